@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need. Idempotent: it only calls
+# apt-get when something is missing. Runs as root, or through sudo.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev libpq-dev libssl-dev libboost-dev libcurl4-openssl-dev
+  libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev
+  python3 python3-aiosmtpd python3-pyftpdlib
+  fonts-dejavu-core
+)
+# Extra groups: "pg" for the PostgreSQL server the suite can run against, "x" for a virtual display.
+for extra in "$@"; do
+  case "$extra" in
+    pg) PACKAGES+=(postgresql postgresql-contrib) ;;
+    x) PACKAGES+=(xvfb xauth x11-utils imagemagick) ;;
+  esac
+done
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Faltan paquetes (${missing[*]}) y no hay sudo: instálelos como root." >&2; exit 1; }
+  SUDO=sudo
+fi
+echo "Instalando: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

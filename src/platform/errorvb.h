@@ -1,0 +1,33 @@
+#pragma once
+// The run-time error that routines raise and traps catch: a number, a description and the source
+// that raised it, as the error handlers show and log them.
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class ErrorVB : public std::exception {
+public:
+    ErrorVB() = default;
+    ErrorVB(long numero, QString descripcion, QString fuente = QString())
+        : Number(numero), Description(std::move(descripcion)), Source(std::move(fuente)),
+          m_what(Description.toStdString()) {}
+
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+    long Number = 0;
+    QString Description;
+    QString Source;
+
+private:
+    std::string m_what;
+};
+
+// Run-time error numbers the platform raises itself.
+namespace ErroresVB {
+inline constexpr long Overflow = 6;
+inline constexpr long TypeMismatch = 13;
+inline constexpr long InvalidUseOfNull = 94;
+inline constexpr long InvalidProcedureCall = 5;
+inline constexpr long SubscriptOutOfRange = 9;
+} // namespace ErroresVB

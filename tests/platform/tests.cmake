@@ -1,0 +1,4 @@
+kd_test(platform_tests
+  SOURCES
+    platform/valor_test.cpp
+  DEPS platform)
