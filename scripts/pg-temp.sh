@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts a throw-away PostgreSQL cluster on loopback for the tests and prints the connection settings
+# the suite reads (KD_PG=...). Usage: scripts/pg-temp.sh start DIR | stop DIR
+# The cluster listens on 127.0.0.1 only, on a free port, with a random password for the user "kd".
+set -euo pipefail
+cmd=${1:?start|stop}; dir=${2:?folder}
+bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[ -x "$bindir/initdb" ] || { echo "No se encontró PostgreSQL (paquete postgresql)." >&2; exit 1; }
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+case "$cmd" in
+start)
+  mkdir -p "$dir"
+  [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
+  if [ ! -f "$dir/data/PG_VERSION" ]; then
+    pw=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+    printf '%s\n' "$pw" > "$dir/pw"; chmod 600 "$dir/pw"
+    [ "$(id -u)" -eq 0 ] && chown postgres "$dir/pw"
+    as_owner "$bindir/initdb" -D "$dir/data" -U kd --pwfile="$dir/pw" --auth=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
+  fi
+  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" start >/dev/null
+  pw=$(cat "$dir/pw")
+  PGPASSWORD=$pw psql -h 127.0.0.1 -p "$port" -U kd -d postgres -qtAc "SELECT 1 FROM pg_database WHERE datname='kdtest'" | grep -q 1 \
+    || PGPASSWORD=$pw psql -h 127.0.0.1 -p "$port" -U kd -d postgres -qc "CREATE DATABASE kdtest" >/dev/null
+  echo "host=127.0.0.1 port=$port user=kd password=$pw dbname=kdtest"
+  ;;
+stop)
+  [ -f "$dir/data/postmaster.pid" ] && as_owner "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null || true
+  ;;
+esac

@@ -1,0 +1,1458 @@
+#include "platform/ado.h"
+
+#include <QAtomicInteger>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlResult>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+using SqlDialecto::Motor;
+using SqlDialecto::Paso;
+
+namespace ADODB {
+
+// ---------------------------------------------------------------------------------------------
+// Connection state shared by a connection and the recordsets opened on it.
+
+struct ConexionInterna {
+    QString nombreQt;
+    DatosConexion datos;
+    QString cadena;
+    bool abierta = false;
+    bool perdida = false;
+    int nivelTx = 0;
+    QString baseDefecto;
+    ErrorsCollection errores;
+    // PostgreSQL: declared type names by table oid and column number, and type names by oid.
+    QHash<quint32, QHash<int, QString>> tiposColumnaPg;
+    QHash<quint32, QString> nombresTipoPg;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
+    Motor motor() const { return datos.motor; }
+};
+
+namespace {
+
+const QString FuenteConexion = QStringLiteral("ADODB.Connection");
+const QString FuenteRecordset = QStringLiteral("ADODB.Recordset");
+
+QString fuenteMotor(Motor m)
+{
+    return m == Motor::SQLite ? QStringLiteral("Proveedor SQLite") : QStringLiteral("Proveedor PostgreSQL");
+}
+
+[[noreturn]] void lanzar(ErrorsCollection *errores, long numero, const QString &descripcion, const QString &fuente,
+                         long nativo = 0, const QString &estado = {})
+{
+    if (errores) {
+        Error e;
+        e.Number = numero;
+        e.NativeError = nativo;
+        e.Description = descripcion;
+        e.Source = fuente;
+        e.SQLState = estado;
+        errores->agregar(e);
+    }
+    throw ErrorVB(numero, descripcion, fuente);
+}
+
+[[noreturn]] void lanzarError(ErrorsCollection *errores, const Error &e)
+{
+    if (errores)
+        errores->agregar(e);
+    throw ErrorVB(e.Number, e.Description, e.Source);
+}
+
+// Translates an engine error into the numbers the business logic tests.
+Error traducir(const QSqlError &qe, Motor motor, bool enlaceCaido)
+{
+    Error e;
+    e.Source = fuenteMotor(motor);
+    const QString texto = qe.databaseText().isEmpty() ? qe.text() : qe.databaseText();
+    const QString codigo = qe.nativeErrorCode();
+    e.SQLState = motor == Motor::PostgreSQL ? codigo : QString();
+    auto poner = [&](long numero, long nativo, const QString &descripcion) {
+        e.Number = numero;
+        e.NativeError = nativo;
+        e.Description = descripcion.isEmpty() ? texto : descripcion + QStringLiteral(" (") + texto.trimmed() + u')';
+    };
+    if (enlaceCaido || qe.type() == QSqlError::ConnectionError) {
+        poner(Errores::Inespecificado, Errores::NativoRedPerdida, QStringLiteral("Error general de red."));
+        return e;
+    }
+    if (motor == Motor::PostgreSQL) {
+        const QString c = codigo;
+        if (c == u"42P01")
+            poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido, QStringLiteral("El nombre de objeto no es válido."));
+        else if (c == u"42703")
+            poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida, QStringLiteral("El nombre de columna no es válido."));
+        else if (c == u"42601")
+            poner(Errores::ErrorEnComando, Errores::NativoSintaxis, QStringLiteral("Sintaxis incorrecta."));
+        else if (c.startsWith(u"42"))
+            poner(Errores::ErrorEnComando, 0, QString());
+        else if (c == u"23505")
+            poner(Errores::Integridad, Errores::NativoClaveDuplicada, QStringLiteral("Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
+        else if (c == u"23503")
+            poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción de clave externa."));
+        else if (c == u"23502")
+            poner(Errores::Integridad, Errores::NativoNulo, QStringLiteral("No se puede insertar el valor NULL en la columna."));
+        else if (c == u"22001" || (c == u"23514" && texto.contains(u"kdlen_")))
+            poner(Errores::DatosTruncados, Errores::NativoTruncado, QStringLiteral("Los datos de cadena o binarios se truncarían."));
+        else if (c == u"23514")
+            poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción CHECK."));
+        else if (c == u"22012")
+            poner(Errores::Inespecificado, Errores::NativoDivisionPorCero, QStringLiteral("Error de división entre cero."));
+        else if (c == u"40P01")
+            poner(Errores::Inespecificado, Errores::NativoBloqueoMutuo, QStringLiteral("La transacción quedó en un interbloqueo."));
+        else if (c.startsWith(u"08") || c.startsWith(u"57P"))
+            poner(Errores::Inespecificado, Errores::NativoRedPerdida, QStringLiteral("Error general de red."));
+        else
+            poner(Errores::Inespecificado, 0, QString());
+        return e;
+    }
+    // SQLite reports by message; the result code alone is too coarse.
+    if (texto.contains(u"no such table") || texto.contains(u"no such view"))
+        poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido, QStringLiteral("El nombre de objeto no es válido."));
+    else if (texto.contains(u"no such column"))
+        poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida, QStringLiteral("El nombre de columna no es válido."));
+    else if (texto.contains(u"syntax error") || texto.contains(u"incomplete input") || texto.contains(u"unrecognized token"))
+        poner(Errores::ErrorEnComando, Errores::NativoSintaxis, QStringLiteral("Sintaxis incorrecta."));
+    else if (texto.contains(u"no such function") || texto.contains(u"wrong number of arguments"))
+        poner(Errores::ErrorEnComando, 195, QStringLiteral("No es un nombre de función reconocido."));
+    else if (texto.contains(u"UNIQUE constraint failed") || texto.contains(u"PRIMARY KEY"))
+        poner(Errores::Integridad, Errores::NativoClaveDuplicada, QStringLiteral("Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
+    else if (texto.contains(u"FOREIGN KEY constraint failed"))
+        poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción de clave externa."));
+    else if (texto.contains(u"NOT NULL constraint failed"))
+        poner(Errores::Integridad, Errores::NativoNulo, QStringLiteral("No se puede insertar el valor NULL en la columna."));
+    else if (texto.contains(u"CHECK constraint failed") && texto.contains(u"kdlen_"))
+        poner(Errores::DatosTruncados, Errores::NativoTruncado, QStringLiteral("Los datos de cadena o binarios se truncarían."));
+    else if (texto.contains(u"CHECK constraint failed"))
+        poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción CHECK."));
+    else if (texto.contains(u"database is locked") || texto.contains(u"database table is locked"))
+        poner(Errores::Inespecificado, 1222, QStringLiteral("Se superó el tiempo de espera del bloqueo."));
+    else
+        poner(Errores::Inespecificado, codigo.toLong(), QString());
+    return e;
+}
+
+bool enlacePgCaido(const QSqlDatabase &db)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn *pc = *static_cast<PGconn *const *>(h.constData());
+    return pc == nullptr || PQstatus(pc) == CONNECTION_BAD;
+}
+
+QString claveNormal(QString k)
+{
+    return k.trimmed().toLower().remove(u' ');
+}
+
+// Fast reading of the ISO text SQLite keeps dates in: yyyy-MM-dd[ HH:mm[:ss[.zzz]]] (or a "T").
+std::optional<QDateTime> leerFechaIso(const QString &s)
+{
+    const int n = int(s.size());
+    auto dig = [&](int i, int cuantos, int &v) {
+        if (i + cuantos > n)
+            return false;
+        v = 0;
+        for (int k = 0; k < cuantos; ++k) {
+            const QChar c = s[i + k];
+            if (!c.isDigit())
+                return false;
+            v = v * 10 + c.digitValue();
+        }
+        return true;
+    };
+    int a, m, d, h = 0, mi = 0, se = 0, ms = 0;
+    if (n < 10 || !dig(0, 4, a) || s[4] != u'-' || !dig(5, 2, m) || s[7] != u'-' || !dig(8, 2, d))
+        return std::nullopt;
+    if (n > 10) {
+        if ((s[10] != u' ' && s[10] != u'T') || !dig(11, 2, h) || n < 16 || s[13] != u':' || !dig(14, 2, mi))
+            return std::nullopt;
+        if (n > 16) {
+            if (s[16] != u':' || !dig(17, 2, se))
+                return std::nullopt;
+            if (n > 19 && s[19] == u'.') {
+                int frac = 0, dígitos = 0;
+                for (int i = 20; i < n && s[i].isDigit(); ++i, ++dígitos)
+                    if (dígitos < 3)
+                        frac = frac * 10 + s[i].digitValue();
+                for (int k = dígitos; k < 3; ++k)
+                    frac *= 10;
+                ms = frac;
+            }
+        }
+    }
+    const QDate fecha(a, m, d);
+    const QTime hora(h, mi, se, ms);
+    if (!fecha.isValid() || !hora.isValid())
+        return std::nullopt;
+    return QDateTime(fecha, hora);
+}
+
+using Conv = Recordset::Campo::Conversion;
+
+Conv conversionDe(int tipo)
+{
+    switch (tipo) {
+    case adBoolean: return Conv::Booleano;
+    case adCurrency: return Conv::Moneda;
+    case adDate: case adDBDate: case adDBTime: case adDBTimeStamp: return Conv::Fecha;
+    case adSmallInt: case adTinyInt: case adUnsignedTinyInt: return Conv::Entero16;
+    case adInteger: return Conv::Entero32;
+    case adBigInt: return Conv::Entero64;
+    case adDouble: case adSingle: case adNumeric: case adDecimal: return Conv::Doble;
+    case adChar: case adWChar: case adVarChar: case adVarWChar: case adLongVarChar: case adLongVarWChar: case adBSTR:
+        return Conv::Texto;
+    default: return Conv::Ninguna;
+    }
+}
+
+Valor convertir(const QVariant &v, Conv c)
+{
+    if (v.isNull())
+        return Valor::Null();
+    switch (c) {
+    case Conv::Texto:
+        if (v.typeId() == QMetaType::QString)
+            return Valor(v.toString());
+        break;
+    case Conv::Booleano:
+        if (v.typeId() == QMetaType::Bool)
+            return Valor(v.toBool());
+        return Valor(v.toLongLong() != 0);
+    case Conv::Moneda:
+        if (v.typeId() == QMetaType::QString)
+            return Valor(Moneda::desdeTexto(v.toString()));
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+            return Valor(Moneda(std::int64_t(v.toLongLong())));
+        return Valor(Moneda::desdeDouble(v.toDouble()));
+    case Conv::Fecha:
+        if (v.typeId() == QMetaType::QDateTime)
+            return Valor(v.toDateTime());
+        if (v.typeId() == QMetaType::QDate)
+            return Valor(v.toDate());
+        if (v.typeId() == QMetaType::QString) {
+            if (auto f = leerFechaIso(v.toString()))
+                return Valor(*f);
+            return Valor(v.toString());
+        }
+        break;
+    case Conv::Entero16:
+        return Valor(std::int16_t(v.toInt()));
+    case Conv::Entero32:
+        return Valor(int(v.toLongLong()));
+    case Conv::Entero64:
+        return Valor(std::int64_t(v.toLongLong()));
+    case Conv::Doble:
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const double d = v.toString().toDouble(&ok);
+            return ok ? Valor(d) : Valor(v.toString());
+        }
+        return Valor(v.toDouble());
+    case Conv::Ninguna:
+        break;
+    }
+    return Valor::desdeQVariant(v);
+}
+
+// A value as the engines take it when bound to a statement.
+QVariant paraEnlazar(const Valor &v, Motor motor)
+{
+    const auto &d = v.dato();
+    if (v.esEmpty() || v.esNull())
+        return QVariant(QMetaType(QMetaType::QString));
+    if (const bool *b = std::get_if<bool>(&d))
+        return QVariant(int(*b ? 1 : 0));
+    if (const Moneda *m = std::get_if<Moneda>(&d))
+        return QVariant(m->textoInvariante());
+    if (const QDateTime *f = std::get_if<QDateTime>(&d)) {
+        if (motor == Motor::SQLite)
+            return QVariant(f->time().msec() ? f->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                             : f->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return QVariant(*f);
+    }
+    return v.aQVariant();
+}
+
+QString citarIdentificador(const QString &nombre)
+{
+    QString n = nombre;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+QAtomicInteger<quint64> contadorConexiones{0};
+
+} // namespace
+
+const Error &ErrorsCollection::Item(int i) const
+{
+    if (i < 0 || i >= Count())
+        throw ErrorVB(Errores::ElementoNoEncontrado,
+                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido."),
+                      FuenteConexion);
+    return m_items[size_t(i)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection strings
+
+QString carpetaBasesLocales()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+DatosConexion leerCadenaConexion(const QString &cadena)
+{
+    QHash<QString, QString> v;
+    for (const QString &parte : cadena.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype igual = parte.indexOf(u'=');
+        if (igual < 0)
+            continue;
+        const QString clave = claveNormal(parte.left(igual));
+        if (!v.contains(clave))
+            v.insert(clave, parte.mid(igual + 1).trimmed());
+    }
+    auto primero = [&](std::initializer_list<const char *> claves) {
+        for (const char *k : claves)
+            if (v.contains(QString::fromLatin1(k)))
+                return v.value(QString::fromLatin1(k));
+        return QString();
+    };
+    DatosConexion d;
+    d.proveedor = primero({"provider"});
+    d.servidor = primero({"server", "address", "addr"});
+    d.baseDatos = primero({"database", "initialcatalog"});
+    d.usuario = primero({"uid", "userid", "user"});
+    d.clave = primero({"pwd", "password"});
+    d.esquema = primero({"schema"});
+    const QString timeout = primero({"connecttimeout", "timeout"});
+    if (!timeout.isEmpty())
+        d.timeoutConexion = timeout.toInt();
+    const QString fuenteDatos = primero({"datasource"});
+    const QString prov = d.proveedor.toLower();
+    if (prov.contains(u"oracle") || prov.startsWith(u"msdaora") || d.servidor.contains(u'#') || prov.contains(u"jet")
+        || prov.contains(u"msdasql")) {
+        throw ErrorVB(Errores::ProveedorNoEncontrado,
+                      QStringLiteral("No se encuentra el proveedor \"%1\": este sistema trabaja con bases SQLite y servidores PostgreSQL.")
+                          .arg(d.proveedor),
+                      FuenteConexion);
+    }
+    if (prov == u"sqlite" || d.servidor.compare(u"sqlite", Qt::CaseInsensitive) == 0
+        || (d.servidor.isEmpty() && prov != u"postgresql")) {
+        d.motor = Motor::SQLite;
+        if (d.baseDatos.isEmpty())
+            d.baseDatos = fuenteDatos;
+        if (!d.baseDatos.isEmpty() && QFileInfo(d.baseDatos).isRelative())
+            d.baseDatos = QDir(carpetaBasesLocales()).filePath(d.baseDatos);
+    } else {
+        d.motor = Motor::PostgreSQL;
+        QString s = d.servidor.isEmpty() ? fuenteDatos : d.servidor;
+        const qsizetype sep = s.lastIndexOf(QRegularExpression(QStringLiteral("[:,]")));
+        if (sep > 0) {
+            bool ok = false;
+            const int p = s.mid(sep + 1).trimmed().toInt(&ok);
+            if (ok) {
+                d.puerto = p;
+                s = s.left(sep);
+            }
+        }
+        d.servidor = s.trimmed();
+    }
+    return d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Execution shared by the connection and its recordsets.
+
+namespace {
+
+struct FilasLeidas {
+    bool hay = false;
+    std::vector<Recordset::Campo> campos;
+    std::vector<std::vector<Valor>> filas;
+};
+
+QString nombreTipoPg(ConexionInterna &cn, quint32 oid)
+{
+    auto it = cn.nombresTipoPg.constFind(oid);
+    if (it != cn.nombresTipoPg.constEnd())
+        return *it;
+    QSqlQuery q(cn.db());
+    q.prepare(QStringLiteral("SELECT typname FROM pg_type WHERE oid = ?"));
+    q.addBindValue(oid);
+    QString nombre;
+    if (q.exec() && q.next())
+        nombre = q.value(0).toString();
+    cn.nombresTipoPg.insert(oid, nombre);
+    return nombre;
+}
+
+QString tipoColumnaPg(ConexionInterna &cn, quint32 tabla, int columna)
+{
+    auto it = cn.tiposColumnaPg.find(tabla);
+    if (it == cn.tiposColumnaPg.end() || !it->contains(columna)) {
+        QHash<int, QString> tipos;
+        QSqlQuery q(cn.db());
+        q.prepare(QStringLiteral("SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                                 "WHERE a.attrelid = ? AND a.attnum > 0"));
+        q.addBindValue(tabla);
+        if (q.exec())
+            while (q.next())
+                tipos.insert(q.value(0).toInt(), q.value(1).toString());
+        it = cn.tiposColumnaPg.insert(tabla, tipos);
+    }
+    return it->value(columna);
+}
+
+std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
+{
+    const QSqlRecord rec = q.record();
+    std::vector<Recordset::Campo> campos(size_t(rec.count()));
+    const QVariant h = q.result()->handle();
+    sqlite3_stmt *st = nullptr;
+    PGresult *pr = nullptr;
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+        st = *static_cast<sqlite3_stmt *const *>(h.constData());
+    else if (h.isValid() && qstrcmp(h.typeName(), "PGresult*") == 0)
+        pr = *static_cast<PGresult *const *>(h.constData());
+    for (int i = 0; i < rec.count(); ++i) {
+        Recordset::Campo &c = campos[size_t(i)];
+        c.nombre = rec.fieldName(i);
+        QString declarado;
+        if (st) {
+            if (const char *dt = sqlite3_column_decltype(st, i))
+                declarado = QString::fromUtf8(dt);
+        } else if (pr) {
+            const Oid tabla = PQftable(pr, i);
+            if (tabla != InvalidOid)
+                declarado = tipoColumnaPg(cn, tabla, PQftablecol(pr, i));
+            if (declarado.isEmpty())
+                declarado = nombreTipoPg(cn, PQftype(pr, i));
+        }
+        SqlDialecto::TipoAdo t;
+        if (!declarado.isEmpty())
+            t = SqlDialecto::tipoAdoDeclarado(declarado, cn.motor());
+        if (t.tipo == 0) {
+            // An expression: the type the engine gives the values.
+            switch (rec.field(i).metaType().id()) {
+            case QMetaType::Int: t = {adInteger, 4}; break;
+            case QMetaType::LongLong: t = {cn.motor() == Motor::SQLite ? adInteger : adBigInt, 8}; break;
+            case QMetaType::Double: t = {adDouble, 8}; break;
+            case QMetaType::Bool: t = {adBoolean, 2}; break;
+            case QMetaType::QDateTime: t = {adDBTimeStamp, 16}; break;
+            case QMetaType::QDate: t = {adDBDate, 6}; break;
+            case QMetaType::QByteArray: t = {adLongVarBinary, 0}; break;
+            default: t = {adVarWChar, 0}; break;
+            }
+            c.conv = Conv::Ninguna; // keep what the engine returns for each value
+            c.tipo = t.tipo;
+            c.tamano = t.tamano;
+            continue;
+        }
+        c.tipo = t.tipo;
+        c.tamano = t.tamano;
+        c.conv = conversionDe(t.tipo);
+    }
+    return campos;
+}
+
+class Ejecutor {
+public:
+    Ejecutor(ConexionInterna &cn, ErrorsCollection *errores) : m_cn(cn), m_errores(errores) {}
+
+    long afectados = 0;
+    FilasLeidas filas;
+
+    void ejecutar(const QList<Paso> &pasos)
+    {
+        for (const Paso &p : pasos)
+            paso(p);
+    }
+
+    // Runs one statement; true when it ran. On failure the error is recorded and raised.
+    void sentencia(const QString &sql)
+    {
+        QSqlDatabase db = m_cn.db();
+        const bool puntoGuardado = m_cn.motor() == Motor::PostgreSQL && m_cn.nivelTx > 0;
+        if (puntoGuardado)
+            crudo(QStringLiteral("SAVEPOINT kd_sentencia"));
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (m_cn.motor() == Motor::PostgreSQL)
+            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.exec(sql)) {
+            const QSqlError qe = q.lastError();
+            const bool caido = m_cn.motor() == Motor::PostgreSQL && enlacePgCaido(db);
+            if (puntoGuardado && !caido) {
+                QSqlQuery r(db);
+                r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
+                r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+            }
+            lanzarError(m_errores, traducir(qe, m_cn.motor(), caido));
+        }
+        if (q.isSelect()) {
+            if (!filas.hay) {
+                filas.hay = true;
+                filas.campos = camposDe(m_cn, q);
+                const size_t n = filas.campos.size();
+                std::vector<Conv> conv(n);
+                for (size_t i = 0; i < n; ++i)
+                    conv[i] = filas.campos[i].conv;
+                while (q.next()) {
+                    std::vector<Valor> fila;
+                    fila.reserve(n);
+                    for (size_t i = 0; i < n; ++i)
+                        fila.push_back(convertir(q.value(int(i)), conv[i]));
+                    filas.filas.push_back(std::move(fila));
+                }
+            }
+        } else {
+            const int n = q.numRowsAffected();
+            if (n > 0)
+                afectados += n;
+        }
+        if (puntoGuardado)
+            crudo(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+    }
+
+private:
+    void crudo(const QString &sql)
+    {
+        QSqlQuery q(m_cn.db());
+        if (!q.exec(sql)) {
+            const bool caido = m_cn.motor() == Motor::PostgreSQL && enlacePgCaido(m_cn.db());
+            lanzarError(m_errores, traducir(q.lastError(), m_cn.motor(), caido));
+        }
+    }
+
+    void paso(const Paso &p)
+    {
+        switch (p.tipo) {
+        case Paso::Tipo::Sentencia:
+            if (!p.sql.trimmed().isEmpty())
+                sentencia(p.sql);
+            break;
+        case Paso::Tipo::Condicional: {
+            QSqlQuery q(m_cn.db());
+            q.setForwardOnly(true);
+            if (!q.exec(p.guarda)) {
+                const bool caido = m_cn.motor() == Motor::PostgreSQL && enlacePgCaido(m_cn.db());
+                lanzarError(m_errores, traducir(q.lastError(), m_cn.motor(), caido));
+            }
+            const bool hay = q.next();
+            q.finish();
+            ejecutar(hay != p.negada ? p.entonces : p.sino);
+            break;
+        }
+        case Paso::Tipo::IniciarTransaccion:
+            if (m_cn.nivelTx == 0)
+                crudo(QStringLiteral("BEGIN"));
+            ++m_cn.nivelTx;
+            break;
+        case Paso::Tipo::ConfirmarTransaccion:
+            if (m_cn.nivelTx == 0)
+                lanzar(m_errores, Errores::Inespecificado,
+                       QStringLiteral("La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                       fuenteMotor(m_cn.motor()), 3902);
+            if (--m_cn.nivelTx == 0)
+                crudo(QStringLiteral("COMMIT"));
+            break;
+        case Paso::Tipo::DeshacerTransaccion:
+            if (m_cn.nivelTx == 0)
+                lanzar(m_errores, Errores::Inespecificado,
+                       QStringLiteral("La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                       fuenteMotor(m_cn.motor()), 3903);
+            m_cn.nivelTx = 0;
+            crudo(QStringLiteral("ROLLBACK"));
+            break;
+        }
+    }
+
+    ConexionInterna &m_cn;
+    ErrorsCollection *m_errores;
+};
+
+void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
+{
+    if (!cn || !cn->abierta)
+        lanzar(errores, Errores::ObjetoCerrado, QStringLiteral("No se permite esta operación si el objeto está cerrado."),
+               FuenteConexion);
+    if (cn->perdida)
+        lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."), fuenteMotor(cn->motor()),
+               Errores::NativoRedPerdida, QStringLiteral("08S01"));
+}
+
+QList<Paso> reescribirO(const QString &texto, Motor motor, ErrorsCollection *errores)
+{
+    try {
+        return SqlDialecto::reescribir(texto, motor);
+    } catch (const std::exception &e) {
+        lanzar(errores, Errores::ErrorEnComando, QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())),
+               fuenteMotor(motor), Errores::NativoSintaxis);
+    }
+}
+
+// PostgreSQL databases are prepared once: the script's hash is kept as the comment of schema kd.
+void prepararPostgres(QSqlDatabase &db, ErrorsCollection *errores)
+{
+    const QStringList script = SqlDialecto::preparacionPostgres();
+    const QByteArray huella = QCryptographicHash::hash(script.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
+    QSqlQuery q(db);
+    auto correr = [&](const QString &sql) {
+        if (!q.exec(sql))
+            lanzarError(errores, traducir(q.lastError(), Motor::PostgreSQL, false));
+    };
+    auto preparada = [&] {
+        correr(QStringLiteral("SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'kd'"));
+        return q.next() && q.value(0).toString().toLatin1() == huella;
+    };
+    if (preparada())
+        return;
+    correr(QStringLiteral("SELECT pg_advisory_lock(712001)"));
+    try {
+        if (!preparada()) {
+            for (const QString &s : script)
+                correr(s);
+            correr(QStringLiteral("COMMENT ON SCHEMA kd IS '%1'").arg(QString::fromLatin1(huella)));
+        }
+    } catch (...) {
+        q.exec(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+        throw;
+    }
+    correr(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+Connection::Connection() : m_d(std::make_shared<ConexionInterna>())
+{
+    m_d->nombreQt = QStringLiteral("kdado_%1").arg(++contadorConexiones);
+}
+
+Connection::~Connection()
+{
+    Close();
+    const QString nombre = m_d->nombreQt;
+    if (QSqlDatabase::contains(nombre))
+        QSqlDatabase::removeDatabase(nombre);
+}
+
+void Connection::setCommandTimeout(int segundos)
+{
+    m_commandTimeout = segundos;
+    if (m_d->abierta && m_d->motor() == Motor::PostgreSQL) {
+        QSqlQuery q(m_d->db());
+        q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, segundos) * 1000));
+    }
+}
+
+QString Connection::DefaultDatabase() const
+{
+    return m_d->baseDefecto.isEmpty() ? m_d->datos.baseDatos : m_d->baseDefecto;
+}
+
+void Connection::setDefaultDatabase(const QString &nombre)
+{
+    m_d->baseDefecto = nombre;
+}
+
+QString Connection::Provider() const
+{
+    return m_d->datos.proveedor.isEmpty() ? QStringLiteral("SQLOLEDB") : m_d->datos.proveedor;
+}
+
+SqlDialecto::Motor Connection::motor() const
+{
+    return m_d->motor();
+}
+
+ErrorsCollection &Connection::Errors()
+{
+    return m_d->errores;
+}
+
+int Connection::State() const
+{
+    return m_d->abierta ? adStateOpen : adStateClosed;
+}
+
+void Connection::simularPerdidaConexion()
+{
+    m_d->perdida = true;
+}
+
+void Connection::Open(const QString &cadena, const QString &usuario, const QString &clave, long)
+{
+    if (m_d->abierta)
+        lanzar(&m_d->errores, Errores::ObjetoAbierto, QStringLiteral("No se permite esta operación si el objeto está abierto."),
+               FuenteConexion);
+    m_d->errores.Clear();
+    const QString texto = cadena.isEmpty() ? ConnectionString : cadena;
+    DatosConexion d;
+    try {
+        d = leerCadenaConexion(texto);
+    } catch (const ErrorVB &e) {
+        lanzar(&m_d->errores, e.Number, e.Description, e.Source);
+    }
+    if (!usuario.isEmpty())
+        d.usuario = usuario;
+    if (!clave.isEmpty())
+        d.clave = clave;
+    const int timeout = d.timeoutConexion >= 0 ? d.timeoutConexion : ConnectionTimeout;
+
+    if (QSqlDatabase::contains(m_d->nombreQt))
+        QSqlDatabase::removeDatabase(m_d->nombreQt);
+    m_d->tiposColumnaPg.clear();
+    m_d->nombresTipoPg.clear();
+    m_d->nivelTx = 0;
+    m_d->perdida = false;
+
+    if (d.motor == Motor::SQLite) {
+        if (d.baseDatos.isEmpty() || !QFileInfo::exists(d.baseDatos))
+            lanzar(&m_d->errores, Errores::Inespecificado,
+                   QStringLiteral("No se puede abrir la base de datos \"%1\": el archivo no existe.").arg(d.baseDatos),
+                   fuenteMotor(d.motor), 4060);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_d->nombreQt);
+        db.setDatabaseName(d.baseDatos);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, timeout) * 1000));
+        if (!db.open())
+            lanzarError(&m_d->errores, traducir(db.lastError(), d.motor, false));
+        const QVariant h = db.driver()->handle();
+        sqlite3 *s = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) ? *static_cast<sqlite3 *const *>(h.constData()) : nullptr;
+        QString error;
+        if (!s || !SqlDialecto::prepararSQLite(s, &error)) {
+            db.close();
+            lanzar(&m_d->errores, Errores::Inespecificado, QStringLiteral("No se pudo preparar la base de datos: %1").arg(error),
+                   fuenteMotor(d.motor));
+        }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_d->nombreQt);
+        db.setHostName(d.servidor);
+        db.setPort(d.puerto);
+        db.setDatabaseName(d.baseDatos);
+        db.setUserName(d.usuario);
+        db.setPassword(d.clave);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, timeout)));
+        if (!db.open()) {
+            const QString t = db.lastError().text();
+            Error e;
+            e.Source = fuenteMotor(d.motor);
+            if (t.contains(u"password authentication failed") || t.contains(u"authentication")) {
+                e.Number = -2147217843;
+                e.NativeError = 18456;
+                e.Description = QStringLiteral("Error de inicio de sesión del usuario '%1'.").arg(d.usuario);
+            } else if (t.contains(u"does not exist") && t.contains(u"database")) {
+                e.Number = Errores::Inespecificado;
+                e.NativeError = 4060;
+                e.Description = QStringLiteral("No se puede abrir la base de datos \"%1\" solicitada por el inicio de sesión.").arg(d.baseDatos);
+            } else {
+                e.Number = Errores::Inespecificado;
+                e.NativeError = 17;
+                e.Description = QStringLiteral("El servidor \"%1\" no existe o se ha denegado el acceso.").arg(d.servidor);
+            }
+            QSqlDatabase::removeDatabase(m_d->nombreQt);
+            lanzarError(&m_d->errores, e);
+        }
+        try {
+            QSqlQuery q(db);
+            auto correr = [&](const QString &sql) {
+                if (!q.exec(sql))
+                    lanzarError(&m_d->errores, traducir(q.lastError(), Motor::PostgreSQL, false));
+            };
+            correr(QStringLiteral("SET client_min_messages = warning"));
+            correr(QStringLiteral("SET datestyle = ISO, DMY"));
+            prepararPostgres(db, &m_d->errores);
+            if (!d.esquema.isEmpty()) {
+                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$")).match(d.esquema).hasMatch())
+                    lanzar(&m_d->errores, Errores::Inespecificado, QStringLiteral("El nombre de esquema \"%1\" no es válido.").arg(d.esquema),
+                           FuenteConexion);
+                correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
+            }
+            correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(d.esquema)));
+            if (m_commandTimeout > 0)
+                correr(QStringLiteral("SET statement_timeout = %1").arg(m_commandTimeout * 1000));
+        } catch (...) {
+            db.close();
+            QSqlDatabase::removeDatabase(m_d->nombreQt);
+            throw;
+        }
+    }
+    m_d->datos = d;
+    m_d->cadena = texto;
+    m_d->abierta = true;
+    m_d->baseDefecto.clear();
+    ConnectionString = texto;
+}
+
+void Connection::Close()
+{
+    if (!m_d->abierta)
+        return;
+    {
+        QSqlDatabase db = m_d->db();
+        if (m_d->nivelTx > 0 && db.isOpen()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        db.close();
+    }
+    m_d->abierta = false;
+    m_d->nivelTx = 0;
+    m_d->perdida = false;
+}
+
+std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *registrosAfectados, long)
+{
+    if (registrosAfectados)
+        *registrosAfectados = 0;
+    exigirUsable(m_d.get(), &m_d->errores);
+    m_d->errores.Clear();
+    const QList<Paso> pasos = reescribirO(texto, m_d->motor(), &m_d->errores);
+    Ejecutor ej(*m_d, &m_d->errores);
+    try {
+        ej.ejecutar(pasos);
+    } catch (...) {
+        if (registrosAfectados)
+            *registrosAfectados = ej.afectados;
+        throw;
+    }
+    if (registrosAfectados)
+        *registrosAfectados = ej.afectados;
+    if (!ej.filas.hay)
+        return nullptr;
+    auto rs = std::make_shared<Recordset>();
+    rs->abrirDesdeFilas(std::move(ej.filas.campos), std::move(ej.filas.filas));
+    return rs;
+}
+
+int Connection::BeginTrans()
+{
+    exigirUsable(m_d.get(), &m_d->errores);
+    Ejecutor ej(*m_d, &m_d->errores);
+    Paso p;
+    p.tipo = Paso::Tipo::IniciarTransaccion;
+    ej.ejecutar({p});
+    return m_d->nivelTx;
+}
+
+void Connection::CommitTrans()
+{
+    exigirUsable(m_d.get(), &m_d->errores);
+    Ejecutor ej(*m_d, &m_d->errores);
+    Paso p;
+    p.tipo = Paso::Tipo::ConfirmarTransaccion;
+    ej.ejecutar({p});
+}
+
+void Connection::RollbackTrans()
+{
+    exigirUsable(m_d.get(), &m_d->errores);
+    Ejecutor ej(*m_d, &m_d->errores);
+    Paso p;
+    p.tipo = Paso::Tipo::DeshacerTransaccion;
+    ej.ejecutar({p});
+}
+
+int Connection::nivelTransaccion() const
+{
+    return m_d->nivelTx;
+}
+
+std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor> &restricciones)
+{
+    exigirUsable(m_d.get(), &m_d->errores);
+    m_d->errores.Clear();
+    auto restriccion = [&](int i) {
+        return i < restricciones.size() ? restricciones[i].textoNoNulo().trimmed() : QString();
+    };
+    QSqlDatabase db = m_d->db();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::vector<std::vector<Valor>> filas;
+    std::vector<Recordset::Campo> campos;
+    auto campo = [](const char *n, int tipo, long tam = 0) {
+        Recordset::Campo c;
+        c.nombre = QString::fromLatin1(n);
+        c.tipo = tipo;
+        c.tamano = tam;
+        return c;
+    };
+    auto fallar = [&] { lanzarError(&m_d->errores, traducir(q.lastError(), m_d->motor(), false)); };
+    const bool sqlite = m_d->motor() == Motor::SQLite;
+    const QString catalogo = sqlite ? QStringLiteral("main") : m_d->datos.baseDatos;
+
+    if (esquema == adSchemaTables) {
+        campos = {campo("TABLE_CATALOG", adVarWChar, 128), campo("TABLE_SCHEMA", adVarWChar, 128),
+                  campo("TABLE_NAME", adVarWChar, 128), campo("TABLE_TYPE", adVarWChar, 32)};
+        const QString tabla = restriccion(2);
+        if (sqlite) {
+            q.prepare(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table','view') "
+                                     "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' AND (? = '' OR lower(name) = lower(?)) ORDER BY name"));
+            q.addBindValue(tabla);
+            q.addBindValue(tabla);
+            if (!q.exec())
+                fallar();
+            while (q.next())
+                filas.push_back({Valor(catalogo), Valor::Null(), Valor(q.value(0).toString()),
+                                 Valor(q.value(1).toString() == u"view" ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
+        } else {
+            q.prepare(QStringLiteral("SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                     "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
+                                     "AND n.nspname <> 'kd' AND (? = '' OR lower(c.relname) = lower(?)) ORDER BY c.relname"));
+            q.addBindValue(tabla);
+            q.addBindValue(tabla);
+            if (!q.exec())
+                fallar();
+            while (q.next()) {
+                const QString k = q.value(2).toString();
+                filas.push_back({Valor(catalogo), Valor(q.value(0).toString()), Valor(q.value(1).toString()),
+                                 Valor(k == u"v" || k == u"m" ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
+            }
+        }
+    } else if (esquema == adSchemaColumns || esquema == adSchemaPrimaryKeys) {
+        const bool claves = esquema == adSchemaPrimaryKeys;
+        campos = {campo("TABLE_CATALOG", adVarWChar, 128), campo("TABLE_SCHEMA", adVarWChar, 128),
+                  campo("TABLE_NAME", adVarWChar, 128), campo("COLUMN_NAME", adVarWChar, 128),
+                  campo("ORDINAL_POSITION", adInteger, 4), campo("DATA_TYPE", adSmallInt, 2),
+                  campo("CHARACTER_MAXIMUM_LENGTH", adInteger, 4), campo("IS_NULLABLE", adBoolean, 2)};
+        const QString tabla = restriccion(2);
+        const QString columna = restriccion(3);
+        auto agregar = [&](const QString &esq, const QString &t, const QString &col, int orden, const QString &tipo, bool nulos) {
+            if (!columna.isEmpty() && col.compare(columna, Qt::CaseInsensitive) != 0)
+                return;
+            const SqlDialecto::TipoAdo ta = SqlDialecto::tipoAdoDeclarado(tipo, m_d->motor());
+            const bool texto = conversionDe(ta.tipo) == Conv::Texto;
+            filas.push_back({Valor(catalogo), esq.isEmpty() ? Valor::Null() : Valor(esq), Valor(t), Valor(col), Valor(orden),
+                             Valor(std::int16_t(ta.tipo)), texto ? Valor(int(ta.tamano)) : Valor::Null(), Valor(nulos)});
+        };
+        if (sqlite) {
+            QStringList tablas;
+            q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                                     "AND (? = '' OR lower(name) = lower(?)) ORDER BY name"));
+            q.addBindValue(tabla);
+            q.addBindValue(tabla);
+            if (!q.exec())
+                fallar();
+            while (q.next())
+                tablas << q.value(0).toString();
+            for (const QString &t : tablas) {
+                QSqlQuery c(db);
+                c.prepare(QStringLiteral("SELECT cid, name, type, \"notnull\", pk FROM pragma_table_info(?)"));
+                c.addBindValue(t);
+                if (!c.exec())
+                    lanzarError(&m_d->errores, traducir(c.lastError(), m_d->motor(), false));
+                while (c.next())
+                    if (!claves || c.value(4).toInt() > 0)
+                        agregar(QString(), t, c.value(1).toString(), claves ? c.value(4).toInt() : c.value(0).toInt() + 1,
+                                c.value(2).toString(), c.value(3).toInt() == 0);
+            }
+        } else {
+            q.prepare(QStringLiteral(
+                "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
+                "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary), 0) "
+                "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                "JOIN pg_type t ON t.oid = a.atttypid "
+                "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
+                "AND n.nspname = ANY (current_schemas(false)) AND n.nspname <> 'kd' AND (? = '' OR lower(c.relname) = lower(?)) "
+                "ORDER BY c.relname, a.attnum"));
+            q.addBindValue(tabla);
+            q.addBindValue(tabla);
+            if (!q.exec())
+                fallar();
+            while (q.next()) {
+                const int posClave = q.value(6).toInt();
+                if (!claves || posClave > 0)
+                    agregar(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            claves ? posClave : q.value(3).toInt(), q.value(4).toString(), q.value(5).toBool());
+            }
+        }
+        if (claves)
+            std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) {
+                return a[2].textoNoNulo() == b[2].textoNoNulo() ? a[4].CLng() < b[4].CLng() : false;
+            });
+    } else {
+        lanzar(&m_d->errores, 3251, QStringLiteral("El proveedor no admite la operación solicitada."), FuenteConexion);
+    }
+    auto rs = std::make_shared<Recordset>();
+    for (auto &c : campos)
+        c.conv = Conv::Ninguna;
+    rs->abrirDesdeFilas(std::move(campos), std::move(filas));
+    return rs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+
+void Recordset::exigirAbierto() const
+{
+    if (!m_abierto)
+        throw ErrorVB(Errores::ObjetoCerrado, QStringLiteral("No se permite esta operación si el objeto está cerrado."),
+                      FuenteRecordset);
+}
+
+void Recordset::exigirFilaActual() const
+{
+    exigirAbierto();
+    if (m_modoEdicion == adEditAdd)
+        return;
+    if (m_pos < 0 || m_pos >= long(m_filas.size()))
+        throw ErrorVB(Errores::BofEof,
+                      QStringLiteral("BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
+                                     "un registro actual."),
+                      FuenteRecordset);
+}
+
+int Recordset::indiceCampo(const QString &nombre) const
+{
+    for (size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int Recordset::exigirCampo(const QString &nombre) const
+{
+    exigirAbierto();
+    const int i = indiceCampo(nombre.trimmed());
+    if (i < 0)
+        throw ErrorVB(Errores::ElementoNoEncontrado,
+                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido: %1")
+                          .arg(nombre),
+                      FuenteRecordset);
+    return i;
+}
+
+Field Recordset::Fields(int indice)
+{
+    exigirAbierto();
+    if (indice < 0 || indice >= int(m_campos.size()))
+        throw ErrorVB(Errores::ElementoNoEncontrado,
+                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido."),
+                      FuenteRecordset);
+    return Field(this, indice);
+}
+
+Field Recordset::Fields(const QString &nombre)
+{
+    return Field(this, exigirCampo(nombre));
+}
+
+void Recordset::abrirDesdeFilas(std::vector<Campo> campos, std::vector<std::vector<Valor>> filas)
+{
+    m_campos = std::move(campos);
+    m_filas = std::move(filas);
+    m_pos = 0;
+    m_abierto = true;
+    m_modoEdicion = adEditNone;
+}
+
+void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor, int tipoBloqueo, long)
+{
+    if (m_abierto)
+        throw ErrorVB(Errores::ObjetoAbierto, QStringLiteral("No se permite esta operación si el objeto está abierto."),
+                      FuenteRecordset);
+    if (tipoCursor != adOpenUnspecified)
+        CursorType = tipoCursor;
+    if (tipoBloqueo != adLockUnspecified)
+        LockType = tipoBloqueo;
+    ErrorsCollection *errores = &conexion.m_d->errores;
+    ConexionInterna &cn = *conexion.m_d;
+    exigirUsable(&cn, errores);
+    errores->Clear();
+    const QList<Paso> pasos = reescribirO(origen, cn.motor(), errores);
+    Ejecutor ej(cn, errores);
+    ej.ejecutar(pasos);
+    if (!ej.filas.hay)
+        throw ErrorVB(Errores::ObjetoCerrado, QStringLiteral("No se permite esta operación si el objeto está cerrado."),
+                      FuenteRecordset);
+    m_tabla.clear();
+    if (LockType != adLockReadOnly) {
+        // The table of a single-table query, for the statements that write the changes back.
+        static const QRegularExpression desde(
+            QStringLiteral(R"(\bFROM\s+(?:\[?dbo\]?\.)?\[?([A-Za-z_#][A-Za-z0-9_#]*)\]?(.*)$)"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        const auto m = desde.match(origen);
+        if (m.hasMatch()) {
+            static const QRegularExpression union_(QStringLiteral(R"(\bJOIN\b|\bUNION\b)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            const QString resto = m.captured(2);
+            if (!union_.match(resto).hasMatch())
+                m_tabla = m.captured(1);
+        }
+    }
+    abrirDesdeFilas(std::move(ej.filas.campos), std::move(ej.filas.filas));
+    m_conexion = conexion.m_d;
+}
+
+void Recordset::Close()
+{
+    exigirAbierto();
+    m_abierto = false;
+    m_campos.clear();
+    m_filas.clear();
+    m_edicion.clear();
+    m_cambiado.clear();
+    m_modoEdicion = adEditNone;
+    m_pos = 0;
+}
+
+bool Recordset::Eof() const
+{
+    exigirAbierto();
+    return m_pos >= long(m_filas.size());
+}
+
+bool Recordset::Bof() const
+{
+    exigirAbierto();
+    return m_pos < 0 || m_filas.empty();
+}
+
+void Recordset::MoveFirst()
+{
+    exigirAbierto();
+    m_pos = 0;
+}
+
+void Recordset::MoveNext()
+{
+    exigirAbierto();
+    if (m_pos >= long(m_filas.size()))
+        throw ErrorVB(Errores::BofEof,
+                      QStringLiteral("BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
+                                     "un registro actual."),
+                      FuenteRecordset);
+    ++m_pos;
+}
+
+void Recordset::MovePrevious()
+{
+    exigirAbierto();
+    if (CursorType == adOpenForwardOnly)
+        throw ErrorVB(3219, QStringLiteral("La operación solicitada no se permite en este contexto."), FuenteRecordset);
+    if (m_pos < 0)
+        throw ErrorVB(Errores::BofEof,
+                      QStringLiteral("BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
+                                     "un registro actual."),
+                      FuenteRecordset);
+    --m_pos;
+}
+
+void Recordset::MoveLast()
+{
+    exigirAbierto();
+    m_pos = m_filas.empty() ? 0 : long(m_filas.size()) - 1;
+}
+
+long Recordset::RecordCount() const
+{
+    exigirAbierto();
+    return long(m_filas.size());
+}
+
+long Recordset::AbsolutePosition() const
+{
+    exigirAbierto();
+    if (m_pos < 0)
+        return -2; // adPosBOF
+    if (m_pos >= long(m_filas.size()))
+        return -3; // adPosEOF
+    return m_pos + 1;
+}
+
+// Editing -----------------------------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void noActualizable()
+{
+    throw ErrorVB(3251, QStringLiteral("El Recordset actual no admite actualizaciones."), QStringLiteral("ADODB.Recordset"));
+}
+} // namespace
+
+void Recordset::AddNew()
+{
+    exigirAbierto();
+    if (LockType == adLockReadOnly || m_tabla.isEmpty())
+        noActualizable();
+    if (m_modoEdicion != adEditNone)
+        Update();
+    m_modoEdicion = adEditAdd;
+    m_edicion.assign(m_campos.size(), Valor::Null());
+    m_cambiado.assign(m_campos.size(), false);
+}
+
+void Field::setValue(const Valor &v)
+{
+    Recordset &rs = *m_rs;
+    rs.exigirFilaActual();
+    if (rs.LockType == adLockReadOnly || rs.m_tabla.isEmpty())
+        noActualizable();
+    if (rs.m_modoEdicion == adEditNone) {
+        rs.m_modoEdicion = adEditInProgress;
+        rs.m_edicion = rs.m_filas[size_t(rs.m_pos)];
+        rs.m_cambiado.assign(rs.m_campos.size(), false);
+    }
+    rs.m_edicion[size_t(m_i)] = v.esEmpty() ? Valor::Null() : v;
+    rs.m_cambiado[size_t(m_i)] = true;
+}
+
+QString Field::Name() const { return m_rs->m_campos[size_t(m_i)].nombre; }
+int Field::Type() const { return m_rs->m_campos[size_t(m_i)].tipo; }
+long Field::DefinedSize() const { return m_rs->m_campos[size_t(m_i)].tamano; }
+
+const Valor &Field::Value() const
+{
+    const Recordset &rs = *m_rs;
+    rs.exigirFilaActual();
+    if (rs.m_modoEdicion != adEditNone)
+        return rs.m_edicion[size_t(m_i)];
+    return rs.m_filas[size_t(rs.m_pos)][size_t(m_i)];
+}
+
+const Valor &Field::OriginalValue() const
+{
+    const Recordset &rs = *m_rs;
+    rs.exigirFilaActual();
+    if (rs.m_modoEdicion == adEditAdd) {
+        static const Valor nulo = Valor::Null();
+        return nulo;
+    }
+    return rs.m_filas[size_t(rs.m_pos)][size_t(m_i)];
+}
+
+void Recordset::CancelUpdate()
+{
+    exigirAbierto();
+    m_modoEdicion = adEditNone;
+    m_edicion.clear();
+    m_cambiado.clear();
+}
+
+namespace {
+
+// The key columns of a table (its primary key), by the names the recordset's fields carry.
+QStringList columnasClave(ConexionInterna &cn, const QString &tabla)
+{
+    QStringList claves;
+    QSqlQuery q(cn.db());
+    if (cn.motor() == Motor::SQLite) {
+        q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        q.addBindValue(tabla);
+    } else {
+        q.prepare(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
+                                 "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                 "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
+                                 "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
+        q.addBindValue(tabla);
+    }
+    if (q.exec())
+        while (q.next())
+            claves << q.value(0).toString();
+    return claves;
+}
+
+} // namespace
+
+void Recordset::Update()
+{
+    exigirAbierto();
+    if (m_modoEdicion == adEditNone)
+        return;
+    auto cn = m_conexion.lock();
+    exigirUsable(cn.get(), nullptr);
+    ErrorsCollection *errores = &cn->errores;
+    errores->Clear();
+    const Motor motor = cn->motor();
+    QSqlDatabase db = cn->db();
+    QSqlQuery q(db);
+    if (motor == Motor::PostgreSQL)
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    QStringList columnas, marcas;
+    QList<QVariant> valores;
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        if (!m_cambiado[i])
+            continue;
+        columnas << citarIdentificador(m_campos[i].nombre);
+        valores << paraEnlazar(m_edicion[i], motor);
+    }
+    auto fallar = [&] {
+        const bool caido = motor == Motor::PostgreSQL && enlacePgCaido(db);
+        lanzarError(errores, traducir(q.lastError(), motor, caido));
+    };
+    auto releer = [&](std::vector<Valor> &fila) {
+        // RETURNING * gives the row as stored: defaults and identity values included.
+        const QSqlRecord rec = q.record();
+        std::vector<Campo> campos = camposDe(*cn, q);
+        if (q.next())
+            for (int k = 0; k < rec.count(); ++k) {
+                const int i = indiceCampo(rec.fieldName(k));
+                if (i >= 0)
+                    fila[size_t(i)] = convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna ? m_campos[size_t(i)].conv
+                                                                                                    : campos[size_t(k)].conv);
+            }
+    };
+    const bool puntoGuardado = motor == Motor::PostgreSQL && cn->nivelTx > 0;
+    QSqlQuery sp(db);
+    if (puntoGuardado)
+        sp.exec(QStringLiteral("SAVEPOINT kd_sentencia"));
+    auto deshacerPunto = [&] {
+        if (puntoGuardado) {
+            sp.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
+            sp.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+        }
+    };
+    if (m_modoEdicion == adEditAdd) {
+        QString sql = columnas.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(m_tabla)
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
+                                .arg(m_tabla, columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
+        q.prepare(sql);
+        for (const QVariant &v : valores)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            deshacerPunto();
+            fallar();
+        }
+        std::vector<Valor> fila = m_edicion;
+        releer(fila);
+        q.finish();
+        m_filas.push_back(std::move(fila));
+        m_pos = long(m_filas.size()) - 1;
+    } else {
+        if (!columnas.isEmpty()) {
+            const std::vector<Valor> &original = m_filas[size_t(m_pos)];
+            QStringList claves = columnasClave(*cn, m_tabla);
+            QStringList condiciones;
+            QList<QVariant> valoresClave;
+            bool clavesCompletas = !claves.isEmpty();
+            for (const QString &k : claves)
+                if (indiceCampo(k) < 0)
+                    clavesCompletas = false;
+            if (!clavesCompletas) {
+                claves.clear();
+                for (const Campo &c : m_campos)
+                    claves << c.nombre;
+            }
+            for (const QString &k : claves) {
+                const Valor &v = original[size_t(indiceCampo(k))];
+                if (v.esNull()) {
+                    condiciones << citarIdentificador(k) + QStringLiteral(" IS NULL");
+                } else {
+                    condiciones << citarIdentificador(k) + QStringLiteral(" = ?");
+                    valoresClave << paraEnlazar(v, motor);
+                }
+            }
+            QStringList asignaciones;
+            for (const QString &c : columnas)
+                asignaciones << c + QStringLiteral(" = ?");
+            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *")
+                          .arg(m_tabla, asignaciones.join(u','), condiciones.join(QStringLiteral(" AND "))));
+            for (const QVariant &v : valores)
+                q.addBindValue(v);
+            for (const QVariant &v : valoresClave)
+                q.addBindValue(v);
+            if (!q.exec()) {
+                deshacerPunto();
+                fallar();
+            }
+            std::vector<Valor> fila = m_edicion;
+            bool encontrada = false;
+            {
+                const QSqlRecord rec = q.record();
+                std::vector<Campo> campos = camposDe(*cn, q);
+                while (q.next()) {
+                    encontrada = true;
+                    for (int k = 0; k < rec.count(); ++k) {
+                        const int i = indiceCampo(rec.fieldName(k));
+                        if (i >= 0)
+                            fila[size_t(i)] = convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna
+                                                                         ? m_campos[size_t(i)].conv
+                                                                         : campos[size_t(k)].conv);
+                    }
+                }
+            }
+            q.finish();
+            if (!encontrada) {
+                deshacerPunto();
+                lanzar(errores, -2147217864,
+                       QStringLiteral("No se encuentra la fila para actualizar: algunos valores pueden haber cambiado desde que se leyó por última vez."),
+                       FuenteRecordset);
+            }
+            m_filas[size_t(m_pos)] = std::move(fila);
+        }
+    }
+    if (puntoGuardado)
+        sp.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+    m_modoEdicion = adEditNone;
+    m_edicion.clear();
+    m_cambiado.clear();
+}
+
+void Recordset::Delete()
+{
+    exigirFilaActual();
+    if (LockType == adLockReadOnly || m_tabla.isEmpty())
+        noActualizable();
+    auto cn = m_conexion.lock();
+    exigirUsable(cn.get(), nullptr);
+    ErrorsCollection *errores = &cn->errores;
+    errores->Clear();
+    const Motor motor = cn->motor();
+    QSqlDatabase db = cn->db();
+    QSqlQuery q(db);
+    const std::vector<Valor> &original = m_filas[size_t(m_pos)];
+    QStringList claves = columnasClave(*cn, m_tabla);
+    bool completas = !claves.isEmpty();
+    for (const QString &k : claves)
+        if (indiceCampo(k) < 0)
+            completas = false;
+    if (!completas) {
+        claves.clear();
+        for (const Campo &c : m_campos)
+            claves << c.nombre;
+    }
+    QStringList condiciones;
+    QList<QVariant> valores;
+    for (const QString &k : claves) {
+        const Valor &v = original[size_t(indiceCampo(k))];
+        if (v.esNull()) {
+            condiciones << citarIdentificador(k) + QStringLiteral(" IS NULL");
+        } else {
+            condiciones << citarIdentificador(k) + QStringLiteral(" = ?");
+            valores << paraEnlazar(v, motor);
+        }
+    }
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condiciones.join(QStringLiteral(" AND "))));
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        lanzarError(errores, traducir(q.lastError(), motor, motor == Motor::PostgreSQL && enlacePgCaido(db)));
+    m_filas.erase(m_filas.begin() + m_pos);
+    m_modoEdicion = adEditNone;
+}
+
+} // namespace ADODB

@@ -1,0 +1,257 @@
+#pragma once
+// The data access objects the database layer works with: a connection, its error collection and
+// recordsets, with the behaviour of the classic data access library the business logic was
+// written against, over Qt SQL on two engines:
+//  - SQLite, the embedded engine: one file per company database;
+//  - PostgreSQL, the server for several workstations.
+// SQL reaches them in SQL Server's dialect and is rewritten for the engine on execution.
+//
+// Connection strings keep their classic form; the engine, server, database and login are read
+// from them:
+//   "Provider=SQLite;Data Source=<file>"                     the embedded engine
+//   "PROVIDER=SQLOLEDB;Server=SQLITE;Database =<file>;..."   the same, through the server form
+//   "PROVIDER=SQLOLEDB;Server=<host>[:port|,port];Database =<name>;UId=<user>;Pwd=<password>;"
+//                                                            a PostgreSQL server
+// Optional keys: "Connect Timeout" (seconds), "Schema" (PostgreSQL: the schema of the company's
+// tables). Oracle and Jet providers have no engine here: opening one fails with error 3706.
+//
+// Failures raise ErrorVB carrying the first error's number and description, after the
+// connection's error collection was filled, as the classic objects do.
+
+#include "platform/errorvb.h"
+#include "platform/sqldialecto.h"
+#include "platform/valor.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace ADODB {
+
+enum CursorTypeEnum { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
+enum LockTypeEnum { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
+enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
+enum CursorLocationEnum { adUseServer = 2, adUseClient = 3 };
+enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2 };
+enum SchemaEnum { adSchemaColumns = 4, adSchemaTables = 20, adSchemaPrimaryKeys = 28 };
+enum IsolationLevelEnum { adXactReadCommitted = 4096, adXactRepeatableRead = 65536, adXactSerializable = 1048576 };
+
+enum DataTypeEnum {
+    adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
+    adBSTR = 8, adBoolean = 11, adVariant = 12, adDecimal = 14, adTinyInt = 16, adUnsignedTinyInt = 17,
+    adBigInt = 20, adGUID = 72, adBinary = 128, adChar = 129, adWChar = 130, adNumeric = 131,
+    adDBDate = 133, adDBTime = 134, adDBTimeStamp = 135, adVarChar = 200, adLongVarChar = 201,
+    adVarWChar = 202, adLongVarWChar = 203, adVarBinary = 204, adLongVarBinary = 205,
+};
+
+// Error numbers (HRESULTs as signed 32-bit numbers) and native numbers the layer reports.
+namespace Errores {
+inline constexpr long Inespecificado = -2147467259;       // 0x80004005: unspecified; a lost link
+inline constexpr long ErrorEnComando = -2147217900;       // 0x80040E14: error in the command text
+inline constexpr long ObjetoInexistente = -2147217865;    // 0x80040E37: the table does not exist
+inline constexpr long Integridad = -2147217873;           // 0x80040E2F: integrity violation
+inline constexpr long DatosTruncados = -2147217833;       // 0x80040E57: a value does not fit its column
+inline constexpr long ObjetoCerrado = 3704;               // operation not allowed: object closed
+inline constexpr long ObjetoAbierto = 3705;               // operation not allowed: object open
+inline constexpr long ConexionInvalida = 3709;            // the connection cannot be used
+inline constexpr long ProveedorNoEncontrado = 3706;
+inline constexpr long BofEof = 3021;
+inline constexpr long ElementoNoEncontrado = 3265;
+inline constexpr long OperacionNoPermitida = 3219;
+
+// Native numbers (the server's own error numbers as SQL Server gives them).
+inline constexpr long NativoRedPerdida = 11;
+inline constexpr long NativoSintaxis = 102;
+inline constexpr long NativoColumnaInvalida = 207;
+inline constexpr long NativoObjetoInvalido = 208;
+inline constexpr long NativoNulo = 515;
+inline constexpr long NativoClaveForanea = 547;
+inline constexpr long NativoClaveDuplicada = 2627;
+inline constexpr long NativoIndiceDuplicado = 2601;
+inline constexpr long NativoTruncado = 8152;
+inline constexpr long NativoDivisionPorCero = 8134;
+inline constexpr long NativoBloqueoMutuo = 1205;
+} // namespace Errores
+
+class Error {
+public:
+    long Number = 0;
+    long NativeError = 0;
+    QString Description;
+    QString Source;
+    QString SQLState;
+};
+
+class ErrorsCollection {
+public:
+    int Count() const { return int(m_items.size()); }
+    const Error &Item(int i) const;
+    void Clear() { m_items.clear(); }
+    void agregar(Error e) { m_items.push_back(std::move(e)); }
+    bool vacia() const { return m_items.empty(); }
+
+private:
+    std::vector<Error> m_items;
+};
+
+class Connection;
+class Recordset;
+struct ConexionInterna;
+
+// The engine and the settings read from a connection string.
+struct DatosConexion {
+    SqlDialecto::Motor motor = SqlDialecto::Motor::SQLite;
+    QString proveedor;
+    QString servidor;
+    int puerto = 5432;
+    QString baseDatos; // SQLite: the file path
+    QString usuario;
+    QString clave;
+    QString esquema;
+    int timeoutConexion = -1;
+};
+// Reads a connection string (keys without regard to case, blanks around keys and values removed).
+// Raises ErrorVB 3706 for a provider that has no engine here.
+DatosConexion leerCadenaConexion(const QString &cadena);
+// Where a relative SQLite database file name is placed: the user's data folder.
+QString carpetaBasesLocales();
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    QString ConnectionString;
+    int ConnectionTimeout = 15;
+    int CursorLocation = adUseServer;
+    int IsolationLevel = adXactReadCommitted;
+    int CommandTimeout() const { return m_commandTimeout; }
+    void setCommandTimeout(int segundos);
+    QString DefaultDatabase() const;
+    void setDefaultDatabase(const QString &nombre);
+    QString Provider() const;
+
+    // Opens with `cadena` (or ConnectionString when empty). Raises 3705 when already open.
+    void Open(const QString &cadena = {}, const QString &usuario = {}, const QString &clave = {}, long opciones = -1);
+    void Close();
+    int State() const;
+    ErrorsCollection &Errors();
+
+    // Runs a statement or batch. `registrosAfectados` receives the rows the statements changed.
+    // Returns the first row set the text produced, or null.
+    std::shared_ptr<Recordset> Execute(const QString &texto, long *registrosAfectados = nullptr, long opciones = -1);
+
+    // Nested like the server's transaction count: only the outermost commit commits; a rollback
+    // undoes everything. BeginTrans returns the new level.
+    int BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int nivelTransaccion() const;
+
+    // Schema row sets: adSchemaTables (TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE) and
+    // adSchemaColumns (TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH,
+    // IS_NULLABLE), restricted by (catalog, schema, table, column); an empty or Empty value is "any".
+    std::shared_ptr<Recordset> OpenSchema(int esquema, const QList<Valor> &restricciones = {});
+
+    SqlDialecto::Motor motor() const;
+    // For tests: the next operations fail as if the link to the server had broken, until reopened.
+    void simularPerdidaConexion();
+
+private:
+    friend class Recordset;
+    std::shared_ptr<ConexionInterna> m_d;
+    int m_commandTimeout = 30;
+};
+
+class Field {
+public:
+    QString Name() const;
+    int Type() const;
+    long DefinedSize() const;
+    const Valor &Value() const;
+    const Valor &OriginalValue() const;
+    void setValue(const Valor &v);
+    Field &operator=(const Valor &v) { setValue(v); return *this; }
+    operator const Valor &() const { return Value(); }
+
+private:
+    friend class Recordset;
+    Field(Recordset *rs, int indice) : m_rs(rs), m_i(indice) {}
+    Recordset *m_rs;
+    int m_i;
+};
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    int CursorType = adOpenForwardOnly;
+    int LockType = adLockReadOnly;
+    int CursorLocation = adUseClient;
+
+    // Opens the query on the connection. A cursor or lock type of -1 keeps the one set on the object.
+    // Updatable (any lock type but read-only) needs a query on one table.
+    void Open(const QString &origen, Connection &conexion, int tipoCursor = adOpenUnspecified,
+              int tipoBloqueo = adLockUnspecified, long opciones = -1);
+    void Close();
+    int State() const { return m_abierto ? adStateOpen : adStateClosed; }
+
+    bool Eof() const;
+    bool Bof() const;
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    long RecordCount() const;
+    long AbsolutePosition() const;
+
+    int FieldCount() const { return int(m_campos.size()); }
+    Field Fields(int indice);
+    Field Fields(const QString &nombre);
+    Field operator[](const QString &nombre) { return Fields(nombre); }
+    // The index of a field by its name, without regard to case; -1 when there is none.
+    int indiceCampo(const QString &nombre) const;
+
+    // Editing an updatable recordset.
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int EditMode() const { return m_modoEdicion; }
+
+    struct Campo {
+        QString nombre;
+        int tipo = adVarWChar;
+        long tamano = 0;
+        enum class Conversion { Ninguna, Booleano, Moneda, Fecha, Entero16, Entero32, Entero64, Doble, Texto } conv = Conversion::Ninguna;
+    };
+    // For the layer itself: a recordset made from rows already read.
+    void abrirDesdeFilas(std::vector<Campo> campos, std::vector<std::vector<Valor>> filas);
+
+private:
+    friend class Field;
+    friend class Connection;
+    void exigirAbierto() const;
+    void exigirFilaActual() const;
+    int exigirCampo(const QString &nombre) const;
+    void cargar(ConexionInterna &cn, void *consulta);
+
+    bool m_abierto = false;
+    std::vector<Campo> m_campos;
+    std::vector<std::vector<Valor>> m_filas;
+    long m_pos = 0; // 0-based; == size() at EOF; -1 at BOF
+    // Editing
+    int m_modoEdicion = adEditNone;
+    std::vector<Valor> m_edicion;
+    std::vector<bool> m_cambiado;
+    QString m_tabla;
+    std::weak_ptr<ConexionInterna> m_conexion;
+};
+
+} // namespace ADODB

@@ -1,0 +1,70 @@
+#pragma once
+// The SQL dialect. Every SQL text of the system is written in SQL Server's dialect (T-SQL); this
+// module turns it into what SQLite (the embedded engine) or PostgreSQL (the server) run, and
+// prepares each engine with what the T-SQL texts expect of it: functions the engine lacks, text
+// comparison without regard to case with trailing blanks ignored, the column types.
+//
+// The data access layer calls reescribir() at execution time and runs the steps it returns in
+// order, one statement at a time.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct sqlite3;
+class QDateTime;
+
+namespace SqlDialecto {
+
+enum class Motor { SQLite, PostgreSQL };
+
+// One step of a rewritten text.
+struct Paso {
+    enum class Tipo {
+        Sentencia,        // run `sql`
+        Condicional,      // IF [NOT] EXISTS (...) guard: run `guarda` (a SELECT in the engine's
+                          // dialect); when it returns a row (no row, with `negada`), run the steps
+                          // of `entonces`, otherwise those of `sino`
+        IniciarTransaccion,
+        ConfirmarTransaccion,
+        DeshacerTransaccion,
+    };
+    Tipo tipo = Tipo::Sentencia;
+    QString sql;
+    QString guarda;
+    bool negada = false;
+    QList<Paso> entonces;
+    QList<Paso> sino;
+};
+
+// Rewrites a T-SQL text: one statement, several separated by ";" or new lines, or batches split on
+// GO lines. Statements with no effect on these engines (SET NOCOUNT ON and the like) give no step.
+// Throws std::invalid_argument for a construct it cannot translate (the caller reports it like an
+// error of the engine).
+QList<Paso> reescribir(const QString &tsql, Motor motor);
+
+// Registers on a freshly opened SQLite connection the functions and the collation the rewritten
+// texts use. Returns false and fills *error when the engine refuses one.
+bool prepararSQLite(sqlite3 *db, QString *error);
+
+// Where GETDATE() on SQLite takes the date and time from (the test clock can replace it).
+void fijarRelojSQLite(std::function<QDateTime()> reloj);
+
+// Statements that prepare a PostgreSQL database once (idempotent: safe to run on every open):
+// extensions, the schema of helper objects, functions and operators.
+QStringList preparacionPostgres();
+// The search_path a connection must use so the helper objects are found (after `esquema`, the
+// schema of the company's tables, when one is given).
+QString searchPathPostgres(const QString &esquema = QString());
+
+// An ADO field type and defined size, from a column's declared type: the type text SQLite keeps
+// for a column ("VARCHAR(50)", "MONEY", "DATETIME", ...) or the name of the PostgreSQL type or
+// domain of the column. {200 (adVarChar), 50}, {6 (adCurrency), 8}, ... ; {0, 0} when unknown.
+struct TipoAdo {
+    int tipo = 0;
+    int tamano = 0;
+};
+TipoAdo tipoAdoDeclarado(const QString &tipoDeclarado, Motor motor);
+
+} // namespace SqlDialecto

@@ -1,0 +1,271 @@
+// The data access objects on the engine of this run (SQLite, or PostgreSQL with KD_MOTOR=postgres).
+#include "platform/ado.h"
+#include "support/base_prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace ADODB;
+using prueba::ConBase;
+
+namespace {
+
+const char *const TablaClientes = R"(
+CREATE TABLE VT_CLIENTES (
+  CODIGO varchar(6) NOT NULL,
+  RAZON_SOCIAL varchar(40) NULL,
+  SALDO money NULL,
+  LIMITE int NULL,
+  ALTA datetime NULL,
+  Dada_De_Baja bit NOT NULL DEFAULT 0,
+  CONSTRAINT PK_VT_CLIENTES PRIMARY KEY (CODIGO))
+)";
+
+class Ado : public ConBase {
+protected:
+    void SetUp() override
+    {
+        ConBase::SetUp();
+        ejecutar(QString::fromUtf8(TablaClientes));
+        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, SALDO, LIMITE, ALTA, Dada_De_Baja) "
+                                "VALUES ('    1', 'Ferretería Núñez', 1234.5, 10, '2024-03-05 10:30:00', 0)"));
+        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, SALDO, LIMITE, ALTA, Dada_De_Baja) "
+                                "VALUES ('    2', 'juan perez', NULL, NULL, NULL, 1)"));
+    }
+
+    // The first error of the collection after a statement that must fail.
+    Error fallo(const QString &sql)
+    {
+        try {
+            cn->Execute(sql);
+        } catch (const ErrorVB &e) {
+            EXPECT_GE(cn->Errors().Count(), 1);
+            if (cn->Errors().Count() > 0) {
+                EXPECT_EQ(e.Number, cn->Errors().Item(0).Number);
+                return cn->Errors().Item(0);
+            }
+            return {};
+        }
+        ADD_FAILURE() << "no falló: " << sql.toStdString();
+        return {};
+    }
+};
+
+TEST_F(Ado, LeeValoresConSuTipoYElNuloAparte)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM VT_CLIENTES ORDER BY CODIGO"), *cn);
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Fields(QStringLiteral("razon_social")).Value().texto(), QStringLiteral("Ferretería Núñez"));
+    EXPECT_EQ(rs[QStringLiteral("SALDO")].Value().CCur(), Moneda::desdeTexto(QStringLiteral("1234,5")));
+    EXPECT_EQ(rs[QStringLiteral("SALDO")].Type(), adCurrency);
+    EXPECT_EQ(rs[QStringLiteral("LIMITE")].Value().CLng(), 10);
+    EXPECT_EQ(rs[QStringLiteral("ALTA")].Value().CDate(), QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+    EXPECT_EQ(rs[QStringLiteral("Dada_De_Baja")].Value().tipo(), Valor::Tipo::Boolean);
+    EXPECT_EQ(rs[QStringLiteral("CODIGO")].Type(), adVarChar);
+    EXPECT_EQ(rs[QStringLiteral("CODIGO")].DefinedSize(), 6);
+    EXPECT_EQ(rs[QStringLiteral("CODIGO")].Value().texto(), QStringLiteral("    1"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs[QStringLiteral("SALDO")].Value().esNull());
+    EXPECT_EQ(rs[QStringLiteral("SALDO")].Value().textoNoNulo(), QString());
+    EXPECT_TRUE(rs[QStringLiteral("Dada_De_Baja")].Value().CBool());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs[QStringLiteral("CODIGO")].Value(), ErrorVB);
+    EXPECT_THROW(rs.Fields(QStringLiteral("NO_EXISTE")), ErrorVB);
+    rs.Close();
+    EXPECT_EQ(rs.State(), adStateClosed);
+}
+
+TEST_F(Ado, TextoIgualSinDistinguirMayusculasNiBlancosFinales)
+{
+    struct Caso {
+        const char *condicion;
+        int filas;
+    } casos[] = {
+        {"RAZON_SOCIAL = 'JUAN PEREZ'", 1},
+        {"RAZON_SOCIAL = 'juan perez   '", 1},
+        {"RAZON_SOCIAL = 'FERRETERÍA NÚÑEZ'", 1},
+        {"RAZON_SOCIAL LIKE '%NÚÑ%'", 1},
+        {"RAZON_SOCIAL LIKE 'JUAN%'", 1},
+        {"RAZON_SOCIAL <> 'Juan Perez '", 1},
+        {"RAZON_SOCIAL IN ('JUAN PEREZ', 'x')", 1},
+        {"CODIGO = '1'", 0}, // leading blanks count
+    };
+    for (const auto &c : casos) {
+        auto rs = cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE %1").arg(QString::fromUtf8(c.condicion)));
+        ASSERT_TRUE(rs) << c.condicion;
+        EXPECT_EQ(rs->RecordCount(), c.filas) << c.condicion;
+    }
+}
+
+TEST_F(Ado, RegistrosAfectadosYConjuntoDeResultados)
+{
+    long n = -1;
+    auto rs = cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 5"), &n);
+    EXPECT_EQ(n, 2);
+    EXPECT_FALSE(rs);
+    rs = cn->Execute(QStringLiteral("DELETE FROM VT_CLIENTES WHERE CODIGO = 'nada'"), &n);
+    EXPECT_EQ(n, 0);
+    rs = cn->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM VT_CLIENTES"), &n);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Fields(0).Value().CLng(), 2);
+}
+
+TEST_F(Ado, RecordsetActualizableAgregaCambiaYBorra)
+{
+    ejecutar(QStringLiteral("CREATE TABLE AUX_ERR (ID int IDENTITY(1,1) NOT NULL PRIMARY KEY, Proceso varchar(50) NULL, "
+                            "fecha varchar(20) NULL, Error int NULL, Descripcion varchar(250) NULL)"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT TOP 1 * FROM AUX_ERR with(nolock)"), *cn, adOpenDynamic, adLockOptimistic);
+    EXPECT_TRUE(rs.Eof());
+    rs.AddNew();
+    rs[QStringLiteral("Proceso")] = Valor("gestion");
+    rs[QStringLiteral("Error")] = Valor(53);
+    EXPECT_EQ(rs.EditMode(), adEditAdd);
+    rs.Update();
+    EXPECT_EQ(rs.EditMode(), adEditNone);
+    EXPECT_GE(rs[QStringLiteral("ID")].Value().CLng(), 1) << "the identity comes back after the insert";
+    EXPECT_TRUE(rs[QStringLiteral("Descripcion")].Value().esNull());
+    rs.Close();
+
+    Recordset ed;
+    ed.Open(QStringLiteral("SELECT * FROM AUX_ERR WHERE Proceso = 'GESTION'"), *cn, adOpenDynamic, adLockOptimistic);
+    ASSERT_EQ(ed.RecordCount(), 1);
+    ed[QStringLiteral("Descripcion")] = Valor("Archivo no encontrado");
+    EXPECT_EQ(ed[QStringLiteral("Descripcion")].OriginalValue().esNull(), true);
+    ed.Update();
+    ed.Close();
+    auto r = cn->Execute(QStringLiteral("SELECT Descripcion, Error FROM AUX_ERR"));
+    ASSERT_EQ(r->RecordCount(), 1);
+    EXPECT_EQ(r->Fields(0).Value().texto(), QStringLiteral("Archivo no encontrado"));
+    EXPECT_EQ(r->Fields(1).Value().CLng(), 53);
+
+    Recordset bo;
+    bo.Open(QStringLiteral("SELECT * FROM AUX_ERR"), *cn, adOpenDynamic, adLockOptimistic);
+    bo.Delete();
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR"))->Fields(0).Value().CLng(), 0);
+
+    Recordset lectura;
+    lectura.Open(QStringLiteral("SELECT * FROM VT_CLIENTES"), *cn);
+    EXPECT_THROW(lectura[QStringLiteral("LIMITE")] = Valor(1), ErrorVB) << "read-only recordsets refuse changes";
+}
+
+TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
+{
+    struct Caso {
+        QString sql;
+        long numero;
+        long nativo;
+    } casos[] = {
+        {QStringLiteral("SELECT * FROM NO_EXISTE"), Errores::ObjetoInexistente, Errores::NativoObjetoInvalido},
+        {QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')"), Errores::Integridad, Errores::NativoClaveDuplicada},
+        {QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('1234567')"), Errores::DatosTruncados, Errores::NativoTruncado},
+        {QStringLiteral("INSERT INTO VT_CLIENTES (RAZON_SOCIAL) VALUES ('x')"), Errores::Integridad, Errores::NativoNulo},
+        {QStringLiteral("SELECT NO_COLUMNA FROM VT_CLIENTES"), Errores::ErrorEnComando, Errores::NativoColumnaInvalida},
+        {QStringLiteral("SELEC * FROM VT_CLIENTES"), Errores::ErrorEnComando, Errores::NativoSintaxis},
+    };
+    for (const auto &c : casos) {
+        const Error e = fallo(c.sql);
+        EXPECT_EQ(e.Number, c.numero) << c.sql.toStdString() << " " << e.Description.toStdString();
+        EXPECT_EQ(e.NativeError, c.nativo) << c.sql.toStdString() << " " << e.Description.toStdString();
+        EXPECT_FALSE(e.Description.isEmpty());
+    }
+    cn->Errors().Clear();
+    EXPECT_EQ(cn->Errors().Count(), 0);
+}
+
+TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
+{
+    EXPECT_EQ(cn->BeginTrans(), 1);
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 99"));
+    EXPECT_EQ(cn->BeginTrans(), 2);
+    // A failing statement inside the transaction does not spoil it (statement-level failure).
+    EXPECT_THROW(cn->Execute(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')")), ErrorVB);
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 98 WHERE CODIGO = '    1'"));
+    cn->CommitTrans();
+    EXPECT_EQ(cn->nivelTransaccion(), 1);
+    cn->RollbackTrans();
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+    auto rs = cn->Execute(QStringLiteral("SELECT LIMITE FROM VT_CLIENTES WHERE CODIGO = '    1'"));
+    EXPECT_EQ(rs->Fields(0).Value().CLng(), 10) << "the rollback undid the inner commit too";
+    EXPECT_THROW(cn->CommitTrans(), ErrorVB);
+
+    // The transaction steps of a batch text.
+    cn->Execute(QStringLiteral("BEGIN TRANSACTION\nUPDATE VT_CLIENTES SET LIMITE = 7\nCOMMIT TRANSACTION"));
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 7);
+}
+
+TEST_F(Ado, EsquemaDeTablasYColumnas)
+{
+    ejecutar(QStringLiteral("CREATE VIEW V_ACTIVOS AS SELECT CODIGO FROM VT_CLIENTES WHERE Dada_De_Baja = 0"));
+    auto tablas = cn->OpenSchema(adSchemaTables);
+    QStringList nombres;
+    for (; !tablas->Eof(); tablas->MoveNext())
+        nombres << tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto().toUpper() + u':'
+                       + tablas->Fields(QStringLiteral("TABLE_TYPE")).Value().texto();
+    EXPECT_TRUE(nombres.contains(QStringLiteral("VT_CLIENTES:TABLE"))) << nombres.join(u' ').toStdString();
+    EXPECT_TRUE(nombres.contains(QStringLiteral("V_ACTIVOS:VIEW"))) << nombres.join(u' ').toStdString();
+
+    auto cols = cn->OpenSchema(adSchemaColumns, {Valor(), Valor(), Valor("vt_clientes"), Valor()});
+    QStringList columnas;
+    for (; !cols->Eof(); cols->MoveNext())
+        columnas << cols->Fields(QStringLiteral("COLUMN_NAME")).Value().texto().toUpper();
+    EXPECT_EQ(columnas, (QStringList{"CODIGO", "RAZON_SOCIAL", "SALDO", "LIMITE", "ALTA", "DADA_DE_BAJA"}));
+    cols = cn->OpenSchema(adSchemaColumns, {Valor(), Valor(), Valor("VT_CLIENTES"), Valor("saldo")});
+    ASSERT_EQ(cols->RecordCount(), 1);
+    EXPECT_EQ(cols->Fields(QStringLiteral("DATA_TYPE")).Value().CLng(), adCurrency);
+}
+
+TEST_F(Ado, EstadoDeLaConexionYFallasAlAbrir)
+{
+    EXPECT_EQ(cn->State(), adStateOpen);
+    try {
+        cn->Open(base->cadena());
+        ADD_FAILURE() << "opening an open connection must fail";
+    } catch (const ErrorVB &e) {
+        EXPECT_EQ(e.Number, Errores::ObjetoAbierto);
+    }
+    cn->simularPerdidaConexion();
+    try {
+        cn->Execute(QStringLiteral("SELECT 1"));
+        ADD_FAILURE() << "a broken link must fail";
+    } catch (const ErrorVB &e) {
+        EXPECT_EQ(e.Number, Errores::Inespecificado);
+        EXPECT_EQ(cn->Errors().Item(0).NativeError, Errores::NativoRedPerdida);
+    }
+    cn->Close();
+    EXPECT_EQ(cn->State(), adStateClosed);
+    EXPECT_THROW(cn->Execute(QStringLiteral("SELECT 1")), ErrorVB);
+
+    Connection otra;
+    for (const char *cadena : {"Provider=OraOLEDB.Oracle.1;Data Source=x;User Id=a;Password=b;",
+                               "PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source =c:\\a.mdb;"}) {
+        try {
+            otra.Open(QString::fromLatin1(cadena));
+            ADD_FAILURE() << cadena;
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, Errores::ProveedorNoEncontrado);
+        }
+    }
+    EXPECT_THROW(otra.Open(QStringLiteral("Provider=SQLite;Data Source=/no/existe/nada.db")), ErrorVB);
+}
+
+TEST(CadenaConexion, LeeMotorServidorYDatos)
+{
+    const DatosConexion pg = leerCadenaConexion(
+        QStringLiteral("PROVIDER=SQLOLEDB;Server=srv01:5433;Database =EMPRESA;UId=ventas;Pwd=x;y;Connect Timeout=5;"));
+    EXPECT_EQ(pg.motor, SqlDialecto::Motor::PostgreSQL);
+    EXPECT_EQ(pg.servidor, QStringLiteral("srv01"));
+    EXPECT_EQ(pg.puerto, 5433);
+    EXPECT_EQ(pg.baseDatos, QStringLiteral("EMPRESA"));
+    EXPECT_EQ(pg.usuario, QStringLiteral("ventas"));
+    EXPECT_EQ(pg.timeoutConexion, 5);
+    const DatosConexion lite = leerCadenaConexion(QStringLiteral("PROVIDER=SQLOLEDB;Server=SQLITE;Database =/tmp/demo.db;UId=;Pwd=;"));
+    EXPECT_EQ(lite.motor, SqlDialecto::Motor::SQLite);
+    EXPECT_EQ(lite.baseDatos, QStringLiteral("/tmp/demo.db"));
+    EXPECT_THROW(leerCadenaConexion(QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=x;")), ErrorVB);
+    EXPECT_THROW(leerCadenaConexion(QStringLiteral("PROVIDER=SQLOLEDB;Server=#ora;Database =x;")), ErrorVB);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "support/base_prueba.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace prueba {
+
+namespace {
+
+QHash<QString, QString> conninfo()
+{
+    QHash<QString, QString> r;
+    const QString texto = qEnvironmentVariable("KD_PG");
+    for (const QString &parte : texto.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype i = parte.indexOf(u'=');
+        if (i > 0)
+            r.insert(parte.left(i), parte.mid(i + 1));
+    }
+    return r;
+}
+
+QAtomicInteger<int> contador{0};
+
+// Runs one statement on the server outside the objects under test (creating and dropping schemas).
+void administrar(const QString &sql)
+{
+    const auto ci = conninfo();
+    const QString nombre = QStringLiteral("kdprueba_admin");
+    {
+        QSqlDatabase db = QSqlDatabase::contains(nombre) ? QSqlDatabase::database(nombre)
+                                                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+        if (!db.isOpen()) {
+            db.setHostName(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
+            db.setPort(ci.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
+            db.setUserName(ci.value(QStringLiteral("user")));
+            db.setPassword(ci.value(QStringLiteral("password")));
+            db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+            if (!db.open())
+                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: "
+                                         + db.lastError().text().toStdString());
+        }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SET client_min_messages = warning"));
+        if (!q.exec(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+}
+
+} // namespace
+
+bool pruebaEnPostgres()
+{
+    return qEnvironmentVariable("KD_MOTOR").compare(u"postgres", Qt::CaseInsensitive) == 0;
+}
+
+SqlDialecto::Motor motorDePrueba()
+{
+    return pruebaEnPostgres() ? SqlDialecto::Motor::PostgreSQL : SqlDialecto::Motor::SQLite;
+}
+
+QString cadenaServidorPostgres()
+{
+    const auto ci = conninfo();
+    return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;")
+        .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")), ci.value(QStringLiteral("port"), QStringLiteral("5432")),
+             ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password")));
+}
+
+BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
+{
+    if (m_motor == SqlDialecto::Motor::SQLite) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_nombre = m_dir->filePath(QStringLiteral("prueba.db"));
+        QFile f(m_nombre);
+        f.open(QIODevice::WriteOnly);
+        f.close();
+        m_cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(m_nombre);
+    } else {
+        if (qEnvironmentVariableIsEmpty("KD_PG"))
+            throw std::runtime_error("KD_MOTOR=postgres necesita KD_PG con los datos del servidor de pruebas");
+        m_nombre = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+        administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
+        administrar(QStringLiteral("CREATE SCHEMA %1").arg(m_nombre));
+        m_cadena = cadenaServidorPostgres() + QStringLiteral("Schema=%1;").arg(m_nombre);
+    }
+}
+
+BaseDePrueba::~BaseDePrueba()
+{
+    if (m_motor == SqlDialecto::Motor::PostgreSQL) {
+        try {
+            administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+} // namespace prueba

@@ -1,0 +1,70 @@
+#pragma once
+// A fresh database for each test, on the engine the run is for: SQLite (the default; a new file in
+// a temporary folder) or PostgreSQL when KD_MOTOR=postgres (a new schema in the database that
+// KD_PG names, a libpq connection string, dropped afterwards).
+
+#include "platform/ado.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace prueba {
+
+// The engine of this run.
+SqlDialecto::Motor motorDePrueba();
+bool pruebaEnPostgres();
+// The server settings of the PostgreSQL run (from KD_PG), as the classic connection-string keys.
+QString cadenaServidorPostgres();
+
+class BaseDePrueba {
+public:
+    BaseDePrueba();
+    ~BaseDePrueba();
+    BaseDePrueba(const BaseDePrueba &) = delete;
+    BaseDePrueba &operator=(const BaseDePrueba &) = delete;
+
+    // A connection string that opens this database through the data access objects.
+    QString cadena() const { return m_cadena; }
+    SqlDialecto::Motor motor() const { return m_motor; }
+    // SQLite: the file; PostgreSQL: the schema.
+    QString nombre() const { return m_nombre; }
+    // A second, independent database of the same engine (for code that works on two).
+    std::unique_ptr<BaseDePrueba> otra() const { return std::make_unique<BaseDePrueba>(); }
+
+private:
+    SqlDialecto::Motor m_motor;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_cadena;
+    QString m_nombre;
+};
+
+// A fixture with a fresh database and an open connection to it.
+class ConBase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = std::make_unique<BaseDePrueba>();
+        cn = std::make_unique<ADODB::Connection>();
+        cn->Open(base->cadena());
+    }
+    void TearDown() override
+    {
+        cn.reset();
+        base.reset();
+    }
+    // Runs statements; a failure fails the test with the engine's description.
+    void ejecutar(const QString &sql)
+    {
+        try {
+            cn->Execute(sql);
+        } catch (const ErrorVB &e) {
+            ADD_FAILURE() << "falló: " << sql.toStdString() << "\n" << e.Description.toStdString();
+        }
+    }
+    std::unique_ptr<BaseDePrueba> base;
+    std::unique_ptr<ADODB::Connection> cn;
+};
+
+} // namespace prueba
