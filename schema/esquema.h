@@ -1,0 +1,41 @@
+#pragma once
+// The database schema, written once in SQL Server's dialect and applied to either engine by
+// version. A database records the version it is at in KD_VERSION_ESQUEMA; opening it applies the
+// steps it lacks, each step together with its version bump in one transaction, so a failed step
+// leaves the database at the previous version.
+
+#include "platform/ado.h"
+
+#include <QList>
+#include <QString>
+
+namespace Esquema {
+
+struct Paso {
+    int version = 0;
+    QString descripcion;
+    QString sql; // one or more statements; batches may be split on GO lines
+};
+
+// Every step, in version order.
+const QList<Paso> &pasos();
+// The version a database built from every step is at.
+int versionFinal();
+
+// The version the database on `cn` is at: 0 for a database without the version table.
+int versionActual(ADODB::Connection &cn);
+
+struct Resultado {
+    bool ok = true;
+    int versionAnterior = 0;
+    int version = 0;   // the version the database is at afterwards
+    QString mensaje;   // on failure: which step failed and why
+};
+// Applies the steps the database lacks. A database newer than this program is left alone and
+// reported as a failure.
+Resultado aplicar(ADODB::Connection &cn);
+
+// Steps of each group of tables (one function per source file of steps).
+QList<Paso> pasosBase();
+
+} // namespace Esquema
