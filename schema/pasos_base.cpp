@@ -1,0 +1,3 @@
+// Placeholder until the first schema step lands.
+#include "schema/esquema.h"
+QList<Esquema::Paso> Esquema::pasosBase() { return {}; }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite twice: on SQLite and on PostgreSQL. The PostgreSQL
+# run uses the server that KD_PG names (a libpq connection string) or, without it, a throw-away
+# cluster on loopback that this script starts and stops. Exits non-zero when a test fails or the
+# PostgreSQL run cannot start. Installs what it needs (Debian packages).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh pg
+bash scripts/build.sh
+
+jobs=$(nproc)
+status=0
+echo "== Pruebas sobre SQLite"
+KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$jobs" --output-on-failure || status=1
+
+pgdir=""
+if [ -z "${KD_PG:-}" ]; then
+  pgdir=$(mktemp -d /tmp/kd-pg-XXXXXX)
+  chmod 755 "$pgdir"
+  trap 'bash scripts/pg-temp.sh stop "$pgdir"; rm -rf "$pgdir"' EXIT
+  if ! KD_PG=$(bash scripts/pg-temp.sh start "$pgdir"); then
+    echo "No se pudo iniciar el servidor PostgreSQL de pruebas" >&2
+    [ -f "$pgdir/server.log" ] && tail -20 "$pgdir/server.log" >&2
+    exit 1
+  fi
+  export KD_PG
+fi
+echo "== Pruebas sobre PostgreSQL"
+KD_MOTOR=postgres QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$jobs" --output-on-failure || status=1
+exit $status
