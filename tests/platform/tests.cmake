@@ -1,4 +1,5 @@
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp
-  DEPS platform)
+    platform/dialogos_test.cpp platform/tozijix2_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
+  DEPS platform platform_ui)

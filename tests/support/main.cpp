@@ -1,5 +1,7 @@
 // The one main of every test executable: a Qt application on the offscreen platform, so forms can
 // be created and driven without a display, and GoogleTest.
+#include "support/dialogos_prueba.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion-pruebas"));
+    // A dialog that a test did not script is answered and recorded, never left waiting.
+    DialogosPrueba::instalarGuionGlobal();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,393 @@
+#include "platform/dialogos.h"
+
+#include <QtGlobal>
+
+namespace {
+
+QString nombreClase(DialogoVisto::Clase clase)
+{
+    switch (clase) {
+    case DialogoVisto::Mensaje:
+        return QStringLiteral("mensaje");
+    case DialogoVisto::Entrada:
+        return QStringLiteral("entrada");
+    case DialogoVisto::Archivo:
+        return QStringLiteral("archivo");
+    case DialogoVisto::Formulario:
+        return QStringLiteral("formulario");
+    }
+    return {};
+}
+
+// What runs while no service is installed: nothing is shown, a warning goes to stderr and each
+// dialog answers as if its first button had been pressed.
+class ServicioPorDefecto final : public ServicioDialogos {
+public:
+    int MsgBox(const QString &texto, int botones, const QString &titulo) override
+    {
+        avisar(QStringLiteral("mensaje"), titulo, texto);
+        return Dialogos::primerBoton(botones);
+    }
+    QString InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto, bool,
+                     bool *cancelado) override
+    {
+        avisar(QStringLiteral("entrada"), titulo, mensaje);
+        if (cancelado)
+            *cancelado = false;
+        return porDefecto;
+    }
+    std::optional<QString> AbrirArchivo(const QString &titulo, const QString &, const QString &) override
+    {
+        avisar(QStringLiteral("abrir archivo"), titulo, {});
+        return std::nullopt;
+    }
+    std::optional<QString> GuardarArchivo(const QString &titulo, const QString &, const QString &) override
+    {
+        avisar(QStringLiteral("guardar archivo"), titulo, {});
+        return std::nullopt;
+    }
+    int MostrarModal(QWidget *formulario) override
+    {
+        avisar(QStringLiteral("formulario"), Dialogos::nombreFormulario(formulario), {});
+        return 0;
+    }
+
+private:
+    static void avisar(const QString &clase, const QString &titulo, const QString &texto)
+    {
+        qWarning("Diálogo (%s) sin servicio de diálogos instalado: «%s» «%s»", qUtf8Printable(clase),
+                 qUtf8Printable(titulo), qUtf8Printable(texto));
+    }
+};
+
+ServicioPorDefecto &porDefecto()
+{
+    static ServicioPorDefecto s;
+    return s;
+}
+
+std::unique_ptr<ServicioDialogos> &instalado()
+{
+    static std::unique_ptr<ServicioDialogos> s;
+    return s;
+}
+
+Dialogos::NombradorFormularios g_nombrador = nullptr;
+
+} // namespace
+
+namespace Dialogos {
+
+ServicioDialogos &servicio()
+{
+    auto &s = instalado();
+    if (s)
+        return *s;
+    return porDefecto();
+}
+
+std::unique_ptr<ServicioDialogos> instalar(std::unique_ptr<ServicioDialogos> nuevo)
+{
+    auto anterior = std::move(instalado());
+    instalado() = std::move(nuevo);
+    return anterior;
+}
+
+QList<int> botonesDe(int botones)
+{
+    switch (conjuntoBotones(botones)) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+int primerBoton(int botones)
+{
+    return botonesDe(botones).first();
+}
+
+QString filtroQt(const QString &filtroVB)
+{
+    if (filtroVB.trimmed().isEmpty())
+        return {};
+    const QStringList partes = filtroVB.split(u'|');
+    QStringList filtros;
+    for (qsizetype i = 0; i < partes.size(); i += 2) {
+        QString descripcion = partes[i].trimmed();
+        QStringList patrones;
+        if (i + 1 < partes.size()) {
+            for (const QString &p : partes[i + 1].split(u';'))
+                if (!p.trimmed().isEmpty())
+                    patrones << p.trimmed();
+        }
+        if (patrones.isEmpty())
+            patrones << QStringLiteral("*");
+        const QString lista = patrones.join(u' ');
+        // A description that already shows its patterns ("Texto (*.txt)") is not given them twice.
+        if (descripcion.endsWith(u')')) {
+            const qsizetype abre = descripcion.lastIndexOf(u'(');
+            if (abre >= 0) {
+                QString dentro = descripcion.mid(abre + 1, descripcion.size() - abre - 2);
+                dentro.replace(u';', u' ');
+                if (dentro.simplified() == lista)
+                    descripcion = descripcion.left(abre).trimmed();
+            }
+        }
+        if (descripcion.isEmpty())
+            descripcion = lista;
+        filtros << QStringLiteral("%1 (%2)").arg(descripcion, lista);
+    }
+    return filtros.join(QStringLiteral(";;"));
+}
+
+void fijarNombradorFormularios(NombradorFormularios nombrador)
+{
+    g_nombrador = nombrador;
+}
+
+QString nombreFormulario(QWidget *formulario)
+{
+    if (!formulario || !g_nombrador)
+        return {};
+    return g_nombrador(formulario);
+}
+
+} // namespace Dialogos
+
+QString describir(const DialogoVisto &visto)
+{
+    QString s = QStringLiteral("[%1] ").arg(nombreClase(visto.clase));
+    switch (visto.clase) {
+    case DialogoVisto::Mensaje:
+        s += QStringLiteral("título «%1», texto «%2», botones %3")
+                 .arg(visto.titulo, visto.texto)
+                 .arg(visto.codigo);
+        break;
+    case DialogoVisto::Entrada:
+        s += QStringLiteral("título «%1», texto «%2»").arg(visto.titulo, visto.texto);
+        break;
+    case DialogoVisto::Archivo:
+        s += QStringLiteral("%1 título «%2», filtro «%3»")
+                 .arg(visto.guardar ? QStringLiteral("guardar") : QStringLiteral("abrir"), visto.titulo,
+                      visto.filtro);
+        break;
+    case DialogoVisto::Formulario:
+        s += QStringLiteral("formulario «%1»").arg(visto.nombreFormulario);
+        break;
+    }
+    if (!visto.motivo.isEmpty())
+        s += QStringLiteral(": ") + visto.motivo;
+    return s;
+}
+
+// ---- DialogosGuionados ----
+
+void DialogosGuionados::responder(int boton)
+{
+    Respuesta r;
+    r.clase = DialogoVisto::Mensaje;
+    r.boton = boton;
+    m_cola.push_back(std::move(r));
+}
+
+void DialogosGuionados::responderTexto(const QString &texto, bool cancelar)
+{
+    Respuesta r;
+    r.clase = DialogoVisto::Entrada;
+    r.texto = texto;
+    r.cancelar = cancelar;
+    m_cola.push_back(std::move(r));
+}
+
+void DialogosGuionados::responderArchivo(const std::optional<QString> &ruta)
+{
+    Respuesta r;
+    r.clase = DialogoVisto::Archivo;
+    r.ruta = ruta;
+    m_cola.push_back(std::move(r));
+}
+
+void DialogosGuionados::alMostrar(AccionFormulario accion)
+{
+    Respuesta r;
+    r.clase = DialogoVisto::Formulario;
+    r.accion = std::move(accion);
+    m_cola.push_back(std::move(r));
+}
+
+DialogoVisto DialogosGuionados::ultimo() const
+{
+    return m_vistos.isEmpty() ? DialogoVisto{} : m_vistos.last();
+}
+
+QStringList DialogosGuionados::pendientes() const
+{
+    QStringList l;
+    for (const Respuesta &r : m_cola) {
+        switch (r.clase) {
+        case DialogoVisto::Mensaje:
+            l << QStringLiteral("[mensaje] botón %1").arg(r.boton);
+            break;
+        case DialogoVisto::Entrada:
+            l << (r.cancelar ? QStringLiteral("[entrada] cancelada")
+                             : QStringLiteral("[entrada] texto «%1»").arg(r.texto));
+            break;
+        case DialogoVisto::Archivo:
+            l << (r.ruta ? QStringLiteral("[archivo] «%1»").arg(*r.ruta)
+                         : QStringLiteral("[archivo] cancelado"));
+            break;
+        case DialogoVisto::Formulario:
+            l << QStringLiteral("[formulario] acción");
+            break;
+        }
+    }
+    return l;
+}
+
+void DialogosGuionados::limpiar()
+{
+    m_cola.clear();
+    m_vistos.clear();
+    m_inesperados.clear();
+}
+
+std::optional<DialogosGuionados::Respuesta> DialogosGuionados::tomar(DialogoVisto::Clase clase)
+{
+    auto it =
+        std::find_if(m_cola.begin(), m_cola.end(), [clase](const Respuesta &r) { return r.clase == clase; });
+    if (it == m_cola.end())
+        return std::nullopt;
+    Respuesta r = std::move(*it);
+    m_cola.erase(it);
+    return r;
+}
+
+void DialogosGuionados::registrar(const DialogoVisto &visto, bool inesperado)
+{
+    m_vistos.append(visto);
+    if (inesperado) {
+        m_inesperados.append(visto);
+        qWarning("Diálogo inesperado: %s", qUtf8Printable(describir(visto)));
+    }
+}
+
+int DialogosGuionados::MsgBox(const QString &texto, int botones, const QString &titulo)
+{
+    DialogoVisto v;
+    v.clase = DialogoVisto::Mensaje;
+    v.titulo = titulo;
+    v.texto = texto;
+    v.botones = Dialogos::conjuntoBotones(botones);
+    v.icono = Dialogos::icono(botones);
+    v.codigo = botones;
+    const auto r = tomar(DialogoVisto::Mensaje);
+    if (!r) {
+        v.respuesta = Dialogos::primerBoton(botones);
+        v.motivo = QStringLiteral("sin respuesta preparada");
+        registrar(v, true);
+    } else if (!Dialogos::botonesDe(botones).contains(r->boton)) {
+        // An answer the box cannot give: the script is wrong for this box.
+        v.respuesta = Dialogos::primerBoton(botones);
+        v.motivo = QStringLiteral("la respuesta preparada %1 no es un botón de este cuadro").arg(r->boton);
+        registrar(v, true);
+    } else {
+        v.respuesta = r->boton;
+        registrar(v, false);
+    }
+    return v.respuesta;
+}
+
+QString DialogosGuionados::InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
+                                    bool enmascarado, bool *cancelado)
+{
+    DialogoVisto v;
+    v.clase = DialogoVisto::Entrada;
+    v.titulo = titulo;
+    v.texto = mensaje;
+    v.botones = vbOKCancel;
+    v.codigo = vbOKCancel;
+    v.porDefecto = porDefecto;
+    v.enmascarado = enmascarado;
+    const auto r = tomar(DialogoVisto::Entrada);
+    bool cancelada = false;
+    if (!r) {
+        v.respuestaTexto = porDefecto;
+        v.motivo = QStringLiteral("sin respuesta preparada");
+    } else if (r->cancelar) {
+        cancelada = true;
+    } else {
+        v.respuestaTexto = r->texto;
+    }
+    v.respuesta = cancelada ? vbCancel : vbOK;
+    registrar(v, !r);
+    if (cancelado)
+        *cancelado = cancelada;
+    return v.respuestaTexto;
+}
+
+std::optional<QString> DialogosGuionados::archivo(bool guardar, const QString &titulo, const QString &filtro,
+                                                  const QString &carpeta)
+{
+    DialogoVisto v;
+    v.clase = DialogoVisto::Archivo;
+    v.titulo = titulo;
+    v.texto = carpeta;
+    v.filtro = filtro;
+    v.guardar = guardar;
+    v.botones = vbOKCancel;
+    v.codigo = vbOKCancel;
+    const auto r = tomar(DialogoVisto::Archivo);
+    std::optional<QString> ruta;
+    if (!r)
+        v.motivo = QStringLiteral("sin respuesta preparada");
+    else
+        ruta = r->ruta;
+    v.respuesta = ruta ? vbOK : vbCancel;
+    v.respuestaTexto = ruta.value_or(QString());
+    registrar(v, !r);
+    return ruta;
+}
+
+std::optional<QString> DialogosGuionados::AbrirArchivo(const QString &titulo, const QString &filtro,
+                                                       const QString &carpeta)
+{
+    return archivo(false, titulo, filtro, carpeta);
+}
+
+std::optional<QString> DialogosGuionados::GuardarArchivo(const QString &titulo, const QString &filtro,
+                                                         const QString &carpeta)
+{
+    return archivo(true, titulo, filtro, carpeta);
+}
+
+int DialogosGuionados::MostrarModal(QWidget *formulario)
+{
+    DialogoVisto v;
+    v.clase = DialogoVisto::Formulario;
+    v.nombreFormulario = Dialogos::nombreFormulario(formulario);
+    v.titulo = v.nombreFormulario;
+    auto r = tomar(DialogoVisto::Formulario);
+    if (!r) {
+        v.motivo = QStringLiteral("sin acción preparada");
+        v.respuesta = 0;
+        registrar(v, true);
+        return 0;
+    }
+    // Recorded before the action runs, so dialogs the action opens come after the form in the record.
+    const qsizetype indice = m_vistos.size();
+    registrar(v, false);
+    const int resultado = r->accion ? r->accion(formulario) : 0;
+    if (indice < m_vistos.size())
+        m_vistos[indice].respuesta = resultado;
+    return resultado;
+}

@@ -1,0 +1,204 @@
+#pragma once
+// Operator dialogs. Every message box, input box, file dialog and modal form of the program goes
+// through one service, so the program shows real Qt dialogs and the tests answer them from a script.
+//
+//   Dialogos::MsgBox("texto", vbYesNo + vbQuestion, "Aviso al operador")
+//
+// The program's main installs the Qt service (platform_ui, dialogos_qt.h); the test main installs a
+// scripted double. With nothing installed, the default service shows nothing, warns on stderr and
+// answers the first button of the box.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Buttons, icons and default button of a message box (they add up: vbYesNo + vbQuestion).
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbOKCancel = 1;
+inline constexpr int vbAbortRetryIgnore = 2;
+inline constexpr int vbYesNoCancel = 3;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbRetryCancel = 5;
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+inline constexpr int vbDefaultButton1 = 0;
+inline constexpr int vbDefaultButton2 = 256;
+inline constexpr int vbDefaultButton3 = 512;
+
+// The button pressed.
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbAbort = 3;
+inline constexpr int vbRetry = 4;
+inline constexpr int vbIgnore = 5;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+class ServicioDialogos {
+public:
+    virtual ~ServicioDialogos() = default;
+
+    // A message box; returns the code of the button pressed (vbOK ... vbNo).
+    virtual int MsgBox(const QString &texto, int botones = vbOKOnly, const QString &titulo = {}) = 0;
+    // An input box; returns the text typed, or "" when cancelled (then *cancelado is set).
+    // enmascarado hides what is typed (passwords).
+    virtual QString InputBox(const QString &mensaje, const QString &titulo = {},
+                             const QString &porDefecto = {}, bool enmascarado = false,
+                             bool *cancelado = nullptr) = 0;
+    // File dialogs. filtro is written "Descripción|*.ext|Otra|*.a;*.b"; nullopt when cancelled.
+    virtual std::optional<QString> AbrirArchivo(const QString &titulo, const QString &filtro,
+                                                const QString &carpeta = {}) = 0;
+    virtual std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
+                                                  const QString &carpeta = {}) = 0;
+    // Runs a form's modal loop and returns its result code. The form keeps its results in members
+    // that the caller reads afterwards; the caller keeps ownership of the form.
+    virtual int MostrarModal(QWidget *formulario) = 0;
+};
+
+namespace Dialogos {
+
+// The service in use: the installed one, or the default one that shows nothing.
+ServicioDialogos &servicio();
+// Installs a service and returns the one installed before (nullptr when it was the default), so a
+// caller can put it back. Installing nullptr goes back to the default service.
+std::unique_ptr<ServicioDialogos> instalar(std::unique_ptr<ServicioDialogos> nuevo);
+
+inline int MsgBox(const QString &texto, int botones = vbOKOnly, const QString &titulo = {})
+{
+    return servicio().MsgBox(texto, botones, titulo);
+}
+inline QString InputBox(const QString &mensaje, const QString &titulo = {}, const QString &porDefecto = {},
+                        bool enmascarado = false, bool *cancelado = nullptr)
+{
+    return servicio().InputBox(mensaje, titulo, porDefecto, enmascarado, cancelado);
+}
+inline std::optional<QString> AbrirArchivo(const QString &titulo, const QString &filtro,
+                                           const QString &carpeta = {})
+{
+    return servicio().AbrirArchivo(titulo, filtro, carpeta);
+}
+inline std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
+                                             const QString &carpeta = {})
+{
+    return servicio().GuardarArchivo(titulo, filtro, carpeta);
+}
+inline int MostrarModal(QWidget *formulario)
+{
+    return servicio().MostrarModal(formulario);
+}
+
+// Parts of a message-box code.
+inline int conjuntoBotones(int botones)
+{
+    return botones & 0x0F;
+}
+inline int icono(int botones)
+{
+    return botones & 0x70;
+}
+// 0, 1 or 2: which button of the box is the default one.
+inline int indiceBotonPorDefecto(int botones)
+{
+    return (botones & 0x300) >> 8;
+}
+// The answer codes of the buttons of a box, in the order they are shown.
+QList<int> botonesDe(int botones);
+// The answer of the first button of a box (what a box answers when nobody is there to press).
+int primerBoton(int botones);
+
+// A file filter written "Descripción|*.ext|Otra|*.a;*.b" in the form Qt's file dialogs take:
+// "Descripción (*.ext);;Otra (*.a *.b)". An empty filter gives "" (every file).
+QString filtroQt(const QString &filtroVB);
+
+// The name of a form for the record of dialogs shown (its objectName, else its class name). Set by
+// code that has the widget classes (the Qt service installer, the test support); "" while unset.
+using NombradorFormularios = QString (*)(QWidget *formulario);
+void fijarNombradorFormularios(NombradorFormularios nombrador);
+QString nombreFormulario(QWidget *formulario);
+
+} // namespace Dialogos
+
+// A dialog that the scripted double answered.
+struct DialogoVisto {
+    enum Clase { Mensaje, Entrada, Archivo, Formulario };
+    Clase clase = Mensaje;
+    QString titulo;
+    QString texto;            // message, input prompt; the starting folder of a file dialog
+    int botones = 0;          // the button set (vbOKOnly ... vbRetryCancel); vbOKCancel for inputs
+    int icono = 0;            // vbCritical, vbQuestion, vbExclamation, vbInformation or 0
+    int codigo = 0;           // the whole code passed to the message box (buttons + icon + default)
+    QString nombreFormulario; // forms: objectName or class name
+    int respuesta = 0;        // button code; inputs and files vbOK/vbCancel; forms the result code
+    QString respuestaTexto;   // inputs: the text; files: the path
+    QString porDefecto;       // inputs: the default text
+    bool enmascarado = false; // inputs: masked
+    QString filtro;           // files: the filter as given
+    bool guardar = false;     // files: a save dialog
+    QString motivo;           // why it is among the unexpected ones
+};
+
+// The scripted double: answers each dialog from a queue of answers given beforehand and records
+// every dialog shown. A dialog with no queued answer of its class is unexpected: it is recorded in
+// inesperados() and answered with the first button (an input with its default text, a file dialog
+// as cancelled, a form with result 0), so it never blocks.
+class DialogosGuionados : public ServicioDialogos {
+public:
+    using AccionFormulario = std::function<int(QWidget *)>;
+
+    // The next message box answers this button.
+    void responder(int boton);
+    // The next input box answers this text, or is cancelled.
+    void responderTexto(const QString &texto, bool cancelar = false);
+    // The next file dialog (open or save) chooses this path; nullopt cancels it.
+    void responderArchivo(const std::optional<QString> &ruta);
+    // The next modal form runs this action instead of its modal loop; the action may set fields and
+    // call the form's own handlers, and returns the result code.
+    void alMostrar(AccionFormulario accion);
+
+    const QList<DialogoVisto> &vistos() const { return m_vistos; }
+    // The last dialog shown; a default-constructed one when none was.
+    DialogoVisto ultimo() const;
+    const QList<DialogoVisto> &inesperados() const { return m_inesperados; }
+    // Descriptions of the answers queued and never used.
+    QStringList pendientes() const;
+    // Forgets what was shown, the unexpected dialogs and the queued answers.
+    void limpiar();
+
+    int MsgBox(const QString &texto, int botones, const QString &titulo) override;
+    QString InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
+                     bool enmascarado, bool *cancelado) override;
+    std::optional<QString> AbrirArchivo(const QString &titulo, const QString &filtro,
+                                        const QString &carpeta) override;
+    std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
+                                          const QString &carpeta) override;
+    int MostrarModal(QWidget *formulario) override;
+
+private:
+    struct Respuesta {
+        DialogoVisto::Clase clase = DialogoVisto::Mensaje;
+        int boton = 0;
+        QString texto;
+        bool cancelar = false;
+        std::optional<QString> ruta;
+        AccionFormulario accion;
+    };
+    std::optional<Respuesta> tomar(DialogoVisto::Clase clase);
+    std::optional<QString> archivo(bool guardar, const QString &titulo, const QString &filtro,
+                                   const QString &carpeta);
+    void registrar(const DialogoVisto &visto, bool inesperado);
+
+    std::deque<Respuesta> m_cola;
+    QList<DialogoVisto> m_vistos;
+    QList<DialogoVisto> m_inesperados;
+};
+
+// A one-line description of a dialog, for test failure messages and warnings.
+QString describir(const DialogoVisto &visto);

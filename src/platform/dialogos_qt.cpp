@@ -1,0 +1,214 @@
+#include "platform/dialogos_qt.h"
+
+#include "platform/tozijix2.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+struct BotonQt {
+    int codigo;
+    QMessageBox::StandardButton estandar;
+    const char16_t *texto;
+};
+
+const BotonQt &botonQt(int codigo)
+{
+    static const BotonQt tabla[] = {
+        {vbOK, QMessageBox::Ok, u"Aceptar"},
+        {vbCancel, QMessageBox::Cancel, u"Cancelar"},
+        {vbAbort, QMessageBox::Abort, u"Anular"},
+        {vbRetry, QMessageBox::Retry, u"Reintentar"},
+        {vbIgnore, QMessageBox::Ignore, u"Omitir"},
+        {vbYes, QMessageBox::Yes, u"Sí"},
+        {vbNo, QMessageBox::No, u"No"},
+    };
+    for (const BotonQt &b : tabla)
+        if (b.codigo == codigo)
+            return b;
+    return tabla[0];
+}
+
+QMessageBox::Icon iconoQt(int botones)
+{
+    switch (Dialogos::icono(botones)) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QString tituloDe(const QString &titulo)
+{
+    return titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo;
+}
+
+// Ends a local event loop when the watched widget is hidden (closed).
+class VigiaCierre : public QObject {
+public:
+    VigiaCierre(QWidget *w, QEventLoop *loop) : m_loop(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // A close that the form refuses does not hide it; a hide by any road ends the loop.
+        if (e->type() == QEvent::Hide)
+            m_loop->quit();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEventLoop *m_loop;
+};
+
+bool abrirConQt(const QString &rutaOUrl, int /*modoVentana: the desktop decides how to show it*/)
+{
+    const QString t = rutaOUrl.trimmed();
+    if (t.isEmpty())
+        return false;
+    QUrl url(t);
+    // A scheme of one letter is a drive, not a scheme; no scheme at all is a local path.
+    if (url.scheme().size() <= 1) {
+        if (!QFileInfo::exists(t))
+            return false;
+        url = QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+int ServicioDialogosQt::MsgBox(const QString &texto, int botones, const QString &titulo)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(tituloDe(titulo));
+    box.setText(texto);
+    box.setIcon(iconoQt(botones));
+    const QList<int> codigos = Dialogos::botonesDe(botones);
+    QMessageBox::StandardButtons estandar;
+    for (int c : codigos)
+        estandar |= botonQt(c).estandar;
+    box.setStandardButtons(estandar);
+    for (int c : codigos)
+        box.button(botonQt(c).estandar)->setText(QString::fromUtf16(botonQt(c).texto));
+
+    const int indicePorDefecto = Dialogos::indiceBotonPorDefecto(botones);
+    const int porDefecto = codigos.value(indicePorDefecto, codigos.first());
+    box.setDefaultButton(botonQt(porDefecto).estandar);
+    int escape = 0;
+    if (codigos.contains(vbCancel))
+        escape = vbCancel;
+    else if (codigos.size() == 1)
+        escape = vbOK;
+    if (escape)
+        box.setEscapeButton(botonQt(escape).estandar);
+
+    box.exec();
+    QAbstractButton *pulsado = box.clickedButton();
+    for (int c : codigos)
+        if (pulsado && pulsado == box.button(botonQt(c).estandar))
+            return c;
+    // Closed without a button (only possible through the window system): the escape answer.
+    return escape ? escape : codigos.first();
+}
+
+QString ServicioDialogosQt::InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
+                                     bool enmascarado, bool *cancelado)
+{
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(tituloDe(titulo));
+    dlg.setLabelText(mensaje);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setTextEchoMode(enmascarado ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setTextValue(porDefecto);
+    dlg.setOkButtonText(QStringLiteral("Aceptar"));
+    dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+    const bool aceptado = dlg.exec() == QDialog::Accepted;
+    if (cancelado)
+        *cancelado = !aceptado;
+    return aceptado ? dlg.textValue() : QString();
+}
+
+std::optional<QString> ServicioDialogosQt::AbrirArchivo(const QString &titulo, const QString &filtro,
+                                                        const QString &carpeta)
+{
+    const QString ruta = QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, carpeta,
+                                                      Dialogos::filtroQt(filtro));
+    if (ruta.isEmpty())
+        return std::nullopt;
+    return ruta;
+}
+
+std::optional<QString> ServicioDialogosQt::GuardarArchivo(const QString &titulo, const QString &filtro,
+                                                          const QString &carpeta)
+{
+    const QString ruta = QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, carpeta,
+                                                      Dialogos::filtroQt(filtro));
+    if (ruta.isEmpty())
+        return std::nullopt;
+    return ruta;
+}
+
+int ServicioDialogosQt::MostrarModal(QWidget *formulario)
+{
+    if (!formulario)
+        return 0;
+    if (auto *dlg = qobject_cast<QDialog *>(formulario))
+        return dlg->exec();
+
+    QPointer<QWidget> w(formulario);
+    const Qt::WindowModality antes = w->windowModality();
+    const bool estabaVisible = w->isVisible();
+    if (estabaVisible)
+        w->hide(); // modality takes effect when the window is shown
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    VigiaCierre vigia(w, &loop);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->show();
+    if (w && w->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!w)
+        return 0;
+    w->removeEventFilter(&vigia);
+    w->setWindowModality(antes);
+    const QVariant resultado = w->property("resultado");
+    return resultado.isValid() ? resultado.toInt() : 0;
+}
+
+namespace Dialogos {
+
+QString nombreFormularioQt(QWidget *formulario)
+{
+    if (!formulario)
+        return {};
+    if (!formulario->objectName().isEmpty())
+        return formulario->objectName();
+    return QString::fromLatin1(formulario->metaObject()->className());
+}
+
+void instalarQt()
+{
+    fijarNombradorFormularios(&nombreFormularioQt);
+    ToziJix2::fijarAbridorShell(&abrirConQt);
+    instalar(std::make_unique<ServicioDialogosQt>());
+}
+
+} // namespace Dialogos

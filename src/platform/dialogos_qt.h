@@ -1,0 +1,29 @@
+#pragma once
+// The dialog service of the program: Qt message boxes, input boxes and file dialogs with Spanish
+// button texts, and the modal loop of forms.
+
+#include "platform/dialogos.h"
+
+class ServicioDialogosQt : public ServicioDialogos {
+public:
+    // Buttons "Aceptar", "Cancelar", "Anular", "Reintentar", "Omitir", "Sí", "No"; the icon and the
+    // default button from the code. Escape answers Cancel where the box has it, OK in an OK-only box.
+    int MsgBox(const QString &texto, int botones, const QString &titulo) override;
+    QString InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
+                     bool enmascarado, bool *cancelado) override;
+    std::optional<QString> AbrirArchivo(const QString &titulo, const QString &filtro,
+                                        const QString &carpeta) override;
+    std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
+                                          const QString &carpeta) override;
+    // A QDialog runs exec() and answers its result. Any other widget is shown application-modal until
+    // it is hidden or closed; the answer is its dynamic property "resultado" when set, else 0.
+    int MostrarModal(QWidget *formulario) override;
+};
+
+namespace Dialogos {
+// What the program's main calls once its QApplication exists: installs ServicioDialogosQt, the
+// naming of forms and the shell opener of the support library (ToziJix2::AbrirConShell).
+void instalarQt();
+// objectName of a form, else its class name.
+QString nombreFormularioQt(QWidget *formulario);
+} // namespace Dialogos

@@ -1,0 +1,144 @@
+#include "platform/tozijix2.h"
+
+#include "platform/secretos.h"
+
+#include <pwd.h>
+#include <QSysInfo>
+#include <QtGlobal>
+#include <unistd.h>
+
+namespace {
+ToziJix2::AbridorShell g_abridor = nullptr;
+QString g_carpetaInformes;
+} // namespace
+
+namespace ToziJix2 {
+
+Valor ValorNoNulo(const Valor &valor)
+{
+    return valor.esNull() ? Valor(QString()) : valor;
+}
+
+Moneda TextoAImporte(const QString &texto)
+{
+    return Moneda::desdeTexto(texto);
+}
+
+QString ReemplazaTexto(const QString &texto, const QString &buscado, const QString &reemplazo)
+{
+    if (buscado.isEmpty())
+        return texto;
+    return QString(texto).replace(buscado, reemplazo);
+}
+
+QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2, QChar c3)
+{
+    QString s = texto;
+    for (QChar c : {c1, c2, c3})
+        if (!c.isNull())
+            s.remove(c);
+    return s;
+}
+
+QString CodigoFormateado(const QString &codigo, int ancho)
+{
+    return codigo.trimmed().rightJustified(ancho, u' ');
+}
+
+QString CortaTexto(const QString &texto, int ancho)
+{
+    return texto.left(qMax(0, ancho));
+}
+
+int CantidadPalabras(const QString &texto)
+{
+    int palabras = 0;
+    bool dentro = false;
+    for (QChar c : texto) {
+        if (c.isSpace()) {
+            dentro = false;
+        } else if (!dentro) {
+            dentro = true;
+            ++palabras;
+        }
+    }
+    return palabras;
+}
+
+QString CarpetaConBarra(const QString &carpeta)
+{
+    if (carpeta.isEmpty())
+        return carpeta;
+    QString s = carpeta;
+    while (!s.isEmpty() && (s.endsWith(u'/') || s.endsWith(u'\\')))
+        s.chop(1);
+    return s + u'/';
+}
+
+QString CifraValor(const QString &texto)
+{
+    return Secretos::cifrar(texto);
+}
+
+QString DescifraValor(const QString &texto)
+{
+    return Secretos::descifrar(texto).value_or(QString());
+}
+
+QString NombreMaquina()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString UsuarioWindows()
+{
+    for (const char *variable : {"USER", "USERNAME", "LOGNAME"}) {
+        const QString v = qEnvironmentVariable(variable);
+        if (!v.isEmpty())
+            return v;
+    }
+    if (const passwd *pw = getpwuid(getuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return {};
+}
+
+bool AbrirConShell(const QString &rutaOUrl, int modoVentana)
+{
+    if (!g_abridor) {
+        qWarning("AbrirConShell: no hay programa para abrir «%s»", qUtf8Printable(rutaOUrl));
+        return false;
+    }
+    return g_abridor(rutaOUrl, modoVentana);
+}
+
+void fijarAbridorShell(AbridorShell abridor)
+{
+    g_abridor = abridor;
+}
+
+QString CarpetaInformes()
+{
+    return g_carpetaInformes;
+}
+
+void FijarCarpetaInformes(const QString &carpeta)
+{
+    g_carpetaInformes = carpeta;
+}
+
+int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
+{
+    const QString mensaje =
+        QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
+    const QString titulo = e.Source + (rutina.isEmpty() ? QString() : QStringLiteral(" - ") + rutina);
+    return Dialogos::MsgBox(mensaje, botones, titulo);
+}
+
+void DialogoArchivo::ShowOpen()
+{
+    const auto ruta = Dialogos::AbrirArchivo(Titulo, Filtro, InitDir);
+    Cancelado = !ruta.has_value();
+    FileName = ruta.value_or(QString());
+}
+
+} // namespace ToziJix2

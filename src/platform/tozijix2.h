@@ -1,0 +1,75 @@
+#pragma once
+// ToziJix2: the operations of the maker's support library that the program relies on.
+
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/moneda.h"
+#include "platform/valor.h"
+
+#include <QChar>
+#include <QString>
+
+namespace ToziJix2 {
+
+// The value, a database null read as empty text; any other value (the empty value too) unchanged.
+Valor ValorNoNulo(const Valor &valor);
+// The amount a text holds; a blank text or one without a number gives 0.
+Moneda TextoAImporte(const QString &texto);
+// Every occurrence of buscado replaced; an empty buscado leaves the text as it is.
+QString ReemplazaTexto(const QString &texto, const QString &buscado, const QString &reemplazo);
+// Every occurrence of each given character removed (a null QChar gives no character).
+QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2 = {}, QChar c3 = {});
+// Width of stored cash-desk, business-unit and point-of-sale codes, and of article codes.
+inline constexpr int AnchoCodigo = 4;
+inline constexpr int AnchoCodigoArticulo = 25;
+// The code, trimmed, right-aligned in ancho characters with leading blanks. A code longer than the
+// width is kept whole (never cut: a cut code would name another record).
+QString CodigoFormateado(const QString &codigo, int ancho = AnchoCodigo);
+// The first ancho characters of the text.
+QString CortaTexto(const QString &texto, int ancho);
+// The number of blank-separated words.
+int CantidadPalabras(const QString &texto);
+// The folder with exactly one trailing separator "/" (a trailing "\" is taken as one). An empty
+// folder stays empty, so a file name joined to it never lands in the root folder.
+QString CarpetaConBarra(const QString &carpeta);
+
+// The value cipher (see Secretos): no comma and no line break in the ciphered text.
+QString CifraValor(const QString &texto);
+// The plain text; "" for a text that is not a cipher text of this installation's key (foreign,
+// altered, or plain text), so a caller treats it as a missing value and never uses cipher text as a
+// password.
+QString DescifraValor(const QString &texto);
+
+QString NombreMaquina();
+// The user name of the operating system session.
+QString UsuarioWindows();
+
+// Opens a file, folder or web address with the desktop's program for it. The window mode is a
+// hint the desktop decides on. False when nothing was opened (also while no opener is installed:
+// the opener needs the GUI and is installed by Dialogos::instalarQt()).
+bool AbrirConShell(const QString &rutaOUrl, int modoVentana = 1);
+using AbridorShell = bool (*)(const QString &rutaOUrl, int modoVentana);
+void fijarAbridorShell(AbridorShell abridor);
+
+// The report object's folder of report files ("" until set).
+QString CarpetaInformes();
+void FijarCarpetaInformes(const QString &carpeta);
+
+// Shows an error: "Ha ocurrido el Siguiente Error (<number>) <description>", titled with the
+// error's source and " - " + the routine when one is given; returns the button pressed.
+int DialogoError(const ErrorVB &e, int botones = vbAbortRetryIgnore + vbCritical, const QString &rutina = {});
+
+// The open-file dialog of a database object.
+class DialogoArchivo {
+public:
+    QString Titulo;
+    QString Filtro; // "Descripción|*.ext"
+    QString InitDir;
+    QString FileName;
+    bool Cancelado = false;
+
+    // Shows the dialog; sets FileName to the chosen path, or clears it and sets Cancelado.
+    void ShowOpen();
+};
+
+} // namespace ToziJix2

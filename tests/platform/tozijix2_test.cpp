@@ -1,0 +1,163 @@
+#include "platform/secretos.h"
+#include "platform/tozijix2.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+using namespace ToziJix2;
+
+namespace {
+
+TEST(ToziJix2, ValorNoNuloReadsNullAsEmptyText)
+{
+    const Valor nulo = ValorNoNulo(Valor::Null());
+    EXPECT_TRUE(nulo.esTexto());
+    EXPECT_EQ(nulo.texto(), QString());
+    EXPECT_TRUE(ValorNoNulo(Valor()).esEmpty());
+    EXPECT_EQ(ValorNoNulo(Valor(42)), Valor(42));
+    EXPECT_EQ(ValorNoNulo(Valor(QStringLiteral(" a "))), Valor(QStringLiteral(" a ")));
+}
+
+TEST(ToziJix2, TextoAImporte)
+{
+    const std::pair<QString, std::int64_t> casos[] = {
+        {QString(), 0},
+        {QStringLiteral("   "), 0},
+        {QStringLiteral("abc"), 0},
+        {QStringLiteral("12,5"), 125000},
+        {QStringLiteral("1.234,5678"), 12345678},
+        {QStringLiteral("-3"), -30000},
+    };
+    for (const auto &[texto, crudo] : casos)
+        EXPECT_EQ(TextoAImporte(texto).crudo(), crudo) << texto.toStdString();
+}
+
+TEST(ToziJix2, TextHelpers)
+{
+    EXPECT_EQ(ReemplazaTexto(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral("+")),
+              QStringLiteral("a+b+c"));
+    EXPECT_EQ(ReemplazaTexto(QStringLiteral("O'Neil"), QStringLiteral("'"), QStringLiteral("''")),
+              QStringLiteral("O''Neil"));
+    EXPECT_EQ(ReemplazaTexto(QStringLiteral("aaa"), QStringLiteral("aa"), QStringLiteral("b")),
+              QStringLiteral("ba"));
+    EXPECT_EQ(ReemplazaTexto(QStringLiteral("abc"), QString(), QStringLiteral("x")), QStringLiteral("abc"));
+
+    EXPECT_EQ(QuitaCaracteres(QStringLiteral("20-12.345/6"), u'-', u'.', u'/'), QStringLiteral("20123456"));
+    EXPECT_EQ(QuitaCaracteres(QStringLiteral("a b\tc"), u' '), QStringLiteral("ab\tc"));
+
+    EXPECT_EQ(CortaTexto(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(CortaTexto(QStringLiteral("ab"), 5), QStringLiteral("ab"));
+    EXPECT_EQ(CortaTexto(QStringLiteral("ab"), 0), QString());
+    EXPECT_EQ(CortaTexto(QStringLiteral("ab"), -1), QString());
+
+    const std::pair<QString, int> palabras[] = {
+        {QString(), 0},
+        {QStringLiteral("   "), 0},
+        {QStringLiteral("uno"), 1},
+        {QStringLiteral("  uno   dos tres  "), 3},
+        {QStringLiteral("uno\tdos\nTres"), 3},
+    };
+    for (const auto &[texto, n] : palabras)
+        EXPECT_EQ(CantidadPalabras(texto), n) << texto.toStdString();
+}
+
+TEST(ToziJix2, CodigoFormateado)
+{
+    struct Caso {
+        QString codigo;
+        int ancho;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("1"), 4, QStringLiteral("   1")},
+        {QStringLiteral(" 12 "), 4, QStringLiteral("  12")},
+        {QStringLiteral("1234"), 4, QStringLiteral("1234")},
+        {QStringLiteral("12345"), 4, QStringLiteral("12345")}, // longer than the width: kept whole
+        {QString(), 4, QStringLiteral("    ")},
+        {QStringLiteral("ART-01"), 25, QString(19, u' ') + QStringLiteral("ART-01")},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(CodigoFormateado(c.codigo, c.ancho), c.esperado)
+            << c.codigo.toStdString() << " " << c.ancho;
+    EXPECT_EQ(CodigoFormateado(QStringLiteral("7")), QStringLiteral("   7"));
+}
+
+TEST(ToziJix2, CarpetaConBarra)
+{
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("/tmp"), QStringLiteral("/tmp/")},
+        {QStringLiteral("/tmp/"), QStringLiteral("/tmp/")},
+        {QStringLiteral("/tmp//"), QStringLiteral("/tmp/")},
+        {QStringLiteral("datos\\"), QStringLiteral("datos/")},
+        {QStringLiteral("datos\\/"), QStringLiteral("datos/")},
+        {QStringLiteral("/"), QStringLiteral("/")},
+        {QString(), QString()},
+    };
+    for (const auto &[carpeta, esperado] : casos)
+        EXPECT_EQ(CarpetaConBarra(carpeta), esperado) << carpeta.toStdString();
+}
+
+TEST(ToziJix2, ValueCipherRoundTripsAndRejectsWhatItDidNotCipher)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Secretos::fijarArchivoClave(dir.filePath(QStringLiteral("clave.key")));
+    const QString plano = QStringLiteral("Provider=x;Password=a,b");
+    const QString cifrado = CifraValor(plano);
+    EXPECT_FALSE(cifrado.contains(u','));
+    EXPECT_NE(cifrado, plano);
+    EXPECT_EQ(DescifraValor(cifrado), plano);
+    // Plain text found where a cipher text should be is never passed on.
+    EXPECT_EQ(DescifraValor(QStringLiteral("sa")), QString());
+    EXPECT_EQ(DescifraValor(QString()), QString());
+    Secretos::fijarArchivoClave(QString());
+}
+
+TEST(ToziJix2, DialogoErrorShowsTheErrorAndAnswersTheButton)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbRetry);
+    const ErrorVB e(3709, QStringLiteral("  La conexión está cerrada. "), QStringLiteral("DB_Dll"));
+    EXPECT_EQ(DialogoError(e, vbAbortRetryIgnore + vbCritical, QStringLiteral("AsegurarConexion")), vbRetry);
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (3709) La conexión está cerrada."));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("DB_Dll - AsegurarConexion"));
+    EXPECT_EQ(dialogos->ultimo().codigo, 18);
+
+    dialogos->responder(vbOK);
+    EXPECT_EQ(
+        DialogoError(ErrorVB(-2147467259, QStringLiteral("Error no especificado"), QStringLiteral("ADO")),
+                     vbOKOnly),
+        vbOK);
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) Error no especificado"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("ADO"));
+}
+
+TEST(ToziJix2, DialogoArchivoSetsTheFileNameOrTheCancelledFlag)
+{
+    DialogosDePrueba dialogos;
+    DialogoArchivo dlg;
+    dlg.Titulo = QStringLiteral("Base de datos");
+    dlg.Filtro = QStringLiteral("Base de datos|*.db");
+    dialogos->responderArchivo(QStringLiteral("/datos/empresa.db"));
+    dlg.ShowOpen();
+    EXPECT_FALSE(dlg.Cancelado);
+    EXPECT_EQ(dlg.FileName, QStringLiteral("/datos/empresa.db"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Base de datos"));
+    EXPECT_EQ(dialogos->ultimo().filtro, QStringLiteral("Base de datos|*.db"));
+
+    dialogos->responderArchivo(std::nullopt);
+    dlg.ShowOpen();
+    EXPECT_TRUE(dlg.Cancelado);
+    EXPECT_EQ(dlg.FileName, QString());
+}
+
+TEST(ToziJix2, AbrirConShellWithoutAnOpenerOpensNothing)
+{
+    fijarAbridorShell(nullptr);
+    EXPECT_FALSE(AbrirConShell(QStringLiteral("https://example.com"), 1));
+}
+
+} // namespace

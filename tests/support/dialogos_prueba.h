@@ -1,0 +1,61 @@
+#pragma once
+// DialogosDePrueba: for the life of the object the program's dialogs are answered by a fresh
+// scripted double; afterwards the previous service is back. On destruction the test fails when a
+// dialog came that the script did not expect, or when answers were left unused in the queue.
+//
+//   DialogosDePrueba dialogos;
+//   dialogos->responder(vbYes);
+//   ... code under test ...
+//   EXPECT_EQ(dialogos->ultimo().texto, "¿Confirma?");
+
+#include "platform/dialogos.h"
+
+#include <gtest/gtest.h>
+#include <QWidget>
+
+namespace DialogosPrueba {
+inline QString nombreFormulario(QWidget *formulario)
+{
+    if (!formulario->objectName().isEmpty())
+        return formulario->objectName();
+    return QString::fromLatin1(formulario->metaObject()->className());
+}
+
+// Installs a scripted double with the naming of forms; what the test main does for every test.
+inline void instalarGuionGlobal()
+{
+    Dialogos::fijarNombradorFormularios(&nombreFormulario);
+    Dialogos::instalar(std::make_unique<DialogosGuionados>());
+}
+} // namespace DialogosPrueba
+
+class DialogosDePrueba {
+public:
+    DialogosDePrueba()
+    {
+        Dialogos::fijarNombradorFormularios(&DialogosPrueba::nombreFormulario);
+        auto guion = std::make_unique<DialogosGuionados>();
+        m_guion = guion.get();
+        m_anterior = Dialogos::instalar(std::move(guion));
+    }
+    ~DialogosDePrueba()
+    {
+        QStringList faltas;
+        for (const DialogoVisto &v : m_guion->inesperados())
+            faltas << QStringLiteral("diálogo inesperado ") + describir(v);
+        for (const QString &p : m_guion->pendientes())
+            faltas << QStringLiteral("respuesta sin usar ") + p;
+        Dialogos::instalar(std::move(m_anterior));
+        if (!faltas.isEmpty())
+            ADD_FAILURE() << faltas.join(u'\n').toStdString();
+    }
+    DialogosDePrueba(const DialogosDePrueba &) = delete;
+    DialogosDePrueba &operator=(const DialogosDePrueba &) = delete;
+
+    DialogosGuionados &guion() { return *m_guion; }
+    DialogosGuionados *operator->() { return m_guion; }
+
+private:
+    DialogosGuionados *m_guion = nullptr;
+    std::unique_ptr<ServicioDialogos> m_anterior;
+};
