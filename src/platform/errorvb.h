@@ -30,4 +30,5 @@ inline constexpr long TypeMismatch = 13;
 inline constexpr long InvalidUseOfNull = 94;
 inline constexpr long InvalidProcedureCall = 5;
 inline constexpr long SubscriptOutOfRange = 9;
+inline constexpr long DivisionByZero = 11;
 } // namespace ErroresVB

@@ -1,0 +1,211 @@
+#include "platform/moneda.h"
+
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using i128 = __int128;
+
+constexpr std::int64_t Maximo = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Minimo = std::numeric_limits<std::int64_t>::min();
+
+[[noreturn]] void desborde() { throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento")); }
+
+std::int64_t enRango(i128 v)
+{
+    if (v > Maximo || v < Minimo)
+        desborde();
+    return std::int64_t(v);
+}
+
+// n / d rounded half to even (d > 0).
+i128 dividirPar(i128 n, i128 d)
+{
+    i128 q = n / d;
+    const i128 r = n % d; // same sign as n
+    const i128 doble = (r < 0 ? -r : r) * 2;
+    if (doble > d || (doble == d && q % 2 != 0))
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+
+// The ten-thousandths of an invariant decimal number "[+-]digits[.digits][e[+-]digits]", rounded
+// half to even; nullopt when the text is not such a number, ErrorVB 6 out of range.
+std::optional<std::int64_t> crudoDeDecimal(std::string_view s)
+{
+    size_t i = 0;
+    bool negativo = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        negativo = s[i++] == '-';
+    std::string cifras;
+    long decimales = 0;
+    bool punto = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (!(cifras.empty() && c == '0')) // leading zeros only count for the scale
+                cifras += c;
+            if (punto)
+                ++decimales;
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    // There must have been a digit (the leading zeros were dropped from cifras).
+    const std::string_view mantisa = s.substr(0, i);
+    if (mantisa.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    long exp = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool expNegativo = false;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            expNegativo = s[i++] == '-';
+        const size_t inicio = i;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+            exp = std::min(exp * 10 + (s[i] - '0'), 1000000L);
+        if (i == inicio)
+            return std::nullopt;
+        if (expNegativo)
+            exp = -exp;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    if (cifras.empty())
+        return 0;
+
+    // value = cifras * 10^(exp - decimales); in ten-thousandths the shift is 4 more.
+    const long desplazamiento = exp - decimales + 4;
+    const long enteras = long(cifras.size()) + desplazamiento; // digits of the result before rounding
+    if (enteras > 19)
+        desborde();
+    i128 v = 0;
+    const long tomar = std::max(0L, std::min(long(cifras.size()), enteras));
+    for (long k = 0; k < tomar; ++k)
+        v = v * 10 + (cifras[size_t(k)] - '0');
+    for (long k = long(cifras.size()); k < enteras; ++k)
+        v *= 10;
+    if (enteras >= 0 && enteras < long(cifras.size())) {
+        // Digits dropped: round half to even on the first of them and whether any other is not zero.
+        const char primera = cifras[size_t(enteras)];
+        const bool resto = cifras.find_first_not_of('0', size_t(enteras) + 1) != std::string::npos;
+        if (primera > '5' || (primera == '5' && (resto || v % 2 != 0)))
+            ++v;
+    }
+    return enRango(negativo ? -v : v);
+}
+
+QString textoCon(std::int64_t crudo, QChar separador)
+{
+    const bool negativo = crudo < 0;
+    const std::uint64_t a = negativo ? std::uint64_t(0) - std::uint64_t(crudo) : std::uint64_t(crudo);
+    QString t = QString::number(a / Moneda::Escala);
+    std::uint64_t frac = a % Moneda::Escala;
+    if (frac != 0) {
+        int ancho = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --ancho;
+        }
+        t += separador;
+        t += QStringLiteral("%1").arg(frac, ancho, 10, QChar(u'0'));
+    }
+    return negativo ? u'-' + t : t;
+}
+
+[[maybe_unused]] const bool registrado = [] {
+    QMetaType::registerConverter<Moneda, double>(&Moneda::aDouble);
+    QMetaType::registerConverter<Moneda, QString>(&Moneda::textoInvariante);
+    return true;
+}();
+
+} // namespace
+
+Moneda Moneda::desdeDouble(double v)
+{
+    if (!std::isfinite(v))
+        desborde();
+    // The shortest text that reads back as the same double is the decimal the value was written as,
+    // so 2.00005 rounds as the decimal 2.00005 does, not as its binary neighbour.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return desdeCrudo(*crudoDeDecimal(std::string_view(buf, size_t(r.ptr - buf))));
+}
+
+Moneda Moneda::desdeInvariante(QStringView texto)
+{
+    const QByteArray s = texto.trimmed().toUtf8();
+    const auto v = crudoDeDecimal(std::string_view(s.constData(), size_t(s.size())));
+    if (!v)
+        throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos"));
+    return desdeCrudo(*v);
+}
+
+Moneda Moneda::desdeTexto(const QString &texto)
+{
+    if (const auto inv = Regional::numeroInvariante(texto))
+        return desdeInvariante(*inv);
+    // Not a whole number: its leading amount, the rest ignored.
+    qsizetype i = 0;
+    const auto blancos = [&] {
+        while (i < texto.size() && texto[i].isSpace())
+            ++i;
+    };
+    blancos();
+    std::string s;
+    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+'))
+        s += char(texto[i++].unicode());
+    blancos();
+    const qsizetype inicio = i;
+    while (i < texto.size() && (texto[i].isDigit() || texto[i] == u'.' || texto[i] == u','))
+        ++i;
+    const QString tramo = texto.mid(inicio, i - inicio);
+    const bool conComa = tramo.contains(u',');
+    bool decimal = false;
+    for (QChar c : tramo) {
+        if (c == u',' || (c == u'.' && !conComa)) {
+            if (decimal)
+                break;
+            decimal = true;
+            s += '.';
+        } else if (c == u'.') {
+            if (decimal)
+                break; // a "." after the decimal ","
+        } else {
+            s += char(c.unicode());
+        }
+    }
+    return desdeCrudo(crudoDeDecimal(s).value_or(0));
+}
+
+QString Moneda::texto() const { return textoCon(m_v, u','); }
+
+QString Moneda::textoInvariante() const { return textoCon(m_v, u'.'); }
+
+Moneda Moneda::operator+(Moneda o) const { return desdeCrudo(enRango(i128(m_v) + o.m_v)); }
+
+Moneda Moneda::operator-(Moneda o) const { return desdeCrudo(enRango(i128(m_v) - o.m_v)); }
+
+Moneda Moneda::operator*(Moneda o) const
+{
+    return desdeCrudo(enRango(dividirPar(i128(m_v) * o.m_v, Escala)));
+}
+
+Moneda Moneda::operator*(std::int64_t n) const { return desdeCrudo(enRango(i128(m_v) * n)); }
+
+double Moneda::operator/(Moneda o) const
+{
+    if (o.m_v == 0)
+        throw ErrorVB(ErroresVB::DivisionByZero, QStringLiteral("División por cero"));
+    return double(m_v) / double(o.m_v);
+}

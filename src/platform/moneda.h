@@ -2,6 +2,7 @@
 // Moneda: the 64-bit fixed-point currency amount with four decimals. Products and conversions from
 // floating point round half to even to four decimals, as the language the rules were written in does.
 
+#include <QMetaType>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -22,6 +23,10 @@ public:
     // invariant (".") decimal separator, "." as grouping when a "," decimal follows. Text without a
     // number gives 0. More than four decimals round half to even.
     static Moneda desdeTexto(const QString &texto);
+    // From an invariant decimal text ("-1234.5", "2.5e-3"), as files and database drivers give
+    // amounts, rounded half to even to four decimals; ErrorVB 13 when the text is not such a number,
+    // ErrorVB 6 out of range.
+    static Moneda desdeInvariante(QStringView texto);
 
     constexpr std::int64_t crudo() const { return m_v; }
     double aDouble() const { return double(m_v) / Escala; }
@@ -32,11 +37,13 @@ public:
     QString textoInvariante() const;
 
     Moneda operator-() const { return desdeCrudo(-m_v); }
+    // Sums, differences and products out of range raise ErrorVB 6.
     Moneda operator+(Moneda o) const;
     Moneda operator-(Moneda o) const;
     Moneda operator*(Moneda o) const;           // rounded half to even
     Moneda operator*(std::int64_t n) const;
-    double operator/(Moneda o) const;             // as the language: Currency / Currency is a Double
+    double operator/(Moneda o) const;             // as the language: Currency / Currency is a Double;
+                                                  // ErrorVB 11 when o is zero
     Moneda &operator+=(Moneda o) { return *this = *this + o; }
     Moneda &operator-=(Moneda o) { return *this = *this - o; }
 
@@ -45,3 +52,6 @@ public:
 private:
     std::int64_t m_v = 0;
 };
+
+// In a QVariant a Moneda keeps its type; it converts to double and to its invariant text.
+Q_DECLARE_METATYPE(Moneda)

@@ -25,7 +25,20 @@ QString textoDouble(double v, int digitosSignificativos = 15);
 QString textoFecha(const QDateTime &v);
 // Reads a number written with the regional separators ("1.234,5") or with "." as decimal point
 // when the text has no ","; nullopt when the text is not a number. Blanks around are allowed.
+// A number too large for a double is not read (nullopt); one too small reads as 0.
 std::optional<double> leerNumero(const QString &texto);
+// The number that leerNumero reads, in the invariant form ("-1234.5", "1e3"), for readers that need
+// its exact decimal value (Moneda); nullopt when the text is not a number.
+std::optional<QString> numeroInvariante(const QString &texto);
 // Reads a date written as dd/mm/yyyy [hh:mm[:ss]], dd/mm/yy, or ISO yyyy-mm-dd[ hh:mm:ss].
+// A time alone ("hh:mm[:ss]") reads as that time on the zero date. Two-digit years 00-29 are 20xx,
+// 30-99 are 19xx.
 std::optional<QDateTime> leerFecha(const QString &texto);
+
+// The date serial number (OLE automation date): days since the zero date, plus the time as a
+// fraction of a day; before the zero date the fraction still counts forward from midnight
+// (-1.25 is 29/12/1899 06:00).
+double fechaANumero(const QDateTime &v);
+// The date of a serial number, to the millisecond; ErrorVB 6 outside the years 100 to 9999.
+QDateTime numeroAFecha(double v);
 } // namespace Regional

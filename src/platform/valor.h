@@ -16,6 +16,8 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <type_traits>
 #include <variant>
 
 class Valor {
@@ -48,7 +50,13 @@ public:
     Valor(int i) : m_d(std::int64_t(i)), m_tipo(Tipo::Long) {}
     Valor(std::int16_t i) : m_d(std::int64_t(i)), m_tipo(Tipo::Integer) {}
     Valor(std::int64_t i) : m_d(i), m_tipo(Tipo::LongLong) {}
+    // A long long (qint64, as Qt gives 64-bit integers) where it is not the same type as std::int64_t.
+    template <typename T>
+        requires(std::is_same_v<T, long long> && !std::is_same_v<long long, std::int64_t>)
+    Valor(T i) : m_d(std::int64_t(i)), m_tipo(Tipo::LongLong) {}
+    static Valor Byte(std::uint8_t b) { Valor v{std::int64_t(b)}; v.m_tipo = Tipo::Byte; return v; }
     Valor(double d) : m_d(d) {}
+    Valor(float f) : m_d(double(f)), m_tipo(Tipo::Single) {} // a Single: its text has 7 significant digits
     Valor(Moneda m) : m_d(m) {}
     Valor(const QString &s) : m_d(s) {}
     Valor(QString &&s) : m_d(std::move(s)) {}
@@ -83,8 +91,15 @@ public:
 
     // The leading number of a text: blanks skipped, an optional sign, digits with at most one "."
     // and an optional exponent; reading stops at the first character that cannot continue it.
+    // "&H" and "&O" read hexadecimal and octal (an Integer up to &HFFFF, a Long up to &HFFFFFFFF).
+    // ErrorVB 6 for a number beyond the range of a double.
     static double Val(const QString &texto);
 
+    // To and from QVariant. An invalid QVariant is the empty value; a null one (of any type, as the
+    // database drivers give) is the null, which goes out as a null QString. Integer, Long and Byte go
+    // out as int, LongLong as qlonglong, Single as float, Currency as Moneda (which converts to double
+    // and to its invariant text). In: an invalid date reads as null, a QTime as that time on the zero
+    // date, unsigned types as LongLong.
     QVariant aQVariant() const;
     static Valor desdeQVariant(const QVariant &v);
 
@@ -93,7 +108,7 @@ public:
 
 private:
     std::variant<std::monostate, NullTag, bool, std::int64_t, double, Moneda, QString, QDateTime, QByteArray> m_d;
-    Tipo m_tipo = Tipo::Empty; // which integer width an integer came from
+    Tipo m_tipo = Tipo::Empty; // which integer width an integer came from; Single for a float
 };
 
 Q_DECLARE_METATYPE(Valor)
