@@ -67,4 +67,20 @@ struct TipoAdo {
 };
 TipoAdo tipoAdoDeclarado(const QString &tipoDeclarado, Motor motor);
 
+// Splits a text into its batches at the lines that hold only GO (any case, optionally followed by a
+// count, which is ignored). Batches with nothing but blanks are left out.
+QStringList dividirLotes(const QString &tsql);
+
+// The prefix of the name of every CHECK constraint that enforces the length of a text column
+// (varchar(n), nvarchar(n), char(n), nchar(n)). Both engines name the constraint in the error text of a
+// value that is too long: SQLite "CHECK constraint failed: kdlen_<column>", PostgreSQL 'value for
+// domain varchar_50 violates check constraint "kdlen_varchar_50"'. SQL Server reports it as 8152.
+inline constexpr char prefijoRestriccionLargo[] = "kdlen_";
+// Whether an engine's error text is such a length failure.
+bool esErrorDeLargo(const QString &mensajeMotor);
+
+// The SQLite collation every column of the rewritten DDL carries (case folded, trailing blanks
+// ignored); prepararSQLite() registers it.
+inline constexpr char colacionSQLite[] = "KDCI";
+
 } // namespace SqlDialecto

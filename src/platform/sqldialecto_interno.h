@@ -1,0 +1,77 @@
+#pragma once
+// Pieces of the SQL dialect shared by its source files; not part of the module's interface.
+
+#include "platform/sqldialecto.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace SqlDialecto::interno {
+
+// Rewrites without the cache (reescribir() adds it).
+QList<Paso> traducir(const QString &tsql, Motor motor);
+
+// The styles of CONVERT between dates and text that both engines implement.
+struct EstiloFecha {
+    int estilo;
+    const char *formatoQt; // for QDateTime::toString
+    const char *formatoPg; // for to_char
+    char orden;            // order of the date fields when reading text: 'D' dmy, 'M' mdy, 'Y' ymd
+};
+const EstiloFecha *estiloFecha(int estilo);
+const EstiloFecha *estilosFecha(int *cuantos);
+
+// Reads a date in ISO form ("yyyy-MM-dd[ HH:mm[:ss[.zzz]]]", "T" between date and time allowed, or
+// "yyyyMMdd[ HH:mm:ss]").
+std::optional<QDateTime> leerFechaIso(QStringView texto);
+// Reads a date written as the style says (dd/mm/yyyy for 103, ...), with an optional time.
+std::optional<QDateTime> leerFechaEstilo(QStringView texto, int estilo);
+// The text SQLite keeps for a date and time: "yyyy-MM-dd HH:mm:ss.zzz".
+QString textoFechaHora(const QDateTime &fecha);
+
+// Canonical unit of DATEADD/DATEDIFF/DATEPART ("day", "month", ...); empty when unknown.
+QString unidadFecha(QStringView unidad);
+
+} // namespace SqlDialecto::interno
+
+namespace SqlDialecto::interno {
+
+// ---------------------------------------------------------------------------------------------
+// What the translated texts may call. Every function below exists on both engines with the same
+// name and meaning: registered on each SQLite connection by prepararSQLite(), created in schema
+// "kd" (which is on the search_path) by preparacionPostgres(). NULL in gives NULL out unless said.
+//   kd_getdate()                      the present local date and time (SQLite: from the clock set
+//                                     with fijarRelojSQLite, as 'yyyy-MM-dd HH:mm:ss.zzz')
+//   charindex(buscado, texto[, desde]) 1-based position, 0 when absent; without regard to case
+//   kd_len(x)                         length without trailing blanks (SQL Server LEN)
+//   kd_left(x, n), kd_right(x, n)     the first / last n characters
+//   kd_replicate(x, n), kd_space(n)   repetitions; n blanks
+//   kd_texto_fecha(fecha, estilo)     CONVERT(varchar, fecha, estilo) for the styles of estiloFecha()
+//   kd_fecha_texto(texto, estilo)     CONVERT(datetime, texto, estilo)
+//   kd_dateadd(unidad, n, fecha)      DATEADD; unidad canonical as unidadFecha() gives it
+//   kd_datediff(unidad, desde, hasta) DATEDIFF (boundaries crossed, as SQL Server counts them)
+//   kd_datepart(unidad, fecha)        DATEPART / YEAR() / MONTH() / DAY()
+//   kd_isnumeric(x)                   ISNUMERIC: 1 or 0
+//   kd_sumar(a, b)                    SQLite only: "+" of T-SQL: both operands text → concatenation,
+//                                     otherwise numeric addition (PostgreSQL gets operators "+"
+//                                     between texts instead, so "+" stays as written there)
+//   kd_redondear(x, n)                ROUND(x, n) half away from zero, as SQL Server
+// ---------------------------------------------------------------------------------------------
+
+// A column of a CREATE TABLE or ALTER TABLE ... ADD, in the engine's DDL: the type (with the
+// collation and the length check of text columns) and the statements that must run before the
+// DDL (PostgreSQL: creating the domain the type names when it is missing).
+struct ColumnaDdl {
+    QString tipo;           // what follows the column name, e.g. SQLite: VARCHAR(50) COLLATE KDCI
+                            // CONSTRAINT kdlen_NOMBRE CHECK (length(NOMBRE) <= 50); PostgreSQL: kd.varchar_50
+    QStringList previos;    // e.g. PostgreSQL: SELECT kd.asegurar_dominio('varchar', 50, 0)
+    bool esTexto = false;
+};
+// `tipoTsql` as written in the T-SQL DDL ("varchar(50)", "money", "numeric(18, 4)", "int", ...).
+// Identity columns are handled by the statement translator, not here.
+ColumnaDdl columnaDdl(const QString &tipoTsql, const QString &nombreColumna, Motor motor);
+
+// The engine's form of a T-SQL type in CAST(x AS t) / CONVERT(t, x).
+QString tipoCast(const QString &tipoTsql, Motor motor);
+
+} // namespace SqlDialecto::interno
