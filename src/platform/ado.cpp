@@ -84,7 +84,7 @@ Error traducir(const QSqlError &qe, Motor motor, bool enlaceCaido)
         e.NativeError = nativo;
         e.Description = descripcion.isEmpty() ? texto : descripcion + QStringLiteral(" (") + texto.trimmed() + u')';
     };
-    if (enlaceCaido || qe.type() == QSqlError::ConnectionError) {
+    if (enlaceCaido) {
         poner(Errores::Inespecificado, Errores::NativoRedPerdida, QStringLiteral("Error general de red."));
         return e;
     }
@@ -234,7 +234,7 @@ Valor convertir(const QVariant &v, Conv c)
         return Valor(v.toLongLong() != 0);
     case Conv::Moneda:
         if (v.typeId() == QMetaType::QString)
-            return Valor(Moneda::desdeTexto(v.toString()));
+            return Valor(Moneda::desdeInvariante(v.toString()));
         if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
             return Valor(Moneda(std::int64_t(v.toLongLong())));
         return Valor(Moneda::desdeDouble(v.toDouble()));
@@ -826,8 +826,8 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
 {
     if (registrosAfectados)
         *registrosAfectados = 0;
-    exigirUsable(m_d.get(), &m_d->errores);
     m_d->errores.Clear();
+    exigirUsable(m_d.get(), &m_d->errores);
     const QList<Paso> pasos = reescribirO(texto, m_d->motor(), &m_d->errores);
     Ejecutor ej(*m_d, &m_d->errores);
     try {
@@ -848,6 +848,7 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
 
 int Connection::BeginTrans()
 {
+    m_d->errores.Clear();
     exigirUsable(m_d.get(), &m_d->errores);
     Ejecutor ej(*m_d, &m_d->errores);
     Paso p;
@@ -858,6 +859,7 @@ int Connection::BeginTrans()
 
 void Connection::CommitTrans()
 {
+    m_d->errores.Clear();
     exigirUsable(m_d.get(), &m_d->errores);
     Ejecutor ej(*m_d, &m_d->errores);
     Paso p;
@@ -867,6 +869,7 @@ void Connection::CommitTrans()
 
 void Connection::RollbackTrans()
 {
+    m_d->errores.Clear();
     exigirUsable(m_d.get(), &m_d->errores);
     Ejecutor ej(*m_d, &m_d->errores);
     Paso p;
@@ -881,10 +884,12 @@ int Connection::nivelTransaccion() const
 
 std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor> &restricciones)
 {
-    exigirUsable(m_d.get(), &m_d->errores);
     m_d->errores.Clear();
+    exigirUsable(m_d.get(), &m_d->errores);
+    // Never a null text: bound as a parameter, a null text would be SQL NULL and match nothing.
     auto restriccion = [&](int i) {
-        return i < restricciones.size() ? restricciones[i].textoNoNulo().trimmed() : QString();
+        const QString r = i < restricciones.size() ? restricciones[i].textoNoNulo().trimmed() : QString();
+        return r.isNull() ? QStringLiteral("") : r;
     };
     QSqlDatabase db = m_d->db();
     QSqlQuery q(db);
@@ -1081,8 +1086,8 @@ void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor
         LockType = tipoBloqueo;
     ErrorsCollection *errores = &conexion.m_d->errores;
     ConexionInterna &cn = *conexion.m_d;
-    exigirUsable(&cn, errores);
     errores->Clear();
+    exigirUsable(&cn, errores);
     const QList<Paso> pasos = reescribirO(origen, cn.motor(), errores);
     Ejecutor ej(cn, errores);
     ej.ejecutar(pasos);

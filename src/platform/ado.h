@@ -166,6 +166,39 @@ private:
     int m_commandTimeout = 30;
 };
 
+// A transaction as a scope: it begins on construction and is rolled back on destruction unless
+// commit() was called. A guard made while another transaction is open joins it: its commit only
+// lowers the count, and its rollback undoes the whole transaction, as the server does.
+class Transaccion {
+public:
+    explicit Transaccion(Connection &cn) : m_cn(cn) { m_cn.BeginTrans(); }
+    ~Transaccion()
+    {
+        if (!m_terminada && m_cn.State() == adStateOpen && m_cn.nivelTransaccion() > 0) {
+            try {
+                m_cn.RollbackTrans();
+            } catch (const ErrorVB &) {
+            }
+        }
+    }
+    Transaccion(const Transaccion &) = delete;
+    Transaccion &operator=(const Transaccion &) = delete;
+    void commit()
+    {
+        m_cn.CommitTrans();
+        m_terminada = true;
+    }
+    void rollback()
+    {
+        m_terminada = true;
+        m_cn.RollbackTrans();
+    }
+
+private:
+    Connection &m_cn;
+    bool m_terminada = false;
+};
+
 class Field {
 public:
     QString Name() const;

@@ -196,6 +196,27 @@ TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
     EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 7);
 }
 
+TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
+{
+    {
+        Transaccion t(*cn);
+        cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 1"));
+    }
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 10);
+    {
+        Transaccion externa(*cn);
+        {
+            Transaccion interna(*cn);
+            cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 2"));
+            interna.commit();
+        }
+        EXPECT_EQ(cn->nivelTransaccion(), 1) << "the inner commit only lowers the count";
+        externa.commit();
+    }
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 2);
+}
+
 TEST_F(Ado, EsquemaDeTablasYColumnas)
 {
     ejecutar(QStringLiteral("CREATE VIEW V_ACTIVOS AS SELECT CODIGO FROM VT_CLIENTES WHERE Dada_De_Baja = 0"));
