@@ -16,7 +16,8 @@ struct EstiloFecha {
     int estilo;
     const char *formatoQt; // for QDateTime::toString
     const char *formatoPg; // for to_char
-    char orden;            // order of the date fields when reading text: 'D' dmy, 'M' mdy, 'Y' ymd
+    char orden;            // order of the date fields when reading text: 'D' dmy, 'M' mdy, 'Y' ymd,
+                           // 'T' a time alone (on 1900-01-01)
 };
 const EstiloFecha *estiloFecha(int estilo);
 const EstiloFecha *estilosFecha(int *cuantos);
@@ -24,9 +25,14 @@ const EstiloFecha *estilosFecha(int *cuantos);
 // Reads a date in ISO form ("yyyy-MM-dd[ HH:mm[:ss[.zzz]]]", "T" between date and time allowed, or
 // "yyyyMMdd[ HH:mm:ss]").
 std::optional<QDateTime> leerFechaIso(QStringView texto);
-// Reads a date written as the style says (dd/mm/yyyy for 103, ...), with an optional time.
+// Reads a date written as the style says (dd/mm/yyyy for 103, ...), with an optional time. Any of
+// "/", "-", "." separates the date fields; a year of two digits is 19xx from 50 on, else 20xx; a
+// first field of four digits is always the year. Style 0: ISO, else day-month-year (the order
+// the PostgreSQL sessions use). Blank text is 1900-01-01, as SQL Server reads it.
+// Dates read here and below are plain calendar dates and times (Qt::UTC, no zone meant).
 std::optional<QDateTime> leerFechaEstilo(QStringView texto, int estilo);
-// The text SQLite keeps for a date and time: "yyyy-MM-dd HH:mm:ss.zzz".
+// The text SQLite keeps for a date and time: "yyyy-MM-dd HH:mm:ss", with ".zzz" when the
+// milliseconds are not 0.
 QString textoFechaHora(const QDateTime &fecha);
 
 // Canonical unit of DATEADD/DATEDIFF/DATEPART ("day", "month", ...); empty when unknown.
@@ -73,5 +79,41 @@ ColumnaDdl columnaDdl(const QString &tipoTsql, const QString &nombreColumna, Mot
 
 // The engine's form of a T-SQL type in CAST(x AS t) / CONVERT(t, x).
 QString tipoCast(const QString &tipoTsql, Motor motor);
+
+} // namespace SqlDialecto::interno
+
+namespace SqlDialecto::interno {
+
+// ---------------------------------------------------------------------------------------------
+// More of the engine side, for the statement translator.
+// ---------------------------------------------------------------------------------------------
+
+// CAST(x AS t) / CONVERT(t, x) whole, where a type name alone falls short: SQL Server cuts text to
+// the n of varchar(n)/char(n) (30 when not given), rounds decimal(p, s) and money to the scale,
+// truncates toward zero for the integer types and makes any non-zero value a bit 1; on SQLite
+// dates are read from text (ISO, else day-month-year). `expresion` is already in the engine's
+// dialect. Throws std::invalid_argument for a type it does not know, like columnaDdl().
+QString expresionCast(const QString &expresion, const QString &tipoTsql, Motor motor);
+
+// SQLite: the collation of the date columns (DATETIME, SMALLDATETIME, DATE) that columnaDdl()
+// gives. It compares ISO texts as dates: '2024-01-31' equals '2024-01-31 00:00:00.000' and sorts
+// before '2024-01-31 10:00'. prepararSQLite() registers it.
+inline constexpr char colacionFechaSQLite[] = "KDFECHA";
+
+// PostgreSQL: text columns are citext domains. "=", "<>", "<", "<=", ">", ">=" between texts
+// resolve to operators of schema kd (which precedes the citext extension's schema on the
+// search_path) that ignore case and trailing blanks. An index serves them only when built with
+// this btree operator class ("kd.citext_rtrim_ops"). A PRIMARY KEY or UNIQUE constraint cannot
+// name one, and CREATE INDEX may not know which columns are text, so the DDL states constraints
+// and indexes as written and then runs indicesTextoPg(table), which
+//   - adds to each PRIMARY KEY / UNIQUE constraint with a text column a unique index with the
+//     operator class (so 'A1 ' and 'a1' are duplicates and lookups by key stay indexed);
+//   - rebuilds, under the same name, each other index with a text column with the class;
+//   - drops what it added for constraints that are gone.
+// Run it after CREATE TABLE, ALTER TABLE (constraints) and CREATE INDEX on the table.
+QString claseOperadoresTextoPg();
+// "SELECT kd.asegurar_indices_texto('<tablaSql>')": `tablaSql` as it stands in the translated
+// DDL (an identifier, optionally schema-qualified or in double quotes).
+QString indicesTextoPg(const QString &tablaSql);
 
 } // namespace SqlDialecto::interno
