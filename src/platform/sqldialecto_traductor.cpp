@@ -1,0 +1,391 @@
+// The statement translator: batches, statements with or without ";", IF/ELSE, BEGIN ... END,
+// transactions and session options; the statements themselves are rewritten by the DML and DDL
+// parts. reescribir() keeps the latest translations.
+
+#include "platform/sqldialecto_traductor.h"
+#include "platform/sqldialecto_interno.h"
+
+#include <list>
+#include <mutex>
+#include <QHash>
+#include <QSet>
+
+namespace SqlDialecto {
+
+using namespace traductor;
+using namespace lexico;
+
+namespace {
+
+const QSet<QString> &inicios()
+{
+    static const QSet<QString> s =
+        palabras("SELECT INSERT UPDATE DELETE CREATE DROP ALTER IF BEGIN COMMIT ROLLBACK SET DECLARE EXEC "
+                 "EXECUTE TRUNCATE WITH SAVE PRINT RETURN WHILE RAISERROR USE MERGE GRANT REVOKE");
+    return s;
+}
+
+bool esInicio(const Token &t)
+{
+    return t.clase == Clase::Palabra && inicios().contains(t.texto.toUpper());
+}
+
+// Reads the statements of a batch and gives their steps.
+class Lector {
+public:
+    Lector(const Tokens &t, Motor motor) : m_t(t), m_motor(motor) {}
+
+    void todo(QList<Paso> &out)
+    {
+        for (;;) {
+            saltarPuntoYComa();
+            if (m_i >= m_t.size())
+                return;
+            if (m_t[m_i].es("END") || m_t[m_i].es("ELSE"))
+                fallar(QStringLiteral("%1 sin su IF o BEGIN").arg(m_t[m_i].texto.toUpper()), m_t[m_i]);
+            sentencia(out);
+        }
+    }
+
+private:
+    const Token &en(std::size_t k) const
+    {
+        static const Token vacio;
+        return k < m_t.size() ? m_t[k] : vacio;
+    }
+
+    void saltarPuntoYComa()
+    {
+        while (m_i < m_t.size() && m_t[m_i].esSimbolo(";"))
+            ++m_i;
+    }
+
+    void sentencia(QList<Paso> &out)
+    {
+        saltarPuntoYComa();
+        if (m_i >= m_t.size())
+            fallar(QStringLiteral("falta una sentencia"));
+        const Token &k = m_t[m_i];
+        if (k.es("IF"))
+            return condicional(out);
+        if (k.es("BEGIN")) {
+            const Token &s = en(m_i + 1);
+            if (s.es("TRAN") || s.es("TRANSACTION"))
+                return transaccion(Paso::Tipo::IniciarTransaccion, out);
+            if (s.es("TRY") || s.es("CATCH") || s.es("DISTRIBUTED"))
+                fallar(QStringLiteral("BEGIN %1 no se admite").arg(s.texto.toUpper()), s);
+            ++m_i;
+            for (;;) {
+                saltarPuntoYComa();
+                if (m_i >= m_t.size())
+                    fallar(QStringLiteral("BEGIN sin END"), k);
+                if (m_t[m_i].es("END")) {
+                    ++m_i;
+                    return;
+                }
+                sentencia(out);
+            }
+        }
+        if (k.es("COMMIT"))
+            return transaccion(Paso::Tipo::ConfirmarTransaccion, out);
+        if (k.es("ROLLBACK"))
+            return transaccion(Paso::Tipo::DeshacerTransaccion, out);
+        const std::size_t fin = finSimple(m_i);
+        simple(Tramo(m_t).subspan(m_i, fin - m_i), out);
+        m_i = fin;
+        if (m_i < m_t.size() && m_t[m_i].esSimbolo(";"))
+            ++m_i;
+    }
+
+    // BEGIN TRAN[SACTION] [name], COMMIT [TRAN[SACTION] | WORK] [name], ROLLBACK ...
+    void transaccion(Paso::Tipo tipo, QList<Paso> &out)
+    {
+        const Token &k = m_t[m_i];
+        m_i += tipo == Paso::Tipo::IniciarTransaccion ? 2 : 1;
+        bool palabraTran = tipo == Paso::Tipo::IniciarTransaccion;
+        if (tipo != Paso::Tipo::IniciarTransaccion && (en(m_i).es("TRAN") || en(m_i).es("TRANSACTION"))) {
+            palabraTran = true;
+            ++m_i;
+        } else if (tipo != Paso::Tipo::IniciarTransaccion && en(m_i).es("WORK")) {
+            ++m_i;
+        }
+        const Token &nombre = en(m_i);
+        if (palabraTran && m_i < m_t.size() &&
+            ((nombre.esNombre() && !esInicio(nombre) && !nombre.es("ELSE") && !nombre.es("END")) ||
+             nombre.clase == Clase::Variable)) {
+            if (en(m_i + 1).es("WITH"))
+                fallar(QStringLiteral("BEGIN TRANSACTION ... WITH MARK no se admite"), k);
+            ++m_i;
+        }
+        Paso p;
+        p.tipo = tipo;
+        out << p;
+        if (m_i < m_t.size() && m_t[m_i].esSimbolo(";"))
+            ++m_i;
+    }
+
+    // IF cond statement [ELSE statement]: the condition becomes a guard "SELECT 1 WHERE cond".
+    void condicional(QList<Paso> &out)
+    {
+        const Token &si = m_t[m_i];
+        const std::size_t c0 = ++m_i;
+        int nivel = 0;
+        std::size_t c = c0;
+        for (; c < m_t.size(); ++c) {
+            if (m_t[c].esSimbolo("("))
+                ++nivel;
+            else if (m_t[c].esSimbolo(")"))
+                --nivel;
+            else if (nivel == 0 && esInicio(m_t[c]))
+                break;
+        }
+        if (c == c0)
+            fallar(QStringLiteral("IF sin condición"), si);
+        if (c >= m_t.size())
+            fallar(QStringLiteral("IF sin sentencia"), si);
+        Tramo cond = Tramo(m_t).subspan(c0, c - c0);
+        Paso p;
+        p.tipo = Paso::Tipo::Condicional;
+        if (cond.size() > 2 && cond[0].es("NOT") && cond[1].es("EXISTS") && cond[2].esSimbolo("(") &&
+            cierre(cond, 2) == cond.size() - 1) {
+            p.negada = true;
+            cond = cond.subspan(1);
+        }
+        p.guarda = QStringLiteral("SELECT 1 WHERE ") + textoExpresion(conEspacio(cond, false), m_motor);
+        m_i = c;
+        sentencia(p.entonces);
+        saltarPuntoYComa();
+        if (m_i < m_t.size() && m_t[m_i].es("ELSE")) {
+            ++m_i;
+            sentencia(p.sino);
+        }
+        out << p;
+    }
+
+    // Where the simple statement that starts at `i0` ends: at ";", at ELSE or END (of IF and
+    // BEGIN), or where the next statement begins (T-SQL needs no ";").
+    std::size_t finSimple(std::size_t i0)
+    {
+        QString clase = m_t[i0].texto.toUpper();
+        int nivel = 0;
+        int casos = 0;
+        bool setVisto = false, selectVisto = false, valuesVisto = false, principalVisto = false;
+        for (std::size_t j = i0 + 1; j < m_t.size(); ++j) {
+            const Token &w = m_t[j];
+            if (w.esSimbolo("(")) {
+                ++nivel;
+                continue;
+            }
+            if (w.esSimbolo(")")) {
+                if (--nivel < 0)
+                    fallar(QStringLiteral("«)» de más"), w);
+                continue;
+            }
+            if (nivel > 0)
+                continue;
+            if (w.esSimbolo(";"))
+                return j;
+            if (w.clase != Clase::Palabra)
+                continue;
+            if (w.es("CASE")) {
+                ++casos;
+                continue;
+            }
+            if (w.es("END")) {
+                if (casos == 0)
+                    return j;
+                --casos;
+                continue;
+            }
+            if (casos > 0)
+                continue;
+            if (w.es("ELSE"))
+                return j;
+            if (w.es("VALUES"))
+                valuesVisto = true;
+            if (!esInicio(w))
+                continue;
+            const Token &p = m_t[j - 1];
+            const QString W = w.texto.toUpper();
+            if ((W == u"DELETE" || W == u"UPDATE") && p.es("ON"))
+                continue; // ON DELETE CASCADE
+            if (W == u"SET" && (p.es("DELETE") || p.es("UPDATE")) && j >= 2 && m_t[j - 2].es("ON"))
+                continue; // ON DELETE SET NULL
+            if (clase == u"UPDATE" && W == u"SET" && !setVisto) {
+                setVisto = true;
+                continue;
+            }
+            if (clase == u"WITH" && !principalVisto &&
+                (W == u"SELECT" || W == u"INSERT" || W == u"UPDATE" || W == u"DELETE")) {
+                principalVisto = true;
+                clase = W;
+                continue;
+            }
+            if (W == u"SELECT") {
+                if (p.es("UNION") || p.es("EXCEPT") || p.es("INTERSECT") ||
+                    (p.es("ALL") && m_t[j - 2].es("UNION")))
+                    continue;
+                if (clase == u"INSERT" && !selectVisto && !valuesVisto) {
+                    selectVisto = true;
+                    continue;
+                }
+                if ((clase == u"CREATE" || clase == u"ALTER") && p.es("AS"))
+                    continue;
+            }
+            if (W == u"WITH") {
+                const bool cte = en(j + 1).esNombre() && (en(j + 2).es("AS") || en(j + 2).esSimbolo("("));
+                if (!cte || clase == u"CREATE" || clase == u"ALTER")
+                    continue;
+            }
+            if (W == u"IF" && clase == u"DROP")
+                continue;
+            if (clase == u"ALTER") {
+                static const QSet<QString> objetos{
+                    QStringLiteral("TABLE"),     QStringLiteral("VIEW"),   QStringLiteral("INDEX"),
+                    QStringLiteral("PROCEDURE"), QStringLiteral("PROC"),   QStringLiteral("FUNCTION"),
+                    QStringLiteral("TRIGGER"),   QStringLiteral("SCHEMA"), QStringLiteral("DATABASE"),
+                    QStringLiteral("TYPE"),      QStringLiteral("SYNONYM")};
+                const QString siguiente = en(j + 1).texto.toUpper();
+                if (W == u"DROP" && !objetos.contains(siguiente))
+                    continue; // ALTER TABLE t DROP COLUMN c
+                if (W == u"ALTER" && siguiente == u"COLUMN")
+                    continue;
+                if (W == u"SET" && en(j + 1).esSimbolo("("))
+                    continue;
+            }
+            return j;
+        }
+        if (nivel > 0)
+            fallar(QStringLiteral("falta «)»"), m_t[i0]);
+        return m_t.size();
+    }
+
+    void simple(Tramo s, QList<Paso> &out)
+    {
+        const Token &k = s[0];
+        const QString w = k.clase == Clase::Palabra ? k.texto.toUpper() : QString();
+        if (w == u"SELECT" || w == u"WITH" || w == u"INSERT" || w == u"UPDATE" || w == u"DELETE" ||
+            w == u"TRUNCATE" || k.esSimbolo("("))
+            return manipulacion(s, m_motor, out);
+        if (w == u"CREATE" || w == u"ALTER" || w == u"DROP")
+            return definicion(s, m_motor, out);
+        if (w == u"SET")
+            return opcion(s);
+        if (esInicio(k))
+            fallar(QStringLiteral("%1 no se admite").arg(w), k);
+        fallar(QStringLiteral("sentencia no reconocida"), k);
+    }
+
+    // Session options. Those that do not change what the statements mean on these engines give no
+    // step; the rest cannot be honoured.
+    void opcion(Tramo s)
+    {
+        if (s.size() < 2 || s[1].clase != Clase::Palabra)
+            fallar(QStringLiteral("SET con variables no se admite"), s[0]);
+        const QString o = s[1].texto.toUpper();
+        const QString v = s.size() > 2 ? s[2].texto.toUpper() : QString();
+        static const QSet<QString> cualquiera{QStringLiteral("NOCOUNT"),
+                                              QStringLiteral("ANSI_PADDING"),
+                                              QStringLiteral("ANSI_WARNINGS"),
+                                              QStringLiteral("ARITHABORT"),
+                                              QStringLiteral("NUMERIC_ROUNDABORT"),
+                                              QStringLiteral("XACT_ABORT"),
+                                              QStringLiteral("LOCK_TIMEOUT"),
+                                              QStringLiteral("DATEFORMAT"),
+                                              QStringLiteral("DEADLOCK_PRIORITY"),
+                                              QStringLiteral("TEXTSIZE"),
+                                              QStringLiteral("ANSI_NULL_DFLT_ON"),
+                                              QStringLiteral("TRANSACTION")};
+        if (cualquiera.contains(o))
+            return;
+        if ((o == u"ANSI_NULLS" || o == u"QUOTED_IDENTIFIER" || o == u"CONCAT_NULL_YIELDS_NULL") &&
+            v == u"ON")
+            return;
+        if ((o == u"IMPLICIT_TRANSACTIONS" && v == u"OFF") || (o == u"ROWCOUNT" && v == u"0") ||
+            (o == u"DATEFIRST" && v == u"7"))
+            return;
+        fallar(QStringLiteral("SET %1 no se admite").arg(s.size() > 2 ? o + u' ' + v : o), s[1]);
+    }
+
+    const Tokens &m_t;
+    Motor m_motor;
+    std::size_t m_i = 0;
+};
+
+// The latest translations, by text and engine.
+class Memoria {
+public:
+    std::optional<QList<Paso>> buscar(const QString &texto, Motor motor)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_indice.constFind(Clave{texto, motor});
+        if (it == m_indice.constEnd())
+            return std::nullopt;
+        m_orden.splice(m_orden.begin(), m_orden, *it);
+        return (*it)->second;
+    }
+
+    void guardar(const QString &texto, Motor motor, const QList<Paso> &pasos)
+    {
+        if (texto.size() > kLargoMaximo)
+            return;
+        std::lock_guard lock(m_mutex);
+        const Clave clave{texto, motor};
+        if (m_indice.contains(clave))
+            return;
+        m_orden.emplace_front(clave, pasos);
+        m_indice.insert(clave, m_orden.begin());
+        if (m_orden.size() > kCapacidad) {
+            m_indice.remove(m_orden.back().first);
+            m_orden.pop_back();
+        }
+    }
+
+private:
+    struct Clave {
+        QString texto;
+        Motor motor;
+        bool operator==(const Clave &o) const { return motor == o.motor && texto == o.texto; }
+    };
+    friend size_t qHash(const Clave &c, size_t semilla) { return qHash(c.texto, semilla) ^ size_t(c.motor); }
+
+    static constexpr std::size_t kCapacidad = 512;
+    static constexpr qsizetype kLargoMaximo = 32 * 1024;
+    std::mutex m_mutex;
+    std::list<std::pair<Clave, QList<Paso>>> m_orden;
+    QHash<Clave, std::list<std::pair<Clave, QList<Paso>>>::iterator> m_indice;
+};
+
+} // namespace
+
+namespace interno {
+
+QList<Paso> traducir(const QString &tsql, Motor motor)
+{
+    QList<Paso> pasos;
+    for (const QString &lote : dividirLotes(tsql)) {
+        const Tokens t = normalizar(tokenizar(lote));
+        Lector(t, motor).todo(pasos);
+    }
+    return pasos;
+}
+
+} // namespace interno
+
+QList<Paso> reescribir(const QString &tsql, Motor motor)
+{
+    static Memoria memoria;
+    if (auto r = memoria.buscar(tsql, motor))
+        return *r;
+    QList<Paso> pasos = interno::traducir(tsql, motor);
+    memoria.guardar(tsql, motor, pasos);
+    return pasos;
+}
+
+bool esErrorDeLargo(const QString &mensajeMotor)
+{
+    return mensajeMotor.contains(QLatin1String(prefijoRestriccionLargo), Qt::CaseInsensitive) &&
+           mensajeMotor.contains(QLatin1String("check constraint"), Qt::CaseInsensitive);
+}
+
+} // namespace SqlDialecto

@@ -1,0 +1,41 @@
+#pragma once
+// The parts of the statement translator shared by its source files; not part of the module's
+// interface.
+
+#include "platform/sqldialecto_lexico.h"
+
+namespace SqlDialecto::traductor {
+
+using lexico::Clase;
+using lexico::Token;
+using lexico::Tokens;
+using lexico::Tramo;
+
+// First pass over a batch: table hints (WITH (NOLOCK), (NOLOCK), ...) and the owner "dbo." go.
+Tokens normalizar(const Tokens &lote);
+
+// An expression, a clause or a whole DML statement in the engine's form: T-SQL functions, TOP,
+// CONVERT/CAST, @@IDENTITY, ... rewritten; on SQLite every binary "+" becomes kd_sumar(a, b).
+Tokens expresion(Tramo t, Motor motor);
+QString textoExpresion(Tramo t, Motor motor);
+// The "+" of SQLite alone: kd_sumar(a, b) for every binary "+", operands found with T-SQL's precedence.
+Tokens sumasSqlite(Tramo t);
+// name(a1, a2, ...)
+Tokens llamada(const QString &nombre, bool espacio, const std::vector<Tokens> &args);
+
+// A T-SQL type as written ("varchar(50)", "numeric(18, 4)"), lower-cased; throws when the tokens
+// are not one.
+QString textoTipo(Tramo t);
+
+// CREATE, ALTER and DROP statements.
+void definicion(Tramo sentencia, Motor motor, QList<Paso> &pasos);
+
+// SELECT (... INTO included), INSERT, UPDATE, DELETE and TRUNCATE statements.
+void manipulacion(Tramo sentencia, Motor motor, QList<Paso> &pasos);
+
+// Whether a word is a keyword of the statements (so it cannot be an alias or an operand).
+bool esClave(const Token &t);
+
+Paso sentencia(const QString &sql);
+
+} // namespace SqlDialecto::traductor

@@ -1,0 +1,364 @@
+// The statement translator at text level: what each T-SQL construct becomes on each engine.
+// (sqldialecto_traduccion_test.cpp runs the translations on both engines.)
+#include "platform/sqldialecto.h"
+#include "platform/sqldialecto_interno.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using SqlDialecto::Motor;
+using SqlDialecto::Paso;
+
+namespace {
+
+using Tipo = Paso::Tipo;
+
+// The text of the only step, which must be a statement.
+QString una(const char *tsql, Motor motor)
+{
+    const QList<Paso> p = SqlDialecto::reescribir(QString::fromUtf8(tsql), motor);
+    if (p.size() != 1 || p[0].tipo != Tipo::Sentencia) {
+        ADD_FAILURE() << "se esperaba una sola sentencia: " << tsql << " (" << p.size() << " pasos)";
+        return {};
+    }
+    return p[0].sql;
+}
+
+struct Caso {
+    const char *tsql;
+    const char *sqlite;
+    const char *postgres; // nullptr: the same as on SQLite
+};
+
+void comprobar(const Caso &c)
+{
+    SCOPED_TRACE(c.tsql);
+    EXPECT_EQ(una(c.tsql, Motor::SQLite), QString::fromUtf8(c.sqlite));
+    EXPECT_EQ(una(c.tsql, Motor::PostgreSQL), QString::fromUtf8(c.postgres ? c.postgres : c.sqlite));
+}
+
+TEST(SqlDialectoTexto, ConsultasHintsTopYNombres)
+{
+    const Caso casos[] = {
+        {"SELECT * FROM TA_USUARIOS with(nolock) WHERE a = 1", "SELECT * FROM TA_USUARIOS WHERE a = 1",
+         nullptr},
+        {"select a from t (NOLOCK) inner join u WITH (ROWLOCK, UPDLOCK) on t.k = u.k",
+         "select a from t inner join u on t.k = u.k", nullptr},
+        {"SELECT TOP 1 * FROM t ORDER BY a", "SELECT * FROM t ORDER BY a LIMIT 1", nullptr},
+        {"SELECT DISTINCT TOP (5) a FROM t", "SELECT DISTINCT a FROM t LIMIT 5", nullptr},
+        {"SELECT TOP 100 PERCENT a FROM t ORDER BY a", "SELECT a FROM t ORDER BY a", nullptr},
+        {"SELECT a, (SELECT TOP 1 b FROM u WHERE u.k = t.k ORDER BY c DESC) AS b FROM t WHERE EXISTS "
+         "(SELECT TOP 2 * FROM v)",
+         "SELECT a, (SELECT b FROM u WHERE u.k = t.k ORDER BY c DESC LIMIT 1) AS b FROM t WHERE EXISTS "
+         "(SELECT * FROM v LIMIT 2)",
+         nullptr},
+        {"INSERT INTO t (a) SELECT TOP 3 b FROM u ORDER BY b",
+         "INSERT INTO t (a) SELECT b FROM u ORDER BY b LIMIT 3", nullptr},
+        {"SELECT [Nombre Cliente], [TA_USUARIOS].[Codigo], [order] FROM [dbo].[TA_USUARIOS] JOIN dbo.X ON 1 "
+         "= 1",
+         R"(SELECT "Nombre Cliente", TA_USUARIOS.Codigo, "order" FROM TA_USUARIOS JOIN X ON 1 = 1)",
+         R"(SELECT "nombre cliente", TA_USUARIOS.Codigo, "order" FROM TA_USUARIOS JOIN X ON 1 = 1)"},
+        {"SELECT N'Año', \"Col\" FROM #pedidos", "SELECT 'Año', Col FROM kdtmp_pedidos", nullptr},
+        {"SELECT @@IDENTITY, SCOPE_IDENTITY()", "SELECT last_insert_rowid(), last_insert_rowid()",
+         "SELECT lastval(), lastval()"},
+        {"SELECT a -- comentario\r\nFROM t /* otro\n comentario */ WHERE b !< 2",
+         "SELECT a FROM t WHERE b >= 2", nullptr},
+        // Literals keep every character, whatever they hold.
+        {"SELECT 'with(nolock) TOP 1 -- [x] /* GO */ it''s', N'dbo.t' FROM t",
+         "SELECT 'with(nolock) TOP 1 -- [x] /* GO */ it''s', 'dbo.t' FROM t", nullptr},
+    };
+    for (const Caso &c : casos)
+        comprobar(c);
+}
+
+TEST(SqlDialectoTexto, SumaDeSqliteRespetaLaPrecedencia)
+{
+    const Caso casos[] = {
+        {"SELECT a + b * c FROM t", "SELECT kd_sumar(a, b * c) FROM t", "SELECT a + b * c FROM t"},
+        {"SELECT a - b + c, -a + 'x' + d FROM t",
+         "SELECT kd_sumar(a - b, c), kd_sumar(kd_sumar(-a, 'x'), d) FROM t",
+         "SELECT a - b + c, -a + 'x' + d FROM t"},
+        {"SELECT a + b - c FROM t", "SELECT kd_sumar(a, b) - c FROM t", "SELECT a + b - c FROM t"},
+        {"SELECT x FROM t WHERE x = a+b AND y IN (c + 1, 2) OR z > (d + e) * 2",
+         "SELECT x FROM t WHERE x = kd_sumar(a, b) AND y IN (kd_sumar(c, 1), 2) OR z > (kd_sumar(d, e)) * 2",
+         "SELECT x FROM t WHERE x = a+b AND y IN (c + 1, 2) OR z > (d + e) * 2"},
+        {"SELECT ISNULL(t.nombre, '') + ' ' + LTRIM(RTRIM(apellido)) AS n FROM t",
+         "SELECT kd_sumar(kd_sumar(COALESCE(t.nombre, ''), ' '), LTRIM(RTRIM(apellido))) AS n FROM t",
+         "SELECT COALESCE(t.nombre, '') + ' ' + LTRIM(RTRIM(apellido)) AS n FROM t"},
+        {"SELECT CASE WHEN a + 1 > 2 THEN 'x' + b ELSE c END + 'z' FROM t",
+         "SELECT kd_sumar(CASE WHEN kd_sumar(a, 1) > 2 THEN kd_sumar('x', b) ELSE c END, 'z') FROM t",
+         nullptr},
+        {"SELECT SUM(a) + COUNT(*) + +1 FROM t", "SELECT kd_sumar(kd_sumar(SUM(a), COUNT(*)), +1) FROM t",
+         nullptr},
+        {"UPDATE t SET a = a + 1, b = 'x' + b WHERE c = 'a+b'",
+         "UPDATE t SET a = kd_sumar(a, 1), b = kd_sumar('x', b) WHERE c = 'a+b'", nullptr},
+    };
+    for (Caso c : casos) {
+        if (!c.postgres)
+            c.postgres = "";
+        SCOPED_TRACE(c.tsql);
+        EXPECT_EQ(una(c.tsql, Motor::SQLite), QString::fromUtf8(c.sqlite));
+        if (*c.postgres) {
+            EXPECT_EQ(una(c.tsql, Motor::PostgreSQL), QString::fromUtf8(c.postgres));
+        }
+    }
+}
+
+TEST(SqlDialectoTexto, FuncionesYFechas)
+{
+    const Caso casos[] = {
+        {"SELECT LEN(a), CHARINDEX('x', a), SUBSTRING(a, 2, 3), LEFT(a, 2), RIGHT(a, 2), REPLICATE('0', 3), "
+         "SPACE(2), ISNUMERIC(a), ROUND(b, 2), GETDATE(), CURRENT_TIMESTAMP FROM t LEFT JOIN u ON 1 = 1",
+         "SELECT kd_len(a), charindex('x', a), substr(a, 2, 3), kd_left(a, 2), kd_right(a, 2), "
+         "kd_replicate('0', 3), "
+         "kd_space(2), kd_isnumeric(a), kd_redondear(b, 2), kd_getdate(), kd_getdate() FROM t LEFT JOIN u ON "
+         "1 = 1",
+         nullptr},
+        {"SELECT DATEADD(dd, 1, f), DATEDIFF(month, f, GETDATE()), DATEPART(yy, f), YEAR(f), MONTH(f), "
+         "DAY(f) FROM t",
+         "SELECT kd_dateadd('day', 1, f), kd_datediff('month', f, kd_getdate()), kd_datepart('year', f), "
+         "kd_datepart('year', f), kd_datepart('month', f), kd_datepart('day', f) FROM t",
+         nullptr},
+        {"SELECT CONVERT(varchar(10), f, 103), CONVERT(datetime, '25/12/2020', 103), CONVERT(varchar, f, "
+         "112) FROM t",
+         "SELECT kd_texto_fecha(f, 103), kd_fecha_texto('25/12/2020', 103), kd_texto_fecha(f, 112) FROM t",
+         nullptr},
+        {"SELECT IIF(a > 1, 'x', 'y') FROM t", "SELECT CASE WHEN a > 1 THEN 'x' ELSE 'y' END FROM t",
+         nullptr},
+    };
+    for (const Caso &c : casos)
+        comprobar(c);
+    // CAST and CONVERT without a style: the engine side writes the whole cast.
+    for (Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
+        using SqlDialecto::interno::expresionCast;
+        EXPECT_EQ(una("SELECT CAST(a AS int), CONVERT(varchar(3), b) FROM t", m),
+                  QStringLiteral("SELECT %1, %2 FROM t")
+                      .arg(expresionCast(QStringLiteral("a"), QStringLiteral("int"), m),
+                           expresionCast(QStringLiteral("b"), QStringLiteral("varchar(3)"), m)));
+        // A style text cut by the length of varchar(n).
+        EXPECT_EQ(una("SELECT CONVERT(varchar(5), f, 108) FROM t", m),
+                  QStringLiteral("SELECT %1 FROM t")
+                      .arg(expresionCast(QStringLiteral("kd_texto_fecha(f, 108)"),
+                                         QStringLiteral("varchar(5)"), m)));
+    }
+    EXPECT_EQ(una("SELECT CAST(a + 'x' AS varchar(10))", Motor::SQLite),
+              QStringLiteral("SELECT ") +
+                  SqlDialecto::interno::expresionCast(QStringLiteral("kd_sumar(a, 'x')"),
+                                                      QStringLiteral("varchar(10)"), Motor::SQLite));
+}
+
+TEST(SqlDialectoTexto, SelectIntoUpdateYDeleteConJoin)
+{
+    const Caso casos[] = {
+        {"SELECT a, b INTO #tmp FROM t WHERE c = 1",
+         "CREATE TEMP TABLE kdtmp_tmp AS SELECT a, b FROM t WHERE c = 1", nullptr},
+        {"SELECT TOP 10 * INTO copia FROM t ORDER BY a",
+         "CREATE TABLE copia AS SELECT * FROM t ORDER BY a LIMIT 10", nullptr},
+        {"INSERT t (a) VALUES (1)", "INSERT INTO t (a) VALUES (1)", nullptr},
+        {"UPDATE t SET c = u.x FROM t INNER JOIN u ON t.k = u.k WHERE u.y = 1",
+         "UPDATE t SET c = u.x FROM u WHERE t.k = u.k AND u.y = 1", nullptr},
+        {"UPDATE a SET a.c = b.x FROM tabla a JOIN otra b ON a.k = b.k JOIN tercera c ON c.j = b.j",
+         "UPDATE tabla AS a SET c = b.x FROM otra b, tercera c WHERE a.k = b.k AND c.j = b.j", nullptr},
+        {"UPDATE t SET c = 1 FROM t WHERE k = 2", "UPDATE t SET c = 1 WHERE k = 2", nullptr},
+        {"UPDATE t SET c = u.x FROM u WHERE t.k = u.k", "UPDATE t SET c = u.x FROM u WHERE t.k = u.k",
+         nullptr},
+        {"UPDATE t SET t.c = 1 FROM t JOIN u ON t.k = u.k WHERE u.a = 1 OR u.b = 2",
+         "UPDATE t SET c = 1 FROM u WHERE t.k = u.k AND (u.a = 1 OR u.b = 2)", nullptr},
+        {"UPDATE t SET c = ISNULL(v.x, 0) FROM t JOIN u ON t.k = u.k LEFT JOIN v ON v.j = u.j",
+         "UPDATE t SET c = COALESCE(v.x, 0) FROM u LEFT JOIN v ON v.j = u.j WHERE t.k = u.k", nullptr},
+        {"DELETE mv_asientos WHERE id = 1", "DELETE FROM mv_asientos WHERE id = 1", nullptr},
+        {"DELETE t FROM t INNER JOIN u ON t.k = u.k WHERE u.y = 1",
+         "DELETE FROM t WHERE EXISTS (SELECT 1 FROM u WHERE t.k = u.k AND u.y = 1)", nullptr},
+        {"DELETE FROM t FROM t JOIN u ON t.k = u.k",
+         "DELETE FROM t WHERE EXISTS (SELECT 1 FROM u WHERE t.k = u.k)", nullptr},
+        {"DELETE a FROM tabla a JOIN otra b ON a.k = b.k",
+         "DELETE FROM tabla AS a WHERE EXISTS (SELECT 1 FROM otra b WHERE a.k = b.k)", nullptr},
+        {"DELETE t FROM u WHERE t.k = u.k", "DELETE FROM t WHERE EXISTS (SELECT 1 FROM u WHERE t.k = u.k)",
+         nullptr},
+        {"DELETE t FROM t LEFT JOIN u ON u.k = t.k WHERE u.k IS NULL",
+         "DELETE FROM t WHERE rowid IN (SELECT t.rowid FROM t LEFT JOIN u ON u.k = t.k WHERE u.k IS NULL)",
+         "DELETE FROM t WHERE ctid IN (SELECT t.ctid FROM t LEFT JOIN u ON u.k = t.k WHERE u.k IS NULL)"},
+        {"TRUNCATE TABLE #x", "DELETE FROM kdtmp_x", "TRUNCATE TABLE kdtmp_x RESTART IDENTITY"},
+    };
+    for (const Caso &c : casos)
+        comprobar(c);
+}
+
+QStringList textos(const QList<Paso> &pasos)
+{
+    QStringList r;
+    for (const Paso &p : pasos) {
+        switch (p.tipo) {
+        case Tipo::Sentencia:
+            r << p.sql;
+            break;
+        case Tipo::IniciarTransaccion:
+            r << QStringLiteral("<begin>");
+            break;
+        case Tipo::ConfirmarTransaccion:
+            r << QStringLiteral("<commit>");
+            break;
+        case Tipo::DeshacerTransaccion:
+            r << QStringLiteral("<rollback>");
+            break;
+        case Tipo::Condicional:
+            r << QStringLiteral("<if%1 %2 then [%3] else [%4]>")
+                     .arg(p.negada ? QStringLiteral(" not") : QString(), p.guarda,
+                          textos(p.entonces).join(QStringLiteral("; ")),
+                          textos(p.sino).join(QStringLiteral("; ")));
+            break;
+        }
+    }
+    return r;
+}
+
+QStringList pasos(const char *tsql, Motor motor = Motor::SQLite)
+{
+    return textos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor));
+}
+
+TEST(SqlDialectoTexto, SentenciasSinPuntoYComaLotesYTransacciones)
+{
+    EXPECT_EQ(pasos("UPDATE a SET x = 1 UPDATE b SET y = 2"),
+              QStringList({"UPDATE a SET x = 1", "UPDATE b SET y = 2"}));
+    EXPECT_EQ(pasos("SET NOCOUNT ON\r\nINSERT INTO t (a) VALUES (1)\r\n"
+                    "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v\r\n"
+                    "SELECT * FROM t;DELETE FROM t;;SET ANSI_NULLS ON SET TRANSACTION ISOLATION LEVEL READ "
+                    "COMMITTED"),
+              QStringList({"INSERT INTO t (a) VALUES (1)",
+                           "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v", "SELECT * FROM t",
+                           "DELETE FROM t"}));
+    // The save batches: CR alone between statements, BEGIN and COMMIT sent apart.
+    EXPECT_EQ(pasos("BEGIN TRANSACTION \r\r\rUPDATE t SET a = 1\rINSERT INTO u VALUES ('x')\r"),
+              QStringList({"<begin>", "UPDATE t SET a = 1", "INSERT INTO u VALUES ('x')"}));
+    EXPECT_EQ(pasos("COMMIT TRANSACTION"), QStringList({"<commit>"}));
+    EXPECT_EQ(pasos("begin tran t1 update t set a = 1 commit tran t1 rollback"),
+              QStringList({"<begin>", "update t set a = 1", "<commit>", "<rollback>"}));
+    // GO lines split batches; a GO inside a literal or comment does not.
+    EXPECT_EQ(pasos("INSERT INTO t VALUES ('a\nGO\nb')\n  go  \n/* x\nGO\n*/ DELETE FROM t\nGO 2\n\nGO\n"),
+              QStringList({"INSERT INTO t VALUES ('a\nGO\nb')", "DELETE FROM t"}));
+    EXPECT_EQ(SqlDialecto::dividirLotes(QStringLiteral("a\nGO\n\nGO\nb\ngo 3\r\nGOTO x\nGO")),
+              QStringList({"a\n", "\nb\n", "\r\nGOTO x\n"}));
+    // Keywords that do not start a statement where they stand.
+    EXPECT_EQ(pasos("CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u SELECT 1"),
+              QStringList({"CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u", "SELECT 1"}));
+    EXPECT_EQ(pasos("DROP TABLE IF EXISTS t UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END SELECT 1"),
+              QStringList({"DROP TABLE IF EXISTS t", "UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END",
+                           "SELECT 1"}));
+}
+
+TEST(SqlDialectoTexto, IfVuelveCondicional)
+{
+    EXPECT_EQ(
+        pasos("IF NOT EXISTS (SELECT * FROM t WITH (NOLOCK) WHERE a = 1) INSERT INTO t (a) VALUES (1) "
+              "ELSE UPDATE t SET b = b + 1 WHERE a = 1"),
+        QStringList({"<if not SELECT 1 WHERE EXISTS (SELECT * FROM t WHERE a = 1) then "
+                     "[INSERT INTO t (a) VALUES (1)] else [UPDATE t SET b = kd_sumar(b, 1) WHERE a = 1]>"}));
+    EXPECT_EQ(
+        pasos("if exists(select * from v_aux where usuario='k' and secuencia=1) update v_aux set col5=1 "
+              "where usuario='k' else insert into v_aux (usuario) values ('k')\r\nDELETE FROM w"),
+        QStringList(
+            {"<if SELECT 1 WHERE exists(select * from v_aux where usuario='k' and secuencia=1) then "
+             "[update v_aux set col5=1 where usuario='k'] else [insert into v_aux (usuario) values ('k')]>",
+             "DELETE FROM w"}));
+    EXPECT_EQ(
+        pasos("IF (SELECT COUNT(*) FROM t) > 0\nBEGIN\n DELETE FROM t\n INSERT INTO u VALUES (1)\nEND\n"
+              "ELSE BEGIN SET NOCOUNT ON; IF EXISTS (SELECT 1 FROM u) DELETE FROM u; END SELECT 2",
+              Motor::PostgreSQL),
+        QStringList(
+            {"<if SELECT 1 WHERE (SELECT COUNT(*) FROM t) > 0 then [DELETE FROM t; INSERT INTO u VALUES (1)] "
+             "else [<if SELECT 1 WHERE EXISTS (SELECT 1 FROM u) then [DELETE FROM u] else []>]>",
+             "SELECT 2"}));
+}
+
+TEST(SqlDialectoTexto, LoQueNoSePuedeTraducirSeRechaza)
+{
+    const char *const rechazos[] = {
+        "SELECT TOP 10 PERCENT a FROM t",
+        "SELECT TOP 5 WITH TIES a FROM t ORDER BY a",
+        "SELECT TOP 1 a FROM t UNION SELECT b FROM u",
+        "EXEC sp_Cfg 'x'",
+        "DECLARE @x int",
+        "SELECT a FROM t WHERE b = @x",
+        "SELECT @@TRANCOUNT",
+        "SET IDENTITY_INSERT t ON",
+        "SET ROWCOUNT 10",
+        "UPDATE t SET c = 1 FROM t LEFT JOIN u ON u.k = t.k",
+        "UPDATE TOP (1) t SET c = 1",
+        "SELECT 'abc FROM t",
+        "SELECT [abc FROM t",
+        "SELECT a FROM t /* sin cierre",
+        "SELECT (a FROM t",
+        "SELECT STUFF(a, 1, 1, '') FROM t",
+        "SELECT ROUND(a, 2, 1) FROM t",
+        "SELECT CONVERT(varchar(20), f, 130) FROM t",
+        "SELECT a FROM t CROSS APPLY f(t.a)",
+        "CREATE PROCEDURE p AS SELECT 1",
+        "ELSE SELECT 1",
+        "BEGIN SELECT 1",
+        "IF EXISTS (SELECT 1 FROM t)",
+        "UPDATE t SET a += 1",
+        "SELECT a FROM t WHERE a = b COLLATE Latin1_General_CS_AS",
+        "CREATE TABLE t (id int IDENTITY(1,1) NOT NULL, n int)", // SQLite: identity that is not the key
+        "ALTER TABLE t ADD f datetime DEFAULT (getdate())",      // SQLite: non-constant default on ADD
+        "ALTER TABLE t ALTER COLUMN a int NOT NULL",
+        "ALTER TABLE t DROP CONSTRAINT FK_X",
+    };
+    for (const char *r : rechazos)
+        EXPECT_THROW(SqlDialecto::reescribir(QString::fromUtf8(r), Motor::SQLite), std::invalid_argument)
+            << r;
+}
+
+TEST(SqlDialectoTexto, TablasIndicesYVistas)
+{
+    using SqlDialecto::interno::columnaDdl;
+    const char *tabla =
+        "CREATE TABLE [dbo].[TA_X] ([Id] [int] IDENTITY(1,1) NOT NULL, [Nombre] [varchar](50) NOT NULL "
+        "CONSTRAINT DF_X DEFAULT (''), Fecha datetime NULL DEFAULT (getdate()), Importe money "
+        "DEFAULT ((0)), CONSTRAINT PK_TA_X PRIMARY KEY CLUSTERED ([Id] ASC)) ON [PRIMARY]";
+    auto tipo = [](const char *t, const char *col, Motor m) {
+        return columnaDdl(QString::fromLatin1(t), QString::fromLatin1(col), m).tipo;
+    };
+    EXPECT_EQ(
+        pasos(tabla, Motor::SQLite),
+        QStringList(
+            {QStringLiteral("CREATE TABLE TA_X (Id INTEGER CONSTRAINT PK_TA_X PRIMARY KEY AUTOINCREMENT, "
+                            "Nombre %1 NOT NULL DEFAULT '', Fecha %2 DEFAULT (kd_getdate()), Importe %3 "
+                            "DEFAULT 0)")
+                 .arg(tipo("varchar(50)", "Nombre", Motor::SQLite), tipo("datetime", "Fecha", Motor::SQLite),
+                      tipo("money", "Importe", Motor::SQLite))}));
+    QStringList pg =
+        columnaDdl(QStringLiteral("varchar(50)"), QStringLiteral("Nombre"), Motor::PostgreSQL).previos;
+    pg << QStringLiteral(
+              "CREATE TABLE TA_X (Id integer GENERATED BY DEFAULT AS IDENTITY NOT NULL, Nombre %1 NOT NULL "
+              "DEFAULT '', Fecha %2 DEFAULT (kd_getdate()), Importe %3 DEFAULT 0, CONSTRAINT PK_TA_X "
+              "PRIMARY KEY (Id))")
+              .arg(tipo("varchar(50)", "Nombre", Motor::PostgreSQL),
+                   tipo("datetime", "Fecha", Motor::PostgreSQL), tipo("money", "Importe", Motor::PostgreSQL))
+       << SqlDialecto::interno::indicesTextoPg(QStringLiteral("TA_X"));
+    EXPECT_EQ(pasos(tabla, Motor::PostgreSQL), pg);
+
+    EXPECT_EQ(
+        pasos("CREATE UNIQUE NONCLUSTERED INDEX IX_A ON dbo.TA_X (Nombre ASC, Fecha DESC) INCLUDE (Importe) "
+              "WITH (FILLFACTOR = 90) ON [PRIMARY]"),
+        QStringList({"CREATE UNIQUE INDEX IX_A ON TA_X (Nombre ASC, Fecha DESC)"}));
+    EXPECT_EQ(pasos("DROP INDEX TA_X.IX_A DROP INDEX IX_B ON TA_X DROP TABLE IF EXISTS #t, u DROP VIEW v"),
+              QStringList({"DROP INDEX IX_A", "DROP INDEX IX_B", "DROP TABLE IF EXISTS kdtmp_t",
+                           "DROP TABLE IF EXISTS u", "DROP VIEW v"}));
+    EXPECT_EQ(pasos("ALTER VIEW v AS SELECT TOP 100 PERCENT a + b AS c FROM t ORDER BY a"),
+              QStringList({"DROP VIEW IF EXISTS v",
+                           "CREATE VIEW v AS SELECT kd_sumar(a, b) AS c FROM t ORDER BY a"}));
+    // ALTER TABLE: one statement per column; SQLite takes no NOT NULL without a default.
+    EXPECT_EQ(
+        pasos("ALTER TABLE TA_X ADD Activo bit NOT NULL CONSTRAINT DF_A DEFAULT (1), Nota int NOT NULL"),
+        QStringList(
+            {QStringLiteral("ALTER TABLE TA_X ADD COLUMN Activo %1 NOT NULL DEFAULT 1")
+                 .arg(tipo("bit", "Activo", Motor::SQLite)),
+             QStringLiteral("ALTER TABLE TA_X ADD COLUMN Nota %1").arg(tipo("int", "Nota", Motor::SQLite))}));
+    EXPECT_EQ(pasos("ALTER TABLE TA_X DROP COLUMN Nota, Activo"),
+              QStringList({"ALTER TABLE TA_X DROP COLUMN Nota", "ALTER TABLE TA_X DROP COLUMN Activo"}));
+    EXPECT_EQ(pasos("ALTER TABLE TA_X ADD CONSTRAINT DF_F DEFAULT (getdate()) FOR Fecha", Motor::PostgreSQL),
+              QStringList({"ALTER TABLE TA_X ALTER COLUMN Fecha SET DEFAULT (kd_getdate())"}));
+}
+
+} // namespace
