@@ -427,7 +427,7 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
     PGresult *pr = nullptr;
     if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
         st = *static_cast<sqlite3_stmt *const *>(h.constData());
-    else if (h.isValid() && qstrcmp(h.typeName(), "PGresult*") == 0)
+    else if (h.isValid() && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
         pr = *static_cast<PGresult *const *>(h.constData());
     for (int i = 0; i < rec.count(); ++i) {
         Recordset::Campo &c = campos[size_t(i)];
@@ -491,7 +491,9 @@ public:
         if (puntoGuardado)
             crudo(QStringLiteral("SAVEPOINT kd_sentencia"));
         QSqlQuery q(db);
-        q.setForwardOnly(true);
+        // PostgreSQL: the whole result in one piece; a forward-only query streams rows and would be
+        // cut short by the catalog look-ups of the column types on the same connection.
+        q.setForwardOnly(m_cn.motor() == Motor::SQLite);
         if (m_cn.motor() == Motor::PostgreSQL)
             q.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!q.exec(sql)) {
