@@ -101,17 +101,20 @@ QString expresionCast(const QString &expresion, const QString &tipoTsql, Motor m
 inline constexpr char colacionFechaSQLite[] = "KDFECHA";
 
 // PostgreSQL: text columns are citext domains. "=", "<>", "<", "<=", ">", ">=" between texts
-// resolve to operators of schema kd (which precedes the citext extension's schema on the
-// search_path) that ignore case and trailing blanks. An index serves them only when built with
-// this btree operator class ("kd.citext_rtrim_ops"). A PRIMARY KEY or UNIQUE constraint cannot
-// name one, and CREATE INDEX may not know which columns are text, so the DDL states constraints
-// and indexes as written and then runs indicesTextoPg(table), which
-//   - adds to each PRIMARY KEY / UNIQUE constraint with a text column a unique index with the
-//     operator class (so 'A1 ' and 'a1' are duplicates and lookups by key stay indexed);
-//   - rebuilds, under the same name, each other index with a text column with the class;
+// resolve to operators of schema kd (which precedes the citext extension's schema, kdext, on the
+// search_path) that ignore case and trailing blanks. They stand for a comparison of
+// rtrim(col::text)::kdext.citext, so an index serves them only when built on that expression
+// (PostgreSQL lets only a superuser create an operator class). A PRIMARY KEY or UNIQUE constraint
+// cannot be on an expression, and CREATE INDEX may not know which columns are text, so the DDL
+// states constraints and indexes as written and then runs indicesTextoPg(table), which
+//   - adds to each PRIMARY KEY / UNIQUE constraint with a text column a unique index on the
+//     expression ("<constraint>_kd"), so 'A1 ' and 'a1' are duplicates and lookups by key stay
+//     indexed; the constraint itself stays for foreign keys and the schema look-ups;
+//   - rebuilds, under the same name, each other index with a text column on the expression;
 //   - drops what it added for constraints that are gone.
 // Run it after CREATE TABLE, ALTER TABLE (constraints) and CREATE INDEX on the table.
-QString claseOperadoresTextoPg();
+// "col IN ('a', 'b')" compares right but uses no index (PostgreSQL does not expand the operator
+// inside = ANY); "(col = 'a' OR col = 'b')" does.
 // "SELECT kd.asegurar_indices_texto('<tablaSql>')": `tablaSql` as it stands in the translated
 // DDL (an identifier, optionally schema-qualified or in double quotes).
 QString indicesTextoPg(const QString &tablaSql);

@@ -4,7 +4,8 @@
 //
 // Text columns are domains over citext (case ignored). The citext extension lives in schema kdext,
 // after kd on the search_path, so that "=", "<>", "<", ... between texts resolve to the operators of
-// kd, which also ignore trailing blanks; kd.citext_rtrim_ops is their btree operator class.
+// kd, which also ignore trailing blanks. Nothing here needs a superuser: the database's owner (or a
+// user who may create schemas and the trusted extension citext) prepares it.
 
 #include "platform/sqldialecto_interno.h"
 
@@ -35,32 +36,22 @@ QString funcion(const QString &firma, const QString &devuelve, const QString &le
 
 const QString kInmutable = QStringLiteral("IMMUTABLE STRICT PARALLEL SAFE");
 
-// Text comparison: citext's comparison of the values without trailing blanks.
+// Text comparison: citext's operators between the values without trailing blanks. The functions are
+// plain SQL expressions that the planner puts in place of the operator, so a comparison becomes
+// kd.clave(col) OPERATOR(kdext.=) kd.clave('x') in effect and uses an index on that expression
+// (no operator class: creating one takes a superuser).
+QString claveTexto(const QString &valor)
+{
+    return QStringLiteral("pg_catalog.rtrim(%1::text)::kdext.citext").arg(valor);
+}
+
 QStringList comparacion()
 {
     QStringList r;
     const QString ci = QStringLiteral("kdext.citext");
-    auto rt = [](const char *arg) { return QStringLiteral("pg_catalog.rtrim(%1::text)::kdext.citext").arg(QLatin1String(arg)); };
-    r << funcion(QStringLiteral("kd.citext_rtrim_cmp(a kdext.citext, b kdext.citext)"), QStringLiteral("integer"),
-                 QStringLiteral("plpgsql"), kInmutable,
-                 QStringLiteral("BEGIN\n  RETURN kdext.citext_cmp(%1, %2);\nEND").arg(rt("a"), rt("b")));
-    r << funcion(QStringLiteral("kd.citext_rtrim_hash(a kdext.citext)"), QStringLiteral("integer"),
-                 QStringLiteral("plpgsql"), kInmutable,
-                 QStringLiteral("BEGIN\n  RETURN kdext.citext_hash(%1);\nEND").arg(rt("a")));
-    // eq ne lt le gt ge, between two citext and between citext and text both ways.
-    const char *ops[][2] = {{"eq", "citext_eq"}, {"ne", "citext_ne"}, {"lt", "citext_lt"},
-                            {"le", "citext_le"}, {"gt", "citext_gt"}, {"ge", "citext_ge"}};
     const QString pares[][2] = {{ci, ci}, {ci, QStringLiteral("text")}, {QStringLiteral("text"), ci}};
-    for (const auto &par : pares)
-        for (const auto &op : ops)
-            r << funcion(QStringLiteral("kd.citext_rtrim_%1(a %2, b %3)").arg(QLatin1String(op[0]), par[0], par[1]),
-                         QStringLiteral("boolean"), QStringLiteral("plpgsql"), kInmutable,
-                         QStringLiteral("BEGIN\n  RETURN kdext.%1(%2, %3);\nEND")
-                             .arg(QLatin1String(op[1]), rt("a"), rt("b")));
-
-    QStringList operadores;
     struct Op {
-        const char *simbolo, *funcion, *conmutador, *negador, *restringe, *une;
+        const char *simbolo, *nombre, *conmutador, *negador, *restringe, *une;
     };
     const Op lista[] = {
         {"=", "eq", "=", "<>", "eqsel", "eqjoinsel"},
@@ -70,25 +61,21 @@ QStringList comparacion()
         {">", "gt", "<", "<=", "scalargtsel", "scalargtjoinsel"},
         {">=", "ge", "<=", "<", "scalargesel", "scalargejoinsel"},
     };
+    QStringList operadores;
     for (const auto &par : pares) {
         for (const Op &o : lista) {
-            const bool mismos = par[0] == par[1];
-            const bool igual = qstrcmp(o.simbolo, "=") == 0;
+            const QString simbolo = QLatin1String(o.simbolo);
+            r << funcion(QStringLiteral("kd.citext_rtrim_%1(a %2, b %3)").arg(QLatin1String(o.nombre), par[0], par[1]),
+                         QStringLiteral("boolean"), QStringLiteral("sql"), kInmutable,
+                         QStringLiteral("SELECT %1 OPERATOR(kdext.%2) %3")
+                             .arg(claveTexto(QStringLiteral("a")), simbolo, claveTexto(QStringLiteral("b"))));
             operadores << QStringLiteral("CREATE OPERATOR kd.%1 (LEFTARG = %2, RIGHTARG = %3, FUNCTION = "
                                          "kd.citext_rtrim_%4, COMMUTATOR = OPERATOR(kd.%5), NEGATOR = "
-                                         "OPERATOR(kd.%6), RESTRICT = %7, JOIN = %8%9)")
-                              .arg(QLatin1String(o.simbolo), par[0], par[1], QLatin1String(o.funcion),
-                                   QLatin1String(o.conmutador), QLatin1String(o.negador), QLatin1String(o.restringe),
-                                   QLatin1String(o.une),
-                                   mismos && igual ? QStringLiteral(", HASHES, MERGES") : QString());
+                                         "OPERATOR(kd.%6), RESTRICT = %7, JOIN = %8)")
+                              .arg(simbolo, par[0], par[1], QLatin1String(o.nombre), QLatin1String(o.conmutador),
+                                   QLatin1String(o.negador), QLatin1String(o.restringe), QLatin1String(o.une));
         }
     }
-    operadores << QStringLiteral(
-        "CREATE OPERATOR CLASS kd.citext_rtrim_ops FOR TYPE kdext.citext USING btree AS OPERATOR 1 kd.<, "
-        "OPERATOR 2 kd.<=, OPERATOR 3 kd.=, OPERATOR 4 kd.>=, OPERATOR 5 kd.>, FUNCTION 1 "
-        "kd.citext_rtrim_cmp(kdext.citext, kdext.citext)");
-    operadores << QStringLiteral("CREATE OPERATOR CLASS kd.citext_rtrim_hash_ops FOR TYPE kdext.citext USING hash AS "
-                                 "OPERATOR 1 kd.=, FUNCTION 1 kd.citext_rtrim_hash(kdext.citext)");
     r << siNoExiste(operadores);
     return r;
 }
@@ -181,7 +168,8 @@ QStringList dominios()
     return r;
 }
 
-// Indexes on text columns with the operator class of kd (see claseOperadoresTextoPg()).
+// Indexes on text columns keyed by the expression the comparison operators of kd compare (see
+// interno::indicesTextoPg()).
 QString indices()
 {
     return funcion(
@@ -189,7 +177,6 @@ QString indices()
         QStringLiteral("VOLATILE"),
         QStringLiteral(
             "DECLARE\n"
-            "  clase oid;\n"
             "  ci oid := 'kdext.citext'::regtype;\n"
             "  esquema text;\n"
             "  i record;\n"
@@ -199,8 +186,6 @@ QString indices()
             "  cambia boolean;\n"
             "  nuevo text;\n"
             "BEGIN\n"
-            "  SELECT c.oid INTO clase FROM pg_opclass c JOIN pg_am a ON a.oid = c.opcmethod\n"
-            "   WHERE c.opcnamespace = 'kd'::regnamespace AND c.opcname = 'citext_rtrim_ops' AND a.amname = 'btree';\n"
             "  SELECT n.nspname INTO esquema FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = tabla;\n"
             "  -- what was added for a constraint that is gone\n"
             "  FOR i IN SELECT c.relname, substr(d.description, 4) AS original\n"
@@ -213,7 +198,8 @@ QString indices()
             "      EXECUTE format('DROP INDEX %I.%I', esquema, i.relname);\n"
             "    END IF;\n"
             "  END LOOP;\n"
-            "  FOR i IN SELECT x.indexrelid, c.relname, x.indisunique, x.indnkeyatts, x.indkey, x.indclass, x.indoption,\n"
+            "  -- indexes on plain columns where some is text (the ones made here are on expressions)\n"
+            "  FOR i IN SELECT c.relname, x.indisunique, x.indnkeyatts, x.indkey, x.indoption,\n"
             "                  EXISTS (SELECT 1 FROM pg_constraint r WHERE r.conindid = x.indexrelid\n"
             "                           AND r.conrelid = tabla AND r.contype IN ('p', 'u')) AS restriccion\n"
             "             FROM pg_index x JOIN pg_class c ON c.oid = x.indexrelid\n"
@@ -227,11 +213,9 @@ QString indices()
             "      SELECT a.attname, coalesce(nullif(t.typbasetype, 0), t.oid) = ci AS texto INTO col\n"
             "        FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid\n"
             "       WHERE a.attrelid = tabla AND a.attnum = i.indkey[k];\n"
-            "      IF col.texto AND i.indclass[k] <> clase THEN\n"
-            "        cambia := true;\n"
-            "      END IF;\n"
-            "      columnas := columnas || (quote_ident(col.attname)\n"
-            "        || CASE WHEN col.texto THEN ' kd.citext_rtrim_ops' ELSE '' END\n"
+            "      cambia := cambia OR col.texto;\n"
+            "      columnas := columnas || (CASE WHEN col.texto THEN format('(%1)', quote_ident(col.attname))\n"
+            "                                    ELSE quote_ident(col.attname) END\n"
             "        || CASE WHEN i.indoption[k] & 1 = 1 THEN ' DESC' ELSE '' END);\n"
             "    END LOOP;\n"
             "    CONTINUE WHEN NOT cambia;\n"
@@ -249,7 +233,8 @@ QString indices()
             "      EXECUTE format('ALTER INDEX %I.%I RENAME TO %I', esquema, nuevo, i.relname);\n"
             "    END IF;\n"
             "  END LOOP;\n"
-            "END"));
+            "END")
+            .arg(claveTexto(QStringLiteral("%s"))));
 }
 
 // The CONVERT styles, from the same table SQLite uses: style → to_char pattern, style → order.
@@ -470,11 +455,6 @@ QString searchPathPostgres(const QString &esquema)
 }
 
 namespace interno {
-
-QString claseOperadoresTextoPg()
-{
-    return QStringLiteral("kd.citext_rtrim_ops");
-}
 
 QString indicesTextoPg(const QString &tablaSql)
 {

@@ -529,11 +529,11 @@ TEST_P(Motores, TextIndexesFollowTheConstraints)
         return r.join(u'\n').toStdString();
     };
     EXPECT_EQ(indices(), "ix_b: CREATE INDEX ix_b ON t USING btree (b)\n"
-                         "ix_t: CREATE INDEX ix_t ON t USING btree (c citext_rtrim_ops DESC, b)\n"
+                         "ix_t: CREATE INDEX ix_t ON t USING btree (((rtrim((c)::text))::citext) DESC, b)\n"
                          "pk_t: CREATE UNIQUE INDEX pk_t ON t USING btree (a, b)\n"
-                         "pk_t_kd: CREATE UNIQUE INDEX pk_t_kd ON t USING btree (a citext_rtrim_ops, b)\n"
+                         "pk_t_kd: CREATE UNIQUE INDEX pk_t_kd ON t USING btree (((rtrim((a)::text))::citext), b)\n"
                          "uq_t: CREATE UNIQUE INDEX uq_t ON t USING btree (c)\n"
-                         "uq_t_kd: CREATE UNIQUE INDEX uq_t_kd ON t USING btree (c citext_rtrim_ops)");
+                         "uq_t_kd: CREATE UNIQUE INDEX uq_t_kd ON t USING btree (((rtrim((c)::text))::citext))");
     ejecutar(QStringLiteral("ALTER TABLE t DROP CONSTRAINT uq_t"));
     ejecutar(interno::indicesTextoPg(QStringLiteral("t")));
     const std::string quedan = indices();
