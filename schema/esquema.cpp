@@ -47,6 +47,12 @@ int versionActual(ADODB::Connection &cn)
 
 Resultado aplicar(ADODB::Connection &cn)
 {
+    return aplicarPasos(cn, pasos());
+}
+
+Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
+{
+    const int ultima = lista.isEmpty() ? 0 : lista.constLast().version;
     Resultado r;
     try {
         r.versionAnterior = r.version = versionActual(cn);
@@ -55,14 +61,14 @@ Resultado aplicar(ADODB::Connection &cn)
         r.mensaje = QStringLiteral("No se pudo leer la versión de la base de datos: %1").arg(e.Description);
         return r;
     }
-    if (r.version > versionFinal()) {
+    if (r.version > ultima) {
         r.ok = false;
         r.mensaje = QStringLiteral("La base de datos está en la versión %1 y este programa llega a la %2: actualice el programa.")
                         .arg(r.version)
-                        .arg(versionFinal());
+                        .arg(ultima);
         return r;
     }
-    for (const Paso &p : pasos()) {
+    for (const Paso &p : lista) {
         if (p.version <= r.version)
             continue;
         try {

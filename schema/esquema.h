@@ -34,6 +34,10 @@ struct Resultado {
 // Applies the steps the database lacks. A database newer than this program is left alone and
 // reported as a failure.
 Resultado aplicar(ADODB::Connection &cn);
+// The same for a given list of steps in version order (aplicar() passes pasos()): the steps beyond
+// the database's version run one by one, and a database beyond the list's last version is left
+// alone and reported as a failure.
+Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista);
 
 // Steps of each group of tables (one function per source file of steps).
 QList<Paso> pasosBase();

@@ -1,0 +1,309 @@
+// The schema applied by version and the demo company, on the engine of this run (SQLite, or
+// PostgreSQL with KD_MOTOR=postgres).
+#include "platform/secretos.h"
+#include "schema/demo.h"
+#include "schema/esquema.h"
+#include "support/base_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+using prueba::ConBase;
+
+namespace {
+
+// The tables of the database, in capitals.
+QSet<QString> tablas(ADODB::Connection &cn)
+{
+    QSet<QString> r;
+    for (auto rs = cn.OpenSchema(ADODB::adSchemaTables); !rs->Eof(); rs->MoveNext())
+        r.insert(rs->Fields(QStringLiteral("TABLE_NAME")).Value().textoNoNulo().toUpper());
+    return r;
+}
+
+// The first column of the first row of a query.
+Valor valor(ADODB::Connection &cn, const QString &sql)
+{
+    auto rs = cn.Execute(sql);
+    if (!rs || rs->Eof())
+        return Valor();
+    return rs->Fields(0).Value();
+}
+
+long filas(ADODB::Connection &cn, const QString &sql)
+{
+    ADODB::Recordset rs;
+    rs.Open(sql, cn);
+    return rs.RecordCount();
+}
+
+using Esquema::Paso;
+
+class EsquemaTest : public ConBase {};
+
+TEST_F(EsquemaTest, BaseNuevaLlegaALaVersionFinalConTodasSusTablas)
+{
+    const Esquema::Resultado r = Esquema::aplicar(*cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(r.versionAnterior, 0);
+    EXPECT_EQ(r.version, Esquema::versionFinal());
+    EXPECT_GE(Esquema::versionFinal(), 1);
+    EXPECT_EQ(Esquema::versionActual(*cn), Esquema::versionFinal());
+
+    const QSet<QString> hay = tablas(*cn);
+    for (const char *t : {"KD_VERSION_ESQUEMA", "TA_USUARIOS", "CONTROL_ACCESO", "TA_CONFIGURACION",
+                          "TA_TAREAS", "TA_MENU", "V_TA_TPV", "V_TA_CAJAS", "AUX_ERR"})
+        EXPECT_TRUE(hay.contains(QString::fromLatin1(t))) << t;
+}
+
+TEST_F(EsquemaTest, AplicarOtraVezNoCambiaNada)
+{
+    ASSERT_TRUE(Esquema::aplicar(*cn).ok);
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion) VALUES ('   7', 'CAJA 7')"));
+
+    const Esquema::Resultado r = Esquema::aplicar(*cn);
+    EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(r.versionAnterior, Esquema::versionFinal());
+    EXPECT_EQ(r.version, Esquema::versionFinal());
+    EXPECT_TRUE(r.mensaje.isEmpty());
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM KD_VERSION_ESQUEMA")), 1);
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT Descripcion FROM V_TA_Cajas WHERE IdCajas = '   7'")).textoNoNulo(),
+        QStringLiteral("CAJA 7"));
+}
+
+TEST_F(EsquemaTest, UnPasoQueFallaDejaLaVersionAnteriorYDiceCual)
+{
+    const Paso uno{1, QStringLiteral("Primera tabla"),
+                   QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
+    // The second statement of the step fails (the table exists), after the first has run.
+    const Paso dosRoto{
+        2, QStringLiteral("Segunda tabla"),
+        QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)\nGO\nCREATE TABLE KD_PRUEBA_A (X int NULL)")};
+    const Esquema::Resultado r = Esquema::aplicarPasos(*cn, {uno, dosRoto});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.versionAnterior, 0);
+    EXPECT_EQ(r.version, 1);
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("paso 2"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("Segunda tabla"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("versión 1"))) << r.mensaje.toStdString();
+    EXPECT_EQ(Esquema::versionActual(*cn), 1);
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+    const QSet<QString> hay = tablas(*cn);
+    EXPECT_TRUE(hay.contains(QStringLiteral("KD_PRUEBA_A")));
+    EXPECT_FALSE(hay.contains(QStringLiteral("KD_PRUEBA_B"))) << "the failed step is undone whole";
+
+    // The corrected step applies from where the database stayed.
+    const Paso dos{2, QStringLiteral("Segunda tabla"),
+                   QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
+    const Esquema::Resultado otra = Esquema::aplicarPasos(*cn, {uno, dos});
+    EXPECT_TRUE(otra.ok) << otra.mensaje.toStdString();
+    EXPECT_EQ(otra.versionAnterior, 1);
+    EXPECT_EQ(otra.version, 2);
+    EXPECT_TRUE(tablas(*cn).contains(QStringLiteral("KD_PRUEBA_B")));
+}
+
+TEST_F(EsquemaTest, PrimerPasoFallidoNoDejaTablaDeVersion)
+{
+    const Esquema::Resultado r =
+        Esquema::aplicarPasos(*cn, {{1, QStringLiteral("Roto"),
+                                     QStringLiteral("CREATE TABLE KD_NO_EXISTE_AUN (X int NULL)\nGO\n"
+                                                    "INSERT INTO KD_TABLA_INEXISTENTE (X) VALUES (1)")}});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.version, 0);
+    EXPECT_EQ(Esquema::versionActual(*cn), 0);
+    EXPECT_FALSE(tablas(*cn).contains(QStringLiteral("KD_VERSION_ESQUEMA")));
+}
+
+TEST_F(EsquemaTest, BaseMasNuevaQueElProgramaSeDejaComoEsta)
+{
+    const Paso uno{1, QStringLiteral("Uno"), QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
+    const Paso dos{2, QStringLiteral("Dos"), QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
+    ASSERT_TRUE(Esquema::aplicarPasos(*cn, {uno, dos}).ok);
+
+    const Esquema::Resultado r = Esquema::aplicarPasos(*cn, {uno});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.version, 2);
+    EXPECT_FALSE(r.mensaje.isEmpty());
+    EXPECT_EQ(Esquema::versionActual(*cn), 2);
+}
+
+class TablasDeInicio : public ConBase {
+protected:
+    void SetUp() override
+    {
+        ConBase::SetUp();
+        const Esquema::Resultado r = Esquema::aplicar(*cn);
+        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    }
+};
+
+// Rows inserted without `ID` get one from the database: the access log reads back the `ID` of
+// its row, and the supervisor code names a user by it.
+TEST_F(TablasDeInicio, LaBaseNumeraLasFilas)
+{
+    struct Caso {
+        const char *tabla;
+        const char *insercion;
+    } casos[] = {
+        {"Control_Acceso",
+         "INSERT INTO Control_Acceso (Maquina, Usuario, Formulario, Tarea, Ingreso, NombreUsuario) "
+         "VALUES ('PC1', 'JUAN', 'HB316LK', '', '05/03/24 10:30', 'juan')"},
+        {"AUX_ERR",
+         "INSERT INTO AUX_ERR (Proceso, fecha, Error, Descripcion, sql, PC, Usuario) "
+         "VALUES ('gestion', '05/03/24 10:30', 2627, 'Clave duplicada', 'INSERT ...', 'PC1', 'juan')"},
+        {"TA_CONFIGURACION",
+         "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'TEMPLATE_ANALISIS_1_X', 'x')"},
+        {"TA_USUARIOS", "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('usuario', 'HB316LK')"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tabla);
+        QString sql = QString::fromUtf8(c.insercion);
+        ejecutar(sql);
+        // The same row again under another name where the table has a key.
+        ejecutar(sql.replace(QStringLiteral("'usuario'"), QStringLiteral("'otro'")));
+        ADODB::Recordset rs;
+        rs.Open(QStringLiteral("SELECT ID FROM %1 ORDER BY ID").arg(QString::fromLatin1(c.tabla)), *cn);
+        ASSERT_EQ(rs.RecordCount(), 2);
+        const Valor primero = rs.Fields(0).Value();
+        rs.MoveNext();
+        const Valor segundo = rs.Fields(0).Value();
+        ASSERT_FALSE(primero.esNull());
+        ASSERT_FALSE(segundo.esNull());
+        EXPECT_LT(primero.CLng(), segundo.CLng());
+    }
+}
+
+// Settings are found by key alone and no key is enforced: changing a template's key to the key of
+// another row is allowed.
+TEST_F(TablasDeInicio, UnaClaveDeAjusteSePuedeRepetir)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'TEMPLATE_ANALISIS_1_A', 'A')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'TEMPLATE_ANALISIS_2_A', 'A')"));
+    ejecutar(QStringLiteral(
+        "UPDATE TA_CONFIGURACION SET CLAVE = 'TEMPLATE_ANALISIS_1_A' WHERE CLAVE = 'TEMPLATE_ANALISIS_2_A'"));
+    EXPECT_EQ(
+        filas(*cn, QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE = 'TEMPLATE_ANALISIS_1_A'")),
+        2);
+}
+
+class EmpresaDemo : public TablasDeInicio {};
+
+TEST_F(EmpresaDemo, ElAdministradorEntraConSuClaveEnCualquierLetra)
+{
+    Demo::crearEmpresaDemo(*cn, QStringLiteral("ADMIN"), QStringLiteral("Secreta1"));
+
+    // The login reads the row by name among the accepted system codes.
+    ADODB::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PassWord, Administrador, ADMINCENTRAL FROM TA_USUARIOS "
+                           "WHERE NOMBRE = 'ADMIN' AND SISTEMA IN ('hb316lk', 'TOZI')"),
+            *cn);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    const QString hash = rs.Fields(QStringLiteral("PassWord")).Value().textoNoNulo();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Administrador")).Value().CLng(), 1);
+    EXPECT_TRUE(rs.Fields(QStringLiteral("ADMINCENTRAL")).Value().CBool());
+    EXPECT_FALSE(hash.contains(QStringLiteral("Secreta1"), Qt::CaseInsensitive));
+    EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("sECRETA1").toUpper(), hash));
+    EXPECT_FALSE(Secretos::verificarClave(QStringLiteral("Secreta2").toUpper(), hash));
+    EXPECT_FALSE(Secretos::verificarClave(QStringLiteral("Secreta1"), hash)) << "the hash is of the capitals";
+
+    // The change-of-user list offers the users of this program.
+    EXPECT_EQ(
+        valor(*cn,
+              QStringLiteral(
+                  "SELECT NOMBRE FROM TA_USUARIOS WHERE SISTEMA = 'HB316LK' AND ESGRUPO = 0 ORDER BY NOMBRE"))
+            .textoNoNulo(),
+        QStringLiteral("ADMIN"));
+}
+
+TEST_F(EmpresaDemo, CajaUnoYAjustesQueLeeElInicio)
+{
+    Demo::crearEmpresaDemo(*cn, QStringLiteral("ADMIN"), QStringLiteral("x"));
+
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT Descripcion FROM V_TA_Cajas WHERE IdCajas = '   1'")).textoNoNulo(),
+        QStringLiteral("CAJA 1"));
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT IdCaja FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).textoNoNulo(),
+        QStringLiteral("   1"));
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'")).textoNoNulo(),
+        QStringLiteral("EMPRESA DEMO S.A."));
+    // The first row of a key wins, so each key is there once; equal focus colours would be
+    // rewritten by the start-up.
+    EXPECT_EQ(
+        filas(*cn, QStringLiteral("SELECT CLAVE FROM TA_CONFIGURACION GROUP BY CLAVE HAVING COUNT(*) > 1")),
+        0);
+    EXPECT_NE(
+        valor(*cn, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CFONDO'")).textoNoNulo(),
+        valor(*cn, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CLETRA'"))
+            .textoNoNulo());
+    EXPECT_GT(Valor::Val(valor(*cn, QStringLiteral(
+                                        "SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CONDIVAEMPRESA'"))
+                             .textoNoNulo()),
+              0);
+}
+
+TEST_F(EmpresaDemo, NombreConApostrofeYFalloQueNoDejaNadaAMedias)
+{
+    Demo::crearEmpresaDemo(*cn, QStringLiteral("O'Higgins"), QStringLiteral("x"));
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_USUARIOS WHERE NOMBRE = 'O''Higgins'")), 1);
+    const long ajustes = filas(*cn, QStringLiteral("SELECT * FROM TA_CONFIGURACION"));
+
+    // A second time the user exists: the call fails and leaves no second copy of the settings.
+    EXPECT_THROW(Demo::crearEmpresaDemo(*cn, QStringLiteral("O'Higgins"), QStringLiteral("x")), ErrorVB);
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_CONFIGURACION")), ajustes);
+}
+
+// The demo database file is SQLite whatever the engine of the run.
+class BaseDemo : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(BaseDemo, CreaLaCarpetaYUnaBaseQueAbre)
+{
+    const QString archivo = dir.filePath(QStringLiteral("nueva/empresa-demo.db"));
+    EXPECT_EQ(Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")), QString());
+    ASSERT_TRUE(QFileInfo::exists(archivo));
+
+    ADODB::Connection cn;
+    cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1").arg(archivo));
+    EXPECT_EQ(Esquema::versionActual(cn), Esquema::versionFinal());
+    const QString hash =
+        valor(cn, QStringLiteral("SELECT PassWord FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).textoNoNulo();
+    EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("CLAVE"), hash));
+}
+
+TEST_F(BaseDemo, NoSeCreaSobreUnArchivoQueYaExiste)
+{
+    const QString archivo = dir.filePath(QStringLiteral("empresa.db"));
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("datos de otra empresa");
+    }
+    EXPECT_FALSE(Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty());
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("datos de otra empresa"));
+}
+
+TEST_F(BaseDemo, UnFalloBorraElArchivoAMedioHacer)
+{
+    // A user name longer than its column makes the demo company fail after the schema is applied.
+    const QString archivo = dir.filePath(QStringLiteral("empresa.db"));
+    const QString error = Demo::crearBaseDemo(archivo, QString(80, u'A'), QStringLiteral("clave"));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(archivo));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

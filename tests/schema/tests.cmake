@@ -1,0 +1,1 @@
+kd_test(schema_tests SOURCES schema/schema_test.cpp DEPS schema)
