@@ -12,6 +12,50 @@ using namespace ddl;
 
 namespace {
 
+// SQLite numbers rows by itself only in an INTEGER PRIMARY KEY AUTOINCREMENT column, so the
+// identity column becomes the table's key: a PRIMARY KEY that names it alone moves onto it, and a
+// PRIMARY KEY over other columns becomes a UNIQUE constraint over them (NOT NULL, as key columns
+// are). The data layer then finds the identity column as the key of such a table on SQLite.
+void identidadSqlite(std::vector<Columna> &columnas, std::vector<Restriccion> &restricciones, Motor motor)
+{
+    Columna *identidad = nullptr;
+    for (Columna &c : columnas)
+        if (c.identidad)
+            identidad = &c;
+    if (!identidad || identidad->clave)
+        return;
+    auto noNula = [&](const Token *nombreCol) {
+        for (Columna &c : columnas)
+            if (mismaColumna(c.nombre, nombreCol))
+                c.nulo = -1;
+    };
+    for (Columna &c : columnas) {
+        if (!c.clave)
+            continue;
+        c.clave = false;
+        c.unica = true;
+        c.nulo = -1;
+        c.otras.prepend(
+            (c.nombreClave.isEmpty() ? QString() : QStringLiteral("CONSTRAINT ") + c.nombreClave + u' ') +
+            QStringLiteral("UNIQUE"));
+    }
+    for (auto it = restricciones.begin(); it != restricciones.end(); ++it) {
+        if (it->clase != u"PRIMARY")
+            continue;
+        if (it->columnas.size() == 1 && mismaColumna(it->columnas[0], identidad->nombre)) {
+            identidad->nombreClave = it->nombre;
+            restricciones.erase(it);
+            break;
+        }
+        it->clase = QStringLiteral("UNIQUE");
+        it->cuerpo = QStringLiteral("UNIQUE ") + listaColumnas(it->columnas, motor);
+        for (const Token *k : it->columnas)
+            noNula(k);
+        break;
+    }
+    identidad->clave = true;
+}
+
 void crearTabla(Tramo s, std::size_t i, Motor motor, QList<Paso> &out)
 {
     const std::size_t finNombre = nombre(s, i);
@@ -32,20 +76,8 @@ void crearTabla(Tramo s, std::size_t i, Motor motor, QList<Paso> &out)
             columnas.push_back(leerColumna(d, motor));
         }
     }
-    // SQLite: an identity column named alone by the table's PRIMARY KEY takes the key itself.
-    for (Columna &col : columnas) {
-        if (!col.identidad || motor != Motor::SQLite || col.clave)
-            continue;
-        for (auto it = restricciones.begin(); it != restricciones.end(); ++it) {
-            if (it->clase == u"PRIMARY" && it->columnas.size() == 1 &&
-                mismaColumna(it->columnas[0], col.nombre)) {
-                col.clave = true;
-                col.nombreClave = it->nombre;
-                restricciones.erase(it);
-                break;
-            }
-        }
-    }
+    if (motor == Motor::SQLite)
+        identidadSqlite(columnas, restricciones, motor);
     QStringList previos, partes;
     bool claves = false;
     for (const Columna &col : columnas) {

@@ -299,8 +299,8 @@ TEST(SqlDialectoTexto, LoQueNoSePuedeTraducirSeRechaza)
         "IF EXISTS (SELECT 1 FROM t)",
         "UPDATE t SET a += 1",
         "SELECT a FROM t WHERE a = b COLLATE Latin1_General_CS_AS",
-        "CREATE TABLE t (id int IDENTITY(1,1) NOT NULL, n int)", // SQLite: identity that is not the key
-        "ALTER TABLE t ADD f datetime DEFAULT (getdate())",      // SQLite: non-constant default on ADD
+        "ALTER TABLE t ADD id int IDENTITY(1,1) NOT NULL",  // SQLite: an identity added later
+        "ALTER TABLE t ADD f datetime DEFAULT (getdate())", // SQLite: non-constant default on ADD
         "ALTER TABLE t ALTER COLUMN a int NOT NULL",
         "ALTER TABLE t DROP CONSTRAINT FK_X",
     };
@@ -338,6 +338,15 @@ TEST(SqlDialectoTexto, TablasIndicesYVistas)
        << SqlDialecto::interno::indicesTextoPg(QStringLiteral("TA_X"));
     EXPECT_EQ(pasos(tabla, Motor::PostgreSQL), pg);
 
+    // SQLite: an identity column that is not the key takes the key; the declared one stays unique.
+    EXPECT_EQ(
+        pasos("CREATE TABLE U (ID int IDENTITY(1,1) NOT NULL, A int NOT NULL, B int, CONSTRAINT PK_U PRIMARY "
+              "KEY "
+              "(A, B))"),
+        QStringList(
+            {QStringLiteral("CREATE TABLE U (ID INTEGER PRIMARY KEY AUTOINCREMENT, A %1 NOT NULL, B %1 NOT "
+                            "NULL, CONSTRAINT PK_U UNIQUE (A, B))")
+                 .arg(tipo("int", "A", Motor::SQLite))}));
     EXPECT_EQ(
         pasos("CREATE UNIQUE NONCLUSTERED INDEX IX_A ON dbo.TA_X (Nombre ASC, Fecha DESC) INCLUDE (Importe) "
               "WITH (FILLFACTOR = 90) ON [PRIMARY]"),

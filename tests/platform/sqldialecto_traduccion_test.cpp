@@ -1,0 +1,336 @@
+// The statement translator on both engines: each T-SQL construct, rewritten by reescribir() and
+// run step by step, gives the same rows on SQLite and PostgreSQL (when KD_PG is set).
+#include "platform/sqldialecto.h"
+#include "platform/sqldialecto_interno.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+
+using SqlDialecto::Motor;
+using SqlDialecto::Paso;
+using Filas = QList<QStringList>;
+
+// A bare connection prepared as the data layer prepares it (a SQLite file, or a fresh schema of
+// the PostgreSQL test server), and a small runner of the steps.
+class Traduccion : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        static int contador = 0;
+        m_conexion = QStringLiteral("traduccion_%1").arg(++contador);
+        if (motor() == Motor::SQLite) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_conexion);
+            db.setDatabaseName(m_dir.filePath(QStringLiteral("prueba.db")));
+            ASSERT_TRUE(db.open());
+            const QVariant h = db.driver()->handle();
+            ASSERT_STREQ(h.typeName(), "sqlite3*");
+            QString error;
+            ASSERT_TRUE(SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error))
+                << error.toStdString();
+            crear();
+            return;
+        }
+        const QString conninfo = qEnvironmentVariable("KD_PG");
+        if (conninfo.isEmpty())
+            GTEST_SKIP() << "KD_PG sin definir";
+        QHash<QString, QString> ci;
+        for (const QString &parte : conninfo.split(u' ', Qt::SkipEmptyParts))
+            if (const qsizetype i = parte.indexOf(u'='); i > 0)
+                ci.insert(parte.left(i), parte.mid(i + 1));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_conexion);
+        db.setHostName(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
+        db.setPort(ci.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
+        db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+        db.setUserName(ci.value(QStringLiteral("user")));
+        db.setPassword(ci.value(QStringLiteral("password")));
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        crudo(QStringLiteral("SET client_min_messages = warning"));
+        crudo(QStringLiteral("SET datestyle = ISO, DMY"));
+        crudo(QStringLiteral("SELECT pg_advisory_lock(712001)")); // as the data layer prepares
+        for (const QString &s : SqlDialecto::preparacionPostgres())
+            crudo(s);
+        crudo(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+        m_esquema = QStringLiteral("kdt%1_%2").arg(QCoreApplication::applicationPid()).arg(contador);
+        crudo(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
+        crudo(QStringLiteral("CREATE SCHEMA %1").arg(m_esquema));
+        crudo(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(m_esquema)));
+        crear();
+    }
+
+    void TearDown() override
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_conexion, false);
+            if (db.isOpen() && !m_esquema.isEmpty())
+                QSqlQuery(db).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_conexion);
+    }
+
+    Motor motor() const { return GetParam(); }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_conexion, false); }
+
+    void crudo(const QString &sql)
+    {
+        QSqlQuery q(db());
+        if (!q.exec(sql))
+            ADD_FAILURE() << "falló: " << sql.toStdString() << "\n" << q.lastError().text().toStdString();
+    }
+
+    // Runs a T-SQL text as the data layer does; gives the rows of its first SELECT, each value as
+    // text (NULL as "NULL", numbers in their shortest form). A failure fails the test.
+    Filas correr(const char *tsql)
+    {
+        m_filas.reset();
+        m_error.clear();
+        try {
+            pasos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor()));
+        } catch (const std::exception &e) {
+            m_error = QString::fromUtf8(e.what());
+        }
+        if (!m_error.isEmpty())
+            ADD_FAILURE() << tsql << "\n" << m_error.toStdString();
+        return m_filas.value_or(Filas());
+    }
+
+    // The engine's message for a text that must fail.
+    QString error(const char *tsql)
+    {
+        m_filas.reset();
+        m_error.clear();
+        pasos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor()));
+        if (m_error.isEmpty())
+            ADD_FAILURE() << "no falló: " << tsql;
+        return m_error;
+    }
+
+    int nivelTx = 0;
+
+private:
+    void pasos(const QList<Paso> &lista)
+    {
+        for (const Paso &p : lista) {
+            if (!m_error.isEmpty())
+                return;
+            switch (p.tipo) {
+            case Paso::Tipo::Sentencia:
+                sentencia(p.sql);
+                break;
+            case Paso::Tipo::Condicional: {
+                QSqlQuery q(db());
+                if (!q.exec(p.guarda)) {
+                    m_error = p.guarda + u'\n' + q.lastError().text();
+                    return;
+                }
+                pasos(q.next() != p.negada ? p.entonces : p.sino);
+                break;
+            }
+            case Paso::Tipo::IniciarTransaccion:
+                if (nivelTx++ == 0)
+                    sentencia(QStringLiteral("BEGIN"));
+                break;
+            case Paso::Tipo::ConfirmarTransaccion:
+                if (--nivelTx == 0)
+                    sentencia(QStringLiteral("COMMIT"));
+                break;
+            case Paso::Tipo::DeshacerTransaccion:
+                nivelTx = 0;
+                sentencia(QStringLiteral("ROLLBACK"));
+                break;
+            }
+        }
+    }
+
+    void sentencia(const QString &sql)
+    {
+        QSqlQuery q(db());
+        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!q.exec(sql)) {
+            m_error = sql + u'\n' + q.lastError().text();
+            return;
+        }
+        if (!q.isSelect() || m_filas)
+            return;
+        m_filas = Filas();
+        while (q.next()) {
+            QStringList fila;
+            for (int i = 0; i < q.record().count(); ++i) {
+                const QVariant v = q.value(i);
+                if (v.isNull())
+                    fila << QStringLiteral("NULL");
+                else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
+                         v.typeId() == QMetaType::Int)
+                    fila << QString::number(v.toDouble(), 'g', 15);
+                else if (v.typeId() == QMetaType::QDateTime)
+                    fila << SqlDialecto::interno::textoFechaHora(v.toDateTime());
+                else
+                    fila << v.toString();
+            }
+            m_filas->append(fila);
+        }
+    }
+
+    // Two small tables, made through the translator.
+    void crear()
+    {
+        correr(
+            "CREATE TABLE [dbo].[TA_CLIENTES] ([Id] [int] IDENTITY(1,1) NOT NULL, [Codigo] [varchar](10) NOT "
+            "NULL, "
+            "[Nombre] varchar(50) NULL, Saldo money NOT NULL CONSTRAINT DF_S DEFAULT ((0)), Alta datetime "
+            "NULL "
+            "DEFAULT (getdate()), CONSTRAINT PK_TA_CLIENTES PRIMARY KEY CLUSTERED ([Id] ASC)) ON [PRIMARY]\n"
+            "GO\n"
+            "CREATE TABLE TA_ZONAS (Codigo varchar(10) NOT NULL PRIMARY KEY, Zona varchar(20) NULL)\n"
+            "GO\n"
+            "SET NOCOUNT ON\n"
+            "INSERT INTO TA_CLIENTES (Codigo, Nombre, Saldo, Alta) VALUES ('A1', N'Ana', 10.5, '2024-01-31 "
+            "10:00:00')\n"
+            "INSERT TA_CLIENTES (Codigo, Nombre, Saldo, Alta) VALUES ('B2', 'Beto', 0, '2024-02-29 "
+            "00:00:00')\n"
+            "INSERT INTO TA_CLIENTES (Codigo, Nombre, Saldo) VALUES ('C3', NULL, 7)\n"
+            "INSERT INTO TA_ZONAS VALUES ('A1', 'Norte') INSERT INTO TA_ZONAS VALUES ('C3', 'Sur')");
+    }
+
+    QTemporaryDir m_dir;
+    QString m_conexion;
+    QString m_esquema;
+    std::optional<Filas> m_filas;
+    QString m_error;
+};
+
+TEST_P(Traduccion, TopSubconsultasYSumas)
+{
+    EXPECT_EQ(correr("SELECT TOP 2 Codigo FROM TA_CLIENTES with(nolock) ORDER BY Codigo DESC"),
+              Filas({{"C3"}, {"B2"}}));
+    EXPECT_EQ(
+        correr("SELECT c.Codigo, (SELECT TOP 1 z.Zona FROM TA_ZONAS z (NOLOCK) WHERE z.Codigo = c.Codigo "
+               "ORDER BY z.Zona) AS Zona FROM [dbo].[TA_CLIENTES] c ORDER BY c.Codigo"),
+        Filas({{"A1", "Norte"}, {"B2", "NULL"}, {"C3", "Sur"}}));
+    EXPECT_EQ(correr("SELECT Codigo + '-' + ISNULL(Nombre, '?') AS T, Saldo + 1 * 2 AS S, -Id + 10 - 1 AS R "
+                     "FROM TA_CLIENTES ORDER BY Id"),
+              Filas({{"A1-Ana", "12.5", "8"}, {"B2-Beto", "2", "7"}, {"C3-?", "9", "6"}}));
+    EXPECT_EQ(correr("SELECT LEN('ab  '), CHARINDEX('B', 'abc'), SUBSTRING('abcdef', 2, 3), LEFT('abc', 2), "
+                     "RIGHT('abc', 2), REPLICATE('0', 3) + 'x', '[' + SPACE(2) + ']', ISNUMERIC('12.5'), "
+                     "ROUND(2.345, 2), IIF(1 > 2, 'si', 'no')"),
+              Filas({{"2", "2", "bcd", "ab", "bc", "000x", "[  ]", "1", "2.35", "no"}}));
+}
+
+TEST_P(Traduccion, FechasYConversiones)
+{
+    EXPECT_EQ(
+        correr("SELECT CONVERT(varchar(10), Alta, 103), CONVERT(varchar(5), Alta, 108), "
+               "CONVERT(varchar(10), DATEADD(dd, 1, Alta), 103), DATEDIFF(day, Alta, '2024-03-01'), "
+               "DATEPART(month, Alta), YEAR(Alta), MONTH(Alta), DAY(Alta), "
+               "CONVERT(varchar(10), CONVERT(datetime, '25/12/2020', 103), 112), CAST(Saldo AS int), "
+               "CAST(Codigo AS varchar(1)) FROM TA_CLIENTES WHERE Codigo = 'A1'"),
+        Filas({{"31/01/2024", "10:00", "01/02/2024", "30", "1", "2024", "1", "31", "20201225", "10", "A"}}));
+    // The default of Alta is the present date and time.
+    EXPECT_EQ(
+        correr(
+            "SELECT COUNT(*) FROM TA_CLIENTES WHERE Alta IS NOT NULL AND DATEDIFF(minute, Alta, GETDATE()) "
+            "< 5"),
+        Filas({{"1"}}));
+}
+
+TEST_P(Traduccion, UpdateYDeleteConJoin)
+{
+    correr("UPDATE c SET c.Nombre = c.Nombre + '/' + z.Zona FROM TA_CLIENTES c INNER JOIN TA_ZONAS z ON "
+           "z.Codigo = "
+           "c.Codigo WHERE z.Zona <> 'Sur'\r\n"
+           "UPDATE TA_CLIENTES SET Saldo = Saldo + 100 FROM TA_CLIENTES JOIN TA_ZONAS ON TA_ZONAS.Codigo = "
+           "TA_CLIENTES.Codigo WHERE TA_ZONAS.Zona = 'Sur' OR TA_ZONAS.Zona = 'Oeste'");
+    EXPECT_EQ(correr("SELECT Codigo, Nombre, Saldo FROM TA_CLIENTES ORDER BY Codigo"),
+              Filas({{"A1", "Ana/Norte", "10.5"}, {"B2", "Beto", "0"}, {"C3", "NULL", "107"}}));
+    correr("DELETE TA_CLIENTES FROM TA_CLIENTES LEFT JOIN TA_ZONAS z ON z.Codigo = TA_CLIENTES.Codigo WHERE "
+           "z.Codigo "
+           "IS NULL");
+    EXPECT_EQ(correr("SELECT Codigo FROM TA_CLIENTES ORDER BY Codigo"), Filas({{"A1"}, {"C3"}}));
+    correr("DELETE a FROM TA_CLIENTES a JOIN TA_ZONAS b ON a.Codigo = b.Codigo WHERE b.Zona = 'Sur'");
+    EXPECT_EQ(correr("SELECT Codigo FROM TA_CLIENTES"), Filas({{"A1"}}));
+    correr("DELETE TA_ZONAS WHERE Codigo = 'C3'");
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{"1"}}));
+}
+
+TEST_P(Traduccion, IfElseYTransacciones)
+{
+    const char *upsert =
+        "IF EXISTS (SELECT * FROM TA_ZONAS WHERE Codigo = '%1') UPDATE TA_ZONAS SET Zona = 'Este' "
+        "WHERE Codigo = '%1' ELSE INSERT INTO TA_ZONAS VALUES ('%1', 'Este')";
+    correr(QString::fromLatin1(upsert).arg(QStringLiteral("A1")).toUtf8().constData());
+    correr(QString::fromLatin1(upsert).arg(QStringLiteral("Z9")).toUtf8().constData());
+    EXPECT_EQ(correr("SELECT Codigo, Zona FROM TA_ZONAS ORDER BY Codigo"),
+              Filas({{"A1", "Este"}, {"C3", "Sur"}, {"Z9", "Este"}}));
+    correr(
+        "IF NOT EXISTS (SELECT 1 FROM TA_ZONAS WHERE Zona = 'Oeste')\nBEGIN\n"
+        "  INSERT INTO TA_ZONAS VALUES ('W1', 'Oeste')\n  INSERT INTO TA_ZONAS VALUES ('W2', 'Oeste')\nEND\n"
+        "ELSE BEGIN DELETE FROM TA_ZONAS END");
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Zona = 'Oeste'"), Filas({{"2"}}));
+    // A save batch undone: BEGIN and the statements in one text, ROLLBACK sent apart.
+    correr("BEGIN TRANSACTION \r\r\rDELETE FROM TA_ZONAS\rINSERT INTO TA_ZONAS VALUES ('X', 'x')\r");
+    EXPECT_EQ(nivelTx, 1);
+    correr("ROLLBACK TRANSACTION");
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{"5"}}));
+    correr("BEGIN TRAN\nUPDATE TA_ZONAS SET Zona = 'N' WHERE Codigo = 'A1'\nCOMMIT TRAN");
+    EXPECT_EQ(correr("SELECT Zona FROM TA_ZONAS WHERE Codigo = 'A1'"), Filas({{"N"}}));
+}
+
+TEST_P(Traduccion, TemporalesIdentidadYVaciado)
+{
+    correr("SELECT Codigo, Saldo INTO #saldos FROM TA_CLIENTES WHERE Saldo > 0\n"
+           "INSERT INTO #saldos (Codigo, Saldo) VALUES ('T', 1)");
+    EXPECT_EQ(correr("SELECT Codigo, Saldo FROM #saldos ORDER BY Codigo"),
+              Filas({{"A1", "10.5"}, {"C3", "7"}, {"T", "1"}}));
+    correr("DROP TABLE #saldos");
+    EXPECT_EQ(correr("INSERT INTO TA_CLIENTES (Codigo) VALUES ('D4') SELECT @@IDENTITY, SCOPE_IDENTITY()"),
+              Filas({{"4", "4"}}));
+    // An identity column beside a key of other columns.
+    correr("CREATE TABLE TA_USR (ID int IDENTITY(1,1) NOT NULL, NOMBRE varchar(10) NOT NULL, SISTEMA "
+           "varchar(5) NOT "
+           "NULL, CONSTRAINT PK_TA_USR PRIMARY KEY (NOMBRE, SISTEMA))\n"
+           "INSERT INTO TA_USR (NOMBRE, SISTEMA) VALUES ('ana', 'S1') INSERT INTO TA_USR (NOMBRE, SISTEMA) "
+           "VALUES ('ana', "
+           "'S2')");
+    EXPECT_EQ(correr("SELECT @@IDENTITY, MAX(ID) FROM TA_USR"), Filas({{"2", "2"}}));
+    EXPECT_FALSE(error("INSERT INTO TA_USR (NOMBRE, SISTEMA) VALUES ('ANA ', 's1')").isEmpty());
+    correr("TRUNCATE TABLE TA_CLIENTES\nINSERT INTO TA_CLIENTES (Codigo) VALUES ('E5')");
+    EXPECT_EQ(correr("SELECT Id, Codigo, Saldo FROM TA_CLIENTES"), Filas({{"1", "E5", "0"}}));
+}
+
+TEST_P(Traduccion, DefinicionesYNombres)
+{
+    // Text keys and comparisons keep SQL Server's rules through the translated DDL.
+    EXPECT_EQ(correr("SELECT Codigo FROM ta_clientes WHERE CODIGO = 'a1  '"), Filas({{"A1"}}));
+    EXPECT_FALSE(error("INSERT INTO TA_ZONAS VALUES ('a1 ', 'dup')").isEmpty());
+    EXPECT_TRUE(SqlDialecto::esErrorDeLargo(error("INSERT INTO TA_ZONAS VALUES ('12345678901', 'x')")));
+    correr(
+        "ALTER TABLE TA_ZONAS ADD Activa bit NOT NULL CONSTRAINT DF_ACT DEFAULT (1), Nota varchar(5) NULL\n"
+        "GO\n"
+        "CREATE VIEW V_ZONAS AS SELECT TOP 100 PERCENT Codigo + ':' + Zona AS Texto, Activa FROM TA_ZONAS "
+        "ORDER BY "
+        "Codigo\n"
+        "GO\n"
+        "CREATE UNIQUE INDEX IX_ZONA ON TA_ZONAS (Zona)");
+    EXPECT_EQ(correr("SELECT Texto, Activa FROM V_ZONAS"), Filas({{"A1:Norte", "1"}, {"C3:Sur", "1"}}));
+    EXPECT_FALSE(error("INSERT INTO TA_ZONAS (Codigo, Zona) VALUES ('Q', 'NORTE')").isEmpty());
+    correr("CREATE TABLE [Mis Datos] ([Año] int NULL, [Order] int NULL, [Mi Texto] varchar(3) NULL)\n"
+           "INSERT INTO [Mis Datos] VALUES (2024, 1, 'x')");
+    EXPECT_EQ(correr("SELECT [Año], [order], [MI TEXTO] FROM [MIS DATOS]"), Filas({{"2024", "1", "x"}}));
+    correr("DROP VIEW V_ZONAS DROP INDEX IX_ZONA ON TA_ZONAS ALTER TABLE TA_ZONAS DROP COLUMN Nota "
+           "DROP TABLE IF EXISTS [Mis Datos]");
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Activa = 1"), Filas({{"2"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motor, Traduccion, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Motor> &i) {
+                             return std::string(i.param == Motor::SQLite ? "SQLite" : "PostgreSQL");
+                         });
+
+} // namespace
