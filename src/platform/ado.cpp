@@ -158,6 +158,22 @@ QString claveNormal(QString k)
     return k.trimmed().toLower().remove(u' ');
 }
 
+// A local date and time. Building a local QDateTime asks the operating system for the zone's
+// offset on every call, which dominates reading a result with dates; the offset of each day is
+// asked once and the value carries it as a fixed offset (the same instant, fields and text).
+QDateTime fechaLocal(const QDate &fecha, const QTime &hora)
+{
+    thread_local QHash<qint64, int> desplazamientos;
+    const qint64 dia = fecha.toJulianDay();
+    auto it = desplazamientos.constFind(dia);
+    if (it == desplazamientos.constEnd()) {
+        if (desplazamientos.size() > 4096)
+            desplazamientos.clear();
+        it = desplazamientos.insert(dia, QDateTime(fecha, QTime(12, 0)).offsetFromUtc());
+    }
+    return QDateTime(fecha, hora, Qt::OffsetFromUTC, *it);
+}
+
 // Fast reading of the ISO text SQLite keeps dates in: yyyy-MM-dd[ HH:mm[:ss[.zzz]]] (or a "T").
 std::optional<QDateTime> leerFechaIso(const QString &s)
 {
@@ -198,7 +214,7 @@ std::optional<QDateTime> leerFechaIso(const QString &s)
     const QTime hora(h, mi, se, ms);
     if (!fecha.isValid() || !hora.isValid())
         return std::nullopt;
-    return QDateTime(fecha, hora);
+    return fechaLocal(fecha, hora);
 }
 
 using Conv = Recordset::Campo::Conversion;
@@ -242,7 +258,7 @@ Valor convertir(const QVariant &v, Conv c)
         if (v.typeId() == QMetaType::QDateTime)
             return Valor(v.toDateTime());
         if (v.typeId() == QMetaType::QDate)
-            return Valor(v.toDate());
+            return Valor(fechaLocal(v.toDate(), QTime(0, 0)));
         if (v.typeId() == QMetaType::QString) {
             if (auto f = leerFechaIso(v.toString()))
                 return Valor(*f);

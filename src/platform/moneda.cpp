@@ -135,6 +135,14 @@ Moneda Moneda::desdeDouble(double v)
 {
     if (!std::isfinite(v))
         desborde();
+    // Fast path: away from a half ten-thousandth the nearest count is the same for the double and
+    // for the decimal it was written as (amounts read from the database take this road).
+    const double x = v * double(Escala);
+    if (std::fabs(x) < 1e12) {
+        const double cerca = std::nearbyint(x);
+        if (std::fabs(std::fabs(x - cerca) - 0.5) > 1e-3)
+            return desdeCrudo(std::int64_t(cerca));
+    }
     // The shortest text that reads back as the same double is the decimal the value was written as,
     // so 2.00005 rounds as the decimal 2.00005 does, not as its binary neighbour.
     char buf[64];
