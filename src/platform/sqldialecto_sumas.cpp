@@ -1,5 +1,7 @@
 // SQLite: every binary "+" of T-SQL becomes kd_sumar(a, b), which concatenates two texts and adds
-// anything else.
+// anything else (a date plus a number of days included), and every binary "-" becomes
+// kd_sumar(a, -(b)), so a date minus days stays a date instead of the number SQLite would make of
+// its text.
 
 #include "platform/sqldialecto_traductor.h"
 
@@ -31,7 +33,7 @@ public:
             while (j < t.size() && esAditivo(t[j]) && iniciaFactor(t, j + 1)) {
                 const std::size_t k = termino(t, j + 1);
                 operadores.push_back(&t[j]);
-                hayMas = hayMas || t[j].esSimbolo("+");
+                hayMas = hayMas || t[j].esSimbolo("+") || t[j].esSimbolo("-");
                 terminos.push_back(t.subspan(j + 1, k - j - 1));
                 j = k;
             }
@@ -41,9 +43,16 @@ public:
                 Tokens acc;
                 plano(terminos[0], acc);
                 for (std::size_t k = 0; k < operadores.size(); ++k) {
-                    if (operadores[k]->esSimbolo("+")) {
+                    if (operadores[k]->esSimbolo("+") || operadores[k]->esSimbolo("-")) {
                         Tokens b;
-                        plano(terminos[k + 1], b);
+                        if (operadores[k]->esSimbolo("-")) {
+                            b = {simbolo("-", true), simbolo("(")};
+                            plano(terminos[k + 1], b);
+                            b[2].espacio = false;
+                            b.push_back(simbolo(")"));
+                        } else {
+                            plano(terminos[k + 1], b);
+                        }
                         const bool sp = acc.front().espacio;
                         acc.front().espacio = false;
                         acc = llamada(QStringLiteral("kd_sumar"), sp, {acc, b});

@@ -271,6 +271,8 @@ private:
             return definicion(s, m_motor, out);
         if (w == u"SET")
             return opcion(s);
+        if (w == u"PRINT")
+            return; // a message for the console of SQL Server: nothing to run
         if (esInicio(k))
             fallar(QStringLiteral("%1 no se admite").arg(w), k);
         fallar(QStringLiteral("sentencia no reconocida"), k);

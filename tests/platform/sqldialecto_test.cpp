@@ -76,9 +76,11 @@ TEST(SqlDialectoTexto, SumaDeSqliteRespetaLaPrecedencia)
     const Caso casos[] = {
         {"SELECT a + b * c FROM t", "SELECT kd_sumar(a, b * c) FROM t", "SELECT a + b * c FROM t"},
         {"SELECT a - b + c, -a + 'x' + d FROM t",
-         "SELECT kd_sumar(a - b, c), kd_sumar(kd_sumar(-a, 'x'), d) FROM t",
+         "SELECT kd_sumar(kd_sumar(a, -(b)), c), kd_sumar(kd_sumar(-a, 'x'), d) FROM t",
          "SELECT a - b + c, -a + 'x' + d FROM t"},
-        {"SELECT a + b - c FROM t", "SELECT kd_sumar(a, b) - c FROM t", "SELECT a + b - c FROM t"},
+        {"SELECT a + b - c, GETDATE() - 1, x - -1 FROM t",
+         "SELECT kd_sumar(kd_sumar(a, b), -(c)), kd_sumar(kd_getdate(), -(1)), kd_sumar(x, -(-1)) FROM t",
+         "SELECT a + b - c, kd_getdate() - 1, x - -1 FROM t"},
         {"SELECT x FROM t WHERE x = a+b AND y IN (c + 1, 2) OR z > (d + e) * 2",
          "SELECT x FROM t WHERE x = kd_sumar(a, b) AND y IN (kd_sumar(c, 1), 2) OR z > (kd_sumar(d, e)) * 2",
          "SELECT x FROM t WHERE x = a+b AND y IN (c + 1, 2) OR z > (d + e) * 2"},
@@ -223,7 +225,8 @@ TEST(SqlDialectoTexto, SentenciasSinPuntoYComaLotesYTransacciones)
               QStringList({"UPDATE a SET x = 1", "UPDATE b SET y = 2"}));
     EXPECT_EQ(pasos("SET NOCOUNT ON\r\nINSERT INTO t (a) VALUES (1)\r\n"
                     "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v\r\n"
-                    "SELECT * FROM t;DELETE FROM t;;SET ANSI_NULLS ON SET TRANSACTION ISOLATION LEVEL READ "
+                    "SELECT * FROM t;DELETE FROM t;;PRINT 'listo' SET ANSI_NULLS ON SET TRANSACTION "
+                    "ISOLATION LEVEL READ "
                     "COMMITTED"),
               QStringList({"INSERT INTO t (a) VALUES (1)",
                            "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v", "SELECT * FROM t",

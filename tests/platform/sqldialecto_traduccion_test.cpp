@@ -232,6 +232,11 @@ TEST_P(Traduccion, FechasYConversiones)
                "CONVERT(varchar(10), CONVERT(datetime, '25/12/2020', 103), 112), CAST(Saldo AS int), "
                "CAST(Codigo AS varchar(1)) FROM TA_CLIENTES WHERE Codigo = 'A1'"),
         Filas({{"31/01/2024", "10:00", "01/02/2024", "30", "1", "2024", "1", "31", "20201225", "10", "A"}}));
+    // Days added to and taken from a date keep it a date.
+    EXPECT_EQ(
+        correr("SELECT CONVERT(varchar(10), Alta - 1, 103), CONVERT(varchar(10), Alta + 2, 103), 10 - 2 - 3 "
+               "FROM TA_CLIENTES WHERE Codigo = 'A1'"),
+        Filas({{"30/01/2024", "02/02/2024", "5"}}));
     // The default of Alta is the present date and time.
     EXPECT_EQ(
         correr(
