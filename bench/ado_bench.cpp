@@ -113,10 +113,16 @@ void llenar(ADODB::Connection &cn)
     cn.CommitTrans();
 }
 
-ADODB::Connection &conexion(Motor m)
+// The connections live until main() closes them, before Qt's database registry goes away.
+std::map<int, std::unique_ptr<ADODB::Connection>> &conexiones()
 {
     static std::map<int, std::unique_ptr<ADODB::Connection>> cns;
-    auto &c = cns[int(m)];
+    return cns;
+}
+
+ADODB::Connection &conexion(Motor m)
+{
+    auto &c = conexiones()[int(m)];
     if (!c) {
         c = std::make_unique<ADODB::Connection>();
         c->Open(destino(m).cadenaAdo);
@@ -237,5 +243,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    conexiones().clear();
+    for (const QString &nombre : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(nombre);
     return 0;
 }

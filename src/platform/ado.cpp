@@ -183,10 +183,10 @@ std::optional<QDateTime> leerFechaIso(const QString &s)
             return false;
         v = 0;
         for (int k = 0; k < cuantos; ++k) {
-            const QChar c = s[i + k];
-            if (!c.isDigit())
+            const char16_t c = s[i + k].unicode();
+            if (c < u'0' || c > u'9')
                 return false;
-            v = v * 10 + c.digitValue();
+            v = v * 10 + (c - u'0');
         }
         return true;
     };
@@ -200,11 +200,11 @@ std::optional<QDateTime> leerFechaIso(const QString &s)
             if (s[16] != u':' || !dig(17, 2, se))
                 return std::nullopt;
             if (n > 19 && s[19] == u'.') {
-                int frac = 0, dígitos = 0;
-                for (int i = 20; i < n && s[i].isDigit(); ++i, ++dígitos)
-                    if (dígitos < 3)
-                        frac = frac * 10 + s[i].digitValue();
-                for (int k = dígitos; k < 3; ++k)
+                int frac = 0, digitos = 0;
+                for (int i = 20; i < n && s[i].unicode() >= u'0' && s[i].unicode() <= u'9'; ++i, ++digitos)
+                    if (digitos < 3)
+                        frac = frac * 10 + (s[i].unicode() - u'0');
+                for (int k = digitos; k < 3; ++k)
                     frac *= 10;
                 ms = frac;
             }
@@ -399,7 +399,7 @@ namespace {
 struct FilasLeidas {
     bool hay = false;
     std::vector<Recordset::Campo> campos;
-    std::vector<std::vector<Valor>> filas;
+    Recordset::Filas filas;
 };
 
 QString nombreTipoPg(ConexionInterna &cn, quint32 oid)
@@ -530,12 +530,11 @@ public:
                 std::vector<Conv> conv(n);
                 for (size_t i = 0; i < n; ++i)
                     conv[i] = filas.campos[i].conv;
+                filas.filas.columnas = n;
                 while (q.next()) {
-                    std::vector<Valor> fila;
-                    fila.reserve(n);
+                    Valor *fila = filas.filas.nuevaFila();
                     for (size_t i = 0; i < n; ++i)
-                        fila.push_back(convertir(q.value(int(i)), conv[i]));
-                    filas.filas.push_back(std::move(fila));
+                        fila[i] = convertir(q.value(int(i)), conv[i]);
                 }
             }
         } else {
@@ -1084,10 +1083,52 @@ Field Recordset::Fields(const QString &nombre)
     return Field(this, exigirCampo(nombre));
 }
 
+Valor *Recordset::Filas::nuevaFila()
+{
+    const size_t enBloque = m_filas % FilasPorBloque;
+    if (enBloque == 0) {
+        m_bloques.emplace_back();
+        m_bloques.back().resize(FilasPorBloque * columnas);
+    }
+    ++m_filas;
+    return m_bloques.back().data() + enBloque * columnas;
+}
+
+void Recordset::Filas::agregar(std::vector<Valor> &&fila)
+{
+    std::move(fila.begin(), fila.end(), nuevaFila());
+}
+
+void Recordset::Filas::reemplazar(size_t i, std::vector<Valor> &&fila)
+{
+    std::move(fila.begin(), fila.end(), (*this)[i]);
+}
+
+void Recordset::Filas::quitar(size_t i)
+{
+    for (size_t f = i; f + 1 < m_filas; ++f)
+        std::move((*this)[f + 1], (*this)[f + 1] + columnas, (*this)[f]);
+    --m_filas;
+    if (m_filas % FilasPorBloque == 0)
+        m_bloques.pop_back();
+    else
+        std::fill((*this)[m_filas - 1] + columnas, (*this)[m_filas - 1] + 2 * columnas, Valor());
+}
+
 void Recordset::abrirDesdeFilas(std::vector<Campo> campos, std::vector<std::vector<Valor>> filas)
+{
+    Filas f;
+    f.columnas = campos.size();
+    for (auto &fila : filas)
+        f.agregar(std::move(fila));
+    abrirDesdeFilas(std::move(campos), std::move(f));
+}
+
+void Recordset::abrirDesdeFilas(std::vector<Campo> campos, Filas filas)
 {
     m_campos = std::move(campos);
     m_filas = std::move(filas);
+    m_filas.columnas = m_campos.size();
     m_pos = 0;
     m_abierto = true;
     m_modoEdicion = adEditNone;
@@ -1236,7 +1277,7 @@ void Field::setValue(const Valor &v)
         noActualizable();
     if (rs.m_modoEdicion == adEditNone) {
         rs.m_modoEdicion = adEditInProgress;
-        rs.m_edicion = rs.m_filas[size_t(rs.m_pos)];
+        rs.m_edicion = rs.m_filas.copia(size_t(rs.m_pos));
         rs.m_cambiado.assign(rs.m_campos.size(), false);
     }
     rs.m_edicion[size_t(m_i)] = v.esEmpty() ? Valor::Null() : v;
@@ -1363,11 +1404,11 @@ void Recordset::Update()
         std::vector<Valor> fila = m_edicion;
         releer(fila);
         q.finish();
-        m_filas.push_back(std::move(fila));
+        m_filas.agregar(std::move(fila));
         m_pos = long(m_filas.size()) - 1;
     } else {
         if (!columnas.isEmpty()) {
-            const std::vector<Valor> &original = m_filas[size_t(m_pos)];
+            const Valor *original = m_filas[size_t(m_pos)];
             QStringList claves = columnasClave(*cn, m_tabla);
             QStringList condiciones;
             QList<QVariant> valoresClave;
@@ -1425,7 +1466,7 @@ void Recordset::Update()
                        QStringLiteral("No se encuentra la fila para actualizar: algunos valores pueden haber cambiado desde que se leyó por última vez."),
                        FuenteRecordset);
             }
-            m_filas[size_t(m_pos)] = std::move(fila);
+            m_filas.reemplazar(size_t(m_pos), std::move(fila));
         }
     }
     if (puntoGuardado)
@@ -1447,7 +1488,7 @@ void Recordset::Delete()
     const Motor motor = cn->motor();
     QSqlDatabase db = cn->db();
     QSqlQuery q(db);
-    const std::vector<Valor> &original = m_filas[size_t(m_pos)];
+    const Valor *original = m_filas[size_t(m_pos)];
     QStringList claves = columnasClave(*cn, m_tabla);
     bool completas = !claves.isEmpty();
     for (const QString &k : claves)
@@ -1474,7 +1515,7 @@ void Recordset::Delete()
         q.addBindValue(v);
     if (!q.exec())
         lanzarError(errores, traducir(q.lastError(), motor, motor == Motor::PostgreSQL && enlacePgCaido(db)));
-    m_filas.erase(m_filas.begin() + m_pos);
+    m_filas.quitar(size_t(m_pos));
     m_modoEdicion = adEditNone;
 }
 

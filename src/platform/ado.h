@@ -264,8 +264,35 @@ public:
         long tamano = 0;
         enum class Conversion { Ninguna, Booleano, Moneda, Fecha, Entero16, Entero32, Entero64, Doble, Texto } conv = Conversion::Ninguna;
     };
+    // The rows, cell after cell, in blocks of a fixed number of rows: a row is contiguous, and a
+    // growing result never moves the cells already read.
+    class Filas {
+    public:
+        static constexpr size_t FilasPorBloque = 2048;
+        size_t columnas = 0;
+        size_t size() const { return m_filas; }
+        bool empty() const { return m_filas == 0; }
+        const Valor *operator[](size_t i) const { return m_bloques[i / FilasPorBloque].data() + (i % FilasPorBloque) * columnas; }
+        Valor *operator[](size_t i) { return m_bloques[i / FilasPorBloque].data() + (i % FilasPorBloque) * columnas; }
+        std::vector<Valor> copia(size_t i) const { return std::vector<Valor>((*this)[i], (*this)[i] + columnas); }
+        // The cells of a new last row, to be filled in place.
+        Valor *nuevaFila();
+        void agregar(std::vector<Valor> &&fila);
+        void reemplazar(size_t i, std::vector<Valor> &&fila);
+        void quitar(size_t i);
+        void clear()
+        {
+            m_bloques.clear();
+            m_filas = 0;
+        }
+
+    private:
+        std::vector<std::vector<Valor>> m_bloques;
+        size_t m_filas = 0;
+    };
     // For the layer itself: a recordset made from rows already read.
     void abrirDesdeFilas(std::vector<Campo> campos, std::vector<std::vector<Valor>> filas);
+    void abrirDesdeFilas(std::vector<Campo> campos, Filas filas);
 
 private:
     friend class Field;
@@ -277,7 +304,7 @@ private:
 
     bool m_abierto = false;
     std::vector<Campo> m_campos;
-    std::vector<std::vector<Valor>> m_filas;
+    Filas m_filas;
     long m_pos = 0; // 0-based; == size() at EOF; -1 at BOF
     // Editing
     int m_modoEdicion = adEditNone;

@@ -1,6 +1,7 @@
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp
+    platform/ado_test.cpp
     platform/moneda_test.cpp
     platform/regional_test.cpp
     platform/dialogos_test.cpp platform/tozijix2_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
