@@ -9,6 +9,7 @@
 // demand); the domain's name is what the engine reports as the column's type.
 
 #include "platform/sqldialecto_interno.h"
+#include "platform/sqldialecto_lexico.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -207,8 +208,10 @@ ColumnaDdl columnaDdl(const QString &tipoTsql, const QString &nombreColumna, Mot
             const QString col = nombreSinDelimitar(nombreColumna);
             const QString restriccion = QLatin1String(prefijoRestriccionLargo) + col;
             const bool simple = identificadorSimple(col);
+            // The column inside the check is quoted when it is a reserved word too ([Order]).
+            const bool columnaSimple = simple && !lexico::reservadaMotor(col);
             tipo += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
-                        .arg(simple ? restriccion : comillas(restriccion), simple ? col : comillas(col))
+                        .arg(simple ? restriccion : comillas(restriccion), columnaSimple ? col : comillas(col))
                         .arg(t.largo);
         }
         c.tipo = tipo;

@@ -325,8 +325,8 @@ TEST_P(Traduccion, DefinicionesYNombres)
         "CREATE UNIQUE INDEX IX_ZONA ON TA_ZONAS (Zona)");
     EXPECT_EQ(correr("SELECT Texto, Activa FROM V_ZONAS"), Filas({{"A1:Norte", "1"}, {"C3:Sur", "1"}}));
     EXPECT_FALSE(error("INSERT INTO TA_ZONAS (Codigo, Zona) VALUES ('Q', 'NORTE')").isEmpty());
-    correr("CREATE TABLE [Mis Datos] ([Año] int NULL, [Order] int NULL, [Mi Texto] varchar(3) NULL)\n"
-           "INSERT INTO [Mis Datos] VALUES (2024, 1, 'x')");
+    correr("CREATE TABLE [Mis Datos] ([Año] int NULL, [Order] varchar(4) NULL, [Mi Texto] varchar(3) NULL)\n"
+           "INSERT INTO [Mis Datos] VALUES (2024, '1', 'x')");
     EXPECT_EQ(correr("SELECT [Año], [order], [MI TEXTO] FROM [MIS DATOS]"), Filas({{"2024", "1", "x"}}));
     correr("DROP VIEW V_ZONAS DROP INDEX IX_ZONA ON TA_ZONAS ALTER TABLE TA_ZONAS DROP COLUMN Nota "
            "DROP TABLE IF EXISTS [Mis Datos]");
