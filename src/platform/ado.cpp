@@ -863,35 +863,31 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
     return rs;
 }
 
+namespace {
+void pasoDeTransaccion(ConexionInterna &cn, Paso::Tipo tipo)
+{
+    cn.errores.Clear();
+    exigirUsable(&cn, &cn.errores);
+    Paso p;
+    p.tipo = tipo;
+    Ejecutor(cn, &cn.errores).ejecutar({p});
+}
+} // namespace
+
 int Connection::BeginTrans()
 {
-    m_d->errores.Clear();
-    exigirUsable(m_d.get(), &m_d->errores);
-    Ejecutor ej(*m_d, &m_d->errores);
-    Paso p;
-    p.tipo = Paso::Tipo::IniciarTransaccion;
-    ej.ejecutar({p});
+    pasoDeTransaccion(*m_d, Paso::Tipo::IniciarTransaccion);
     return m_d->nivelTx;
 }
 
 void Connection::CommitTrans()
 {
-    m_d->errores.Clear();
-    exigirUsable(m_d.get(), &m_d->errores);
-    Ejecutor ej(*m_d, &m_d->errores);
-    Paso p;
-    p.tipo = Paso::Tipo::ConfirmarTransaccion;
-    ej.ejecutar({p});
+    pasoDeTransaccion(*m_d, Paso::Tipo::ConfirmarTransaccion);
 }
 
 void Connection::RollbackTrans()
 {
-    m_d->errores.Clear();
-    exigirUsable(m_d.get(), &m_d->errores);
-    Ejecutor ej(*m_d, &m_d->errores);
-    Paso p;
-    p.tipo = Paso::Tipo::DeshacerTransaccion;
-    ej.ejecutar({p});
+    pasoDeTransaccion(*m_d, Paso::Tipo::DeshacerTransaccion);
 }
 
 int Connection::nivelTransaccion() const
@@ -1341,6 +1337,32 @@ QStringList columnasClave(ConexionInterna &cn, const QString &tabla)
 
 } // namespace
 
+// The condition that finds the current row as it was read: by the table's key when the recordset
+// has all of its columns, otherwise by every column. Its values go to `valores`, in order.
+QString Recordset::condicionFilaActual(ConexionInterna &cn, QList<QVariant> &valores) const
+{
+    const Valor *original = m_filas[size_t(m_pos)];
+    QStringList claves = columnasClave(cn, m_tabla);
+    const bool completas = !claves.isEmpty()
+                           && std::all_of(claves.cbegin(), claves.cend(), [&](const QString &k) { return indiceCampo(k) >= 0; });
+    if (!completas) {
+        claves.clear();
+        for (const Campo &c : m_campos)
+            claves << c.nombre;
+    }
+    QStringList condiciones;
+    for (const QString &k : claves) {
+        const Valor &v = original[size_t(indiceCampo(k))];
+        if (v.esNull()) {
+            condiciones << citarIdentificador(k) + QStringLiteral(" IS NULL");
+        } else {
+            condiciones << citarIdentificador(k) + QStringLiteral(" = ?");
+            valores << paraEnlazar(v, cn.motor());
+        }
+    }
+    return condiciones.join(QStringLiteral(" AND "));
+}
+
 void Recordset::Update()
 {
     exigirAbierto();
@@ -1408,33 +1430,12 @@ void Recordset::Update()
         m_pos = long(m_filas.size()) - 1;
     } else {
         if (!columnas.isEmpty()) {
-            const Valor *original = m_filas[size_t(m_pos)];
-            QStringList claves = columnasClave(*cn, m_tabla);
-            QStringList condiciones;
             QList<QVariant> valoresClave;
-            bool clavesCompletas = !claves.isEmpty();
-            for (const QString &k : claves)
-                if (indiceCampo(k) < 0)
-                    clavesCompletas = false;
-            if (!clavesCompletas) {
-                claves.clear();
-                for (const Campo &c : m_campos)
-                    claves << c.nombre;
-            }
-            for (const QString &k : claves) {
-                const Valor &v = original[size_t(indiceCampo(k))];
-                if (v.esNull()) {
-                    condiciones << citarIdentificador(k) + QStringLiteral(" IS NULL");
-                } else {
-                    condiciones << citarIdentificador(k) + QStringLiteral(" = ?");
-                    valoresClave << paraEnlazar(v, motor);
-                }
-            }
+            const QString condicion = condicionFilaActual(*cn, valoresClave);
             QStringList asignaciones;
             for (const QString &c : columnas)
                 asignaciones << c + QStringLiteral(" = ?");
-            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *")
-                          .arg(m_tabla, asignaciones.join(u','), condiciones.join(QStringLiteral(" AND "))));
+            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(m_tabla, asignaciones.join(u','), condicion));
             for (const QVariant &v : valores)
                 q.addBindValue(v);
             for (const QVariant &v : valoresClave)
@@ -1488,29 +1489,9 @@ void Recordset::Delete()
     const Motor motor = cn->motor();
     QSqlDatabase db = cn->db();
     QSqlQuery q(db);
-    const Valor *original = m_filas[size_t(m_pos)];
-    QStringList claves = columnasClave(*cn, m_tabla);
-    bool completas = !claves.isEmpty();
-    for (const QString &k : claves)
-        if (indiceCampo(k) < 0)
-            completas = false;
-    if (!completas) {
-        claves.clear();
-        for (const Campo &c : m_campos)
-            claves << c.nombre;
-    }
-    QStringList condiciones;
     QList<QVariant> valores;
-    for (const QString &k : claves) {
-        const Valor &v = original[size_t(indiceCampo(k))];
-        if (v.esNull()) {
-            condiciones << citarIdentificador(k) + QStringLiteral(" IS NULL");
-        } else {
-            condiciones << citarIdentificador(k) + QStringLiteral(" = ?");
-            valores << paraEnlazar(v, motor);
-        }
-    }
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condiciones.join(QStringLiteral(" AND "))));
+    const QString condicion = condicionFilaActual(*cn, valores);
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condicion));
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())

@@ -300,7 +300,7 @@ private:
     void exigirAbierto() const;
     void exigirFilaActual() const;
     int exigirCampo(const QString &nombre) const;
-    void cargar(ConexionInterna &cn, void *consulta);
+    QString condicionFilaActual(ConexionInterna &cn, QList<QVariant> &valores) const;
 
     bool m_abierto = false;
     std::vector<Campo> m_campos;

@@ -2,6 +2,7 @@
 // creates, run on both engines with the same cases (PostgreSQL when KD_PG is set), the column
 // types and the ADO types read back.
 
+#include "support/conexion_cruda.h"
 #include "platform/sqldialecto_interno.h"
 #include "support/reloj_prueba.h"
 
@@ -35,62 +36,18 @@ class Motores : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
     {
-        static int contador = 0;
-        m_conexion = QStringLiteral("motores_%1").arg(++contador);
-        if (motor() == Motor::SQLite) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_conexion);
-            db.setDatabaseName(QStringLiteral(":memory:"));
-            ASSERT_TRUE(db.open());
-            const QVariant h = db.driver()->handle();
-            ASSERT_STREQ(h.typeName(), "sqlite3*");
-            QString error;
-            ASSERT_TRUE(SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error))
-                << error.toStdString();
-            return;
-        }
-        const QString conninfo = qEnvironmentVariable("KD_PG");
-        if (conninfo.isEmpty())
-            GTEST_SKIP() << "KD_PG sin definir";
-        QHash<QString, QString> ci;
-        for (const QString &parte : conninfo.split(u' ', Qt::SkipEmptyParts))
-            if (const qsizetype i = parte.indexOf(u'='); i > 0)
-                ci.insert(parte.left(i), parte.mid(i + 1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_conexion);
-        db.setHostName(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
-        db.setPort(ci.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
-        db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-        db.setUserName(ci.value(QStringLiteral("user")));
-        db.setPassword(ci.value(QStringLiteral("password")));
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        ejecutar(QStringLiteral("SET client_min_messages = warning"));
-        ejecutar(QStringLiteral("SET datestyle = ISO, DMY"));
-        // The data layer runs the preparation under this lock too.
-        ejecutar(QStringLiteral("SELECT pg_advisory_lock(712001)"));
-        for (const QString &s : SqlDialecto::preparacionPostgres())
-            ejecutar(s);
-        ejecutar(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
-        m_esquema = QStringLiteral("kdm%1_%2").arg(QCoreApplication::applicationPid()).arg(contador);
-        ejecutar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-        ejecutar(QStringLiteral("CREATE SCHEMA %1").arg(m_esquema));
-        ejecutar(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(m_esquema)));
+        m_cruda = std::make_unique<prueba::ConexionCruda>(motor(), QStringLiteral("kdm"));
+        if (m_cruda->omitir())
+            GTEST_SKIP() << m_cruda->error().toStdString();
+        ASSERT_TRUE(m_cruda->error().isEmpty()) << m_cruda->error().toStdString();
+        m_esquema = m_cruda->esquema();
     }
 
-    void TearDown() override
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_conexion, false);
-            if (db.isOpen() && !m_esquema.isEmpty()) {
-                QSqlQuery q(db);
-                q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_conexion);
-    }
+    void TearDown() override { m_cruda.reset(); }
 
     Motor motor() const { return GetParam(); }
     bool pg() const { return motor() == Motor::PostgreSQL; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_conexion, false); }
+    QSqlDatabase db() const { return m_cruda->db(); }
 
     void ejecutar(const QString &sql)
     {
@@ -151,7 +108,7 @@ protected:
                 << c.expresion;
     }
 
-    QString m_conexion;
+    std::unique_ptr<prueba::ConexionCruda> m_cruda;
     QString m_esquema;
 };
 

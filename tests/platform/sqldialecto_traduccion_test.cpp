@@ -1,5 +1,6 @@
 // The statement translator on both engines: each T-SQL construct, rewritten by reescribir() and
 // run step by step, gives the same rows on SQLite and PostgreSQL (when KD_PG is set).
+#include "support/conexion_cruda.h"
 #include "platform/sqldialecto.h"
 #include "platform/sqldialecto_interno.h"
 
@@ -23,60 +24,18 @@ class Traduccion : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
     {
-        static int contador = 0;
-        m_conexion = QStringLiteral("traduccion_%1").arg(++contador);
-        if (motor() == Motor::SQLite) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_conexion);
-            db.setDatabaseName(m_dir.filePath(QStringLiteral("prueba.db")));
-            ASSERT_TRUE(db.open());
-            const QVariant h = db.driver()->handle();
-            ASSERT_STREQ(h.typeName(), "sqlite3*");
-            QString error;
-            ASSERT_TRUE(SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error))
-                << error.toStdString();
-            crear();
-            return;
-        }
-        const QString conninfo = qEnvironmentVariable("KD_PG");
-        if (conninfo.isEmpty())
-            GTEST_SKIP() << "KD_PG sin definir";
-        QHash<QString, QString> ci;
-        for (const QString &parte : conninfo.split(u' ', Qt::SkipEmptyParts))
-            if (const qsizetype i = parte.indexOf(u'='); i > 0)
-                ci.insert(parte.left(i), parte.mid(i + 1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_conexion);
-        db.setHostName(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
-        db.setPort(ci.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
-        db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-        db.setUserName(ci.value(QStringLiteral("user")));
-        db.setPassword(ci.value(QStringLiteral("password")));
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        crudo(QStringLiteral("SET client_min_messages = warning"));
-        crudo(QStringLiteral("SET datestyle = ISO, DMY"));
-        crudo(QStringLiteral("SELECT pg_advisory_lock(712001)")); // as the data layer prepares
-        for (const QString &s : SqlDialecto::preparacionPostgres())
-            crudo(s);
-        crudo(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
-        m_esquema = QStringLiteral("kdt%1_%2").arg(QCoreApplication::applicationPid()).arg(contador);
-        crudo(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-        crudo(QStringLiteral("CREATE SCHEMA %1").arg(m_esquema));
-        crudo(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(m_esquema)));
+        m_cruda = std::make_unique<prueba::ConexionCruda>(motor(), QStringLiteral("kdt"));
+        if (m_cruda->omitir())
+            GTEST_SKIP() << m_cruda->error().toStdString();
+        ASSERT_TRUE(m_cruda->error().isEmpty()) << m_cruda->error().toStdString();
+        m_esquema = m_cruda->esquema();
         crear();
     }
 
-    void TearDown() override
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_conexion, false);
-            if (db.isOpen() && !m_esquema.isEmpty())
-                QSqlQuery(db).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_conexion);
-    }
+    void TearDown() override { m_cruda.reset(); }
 
     Motor motor() const { return GetParam(); }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_conexion, false); }
+    QSqlDatabase db() const { return m_cruda->db(); }
 
     void crudo(const QString &sql)
     {
@@ -199,8 +158,7 @@ private:
             "INSERT INTO TA_ZONAS VALUES ('A1', 'Norte') INSERT INTO TA_ZONAS VALUES ('C3', 'Sur')");
     }
 
-    QTemporaryDir m_dir;
-    QString m_conexion;
+    std::unique_ptr<prueba::ConexionCruda> m_cruda;
     QString m_esquema;
     std::optional<Filas> m_filas;
     QString m_error;

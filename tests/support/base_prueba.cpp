@@ -1,4 +1,5 @@
 #include "support/base_prueba.h"
+#include "support/conexion_cruda.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -11,38 +12,21 @@ namespace prueba {
 
 namespace {
 
-QHash<QString, QString> conninfo()
-{
-    QHash<QString, QString> r;
-    const QString texto = qEnvironmentVariable("KD_PG");
-    for (const QString &parte : texto.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype i = parte.indexOf(u'=');
-        if (i > 0)
-            r.insert(parte.left(i), parte.mid(i + 1));
-    }
-    return r;
-}
-
 QAtomicInteger<int> contador{0};
 
 // Runs one statement on the server outside the objects under test (creating and dropping schemas).
 void administrar(const QString &sql)
 {
-    const auto ci = conninfo();
     const QString nombre = QStringLiteral("kdprueba_admin");
     {
-        QSqlDatabase db = QSqlDatabase::contains(nombre) ? QSqlDatabase::database(nombre)
-                                                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-        if (!db.isOpen()) {
-            db.setHostName(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
-            db.setPort(ci.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
-            db.setUserName(ci.value(QStringLiteral("user")));
-            db.setPassword(ci.value(QStringLiteral("password")));
-            db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-            if (!db.open())
-                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: "
-                                         + db.lastError().text().toStdString());
+        if (!QSqlDatabase::contains(nombre)) {
+            QString error;
+            if (!abrirPostgres(nombre, &error)) {
+                QSqlDatabase::removeDatabase(nombre);
+                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: " + error.toStdString());
+            }
         }
+        QSqlDatabase db = QSqlDatabase::database(nombre);
         QSqlQuery q(db);
         q.exec(QStringLiteral("SET client_min_messages = warning"));
         if (!q.exec(sql))
@@ -64,7 +48,7 @@ SqlDialecto::Motor motorDePrueba()
 
 QString cadenaServidorPostgres()
 {
-    const auto ci = conninfo();
+    const auto ci = conninfoPostgres();
     return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;")
         .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")), ci.value(QStringLiteral("port"), QStringLiteral("5432")),
              ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password")));
