@@ -71,10 +71,11 @@ TipoAdo tipoAdoDeclarado(const QString &tipoDeclarado, Motor motor);
 // count, which is ignored). Batches with nothing but blanks are left out.
 QStringList dividirLotes(const QString &tsql);
 
-// The prefix of the name of every CHECK constraint that enforces the length of a text column
-// (varchar(n), nvarchar(n), char(n), nchar(n)). Both engines name the constraint in the error text of a
-// value that is too long: SQLite "CHECK constraint failed: kdlen_<column>", PostgreSQL 'value for
-// domain varchar_50 violates check constraint "kdlen_varchar_50"'. SQL Server reports it as 8152.
+// The prefix of the name of the CHECK constraints that enforced the length of text columns
+// (varchar(n), nvarchar(n), char(n), nchar(n)) in SQLite tables made before lengths became metadata
+// only. Such a table names the constraint in the error text of a value that is too long: SQLite
+// "CHECK constraint failed: kdlen_<column>" (PostgreSQL domains lose theirs when the database is
+// prepared). SQL Server reports it as 8152.
 inline constexpr char prefijoRestriccionLargo[] = "kdlen_";
 // Whether an engine's error text is such a length failure.
 bool esErrorDeLargo(const QString &mensajeMotor);

@@ -126,7 +126,7 @@ QStringList dominios()
             "      RAISE EXCEPTION 'largo no válido para %: %', t, largo USING ERRCODE = '22023';\n"
             "    END IF;\n"
             "    nombre := t || '_' || largo;\n"
-            "    definicion := format('kdext.citext CONSTRAINT %I CHECK (char_length(VALUE) <= %s)', '%1' || nombre, largo);\n"
+            "    definicion := 'kdext.citext'; -- the length is in the name only: no check enforces it\n"
             "  ELSIF t IN ('decimal', 'numeric') THEN\n"
             "    IF largo IS NULL OR escala IS NULL OR largo < 1 OR largo > 38 OR escala < 0 OR escala > largo THEN\n"
             "      RAISE EXCEPTION 'precisión no válida para %: %, %', t, largo, escala USING ERRCODE = '22023';\n"
@@ -160,8 +160,17 @@ QStringList dominios()
             "    END;\n"
             "  END IF;\n"
             "  RETURN format('kd.%I', nombre);\n"
-            "END")
-            .arg(QLatin1String(prefijoRestriccionLargo)));
+            "END"));
+    // Domains made when text lengths were enforced lose their length check.
+    r << QStringLiteral(
+             "DO $do$\nDECLARE r record;\nBEGIN\n"
+             "  FOR r IN SELECT t.typname, c.conname FROM pg_constraint c JOIN pg_type t ON t.oid = c.contypid\n"
+             "             JOIN pg_namespace n ON n.oid = t.typnamespace\n"
+             "            WHERE n.nspname = 'kd' AND c.contype = 'c' AND c.conname LIKE '%1%'\n"
+             "  LOOP\n"
+             "    EXECUTE format('ALTER DOMAIN kd.%I DROP CONSTRAINT %I', r.typname, r.conname);\n"
+             "  END LOOP;\nEND\n$do$")
+             .arg(QLatin1String(prefijoRestriccionLargo));
     for (const char *t : {"text", "ntext", "money", "smallmoney", "bit", "tinyint", "datetime", "smalldatetime", "float",
                           "real", "image"})
         r << QStringLiteral("SELECT kd.asegurar_dominio('%1', 0, 0)").arg(QLatin1String(t));

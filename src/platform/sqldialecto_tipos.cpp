@@ -2,14 +2,17 @@
 // a declared column type read back from the engine.
 //
 // SQLite keeps the T-SQL type text (upper case) as the declared type, so it comes back unchanged
-// from sqlite3_column_decltype; text columns carry the collation KDCI and a CHECK named
-// kdlen_<column> for their length, date columns the collation KDFECHA. PostgreSQL columns are
-// domains of schema kd named after the T-SQL type: kd.varchar_50, kd.nchar_4, kd.decimal_18_4,
-// kd.money, kd.datetime, ... (kd.asegurar_dominio() creates the ones with a length or precision on
-// demand); the domain's name is what the engine reports as the column's type.
+// from sqlite3_column_decltype; text columns carry the collation KDCI, date columns the collation
+// KDFECHA. PostgreSQL columns are domains of schema kd named after the T-SQL type: kd.varchar_50,
+// kd.nchar_4, kd.decimal_18_4, kd.money, kd.datetime, ... (kd.asegurar_dominio() creates the ones
+// with a length or precision on demand); the domain's name is what the engine reports as the
+// column's type.
+//
+// The declared length of a text column is metadata only: no check enforces it, so a value longer
+// than the declared size is stored whole and a statement never fails for it. Where a value must
+// fit a width, the code that writes it cuts it.
 
 #include "platform/sqldialecto_interno.h"
-#include "platform/sqldialecto_lexico.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -161,28 +164,9 @@ Tipo tipoObligado(const QString &tipoTsql)
     return *t;
 }
 
-bool identificadorSimple(const QString &n)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(n).hasMatch();
-}
-
-QString comillas(const QString &n)
-{
-    return u'"' + QString(n).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString nombreSinDelimitar(QString n)
-{
-    n = n.trimmed();
-    if (n.size() >= 2 && ((n.front() == u'[' && n.back() == u']') || (n.front() == u'"' && n.back() == u'"')))
-        n = n.mid(1, n.size() - 2);
-    return n;
-}
-
 } // namespace
 
-ColumnaDdl columnaDdl(const QString &tipoTsql, const QString &nombreColumna, Motor motor)
+ColumnaDdl columnaDdl(const QString &tipoTsql, const QString & /*nombreColumna*/, Motor motor)
 {
     Tipo t = tipoObligado(tipoTsql);
     ColumnaDdl c;
@@ -204,16 +188,6 @@ ColumnaDdl columnaDdl(const QString &tipoTsql, const QString &nombreColumna, Mot
             tipo += QStringLiteral(" COLLATE ") + QLatin1String(colacionSQLite);
         if (t.esFecha())
             tipo += QStringLiteral(" COLLATE ") + QLatin1String(colacionFechaSQLite);
-        if (t.conLargo()) {
-            const QString col = nombreSinDelimitar(nombreColumna);
-            const QString restriccion = QLatin1String(prefijoRestriccionLargo) + col;
-            const bool simple = identificadorSimple(col);
-            // The column inside the check is quoted when it is a reserved word too ([Order]).
-            const bool columnaSimple = simple && !lexico::reservadaMotor(col);
-            tipo += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
-                        .arg(simple ? restriccion : comillas(restriccion), columnaSimple ? col : comillas(col))
-                        .arg(t.largo);
-        }
         c.tipo = tipo;
         return c;
     }

@@ -160,7 +160,6 @@ TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
     } casos[] = {
         {QStringLiteral("SELECT * FROM NO_EXISTE"), Errores::ObjetoInexistente, Errores::NativoObjetoInvalido},
         {QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')"), Errores::Integridad, Errores::NativoClaveDuplicada},
-        {QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('1234567')"), Errores::DatosTruncados, Errores::NativoTruncado},
         {QStringLiteral("INSERT INTO VT_CLIENTES (RAZON_SOCIAL) VALUES ('x')"), Errores::Integridad, Errores::NativoNulo},
         {QStringLiteral("SELECT NO_COLUMNA FROM VT_CLIENTES"), Errores::ErrorEnComando, Errores::NativoColumnaInvalida},
         {QStringLiteral("SELEC * FROM VT_CLIENTES"), Errores::ErrorEnComando, Errores::NativoSintaxis},
@@ -173,6 +172,12 @@ TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
     }
     cn->Errors().Clear();
     EXPECT_EQ(cn->Errors().Count(), 0);
+
+    // A text longer than its column's declared size is no failure: it is stored whole.
+    cn->Execute(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('1234567')"));
+    EXPECT_EQ(cn->Errors().Count(), 0);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE CODIGO = '1234567'"))->Fields(0).Value().texto(),
+              QStringLiteral("1234567"));
 }
 
 TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)

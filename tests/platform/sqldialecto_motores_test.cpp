@@ -352,16 +352,15 @@ TEST_P(Motores, SetsInLikePatternsOnSqlite)
     EXPECT_FALSE(error(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE 'xy'")).isEmpty());
 }
 
-TEST_P(Motores, TooLongTextNamesTheLengthCheck)
+// A declared text length is metadata: a longer value is stored whole, never refused or cut.
+TEST_P(Motores, LongerTextThanDeclaredIsStoredWhole)
 {
     crearTabla(QStringLiteral("t"), {{QStringLiteral("codigo"), QStringLiteral("varchar(5)")},
                                      {QStringLiteral("letra"), QStringLiteral("nchar(1)")},
                                      {QStringLiteral("nota"), QStringLiteral("nvarchar(max)")}});
     ejecutar(QStringLiteral("INSERT INTO t VALUES ('ñandú', 'x', '%1')").arg(QString(5000, u'z')));
-    for (const char *sql : {"INSERT INTO t (codigo) VALUES ('123456')", "INSERT INTO t (letra) VALUES ('xy')"}) {
-        const QString e = error(QString::fromUtf8(sql));
-        EXPECT_TRUE(e.contains(QLatin1String(SqlDialecto::prefijoRestriccionLargo))) << sql << ": " << e.toStdString();
-    }
+    ejecutar(QStringLiteral("INSERT INTO t (codigo, letra) VALUES ('123456', 'xy')"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT letra FROM t WHERE codigo = '123456'")), u"xy");
 }
 
 // A text key: 'A1 ' and 'a1' are one key, and a lookup with trailing blanks still uses an index.
@@ -512,9 +511,9 @@ TEST(SqlDialectoTipos, ColumnsInEachEnginesDdl)
         const char *tsql, *sqlite, *postgres, *previo;
     };
     const Columna casos[] = {
-        {"varchar(50)", "VARCHAR(50) COLLATE KDCI CONSTRAINT kdlen_NOMBRE CHECK (length(NOMBRE) <= 50)", "kd.varchar_50",
+        {"varchar(50)", "VARCHAR(50) COLLATE KDCI", "kd.varchar_50",
          "SELECT kd.asegurar_dominio('varchar', 50, 0)"},
-        {"[nchar]", "NCHAR(1) COLLATE KDCI CONSTRAINT kdlen_NOMBRE CHECK (length(NOMBRE) <= 1)", "kd.nchar_1",
+        {"[nchar]", "NCHAR(1) COLLATE KDCI", "kd.nchar_1",
          "SELECT kd.asegurar_dominio('nchar', 1, 0)"},
         {"NUMERIC (18, 4)", "NUMERIC(18,4)", "kd.numeric_18_4", "SELECT kd.asegurar_dominio('numeric', 18, 4)"},
         {"decimal", "DECIMAL(18,0)", "kd.decimal_18_0", "SELECT kd.asegurar_dominio('decimal', 18, 0)"},
@@ -522,7 +521,7 @@ TEST(SqlDialectoTipos, ColumnsInEachEnginesDdl)
         {"datetime", "DATETIME COLLATE KDFECHA", "kd.datetime", ""},
         {"float(24)", "REAL", "kd.real", ""},
         {"integer", "INT", "integer", ""},
-        {"sysname", "NVARCHAR(128) COLLATE KDCI CONSTRAINT kdlen_NOMBRE CHECK (length(NOMBRE) <= 128)", "kd.nvarchar_128",
+        {"sysname", "NVARCHAR(128) COLLATE KDCI", "kd.nvarchar_128",
          "SELECT kd.asegurar_dominio('nvarchar', 128, 0)"},
     };
     for (const Columna &c : casos) {
@@ -534,9 +533,9 @@ TEST(SqlDialectoTipos, ColumnsInEachEnginesDdl)
         EXPECT_EQ(pg.previos.join(u';'), QString::fromUtf8(c.previo)) << c.tsql;
         EXPECT_EQ(lite.esTexto, pg.tipo.contains(u"char") || pg.tipo == u"kd.text") << c.tsql;
     }
-    // A column name that needs quoting keeps it in the check.
+    // The column's name does not enter its type.
     EXPECT_EQ(interno::columnaDdl(QStringLiteral("char(2)"), QStringLiteral("[Mi \"col\"]"), Motor::SQLite).tipo,
-              QStringLiteral("CHAR(2) COLLATE KDCI CONSTRAINT \"kdlen_Mi \"\"col\"\"\" CHECK (length(\"Mi \"\"col\"\"\") <= 2)"));
+              QStringLiteral("CHAR(2) COLLATE KDCI"));
     for (const char *malo : {"varchar(0)", "int(4)", "geometry", "decimal(40,2)", "decimal(5,6)", "money(2)", "varchar(50"})
         for (Motor m : {Motor::SQLite, Motor::PostgreSQL})
             EXPECT_THROW(interno::columnaDdl(QString::fromUtf8(malo), QStringLiteral("x"), m), std::invalid_argument) << malo;
