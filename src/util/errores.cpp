@@ -1,0 +1,214 @@
+#include "util/errores.h"
+
+#include "platform/ado.h"
+#include "platform/reloj.h"
+#include "util/soporte.h"
+
+#include <QFile>
+
+namespace ModGlobal {
+
+namespace {
+
+// " - " and the label when a label was given; "" otherwise.
+QString parteRutina(const std::optional<QString> &rutina)
+{
+    return rutina ? QStringLiteral(" - ") + *rutina : QString();
+}
+
+} // namespace
+
+QString MensajeError(const ErrorVB &e)
+{
+    return QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
+}
+
+QString TituloError(const ErrorVB &e, const std::optional<QString> &rutina)
+{
+    return e.Source + parteRutina(rutina) + QStringLiteral(" Aviso al operador!!! - 2 ");
+}
+
+QString PalabraRespuesta(int boton)
+{
+    switch (boton) {
+    case vbRetry:
+        return QStringLiteral("Reintentar");
+    case vbIgnore:
+        return QStringLiteral("Ignorar");
+    case vbAbort:
+        return QStringLiteral("Abortar");
+    case vbCancel:
+        return QStringLiteral("Cancelar");
+    case vbYes:
+        return QStringLiteral("Sí");
+    case vbNo:
+        return QStringLiteral("No");
+    default:
+        return {};
+    }
+}
+
+QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina, const QString &mensaje,
+                        const QString &palabra)
+{
+    return momento.toString(QStringLiteral("MM-dd-yyyy")) + u' ' + momento.toString(QStringLiteral("HH:mm:ss")) +
+           QStringLiteral(" Rutina: ") + parteRutina(rutina).trimmed() + QStringLiteral(" Mensaje ") +
+           mensaje.trimmed() + QStringLiteral(" Respondió : ") + palabra;
+}
+
+QString CarpetaLogErrores()
+{
+    QString carpeta;
+    for (const char *variable : {"TEMP", "TMP", "TMPDIR"}) {
+        carpeta = qEnvironmentVariable(variable).trimmed();
+        if (!carpeta.isEmpty())
+            break;
+    }
+    if (carpeta.isEmpty())
+        carpeta = ToziJix2::CarpetaTrabajo();
+    carpeta = ToziJix2::CarpetaConBarra(carpeta);
+    if (!carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    return carpeta;
+}
+
+QString ArchivoLogErrores()
+{
+    return CarpetaLogErrores() + QStringLiteral("KDERR.LOG");
+}
+
+bool AgregaLineaLog(const QString &archivo, const QString &linea)
+{
+    QFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    if (linea.isEmpty())
+        return true;
+    const QByteArray datos = linea.toUtf8() + "\r\n";
+    return f.write(datos) == datos.size();
+}
+
+void RegistraErrorEnLog(const ErrorVB &e, const std::optional<QString> &rutina)
+{
+    try {
+        AgregaLineaLog(ArchivoLogErrores(),
+                       LineaLogErrores(Reloj::ahora(), rutina, MensajeError(e), PalabraRespuesta(vbIgnore)));
+    } catch (...) {
+    }
+}
+
+int ManejaError(const ErrorVB &CodErr, int Botones, const std::optional<QString> &Rutina)
+{
+    QString archivo;
+    try {
+        archivo = ArchivoLogErrores();
+    } catch (...) {
+    }
+    if (CodErr.Number == 0) {
+        // The log is still opened and closed, so it exists afterwards.
+        if (!archivo.isEmpty())
+            AgregaLineaLog(archivo, QString());
+        return 0;
+    }
+    const QString mensaje = MensajeError(CodErr);
+    int respuesta = 0;
+    try {
+        respuesta = Dialogos::MsgBox(mensaje, Botones, TituloError(CodErr, Rutina));
+    } catch (...) {
+    }
+    try {
+        if (!archivo.isEmpty())
+            AgregaLineaLog(archivo, LineaLogErrores(Reloj::ahora(), Rutina, mensaje, PalabraRespuesta(respuesta)));
+    } catch (...) {
+    }
+    return respuesta;
+}
+
+ErrorVB errorDeExcepcion(std::exception_ptr ex)
+{
+    try {
+        std::rethrow_exception(ex);
+    } catch (const ErrorVB &e) {
+        return e;
+    } catch (const std::exception &e) {
+        return ErrorVB(ErroresVB::InvalidProcedureCall, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("Error desconocido"));
+    }
+}
+
+Trampa::Trampa(std::optional<QString> rutina, int botones)
+    : m_rutina(std::move(rutina)),
+      m_manejador([botones](const ErrorVB &e, const std::optional<QString> &r) { return ManejaError(e, botones, r); })
+{
+}
+
+Trampa::Trampa(std::optional<QString> rutina, Manejador manejador)
+    : m_rutina(std::move(rutina)), m_manejador(std::move(manejador))
+{
+}
+
+Trampa Trampa::silenciosa(QString rutina)
+{
+    return Trampa(std::move(rutina), [](const ErrorVB &e, const std::optional<QString> &r) {
+        RegistraErrorEnLog(e, r);
+        return vbIgnore;
+    });
+}
+
+Trampa &Trampa::transaccionAbierta(std::function<bool()> consulta)
+{
+    m_transaccionAbierta = std::move(consulta);
+    return *this;
+}
+
+Trampa &Trampa::transaccionAbierta(ADODB::Connection &cn)
+{
+    return transaccionAbierta([&cn] { return cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0; });
+}
+
+int Trampa::preguntar(const ErrorVB &e)
+{
+    ++m_fallas;
+    m_error = e;
+    int r = vbAbort;
+    try {
+        r = m_manejador ? m_manejador(e, m_rutina) : vbAbort;
+    } catch (...) {
+        r = vbAbort;
+    }
+    m_respuesta = r;
+    return r;
+}
+
+bool Trampa::paso(const std::function<void()> &accion)
+{
+    if (m_abandonada)
+        return false;
+    for (int reintentos = 0;; ++reintentos) {
+        ErrorVB error;
+        try {
+            accion();
+            return true;
+        } catch (...) {
+            error = errorDeExcepcion(std::current_exception());
+        }
+        const int r = preguntar(error);
+        if (r == vbIgnore)
+            return false;
+        bool enTransaccion = false;
+        if (r == vbRetry && m_transaccionAbierta) {
+            try {
+                enTransaccion = m_transaccionAbierta();
+            } catch (...) {
+                enTransaccion = true; // when in doubt, never run a step again
+            }
+        }
+        if (r != vbRetry || enTransaccion || reintentos + 1 >= MaximoReintentos) {
+            m_abandonada = true;
+            return false;
+        }
+    }
+}
+
+} // namespace ModGlobal

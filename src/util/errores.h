@@ -1,0 +1,135 @@
+#pragma once
+// The general error handler, the error log KDERR.LOG and the error trap of routines.
+//
+// A routine with an error trap runs its steps through a Trampa. A step that fails (ErrorVB, or any
+// other exception, taken as error 5) goes to the handler, whose answer decides:
+//   4 (Retry)  the failed step runs again;
+//   5 (Ignore) the routine goes on with its next step;
+//   other      the routine is left: the remaining steps do not run and ok() is false, so the
+//              routine returns its failure result.
+// No exception leaves a Trampa.
+//
+//   bool Guardar()
+//   {
+//       ModGlobal::Trampa t(QStringLiteral("Guardar"));
+//       t.transaccionAbierta(cn);            // while cn has a transaction open, no step runs again
+//       t.paso([&] { ... });
+//       t.paso([&] { ... });
+//       return t.ok();
+//   }
+//
+// While a transaction is open (as the caller tells through transaccionAbierta) a failed step is
+// never run again: the statement is gone with the transaction's state, so a Retry answer leaves
+// the routine as Abort does. A trap of its own inside a step (a routine calling another one with a
+// trap) handles that routine's errors; the outer step goes on when the inner routine returns.
+//
+// Recording routines (logs that must never disturb the operator) use Trampa::silenciosa: each
+// failed step is written to KDERR.LOG and the next step runs, with no box.
+
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+
+#include <QDateTime>
+#include <exception>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace ADODB {
+class Connection;
+}
+
+namespace ModGlobal {
+
+// The style of the error box when a caller gives none: Abort, Retry and Ignore, critical icon (18).
+inline constexpr int BotonesError = vbAbortRetryIgnore + vbCritical;
+
+// Shows the error to the operator and appends one line to KDERR.LOG in the temporary folder;
+// returns the button pressed (vbOK ... vbNo). Error number 0: nothing shown or written, 0 returned.
+// Rutina is the label of the failing routine; when given (even empty) the title and the log line
+// carry " - " and the label. Never raises; a log that cannot be written only loses its line.
+int ManejaError(const ErrorVB &CodErr, int Botones = BotonesError, const std::optional<QString> &Rutina = std::nullopt);
+inline int ManejaError(const ErrorVB &CodErr, const QString &Rutina)
+{
+    return ManejaError(CodErr, BotonesError, Rutina);
+}
+
+// The pieces of the box and of the log line.
+// "Ha ocurrido el Siguiente Error (<number>) <description trimmed>".
+QString MensajeError(const ErrorVB &e);
+// The title: the error's source, " - " and the label when one is given, " Aviso al operador!!! - 2 ".
+QString TituloError(const ErrorVB &e, const std::optional<QString> &rutina);
+// The word for an answer: "Reintentar", "Ignorar", "Abortar", "Cancelar", "Sí", "No"; "" for OK and
+// anything else.
+QString PalabraRespuesta(int boton);
+// One log line (without the line end): the date month first "MM-dd-yyyy", a blank, the time
+// "HH:mm:ss", " Rutina: ", the routine part trimmed ("- <label>" or ""), " Mensaje ", the message
+// trimmed, " Respondió : " and the answer word.
+QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina, const QString &mensaje,
+                        const QString &palabra);
+
+// The folder of the error log, with a trailing separator: the first of the environment variables
+// TEMP, TMP and TMPDIR that is not blank; else the working folder of the support library.
+QString CarpetaLogErrores();
+// The error log: that folder followed by "KDERR.LOG".
+QString ArchivoLogErrores();
+// Appends a line and CR LF to a file in UTF-8 (created when missing; an empty line only creates
+// the file). False when the file could not be written. Never raises.
+bool AgregaLineaLog(const QString &archivo, const QString &linea);
+
+// Writes the line of an error that a routine handled without asking the operator (recording
+// routines that go on with their next step): the answer word is "Ignorar". Never raises.
+void RegistraErrorEnLog(const ErrorVB &e, const std::optional<QString> &rutina);
+
+// The error that an exception stands for: an ErrorVB as it is; any other exception error 5 with
+// its text; anything else error 5 "Error desconocido". Call it inside a catch block.
+ErrorVB errorDeExcepcion(std::exception_ptr ex);
+
+// Decides what a trap does with a failed step: returns the answer code (vbRetry, vbIgnore, others).
+using Manejador = std::function<int(const ErrorVB &error, const std::optional<QString> &rutina)>;
+
+class Trampa {
+public:
+    // Failed steps go to ManejaError with these buttons and the routine's label.
+    explicit Trampa(std::optional<QString> rutina, int botones = BotonesError);
+    // Failed steps go to another handler (for instance the data layer's one).
+    Trampa(std::optional<QString> rutina, Manejador manejador);
+    // A recording routine's trap: each failed step is written to KDERR.LOG and the next one runs;
+    // nothing is shown.
+    static Trampa silenciosa(QString rutina);
+
+    // How the trap knows that a transaction is open; while one is, a failed step is not run again.
+    Trampa &transaccionAbierta(std::function<bool()> consulta);
+    // The same for the transaction count of a connection (the connection must outlive the trap).
+    Trampa &transaccionAbierta(ADODB::Connection &cn);
+
+    // Runs a step, unless the routine was left at an earlier step. True when the step ran to its
+    // end (at once or after retries); false when it failed and was ignored, or was not run.
+    bool paso(const std::function<void()> &accion);
+
+    // No failed step left the routine.
+    bool ok() const { return !m_abandonada; }
+    bool abandonada() const { return m_abandonada; }
+    // Steps that failed, counting each retry that failed again.
+    int fallas() const { return m_fallas; }
+    // The handler's last answer (0 while no step failed) and the last error.
+    int respuesta() const { return m_respuesta; }
+    const ErrorVB &ultimoError() const { return m_error; }
+
+    // A handler that keeps answering Retry (no operator in front of it) would run a step forever:
+    // after this many retries in a row of one step the routine is left.
+    static constexpr int MaximoReintentos = 100;
+
+private:
+    int preguntar(const ErrorVB &e);
+
+    std::optional<QString> m_rutina;
+    Manejador m_manejador;
+    std::function<bool()> m_transaccionAbierta;
+    bool m_abandonada = false;
+    int m_fallas = 0;
+    int m_respuesta = 0;
+    ErrorVB m_error;
+};
+
+} // namespace ModGlobal

@@ -1,0 +1,5 @@
+#include "util/globales.h"
+
+QString gUsuarioLogeado;
+QString gParametroAdicional;
+QString gCantidadDecimales;

@@ -1,0 +1,33 @@
+#pragma once
+// Support library operations that the shared utilities rely on, beside those of the platform's
+// ToziJix2 (names, replace, remove characters, amounts, codes, folders).
+
+#include "platform/tozijix2.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ToziJix2 {
+
+// A writable folder of this machine, the same on every call: the application's local data folder
+// (created when missing), else the system's temporary folder.
+QString CarpetaTrabajo();
+// Points the working folder elsewhere (tests); an empty folder goes back to the default.
+void FijarCarpetaTrabajo(const QString &carpeta);
+
+// The text cut, or padded with blanks on the right, to exactly ancho characters.
+QString AjustaLargo(const QString &texto, int ancho);
+// The text brought to exactly ancho characters: blanks added on the left (amounts and codes line
+// up on the right); a longer text keeps its first ancho characters.
+QString Rellena(const QString &texto, int ancho);
+// A key as fixed-width key columns hold it: trimmed and right-aligned in ancho characters with
+// leading blanks (a longer key is kept whole, see CodigoFormateado).
+QString ClaveFija(const QString &texto, int ancho);
+// True when the value's text equals one of the texts, without regard to case; a null value is in
+// no list.
+bool EstaEnLista(const Valor &valor, const QStringList &lista);
+
+// The program's executable name, without folder and extension.
+QString NombreEjecutable();
+
+} // namespace ToziJix2

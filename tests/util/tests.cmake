@@ -1,0 +1,5 @@
+kd_test(util_tests
+  SOURCES
+    util/errores_test.cpp
+    util/formato_test.cpp
+  DEPS util)
