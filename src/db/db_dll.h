@@ -1,0 +1,176 @@
+#pragma once
+// DB_Dll: the database object. Every subsystem reads and writes the database through one of these;
+// each wraps one connection of the data access objects together with the settings it was opened
+// with, and offers opening the connection, statements and recordsets, quoting of values, small
+// lookups, the table-name rewriting and the treatment of errors and lost connections.
+//
+// A "server database" is a PostgreSQL server, a "local database file" a SQLite file. The connection
+// strings keep their classic form ("PROVIDER=SQLOLEDB;Server=...;Database =...;UId=...;Pwd=...;"),
+// from which the data access objects read engine, server, database and login; a server of
+// "SQLITE" opens the embedded engine with the database as the file's path. Oracle and Jet strings
+// keep their form too, but there is no engine for them here: opening one fails with error 3706.
+//
+// The five global objects (gDB_Dll(), ...) are created on first use.
+
+#include "db/db_dll_ventanas.h"
+#include "platform/ado.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
+#include "platform/valor.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class DB_Dll {
+public:
+    DB_Dll();
+    ~DB_Dll();
+    DB_Dll(const DB_Dll &) = delete;
+    DB_Dll &operator=(const DB_Dll &) = delete;
+
+    // ---- Properties -----------------------------------------------------------------------------
+    ToziJix2::DialogoArchivo CmdDlg; // picks the database file for OpenLocalADODB
+    bool gOpenFlag = false;          // the object holds a usable open connection
+    Valor gIgnoraPassWord;           // OpenLocalADODB: answer a file's password with gUserPassWord
+    std::shared_ptr<ADODB::Recordset> glrcs; // a spare recordset for callers
+    Valor gCursorLocation;           // kept for callers
+    QString gProveedor;              // provider name; "SQLOLEDB" when empty on opening
+    QString gDsn;                    // kept for callers
+    QString gServidor;               // server; a "#" anywhere in it marks an Oracle server
+    QString gDBName;                 // database, Oracle data source, or local file path
+    QString gUsuario;                // database login name
+    bool gEsAdmin = false;           // the logged-in user is an administrator of the system
+    QString gUserPassWord;           // database login password: never logged or shown
+    QString gConnString;             // the connection string last given or built
+    QString gExtended;               // appended to every connection string the object builds
+    QString gLogErr;                 // the error log file; empty: KDERR.LOG in the temporary folder
+    bool ParametrosSQL = false;      // kept for callers
+    std::int16_t gKDTimeOut = 0;     // kept for callers
+
+    // The connection, created the first time it is used and kept for the object's life.
+    ADODB::Connection &gCnn();
+    // Whether the connection was created yet (gCnn() creates it).
+    bool tieneConexion() const { return m_cnn != nullptr; }
+
+    // ---- Opening --------------------------------------------------------------------------------
+    // Opens the connection to the server database. ConnString (not blank) is used as it is;
+    // otherwise the string is built from the properties. gOpenFlag tells the result.
+    void OpenServerADODB(bool PideParametrosSQL = false, long lCursor = ADODB::adUseClient,
+                         const QString &ConnString = QString(), bool ValidaAdmin = true, bool MuestraError = true);
+    // Opens a local database file (gDBName; empty lets the operator pick it).
+    void OpenLocalADODB(const QString &ConnString = QString(), const QString &CadenaID = QStringLiteral("User Id"),
+                        const QString &CadenaPWD = QStringLiteral("Password"));
+    static QString pJETOLEDB40() { return QStringLiteral("Microsoft.Jet.OLEDB.4.0"); }
+    static QString pJETOLEDB35() { return QStringLiteral("Microsoft.Jet.OLEDB.3.51"); }
+    static QString pSQLOLEDB() { return QStringLiteral("SQLOLEDB"); }
+
+    // ---- Object names ("owner.table", "[name]", "table -> connection"); searches ignore case -----
+    static QString stSTF(QString &rsName, bool rnPart);
+    static QString AddBrackets(const QString &rObjName);
+    static QString StripConnect(const QString &rsTblName);
+    static QString StripBrackets(const QString &rsObjName);
+    static QString StripOwner(QString &rsTblName);
+    static QString StripFileName(const QString &rsFileName);
+
+    // ---- Statements and recordsets --------------------------------------------------------------
+    // Runs a statement or batch on gCnn. Never raises: after a failure the connection's error
+    // collection describes it. The prepared text is written back to SentenciaSQL. When LRCS holds
+    // a recordset it is replaced by the statement's result; when it holds none the result is dropped.
+    void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS);
+    void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected);
+    // The same, making sure of the connection first and without reconnection on failure.
+    void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS);
+    void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected);
+    // Closes LRCS and opens it with the query (after the table-name rewriting, written back to
+    // SentenciaSQL) on Conexionactiva, or on gCnn when none is given.
+    void AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB::Connection *Conexionactiva = nullptr,
+                        int CursorType = ADODB::adOpenForwardOnly, int LockType = ADODB::adLockReadOnly,
+                        long Options = -1, bool ConvOracle = true);
+    void CierraRecordset(ADODB::Recordset &LrcsTemp);
+    void CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp);
+    // Kept for callers; they do nothing.
+    void QConsulta(const Valor &TB = Valor(), const Valor &Rsp = Valor(), const Valor &Cl1 = Valor(),
+                   const Valor &Cl2 = Valor(), const Valor &CmpDisplay = Valor(), const Valor &SQLWHERE = Valor());
+    void QGridConsulta(const Valor &Sentencia = Valor(), const Valor &CampoDevuelto1 = Valor(),
+                       const Valor &gCnnString = Valor(), const Valor &CampoDevuelto2 = Valor(),
+                       const Valor &CampoDevuelto3 = Valor());
+
+    // ---- Quoting and column type classes --------------------------------------------------------
+    // A value as an SQL literal. Tipo "'" (the default): quoted text, apostrophes doubled; "@": an
+    // amount with "." as decimal point, a null as 0; anything else: the value bare. A null is NULL.
+    // Numbers are written with "." as decimal point and dates as ISO text ("yyyy-MM-dd HH:mm:ss"),
+    // which both engines read whatever the regional settings.
+    static QString SQLValue(const Valor &valor, const QString &Tipo = QStringLiteral("'"));
+    static QString SQLValue2(const Valor &valor, const QString &Tipo = QStringLiteral("'"));
+    static bool adodate(int Qtype);
+    static bool ADOText(int Qtype);
+    static bool ADONumeric(int Qtype); // currency (6) is not numeric: ADOCurrency
+    static bool ADOCurrency(int Qtype);
+    static bool ADOBoolean(int Qtype);
+    static QString ADOComilla(int Qtype); // "'" for dates and texts, "" otherwise
+
+    // ---- Errors and reconnection ----------------------------------------------------------------
+    Valor ArchivoErrores() const { return Valor(gLogErr); }
+    void setArchivoErrores(const Valor &archivo) { gLogErr = archivo.textoNoNulo(); }
+    // Shows the error ("Ha ocurrido el Siguiente Error (n) ..."), logs it with the answer and returns
+    // the button pressed; 0 (nothing shown or logged) for an error number 0. Never raises.
+    // Botones defaults to Abort, Retry and Ignore with the error icon.
+    std::int16_t TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones = std::nullopt,
+                                    const std::optional<QString> &Rutina = std::nullopt);
+    // Opens the connection with gConnString when it is not open; true when it is open afterwards.
+    bool AsegurarConexion();
+    // Closes and reopens the connection (5 seconds to connect); true when it opened.
+    bool ReintentaConectar();
+    // The log file TratamientoErrores writes to.
+    QString archivoLog() const;
+
+    // ---- Table-name and dialect rewriting, schema and single-value lookups ----------------------
+    // The texts for users who are not administrators address the shared "SS_" synonyms of seven
+    // tables; "@Admin_" in front of a table name keeps it on the table and is removed.
+    QString SS_TSinonimos(const QString &sql) const;
+    // The Oracle form of a text; any other connection gets the text unchanged.
+    QString ORACLE_Dicc(const QString &texto) const;
+    // Whether a table or view of that name (trimmed, any case) exists in the connection's database.
+    bool ExisteTablaDB(const QString &Tabla);
+    // The value of CampoDevuelto in the first row whose Campo matches ValorBuscado, as text; ""
+    // when none; the empty value when the connection is not open.
+    Valor DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
+                     const QString &Campo = QStringLiteral("Codigo"), const Valor &Tipodato = Valor(8),
+                     const QString &Condicion = QString(), bool UsaTrim = true, bool IgnoraError = false);
+
+private:
+    // 0: not a lost connection (or not repaired inside a transaction): an ordinary error;
+    // 1: repaired, run the failed step again; 2: not repaired, the caller ends the program.
+    std::int16_t ErrorPerdidaConexion(long numero, std::int16_t &contador, const QString &rutina);
+    bool ReintentoConexion(std::int16_t intentos, const QString &rutina);
+    void DivideScriptSQL(QString &script, long &RecordsAffected);
+
+    QString cadenaConexionServidor() const;
+    bool dialogoAcceso();
+    bool conexionOracle();
+    QString prepararSentencia(const QString &texto) const;
+    // The question after a lost link that could not be repaired; true for Yes.
+    bool preguntarReconexion();
+    // The statement runner's reaction to a lost link (native error 11); true: run the step again.
+    bool reconectarSentencia(int &reintentos);
+    // The text with the database password and any "Pwd=" value of a connection string masked.
+    QString sinSecretos(const QString &texto) const;
+
+    std::unique_ptr<ADODB::Connection> m_cnn;
+    std::int16_t m_contadorAbrirRecordset = 0;
+    std::int16_t m_contadorAsegurar = 0;
+    std::int16_t m_preguntaEnPantalla = 0;
+};
+
+// The global objects, each created the first time it is used.
+DB_Dll &gDB_Dll();             // the main database of the program
+DB_Dll &gDB_DllEstadisticas(); // the statistics database on the same server
+DB_Dll &gDB_DllRemota();       // the remote statistics server
+DB_Dll &gDB_DllServidorTPV();  // the central point-of-sale server
+DB_Dll &gDB_DllGrupo();        // the current target of the master-data replay
+// Releases the main object (shutdown); the next use creates a new one.
+void liberarDB_Dll();
+// Releases all five (test fixtures).
+void reiniciarObjetosDB();

@@ -1,0 +1,221 @@
+// The database object: the error dialog and log of the data layer, and keeping the connection
+// alive (silent repair, the lost-connection question and the reconnection window).
+
+#include "db/db_dll.h"
+
+#include "db/pasos.h"
+#include "db/programa.h"
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+using PasosDB::Reaccion;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+constexpr int BotonesPorDefecto = vbAbortRetryIgnore + vbCritical; // 18
+
+// The answer's word in the log.
+QString textoBoton(int boton)
+{
+    switch (boton) {
+    case vbCancel:
+        return QStringLiteral("Cancelar");
+    case vbAbort:
+        return QStringLiteral("Abortar");
+    case vbRetry:
+        return QStringLiteral("Reintentar");
+    case vbIgnore:
+        return QStringLiteral("Ignorar");
+    case vbYes:
+        return QStringLiteral("Sí");
+    case vbNo:
+        return QStringLiteral("No");
+    default:
+        return QString();
+    }
+}
+
+void atenderEventos()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+QString DB_Dll::archivoLog() const
+{
+    if (!gLogErr.isEmpty())
+        return gLogErr;
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("KDERR.LOG"));
+}
+
+std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones,
+                                        const std::optional<QString> &Rutina)
+{
+    const QString ruta = archivoLog();
+    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(CodErr.Number)
+                            + QStringLiteral(") ") + sinSecretos(CodErr.Description.trimmed());
+    const QString parteRutina = Rutina ? QStringLiteral(" - ") + *Rutina : QString();
+    const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
+    if (CodErr.Number == 0)
+        return 0;
+    const int boton = Dialogos::MsgBox(mensaje, Botones.value_or(BotonesPorDefecto), titulo);
+
+    // A log that cannot be written leaves no line and no message.
+    QFile log(ruta);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ")
+                              + parteRutina.trimmed() + QStringLiteral(" Mensaje ") + mensaje.trimmed()
+                              + QStringLiteral(" Respondió : ") + textoBoton(boton) + CRLF;
+        log.write(linea.toUtf8());
+    }
+    return std::int16_t(boton);
+}
+
+bool DB_Dll::AsegurarConexion()
+{
+    bool abierta = false;
+    PasosDB::correr(
+        {
+            [&] {
+                ADODB::Connection &cn = gCnn();
+                if (cn.State() != ADODB::adStateOpen)
+                    cn.Open(gConnString, QString(), QString(), -1);
+                return true;
+            },
+            [&] {
+                gOpenFlag = gCnn().State() == ADODB::adStateOpen;
+                abierta = gOpenFlag;
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            switch (ErrorPerdidaConexion(e.Number, m_contadorAsegurar, QStringLiteral("AsegurarConexion"))) {
+            case 1:
+                return Reaccion::Repetir;
+            case 2:
+                Programa::terminarYa();
+            default:
+                return ToziJix2::DialogoError(ErrorVB(e.Number, sinSecretos(e.Description), e.Source),
+                                              BotonesPorDefecto, QStringLiteral("AsegurarConexion"))
+                               == vbRetry
+                           ? Reaccion::Repetir
+                           : Reaccion::Terminar;
+            }
+        });
+    return abierta;
+}
+
+bool DB_Dll::ReintentaConectar()
+{
+    gOpenFlag = false;
+    QString cadena;
+    if (m_cnn) {
+        cadena = gConnString;
+        if (m_cnn->State() != ADODB::adStateClosed) {
+            try {
+                m_cnn->Close();
+            } catch (const ErrorVB &) {
+            }
+        }
+    }
+    try {
+        if (cadena.isEmpty())
+            cadena = gCnn().ConnectionString;
+        if (cadena.isEmpty())
+            return false;
+        if (!cadena.contains(QStringLiteral("Connect Timeout="), Qt::CaseInsensitive))
+            cadena += QStringLiteral(";Connect Timeout=5");
+        ADODB::Connection &cn = gCnn();
+        cn.ConnectionTimeout = 5;
+        cn.setCommandTimeout(10);
+        cn.Open(cadena, QString(), QString(), -1);
+        gOpenFlag = cn.State() == ADODB::adStateOpen;
+    } catch (const ErrorVB &) {
+        gOpenFlag = false;
+    }
+    return gOpenFlag;
+}
+
+std::int16_t DB_Dll::ErrorPerdidaConexion(long numero, std::int16_t &contador, const QString &rutina)
+{
+    using namespace ADODB::Errores;
+    if (numero != ObjetoCerrado && numero != ConexionInvalida && numero != Inespecificado)
+        return 0;
+    // The provider reports other failures under the unspecified number too (division by zero, a
+    // deadlock, a lock that timed out): it means a lost link only when the provider's entry says
+    // so (link lost, server not reached, database not opened) or there is no entry at all.
+    if (numero == Inespecificado && m_cnn && m_cnn->Errors().Count() > 0) {
+        const long nativo = m_cnn->Errors().Item(0).NativeError;
+        if (nativo != NativoRedPerdida && nativo != 17 && nativo != 4060)
+            return 0;
+    }
+    // A transaction ends with the link: once repaired, the failed step is not run again outside
+    // it; the caller treats the failure as an ordinary error.
+    const bool enTransaccion = m_cnn && m_cnn->nivelTransaccion() > 0;
+    const std::int16_t reparada = enTransaccion ? 0 : 1;
+
+    if (contador < 2) {
+        ++contador;
+        if (ReintentaConectar()) {
+            contador = 0;
+            return reparada;
+        }
+    }
+    if (m_preguntaEnPantalla)
+        return 0;
+    m_preguntaEnPantalla = 1;
+    const int respuesta = Dialogos::MsgBox(QStringLiteral("SE PERDIÓ LA CONEXION CON EL SERVIDOR. (") + gServidor
+                                               + QStringLiteral(") ") + CRLF + CRLF
+                                               + QStringLiteral("¿Querés que intentemos reconectar (Sí) ") + CRLF
+                                               + QStringLiteral("o cerrar la aplicación (No)?"),
+                                           vbYesNo + vbCritical, QStringLiteral("Conexión a la base de datos"));
+    m_preguntaEnPantalla = 0;
+    if (respuesta != vbYes)
+        return 2;
+    if (ReintentoConexion(10, rutina)) {
+        contador = 0;
+        return reparada;
+    }
+    return 2;
+}
+
+bool DB_Dll::ReintentoConexion(std::int16_t intentos, const QString &rutina)
+{
+    // Loaded here, unloaded when the operation returns.
+    const std::unique_ptr<VentanaReconectar> ventana = VentanasDB::crearVentanaReconectar();
+    int serie = intentos;
+    for (;;) {
+        ventana->Cancelar = false;
+        ventana->Reintentar = false;
+        ventana->ponerMensaje(QStringLiteral("Intentando reconectar con el servidor...") + CRLF + rutina);
+        ventana->ponerProgreso(0);
+        ventana->refrescar();
+        ventana->mostrar();
+        ventana->refrescar();
+        atenderEventos();
+        for (int intento = 1; intento <= serie; ++intento) {
+            if (ventana->Cancelar || ventana->Reintentar)
+                break;
+            ventana->ponerProgreso(int(std::nearbyint(intento * 100.0 / serie)));
+            ventana->habilitarReintentar(intento == serie);
+            atenderEventos();
+            if (ReintentaConectar())
+                return true;
+            Reloj::esperar(500);
+        }
+        if (ventana->Cancelar)
+            return false;
+        if (gOpenFlag)
+            return true;
+        ventana->ponerProgreso(0);
+        serie = 10;
+    }
+}

@@ -1,0 +1,273 @@
+// The database object: statements and recordsets.
+
+#include "db/db_dll.h"
+
+#include "db/pasos.h"
+#include "db/programa.h"
+#include "platform/dialogos.h"
+
+#include <QCoreApplication>
+
+using PasosDB::Reaccion;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+bool contieneTrans(const QString &texto)
+{
+    return texto.contains(QStringLiteral("TRANS"), Qt::CaseInsensitive);
+}
+
+// Lets pending window events run, so the program stays responsive during long work.
+void atenderEventos()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+// What ADO gives for a statement without a row set: a recordset that is closed.
+std::shared_ptr<ADODB::Recordset> resultado(std::shared_ptr<ADODB::Recordset> rs)
+{
+    return rs ? rs : std::make_shared<ADODB::Recordset>();
+}
+
+} // namespace
+
+bool DB_Dll::conexionOracle()
+{
+    return gCnn().ConnectionString.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive);
+}
+
+QString DB_Dll::prepararSentencia(const QString &texto) const
+{
+    if (texto.contains(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive))
+        return QString(texto).remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
+    if (texto.contains(QStringLiteral("CREATE"), Qt::CaseInsensitive)
+        && texto.contains(QStringLiteral("DROP"), Qt::CaseInsensitive)
+        && !texto.contains(QStringLiteral("DELETE"), Qt::CaseInsensitive))
+        return SS_TSinonimos(texto);
+    return texto;
+}
+
+bool DB_Dll::preguntarReconexion()
+{
+    const QString texto = CRLF + CRLF + CRLF + QStringLiteral("Se perdio la conexion con la base de datos ") + gDBName
+                          + CRLF + QStringLiteral(" Servidor ") + gServidor + CRLF + CRLF
+                          + QStringLiteral("Elija SI para reintentar conectarse") + CRLF
+                          + QStringLiteral("Elija NO para cerrar la aplicacion") + CRLF + CRLF + CRLF;
+    return Dialogos::MsgBox(texto, vbYesNo + vbCritical, QStringLiteral("AVISO AL OPERADOR")) == vbYes;
+}
+
+bool DB_Dll::reconectarSentencia(int &reintentos)
+{
+    // Reopening clears the error collection; the caller reads the failure there.
+    const ADODB::ErrorsCollection falla = gCnn().Errors();
+    auto devolverFalla = [&] {
+        gCnn().Errors() = falla;
+        return false;
+    };
+    // A transaction ends with the link: the step is not run again outside it. The connection is
+    // repaired for what follows, and the caller learns of the failure.
+    if (gCnn().nivelTransaccion() > 0) {
+        ReintentaConectar();
+        return devolverFalla();
+    }
+    ReintentaConectar();
+    if (gOpenFlag) {
+        ++reintentos;
+        return reintentos < 3 ? true : devolverFalla();
+    }
+    while (reintentos < 3) {
+        if (ReintentaConectar())
+            return true;
+        ++reintentos;
+    }
+    for (;;) {
+        if (!preguntarReconexion())
+            Programa::terminarYa();
+        if (ReintentaConectar())
+            return true;
+    }
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS)
+{
+    int reintentos = 0;
+    PasosDB::correr(
+        {
+            [&] {
+                SentenciaSQL = prepararSentencia(SentenciaSQL);
+                return true;
+            },
+            [&] {
+                if (conexionOracle()) {
+                    DivideScriptSQL(SentenciaSQL, RecordsAffected);
+                    return true;
+                }
+                auto rs = gCnn().Execute(SentenciaSQL, &RecordsAffected, -1);
+                if (LRCS)
+                    LRCS = resultado(std::move(rs));
+                return true;
+            },
+            [&] {
+                ADODB::ErrorsCollection &errores = gCnn().Errors();
+                if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(SentenciaSQL)
+                    && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
+                    errores.Clear();
+                return true;
+            },
+        },
+        [&](const ErrorVB &, std::size_t) {
+            ADODB::ErrorsCollection &errores = gCnn().Errors();
+            if (errores.Count() == 0 || contieneTrans(SentenciaSQL))
+                return Reaccion::Terminar;
+            const long nativo = errores.Item(0).NativeError;
+            if (nativo == ADODB::Errores::NativoTruncado) {
+                errores.Clear();
+                return Reaccion::Terminar;
+            }
+            if (nativo == ADODB::Errores::NativoRedPerdida)
+                return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
+            return Reaccion::Terminar;
+        });
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected)
+{
+    std::shared_ptr<ADODB::Recordset> ninguno;
+    EjecutaConsultaSQL(SentenciaSQL, RecordsAffected, ninguno);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS)
+{
+    PasosDB::correr(
+        {
+            [&] {
+                SentenciaSQL = prepararSentencia(SentenciaSQL);
+                return true;
+            },
+            [&] {
+                if (conexionOracle()) {
+                    DivideScriptSQL(SentenciaSQL, RecordsAffected);
+                    return true;
+                }
+                if (!AsegurarConexion()) {
+                    Dialogos::MsgBox(QStringLiteral("No hay conexión con el servidor. Intentá de nuevo en unos segundos."),
+                                     vbExclamation);
+                    return false;
+                }
+                auto rs = gCnn().Execute(SentenciaSQL, &RecordsAffected, -1);
+                if (LRCS)
+                    LRCS = resultado(std::move(rs));
+                return true;
+            },
+            [&] {
+                ADODB::ErrorsCollection &errores = gCnn().Errors();
+                if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(SentenciaSQL)
+                    && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
+                    errores.Clear();
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            ADODB::ErrorsCollection &errores = gCnn().Errors();
+            const bool trans = contieneTrans(SentenciaSQL);
+            if (errores.Count() > 0 && !trans && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado) {
+                errores.Clear();
+                return Reaccion::Terminar;
+            }
+            using namespace ADODB::Errores;
+            if (trans || e.Number == Inespecificado || e.Number == ErrorEnComando || e.Number == ObjetoInexistente
+                || e.Number == Integridad)
+                return Reaccion::Terminar;
+            Dialogos::MsgBox(sinSecretos(e.Description), vbCritical, QStringLiteral("Aviso al operador!!!"));
+            return Reaccion::Terminar;
+        });
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected)
+{
+    std::shared_ptr<ADODB::Recordset> ninguno;
+    EjecutaConsultaRSQL(SentenciaSQL, RecordsAffected, ninguno);
+}
+
+void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB::Connection *Conexionactiva,
+                            int CursorType, int LockType, long Options, bool ConvOracle)
+{
+    QString texto;
+    PasosDB::correr(
+        {
+            [&] {
+                CierraRecordset(LRCS);
+                return true;
+            },
+            [&] {
+                SentenciaSQL = SS_TSinonimos(SentenciaSQL);
+                return true;
+            },
+            [&] {
+                if (!AsegurarConexion())
+                    throw ErrorVB(-2147221503, QStringLiteral("No hay conexión con la base de datos."),
+                                  QStringLiteral("DB_Dll"));
+                return true;
+            },
+            [&] {
+                texto = conexionOracle() && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
+                LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), CursorType, LockType, Options);
+                return true;
+            },
+            [&] {
+                atenderEventos();
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            switch (ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
+            case 1:
+                return Reaccion::Repetir;
+            case 2:
+                Programa::terminarYa();
+            case 0:
+                return PasosDB::segunBoton(ToziJix2::DialogoError(ErrorVB(e.Number, sinSecretos(e.Description), e.Source),
+                                                                  vbAbortRetryIgnore + vbCritical,
+                                                                  QStringLiteral("AbrirRecordset")));
+            default:
+                return Reaccion::Terminar;
+            }
+        });
+}
+
+void DB_Dll::CierraRecordset(ADODB::Recordset &LrcsTemp)
+{
+    PasosDB::correr({[&] {
+                        if (LrcsTemp.State() != ADODB::adStateClosed)
+                            LrcsTemp.Close();
+                        return true;
+                    }},
+                    [&](const ErrorVB &e, std::size_t) {
+                        if (e.Number == ADODB::Errores::OperacionNoPermitida) {
+                            try {
+                                LrcsTemp.CancelUpdate();
+                            } catch (const ErrorVB &) {
+                            }
+                            try {
+                                if (LrcsTemp.State() != ADODB::adStateClosed)
+                                    LrcsTemp.Close();
+                            } catch (const ErrorVB &) {
+                            }
+                            return Reaccion::Terminar;
+                        }
+                        return PasosDB::segunBoton(TratamientoErrores(e, std::nullopt, QStringLiteral("CierraRecordset")));
+                    });
+}
+
+void DB_Dll::CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp)
+{
+    if (LrcsTemp)
+        CierraRecordset(*LrcsTemp);
+}
+
+void DB_Dll::QConsulta(const Valor &, const Valor &, const Valor &, const Valor &, const Valor &, const Valor &) {}
+
+void DB_Dll::QGridConsulta(const Valor &, const Valor &, const Valor &, const Valor &, const Valor &) {}

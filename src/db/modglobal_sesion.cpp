@@ -1,0 +1,16 @@
+#include "db/modglobal_sesion.h"
+
+namespace ModGlobal {
+
+QString gUsuarioLogeado;
+QString gClaveUsuario;
+bool gConfidencialidad = false;
+
+void reiniciarSesion()
+{
+    gUsuarioLogeado.clear();
+    gClaveUsuario.clear();
+    gConfidencialidad = false;
+}
+
+} // namespace ModGlobal

@@ -1,0 +1,20 @@
+#pragma once
+// The run globals of the logged-in session that the data layer reads. The start-up road sets them
+// (user check, connection dialog, settings loaded at start); they live until the program ends.
+
+#include <QString>
+
+namespace ModGlobal {
+
+// The name of the application user and the password given for that user (as typed or passed).
+// Never written to a log or shown.
+extern QString gUsuarioLogeado;
+extern QString gClaveUsuario;
+// True when the setting SS_CONFIDENCIALIDAD of group "DATOS" read "SI" at start: the accounting
+// entries of non-administrators are read through their shared synonym too.
+extern bool gConfidencialidad;
+
+// Back to the state before any login (for test fixtures).
+void reiniciarSesion();
+
+} // namespace ModGlobal
