@@ -41,5 +41,6 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista);
 
 // Steps of each group of tables (one function per source file of steps).
 QList<Paso> pasosBase();
+QList<Paso> pasosUtil();
 
 } // namespace Esquema

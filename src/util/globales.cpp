@@ -1,5 +1,8 @@
 #include "util/globales.h"
 
-QString gUsuarioLogeado;
+namespace ModGlobal {
+
 QString gParametroAdicional;
 QString gCantidadDecimales;
+
+} // namespace ModGlobal

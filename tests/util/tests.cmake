@@ -2,4 +2,5 @@ kd_test(util_tests
   SOURCES
     util/errores_test.cpp
     util/formato_test.cpp
-  DEPS util)
+    util/acciones_test.cpp
+  DEPS util schema)
