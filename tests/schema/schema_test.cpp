@@ -298,9 +298,11 @@ TEST_F(BaseDemo, NoSeCreaSobreUnArchivoQueYaExiste)
 
 TEST_F(BaseDemo, UnFalloBorraElArchivoAMedioHacer)
 {
-    // A user name longer than its column makes the demo company fail after the schema is applied.
+    // A user name the engine cannot take (a NUL character ends the statement's text) makes the demo
+    // company fail after the schema is applied.
     const QString archivo = dir.filePath(QStringLiteral("empresa.db"));
-    const QString error = Demo::crearBaseDemo(archivo, QString(80, u'A'), QStringLiteral("clave"));
+    const QString error =
+        Demo::crearBaseDemo(archivo, QStringLiteral("AD") + QChar(u'\0') + QStringLiteral("MIN"), QStringLiteral("clave"));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(archivo));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());

@@ -1,0 +1,228 @@
+// The database object: running statements and opening recordsets, on the engine of this run.
+#include "db/db_dll.h"
+#include "db_prueba.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+
+using prueba::ConObjetoDB;
+
+namespace {
+
+class Sentencias : public ConObjetoDB {
+protected:
+    void SetUp() override
+    {
+        ConObjetoDB::SetUp();
+        DB_Dll &db = abierto();
+        ejecutar(db, QStringLiteral("CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
+        ejecutar(db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Norte')"));
+        ejecutar(db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   2', 'Sur')"));
+    }
+};
+
+TEST_F(Sentencias, PreparaElTextoAntesDeEnviarlo)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gEsAdmin = false;
+    struct Caso {
+        const char *texto, *enviado;
+    } casos[] = {
+        // The mark goes, whatever its letter case, and then nothing else is rewritten.
+        {"UPDATE @admin_T_ZONAS SET Zona = 'x' WHERE 1 = 0 DROP TABLE MA_CUENTAS CREATE TABLE V_TA_CAJAS (a int)",
+         "UPDATE T_ZONAS SET Zona = 'x' WHERE 1 = 0 DROP TABLE MA_CUENTAS CREATE TABLE V_TA_CAJAS (a int)"},
+        // CREATE and DROP without DELETE: the shared synonyms.
+        {"DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE 1 = 1",
+         "DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM SS_MA_CUENTAS WHERE 1 = 1"},
+        {"DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE 1 = 1 DELETE FROM T",
+         "DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE 1 = 1 DELETE FROM T"},
+        // Ordinary statements are never rewritten to synonyms.
+        {"SELECT * FROM MA_CUENTAS WHERE 1 = 0", "SELECT * FROM MA_CUENTAS WHERE 1 = 0"},
+    };
+    for (const Caso &c : casos) {
+        QString sql = QString::fromUtf8(c.texto);
+        long afectados = -1;
+        db.EjecutaConsultaSQL(sql, afectados);
+        EXPECT_EQ(sql, QString::fromUtf8(c.enviado));
+    }
+}
+
+TEST_F(Sentencias, CuentaLasFilasYEntregaOTiraElResultado)
+{
+    DB_Dll &db = gDB_Dll();
+    QString sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Centro'");
+    long afectados = 0;
+    db.EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(afectados, 2);
+    EXPECT_EQ(db.gCnn().Errors().Count(), 0);
+
+    sql = QStringLiteral("SELECT Codigo FROM T_ZONAS ORDER BY Codigo");
+    std::shared_ptr<ADODB::Recordset> ninguno;
+    db.EjecutaConsultaSQL(sql, afectados, ninguno);
+    EXPECT_EQ(ninguno, nullptr) << "with no recordset given the result is dropped";
+    auto rs = std::make_shared<ADODB::Recordset>();
+    const auto anterior = rs;
+    db.EjecutaConsultaSQL(sql, afectados, rs);
+    ASSERT_NE(rs, anterior);
+    ASSERT_EQ(rs->State(), ADODB::adStateOpen);
+    EXPECT_EQ(rs->RecordCount(), 2);
+}
+
+TEST_F(Sentencias, UnaSentenciaQueFallaNoLanzaYDejaLaFallaDescrita)
+{
+    DB_Dll &db = gDB_Dll();
+    QString sql = QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Otra')");
+    long afectados = -1;
+    EXPECT_NO_THROW(db.EjecutaConsultaSQL(sql, afectados));
+    ASSERT_GE(db.gCnn().Errors().Count(), 1);
+    EXPECT_EQ(db.gCnn().Errors().Item(0).Number, ADODB::Errores::Integridad);
+    EXPECT_FALSE(db.gCnn().Errors().Item(0).Description.isEmpty());
+
+    // An object never opened: the failure is described too.
+    reiniciarObjetosDB();
+    sql = QStringLiteral("DELETE FROM T_ZONAS");
+    EXPECT_NO_THROW(gDB_Dll().EjecutaConsultaSQL(sql, afectados));
+    ASSERT_EQ(gDB_Dll().gCnn().Errors().Count(), 1);
+    EXPECT_EQ(gDB_Dll().gCnn().Errors().Item(0).Number, ADODB::Errores::ObjetoCerrado);
+}
+
+TEST_F(Sentencias, UnEnlacePerdidoSeReparaSalvoEnTextosDeTransaccion)
+{
+    DB_Dll &db = gDB_Dll();
+    long afectados = 0;
+
+    // A text with "TRANS": no treatment, the lost link stays reported.
+    db.gCnn().simularPerdidaConexion();
+    QString sql = QStringLiteral("BEGIN TRANSACTION\nUPDATE T_ZONAS SET Zona = 'x'\nCOMMIT TRANSACTION");
+    db.EjecutaConsultaSQL(sql, afectados);
+    ASSERT_EQ(db.gCnn().Errors().Count(), 1);
+    EXPECT_EQ(db.gCnn().Errors().Item(0).NativeError, ADODB::Errores::NativoRedPerdida);
+
+    // Any other text: reconnected silently and run again.
+    sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Este' WHERE Codigo = '   2'");
+    db.EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(afectados, 1);
+    EXPECT_EQ(db.gCnn().Errors().Count(), 0);
+    EXPECT_TRUE(db.gOpenFlag);
+}
+
+TEST_F(Sentencias, DentroDeUnaTransaccionNoSeRepiteElPaso)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gCnn().BeginTrans();
+    long afectados = 0;
+    QString sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Primera' WHERE Codigo = '   1'");
+    db.EjecutaConsultaSQL(sql, afectados);
+    db.gCnn().simularPerdidaConexion();
+    sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Segunda' WHERE Codigo = '   2'");
+    db.EjecutaConsultaSQL(sql, afectados);
+
+    // The connection is back, outside any transaction, and the failure is reported.
+    ASSERT_EQ(db.gCnn().Errors().Count(), 1);
+    EXPECT_EQ(db.gCnn().Errors().Item(0).NativeError, ADODB::Errores::NativoRedPerdida);
+    EXPECT_EQ(db.gCnn().nivelTransaccion(), 0);
+    auto rs = db.gCnn().Execute(QStringLiteral("SELECT Zona FROM T_ZONAS ORDER BY Codigo"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Norte")) << "the lost transaction is not committed";
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Sur")) << "the failed step was not run again";
+}
+
+TEST_F(Sentencias, UnEnlaceQueNoVuelvePreguntaYCerrarTerminaElPrograma)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gConnString = cadenaRota();
+    db.gCnn().simularPerdidaConexion();
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbNo);
+    QString sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'x'");
+    long afectados = 0;
+    EXPECT_THROW(db.EjecutaConsultaSQL(sql, afectados), prueba::FinDelPrograma);
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("AVISO AL OPERADOR"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("\r\n\r\n\r\nSe perdio la conexion con la base de datos %1\r\n Servidor %2\r\n\r\n"
+                             "Elija SI para reintentar conectarse\r\nElija NO para cerrar la aplicacion\r\n\r\n\r\n")
+                  .arg(db.gDBName, db.gServidor));
+    EXPECT_EQ(dialogos->ultimo().botones, vbYesNo);
+}
+
+TEST_F(Sentencias, EjecutaConsultaRSQLAseguraLaConexion)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gCnn().Close();
+    QString sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Oeste'");
+    long afectados = 0;
+    db.EjecutaConsultaRSQL(sql, afectados);
+    EXPECT_EQ(afectados, 2) << "reopened before running";
+
+    // A failure in the command text: silent.
+    sql = QStringLiteral("UPDATE T_NO_EXISTE SET Zona = 'x'");
+    DialogosDePrueba dialogos;
+    db.EjecutaConsultaRSQL(sql, afectados);
+    EXPECT_EQ(db.gCnn().Errors().Item(0).Number, ADODB::Errores::ObjetoInexistente);
+}
+
+TEST_F(Sentencias, AbrirRecordsetUsaLosSinonimos)
+{
+    DB_Dll &db = gDB_Dll();
+    ejecutar(db, QStringLiteral("CREATE TABLE MA_CUENTAS (Nombre varchar(20) NULL)"));
+    ejecutar(db, QStringLiteral("CREATE TABLE SS_MA_CUENTAS (Nombre varchar(20) NULL)"));
+    ejecutar(db, QStringLiteral("INSERT INTO MA_CUENTAS VALUES ('propia')"));
+    ejecutar(db, QStringLiteral("INSERT INTO SS_MA_CUENTAS VALUES ('compartida')"));
+
+    ADODB::Recordset rs;
+    for (bool admin : {false, true}) {
+        db.gEsAdmin = admin;
+        QString sql = QStringLiteral("SELECT Nombre FROM MA_CUENTAS WHERE 1 = 1");
+        db.AbrirRecordset(sql, rs);
+        ASSERT_EQ(rs.State(), ADODB::adStateOpen);
+        EXPECT_EQ(rs.Fields(0).Value().texto(), admin ? QStringLiteral("propia") : QStringLiteral("compartida"));
+        EXPECT_EQ(sql.contains(QStringLiteral("SS_MA_CUENTAS")), !admin) << "the rewritten text is written back";
+    }
+    db.CierraRecordset(rs);
+    EXPECT_EQ(rs.State(), ADODB::adStateClosed);
+    EXPECT_NO_THROW(db.CierraRecordset(rs));
+}
+
+TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
+{
+    DB_Dll &db = gDB_Dll();
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbRetry);
+    dialogos->responder(vbIgnore);
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM T_NO_EXISTE");
+    db.AbrirRecordset(sql, rs);
+    ASSERT_EQ(dialogos->vistos().size(), 2) << "Retry opened it again";
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (%1) ")
+                                                        .arg(ADODB::Errores::ObjetoInexistente)));
+    EXPECT_TRUE(dialogos->ultimo().titulo.endsWith(QStringLiteral(" - AbrirRecordset")));
+    EXPECT_EQ(dialogos->ultimo().botones, vbAbortRetryIgnore);
+    EXPECT_EQ(rs.State(), ADODB::adStateClosed) << "Ignore went on without the recordset";
+
+    // A failure the provider reports under the unspecified number is no lost link: no reconnection.
+    if (prueba::pruebaEnPostgres()) {
+        dialogos->limpiar();
+        dialogos->responder(vbAbort);
+        QString division = QStringLiteral("SELECT 1 / 0 AS x");
+        db.AbrirRecordset(division, rs);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) ")));
+    }
+
+    // A connection that cannot be made sure of (an Oracle string has no engine here).
+    dialogos->limpiar();
+    db.gCnn().Close();
+    db.gConnString = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=ORA;User Id=u;Password=p;");
+    dialogos->responder(vbAbort);
+    dialogos->responder(vbAbort);
+    db.AbrirRecordset(sql, rs);
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_TRUE(dialogos->vistos()[0].titulo.endsWith(QStringLiteral(" - AsegurarConexion")));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (-2147221503) No hay conexión con la base de datos."));
+    EXPECT_FALSE(dialogos->vistos()[0].texto.contains(QStringLiteral("Password=p")));
+}
+
+} // namespace
