@@ -86,6 +86,7 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
             },
         },
         [&](const ErrorVB &e, std::size_t) {
+            // (A lost link, native error 11, is to get the reconnection the other lookups share.)
             if (IgnoraError) {
                 resultado = Valor(QString());
                 return Reaccion::Terminar;

@@ -80,6 +80,20 @@ TEST_F(Errores, ReintentaConectar)
     EXPECT_EQ(db.gCnn().State(), ADODB::adStateClosed);
 }
 
+TEST(FrmReconectar, SeCargaSinRespuestaYNoSeCierraDesdeElTitulo)
+{
+    frmReconectar f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Intentando reconectar con el servidor…"));
+    EXPECT_FALSE(f.CmdReintentar->isEnabled());
+    EXPECT_EQ(f.prgIntentos->value(), 0);
+    EXPECT_FALSE(f.Cancelar);
+    f.show();
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    f.cmdCancelar->click();
+    EXPECT_TRUE(f.Cancelar);
+}
+
 class Reconexion : public ConObjetoDB {
 protected:
     void SetUp() override
