@@ -1,14 +1,13 @@
 #pragma once
-// Running a routine with an error trap step by step: when a step raises, the routine's handler
-// decides whether that step runs again, the routine goes on with the next step, or it ends with
-// what it holds. Only run-time errors (ErrorVB) are trapped.
+// Running a routine of the data layer with an error trap step by step, on the one trap of the
+// system (ModGlobal::TrampaErrores): when a step raises, the routine's handler decides whether that
+// step runs again, the routine goes on with the next step, or it ends with what it holds.
 
-#include "platform/errorvb.h"
+#include "platform/trampa.h"
 
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 
 namespace PasosDB {
 
@@ -20,26 +19,23 @@ using Manejador = std::function<Reaccion(const ErrorVB &error, std::size_t paso)
 
 // Runs the steps in order. True when the routine went through its last step; false when a step
 // ended it or the handler answered Terminar.
-inline bool correr(std::initializer_list<Paso> lista, const Manejador &alFallar)
+inline bool correr(std::initializer_list<Paso> pasos, const Manejador &alFallar)
 {
-    const std::vector<Paso> pasos(lista);
-    std::size_t i = 0;
-    while (i < pasos.size()) {
-        try {
-            if (!pasos[i]())
-                return false;
-            ++i;
-        } catch (const ErrorVB &e) {
-            switch (alFallar(e, i)) {
-            case Reaccion::Repetir:
-                break;
-            case Reaccion::Seguir:
-                ++i;
-                break;
-            case Reaccion::Terminar:
-                return false;
-            }
+    std::size_t actual = 0;
+    ModGlobal::TrampaErrores trampa(std::nullopt, [&](const ErrorVB &e, const std::optional<QString> &) {
+        switch (alFallar(e, actual)) {
+        case Reaccion::Repetir: return 4;
+        case Reaccion::Seguir: return 5;
+        case Reaccion::Terminar: break;
         }
+        return 3;
+    });
+    for (const Paso &p : pasos) {
+        bool sigue = true;
+        trampa.paso([&] { sigue = p(); });
+        if (trampa.abandonada() || !sigue)
+            return false;
+        ++actual;
     }
     return true;
 }

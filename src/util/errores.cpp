@@ -124,27 +124,9 @@ int ManejaError(const ErrorVB &CodErr, int Botones, const std::optional<QString>
     return respuesta;
 }
 
-ErrorVB errorDeExcepcion(std::exception_ptr ex)
-{
-    try {
-        std::rethrow_exception(ex);
-    } catch (const ErrorVB &e) {
-        return e;
-    } catch (const std::exception &e) {
-        return ErrorVB(ErroresVB::InvalidProcedureCall, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        return ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("Error desconocido"));
-    }
-}
-
 Trampa::Trampa(std::optional<QString> rutina, int botones)
-    : m_rutina(std::move(rutina)),
-      m_manejador([botones](const ErrorVB &e, const std::optional<QString> &r) { return ManejaError(e, botones, r); })
-{
-}
-
-Trampa::Trampa(std::optional<QString> rutina, Manejador manejador)
-    : m_rutina(std::move(rutina)), m_manejador(std::move(manejador))
+    : TrampaErrores(std::move(rutina),
+                    [botones](const ErrorVB &e, const std::optional<QString> &r) { return ManejaError(e, botones, r); })
 {
 }
 
@@ -154,61 +136,6 @@ Trampa Trampa::silenciosa(QString rutina)
         RegistraErrorEnLog(e, r);
         return vbIgnore;
     });
-}
-
-Trampa &Trampa::transaccionAbierta(std::function<bool()> consulta)
-{
-    m_transaccionAbierta = std::move(consulta);
-    return *this;
-}
-
-Trampa &Trampa::transaccionAbierta(ADODB::Connection &cn)
-{
-    return transaccionAbierta([&cn] { return cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0; });
-}
-
-int Trampa::preguntar(const ErrorVB &e)
-{
-    ++m_fallas;
-    m_error = e;
-    int r = vbAbort;
-    try {
-        r = m_manejador ? m_manejador(e, m_rutina) : vbAbort;
-    } catch (...) {
-        r = vbAbort;
-    }
-    m_respuesta = r;
-    return r;
-}
-
-bool Trampa::paso(const std::function<void()> &accion)
-{
-    if (m_abandonada)
-        return false;
-    for (int reintentos = 0;; ++reintentos) {
-        ErrorVB error;
-        try {
-            accion();
-            return true;
-        } catch (...) {
-            error = errorDeExcepcion(std::current_exception());
-        }
-        const int r = preguntar(error);
-        if (r == vbIgnore)
-            return false;
-        bool enTransaccion = false;
-        if (r == vbRetry && m_transaccionAbierta) {
-            try {
-                enTransaccion = m_transaccionAbierta();
-            } catch (...) {
-                enTransaccion = true; // when in doubt, never run a step again
-            }
-        }
-        if (r != vbRetry || enTransaccion || reintentos + 1 >= MaximoReintentos) {
-            m_abandonada = true;
-            return false;
-        }
-    }
 }
 
 } // namespace ModGlobal

@@ -26,6 +26,7 @@
 // Recording routines (logs that must never disturb the operator) use Trampa::silenciosa: each
 // failed step is written to KDERR.LOG and the next step runs, with no box.
 
+#include "platform/trampa.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 
@@ -81,55 +82,28 @@ bool AgregaLineaLog(const QString &archivo, const QString &linea);
 // routines that go on with their next step): the answer word is "Ignorar". Never raises.
 void RegistraErrorEnLog(const ErrorVB &e, const std::optional<QString> &rutina);
 
-// The error that an exception stands for: an ErrorVB as it is; any other exception error 5 with
-// its text; anything else error 5 "Error desconocido". Call it inside a catch block.
-ErrorVB errorDeExcepcion(std::exception_ptr ex);
-
-// Decides what a trap does with a failed step: returns the answer code (vbRetry, vbIgnore, others).
-using Manejador = std::function<int(const ErrorVB &error, const std::optional<QString> &rutina)>;
-
-class Trampa {
+// The general handler's trap: the core is the platform's TrampaErrores; this one asks
+// ManejaError by default.
+class Trampa : public TrampaErrores {
 public:
     // Failed steps go to ManejaError with these buttons and the routine's label.
     explicit Trampa(std::optional<QString> rutina, int botones = BotonesError);
     // Failed steps go to another handler (for instance the data layer's one).
-    Trampa(std::optional<QString> rutina, Manejador manejador);
+    Trampa(std::optional<QString> rutina, Manejador manejador) : TrampaErrores(std::move(rutina), std::move(manejador)) {}
     // A recording routine's trap: each failed step is written to KDERR.LOG and the next one runs;
     // nothing is shown.
     static Trampa silenciosa(QString rutina);
 
-    // How the trap knows that a transaction is open; while one is, a failed step is not run again.
-    Trampa &transaccionAbierta(std::function<bool()> consulta);
-    // The same for the transaction count of a connection (the connection must outlive the trap).
-    Trampa &transaccionAbierta(ADODB::Connection &cn);
-
-    // Runs a step, unless the routine was left at an earlier step. True when the step ran to its
-    // end (at once or after retries); false when it failed and was ignored, or was not run.
-    bool paso(const std::function<void()> &accion);
-
-    // No failed step left the routine.
-    bool ok() const { return !m_abandonada; }
-    bool abandonada() const { return m_abandonada; }
-    // Steps that failed, counting each retry that failed again.
-    int fallas() const { return m_fallas; }
-    // The handler's last answer (0 while no step failed) and the last error.
-    int respuesta() const { return m_respuesta; }
-    const ErrorVB &ultimoError() const { return m_error; }
-
-    // A handler that keeps answering Retry (no operator in front of it) would run a step forever:
-    // after this many retries in a row of one step the routine is left.
-    static constexpr int MaximoReintentos = 100;
-
-private:
-    int preguntar(const ErrorVB &e);
-
-    std::optional<QString> m_rutina;
-    Manejador m_manejador;
-    std::function<bool()> m_transaccionAbierta;
-    bool m_abandonada = false;
-    int m_fallas = 0;
-    int m_respuesta = 0;
-    ErrorVB m_error;
+    Trampa &transaccionAbierta(std::function<bool()> consulta)
+    {
+        TrampaErrores::transaccionAbierta(std::move(consulta));
+        return *this;
+    }
+    Trampa &transaccionAbierta(ADODB::Connection &cn)
+    {
+        TrampaErrores::transaccionAbierta(cn);
+        return *this;
+    }
 };
 
 } // namespace ModGlobal

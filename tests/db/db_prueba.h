@@ -3,6 +3,7 @@
 // database of the engine of this run, the error log in a temporary folder, and a double for ending
 // the program that records the call and throws FinDelPrograma (so nothing after it runs).
 
+#include "platform/trampa.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "db/programa.h"
@@ -16,7 +17,7 @@
 namespace prueba {
 
 // What the double for ending the program throws.
-struct FinDelPrograma {};
+struct FinDelPrograma : ModGlobal::InterrupcionDePrograma {};
 
 class ConObjetoDB : public ::testing::Test {
 protected:

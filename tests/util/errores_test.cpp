@@ -189,6 +189,13 @@ TEST(Trampa, OtherExceptionsAreError5AndNoneCrossesTheTrap)
     Trampa u(QStringLiteral("R"), [](const ErrorVB &, const std::optional<QString> &) -> int { throw std::logic_error("x"); });
     EXPECT_NO_THROW(u.paso([] { throw ErrorVB(1, QStringLiteral("a")); }));
     EXPECT_TRUE(u.abandonada());
+
+    // Ending the program is not an error of the routine: it passes through, from a step or from
+    // the handler.
+    struct Fin : ModGlobal::InterrupcionDePrograma {};
+    Trampa v(QStringLiteral("R"), [](const ErrorVB &, const std::optional<QString> &) -> int { throw Fin{}; });
+    EXPECT_THROW(v.paso([] { throw Fin{}; }), Fin);
+    EXPECT_THROW(v.paso([] { throw ErrorVB(1, QStringLiteral("a")); }), Fin);
 }
 
 TEST(Trampa, NoStepRunsAgainWhileATransactionIsOpen)
