@@ -4,7 +4,7 @@ kd_test(platform_tests
     platform/ado_test.cpp
     platform/moneda_test.cpp
     platform/regional_test.cpp
-    platform/dialogos_test.cpp platform/tozijix2_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
+    platform/dialogos_test.cpp platform/tozijix2_test.cpp platform/tozijix2_ui_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
     platform/sqldialecto_test.cpp platform/sqldialecto_traduccion_test.cpp
     platform/sqldialecto_motores_test.cpp
   DEPS platform platform_ui)

@@ -1,0 +1,50 @@
+#include "platform/tozijix2_ui.h"
+
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace ToziJix2 {
+
+bool EsArregloDeControles(const QObject *control)
+{
+    return IndiceDeControl(control) >= 0;
+}
+
+int IndiceDeControl(const QObject *control)
+{
+    if (!control)
+        return -1;
+    bool ok = false;
+    const int i = control->property("Index").toInt(&ok);
+    return ok && i >= 0 ? i : -1;
+}
+
+void FijaIndiceDeControl(QObject *control, int indice)
+{
+    if (control)
+        control->setProperty("Index", indice);
+}
+
+void PasaFoco(QWidget *control, int codigoTecla)
+{
+    if (!control || codigoTecla != 13)
+        return;
+    QWidget *siguiente = control->nextInFocusChain();
+    while (siguiente && siguiente != control
+           && (!siguiente->isEnabled() || !siguiente->isVisible() || !(siguiente->focusPolicy() & Qt::TabFocus)))
+        siguiente = siguiente->nextInFocusChain();
+    if (siguiente && siguiente != control)
+        siguiente->setFocus(Qt::TabFocusReason);
+}
+
+void FiltraTecla(const QLineEdit *caja, int &codigoTecla)
+{
+    if (!caja || caja->property("Tag").toString().trimmed().compare(u"FECHA", Qt::CaseInsensitive) != 0)
+        return;
+    if (codigoTecla == 8 || codigoTecla == '/' || (codigoTecla >= '0' && codigoTecla <= '9'))
+        return;
+    codigoTecla = (codigoTecla == '-' || codigoTecla == '.') ? '/' : 0;
+}
+
+} // namespace ToziJix2

@@ -1,0 +1,28 @@
+#pragma once
+// The support library's operations on controls (they need the widgets, so they live beside the
+// Qt dialogs). Control arrays are indexed vectors of widgets; each member carries its position as
+// the dynamic property "Index", and a control's tag is the dynamic property "Tag".
+
+class QObject;
+class QWidget;
+class QLineEdit;
+
+namespace ToziJix2 {
+
+// Whether a control is a member of a control array (it has an "Index").
+bool EsArregloDeControles(const QObject *control);
+// Its "Index", or -1 for a control that is no member of an array.
+int IndiceDeControl(const QObject *control);
+// Marks a control as member `indice` of its array.
+void FijaIndiceDeControl(QObject *control, int indice);
+
+// Enter navigation: for the Enter key (13) the focus moves to the next control of the window's
+// tab order; other keys do nothing.
+void PasaFoco(QWidget *control, int codigoTecla);
+
+// Key filter of a text box: a box tagged "FECHA" takes dates only: digits and "/" pass ("-" and "."
+// become "/"), Backspace (8) passes, any other key is cancelled (the code becomes 0). Keys for other
+// boxes pass unchanged.
+void FiltraTecla(const QLineEdit *caja, int &codigoTecla);
+
+} // namespace ToziJix2

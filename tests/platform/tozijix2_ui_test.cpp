@@ -1,0 +1,57 @@
+// The support library's operations on controls, on real widgets (offscreen).
+#include "platform/tozijix2_ui.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(ControlesToziJix2, ArregloDeControles)
+{
+    QLineEdit suelta, miembro;
+    EXPECT_FALSE(ToziJix2::EsArregloDeControles(&suelta));
+    EXPECT_EQ(ToziJix2::IndiceDeControl(&suelta), -1);
+    ToziJix2::FijaIndiceDeControl(&miembro, 0);
+    EXPECT_TRUE(ToziJix2::EsArregloDeControles(&miembro));
+    EXPECT_EQ(ToziJix2::IndiceDeControl(&miembro), 0);
+}
+
+TEST(ControlesToziJix2, EnterPasaAlSiguienteControlHabilitado)
+{
+    QWidget ventana;
+    auto *capas = new QVBoxLayout(&ventana);
+    auto *a = new QLineEdit(&ventana), *deshabilitada = new QLineEdit(&ventana), *c = new QLineEdit(&ventana);
+    capas->addWidget(a);
+    capas->addWidget(deshabilitada);
+    capas->addWidget(c);
+    deshabilitada->setEnabled(false);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    a->setFocus();
+    QApplication::processEvents();
+    ToziJix2::PasaFoco(a, 65);
+    QApplication::processEvents();
+    EXPECT_TRUE(a->hasFocus()) << "only Enter moves the focus";
+    ToziJix2::PasaFoco(a, 13);
+    QApplication::processEvents();
+    EXPECT_TRUE(c->hasFocus());
+}
+
+TEST(ControlesToziJix2, FiltroDeTeclasDeFechas)
+{
+    QLineEdit fecha, texto;
+    fecha.setProperty("Tag", QStringLiteral("FECHA"));
+    struct Caso {
+        int tecla;
+        int esperada;
+    } casos[] = {{'1', '1'}, {'/', '/'}, {'-', '/'}, {'.', '/'}, {8, 8}, {'a', 0}, {' ', 0}};
+    for (const auto &c : casos) {
+        int t = c.tecla;
+        ToziJix2::FiltraTecla(&fecha, t);
+        EXPECT_EQ(t, c.esperada) << c.tecla;
+        int u = c.tecla;
+        ToziJix2::FiltraTecla(&texto, u);
+        EXPECT_EQ(u, c.tecla) << "boxes without the tag take every key";
+    }
+}
