@@ -20,27 +20,6 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 constexpr int BotonesPorDefecto = vbAbortRetryIgnore + vbCritical; // 18
 
-// The answer's word in the log.
-QString textoBoton(int boton)
-{
-    switch (boton) {
-    case vbCancel:
-        return QStringLiteral("Cancelar");
-    case vbAbort:
-        return QStringLiteral("Abortar");
-    case vbRetry:
-        return QStringLiteral("Reintentar");
-    case vbIgnore:
-        return QStringLiteral("Ignorar");
-    case vbYes:
-        return QStringLiteral("Sí");
-    case vbNo:
-        return QStringLiteral("No");
-    default:
-        return QString();
-    }
-}
-
 void atenderEventos()
 {
     if (QCoreApplication::instance())
@@ -73,7 +52,7 @@ std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int
     if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
         const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ")
                               + parteRutina.trimmed() + QStringLiteral(" Mensaje ") + mensaje.trimmed()
-                              + QStringLiteral(" Respondió : ") + textoBoton(boton) + CRLF;
+                              + QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + CRLF;
         log.write(linea.toUtf8());
     }
     return std::int16_t(boton);

@@ -111,6 +111,26 @@ QList<int> botonesDe(int botones)
     }
 }
 
+QString palabraRespuesta(int boton)
+{
+    switch (boton) {
+    case vbRetry:
+        return QStringLiteral("Reintentar");
+    case vbIgnore:
+        return QStringLiteral("Ignorar");
+    case vbAbort:
+        return QStringLiteral("Abortar");
+    case vbCancel:
+        return QStringLiteral("Cancelar");
+    case vbYes:
+        return QStringLiteral("Sí");
+    case vbNo:
+        return QStringLiteral("No");
+    default:
+        return {};
+    }
+}
+
 int primerBoton(int botones)
 {
     return botonesDe(botones).first();

@@ -113,6 +113,9 @@ inline int indiceBotonPorDefecto(int botones)
 QList<int> botonesDe(int botones);
 // The answer of the first button of a box (what a box answers when nobody is there to press).
 int primerBoton(int botones);
+// The word the error logs write for an answer: "Reintentar", "Ignorar", "Abortar", "Cancelar",
+// "Sí", "No"; empty for OK and anything else.
+QString palabraRespuesta(int boton);
 
 // A file filter written "Descripción|*.ext|Otra|*.a;*.b" in the form Qt's file dialogs take:
 // "Descripción (*.ext);;Otra (*.a *.b)". An empty filter gives "" (every file).

@@ -30,22 +30,7 @@ QString TituloError(const ErrorVB &e, const std::optional<QString> &rutina)
 
 QString PalabraRespuesta(int boton)
 {
-    switch (boton) {
-    case vbRetry:
-        return QStringLiteral("Reintentar");
-    case vbIgnore:
-        return QStringLiteral("Ignorar");
-    case vbAbort:
-        return QStringLiteral("Abortar");
-    case vbCancel:
-        return QStringLiteral("Cancelar");
-    case vbYes:
-        return QStringLiteral("Sí");
-    case vbNo:
-        return QStringLiteral("No");
-    default:
-        return {};
-    }
+    return Dialogos::palabraRespuesta(boton);
 }
 
 QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina, const QString &mensaje,
