@@ -937,7 +937,7 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
         } else {
             q.prepare(QStringLiteral("SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
                                      "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
-                                     "AND n.nspname <> 'kd' AND (? = '' OR lower(c.relname) = lower(?)) ORDER BY c.relname"));
+                                     "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER BY c.relname"));
             q.addBindValue(tabla);
             q.addBindValue(tabla);
             if (!q.exec())
@@ -992,7 +992,7 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
                 "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
                 "JOIN pg_type t ON t.oid = a.atttypid "
                 "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
-                "AND n.nspname = ANY (current_schemas(false)) AND n.nspname <> 'kd' AND (? = '' OR lower(c.relname) = lower(?)) "
+                "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) "
                 "ORDER BY c.relname, a.attnum"));
             q.addBindValue(tabla);
             q.addBindValue(tabla);

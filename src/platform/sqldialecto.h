@@ -55,7 +55,8 @@ void fijarRelojSQLite(std::function<QDateTime()> reloj);
 // extensions, the schema of helper objects, functions and operators.
 QStringList preparacionPostgres();
 // The search_path a connection must use so the helper objects are found (after `esquema`, the
-// schema of the company's tables, when one is given).
+// schema of the company's tables, when one is given). It names pg_catalog, after the schema of the
+// operators that compare plain text without regard to case, so that those come first.
 QString searchPathPostgres(const QString &esquema = QString());
 
 // An ADO field type and defined size, from a column's declared type: the type text SQLite keeps

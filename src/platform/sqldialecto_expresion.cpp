@@ -235,7 +235,7 @@ private:
     // The whole CAST as the engine side writes it (it cuts texts, rounds decimals, ...).
     Tokens cast(const Tokens &valor, const QString &tipoTsql, bool espacio)
     {
-        const Tokens v = m_motor == Motor::SQLite ? sumasSqlite(valor) : valor;
+        const Tokens v = m_motor == Motor::SQLite ? colacionesSqlite(sumasSqlite(valor)) : valor;
         return {
             texto(interno::expresionCast(unir(conEspacio(v, false), m_motor), tipoTsql, m_motor), espacio)};
     }
@@ -479,7 +479,7 @@ Tokens expresion(Tramo t, Motor motor)
 {
     Tokens a = Funciones(motor).nivel(t);
     if (motor == Motor::SQLite)
-        return sumasSqlite(a);
+        return colacionesSqlite(sumasSqlite(a));
     return a;
 }
 

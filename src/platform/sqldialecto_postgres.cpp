@@ -4,8 +4,13 @@
 //
 // Text columns are domains over citext (case ignored). The citext extension lives in schema kdext,
 // after kd on the search_path, so that "=", "<>", "<", ... between texts resolve to the operators of
-// kd, which also ignore trailing blanks. Nothing here needs a superuser: the database's owner (or a
-// user who may create schemas and the trusted extension citext) prepares it.
+// kd, which also ignore trailing blanks. Text that is no column (rtrim(col), upper(col), a CASE,
+// ...) is plain text: its comparisons resolve to the operators of schema kdtexto, which compare the
+// same way and come before pg_catalog on the search_path, so they hide pg_catalog's own for
+// (text, text); LIKE between texts is ILIKE there. kdtexto holds nothing else, because what comes
+// before pg_catalog hides pg_catalog's objects of the same name (kd has domains named text and
+// money). Nothing here needs a superuser: the database's owner (or a user who may create schemas
+// and the trusted extension citext) prepares it.
 
 #include "platform/sqldialecto_interno.h"
 
@@ -49,7 +54,8 @@ QStringList comparacion()
 {
     QStringList r;
     const QString ci = QStringLiteral("kdext.citext");
-    const QString pares[][2] = {{ci, ci}, {ci, QStringLiteral("text")}, {QStringLiteral("text"), ci}};
+    const QString tx = QStringLiteral("text");
+    const QString pares[][2] = {{ci, ci}, {ci, tx}, {tx, ci}, {tx, tx}};
     struct Op {
         const char *simbolo, *nombre, *conmutador, *negador, *restringe, *une;
     };
@@ -63,18 +69,36 @@ QStringList comparacion()
     };
     QStringList operadores;
     for (const auto &par : pares) {
+        // (text, text) in kdtexto, the rest in kd (see the top of the file).
+        const QString esquema = par[0] == tx && par[1] == tx ? QStringLiteral("kdtexto") : QStringLiteral("kd");
         for (const Op &o : lista) {
             const QString simbolo = QLatin1String(o.simbolo);
             r << funcion(QStringLiteral("kd.citext_rtrim_%1(a %2, b %3)").arg(QLatin1String(o.nombre), par[0], par[1]),
                          QStringLiteral("boolean"), QStringLiteral("sql"), kInmutable,
                          QStringLiteral("SELECT %1 OPERATOR(kdext.%2) %3")
                              .arg(claveTexto(QStringLiteral("a")), simbolo, claveTexto(QStringLiteral("b"))));
-            operadores << QStringLiteral("CREATE OPERATOR kd.%1 (LEFTARG = %2, RIGHTARG = %3, FUNCTION = "
-                                         "kd.citext_rtrim_%4, COMMUTATOR = OPERATOR(kd.%5), NEGATOR = "
-                                         "OPERATOR(kd.%6), RESTRICT = %7, JOIN = %8)")
+            operadores << QStringLiteral("CREATE OPERATOR %9.%1 (LEFTARG = %2, RIGHTARG = %3, FUNCTION = "
+                                         "kd.citext_rtrim_%4, COMMUTATOR = OPERATOR(%9.%5), NEGATOR = "
+                                         "OPERATOR(%9.%6), RESTRICT = %7, JOIN = %8)")
                               .arg(simbolo, par[0], par[1], QLatin1String(o.nombre), QLatin1String(o.conmutador),
-                                   QLatin1String(o.negador), QLatin1String(o.restringe), QLatin1String(o.une));
+                                   QLatin1String(o.negador), QLatin1String(o.restringe), QLatin1String(o.une), esquema);
         }
+    }
+    // LIKE and NOT LIKE between texts: ILIKE (citext's own serve citext).
+    const struct {
+        const char *simbolo, *nombre, *negador, *ilike, *restringe, *une;
+    } semejanzas[] = {
+        {"~~", "like", "!~~", "~~*", "iclikesel", "iclikejoinsel"},
+        {"!~~", "notlike", "~~", "!~~*", "icnlikesel", "icnlikejoinsel"},
+    };
+    for (const auto &o : semejanzas) {
+        r << funcion(QStringLiteral("kd.texto_%1(a text, b text)").arg(QLatin1String(o.nombre)), QStringLiteral("boolean"),
+                     QStringLiteral("sql"), kInmutable,
+                     QStringLiteral("SELECT a OPERATOR(pg_catalog.%1) b").arg(QLatin1String(o.ilike)));
+        operadores << QStringLiteral("CREATE OPERATOR kdtexto.%1 (LEFTARG = text, RIGHTARG = text, FUNCTION = kd.texto_%2, "
+                                     "NEGATOR = OPERATOR(kdtexto.%3), RESTRICT = %4, JOIN = %5)")
+                          .arg(QLatin1String(o.simbolo), QLatin1String(o.nombre), QLatin1String(o.negador),
+                               QLatin1String(o.restringe), QLatin1String(o.une));
     }
     r << siNoExiste(operadores);
     return r;
@@ -266,7 +290,7 @@ QStringList funciones()
     r << funcion(QStringLiteral("kd.charindex(buscado text, texto text, desde integer)"), QStringLiteral("integer"),
                  QStringLiteral("plpgsql"), kInmutable,
                  QStringLiteral("DECLARE\n  d integer := greatest(desde, 1);\n  p integer;\nBEGIN\n"
-                                "  IF buscado = '' OR d > char_length(texto) THEN\n    RETURN 0;\n  END IF;\n"
+                                "  IF buscado OPERATOR(pg_catalog.=) '' OR d > char_length(texto) THEN\n    RETURN 0;\n  END IF;\n"
                                 "  p := strpos(lower(substr(texto, d)), lower(buscado));\n"
                                 "  RETURN CASE WHEN p = 0 THEN 0 ELSE p + d - 1 END;\nEND"));
     r << funcion(QStringLiteral("kd.charindex(buscado text, texto text)"), QStringLiteral("integer"), QStringLiteral("sql"),
@@ -447,7 +471,8 @@ QStringList preparacionPostgres()
                         "e.extnamespace WHERE e.extname = 'citext' AND n.nspname <> 'kdext') THEN\n"
                         "    ALTER EXTENSION citext SET SCHEMA kdext;\n  END IF;\nEND\n$do$");
     r << QStringLiteral("CREATE SCHEMA IF NOT EXISTS kd");
-    r << QStringLiteral("GRANT USAGE ON SCHEMA kd, kdext TO PUBLIC");
+    r << QStringLiteral("CREATE SCHEMA IF NOT EXISTS kdtexto");
+    r << QStringLiteral("GRANT USAGE ON SCHEMA kd, kdext, kdtexto TO PUBLIC");
     r << comparacion();
     r << suma();
     r << dominios();
@@ -458,9 +483,10 @@ QStringList preparacionPostgres()
 
 QString searchPathPostgres(const QString &esquema)
 {
+    // pg_catalog named after kdtexto: unnamed, it would be searched first.
     if (esquema.isEmpty())
-        return QStringLiteral("public, kd, kdext");
-    return esquema + QStringLiteral(", kd, kdext, public");
+        return QStringLiteral("public, kdtexto, pg_catalog, kd, kdext");
+    return esquema + QStringLiteral(", kdtexto, pg_catalog, kd, kdext, public");
 }
 
 namespace interno {

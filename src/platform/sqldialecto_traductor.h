@@ -20,6 +20,9 @@ Tokens expresion(Tramo t, Motor motor);
 QString textoExpresion(Tramo t, Motor motor);
 // The "+" of SQLite alone: kd_sumar(a, b) for every binary "+", operands found with T-SQL's precedence.
 Tokens sumasSqlite(Tramo t);
+// SQLite, after the sums: comparisons where no column takes part (LTRIM(RTRIM(col)) = 'x', ...)
+// get the collation of the text columns, or the one of dates when an operand is a date function.
+Tokens colacionesSqlite(Tramo t);
 // name(a1, a2, ...)
 Tokens llamada(const QString &nombre, bool espacio, const std::vector<Tokens> &args);
 

@@ -110,7 +110,7 @@ TEST_F(Apertura, BanderaDeAdministrador)
         const char *usuario;
         bool validaAdmin, muestraError, sinNombreDeBase, antes, despues;
     } casos[] = {
-        {" ANA ", true, true, false, false, true}, // the user's row, the name trimmed
+        {" ana ", true, true, false, false, true}, // the user's row: the name trimmed, in any case
         {"LUIS", true, true, false, true, false},
         {"NADIE", true, true, false, true, false}, // no row reads 0
         {"LUIS", true, false, false, false, true}, // without messages the table is enough

@@ -232,6 +232,7 @@ TEST_F(Ado, EsquemaDeTablasYColumnas)
                        + tablas->Fields(QStringLiteral("TABLE_TYPE")).Value().texto();
     EXPECT_TRUE(nombres.contains(QStringLiteral("VT_CLIENTES:TABLE"))) << nombres.join(u' ').toStdString();
     EXPECT_TRUE(nombres.contains(QStringLiteral("V_ACTIVOS:VIEW"))) << nombres.join(u' ').toStdString();
+    EXPECT_FALSE(nombres.contains(QStringLiteral("PG_CLASS:TABLE"))) << "only the database's own tables";
 
     auto cols = cn->OpenSchema(adSchemaColumns, {Valor(), Valor(), Valor("vt_clientes"), Valor()});
     QStringList columnas;

@@ -131,6 +131,7 @@ TEST_P(Motores, TextFunctions)
                          {"charindex('b', 'abcb', 3)", "4"},
                          {"charindex('ñ', 'AÑO')", "2"},
                          {"charindex('', 'abc')", "0"},
+                         {"charindex(' ', 'a b')", "2"},
                          {"charindex('x', 'abc')", "0"},
                          {"charindex('a', 'abc', 9)", "0"},
                          {"charindex('a', 'abc', -5)", "1"},
@@ -460,6 +461,20 @@ TEST_P(Motores, GetdateReadsTheClock)
     SqlDialecto::fijarRelojSQLite({});
     RelojFalso reloj(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
     EXPECT_EQ(valor(QStringLiteral("SELECT kd_getdate()")), u"2024-03-15 10:30:00");
+}
+
+// PostgreSQL: the operators that make plain text compare as the columns come before pg_catalog on
+// the search_path; the types of pg_catalog still win over kd's domains of the same name.
+TEST_P(Motores, CatalogTypesStayFirstOnPostgres)
+{
+    if (!pg())
+        GTEST_SKIP() << "solo PostgreSQL";
+    comprobar({
+        {"pg_typeof(CAST('a' AS text)) = 'pg_catalog.text'::regtype", "1"},
+        {"pg_typeof(CAST(1 AS money)) = 'pg_catalog.money'::regtype", "1"},
+        {"rtrim('Ab  ') = 'aB' AND 'x' || 'Y' LIKE 'xy'", "1"},
+        {"count(*) FROM pg_class WHERE relname = 'pg_class'", "1"},
+    });
 }
 
 // PostgreSQL: what indicesTextoPg() does to the indexes of a table.

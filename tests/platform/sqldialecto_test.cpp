@@ -106,6 +106,37 @@ TEST(SqlDialectoTexto, SumaDeSqliteRespetaLaPrecedencia)
     }
 }
 
+// SQLite: a comparison where no column takes part gets the collation of the text columns (of the
+// dates, with a date function); columns, numbers and PostgreSQL's text stay as written.
+TEST(SqlDialectoTexto, ComparacionesDeTextoSinColumnaEnSqlite)
+{
+    const Caso casos[] = {
+        {"SELECT a FROM t WHERE LTRIM(RTRIM(a)) = 'x' AND b = UPPER(c) AND (d) <> LOWER(e) AND LEN(a) > 9",
+         "SELECT a FROM t WHERE LTRIM(RTRIM(a)) COLLATE KDCI = 'x' AND b = UPPER(c) AND (d) <> LOWER(e) "
+         "AND kd_len(a) > 9",
+         "SELECT a FROM t WHERE LTRIM(RTRIM(a)) = 'x' AND b = UPPER(c) AND (d) <> LOWER(e) "
+         "AND kd_len(a) > 9"},
+        {"SELECT a FROM t WHERE ISNULL(a, '') + 'x' <> 'y' OR b * 2 = LTRIM(c) OR 'B' > 'a'",
+         "SELECT a FROM t WHERE kd_sumar(COALESCE(a, ''), 'x') COLLATE KDCI <> 'y' "
+         "OR (b * 2) COLLATE KDCI = LTRIM(c) OR 'B' COLLATE KDCI > 'a'",
+         "SELECT a FROM t WHERE COALESCE(a, '') + 'x' <> 'y' OR b * 2 = LTRIM(c) OR 'B' > 'a'"},
+        {"SELECT a FROM t WHERE LTRIM(a) NOT BETWEEN 'a' AND f "
+         "AND UPPER(b) IN ('X', 'Y') AND c IN (SELECT UPPER(d) FROM u)",
+         "SELECT a FROM t WHERE LTRIM(a) NOT BETWEEN 'a' COLLATE KDCI AND f "
+         "AND UPPER(b) COLLATE KDCI IN ('X', 'Y') AND c IN (SELECT UPPER(d) FROM u)",
+         "SELECT a FROM t WHERE LTRIM(a) NOT BETWEEN 'a' AND f "
+         "AND UPPER(b) IN ('X', 'Y') AND c IN (SELECT UPPER(d) FROM u)"},
+        {"SELECT CASE UPPER(a) WHEN 'X' THEN 1 END FROM t "
+         "WHERE GETDATE() > DATEADD(day, 1, f) AND f < GETDATE()",
+         "SELECT CASE UPPER(a) COLLATE KDCI WHEN 'X' THEN 1 END FROM t "
+         "WHERE kd_getdate() COLLATE KDFECHA > kd_dateadd('day', 1, f) AND f < kd_getdate()",
+         "SELECT CASE UPPER(a) WHEN 'X' THEN 1 END FROM t "
+         "WHERE kd_getdate() > kd_dateadd('day', 1, f) AND f < kd_getdate()"},
+    };
+    for (const Caso &c : casos)
+        comprobar(c);
+}
+
 TEST(SqlDialectoTexto, FuncionesYFechas)
 {
     const Caso casos[] = {

@@ -293,6 +293,49 @@ TEST_P(Traduccion, DefinicionesYNombres)
     EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Activa = 1"), Filas({{"2"}}));
 }
 
+// Text compared through functions, CASE and concatenations ignores case and trailing blanks as
+// the columns do; numbers and dates through functions keep comparing as numbers and dates.
+TEST_P(Traduccion, ExpresionesDeTextoSinDistinguirMayusculas)
+{
+    correr("CREATE TABLE TA_NOMBRES (Id int NOT NULL, Nombre varchar(20) NULL, Fecha datetime NULL)\n"
+           "INSERT INTO TA_NOMBRES VALUES (1, 'juan  ', '2024-01-31 10:00:00')\n"
+           "INSERT INTO TA_NOMBRES VALUES (2, 'Bartolomeo', '2024-02-29 00:00:00')");
+    struct Caso {
+        const char *condicion;
+        Filas ids;
+    };
+    const Filas uno{{"1"}}, dos{{"2"}}, ambos{{"1"}, {"2"}}, ninguno;
+    const Caso casos[] = {
+        {"LTRIM(RTRIM(Nombre)) = 'JUAN'", uno},
+        {"UPPER(Nombre) = 'juan'", uno},
+        {"SUBSTRING(Nombre, 1, 4) = 'JUAN'", uno},
+        {"RTRIM(Nombre) + 'x' = 'JUANX'", uno},
+        {"ISNULL(Nombre, '') <> 'JUAN'", dos},
+        {"LTRIM(Nombre) > 'BB'", uno},
+        {"LTRIM(Nombre) BETWEEN 'a' AND 'c'", dos},
+        {"LTRIM(Nombre) NOT IN ('JUAN', 'x')", dos},
+        {"LTRIM(Nombre) LIKE 'JU%'", uno},
+        {"UPPER(Nombre) NOT LIKE 'ju%'", dos},
+        {"CASE LTRIM(Nombre) WHEN 'JUAN' THEN 1 ELSE 0 END = 1", uno},
+        {"(SELECT TOP 1 UPPER(n.Nombre) FROM TA_NOMBRES n WHERE n.Id = TA_NOMBRES.Id) = 'bartolomeo'", dos},
+        {"'B' > 'a' AND 'a' = 'A '", ambos},
+        // numbers from functions and casts
+        {"LEN(Nombre) > 9", dos},
+        {"CAST('10' AS int) > 9", ambos},
+        {"LEN(Nombre) * 2 BETWEEN 8 AND 10", uno},
+        // dates: the columns, and dates from functions against a date written as text
+        {"Fecha > '2024-02-01'", dos},
+        {"Fecha = '2024-02-29'", dos},
+        {"DATEADD(day, 1, Fecha) = '2024-03-01'", dos},
+        {"CONVERT(varchar(10), Fecha, 103) = '31/01/2024'", uno},
+        {"GETDATE() < '2000-01-01'", ninguno},
+    };
+    for (const Caso &c : casos) {
+        const QByteArray sql = QByteArray("SELECT Id FROM TA_NOMBRES WHERE ") + c.condicion + " ORDER BY Id";
+        EXPECT_EQ(correr(sql.constData()), c.ids) << c.condicion;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motor, Traduccion, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
                          [](const ::testing::TestParamInfo<Motor> &i) {
                              return std::string(i.param == Motor::SQLite ? "SQLite" : "PostgreSQL");
