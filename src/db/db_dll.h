@@ -132,13 +132,47 @@ public:
     QString SS_TSinonimos(const QString &sql) const;
     // The Oracle form of a text; any other connection gets the text unchanged.
     QString ORACLE_Dicc(const QString &texto) const;
+    // ---- Schema checks (failures go to TratamientoErrores of the main object) ----------------------
     // Whether a table or view of that name (trimmed, any case) exists in the connection's database.
     bool ExisteTablaDB(const QString &Tabla);
+    // Whether the table has a column of that name (trimmed, any case); always true on Oracle.
+    bool ExisteCampoDB(const QString &Tabla, const QString &Campo);
+    // "ALTER TABLE dbo.<Tabla> ADD <Campo> <Tipo> Null|Not Null [ CONSTRAINT DF_<Tabla>_<Campo>
+    // DEFAULT (<ValorDefault>)]"; Tipo and ValorDefault are SQL text from code. An Empty
+    // ValorDefault means none.
+    void AddField(const QString &Tabla, const QString &Campo, const QString &Tipo, bool PermiteNulos,
+                  const Valor &ValorDefault = Valor());
+    // Adds the column when the table exists and lacks it (and Agregar); always true.
+    bool VerCampoDB(const QString &Tabla, const QString &Campo, bool Agregar = true, const QString &Tipo = QString(),
+                    bool PermiteNulos = false, const Valor &ValorDefault = Valor());
+
+    // ---- Existence, single-value and extreme lookups --------------------------------------------
+    // Tipodato: 8 text (quoted, apostrophes doubled), 7 a date literal, 3/4/5 the value's leading
+    // number, anything else the value as a ready literal (from code, never operator text).
+    // Whether a row matches. With LRCS the recordset is (re)opened on the result and left open on
+    // the first row (forward-only and read-only when SoloLectura, else with its own cursor and lock
+    // types). ExisteEnTabla compares trimmed values and asks for one row; ExisteEnTablaST compares
+    // untrimmed and returns every match.
+    bool ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo = QStringLiteral("Codigo"),
+                       ADODB::Recordset *LRCS = nullptr, const Valor &Tipodato = Valor(8),
+                       const QString &Condicion = QString(), bool SoloLectura = true);
+    bool ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo = QStringLiteral("Codigo"),
+                         ADODB::Recordset *LRCS = nullptr, const Valor &Tipodato = Valor(8),
+                         const QString &Condicion = QString(), bool SoloLectura = false);
     // The value of CampoDevuelto in the first row whose Campo matches ValorBuscado, as text; ""
-    // when none; the empty value when the connection is not open.
+    // when none (or null); the empty value when the connection is not open. Tipodato "'" reads as 8.
     Valor DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
                      const QString &Campo = QStringLiteral("Codigo"), const Valor &Tipodato = Valor(8),
                      const QString &Condicion = QString(), bool UsaTrim = true, bool IgnoraError = false);
+    // The largest / smallest value of a column as a number (0 when there is none). Tipo 7 gives
+    // BuscaMaximo's value itself. On V_MA_ARTICULOS a largest code beginning with "0" is left out
+    // and the lookup repeated; the filter added is written back to *Condicion. These raise on failure.
+    Valor BuscaMaximo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo = Valor(),
+                      QString *Condicion = nullptr);
+    Valor BuscaMinimo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo = Valor(),
+                      const QString &Condicion = QString());
+    Valor BuscaUltimoCodigo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo = Valor(8),
+                            const QString &Condicion = QString());
 
 private:
     // 0: not a lost connection (or not repaired inside a transaction): an ordinary error;
@@ -151,6 +185,12 @@ private:
     bool dialogoAcceso();
     bool conexionOracle();
     QString prepararSentencia(const QString &texto) const;
+    // The lookups' reaction to a lost link (native error 11): true runs the failed step again;
+    // false goes on to the ordinary error box. Bucle: DatosTabla's loop of attempts.
+    bool perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle);
+    bool existe(bool conTop, const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion, bool SoloLectura);
+    Valor extremo(const QString &sentencia, const QString &columna);
     // The question after a lost link that could not be repaired; true for Yes.
     bool preguntarReconexion();
     // The statement runner's reaction to a lost link (native error 11); true: run the step again.

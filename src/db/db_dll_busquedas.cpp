@@ -1,9 +1,9 @@
-// The database object: the table check and the single-value lookup that opening a connection uses.
-// (The other existence, extreme-value and column checks join these.)
+// The database object: existence, single-value and extreme lookups, and the schema checks.
 
 #include "db/db_dll.h"
 
 #include "db/pasos.h"
+#include "db/programa.h"
 #include "platform/dialogos.h"
 
 using PasosDB::Reaccion;
@@ -21,7 +21,257 @@ QString numeroInicial(const QString &valor)
     return QString::number(Valor::Val(valor), 'g', 15);
 }
 
+// The comparison type code: "'" and a missing code read as text (8); a non-number as "ready literal".
+int codigoTipo(const Valor &Tipodato)
+{
+    if (Tipodato.esEmpty() || (Tipodato.esTexto() && Tipodato.texto() == u"'"))
+        return 8;
+    if (Tipodato.esNumerico())
+        return int(Valor::Val(Tipodato.textoNoNulo()));
+    return 0;
+}
+
+bool esNumero(int tipo)
+{
+    return tipo == 3 || tipo == 4 || tipo == 5;
+}
+
 } // namespace
+
+// ---- Existence checks ---------------------------------------------------------------------------
+
+bool DB_Dll::perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle)
+{
+    if (!m_cnn || m_cnn->Errors().Count() == 0 || m_cnn->Errors().Item(0).NativeError != ADODB::Errores::NativoRedPerdida)
+        return false;
+    auto contar = [&] { return ++reintentos < 3; };
+    ReintentaConectar();
+    if (gOpenFlag)
+        return contar();
+    if (Bucle) {
+        for (;;) {
+            if (ReintentaConectar())
+                return true;
+            if (++reintentos >= 3 && !preguntarReconexion())
+                Programa::terminarYa();
+        }
+    }
+    for (;;) {
+        ReintentaConectar();
+        if (gOpenFlag)
+            return contar();
+        if (!preguntarReconexion())
+            Programa::terminarYa();
+    }
+}
+
+bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                    ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+{
+    const int tipo = codigoTipo(Tipodato);
+    QString sentencia;
+    if (!Condicion.isEmpty()) {
+        const QString separador =
+            Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
+        sentencia = (conTop ? QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock) ")
+                            : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  "))
+                    + separador + Condicion;
+    } else if (tipo == 8) {
+        sentencia = conTop ? QStringLiteral("SELECT TOP 1  * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(")
+                                 + Campo + QStringLiteral(")) ='") + entreApostrofes(ValorBuscado.trimmed()) + u'\''
+                           : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)   WHERE ") + Campo
+                                 + QStringLiteral(" ='") + entreApostrofes(ValorBuscado) + u'\'';
+    } else {
+        sentencia = (conTop ? QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ")
+                            : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)   WHERE "))
+                    + Campo;
+        if (tipo == 7)
+            sentencia += QStringLiteral(" = ") + ValorBuscado.trimmed() + u' ';
+        else if (esNumero(tipo))
+            sentencia += QStringLiteral(" = ") + numeroInicial(ValorBuscado);
+        else
+            sentencia += QStringLiteral(" = ") + ValorBuscado;
+    }
+
+    bool resultado = false;
+    std::int16_t reintentos = 0;
+    ADODB::Recordset propio;
+    PasosDB::correr(
+        {
+            [&] {
+                if (conTop)
+                    sentencia = SS_TSinonimos(sentencia);
+                return true;
+            },
+            [&] {
+                if (LRCS) {
+                    if (LRCS->State() != ADODB::adStateClosed)
+                        LRCS->Close();
+                    const int cursor = SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
+                    const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
+                    LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
+                    resultado = !LRCS->Bof();
+                    return true;
+                }
+                const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
+                propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
+                resultado = !propio.Bof();
+                return true;
+            },
+            [&] {
+                if (propio.State() != ADODB::adStateClosed)
+                    propio.Close();
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            if (perdidaEnBusqueda(reintentos, false))
+                return Reaccion::Repetir;
+            return PasosDB::segunBoton(
+                Dialogos::MsgBox(sinSecretos(e.Description), vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador")));
+        });
+    return resultado;
+}
+
+bool DB_Dll::ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo, ADODB::Recordset *LRCS,
+                           const Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+{
+    return existe(true, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
+}
+
+bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo, ADODB::Recordset *LRCS,
+                             const Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+{
+    return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
+}
+
+// ---- Single value -------------------------------------------------------------------------------
+
+Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
+                         const QString &Campo, const Valor &Tipodato, const QString &Condicion, bool UsaTrim,
+                         bool IgnoraError)
+{
+    const int tipo = codigoTipo(Tipodato);
+    QString sentencia = QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
+    if (tipo == 8 && UsaTrim)
+        sentencia += QStringLiteral("LTRIM(RTRIM(") + Campo + QStringLiteral(")) ='") + entreApostrofes(ValorBuscado.trimmed())
+                     + QStringLiteral("' ");
+    else if (tipo == 8)
+        sentencia += Campo + QStringLiteral(" ='") + entreApostrofes(ValorBuscado) + QStringLiteral("' ");
+    else if (tipo == 7)
+        sentencia += Campo + QStringLiteral(" = #") + ValorBuscado.trimmed() + QStringLiteral("# ");
+    else if (esNumero(tipo))
+        sentencia += Campo + QStringLiteral(" = ") + numeroInicial(ValorBuscado);
+    else
+        sentencia += Campo + QStringLiteral(" = ") + ValorBuscado;
+    if (!Condicion.trimmed().isEmpty())
+        sentencia += QStringLiteral(" AND ") + Condicion;
+
+    Valor resultado;
+    std::int16_t reintentos = 0;
+    ADODB::Recordset rs;
+    PasosDB::correr(
+        {
+            [&] {
+                if (!IgnoraError) {
+                    AbrirRecordset(sentencia, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+                    return true;
+                }
+                // The caller wants silence: the same preparation as AbrirRecordset, without its
+                // error dialog, so that a failure ends here with empty text.
+                sentencia = SS_TSinonimos(sentencia);
+                if (AsegurarConexion())
+                    rs.Open(conexionOracle() ? ORACLE_Dicc(sentencia) : sentencia, gCnn(), ADODB::adOpenForwardOnly,
+                            ADODB::adLockReadOnly, -1);
+                return true;
+            },
+            [&] { return gOpenFlag; },
+            [&] {
+                resultado = rs.Bof() ? Valor(QString())
+                                     : Valor(ToziJix2::ValorNoNulo(rs.Fields(CampoDevuelto).Value()).textoNoNulo());
+                return true;
+            },
+            [&] {
+                CierraRecordset(rs);
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            if (IgnoraError) {
+                resultado = Valor(QString());
+                return Reaccion::Terminar;
+            }
+            if (perdidaEnBusqueda(reintentos, true))
+                return Reaccion::Repetir;
+            return PasosDB::segunBoton(
+                Dialogos::MsgBox(sinSecretos(e.Description), vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador")));
+        });
+    return resultado;
+}
+
+// ---- Extremes -----------------------------------------------------------------------------------
+
+// Opens the statement as it is (no rewriting) and reads the column; Empty when there is no row.
+// Failures reach the caller.
+Valor DB_Dll::extremo(const QString &sentencia, const QString &columna)
+{
+    ADODB::Recordset rs;
+    rs.Open(sentencia, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
+    Valor valor;
+    if (!rs.Bof()) {
+        rs.MoveFirst();
+        valor = ToziJix2::ValorNoNulo(rs.Fields(columna).Value());
+    }
+    rs.Close();
+    return valor;
+}
+
+Valor DB_Dll::BuscaMaximo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo, QString *Condicion)
+{
+    QString propia;
+    QString &condicion = Condicion ? *Condicion : propia;
+    bool reglaAplicada = false;
+    for (;;) {
+        QString sentencia = QStringLiteral("SELECT MAX(") + QueCampo + QStringLiteral(") AS MAYOR FROM ") + QueTabla;
+        if (!condicion.trimmed().isEmpty())
+            sentencia += QStringLiteral(" WHERE ") + condicion.trimmed();
+        const Valor valor = extremo(sentencia, QStringLiteral("MAYOR"));
+        if (valor.esEmpty())
+            return valor;
+        const QString texto = valor.textoNoNulo().trimmed();
+        if (!reglaAplicada && QueTabla.compare(QStringLiteral("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0
+            && texto.startsWith(u'0')) {
+            condicion = condicion.isEmpty() ? QStringLiteral(" substring(ltrim(idarticulo),1,1)<>'0'")
+                                            : condicion + QStringLiteral(" and substring(ltrim(idarticulo),1,1)<>'0'");
+            reglaAplicada = true;
+            continue;
+        }
+        if (!Tipo.esEmpty() && Tipo.esNumerico() && Valor::Val(Tipo.textoNoNulo()) == 7)
+            return valor;
+        return Valor(Valor::Val(valor.textoNoNulo()));
+    }
+}
+
+Valor DB_Dll::BuscaMinimo(const QString &QueTabla, const QString &QueCampo, const Valor &, const QString &Condicion)
+{
+    QString sentencia =
+        QStringLiteral("SELECT MIN(") + QueCampo + QStringLiteral(") AS MENOR FROM ") + QueTabla + QStringLiteral("  with(nolock) ");
+    if (!Condicion.trimmed().isEmpty())
+        sentencia += QStringLiteral(" WHERE ") + Condicion.trimmed();
+    const Valor valor = extremo(sentencia, QStringLiteral("MENOR"));
+    return valor.esEmpty() ? valor : Valor(Valor::Val(valor.textoNoNulo()));
+}
+
+Valor DB_Dll::BuscaUltimoCodigo(const QString &QueTabla, const QString &QueCampo, const Valor &, const QString &Condicion)
+{
+    QString sentencia = QStringLiteral("SELECT MAX(") + QueCampo + QStringLiteral(") AS MAYOR FROM ") + QueTabla;
+    if (!Condicion.trimmed().isEmpty())
+        sentencia += QStringLiteral(" WHERE ") + Condicion;
+    const Valor valor = extremo(sentencia, QStringLiteral("MAYOR"));
+    return valor.esEmpty() ? valor : Valor(Valor::Val(valor.textoNoNulo()));
+}
+
+// ---- Schema checks ------------------------------------------------------------------------------
 
 bool DB_Dll::ExisteTablaDB(const QString &Tabla)
 {
@@ -43,56 +293,53 @@ bool DB_Dll::ExisteTablaDB(const QString &Tabla)
     return existe;
 }
 
-Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
-                         const QString &Campo, const Valor &Tipodato, const QString &Condicion, bool UsaTrim,
-                         bool IgnoraError)
+bool DB_Dll::ExisteCampoDB(const QString &Tabla, const QString &Campo)
 {
-    int tipo = 8;
-    if (!(Tipodato.esTexto() && Tipodato.texto() == u"'"))
-        tipo = Tipodato.esNumerico() ? int(Valor::Val(Tipodato.textoNoNulo())) : 0;
+    if (gProveedor.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive))
+        return true;
+    bool existe = false;
+    PasosDB::correr({[&] {
+                        const QString buscado = Campo.trimmed();
+                        auto rs = gCnn().OpenSchema(ADODB::adSchemaColumns, {Valor(gDBName), Valor(), Valor(Tabla), Valor()});
+                        for (; !rs->Eof(); rs->MoveNext()) {
+                            const QString nombre = rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo().trimmed();
+                            if (nombre.compare(buscado, Qt::CaseInsensitive) == 0) {
+                                existe = true;
+                                break;
+                            }
+                        }
+                        return true;
+                    }},
+                    [&](const ErrorVB &e, std::size_t) {
+                        return PasosDB::segunBoton(gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("VerificaCampos")));
+                    });
+    return existe;
+}
 
-    QString sentencia = QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
-    if (tipo == 8 && UsaTrim)
-        sentencia += QStringLiteral("LTRIM(RTRIM(") + Campo + QStringLiteral(")) ='") + entreApostrofes(ValorBuscado.trimmed())
-                     + QStringLiteral("' ");
-    else if (tipo == 8)
-        sentencia += Campo + QStringLiteral(" ='") + entreApostrofes(ValorBuscado) + QStringLiteral("' ");
-    else if (tipo == 7)
-        sentencia += Campo + QStringLiteral(" = #") + ValorBuscado.trimmed() + QStringLiteral("# ");
-    else if (tipo == 3 || tipo == 4 || tipo == 5)
-        sentencia += Campo + QStringLiteral(" = ") + numeroInicial(ValorBuscado);
-    else
-        sentencia += Campo + QStringLiteral(" = ") + ValorBuscado;
-    if (!Condicion.trimmed().isEmpty())
-        sentencia += QStringLiteral(" AND ") + Condicion;
+void DB_Dll::AddField(const QString &Tabla, const QString &Campo, const QString &Tipo, bool PermiteNulos,
+                      const Valor &ValorDefault)
+{
+    PasosDB::correr({[&] {
+                        const QString nulos = PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null ");
+                        QString defecto;
+                        if (!ValorDefault.esEmpty())
+                            defecto = QStringLiteral(" CONSTRAINT DF_") + Tabla.trimmed() + u'_' + Campo.trimmed()
+                                      + QStringLiteral(" DEFAULT (") + ValorDefault.textoNoNulo() + u')';
+                        QString sentencia = QStringLiteral("ALTER TABLE dbo.") + Tabla + QStringLiteral(" ADD ") + Campo + u' '
+                                            + Tipo + nulos + defecto;
+                        long afectados = 0;
+                        EjecutaConsultaSQL(sentencia, afectados);
+                        return true;
+                    }},
+                    [&](const ErrorVB &e, std::size_t) {
+                        return PasosDB::segunBoton(gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("errAddField")));
+                    });
+}
 
-    Valor resultado;
-    ADODB::Recordset rs;
-    PasosDB::correr(
-        {
-            [&] {
-                AbrirRecordset(sentencia, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
-                return true;
-            },
-            [&] { return gOpenFlag; },
-            [&] {
-                resultado = rs.Bof() ? Valor(QString())
-                                     : Valor(ToziJix2::ValorNoNulo(rs.Fields(CampoDevuelto).Value()).textoNoNulo());
-                return true;
-            },
-            [&] {
-                CierraRecordset(rs);
-                return true;
-            },
-        },
-        [&](const ErrorVB &e, std::size_t) {
-            // (A lost link, native error 11, is to get the reconnection the other lookups share.)
-            if (IgnoraError) {
-                resultado = Valor(QString());
-                return Reaccion::Terminar;
-            }
-            return PasosDB::segunBoton(
-                Dialogos::MsgBox(sinSecretos(e.Description), vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador")));
-        });
-    return resultado;
+bool DB_Dll::VerCampoDB(const QString &Tabla, const QString &Campo, bool Agregar, const QString &Tipo, bool PermiteNulos,
+                        const Valor &ValorDefault)
+{
+    if (ExisteTablaDB(Tabla) && !ExisteCampoDB(Tabla, Campo) && Agregar)
+        AddField(Tabla, Campo, Tipo, PermiteNulos, ValorDefault);
+    return true;
 }
