@@ -3,4 +3,5 @@ kd_test(util_tests
     util/errores_test.cpp
     util/formato_test.cpp
     util/acciones_test.cpp
+    util/constructores_test.cpp
   DEPS util schema)

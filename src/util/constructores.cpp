@@ -1,0 +1,196 @@
+// The SQL text builders of the save commands.
+
+#include "util/constructores.h"
+
+#include "db/db_dll.h"
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "platform/reloj.h"
+#include "platform/tozijix2.h"
+#include "util/errores.h"
+#include "util/formato.h"
+
+namespace ModGlobal {
+
+std::vector<CampoValor> gListaCamposValores;
+
+namespace {
+
+// Text columns shorter than this hold codes in their fixed-width form.
+constexpr long AnchoCodigoMaximo = 30;
+
+QString columnas(const std::vector<CampoValor> &lista)
+{
+    QStringList c;
+    for (const CampoValor &cv : lista)
+        c << cv.Campo;
+    return c.join(u',');
+}
+
+QString valores(const std::vector<CampoValor> &lista)
+{
+    QStringList v;
+    for (const CampoValor &cv : lista)
+        v << cv.Valor;
+    return v.join(u',');
+}
+
+void comprobarLimite(std::size_t elementos)
+{
+    if (elementos > 32768)
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("ModGlobal"));
+}
+
+} // namespace
+
+void AgregaCampoValor(const QString &Campo, const QString &Valor, const QString &Tipo, bool NuevaLista)
+{
+    if (NuevaLista) {
+        gListaCamposValores.assign(1, CampoValor{});
+    } else {
+        if (gListaCamposValores.empty())
+            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"), QStringLiteral("ModGlobal"));
+        comprobarLimite(gListaCamposValores.size() + 1);
+        gListaCamposValores.emplace_back();
+    }
+    CampoValor &cv = gListaCamposValores.back();
+    cv.Campo = Campo;
+    cv.Valor = Valor.toUpper() == u"NULL" ? QStringLiteral("Null") : DB_Dll::SQLValue(::Valor(Valor), Tipo);
+}
+
+void AgregaCampoValorPorTipo(ADODB::Recordset &LRCS, QString &Campo, const QString &Valor, bool NuevaLista)
+{
+    Campo.remove(u'[').remove(u']');
+    const ADODB::Field campo = LRCS.Fields(Campo);
+    const int tipo = campo.Type();
+    const QString apostrofe = QStringLiteral("'");
+    const QString nulo = QStringLiteral("Null");
+    if (DB_Dll::ADOText(tipo)) {
+        if (Valor.trimmed().isEmpty())
+            AgregaCampoValor(Campo, nulo, apostrofe, NuevaLista);
+        else if (campo.DefinedSize() < AnchoCodigoMaximo)
+            AgregaCampoValor(Campo, ToziJix2::CodigoFormateado(Valor, int(campo.DefinedSize())), apostrofe, NuevaLista);
+        else
+            AgregaCampoValor(Campo, Valor.trimmed(), apostrofe, NuevaLista);
+    } else if (DB_Dll::ADONumeric(tipo) || DB_Dll::ADOCurrency(tipo)) {
+        AgregaCampoValor(Campo, Valor, QStringLiteral("@"), NuevaLista);
+    } else if (DB_Dll::ADOBoolean(tipo)) {
+        AgregaCampoValor(Campo, TextoABooleano(Valor, true) ? QStringLiteral("1") : QStringLiteral("0"), apostrofe, NuevaLista);
+    } else if (DB_Dll::adodate(tipo)) {
+        // A valid date goes in its ISO form, which both engines read whatever the regional settings.
+        const auto fecha = Regional::leerFecha(Valor);
+        if (fecha)
+            AgregaCampoValor(Campo, DB_Dll::SQLValue(::Valor(*fecha), QString()), apostrofe, NuevaLista);
+        else
+            AgregaCampoValor(Campo, nulo, apostrofe, NuevaLista);
+    } else {
+        AgregaCampoValor(Campo, Valor, apostrofe, NuevaLista);
+    }
+}
+
+void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const QString &Tabla, bool Modificacion,
+                      QString &Condicion, bool ConservarLista)
+{
+    QString sentencia;
+    if (Modificacion) {
+        QStringList pares;
+        for (const CampoValor &cv : Lista)
+            pares << cv.Campo + QStringLiteral(" = ") + cv.Valor;
+        if (!Condicion.contains(QStringLiteral("WHERE"), Qt::CaseInsensitive))
+            Condicion = QStringLiteral(" WHERE ") + Condicion;
+        sentencia = QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET ") + pares.join(u',') + u' ' + Condicion;
+    } else {
+        sentencia = QStringLiteral("INSERT INTO ") + Tabla + QStringLiteral(" (") + columnas(Lista) + QStringLiteral(") VALUES (")
+                    + valores(Lista) + u')';
+    }
+    comprobarLimite(std::size_t(Script.size()) + 2);
+    Script << sentencia << QString();
+    if (!ConservarLista)
+        Lista.assign(1, CampoValor{});
+}
+
+void ArmaListaValores(QString &Texto, std::vector<CampoValor> &Lista, bool BorrarLista)
+{
+    Texto += u'(' + columnas(Lista) + QStringLiteral(") VALUES (") + valores(Lista) + u')';
+    if (BorrarLista)
+        Lista.clear();
+}
+
+QString ArmaCondicionLista(const QString &Campo, const QString &Operador, const QStringList &Valores, const QString &Union,
+                           const QString &Comilla, const ::Valor &IncluirNulos, bool OmitirVacios)
+{
+    if (Valores.isEmpty()) {
+        // No value at all: nothing may match (an UPDATE or DELETE built on it must touch no row).
+        AgregaLineaLog(ArchivoLogErrores(),
+                       LineaLogErrores(Reloj::ahora(), QStringLiteral("- ArmaCondicionLista"),
+                                       QStringLiteral("Lista de valores vacía para ") + Campo.trimmed()
+                                           + QStringLiteral(": la condición no incluye ninguna fila"),
+                                       QString()));
+        return QStringLiteral("1=0");
+    }
+    auto termino = [&](const QString &v) {
+        const QString valor = Comilla == u"'" ? QString(v).replace(u'\'', QStringLiteral("''")) : v;
+        return Campo + Operador + Comilla + valor + Comilla;
+    };
+    QString condicion = termino(Valores.first());
+    for (qsizetype i = 1; i < Valores.size() && i <= 32767; ++i) {
+        if (OmitirVacios && Valores[i].trimmed().isEmpty())
+            continue;
+        condicion += Union + termino(Valores[i]);
+    }
+    if (!IncluirNulos.esEmpty() && !IncluirNulos.esNull() && IncluirNulos.CBool())
+        condicion += Union + Campo + QStringLiteral(" is null ");
+    return condicion;
+}
+
+bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const QString &Campo, ADODB::Recordset *LRCS,
+                       const ::Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+{
+    int tipo = 8;
+    if (Tipodato.esNumerico())
+        tipo = int(::Valor::Val(Tipodato.textoNoNulo()));
+    else if (!Tipodato.esEmpty() && !(Tipodato.esTexto() && Tipodato.texto() == u"'"))
+        tipo = 0;
+
+    QString sentencia;
+    if (!Condicion.isEmpty()) {
+        const QString separador =
+            Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
+        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  ") + separador + Condicion;
+    } else if (tipo == 8) {
+        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + Campo
+                    + QStringLiteral(")) = ") + DB_Dll::SQLValue(::Valor(ValorBuscado));
+    } else {
+        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral("  with(nolock)  WHERE ") + Campo + QStringLiteral(" = ");
+        if (tipo == 7)
+            sentencia += ValorBuscado.trimmed() + u' ';
+        else if (tipo == 3 || tipo == 4 || tipo == 5)
+            sentencia += QString::number(::Valor::Val(ValorBuscado), 'g', 15);
+        else
+            sentencia += ValorBuscado;
+    }
+
+    DB_Dll &db = gDB_Dll();
+    bool resultado = false;
+    ADODB::Recordset propio;
+    Trampa t(std::nullopt, [](const ErrorVB &e, const std::optional<QString> &) {
+        return Dialogos::MsgBox(e.Description, vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador"));
+    });
+    t.paso([&] { sentencia = db.SS_TSinonimos(sentencia); });
+    t.paso([&] {
+        ADODB::Recordset &rs = LRCS ? *LRCS : propio;
+        if (rs.State() != ADODB::adStateClosed)
+            rs.Close();
+        const int cursor = LRCS && !SoloLectura ? rs.CursorType : int(ADODB::adOpenForwardOnly);
+        const int bloqueo = LRCS && !SoloLectura ? rs.LockType : int(ADODB::adLockReadOnly);
+        rs.Open(sentencia, db.gCnn(), cursor, bloqueo, -1);
+        resultado = !rs.Bof();
+    });
+    t.paso([&] {
+        if (propio.State() != ADODB::adStateClosed)
+            propio.Close();
+    });
+    return resultado;
+}
+
+} // namespace ModGlobal
