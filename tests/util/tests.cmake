@@ -4,4 +4,5 @@ kd_test(util_tests
     util/formato_test.cpp
     util/acciones_test.cpp
     util/constructores_test.cpp
+    util/scripts_test.cpp
   DEPS util schema)
