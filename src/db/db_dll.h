@@ -174,12 +174,21 @@ public:
     Valor BuscaUltimoCodigo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo = Valor(8),
                             const QString &Condicion = QString());
 
+    // Runs a script statement by statement (Oracle connections): each statement begins at one of
+    // the words INSERT, DELETE, UPDATE, CREATE, DROP, ALTER, SET TRANSACTION (BEGIN TRANSACTION),
+    // COMMIT, ROLLBACK, IF NOT EXIST, IF EXIST, GRANT found outside quoted literals at a word's
+    // start; the transaction statements become calls on the connection. The script is consumed:
+    // after a failure (which raises) it holds the failed statement and what follows.
+    void DivideScriptSQL(QString &script, long &RecordsAffected);
+    // Empty text (written back too) for a statement the script cutter never sends: SET NOCOUNT,
+    // IF NOT EXIST guards.
+    static QString OmiteSentencia(QString &sentencia);
+
 private:
     // 0: not a lost connection (or not repaired inside a transaction): an ordinary error;
     // 1: repaired, run the failed step again; 2: not repaired, the caller ends the program.
     std::int16_t ErrorPerdidaConexion(long numero, std::int16_t &contador, const QString &rutina);
     bool ReintentoConexion(std::int16_t intentos, const QString &rutina);
-    void DivideScriptSQL(QString &script, long &RecordsAffected);
 
     QString cadenaConexionServidor() const;
     bool dialogoAcceso();
