@@ -130,8 +130,11 @@ public:
     // The texts for users who are not administrators address the shared "SS_" synonyms of seven
     // tables; "@Admin_" in front of a table name keeps it on the table and is removed.
     QString SS_TSinonimos(const QString &sql) const;
-    // The Oracle form of a text; any other connection gets the text unchanged.
-    QString ORACLE_Dicc(const QString &texto) const;
+    // The Oracle form of a text when the connection string names Oracle (TOP as ROWNUM, LEN,
+    // brackets, date literals as TO_DATE, CONVERT, empty-text comparisons as IS NULL, SUBSTRING,
+    // ISNULL); any other connection gets the text unchanged. An odd number of apostrophes, or
+    // "top " with nothing after its limit, raises error 5.
+    QString ORACLE_Dicc(const QString &Valor) const;
     // ---- Schema checks (failures go to TratamientoErrores of the main object) ----------------------
     // Whether a table or view of that name (trimmed, any case) exists in the connection's database.
     bool ExisteTablaDB(const QString &Tabla);
@@ -223,3 +226,9 @@ DB_Dll &gDB_DllGrupo();        // the current target of the master-data replay
 void liberarDB_Dll();
 // Releases all five (test fixtures).
 void reiniciarObjetosDB();
+
+namespace ModGlobal {
+// The reduced Oracle form of "... TOP n * ..." when the main object's connection string names
+// Oracle: " * ", the rest, " WHERE ROWNUM <= n"; any other text or connection unchanged.
+QString ConvierteSQLOracle(const QString &SentenciaSQL);
+} // namespace ModGlobal

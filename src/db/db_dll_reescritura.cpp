@@ -8,6 +8,8 @@
 #include "db/db_dll.h"
 
 #include "db/modglobal_sesion.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
 
 namespace {
 
@@ -66,9 +68,122 @@ QString DB_Dll::SS_TSinonimos(const QString &sql) const
     return texto;
 }
 
-QString DB_Dll::ORACLE_Dicc(const QString &texto) const
+namespace {
+
+ErrorVB argumentoNoValido()
 {
+    return ErrorVB(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"), QStringLiteral("DB_Dll"));
+}
+
+// Everything from the first occurrence of marca to the end; empty when it is not there.
+QString desde(const QString &texto, const QString &marca)
+{
+    const qsizetype i = texto.indexOf(marca, 0, Qt::CaseInsensitive);
+    return i < 0 ? QString() : texto.mid(i);
+}
+
+QString oracleTop(const QString &texto)
+{
+    const qsizetype i = texto.indexOf(QStringLiteral("top"), 0, Qt::CaseInsensitive);
+    const QString antes = texto.left(i);
+    const QString resto = texto.mid(i + 3).trimmed();
+    const qsizetype blanco = resto.indexOf(u' ');
+    if (blanco < 0)
+        throw argumentoNoValido();
+    const QString limite = resto.left(blanco);
+    QString cola = resto.mid(blanco + 1);
+    QString grupo, orden;
+    if (texto.contains(QStringLiteral(" GROUP BY "), Qt::CaseInsensitive))
+        grupo = desde(texto, QStringLiteral(" GROUP BY ")).trimmed();
+    else if (texto.contains(QStringLiteral("ORDER BY "), Qt::CaseInsensitive))
+        orden = desde(texto, QStringLiteral("ORDER BY ")).trimmed();
+    const QString clausula = grupo.isEmpty() ? orden : grupo;
+    if (!clausula.isEmpty())
+        cola.replace(clausula, QStringLiteral(" "), Qt::CaseInsensitive);
+    const QString condicion = texto.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive)
+                                  ? QStringLiteral(" AND ROWNUM <= ") + limite
+                                  : QStringLiteral(" WHERE ROWNUM <= ") + limite;
+    return antes + u' ' + cola + u' ' + condicion + u' ' + grupo + u' ' + orden;
+}
+
+QString oracleFechas(QString texto)
+{
+    if (texto.count(u'\'') % 2 != 0)
+        throw argumentoNoValido();
+    QStringList literales;
+    for (qsizetype i = texto.indexOf(u'\''); i >= 0;) {
+        const qsizetype j = texto.indexOf(u'\'', i + 1);
+        literales << texto.mid(i, j - i + 1);
+        i = texto.indexOf(u'\'', j + 1);
+    }
+    for (const QString &literal : literales) {
+        const auto fecha = Regional::leerFecha(literal.mid(1, literal.size() - 2));
+        if (fecha)
+            texto.replace(literal, QStringLiteral("TO_DATE('") + fecha->date().toString(QStringLiteral("dd/MM/yyyy"))
+                                       + QStringLiteral("','DD/MM/YYYY')"));
+    }
+    while (texto.contains(QStringLiteral("TO_DATE(TO_DATE("), Qt::CaseInsensitive)) {
+        texto.replace(QStringLiteral("TO_DATE(TO_DATE("), QStringLiteral("TO_DATE("), Qt::CaseInsensitive);
+        texto.replace(QStringLiteral("'DD/MM/YYYY'),'DD/MM/YYYY')"), QStringLiteral("'DD/MM/YYYY')"), Qt::CaseInsensitive);
+    }
     return texto;
+}
+
+QString oracleEstilo103(QString texto)
+{
+    for (qsizetype i = texto.indexOf(QStringLiteral("103")); i >= 0; i = texto.indexOf(QStringLiteral("103"), i + 3)) {
+        const qsizetype parentesis = texto.lastIndexOf(u'(', i);
+        if (parentesis >= 7 && texto.mid(parentesis - 7, 8).compare(QStringLiteral("TO_CHAR("), Qt::CaseInsensitive) == 0)
+            texto.replace(i, 3, QStringLiteral("'DD/MM/YYYY'"));
+    }
+    return texto;
+}
+
+} // namespace
+
+QString DB_Dll::ORACLE_Dicc(const QString &Valor) const
+{
+    if (!gConnString.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive))
+        return Valor;
+    if (ToziJix2::CantidadPalabras(Valor) < 2)
+        return Valor.compare(QStringLiteral("LEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : Valor;
+    QString t = Valor;
+    if (t.contains(QStringLiteral("top "), Qt::CaseInsensitive))
+        t = oracleTop(t);
+    for (const char *len : {" LEN(", " LEN (", " LEN  (", " LEN   (", " LEN    ("})
+        t.replace(QLatin1String(len), QStringLiteral(" LENGTH("), Qt::CaseInsensitive);
+    t.replace(u'[', u'"').replace(u']', u'"');
+    t = oracleFechas(t);
+    t.replace(QStringLiteral("Charindex"), QStringLiteral("InStr"), Qt::CaseInsensitive);
+    t.replace(QStringLiteral("CONVERT(NVARCHAR,"), QStringLiteral("TO_CHAR("), Qt::CaseInsensitive);
+    t.replace(QStringLiteral("CONVERT(INT,"), QStringLiteral("TO_NUMBER("), Qt::CaseInsensitive);
+    const qsizetype where = t.indexOf(QStringLiteral("WHERE "), 0, Qt::CaseInsensitive);
+    if (where >= 0) {
+        QString cola = t.mid(where);
+        cola.replace(QStringLiteral("= ''"), QStringLiteral(" IS NULL "));
+        cola.replace(QStringLiteral("=''"), QStringLiteral(" IS NULL "));
+        t = t.left(where) + cola;
+    }
+    t = oracleEstilo103(t);
+    t.replace(QStringLiteral("SUBSTRING("), QStringLiteral("SUBSTR("), Qt::CaseInsensitive);
+    t.replace(QStringLiteral("ISNULL("), QStringLiteral("NVL("), Qt::CaseInsensitive);
+    return t;
+}
+
+QString ModGlobal::ConvierteSQLOracle(const QString &SentenciaSQL)
+{
+    if (!gDB_Dll().gConnString.contains(QStringLiteral("oracle"), Qt::CaseInsensitive))
+        return SentenciaSQL;
+    if (ToziJix2::CantidadPalabras(SentenciaSQL) < 2)
+        return SentenciaSQL.compare(QStringLiteral("LEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : SentenciaSQL;
+    const qsizetype top = SentenciaSQL.indexOf(QStringLiteral("top "), 0, Qt::CaseInsensitive);
+    if (top < 0)
+        return SentenciaSQL;
+    const qsizetype asterisco = SentenciaSQL.indexOf(u'*', top);
+    if (asterisco < 0)
+        throw argumentoNoValido();
+    return SentenciaSQL.left(top) + QStringLiteral(" * ") + SentenciaSQL.mid(asterisco + 1) + QStringLiteral(" WHERE ROWNUM <= ")
+           + SentenciaSQL.mid(top + 3, asterisco - top - 3);
 }
 
 namespace {
