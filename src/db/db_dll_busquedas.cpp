@@ -273,18 +273,24 @@ Valor DB_Dll::BuscaUltimoCodigo(const QString &QueTabla, const QString &QueCampo
 
 // ---- Schema checks ------------------------------------------------------------------------------
 
+namespace {
+// Walks a schema row set for a row whose `columna` holds `nombre` (both trimmed, without regard to
+// case).
+bool hayNombreEnEsquema(ADODB::Recordset &rs, const QString &columna, const QString &nombre)
+{
+    const QString buscado = nombre.trimmed();
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Fields(columna).Value().textoNoNulo().trimmed().compare(buscado, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
 bool DB_Dll::ExisteTablaDB(const QString &Tabla)
 {
     bool existe = false;
     PasosDB::correr({[&] {
-                        const QString buscada = Tabla.trimmed();
-                        for (auto rs = gCnn().OpenSchema(ADODB::adSchemaTables); !rs->Eof(); rs->MoveNext()) {
-                            const QString nombre = rs->Fields(QStringLiteral("TABLE_NAME")).Value().textoNoNulo().trimmed();
-                            if (nombre.compare(buscada, Qt::CaseInsensitive) == 0) {
-                                existe = true;
-                                break;
-                            }
-                        }
+                        existe = hayNombreEnEsquema(*gCnn().OpenSchema(ADODB::adSchemaTables), QStringLiteral("TABLE_NAME"), Tabla);
                         return true;
                     }},
                     [&](const ErrorVB &e, std::size_t) {
@@ -299,15 +305,9 @@ bool DB_Dll::ExisteCampoDB(const QString &Tabla, const QString &Campo)
         return true;
     bool existe = false;
     PasosDB::correr({[&] {
-                        const QString buscado = Campo.trimmed();
-                        auto rs = gCnn().OpenSchema(ADODB::adSchemaColumns, {Valor(gDBName), Valor(), Valor(Tabla), Valor()});
-                        for (; !rs->Eof(); rs->MoveNext()) {
-                            const QString nombre = rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo().trimmed();
-                            if (nombre.compare(buscado, Qt::CaseInsensitive) == 0) {
-                                existe = true;
-                                break;
-                            }
-                        }
+                        existe = hayNombreEnEsquema(
+                            *gCnn().OpenSchema(ADODB::adSchemaColumns, {Valor(gDBName), Valor(), Valor(Tabla), Valor()}),
+                            QStringLiteral("COLUMN_NAME"), Campo);
                         return true;
                     }},
                     [&](const ErrorVB &e, std::size_t) {
