@@ -18,6 +18,7 @@ QList<Paso> reunir()
     QList<Paso> todos;
     todos << pasosBase();
     todos << pasosUtil();
+    todos << pasosSinonimos();
     std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }

@@ -42,5 +42,6 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista);
 // Steps of each group of tables (one function per source file of steps).
 QList<Paso> pasosBase();
 QList<Paso> pasosUtil();
+QList<Paso> pasosSinonimos();
 
 } // namespace Esquema

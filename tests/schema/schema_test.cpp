@@ -229,6 +229,10 @@ TEST_F(EmpresaDemo, CajaUnoYAjustesQueLeeElInicio)
     EXPECT_EQ(
         valor(*cn, QStringLiteral("SELECT Descripcion FROM V_TA_Cajas WHERE IdCajas = '   1'")).textoNoNulo(),
         QStringLiteral("CAJA 1"));
+    // Users who are not administrators read the cash desks through their shared object.
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT Descripcion FROM SS_V_TA_CAJAS WHERE IdCajas = '   1'")).textoNoNulo(),
+        QStringLiteral("CAJA 1"));
     EXPECT_EQ(
         valor(*cn, QStringLiteral("SELECT IdCaja FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).textoNoNulo(),
         QStringLiteral("   1"));

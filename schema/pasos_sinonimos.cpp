@@ -1,0 +1,16 @@
+// The shared objects that users who are not administrators read in place of some tables when the
+// company keeps its accounting confidential: views of the same shape named with the prefix SS_.
+// Each table gets its view in the step that creates the table; the cash desks are the first.
+#include "schema/esquema.h"
+
+namespace Esquema {
+
+QList<Paso> pasosSinonimos()
+{
+    return {
+        {3, QStringLiteral("Objetos compartidos de las cajas"),
+         QStringLiteral("CREATE VIEW SS_V_TA_CAJAS AS SELECT * FROM V_TA_Cajas")},
+    };
+}
+
+} // namespace Esquema
