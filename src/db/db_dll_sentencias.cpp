@@ -19,6 +19,15 @@ bool contieneTrans(const QString &texto)
     return texto.contains(QStringLiteral("TRANS"), Qt::CaseInsensitive);
 }
 
+// The server's warning that a value was cut to fit its column (one or two entries, first 8152)
+// is cleared, except for transaction texts, whose callers read the collection as it is.
+void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sentencia)
+{
+    if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(sentencia)
+        && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
+        errores.Clear();
+}
+
 // Lets pending window events run, so the program stays responsive during long work.
 void atenderEventos()
 {
@@ -111,10 +120,7 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected, st
                 return true;
             },
             [&] {
-                ADODB::ErrorsCollection &errores = gCnn().Errors();
-                if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(SentenciaSQL)
-                    && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
-                    errores.Clear();
+                limpiaAvisoDeTruncado(gCnn().Errors(), SentenciaSQL);
                 return true;
             },
         },
@@ -163,10 +169,7 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, s
                 return true;
             },
             [&] {
-                ADODB::ErrorsCollection &errores = gCnn().Errors();
-                if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(SentenciaSQL)
-                    && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
-                    errores.Clear();
+                limpiaAvisoDeTruncado(gCnn().Errors(), SentenciaSQL);
                 return true;
             },
         },

@@ -1389,17 +1389,20 @@ void Recordset::Update()
         const bool caido = motor == Motor::PostgreSQL && enlacePgCaido(db);
         lanzarError(errores, traducir(q.lastError(), motor, caido));
     };
+    // RETURNING * gives the row as stored (defaults and identity values included); false when the
+    // statement touched no row.
     auto releer = [&](std::vector<Valor> &fila) {
-        // RETURNING * gives the row as stored: defaults and identity values included.
         const QSqlRecord rec = q.record();
         std::vector<Campo> campos = camposDe(*cn, q);
-        if (q.next())
-            for (int k = 0; k < rec.count(); ++k) {
-                const int i = indiceCampo(rec.fieldName(k));
-                if (i >= 0)
-                    fila[size_t(i)] = convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna ? m_campos[size_t(i)].conv
-                                                                                                    : campos[size_t(k)].conv);
-            }
+        if (!q.next())
+            return false;
+        for (int k = 0; k < rec.count(); ++k) {
+            const int i = indiceCampo(rec.fieldName(k));
+            if (i >= 0)
+                fila[size_t(i)] = convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna ? m_campos[size_t(i)].conv
+                                                                                                : campos[size_t(k)].conv);
+        }
+        return true;
     };
     const bool puntoGuardado = motor == Motor::PostgreSQL && cn->nivelTx > 0;
     QSqlQuery sp(db);
@@ -1445,21 +1448,7 @@ void Recordset::Update()
                 fallar();
             }
             std::vector<Valor> fila = m_edicion;
-            bool encontrada = false;
-            {
-                const QSqlRecord rec = q.record();
-                std::vector<Campo> campos = camposDe(*cn, q);
-                while (q.next()) {
-                    encontrada = true;
-                    for (int k = 0; k < rec.count(); ++k) {
-                        const int i = indiceCampo(rec.fieldName(k));
-                        if (i >= 0)
-                            fila[size_t(i)] = convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna
-                                                                         ? m_campos[size_t(i)].conv
-                                                                         : campos[size_t(k)].conv);
-                    }
-                }
-            }
+            const bool encontrada = releer(fila);
             q.finish();
             if (!encontrada) {
                 deshacerPunto();
