@@ -1414,18 +1414,24 @@ void Recordset::Update()
             sp.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
         }
     };
-    if (m_modoEdicion == adEditAdd) {
-        QString sql = columnas.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(m_tabla)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
-                                .arg(m_tabla, columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
+    // Runs the write with its values bound; a failure undoes the savepoint and is raised.
+    auto ejecutar = [&](const QString &sql, const QList<QVariant> &primeros, const QList<QVariant> &segundos) {
         q.prepare(sql);
-        for (const QVariant &v : valores)
+        for (const QVariant &v : primeros)
+            q.addBindValue(v);
+        for (const QVariant &v : segundos)
             q.addBindValue(v);
         if (!q.exec()) {
             deshacerPunto();
             fallar();
         }
+    };
+    if (m_modoEdicion == adEditAdd) {
+        QString sql = columnas.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(m_tabla)
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
+                                .arg(m_tabla, columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
+        ejecutar(sql, valores, {});
         std::vector<Valor> fila = m_edicion;
         releer(fila);
         q.finish();
@@ -1438,15 +1444,8 @@ void Recordset::Update()
             QStringList asignaciones;
             for (const QString &c : columnas)
                 asignaciones << c + QStringLiteral(" = ?");
-            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(m_tabla, asignaciones.join(u','), condicion));
-            for (const QVariant &v : valores)
-                q.addBindValue(v);
-            for (const QVariant &v : valoresClave)
-                q.addBindValue(v);
-            if (!q.exec()) {
-                deshacerPunto();
-                fallar();
-            }
+            ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(m_tabla, asignaciones.join(u','), condicion),
+                     valores, valoresClave);
             std::vector<Valor> fila = m_edicion;
             const bool encontrada = releer(fila);
             q.finish();
