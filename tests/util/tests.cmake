@@ -1,3 +1,5 @@
+set(UTIL_TESTS_FORMULAS)  # formula evaluator
+set(UTIL_TESTS_JSON)      # JSON, string builder, JSON script, spreadsheet export
 kd_test(util_tests
   SOURCES
     util/errores_test.cpp
@@ -5,4 +7,7 @@ kd_test(util_tests
     util/acciones_test.cpp
     util/constructores_test.cpp
     util/scripts_test.cpp
+    ${UTIL_TESTS_FORMULAS} ${UTIL_TESTS_JSON}
   DEPS util schema)
+set(UTIL_UI_TESTS_VENTANAS)
+kd_test(util_ui_tests SOURCES ${UTIL_UI_TESTS_VENTANAS} DEPS util_ui schema)
