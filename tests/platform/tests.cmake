@@ -1,3 +1,5 @@
+set(PLATFORM_TESTS_INI)
+set(PLATFORM_TESTS_DECIMAL)
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp
@@ -7,4 +9,5 @@ kd_test(platform_tests
     platform/dialogos_test.cpp platform/tozijix2_test.cpp platform/tozijix2_ui_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
     platform/sqldialecto_test.cpp platform/sqldialecto_traduccion_test.cpp
     platform/sqldialecto_motores_test.cpp
+    ${PLATFORM_TESTS_INI} ${PLATFORM_TESTS_DECIMAL}
   DEPS platform platform_ui)
