@@ -1,2 +1,5 @@
 set(LOOKUP_TESTS_MASCARAS)
-kd_test(lookup_tests SOURCES ${LOOKUP_TESTS_MASCARAS} DEPS lookup schema)
+set(LOOKUP_TESTS_CLASE)
+kd_test(lookup_tests SOURCES ${LOOKUP_TESTS_MASCARAS} ${LOOKUP_TESTS_CLASE} DEPS lookup schema)
+set(LOOKUP_UI_TESTS_FORMAS)
+kd_test(lookup_ui_tests SOURCES ${LOOKUP_UI_TESTS_FORMAS} DEPS lookup_ui schema)
