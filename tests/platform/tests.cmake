@@ -1,4 +1,4 @@
-set(PLATFORM_TESTS_INI)
+set(PLATFORM_TESTS_INI platform/ini_test.cpp)
 set(PLATFORM_TESTS_DECIMAL)
 kd_test(platform_tests
   SOURCES
