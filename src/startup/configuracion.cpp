@@ -1,0 +1,247 @@
+#include "startup/configuracion.h"
+
+#include "db/db_dll.h"
+#include "platform/ini.h"
+#include "platform/tozijix2.h"
+#include "util/ajustes.h"
+#include "util/errores.h"
+
+#include <memory>
+
+namespace ModGlobal {
+
+QString gTablaConfiguracion;
+
+namespace {
+
+const QString TablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
+const QString MarcaFaltante = QStringLiteral(" ");
+
+bool esGrupoDatos(const QString &grupo)
+{
+    return grupo.compare(QStringLiteral("DATOS"), Qt::CaseInsensitive) == 0;
+}
+
+const QString &tablaPrincipal()
+{
+    if (gTablaConfiguracion.trimmed().isEmpty())
+        gTablaConfiguracion = TablaConfiguracion;
+    return gTablaConfiguracion;
+}
+
+QString texto(const QString &s)
+{
+    return DB_Dll::SQLValue(Valor(s));
+}
+
+// The filter of a key's rows: the trimmed key, and the extra condition column = value when given.
+QString sentencia(const QString &columnas, const QString &tabla, const QString &clave, const QString &columnaExtra = {},
+                  const QString &valorExtra = {})
+{
+    const QString recortada = clave.trimmed();
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WITH (NOLOCK) WHERE CLAVE = %3").arg(columnas, tabla, texto(recortada));
+    if (!columnaExtra.isEmpty())
+        sql += QStringLiteral(" AND %1 = %2").arg(columnaExtra, texto(valorExtra));
+    // The date keys are stored in capitals; their statement goes in capitals whole.
+    if (recortada.compare(QStringLiteral("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
+        recortada.compare(QStringLiteral("[FECHA HASTA]"), Qt::CaseInsensitive) == 0)
+        sql = sql.toUpper();
+    return sql;
+}
+
+QString textoCampo(ADODB::Recordset &rs, const QString &campo)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(campo).Value()).texto();
+}
+
+// Cfg and CfgAux give up on Retry as on Abort; CfgKD runs the failed step again.
+Manejador manejadorLectura(bool reintentaPaso)
+{
+    return [reintentaPaso](const ErrorVB &e, const std::optional<QString> &rutina) {
+        const int respuesta = ManejaError(e, BotonesError, rutina);
+        return (respuesta == vbRetry && !reintentaPaso) ? int(vbAbort) : respuesta;
+    };
+}
+
+// Reads the first row of a settings statement: its column valor (the result) and, when asked,
+// VALORAUX. No row gives " " and an empty auxiliary value. Empty text when the routine is left.
+QString leerFila(DB_Dll &db, QString sql, const QString &columnaValor, QString *ValorAux, const QString &rutina,
+                 bool reintentaPaso)
+{
+    Trampa t(rutina, manejadorLectura(reintentaPaso));
+    ADODB::Recordset rs;
+    QString resultado;
+    t.paso([&] { db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true); });
+    t.paso([&] {
+        if (rs.Eof()) {
+            resultado = MarcaFaltante;
+            if (ValorAux)
+                ValorAux->clear();
+            return;
+        }
+        resultado = textoCampo(rs, columnaValor);
+        if (ValorAux)
+            *ValorAux = textoCampo(rs, QStringLiteral("VALORAUX"));
+    });
+    t.paso([&] { db.CierraRecordset(rs); });
+    if (!t.ok()) {
+        try {
+            db.CierraRecordset(rs);
+        } catch (...) {
+        }
+        return {};
+    }
+    return resultado;
+}
+
+struct Escritura {
+    QString tabla;
+    QString clave;
+    Valor valor;
+    QString valorAux;
+    bool politicaNegocio = false;
+    QString grupo;
+    bool filtraGrupo = false;
+    bool recortar = true;
+    bool recortaAux = true;
+    bool eliminar = false;
+};
+
+// Every failing step is skipped: a failed write leaves the table as it was.
+void grabar(DB_Dll &db, const Escritura &e, const QString &rutina)
+{
+    Trampa t = Trampa::silenciosa(rutina);
+    ADODB::Recordset rs;
+    bool eliminada = false;
+    t.paso([&] {
+        QString sql = sentencia(QStringLiteral("*"), e.tabla, e.clave, e.filtraGrupo ? QStringLiteral("GRUPO") : QString(),
+                                e.grupo);
+        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic, -1, true);
+    });
+    t.paso([&] {
+        if (rs.Eof()) {
+            rs.AddNew();
+        } else if (e.eliminar) {
+            rs.Delete();
+            eliminada = true;
+        }
+    });
+    if (!eliminada) {
+        const auto asignar = [&](const QString &campo, const Valor &v) {
+            t.paso([&] { rs.Fields(campo) = ToziJix2::ValorNoNulo(v); });
+        };
+        const QString valor = ToziJix2::ValorNoNulo(e.valor).texto();
+        asignar(QStringLiteral("GRUPO"), Valor(e.grupo));
+        asignar(QStringLiteral("CLAVE"), Valor(e.clave.trimmed().toUpper()));
+        asignar(QStringLiteral("VALOR"), Valor(e.recortar ? valor.trimmed() : valor));
+        asignar(QStringLiteral("PoliticaNegocio"), Valor(e.politicaNegocio));
+        if (!e.valorAux.isEmpty())
+            asignar(QStringLiteral("VALORAUX"), Valor(e.recortaAux ? e.valorAux.trimmed() : e.valorAux));
+        t.paso([&] { rs.Update(); });
+    }
+    t.paso([&] { db.CierraRecordset(rs); });
+}
+
+} // namespace
+
+QString Cfg(const QString &Clave, QString *ValorAux, const QString &Grupo)
+{
+    DB_Dll &db = gDB_Dll();
+    if (!db.gOpenFlag)
+        return {};
+    const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), tablaPrincipal(), Clave,
+                                  esGrupoDatos(Grupo) ? QString() : QStringLiteral("GRUPO"), Grupo);
+    QString resultado = leerFila(db, sql, QStringLiteral("VALOR"), ValorAux, QStringLiteral("Cfg"), false);
+    if (Clave.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())
+        resultado = QStringLiteral("1");
+    return resultado;
+}
+
+QString CfgAux(const QString &Clave, const QString &Valor)
+{
+    const QString sql = sentencia(QStringLiteral("VALORAUX"), tablaPrincipal(), Clave,
+                                  Valor.isEmpty() ? QString() : QStringLiteral("VALOR"), Valor);
+    return leerFila(gDB_Dll(), sql, QStringLiteral("VALORAUX"), nullptr, QStringLiteral("CfgAux"), false);
+}
+
+void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux, bool PoliticaNegocio,
+              const QString &Grupo, bool Recortar, bool Eliminar)
+{
+    grabar(gDB_Dll(),
+           {tablaPrincipal(), Clave, Valor, ValorAux, PoliticaNegocio, Grupo, !esGrupoDatos(Grupo), Recortar, Recortar,
+            Eliminar},
+           QStringLiteral("GrabaDfg"));
+}
+
+QString CfgKD(const QString &Clave, QString *ValorAux)
+{
+    const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracion, Clave);
+    QString resultado =
+        leerFila(gDB_DllEstadisticas(), sql, QStringLiteral("VALOR"), ValorAux, QStringLiteral("CfgKD"), true);
+    if (Clave.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())
+        resultado = QStringLiteral("1");
+    return resultado;
+}
+
+void GrabaCfgKD(const QString &Clave, const Valor &Valor, const QString &ValorAux, bool PoliticaNegocio,
+                const QString &Grupo, bool Recortar)
+{
+    grabar(gDB_DllEstadisticas(),
+           {TablaConfiguracion, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, false, Recortar, true, false},
+           QStringLiteral("GrabaCfgKD"));
+}
+
+void InstalaLectorAjustes()
+{
+    Ajustes::instalar([](const QString &clave, const QString &grupo) -> std::optional<QString> {
+        if (!gDB_Dll().gOpenFlag)
+            return std::nullopt;
+        const QString valor = Cfg(clave, nullptr, grupo);
+        if (valor == MarcaFaltante)
+            return std::nullopt;
+        return valor;
+    });
+}
+
+void reiniciarConfiguracion()
+{
+    gTablaConfiguracion.clear();
+    liberarDLL_Inis();
+}
+
+} // namespace ModGlobal
+
+namespace {
+
+std::unique_ptr<DLL_Inis> g_inis;
+
+QString rutaIni(const QString &lpFileName)
+{
+    return Ini::carpetaPrograma() + QLatin1Char('\\') + lpFileName;
+}
+
+} // namespace
+
+QString DLL_Inis::LeerIni(const QString &lpFileName, const QString &lpAppName, const QString &lpKeyName,
+                          const Valor &vDefault) const
+{
+    return Ini::leer(rutaIni(lpFileName), lpAppName, lpKeyName, vDefault.textoNoNulo(), 255);
+}
+
+void DLL_Inis::GuardarIni(const QString &lpFileName, const QString &lpAppName, const QString &lpKeyName,
+                          const QString &lpString) const
+{
+    Ini::escribir(rutaIni(lpFileName), lpAppName, lpKeyName, lpString);
+}
+
+DLL_Inis &gDLL_Inis()
+{
+    if (!g_inis)
+        g_inis = std::make_unique<DLL_Inis>();
+    return *g_inis;
+}
+
+void liberarDLL_Inis()
+{
+    g_inis.reset();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The company data of a business unit, as documents print it and numbering routines need it.
+
+#include <QString>
+#include <cstdint>
+
+namespace ModGlobal {
+
+// The company's VAT condition from the last call of DatosEmpresa: the text, and the number.
+extern QString gCondicionIvaEmpresaTexto;
+extern std::int16_t gCondicionIvaEmpresa;
+
+// The company data of the business unit (a code, normally gUnidadNegocio): the unit's row of
+// v_ta_unidadNegocio and its settings "..._UN_<code>" when the unit has a tax identifier, the
+// company-wide settings for whatever is still empty. PuntoVenta comes only from the unit's row.
+// Leaves CondicionIva in gCondicionIvaEmpresaTexto, then its whole number in gCondicionIvaEmpresa:
+// a CondicionIva that is no whole number raises error 13 after every output is set, and
+// gCondicionIvaEmpresa keeps its value.
+void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &Cuit, QString &InicioActividades,
+                  QString &IngresosBrutos, QString &CondicionIva, QString &PuntoVenta, QString &Domicilio);
+
+// Back to the state before any call (test fixtures).
+void reiniciarDatosEmpresa();
+
+} // namespace ModGlobal
