@@ -1,0 +1,173 @@
+#include "util/parametrosform.h"
+
+#include "platform/tozijix2_ui.h"
+#include "platform/valor.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <QFile>
+#include <QWidget>
+
+namespace ModGlobal {
+
+namespace {
+
+enum class Clase { Ninguna, Texto, Check, Opcion, Combo };
+
+Clase claseDe(const QWidget *control)
+{
+    const QString tipo = Controles::TipoDeControl(control).toUpper();
+    if (tipo == u"TEXTBOX")
+        return Clase::Texto;
+    if (tipo == u"CHECKBOX")
+        return Clase::Check;
+    if (tipo == u"OPTIONBUTTON")
+        return Clase::Opcion;
+    if (tipo == u"COMBOBOX")
+        return Clase::Combo;
+    return Clase::Ninguna;
+}
+
+QString valorDe(const QWidget *control, Clase clase)
+{
+    switch (clase) {
+    case Clase::Texto: return Controles::TextoDe(control);
+    case Clase::Check: return QString::number(Controles::ValorCheck(control));
+    case Clase::Opcion: return Valor(Controles::ValorOpcion(control)).texto();
+    case Clase::Combo: return QString::number(Controles::ListIndex(control));
+    case Clase::Ninguna: break;
+    }
+    return {};
+}
+
+void aplicar(QWidget *control, Clase clase, const QString &valor)
+{
+    switch (clase) {
+    case Clase::Texto: Controles::FijaTexto(control, valor.trimmed()); break;
+    case Clase::Check: Controles::FijaValorCheck(control, int(Valor::Val(valor))); break;
+    case Clase::Opcion: Controles::FijaValorOpcion(control, TextoABooleano(valor.trimmed(), true)); break;
+    case Clase::Combo: Controles::FijaListIndex(control, int(Valor::Val(valor))); break;
+    case Clase::Ninguna: break;
+    }
+}
+
+// The key a save writes: the name cut to the key width; for a member of a control array the cut
+// name without its trailing blanks followed by the index, cut again.
+QString claveGuardada(const QWidget *control)
+{
+    QString clave = Controles::NombreDe(control).left(LargoClavePrm);
+    if (ToziJix2::EsArregloDeControles(control))
+        clave = (clave + QString::number(ToziJix2::IndiceDeControl(control))).left(LargoClavePrm);
+    return clave;
+}
+
+// The key a restore looks for: name and index, not cut.
+QString claveBuscada(const QWidget *control)
+{
+    QString clave = Controles::NombreDe(control);
+    if (ToziJix2::EsArregloDeControles(control))
+        clave += QString::number(ToziJix2::IndiceDeControl(control));
+    return clave;
+}
+
+} // namespace
+
+QByteArray RegistroPrm(const QString &clave, const QString &valor)
+{
+    return ToziJix2::AjustaLargo(clave, LargoClavePrm).toLatin1() + ToziJix2::AjustaLargo(valor, LargoValorPrm).toLatin1()
+           + QByteArrayLiteral("\r\n");
+}
+
+std::optional<QString> BuscaEnPrm(const QByteArray &contenido, const QString &clave)
+{
+    const QString buscada = clave.trimmed();
+    const qsizetype registros = contenido.size() / LargoRegistroPrm;
+    for (qsizetype i = 0; i < registros; ++i) {
+        const char *r = contenido.constData() + i * LargoRegistroPrm;
+        const QString campo = QString::fromLatin1(r, LargoClavePrm).trimmed();
+        if (campo.compare(buscada, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(r + LargoClavePrm, LargoValorPrm);
+    }
+    return std::nullopt;
+}
+
+Controles::Posicion AjustaAPantallaPrm(Controles::Posicion p, const Controles::Pantalla &pantalla)
+{
+    if (p.Left < 0 || p.Left > pantalla.Width)
+        p.Left = 0;
+    if (p.Top < 0 || p.Top > pantalla.Height)
+        p.Top = 0;
+    if (p.Width > pantalla.Width)
+        p.Width = pantalla.Width;
+    if (p.Height > pantalla.Height)
+        p.Height = pantalla.Height;
+    return p;
+}
+
+QString ArchivoParametrosForm(const QWidget *formulario, const QString &sufijo)
+{
+    return ToziJix2::CarpetaConBarra(ToziJix2::CarpetaTrabajo()) + Controles::NombreDe(formulario) + sufijo
+           + QStringLiteral(".PRM");
+}
+
+void GuardaParametrosForm(QWidget *formulario, const QString &sufijo)
+{
+    if (!formulario)
+        return;
+    QFile archivo(ArchivoParametrosForm(formulario, sufijo));
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (QWidget *control : Controles::ControlesDe(formulario)) {
+        const Clase clase = claseDe(control);
+        if (clase == Clase::Ninguna)
+            continue;
+        if (archivo.write(RegistroPrm(claveGuardada(control), valorDe(control, clase))) != LargoRegistroPrm)
+            return;
+    }
+    if (!sufijo.isEmpty())
+        return;
+    const Controles::Posicion p = Controles::PosicionDe(formulario);
+    const std::pair<const char16_t *, double> propias[] = {
+        {u"Top", p.Top}, {u"Left", p.Left}, {u"Width", p.Width}, {u"Height", p.Height}};
+    for (const auto &[clave, valor] : propias)
+        if (archivo.write(RegistroPrm(QString::fromUtf16(clave), QString::number(valor))) != LargoRegistroPrm)
+            return;
+}
+
+void LeeParametrosForm(QWidget *formulario, const QString &sufijo, const QString &filtro)
+{
+    if (!formulario)
+        return;
+    QFile archivo(ArchivoParametrosForm(formulario, sufijo));
+    // A missing file is created empty.
+    if (!archivo.open(QIODevice::ReadWrite))
+        return;
+    const QByteArray contenido = archivo.readAll();
+    archivo.close();
+
+    for (QWidget *control : Controles::ControlesDe(formulario)) {
+        const Clase clase = claseDe(control);
+        if (clase == Clase::Ninguna)
+            continue;
+        const QString clave = claveBuscada(control);
+        const std::optional<QString> valor = BuscaEnPrm(contenido, clave);
+        if (valor && (filtro.isEmpty() || filtro.compare(clave, Qt::CaseInsensitive) == 0))
+            aplicar(control, clase, *valor);
+    }
+    if (!sufijo.isEmpty())
+        return;
+    Controles::Posicion p = Controles::PosicionDe(formulario);
+    auto numero = [&](const char16_t *clave, double &destino) {
+        if (const auto v = BuscaEnPrm(contenido, QString::fromUtf16(clave)))
+            destino = Valor::Val(*v);
+    };
+    numero(u"Top", p.Top);
+    numero(u"Left", p.Left);
+    if (Controles::BordeDe(formulario) != 3) {
+        numero(u"Width", p.Width);
+        numero(u"Height", p.Height);
+    }
+    Controles::FijaPosicion(formulario, AjustaAPantallaPrm(p, Controles::PantallaDe(formulario)));
+}
+
+} // namespace ModGlobal

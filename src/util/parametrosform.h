@@ -1,0 +1,47 @@
+#pragma once
+// Form parameter files: what the operator left in a form's entry controls, and where the form stood,
+// kept per form (not per user) in a file of fixed records on this machine.
+//
+// The file is the working folder + the form's name + the caller's suffix + ".PRM". Records of 281
+// bytes, one byte per character (Latin-1): a 25-byte key and a 254-byte value, both left-aligned and
+// padded with blanks, and CR LF. Text boxes keep their text, check boxes 0/1/2, option buttons
+// "Verdadero"/"Falso", combo boxes their selected position; a member of a control array is keyed by
+// its name followed by its index. With an empty suffix four records "Top", "Left", "Width",
+// "Height" keep the form's position and size in twips.
+
+#include "util/controles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace ModGlobal {
+
+inline constexpr int LargoClavePrm = 25;
+inline constexpr int LargoValorPrm = 254;
+inline constexpr int LargoRegistroPrm = LargoClavePrm + LargoValorPrm + 2;
+
+// One record: key and value cut or padded to their widths, then CR LF.
+QByteArray RegistroPrm(const QString &clave, const QString &valor);
+// The value (untrimmed) of the first whole record whose key, trimmed, equals the key, trimmed,
+// without regard to case; nullopt when none does. A trailing partial record does not count.
+std::optional<QString> BuscaEnPrm(const QByteArray &contenido, const QString &clave);
+
+// The form's position brought back on the screen: Left and Top below 0 or beyond the screen become
+// 0; Width and Height beyond the screen become the screen's.
+Controles::Posicion AjustaAPantallaPrm(Controles::Posicion p, const Controles::Pantalla &pantalla);
+
+// The file of a form.
+QString ArchivoParametrosForm(const QWidget *formulario, const QString &sufijo);
+// Writes the file anew from the form's controls (and, with an empty suffix, its position and size).
+// A failure ends the save silently, keeping the records written so far.
+void GuardaParametrosForm(QWidget *formulario, const QString &sufijo);
+// Puts the stored values back: every control found in the file (filtro empty) or only the control
+// whose key equals filtro; with an empty suffix the form's position, and its size unless its border
+// is a fixed dialog (3), whatever the filter, then brought back on the screen. A missing file is
+// created empty. A failure ends the restore silently.
+void LeeParametrosForm(QWidget *formulario, const QString &sufijo, const QString &filtro);
+
+} // namespace ModGlobal
