@@ -34,8 +34,7 @@ QString decodificar(const QByteArray &bytes, Codificacion &cod)
         return texto;
     }
     cod = Codificacion::Ansi;
-    QStringDecoder ansi(NombreAnsi);
-    return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
+    return Ini::desdeAnsi(bytes);
 }
 
 QByteArray codificar(const QString &texto, Codificacion cod)
@@ -48,6 +47,15 @@ QByteArray codificar(const QString &texto, Codificacion cod)
     case Codificacion::Ansi:
         break;
     }
+    return Ini::aAnsi(texto);
+}
+
+} // namespace
+
+namespace Ini {
+
+QByteArray aAnsi(const QString &texto)
+{
     QStringEncoder ansi(NombreAnsi);
     if (!ansi.isValid())
         return texto.toLatin1();
@@ -63,6 +71,16 @@ QByteArray codificar(const QString &texto, Codificacion cod)
     }
     return bytes;
 }
+
+QString desdeAnsi(const QByteArray &bytes)
+{
+    QStringDecoder ansi(NombreAnsi);
+    return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
+}
+
+} // namespace Ini
+
+namespace {
 
 // One line of the file and its own terminator ("" on a last line without one).
 struct Linea {

@@ -24,4 +24,9 @@ void fijarCarpetaPrograma(const QString &carpeta);
 // the file name matched without regard to case when the exact name does not exist, as on Windows.
 QString rutaLocal(const QString &ruta);
 
+// Text in the machine's ANSI code page (Windows-1252), as the files of Windows programs hold it: a
+// character the code page lacks is written as "?".
+QByteArray aAnsi(const QString &texto);
+QString desdeAnsi(const QByteArray &bytes);
+
 } // namespace Ini

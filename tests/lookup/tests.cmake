@@ -1,4 +1,4 @@
-set(LOOKUP_TESTS_MASCARAS)
+set(LOOKUP_TESTS_MASCARAS lookup/mascaras_test.cpp)
 set(LOOKUP_TESTS_CLASE)
 kd_test(lookup_tests SOURCES ${LOOKUP_TESTS_MASCARAS} ${LOOKUP_TESTS_CLASE} DEPS lookup schema)
 set(LOOKUP_UI_TESTS_FORMAS)
