@@ -19,6 +19,7 @@ QList<Paso> reunir()
     todos << pasosBase();
     todos << pasosUtil();
     todos << pasosSinonimos();
+    todos << pasosConsultas();
     std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }

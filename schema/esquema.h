@@ -43,5 +43,6 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista);
 QList<Paso> pasosBase();
 QList<Paso> pasosUtil();
 QList<Paso> pasosSinonimos();
+QList<Paso> pasosConsultas();
 
 } // namespace Esquema
