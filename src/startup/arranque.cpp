@@ -1,0 +1,306 @@
+// The connect-and-login road and the user check.
+
+#include "startup/arranque.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "db/programa.h"
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+#include "platform/secretos.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "startup/arranque_acceso.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "startup/conexiones_remotas.h"
+#include "util/acciones.h"
+#include "util/avisoprogreso.h"
+#include "util/errores.h"
+#include "util/globales.h"
+#include "util/soporte.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace ModGlobal {
+
+QString gSeccionIni;
+int gEstiloBarra = 1;
+bool gUsuarioAdministrador = false;
+QString gCaja;
+QString gConexionODBC;
+QString gArchivoAyuda;
+std::int32_t gColorFondoFoco = 0xFFFFFF;
+std::int32_t gColorLetraFoco = 0;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Rutina = QStringLiteral("IniciarAplicacion");
+// The connection INI file in the program folder.
+const QString ArchivoIniConexion = QStringLiteral("HB316lk.INI");
+// Isolation level read uncommitted of the main connection.
+constexpr int LecturaSinConfirmar = 256;
+
+// One key of the connection INI file.
+QString leerIni(const QString &seccion, const QString &clave, const QString &defecto)
+{
+    return gDLL_Inis().LeerIni(ArchivoIniConexion, seccion, clave, Valor(defecto));
+}
+
+// The generic lookups' settings and the default query masks.
+void prepararConsultas(const QString &)
+{
+}
+
+LoginInstalacion &login()
+{
+    static LoginInstalacion l;
+    return l;
+}
+
+bool mismoTexto(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The program's own folder, with its trailing separator.
+QString carpetaPrograma()
+{
+    return ToziJix2::CarpetaConBarra(QCoreApplication::applicationDirPath());
+}
+
+// Ends the program at once. The reason goes to KDERR.LOG first, since no window will tell it.
+[[noreturn]] void terminarArranque(const ErrorVB &motivo)
+{
+    AvisosProgreso::actual().CartelCerrar();
+    AgregaLineaLog(ArchivoLogErrores(),
+                   LineaLogErrores(Reloj::ahora(), Rutina, MensajeError(motivo), PalabraRespuesta(vbAbort)));
+    Programa::terminarYa();
+}
+
+// The connection values of "HB316lk.INI" for this machine and user, as a command line.
+QString lineaDesdeIni()
+{
+    const QString seccion = ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()
+                            + QStringLiteral("BaseDeDatos");
+    auto leer = [&](const QString &clave) { return leerIni(seccion, clave, QString()); };
+    auto limpio = [](const QString &v) { return ToziJix2::QuitaCaracteres(v, u'|'); };
+    const QString servidor = limpio(leer(QStringLiteral("Servidor")));
+    const QString base = limpio(leer(QStringLiteral("DbName")));
+    const QString usuario = limpio(ToziJix2::DescifraValor(leer(QStringLiteral("Usuario"))));
+    const QString clave = limpio(ToziJix2::DescifraValor(leer(QStringLiteral("UserPassWord"))));
+    return QStringLiteral("@Server=") + servidor + QStringLiteral(";@DbName=") + base + QStringLiteral(";@Usuario=")
+           + usuario + QStringLiteral(";@Password=") + clave + QStringLiteral(";@ParametroAdicional=;@Caja=1;");
+}
+
+enum class SalidaLogin { Continuar, Reabrir };
+
+// The login loop after a failed check: up to three attempts in the connection dialog.
+SalidaLogin bucleLogin()
+{
+    Dialogos::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + CRLF
+                         + QStringLiteral("Intentelo nuevamente"),
+                     vbCritical, QStringLiteral("Atencion!"));
+    DB_Dll &db = gDB_Dll();
+    for (int intento = 0; intento < 3; ++intento) {
+        DatosAcceso d;
+        d.TxtDbName = db.gDBName;
+        d.TxtServidor = db.gServidor;
+        d.TxtUserId = gUsuarioLogeado;
+        d.TxtUserPassword = gClaveUsuario;
+        d.CboPlataformaDB = 0;
+        VentanasDB::correrDialogoAcceso(d);
+        if (!d.Aceptar)
+            Programa::terminarYa();
+        // What "Conectar" hands to the program.
+        gUsuarioLogeado = d.TxtUserId;
+        gClaveUsuario = d.TxtUserPassword;
+        if (ValidaUsuario(gUsuarioLogeado, gClaveUsuario)) {
+            if (mismoTexto(d.TxtDbName, db.gDBName) && mismoTexto(d.TxtServidor, db.gServidor))
+                return SalidaLogin::Continuar;
+            db.gDBName = d.TxtDbName;
+            db.gServidor = d.TxtServidor;
+            return SalidaLogin::Reabrir;
+        }
+        Dialogos::MsgBox(QStringLiteral("Usuario o Clave incorrecta"), vbInformation, QStringLiteral("Atencion"));
+        RegistraAccionComprobante(QString(), QString(), QStringLiteral("0"), true, false, false,
+                                  QStringLiteral("Intento de inicio de sesion fallido"), QString());
+    }
+    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF
+                         + QStringLiteral("Comuniquese con el administrador de sistemas"),
+                     vbCritical, QStringLiteral("Atencion!"));
+    Programa::terminarYa();
+}
+
+} // namespace
+
+void fijarLoginInstalacion(const LoginInstalacion &l)
+{
+    login() = l;
+}
+
+const LoginInstalacion &loginInstalacion()
+{
+    return login();
+}
+
+void reiniciarArranque()
+{
+    gSeccionIni.clear();
+    gEstiloBarra = 1;
+    gUsuarioAdministrador = false;
+    gCaja.clear();
+    gConexionODBC.clear();
+    gArchivoAyuda.clear();
+    gIdControlAcceso = 0;
+    gTimeOut = 0;
+    gColorLetraFoco = 0;
+    gColorFondoFoco = 0xFFFFFF;
+}
+
+void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnString, long lCursor)
+{
+    // One trap for the whole road: error 5 goes on with the next step (without the notice); any
+    // other error ends the program at once.
+    TrampaErrores t(Rutina, [](const ErrorVB &e, const std::optional<QString> &) -> int {
+        AvisosProgreso::actual().CartelCerrar();
+        if (e.Number == ErroresVB::InvalidProcedureCall)
+            return vbIgnore;
+        terminarArranque(e);
+    });
+    DB_Dll &db = gDB_Dll();
+    QString linea;
+    QString servidor; // the server text of the line
+    QString usuario;  // the "@Usuario" value
+    QString clave;    // the "@Password" value
+    bool abrir = false;
+
+    t.paso([&] {
+        AvisoProgreso &aviso = AvisosProgreso::actual();
+        aviso.CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
+        bool cancelado = false;
+        aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")), Valor(ToziJix2::NombreEjecutable()),
+                            Valor(QStringLiteral("Espere por favor")));
+    });
+    t.paso([&] { gArchivoAyuda = carpetaPrograma() + QStringLiteral("htmlhelp/devedaduzav.chm"); });
+    t.paso([&] {
+        gColorLetraFoco = 0;
+        gColorFondoFoco = 0xFFFFFF;
+    });
+    t.paso([&] { linea = LineaComando.isEmpty() ? LineaComandoProceso() : LineaComando; });
+    t.paso([&] {
+        if (LeeIni && linea.trimmed().isEmpty())
+            linea = lineaDesdeIni();
+    });
+    t.paso([&] {
+        gSeccionIni = ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper();
+        if (gSeccionIni.trimmed().size() > 50)
+            gSeccionIni = gSeccionIni.left(50);
+    });
+    t.paso([&] {
+        gEstiloBarra = int(Valor::Val(leerIni(gSeccionIni, QStringLiteral("FlatToolbars"),
+                                                      QStringLiteral("1"))));
+    });
+    t.paso([&] { abrir = !db.gOpenFlag; });
+    if (abrir) {
+        t.paso([&] {
+            const auto claves = LeerLineaComando(linea);
+            gParametroAdicional = claves.ParametroAdicional.value_or(QString());
+            servidor = claves.Server.value_or(QString());
+            db.gDBName = claves.DbName.value_or(QString());
+            usuario = claves.Usuario.value_or(QString());
+            gUsuarioLogeado = claves.UsuarioLogeado.value_or(usuario);
+            if (gUsuarioLogeado.trimmed().isEmpty())
+                gUsuarioLogeado = usuario.trimmed();
+            if (claves.Password) {
+                clave = *claves.Password;
+                gClaveUsuario = clave;
+            }
+            gCaja = claves.Caja.value_or(QStringLiteral("1"));
+        });
+        bool oracle = false;
+        t.paso([&] {
+            if (servidor.trimmed().isEmpty() || !servidor.trimmed().startsWith(u'#'))
+                return;
+            oracle = true;
+            servidor.remove(u'#');
+            if (ConnString.isEmpty())
+                ConnString = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + db.gDBName
+                             + QStringLiteral(";User Id=") + usuario + QStringLiteral(";Password=") + clave
+                             + QStringLiteral(";");
+        });
+        t.paso([&] {
+            db.gUsuario = oracle ? usuario : login().usuario;
+            db.gUserPassWord = oracle ? clave : login().clave;
+            db.gExtended = login().extendido;
+            db.gServidor = NombreServidor(servidor);
+        });
+    }
+    for (;;) {
+        if (abrir) {
+            t.paso([&] {
+                const bool pide = servidor.trimmed().isEmpty() || usuario.trimmed().isEmpty();
+                db.OpenServerADODB(pide, lCursor, ConnString, true, true);
+                if (!db.gOpenFlag)
+                    terminarArranque(ErrorVB(ADODB::Errores::ObjetoCerrado,
+                                             QStringLiteral("No se abrió la conexión con la base de datos."), Rutina));
+            });
+            t.paso([&] { ConectaBaseEstadisticas(); });
+            t.paso([&] {
+                db.gCnn().setCommandTimeout(gTimeOut);
+                db.gCnn().IsolationLevel = LecturaSinConfirmar;
+            });
+        }
+        if (!db.gDBName.isEmpty()) {
+            t.paso([&] {
+                gConexionODBC = QStringLiteral("DSN=") + db.gDBName + QStringLiteral("; UID=") + db.gUsuario
+                                + QStringLiteral("; PWD=") + db.gUserPassWord;
+            });
+            t.paso([&] { ToziJix2::FijarCarpetaInformes(carpetaPrograma()); });
+            t.paso([&] { db.gCnn().setDefaultDatabase(db.gDBName); });
+            t.paso([&] { prepararConsultas(db.gConnString); });
+            t.paso([&] { CargaConfiguracion(); });
+        }
+        SalidaLogin salida = SalidaLogin::Continuar;
+        t.paso([&] {
+            if (!ValidaUsuario(gUsuarioLogeado, gClaveUsuario))
+                salida = bucleLogin();
+        });
+        if (salida == SalidaLogin::Continuar)
+            break;
+        abrir = true;
+    }
+    t.paso([&] { CargaPermisos(QString()); });
+    t.paso([&] { AvisosProgreso::actual().CartelCerrar(); });
+}
+
+bool ValidaUsuario(const QString &Usuario, const QString &Clave)
+{
+    const QString sistemas = mismoTexto(ToziJix2::NombreEjecutable(), QStringLiteral("KAVLOD"))
+                                 ? QStringLiteral("'KAVLOD'")
+                                 : QStringLiteral("'hb316lk', 'TOZI'");
+    QString sql = QStringLiteral("SELECT PassWord, Administrador FROM TA_USUARIOS WHERE NOMBRE = ")
+                  + DB_Dll::SQLValue(Usuario.trimmed()) + QStringLiteral(" AND SISTEMA IN (") + sistemas + u')';
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+    bool valido = false;
+    if (!rs.Eof()) {
+        // The table keeps a salted hash of the password in capitals: letter case does not count.
+        // A user without a password enters with an empty one.
+        const QString guardada = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("PassWord")).Value()).texto();
+        valido = guardada.isEmpty() ? Clave.isEmpty() : Secretos::verificarClave(Clave.toUpper(), guardada);
+        if (valido) {
+            const Valor admin = rs.Fields(QStringLiteral("Administrador")).Value();
+            gUsuarioLogeado = Usuario;
+            gUsuarioAdministrador = !admin.esNull() && !admin.textoNoNulo().trimmed().isEmpty() && admin.CBool();
+            db.gEsAdmin = gUsuarioAdministrador;
+        }
+    }
+    db.CierraRecordset(rs);
+    return valido;
+}
+
+} // namespace ModGlobal
