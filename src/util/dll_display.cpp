@@ -1,5 +1,6 @@
 #include "util/dll_display.h"
 
+#include "util/avisoprogreso.h"
 #include "util/controles.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,21 @@ QPixmap cuadroAnimacion(int n, QSize tamano)
     return p;
 }
 
+
+// The windowed notice behind the holder of code without windows.
+class AvisoDeVentana : public AvisoProgreso {
+public:
+    void CartelInicio(const QString &Titulo, bool PermiteCancelar) override
+    {
+        gDisplay().CartelInicio(Titulo, PermiteCancelar);
+    }
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &Linea2,
+                       const std::optional<Valor> &Linea3) override
+    {
+        gDisplay().CartelMostrar(Cancelado, Linea1, Linea2, Linea3);
+    }
+    void CartelCerrar() override { gDisplay().CartelCerrar(); }
+};
 
 } // namespace
 
@@ -174,4 +190,9 @@ Dll_Display &gDisplay()
     // Kept to the end of the run; never destroyed after the application object is gone.
     static Dll_Display *const unico = new Dll_Display();
     return *unico;
+}
+
+void instalarAvisoProgreso()
+{
+    AvisosProgreso::instalar(std::make_unique<AvisoDeVentana>());
 }
