@@ -164,36 +164,7 @@ Moneda Moneda::desdeTexto(const QString &texto)
     if (const auto inv = Regional::numeroInvariante(texto))
         return desdeInvariante(*inv);
     // Not a whole number: its leading amount, the rest ignored.
-    qsizetype i = 0;
-    const auto blancos = [&] {
-        while (i < texto.size() && texto[i].isSpace())
-            ++i;
-    };
-    blancos();
-    std::string s;
-    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+'))
-        s += char(texto[i++].unicode());
-    blancos();
-    const qsizetype inicio = i;
-    while (i < texto.size() && (texto[i].isDigit() || texto[i] == u'.' || texto[i] == u','))
-        ++i;
-    const QString tramo = texto.mid(inicio, i - inicio);
-    const bool conComa = tramo.contains(u',');
-    bool decimal = false;
-    for (QChar c : tramo) {
-        if (c == u',' || (c == u'.' && !conComa)) {
-            if (decimal)
-                break;
-            decimal = true;
-            s += '.';
-        } else if (c == u'.') {
-            if (decimal)
-                break; // a "." after the decimal ","
-        } else {
-            s += char(c.unicode());
-        }
-    }
-    return desdeCrudo(crudoDeDecimal(s).value_or(0));
+    return desdeCrudo(crudoDeDecimal(Regional::numeroInicial(texto).toStdString()).value_or(0));
 }
 
 QString Moneda::texto() const { return textoCon(m_v, u','); }

@@ -256,4 +256,38 @@ QDateTime numeroAFecha(double v)
     return fechaHora(fechaCero().addDays(qint64(dias)), ms);
 }
 
+QString numeroInicial(const QString &texto)
+{
+    qsizetype i = 0;
+    const auto blancos = [&] {
+        while (i < texto.size() && texto[i].isSpace())
+            ++i;
+    };
+    blancos();
+    QString s;
+    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+'))
+        s += texto[i++];
+    blancos();
+    const qsizetype inicio = i;
+    while (i < texto.size() && (texto[i].isDigit() || texto[i] == u'.' || texto[i] == u','))
+        ++i;
+    const QString tramo = texto.mid(inicio, i - inicio);
+    const bool conComa = tramo.contains(u',');
+    bool decimal = false;
+    for (QChar c : tramo) {
+        if (c == u',' || (c == u'.' && !conComa)) {
+            if (decimal)
+                break;
+            decimal = true;
+            s += u'.';
+        } else if (c == u'.') {
+            if (decimal)
+                break; // a "." after the decimal ","
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+
 } // namespace Regional

@@ -30,6 +30,11 @@ std::optional<double> leerNumero(const QString &texto);
 // The number that leerNumero reads, in the invariant form ("-1234.5", "1e3"), for readers that need
 // its exact decimal value (Moneda); nullopt when the text is not a number.
 std::optional<QString> numeroInvariante(const QString &texto);
+// The leading number of a text that is not a whole number ("12,5 kg", " - 3.5x"), in the invariant
+// form: a sign, digits and one "." as decimal point. A "," is the decimal point and "." the thousands
+// mark when the number holds a ","; otherwise "." is the decimal point. The rest of the text is
+// ignored; "" (or a lone sign) when the text does not start with a number.
+QString numeroInicial(const QString &texto);
 // Reads a date written as dd/mm/yyyy [hh:mm[:ss]], dd/mm/yy, or ISO yyyy-mm-dd[ hh:mm:ss].
 // A time alone ("hh:mm[:ss]") reads as that time on the zero date. Two-digit years 00-29 are 20xx,
 // 30-99 are 19xx.

@@ -1,6 +1,9 @@
 #include "platform/tozijix2.h"
 
+#include "platform/regional.h"
 #include "platform/secretos.h"
+
+#include <cmath>
 
 #include <pwd.h>
 #include <QSysInfo>
@@ -22,6 +25,29 @@ Valor ValorNoNulo(const Valor &valor)
 Moneda TextoAImporte(const QString &texto)
 {
     return Moneda::desdeTexto(texto);
+}
+
+double TextoANumero(const QString &texto)
+{
+    if (const auto n = Regional::leerNumero(texto))
+        return *n;
+    return Regional::numeroInicial(texto).toDouble(); // "" and a lone sign give 0
+}
+
+qint64 TextoAEntero(const QString &texto)
+{
+    const double n = std::nearbyint(TextoANumero(texto)); // the default rounding is half to even
+    if (!std::isfinite(n) || n >= 9.2233720368547758e18 || n < -9.2233720368547758e18)
+        return 0;
+    return static_cast<qint64>(n);
+}
+
+QString TextoCampo(const QString &texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && (texto[n - 1] == u' ' || texto[n - 1].unicode() == 0 || texto[n - 1].unicode() == 255))
+        --n;
+    return texto.left(n);
 }
 
 QString ReemplazaTexto(const QString &texto, const QString &buscado, const QString &reemplazo)

@@ -15,8 +15,21 @@ namespace ToziJix2 {
 Valor ValorNoNulo(const Valor &valor);
 // The amount a text holds; a blank text or one without a number gives 0.
 Moneda TextoAImporte(const QString &texto);
+// The number a text holds, as floating point: "." is taken as the decimal point, and so is "," (the
+// regional one); a text that does not start with a number gives 0.
+double TextoANumero(const QString &texto);
+// The whole number a text holds (its number rounded half to even, as VB converts); 0 when there is
+// none or it does not fit.
+qint64 TextoAEntero(const QString &texto);
 // Every occurrence of buscado replaced; an empty buscado leaves the text as it is.
 QString ReemplazaTexto(const QString &texto, const QString &buscado, const QString &reemplazo);
+// The same as ReemplazaTexto, under the name some callers use.
+inline QString SustituyeTexto(const QString &texto, const QString &viejo, const QString &nuevo)
+{
+    return ReemplazaTexto(texto, viejo, nuevo);
+}
+// A fixed-width field's text without its trailing fill (blanks and the fill characters 0 and 255).
+QString TextoCampo(const QString &texto);
 // Every occurrence of each given character removed (a null QChar gives no character).
 QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2 = {}, QChar c3 = {});
 // Width of stored cash-desk, business-unit and point-of-sale codes, and of article codes.

@@ -1,5 +1,6 @@
 #include "platform/tozijix2_ui.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
@@ -45,6 +46,12 @@ void FiltraTecla(const QLineEdit *caja, int &codigoTecla)
     if (codigoTecla == 8 || codigoTecla == '/' || (codigoTecla >= '0' && codigoTecla <= '9'))
         return;
     codigoTecla = (codigoTecla == '-' || codigoTecla == '.') ? '/' : 0;
+}
+
+void PreparaFormulario(QWidget *formulario, bool)
+{
+    if (formulario && formulario->windowIcon().isNull())
+        formulario->setWindowIcon(QApplication::windowIcon());
 }
 
 } // namespace ToziJix2

@@ -25,4 +25,8 @@ void PasaFoco(QWidget *control, int codigoTecla);
 // boxes pass unchanged.
 void FiltraTecla(const QLineEdit *caja, int &codigoTecla);
 
+// Called by each form at the end of its loading: a form without an icon of its own takes the
+// program's. The flag is accepted for the callers' sake and changes nothing.
+void PreparaFormulario(QWidget *formulario, bool opcion = false);
+
 } // namespace ToziJix2
