@@ -20,6 +20,7 @@ QList<Paso> reunir()
     todos << pasosUtil();
     todos << pasosSinonimos();
     todos << pasosConsultas();
+    todos << pasosBusqueda();
     std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }

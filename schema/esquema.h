@@ -44,5 +44,6 @@ QList<Paso> pasosBase();
 QList<Paso> pasosUtil();
 QList<Paso> pasosSinonimos();
 QList<Paso> pasosConsultas();
+QList<Paso> pasosBusqueda();
 
 } // namespace Esquema

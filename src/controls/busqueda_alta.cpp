@@ -1,0 +1,181 @@
+#include "controls/busqueda_alta.h"
+
+#include "controls/busqueda_datos.h"
+#include "db/db_dll.h"
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+#include "util/errores.h"
+
+#include <cmath>
+#include <limits>
+
+namespace BusquedaAlta {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+bool igual(const QString &a, const char *b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString literal(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+// The account columns of an input-account row, after the motive and the IVA condition; the two
+// tables name the last few apart.
+QStringList columnasCuentas(bool ventas)
+{
+    QStringList c = {QStringLiteral("Repuestos"),       QStringLiteral("Servicios"),     QStringLiteral("Otros"),
+                     QStringLiteral("V_DFI_CTAVTA"),    QStringLiteral("V_DFI_IMPINT"),  QStringLiteral("V_DFI_PERCIB"),
+                     QStringLiteral("V_DFI_PERCIVA"),   QStringLiteral("V_DFI_PERCGAN"), QStringLiteral("V_DFI_DESCUENTO"),
+                     QStringLiteral("C_CFI_CTACPRA"),   QStringLiteral("C_CFI_IMPINT"),  QStringLiteral("C_CFI_PERCIB"),
+                     QStringLiteral("C_CFI_PERCIVA"),   QStringLiteral("C_CFI_PERCGAN"), QStringLiteral("C_CFI_DESCUENTO"),
+                     QStringLiteral("PG_DESCUENTO"),    QStringLiteral("PG_RETGAN"),     QStringLiteral("PG_RETIB"),
+                     QStringLiteral("PG_RETIVA"),       QStringLiteral("PG_ANTICIPOS"),  QStringLiteral("CB_DESCUENTO"),
+                     QStringLiteral("CB_RETGAN"),       QStringLiteral("CB_RETIB"),      QStringLiteral("CB_RETIVA"),
+                     QStringLiteral("CB_ANTICIPOS")};
+    if (ventas)
+        c << QStringLiteral("DFI_IVARI") << QStringLiteral("DFI_IVARNI") << QStringLiteral("COSTO_MERCADERIA")
+          << QStringLiteral("V_DFI_IMPITC");
+    else
+        c << QStringLiteral("CFI_IVARI") << QStringLiteral("CFI_IVARNI") << QStringLiteral("C_CFI_IMPITC")
+          << QStringLiteral("CFI_IVARI1") << QStringLiteral("CFI_IVARI2");
+    return c;
+}
+
+} // namespace
+
+QString CodigoSiguiente(const Valor &maximo, int largo)
+{
+    double siguiente = 1;
+    if (!maximo.esNull() && !maximo.esEmpty())
+        siguiente = Valor::Val(maximo.textoNoNulo()) + 1;
+    const double redondeado = std::nearbyint(siguiente);
+    if (redondeado > std::numeric_limits<std::int32_t>::max() || redondeado < std::numeric_limits<std::int32_t>::min())
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("BusquedaCodigo"));
+    return QString::number(std::int32_t(redondeado)).rightJustified(largo, u' ');
+}
+
+QString SentenciaMaximo(const QString &tabla, const QString &campoCodigo)
+{
+    return QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 LIKE ' %' OR %1 LIKE '9%'").arg(campoCodigo, tabla);
+}
+
+QString SentenciaAlta(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion,
+                      const QString &codigo, const QString &descripcion, const QString &cuenta, const QDate &hoy)
+{
+    QStringList columnas = {campoCodigo, campoDescripcion};
+    QStringList valores = {literal(codigo), literal(descripcion)};
+    if (igual(tabla, "V_TA_Cpra_Vta")) {
+        columnas << QStringLiteral("CantidadDias") << QStringLiteral("HabilitadoPara") << QStringLiteral("DtoMaximo")
+                 << QStringLiteral("FechaHora_Grabacion");
+        valores << QStringLiteral("1") << literal(QStringLiteral("VC")) << QStringLiteral("100")
+                << DB_Dll::SQLValue(Valor(hoy));
+    } else if (igual(tabla, "V_MA_MANTENIMIENTOS")) {
+        columnas << QStringLiteral("CUENTA");
+        valores << literal(cuenta.trimmed());
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), valores.join(u','));
+}
+
+QString TablaInsumos(const QString &tabla)
+{
+    if (igual(tabla, "V_TA_MotivoVta"))
+        return QStringLiteral("V_TA_Input_Vadoza");
+    if (igual(tabla, "V_TA_MotivoCpra"))
+        return QStringLiteral("V_TA_Input_Compras");
+    return {};
+}
+
+QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo, ADODB::Recordset &plantilla)
+{
+    const bool ventas = igual(tablaInsumos, "V_TA_Input_Vadoza");
+    const QStringList cuentas = columnasCuentas(ventas);
+    QStringList copiados;
+    for (const QString &c : cuentas)
+        copiados << literal(plantilla.Fields(c).Value().textoNoNulo());
+    const QString columnas = (ventas ? QStringLiteral("IdMotivoVta") : QStringLiteral("IdMotivoCpra"))
+                             + QStringLiteral(",CondIva,") + cuentas.join(u',');
+    QStringList sentencias;
+    for (int iva = 1; iva <= 8; ++iva)
+        sentencias << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3,%4,%5)")
+                          .arg(tablaInsumos, columnas, literal(codigo),
+                               literal(QString::number(iva).rightJustified(4, u' ')), copiados.join(u','));
+    return sentencias;
+}
+
+Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
+{
+    Resultado r;
+    const QString tabla = datos.Tabla().trimmed();
+    const QString escrito = texto.trimmed();
+    if (escrito.isEmpty() || tabla.isEmpty())
+        return r;
+    const QString &campoCodigo = datos.regla.CampoCodigo;
+    const QString &campoDescripcion = datos.regla.CampoDescripcion;
+    enum class Fin { Hecho, Duplicado, SinFilas, Error } fin = Fin::Error;
+    QString insercion;
+    QString codigo;
+    // The messages are shown once the transaction is over, never while it holds its locks.
+    try {
+        if (!datos.ConexionAbierta)
+            throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."), QStringLiteral("BusquedaCodigo"));
+        ADODB::Connection &cn = datos.db().gCnn();
+        ADODB::Transaccion transaccion(cn);
+        ADODB::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE LTRIM(RTRIM(%1)) = %3").arg(campoDescripcion, tabla, literal(escrito)),
+                cn);
+        const bool duplicado = !rs.Eof();
+        rs.Close();
+        if (duplicado) {
+            fin = Fin::Duplicado;
+        } else {
+            rs.Open(SentenciaMaximo(tabla, campoCodigo), cn);
+            const Valor maximo = rs.Eof() ? Valor::Null() : rs.Fields(0).Value();
+            rs.Close();
+            codigo = CodigoSiguiente(maximo, datos.LargoCodigoAlta);
+            insercion = SentenciaAlta(tabla, campoCodigo, campoDescripcion, codigo, escrito.left(50), datos.Cuenta,
+                                      Reloj::hoy());
+            long filas = 0;
+            cn.Execute(insercion, &filas);
+            if (filas < 1) {
+                fin = Fin::SinFilas;
+            } else {
+                const QString insumos = TablaInsumos(tabla);
+                if (!insumos.isEmpty()) {
+                    rs.Open(QStringLiteral("SELECT top 1 * FROM %1 order by %2 asc")
+                                .arg(insumos, igual(insumos, "V_TA_Input_Vadoza") ? QStringLiteral("idMotivoVta")
+                                                                                   : QStringLiteral("idMotivoCpra")),
+                            cn);
+                    if (!rs.Eof())
+                        cn.Execute(SentenciasInsumos(insumos, codigo, rs).join(CRLF));
+                }
+                transaccion.commit();
+                fin = Fin::Hecho;
+            }
+        }
+    } catch (const ErrorVB &e) {
+        ModGlobal::RegistraErrorEnLog(e, QStringLiteral("BusquedaCodigo.AltaDirecta"));
+        fin = Fin::Error;
+    }
+    switch (fin) {
+    case Fin::Hecho:
+        r.ok = true;
+        r.codigo = codigo;
+        break;
+    case Fin::Duplicado:
+        Dialogos::MsgBox(MensajeDuplicado);
+        break;
+    case Fin::SinFilas:
+    case Fin::Error:
+        Dialogos::MsgBox(MensajeError + CRLF + tabla + CRLF + insercion);
+        break;
+    }
+    return r;
+}
+
+} // namespace BusquedaAlta

@@ -1,0 +1,343 @@
+#include "controls/busqueda_reglas.h"
+
+#include "db/db_dll.h"
+#include "util/soporte.h"
+
+#include <QStringList>
+
+namespace BusquedaReglas {
+
+namespace {
+
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool enLista(const QString &tb, std::initializer_list<const char *> nombres)
+{
+    for (const char *n : nombres)
+        if (igual(tb, QLatin1String(n)))
+            return true;
+    return false;
+}
+
+bool empieza(const QString &tb, const char *prefijo)
+{
+    return tb.startsWith(QLatin1String(prefijo), Qt::CaseInsensitive);
+}
+
+// "ID" followed by the name from `desde` on, a final "S" (either case) removed when `quitarS`.
+QString idMasResto(const QString &tb, int desde, bool quitarS = true)
+{
+    QString resto = tb.mid(desde);
+    if (quitarS && resto.endsWith(u'S', Qt::CaseInsensitive))
+        resto.chop(1);
+    return QStringLiteral("ID") + resto;
+}
+
+void columnas(ReglaTabla &r, const char *descripcion, const char *codigo)
+{
+    r.CampoDescripcion = QLatin1String(descripcion);
+    r.CampoCodigo = QLatin1String(codigo);
+}
+
+// First pass: false when the table is refused.
+bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool &rechazoInmediato)
+{
+    if (enLista(TB, {"vt_clientes", "vt_proveedores"})) {
+        columnas(r, "Razon_Social", "Codigo");
+    } else if (enLista(TB, {"V_TA_Cpte", "TA_COMPROBANTES"})) {
+        columnas(r, "Descripcion", "Codigo");
+        TB = QStringLiteral("VT_TA_Cpte");
+    } else if (igual(TB, QStringLiteral("V_TA_PERCEPCION"))) {
+        columnas(r, "DESCRIPCION", "IDPERCEPCION");
+    } else if (igual(TB, QStringLiteral("V_TA_RETENCIONES"))) {
+        columnas(r, "DESCRIPCION", "IDRETENCION");
+    } else if (igual(TB, QStringLiteral("V_TA_UNIDADNEGOCIO"))) {
+        columnas(r, "DESCRIPCION", "CODIGO");
+    } else if (igual(TB, QStringLiteral("V_ta_PoliticaPrecios"))) {
+        columnas(r, "Descripcion", "codigo");
+    } else if (igual(TB, QStringLiteral("V_TA_CATEGORIAARTICULO"))) {
+        columnas(r, "DESCRIPCION", "idcategoria");
+    } else if (enLista(TB, {"V_TA_ORIGEN", "V_TA_DESTINO", "V_TA_CATEGORIA", "V_TA_CPRA_VTA", "V_TA_MotivoStock",
+                            "V_TA_Rubros", "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_Tareas", "V_TA_Tecnicos",
+                            "V_TA_Deposito", "V_TA_MotivoCpra", "V_TA_MotivoVta", "V_TA_Bancos", "V_TA_Cajas"})) {
+        r.CampoDescripcion = igual(TB, QStringLiteral("V_TA_Tecnicos")) ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIPCION");
+        if (igual(TB, QStringLiteral("V_TA_CPRA_VTA")))
+            r.CampoCodigo = QStringLiteral("IDCOND_CPRA_VTA");
+        else if (igual(TB, QStringLiteral("V_TA_TipoArticulo")))
+            r.CampoCodigo = QStringLiteral("IDTIPO");
+        else if (igual(TB, QStringLiteral("V_TA_Cajas")))
+            r.CampoCodigo = QStringLiteral("IDCajas");
+        else
+            r.CampoCodigo = idMasResto(TB, 5);
+    } else if (enLista(TB, {"P_TA_EstadoCivil", "P_TA_Parentesco", "P_TA_ESTADOPOSTULANTE", "P_TA_TITULOs", "P_TA_IDIOMAS",
+                            "P_TA_Areas", "P_TA_EstadoBusqueda", "P_TA_Grupos", "P_TA_MotivoEgreso", "P_TA_ObraSocial",
+                            "P_TA_ZONARESIDENCIA", "P_MA_Empresas", "P_TA_FormasDePago", "P_TA_CentroMedico",
+                            "P_TA_Categorizacion", "P_TA_CONOCIMIENTOS", "P_TA_NIVELESTUDIO"})) {
+        r.CampoDescripcion = igual(TB, QStringLiteral("P_MA_Empresas")) ? QStringLiteral("NombreEmpresa") : QStringLiteral("Descripcion");
+        r.CampoCodigo = idMasResto(TB, 5, !igual(TB, QStringLiteral("P_TA_Areas")));
+    } else if (igual(TB, QStringLiteral("P_SINDICATOS"))) {
+        columnas(r, "Descripcion", "IdSindicato");
+    } else if (igual(TB, QStringLiteral("P_TA_Funciones"))) {
+        columnas(r, "DESCRIPCION", "IDFunciones");
+    } else if (enLista(TB, {"TA_Rubros", "TA_TipoArticulo", "TA_MotivoStock", "TA_Deposito", "TA_Categoria"})) {
+        r.CampoDescripcion = QStringLiteral("DESCRIPCION");
+        r.CampoCodigo = igual(TB, QStringLiteral("TA_TipoArticulo")) ? QStringLiteral("IDTIPO") : idMasResto(TB, 3);
+    } else if (igual(TB, QStringLiteral("P_MA_Clientes"))) {
+        columnas(r, "RAZON_SOCIAL", "IDCLIENTE");
+    } else if (igual(TB, QStringLiteral("TA_Cpte")) || igual(TB, QStringLiteral("V_MA_MANTENIMIENTOS"))) {
+        columnas(r, "DESCRIPCION", "CODIGO");
+    } else if (igual(TB, QStringLiteral("V_TA_VENDEDORES"))) {
+        columnas(r, "NOMBRE", "idvendedor");
+    } else if (igual(TB, QStringLiteral("V_MA_ARTICULOS"))) {
+        if (deshabilitarArticulos) {
+            rechazoInmediato = true;
+            return false;
+        }
+        columnas(r, "DESCRIPCION", "IDARTICULO");
+    } else if (igual(TB, QStringLiteral("V_MV_COTIZAR"))) {
+        columnas(r, "COT_OBSERVACIONES", "IDARTICULO");
+    } else if (igual(TB, QStringLiteral("MA_ARTICULOS"))) {
+        columnas(r, "DESCRIPCION", "IDARTICULO");
+    } else if (igual(TB, QStringLiteral("MA_MODELOS"))) {
+        columnas(r, "NOMBRE", "NOMBRE");
+    } else if (igual(TB, QStringLiteral("MA_CHOFERES"))) {
+        columnas(r, "APELLIDO", "CODIGO");
+    } else if (igual(TB, QStringLiteral("MA_DESTINATARIOS"))) {
+        columnas(r, "NOMBRE", "CODIGO");
+    } else if (igual(TB, QStringLiteral("MA_VEHICULOS"))) {
+        // Vehicles are searched and shown by their plate: the one column of the row that names it.
+        columnas(r, "PATENTE", "PATENTE");
+    } else if (igual(TB, QStringLiteral("MV_EJERCICIOS"))) {
+        columnas(r, "DESCRIPCION", "PERIODO");
+    } else if (igual(TB, QStringLiteral("TA_USUARIOS"))) {
+        columnas(r, "NOMBRE", "NOMBRE");
+    } else if (TB.left(3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0
+               || TB.mid(4, 3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0) {
+        columnas(r, "DESCRIPCION", "CODIGO");
+        if (empieza(TB, "FIS_")) {
+            TB = TB.mid(4);
+            r.Tabla = r.Tabla.mid(4);
+        }
+        if (igual(TB, QStringLiteral("TA_COMPROBANTES_1"))) {
+            TB = QStringLiteral("TA_COMPROBANTES");
+            r.Tabla = TB;
+        }
+    } else if (empieza(TB, "MA_")) {
+        static const QStringList razonSocial = {QStringLiteral("MA_PRO"), QStringLiteral("MA_VEN"), QStringLiteral("MA_TRA"),
+                                                QStringLiteral("MA_CON"), QStringLiteral("MA_AGE"), QStringLiteral("MA_CLI")};
+        r.CampoDescripcion = razonSocial.contains(TB.left(6), Qt::CaseInsensitive) ? QStringLiteral("Razon_Social")
+                                                                                   : QStringLiteral("Descripcion");
+        r.CampoCodigo = QStringLiteral("Codigo");
+    } else if (empieza(TB, "[MA")) {
+        if (empieza(TB, "[MA_CA"))
+            columnas(r, "nombre", "Codigo");
+    } else if (empieza(TB, "MV_")) {
+        if (empieza(TB, "MV_PRO"))
+            columnas(r, "ASUNTO", "ID");
+    } else if (enLista(TB, {"SERIE", "MPAGO"})) {
+        columnas(r, "Descripcion", "CodigoOpcional");
+        r.Tabla = QStringLiteral("VT_MP_PAGOS");
+    } else if (igual(TB, QStringLiteral("TC"))) {
+        columnas(r, "DESCRIPCION", "CODIGO");
+        TB = QStringLiteral("TA_COMPROBANTES");
+        r.Tabla = TB;
+    } else if (igual(TB, QStringLiteral("V_TA_MOTIVOS"))) {
+        columnas(r, "DESCRIPCION", "CODIGO");
+    } else if (igual(TB, QStringLiteral("FECHA"))) {
+        r.modoFecha = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Second pass, on the table searched: its extra condition; true when it admits the table.
+bool segundaPasada(const QString &TB, ReglaTabla &r)
+{
+    r.FiltroAdicional.clear();
+    const QString &t = r.Tabla;
+    if (igual(t, QStringLiteral("MA_CUENTAS_CAJAYBANCO"))) {
+        r.Tabla = QStringLiteral("MA_CUENTAS");
+        r.FiltroAdicional = QStringLiteral("(MEDIODEPAGO = '' OR MEDIODEPAGO IS NULL) and titulo = 0 and CAJAYBANCO = 1");
+    } else if (igual(t, QStringLiteral("MA_CUENTAS"))) {
+        r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
+    } else if (igual(t, QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"))) {
+        r.Tabla = QStringLiteral("MA_CUENTAS");
+        r.FiltroAdicional = QStringLiteral("(TIPOVISTA IS NULL OR TIPOVISTA = '') and (MEDIODEPAGO IS NULL OR MEDIODEPAGO "
+                                           "IN ('', 'RI', 'RG', 'RB')) and TITULO = 0 and Dada_De_Baja = 0");
+    } else if (enLista(t, {"VT_PROVEEDORES", "VT_CLIENTES"})) {
+        r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
+        r.restriccionVendedor = true;
+    } else if (enLista(t, {"V_MA_ARTICULOS", "VT_MA_ARTICULOS"})) {
+        r.FiltroAdicional = QStringLiteral("SUSPENDIDO = 0");
+    } else if (igual(t, QStringLiteral("MA_CONTACTOS"))) {
+        columnas(r, "Nombre_y_Apellido", "IdContacto");
+    } else if (igual(t, QStringLiteral("V_TA_FAMILIAS"))) {
+        columnas(r, "DESCRIPCION", "IDFAMILIA");
+        r.Tabla = TB.trimmed();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString literal(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+} // namespace
+
+bool AplicarReglas(QString &TB, ReglaTabla &r, bool deshabilitarArticulos)
+{
+    r.modoFecha = false;
+    r.restriccionVendedor = false;
+    bool rechazoInmediato = false;
+    bool admitida = primeraPasada(TB, r, deshabilitarArticulos, rechazoInmediato);
+    if (rechazoInmediato)
+        return false;
+    if (segundaPasada(TB, r))
+        admitida = true;
+    return admitida;
+}
+
+std::optional<TareaAlta> TareaDeAlta(const QString &tabla)
+{
+    const QString t = tabla.trimmed();
+    if (enLista(t, {"TA_ESTADOS", "TA_CCOSTO", "TA_CLASIFICACIONES", "TA_TIPOVEHICULO", "TA_MARCAVEHICULO", "TA_PAISES",
+                    "TA_TIPICOS", "TA_TIPODOCUMENTO", "V_TA_Bancos", "V_Ta_Cajas", "V_TA_Categoria", "V_TA_Cpra_Vta",
+                    "V_TA_DEPOSITO", "V_TA_DESTINO", "V_TA_MotivoCpra", "V_TA_MotivoStock", "V_TA_MotivoVta",
+                    "V_TA_Origen", "V_TA_Rubros", "V_TA_STATUS", "V_TA_Tecnicos", "V_TA_TIPOACEITES",
+                    "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_UnidadNegocio"}))
+        return TareaAlta{QStringLiteral("D010301"), 4};
+    if (igual(t, QStringLiteral("V_MA_MANTENIMIENTOS")))
+        return TareaAlta{QStringLiteral("D010180"), 25};
+    if (igual(t, QStringLiteral("V_TA_VENDEDORES")))
+        return TareaAlta{QStringLiteral("D010160"), 4};
+    return std::nullopt;
+}
+
+QString PatronBusqueda(const QString &buscar)
+{
+    QString p;
+    p.reserve(buscar.size() + 8);
+    for (QChar c : buscar) {
+        if (c == u'%' || c == u'_' || c == u'[' || c == QChar(EscapeLike))
+            p += QChar(EscapeLike);
+        p += c == u' ' ? QChar(u'%') : c;
+    }
+    return u'%' + p + u'%';
+}
+
+QString CondicionLike(const QString &columna, const QString &patron)
+{
+    return columna + QStringLiteral(" LIKE ") + literal(patron) + QStringLiteral(" ESCAPE '!'");
+}
+
+QString AgregaCondicion(const QString &filtro, const QString &condicion)
+{
+    if (filtro.trimmed().isEmpty())
+        return condicion;
+    return filtro + QStringLiteral(" and ") + condicion;
+}
+
+QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista)
+{
+    const QString patron = PatronBusqueda(buscar);
+    QString sql;
+    if (!idLista.trimmed().isEmpty()) {
+        sql = QStringLiteral("SELECT TOP 100 A.DESCRIPCION, A.IDARTICULO FROM V_MA_ARTICULOS A INNER JOIN V_MA_PRECIOS P "
+                             "ON A.IDARTICULO = P.IDARTICULO WHERE P.IDLISTA = %1 AND (%2 OR %3)")
+                  .arg(literal(FmtLeerCodigo(idLista, 4)), CondicionLike(QStringLiteral("A.IDARTICULO"), patron),
+                       CondicionLike(QStringLiteral("A.DESCRIPCION"), patron));
+        if (!r.FiltroAdicional.isEmpty())
+            sql += QStringLiteral(" and ") + r.FiltroAdicional;
+        return sql + QStringLiteral(" ORDER BY A.DESCRIPCION");
+    }
+    if (igual(r.Tabla, QStringLiteral("MA_MODELOS")))
+        return QStringLiteral("SELECT TOP 100 NOMBRE, NOMBRE AS CODIGO FROM MA_MODELOS WHERE %1 GROUP BY NOMBRE")
+            .arg(CondicionLike(QStringLiteral("NOMBRE"), patron));
+    sql = QStringLiteral("SELECT TOP 100 %1, %2 FROM %3 WHERE (%4 OR %5)")
+              .arg(r.CampoDescripcion, r.CampoCodigo, r.Tabla, CondicionLike(r.CampoDescripcion, patron),
+                   CondicionLike(r.CampoCodigo, patron));
+    if (!r.FiltroAdicional.isEmpty())
+        sql += QStringLiteral(" and ") + r.FiltroAdicional;
+    return sql + QStringLiteral(" ORDER BY ") + r.CampoDescripcion + QStringLiteral(" ASC");
+}
+
+QString CondicionVendedor(const QString &idVendedor)
+{
+    return QStringLiteral("IDVENDEDOR = ") + literal(idVendedor);
+}
+
+QString CondicionSinFilas()
+{
+    return QStringLiteral("1 = 0");
+}
+
+QString FmtLeerCodigo(const QString &codigo, int largo)
+{
+    const int ancho = largo > 0 ? largo : int(codigo.size());
+    if (Valor(codigo).esNumerico() && !codigo.trimmed().isEmpty())
+        return ToziJix2::Rellena(codigo.trimmed(), ancho);
+    return codigo.trimmed();
+}
+
+QString PreguntaAlta(const QString &tabla)
+{
+    QString nombre = tabla;
+    for (const char *prefijo : {"v_ta_", "v_ma_", "ta_", "ma_"})
+        nombre.remove(QLatin1String(prefijo), Qt::CaseInsensitive);
+    return nombre + QStringLiteral("\r\nDesea dar de alta un registro nuevo?");
+}
+
+QString LineaLista(const QString &descripcion, const QString &codigo)
+{
+    return descripcion + QString(50, u' ') + codigo;
+}
+
+bool TagExcluido(const QString &tag)
+{
+    const QString t = tag.trimmed();
+    return enLista(t, {"TA_CODIGOSPOSTALES", "ZONA"})
+           || enLista(tag, {"V_MA_PRECIOSCAB", "CLASEPR", "VT_MAPINFO_CALLES", "MAPINFO_LOCALIDADES", "MAPINFO_LOCALIDADESCP",
+                            "AP_COMPROBANTES", "NROPRCOSTO", "REC", "OT_E", "MA_CUENTASSUC"});
+}
+
+bool TeclaAceptada(int k)
+{
+    return k == 116 || k == 32 || (k >= 48 && k <= 57) || (k >= 65 && k <= 90) || (k >= 96 && k <= 122) || k == 46
+           || k == 8;
+}
+
+QPoint PosicionCaja(const QString &modo, const QList<QPoint> &niveles)
+{
+    if (niveles.isEmpty())
+        return {};
+    if (modo == u"0") {
+        QPoint p;
+        for (int i = 0; i < niveles.size() && i < 5; ++i)
+            p += niveles[i];
+        return {p.x(), p.y() - 20};
+    }
+    if (modo == u"1")
+        return {niveles[0].x(), niveles[0].y() - 20};
+    return {0, 0};
+}
+
+int AnchoCaja(int anchoCampo, const QString &tag)
+{
+    if (anchoCampo > 3900)
+        return anchoCampo;
+    return tag.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0 ? 2295 : 3900;
+}
+
+int AltoCaja(int altoCampo)
+{
+    return altoCampo * 10;
+}
+
+} // namespace BusquedaReglas
