@@ -1,5 +1,5 @@
 set(PLATFORM_TESTS_INI platform/ini_test.cpp)
-set(PLATFORM_TESTS_DECIMAL)
+set(PLATFORM_TESTS_DECIMAL platform/decimal_test.cpp)
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp
