@@ -1,11 +1,24 @@
-// The program. Until the main window exists, it opens the company database (the embedded demo
-// database by default, created on first start) and shows a window that tells where it is
-// connected.
+// The program. It prepares the company database (the embedded demo database by default, created on
+// first start), then goes through the connect-and-login road: the connection keys of the command
+// line, the user asked in the connection dialog when the line gives none, the settings and the
+// access-log row. Until the first window of the system exists, a window tells where it is connected;
+// closing it writes the exit time.
+//
+// Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;") as
+// arguments; without "@Server" the database is the one of --conexion, KD_CONEXION or the demo.
+#include "db/db_dll.h"
+#include "db/frmreconectar.h"
+#include "db/modglobal_sesion.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_qt.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
+#include "startup/arranque.h"
+#include "startup/arranque_acceso.h"
+#include "startup/configuracion.h"
+#include "startup/frmacceso.h"
+#include "util/dll_display.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +56,34 @@ QString claveDemo()
     }
 }
 
+// Opens the company database once to bring its schema up to date. The message when it fails.
+QString prepararBase(const QString &cadena)
+{
+    ADODB::Connection cn;
+    try {
+        cn.Open(cadena);
+    } catch (const ErrorVB &e) {
+        return QStringLiteral("No se pudo abrir la base de datos:\r\n%1").arg(e.Description);
+    }
+    const Esquema::Resultado esquema = Esquema::aplicar(cn);
+    return esquema.ok ? QString() : esquema.mensaje;
+}
+
+// The server and database keys of the road for a connection string, and the installation's login.
+QString clavesDeConexion(const QString &cadena)
+{
+    const ADODB::DatosConexion datos = ADODB::leerCadenaConexion(cadena);
+    if (datos.motor == SqlDialecto::Motor::SQLite)
+        return QStringLiteral("@Server=%1;@DbName=%2;").arg(frmAcceso::servidorEmbebido(), datos.baseDatos);
+    ModGlobal::LoginInstalacion login;
+    login.usuario = login.usuarioEstadisticas = datos.usuario;
+    login.clave = login.claveEstadisticas = datos.clave;
+    if (!datos.esquema.isEmpty())
+        login.extendido = QStringLiteral("Schema=%1;").arg(datos.esquema);
+    ModGlobal::fijarLoginInstalacion(login);
+    return QStringLiteral("@Server=%1,%2;@DbName=%3;").arg(datos.servidor).arg(datos.puerto).arg(datos.baseDatos);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -51,6 +92,10 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Gestion"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion"));
     Dialogos::instalarQt();
+    instalarFrmAcceso();
+    instalarFrmReconectar();
+    instalarAvisoProgreso();
+    ModGlobal::InstalaLectorAjustes();
 
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral("Gestión comercial"));
@@ -58,60 +103,69 @@ int main(int argc, char **argv)
     opciones.addOption({QStringLiteral("conexion"),
                         QStringLiteral("Cadena de conexión a la base de la empresa (por omisión, la base de demostración)."),
                         QStringLiteral("cadena")});
+    opciones.addPositionalArgument(QStringLiteral("claves"),
+                                   QStringLiteral("Claves de conexión: \"@Server=...;@DbName=...;@Usuario=...;\"."));
     opciones.process(app);
+    QString linea = opciones.positionalArguments().join(u' ');
 
-    QString cadena = opciones.value(QStringLiteral("conexion"));
-    if (cadena.isEmpty())
-        cadena = qEnvironmentVariable("KD_CONEXION");
-    if (cadena.isEmpty()) {
-        const QString archivo = archivoDemo();
-        if (!QFileInfo::exists(archivo)) {
-            const QString clave = claveDemo();
-            if (clave.isEmpty())
-                return 1;
-            const QString error = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
-            if (!error.isEmpty()) {
-                Dialogos::MsgBox(error, vbCritical, QStringLiteral("Aviso al operador"));
-                return 1;
+    if (!ModGlobal::ValorClaveLinea(linea, QStringLiteral("@Server"))) {
+        QString cadena = opciones.value(QStringLiteral("conexion"));
+        if (cadena.isEmpty())
+            cadena = qEnvironmentVariable("KD_CONEXION");
+        if (cadena.isEmpty()) {
+            const QString archivo = archivoDemo();
+            if (!QFileInfo::exists(archivo)) {
+                const QString clave = claveDemo();
+                if (clave.isEmpty())
+                    return 1;
+                const QString error = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
+                if (!error.isEmpty()) {
+                    Dialogos::MsgBox(error, vbCritical, QStringLiteral("Aviso al operador"));
+                    return 1;
+                }
             }
+            cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
         }
-        cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
+        QString claves;
+        QString error;
+        try {
+            claves = clavesDeConexion(cadena);
+            error = prepararBase(cadena);
+        } catch (const ErrorVB &e) {
+            error = e.Description;
+        }
+        if (!error.isEmpty()) {
+            Dialogos::MsgBox(error, vbCritical, QStringLiteral("Aviso al operador"));
+            return 1;
+        }
+        linea = claves + linea;
     }
 
-    ADODB::Connection cn;
-    try {
-        cn.Open(cadena);
-    } catch (const ErrorVB &e) {
-        Dialogos::MsgBox(QStringLiteral("No se pudo abrir la base de datos:\r\n%1").arg(e.Description), vbCritical,
-                         QStringLiteral(" Error de Conexion a Base de Datos"));
-        return 1;
-    }
-    const Esquema::Resultado esquema = Esquema::aplicar(cn);
-    if (!esquema.ok) {
-        Dialogos::MsgBox(esquema.mensaje, vbCritical, QStringLiteral("Aviso al operador"));
-        return 1;
-    }
+    QString cadenaConexion;
+    ModGlobal::IniciarAplicacion(false, linea, cadenaConexion, ADODB::adUseClient);
 
-    const ADODB::DatosConexion datos = ADODB::leerCadenaConexion(cadena);
-    const bool embebida = datos.motor == SqlDialecto::Motor::SQLite;
+    DB_Dll &db = gDB_Dll();
+    const bool embebida = db.gServidor.compare(frmAcceso::servidorEmbebido(), Qt::CaseInsensitive) == 0;
     QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("Gestión - %1").arg(QFileInfo(datos.baseDatos).fileName()));
+    ventana.setWindowTitle(QStringLiteral("Gestión - %1").arg(QFileInfo(db.gDBName).fileName()));
     auto *centro = new QWidget(&ventana);
     auto *capas = new QVBoxLayout(centro);
-    auto *titulo = new QLabel(embebida ? QStringLiteral("Conectado a la base embebida:\n%1").arg(datos.baseDatos)
-                                       : QStringLiteral("Conectado al servidor %1, base %2").arg(datos.servidor, datos.baseDatos),
+    auto *titulo = new QLabel(embebida ? QStringLiteral("Conectado a la base embebida:\n%1").arg(db.gDBName)
+                                       : QStringLiteral("Conectado al servidor %1, base %2").arg(db.gServidor, db.gDBName),
                               centro);
     titulo->setWordWrap(true);
     capas->addWidget(titulo);
     capas->addWidget(new QLabel(QStringLiteral("Tablas de la base de datos:"), centro));
     auto *lista = new QListWidget(centro);
-    auto tablas = cn.OpenSchema(ADODB::adSchemaTables);
+    auto tablas = db.gCnn().OpenSchema(ADODB::adSchemaTables);
     for (; !tablas->Eof(); tablas->MoveNext())
         lista->addItem(tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto());
     capas->addWidget(lista);
     ventana.setCentralWidget(centro);
-    ventana.statusBar()->showMessage(QStringLiteral("Esquema versión %1").arg(esquema.version));
+    ventana.statusBar()->showMessage(QStringLiteral("Usuario: %1   Caja: %2").arg(ModGlobal::gUsuarioLogeado, ModGlobal::gCaja));
     ventana.resize(640, 480);
     ventana.show();
-    return app.exec();
+    const int resultado = app.exec();
+    ModGlobal::FinalizarAplicacion();
+    return resultado;
 }

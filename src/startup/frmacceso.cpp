@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,11 +58,11 @@ frmAcceso::frmAcceso(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     bcAceptar = new QPushButton(QStringLiteral("Conectar"), this);
     bcAceptar->setObjectName(QStringLiteral("bcAceptar"));
-    bcAceptar->setDefault(true);
     bcCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     bcCancelar->setObjectName(QStringLiteral("bcCancelar"));
 
     auto *campos = new QFormLayout;
+    campos->setHorizontalSpacing(12);
     campos->addRow(QStringLiteral("Usuario"), TxtUserId);
     campos->addRow(QStringLiteral("Contraseña"), TxtUserPassword);
     campos->addRow(QStringLiteral("Base de datos"), TxtDbName);
@@ -86,13 +87,8 @@ frmAcceso::frmAcceso(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     columna->addWidget(banda);
     columna->addLayout(cuerpo);
     setStyleSheet(QStringLiteral("frmAcceso { border: 1px solid #404040; }"));
-    setMinimumWidth(420);
+    setMinimumWidth(480);
 
-    // Enter moves on: user, password, database, server, then "Conectar".
-    connect(TxtUserId, &QLineEdit::returnPressed, TxtUserPassword, qOverload<>(&QWidget::setFocus));
-    connect(TxtUserPassword, &QLineEdit::returnPressed, TxtDbName, qOverload<>(&QWidget::setFocus));
-    connect(TxtDbName, &QLineEdit::returnPressed, TxtServidor, qOverload<>(&QWidget::setFocus));
-    connect(TxtServidor, &QLineEdit::returnPressed, bcAceptar, qOverload<>(&QWidget::setFocus));
     connect(bcAceptar, &QPushButton::clicked, this, &frmAcceso::bcAceptar_Click);
     connect(bcCancelar, &QPushButton::clicked, this, &frmAcceso::bcCancelar_Click);
     connect(CboPlataformaDB, &QComboBox::activated, this, &frmAcceso::CboPlataformaDB_Click);
@@ -100,6 +96,30 @@ frmAcceso::frmAcceso(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     adjustSize();
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void frmAcceso::keyPressEvent(QKeyEvent *evento)
+{
+    // Enter in a box moves on: user, password, database, server (when it can be typed in), then
+    // "Conectar", which answers Enter once it has the focus. No button is pressed from a box.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        QWidget *siguiente = nullptr;
+        QWidget *foco = focusWidget();
+        if (foco == TxtUserId)
+            siguiente = TxtUserPassword;
+        else if (foco == TxtUserPassword)
+            siguiente = TxtDbName;
+        else if (foco == TxtDbName)
+            siguiente = TxtServidor->isEnabled() ? static_cast<QWidget *>(TxtServidor) : bcAceptar;
+        else if (foco == TxtServidor)
+            siguiente = bcAceptar;
+        if (siguiente) {
+            siguiente->setFocus();
+            evento->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void frmAcceso::llenar(const DatosAcceso &datos)

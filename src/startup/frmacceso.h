@@ -44,6 +44,9 @@ public:
     void bcAceptar_Click();
     void bcCancelar_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
 private:
     void CboPlataformaDB_Click();
 };
