@@ -4,6 +4,7 @@
 #include "platform/regional.h"
 #include "platform/valor.h"
 
+#include <QRegularExpression>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <cmath>
@@ -106,52 +107,19 @@ struct DecimalInterno {
 namespace {
 
 // Reads "[+-]digits[.digits][e[+-]digits]" into a Decimal; nullopt when it is not such a number.
-std::optional<Decimal> leerInvariante(std::string_view s)
+std::optional<Decimal> leerInvariante(QStringView texto)
 {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    size_t i = 0;
-    bool negativo = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
-        negativo = s[i++] == '-';
-    std::string digitos;
-    long decimales = 0;
-    bool punto = false;
-    bool hayDigito = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            hayDigito = true;
-            if (!(digitos.empty() && c == '0'))
-                digitos += c;
-            if (punto)
-                ++decimales;
-        } else if (c == '.' && !punto) {
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (!hayDigito)
+    static const QRegularExpression forma(QStringLiteral(R"(^ *([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))? *$)"));
+    const auto r = forma.match(texto);
+    if (!r.hasMatch() || r.capturedLength(2) + r.capturedLength(3) == 0)
         return std::nullopt;
-    long exp = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        bool expNegativo = false;
-        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
-            expNegativo = s[i++] == '-';
-        const size_t inicio = i;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
-            exp = std::min(exp * 10 + (s[i] - '0'), 1000000L);
-        if (i == inicio)
-            return std::nullopt;
-        if (expNegativo)
-            exp = -exp;
-    }
-    if (i != s.size())
-        return std::nullopt;
+    const bool negativo = r.capturedView(1) == u"-";
+    const long decimales = long(r.capturedLength(3));
+    // Leading zeros only count for the scale.
+    std::string digitos = (r.captured(2) + r.captured(3)).toStdString();
+    digitos.erase(0, std::min(digitos.size(), digitos.find_first_not_of('0')));
+    const QStringView textoExp = r.capturedView(4);
+    const long exp = textoExp.size() > 9 ? (textoExp.startsWith(u'-') ? -1000000L : 1000000L) : textoExp.toLong();
     if (digitos.empty())
         return Decimal();
     // value = digitos * 10^-escala
@@ -213,15 +181,14 @@ Decimal Decimal::desdeDouble(double v)
         return Decimal();
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    return *leerInvariante(std::string_view(buf, size_t(r.ptr - buf)));
+    return *leerInvariante(QString::fromLatin1(buf, qsizetype(r.ptr - buf)));
 }
 
 Decimal Decimal::desdeMoneda(Moneda m) { return DecimalInterno::armar(cpp_int(m.crudo()), 4); }
 
 Decimal Decimal::desdeInvariante(QStringView texto)
 {
-    const QByteArray s = texto.toUtf8();
-    const auto d = leerInvariante(std::string_view(s.constData(), size_t(s.size())));
+    const auto d = leerInvariante(texto);
     if (!d)
         errorTipos();
     return *d;

@@ -608,23 +608,20 @@ QString cFormulas::SiguienteElemento(QString &texto, QString &separador) const
 
 // ---- Variables and functions ----
 
-std::int32_t cFormulas::IsVariable(const QString &sName) const
+namespace {
+// The 1-based index of the entry with that name (trimmed, without regard to case), or 0.
+template <class Entrada> std::int32_t indiceDe(const QList<Entrada> &lista, const QString &nombre)
 {
-    const QString n = sName.trimmed();
-    for (qsizetype i = 0; i < Variables.size(); ++i)
-        if (Variables[i].nombre.compare(n, Qt::CaseInsensitive) == 0)
+    const QString n = nombre.trimmed();
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        if (lista[i].nombre.compare(n, Qt::CaseInsensitive) == 0)
             return std::int32_t(i + 1);
     return 0;
 }
+} // namespace
 
-std::int32_t cFormulas::IsFunction(const QString &sName) const
-{
-    const QString n = sName.trimmed();
-    for (qsizetype i = 0; i < Funciones.size(); ++i)
-        if (Funciones[i].nombre.compare(n, Qt::CaseInsensitive) == 0)
-            return std::int32_t(i + 1);
-    return 0;
-}
+std::int32_t cFormulas::IsVariable(const QString &sName) const { return indiceDe(Variables, sName); }
+std::int32_t cFormulas::IsFunction(const QString &sName) const { return indiceDe(Funciones, sName); }
 
 QString cFormulas::VariableVal(const QString &sName) const
 {
