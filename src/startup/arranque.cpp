@@ -5,7 +5,9 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "db/programa.h"
+#include "lookup/mascaras.h"
 #include "platform/dialogos.h"
+#include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
@@ -49,9 +51,12 @@ QString leerIni(const QString &seccion, const QString &clave, const QString &def
     return gDLL_Inis().LeerIni(ArchivoIniConexion, seccion, clave, Valor(defecto));
 }
 
-// The generic lookups' settings and the default query masks.
-void prepararConsultas(const QString &)
+// The query mask file of the generic lookups, with the default masks when it is missing.
+void prepararConsultas()
 {
+    const QString ruta = ToziJix2::CarpetaConBarra(Ini::carpetaPrograma()) + QStringLiteral("consultas.qzv");
+    if (!ExisteArchivoMascaras(ruta))
+        GrabaMascarasConsultaDefault(ruta);
 }
 
 LoginInstalacion &login()
@@ -260,7 +265,7 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             });
             t.paso([&] { ToziJix2::FijarCarpetaInformes(carpetaPrograma()); });
             t.paso([&] { db.gCnn().setDefaultDatabase(db.gDBName); });
-            t.paso([&] { prepararConsultas(db.gConnString); });
+            t.paso([&] { prepararConsultas(); });
             t.paso([&] { CargaConfiguracion(); });
         }
         SalidaLogin salida = SalidaLogin::Continuar;

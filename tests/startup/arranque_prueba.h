@@ -4,6 +4,7 @@
 // the road's globals reset.
 
 #include "db/db_prueba.h"
+#include "platform/ini.h"
 #include "platform/secretos.h"
 #include "schema/esquema.h"
 #include "startup/arranque.h"
@@ -24,6 +25,7 @@ protected:
     {
         ConObjetoDB::SetUp();
         reiniciar();
+        Ini::fijarCarpetaPrograma(carpetaPrograma.path());
         cn = std::make_unique<ADODB::Connection>();
         cn->Open(base->cadena());
         const Esquema::Resultado r = Esquema::aplicar(*cn);
@@ -34,6 +36,7 @@ protected:
     {
         cn.reset();
         reiniciar();
+        Ini::fijarCarpetaPrograma(QString());
         ConObjetoDB::TearDown();
     }
     static void reiniciar()
@@ -90,6 +93,7 @@ protected:
 
     std::unique_ptr<ADODB::Connection> cn;
     CarpetaLogTemporal log;
+    QTemporaryDir carpetaPrograma; // the program folder of INI and query mask files
     QString servidor;
     QString baseDatos;
 };

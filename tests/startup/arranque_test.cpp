@@ -1,7 +1,12 @@
 // The command line, the bare server name and the connect-and-login road on the engine of this run.
 #include "arranque_prueba.h"
 
+#include "lookup/mascaras.h"
+#include "startup/conexiones_remotas.h"
 #include "support/reloj_prueba.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,27 @@ TEST_F(Arranque, CommandLineWithValidUserOpensLoadsAndWritesTheAccessRow)
     EXPECT_EQ(filas[0]["NOMBREUSUARIO"].texto(), QStringLiteral("admin"));
     EXPECT_TRUE(filas[0]["EGRESO"].esNull());
     EXPECT_TRUE(log.contenido().isEmpty());
+}
+
+TEST_F(Arranque, StartOnAnEmptySettingsTable)
+{
+    DialogosDePrueba dialogos;
+    cn->Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION"));
+    iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=clave=1;"));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CFONDO'")).value(0)["VALOR"].texto(),
+              QStringLiteral("16774118"));
+    EXPECT_EQ(gColorFondoFoco, 16774118);
+    EXPECT_EQ(gTopDefault, QStringLiteral("1000"));
+    EXPECT_EQ(gUnidadNegocio, QStringLiteral("   1"));
+    // No statistics database on this server: the main connection waits 45 seconds.
+    EXPECT_EQ(gTimeOut, 45);
+    EXPECT_EQ(gDB_Dll().gCnn().CommandTimeout(), 45);
+    // The default query masks, written once.
+    const QString mascaras = QDir(carpetaPrograma.path()).filePath(QStringLiteral("consultas.qzv"));
+    EXPECT_EQ(QFileInfo(mascaras).size(), 11 * ModGlobal::LargoRegistroMascara);
+    iniciar(QString());
+    EXPECT_EQ(QFileInfo(mascaras).size(), 11 * ModGlobal::LargoRegistroMascara);
 }
 
 TEST_F(Arranque, CashDeskAndPasswordKeys)
