@@ -429,15 +429,17 @@ QString cFormulas::Calcular(const QString &sF)
     if (altos)
         ResultadoLiteral = false;
     if (ResultadoLiteral) {
+        // Without its "@" and its parentheses: (FF) gives FF, ((FF))+1 gives FF+1.
         if (t.startsWith(u'@'))
             t = t.mid(1).trimmed();
-        while (t.startsWith(u'(')) {
-            t.remove(0, 1);
-            if (t.endsWith(u')'))
-                t.chop(1);
-            t = t.trimmed();
+        for (qsizetype cierre; (cierre = t.indexOf(u')')) >= 0;) {
+            const qsizetype apertura = t.lastIndexOf(u'(', cierre);
+            if (apertura < 0)
+                break;
+            t.remove(cierre, 1);
+            t.remove(apertura, 1);
         }
-        return t;
+        return t.trimmed();
     }
 
     if (altos)

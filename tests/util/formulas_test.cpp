@@ -108,6 +108,7 @@ TEST(cFormulas, FormulaConVariablesYFunciones)
         {"Dec2Bin2(5,4)", "0101"},
         {"Dec2Bin(5)", "0000000000000101"},
         {"Hex(255)", "FF"},
+        {"Hex(255)+1", "FF+1"}, // a text result stays text
         {"Dec2Oct(8)", "10"},
         {"Hex2Dec(FF)", "255"},
         {"Oct2Dec(17)", "15"},
