@@ -25,28 +25,6 @@ QString literal(const QString &texto)
     return DB_Dll::SQLValue(Valor(texto));
 }
 
-// The account columns of an input-account row, after the motive and the IVA condition; the two
-// tables name the last few apart.
-QStringList columnasCuentas(bool ventas)
-{
-    QStringList c = {QStringLiteral("Repuestos"),       QStringLiteral("Servicios"),     QStringLiteral("Otros"),
-                     QStringLiteral("V_DFI_CTAVTA"),    QStringLiteral("V_DFI_IMPINT"),  QStringLiteral("V_DFI_PERCIB"),
-                     QStringLiteral("V_DFI_PERCIVA"),   QStringLiteral("V_DFI_PERCGAN"), QStringLiteral("V_DFI_DESCUENTO"),
-                     QStringLiteral("C_CFI_CTACPRA"),   QStringLiteral("C_CFI_IMPINT"),  QStringLiteral("C_CFI_PERCIB"),
-                     QStringLiteral("C_CFI_PERCIVA"),   QStringLiteral("C_CFI_PERCGAN"), QStringLiteral("C_CFI_DESCUENTO"),
-                     QStringLiteral("PG_DESCUENTO"),    QStringLiteral("PG_RETGAN"),     QStringLiteral("PG_RETIB"),
-                     QStringLiteral("PG_RETIVA"),       QStringLiteral("PG_ANTICIPOS"),  QStringLiteral("CB_DESCUENTO"),
-                     QStringLiteral("CB_RETGAN"),       QStringLiteral("CB_RETIB"),      QStringLiteral("CB_RETIVA"),
-                     QStringLiteral("CB_ANTICIPOS")};
-    if (ventas)
-        c << QStringLiteral("DFI_IVARI") << QStringLiteral("DFI_IVARNI") << QStringLiteral("COSTO_MERCADERIA")
-          << QStringLiteral("V_DFI_IMPITC");
-    else
-        c << QStringLiteral("CFI_IVARI") << QStringLiteral("CFI_IVARNI") << QStringLiteral("C_CFI_IMPITC")
-          << QStringLiteral("CFI_IVARI1") << QStringLiteral("CFI_IVARI2");
-    return c;
-}
-
 } // namespace
 
 QString CodigoSiguiente(const Valor &maximo, int largo)
@@ -93,13 +71,19 @@ QString TablaInsumos(const QString &tabla)
 
 QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo, ADODB::Recordset &plantilla)
 {
-    const bool ventas = igual(tablaInsumos, "V_TA_Input_Vadoza");
-    const QStringList cuentas = columnasCuentas(ventas);
+    // Every account column of the template row is copied; the motive and the IVA condition are
+    // the new row's own.
+    const QString motivo = igual(tablaInsumos, "V_TA_Input_Vadoza") ? QStringLiteral("IdMotivoVta") : QStringLiteral("IdMotivoCpra");
+    QStringList cuentas;
     QStringList copiados;
-    for (const QString &c : cuentas)
-        copiados << literal(plantilla.Fields(c).Value().textoNoNulo());
-    const QString columnas = (ventas ? QStringLiteral("IdMotivoVta") : QStringLiteral("IdMotivoCpra"))
-                             + QStringLiteral(",CondIva,") + cuentas.join(u',');
+    for (int i = 0; i < plantilla.FieldCount(); ++i) {
+        const QString nombre = plantilla.Fields(i).Name();
+        if (nombre.compare(motivo, Qt::CaseInsensitive) == 0 || nombre.compare(QLatin1String("CondIva"), Qt::CaseInsensitive) == 0)
+            continue;
+        cuentas << nombre;
+        copiados << literal(plantilla.Fields(i).Value().textoNoNulo());
+    }
+    const QString columnas = motivo + QStringLiteral(",CondIva,") + cuentas.join(u',');
     QStringList sentencias;
     for (int iva = 1; iva <= 8; ++iva)
         sentencias << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3,%4,%5)")

@@ -36,8 +36,8 @@ QString SentenciaAlta(const QString &tabla, const QString &campoCodigo, const QS
 // The input-account table of a motive table (sales V_TA_Input_Vadoza, purchases V_TA_Input_Compras);
 // empty for any other table.
 QString TablaInsumos(const QString &tabla);
-// The eight inserts of a new motive, IVA conditions "   1" to "   8", the accounts copied from the
-// template row (nulls as empty text).
+// The eight inserts of a new motive, IVA conditions "   1" to "   8", every account column copied
+// from the template row (nulls as empty text).
 QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo, ADODB::Recordset &plantilla);
 
 struct Resultado {

@@ -268,7 +268,8 @@ TEST_F(AltaDirecta, NewMotivesGetTheirEightInputAccountRows)
     ASSERT_TRUE(alta(QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("Compra local")).ok);
     EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT CFI_IVARI2 FROM V_TA_Input_Compras WHERE IdMotivoCpra = '   1'")),
               QStringList{QString()});
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Compras WHERE CFI_IVARI2 = ''")), QStringList{QStringLiteral("8")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Compras WHERE CFI_IVARI2 = '' AND CFI_IVARI = '1.1.05'")),
+              QStringList{QStringLiteral("8")});
     ejecutar(QStringLiteral("DELETE FROM V_TA_Input_Compras"));
     ASSERT_TRUE(alta(QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("Compra exterior")).ok);
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Compras")), QStringList{QStringLiteral("0")});
