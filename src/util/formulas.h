@@ -12,8 +12,10 @@
 //
 // Names, operators and letters compare without regard to case. Numbers are read and written with
 // the regional decimal separator, and either separator is accepted on input ("1,5" and "1.5").
-// Errors are ErrorVB: a division (/ or \) by zero raises 11, so a typing error never becomes a
-// quantity of zero; an overflow raises 6.
+// Errors are ErrorVB and reach the caller: a division (/ or \) by zero raises 11, so a typing error
+// never becomes a quantity of zero; an overflow 6; a power or built-in without a value (the square
+// root of a negative) 5; a variable or function that expands into itself 28. Letters that name
+// nothing are not an error: they drop out of the number.
 
 #include <QChar>
 #include <QList>
@@ -62,7 +64,8 @@ public:
     void NewVariable(const QString &sName, const QString &sValue);
     // Expands variables and functions.
     QString ParseFormula(const QString &sF);
-    // The arithmetic core.
+    // The arithmetic core. Precedence, tightest first: %, ^, * and /, \, + and -; operators of
+    // one level group from the left (8/2*2 is 8, 2^3*2 is 16).
     QString Calcular(const QString &sF);
     // The last 1-based position at which texto holds buscado, starting no later than inicio minus
     // the length of buscado plus one (the whole text when inicio is left out); 0 when there is none.
