@@ -328,12 +328,7 @@ QString SqlBuscaConfigForm(const FilaConfigForm &k)
 
 Controles::Posicion AjustaAPantallaConfig(Controles::Posicion p, const Controles::Pantalla &pantalla)
 {
-    if (p.Left < 0 || p.Left > pantalla.Width)
-        p.Left = 0;
-    if (p.Top < 0 || p.Top > pantalla.Height)
-        p.Top = 0;
-    if (p.Width > pantalla.Width)
-        p.Width = pantalla.Width;
+    p = Controles::DentroDePantalla(p, pantalla);
     if (p.Width < MinimoFormConfig)
         p.Width = MinimoFormConfig;
     if (p.Height < MinimoFormConfig)

@@ -12,6 +12,7 @@
 // QLabel "Label"; QTabWidget "SSTab"; QGroupBox "Frame"; otherwise the Qt class name.
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <initializer_list>
 
@@ -26,6 +27,11 @@ namespace Controles {
 inline constexpr int TwipsPorPixel = 15;
 inline constexpr double aTwips(double pixeles) { return pixeles * TwipsPorPixel; }
 inline int aPixeles(double twips) { return int(twips / TwipsPorPixel + (twips >= 0 ? 0.5 : -0.5)); }
+// A control's place given in twips, in pixels.
+inline QRect RectTwips(int left, int top, int ancho, int alto)
+{
+    return {aPixeles(left), aPixeles(top), aPixeles(ancho), aPixeles(alto)};
+}
 
 // The classic type name of a control (see above); "" for no control.
 QString TipoDeControl(const QObject *control);
@@ -50,6 +56,9 @@ struct Pantalla {
     double Height = 0;
 };
 Pantalla PantallaDe(const QWidget *formulario);
+// A form's position brought onto the screen: Left and Top below 0 or beyond the screen become 0, a
+// Width beyond the screen becomes the screen's (the Height rules are the caller's).
+Posicion DentroDePantalla(Posicion p, const Pantalla &pantalla);
 
 // The form's border style: the dynamic property "BorderStyle" when set; else 4 (fixed tool window)
 // for a tool window of fixed size, 3 (fixed dialog) for a dialog of fixed size, 1 (fixed single) for

@@ -14,12 +14,6 @@
 
 namespace {
 
-QRect rectTwips(int left, int top, int ancho, int alto)
-{
-    using Controles::aPixeles;
-    return {aPixeles(left), aPixeles(top), aPixeles(ancho), aPixeles(alto)};
-}
-
 // Frame n of the animation: twelve spokes, the n-th dark and the ones before it fading.
 QPixmap cuadroAnimacion(int n, QSize tamano)
 {
@@ -63,7 +57,7 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Lbf_CtrlDisplay"));
-    setFixedSize(rectTwips(0, 0, 7845, 2790).size());
+    setFixedSize(Controles::RectTwips(0, 0, 7845, 2790).size());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -74,19 +68,19 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget *parent)
         auto *l = new QLabel(this);
         l->setObjectName(QStringLiteral("LblCtrol"));
         l->setProperty("Index", i);
-        l->setGeometry(rectTwips(0, 120 + 360 * i, 7815, 290));
+        l->setGeometry(Controles::RectTwips(0, 120 + 360 * i, 7815, 290));
         l->setAlignment(Qt::AlignCenter);
         l->setFont(fuente);
         LblCtrol << l;
     }
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rectTwips(3480, 1320, 1095, 975));
+    Image1->setGeometry(Controles::RectTwips(3480, 1320, 1095, 975));
     Image1->setAlignment(Qt::AlignCenter);
 
     CmdDisplayCancelar = new QPushButton(QStringLiteral("&Cancelar "), this);
     CmdDisplayCancelar->setObjectName(QStringLiteral("CmdDisplayCancelar"));
-    CmdDisplayCancelar->setGeometry(rectTwips(3120, 2400, 1695, 375));
+    CmdDisplayCancelar->setGeometry(Controles::RectTwips(3120, 2400, 1695, 375));
     QObject::connect(CmdDisplayCancelar, &QPushButton::clicked, this, [this] { CmdDisplayCancelar_Click(); });
 
     Timer1 = new QTimer(this);

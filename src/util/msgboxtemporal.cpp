@@ -15,12 +15,6 @@
 
 namespace {
 
-QRect rectTwips(int left, int top, int ancho, int alto)
-{
-    using Controles::aPixeles;
-    return {aPixeles(left), aPixeles(top), aPixeles(ancho), aPixeles(alto)};
-}
-
 // The general notice: a round yellow sign with an exclamation mark.
 QPixmap avisoGeneral(QSize tamano)
 {
@@ -48,11 +42,11 @@ FrmMsgBox::FrmMsgBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
 {
     setObjectName(QStringLiteral("FrmMsgBox"));
     setWindowTitle(QStringLiteral("Aviso al operador"));
-    setFixedSize(rectTwips(0, 0, 6720, 2010).size());
+    setFixedSize(Controles::RectTwips(0, 0, 6720, 2010).size());
 
     const QStyle::StandardPixmap iconos[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxInformation,
                                              QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning};
-    const QRect marco = rectTwips(120, 240, 1020, 900);
+    const QRect marco = Controles::RectTwips(120, 240, 1020, 900);
     for (int i = 0; i < 5; ++i) {
         auto *l = new QLabel(this);
         l->setObjectName(QStringLiteral("Image1"));
@@ -64,7 +58,7 @@ FrmMsgBox::FrmMsgBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     }
     LblMensaje = new QLabel(QStringLiteral("Atencion!"), this);
     LblMensaje->setObjectName(QStringLiteral("LblMensaje"));
-    LblMensaje->setGeometry(rectTwips(1440, 120, 4935, 1095));
+    LblMensaje->setGeometry(Controles::RectTwips(1440, 120, 4935, 1095));
     LblMensaje->setAlignment(Qt::AlignCenter);
     LblMensaje->setWordWrap(true);
 
@@ -72,11 +66,11 @@ FrmMsgBox::FrmMsgBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(rectTwips(1320, 1300, 5160, 40));
+    Line1->setGeometry(Controles::RectTwips(1320, 1300, 5160, 40));
 
     CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(rectTwips(2040, 1440, 3375, 495));
+    CmdAceptar->setGeometry(Controles::RectTwips(2040, 1440, 3375, 495));
     CmdAceptar->setDefault(true);
     QObject::connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
 

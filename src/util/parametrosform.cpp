@@ -93,12 +93,7 @@ std::optional<QString> BuscaEnPrm(const QByteArray &contenido, const QString &cl
 
 Controles::Posicion AjustaAPantallaPrm(Controles::Posicion p, const Controles::Pantalla &pantalla)
 {
-    if (p.Left < 0 || p.Left > pantalla.Width)
-        p.Left = 0;
-    if (p.Top < 0 || p.Top > pantalla.Height)
-        p.Top = 0;
-    if (p.Width > pantalla.Width)
-        p.Width = pantalla.Width;
+    p = Controles::DentroDePantalla(p, pantalla);
     if (p.Height > pantalla.Height)
         p.Height = pantalla.Height;
     return p;
