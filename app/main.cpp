@@ -157,9 +157,11 @@ int main(int argc, char **argv)
     capas->addWidget(titulo);
     capas->addWidget(new QLabel(QStringLiteral("Tablas de la base de datos:"), centro));
     auto *lista = new QListWidget(centro);
-    auto tablas = db.gCnn().OpenSchema(ADODB::adSchemaTables);
-    for (; !tablas->Eof(); tablas->MoveNext())
-        lista->addItem(tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto());
+    {
+        auto tablas = db.gCnn().OpenSchema(ADODB::adSchemaTables);
+        for (; !tablas->Eof(); tablas->MoveNext())
+            lista->addItem(tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto());
+    }
     capas->addWidget(lista);
     ventana.setCentralWidget(centro);
     ventana.statusBar()->showMessage(QStringLiteral("Usuario: %1   Caja: %2").arg(ModGlobal::gUsuarioLogeado, ModGlobal::gCaja));
