@@ -55,6 +55,8 @@ FhOcx::FhOcx(QWidget *parent) : QWidget(parent)
     Label2->setFont(calibri);
     Label2->adjustSize();
     Label2->move(3045 / TwipsPorPixel, 70 / TwipsPorPixel);
+    // The end box starts after the label, whatever the label's font makes its width.
+    txtFechas[1]->move(qMax(txtFechas[1]->x(), Label2->geometry().right() + 4), 0);
     setFixedSize(4695 / TwipsPorPixel, 345 / TwipsPorPixel);
 
     CmbComboFH->addItems(FhOcxReglas::Periodos());
