@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace prueba {
 
@@ -100,6 +102,32 @@ protected:
     }
     void alCambiarPropiedad(const QString &nombre) override { propiedades << nombre; }
     void alRefrescarItem(int) override { ++refrescos; }
+};
+
+// A fresh bar of type B (the plain bar or the widget) for each test, in the fixture's folder.
+template <typename B>
+class ConBarra : public ConCarpetaDeBarra {
+protected:
+    void SetUp() override
+    {
+        ConCarpetaDeBarra::SetUp();
+        barra = std::make_unique<B>();
+    }
+    void TearDown() override
+    {
+        barra.reset();
+        ConCarpetaDeBarra::TearDown();
+    }
+    // The laid-out item of the key.
+    const ItemDispuesto &de(const Disposicion &d, const char *clave) const
+    {
+        const int i = barra->BuscarItem(QString::fromLatin1(clave));
+        for (const ItemDispuesto &p : d.items)
+            if (p.indice == i)
+                return p;
+        throw std::runtime_error(clave);
+    }
+    std::unique_ptr<B> barra;
 };
 
 // Captions measured at 100 twips a character and 200 twips a line, whatever the size.

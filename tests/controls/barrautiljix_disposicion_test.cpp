@@ -8,28 +8,9 @@ using prueba::BarraDePrueba;
 
 namespace {
 
-class Disposicion_ : public prueba::ConCarpetaDeBarra {
+class Disposicion_ : public prueba::ConBarra<BarraDePrueba> {
 protected:
-    void SetUp() override
-    {
-        ConCarpetaDeBarra::SetUp();
-        barra = std::make_unique<BarraDePrueba>();
-    }
-    void TearDown() override
-    {
-        barra.reset();
-        ConCarpetaDeBarra::TearDown();
-    }
     Disposicion disponer() const { return barra->calcularDisposicion(prueba::medidaFija); }
-    const ItemDispuesto &de(const Disposicion &d, const char *clave) const
-    {
-        const int i = barra->BuscarItem(QString::fromLatin1(clave));
-        for (const ItemDispuesto &p : d.items)
-            if (p.indice == i)
-                return p;
-        throw std::runtime_error(clave);
-    }
-    std::unique_ptr<BarraDePrueba> barra;
 };
 
 TEST_F(Disposicion_, OrientationRule)

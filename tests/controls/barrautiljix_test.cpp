@@ -5,18 +5,8 @@ using prueba::BarraDePrueba;
 
 namespace {
 
-class Barra : public prueba::ConCarpetaDeBarra {
+class Barra : public prueba::ConBarra<BarraDePrueba> {
 protected:
-    void SetUp() override
-    {
-        ConCarpetaDeBarra::SetUp();
-        barra = std::make_unique<BarraDePrueba>();
-    }
-    void TearDown() override
-    {
-        barra.reset();
-        ConCarpetaDeBarra::TearDown();
-    }
     QStringList visibles() const
     {
         QStringList r;
@@ -26,7 +16,6 @@ protected:
         return r;
     }
     void tecla(std::int16_t codigo) { barra->KeyAnalisis(codigo); }
-    std::unique_ptr<BarraDePrueba> barra;
 };
 
 TEST_F(Barra, DefaultItemSet)

@@ -3,6 +3,8 @@
 #include "barra_prueba.h"
 #include "controls/utiljix.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -23,18 +25,12 @@ QPoint centro(const QRectF &twips)
     return (twips.center() / 15).toPoint();
 }
 
-class UtilJixVentana : public prueba::ConCarpetaDeBarra {
+class UtilJixVentana : public prueba::ConBarra<UtilJix> {
 protected:
     void SetUp() override
     {
-        ConCarpetaDeBarra::SetUp();
-        barra = std::make_unique<UtilJix>();
+        ConBarra::SetUp();
         barra->resize(76, 600);
-    }
-    void TearDown() override
-    {
-        barra.reset();
-        ConCarpetaDeBarra::TearDown();
     }
     QImage captura(const QString &nombre) const
     {
@@ -44,15 +40,6 @@ protected:
             imagen.save(QDir(destino).filePath(nombre + QStringLiteral(".png")));
         return imagen;
     }
-    const ItemDispuesto &de(const Disposicion &d, const char *clave) const
-    {
-        const int i = barra->BuscarItem(QString::fromLatin1(clave));
-        for (const ItemDispuesto &p : d.items)
-            if (p.indice == i)
-                return p;
-        throw std::runtime_error(clave);
-    }
-    std::unique_ptr<UtilJix> barra;
 };
 
 TEST_F(UtilJixVentana, EachStylePaintsItsColours)
@@ -133,13 +120,24 @@ TEST_F(UtilJixVentana, MouseChoosesAndHovers)
     QObject::connect(barra.get(), &UtilJix::CheckClick, [&](bool Checked, const QString &) { checks << Checked; });
     const Disposicion d = barra->disposicionActual();
 
-    QTest::mouseMove(barra.get(), centro(de(d, "GRABAR").caja));
+    const QPoint sobreGrabar = centro(de(d, "GRABAR").caja);
+    QMouseEvent mover(QEvent::MouseMove, sobreGrabar, barra->mapToGlobal(sobreGrabar), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(barra.get(), &mover);
     EXPECT_EQ(barra->indiceHover(), barra->BuscarItem(QStringLiteral("GRABAR")));
     QTest::mouseClick(barra.get(), Qt::LeftButton, {}, centro(de(d, "CONSULTAR_50").titulo));
     ASSERT_EQ(checks.size(), 1);
     EXPECT_TRUE(checks[0]);
     EXPECT_EQ(clicks, QStringList{"Consultar"});
     EXPECT_EQ(barra->itemEn(QPoint(2, 595)), -1);
+    // The checked mark is drawn in white on the item.
+    const QImage imagen = captura(QStringLiteral("utiljix_marca"));
+    const QRectF marca = de(barra->disposicionActual(), "CONSULTAR_50").figuras.at(1).rect;
+    const QPoint arriba = QPointF(marca.center().x() / 15, marca.top() / 15).toPoint();
+    bool borde = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        borde = borde || imagen.pixelColor(arriba + QPoint(0, dy)) == QColor(238, 238, 238);
+    EXPECT_TRUE(borde);
 
     std::int16_t esc = 27;
     barra->KeyAnalisis(esc);
