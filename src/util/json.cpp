@@ -5,6 +5,8 @@
 #include "platform/valor.h"
 #include "util/cstringbuilder.h"
 
+#include <optional>
+
 namespace JSON {
 
 // ---- Values and containers ----------------------------------------------------------------------
@@ -103,12 +105,8 @@ public:
 
     Nodo documento()
     {
-        saltaBlancos();
-        const QChar c = actual();
-        if (c == u'{')
-            return objeto();
-        if (c == u'[')
-            return arreglo();
+        if (std::optional<Nodo> n = contenedor())
+            return *n;
         g_textoErrores = QStringLiteral("Invalid JSON");
         return {};
     }
@@ -155,14 +153,22 @@ private:
         }
     }
 
-    Nodo valor()
+    // After blanks and comments: the object or array that starts here, if one does.
+    std::optional<Nodo> contenedor()
     {
         saltaBlancos();
-        const QChar c = actual();
-        if (c == u'{')
+        if (actual() == u'{')
             return objeto();
-        if (c == u'[')
+        if (actual() == u'[')
             return arreglo();
+        return std::nullopt;
+    }
+
+    Nodo valor()
+    {
+        if (std::optional<Nodo> n = contenedor())
+            return *n;
+        const QChar c = actual();
         if (c == u'"' || c == u'\'')
             return cadena();
         if (c == u't' || c == u'f')
@@ -172,6 +178,32 @@ private:
         return numero();
     }
 
+    // The members of an object or the elements of an array, after its opening character: blanks,
+    // the closing character, an optional comma, the end of the text, then one member read by `miembro`,
+    // which returns false when the container ends there.
+    template <typename Miembro>
+    void contenido(QChar cierre, Miembro miembro)
+    {
+        ++pos;
+        for (;;) {
+            saltaBlancos();
+            if (actual() == cierre) {
+                ++pos;
+                return;
+            }
+            if (actual() == u',') {
+                ++pos;
+                saltaBlancos();
+            }
+            if (alFinal()) {
+                agregarError(QStringLiteral("Missing '%1': ").arg(cierre) + t.right(20));
+                return;
+            }
+            if (!miembro())
+                return;
+        }
+    }
+
     Nodo objeto()
     {
         auto d = std::make_shared<Diccionario>();
@@ -179,29 +211,17 @@ private:
             agregarError(QStringLiteral("Invalid Object at position %1 : %2").arg(pos).arg(desde()));
             return d;
         }
-        ++pos;
-        for (;;) {
-            saltaBlancos();
-            if (actual() == u'}') {
-                ++pos;
-                return d;
-            }
-            if (actual() == u',') {
-                ++pos;
-                saltaBlancos();
-            }
-            if (alFinal()) {
-                agregarError(QStringLiteral("Missing '}': ") + t.right(20));
-                return d;
-            }
+        contenido(u'}', [&] {
             const QString k = clave();
             try {
                 d->Add(k, valor());
             } catch (const ErrorVB &e) {
                 agregarError(e.Description + QStringLiteral(": ") + k);
-                return d;
+                return false;
             }
-        }
+            return true;
+        });
+        return d;
     }
 
     Nodo arreglo()
@@ -211,33 +231,19 @@ private:
             agregarError(QStringLiteral("Invalid Array at position %1 : %2").arg(pos).arg(desde(20)));
             return c;
         }
-        ++pos;
-        for (;;) {
-            saltaBlancos();
-            if (actual() == u']') {
-                ++pos;
-                return c;
-            }
-            if (actual() == u',') {
-                ++pos;
-                saltaBlancos();
-            }
-            if (alFinal()) {
-                agregarError(QStringLiteral("Missing ']': ") + t.right(20));
-                return c;
-            }
+        contenido(u']', [&] {
             const qsizetype antes = pos;
             try {
                 c->Add(valor());
             } catch (const ErrorVB &e) {
                 agregarError(e.Description + QStringLiteral(": ") + desde(20));
-                return c;
+                return false;
             }
             // A word that is neither true, false nor null is not consumed (its line is written):
             // the array ends there rather than reading it again forever.
-            if (pos == antes)
-                return c;
-        }
+            return pos != antes;
+        });
+        return c;
     }
 
     // The characters before the colon; quotes toggle and are dropped, blanks dropped everywhere.
