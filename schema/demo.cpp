@@ -28,6 +28,11 @@ QString claveParaGuardar(const QString &clave)
 const char *const SistemaPrograma = "HB316LK";
 // Cash desk and business unit 1, right-aligned in four characters as codes are stored.
 const char *const CodigoUno = "   1";
+// The company, as the settings and its business unit 1 name it.
+constexpr const char *NombreEmpresa = "EMPRESA DEMO S.A.";
+constexpr const char *CuitEmpresa = "30-71234567-1";
+// The point of sale the documents of business unit 1 are numbered under.
+constexpr const char *PuntoVentaUno = "0001";
 
 struct Ajuste {
     const char *clave;
@@ -38,8 +43,8 @@ struct Ajuste {
 // off). Keys are stored trimmed and in capitals, as the settings writer stores them.
 constexpr Ajuste AjustesDeInicio[] = {
     // Company data of documents and of the status bar.
-    {"NOMBRE", "EMPRESA DEMO S.A."},
-    {"CUIT", "30-71234567-1"},
+    {"NOMBRE", NombreEmpresa},
+    {"CUIT", CuitEmpresa},
     {"CONDIVAEMPRESA", "1"},
     {"INICIOACTIVIDADES", "01/01/2020"},
     {"NROINGRESOSBRUTOS", "901-123456-7"},
@@ -78,6 +83,13 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     cn.Execute(
         QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion, UNIDADNEGOCIO) VALUES (%1, %2, %1)")
             .arg(literal(uno), literal(QStringLiteral("CAJA 1"))));
+    // Business unit 1 is the company itself: with its CUIT, its own settings (none yet) come first
+    // and the company-wide ones fill the rest.
+    cn.Execute(QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION, razon_social, Cuit, PDV) "
+                              "VALUES (%1, %2, %3, %4, %5)")
+                   .arg(literal(uno), literal(QStringLiteral("CASA CENTRAL")),
+                        literal(QString::fromLatin1(NombreEmpresa)), literal(QString::fromLatin1(CuitEmpresa)),
+                        literal(QString::fromLatin1(PuntoVentaUno))));
     tx.commit();
 }
 

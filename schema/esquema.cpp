@@ -21,6 +21,7 @@ QList<Paso> reunir()
     todos << pasosSinonimos();
     todos << pasosConsultas();
     todos << pasosBusqueda();
+    todos << pasosEmpresa();
     std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }

@@ -45,5 +45,6 @@ QList<Paso> pasosUtil();
 QList<Paso> pasosSinonimos();
 QList<Paso> pasosConsultas();
 QList<Paso> pasosBusqueda();
+QList<Paso> pasosEmpresa();
 
 } // namespace Esquema
