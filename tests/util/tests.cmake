@@ -1,5 +1,5 @@
 set(UTIL_TESTS_FORMULAS util/formulas_test.cpp)  # formula evaluator
-set(UTIL_TESTS_JSON util/cstringbuilder_test.cpp util/exportarexcel_test.cpp)      # JSON, string builder, JSON script, spreadsheet export
+set(UTIL_TESTS_JSON util/cstringbuilder_test.cpp util/exportarexcel_test.cpp util/json_test.cpp util/cjsonscript_test.cpp)      # JSON, string builder, JSON script, spreadsheet export
 kd_test(util_tests
   SOURCES
     util/errores_test.cpp
