@@ -322,19 +322,12 @@ void BarraUtilJix::SetItemCheckable(const QString &BTag, bool bCheckable)
     if (i < 0)
         return;
     const QString &k = m_items[std::size_t(i)].key;
-    if (esImpresora(k)) {
-        m_impresoraCheckable = bCheckable;
-        if (!bCheckable)
-            m_impresoraChecked = false;
-    } else if (esCompartir(k)) {
-        m_compartirCheckable = bCheckable;
-        if (!bCheckable)
-            m_compartirChecked = false;
-    } else {
-        m_items[std::size_t(i)].checkable = bCheckable;
-        if (!bCheckable)
-            m_items[std::size_t(i)].checked = false;
-    }
+    if (esImpresora(k))
+        fijarMarcable(m_impresoraCheckable, m_impresoraChecked, bCheckable);
+    else if (esCompartir(k))
+        fijarMarcable(m_compartirCheckable, m_compartirChecked, bCheckable);
+    else
+        fijarMarcable(m_items[std::size_t(i)].checkable, m_items[std::size_t(i)].checked, bCheckable);
     RefrescarItem(i);
 }
 
@@ -367,34 +360,18 @@ bool BarraUtilJix::ItemDisponible(const QString &clave) const
 
 void BarraUtilJix::KeyAnalisis(std::int16_t &KeyCode)
 {
+    static const std::pair<std::int16_t, const char *> teclas[] = {
+        {113, "GRABAR"}, {114, "NUEVO"}, {115, "REPORTE"}, {116, "CONSULTAR"}, {117, "PLANILLA"}, {121, "BORRAR"}};
     QString texto;
-    switch (KeyCode) {
-    case 27:
+    if (KeyCode == 27) {
         if (ItemDisponible(QStringLiteral("CANCELAR")))
             texto = QStringLiteral("CANCELAR");
         else if (ItemDisponible(QStringLiteral("CERRAR")))
             texto = QStringLiteral("CERRAR");
-        break;
-    case 113:
-        texto = QStringLiteral("GRABAR");
-        break;
-    case 114:
-        texto = QStringLiteral("NUEVO");
-        break;
-    case 115:
-        texto = QStringLiteral("REPORTE");
-        break;
-    case 116:
-        texto = QStringLiteral("CONSULTAR");
-        break;
-    case 117:
-        texto = QStringLiteral("PLANILLA");
-        break;
-    case 121:
-        texto = QStringLiteral("BORRAR");
-        break;
-    default:
-        return;
+    } else {
+        for (const auto &[codigo, clave] : teclas)
+            if (codigo == KeyCode)
+                texto = QString::fromLatin1(clave);
     }
     if (texto.isEmpty() || !ItemDisponible(texto))
         return;
@@ -521,49 +498,49 @@ void BarraUtilJix::GrabarVisibleItem(const QString &clave, const Valor &valor, c
 
 // ---- Layout and style properties ----------------------------------------------------------------
 
+void BarraUtilJix::disponerYAvisar(const QString &nombre)
+{
+    ReorganizarItems();
+    alCambiarPropiedad(nombre);
+}
+
 void BarraUtilJix::Enabled(const Valor &v)
 {
     m_enabled = v.CBool();
     if (!m_enabled)
         m_hover = -1;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("Enabled"));
+    disponerYAvisar(QStringLiteral("Enabled"));
 }
 
 void BarraUtilJix::fijarTitulos(bool v, const QString &nombre)
 {
     m_showCaptions = v;
-    ReorganizarItems();
-    alCambiarPropiedad(nombre);
+    disponerYAvisar(nombre);
 }
 
 void BarraUtilJix::fijarHorizontal(bool v, const QString &nombre)
 {
     m_horizontal = v;
     m_autoOrientacion = false;
-    ReorganizarItems();
-    alCambiarPropiedad(nombre);
+    disponerYAvisar(nombre);
 }
 
 void BarraUtilJix::AutoOrientacion(bool v)
 {
     m_autoOrientacion = v;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("AutoOrientacion"));
+    disponerYAvisar(QStringLiteral("AutoOrientacion"));
 }
 
 void BarraUtilJix::ItemHeight(float v)
 {
     m_itemHeight = std::max(480.0f, v);
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("ItemHeight"));
+    disponerYAvisar(QStringLiteral("ItemHeight"));
 }
 
 void BarraUtilJix::fijarSeparacion(float v, const QString &nombre)
 {
     m_itemGap = std::max(-300.0f, v);
-    ReorganizarItems();
-    alCambiarPropiedad(nombre);
+    disponerYAvisar(nombre);
 }
 
 void BarraUtilJix::SeparacionBotones(float v)
@@ -575,8 +552,7 @@ void BarraUtilJix::SeparacionBotones(float v)
 void BarraUtilJix::TopOffset(float v)
 {
     m_topOffset = v;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("TopOffset"));
+    disponerYAvisar(QStringLiteral("TopOffset"));
 }
 
 void BarraUtilJix::TopBotones(float v)
@@ -588,15 +564,13 @@ void BarraUtilJix::TopBotones(float v)
 void BarraUtilJix::GroupGap(float v)
 {
     m_groupGap = std::max(0.0f, v);
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("GroupGap"));
+    disponerYAvisar(QStringLiteral("GroupGap"));
 }
 
 void BarraUtilJix::fijarCorteDeGrupo(const QString &v, const QString &nombre)
 {
     m_groupBreakAfterTag = v.trimmed().toUpper();
-    ReorganizarItems();
-    alCambiarPropiedad(nombre);
+    disponerYAvisar(nombre);
 }
 
 void BarraUtilJix::IconSize(float v)
@@ -606,16 +580,14 @@ void BarraUtilJix::IconSize(float v)
     m_iconSize = v;
     const std::int16_t px = TwipsAPixeles(v);
     m_iconPx = px > 0 ? px : std::int16_t(42);
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("IconSize"));
+    disponerYAvisar(QStringLiteral("IconSize"));
 }
 
 void BarraUtilJix::IconPx(std::int16_t v)
 {
     m_iconPx = v > 0 ? v : std::int16_t(42);
     m_iconSize = PixelesATwips(m_iconPx);
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("IconPx"));
+    disponerYAvisar(QStringLiteral("IconPx"));
 }
 
 void BarraUtilJix::TamanoIcono(std::int16_t v)
@@ -656,8 +628,7 @@ void BarraUtilJix::EstiloVSCode(bool v)
     m_estiloVSCode = v;
     if (v)
         AplicarEstiloVSCode(m_showCaptions, m_iconPx);
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("EstiloVSCode"));
+    disponerYAvisar(QStringLiteral("EstiloVSCode"));
 }
 
 void BarraUtilJix::Estilo(std::int16_t v)
@@ -676,31 +647,32 @@ void BarraUtilJix::NormalBackColor(ColorVB v)
 {
     m_normalBackColor = v;
     m_sombraNormal = AjustarColor(v, -16);
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("NormalBackColor"));
+    disponerYAvisar(QStringLiteral("NormalBackColor"));
 }
 
 void BarraUtilJix::ActiveBackColor(ColorVB v)
 {
     m_activeBackColor = v;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("ActiveBackColor"));
+    disponerYAvisar(QStringLiteral("ActiveBackColor"));
 }
 
 void BarraUtilJix::ActiveBarColor(ColorVB v)
 {
     m_activeBarColor = v;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("ActiveBarColor"));
+    disponerYAvisar(QStringLiteral("ActiveBarColor"));
+}
+
+void BarraUtilJix::fijarMarcable(bool &marcable, bool &marcado, bool v)
+{
+    marcable = v;
+    if (!v)
+        marcado = false;
 }
 
 void BarraUtilJix::ImpresoraCheckable(bool v)
 {
-    m_impresoraCheckable = v;
-    if (!v)
-        m_impresoraChecked = false;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("ImpresoraCheckable"));
+    fijarMarcable(m_impresoraCheckable, m_impresoraChecked, v);
+    disponerYAvisar(QStringLiteral("ImpresoraCheckable"));
 }
 
 void BarraUtilJix::ImpresoraChecked(bool v)
@@ -708,17 +680,13 @@ void BarraUtilJix::ImpresoraChecked(bool v)
     if (!m_impresoraCheckable)
         return;
     m_impresoraChecked = v;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("ImpresoraChecked"));
+    disponerYAvisar(QStringLiteral("ImpresoraChecked"));
 }
 
 void BarraUtilJix::CompartirCheckable(bool v)
 {
-    m_compartirCheckable = v;
-    if (!v)
-        m_compartirChecked = false;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("CompartirCheckable"));
+    fijarMarcable(m_compartirCheckable, m_compartirChecked, v);
+    disponerYAvisar(QStringLiteral("CompartirCheckable"));
 }
 
 void BarraUtilJix::CompartirChecked(bool v)
@@ -726,8 +694,7 @@ void BarraUtilJix::CompartirChecked(bool v)
     if (!m_compartirCheckable)
         return;
     m_compartirChecked = v;
-    ReorganizarItems();
-    alCambiarPropiedad(QStringLiteral("CompartirChecked"));
+    disponerYAvisar(QStringLiteral("CompartirChecked"));
 }
 
 // ---- Styles -------------------------------------------------------------------------------------

@@ -351,6 +351,10 @@ private:
     void AplicarFuenteTitulos();
     void fijarColores(ColorVB normal, ColorVB activo, ColorVB barra);
 
+    // A property write that lays the bar out, then its notification.
+    void disponerYAvisar(const QString &nombre);
+    // A checkable flag; clearing it clears its checked flag too.
+    static void fijarMarcable(bool &marcable, bool &marcado, bool v);
     void fijarTitulos(bool v, const QString &nombre);
     void fijarHorizontal(bool v, const QString &nombre);
     void fijarSeparacion(float v, const QString &nombre);
