@@ -1,0 +1,86 @@
+#pragma once
+// The two lookup windows as the lookup class drives them: the list lookup form Lib_FrmCons3 and the
+// tree lookup form Lib_FrmCons3Tree. The class fills their public members, shows them modally and
+// reads the operator's choice back; the windows themselves live in lookup_ui, which installs their
+// factories here, so the class and its query builders need no widgets (tests install scripted
+// stand-ins that pick a row the way an operator would).
+
+#include "platform/valor.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+// A collection of the lookups: an ordered list of values, or nothing (a null pointer). Collections
+// are shared the way the callers share them: a caller that keeps a pointer sees what the lookup
+// adds or removes.
+using Coleccion = QList<Valor>;
+using RefColeccion = std::shared_ptr<Coleccion>;
+
+inline RefColeccion nuevaColeccion()
+{
+    return std::make_shared<Coleccion>();
+}
+
+// The list lookup form. OK and Cancel only hide it: it keeps its results in ValorDevuelto, Valores
+// and Cantidades until the lookup class unloads it.
+class FormularioConsultaLista {
+public:
+    virtual ~FormularioConsultaLista() = default;
+
+    Valor StkNivel1; // colours of article rows at the four stock levels
+    Valor StkNivel2;
+    Valor StkNivel3;
+    Valor StkNivel4;
+    QString MuestraStock;            // "SI" turns the stock colours on
+    bool CfgUsaConsultaLIKE = false; // F5 narrows with a contains-pattern (else starts-with)
+    bool OrdenarPorLwv = true;       // the list sorts its rows itself
+    QString FiltroInicial;           // text put into the first search field after loading
+    QString CampoBusqueda;
+    QString sql;                     // the query the form runs through the main database object
+    QString gConnString;
+    QString CampoDevuelto;           // caption of the column whose value is returned
+    bool CheckBoxes = false;         // rows carry check boxes; OK returns every checked row
+    bool UsaCantidades = false;      // the quantity keys work
+    QString ValoresDefault;          // values checked when the form loads (check mode)
+    RefColeccion CmpsDevueltos;      // captions of further columns returned (single choice)
+    RefColeccion Valores;            // the returned values; nothing after Cancel
+    RefColeccion Cantidades;         // created empty at every load
+    Valor ValorDevuelto;             // the single choice; "" after Cancel
+
+    // Unchecks every row of the list. Touching the list loads the form first, which runs the query.
+    virtual void DesmarcarTodos() = 0;
+    // Loads the form when it is not loaded and runs it modally until OK or Cancel hides it.
+    virtual void MostrarModal() = 0;
+    // Unloads the form (the column widths are saved, the list emptied). Destroying it follows.
+    virtual void Descargar() {}
+};
+
+// The tree lookup form.
+class FormularioConsultaArbol {
+public:
+    virtual ~FormularioConsultaArbol() = default;
+
+    QString sql;
+    QString CampoDevuelto;
+    bool CheckBoxes = false;
+    Valor ValorDevuelto;
+    RefColeccion Valores;
+
+    virtual void MostrarModal() = 0;
+    virtual void Descargar() {}
+};
+
+namespace VentanasConsulta {
+
+// Each factory creates a fresh form for one lookup (not loaded yet). Installing one returns the one
+// installed before, so a test can put it back. With none installed the lookup cannot ask the
+// operator: it ends as if the operator had cancelled, and says so on the standard error.
+using FabricaLista = std::function<std::unique_ptr<FormularioConsultaLista>()>;
+using FabricaArbol = std::function<std::unique_ptr<FormularioConsultaArbol>()>;
+FabricaLista fijarFabricaLista(FabricaLista fabrica);
+FabricaArbol fijarFabricaArbol(FabricaArbol fabrica);
+std::unique_ptr<FormularioConsultaLista> crearLista();
+std::unique_ptr<FormularioConsultaArbol> crearArbol();
+
+} // namespace VentanasConsulta
