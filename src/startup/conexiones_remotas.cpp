@@ -1,22 +1,73 @@
-// The statistics connection.
+// The statistics connection and the remote connection.
 
 #include "startup/conexiones_remotas.h"
 
 #include "db/db_dll.h"
+#include "platform/secretos.h"
+#include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/configuracion.h"
+#include "startup/replica.h"
+#include "util/errores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 namespace ModGlobal {
 
 std::int16_t gTimeOut = 0;
+QString gServidorRemoto;
+QString gBaseDatosRemota;
+QString gUsuarioRemoto;
+QString gClaveRemota;
 
 namespace {
-const QString BaseEstadisticas = QStringLiteral("KD_ESTADISTICAS");
+const QString BaseEstadisticasPorDefecto = QStringLiteral("KD_ESTADISTICAS");
 constexpr std::int16_t TimeOutPorDefecto = 45;
+constexpr int TimeOutRemoto = 360;
+QString g_baseEstadisticas;
+ConfiguracionRemota g_remota;
+EditoresMaestros g_editores;
 } // namespace
+
+void fijarBaseEstadisticas(const QString &nombre)
+{
+    g_baseEstadisticas = nombre;
+}
+
+QString baseEstadisticas()
+{
+    return g_baseEstadisticas.isEmpty() ? BaseEstadisticasPorDefecto : g_baseEstadisticas;
+}
+
+void fijarConfiguracionRemota(const ConfiguracionRemota &configuracion)
+{
+    g_remota = configuracion;
+}
+
+const ConfiguracionRemota &configuracionRemota()
+{
+    return g_remota;
+}
+
+void fijarEditoresMaestros(const EditoresMaestros &editores)
+{
+    g_editores = editores;
+}
+
+void reiniciarConexionesRemotas()
+{
+    gServidorRemoto.clear();
+    gBaseDatosRemota.clear();
+    gUsuarioRemoto.clear();
+    gClaveRemota.clear();
+    g_baseEstadisticas.clear();
+    g_remota = {};
+    g_editores = {};
+}
 
 void ConectaBaseEstadisticas()
 {
@@ -30,6 +81,7 @@ void ConectaBaseEstadisticas()
     const LoginInstalacion &login = loginInstalacion();
     est.gProveedor = DB_Dll::pSQLOLEDB();
     est.gServidor = gDB_Dll().gServidor;
+    const QString BaseEstadisticas = baseEstadisticas();
     est.gDBName = BaseEstadisticas;
     est.gUsuario = login.usuarioEstadisticas;
     est.gUserPassWord = login.claveEstadisticas;
@@ -51,6 +103,126 @@ void ConectaBaseEstadisticas()
                    true);
         gTimeOut = TimeOutPorDefecto;
     }
+}
+
+} // namespace ModGlobal
+
+namespace ModGlobal {
+
+namespace {
+
+// One remote setting of the statistics database: its trimmed value, or the default written in its
+// place when it is blank. A password is kept enciphered: a clear one is written back enciphered.
+QString ajusteRemoto(const QString &clave, const QString &defecto, bool secreto)
+{
+    const QString valor = CfgKD(clave).trimmed();
+    auto grabar = [&](const QString &texto) {
+        GrabaCfgKD(clave, Valor(texto), QString(), false, QStringLiteral("DATOS"), true);
+    };
+    if (valor.isEmpty()) {
+        grabar(secreto && !defecto.isEmpty() ? ToziJix2::CifraValor(defecto) : defecto);
+        return defecto;
+    }
+    bool enClaro = false;
+    const QString usado = ModGruposEmp::LeeSecretoGuardado(valor, &enClaro);
+    if (secreto && enClaro)
+        grabar(ToziJix2::CifraValor(usado));
+    return usado;
+}
+
+// gDB_DllRemota() set to a server and opened without a dialog or a message.
+bool abrirRemota(const QString &servidor, const QString &base, const QString &usuario, const QString &clave)
+{
+    DB_Dll &remota = gDB_DllRemota();
+    remota.gProveedor = DB_Dll::pSQLOLEDB();
+    remota.gServidor = NombreServidor(servidor.trimmed());
+    remota.gDBName = base.trimmed();
+    remota.gUsuario = usuario.trimmed();
+    remota.gUserPassWord = clave.trimmed();
+    QCoreApplication::processEvents();
+    remota.OpenServerADODB(false, ADODB::adUseClient, QString(), true, false);
+    if (!remota.gOpenFlag)
+        return false;
+    remota.gCnn().setDefaultDatabase(remota.gDBName);
+    remota.gCnn().setCommandTimeout(TimeOutRemoto);
+    return true;
+}
+
+// A statement on the row of the point of sale in V_TA_TPV of the main database.
+void marcarPuntoDeVenta(const QString &codigo, const QString &asignaciones)
+{
+    QString sql = QStringLiteral("UPDATE V_TA_TPV SET ") + asignaciones + QStringLiteral(" WHERE CODIGO = ")
+                  + DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo)));
+    long n = 0;
+    gDB_Dll().EjecutaConsultaSQL(sql, n);
+}
+
+} // namespace
+
+bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QString &Usuario,
+                        const QString &PassWord, const QString &CodigoTPV, const QString &Puerto, bool)
+{
+    if (ToziJix2::ValorNoNulo(Valor(Puerto)).textoNoNulo().trimmed() == u"3306")
+        return false;
+    // Error 3704 (a closed object) goes on with the next step; any other asks Retry or Cancel.
+    Trampa t(QStringLiteral("Conexion Base Remota"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
+        if (e.Number == ADODB::Errores::ObjetoCerrado)
+            return vbIgnore;
+        return ManejaError(e, vbRetryCancel, rutina);
+    });
+    bool abierta = false;
+    t.paso([&] {
+        if (gDB_DllRemota().gOpenFlag)
+            gDB_DllRemota().gCnn().Close();
+    });
+    if (Servidor.isEmpty()) {
+        const ConfiguracionRemota &conf = configuracionRemota();
+        for (const QString &sufijo : {QString(), QStringLiteral("1")}) {
+            QString servidor, base, usuario, clave;
+            t.paso([&] {
+                servidor = ajusteRemoto(QStringLiteral("grServer") + sufijo, sufijo.isEmpty() ? conf.servidor1 : conf.servidor2,
+                                        false);
+            });
+            t.paso([&] { base = ajusteRemoto(QStringLiteral("grdbname") + sufijo, QStringLiteral("ESTADISTICAS"), false); });
+            t.paso([&] { usuario = ajusteRemoto(QStringLiteral("gruser") + sufijo, conf.usuario, false); });
+            t.paso([&] { clave = ajusteRemoto(QStringLiteral("grpass") + sufijo, conf.clave, true); });
+            t.paso([&] { abierta = abrirRemota(servidor, base, usuario, clave); });
+            if (t.abandonada())
+                return false;
+            if (abierta) {
+                gServidorRemoto = servidor;
+                gBaseDatosRemota = base;
+                gUsuarioRemoto = usuario;
+                gClaveRemota = clave;
+                return true;
+            }
+        }
+        return false;
+    }
+    t.paso([&] { abierta = abrirRemota(Servidor, DbName, Usuario, PassWord); });
+    if (t.abandonada())
+        return false;
+    if (CodigoTPV.isEmpty())
+        return abierta;
+    if (abierta) {
+        t.paso([&] { marcarPuntoDeVenta(CodigoTPV, QStringLiteral("CONECTADO = 1")); });
+        return !t.abandonada();
+    }
+    t.paso([&] {
+        marcarPuntoDeVenta(CodigoTPV, QStringLiteral("CONECTADO = 0, ULTIMA_DETECCION = ")
+                                          + DB_Dll::SQLValue(Valor(FechaServidor())));
+    });
+    const QString programa = ToziJix2::NombreEjecutable();
+    QString pendientes;
+    if (g_editores.clientes.contains(programa, Qt::CaseInsensitive))
+        pendientes = QStringLiteral("PEND_CLIENTES = 1, PEND_PROVEEDORES = 1");
+    else if (g_editores.tablas.contains(programa, Qt::CaseInsensitive))
+        pendientes = QStringLiteral("PEND_TABLAS = 1");
+    else if (g_editores.articulos.contains(programa, Qt::CaseInsensitive))
+        pendientes = QStringLiteral("PEND_ARTICULOS = 1, PEND_PRECIOS = 1");
+    if (!pendientes.isEmpty())
+        t.paso([&] { marcarPuntoDeVenta(CodigoTPV, pendientes); });
+    return false;
 }
 
 } // namespace ModGlobal

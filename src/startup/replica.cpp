@@ -1,0 +1,375 @@
+// The master-data replay on the points of sale and the group companies.
+
+#include "startup/replica.h"
+
+#include "db/db_dll.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "startup/arranque.h"
+#include "startup/conexiones_remotas.h"
+#include "startup/configuracion.h"
+#include "util/acciones.h"
+#include "util/avisoprogreso.h"
+#include "util/errores.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <QCoreApplication>
+
+namespace ModGruposEmp {
+
+namespace {
+
+const QString Rutina = QStringLiteral("ActualizaGEmpresas");
+
+// The list of points of sale; every call opens it again and leaves it open.
+ADODB::Recordset &listaPuntosDeVenta()
+{
+    static ADODB::Recordset rs;
+    return rs;
+}
+
+// The exception flag of V_TA_TPV that covers a table; "" for TA_CONFIGURACION (every point of sale
+// receives it); nullopt for a table of no family (no point of sale receives it).
+std::optional<QString> banderaFamilia(const QString &tabla)
+{
+    static const QList<QPair<QString, QStringList>> familias = {
+        {QStringLiteral("OL_ExceptoArticulos"),
+         {QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("V_MA_INSUMOS"), QStringLiteral("S_TA_EQUIV"),
+          QStringLiteral("V_MA_ARTCATREL")}},
+        {QStringLiteral("OL_ExceptoPrecios"),
+         {QStringLiteral("V_MA_PRECIOS"), QStringLiteral("V_MA_PRECIOSCAB"), QStringLiteral("V_MA_Precios_Borrador")}},
+        {QStringLiteral("OL_ExceptoCuentas"),
+         {QStringLiteral("MA_CUENTAS"), QStringLiteral("VT_CLIENTES"), QStringLiteral("VT_PROVEEDORES"),
+          QStringLiteral("MA_CUENTASADIC"), QStringLiteral("MA_CLAVEPIN")}},
+        {QStringLiteral("OL_ExceptoTablas"),
+         {QStringLiteral("TA_CCOSTO"), QStringLiteral("TA_CONDIVA"), QStringLiteral("TA_CUENTASIVA"),
+          QStringLiteral("TA_ESTADOS"), QStringLiteral("TA_MONEDAS"), QStringLiteral("TA_PAISES"),
+          QStringLiteral("TA_TAREAS"), QStringLiteral("TA_TIPODOCUMENTO"), QStringLiteral("TA_TIPOVEHICULO"),
+          QStringLiteral("TA_USUARIOS"), QStringLiteral("V_TA_BANCOS"), QStringLiteral("V_TA_CAJAS"),
+          QStringLiteral("V_TA_CATEGORIA"), QStringLiteral("V_TA_COLORES"), QStringLiteral("V_TA_CPRA_VTA"),
+          QStringLiteral("V_TA_CPRA_VTADIAS"), QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("V_TA_FAMILIAS"),
+          QStringLiteral("V_TA_INPUT_COMPRAS"), QStringLiteral("V_TA_INPUT_VADOZA"), QStringLiteral("V_TA_MOTIVOCPRA"),
+          QStringLiteral("V_TA_MOTIVOVTA"), QStringLiteral("V_TA_MOTIVOSTOCK"), QStringLiteral("V_TA_PERCEPCION"),
+          QStringLiteral("V_TA_ORIGEN"), QStringLiteral("V_TA_RUBROS"), QStringLiteral("V_TA_STATUS"),
+          QStringLiteral("V_TA_TAREAS"), QStringLiteral("V_TA_TECNICOS"), QStringLiteral("V_TA_UNIDAD"),
+          QStringLiteral("V_TA_UNIDADNEGOCIO"), QStringLiteral("V_TA_VENDEDORES")}},
+    };
+    for (const auto &[bandera, tablas] : familias)
+        if (tablas.contains(tabla, Qt::CaseInsensitive))
+            return bandera;
+    if (tabla.compare(u"TA_CONFIGURACION", Qt::CaseInsensitive) == 0)
+        return QString();
+    return std::nullopt;
+}
+
+// The tables an update of a target reads without their shared synonym.
+QString tablaDestino(const QString &tabla)
+{
+    static const QStringList propias = {QStringLiteral("MA_CUENTAS"), QStringLiteral("V_TA_DEPOSITO"),
+                                        QStringLiteral("MV_ASIENTOS"), QStringLiteral("V_TA_FAMILIAS"),
+                                        QStringLiteral("V_TA_CAJAS")};
+    return propias.contains(tabla, Qt::CaseInsensitive) ? QStringLiteral("@admin_") + tabla : tabla;
+}
+
+// A value of a source column as an SQL literal, by the column's type class. An insert writes a null
+// as Null; an update reads it as empty text (a number column gets Null). Numbers are written with
+// "." as decimal point; a number column that holds no number (a loose SQLite value) goes through the
+// amount form, so no text of a row ever becomes SQL syntax.
+QString literal(const Valor &valor, int tipo, bool actualizacion)
+{
+    const bool numero = tipo == ADODB::adInteger || tipo == ADODB::adDouble || tipo == ADODB::adCurrency;
+    if (valor.esNull() && (!actualizacion || numero))
+        return QStringLiteral("Null");
+    const Valor v = ToziJix2::ValorNoNulo(valor);
+    if (numero)
+        return v.esNumerico() ? DB_Dll::SQLValue(v, QString()) : DB_Dll::SQLValue(v, QStringLiteral("@"));
+    if (tipo == ADODB::adBoolean) {
+        const QString texto = v.textoNoNulo();
+        return !texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return DB_Dll::SQLValue(v);
+}
+
+// The condition of a request: Condicion (with its own WHERE, or given one), then the key values.
+QString condicionPedida(const QString &condicion, const CamposClave &claves, const std::array<QString, 6> &valores)
+{
+    QString r;
+    if (!condicion.isEmpty())
+        r = condicion.contains(QStringLiteral("WHERE "), Qt::CaseInsensitive) ? condicion : QStringLiteral(" WHERE ") + condicion;
+    for (size_t n = 0; n < valores.size(); ++n) {
+        if (valores[n].isEmpty() || claves[n].isEmpty())
+            continue;
+        r += (r.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + claves[n] + QStringLiteral(" = ") + valores[n];
+    }
+    return r;
+}
+
+// What serving one target needs.
+struct Destino {
+    QString tipos; // operation flags: insert, update, delete
+    QString servidor;
+    QString base;
+    QString usuario;
+    QString clave;
+};
+
+class Replica {
+public:
+    Replica(const QString &tabla, std::int32_t operacion, const QString &condicion)
+        : m_tabla(tabla), m_operacion(operacion), m_condicion(condicion), m_trampa(Rutina)
+    {
+    }
+
+    ModGlobal::Trampa &trampa() { return m_trampa; }
+
+    void servir(Destino d)
+    {
+        ModGlobal::Trampa &t = m_trampa;
+        t.paso([&] { ConectaServidorGrupo(d.servidor, d.base, d.usuario, d.clave); });
+        t.paso([&] { m_claves = ObtieneCamposClave(m_tabla); });
+        t.paso([&] {
+            QString tipos;
+            m_columnas = VerificaCampos(m_tabla, gDB_DllGrupo(), QStringLiteral("ID"), QStringLiteral("IMAGEN"),
+                                        QStringLiteral("TRANSMISION"), QStringLiteral("RECEPCION"), false, tipos,
+                                        QStringLiteral("OBSERVACIONES"));
+        });
+        m_tipos = d.tipos;
+        if (m_operacion == 1 || m_operacion == 2)
+            escribir();
+        else if (m_operacion == 3 && permite(2))
+            t.paso([&] {
+                ejecutarEnDestino(QStringLiteral("DELETE ") + m_tabla + m_condicion);
+            });
+    }
+
+private:
+    bool permite(int posicion) const { return m_tipos.mid(posicion, 1) == u"1"; }
+
+    // The condition that finds one source row on a target: its own key values. A table whose key
+    // columns the source lacks is found by the request's condition.
+    QString condicionFila(ADODB::Recordset &fuente) const
+    {
+        QStringList partes;
+        for (size_t n = 0; n < 6; ++n) {
+            const QString campo = m_claves[n];
+            if (campo.isEmpty())
+                continue;
+            const int i = fuente.indiceCampo(DB_Dll::StripBrackets(campo));
+            if (i < 0)
+                return m_condicion;
+            const Valor v = fuente.Fields(i).Value();
+            partes << campo + (v.esNull() ? QStringLiteral(" IS NULL")
+                                          : QStringLiteral(" = ") + literal(v, fuente.Fields(i).Type(), false));
+        }
+        return partes.isEmpty() ? m_condicion : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+    }
+
+    // E: every source row the request selects, inserted where the target lacks it and updated where
+    // the target has it.
+    void escribir()
+    {
+        ModGlobal::Trampa &t = m_trampa;
+        if (!permite(0) && !permite(1))
+            return;
+        auto fuente = std::make_shared<ADODB::Recordset>();
+        QString sql = QStringLiteral("SELECT * FROM  ") + m_tabla + m_condicion;
+        t.paso([&] { gDB_Dll().AbrirRecordset(sql, *fuente); });
+        // A table without key columns of its own is found on the target by the request's condition:
+        // when the target has no row there, every source row is inserted; otherwise the first source
+        // row updates the first row found.
+        bool sinClave = false;
+        bool insertarResto = false;
+        while (!t.abandonada() && fuente->State() == ADODB::adStateOpen && !fuente->Eof()) {
+            QCoreApplication::processEvents();
+            bool hallado = false;
+            auto destino = std::make_shared<ADODB::Recordset>();
+            QString condicion = m_condicion;
+            if (!insertarResto) {
+                t.paso([&] {
+                    condicion = condicionFila(*fuente);
+                    sinClave = condicion == m_condicion;
+                });
+                QString busqueda = QStringLiteral("SELECT * FROM ") + tablaDestino(m_tabla) + condicion;
+                if (!t.paso([&] {
+                        gDB_DllGrupo().AbrirRecordset(busqueda, *destino);
+                        hallado = !destino->Eof();
+                    }))
+                    break;
+            }
+            bool ok = true;
+            if (!hallado && permite(0))
+                t.paso([&] { ok = insertar(*fuente); });
+            else if (hallado && permite(1))
+                t.paso([&] { ok = actualizar(*fuente, *destino, condicion); });
+            if (destino->State() == ADODB::adStateOpen)
+                t.paso([&] { gDB_DllGrupo().CierraRecordset(*destino); });
+            if (!ok || (sinClave && hallado))
+                break; // a refusal was reported: the next target is served
+            insertarResto = sinClave;
+            if (!t.paso([&] { fuente->MoveNext(); }))
+                break;
+        }
+        t.paso([&] { gDB_Dll().CierraRecordset(*fuente); });
+    }
+
+    // E1: the target table's columns of the source row. False when the target refused it.
+    bool insertar(ADODB::Recordset &fuente)
+    {
+        if (m_columnas.isEmpty())
+            return true;
+        QStringList valores;
+        for (const QString &c : m_columnas.split(u',')) {
+            ADODB::Field f = fuente.Fields(c);
+            valores << literal(f.Value(), f.Type(), false);
+        }
+        QString sql = QStringLiteral("INSERT INTO ") + m_tabla + u'(' + m_columnas + QStringLiteral(") ")
+                      + QStringLiteral(" VALUES (") + valores.join(u',') + u')';
+        long n = 0;
+        gDB_DllGrupo().EjecutaConsultaSQL(sql, n);
+        ADODB::ErrorsCollection &errores = gDB_DllGrupo().gCnn().Errors();
+        if (errores.vacia())
+            return true;
+        AvisosProgreso::actual().CartelCerrar();
+        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + errores.Item(0).Description, vbInformation,
+                         QStringLiteral("Atencion"));
+        return false;
+    }
+
+    // E2: the columns whose value differs (compared exactly, a null read as empty text).
+    bool actualizar(ADODB::Recordset &fuente, ADODB::Recordset &destino, const QString &condicion)
+    {
+        static const QStringList nunca = {QStringLiteral("ID"), QStringLiteral("IMAGE"), QStringLiteral("OBSERVACIONES"),
+                                          QStringLiteral("DescripcionAdicional")};
+        QStringList asignaciones;
+        for (int i = 0; i < destino.FieldCount(); ++i) {
+            const QString nombre = destino.Fields(i).Name();
+            if (nunca.contains(nombre, Qt::CaseInsensitive))
+                continue;
+            ADODB::Field f = fuente.Fields(nombre);
+            if (destino.Fields(i).Value().textoNoNulo() == f.Value().textoNoNulo())
+                continue;
+            asignaciones << nombre + u'=' + literal(f.Value(), f.Type(), true);
+        }
+        if (asignaciones.isEmpty())
+            return true;
+        return ejecutarEnDestino(QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ")
+                                 + asignaciones.join(QStringLiteral("  , ")) + condicion);
+    }
+
+    // An update or delete on the target; a refusal is recorded in AUX_ERR and shown (H).
+    bool ejecutarEnDestino(QString sql)
+    {
+        DB_Dll &grupo = gDB_DllGrupo();
+        long n = 0;
+        grupo.EjecutaConsultaSQL(sql, n);
+        ADODB::ErrorsCollection &errores = grupo.gCnn().Errors();
+        if (errores.vacia())
+            return true;
+        const ADODB::Error e = errores.Item(0);
+        ModGlobal::RegistraErrorAuxErr(sql, ToziJix2::NombreEjecutable() + u'/' + grupo.gServidor,
+                                       std::int32_t(e.NativeError), e.Description);
+        AvisosProgreso::actual().CartelCerrar();
+        Dialogos::MsgBox(e.Description + QStringLiteral("\r\nNo se pudo actualizar la base de datos ") + grupo.gDBName
+                             + QStringLiteral(" Server: ") + grupo.gServidor,
+                         vbCritical, QStringLiteral("Atención"));
+        return false;
+    }
+
+    QString m_tabla;
+    std::int32_t m_operacion;
+    QString m_condicion;
+    ModGlobal::Trampa m_trampa;
+    CamposClave m_claves;
+    QString m_columnas;
+    QString m_tipos;
+};
+
+// The login values of a point of sale's row; a clear password is written back enciphered.
+QString clavePuntoDeVenta(const QString &codigo, const QString &guardada)
+{
+    bool enClaro = false;
+    const QString clave = LeeSecretoGuardado(guardada, &enClaro);
+    if (enClaro) {
+        QString sql = QStringLiteral("UPDATE V_TA_TPV SET PassWord = ") + DB_Dll::SQLValue(Valor(ToziJix2::CifraValor(clave)))
+                      + QStringLiteral(" WHERE CODIGO = ") + DB_Dll::SQLValue(Valor(codigo));
+        long n = 0;
+        gDB_Dll().EjecutaConsultaSQL(sql, n);
+    }
+    return clave;
+}
+
+// The group server's password setting; a clear value is written back enciphered.
+QString claveGrupo()
+{
+    const QString clave = QString::fromLatin1(ClaveGrupoPassword);
+    bool enClaro = false;
+    const QString valor = LeeSecretoGuardado(ModGlobal::Cfg(clave).trimmed(), &enClaro);
+    if (enClaro)
+        ModGlobal::GrabaDfg(clave, Valor(ToziJix2::CifraValor(valor)));
+    return valor;
+}
+
+} // namespace
+
+void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &ValorClave1, const QString &ValorClave2,
+                        const QString &ValorClave3, const QString &ValorClave4, const QString &ValorClave5,
+                        const QString &ValorClave6, const QString &Condicion, const QString &, bool)
+{
+    Tabla = SinMarcaAdmin(Tabla);
+    const QString condicion = condicionPedida(Condicion, ObtieneCamposClave(Tabla),
+                                              {ValorClave1, ValorClave2, ValorClave3, ValorClave4, ValorClave5, ValorClave6});
+    if (condicion.isEmpty() && Operacion >= 1 && Operacion <= 3) {
+        // It would write over, or delete, every row of the table on every target.
+        ModGlobal::ManejaError(ErrorVB(5,
+                                       QStringLiteral("No se replicó el cambio de la tabla %1: no se indicó su clave ni una "
+                                                      "condición, y se habría aplicado a todas sus filas.")
+                                           .arg(Tabla),
+                                       Rutina),
+                               vbOKOnly + vbExclamation, Rutina);
+        return;
+    }
+    Replica replica(Tabla, Operacion, condicion);
+    ModGlobal::Trampa &t = replica.trampa();
+    ADODB::Recordset &lista = listaPuntosDeVenta();
+    QString sql = QStringLiteral("SELECT * FROM V_TA_TPV  with(nolock)  WHERE INTERNET = 0 AND BAJA = 0 ORDER BY CODIGO ");
+    t.paso([&] { gDB_Dll().AbrirRecordset(sql, lista); });
+    const std::optional<QString> bandera = banderaFamilia(Tabla);
+    while (!t.abandonada() && lista.State() == ADODB::adStateOpen && !lista.Eof()) {
+        t.paso([&] {
+            auto texto = [&](const char *campo) { return lista.Fields(QString::fromLatin1(campo)).Value().textoNoNulo(); };
+            if (!bandera || (!bandera->isEmpty() && lista.Fields(*bandera).Value().esNull() == false
+                             && lista.Fields(*bandera).Value().CBool()))
+                return;
+            const QString codigo = texto("CODIGO");
+            const QString servidor = texto("Server");
+            const QString base = texto("Dbname");
+            const QString usuario = LeeSecretoGuardado(texto("Usuario"));
+            const QString clave = clavePuntoDeVenta(codigo, texto("PassWord"));
+            if (!ModGlobal::ConexionBaseRemota(servidor, base, usuario, clave, codigo, QString(), true)) {
+                Dialogos::MsgBox(QStringLiteral("No se pudo conectar al Punto de ventas ") + texto("Descripcion"),
+                                 vbInformation, QStringLiteral("Aviso al operador"));
+                return;
+            }
+            gDB_DllRemota().gCnn().Close();
+            gDB_DllRemota().gOpenFlag = false;
+            replica.servir({QStringLiteral("111"), ModGlobal::NombreServidor(servidor.trimmed()), base, usuario, clave});
+        });
+        if (!t.paso([&] { lista.MoveNext(); }))
+            break;
+    }
+    if (t.abandonada() || !EsTablaReplicada(Tabla))
+        return;
+    Destino grupo;
+    t.paso([&] {
+        grupo.tipos = ModGlobal::Cfg(QStringLiteral("GRP_Tipos")).trimmed();
+        grupo.servidor = ModGlobal::Cfg(QStringLiteral("GRP_Server")).trimmed();
+        grupo.base = ModGlobal::Cfg(QStringLiteral("GRP_Base")).trimmed();
+        grupo.usuario = LeeSecretoGuardado(ModGlobal::Cfg(QStringLiteral("GRP_User")).trimmed());
+        grupo.clave = claveGrupo();
+    });
+    if (!t.abandonada())
+        replica.servir(grupo);
+}
+
+} // namespace ModGruposEmp
