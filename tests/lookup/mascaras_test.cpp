@@ -1,4 +1,5 @@
 // The query mask file and the column-width file of the program folder.
+#include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
 #include "platform/ini.h"
 #include "util/ajustes.h"
@@ -22,6 +23,7 @@ protected:
     }
     void TearDown() override
     {
+        reiniciarLib_ClsCons3();
         Ini::fijarCarpetaPrograma({});
         Ajustes::instalar(anterior);
     }
@@ -125,6 +127,25 @@ TEST_F(Mascaras, ColumnListsOfMasks)
     campos.clear();
     ArmaCamposConsultaArticulos(propia, QStringLiteral("STK_MA_ARTICULOS"), campos, primero);
     EXPECT_EQ(campos, QStringLiteral("STK_MA_ARTICULOS.A,STK_MA_ARTICULOS.B"));
+}
+
+// Without a path the routines work on the mask file the lookup class was given.
+TEST_F(Mascaras, RoutinesWithoutPathUseTheLookupClassFile)
+{
+    gLib_ClsCons3().gRutaMascaraConsultas = ruta;
+    GrabaMascarasConsultaDefault();
+    EXPECT_EQ(bytes(QStringLiteral("consultas.qzv")).size(), 11 * 1202);
+    QString tabla = QStringLiteral("VT_PROVEEDORES"), campos, primero;
+    std::int16_t reservado = 0;
+    ArmaCamposConsultaArticulos(tabla, campos, primero, reservado);
+    EXPECT_EQ(campos, QStringLiteral("RAZON_SOCIAL,CODIGO"));
+    EXPECT_EQ(primero, QStringLiteral("RAZON_SOCIAL"));
+
+    // Another path given to the class: the routines follow it.
+    gLib_ClsCons3().gRutaMascaraConsultas = dir.filePath(QStringLiteral("otra.qzv"));
+    campos.clear();
+    ArmaCamposConsultaArticulos(tabla, campos, primero, reservado);
+    EXPECT_EQ(campos, QStringLiteral("*"));
 }
 
 TEST_F(Mascaras, WidthFileKeepsOneLinePerKey)
