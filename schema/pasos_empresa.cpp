@@ -21,7 +21,8 @@ ALTER TABLE V_TA_UnidadNegocio ADD
 QList<Paso> pasosEmpresa()
 {
     return {
-        {7, QStringLiteral("Datos de empresa de las unidades de negocio"), QString::fromUtf8(DatosDeLaUnidad).trimmed()},
+        {7, QStringLiteral("Datos de empresa de las unidades de negocio"),
+         QString::fromUtf8(DatosDeLaUnidad).trimmed()},
     };
 }
 

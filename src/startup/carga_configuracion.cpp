@@ -53,7 +53,9 @@ QString gTopDefault;
 
 namespace {
 
-QStringList g_programasVentas;
+// This program is the sales program of the system.
+const QStringList ProgramasVentasDefecto = {QStringLiteral("gestion")};
+QStringList g_programasVentas = ProgramasVentasDefecto;
 
 const QString UnidadNegocioDefecto = QStringLiteral("   1");
 
@@ -238,7 +240,7 @@ void reiniciarCargaConfiguracion()
         s->clear();
     gPeriodo = 0;
     gMaxDto = gMaxDtoProforma = Moneda();
-    g_programasVentas.clear();
+    g_programasVentas = ProgramasVentasDefecto;
     reiniciarDatosEmpresa();
 }
 

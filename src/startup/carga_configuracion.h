@@ -65,13 +65,15 @@ void CargaConfiguracion();
 
 // The executable names of the sales family (the sales program and its fiscal, kitchen-order and
 // point-of-sale builds, quotes, work orders, deferred reports, automatic invoicing), under which
-// "CantidadDecimalesVadoza" replaces "CantidadDecimales". Names compare without regard to case. The
-// deployment supplies them; empty until then.
+// "CantidadDecimalesVadoza" replaces "CantidadDecimales". Names compare without regard to case. This
+// program, "gestion", is the sales program, so the family holds it until a deployment sets the whole
+// list (which then replaces it).
 void fijarProgramasVentas(const QStringList &nombres);
 const QStringList &programasVentas();
 
 // Every global of this file (and gCantidadDecimales, gUtilizarFechaDia and the company's VAT
-// condition) back to its value before any load (test fixtures).
+// condition) back to its value before any load, and the sales family back to "gestion" (test
+// fixtures).
 void reiniciarCargaConfiguracion();
 
 } // namespace ModGlobal
