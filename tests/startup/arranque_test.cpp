@@ -6,6 +6,7 @@
 #include "support/reloj_prueba.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,10 @@ TEST(NombreServidorArranque, BareServerName)
 
 class Arranque : public prueba::ConArranque {
 protected:
+    static QString gSeccionIniEsperada()
+    {
+        return (ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()).left(50);
+    }
     RelojFalso reloj{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
 };
 
@@ -88,7 +93,7 @@ TEST_F(Arranque, CommandLineWithValidUserOpensLoadsAndWritesTheAccessRow)
     EXPECT_EQ(gParametroAdicional, QStringLiteral("VENTAS"));
     EXPECT_EQ(gColorLetraFoco, 0);
     EXPECT_TRUE(gConexionODBC.startsWith(QStringLiteral("DSN=") + baseDatos + QStringLiteral("; UID=")));
-    EXPECT_EQ(gSeccionIni, (ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()).left(50));
+    EXPECT_EQ(gSeccionIni, gSeccionIniEsperada());
     EXPECT_EQ(gEstiloBarra, 1);
 
     const auto filas = accesos();
@@ -123,6 +128,42 @@ TEST_F(Arranque, StartOnAnEmptySettingsTable)
     EXPECT_EQ(QFileInfo(mascaras).size(), 11 * ModGlobal::LargoRegistroMascara);
     iniciar(QString());
     EXPECT_EQ(QFileInfo(mascaras).size(), 11 * ModGlobal::LargoRegistroMascara);
+}
+
+TEST_F(Arranque, ConnectionSectionOfTheIniFileWhenTheLineIsBlank)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir claves;
+    Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
+    lineaBase();
+    const QString seccion = ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()
+                            + QStringLiteral("BaseDeDatos");
+    const QString ini = QStringLiteral("HB316lk.INI");
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("Servidor"), servidor);
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("DbName"), baseDatos);
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("Usuario"), ToziJix2::CifraValor(QStringLiteral("ADMIN")));
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("UserPassWord"), ToziJix2::CifraValor(QStringLiteral("clave=1|")));
+    gDLL_Inis().GuardarIni(ini, gSeccionIniEsperada(), QStringLiteral("FlatToolbars"), QStringLiteral("0"));
+    QString cadena;
+    IniciarAplicacion(true, QStringLiteral(" "), cadena, ADODB::adUseClient);
+    Secretos::fijarArchivoClave(QString());
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("ADMIN"));
+    EXPECT_EQ(gClaveUsuario, QStringLiteral("clave=1")); // every "|" removed
+    EXPECT_EQ(gCaja, QStringLiteral("1"));
+    EXPECT_EQ(gEstiloBarra, 0);
+    EXPECT_EQ(accesos().size(), 1);
+}
+
+TEST_F(Arranque, ConnectionNotOpenedEndsTheProgram)
+{
+    DialogosDePrueba dialogos;
+    lineaBase();
+    // No server and no user on the line: the connection dialog is asked for, and none answers.
+    EXPECT_THROW(iniciar(QStringLiteral("@DbName=x;")), prueba::FinDelPrograma);
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(log.lineas().constLast().contains(QStringLiteral("IniciarAplicacion")));
 }
 
 TEST_F(Arranque, CashDeskAndPasswordKeys)
