@@ -22,6 +22,7 @@ QList<Paso> reunir()
     todos << pasosConsultas();
     todos << pasosBusqueda();
     todos << pasosEmpresa();
+    todos << pasosFormularios();
     std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }

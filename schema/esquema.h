@@ -46,5 +46,6 @@ QList<Paso> pasosSinonimos();
 QList<Paso> pasosConsultas();
 QList<Paso> pasosBusqueda();
 QList<Paso> pasosEmpresa();
+QList<Paso> pasosFormularios();
 
 } // namespace Esquema
