@@ -1,0 +1,495 @@
+// Tests of the statistics and remote connections and of the master-data replay, on both engines:
+// the targets are further databases of the engine of the run (SQLite files, PostgreSQL schemas).
+
+#include "platform/secretos.h"
+#include "startup/ajustes_prueba.h"
+#include "startup/arranque.h"
+#include "startup/conexiones_remotas.h"
+#include "startup/replica.h"
+#include "util/globales.h"
+#include "util/soporte.h"
+
+using namespace ModGlobal;
+using namespace ModGruposEmp;
+
+namespace {
+
+// Another database of the run's engine with the schema, and how a V_TA_TPV row or the group
+// settings name it.
+struct BaseDestino {
+    std::unique_ptr<prueba::BaseDePrueba> base;
+    std::unique_ptr<ADODB::Connection> cn;
+    QString servidor, dbname, usuario, clave;
+
+    QList<QHash<QString, Valor>> filas(const QString &sql)
+    {
+        QList<QHash<QString, Valor>> r;
+        auto rs = cn->Execute(sql);
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            QHash<QString, Valor> fila;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
+            r << fila;
+        }
+        return r;
+    }
+};
+
+class Replica : public prueba::ConAjustes {
+protected:
+    void SetUp() override
+    {
+        ConAjustes::SetUp();
+        Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
+        reiniciarConexionesRemotas();
+        gParametroAdicional.clear();
+    }
+    void TearDown() override
+    {
+        reiniciarConexionesRemotas();
+        gParametroAdicional.clear();
+        Secretos::fijarArchivoClave(QString());
+        ConAjustes::TearDown();
+    }
+
+    BaseDestino destino()
+    {
+        BaseDestino d;
+        d.base = base->otra();
+        d.cn = std::make_unique<ADODB::Connection>();
+        d.cn->Open(d.base->cadena());
+        const Esquema::Resultado r = Esquema::aplicar(*d.cn);
+        EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
+        DB_Dll datos;
+        configurar(datos);
+        d.servidor = datos.gServidor;
+        d.usuario = datos.gUsuario;
+        d.clave = datos.gUserPassWord;
+        d.dbname = base->motor() == SqlDialecto::Motor::SQLite ? d.base->nombre()
+                                                                : datos.gDBName + QStringLiteral(";Schema=") + d.base->nombre();
+        return d;
+    }
+    // A database name that does not open on the run's server.
+    QString baseInexistente() const
+    {
+        return base->motor() == SqlDialecto::Motor::SQLite ? carpeta.filePath(QStringLiteral("no_existe.db"))
+                                                           : QStringLiteral("kd_no_existe_replica");
+    }
+
+    void puntoDeVenta(const QString &codigo, const QString &descripcion, const QString &servidor, const QString &dbname,
+                      const QString &usuario, const QString &clave, const QString &extra = QString())
+    {
+        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, Usuario, PassWord%1) "
+                                     "VALUES (%2, %3, %4, %5, %6, %7%8)")
+                          .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 0, 0),
+                               DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo))), DB_Dll::SQLValue(Valor(descripcion)),
+                               DB_Dll::SQLValue(Valor(servidor)), DB_Dll::SQLValue(Valor(dbname)),
+                               DB_Dll::SQLValue(Valor(usuario)), DB_Dll::SQLValue(Valor(clave)),
+                               extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 1)));
+    }
+    void puntoDeVenta(const QString &codigo, const BaseDestino &d, const QString &extra = QString())
+    {
+        puntoDeVenta(codigo, QStringLiteral("PDV ") + codigo, d.servidor, d.dbname, d.usuario, ToziJix2::CifraValor(d.clave),
+                     extra);
+    }
+    // The group companies' settings naming a target.
+    void grupo(const BaseDestino &d, const QString &tipos = QStringLiteral("111"))
+    {
+        fila(QStringLiteral("GRP_DESHABILITADO"), QStringLiteral("'0'"));
+        fila(QStringLiteral("GRP_TABLAS"), QStringLiteral("''"), QStringLiteral("'|V_MA_ARTICULOS|'"));
+        fila(QStringLiteral("GRP_TIPOS"), DB_Dll::SQLValue(Valor(tipos)));
+        fila(QStringLiteral("GRP_SERVER"), DB_Dll::SQLValue(Valor(d.servidor + QStringLiteral(":1433"))));
+        fila(QStringLiteral("GRP_BASE"), DB_Dll::SQLValue(Valor(d.dbname)));
+        fila(QStringLiteral("GRP_USER"), DB_Dll::SQLValue(Valor(d.usuario)));
+        fila(QStringLiteral("GRP_PASSWORD"), DB_Dll::SQLValue(Valor(d.clave))); // in clear: enciphered on first use
+    }
+    static void articulo(ADODB::Connection &cn, const QString &codigo, const QString &descripcion, int suspendido = 0)
+    {
+        cn.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (%1, %2, %3)")
+                       .arg(DB_Dll::SQLValue(Valor(codigo)), DB_Dll::SQLValue(Valor(descripcion)))
+                       .arg(suspendido));
+    }
+    static QString descripcion(BaseDestino &d, const QString &codigo)
+    {
+        const auto f = d.filas(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ")
+                               + DB_Dll::SQLValue(Valor(codigo)));
+        return f.isEmpty() ? QStringLiteral("<ninguna>") : f[0]["DESCRIPCION"].textoNoNulo();
+    }
+
+    QTemporaryDir claves;
+};
+
+TEST(ReplicaReglas, KeyColumnsOfEveryRule)
+{
+    const QList<QPair<QString, QString>> casos = {
+        {"V_TA_CategoriaArticulo", "IdCategoria"},
+        {"S_TA_EQUIV", "IDARTICULO,IDUNIDAD,IDUNIDAD_EQUIV"},
+        {"V_MA_ARTCATREL", "IDARTICULO,IDCATEGORIA"},
+        {"V_TA_INTERODBC", "Proveedor"},
+        {"AC_VADOZAMES", "UNEGOCIO,FECHA,IDARTICULO"},
+        {"ta_cai", "cuenta,cai,vencimiento,tc,Sucursal,Letra"},
+        {"V_TA_Cpte", "CODIGO,TALONARIO"},
+        {"V_TA_PERCEPCION", "IDPERCEPCION"},
+        {"V_TA_RETENCIONES", "IDRETENCION"},
+        {"V_ta_PoliticaPrecios", "codigo"},
+        {"V_TA_TarifaFlete", "IdTarifaFlete"},
+        {"V_TA_UnidadNegocio", "Codigo"},
+        {"V_TA_FAMILIAS", "IdFamilia"},
+        {"V_TA_FAMILIAS_USUARIOS", "GrupoUser,IdFamilia"},
+        {"V_TA_Cajas", "IDCajas"},
+        {"v_ta_bancos", "IDbanco"},
+        {"V_TA_Tecnicos", "IDTecnico"},
+        {"V_TA_TipoArticulo", "IDTIPO"},
+        {"V_TA_CPRA_VTA", "IDCOND_CPRA_VTA"},
+        {"P_TA_Areas", "IDAreas"},
+        {"P_TA_TITULOs", "IDTITULO"},
+        {"P_MA_Empresas", "IDEmpresa"},
+        {"P_SINDICATOS", "IdSindicato"},
+        {"P_TA_Funciones", "IDFunciones"},
+        {"TA_Rubros", "IDRubro"},
+        {"TA_TipoArticulo", "IDTIPO"},
+        {"P_MA_Clientes", "IDCLIENTE"},
+        {"TA_Cpte", "CODIGO,DESCRIPCION"},
+        {"@Admin_V_MA_ARTICULOS", "IDARTICULO"},
+        {"MA_ARTICULOS", "IDARTICULO,DESCRIPCION"},
+        {"MA_MODELOS", "TIPO_REG,NOMBRE,SECUENCIA"},
+        {"MA_CHOFERES", "CODIGO,NOMBRES"},
+        {"MA_DESTINATARIOS", "CODIGO,NOMBRE"},
+        {"MA_VEHICULOS", "PATENTE,MODELO"},
+        {"MA_CONTACTOS_CUENTAS", "IDCONTACTO,CUENTA"},
+        {"MA_CONTACTOS", "IDCONTACTO"},
+        {"MV_EJERCICIOS", "PERIODO"},
+        {"@ADMIN_TA_USUARIOS", "NOMBRE,GRUPO"},
+        {"MV_APLICACION", "CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,IDCOMPROBANTE_ORIGEN,IDCOMPROBANTE_PRINT"},
+        {"MV_ASIENTOS", "CUENTA,SECUENCIA,TC,SUCURSAL,NUMERO,LETRA,[NUMERO ASIENTO],MES_OPERATIVO"},
+        {"MV_ASIENTOSCCOSTO", "PERIODO,MES_OPERATIVO,[NUMERO ASIENTO],CUENTA,SECUENCIA,CCOSTO,TIPO_REG"},
+        {"MA_CUENTASCCOSTO", "CODIGO,CCOSTO"},
+        {"MA_CUENTASCCOSTO_UNEG", "CODIGO,CCOSTO,UNEGOCIO"},
+        {"MA_CUENTAS_CCDIST", "ID"},
+        {"TA_REPORTES", "NOMBRE"},
+        {"TA_PAISES", "CODIGO"},
+        {"TA_CONFIG_IMP_CPTE", "tc,letra,usuario"},
+        {"ta_menu", "Menu,Clave"},
+        {"MA_PROVEEDORES", "Codigo,Razon_Social"},
+        {"MA_CLIENTES_X", "Codigo,Codigo_sucursal"},
+        {"MA_CONVENIOS", "id"},
+        {"MA_CUENTAS", "codigo"},
+        {"MA_CUENTASADIC", "CODIGO"},
+        {"MA_CUENTAS_SALDOS", "CUENTA,IDVENDEDOR"},
+        {"MA_ESTADOS", "ID"},
+        {"MA_ClavePIN", "CUENTA,MOTIVO,FECHASOLICITUD"},
+        {"MA_CASH-GRUPO", "CODIGO_CASH"},
+        {"MA_OTRA", "Codigo"},
+        {"[MA_CAMPOS]", "Codigo,nombre"},
+        {"[MA_OTRA]", ""},
+        {"MV_PROYECTOS", "ID,ASUNTO"},
+        {"MV_AGENDA", "ID"},
+        {"MV_OTRO", ""},
+        {"v_ta_input_vadoza", "IdMotivoVta,CondIva"},
+        {"V_TA_Interfaces_asignacionCampos", "INTERFACE,CAMPO_ORIGEN,CAMPO_TABLA,TABLA_ORIGEN,CAMPO"},
+        {"V_MA_PRECIOS", "IDLISTA,TipoLista,IDARTICULO"},
+        {"V_MV_CPTEACCIONES", "TC,IDCOMPROBANTE,IDCOMPLEMENTO,TIPO_ACCION,FECHAHORA,SYSTEMUSER"},
+        {"C_MV_CPTEINSUMOS", "TC,IDCOMPROBANTE,CUENTA,IDARTICULO,CANTIDAD"},
+        {"P_MV_LIQUIDACIONES", "EMPRESA,NRO_LiQ,LEGAJO,PRIORIDAD,CONCEPTO"},
+        {"V_MV_STOCK", "TC,IDCOMPROBANTE,IDCOMPLEMENTO,SECUENCIA,IDARTICULO"},
+        {"DESCONOCIDA", ""},
+    };
+    for (const auto &[tabla, esperado] : casos) {
+        const CamposClave c = ObtieneCamposClave(tabla);
+        QStringList llenos;
+        bool hueco = false;
+        for (const QString &campo : c) {
+            if (campo.isEmpty())
+                hueco = true;
+            else if (hueco)
+                ADD_FAILURE() << "hueco en las claves de " << tabla.toStdString();
+            else
+                llenos << campo;
+        }
+        EXPECT_EQ(llenos.join(u','), esperado) << tabla.toStdString();
+    }
+    QString c1, c2, c3, c4, c5, c6, c7 = QStringLiteral("x"), c8;
+    ObtieneCamposClave(QStringLiteral("MV_ASIENTOS"), c1, c2, c3, c4, c5, c6, c7, c8);
+    EXPECT_EQ(c7, QStringLiteral("[NUMERO ASIENTO]"));
+    EXPECT_EQ(c8, QStringLiteral("MES_OPERATIVO"));
+}
+
+TEST_F(Replica, ReplicatedTablesFollowTheGroupSettings)
+{
+    auto fijar = [&](const QString &deshabilitado, const QString &tablas, const QString &checks) {
+        ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION"));
+        if (!deshabilitado.isNull())
+            fila(QStringLiteral("GRP_DESHABILITADO"), DB_Dll::SQLValue(Valor(deshabilitado)));
+        if (!tablas.isNull())
+            fila(QStringLiteral("GRP_TABLAS"), QStringLiteral("''"), DB_Dll::SQLValue(Valor(tablas)));
+        if (!checks.isNull())
+            fila(QStringLiteral("GRP_CHECKS"), DB_Dll::SQLValue(Valor(checks)));
+    };
+    struct Caso {
+        QString deshabilitado, tablas, checks, parametro, tabla;
+        bool esperado;
+    };
+    const QString nada;
+    const QList<Caso> casos = {
+        {nada, nada, nada, "", "ma_contactos_cuentas", false},
+        {"1", "|MA_CONTACTOS_CUENTAS|", nada, "", "ma_contactos_cuentas", false},
+        {" ", "V_MA_ARTICULOS|", nada, "", "V_MA_ARTICULOS", false},
+        {"0", "", nada, "", "MA_CONTACTOS_CUENTAS", true},
+        {"0", "", nada, "", "ma_cuentas_servicios", true},
+        {"0", "", nada, "", "V_MV_CPTE", false},
+        {"0", "V_MA_ARTICULOS|", nada, "", "V_MA_ARTICULOS", true},
+        {"0", "V_MA_ARTICULOS|", nada, "", "@Admin_v_ma_articulos", true},
+        {"0", "V_MA_ARTICULOS|", nada, "", "V_MA_PRECIOS", false},
+        {"0", "V_MA_ARTICULOS|", nada, "", "V_MA_ART", false},
+        {"0", "|V_MA_ARTICULOS|V_MA_PRECIOS", nada, "", "V_MA_PRECIOS", false},
+        {"0", "|TA_PAISES|", nada, "", "V_MV_CPTEINSUMOS", true},
+        {"0", "|TA_PAISES|", nada, "", "V_MV_STATUS", true},
+        {"0", "|MA_CUENTAS|", "0,1", "1", "MA_CUENTAS", false},
+        {"0", "|MA_CUENTAS|", "0,1", "", "MA_CUENTAS", true},
+        {"0", "|MA_CUENTAS|", "1,0", "", "MA_CUENTAS", false},
+        {"0", "|MA_CUENTAS|", "1,0", "1", "MA_CUENTAS", true},
+        {"0", "|MA_CUENTASADIC|", "0", "1", "MA_CUENTASADIC", false},
+        {"0", "|MA_CUENTASADIC|", "0", "", "MA_CUENTASADIC", true},
+        {"0", "|TA_PAISES|", "1,1", "", "MA_CUENTAS", false},
+    };
+    for (const Caso &c : casos) {
+        fijar(c.deshabilitado, c.tablas, c.checks);
+        gParametroAdicional = c.parametro;
+        EXPECT_EQ(EsTablaReplicada(c.tabla), c.esperado)
+            << c.tabla.toStdString() << " con " << c.tablas.toStdString() << " / " << c.checks.toStdString();
+    }
+}
+
+TEST_F(Replica, ColumnListOfATargetTable)
+{
+    ejecutar(*db, QStringLiteral("CREATE TABLE T_PRUEBA (ID int NOT NULL, CODIGO varchar(10) NULL, IMAGEN varchar(10) NULL, "
+                                 "NOMBRE varchar(20) NULL)"));
+    QString tipos = QStringLiteral("antes");
+    EXPECT_EQ(VerificaCampos(QStringLiteral("t_prueba"), *db, QStringLiteral("ID"), QStringLiteral("IMAGEN"),
+                             QStringLiteral("TRANSMISION"), QStringLiteral("RECEPCION"), false, tipos,
+                             QStringLiteral("OBSERVACIONES"))
+                  .toUpper(), // PostgreSQL keeps unquoted names in small letters
+              QStringLiteral("CODIGO,NOMBRE"));
+    EXPECT_EQ(tipos.split(u',').size(), 2);
+    EXPECT_EQ(VerificaCampos(QStringLiteral("@admin_T_PRUEBA"), *db, QStringLiteral("id"), QString(), QString(), QString(),
+                             true, tipos)
+                  .toUpper(),
+              QStringLiteral("[CODIGO],[IMAGEN],[NOMBRE]"));
+    EXPECT_EQ(VerificaCampos(QStringLiteral("NO_EXISTE"), *db, QString(), QString(), QString(), QString(), false, tipos),
+              QString());
+    EXPECT_EQ(tipos, QString());
+}
+
+TEST_F(Replica, TargetConnectionFromTheGroupSettings)
+{
+    BaseDestino d = destino();
+    grupo(d);
+    QString servidor, baseDatosGrupo, usuario;
+    ConectaServidorGrupo(servidor, baseDatosGrupo, usuario, d.clave);
+    EXPECT_EQ(servidor, d.servidor + QStringLiteral(":1433"));
+    EXPECT_EQ(baseDatosGrupo, d.dbname);
+    EXPECT_EQ(usuario, d.usuario);
+    DB_Dll &g = gDB_DllGrupo();
+    ASSERT_TRUE(g.gOpenFlag);
+    EXPECT_EQ(g.gServidor, d.servidor); // the port after ":" left out
+    // A second call closes the first connection and opens the given target, reading no setting.
+    ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION"));
+    BaseDestino otra = destino();
+    otra.cn->Execute(QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion) VALUES ('   9', 'OTRA')"));
+    ConectaServidorGrupo(otra.servidor, otra.dbname, otra.usuario, otra.clave);
+    ASSERT_TRUE(g.gOpenFlag);
+    auto rs = g.gCnn().Execute(QStringLiteral("SELECT Descripcion FROM V_TA_Cajas"));
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("OTRA"));
+}
+
+TEST_F(Replica, StatisticsTimeOutRules)
+{
+    BaseDestino est = destino();
+    fijarBaseEstadisticas(est.dbname);
+    fijarLoginInstalacion({est.usuario, est.clave, QString(), est.usuario, est.clave});
+    auto timeOut = [&] { return est.filas(QStringLiteral("SELECT GRUPO, VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'")); };
+
+    ConectaBaseEstadisticas(); // no row: 45, and a row TIMEOUT=0
+    EXPECT_EQ(gTimeOut, 45);
+    ASSERT_EQ(timeOut().size(), 1);
+    EXPECT_EQ(timeOut()[0]["GRUPO"].texto(), QStringLiteral("BaseDeDatos"));
+    EXPECT_EQ(timeOut()[0]["VALOR"].texto(), QStringLiteral("0"));
+    ConectaBaseEstadisticas(); // the stored 0 still gives 45
+    EXPECT_EQ(gTimeOut, 45);
+
+    est.cn->Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '90' WHERE CLAVE = 'TIMEOUT'"));
+    ConectaBaseEstadisticas();
+    EXPECT_EQ(gTimeOut, 90);
+    est.cn->Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '40000' WHERE CLAVE = 'TIMEOUT'"));
+    ConectaBaseEstadisticas(); // out of range: 45, and the row stays as it is
+    EXPECT_EQ(gTimeOut, 45);
+    EXPECT_EQ(timeOut()[0]["VALOR"].texto(), QStringLiteral("40000"));
+
+    fijarBaseEstadisticas(baseInexistente()); // no statistics database: 45, nothing shown
+    ConectaBaseEstadisticas();
+    EXPECT_EQ(gTimeOut, 45);
+    EXPECT_FALSE(gDB_DllEstadisticas().gOpenFlag);
+}
+
+TEST_F(Replica, RemoteConnectionRecordsThePointOfSale)
+{
+    BaseDestino d = destino();
+    puntoDeVenta(QStringLiteral("1"), d);
+    puntoDeVenta(QStringLiteral("2"), QStringLiteral("CAIDO"), d.servidor, baseInexistente(), d.usuario, d.clave);
+    auto estado = [&](const char *codigo) {
+        return filas(QStringLiteral("SELECT CONECTADO, ULTIMA_DETECCION, PEND_ARTICULOS FROM V_TA_TPV WHERE CODIGO = '%1'")
+                         .arg(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo))))
+            .value(0);
+    };
+    // The port of a MySQL server: false at once, the open connection untouched.
+    ASSERT_TRUE(ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QStringLiteral("1")));
+    EXPECT_EQ(estado("1")["CONECTADO"].CLng() != 0, true);
+    EXPECT_FALSE(ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QString(), QStringLiteral(" 3306 ")));
+    EXPECT_TRUE(gDB_DllRemota().gOpenFlag);
+    EXPECT_EQ(gDB_DllRemota().gCnn().CommandTimeout(), 360);
+    EXPECT_EQ(gDB_DllRemota().gCnn().DefaultDatabase(), d.dbname);
+
+    // An unreachable point of sale: CONECTADO 0 and the time of the attempt; no pending flag for this program.
+    EXPECT_FALSE(ConexionBaseRemota(QStringLiteral("tcp/") + d.servidor + QStringLiteral(":1433"), baseInexistente(),
+                                    d.usuario, d.clave, QStringLiteral("2")));
+    EXPECT_FALSE(gDB_DllRemota().gOpenFlag);
+    EXPECT_EQ(estado("2")["CONECTADO"].CLng(), 0);
+    EXPECT_FALSE(estado("2")["ULTIMA_DETECCION"].esNull());
+    EXPECT_EQ(estado("2")["PEND_ARTICULOS"].CLng(), 0);
+    // Run as the article editor, the changes are marked pending there.
+    fijarEditoresMaestros({{}, {}, {ToziJix2::NombreEjecutable()}});
+    EXPECT_FALSE(ConexionBaseRemota(d.servidor, baseInexistente(), d.usuario, d.clave, QStringLiteral("2")));
+    EXPECT_NE(estado("2")["PEND_ARTICULOS"].CLng(), 0);
+}
+
+TEST_F(Replica, RemoteConnectionFromTheStatisticsSettings)
+{
+    BaseDestino est = destino();
+    BaseDestino remota = destino();
+    fijarBaseEstadisticas(est.dbname);
+    fijarLoginInstalacion({est.usuario, est.clave, QString(), est.usuario, est.clave});
+    ConectaBaseEstadisticas();
+    ASSERT_TRUE(gDB_DllEstadisticas().gOpenFlag);
+    // The first default host does not answer; the fall-back one is the remote server.
+    // (A SQLite file takes no password: any will do there.)
+    const QString clave = remota.clave.isEmpty() ? QStringLiteral("secreta") : remota.clave;
+    fijarConfiguracionRemota({remota.servidor, remota.servidor, remota.usuario, clave});
+    est.cn->Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME', %1)")
+                        .arg(DB_Dll::SQLValue(Valor(baseInexistente()))));
+    est.cn->Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME1', %1)")
+                        .arg(DB_Dll::SQLValue(Valor(remota.dbname))));
+    ASSERT_TRUE(ConexionBaseRemota(QString(), QString(), QString(), QString(), QStringLiteral("1")));
+    EXPECT_EQ(gBaseDatosRemota, remota.dbname);
+    EXPECT_EQ(gServidorRemoto, remota.servidor);
+    EXPECT_EQ(gClaveRemota, clave);
+    const auto ajustes = est.filas(QStringLiteral("SELECT CLAVE, VALOR FROM TA_CONFIGURACION"));
+    QHash<QString, QString> valores;
+    for (const auto &f : ajustes)
+        valores.insert(f["CLAVE"].texto(), f["VALOR"].textoNoNulo());
+    EXPECT_EQ(valores.value(QStringLiteral("GRSERVER")), remota.servidor);
+    EXPECT_EQ(valores.value(QStringLiteral("GRUSER1")), remota.usuario);
+    // The defaults of the passwords are stored enciphered, never in clear.
+    for (const char *ajuste : {"GRPASS", "GRPASS1"}) {
+        const QString guardada = valores.value(QString::fromLatin1(ajuste));
+        EXPECT_TRUE(Secretos::pareceCifrado(guardada)) << ajuste;
+        EXPECT_EQ(ToziJix2::DescifraValor(guardada), clave);
+    }
+    // No point-of-sale statement on this path.
+    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM V_TA_TPV")).isEmpty());
+}
+
+TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    BaseDestino empresa = destino();
+    // 1 cannot be reached, 2 receives the change, 3 does not receive articles, 4 is inactive.
+    puntoDeVenta(QStringLiteral("1"), QStringLiteral("CAIDO"), pdv.servidor, baseInexistente(), pdv.usuario, pdv.clave);
+    puntoDeVenta(QStringLiteral("2"), QStringLiteral("PDV 2"), pdv.servidor, pdv.dbname, pdv.usuario, pdv.clave); // in clear
+    BaseDestino excluido = destino();
+    puntoDeVenta(QStringLiteral("3"), excluido, QStringLiteral("OL_ExceptoArticulos=1"));
+    BaseDestino inactivo = destino();
+    puntoDeVenta(QStringLiteral("4"), inactivo, QStringLiteral("BAJA=1"));
+    grupo(empresa);
+
+    articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"), 1);
+    articulo(db->gCnn(), QStringLiteral("A2"), QStringLiteral("Tuerca"));
+    articulo(*empresa.cn, QStringLiteral("A1"), QStringLiteral("TORNILLO"));  // case-only difference
+    articulo(*empresa.cn, QStringLiteral("A2"), QStringLiteral("Tuerca"));
+
+    dialogos->responder(vbOK);
+    QString tabla = QStringLiteral("@Admin_V_MA_ARTICULOS");
+    ActualizaGEmpresas(tabla, 2, QString(), QString(), QString(), QString(), QString(), QString(),
+                       QStringLiteral("IDARTICULO LIKE 'A%'"));
+    EXPECT_EQ(tabla, QStringLiteral("V_MA_ARTICULOS"));
+
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No se pudo conectar al Punto de ventas CAIDO"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CONECTADO FROM V_TA_TPV WHERE CODIGO = '   1'")).value(0)["CONECTADO"].CLng(), 0);
+    // Both rows reach the point of sale, inserted; the group's rows are updated, letter case included.
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A2")), QStringLiteral("Tuerca"));
+    EXPECT_NE(pdv.filas(QStringLiteral("SELECT SUSPENDIDO FROM V_MA_ARTICULOS WHERE IDARTICULO = 'A1'"))[0]["SUSPENDIDO"].CLng(), 0);
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    EXPECT_EQ(empresa.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).size(), 2);
+    EXPECT_TRUE(excluido.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
+    EXPECT_TRUE(inactivo.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
+    // The clear passwords found were written back enciphered.
+    const QString clavePdv = filas(QStringLiteral("SELECT PassWord FROM V_TA_TPV WHERE CODIGO = '   2'"))[0]["PASSWORD"].texto();
+    EXPECT_TRUE(clavePdv.isEmpty() ? pdv.clave.isEmpty() : Secretos::pareceCifrado(clavePdv));
+    const QString claveGrupo = Cfg(QStringLiteral("GRP_Password"));
+    EXPECT_TRUE(claveGrupo.trimmed().isEmpty() ? empresa.clave.isEmpty() : Secretos::pareceCifrado(claveGrupo));
+    EXPECT_TRUE(log.contenido().isEmpty());
+
+    // A delete with the key value; the group's flags allow no delete.
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '110' WHERE CLAVE = 'GRP_TIPOS'"));
+    dialogos->responder(vbOK);
+    ActualizaGEmpresas(tabla, 3, QStringLiteral("'A2'"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A2")), QStringLiteral("<ninguna>"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A2")), QStringLiteral("Tuerca"));
+}
+
+TEST_F(Replica, ReplayThatWouldTouchEveryRowIsRefused)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    puntoDeVenta(QStringLiteral("1"), pdv);
+    articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"));
+    articulo(*pdv.cn, QStringLiteral("A1"), QStringLiteral("Viejo"));
+    dialogos->responder(vbOK);
+    QString tabla = QStringLiteral("V_MA_ARTICULOS");
+    ActualizaGEmpresas(tabla, 3);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("V_MA_ARTICULOS")));
+    EXPECT_TRUE(log.contenido().contains("ActualizaGEmpresas"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Viejo"));
+    // A table without key columns and a key value given is refused too.
+    dialogos->responder(vbOK);
+    tabla = QStringLiteral("MV_OTRO");
+    ActualizaGEmpresas(tabla, 2, QStringLiteral("'1'"));
+    EXPECT_EQ(dialogos->vistos().size(), 2);
+}
+
+TEST_F(Replica, TargetThatRefusesTheWriteIsReportedAndTheNextIsServed)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino sinTabla = destino();
+    sinTabla.cn->Execute(QStringLiteral("DROP TABLE V_MA_PRECIOS"));
+    sinTabla.cn->Execute(QStringLiteral("CREATE TABLE V_MA_PRECIOS (IDLISTA varchar(4) NOT NULL, IDARTICULO varchar(25) NOT NULL, "
+                                        "PRECIO float NOT NULL)"));
+    BaseDestino bien = destino();
+    puntoDeVenta(QStringLiteral("1"), sinTabla);
+    puntoDeVenta(QStringLiteral("2"), bien);
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('1', 'O''Brien')"));
+    dialogos->responder(vbIgnore); // the source lacks PRECIO: the read of the insert fails and is ignored
+    QString tabla = QStringLiteral("V_MA_PRECIOS");
+    ActualizaGEmpresas(tabla, 1, QString(), QString(), QString(), QString(), QString(), QString(),
+                       QStringLiteral(" where IDLISTA = '1'"));
+    const auto filasBien = bien.filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_PRECIOS"));
+    ASSERT_EQ(filasBien.size(), 1);
+    EXPECT_EQ(filasBien[0]["IDARTICULO"].texto(), QStringLiteral("O'Brien"));
+    EXPECT_TRUE(sinTabla.filas(QStringLiteral("SELECT * FROM V_MA_PRECIOS")).isEmpty());
+}
+
+} // namespace
