@@ -5,6 +5,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "db/programa.h"
+#include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
 #include "platform/dialogos.h"
 #include "platform/ini.h"
@@ -51,12 +52,17 @@ QString leerIni(const QString &seccion, const QString &clave, const QString &def
     return gDLL_Inis().LeerIni(ArchivoIniConexion, seccion, clave, Valor(defecto));
 }
 
-// The query mask file of the generic lookups, with the default masks when it is missing.
-void prepararConsultas()
+// The generic lookups: their connection string and the query mask file of the program folder, with
+// the default masks when the file is missing.
+void prepararConsultas(const QString &cadena)
 {
-    const QString ruta = ToziJix2::CarpetaConBarra(Ini::carpetaPrograma()) + QStringLiteral("consultas.qzv");
-    if (!ExisteArchivoMascaras(ruta))
-        GrabaMascarasConsultaDefault(ruta);
+    Lib_ClsCons3 &consultas = gLib_ClsCons3();
+    consultas.gConnString = cadena;
+    consultas.gUsarMascarasConsultas = true;
+    consultas.gRutaMascaraConsultas =
+        ToziJix2::CarpetaConBarra(Ini::carpetaPrograma()) + QStringLiteral("consultas.qzv");
+    if (!ExisteArchivoMascaras(consultas.gRutaMascaraConsultas))
+        GrabaMascarasConsultaDefault();
 }
 
 LoginInstalacion &login()
@@ -265,7 +271,7 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             });
             t.paso([&] { ToziJix2::FijarCarpetaInformes(carpetaPrograma()); });
             t.paso([&] { db.gCnn().setDefaultDatabase(db.gDBName); });
-            t.paso([&] { prepararConsultas(); });
+            t.paso([&] { prepararConsultas(db.gConnString); });
             t.paso([&] { CargaConfiguracion(); });
         }
         SalidaLogin salida = SalidaLogin::Continuar;

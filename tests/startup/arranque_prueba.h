@@ -4,6 +4,7 @@
 // the road's globals reset.
 
 #include "db/db_prueba.h"
+#include "lookup/lib_clscons3.h"
 #include "platform/ini.h"
 #include "platform/secretos.h"
 #include "schema/esquema.h"
@@ -47,6 +48,7 @@ protected:
         ModGlobal::gParametroAdicional.clear();
         ModGlobal::fijarLoginInstalacion({});
         ModGlobal::fijarTablaProcesos({});
+        reiniciarLib_ClsCons3();
     }
 
     void agregarUsuario(const QString &nombre, const QString &clave, bool admin,

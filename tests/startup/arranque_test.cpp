@@ -123,8 +123,11 @@ TEST_F(Arranque, StartOnAnEmptySettingsTable)
     // No statistics database on this server: the main connection waits 45 seconds.
     EXPECT_EQ(gTimeOut, 45);
     EXPECT_EQ(gDB_Dll().gCnn().CommandTimeout(), 45);
-    // The default query masks, written once.
+    // The lookups' settings and the default query masks, written once.
     const QString mascaras = QDir(carpetaPrograma.path()).filePath(QStringLiteral("consultas.qzv"));
+    EXPECT_EQ(QFileInfo(gLib_ClsCons3().gRutaMascaraConsultas), QFileInfo(mascaras));
+    EXPECT_TRUE(gLib_ClsCons3().gUsarMascarasConsultas);
+    EXPECT_EQ(gLib_ClsCons3().gConnString, gDB_Dll().gConnString);
     EXPECT_EQ(QFileInfo(mascaras).size(), 11 * ModGlobal::LargoRegistroMascara);
     iniciar(QString());
     EXPECT_EQ(QFileInfo(mascaras).size(), 11 * ModGlobal::LargoRegistroMascara);
