@@ -1,5 +1,7 @@
 #include "controls/utiljix.h"
 
+#include "util/estilos.h"
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
@@ -28,6 +30,16 @@ QPointF aPixeles(const QPointF &p)
 }
 
 } // namespace
+
+void UtilJix::instalarTemaDeFormularios()
+{
+    ModGlobal::fijarTemaBarra([](QWidget *barra, int tema) {
+        if (auto *b = qobject_cast<UtilJix *>(barra)) {
+            b->Theme(std::int16_t(tema));
+            b->ApplyColorStyle(std::int16_t(tema));
+        }
+    });
+}
 
 UtilJix::UtilJix(QWidget *parent) : QWidget(parent)
 {

@@ -27,6 +27,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Lets the form styles of the shared utilities set the theme and colour style of the bars they
+    // find on a form (they cannot see this class). The program calls it once at start.
+    static void instalarTemaDeFormularios();
+
 signals:
     void click(QString &BTag);
     void CheckClick(bool Checked, const QString &BTag);

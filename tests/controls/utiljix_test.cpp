@@ -2,6 +2,10 @@
 // drawn at the icon size, and the mouse turned into choices and hover marks.
 #include "barra_prueba.h"
 #include "controls/utiljix.h"
+#include "util/estilos.h"
+#include "util/formato.h"
+#include "db/db_dll.h"
+#include "platform/tozijix2.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -147,3 +151,22 @@ TEST_F(UtilJixVentana, MouseChoosesAndHovers)
 }
 
 } // namespace
+
+// The form styles of the shared utilities reach the bars of a form once the program installed the
+// bar's theme hook: the bar takes the theme of the user's style (no INI file: style 4).
+TEST_F(UtilJixVentana, FormStyleSetsTheBarThemeThroughTheInstalledHook)
+{
+    QWidget formulario;
+    auto *enForma = new UtilJix(&formulario);
+    enForma->setObjectName(QStringLiteral("UtilJix1"));
+    enForma->ApplyColorStyle(1);
+    UtilJix esperada;
+    esperada.ApplyColorStyle(std::int16_t(ModGlobal::TemaDeEstilo(ModGlobal::LeeConfigEstilo(ToziJix2::UsuarioWindows(), gDB_Dll().gDBName).estilo)));
+    ASSERT_NE(esperada.Theme(), 1);
+
+    const auto antes = ModGlobal::fijarTemaBarra({});
+    UtilJix::instalarTemaDeFormularios();
+    ModGlobal::AplicaEstiloFormulario(&formulario, false);
+    ModGlobal::fijarTemaBarra(antes);
+    EXPECT_EQ(enForma->Theme(), esperada.Theme());
+}
