@@ -11,6 +11,11 @@ namespace {
 
 class DatosBusqueda : public prueba::ConBusqueda {
 protected:
+    void SetUp() override
+    {
+        ConBusqueda::SetUp();
+        d = BusquedaCodigoDatos(); // on the database object of this test, made anew by the set-up
+    }
     // A search box on `tb`, already asked for it.
     BusquedaCodigoDatos &en(const QString &tabla)
     {
