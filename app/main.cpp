@@ -6,6 +6,7 @@
 //
 // Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;") as
 // arguments; without "@Server" the database is the one of --conexion, KD_CONEXION or the demo.
+#include "controls/utiljix.h"
 #include "db/db_dll.h"
 #include "db/frmreconectar.h"
 #include "db/modglobal_sesion.h"
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     instalarFrmAcceso();
     instalarFrmReconectar();
     instalarAvisoProgreso();
+    UtilJix::instalarTemaDeFormularios();
     ModGlobal::InstalaLectorAjustes();
 
     QCommandLineParser opciones;
