@@ -3,7 +3,7 @@
 // database of this run's engine with the schema applied, the logged-in user, settings read from a
 // map the test fills, the error log in a temporary folder and scripted dialogs.
 
-#include "db/db_prueba.h"
+#include "support/esquema_prueba.h"
 #include "db/modglobal_sesion.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
@@ -15,14 +15,11 @@
 
 namespace prueba {
 
-class ConBusqueda : public ConObjetoDB {
+class ConBusqueda : public ConEsquema {
 protected:
     void SetUp() override
     {
-        ConObjetoDB::SetUp();
-        db = &abierto();
-        const Esquema::Resultado r = Esquema::aplicar(db->gCnn());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        ConEsquema::SetUp();
         ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
         m_lector = Ajustes::instalar([this](const QString &clave, const QString &) -> std::optional<QString> {
             const auto it = ajustes.constFind(clave.toUpper());
@@ -34,7 +31,7 @@ protected:
     void TearDown() override
     {
         Ajustes::instalar(std::move(m_lector));
-        ConObjetoDB::TearDown();
+        ConEsquema::TearDown();
     }
 
     void ejecutar(const QString &sql) { ConObjetoDB::ejecutar(*db, sql); }
@@ -68,7 +65,6 @@ protected:
                      .arg(usuario, tarea));
     }
 
-    DB_Dll *db = nullptr;
     QHash<QString, QString> ajustes; // keys in capitals
     CarpetaLogTemporal log;
     DialogosDePrueba dialogos;

@@ -5,7 +5,7 @@
 // it runs its query through the main database object and picks a row, or cancels.
 
 #include "db/db_dll.h"
-#include "db/db_prueba.h"
+#include "support/esquema_prueba.h"
 #include "lookup/formularios_consulta.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
@@ -160,14 +160,11 @@ private:
     bool m_desmarcada = false;
 };
 
-class ConConsultas : public ConObjetoDB {
+class ConConsultas : public ConEsquema {
 protected:
     void SetUp() override
     {
-        ConObjetoDB::SetUp();
-        db = &abierto();
-        const Esquema::Resultado r = Esquema::aplicar(db->gCnn());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        ConEsquema::SetUp();
         m_lector = Ajustes::instalar([this](const QString &clave, const QString &) -> std::optional<QString> {
             for (auto it = ajustes.cbegin(); it != ajustes.cend(); ++it) {
                 if (it.key().compare(clave, Qt::CaseInsensitive) == 0)
@@ -194,7 +191,7 @@ protected:
         Ini::fijarCarpetaPrograma({});
         VentanasConsulta::fijarFabricaLista(std::move(m_fabrica));
         Ajustes::instalar(std::move(m_lector));
-        ConObjetoDB::TearDown();
+        ConEsquema::TearDown();
     }
 
     // The lookup class of the program, pointed at the mask file of this test (masks on).
@@ -237,7 +234,6 @@ protected:
         return [](FormaGuionada &f) { f.cancelar(); };
     }
 
-    DB_Dll *db = nullptr;
     QHash<QString, QString> ajustes;
     QTemporaryDir programa;
     QString rutaMascaras;

@@ -3,7 +3,7 @@
 // main connection, the error log and the program folder in temporary folders, and the settings
 // globals back to their start.
 
-#include "db/db_prueba.h"
+#include "support/esquema_prueba.h"
 #include "platform/ini.h"
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"
@@ -17,39 +17,23 @@
 
 namespace prueba {
 
-class ConAjustes : public ConObjetoDB {
+class ConAjustes : public ConEsquema {
 protected:
     void SetUp() override
     {
-        ConObjetoDB::SetUp();
         ModGlobal::reiniciarConfiguracion();
         ModGlobal::reiniciarCargaConfiguracion();
         Ini::fijarCarpetaPrograma(programa.path());
-        db = &abierto();
-        const Esquema::Resultado r = Esquema::aplicar(db->gCnn());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        ConEsquema::SetUp();
     }
     void TearDown() override
     {
         ModGlobal::reiniciarConfiguracion();
         ModGlobal::reiniciarCargaConfiguracion();
         Ini::fijarCarpetaPrograma({});
-        ConObjetoDB::TearDown();
+        ConEsquema::TearDown();
     }
 
-    // The rows of a query, each as upper-case column name -> value.
-    QList<QHash<QString, Valor>> filas(const QString &sql)
-    {
-        QList<QHash<QString, Valor>> r;
-        auto rs = db->gCnn().Execute(sql);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QHash<QString, Valor> fila;
-            for (int i = 0; i < rs->FieldCount(); ++i)
-                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
-            r << fila;
-        }
-        return r;
-    }
     // A settings row written straight into the table.
     void fila(const QString &clave, const QString &valorSql, const QString &auxSql = QStringLiteral("NULL"),
               const QString &grupo = QStringLiteral("DATOS"))
@@ -60,7 +44,6 @@ protected:
 
     CarpetaLogTemporal log;
     QTemporaryDir programa;
-    DB_Dll *db = nullptr;
 };
 
 } // namespace prueba

@@ -4,6 +4,7 @@
 // the road's globals reset.
 
 #include "db/db_prueba.h"
+#include "support/esquema_prueba.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/ini.h"
 #include "platform/secretos.h"
@@ -79,18 +80,7 @@ protected:
     }
 
     // The rows of a query, each as upper-case column name -> value.
-    QList<QHash<QString, Valor>> filas(const QString &sql)
-    {
-        QList<QHash<QString, Valor>> r;
-        auto rs = cn->Execute(sql);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QHash<QString, Valor> fila;
-            for (int i = 0; i < rs->FieldCount(); ++i)
-                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
-            r << fila;
-        }
-        return r;
-    }
+    QList<QHash<QString, Valor>> filas(const QString &sql) { return prueba::filasDe(*cn, sql); }
     QList<QHash<QString, Valor>> accesos() { return filas(QStringLiteral("SELECT * FROM Control_Acceso ORDER BY ID")); }
 
     std::unique_ptr<ADODB::Connection> cn;

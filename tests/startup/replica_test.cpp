@@ -21,18 +21,7 @@ struct BaseDestino {
     std::unique_ptr<ADODB::Connection> cn;
     QString servidor, dbname, usuario, clave;
 
-    QList<QHash<QString, Valor>> filas(const QString &sql)
-    {
-        QList<QHash<QString, Valor>> r;
-        auto rs = cn->Execute(sql);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QHash<QString, Valor> fila;
-            for (int i = 0; i < rs->FieldCount(); ++i)
-                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
-            r << fila;
-        }
-        return r;
-    }
+    QList<QHash<QString, Valor>> filas(const QString &sql) { return prueba::filasDe(*cn, sql); }
 };
 
 class Replica : public prueba::ConAjustes {

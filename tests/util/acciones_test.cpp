@@ -1,5 +1,5 @@
 // The document action log and the error table, on the engine of this run.
-#include "db/db_prueba.h"
+#include "support/esquema_prueba.h"
 #include "log_prueba.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
@@ -15,14 +15,11 @@ using namespace ModGlobal;
 
 namespace {
 
-class Acciones : public prueba::ConObjetoDB {
+class Acciones : public prueba::ConEsquema {
 protected:
     void SetUp() override
     {
-        ConObjetoDB::SetUp();
-        db = &abierto();
-        const Esquema::Resultado r = Esquema::aplicar(db->gCnn());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        ConEsquema::SetUp();
         RegistraEdicionComprobante({}, {}, {}, false, true);
         gUsuarioLogeado = QStringLiteral("O'Brien");
         gParametroAdicional.clear();
@@ -31,28 +28,14 @@ protected:
     {
         RegistraEdicionComprobante({}, {}, {}, false, true);
         gParametroAdicional.clear();
-        ConObjetoDB::TearDown();
+        ConEsquema::TearDown();
     }
 
-    // The rows of a query, each as column name -> value.
-    QList<QHash<QString, Valor>> filas(const QString &sql)
-    {
-        QList<QHash<QString, Valor>> r;
-        auto rs = db->gCnn().Execute(sql);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QHash<QString, Valor> fila;
-            for (int i = 0; i < rs->FieldCount(); ++i)
-                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
-            r << fila;
-        }
-        return r;
-    }
     QList<QHash<QString, Valor>> acciones() { return filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES ORDER BY ID")); }
 
     CarpetaLogTemporal log;
     RelojFalso reloj{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
     DialogosDePrueba dialogos; // none of these routines may show a box
-    DB_Dll *db = nullptr;
 };
 
 // A detail refreshed while the edit is open: the server's date and time, " $ " and the detail.

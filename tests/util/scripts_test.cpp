@@ -1,6 +1,6 @@
 // Save scripts in one transaction, the editors' database message, the server's date and the guard
 // against open transactions, on the engine of this run.
-#include "db/db_prueba.h"
+#include "support/esquema_prueba.h"
 #include "log_prueba.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
@@ -14,14 +14,11 @@ using namespace ModGlobal;
 
 namespace {
 
-class Scripts : public prueba::ConObjetoDB {
+class Scripts : public prueba::ConEsquema {
 protected:
     void SetUp() override
     {
-        ConObjetoDB::SetUp();
-        db = &abierto();
-        const Esquema::Resultado r = Esquema::aplicar(db->gCnn());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        ConEsquema::SetUp();
         ejecutar(*db, QStringLiteral("CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
         ejecutar(*db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Norte')"));
         gUtilizarFechaDia = false;
@@ -30,7 +27,7 @@ protected:
     {
         gUtilizarFechaDia = false;
         Ajustes::instalar({});
-        ConObjetoDB::TearDown();
+        ConEsquema::TearDown();
     }
 
     int contar(const QString &sql)
@@ -40,7 +37,6 @@ protected:
     }
 
     CarpetaLogTemporal log;
-    DB_Dll *db = nullptr;
 };
 
 const QString CR = QStringLiteral("\r");
