@@ -4,6 +4,7 @@ namespace ModGlobal {
 
 QString gUsuarioLogeado;
 QString gClaveUsuario;
+QString gCaja;
 bool gConfidencialidad = false;
 
 void reiniciarSesion()

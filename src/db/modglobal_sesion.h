@@ -10,6 +10,8 @@ namespace ModGlobal {
 // Never written to a log or shown.
 extern QString gUsuarioLogeado;
 extern QString gClaveUsuario;
+// Cash desk of this run: the "@Caja" value; "1" when the command line has none.
+extern QString gCaja;
 // True when the setting SS_CONFIDENCIALIDAD of group "DATOS" read "SI" at start: the accounting
 // entries of non-administrators are read through their shared synonym too.
 extern bool gConfidencialidad;

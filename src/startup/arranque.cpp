@@ -31,7 +31,6 @@ namespace ModGlobal {
 QString gSeccionIni;
 int gEstiloBarra = 1;
 bool gUsuarioAdministrador = false;
-QString gCaja;
 QString gConexionODBC;
 QString gArchivoAyuda;
 std::int32_t gColorFondoFoco = 0xFFFFFF;

@@ -14,6 +14,8 @@
 // which startup_ui fills with frmAcceso, and the progress notice through AvisosProgreso
 // (util/avisoprogreso.h), which the program fills with its notice window.
 
+#include "db/modglobal_sesion.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -21,7 +23,7 @@
 namespace ModGlobal {
 
 // ---- Globals of the logged-in run (they live until the program ends) ----------------------------
-// gUsuarioLogeado and gClaveUsuario are the data layer's (db/modglobal_sesion.h), gParametroAdicional
+// gUsuarioLogeado, gClaveUsuario and gCaja are the data layer's (db/modglobal_sesion.h), gParametroAdicional
 // the utilities' (util/globales.h).
 
 // INI section of this machine and operating-system user: "MACHINE|USER", at most 50 characters.
@@ -30,8 +32,6 @@ extern QString gSeccionIni;
 extern int gEstiloBarra;
 // The Administrador flag of the logged-in user's row (copied to DB_Dll::gEsAdmin).
 extern bool gUsuarioAdministrador;
-// Cash desk of this run: the "@Caja" value; "1" when the command line has none.
-extern QString gCaja;
 // "DSN=<database>; UID=<login>; PWD=<password>": the connection text handed to the report object.
 // Holds the database password: never log or show it.
 extern QString gConexionODBC;

@@ -1,0 +1,33 @@
+#pragma once
+// The launcher of the suite's other programs. A command that needs a screen of another program (the
+// article master, the customer and supplier master, the stock card...) starts it here with the
+// connection command line of this run, so that the other program connects to the same server and
+// database as the same user without asking.
+//
+// Programs start without a shell and without waiting: the program path is the first element and the
+// whole connection command line is its one argument, so no value on it can become a command.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace ModGlobal {
+
+// Starts the program that Programa names with the connection command line and the extra parameter
+// (reduced to its part after the first blank, in the caller's variable too). Tarea receives the
+// process number, 1 for a page of the local web service; it stays as the caller set it when nothing
+// started, and then "Opcion no Implementada!" is shown.
+void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea);
+// The same, with the parameter used whole and without the web page form.
+void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea);
+
+// The connection command line handed to a started program, for the given extra parameter.
+QString LineaComandoConexion(const QString &parametro);
+
+// Starts a program detached, without a shell; gives its process number, 0 when it could not start.
+// Tests put a double in its place; an empty one restores the real start.
+using IniciadorProgramas = std::function<std::int64_t(const QString &programa, const QStringList &argumentos)>;
+IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas iniciador);
+
+} // namespace ModGlobal
