@@ -2,21 +2,15 @@
 #include "platform/errorvb.h"
 #include "platform/valor.h"
 
+#include "support/error_prueba.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
 
 namespace {
 
-long numeroDeError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErrorVB &e) {
-        return e.Number;
-    }
-    return 0;
-}
+using prueba::numeroDeError;
 
 Decimal d(const char *s) { return Decimal::desdeInvariante(QString::fromLatin1(s)); }
 QString t(const Decimal &v) { return v.textoInvariante(); }

@@ -1,6 +1,8 @@
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 
+#include "support/error_prueba.h"
+
 #include <gtest/gtest.h>
 #include <QVariant>
 #include <cmath>
@@ -8,15 +10,7 @@
 
 namespace {
 
-long numeroDeError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErrorVB &e) {
-        return e.Number;
-    }
-    return 0;
-}
+using prueba::numeroDeError;
 
 TEST(Moneda, DesdeDoubleRedondeaAlParDelDecimalEscrito)
 {

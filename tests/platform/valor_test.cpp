@@ -1,5 +1,7 @@
 #include "platform/valor.h"
 
+#include "support/error_prueba.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -13,15 +15,7 @@ QDateTime fh(int a, int m, int d, int h = 0, int mi = 0, int s = 0)
     return QDateTime(QDate(a, m, d), QTime(h, mi, s));
 }
 
-long numeroDeError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErrorVB &e) {
-        return e.Number;
-    }
-    return 0;
-}
+using prueba::numeroDeError;
 
 TEST(Valor, TipoYTexto)
 {

@@ -2,19 +2,13 @@
 #include "platform/errorvb.h"
 #include "util/cstringbuilder.h"
 
+#include "support/error_prueba.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-long numeroDeError(const std::function<void()> &accion)
-{
-    try {
-        accion();
-    } catch (const ErrorVB &e) {
-        return e.Number;
-    }
-    return 0;
-}
+using prueba::numeroDeError;
 
 TEST(cStringBuilder, GrowsByWholeChunks)
 {

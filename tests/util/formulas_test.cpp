@@ -2,20 +2,14 @@
 
 #include "platform/errorvb.h"
 
+#include "support/error_prueba.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
 
-long numeroDeError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErrorVB &e) {
-        return e.Number;
-    }
-    return 0;
-}
+using prueba::numeroDeError;
 
 struct Caso {
     const char *entrada;
