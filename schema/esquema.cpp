@@ -23,6 +23,7 @@ QList<Paso> reunir()
     todos << pasosBusqueda();
     todos << pasosEmpresa();
     todos << pasosFormularios();
+    todos << pasosVentanasConsulta();
     std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }

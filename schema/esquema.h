@@ -47,5 +47,6 @@ QList<Paso> pasosConsultas();
 QList<Paso> pasosBusqueda();
 QList<Paso> pasosEmpresa();
 QList<Paso> pasosFormularios();
+QList<Paso> pasosVentanasConsulta();
 
 } // namespace Esquema

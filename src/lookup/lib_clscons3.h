@@ -18,6 +18,7 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 class Lib_ClsCons3 {
 public:
@@ -56,6 +57,18 @@ public:
                         bool TreeView = false, const QString &ValoresDefault = QString());
     // Does nothing.
     void GrabaConsultaDefault() {}
+
+    // ---- List pickers: a plain list of texts in the list lookup window, no query. They show the
+    // window, so they are defined beside it (lookup_ui); nothing is raised to the caller. ---------
+    // A single choice among the options, listed in order; the chosen text, or "" when none was.
+    QString MenuOpciones(const QString &Titulo, const QStringList &Opc);
+    // A check list: each option's first character is its initial mark ("1" checked) and the rest is
+    // shown. Returns ""; the texts of the rows checked at OK come back in Valores, in list order
+    // (nothing after a cancel). CmpsDevueltos is not used.
+    QString CheckOpciones(const QString &Titulo, const RefColeccion &CmpsDevueltos, const QStringList &Opc);
+    // A single choice among the lines of a text file; "" when none was chosen. A missing file is
+    // told to the operator and gives "" without a window. Separador is not used.
+    QString ConsultaDesdeArchivo(const QString &Titulo, QString &QueArchivo, const QString &Separador = QString());
 
     // The query assembly step of ConsultaSearch: sql becomes the final query (Where and
     // CampoBusqueda rewritten as it goes). False when it stopped with "Debe configurar la consulta

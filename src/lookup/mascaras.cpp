@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <filesystem>
+#include <system_error>
 
 namespace ModGlobal {
 
@@ -205,15 +207,21 @@ void GrabaAnchosConsulta(QString &Clave, QString &Anchos)
     QString texto;
     for (const LineaAnchos &l : lineas)
         texto += QStringLiteral("\"%1\",\"%2\"\r\n").arg(l.clave, l.anchos);
+    // The old file is replaced in one step, and only by a temporary file written whole: a failure
+    // leaves it as it was, never missing or cut.
     const QString aux = rutaPrograma(ArchivoAnchosAux);
+    const QByteArray bytes = Ini::aAnsi(texto);
+    bool escrito = false;
     {
         QFile f(aux);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(Ini::aAnsi(texto));
+        escrito = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
     }
-    const QString destino = rutaPrograma(ArchivoAnchos);
-    QFile::remove(destino);
-    QFile::rename(aux, destino);
+    std::error_code error;
+    if (escrito)
+        std::filesystem::rename(std::filesystem::path(aux.toStdU16String()),
+                                std::filesystem::path(rutaPrograma(ArchivoAnchos).toStdU16String()), error);
+    if (!escrito || error)
+        QFile::remove(aux);
 }
 
 std::optional<QString> LeeAnchosConsulta(const QString &Clave)

@@ -1,5 +1,5 @@
 set(LOOKUP_TESTS_MASCARAS lookup/mascaras_test.cpp)
 set(LOOKUP_TESTS_CLASE lookup/lib_clscons3_test.cpp lookup/subconsultalike_test.cpp lookup/def_qconsulta_test.cpp)
 kd_test(lookup_tests SOURCES ${LOOKUP_TESTS_MASCARAS} ${LOOKUP_TESTS_CLASE} DEPS lookup schema)
-set(LOOKUP_UI_TESTS_FORMAS)
+set(LOOKUP_UI_TESTS_FORMAS lookup/lib_frmcons3_test.cpp lookup/lib_frmcons3tree_test.cpp lookup/lib_clscons3_opciones_test.cpp)
 kd_test(lookup_ui_tests SOURCES ${LOOKUP_UI_TESTS_FORMAS} DEPS lookup_ui schema)

@@ -1,0 +1,227 @@
+// The list lookup window's commands: narrowing the query on the server (F5), sorting by a column
+// header (dates on the server), new search, mark, new record and the stock shortage report (F12).
+#include "lookup/lib_frmcons3.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+#include "platform/tozijix2.h"
+#include "util/ajustes.h"
+#include "util/errores.h"
+#include "util/menuexes.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace {
+
+bool contiene(const QString &texto, const char *buscado)
+{
+    return texto.contains(QLatin1String(buscado), Qt::CaseInsensitive);
+}
+
+bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The file name of a maintenance program of the suite: the installation's setting, or the default.
+// Only the name is taken, so the program always comes from the program folder.
+QString programaMantenimiento(const char *clave, const char *porDefecto)
+{
+    const QString valor = Ajustes::leer(QLatin1String(clave), QStringLiteral("DATOS"), QString()).trimmed();
+    return valor.isEmpty() ? QLatin1String(porDefecto)
+                           : QFileInfo(QString(valor).replace(u'\\', u'/')).fileName();
+}
+
+} // namespace
+
+// ---- Narrowing the query on the server ---------------------------------------------------------
+
+void Lib_FrmCons3::NarrowSearch(int Index)
+{
+    auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmbSearch_KeyDown"));
+    QString cola;
+    QString base = m_consultaBase;
+    QString prefijo;
+    QString nueva;
+    t.paso([&] {
+        if (!contiene(sql, "order"))
+            return;
+        const qsizetype orden = sql.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
+        if (orden < 0)
+            throw ErrorVB(5, QStringLiteral("Invalid procedure call or argument"));
+        cola = sql.mid(orden);
+        base = sql.left(orden);
+    });
+    t.paso([&] {
+        const qsizetype grupo = sql.indexOf(QLatin1String("group by"), 0, Qt::CaseInsensitive);
+        if (grupo >= 0 && !sql.mid(grupo).trimmed().isEmpty()) {
+            cola = sql.mid(grupo);
+            base = sql.left(grupo);
+        }
+    });
+    t.paso([&] {
+        if (contiene(base, "v_ma_articulos."))
+            prefijo = QStringLiteral("v_ma_articulos.");
+        else if (contiene(base, "stk_ma_articulos."))
+            prefijo = QStringLiteral("stk_ma_articulos.");
+    });
+    t.paso([&] {
+        QComboBox *campo = CmbSearch.at(Index);
+        QString texto = campo->currentText();
+        QString patron;
+        if (CfgUsaConsultaLIKE) {
+            patron = u'%' + QString(texto).replace(u' ', u'%') + u'%';
+        } else {
+            texto = ToziJix2::ReemplazaTexto(texto, QStringLiteral("*"), QStringLiteral("%"));
+            campo->setEditText(texto);
+            patron = texto + u'%';
+        }
+        // The operator's text enters the statement only inside the literal.
+        const QString literal = u'\'' + patron.replace(u'\'', QStringLiteral("''")) + u'\'';
+        nueva = base + (contiene(sql, "where") ? QStringLiteral(" and ") : QStringLiteral(" where ")) +
+                prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") + literal +
+                u' ' + cola;
+    });
+    if (nueva.isEmpty())
+        return; // no narrowed query was built: the window keeps its rows
+    t.paso([&] {
+        CmbSearch.at(Index)->setEditText(QString());
+        m_consultaBase = nueva;
+        sql = nueva;
+        Form_Load();
+    });
+}
+
+// ---- Sorting -----------------------------------------------------------------------------------
+
+void Lib_FrmCons3::aplicarOrden()
+{
+    QHeaderView *h = ListView1->header();
+    if (!m_ordenada) {
+        h->setSortIndicatorShown(false);
+        return;
+    }
+    const Qt::SortOrder orden = m_descendente ? Qt::DescendingOrder : Qt::AscendingOrder;
+    h->setSortIndicatorShown(true);
+    h->setSortIndicator(m_claveOrden, orden); // the rows compare by the indicated column
+    ListView1->sortItems(m_claveOrden, orden);
+}
+
+void Lib_FrmCons3::ListView1_ColumnClick(int columna)
+{
+    auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("ListView1_ColumnClick"));
+    t.paso([&] {
+        m_ordenada = true;
+        m_claveOrden = columna - 1;
+        m_descendente = !m_descendente;
+        aplicarOrden();
+    });
+    t.paso([&] {
+        const QString caption = ListView1->headerItem()->text(columna - 1);
+        if (contiene(caption, "fecha") || contiene(caption, "VENCIMIENTO"))
+            OrdenarPorFecha(caption);
+    });
+}
+
+void Lib_FrmCons3::OrdenarPorFecha(const QString &Columna)
+{
+    const QString anterior = sql;
+    if (!contiene(sql, "order")) {
+        m_ordenada = false;
+        m_claveOrden = 0;
+        aplicarOrden();
+        OrdenarPorLwv = false;
+        sql += QStringLiteral(" order by ") + Columna;
+        if (igual(Columna, "fechahorafinromaneo"))
+            sql += QStringLiteral(" desc ");
+    }
+    Form_Load();
+    sql = anterior;
+}
+
+// ---- New search, mark, new record --------------------------------------------------------------
+
+void Lib_FrmCons3::CmdNueva_Click()
+{
+    auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmdNueva_Click"));
+    t.paso([&] { sql = m_primeraConsulta; });
+    t.paso([&] { Form_Load(); });
+    t.paso([&] { CmbSearch.at(0)->setFocus(); });
+}
+
+void Lib_FrmCons3::CmdTodos_Click()
+{
+    if (!m_casillas)
+        return;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *f = ListView1->topLevelItem(i);
+        f->setCheckState(0, f->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void Lib_FrmCons3::CmdNuevo_Click()
+{
+    auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmdNuevo_Click"));
+    t.paso([&] {
+        const QString tabla = m_tabla.trimmed();
+        QString programa;
+        QString parametro;
+        if (igual(tabla, "VT_CLIENTES") || igual(tabla, "VT_PROVEEDORES")) {
+            programa = programaMantenimiento("ProgramaClientesProveedores", "KDCLIENTES");
+            parametro = igual(tabla, "VT_CLIENTES") ? QStringLiteral("1") : QStringLiteral("0");
+        } else if (igual(tabla, "V_TA_Tecnicos")) {
+            programa = programaMantenimiento("ProgramaTecnicos", "KDTECNICOS");
+        } else if (igual(tabla, "V_TA_VENDEDORES")) {
+            programa = programaMantenimiento("ProgramaVendedores", "KDVENDEDORES");
+        } else if (igual(tabla, "V_MA_ARTICULOS") || igual(tabla, "VT_MA_ARTICULOS")) {
+            programa = programaMantenimiento("ProgramaArticulos", "KDARTICULOS");
+        } else {
+            // "V_TA_RUBROS", "V_TA_UNIDAD" and every other table: the general tables program.
+            programa = programaMantenimiento("ProgramaTablas", "KDTABLAS");
+            parametro = tabla;
+        }
+        QString texto = QStringLiteral("SHELL:") + programa;
+        std::int32_t tarea = 0;
+        ModGlobal::MenuExes(texto, parametro, tarea);
+    });
+}
+
+// ---- Stock shortage report ---------------------------------------------------------------------
+
+void Lib_FrmCons3::InformarFaltante()
+{
+    auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("Form_KeyDown"));
+    t.paso([&] {
+        QTreeWidgetItem *fila = FilaSeleccionada();
+        if (!fila)
+            return; // nothing to report without a row
+        const auto valor = [&](const char *caption) {
+            const int c = IndiceColumna(QLatin1String(caption));
+            return c > 0 ? fila->text(c - 1) : QString();
+        };
+        const QString codigo = valor("idarticulo");
+        const QString descripcion = valor("Descripcion").trimmed();
+        const int r =
+            Dialogos::MsgBox(QStringLiteral("Desea informar el articulo ") + codigo.trimmed() + u' ' +
+                                 descripcion + QStringLiteral("\r\ncomo un faltante de stock?"),
+                             vbYesNo + vbQuestion, QStringLiteral("Atención!"));
+        if (r != vbYes)
+            return;
+        DB_Dll &db = gDB_Dll();
+        const QString usuario =
+            ModGlobal::gUsuarioLogeado.isEmpty() ? db.gUsuario : ModGlobal::gUsuarioLogeado;
+        QString sentencia =
+            QStringLiteral(
+                "INSERT INTO V_MV_FALTANTES (FechaHora, IdArticulo, Descripcion, Usuario) VALUES (") +
+            DB_Dll::SQLValue(Valor(Reloj::ahora())) + u',' +
+            DB_Dll::SQLValue(ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo)) + u',' +
+            DB_Dll::SQLValue(descripcion) + u',' + DB_Dll::SQLValue(usuario) + u')';
+        long afectados = 0;
+        db.EjecutaConsultaSQL(sentencia, afectados);
+    });
+}
