@@ -10,6 +10,7 @@
 #include "db/db_dll.h"
 #include "db/frmreconectar.h"
 #include "db/modglobal_sesion.h"
+#include "lookup/ventanas_consulta.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_qt.h"
@@ -17,7 +18,9 @@
 #include "schema/esquema.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
+#include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"
+#include "startup/frm_loginv.h"
 #include "startup/frmacceso.h"
 #include "util/dll_display.h"
 
@@ -28,7 +31,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QStatusBar>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,11 +95,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Gestion"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion"));
+#ifdef KD_VERSION
+    QCoreApplication::setApplicationVersion(QStringLiteral(KD_VERSION));
+#endif
     Dialogos::instalarQt();
     instalarFrmAcceso();
     instalarFrmReconectar();
     instalarAvisoProgreso();
     UtilJix::instalarTemaDeFormularios();
+    instalarFormulariosConsulta();
     ModGlobal::InstalaLectorAjustes();
 
     QCommandLineParser opciones;
@@ -166,9 +173,20 @@ int main(int argc, char **argv)
     }
     capas->addWidget(lista);
     ventana.setCentralWidget(centro);
-    ventana.statusBar()->showMessage(QStringLiteral("Usuario: %1   Caja: %2").arg(ModGlobal::gUsuarioLogeado, ModGlobal::gCaja));
-    ventana.resize(640, 480);
+    // The status bar: server, database, user, cash desk and version; refilled after a change of user.
+    auto *barra = new BarraEstadoVentana(&ventana);
+    ventana.setStatusBar(barra);
+    auto *cambiarUsuario = ventana.menuBar()->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("Cambiar de Usuario"));
+    QObject::connect(cambiarUsuario, &QAction::triggered, &ventana, [&ventana, barra] {
+        MostrarFrm_LoginV(&ventana);
+        barra->barra().Panels(QStringLiteral("SERVER")).Text.clear();
+        QString mensaje;
+        ModGlobal::ActualizaBarraEstado(barra->barra(), mensaje);
+    });
+    ventana.resize(900, 560);
     ventana.show();
+    QString mensaje;
+    ModGlobal::ActualizaBarraEstado(barra->barra(), mensaje);
     const int resultado = app.exec();
     ModGlobal::FinalizarAplicacion();
     return resultado;

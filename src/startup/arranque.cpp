@@ -298,10 +298,7 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
     db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
     bool valido = false;
     if (!rs.Eof()) {
-        // The table keeps a salted hash of the password in capitals: letter case does not count.
-        // A user without a password enters with an empty one.
-        const QString guardada = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("PassWord")).Value()).texto();
-        valido = guardada.isEmpty() ? Clave.isEmpty() : Secretos::verificarClave(Clave.toUpper(), guardada);
+        valido = ClaveUsuarioCoincide(ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("PassWord")).Value()).texto(), Clave);
         if (valido) {
             const Valor admin = rs.Fields(QStringLiteral("Administrador")).Value();
             gUsuarioLogeado = Usuario;
@@ -311,6 +308,11 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
     }
     db.CierraRecordset(rs);
     return valido;
+}
+
+bool ClaveUsuarioCoincide(const QString &guardada, const QString &Clave)
+{
+    return guardada.isEmpty() ? Clave.isEmpty() : Secretos::verificarClave(Clave.toUpper(), guardada);
 }
 
 } // namespace ModGlobal

@@ -105,4 +105,9 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
 // failing read raises to the caller.
 bool ValidaUsuario(const QString &Usuario, const QString &Clave);
 
+// Whether a password matches the PassWord column of a TA_USUARIOS row: the column keeps a salted hash
+// of the password in capitals, so letter case does not count; a user without a stored password
+// enters with an empty one.
+bool ClaveUsuarioCoincide(const QString &guardada, const QString &Clave);
+
 } // namespace ModGlobal

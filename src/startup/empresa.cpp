@@ -9,6 +9,7 @@ namespace ModGlobal {
 
 QString gCondicionIvaEmpresaTexto;
 std::int16_t gCondicionIvaEmpresa = 0;
+bool gUsaServidorTPV = false;
 
 namespace {
 
@@ -66,10 +67,30 @@ void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &C
     gCondicionIvaEmpresa = Valor(CondicionIva).CInt();
 }
 
+bool CargaAlicuotasIVA(float &Alicuota)
+{
+    // A single-precision rate (10.7 is 10.69999981) is taken at four decimals, as the settings are.
+    const Moneda buscada = Moneda::desdeDouble(double(Alicuota));
+    for (const char *clave : {"PIVA", "PIVAREC", "PIVADIF", "PIVADIF1", "PIVADIF2"})
+        if (ToziJix2::TextoAImporte(Cfg(QString::fromLatin1(clave))) == buscada)
+            return true;
+    return false;
+}
+
+bool UsaServidorTPV()
+{
+    try {
+        return !Cfg(QStringLiteral("TPV_SERVER")).trimmed().isEmpty();
+    } catch (...) {
+        return false;
+    }
+}
+
 void reiniciarDatosEmpresa()
 {
     gCondicionIvaEmpresaTexto.clear();
     gCondicionIvaEmpresa = 0;
+    gUsaServidorTPV = false;
 }
 
 } // namespace ModGlobal

@@ -19,6 +19,16 @@ extern std::int16_t gCondicionIvaEmpresa;
 void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &Cuit, QString &InicioActividades,
                   QString &IngresosBrutos, QString &CondicionIva, QString &PuntoVenta, QString &Domicilio);
 
+// Whether a VAT rate (in percent) is one of the company's five rates: the settings "PIVA",
+// "PIVAREC", "PIVADIF", "PIVADIF1" and "PIVADIF2", read in this order until one is equal. Both sides
+// are compared as numbers of four decimals; a blank or non-numeric setting reads as 0.
+bool CargaAlicuotasIVA(float &Alicuota);
+
+// Whether a central point-of-sale server is configured (the setting "TPV_SERVER" not blank). A
+// failing read gives false. The sales window keeps the answer in gUsaServidorTPV.
+bool UsaServidorTPV();
+extern bool gUsaServidorTPV;
+
 // Back to the state before any call (test fixtures).
 void reiniciarDatosEmpresa();
 

@@ -10,5 +10,5 @@ kd_test(util_tests
     ${UTIL_TESTS_FORMULAS} ${UTIL_TESTS_JSON}
   DEPS util schema)
 set(UTIL_UI_TESTS_VENTANAS util/archivos_test.cpp util/dll_display_test.cpp util/msgboxtemporal_test.cpp util/frmmenus_test.cpp util/listas_test.cpp util/estilos_test.cpp util/parametrosform_test.cpp util/configform_test.cpp)
-set(UTIL_UI_TESTS_LANZADOR)
+set(UTIL_UI_TESTS_LANZADOR util/menuexes_test.cpp)
 kd_test(util_ui_tests SOURCES ${UTIL_UI_TESTS_VENTANAS} ${UTIL_UI_TESTS_LANZADOR} DEPS util_ui schema)

@@ -1,0 +1,55 @@
+#include "startup/barra_estado_ui.h"
+
+#include "platform/regional.h"
+#include "platform/reloj.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+constexpr double TwipsPorPixel = 15.0;
+}
+
+BarraEstadoVentana::BarraEstadoVentana(QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(false);
+    for (const ModGlobal::PanelEstado &p : m_barra.paneles()) {
+        auto *l = new QLabel(this);
+        l->setObjectName(p.Key.isEmpty() ? QStringLiteral("panelFecha") : QStringLiteral("panel") + p.Key);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(1);
+        l->setTextFormat(Qt::PlainText);
+        addWidget(l, 1);
+        m_etiquetas << l;
+    }
+    m_barra.Width = qMax(1, width()) * TwipsPorPixel;
+    m_barra.alCambiar = [this] { refrescar(); };
+    refrescar();
+}
+
+void BarraEstadoVentana::refrescar()
+{
+    const QList<ModGlobal::PanelEstado> &paneles = m_barra.paneles();
+    double total = 0;
+    for (const ModGlobal::PanelEstado &p : paneles)
+        total += p.Width;
+    for (int i = 0; i < m_etiquetas.size() && i < paneles.size(); ++i) {
+        const ModGlobal::PanelEstado &p = paneles[i];
+        QLabel *l = m_etiquetas[i];
+        l->setText(p.Fecha ? Reloj::hoy().toString(Regional::FormatoFechaCorta) : p.Text);
+        l->setToolTip(p.ToolTipText);
+        // The panels keep their shares of the bar when the window is resized.
+        if (total > 0) {
+            removeWidget(l);
+            insertWidget(i, l, qMax(1, int(p.Width * 1000 / total)));
+            l->show();
+        }
+    }
+}
+
+void BarraEstadoVentana::resizeEvent(QResizeEvent *evento)
+{
+    QStatusBar::resizeEvent(evento);
+    m_barra.Width = evento->size().width() * TwipsPorPixel;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The registered connections of the connection dialog: the text file "BASES.TXT" in the program
+// folder, one registration a record. Each record holds five fields separated by commas: the
+// description (database and server in upper case, "DB / SERVER", the server cut before a ":port"),
+// the database, the database login name, the login password enciphered with the support library's
+// value cipher (authenticated encryption: never kept in clear), and the server (a port after ":";
+// a server given as "name,port" is written "name:port", so the record keeps its five fields). Records end
+// with CR LF; a record may also begin with a single CR, which readers take as a record boundary. The file
+// only grows: nothing removes or changes a record.
+
+#include <optional>
+#include <QList>
+#include <QString>
+
+namespace LBM_Common {
+
+// Appends one record to "BASES.TXT" (creating it). A file whose last record lacks its line end gets
+// a single CR first. The password is enciphered; Oracle puts "#" in front of the server. Failures
+// raise ErrorVB to the caller.
+void AgregaBaseRegistrada(const QString &Descripcion, const QString &Base, const QString &Usuario,
+                          const QString &Clave, const QString &Servidor, bool Oracle);
+
+} // namespace LBM_Common
+
+namespace BasesRegistradas {
+
+// "BASES.TXT" in the program folder (the folder of the program's INI files).
+QString archivo();
+
+// One record as stored (the password still enciphered), each field trimmed.
+struct Registro {
+    QString descripcion;
+    QString base;
+    QString usuario;
+    QString claveCifrada;
+    QString servidor;
+};
+// The records of a file in file order; none when it does not exist. A record with fewer than five
+// fields has the missing ones empty; fields beyond the fifth are ignored.
+QList<Registro> leer(const QString &ruta);
+
+// A registration found by its description, with its password deciphered (never shown).
+struct Registrada {
+    QString servidor;
+    QString base;
+    QString usuario;
+    QString clave;
+};
+// The first record whose trimmed description equals the trimmed name (letter case counts).
+std::optional<Registrada> buscar(const QString &ruta, const QString &nombre);
+
+// The description of a registration: the database and the server, trimmed and in upper case,
+// joined by " / "; the server cut before its port (its first ":" or ",").
+QString descripcion(const QString &base, const QString &servidor);
+
+// A server "name:port" split: the name before the first ":" (trimmed, upper case) and the port after
+// it. A server without ":" comes back as it is, with no port.
+struct ServidorPuerto {
+    QString servidor;
+    std::optional<QString> puerto;
+};
+ServidorPuerto separarPuerto(const QString &servidor);
+
+// Tests a connection on the main database object's connection, closing it first when open and
+// closing it again afterwards: "PROVIDER=...;Server=...;Database =...;UId=...;Pwd=...;". Any
+// failure gives false; nothing is shown.
+bool ExisteBaseDeDatos(const QString &Servidor, const QString &Base, const QString &Usuario,
+                       const QString &Clave, const QString &Proveedor);
+
+// Starts "ODBC.exe" of the program folder, when it is there, with "Server=<server>;DB=<db>;" as its one
+// argument, without a shell and without waiting. False when it is not there or did not start.
+bool IniciarOdbc(const QString &carpetaPrograma, const QString &servidor, const QString &base);
+
+} // namespace BasesRegistradas

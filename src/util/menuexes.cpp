@@ -1,0 +1,185 @@
+// The launcher of the suite's other programs.
+
+#include "util/menuexes.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "util/archivos.h"
+#include "util/errores.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace ModGlobal {
+
+namespace {
+
+// The start failure the error handler receives ("Path/File access error").
+constexpr long ErrorAccesoArchivo = 75;
+
+// Starts the program detached when it is there; 0 when it is not (nothing to start), an error when
+// it is there and the system refuses to start it.
+std::int64_t iniciarReal(const QString &programa, const QStringList &argumentos)
+{
+    const QFileInfo info(programa);
+    if (!info.exists() || !info.isFile())
+        return 0;
+    qint64 pid = 0;
+    if (!QProcess::startDetached(programa, argumentos, QString(), &pid) || pid == 0)
+        throw ErrorVB(ErrorAccesoArchivo, QStringLiteral("No se pudo iniciar el programa ") + programa,
+                      QStringLiteral("MenuExes"));
+    return pid;
+}
+
+IniciadorProgramas &iniciador()
+{
+    static IniciadorProgramas actual = &iniciarReal;
+    return actual;
+}
+
+// A target holding a path separator carries its program's full path after its six-character prefix.
+bool esRutaCompleta(const QString &destino)
+{
+    return destino.contains(u'\\') || destino.contains(u'/');
+}
+
+bool esPaginaWeb(const QString &destino)
+{
+    return destino.contains(QStringLiteral("http://localhost:5055/"), Qt::CaseInsensitive);
+}
+
+// A path written with Windows separators names the same file here.
+QString rutaLocal(const QString &ruta)
+{
+#ifdef Q_OS_WIN
+    return ruta;
+#else
+    return QString(ruta).replace(u'\\', u'/');
+#endif
+}
+
+// The program and the text that follows it on a target, as a command interpreter would split it:
+// a leading double-quoted part or the text up to the first blank is the program; the rest (from
+// its blank on) goes before the connection command line.
+struct ProgramaYResto {
+    QString programa;
+    QString resto;
+};
+ProgramaYResto separar(const QString &texto)
+{
+    if (texto.startsWith(u'"')) {
+        const qsizetype cierre = texto.indexOf(u'"', 1);
+        if (cierre > 0)
+            return {texto.mid(1, cierre - 1), texto.mid(cierre + 1)};
+    }
+    const qsizetype blanco = texto.indexOf(u' ');
+    if (blanco < 0)
+        return {texto, QString()};
+    return {texto.left(blanco), texto.mid(blanco)};
+}
+
+// Starts one target with the command line; the process number, 0 when nothing started.
+std::int32_t iniciar(const QString &carpeta, const QString &destino, const QString &linea)
+{
+    const ProgramaYResto partes = separar(destino);
+    const QString programa = carpeta + rutaLocal(partes.programa);
+    const std::int64_t pid = iniciador()(programa, QStringList{partes.resto + linea});
+    return static_cast<std::int32_t>(pid);
+}
+
+QString carpetaConBarra()
+{
+    return ToziJix2::CarpetaConBarra(CarpetaPrograma());
+}
+
+// Steps 3, 5 and 6: the full path, the "SHELL" name and the plain name forms.
+void iniciarSegunForma(const QString &Programa, const QString &linea, std::int32_t &Tarea)
+{
+    if (esRutaCompleta(Programa))
+        Tarea = iniciar(QString(), Programa.mid(6), linea);
+    else if (Programa.contains(QStringLiteral("SHELL"), Qt::CaseInsensitive))
+        Tarea = iniciar(carpetaConBarra(), Programa.mid(6), linea);
+    else
+        Tarea = iniciar(carpetaConBarra(), Programa, linea);
+}
+
+// The page of the local web service, on the host of the database server.
+void abrirPaginaWeb(const QString &Programa)
+{
+    QString url = Programa;
+    url.remove(QStringLiteral("shell:"), Qt::CaseInsensitive);
+    QString host = gDB_Dll().gServidor;
+    host = host.left(host.indexOf(u'/') < 0 ? host.size() : host.indexOf(u'/'));
+    host = host.left(host.indexOf(u'\\') < 0 ? host.size() : host.indexOf(u'\\'));
+    // A local database (no server name before a separator) keeps the page on this machine.
+    if (!host.trimmed().isEmpty())
+        url.replace(QStringLiteral("localhost"), host, Qt::CaseInsensitive);
+    AbrirURL(url);
+}
+
+void avisoNoImplementada()
+{
+    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                     vbCritical, QStringLiteral("Atención"));
+}
+
+void lanzar(QString &Programa, QString &Parametro, std::int32_t &Tarea, bool simple)
+{
+    Trampa t(QStringLiteral("MenuExes"));
+    QString linea;
+    t.paso([&] {
+        if (!simple) {
+            const qsizetype blanco = Parametro.indexOf(u' ');
+            if (blanco >= 0)
+                Parametro = Parametro.mid(blanco + 1);
+        }
+    });
+    t.paso([&] { linea = LineaComandoConexion(Parametro); });
+    t.paso([&] {
+        // A Windows path goes first; the address of the page holds "/" and is not a path.
+        if (!simple && !Programa.contains(u'\\') && esPaginaWeb(Programa)) {
+            abrirPaginaWeb(Programa);
+            Tarea = 1;
+            return;
+        }
+        iniciarSegunForma(Programa, linea, Tarea);
+    });
+    if (t.abandonada())
+        return;
+    if (Tarea != 0)
+        return;
+    avisoNoImplementada();
+}
+
+} // namespace
+
+QString LineaComandoConexion(const QString &parametro)
+{
+    const DB_Dll &db = gDB_Dll();
+    return QStringLiteral(" ; @server=") + db.gServidor + QStringLiteral("; @dbname=") + db.gDBName +
+           QStringLiteral("; @usuario=") + gUsuarioLogeado + QStringLiteral("; @Password=") + gClaveUsuario +
+           QStringLiteral("; @ParametroAdicional=") + parametro +
+           QStringLiteral("; duda@ ; @UsuarioLogeado = ") + gUsuarioLogeado + QStringLiteral("; @Caja=") +
+           gCaja + QStringLiteral(";");
+}
+
+void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea)
+{
+    lanzar(Programa, Parametro, Tarea, false);
+}
+
+void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea)
+{
+    lanzar(Programa, Parametro, Tarea, true);
+}
+
+IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas nuevo)
+{
+    IniciadorProgramas anterior = iniciador();
+    iniciador() = nuevo ? std::move(nuevo) : IniciadorProgramas(&iniciarReal);
+    return anterior;
+}
+
+} // namespace ModGlobal
