@@ -289,6 +289,10 @@ void frmAcceso::leer(DatosAcceso &datos) const
     datos.Aceptar = Aceptar;
     datos.TxtDbName = TxtDbName->text();
     datos.TxtServidor = TxtServidor->text();
+    // A registration written with its port ("host:port") connects to that port: the server goes back
+    // as "host,port", the form the connection string takes. Typing over the server drops the port.
+    if (!m_servidorConPuerto.isEmpty() && !m_puerto.trimmed().isEmpty() && datos.TxtServidor == m_servidorConPuerto)
+        datos.TxtServidor += u',' + m_puerto.trimmed();
     datos.TxtUserId = TxtUserId->text();
     datos.TxtUserPassword = TxtUserPassword->text();
     // Neither platform is Oracle: the server text tells the engine.
@@ -395,9 +399,11 @@ void frmAcceso::AsignarDatosBase()
     DatosBase(elegido ? elegido->text().trimmed() : QString());
     QString servidor = m_registrada.servidor;
     const BasesRegistradas::ServidorPuerto partes = BasesRegistradas::separarPuerto(servidor);
+    m_servidorConPuerto.clear();
     if (partes.puerto) {
         m_puerto = *partes.puerto;
         servidor = partes.servidor;
+        m_servidorConPuerto = servidor;
     }
     TxtServidor->setText(servidor);
     TxtUserId->setText(QString());

@@ -92,6 +92,8 @@ private:
 
     BasesRegistradas::Registrada m_registrada;
     QString m_puerto;
+    // The server box's text as the choice of a registration that carried a port left it.
+    QString m_servidorConPuerto;
     QString m_rutaBases;
     bool m_escribiendoPista = false;
     bool m_llenandoLista = false;

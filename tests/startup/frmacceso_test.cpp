@@ -202,6 +202,16 @@ TEST_F(FrmAcceso, ElegirUnaConexionRegistradaLlenaServidorBaseYPuerto)
     f.llenar({QStringLiteral("otra"), QStringLiteral("x"), QStringLiteral("ana"), QStringLiteral("clave"), 0,
               false});
 
+    // The chosen registration's port reaches the connection; typing over the server drops it.
+    f.lstBases->setCurrentRow(0);
+    f.AsignarDatosBase();
+    DatosAcceso conPuerto;
+    f.leer(conPuerto);
+    EXPECT_EQ(conPuerto.TxtServidor, QStringLiteral("SRV1\\SQL2019,1450"));
+    f.TxtServidor->setText(QStringLiteral("srv9"));
+    f.leer(conPuerto);
+    EXPECT_EQ(conPuerto.TxtServidor, QStringLiteral("srv9"));
+
     // A key in the list chooses the entry it moves to.
     f.lstBases->setCurrentRow(0);
     QTest::keyClick(f.lstBases, Qt::Key_Down);
