@@ -6,6 +6,7 @@
 
 #include "db/db_dll.h"
 #include "lookup/geometria_twips.h"
+#include "lookup/ventanas_consulta_comun.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_ui.h"
@@ -521,20 +522,8 @@ bool Lib_FrmCons3::Form_KeyDown(int tecla, Qt::KeyboardModifiers)
         InformarFaltante();
         return true;
     }
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        // The default button, unless the focus is on another button, which Enter presses.
-        auto *boton = qobject_cast<QPushButton *>(QApplication::focusWidget());
-        if (boton && boton->window() == this && boton != CmdAceptar)
-            boton->click();
-        else
-            CmdAceptar_Click();
-        return true;
-    }
-    if (tecla == Qt::Key_Escape) {
-        CmdCancelar_Click();
-        return true;
-    }
-    return false;
+    return VentanasConsultaComun::teclaDeBotones(this, CmdAceptar, tecla, [this] { CmdAceptar_Click(); },
+                                                 [this] { CmdCancelar_Click(); });
 }
 
 bool Lib_FrmCons3::CmbSearch_KeyDown(int Index, int tecla, Qt::KeyboardModifiers modificadores)

@@ -1,6 +1,7 @@
 // The list lookup window's commands: narrowing the query on the server (F5), sorting by a column
 // header (dates on the server), new search, mark, new record and the stock shortage report (F12).
 #include "lookup/lib_frmcons3.h"
+#include "lookup/ventanas_consulta_comun.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -48,15 +49,7 @@ void Lib_FrmCons3::NarrowSearch(int Index)
     QString base = m_consultaBase;
     QString prefijo;
     QString nueva;
-    t.paso([&] {
-        if (!contiene(sql, "order"))
-            return;
-        const qsizetype orden = sql.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-        if (orden < 0)
-            throw ErrorVB(5, QStringLiteral("Invalid procedure call or argument"));
-        cola = sql.mid(orden);
-        base = sql.left(orden);
-    });
+    t.paso([&] { VentanasConsultaComun::separarOrden(sql, base, cola); });
     t.paso([&] {
         const qsizetype grupo = sql.indexOf(QLatin1String("group by"), 0, Qt::CaseInsensitive);
         if (grupo >= 0 && !sql.mid(grupo).trimmed().isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "db/db_dll.h"
 #include "lookup/geometria_twips.h"
+#include "lookup/ventanas_consulta_comun.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_ui.h"
@@ -300,15 +301,7 @@ void Lib_FrmCons3Tree::NarrowSearch(int Index)
     QString nueva;
     QComboBox *campo = CmbSearch.at(Index);
     t.paso([&] { campo->setProperty("DataField", QStringLiteral("Descripcion")); });
-    t.paso([&] {
-        if (!sql.contains(QLatin1String("order"), Qt::CaseInsensitive))
-            return;
-        const qsizetype orden = sql.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-        if (orden < 0)
-            throw ErrorVB(5, QStringLiteral("Invalid procedure call or argument"));
-        cola = sql.mid(orden);
-        base = sql.left(orden);
-    });
+    t.paso([&] { VentanasConsultaComun::separarOrden(sql, base, cola); });
     t.paso([&] {
         // The operator's text enters the statement only inside the literal.
         const QString literal = QStringLiteral("'%") +
@@ -351,18 +344,9 @@ bool Lib_FrmCons3Tree::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         const int tecla = k->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            auto *boton = qobject_cast<QPushButton *>(QApplication::focusWidget());
-            if (boton && boton->window() == this && boton != CmdAceptar)
-                boton->click();
-            else
-                CmdAceptar_Click();
+        if (VentanasConsultaComun::teclaDeBotones(this, CmdAceptar, tecla, [this] { CmdAceptar_Click(); },
+                                                  [this] { CmdCancelar_Click(); }))
             return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            CmdCancelar_Click();
-            return true;
-        }
         const bool enBusqueda = objeto == CmbSearch.at(0) || objeto == CmbSearch.at(0)->lineEdit();
         if (enBusqueda && tecla == Qt::Key_F5) {
             NarrowSearch(0);
