@@ -99,7 +99,7 @@ TEST_F(Disposicion_, CaptionFitting)
     EXPECT_EQ(BarraUtilJix::AjustarTitulo(QStringLiteral(" "), 820, ancho), QString());
 
     barra->fijarTamano(900, 9000);
-    const ItemDispuesto &p = de(disponer(), "NUEVO");
+    const ItemDispuesto p = de(disponer(), "NUEVO");
     EXPECT_EQ(p.textoTitulo, u"Nuevo");
     barra->AddItem(QStringLiteral("UNIDADNEGOCIO"), QStringLiteral("Unidad de Negocio"), QString());
     EXPECT_EQ(de(disponer(), "UNIDADNEGOCIO").textoTitulo, QStringLiteral("Unida..."));
