@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "util/controles.h"
 #include "util/soporte.h"
 
 #include <QComboBox>
@@ -20,13 +21,13 @@
 
 namespace {
 
-constexpr int TwipsPorPixel = 15;
+using Controles::TwipsPorPixel;
 constexpr int RolCodigo = Qt::UserRole;
 constexpr int RolDescripcion = Qt::UserRole + 1;
 
 int px(int twips)
 {
-    return qRound(twips / double(TwipsPorPixel));
+    return Controles::aPixeles(twips);
 }
 
 QToolButton *imagen(QWidget *padre, const char *nombre, QStyle::StandardPixmap icono, const QString &ayuda)

@@ -4,6 +4,7 @@
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2_ui.h"
+#include "util/controles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,14 +14,7 @@
 #include <QPalette>
 
 namespace {
-
-constexpr int TwipsPorPixel = 15;
-
-QRect twips(int x, int y, int w, int h)
-{
-    return {x / TwipsPorPixel, y / TwipsPorPixel, w / TwipsPorPixel, h / TwipsPorPixel};
-}
-
+using Controles::TwipsPorPixel;
 } // namespace
 
 FhOcx::FhOcx(QWidget *parent) : QWidget(parent)
@@ -30,12 +24,12 @@ FhOcx::FhOcx(QWidget *parent) : QWidget(parent)
     const QFont calibri(QStringLiteral("Calibri"), 8);
     PicFondo = new QWidget(this);
     PicFondo->setObjectName(QStringLiteral("PicFondo"));
-    PicFondo->setGeometry(twips(0, 0, 11535, 4095));
+    PicFondo->setGeometry(Controles::RectTwips(0, 0, 11535, 4095));
     PicFondo->setAutoFillBackground(true);
     CmbComboFH = new QComboBox(this);
     CmbComboFH->setObjectName(QStringLiteral("CmbComboFH"));
     CmbComboFH->setFont(calibri);
-    CmbComboFH->setGeometry(twips(0, 0, 1935, 345));
+    CmbComboFH->setGeometry(Controles::RectTwips(0, 0, 1935, 345));
     const char *const campos[2] = {"FECHA_DESDE", "FECHA_HASTA"};
     const int izquierdas[2] = {1920, 3240};
     for (int i = 0; i < 2; ++i) {
@@ -43,7 +37,7 @@ FhOcx::FhOcx(QWidget *parent) : QWidget(parent)
         t->setObjectName(QStringLiteral("txtFechas%1").arg(i));
         t->setMaxLength(10);
         t->setFont(calibri);
-        t->setGeometry(twips(izquierdas[i], 0, 1095, 330));
+        t->setGeometry(Controles::RectTwips(izquierdas[i], 0, 1095, 330));
         t->setProperty("Tag", QStringLiteral("FECHA"));
         t->setProperty("DataField", QLatin1String(campos[i]));
         t->setProperty("Index", i);

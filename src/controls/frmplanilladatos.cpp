@@ -2,22 +2,16 @@
 
 #include "controls/kddbgrid.h"
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/trampa.h"
+#include "util/controles.h"
 
 #include <QScreen>
 #include <QStyle>
 
 namespace {
-constexpr float TwipsPorPixel = 15;
+using Controles::TwipsPorPixel;
 constexpr float Margen = 100; // twips the grid leaves to the window's edges
 constexpr std::int16_t FilasPorPagina = 2000;
-
-// Each step of the load and of the resize ignores its error and the next one runs.
-ModGlobal::TrampaErrores trampaSilenciosa(const QString &rutina)
-{
-    return ModGlobal::TrampaErrores(rutina, [](const ErrorVB &, const std::optional<QString> &) { return vbIgnore; });
-}
 
 int pixeles(float twips)
 {
@@ -39,7 +33,8 @@ frmPlanillaDatos::frmPlanillaDatos(QWidget *padre) : QWidget(padre, Qt::Window)
 void frmPlanillaDatos::Form_Load()
 {
     m_cargada = true;
-    auto t = trampaSilenciosa(QStringLiteral("frmPlanillaDatos.Form_Load"));
+    // Each step ignores its error and the next one runs.
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("frmPlanillaDatos.Form_Load"));
     KdDbGridUDB *g = KdDbGridUDB1;
     t.paso([&] { g->pColorIntercalado = true; });
     t.paso([&] { g->Columnas = true; });
@@ -52,7 +47,7 @@ void frmPlanillaDatos::Form_Load()
 
 void frmPlanillaDatos::Form_Resize()
 {
-    auto t = trampaSilenciosa(QStringLiteral("frmPlanillaDatos.Form_Resize"));
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("frmPlanillaDatos.Form_Resize"));
     t.paso([&] { KdDbGridUDB1->setWidth(Width() - Margen); });
     t.paso([&] { KdDbGridUDB1->setHeight(Height() - Margen); });
 }

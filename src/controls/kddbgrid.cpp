@@ -1,6 +1,7 @@
 #include "controls/kddbgrid.h"
 
 #include "platform/trampa.h"
+#include "util/controles.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -8,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr float TwipsPorPixel = 15;
+using Controles::TwipsPorPixel;
 }
 
 // ---- Model --------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "controls/busqueda_reglas.h"
 #include "controls/busquedacodigo.h"
+#include "util/controles.h"
 
 #include <QLineEdit>
 
@@ -9,7 +10,7 @@ namespace Rt_BusquedaCodigo {
 
 namespace {
 
-constexpr int TwipsPorPixel = 15;
+using Controles::TwipsPorPixel;
 
 QPoint twips(const QPoint &p)
 {

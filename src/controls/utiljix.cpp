@@ -1,5 +1,6 @@
 #include "controls/utiljix.h"
 
+#include "util/controles.h"
 #include "util/estilos.h"
 
 #include <QFontMetricsF>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double kTwipsPorPixel = 15.0;
+constexpr double kTwipsPorPixel = Controles::TwipsPorPixel;
 
 QColor colorDe(ColorVB c)
 {

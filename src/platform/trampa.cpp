@@ -22,6 +22,12 @@ TrampaErrores::TrampaErrores(std::optional<QString> rutina, Manejador manejador)
 {
 }
 
+TrampaErrores TrampaErrores::ignorandoErrores(std::optional<QString> rutina)
+{
+    return TrampaErrores(std::move(rutina),
+                         [](const ErrorVB &, const std::optional<QString> &) { return vbIgnore; });
+}
+
 TrampaErrores &TrampaErrores::transaccionAbierta(std::function<bool()> consulta)
 {
     m_transaccionAbierta = std::move(consulta);

@@ -30,6 +30,9 @@ class TrampaErrores {
 public:
     // Failed steps go to `manejador`, with the routine's label.
     TrampaErrores(std::optional<QString> rutina, Manejador manejador);
+    // A trap whose failed steps are passed over without a word (its handler answers Ignore): the
+    // routine goes on with its next step whatever fails, and nothing is shown or logged.
+    static TrampaErrores ignorandoErrores(std::optional<QString> rutina);
 
     // How the trap knows that a transaction is open; while one is, a failed step is not run again.
     TrampaErrores &transaccionAbierta(std::function<bool()> consulta);

@@ -183,7 +183,7 @@ QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTil
                               std::int16_t ColumnaFecha2, std::int16_t ColumnaFecha3)
 {
     // Every step runs; one that fails is skipped (what matters to the operator is reported below).
-    ModGlobal::TrampaErrores t(Rutina, [](const ErrorVB &, const std::optional<QString> &) { return vbIgnore; });
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(Rutina);
     AvisoProgreso &aviso = AvisosProgreso::actual();
 
     QString ruta;

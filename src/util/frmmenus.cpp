@@ -125,6 +125,16 @@ QString sinAcceso(QString caption)
 // Kept to the end of the run (never destroyed after the application object is gone).
 FrmMenus *g_menus = nullptr;
 
+// An element of an array, when chosen, leaves its tag (or its caption trimmed) in PRespuesta.
+void conectarElemento(FrmMenus *menus, QAction *a, bool porCaption, bool oculta)
+{
+    QObject::connect(a, &QAction::triggered, menus, [menus, a, porCaption, oculta] {
+        menus->PRespuesta = porCaption ? a->text().trimmed() : a->property("Tag").toString();
+        if (oculta)
+            menus->Salir();
+    });
+}
+
 } // namespace
 
 FrmMenus::FrmMenus(QWidget *parent) : QWidget(parent)
@@ -185,11 +195,7 @@ void FrmMenus::construir()
                 a->setProperty("OcultaHolder", oculta);
                 m_arreglos[arreglo.toUpper()] << a;
                 m_menuDeArreglo.insert(arreglo.toUpper(), actual);
-                QObject::connect(a, &QAction::triggered, this, [this, a, oculta, porCaption] {
-                    PRespuesta = porCaption ? a->text().trimmed() : a->property("Tag").toString();
-                    if (oculta)
-                        Salir();
-                });
+                conectarElemento(this, a, porCaption, oculta);
                 continue;
             }
             QObject::connect(a, &QAction::triggered, this, [this, a, guarda, palabra, oculta, marca] {
@@ -250,11 +256,7 @@ QAction *FrmMenus::agregarElemento(const QString &nombreArreglo, const QString &
     // The new element does what the placeholder does.
     const bool porCaption = modelo->property("ArregloCaption").toBool();
     const bool oculta = modelo->property("OcultaHolder").toBool();
-    QObject::connect(a, &QAction::triggered, this, [this, a, porCaption, oculta] {
-        PRespuesta = porCaption ? a->text().trimmed() : a->property("Tag").toString();
-        if (oculta)
-            Salir();
-    });
+    conectarElemento(this, a, porCaption, oculta);
     *elementos << a;
     return a;
 }

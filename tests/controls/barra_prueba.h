@@ -6,6 +6,7 @@
 #include "controls/barrautiljix.h"
 #include "controls/modutiljixbar.h"
 #include "platform/ini.h"
+#include "support/entorno_prueba.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -13,33 +14,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 #include <stdexcept>
 
 namespace prueba {
-
-// Sets environment variables for the life of the object and puts the old values back.
-class EntornoFijado {
-public:
-    void fijar(const char *nombre, const QByteArray &valor)
-    {
-        if (!m_antes.count(nombre))
-            m_antes[nombre] = qEnvironmentVariableIsSet(nombre) ? std::optional(qgetenv(nombre)) : std::nullopt;
-        if (valor.isNull())
-            qunsetenv(nombre);
-        else
-            qputenv(nombre, valor);
-    }
-    ~EntornoFijado()
-    {
-        for (const auto &[nombre, valor] : m_antes)
-            valor ? qputenv(nombre.c_str(), *valor) : qunsetenv(nombre.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<QByteArray>> m_antes;
-};
 
 class ConCarpetaDeBarra : public ::testing::Test {
 protected:

@@ -173,6 +173,25 @@ TEST(Trampa, RetryRunsTheFailedStepAgainIgnoreGoesOnAnythingElseLeaves)
     EXPECT_EQ(log.lineas().size(), 5);
 }
 
+TEST(Trampa, TheIgnoringTrapPassesOverEveryFailedStepWithoutAWord)
+{
+    CarpetaLogTemporal log;
+    DialogosDePrueba dialogos;
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Exportar"));
+    PasoQueFalla falla{5};
+    int siguientes = 0;
+    EXPECT_FALSE(t.paso(std::ref(falla)));
+    EXPECT_TRUE(t.paso([&] { ++siguientes; }));
+    EXPECT_FALSE(t.paso([] { throw std::runtime_error("otra"); }));
+    EXPECT_EQ(falla.corridas, 1);
+    EXPECT_EQ(siguientes, 1);
+    EXPECT_TRUE(t.ok());
+    EXPECT_EQ(t.fallas(), 2);
+    EXPECT_EQ(t.respuesta(), vbIgnore);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_TRUE(log.lineas().isEmpty());
+}
+
 TEST(Trampa, OtherExceptionsAreError5AndNoneCrossesTheTrap)
 {
     DialogosDePrueba dialogos;

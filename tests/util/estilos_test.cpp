@@ -1,6 +1,7 @@
 // Skins, fonts, flat look, command-bar themes and the program icon.
 #include "db/db_dll.h"
 #include "platform/ini.h"
+#include "support/entorno_prueba.h"
 #include "util/estilos.h"
 #include "util/formato.h"
 
@@ -24,15 +25,13 @@ protected:
     {
         reiniciarObjetosDB();
         Ini::fijarCarpetaPrograma(dir.path());
-        m_usuario = qgetenv("USER");
-        qputenv("USER", "ana");
+        m_entorno.fijar("USER", "ana");
         gDB_Dll().gDBName = QStringLiteral("Empresa1");
         m_anterior = fijarTemaBarra([this](QWidget *barra, int tema) { temas << qMakePair(barra->objectName(), tema); });
     }
     void TearDown() override
     {
         fijarTemaBarra(std::move(m_anterior));
-        qputenv("USER", m_usuario);
         Ini::fijarCarpetaPrograma({});
         reiniciarObjetosDB();
     }
@@ -77,7 +76,7 @@ protected:
     QList<QPair<QString, int>> temas;
 
 private:
-    QByteArray m_usuario;
+    prueba::EntornoFijado m_entorno;
     TemaBarra m_anterior;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
+#include "support/entorno_prueba.h"
 #include "util/avisoprogreso.h"
 #include "util/exportarexcel.h"
 
@@ -282,12 +283,11 @@ TEST_F(ExportaExcel, FailuresAreToldToTheOperator)
         // No folder to write it in: the temporary folder is a file.
         QTemporaryFile noCarpeta;
         ASSERT_TRUE(noCarpeta.open());
-        const QByteArray antes = qgetenv("TMPDIR");
-        qputenv("TMPDIR", noCarpeta.fileName().toLocal8Bit());
+        prueba::EntornoFijado entorno;
+        entorno.fijar("TMPDIR", noCarpeta.fileName().toLocal8Bit());
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
         EXPECT_EQ(ExportaListViewAExcel(listaDeTres(), false, false, -1, -1, -1), QString());
-        qputenv("TMPDIR", antes);
         EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("No se pudo crear la planilla")));
     }
 }

@@ -2,33 +2,21 @@
 // CarpetaLogTemporal: for the life of the object the error log goes to a fresh temporary folder
 // (TEMP points there, TMP and TMPDIR are cleared); the environment is put back afterwards.
 
+#include "support/entorno_prueba.h"
 #include "util/errores.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QtGlobal>
 
 class CarpetaLogTemporal {
 public:
     CarpetaLogTemporal()
     {
-        for (const char *v : Variables) {
-            m_antes.append(qgetenv(v));
-            m_habia.append(qEnvironmentVariableIsSet(v));
-            qunsetenv(v);
-        }
-        qputenv("TEMP", m_dir.path().toUtf8());
-    }
-    ~CarpetaLogTemporal()
-    {
-        for (int i = 0; i < 3; ++i) {
-            if (m_habia[i])
-                qputenv(Variables[i], m_antes[i]);
-            else
-                qunsetenv(Variables[i]);
-        }
+        m_entorno.fijar("TMP", QByteArray());
+        m_entorno.fijar("TMPDIR", QByteArray());
+        m_entorno.fijar("TEMP", m_dir.path().toUtf8());
     }
     CarpetaLogTemporal(const CarpetaLogTemporal &) = delete;
     CarpetaLogTemporal &operator=(const CarpetaLogTemporal &) = delete;
@@ -51,8 +39,6 @@ public:
     }
 
 private:
-    static constexpr const char *Variables[3] = {"TEMP", "TMP", "TMPDIR"};
     QTemporaryDir m_dir;
-    QList<QByteArray> m_antes;
-    QList<bool> m_habia;
+    prueba::EntornoFijado m_entorno;
 };
