@@ -11,6 +11,7 @@ void reiniciarSesion()
 {
     gUsuarioLogeado.clear();
     gClaveUsuario.clear();
+    gCaja.clear();
     gConfidencialidad = false;
 }
 

@@ -75,6 +75,12 @@ bool mismoTexto(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// "MACHINE|USER" of this machine and operating-system user, which the INI sections are named after.
+QString maquinaYUsuario()
+{
+    return ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper();
+}
+
 // The program's own folder, with its trailing separator.
 QString carpetaPrograma()
 {
@@ -93,8 +99,7 @@ QString carpetaPrograma()
 // The connection values of "HB316lk.INI" for this machine and user, as a command line.
 QString lineaDesdeIni()
 {
-    const QString seccion = ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()
-                            + QStringLiteral("BaseDeDatos");
+    const QString seccion = maquinaYUsuario() + QStringLiteral("BaseDeDatos");
     auto leer = [&](const QString &clave) { return leerIni(seccion, clave, QString()); };
     auto limpio = [](const QString &v) { return ToziJix2::QuitaCaracteres(v, u'|'); };
     const QString servidor = limpio(leer(QStringLiteral("Servidor")));
@@ -161,7 +166,6 @@ void reiniciarArranque()
     gSeccionIni.clear();
     gEstiloBarra = 1;
     gUsuarioAdministrador = false;
-    gCaja.clear();
     gConexionODBC.clear();
     gArchivoAyuda.clear();
     gIdControlAcceso = 0;
@@ -205,7 +209,7 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             linea = lineaDesdeIni();
     });
     t.paso([&] {
-        gSeccionIni = ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper();
+        gSeccionIni = maquinaYUsuario();
         if (gSeccionIni.trimmed().size() > 50)
             gSeccionIni = gSeccionIni.left(50);
     });
@@ -302,7 +306,7 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
         if (valido) {
             const Valor admin = rs.Fields(QStringLiteral("Administrador")).Value();
             gUsuarioLogeado = Usuario;
-            gUsuarioAdministrador = !admin.esNull() && !admin.textoNoNulo().trimmed().isEmpty() && admin.CBool();
+            gUsuarioAdministrador = BanderaUsuario(admin);
             db.gEsAdmin = gUsuarioAdministrador;
         }
     }
@@ -313,6 +317,11 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
 bool ClaveUsuarioCoincide(const QString &guardada, const QString &Clave)
 {
     return guardada.isEmpty() ? Clave.isEmpty() : Secretos::verificarClave(Clave.toUpper(), guardada);
+}
+
+bool BanderaUsuario(const Valor &valor)
+{
+    return !valor.textoNoNulo().trimmed().isEmpty() && valor.CBool();
 }
 
 } // namespace ModGlobal

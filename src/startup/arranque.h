@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <optional>
 
+class Valor;
+
 namespace ModGlobal {
 
 // ---- Globals of the logged-in run (they live until the program ends) ----------------------------
@@ -42,7 +44,8 @@ extern std::int32_t gColorLetraFoco;
 // The program's help file.
 extern QString gArchivoAyuda;
 
-// Back to the state before any start (test fixtures).
+// Back to the state before any start (test fixtures). The data layer's session globals have their own
+// reset (ModGlobal::reiniciarSesion).
 void reiniciarArranque();
 
 // ---- The command line ----------------------------------------------------------------------------
@@ -109,5 +112,9 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave);
 // of the password in capitals, so letter case does not count; a user without a stored password
 // enters with an empty one.
 bool ClaveUsuarioCoincide(const QString &guardada, const QString &Clave);
+
+// A flag column of a TA_USUARIOS row (Administrador, ADMINCENTRAL): a null or blank value is false; a
+// value that is no flag raises error 13.
+bool BanderaUsuario(const Valor &valor);
 
 } // namespace ModGlobal

@@ -167,11 +167,8 @@ void FinalizarAplicacion()
 
 bool EsAdminCentral(const QString &Usuario)
 {
-    const Valor v = gDB_Dll().DatosTabla(QStringLiteral("TA_USUARIOS"), Usuario, QStringLiteral("ADMINCENTRAL"),
-                                         QStringLiteral("NOMBRE"), Valor(8), QString(), true, false);
-    if (v.esNull() || v.esEmpty() || v.textoNoNulo().trimmed().isEmpty())
-        return false;
-    return v.CBool();
+    return BanderaUsuario(gDB_Dll().DatosTabla(QStringLiteral("TA_USUARIOS"), Usuario, QStringLiteral("ADMINCENTRAL"),
+                                               QStringLiteral("NOMBRE"), Valor(8), QString(), true, false));
 }
 
 } // namespace ModGlobal

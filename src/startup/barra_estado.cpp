@@ -74,8 +74,7 @@ QString TextoVersion(const QString &version)
 void ActualizaBarraEstado(BarraEstado &Barra, QString &Mensaje)
 {
     // The bar never reports anything: a failing step is skipped and the next one runs.
-    TrampaErrores t(QStringLiteral("ActualizaBarraEstado"),
-                    [](const ErrorVB &, const std::optional<QString> &) { return vbIgnore; });
+    TrampaErrores t = TrampaErrores::ignorandoErrores(QStringLiteral("ActualizaBarraEstado"));
     DB_Dll &db = gDB_Dll();
     double ancho = 0;
     bool lleno = false;

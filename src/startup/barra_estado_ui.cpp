@@ -2,13 +2,10 @@
 
 #include "platform/regional.h"
 #include "platform/reloj.h"
+#include "util/controles.h"
 
 #include <QLabel>
 #include <QResizeEvent>
-
-namespace {
-constexpr double TwipsPorPixel = 15.0;
-}
 
 BarraEstadoVentana::BarraEstadoVentana(QWidget *parent) : QStatusBar(parent)
 {
@@ -23,7 +20,7 @@ BarraEstadoVentana::BarraEstadoVentana(QWidget *parent) : QStatusBar(parent)
         addWidget(l, 1);
         m_etiquetas << l;
     }
-    m_barra.Width = qMax(1, width()) * TwipsPorPixel;
+    m_barra.Width = Controles::aTwips(qMax(1, width()));
     m_barra.alCambiar = [this] { refrescar(); };
     refrescar();
 }
@@ -51,5 +48,5 @@ void BarraEstadoVentana::refrescar()
 void BarraEstadoVentana::resizeEvent(QResizeEvent *evento)
 {
     QStatusBar::resizeEvent(evento);
-    m_barra.Width = evento->size().width() * TwipsPorPixel;
+    m_barra.Width = Controles::aTwips(evento->size().width());
 }

@@ -45,8 +45,7 @@ std::optional<Aceptado> comprobar(const QString &nombre, const QString &clave)
         Aceptado a;
         a.nombre = texto(rs, QStringLiteral("NOMBRE")).trimmed();
         a.caja = ToziJix2::CodigoFormateado(texto(rs, QStringLiteral("IdCaja")));
-        const Valor admin = rs.Fields(QStringLiteral("Administrador")).Value();
-        a.administrador = !admin.esNull() && !admin.textoNoNulo().trimmed().isEmpty() && admin.CBool();
+        a.administrador = ModGlobal::BanderaUsuario(rs.Fields(QStringLiteral("Administrador")).Value());
         r = a;
     }
     db.CierraRecordset(rs);

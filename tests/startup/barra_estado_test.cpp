@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         ConAjustes::SetUp();
-        reiniciarSesion();
         m_version = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("2.7"));
         barra.Width = 10000;
@@ -24,7 +23,6 @@ protected:
     void TearDown() override
     {
         QCoreApplication::setApplicationVersion(m_version);
-        reiniciarSesion();
         ConAjustes::TearDown();
     }
     QString texto(const char *clave) { return barra.Panels(QString::fromLatin1(clave)).Text; }

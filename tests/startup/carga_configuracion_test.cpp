@@ -18,7 +18,6 @@ class CargaConfiguracionTest : public prueba::ConAjustes {
 protected:
     void TearDown() override
     {
-        gUsuarioLogeado.clear();
         gColorFondoFoco = gColorLetraFoco = 0;
         prueba::ConAjustes::TearDown();
     }
