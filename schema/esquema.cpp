@@ -1,6 +1,7 @@
 #include "schema/esquema.h"
 
 #include <algorithm>
+#include <QStringList>
 
 namespace Esquema {
 
@@ -29,6 +30,14 @@ QList<Paso> reunir()
 }
 
 } // namespace
+
+QString lotes(std::initializer_list<const char *> sentencias)
+{
+    QStringList partes;
+    for (const char *s : sentencias)
+        partes << QString::fromUtf8(s).trimmed();
+    return partes.join(QStringLiteral("\nGO\n"));
+}
 
 const QList<Paso> &pasos()
 {

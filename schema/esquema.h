@@ -6,6 +6,7 @@
 
 #include "platform/ado.h"
 
+#include <initializer_list>
 #include <QList>
 #include <QString>
 
@@ -38,6 +39,9 @@ Resultado aplicar(ADODB::Connection &cn);
 // the database's version run one by one, and a database beyond the list's last version is left
 // alone and reported as a failure.
 Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista);
+
+// The text of a step made of several statements: each one trimmed, a GO line between them.
+QString lotes(std::initializer_list<const char *> sentencias);
 
 // Steps of each group of tables (one function per source file of steps).
 QList<Paso> pasosBase();

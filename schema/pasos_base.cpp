@@ -1,8 +1,6 @@
 // The first schema step: the tables that the start-up, the login and the data layer use.
 #include "schema/esquema.h"
 
-#include <QStringList>
-
 namespace Esquema {
 
 namespace {
@@ -157,22 +155,14 @@ CREATE TABLE AUX_ERR (
   CONSTRAINT PK_AUX_ERR PRIMARY KEY (ID))
 )";
 
-QString script(std::initializer_list<const char *> tablas)
-{
-    QStringList partes;
-    for (const char *t : tablas)
-        partes << QString::fromUtf8(t).trimmed();
-    return partes.join(QStringLiteral("\nGO\n"));
-}
-
 } // namespace
 
 QList<Paso> pasosBase()
 {
     return {
         {1, QStringLiteral("Tablas de inicio y acceso a datos"),
-         script({TablaConfiguracion, TablaUsuarios, TablaTareas, TablaMenu, TablaControlAcceso, TablaCajas,
-                 TablaTpv, TablaErrores})},
+         lotes({TablaConfiguracion, TablaUsuarios, TablaTareas, TablaMenu, TablaControlAcceso, TablaCajas,
+                TablaTpv, TablaErrores})},
     };
 }
 

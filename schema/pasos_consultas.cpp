@@ -46,8 +46,7 @@ QList<Paso> pasosConsultas()
 {
     return {
         {5, QStringLiteral("Clientes, proveedores y destinatarios de las consultas"),
-         QString::fromUtf8(TablaClientes).trimmed() + QStringLiteral("\nGO\n") + QString::fromUtf8(TablaProveedores).trimmed()
-             + QStringLiteral("\nGO\n") + QString::fromUtf8(TablaDestinatarios).trimmed()},
+         lotes({TablaClientes, TablaProveedores, TablaDestinatarios})},
     };
 }
 

@@ -5,6 +5,7 @@
 // factories here, so the class and its query builders need no widgets (tests install scripted
 // stand-ins that pick a row the way an operator would).
 
+#include "platform/errorvb.h"
 #include "platform/valor.h"
 
 #include <QList>
@@ -82,5 +83,14 @@ FabricaLista fijarFabricaLista(FabricaLista fabrica);
 FabricaArbol fijarFabricaArbol(FabricaArbol fabrica);
 std::unique_ptr<FormularioConsultaLista> crearLista();
 std::unique_ptr<FormularioConsultaArbol> crearArbol();
+
+// The form a step of a lookup works on. A form that could not be created fails each step that
+// touches it (error 91), as an unset object variable does.
+template <typename Forma> Forma &creada(const std::unique_ptr<Forma> &forma)
+{
+    if (!forma)
+        throw ErrorVB(91, QStringLiteral("Object variable or With block variable not set"));
+    return *forma;
+}
 
 } // namespace VentanasConsulta

@@ -3,17 +3,10 @@
 #include "lookup/lib_clscons3.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/trampa.h"
 #include "util/ajustes.h"
 
 namespace {
-
-// Creation and lookup run step by step with errors ignored: a failing step is skipped.
-ModGlobal::TrampaErrores trampaSilenciosa(const QString &rutina)
-{
-    return ModGlobal::TrampaErrores(rutina, [](const ErrorVB &, const std::optional<QString> &) { return vbIgnore; });
-}
 
 // A setting as ModGlobal::Cfg gives it: one blank when it is missing.
 QString ajuste(const QString &clave)
@@ -32,7 +25,8 @@ Valor nivelStock(const QString &clave)
 
 Lib_ClsCons3::Lib_ClsCons3()
 {
-    auto t = trampaSilenciosa(QStringLiteral("Class_Initialize"));
+    // Creation and lookup run step by step with errors ignored: a failing step is skipped.
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Class_Initialize"));
     t.paso([&] {
         CmpsDevueltos = nuevaColeccion();
         Valores = nuevaColeccion();
@@ -56,7 +50,7 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
     // The caller may pass the member itself: then the member stays a collection (emptied), as a
     // caller's reference to it does; only a variable of the caller's own becomes nothing.
     const bool esElMiembro = &CmpsDevueltosArg == &CmpsDevueltos;
-    auto t = trampaSilenciosa(QStringLiteral("ConsultaSearch"));
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("ConsultaSearch"));
 
     QString sentencia = sql;
     bool armada = false;
@@ -75,19 +69,10 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
     }
 
     std::unique_ptr<FormularioConsultaLista> lista;
-    // A form that could not be created fails each step that touches it (error 91).
-    const auto L = [&]() -> FormularioConsultaLista & {
-        if (!lista)
-            throw ErrorVB(91, QStringLiteral("Object variable or With block variable not set"));
-        return *lista;
-    };
+    const auto L = [&]() -> FormularioConsultaLista & { return VentanasConsulta::creada(lista); };
     if (TreeView) {
         std::unique_ptr<FormularioConsultaArbol> arbol;
-        const auto A = [&]() -> FormularioConsultaArbol & {
-            if (!arbol)
-                throw ErrorVB(91, QStringLiteral("Object variable or With block variable not set"));
-            return *arbol;
-        };
+        const auto A = [&]() -> FormularioConsultaArbol & { return VentanasConsulta::creada(arbol); };
         t.paso([&] {
             arbol = VentanasConsulta::crearArbol();
             A().sql = sentencia;

@@ -30,11 +30,7 @@ void mostrarOpciones(const QString &rutina, const QString &Titulo, bool casillas
 {
     auto t = ModGlobal::Trampa::silenciosa(rutina);
     std::unique_ptr<Lib_FrmCons3> forma;
-    const auto F = [&]() -> Lib_FrmCons3 & {
-        if (!forma)
-            throw ErrorVB(91, QStringLiteral("Object variable or With block variable not set"));
-        return *forma;
-    };
+    const auto F = [&]() -> Lib_FrmCons3 & { return VentanasConsulta::creada(forma); };
     qsizetype ancho = Titulo.size();
     t.paso([&] {
         forma = std::make_unique<Lib_FrmCons3>();

@@ -54,8 +54,7 @@ int Lib_ClsCons3::LimiteFilas()
 bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &CampoBusqueda,
                                          const QString &SentenciaOpcional)
 {
-    ModGlobal::TrampaErrores t(QStringLiteral("ArmaSentenciaConsulta"),
-                               [](const ErrorVB &, const std::optional<QString> &) { return vbIgnore; });
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("ArmaSentenciaConsulta"));
 
     t.paso([&] {
         if (Where.trimmed().size() > 1 && !Where.startsWith(u'('))

@@ -461,8 +461,7 @@ void Lib_FrmCons3::CmbSearch_Change(int Index)
 {
     auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmbSearch_Change"));
     t.paso([&] {
-        const long n = Busqueda(int(ToziJix2::TextoAEntero(QString::number(Index))),
-                                CmbSearch[Index]->currentText().trimmed());
+        const long n = Busqueda(Index, CmbSearch[Index]->currentText().trimmed());
         if (n > 0)
             seleccionar(ListView1->topLevelItem(int(n - 1)));
     });
@@ -493,6 +492,10 @@ void Lib_FrmCons3::CmbSearch_LostFocus(int Index)
 
 bool Lib_FrmCons3::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Only focus changes and keys concern the window; every other event goes on untouched.
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut && tipo != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
     const int indice = [&] {
         for (int i = 0; i < CmbSearch.size(); ++i) {
             if (objeto == CmbSearch[i] || objeto == CmbSearch[i]->lineEdit())

@@ -75,10 +75,9 @@ void Lib_FrmCons3::NarrowSearch(int Index)
             patron = texto + u'%';
         }
         // The operator's text enters the statement only inside the literal.
-        const QString literal = u'\'' + patron.replace(u'\'', QStringLiteral("''")) + u'\'';
         nueva = base + (contiene(sql, "where") ? QStringLiteral(" and ") : QStringLiteral(" where ")) +
-                prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") + literal +
-                u' ' + cola;
+                prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") +
+                DB_Dll::SQLValue(patron) + u' ' + cola;
     });
     if (nueva.isEmpty())
         return; // no narrowed query was built: the window keeps its rows

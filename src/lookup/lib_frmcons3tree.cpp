@@ -304,13 +304,11 @@ void Lib_FrmCons3Tree::NarrowSearch(int Index)
     t.paso([&] { VentanasConsultaComun::separarOrden(sql, base, cola); });
     t.paso([&] {
         // The operator's text enters the statement only inside the literal.
-        const QString literal = QStringLiteral("'%") +
-                                QString(campo->currentText()).replace(u'\'', QStringLiteral("''")) +
-                                QStringLiteral("%'");
         nueva = base +
                 (sql.contains(QLatin1String("where"), Qt::CaseInsensitive) ? QStringLiteral(" and ")
                                                                            : QStringLiteral(" where ")) +
-                QStringLiteral("Descripcion like ") + literal + u' ' + cola;
+                QStringLiteral("Descripcion like ") + DB_Dll::SQLValue(u'%' + campo->currentText() + u'%') +
+                u' ' + cola;
     });
     t.paso([&] {
         campo->setEditText(QString());
