@@ -85,7 +85,10 @@ QString clavesDeConexion(const QString &cadena)
     if (!datos.esquema.isEmpty())
         login.extendido = QStringLiteral("Schema=%1;").arg(datos.esquema);
     ModGlobal::fijarLoginInstalacion(login);
-    return QStringLiteral("@Server=%1,%2;@DbName=%3;").arg(datos.servidor).arg(datos.puerto).arg(datos.baseDatos);
+    return QStringLiteral("@Server=%1,%2;@DbName=%3;")
+        .arg(datos.servidor)
+        .arg(datos.puerto)
+        .arg(datos.baseDatos);
 }
 
 } // namespace
@@ -109,11 +112,13 @@ int main(int argc, char **argv)
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral("Gestión comercial"));
     opciones.addHelpOption();
-    opciones.addOption({QStringLiteral("conexion"),
-                        QStringLiteral("Cadena de conexión a la base de la empresa (por omisión, la base de demostración)."),
-                        QStringLiteral("cadena")});
-    opciones.addPositionalArgument(QStringLiteral("claves"),
-                                   QStringLiteral("Claves de conexión: \"@Server=...;@DbName=...;@Usuario=...;\"."));
+    opciones.addOption(
+        {QStringLiteral("conexion"),
+         QStringLiteral("Cadena de conexión a la base de la empresa (por omisión, la base de demostración)."),
+         QStringLiteral("cadena")});
+    opciones.addPositionalArgument(
+        QStringLiteral("claves"),
+        QStringLiteral("Claves de conexión: \"@Server=...;@DbName=...;@Usuario=...;\"."));
     opciones.process(app);
     QString linea = opciones.positionalArguments().join(u' ');
 
@@ -159,9 +164,10 @@ int main(int argc, char **argv)
     ventana.setWindowTitle(QStringLiteral("Gestión - %1").arg(QFileInfo(db.gDBName).fileName()));
     auto *centro = new QWidget(&ventana);
     auto *capas = new QVBoxLayout(centro);
-    auto *titulo = new QLabel(embebida ? QStringLiteral("Conectado a la base embebida:\n%1").arg(db.gDBName)
-                                       : QStringLiteral("Conectado al servidor %1, base %2").arg(db.gServidor, db.gDBName),
-                              centro);
+    auto *titulo = new QLabel(
+        embebida ? QStringLiteral("Conectado a la base embebida:\n%1").arg(db.gDBName)
+                 : QStringLiteral("Conectado al servidor %1, base %2").arg(db.gServidor, db.gDBName),
+        centro);
     titulo->setWordWrap(true);
     capas->addWidget(titulo);
     capas->addWidget(new QLabel(QStringLiteral("Tablas de la base de datos:"), centro));
@@ -176,7 +182,9 @@ int main(int argc, char **argv)
     // The status bar: server, database, user, cash desk and version; refilled after a change of user.
     auto *barra = new BarraEstadoVentana(&ventana);
     ventana.setStatusBar(barra);
-    auto *cambiarUsuario = ventana.menuBar()->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("Cambiar de Usuario"));
+    auto *cambiarUsuario = ventana.menuBar()
+                               ->addMenu(QStringLiteral("&Archivo"))
+                               ->addAction(QStringLiteral("Cambiar de Usuario"));
     QObject::connect(cambiarUsuario, &QAction::triggered, &ventana, [&ventana, barra] {
         MostrarFrm_LoginV(&ventana);
         barra->barra().Panels(QStringLiteral("SERVER")).Text.clear();

@@ -4,11 +4,11 @@
 //  - 10,000 single-row inserts through Execute (with the dialect rewriting of each text).
 #include "platform/ado.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -61,7 +61,8 @@ QSqlDatabase directa(const Destino &d)
     db.setDatabaseName(ci.value(QStringLiteral("dbname")));
     db.open();
     QSqlQuery q(db);
-    q.exec(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(QStringLiteral("kdbench"))));
+    q.exec(QStringLiteral("SET search_path TO %1")
+               .arg(SqlDialecto::searchPathPostgres(QStringLiteral("kdbench"))));
     return db;
 }
 
@@ -74,13 +75,15 @@ Destino destino(Motor m)
             f.open(QIODevice::WriteOnly);
             f.close();
         }
-        return {m, QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo), QStringLiteral("bench_sqlite")};
+        return {m, QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo),
+                QStringLiteral("bench_sqlite")};
     }
     const auto ci = conninfo();
     return {m,
             QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;Schema=kdbench;")
-                .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")), ci.value(QStringLiteral("dbname")),
-                     ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password"))),
+                .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")),
+                     ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                     ci.value(QStringLiteral("password"))),
             QStringLiteral("bench_pg")};
 }
 
@@ -93,12 +96,15 @@ void llenar(ADODB::Connection &cn)
 {
     if (hayTabla(cn, "BENCH_LECTURA"))
         return;
-    cn.Execute(QStringLiteral("CREATE TABLE BENCH_LECTURA (ID int NOT NULL PRIMARY KEY, CODIGO varchar(25) NOT NULL, "
-                              "DESCRIPCION varchar(60) NULL, PRECIO money NULL, ALTA datetime NULL, BAJA bit NOT NULL, PESO float NULL)"));
+    cn.Execute(QStringLiteral(
+        "CREATE TABLE BENCH_LECTURA (ID int NOT NULL PRIMARY KEY, CODIGO varchar(25) NOT NULL, "
+        "DESCRIPCION varchar(60) NULL, PRECIO money NULL, ALTA datetime NULL, BAJA bit NOT NULL, PESO float "
+        "NULL)"));
     cn.BeginTrans();
     QString lote;
     for (int i = 1; i <= FilasLectura; ++i) {
-        lote += QStringLiteral("INSERT INTO BENCH_LECTURA VALUES (%1, '%2', 'Articulo de prueba %1', %3.25, '2024-01-%4 10:00:00', %5, %6.5)\n")
+        lote += QStringLiteral("INSERT INTO BENCH_LECTURA VALUES (%1, '%2', 'Articulo de prueba %1', %3.25, "
+                               "'2024-01-%4 10:00:00', %5, %6.5)\n")
                     .arg(i)
                     .arg(i, 25, 10, QChar(u' '))
                     .arg(i % 1000)
@@ -129,7 +135,8 @@ ADODB::Connection &conexion(Motor m)
         llenar(*c);
         if (hayTabla(*c, "BENCH_ALTAS"))
             c->Execute(QStringLiteral("DROP TABLE BENCH_ALTAS"));
-        c->Execute(QStringLiteral("CREATE TABLE BENCH_ALTAS (ID int NOT NULL, CODIGO varchar(25) NULL, IMPORTE money NULL, FECHA datetime NULL)"));
+        c->Execute(QStringLiteral("CREATE TABLE BENCH_ALTAS (ID int NOT NULL, CODIGO varchar(25) NULL, "
+                                  "IMPORTE money NULL, FECHA datetime NULL)"));
     }
     return *c;
 }
@@ -150,7 +157,10 @@ void LecturaRecordset(benchmark::State &state, Motor m)
     ADODB::Connection &cn = conexion(m);
     for (auto _ : state) {
         ADODB::Recordset rs;
-        rs.Open(QStringLiteral("SELECT ID, CODIGO, DESCRIPCION, PRECIO, ALTA, BAJA, PESO FROM BENCH_LECTURA with(nolock)"), cn);
+        rs.Open(
+            QStringLiteral(
+                "SELECT ID, CODIGO, DESCRIPCION, PRECIO, ALTA, BAJA, PESO FROM BENCH_LECTURA with(nolock)"),
+            cn);
         long n = 0;
         const int campos = rs.FieldCount();
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -198,7 +208,8 @@ void AltasExecute(benchmark::State &state, Motor m)
     int id = 0;
     for (auto _ : state) {
         for (int i = 0; i < Inserciones; ++i, ++id)
-            cn.Execute(QStringLiteral("INSERT INTO BENCH_ALTAS (ID, CODIGO, IMPORTE, FECHA) VALUES (%1, N'%2', %3.5, GETDATE())")
+            cn.Execute(QStringLiteral("INSERT INTO BENCH_ALTAS (ID, CODIGO, IMPORTE, FECHA) VALUES (%1, "
+                                      "N'%2', %3.5, GETDATE())")
                            .arg(id)
                            .arg(id, 25, 10, QChar(u' '))
                            .arg(id % 1000));
@@ -212,12 +223,14 @@ void AltasQtSql(benchmark::State &state, Motor m)
         return;
     conexion(m);
     QSqlDatabase db = directa(destino(m));
-    const QString ahora = m == Motor::SQLite ? QStringLiteral("datetime('now','localtime')") : QStringLiteral("LOCALTIMESTAMP(3)");
+    const QString ahora = m == Motor::SQLite ? QStringLiteral("datetime('now','localtime')")
+                                             : QStringLiteral("LOCALTIMESTAMP(3)");
     int id = 0;
     for (auto _ : state) {
         QSqlQuery q(db);
         for (int i = 0; i < Inserciones; ++i, ++id)
-            q.exec(QStringLiteral("INSERT INTO BENCH_ALTAS (ID, CODIGO, IMPORTE, FECHA) VALUES (%1, '%2', %3.5, %4)")
+            q.exec(QStringLiteral(
+                       "INSERT INTO BENCH_ALTAS (ID, CODIGO, IMPORTE, FECHA) VALUES (%1, '%2', %3.5, %4)")
                        .arg(id)
                        .arg(id, 25, 10, QChar(u' '))
                        .arg(id % 1000)

@@ -1,6 +1,6 @@
 #pragma once
 #include "pch_ui.h"
-#include <QtTest/QSignalSpy>
-#include <QtTest/QAbstractItemModelTester>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>

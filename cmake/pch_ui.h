@@ -1,6 +1,6 @@
 #pragma once
 #include "pch_core.h"
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QWidget>

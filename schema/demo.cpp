@@ -88,7 +88,8 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     cn.Execute(QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION, razon_social, Cuit, PDV) "
                               "VALUES (%1, %2, %3, %4, %5)")
                    .arg(literal(uno), literal(QStringLiteral("CASA CENTRAL")),
-                        literal(QString::fromLatin1(NombreEmpresa)), literal(QString::fromLatin1(CuitEmpresa)),
+                        literal(QString::fromLatin1(NombreEmpresa)),
+                        literal(QString::fromLatin1(CuitEmpresa)),
                         literal(QString::fromLatin1(PuntoVentaUno))));
     tx.commit();
 }

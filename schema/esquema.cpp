@@ -25,7 +25,8 @@ QList<Paso> reunir()
     todos << pasosEmpresa();
     todos << pasosFormularios();
     todos << pasosVentanasConsulta();
-    std::stable_sort(todos.begin(), todos.end(), [](const Paso &a, const Paso &b) { return a.version < b.version; });
+    std::stable_sort(todos.begin(), todos.end(),
+                     [](const Paso &a, const Paso &b) { return a.version < b.version; });
     return todos;
 }
 
@@ -52,7 +53,8 @@ int versionFinal()
 
 int versionActual(ADODB::Connection &cn)
 {
-    auto tablas = cn.OpenSchema(ADODB::adSchemaTables, {Valor(), Valor(), Valor("KD_VERSION_ESQUEMA"), Valor()});
+    auto tablas =
+        cn.OpenSchema(ADODB::adSchemaTables, {Valor(), Valor(), Valor("KD_VERSION_ESQUEMA"), Valor()});
     if (tablas->Eof())
         return 0;
     auto rs = cn.Execute(QStringLiteral("SELECT MAX(VERSION) FROM KD_VERSION_ESQUEMA"));
@@ -79,7 +81,8 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
     }
     if (r.version > ultima) {
         r.ok = false;
-        r.mensaje = QStringLiteral("La base de datos está en la versión %1 y este programa llega a la %2: actualice el programa.")
+        r.mensaje = QStringLiteral("La base de datos está en la versión %1 y este programa llega a la %2: "
+                                   "actualice el programa.")
                         .arg(r.version)
                         .arg(ultima);
         return r;
@@ -93,7 +96,8 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
                 cn.Execute(QString::fromUtf8(TablaVersion));
             cn.Execute(p.sql);
             cn.Execute(QStringLiteral("DELETE FROM KD_VERSION_ESQUEMA"));
-            cn.Execute(QStringLiteral("INSERT INTO KD_VERSION_ESQUEMA (VERSION, FECHA, DESCRIPCION) VALUES (%1, GETDATE(), '%2')")
+            cn.Execute(QStringLiteral("INSERT INTO KD_VERSION_ESQUEMA (VERSION, FECHA, DESCRIPCION) VALUES "
+                                      "(%1, GETDATE(), '%2')")
                            .arg(p.version)
                            .arg(QString(p.descripcion).replace(u'\'', QStringLiteral("''"))));
             cn.CommitTrans();
@@ -105,7 +109,8 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
             } catch (const ErrorVB &) {
             }
             r.ok = false;
-            r.mensaje = QStringLiteral("Falló el paso %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
+            r.mensaje = QStringLiteral(
+                            "Falló el paso %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
                             .arg(p.version)
                             .arg(p.descripcion, e.Description)
                             .arg(r.version);

@@ -29,8 +29,8 @@ int versionActual(ADODB::Connection &cn);
 struct Resultado {
     bool ok = true;
     int versionAnterior = 0;
-    int version = 0;   // the version the database is at afterwards
-    QString mensaje;   // on failure: which step failed and why
+    int version = 0; // the version the database is at afterwards
+    QString mensaje; // on failure: which step failed and why
 };
 // Applies the steps the database lacks. A database newer than this program is left alone and
 // reported as a failure.

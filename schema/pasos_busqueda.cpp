@@ -26,15 +26,16 @@ QString tablaCodigos(const char *tabla, const char *codigo, const char *descripc
 // and the purchase tables name their last columns apart.
 QString tablaInsumos(const char *tabla, const char *motivo, const QStringList &ultimas)
 {
-    QStringList cuentas = {QStringLiteral("Repuestos"),     QStringLiteral("Servicios"),     QStringLiteral("Otros"),
-                           QStringLiteral("V_DFI_CTAVTA"),  QStringLiteral("V_DFI_IMPINT"),  QStringLiteral("V_DFI_PERCIB"),
-                           QStringLiteral("V_DFI_PERCIVA"), QStringLiteral("V_DFI_PERCGAN"), QStringLiteral("V_DFI_DESCUENTO"),
-                           QStringLiteral("C_CFI_CTACPRA"), QStringLiteral("C_CFI_IMPINT"),  QStringLiteral("C_CFI_PERCIB"),
-                           QStringLiteral("C_CFI_PERCIVA"), QStringLiteral("C_CFI_PERCGAN"), QStringLiteral("C_CFI_DESCUENTO"),
-                           QStringLiteral("PG_DESCUENTO"),  QStringLiteral("PG_RETGAN"),     QStringLiteral("PG_RETIB"),
-                           QStringLiteral("PG_RETIVA"),     QStringLiteral("PG_ANTICIPOS"),  QStringLiteral("CB_DESCUENTO"),
-                           QStringLiteral("CB_RETGAN"),     QStringLiteral("CB_RETIB"),      QStringLiteral("CB_RETIVA"),
-                           QStringLiteral("CB_ANTICIPOS")};
+    QStringList cuentas = {
+        QStringLiteral("Repuestos"),     QStringLiteral("Servicios"),     QStringLiteral("Otros"),
+        QStringLiteral("V_DFI_CTAVTA"),  QStringLiteral("V_DFI_IMPINT"),  QStringLiteral("V_DFI_PERCIB"),
+        QStringLiteral("V_DFI_PERCIVA"), QStringLiteral("V_DFI_PERCGAN"), QStringLiteral("V_DFI_DESCUENTO"),
+        QStringLiteral("C_CFI_CTACPRA"), QStringLiteral("C_CFI_IMPINT"),  QStringLiteral("C_CFI_PERCIB"),
+        QStringLiteral("C_CFI_PERCIVA"), QStringLiteral("C_CFI_PERCGAN"), QStringLiteral("C_CFI_DESCUENTO"),
+        QStringLiteral("PG_DESCUENTO"),  QStringLiteral("PG_RETGAN"),     QStringLiteral("PG_RETIB"),
+        QStringLiteral("PG_RETIVA"),     QStringLiteral("PG_ANTICIPOS"),  QStringLiteral("CB_DESCUENTO"),
+        QStringLiteral("CB_RETGAN"),     QStringLiteral("CB_RETIB"),      QStringLiteral("CB_RETIVA"),
+        QStringLiteral("CB_ANTICIPOS")};
     cuentas << ultimas;
     QString columnas;
     for (const QString &c : cuentas)
@@ -61,28 +62,35 @@ CREATE TABLE V_MA_PRECIOS (
 QString script()
 {
     QStringList t;
-    for (const char *tabla : {"TA_ESTADOS", "TA_CCOSTO", "TA_CLASIFICACIONES", "TA_TIPOVEHICULO", "TA_MARCAVEHICULO",
-                              "TA_PAISES", "TA_TIPICOS", "TA_TIPODOCUMENTO"})
+    for (const char *tabla : {"TA_ESTADOS", "TA_CCOSTO", "TA_CLASIFICACIONES", "TA_TIPOVEHICULO",
+                              "TA_MARCAVEHICULO", "TA_PAISES", "TA_TIPICOS", "TA_TIPODOCUMENTO"})
         t << tablaCodigos(tabla, "CODIGO", "DESCRIPCION");
-    t << tablaCodigos("V_TA_Bancos", "IdBanco", "DESCRIPCION") << tablaCodigos("V_TA_Categoria", "IdCategoria", "DESCRIPCION")
-      << tablaCodigos("V_TA_Cpra_Vta", "IDCOND_CPRA_VTA", "DESCRIPCION", 4,
-                      "\n  CantidadDias int NULL,\n  HabilitadoPara varchar(10) NULL,\n  DtoMaximo float NULL,\n"
-                      "  FechaHora_Grabacion datetime NULL,")
-      << tablaCodigos("V_TA_DEPOSITO", "IDDEPOSITO", "DESCRIPCION") << tablaCodigos("V_TA_DESTINO", "IDDESTINO", "DESCRIPCION")
+    t << tablaCodigos("V_TA_Bancos", "IdBanco", "DESCRIPCION")
+      << tablaCodigos("V_TA_Categoria", "IdCategoria", "DESCRIPCION")
+      << tablaCodigos(
+             "V_TA_Cpra_Vta", "IDCOND_CPRA_VTA", "DESCRIPCION", 4,
+             "\n  CantidadDias int NULL,\n  HabilitadoPara varchar(10) NULL,\n  DtoMaximo float NULL,\n"
+             "  FechaHora_Grabacion datetime NULL,")
+      << tablaCodigos("V_TA_DEPOSITO", "IDDEPOSITO", "DESCRIPCION")
+      << tablaCodigos("V_TA_DESTINO", "IDDESTINO", "DESCRIPCION")
       << tablaCodigos("V_TA_MotivoCpra", "IdMotivoCpra", "DESCRIPCION")
       << tablaCodigos("V_TA_MotivoStock", "IdMotivoStock", "DESCRIPCION")
-      << tablaCodigos("V_TA_MotivoVta", "IdMotivoVta", "DESCRIPCION") << tablaCodigos("V_TA_Origen", "IdOrigen", "DESCRIPCION")
-      << tablaCodigos("V_TA_Rubros", "IdRubro", "DESCRIPCION") << tablaCodigos("V_TA_Tecnicos", "IdTecnico", "NOMBRE")
-      << tablaCodigos("V_TA_TipoArticulo", "IDTIPO", "DESCRIPCION") << tablaCodigos("V_TA_Unidad", "IdUnidad", "DESCRIPCION")
+      << tablaCodigos("V_TA_MotivoVta", "IdMotivoVta", "DESCRIPCION")
+      << tablaCodigos("V_TA_Origen", "IdOrigen", "DESCRIPCION")
+      << tablaCodigos("V_TA_Rubros", "IdRubro", "DESCRIPCION")
+      << tablaCodigos("V_TA_Tecnicos", "IdTecnico", "NOMBRE")
+      << tablaCodigos("V_TA_TipoArticulo", "IDTIPO", "DESCRIPCION")
+      << tablaCodigos("V_TA_Unidad", "IdUnidad", "DESCRIPCION")
       << tablaCodigos("V_TA_UnidadNegocio", "CODIGO", "DESCRIPCION")
       << tablaCodigos("V_MA_MANTENIMIENTOS", "CODIGO", "DESCRIPCION", 25, "\n  CUENTA varchar(15) NULL,")
       << tablaCodigos("V_TA_VENDEDORES", "idvendedor", "NOMBRE")
       << tablaInsumos("V_TA_Input_Vadoza", "IdMotivoVta",
-                      {QStringLiteral("DFI_IVARI"), QStringLiteral("DFI_IVARNI"), QStringLiteral("COSTO_MERCADERIA"),
-                       QStringLiteral("V_DFI_IMPITC")})
+                      {QStringLiteral("DFI_IVARI"), QStringLiteral("DFI_IVARNI"),
+                       QStringLiteral("COSTO_MERCADERIA"), QStringLiteral("V_DFI_IMPITC")})
       << tablaInsumos("V_TA_Input_Compras", "IdMotivoCpra",
-                      {QStringLiteral("CFI_IVARI"), QStringLiteral("CFI_IVARNI"), QStringLiteral("C_CFI_IMPITC"),
-                       QStringLiteral("CFI_IVARI1"), QStringLiteral("CFI_IVARI2")})
+                      {QStringLiteral("CFI_IVARI"), QStringLiteral("CFI_IVARNI"),
+                       QStringLiteral("C_CFI_IMPITC"), QStringLiteral("CFI_IVARI1"),
+                       QStringLiteral("CFI_IVARI2")})
       << QString::fromUtf8(TablasArticulos).trimmed();
     return t.join(QStringLiteral("\nGO\n"));
 }

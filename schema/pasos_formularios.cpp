@@ -7,8 +7,7 @@ namespace Esquema {
 QList<Paso> pasosFormularios()
 {
     return {
-        {9, QStringLiteral("Disposición de los formularios por usuario"),
-         QStringLiteral(R"(
+        {9, QStringLiteral("Disposición de los formularios por usuario"), QStringLiteral(R"(
 CREATE TABLE TA_CONFIG_FORM (
   id int IDENTITY(1,1) NOT NULL,
   FORMULARIO varchar(100) NULL,

@@ -36,7 +36,8 @@ CREATE INDEX IX_V_MV_CPTEACCIONES_CPTE ON V_MV_CPTEACCIONES (TC, IdComprobante)
 QList<Paso> pasosUtil()
 {
     return {
-        {2, QStringLiteral("Registro de acciones sobre comprobantes"), QString::fromUtf8(TablaAcciones).trimmed()},
+        {2, QStringLiteral("Registro de acciones sobre comprobantes"),
+         QString::fromUtf8(TablaAcciones).trimmed()},
     };
 }
 

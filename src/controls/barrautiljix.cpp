@@ -37,16 +37,15 @@ constexpr ItemPorDefecto kItemsPorDefecto[] = {
 };
 
 constexpr ItemPorDefecto kItemsReportes[] = {
-    {"PANTALLA", "Pantalla", "Enviar a pantalla"},
-    {"IMPRESORA", "Impresora", "Imprimir"},
-    {"CONSULTAR", "Consultar", "Consultar"},
-    {"COMPARTIR", "Compartir", "Compartir"},
+    {"PANTALLA", "Pantalla", "Enviar a pantalla"}, {"IMPRESORA", "Impresora", "Imprimir"},
+    {"CONSULTAR", "Consultar", "Consultar"},       {"COMPARTIR", "Compartir", "Compartir"},
     {"CERRAR", "Cerrar", "Cerrar formulario"},
 };
 
 constexpr ItemPorDefecto kMuestraVSCode[] = {
-    {"FILES", "Files", "Explorador"}, {"SEARCH", "Search", "Busqueda"}, {"GIT", "Source", "Control de codigo"},
-    {"RUN", "Run", "Run y debug"},    {"EXT", "Ext", "Extensiones"},    {"AI", "AI", "Asistente"},
+    {"FILES", "Files", "Explorador"},       {"SEARCH", "Search", "Busqueda"},
+    {"GIT", "Source", "Control de codigo"}, {"RUN", "Run", "Run y debug"},
+    {"EXT", "Ext", "Extensiones"},          {"AI", "AI", "Asistente"},
 };
 
 bool esImpresora(const QString &clave)
@@ -143,7 +142,8 @@ void BarraUtilJix::LoadDefaultItems()
 {
     ClearItems();
     for (const ItemPorDefecto &d : kItemsPorDefecto)
-        AgregarItemBase(QString::fromLatin1(d.clave), QString::fromLatin1(d.caption), QString::fromLatin1(d.tooltip));
+        AgregarItemBase(QString::fromLatin1(d.clave), QString::fromLatin1(d.caption),
+                        QString::fromLatin1(d.tooltip));
     m_activo = -1;
     ReorganizarItems();
 }
@@ -175,7 +175,8 @@ void BarraUtilJix::LoadVSCodeSample()
         AddItem(QString::fromLatin1(d.clave), QString::fromLatin1(d.caption), QString::fromLatin1(d.tooltip));
 }
 
-bool BarraUtilJix::AddItem(const QString &BTag, const QString &BCaption, const QString &BToolTip, bool bCheckable)
+bool BarraUtilJix::AddItem(const QString &BTag, const QString &BCaption, const QString &BToolTip,
+                           bool bCheckable)
 {
     const QString clave = BTag.trimmed();
     if (clave.isEmpty())
@@ -360,8 +361,9 @@ bool BarraUtilJix::ItemDisponible(const QString &clave) const
 
 void BarraUtilJix::KeyAnalisis(std::int16_t &KeyCode)
 {
-    static const std::pair<std::int16_t, const char *> teclas[] = {
-        {113, "GRABAR"}, {114, "NUEVO"}, {115, "REPORTE"}, {116, "CONSULTAR"}, {117, "PLANILLA"}, {121, "BORRAR"}};
+    static const std::pair<std::int16_t, const char *> teclas[] = {{113, "GRABAR"},   {114, "NUEVO"},
+                                                                   {115, "REPORTE"},  {116, "CONSULTAR"},
+                                                                   {117, "PLANILLA"}, {121, "BORRAR"}};
     QString texto;
     if (KeyCode == 27) {
         if (ItemDisponible(QStringLiteral("CANCELAR")))
@@ -758,7 +760,9 @@ std::int16_t BarraUtilJix::EstiloDelUsuario() const
 
 ColorVB BarraUtilJix::AjustarColor(ColorVB color, int delta)
 {
-    auto canal = [&](int desplazamiento) { return std::clamp(((color >> desplazamiento) & 0xFF) + delta, 0, 255); };
+    auto canal = [&](int desplazamiento) {
+        return std::clamp(((color >> desplazamiento) & 0xFF) + delta, 0, 255);
+    };
     return ColorRGB(canal(0), canal(8), canal(16));
 }
 
@@ -789,7 +793,8 @@ void BarraUtilJix::AplicarFuenteTitulos()
     QString fuente;
     try {
         fuente = ModUtilJixBar::ReadIniValue(QString::fromUtf16(ModUtilJixBar::ArchivoIni),
-                                             usuario + u'_' + base + QStringLiteral("Font"), QStringLiteral("Font"))
+                                             usuario + u'_' + base + QStringLiteral("Font"),
+                                             QStringLiteral("Font"))
                      .trimmed();
     } catch (...) {
     }

@@ -14,6 +14,8 @@
 #include "controls/propertybag.h"
 #include "platform/valor.h"
 
+#include <cstdint>
+#include <functional>
 #include <QLineF>
 #include <QRect>
 #include <QRectF>
@@ -21,8 +23,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <functional>
 #include <vector>
 
 using ColorVB = std::int32_t;
@@ -46,11 +46,11 @@ struct FiguraBarra {
 // One visible item as the layout pass places and paints it.
 struct ItemDispuesto {
     int indice = -1;
-    QRectF caja;           // item box; the icon box lies over it with the same rectangle
-    ColorVB fondo = 0;     // back colour of the box, the icon box and the caption
+    QRectF caja;       // item box; the icon box lies over it with the same rectangle
+    ColorVB fondo = 0; // back colour of the box, the icon box and the caption
     QString tooltip;
-    QRectF titulo;         // caption label
-    QString textoTitulo;   // fitted, blanks as non-breaking spaces
+    QRectF titulo;       // caption label
+    QString textoTitulo; // fitted, blanks as non-breaking spaces
     bool tituloVisible = true;
     double puntosTitulo = 0;
     ColorVB colorTitulo = 0;
@@ -59,8 +59,8 @@ struct ItemDispuesto {
     QString textoBadge;
     ColorVB fondoBadge = 0;
     ColorVB colorBadge = 0;
-    bool iconoVisible = false; // an icon file is loaded and drawn
-    QString archivoIcono;      // the file for the item's state
+    bool iconoVisible = false;        // an icon file is loaded and drawn
+    QString archivoIcono;             // the file for the item's state
     std::vector<FiguraBarra> figuras; // check box and attention dot, in drawing order
 };
 
@@ -108,14 +108,18 @@ public:
     void LoadDefaultItemsReportes();
     void ClearItems();
     // Adds the item, or updates the item of that key in place; False for a blank key.
-    bool AddItem(const QString &BTag, const QString &BCaption, const QString &BToolTip, bool bCheckable = false);
+    bool AddItem(const QString &BTag, const QString &BCaption, const QString &BToolTip,
+                 bool bCheckable = false);
     // Icons come from the icon folder only: does nothing, returns False.
     bool SetItemIcon(const QString &BTag, const QString &zFile);
     void SetItemBadge(const QString &BTag, std::int32_t nCount);
     // nColor -1 keeps the item's attention colour.
     void SetItemAttention(const QString &BTag, bool bAttention, ColorVB nColor);
     bool ItemAttention(const QString &BTag) const;
-    void SetItemAviso(const QString &BTag, bool bAviso, ColorVB nColor) { SetItemAttention(BTag, bAviso, nColor); }
+    void SetItemAviso(const QString &BTag, bool bAviso, ColorVB nColor)
+    {
+        SetItemAttention(BTag, bAviso, nColor);
+    }
     bool ItemAviso(const QString &BTag) const { return ItemAttention(BTag); }
     void SetItemVisible(const QString &BTag, bool bVisible);
     bool ItemVisible(const QString &BTag) const;
@@ -144,11 +148,23 @@ public:
     void fijarTamano(double ancho, double alto);
 
     // ---- Per-button properties: Variant flags of one fixed key each -------------------------
-#define KD_UTILJIX_BOTON(Nombre, Clave)                                                                            \
-    Valor Nombre##Enabled() { return LeerEnabledItem(QStringLiteral(Clave)); }                                   \
-    void Nombre##Enabled(const Valor &v) { GrabarEnabledItem(QStringLiteral(Clave), v, QStringLiteral(#Nombre "Enabled")); } \
-    Valor Nombre##Visible() { return LeerVisibleItem(QStringLiteral(Clave)); }                                   \
-    void Nombre##Visible(const Valor &v) { GrabarVisibleItem(QStringLiteral(Clave), v, QStringLiteral(#Nombre "Visible")); }
+#define KD_UTILJIX_BOTON(Nombre, Clave)                                                                      \
+    Valor Nombre##Enabled()                                                                                  \
+    {                                                                                                        \
+        return LeerEnabledItem(QStringLiteral(Clave));                                                       \
+    }                                                                                                        \
+    void Nombre##Enabled(const Valor &v)                                                                     \
+    {                                                                                                        \
+        GrabarEnabledItem(QStringLiteral(Clave), v, QStringLiteral(#Nombre "Enabled"));                      \
+    }                                                                                                        \
+    Valor Nombre##Visible()                                                                                  \
+    {                                                                                                        \
+        return LeerVisibleItem(QStringLiteral(Clave));                                                       \
+    }                                                                                                        \
+    void Nombre##Visible(const Valor &v)                                                                     \
+    {                                                                                                        \
+        GrabarVisibleItem(QStringLiteral(Clave), v, QStringLiteral(#Nombre "Visible"));                      \
+    }
     KD_UTILJIX_BOTON(Nuevo, "NUEVO")
     KD_UTILJIX_BOTON(Borrar, "BORRAR")
     KD_UTILJIX_BOTON(Reporte, "REPORTE")
@@ -177,75 +193,204 @@ public:
 
     // ---- Layout and style properties: reading gives the one value behind every alias; writing
     // applies the limit, lays the bar out and notifies the name written. ------------------------
-    Valor Enabled() const { return m_enabled; }
+    Valor Enabled() const
+    {
+        return m_enabled;
+    }
     void Enabled(const Valor &v);
-    bool ShowCaptions() const { return m_showCaptions; }
-    void ShowCaptions(bool v) { fijarTitulos(v, QStringLiteral("ShowCaptions")); }
-    bool MostrarTitulo() const { return m_showCaptions; }
-    void MostrarTitulo(bool v) { fijarTitulos(v, QStringLiteral("MostrarTitulo")); }
-    Valor ConTitulo() const { return m_showCaptions; }
-    void ConTitulo(const Valor &v) { fijarTitulos(v.CBool(), QStringLiteral("ConTitulo")); }
-    bool Horizontal() const { return m_horizontal; }
-    void Horizontal(bool v) { fijarHorizontal(v, QStringLiteral("Horizontal")); }
-    bool ModoHorizontal() const { return m_horizontal; }
-    void ModoHorizontal(bool v) { fijarHorizontal(v, QStringLiteral("ModoHorizontal")); }
-    bool AutoOrientacion() const { return m_autoOrientacion; }
+    bool ShowCaptions() const
+    {
+        return m_showCaptions;
+    }
+    void ShowCaptions(bool v)
+    {
+        fijarTitulos(v, QStringLiteral("ShowCaptions"));
+    }
+    bool MostrarTitulo() const
+    {
+        return m_showCaptions;
+    }
+    void MostrarTitulo(bool v)
+    {
+        fijarTitulos(v, QStringLiteral("MostrarTitulo"));
+    }
+    Valor ConTitulo() const
+    {
+        return m_showCaptions;
+    }
+    void ConTitulo(const Valor &v)
+    {
+        fijarTitulos(v.CBool(), QStringLiteral("ConTitulo"));
+    }
+    bool Horizontal() const
+    {
+        return m_horizontal;
+    }
+    void Horizontal(bool v)
+    {
+        fijarHorizontal(v, QStringLiteral("Horizontal"));
+    }
+    bool ModoHorizontal() const
+    {
+        return m_horizontal;
+    }
+    void ModoHorizontal(bool v)
+    {
+        fijarHorizontal(v, QStringLiteral("ModoHorizontal"));
+    }
+    bool AutoOrientacion() const
+    {
+        return m_autoOrientacion;
+    }
     void AutoOrientacion(bool v);
-    float ItemHeight() const { return m_itemHeight; }
+    float ItemHeight() const
+    {
+        return m_itemHeight;
+    }
     void ItemHeight(float v);
-    float ItemGap() const { return m_itemGap; }
-    void ItemGap(float v) { fijarSeparacion(v, QStringLiteral("ItemGap")); }
-    float ButtonGap() const { return m_itemGap; }
-    void ButtonGap(float v) { fijarSeparacion(v, QStringLiteral("ButtonGap")); }
-    float SeparacionBotones() const { return m_itemGap; }
+    float ItemGap() const
+    {
+        return m_itemGap;
+    }
+    void ItemGap(float v)
+    {
+        fijarSeparacion(v, QStringLiteral("ItemGap"));
+    }
+    float ButtonGap() const
+    {
+        return m_itemGap;
+    }
+    void ButtonGap(float v)
+    {
+        fijarSeparacion(v, QStringLiteral("ButtonGap"));
+    }
+    float SeparacionBotones() const
+    {
+        return m_itemGap;
+    }
     void SeparacionBotones(float v);
-    float TopOffset() const { return m_topOffset; }
+    float TopOffset() const
+    {
+        return m_topOffset;
+    }
     void TopOffset(float v);
-    float TopBotones() const { return m_topOffset; }
+    float TopBotones() const
+    {
+        return m_topOffset;
+    }
     void TopBotones(float v);
-    float GroupGap() const { return m_groupGap; }
+    float GroupGap() const
+    {
+        return m_groupGap;
+    }
     void GroupGap(float v);
-    QString GroupBreakAfterTag() const { return m_groupBreakAfterTag; }
-    void GroupBreakAfterTag(const QString &v) { fijarCorteDeGrupo(v, QStringLiteral("GroupBreakAfterTag")); }
-    QString GroupBreakTag() const { return m_groupBreakAfterTag; }
-    void GroupBreakTag(const QString &v) { fijarCorteDeGrupo(v, QStringLiteral("GroupBreakTag")); }
-    float IconSize() const { return m_iconSize; }
+    QString GroupBreakAfterTag() const
+    {
+        return m_groupBreakAfterTag;
+    }
+    void GroupBreakAfterTag(const QString &v)
+    {
+        fijarCorteDeGrupo(v, QStringLiteral("GroupBreakAfterTag"));
+    }
+    QString GroupBreakTag() const
+    {
+        return m_groupBreakAfterTag;
+    }
+    void GroupBreakTag(const QString &v)
+    {
+        fijarCorteDeGrupo(v, QStringLiteral("GroupBreakTag"));
+    }
+    float IconSize() const
+    {
+        return m_iconSize;
+    }
     void IconSize(float v);
-    std::int16_t IconPx() const { return m_iconPx; }
+    std::int16_t IconPx() const
+    {
+        return m_iconPx;
+    }
     void IconPx(std::int16_t v);
-    std::int16_t TamanoIcono() const { return m_iconPx; }
+    std::int16_t TamanoIcono() const
+    {
+        return m_iconPx;
+    }
     void TamanoIcono(std::int16_t v);
-    QString ImageFolder() const { return m_imageFolder; }
+    QString ImageFolder() const
+    {
+        return m_imageFolder;
+    }
     void ImageFolder(const QString &v);
-    bool DebugMode() const { return m_debugMode; }
+    bool DebugMode() const
+    {
+        return m_debugMode;
+    }
     void DebugMode(bool v);
-    QString ContextUserName() const { return m_contextUserName; }
+    QString ContextUserName() const
+    {
+        return m_contextUserName;
+    }
     void ContextUserName(const QString &v);
-    QString ContextDbName() const { return m_contextDbName; }
+    QString ContextDbName() const
+    {
+        return m_contextDbName;
+    }
     void ContextDbName(const QString &v);
-    bool EstiloVSCode() const { return m_estiloVSCode; }
+    bool EstiloVSCode() const
+    {
+        return m_estiloVSCode;
+    }
     void EstiloVSCode(bool v);
-    std::int16_t Estilo() const { return m_estilo; }
+    std::int16_t Estilo() const
+    {
+        return m_estilo;
+    }
     void Estilo(std::int16_t v);
     // Reading gives the style number; writing ignores the value and applies the stored style.
-    std::int16_t Theme() const { return m_estilo; }
+    std::int16_t Theme() const
+    {
+        return m_estilo;
+    }
     void Theme(std::int16_t v);
-    ColorVB NormalBackColor() const { return m_normalBackColor; }
+    ColorVB NormalBackColor() const
+    {
+        return m_normalBackColor;
+    }
     void NormalBackColor(ColorVB v);
-    ColorVB ActiveBackColor() const { return m_activeBackColor; }
+    ColorVB ActiveBackColor() const
+    {
+        return m_activeBackColor;
+    }
     void ActiveBackColor(ColorVB v);
-    ColorVB ActiveBarColor() const { return m_activeBarColor; }
+    ColorVB ActiveBarColor() const
+    {
+        return m_activeBarColor;
+    }
     void ActiveBarColor(ColorVB v);
-    bool ImpresoraCheckable() const { return m_impresoraCheckable; }
+    bool ImpresoraCheckable() const
+    {
+        return m_impresoraCheckable;
+    }
     void ImpresoraCheckable(bool v);
-    bool ImpresoraChecked() const { return m_impresoraChecked; }
+    bool ImpresoraChecked() const
+    {
+        return m_impresoraChecked;
+    }
     void ImpresoraChecked(bool v);
-    bool CompartirCheckable() const { return m_compartirCheckable; }
+    bool CompartirCheckable() const
+    {
+        return m_compartirCheckable;
+    }
     void CompartirCheckable(bool v);
-    bool CompartirChecked() const { return m_compartirChecked; }
+    bool CompartirChecked() const
+    {
+        return m_compartirChecked;
+    }
     void CompartirChecked(bool v);
     // The shade of the normal background kept for painting (both shades are the colour less 16).
-    ColorVB SombraNormal() const { return m_sombraNormal; }
+    ColorVB SombraNormal() const
+    {
+        return m_sombraNormal;
+    }
 
     // ---- Saving with the host form --------------------------------------------------------
     void UserControl_Initialize();
@@ -258,17 +403,47 @@ public:
     void ReadItemState(const PropertyBag &PropBag, const QString &prefijo, const QString &clave);
 
     // ---- State for the widget and the tests ---------------------------------------------
-    int count() const { return m_count; }
-    int capacidad() const { return m_capacidad; }
-    int indiceActivo() const { return m_activo; }
-    int indiceHover() const { return m_hover; }
-    const Item &item(int i) const { return m_items.at(std::size_t(i)); }
-    QString fuenteTitulos() const { return m_fuenteTitulos; }
-    double puntosBaseTitulos() const { return m_puntosBase; }
-    double ancho() const { return m_ancho; }
-    double alto() const { return m_alto; }
+    int count() const
+    {
+        return m_count;
+    }
+    int capacidad() const
+    {
+        return m_capacidad;
+    }
+    int indiceActivo() const
+    {
+        return m_activo;
+    }
+    int indiceHover() const
+    {
+        return m_hover;
+    }
+    const Item &item(int i) const
+    {
+        return m_items.at(std::size_t(i));
+    }
+    QString fuenteTitulos() const
+    {
+        return m_fuenteTitulos;
+    }
+    double puntosBaseTitulos() const
+    {
+        return m_puntosBase;
+    }
+    double ancho() const
+    {
+        return m_ancho;
+    }
+    double alto() const
+    {
+        return m_alto;
+    }
     // How many layout passes ran (an open update defers them).
-    int pasesDeDisposicion() const { return m_pases; }
+    int pasesDeDisposicion() const
+    {
+        return m_pases;
+    }
 
     // The layout pass as the widget paints it: boxes, captions, badges, icons and marks of the
     // visible items for the bar's size and state.
@@ -288,7 +463,8 @@ public:
     static QString TextoBadge(std::int32_t cuenta);
     // The text trimmed (line breaks as blanks) when it fits the limit, else its longest left part
     // followed by "..." that fits, else "...".
-    static QString AjustarTitulo(const QString &texto, double limite, const std::function<double(const QString &)> &ancho);
+    static QString AjustarTitulo(const QString &texto, double limite,
+                                 const std::function<double(const QString &)> &ancho);
     // The orientation rule: with automatic orientation, horizontal when the bar is at least as
     // wide as high; otherwise the Horizontal setting.
     static bool EsHorizontal(bool autoOrientacion, bool horizontal, double ancho, double alto);
@@ -315,7 +491,10 @@ public:
     int BuscarItem(const QString &clave) const;
     // Opens and closes an update: layout passes inside it only mark a layout as pending; the
     // last close runs one. (Also named BeginUpdate, EndUpdate.)
-    void IniciarActualizacion() { ++m_actualizando; }
+    void IniciarActualizacion()
+    {
+        ++m_actualizando;
+    }
     void TerminarActualizacion();
     // The layout pass. (Also named LayoutBar.)
     void ReorganizarItems();
@@ -323,13 +502,27 @@ public:
 protected:
     // The host's events. A click handler's escaping error is swallowed on a mouse choice and
     // reaches the caller of KeyAnalisis.
-    virtual void alClick(QString &BTag) { (void)BTag; }
-    virtual void alCheckClick(bool Checked, const QString &BTag) { (void)Checked, (void)BTag; }
+    virtual void alClick(QString &BTag)
+    {
+        (void)BTag;
+    }
+    virtual void alCheckClick(bool Checked, const QString &BTag)
+    {
+        (void)Checked, (void)BTag;
+    }
     // The container's property-changed notification.
-    virtual void alCambiarPropiedad(const QString &nombre) { (void)nombre; }
+    virtual void alCambiarPropiedad(const QString &nombre)
+    {
+        (void)nombre;
+    }
     // A layout pass ran or one item changed: the widget repaints.
-    virtual void alDisponer() {}
-    virtual void alRefrescarItem(int i) { (void)i; }
+    virtual void alDisponer()
+    {
+    }
+    virtual void alRefrescarItem(int i)
+    {
+        (void)i;
+    }
 
 private:
     void LimpiarItem(Item &it) const;

@@ -96,9 +96,11 @@ int BarraUtilJix::IndiceIconoBase(const QString &clave)
         {QStringLiteral("PEDIDO")},
         {QStringLiteral("REMITO")},
         {QStringLiteral("CAJERO"), QStringLiteral("CAJA")},
-        {QStringLiteral("UNIDADNEGOCIO"), QStringLiteral("UNIDAD DE NEGOCIO"), QStringLiteral("CAMBIAR"), QStringLiteral("CHANGE")},
+        {QStringLiteral("UNIDADNEGOCIO"), QStringLiteral("UNIDAD DE NEGOCIO"), QStringLiteral("CAMBIAR"),
+         QStringLiteral("CHANGE")},
         {QStringLiteral("IMPORTAR")},
-        {QStringLiteral("PROCESARIA"), QStringLiteral("PROCESAR IA"), QStringLiteral("PROCESAR CON IA"), QStringLiteral("PROCESAR CON I.A.")},
+        {QStringLiteral("PROCESARIA"), QStringLiteral("PROCESAR IA"), QStringLiteral("PROCESAR CON IA"),
+         QStringLiteral("PROCESAR CON I.A.")},
         {QStringLiteral("PANTALLA")},
         {QStringLiteral("IMPRESORA")},
         {QStringLiteral("COMPARTIR")},
@@ -147,7 +149,8 @@ void BarraUtilJix::CargarIconoItem(int i, const QString &carpeta)
     it.iconoOver = rutaExistente(carpeta + k + QStringLiteral("_over.png"));
     it.iconoDis = rutaExistente(carpeta + k + QStringLiteral("_dis.png"));
     // Only PNG files are looked up; anything else would show the base picture.
-    it.iconoCargado = !it.iconoNormal.trimmed().isEmpty() && it.iconoNormal.endsWith(u".png", Qt::CaseInsensitive);
+    it.iconoCargado =
+        !it.iconoNormal.trimmed().isEmpty() && it.iconoNormal.endsWith(u".png", Qt::CaseInsensitive);
 }
 
 void BarraUtilJix::RefreshIcons()
@@ -237,7 +240,9 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
         if (!habilitado)
             b = AjustarColor(m_normalBackColor, -6);
         p.fondo = b;
-        p.colorTitulo = !habilitado ? ColorRGB(138, 138, 138) : activo ? ColorRGB(250, 250, 250) : ColorRGB(255, 255, 255);
+        p.colorTitulo = !habilitado ? ColorRGB(138, 138, 138)
+                        : activo    ? ColorRGB(250, 250, 250)
+                                    : ColorRGB(255, 255, 255);
         p.puntosTitulo = TieneIcono(i) ? m_puntosBase : m_puntosBase + 2;
         p.textoBadge = TextoBadge(it.badge);
         p.fondoBadge = it.attention && it.badge > 0 ? it.attentionColor : ColorRGB(0, 120, 215);
@@ -246,7 +251,8 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
         // Where its parts go.
         p.titulo = QRectF(x, y + h + 10, w, std::max(altoLinea + 45, 400.0));
         const double puntos = p.puntosTitulo;
-        QString titulo = AjustarTitulo(it.caption, w - 20, [&](const QString &t) { return medir(t, puntos).width(); });
+        QString titulo =
+            AjustarTitulo(it.caption, w - 20, [&](const QString &t) { return medir(t, puntos).width(); });
         p.textoTitulo = titulo.replace(u' ', kEspacioDuro);
         p.tituloVisible = m_showCaptions;
         if (it.attention && it.badge < 1)
@@ -265,7 +271,8 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
             const double x0 = x + std::max(0.0, w - 230 - 14);
             const double y0 = y + 14;
             using T = FiguraBarra::Tipo;
-            p.figuras.push_back({T::Relleno, QRectF(QPointF(x0 - 4, y + 10), QPointF(x0 + 234, y + 248)), {}, b});
+            p.figuras.push_back(
+                {T::Relleno, QRectF(QPointF(x0 - 4, y + 10), QPointF(x0 + 234, y + 248)), {}, b});
             p.figuras.push_back({T::Contorno, QRectF(x0, y0, 230, 230), {}, ColorRGB(238, 238, 238)});
             auto linea = [&](double x1, double y1, double x2, double y2, ColorVB c) {
                 p.figuras.push_back({T::Linea, {}, QLineF(x0 + x1, y0 + y1, x0 + x2, y0 + y2), c});
@@ -290,7 +297,8 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
             const double px = x + std::max(70.0, w - 98);
             const double py = y + 98;
             using T = FiguraBarra::Tipo;
-            p.figuras.push_back({T::Circulo, QRectF(px + 10 - 70, py + 10 - 70, 140, 140), {}, AjustarColor(b, -45)});
+            p.figuras.push_back(
+                {T::Circulo, QRectF(px + 10 - 70, py + 10 - 70, 140, 140), {}, AjustarColor(b, -45)});
             p.figuras.push_back({T::Circulo, QRectF(px - 70, py - 70, 140, 140), {}, it.attentionColor});
         }
         d.items.push_back(std::move(p));

@@ -107,8 +107,10 @@ void BarraUtilJix::ReadItemStates(const PropertyBag &PropBag)
 
 void BarraUtilJix::ReadItemState(const PropertyBag &PropBag, const QString &prefijo, const QString &clave)
 {
-    SetItemEnabled(clave, PropBag.ReadProperty(prefijo + QStringLiteral("Enabled"), ItemEnabled(clave)).CBool());
-    SetItemVisible(clave, PropBag.ReadProperty(prefijo + QStringLiteral("Visible"), ItemVisible(clave)).CBool());
+    SetItemEnabled(clave,
+                   PropBag.ReadProperty(prefijo + QStringLiteral("Enabled"), ItemEnabled(clave)).CBool());
+    SetItemVisible(clave,
+                   PropBag.ReadProperty(prefijo + QStringLiteral("Visible"), ItemVisible(clave)).CBool());
 }
 
 void BarraUtilJix::UserControl_ReadProperties(const PropertyBag &PropBag)
@@ -150,10 +152,11 @@ void BarraUtilJix::UserControl_ReadProperties(const PropertyBag &PropBag)
     ApplyColorStyle(EstiloDelUsuario());
 
     const QString programa = Ini::carpetaPrograma();
-    const QString sistema = ModUtilJixBar::ReadIniValue(QString::fromUtf16(ModUtilJixBar::ArchivoIni),
-                                                        QStringLiteral("ToziGestion"), QStringLiteral("PathSistema"),
-                                                        programa);
-    m_imageFolder = ModUtilJixBar::WithTrailingSlash(sistema.trimmed().isEmpty() ? programa : sistema) + QStringLiteral("img_menu\\");
+    const QString sistema =
+        ModUtilJixBar::ReadIniValue(QString::fromUtf16(ModUtilJixBar::ArchivoIni),
+                                    QStringLiteral("ToziGestion"), QStringLiteral("PathSistema"), programa);
+    m_imageFolder = ModUtilJixBar::WithTrailingSlash(sistema.trimmed().isEmpty() ? programa : sistema) +
+                    QStringLiteral("img_menu\\");
 
     m_contextUserName = leer("ContextUserName", QString()).textoNoNulo();
     m_contextDbName = leer("ContextDbName", QString()).textoNoNulo();

@@ -33,31 +33,35 @@ QString CodigoSiguiente(const Valor &maximo, int largo)
     if (!maximo.esNull() && !maximo.esEmpty())
         siguiente = Valor::Val(maximo.textoNoNulo()) + 1;
     const double redondeado = std::nearbyint(siguiente);
-    if (redondeado > std::numeric_limits<std::int32_t>::max() || redondeado < std::numeric_limits<std::int32_t>::min())
+    if (redondeado > std::numeric_limits<std::int32_t>::max() ||
+        redondeado < std::numeric_limits<std::int32_t>::min())
         throw ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("BusquedaCodigo"));
     return QString::number(std::int32_t(redondeado)).rightJustified(largo, u' ');
 }
 
 QString SentenciaMaximo(const QString &tabla, const QString &campoCodigo)
 {
-    return QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 LIKE ' %' OR %1 LIKE '9%'").arg(campoCodigo, tabla);
+    return QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 LIKE ' %' OR %1 LIKE '9%'")
+        .arg(campoCodigo, tabla);
 }
 
 QString SentenciaAlta(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion,
-                      const QString &codigo, const QString &descripcion, const QString &cuenta, const QDate &hoy)
+                      const QString &codigo, const QString &descripcion, const QString &cuenta,
+                      const QDate &hoy)
 {
     QStringList columnas = {campoCodigo, campoDescripcion};
     QStringList valores = {literal(codigo), literal(descripcion)};
     if (igual(tabla, "V_TA_Cpra_Vta")) {
-        columnas << QStringLiteral("CantidadDias") << QStringLiteral("HabilitadoPara") << QStringLiteral("DtoMaximo")
-                 << QStringLiteral("FechaHora_Grabacion");
+        columnas << QStringLiteral("CantidadDias") << QStringLiteral("HabilitadoPara")
+                 << QStringLiteral("DtoMaximo") << QStringLiteral("FechaHora_Grabacion");
         valores << QStringLiteral("1") << literal(QStringLiteral("VC")) << QStringLiteral("100")
                 << DB_Dll::SQLValue(Valor(hoy));
     } else if (igual(tabla, "V_MA_MANTENIMIENTOS")) {
         columnas << QStringLiteral("CUENTA");
         valores << literal(cuenta.trimmed());
     }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), valores.join(u','));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, columnas.join(u','), valores.join(u','));
 }
 
 QString TablaInsumos(const QString &tabla)
@@ -73,12 +77,14 @@ QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo
 {
     // Every account column of the template row is copied; the motive and the IVA condition are
     // the new row's own.
-    const QString motivo = igual(tablaInsumos, "V_TA_Input_Vadoza") ? QStringLiteral("IdMotivoVta") : QStringLiteral("IdMotivoCpra");
+    const QString motivo = igual(tablaInsumos, "V_TA_Input_Vadoza") ? QStringLiteral("IdMotivoVta")
+                                                                    : QStringLiteral("IdMotivoCpra");
     QStringList cuentas;
     QStringList copiados;
     for (int i = 0; i < plantilla.FieldCount(); ++i) {
         const QString nombre = plantilla.Fields(i).Name();
-        if (nombre.compare(motivo, Qt::CaseInsensitive) == 0 || nombre.compare(QLatin1String("CondIva"), Qt::CaseInsensitive) == 0)
+        if (nombre.compare(motivo, Qt::CaseInsensitive) == 0 ||
+            nombre.compare(QLatin1String("CondIva"), Qt::CaseInsensitive) == 0)
             continue;
         cuentas << nombre;
         copiados << literal(plantilla.Fields(i).Value().textoNoNulo());
@@ -107,11 +113,13 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
     // The messages are shown once the transaction is over, never while it holds its locks.
     try {
         if (!datos.ConexionAbierta)
-            throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."), QStringLiteral("BusquedaCodigo"));
+            throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."),
+                          QStringLiteral("BusquedaCodigo"));
         ADODB::Connection &cn = datos.db().gCnn();
         ADODB::Transaccion transaccion(cn);
         ADODB::Recordset rs;
-        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE LTRIM(RTRIM(%1)) = %3").arg(campoDescripcion, tabla, literal(escrito)),
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE LTRIM(RTRIM(%1)) = %3")
+                    .arg(campoDescripcion, tabla, literal(escrito)),
                 cn);
         const bool duplicado = !rs.Eof();
         rs.Close();
@@ -122,8 +130,8 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
             const Valor maximo = rs.Eof() ? Valor::Null() : rs.Fields(0).Value();
             rs.Close();
             codigo = CodigoSiguiente(maximo, datos.LargoCodigoAlta);
-            insercion = SentenciaAlta(tabla, campoCodigo, campoDescripcion, codigo, escrito.left(50), datos.Cuenta,
-                                      Reloj::hoy());
+            insercion = SentenciaAlta(tabla, campoCodigo, campoDescripcion, codigo, escrito.left(50),
+                                      datos.Cuenta, Reloj::hoy());
             long filas = 0;
             cn.Execute(insercion, &filas);
             if (filas < 1) {
@@ -132,8 +140,9 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
                 const QString insumos = TablaInsumos(tabla);
                 if (!insumos.isEmpty()) {
                     rs.Open(QStringLiteral("SELECT top 1 * FROM %1 order by %2 asc")
-                                .arg(insumos, igual(insumos, "V_TA_Input_Vadoza") ? QStringLiteral("idMotivoVta")
-                                                                                   : QStringLiteral("idMotivoCpra")),
+                                .arg(insumos, igual(insumos, "V_TA_Input_Vadoza")
+                                                  ? QStringLiteral("idMotivoVta")
+                                                  : QStringLiteral("idMotivoCpra")),
                             cn);
                     if (!rs.Eof())
                         cn.Execute(SentenciasInsumos(insumos, codigo, rs).join(CRLF));

@@ -16,8 +16,10 @@ class BusquedaCodigoDatos;
 
 namespace BusquedaAlta {
 
-inline const QString MensajeDuplicado = QStringLiteral("El detalle ingresado ya existe, seleccionelo de la lista");
-inline const QString MensajeError = QStringLiteral("ERROR EN EL ALTA DIRECTA, UTILICE LA OPCION DEL MENÚ CORRESPONDIENTE.");
+inline const QString MensajeDuplicado =
+    QStringLiteral("El detalle ingresado ya existe, seleccionelo de la lista");
+inline const QString MensajeError =
+    QStringLiteral("ERROR EN EL ALTA DIRECTA, UTILICE LA OPCION DEL MENÚ CORRESPONDIENTE.");
 
 // The code text after the greatest code (a null or empty value: none): its leading number plus 1,
 // right-aligned with blanks in `largo` characters (a longer number is kept whole). ErrorVB 6 when
@@ -31,14 +33,16 @@ QString SentenciaMaximo(const QString &tabla, const QString &campoCodigo);
 // The insert of the new row: code and description; for V_TA_Cpra_Vta also 1 day, "VC", 100 and
 // the date; for V_MA_MANTENIMIENTOS also the account.
 QString SentenciaAlta(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion,
-                      const QString &codigo, const QString &descripcion, const QString &cuenta, const QDate &hoy);
+                      const QString &codigo, const QString &descripcion, const QString &cuenta,
+                      const QDate &hoy);
 
 // The input-account table of a motive table (sales V_TA_Input_Vadoza, purchases V_TA_Input_Compras);
 // empty for any other table.
 QString TablaInsumos(const QString &tabla);
 // The eight inserts of a new motive, IVA conditions "   1" to "   8", every account column copied
 // from the template row (nulls as empty text).
-QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo, ADODB::Recordset &plantilla);
+QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo,
+                              ADODB::Recordset &plantilla);
 
 struct Resultado {
     bool ok = false;

@@ -22,7 +22,9 @@ bool esSi(const QString &valor)
 
 } // namespace
 
-BusquedaCodigoDatos::BusquedaCodigoDatos(DB_Dll *db) : m_db(db ? db : &gDB_Dll()) {}
+BusquedaCodigoDatos::BusquedaCodigoDatos(DB_Dll *db) : m_db(db ? db : &gDB_Dll())
+{
+}
 
 QString BusquedaCodigoDatos::usuarioEfectivo() const
 {
@@ -66,10 +68,12 @@ void BusquedaCodigoDatos::restriccionVendedor()
         if (!ConexionAbierta)
             AbrirConexion();
         if (!ConexionAbierta)
-            throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."), QStringLiteral("BusquedaCodigo"));
+            throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."),
+                          QStringLiteral("BusquedaCodigo"));
         ADODB::Recordset rs;
-        rs.Open(m_db->SS_TSinonimos(QStringLiteral("SELECT IdVendedor FROM TA_USUARIOS WHERE LTRIM(RTRIM(NOMBRE)) = ")
-                                    + DB_Dll::SQLValue(Valor(usuario))),
+        rs.Open(m_db->SS_TSinonimos(
+                    QStringLiteral("SELECT IdVendedor FROM TA_USUARIOS WHERE LTRIM(RTRIM(NOMBRE)) = ") +
+                    DB_Dll::SQLValue(Valor(usuario))),
                 m_db->gCnn());
         if (!rs.Eof()) {
             const QString vendedor = textoCampo(rs, 0);
@@ -94,7 +98,8 @@ bool BusquedaCodigoDatos::AltaDisponible()
     if (usuario.isEmpty())
         return false;
     if (!ConexionAbierta)
-        throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."), QStringLiteral("BusquedaCodigo"));
+        throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."),
+                      QStringLiteral("BusquedaCodigo"));
     ADODB::Recordset rs;
     rs.Open(QStringLiteral("SELECT TAREA FROM TA_TAREAS WHERE TAREA = %1 AND USUARIO = %2")
                 .arg(DB_Dll::SQLValue(Valor(tarea->tarea)), DB_Dll::SQLValue(Valor(usuario))),

@@ -12,9 +12,9 @@
 
 #include "controls/busqueda_reglas.h"
 
+#include <cstdint>
 #include <QList>
 #include <QString>
-#include <cstdint>
 
 class DB_Dll;
 

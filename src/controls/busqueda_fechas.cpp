@@ -89,7 +89,10 @@ std::array<Dia, CantidadDias> ArmarAlmanaque(int mes, const QString &anio)
 
 QString TextoDia(const QString &caption, int mes, const QString &anio)
 {
-    return QStringLiteral("%1/%2/%3").arg(caption.trimmed().toInt(), 2, 10, QChar(u'0')).arg(mes).arg(anio.trimmed());
+    return QStringLiteral("%1/%2/%3")
+        .arg(caption.trimmed().toInt(), 2, 10, QChar(u'0'))
+        .arg(mes)
+        .arg(anio.trimmed());
 }
 
 } // namespace Calendario
@@ -98,9 +101,10 @@ namespace FhOcxReglas {
 
 QStringList Periodos()
 {
-    return {QStringLiteral("Fecha"),      QStringLiteral("Semana Actual"), QStringLiteral("Semana Proxima"),
-            QStringLiteral("Semana Pasada"), QStringLiteral("Mes Actual"), QStringLiteral("Año Actual"),
-            QStringLiteral("Mes Pasado"), QStringLiteral("Año pasado"),    QStringLiteral("Todo")};
+    return {
+        QStringLiteral("Fecha"),         QStringLiteral("Semana Actual"), QStringLiteral("Semana Proxima"),
+        QStringLiteral("Semana Pasada"), QStringLiteral("Mes Actual"),    QStringLiteral("Año Actual"),
+        QStringLiteral("Mes Pasado"),    QStringLiteral("Año pasado"),    QStringLiteral("Todo")};
 }
 
 QString fDiaSem(const Valor &fecha)

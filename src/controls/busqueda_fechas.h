@@ -5,11 +5,11 @@
 
 #include "platform/valor.h"
 
+#include <array>
+#include <optional>
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <optional>
 
 namespace Calendario {
 

@@ -60,10 +60,12 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
         columnas(r, "Descripcion", "codigo");
     } else if (igual(TB, QStringLiteral("V_TA_CATEGORIAARTICULO"))) {
         columnas(r, "DESCRIPCION", "idcategoria");
-    } else if (enLista(TB, {"V_TA_ORIGEN", "V_TA_DESTINO", "V_TA_CATEGORIA", "V_TA_CPRA_VTA", "V_TA_MotivoStock",
-                            "V_TA_Rubros", "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_Tareas", "V_TA_Tecnicos",
-                            "V_TA_Deposito", "V_TA_MotivoCpra", "V_TA_MotivoVta", "V_TA_Bancos", "V_TA_Cajas"})) {
-        r.CampoDescripcion = igual(TB, QStringLiteral("V_TA_Tecnicos")) ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIPCION");
+    } else if (enLista(TB,
+                       {"V_TA_ORIGEN", "V_TA_DESTINO", "V_TA_CATEGORIA", "V_TA_CPRA_VTA", "V_TA_MotivoStock",
+                        "V_TA_Rubros", "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_Tareas", "V_TA_Tecnicos",
+                        "V_TA_Deposito", "V_TA_MotivoCpra", "V_TA_MotivoVta", "V_TA_Bancos", "V_TA_Cajas"})) {
+        r.CampoDescripcion = igual(TB, QStringLiteral("V_TA_Tecnicos")) ? QStringLiteral("NOMBRE")
+                                                                        : QStringLiteral("DESCRIPCION");
         if (igual(TB, QStringLiteral("V_TA_CPRA_VTA")))
             r.CampoCodigo = QStringLiteral("IDCOND_CPRA_VTA");
         else if (igual(TB, QStringLiteral("V_TA_TipoArticulo")))
@@ -72,19 +74,23 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
             r.CampoCodigo = QStringLiteral("IDCajas");
         else
             r.CampoCodigo = idMasResto(TB, 5);
-    } else if (enLista(TB, {"P_TA_EstadoCivil", "P_TA_Parentesco", "P_TA_ESTADOPOSTULANTE", "P_TA_TITULOs", "P_TA_IDIOMAS",
-                            "P_TA_Areas", "P_TA_EstadoBusqueda", "P_TA_Grupos", "P_TA_MotivoEgreso", "P_TA_ObraSocial",
-                            "P_TA_ZONARESIDENCIA", "P_MA_Empresas", "P_TA_FormasDePago", "P_TA_CentroMedico",
-                            "P_TA_Categorizacion", "P_TA_CONOCIMIENTOS", "P_TA_NIVELESTUDIO"})) {
-        r.CampoDescripcion = igual(TB, QStringLiteral("P_MA_Empresas")) ? QStringLiteral("NombreEmpresa") : QStringLiteral("Descripcion");
+    } else if (enLista(TB, {"P_TA_EstadoCivil", "P_TA_Parentesco", "P_TA_ESTADOPOSTULANTE", "P_TA_TITULOs",
+                            "P_TA_IDIOMAS", "P_TA_Areas", "P_TA_EstadoBusqueda", "P_TA_Grupos",
+                            "P_TA_MotivoEgreso", "P_TA_ObraSocial", "P_TA_ZONARESIDENCIA", "P_MA_Empresas",
+                            "P_TA_FormasDePago", "P_TA_CentroMedico", "P_TA_Categorizacion",
+                            "P_TA_CONOCIMIENTOS", "P_TA_NIVELESTUDIO"})) {
+        r.CampoDescripcion = igual(TB, QStringLiteral("P_MA_Empresas")) ? QStringLiteral("NombreEmpresa")
+                                                                        : QStringLiteral("Descripcion");
         r.CampoCodigo = idMasResto(TB, 5, !igual(TB, QStringLiteral("P_TA_Areas")));
     } else if (igual(TB, QStringLiteral("P_SINDICATOS"))) {
         columnas(r, "Descripcion", "IdSindicato");
     } else if (igual(TB, QStringLiteral("P_TA_Funciones"))) {
         columnas(r, "DESCRIPCION", "IDFunciones");
-    } else if (enLista(TB, {"TA_Rubros", "TA_TipoArticulo", "TA_MotivoStock", "TA_Deposito", "TA_Categoria"})) {
+    } else if (enLista(TB,
+                       {"TA_Rubros", "TA_TipoArticulo", "TA_MotivoStock", "TA_Deposito", "TA_Categoria"})) {
         r.CampoDescripcion = QStringLiteral("DESCRIPCION");
-        r.CampoCodigo = igual(TB, QStringLiteral("TA_TipoArticulo")) ? QStringLiteral("IDTIPO") : idMasResto(TB, 3);
+        r.CampoCodigo =
+            igual(TB, QStringLiteral("TA_TipoArticulo")) ? QStringLiteral("IDTIPO") : idMasResto(TB, 3);
     } else if (igual(TB, QStringLiteral("P_MA_Clientes"))) {
         columnas(r, "RAZON_SOCIAL", "IDCLIENTE");
     } else if (igual(TB, QStringLiteral("TA_Cpte")) || igual(TB, QStringLiteral("V_MA_MANTENIMIENTOS"))) {
@@ -114,8 +120,8 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
         columnas(r, "DESCRIPCION", "PERIODO");
     } else if (igual(TB, QStringLiteral("TA_USUARIOS"))) {
         columnas(r, "NOMBRE", "NOMBRE");
-    } else if (TB.left(3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0
-               || TB.mid(4, 3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0) {
+    } else if (TB.left(3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0 ||
+               TB.mid(4, 3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0) {
         columnas(r, "DESCRIPCION", "CODIGO");
         if (empieza(TB, "FIS_")) {
             TB = TB.mid(4);
@@ -126,10 +132,12 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
             r.Tabla = TB;
         }
     } else if (empieza(TB, "MA_")) {
-        static const QStringList razonSocial = {QStringLiteral("MA_PRO"), QStringLiteral("MA_VEN"), QStringLiteral("MA_TRA"),
-                                                QStringLiteral("MA_CON"), QStringLiteral("MA_AGE"), QStringLiteral("MA_CLI")};
-        r.CampoDescripcion = razonSocial.contains(TB.left(6), Qt::CaseInsensitive) ? QStringLiteral("Razon_Social")
-                                                                                   : QStringLiteral("Descripcion");
+        static const QStringList razonSocial = {QStringLiteral("MA_PRO"), QStringLiteral("MA_VEN"),
+                                                QStringLiteral("MA_TRA"), QStringLiteral("MA_CON"),
+                                                QStringLiteral("MA_AGE"), QStringLiteral("MA_CLI")};
+        r.CampoDescripcion = razonSocial.contains(TB.left(6), Qt::CaseInsensitive)
+                                 ? QStringLiteral("Razon_Social")
+                                 : QStringLiteral("Descripcion");
         r.CampoCodigo = QStringLiteral("Codigo");
     } else if (empieza(TB, "[MA")) {
         if (empieza(TB, "[MA_CA"))
@@ -161,13 +169,15 @@ bool segundaPasada(const QString &TB, ReglaTabla &r)
     const QString &t = r.Tabla;
     if (igual(t, QStringLiteral("MA_CUENTAS_CAJAYBANCO"))) {
         r.Tabla = QStringLiteral("MA_CUENTAS");
-        r.FiltroAdicional = QStringLiteral("(MEDIODEPAGO = '' OR MEDIODEPAGO IS NULL) and titulo = 0 and CAJAYBANCO = 1");
+        r.FiltroAdicional =
+            QStringLiteral("(MEDIODEPAGO = '' OR MEDIODEPAGO IS NULL) and titulo = 0 and CAJAYBANCO = 1");
     } else if (igual(t, QStringLiteral("MA_CUENTAS"))) {
         r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
     } else if (igual(t, QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"))) {
         r.Tabla = QStringLiteral("MA_CUENTAS");
-        r.FiltroAdicional = QStringLiteral("(TIPOVISTA IS NULL OR TIPOVISTA = '') and (MEDIODEPAGO IS NULL OR MEDIODEPAGO "
-                                           "IN ('', 'RI', 'RG', 'RB')) and TITULO = 0 and Dada_De_Baja = 0");
+        r.FiltroAdicional =
+            QStringLiteral("(TIPOVISTA IS NULL OR TIPOVISTA = '') and (MEDIODEPAGO IS NULL OR MEDIODEPAGO "
+                           "IN ('', 'RI', 'RG', 'RB')) and TITULO = 0 and Dada_De_Baja = 0");
     } else if (enLista(t, {"VT_PROVEEDORES", "VT_CLIENTES"})) {
         r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
         r.restriccionVendedor = true;
@@ -207,11 +217,13 @@ bool AplicarReglas(QString &TB, ReglaTabla &r, bool deshabilitarArticulos)
 std::optional<TareaAlta> TareaDeAlta(const QString &tabla)
 {
     const QString t = tabla.trimmed();
-    if (enLista(t, {"TA_ESTADOS", "TA_CCOSTO", "TA_CLASIFICACIONES", "TA_TIPOVEHICULO", "TA_MARCAVEHICULO", "TA_PAISES",
-                    "TA_TIPICOS", "TA_TIPODOCUMENTO", "V_TA_Bancos", "V_Ta_Cajas", "V_TA_Categoria", "V_TA_Cpra_Vta",
-                    "V_TA_DEPOSITO", "V_TA_DESTINO", "V_TA_MotivoCpra", "V_TA_MotivoStock", "V_TA_MotivoVta",
-                    "V_TA_Origen", "V_TA_Rubros", "V_TA_STATUS", "V_TA_Tecnicos", "V_TA_TIPOACEITES",
-                    "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_UnidadNegocio"}))
+    if (enLista(t, {"TA_ESTADOS",        "TA_CCOSTO",        "TA_CLASIFICACIONES", "TA_TIPOVEHICULO",
+                    "TA_MARCAVEHICULO",  "TA_PAISES",        "TA_TIPICOS",         "TA_TIPODOCUMENTO",
+                    "V_TA_Bancos",       "V_Ta_Cajas",       "V_TA_Categoria",     "V_TA_Cpra_Vta",
+                    "V_TA_DEPOSITO",     "V_TA_DESTINO",     "V_TA_MotivoCpra",    "V_TA_MotivoStock",
+                    "V_TA_MotivoVta",    "V_TA_Origen",      "V_TA_Rubros",        "V_TA_STATUS",
+                    "V_TA_Tecnicos",     "V_TA_TIPOACEITES", "V_TA_TipoArticulo",  "V_TA_Unidad",
+                    "V_TA_UnidadNegocio"}))
         return TareaAlta{QStringLiteral("D010301"), 4};
     if (igual(t, QStringLiteral("V_MA_MANTENIMIENTOS")))
         return TareaAlta{QStringLiteral("D010180"), 25};
@@ -249,16 +261,20 @@ QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QStr
     const QString patron = PatronBusqueda(buscar);
     QString sql;
     if (!idLista.trimmed().isEmpty()) {
-        sql = QStringLiteral("SELECT TOP 100 A.DESCRIPCION, A.IDARTICULO FROM V_MA_ARTICULOS A INNER JOIN V_MA_PRECIOS P "
-                             "ON A.IDARTICULO = P.IDARTICULO WHERE P.IDLISTA = %1 AND (%2 OR %3)")
-                  .arg(literal(FmtLeerCodigo(idLista, 4)), CondicionLike(QStringLiteral("A.IDARTICULO"), patron),
-                       CondicionLike(QStringLiteral("A.DESCRIPCION"), patron));
+        sql =
+            QStringLiteral(
+                "SELECT TOP 100 A.DESCRIPCION, A.IDARTICULO FROM V_MA_ARTICULOS A INNER JOIN V_MA_PRECIOS P "
+                "ON A.IDARTICULO = P.IDARTICULO WHERE P.IDLISTA = %1 AND (%2 OR %3)")
+                .arg(literal(FmtLeerCodigo(idLista, 4)),
+                     CondicionLike(QStringLiteral("A.IDARTICULO"), patron),
+                     CondicionLike(QStringLiteral("A.DESCRIPCION"), patron));
         if (!r.FiltroAdicional.isEmpty())
             sql += QStringLiteral(" and ") + r.FiltroAdicional;
         return sql + QStringLiteral(" ORDER BY A.DESCRIPCION");
     }
     if (igual(r.Tabla, QStringLiteral("MA_MODELOS")))
-        return QStringLiteral("SELECT TOP 100 NOMBRE, NOMBRE AS CODIGO FROM MA_MODELOS WHERE %1 GROUP BY NOMBRE")
+        return QStringLiteral(
+                   "SELECT TOP 100 NOMBRE, NOMBRE AS CODIGO FROM MA_MODELOS WHERE %1 GROUP BY NOMBRE")
             .arg(CondicionLike(QStringLiteral("NOMBRE"), patron));
     sql = QStringLiteral("SELECT TOP 100 %1, %2 FROM %3 WHERE (%4 OR %5)")
               .arg(r.CampoDescripcion, r.CampoCodigo, r.Tabla, CondicionLike(r.CampoDescripcion, patron),
@@ -302,15 +318,16 @@ QString LineaLista(const QString &descripcion, const QString &codigo)
 bool TagExcluido(const QString &tag)
 {
     const QString t = tag.trimmed();
-    return enLista(t, {"TA_CODIGOSPOSTALES", "ZONA"})
-           || enLista(tag, {"V_MA_PRECIOSCAB", "CLASEPR", "VT_MAPINFO_CALLES", "MAPINFO_LOCALIDADES", "MAPINFO_LOCALIDADESCP",
-                            "AP_COMPROBANTES", "NROPRCOSTO", "REC", "OT_E", "MA_CUENTASSUC"});
+    return enLista(t, {"TA_CODIGOSPOSTALES", "ZONA"}) ||
+           enLista(tag, {"V_MA_PRECIOSCAB", "CLASEPR", "VT_MAPINFO_CALLES", "MAPINFO_LOCALIDADES",
+                         "MAPINFO_LOCALIDADESCP", "AP_COMPROBANTES", "NROPRCOSTO", "REC", "OT_E",
+                         "MA_CUENTASSUC"});
 }
 
 bool TeclaAceptada(int k)
 {
-    return k == 116 || k == 32 || (k >= 48 && k <= 57) || (k >= 65 && k <= 90) || (k >= 96 && k <= 122) || k == 46
-           || k == 8;
+    return k == 116 || k == 32 || (k >= 48 && k <= 57) || (k >= 65 && k <= 90) || (k >= 96 && k <= 122) ||
+           k == 46 || k == 8;
 }
 
 QPoint PosicionCaja(const QString &modo, const QList<QPoint> &niveles)

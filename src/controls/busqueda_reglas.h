@@ -4,20 +4,20 @@
 // all, the quick-add right of each table, and the SQL texts of the search. Widget-free, so the
 // rules are tested without a window.
 
+#include <optional>
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <optional>
 
 namespace BusquedaReglas {
 
 // What the rules set on the box. Columns that a rule does not name keep the previous table's.
 struct ReglaTabla {
-    QString Tabla;            // the table searched
-    QString CampoDescripcion; // the column shown
-    QString CampoCodigo;      // the column returned
-    QString FiltroAdicional;  // extra condition joined with "and"; empty when none
-    bool modoFecha = false;   // the tag was "FECHA": the box shows its calendar
+    QString Tabla;                    // the table searched
+    QString CampoDescripcion;         // the column shown
+    QString CampoCodigo;              // the column returned
+    QString FiltroAdicional;          // extra condition joined with "and"; empty when none
+    bool modoFecha = false;           // the tag was "FECHA": the box shows its calendar
     bool restriccionVendedor = false; // customers and suppliers: the salesman restriction applies
 };
 

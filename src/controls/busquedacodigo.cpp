@@ -69,7 +69,8 @@ BusquedaCodigo::BusquedaCodigo(QWidget *parent, DB_Dll *db) : QWidget(parent), m
     LstBusqueda = new QListWidget(this);
     LstBusqueda->setObjectName(QStringLiteral("LstBusqueda"));
     IMGOK = imagen(this, "IMGOK", QStyle::SP_DialogApplyButton, QStringLiteral("Aceptar"));
-    imgMas = imagen(this, "imgMas", QStyle::SP_FileDialogNewFolder, QStringLiteral("Alta de un registro nuevo"));
+    imgMas =
+        imagen(this, "imgMas", QStyle::SP_FileDialogNewFolder, QStringLiteral("Alta de un registro nuevo"));
     ImgX = imagen(this, "ImgX", QStyle::SP_DialogCloseButton, QStringLiteral("Cerrar"));
     imgMas->hide();
 
@@ -190,8 +191,8 @@ std::int16_t BusquedaCodigo::TratamientoErrores(const ErrorVB &CodErr, std::opti
 {
     if (CodErr.Number == 0)
         return 0;
-    const QString titulo = CodErr.Source + (Rutina ? QStringLiteral(" - ") + *Rutina : QString())
-                           + QStringLiteral(" Aviso al operador!!! ");
+    const QString titulo = CodErr.Source + (Rutina ? QStringLiteral(" - ") + *Rutina : QString()) +
+                           QStringLiteral(" Aviso al operador!!! ");
     return std::int16_t(Dialogos::MsgBox(QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2")
                                              .arg(CodErr.Number)
                                              .arg(CodErr.Description.trimmed()),
@@ -233,7 +234,8 @@ void BusquedaCodigo::Busqueda()
             LstBusqueda->show();
         const QSignalBlocker bloqueo(LstBusqueda);
         for (const auto &f : filas) {
-            auto *item = new QListWidgetItem(BusquedaReglas::LineaLista(f.descripcion, f.codigo), LstBusqueda);
+            auto *item =
+                new QListWidgetItem(BusquedaReglas::LineaLista(f.descripcion, f.codigo), LstBusqueda);
             item->setData(RolCodigo, f.codigo);
             item->setData(RolDescripcion, f.descripcion);
         }
@@ -275,7 +277,8 @@ void BusquedaCodigo::EnterEnTexto()
         ObtieneCodigo(true);
         return;
     }
-    if (Dialogos::MsgBox(BusquedaReglas::PreguntaAlta(Tabla()), vbYesNo, QStringLiteral("Aviso al operador")) == vbYes)
+    if (Dialogos::MsgBox(BusquedaReglas::PreguntaAlta(Tabla()), vbYesNo,
+                         QStringLiteral("Aviso al operador")) == vbYes)
         AltaDirecta();
     else
         ObtieneCodigo(true);
@@ -439,7 +442,8 @@ void BusquedaCodigo::ClickDia(int indice)
     if (!m_clickDiaHabilitado || indice < 0 || indice >= int(OptDia.size()))
         return;
     const QString caption = OptDia[size_t(indice)]->text();
-    TxtBusqueda->setText(Calendario::TextoDia(caption, Calendario::Nromes(CmbMes->currentText()), CmbAnio->currentText()));
+    TxtBusqueda->setText(
+        Calendario::TextoDia(caption, Calendario::Nromes(CmbMes->currentText()), CmbAnio->currentText()));
     Seleccionar(IndCaption(caption), false);
 }
 
@@ -448,7 +452,8 @@ void BusquedaCodigo::DobleClickDia(int indice)
     if (indice < 0 || indice >= int(OptDia.size()))
         return;
     const QString caption = OptDia[size_t(indice)]->text();
-    TxtBusqueda->setText(Calendario::TextoDia(caption, Calendario::Nromes(CmbMes->currentText()), CmbAnio->currentText()));
+    TxtBusqueda->setText(
+        Calendario::TextoDia(caption, Calendario::Nromes(CmbMes->currentText()), CmbAnio->currentText()));
     ObtieneCodigo(false);
 }
 
@@ -483,7 +488,9 @@ bool BusquedaCodigo::eventFilter(QObject *objeto, QEvent *evento)
                 return true;
             }
             const QString t = k->text();
-            int tecla = k->key() == Qt::Key_Backspace ? 8 : (t.size() == 1 && t[0].unicode() >= 32 ? t[0].unicode() : -1);
+            int tecla = k->key() == Qt::Key_Backspace
+                            ? 8
+                            : (t.size() == 1 && t[0].unicode() >= 32 ? t[0].unicode() : -1);
             if (tecla > 0 && esFecha(TxtBusqueda->property("Tag"))) {
                 ClsDatosOk(TxtBusqueda, tecla);
                 return tecla == 0;

@@ -10,9 +10,9 @@
 #include "controls/busqueda_datos.h"
 #include "platform/errorvb.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <QWidget>
 #include <vector>
 
 class QComboBox;
@@ -36,7 +36,7 @@ public:
     QToolButton *ImgX = nullptr;
     QFrame *Calendar = nullptr;
     QComboBox *CmbMes = nullptr;
-    QComboBox *CmbAnio = nullptr; // CmbAño
+    QComboBox *CmbAnio = nullptr;      // CmbAño
     std::vector<QToolButton *> OptDia; // 42 day buttons, Sunday first
     std::vector<QLabel *> LblDesc;     // 7 weekday captions
 

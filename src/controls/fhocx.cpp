@@ -130,7 +130,8 @@ void FhOcx::txtFechas_LostFocus(int)
 
 bool FhOcx::EnterEnFecha(int indice)
 {
-    const QString mensaje = FhOcxReglas::ValidaEnter(indice, txtFechas[size_t(indice)]->text(), txtFechas[0]->text());
+    const QString mensaje =
+        FhOcxReglas::ValidaEnter(indice, txtFechas[size_t(indice)]->text(), txtFechas[0]->text());
     if (!mensaje.isEmpty()) {
         Dialogos::MsgBox(mensaje, vbCritical, QStringLiteral("Aviso al Operador"));
         txtFechas[size_t(indice)]->setFocus();
@@ -162,7 +163,9 @@ bool FhOcx::eventFilter(QObject *objeto, QEvent *evento)
                 return true;
             }
             const QString t = k->text();
-            int tecla = k->key() == Qt::Key_Backspace ? 8 : (t.size() == 1 && t[0].unicode() >= 32 ? t[0].unicode() : -1);
+            int tecla = k->key() == Qt::Key_Backspace
+                            ? 8
+                            : (t.size() == 1 && t[0].unicode() >= 32 ? t[0].unicode() : -1);
             if (tecla < 0)
                 break;
             const int antes = tecla;

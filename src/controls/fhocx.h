@@ -3,8 +3,8 @@
 // fills a start and an end date box; the operator may type the dates too. The host reads the range
 // from Fh_Desde and Fh_Hasta (day-first texts; empty means no bound); the control raises no events.
 
-#include <QWidget>
 #include <array>
+#include <QWidget>
 
 class QComboBox;
 class QLabel;

@@ -9,10 +9,10 @@
 
 #include "platform/ado.h"
 
-#include <QAbstractTableModel>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <QAbstractTableModel>
+#include <QWidget>
 #include <vector>
 
 class QLabel;

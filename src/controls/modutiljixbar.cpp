@@ -97,7 +97,8 @@ QString IniFilePath(const QString &archivo)
     return QDir(Ini::carpetaPrograma()).filePath(a);
 }
 
-QString ReadIniValue(const QString &archivo, const QString &seccion, const QString &clave, const QString &porDefecto)
+QString ReadIniValue(const QString &archivo, const QString &seccion, const QString &clave,
+                     const QString &porDefecto)
 {
     const QString ruta = IniFilePath(archivo);
     if (ruta.isEmpty())
@@ -208,14 +209,15 @@ void ReadBarStyle(std::int16_t &resultado, const QString &usuario, const QString
         try {
             const QString usuarioWindows = ToziJix2::UsuarioWindows().trimmed().toUpper();
             if (!usuarioWindows.isEmpty())
-                valor = Ini::leer(IniFilePath(archivo), usuarioWindows + QStringLiteral("Styles"), QStringLiteral("Styles"),
-                                  QStringLiteral("0"));
+                valor = Ini::leer(IniFilePath(archivo), usuarioWindows + QStringLiteral("Styles"),
+                                  QStringLiteral("Styles"), QStringLiteral("0"));
         } catch (...) {
         }
     }
     if (valor.isEmpty()) {
         try {
-            valor = ReadIniValue(archivo, QStringLiteral("UtilJixBar_") + b, QStringLiteral("Estilo")).trimmed();
+            valor =
+                ReadIniValue(archivo, QStringLiteral("UtilJixBar_") + b, QStringLiteral("Estilo")).trimmed();
         } catch (...) {
         }
     }

@@ -9,9 +9,9 @@
 //   then the first section of the file whose name ends in "STYLES".
 // Their key "Styles" holds a zero-based index: 0 to 4 select the styles 1 to 5, any other gives 2.
 
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <QString>
 
 namespace ModUtilJixBar {
 

@@ -1,9 +1,9 @@
 #include "controls/propertybag.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <algorithm>
 
 namespace {
 

@@ -162,7 +162,8 @@ void UtilJix::paintEvent(QPaintEvent *)
             // The badge's 8.25-point font, made smaller when "99+" would not fit the badge here.
             QFont fuente(QStringLiteral("MS Sans Serif"));
             fuente.setPointSizeF(8.25);
-            while (fuente.pointSizeF() > 5 && QFontMetricsF(fuente).horizontalAdvance(p.textoBadge) > badge.width())
+            while (fuente.pointSizeF() > 5 &&
+                   QFontMetricsF(fuente).horizontalAdvance(p.textoBadge) > badge.width())
                 fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
             pintor.setFont(fuente);
             pintor.setPen(colorDe(p.colorBadge));

@@ -6,10 +6,10 @@
 #include "db/pasos.h"
 #include "platform/dialogos.h"
 
+#include <array>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <array>
 
 using PasosDB::Reaccion;
 
@@ -154,11 +154,12 @@ QString DB_Dll::StripFileName(const QString &rsFileName)
 QString DB_Dll::cadenaConexionServidor() const
 {
     if (gServidor.contains(u'#'))
-        return QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + gDBName + QStringLiteral(";User Id=") + gUsuario
-               + QStringLiteral(";Password=") + gUserPassWord + QStringLiteral(";");
-    QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + u';' + QStringLiteral("Server=") + gServidor + u';'
-                + QStringLiteral("Database =") + gDBName + u';' + QStringLiteral("UId=") + gUsuario + u';'
-                + QStringLiteral("Pwd=") + gUserPassWord + u';';
+        return QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + gDBName +
+               QStringLiteral(";User Id=") + gUsuario + QStringLiteral(";Password=") + gUserPassWord +
+               QStringLiteral(";");
+    QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + u';' + QStringLiteral("Server=") + gServidor +
+                u';' + QStringLiteral("Database =") + gDBName + u';' + QStringLiteral("UId=") + gUsuario +
+                u';' + QStringLiteral("Pwd=") + gUserPassWord + u';';
     if (!s.contains(QStringLiteral("Connect Timeout="), Qt::CaseInsensitive))
         s += QStringLiteral("Connect Timeout=5;");
     return s + gExtended;
@@ -190,8 +191,8 @@ bool DB_Dll::dialogoAcceso()
     return true;
 }
 
-void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString &ConnString, bool ValidaAdmin,
-                             bool MuestraError)
+void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString &ConnString,
+                             bool ValidaAdmin, bool MuestraError)
 {
     bool cerradaPor3705 = false;
     PasosDB::correr(
@@ -235,9 +236,9 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                     gEsAdmin = true;
                     return true;
                 }
-                const Valor admin =
-                    DatosTabla(QStringLiteral("ta_usuarios"), ModGlobal::gUsuarioLogeado, QStringLiteral("Administrador"),
-                               QStringLiteral("nombre"), Valor(8), QString(), true, false);
+                const Valor admin = DatosTabla(QStringLiteral("ta_usuarios"), ModGlobal::gUsuarioLogeado,
+                                               QStringLiteral("Administrador"), QStringLiteral("nombre"),
+                                               Valor(8), QString(), true, false);
                 gEsAdmin = Valor::Val(admin.textoNoNulo()) == 1;
                 return true;
             },
@@ -262,18 +263,20 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
             }
             const ADODB::Error &p = errores.Item(0);
             const QString texto =
-                QStringLiteral(" Estado de Sql: ") + p.SQLState + CR + QStringLiteral("Numero de Error: ")
-                + QString::number(p.Number) + CR + QStringLiteral("Descripcion: ") + p.Description + CR
-                + QStringLiteral("Codigo Nativo: ") + QString::number(p.NativeError) + CR + CRLF
-                + QStringLiteral("Nombre de Proceso: ") + nombreProceso() + CR + CRLF + CRLF
-                + QStringLiteral("1. Verifique el Usuario, contraseña y base de datos") + CRLF
-                + QStringLiteral("2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la "
-                                 "instancia, por ejemplo : ")
-                + gServidor + QStringLiteral("\\TOZIJIX") + CRLF
-                + QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + gUsuario
-                + QStringLiteral(" existe") + CRLF + CRLF + CRLF + QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
-            if (Dialogos::MsgBox(sinSecretos(texto), vbYesNo + vbCritical, QStringLiteral(" Error de Conexion a Base de Datos"))
-                != vbYes)
+                QStringLiteral(" Estado de Sql: ") + p.SQLState + CR + QStringLiteral("Numero de Error: ") +
+                QString::number(p.Number) + CR + QStringLiteral("Descripcion: ") + p.Description + CR +
+                QStringLiteral("Codigo Nativo: ") + QString::number(p.NativeError) + CR + CRLF +
+                QStringLiteral("Nombre de Proceso: ") + nombreProceso() + CR + CRLF + CRLF +
+                QStringLiteral("1. Verifique el Usuario, contraseña y base de datos") + CRLF +
+                QStringLiteral(
+                    "2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la "
+                    "instancia, por ejemplo : ") +
+                gServidor + QStringLiteral("\\TOZIJIX") + CRLF +
+                QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + gUsuario +
+                QStringLiteral(" existe") + CRLF + CRLF + CRLF +
+                QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
+            if (Dialogos::MsgBox(sinSecretos(texto), vbYesNo + vbCritical,
+                                 QStringLiteral(" Error de Conexion a Base de Datos")) != vbYes)
                 return Reaccion::Terminar;
             errores.Clear();
             if (!dialogoAcceso())
@@ -313,8 +316,9 @@ void DB_Dll::OpenLocalADODB(const QString &ConnString, const QString &CadenaID, 
             return;
         QString cadena = ConnString;
         if (cadena.isEmpty())
-            cadena = QStringLiteral("PROVIDER=") + gProveedor + u';' + QStringLiteral("Data Source =") + gDBName + u';'
-                     + CadenaID + u'=' + gUsuario + u';' + CadenaPWD + u'=' + gUserPassWord + u';' + gExtended;
+            cadena = QStringLiteral("PROVIDER=") + gProveedor + u';' + QStringLiteral("Data Source =") +
+                     gDBName + u';' + CadenaID + u'=' + gUsuario + u';' + CadenaPWD + u'=' + gUserPassWord +
+                     u';' + gExtended;
         cadena += clausulaClave;
         gConnString = cadena;
         try {
@@ -324,9 +328,10 @@ void DB_Dll::OpenLocalADODB(const QString &ConnString, const QString &CadenaID, 
             const ADODB::ErrorsCollection &errores = gCnn().Errors();
             const QString estado = errores.Count() > 0 ? errores.Item(0).SQLState.trimmed() : QString();
             // A local file of the embedded engine that is not there counts as "file not found".
-            const bool sinArchivo = estado == u"3024" || estado == u"3051" || estado == u"3044"
-                                    || (ConnString.isEmpty() && !gDBName.isEmpty() && !QFileInfo::exists(gDBName)
-                                        && errores.Count() > 0 && errores.Item(0).NativeError == 4060);
+            const bool sinArchivo =
+                estado == u"3024" || estado == u"3051" || estado == u"3044" ||
+                (ConnString.isEmpty() && !gDBName.isEmpty() && !QFileInfo::exists(gDBName) &&
+                 errores.Count() > 0 && errores.Item(0).NativeError == 4060);
             if (sinArchivo) {
                 if (!buscarArchivo())
                     return;
@@ -338,15 +343,17 @@ void DB_Dll::OpenLocalADODB(const QString &ConnString, const QString &CadenaID, 
                     clausulaClave = QStringLiteral("Jet OLEDB:Database Password=") + gUserPassWord + u';';
                 } else {
                     bool cancelado = false;
-                    const QString clave = Dialogos::InputBox(QStringLiteral("ingrese el password:"),
-                                                             QStringLiteral("Password Access"), QString(), true, &cancelado);
+                    const QString clave =
+                        Dialogos::InputBox(QStringLiteral("ingrese el password:"),
+                                           QStringLiteral("Password Access"), QString(), true, &cancelado);
                     if (cancelado)
                         return;
                     clausulaClave = QStringLiteral(" Jet OLEDB:Database Password=") + clave + u';';
                 }
                 continue;
             }
-            Dialogos::MsgBox(QString::number(e.Number) + QStringLiteral("  ") + sinSecretos(e.Description), vbCritical);
+            Dialogos::MsgBox(QString::number(e.Number) + QStringLiteral("  ") + sinSecretos(e.Description),
+                             vbCritical);
             return;
         }
     }

@@ -18,10 +18,10 @@
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 
-#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <QString>
 
 class DB_Dll {
 public:
@@ -31,23 +31,23 @@ public:
     DB_Dll &operator=(const DB_Dll &) = delete;
 
     // ---- Properties -----------------------------------------------------------------------------
-    ToziJix2::DialogoArchivo CmdDlg; // picks the database file for OpenLocalADODB
-    bool gOpenFlag = false;          // the object holds a usable open connection
-    Valor gIgnoraPassWord;           // OpenLocalADODB: answer a file's password with gUserPassWord
+    ToziJix2::DialogoArchivo CmdDlg;         // picks the database file for OpenLocalADODB
+    bool gOpenFlag = false;                  // the object holds a usable open connection
+    Valor gIgnoraPassWord;                   // OpenLocalADODB: answer a file's password with gUserPassWord
     std::shared_ptr<ADODB::Recordset> glrcs; // a spare recordset for callers
-    Valor gCursorLocation;           // kept for callers
-    QString gProveedor;              // provider name; "SQLOLEDB" when empty on opening
-    QString gDsn;                    // kept for callers
-    QString gServidor;               // server; a "#" anywhere in it marks an Oracle server
-    QString gDBName;                 // database, Oracle data source, or local file path
-    QString gUsuario;                // database login name
-    bool gEsAdmin = false;           // the logged-in user is an administrator of the system
-    QString gUserPassWord;           // database login password: never logged or shown
-    QString gConnString;             // the connection string last given or built
-    QString gExtended;               // appended to every connection string the object builds
-    QString gLogErr;                 // the error log file; empty: KDERR.LOG in the temporary folder
-    bool ParametrosSQL = false;      // kept for callers
-    std::int16_t gKDTimeOut = 0;     // kept for callers
+    Valor gCursorLocation;                   // kept for callers
+    QString gProveedor;                      // provider name; "SQLOLEDB" when empty on opening
+    QString gDsn;                            // kept for callers
+    QString gServidor;                       // server; a "#" anywhere in it marks an Oracle server
+    QString gDBName;                         // database, Oracle data source, or local file path
+    QString gUsuario;                        // database login name
+    bool gEsAdmin = false;                   // the logged-in user is an administrator of the system
+    QString gUserPassWord;                   // database login password: never logged or shown
+    QString gConnString;                     // the connection string last given or built
+    QString gExtended;                       // appended to every connection string the object builds
+    QString gLogErr;                         // the error log file; empty: KDERR.LOG in the temporary folder
+    bool ParametrosSQL = false;              // kept for callers
+    std::int16_t gKDTimeOut = 0;             // kept for callers
 
     // The connection, created the first time it is used and kept for the object's life.
     ADODB::Connection &gCnn();
@@ -58,9 +58,11 @@ public:
     // Opens the connection to the server database. ConnString (not blank) is used as it is;
     // otherwise the string is built from the properties. gOpenFlag tells the result.
     void OpenServerADODB(bool PideParametrosSQL = false, long lCursor = ADODB::adUseClient,
-                         const QString &ConnString = QString(), bool ValidaAdmin = true, bool MuestraError = true);
+                         const QString &ConnString = QString(), bool ValidaAdmin = true,
+                         bool MuestraError = true);
     // Opens a local database file (gDBName; empty lets the operator pick it).
-    void OpenLocalADODB(const QString &ConnString = QString(), const QString &CadenaID = QStringLiteral("User Id"),
+    void OpenLocalADODB(const QString &ConnString = QString(),
+                        const QString &CadenaID = QStringLiteral("User Id"),
                         const QString &CadenaPWD = QStringLiteral("Password"));
     static QString pJETOLEDB40() { return QStringLiteral("Microsoft.Jet.OLEDB.4.0"); }
     static QString pJETOLEDB35() { return QStringLiteral("Microsoft.Jet.OLEDB.3.51"); }
@@ -78,21 +80,25 @@ public:
     // Runs a statement or batch on gCnn. Never raises: after a failure the connection's error
     // collection describes it. The prepared text is written back to SentenciaSQL. When LRCS holds
     // a recordset it is replaced by the statement's result; when it holds none the result is dropped.
-    void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS);
+    void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
+                            std::shared_ptr<ADODB::Recordset> &LRCS);
     void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected);
     // The same, making sure of the connection first and without reconnection on failure.
-    void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS);
+    void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
+                             std::shared_ptr<ADODB::Recordset> &LRCS);
     void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected);
     // Closes LRCS and opens it with the query (after the table-name rewriting, written back to
     // SentenciaSQL) on Conexionactiva, or on gCnn when none is given.
-    void AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB::Connection *Conexionactiva = nullptr,
+    void AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                        ADODB::Connection *Conexionactiva = nullptr,
                         int CursorType = ADODB::adOpenForwardOnly, int LockType = ADODB::adLockReadOnly,
                         long Options = -1, bool ConvOracle = true);
     void CierraRecordset(ADODB::Recordset &LrcsTemp);
     void CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp);
     // Kept for callers; they do nothing.
     void QConsulta(const Valor &TB = Valor(), const Valor &Rsp = Valor(), const Valor &Cl1 = Valor(),
-                   const Valor &Cl2 = Valor(), const Valor &CmpDisplay = Valor(), const Valor &SQLWHERE = Valor());
+                   const Valor &Cl2 = Valor(), const Valor &CmpDisplay = Valor(),
+                   const Valor &SQLWHERE = Valor());
     void QGridConsulta(const Valor &Sentencia = Valor(), const Valor &CampoDevuelto1 = Valor(),
                        const Valor &gCnnString = Valor(), const Valor &CampoDevuelto2 = Valor(),
                        const Valor &CampoDevuelto3 = Valor());
@@ -146,8 +152,9 @@ public:
     void AddField(const QString &Tabla, const QString &Campo, const QString &Tipo, bool PermiteNulos,
                   const Valor &ValorDefault = Valor());
     // Adds the column when the table exists and lacks it (and Agregar); always true.
-    bool VerCampoDB(const QString &Tabla, const QString &Campo, bool Agregar = true, const QString &Tipo = QString(),
-                    bool PermiteNulos = false, const Valor &ValorDefault = Valor());
+    bool VerCampoDB(const QString &Tabla, const QString &Campo, bool Agregar = true,
+                    const QString &Tipo = QString(), bool PermiteNulos = false,
+                    const Valor &ValorDefault = Valor());
 
     // ---- Existence, single-value and extreme lookups --------------------------------------------
     // Tipodato: 8 text (quoted, apostrophes doubled), 7 a date literal, 3/4/5 the value's leading
@@ -156,12 +163,14 @@ public:
     // the first row (forward-only and read-only when SoloLectura, else with its own cursor and lock
     // types). ExisteEnTabla compares trimmed values and asks for one row; ExisteEnTablaST compares
     // untrimmed and returns every match.
-    bool ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo = QStringLiteral("Codigo"),
-                       ADODB::Recordset *LRCS = nullptr, const Valor &Tipodato = Valor(8),
-                       const QString &Condicion = QString(), bool SoloLectura = true);
-    bool ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo = QStringLiteral("Codigo"),
-                         ADODB::Recordset *LRCS = nullptr, const Valor &Tipodato = Valor(8),
-                         const QString &Condicion = QString(), bool SoloLectura = false);
+    bool ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado,
+                       const QString &Campo = QStringLiteral("Codigo"), ADODB::Recordset *LRCS = nullptr,
+                       const Valor &Tipodato = Valor(8), const QString &Condicion = QString(),
+                       bool SoloLectura = true);
+    bool ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado,
+                         const QString &Campo = QStringLiteral("Codigo"), ADODB::Recordset *LRCS = nullptr,
+                         const Valor &Tipodato = Valor(8), const QString &Condicion = QString(),
+                         bool SoloLectura = false);
     // The value of CampoDevuelto in the first row whose Campo matches ValorBuscado, as text; ""
     // when none (or null); the empty value when the connection is not open. Tipodato "'" reads as 8.
     Valor DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,

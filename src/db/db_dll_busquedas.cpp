@@ -42,7 +42,8 @@ bool esNumero(int tipo)
 
 bool DB_Dll::perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle)
 {
-    if (!m_cnn || m_cnn->Errors().Count() == 0 || m_cnn->Errors().Item(0).NativeError != ADODB::Errores::NativoRedPerdida)
+    if (!m_cnn || m_cnn->Errors().Count() == 0 ||
+        m_cnn->Errors().Item(0).NativeError != ADODB::Errores::NativoRedPerdida)
         return false;
     auto contar = [&] { return ++reintentos < 3; };
     ReintentaConectar();
@@ -71,20 +72,25 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
     const int tipo = codigoTipo(Tipodato);
     QString sentencia;
     if (!Condicion.isEmpty()) {
-        const QString separador =
-            Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
-        sentencia = (conTop ? QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock) ")
-                            : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  "))
-                    + separador + Condicion;
+        const QString separador = Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive)
+                                      ? QStringLiteral(" ")
+                                      : QStringLiteral(" WHERE ");
+        sentencia =
+            (conTop ? QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock) ")
+                    : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  ")) +
+            separador + Condicion;
     } else if (tipo == 8) {
-        sentencia = conTop ? QStringLiteral("SELECT TOP 1  * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(")
-                                 + Campo + QStringLiteral(")) ='") + entreApostrofes(ValorBuscado.trimmed()) + u'\''
-                           : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)   WHERE ") + Campo
-                                 + QStringLiteral(" ='") + entreApostrofes(ValorBuscado) + u'\'';
+        sentencia = conTop ? QStringLiteral("SELECT TOP 1  * FROM ") + Tabla +
+                                 QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + Campo +
+                                 QStringLiteral(")) ='") + entreApostrofes(ValorBuscado.trimmed()) + u'\''
+                           : QStringLiteral("SELECT * FROM ") + Tabla +
+                                 QStringLiteral(" with(nolock)   WHERE ") + Campo + QStringLiteral(" ='") +
+                                 entreApostrofes(ValorBuscado) + u'\'';
     } else {
-        sentencia = (conTop ? QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ")
-                            : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)   WHERE "))
-                    + Campo;
+        sentencia =
+            (conTop ? QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ")
+                    : QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)   WHERE ")) +
+            Campo;
         if (tipo == 7)
             sentencia += QStringLiteral(" = ") + ValorBuscado.trimmed() + u' ';
         else if (esNumero(tipo))
@@ -96,51 +102,54 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
     bool resultado = false;
     std::int16_t reintentos = 0;
     ADODB::Recordset propio;
-    PasosDB::correr(
-        {
-            [&] {
-                if (conTop)
-                    sentencia = SS_TSinonimos(sentencia);
-                return true;
-            },
-            [&] {
-                if (LRCS) {
-                    if (LRCS->State() != ADODB::adStateClosed)
-                        LRCS->Close();
-                    const int cursor = SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
-                    const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
-                    LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
-                    resultado = !LRCS->Bof();
-                    return true;
-                }
-                const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
-                propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
-                resultado = !propio.Bof();
-                return true;
-            },
-            [&] {
-                if (propio.State() != ADODB::adStateClosed)
-                    propio.Close();
-                return true;
-            },
-        },
-        [&](const ErrorVB &e, std::size_t) {
-            if (perdidaEnBusqueda(reintentos, false))
-                return Reaccion::Repetir;
-            return PasosDB::segunBoton(
-                Dialogos::MsgBox(sinSecretos(e.Description), vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador")));
-        });
+    PasosDB::correr({
+                        [&] {
+                            if (conTop)
+                                sentencia = SS_TSinonimos(sentencia);
+                            return true;
+                        },
+                        [&] {
+                            if (LRCS) {
+                                if (LRCS->State() != ADODB::adStateClosed)
+                                    LRCS->Close();
+                                const int cursor =
+                                    SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
+                                const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
+                                LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
+                                resultado = !LRCS->Bof();
+                                return true;
+                            }
+                            const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
+                            propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
+                            resultado = !propio.Bof();
+                            return true;
+                        },
+                        [&] {
+                            if (propio.State() != ADODB::adStateClosed)
+                                propio.Close();
+                            return true;
+                        },
+                    },
+                    [&](const ErrorVB &e, std::size_t) {
+                        if (perdidaEnBusqueda(reintentos, false))
+                            return Reaccion::Repetir;
+                        return PasosDB::segunBoton(Dialogos::MsgBox(sinSecretos(e.Description),
+                                                                    vbAbortRetryIgnore + vbCritical,
+                                                                    QStringLiteral("Aviso al Operador")));
+                    });
     return resultado;
 }
 
-bool DB_Dll::ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo, ADODB::Recordset *LRCS,
-                           const Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+bool DB_Dll::ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                           ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion,
+                           bool SoloLectura)
 {
     return existe(true, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
 }
 
-bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo, ADODB::Recordset *LRCS,
-                             const Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                             ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion,
+                             bool SoloLectura)
 {
     return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
 }
@@ -152,10 +161,11 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
                          bool IgnoraError)
 {
     const int tipo = codigoTipo(Tipodato);
-    QString sentencia = QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
+    QString sentencia =
+        QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
     if (tipo == 8 && UsaTrim)
-        sentencia += QStringLiteral("LTRIM(RTRIM(") + Campo + QStringLiteral(")) ='") + entreApostrofes(ValorBuscado.trimmed())
-                     + QStringLiteral("' ");
+        sentencia += QStringLiteral("LTRIM(RTRIM(") + Campo + QStringLiteral(")) ='") +
+                     entreApostrofes(ValorBuscado.trimmed()) + QStringLiteral("' ");
     else if (tipo == 8)
         sentencia += Campo + QStringLiteral(" ='") + entreApostrofes(ValorBuscado) + QStringLiteral("' ");
     else if (tipo == 7)
@@ -174,21 +184,23 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
         {
             [&] {
                 if (!IgnoraError) {
-                    AbrirRecordset(sentencia, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+                    AbrirRecordset(sentencia, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly,
+                                   -1, true);
                     return true;
                 }
                 // The caller wants silence: the same preparation as AbrirRecordset, without its
                 // error dialog, so that a failure ends here with empty text.
                 sentencia = SS_TSinonimos(sentencia);
                 if (AsegurarConexion())
-                    rs.Open(conexionOracle() ? ORACLE_Dicc(sentencia) : sentencia, gCnn(), ADODB::adOpenForwardOnly,
-                            ADODB::adLockReadOnly, -1);
+                    rs.Open(conexionOracle() ? ORACLE_Dicc(sentencia) : sentencia, gCnn(),
+                            ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
                 return true;
             },
             [&] { return gOpenFlag; },
             [&] {
-                resultado = rs.Bof() ? Valor(QString())
-                                     : Valor(ToziJix2::ValorNoNulo(rs.Fields(CampoDevuelto).Value()).textoNoNulo());
+                resultado =
+                    rs.Bof() ? Valor(QString())
+                             : Valor(ToziJix2::ValorNoNulo(rs.Fields(CampoDevuelto).Value()).textoNoNulo());
                 return true;
             },
             [&] {
@@ -203,8 +215,9 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
             }
             if (perdidaEnBusqueda(reintentos, true))
                 return Reaccion::Repetir;
-            return PasosDB::segunBoton(
-                Dialogos::MsgBox(sinSecretos(e.Description), vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador")));
+            return PasosDB::segunBoton(Dialogos::MsgBox(sinSecretos(e.Description),
+                                                        vbAbortRetryIgnore + vbCritical,
+                                                        QStringLiteral("Aviso al Operador")));
         });
     return resultado;
 }
@@ -226,23 +239,26 @@ Valor DB_Dll::extremo(const QString &sentencia, const QString &columna)
     return valor;
 }
 
-Valor DB_Dll::BuscaMaximo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo, QString *Condicion)
+Valor DB_Dll::BuscaMaximo(const QString &QueTabla, const QString &QueCampo, const Valor &Tipo,
+                          QString *Condicion)
 {
     QString propia;
     QString &condicion = Condicion ? *Condicion : propia;
     bool reglaAplicada = false;
     for (;;) {
-        QString sentencia = QStringLiteral("SELECT MAX(") + QueCampo + QStringLiteral(") AS MAYOR FROM ") + QueTabla;
+        QString sentencia =
+            QStringLiteral("SELECT MAX(") + QueCampo + QStringLiteral(") AS MAYOR FROM ") + QueTabla;
         if (!condicion.trimmed().isEmpty())
             sentencia += QStringLiteral(" WHERE ") + condicion.trimmed();
         const Valor valor = extremo(sentencia, QStringLiteral("MAYOR"));
         if (valor.esEmpty())
             return valor;
         const QString texto = valor.textoNoNulo().trimmed();
-        if (!reglaAplicada && QueTabla.compare(QStringLiteral("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0
-            && texto.startsWith(u'0')) {
-            condicion = condicion.isEmpty() ? QStringLiteral(" substring(ltrim(idarticulo),1,1)<>'0'")
-                                            : condicion + QStringLiteral(" and substring(ltrim(idarticulo),1,1)<>'0'");
+        if (!reglaAplicada && QueTabla.compare(QStringLiteral("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0 &&
+            texto.startsWith(u'0')) {
+            condicion = condicion.isEmpty()
+                            ? QStringLiteral(" substring(ltrim(idarticulo),1,1)<>'0'")
+                            : condicion + QStringLiteral(" and substring(ltrim(idarticulo),1,1)<>'0'");
             reglaAplicada = true;
             continue;
         }
@@ -252,19 +268,22 @@ Valor DB_Dll::BuscaMaximo(const QString &QueTabla, const QString &QueCampo, cons
     }
 }
 
-Valor DB_Dll::BuscaMinimo(const QString &QueTabla, const QString &QueCampo, const Valor &, const QString &Condicion)
+Valor DB_Dll::BuscaMinimo(const QString &QueTabla, const QString &QueCampo, const Valor &,
+                          const QString &Condicion)
 {
-    QString sentencia =
-        QStringLiteral("SELECT MIN(") + QueCampo + QStringLiteral(") AS MENOR FROM ") + QueTabla + QStringLiteral("  with(nolock) ");
+    QString sentencia = QStringLiteral("SELECT MIN(") + QueCampo + QStringLiteral(") AS MENOR FROM ") +
+                        QueTabla + QStringLiteral("  with(nolock) ");
     if (!Condicion.trimmed().isEmpty())
         sentencia += QStringLiteral(" WHERE ") + Condicion.trimmed();
     const Valor valor = extremo(sentencia, QStringLiteral("MENOR"));
     return valor.esEmpty() ? valor : Valor(Valor::Val(valor.textoNoNulo()));
 }
 
-Valor DB_Dll::BuscaUltimoCodigo(const QString &QueTabla, const QString &QueCampo, const Valor &, const QString &Condicion)
+Valor DB_Dll::BuscaUltimoCodigo(const QString &QueTabla, const QString &QueCampo, const Valor &,
+                                const QString &Condicion)
 {
-    QString sentencia = QStringLiteral("SELECT MAX(") + QueCampo + QStringLiteral(") AS MAYOR FROM ") + QueTabla;
+    QString sentencia =
+        QStringLiteral("SELECT MAX(") + QueCampo + QStringLiteral(") AS MAYOR FROM ") + QueTabla;
     if (!Condicion.trimmed().isEmpty())
         sentencia += QStringLiteral(" WHERE ") + Condicion;
     const Valor valor = extremo(sentencia, QStringLiteral("MAYOR"));
@@ -290,11 +309,13 @@ bool DB_Dll::ExisteTablaDB(const QString &Tabla)
 {
     bool existe = false;
     PasosDB::correr({[&] {
-                        existe = hayNombreEnEsquema(*gCnn().OpenSchema(ADODB::adSchemaTables), QStringLiteral("TABLE_NAME"), Tabla);
+                        existe = hayNombreEnEsquema(*gCnn().OpenSchema(ADODB::adSchemaTables),
+                                                    QStringLiteral("TABLE_NAME"), Tabla);
                         return true;
                     }},
                     [&](const ErrorVB &e, std::size_t) {
-                        return PasosDB::segunBoton(gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("VerificaCampos")));
+                        return PasosDB::segunBoton(
+                            gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("VerificaCampos")));
                     });
     return existe;
 }
@@ -304,15 +325,17 @@ bool DB_Dll::ExisteCampoDB(const QString &Tabla, const QString &Campo)
     if (gProveedor.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive))
         return true;
     bool existe = false;
-    PasosDB::correr({[&] {
-                        existe = hayNombreEnEsquema(
-                            *gCnn().OpenSchema(ADODB::adSchemaColumns, {Valor(gDBName), Valor(), Valor(Tabla), Valor()}),
-                            QStringLiteral("COLUMN_NAME"), Campo);
-                        return true;
-                    }},
-                    [&](const ErrorVB &e, std::size_t) {
-                        return PasosDB::segunBoton(gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("VerificaCampos")));
-                    });
+    PasosDB::correr(
+        {[&] {
+            existe = hayNombreEnEsquema(
+                *gCnn().OpenSchema(ADODB::adSchemaColumns, {Valor(gDBName), Valor(), Valor(Tabla), Valor()}),
+                QStringLiteral("COLUMN_NAME"), Campo);
+            return true;
+        }},
+        [&](const ErrorVB &e, std::size_t) {
+            return PasosDB::segunBoton(
+                gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("VerificaCampos")));
+        });
     return existe;
 }
 
@@ -320,24 +343,27 @@ void DB_Dll::AddField(const QString &Tabla, const QString &Campo, const QString 
                       const Valor &ValorDefault)
 {
     PasosDB::correr({[&] {
-                        const QString nulos = PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null ");
+                        const QString nulos =
+                            PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null ");
                         QString defecto;
                         if (!ValorDefault.esEmpty())
-                            defecto = QStringLiteral(" CONSTRAINT DF_") + Tabla.trimmed() + u'_' + Campo.trimmed()
-                                      + QStringLiteral(" DEFAULT (") + ValorDefault.textoNoNulo() + u')';
-                        QString sentencia = QStringLiteral("ALTER TABLE dbo.") + Tabla + QStringLiteral(" ADD ") + Campo + u' '
-                                            + Tipo + nulos + defecto;
+                            defecto = QStringLiteral(" CONSTRAINT DF_") + Tabla.trimmed() + u'_' +
+                                      Campo.trimmed() + QStringLiteral(" DEFAULT (") +
+                                      ValorDefault.textoNoNulo() + u')';
+                        QString sentencia = QStringLiteral("ALTER TABLE dbo.") + Tabla +
+                                            QStringLiteral(" ADD ") + Campo + u' ' + Tipo + nulos + defecto;
                         long afectados = 0;
                         EjecutaConsultaSQL(sentencia, afectados);
                         return true;
                     }},
                     [&](const ErrorVB &e, std::size_t) {
-                        return PasosDB::segunBoton(gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("errAddField")));
+                        return PasosDB::segunBoton(
+                            gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("errAddField")));
                     });
 }
 
-bool DB_Dll::VerCampoDB(const QString &Tabla, const QString &Campo, bool Agregar, const QString &Tipo, bool PermiteNulos,
-                        const Valor &ValorDefault)
+bool DB_Dll::VerCampoDB(const QString &Tabla, const QString &Campo, bool Agregar, const QString &Tipo,
+                        bool PermiteNulos, const Valor &ValorDefault)
 {
     if (ExisteTablaDB(Tabla) && !ExisteCampoDB(Tabla, Campo) && Agregar)
         AddField(Tabla, Campo, Tipo, PermiteNulos, ValorDefault);

@@ -8,10 +8,10 @@
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 
+#include <cmath>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <cmath>
 
 using PasosDB::Reaccion;
 
@@ -39,8 +39,9 @@ std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int
                                         const std::optional<QString> &Rutina)
 {
     const QString ruta = archivoLog();
-    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(CodErr.Number)
-                            + QStringLiteral(") ") + sinSecretos(CodErr.Description.trimmed());
+    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") +
+                            QString::number(CodErr.Number) + QStringLiteral(") ") +
+                            sinSecretos(CodErr.Description.trimmed());
     const QString parteRutina = Rutina ? QStringLiteral(" - ") + *Rutina : QString();
     const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
     if (CodErr.Number == 0)
@@ -50,9 +51,10 @@ std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int
     // A log that cannot be written leaves no line and no message.
     QFile log(ruta);
     if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ")
-                              + parteRutina.trimmed() + QStringLiteral(" Mensaje ") + mensaje.trimmed()
-                              + QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + CRLF;
+        const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
+                              QStringLiteral(" Rutina: ") + parteRutina.trimmed() +
+                              QStringLiteral(" Mensaje ") + mensaje.trimmed() +
+                              QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + CRLF;
         log.write(linea.toUtf8());
     }
     return std::int16_t(boton);
@@ -83,8 +85,8 @@ bool DB_Dll::AsegurarConexion()
                 Programa::terminarYa();
             default:
                 return ToziJix2::DialogoError(ErrorVB(e.Number, sinSecretos(e.Description), e.Source),
-                                              BotonesPorDefecto, QStringLiteral("AsegurarConexion"))
-                               == vbRetry
+                                              BotonesPorDefecto,
+                                              QStringLiteral("AsegurarConexion")) == vbRetry
                            ? Reaccion::Repetir
                            : Reaccion::Terminar;
             }
@@ -151,11 +153,11 @@ std::int16_t DB_Dll::ErrorPerdidaConexion(long numero, std::int16_t &contador, c
     if (m_preguntaEnPantalla)
         return 0;
     m_preguntaEnPantalla = 1;
-    const int respuesta = Dialogos::MsgBox(QStringLiteral("SE PERDIÓ LA CONEXION CON EL SERVIDOR. (") + gServidor
-                                               + QStringLiteral(") ") + CRLF + CRLF
-                                               + QStringLiteral("¿Querés que intentemos reconectar (Sí) ") + CRLF
-                                               + QStringLiteral("o cerrar la aplicación (No)?"),
-                                           vbYesNo + vbCritical, QStringLiteral("Conexión a la base de datos"));
+    const int respuesta = Dialogos::MsgBox(
+        QStringLiteral("SE PERDIÓ LA CONEXION CON EL SERVIDOR. (") + gServidor + QStringLiteral(") ") + CRLF +
+            CRLF + QStringLiteral("¿Querés que intentemos reconectar (Sí) ") + CRLF +
+            QStringLiteral("o cerrar la aplicación (No)?"),
+        vbYesNo + vbCritical, QStringLiteral("Conexión a la base de datos"));
     m_preguntaEnPantalla = 0;
     if (respuesta != vbYes)
         return 2;

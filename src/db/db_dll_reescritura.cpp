@@ -52,15 +52,19 @@ QString DB_Dll::SS_TSinonimos(const QString &sql) const
 {
     QString texto = sql;
     const bool sinSinonimos =
-        gEsAdmin || (texto.contains(QStringLiteral("MV_ASIENTOS"), Qt::CaseInsensitive) && !ModGlobal::gConfidencialidad);
+        gEsAdmin ||
+        (texto.contains(QStringLiteral("MV_ASIENTOS"), Qt::CaseInsensitive) && !ModGlobal::gConfidencialidad);
     if (!sinSinonimos) {
         // The suite's stock-card, stock-report and sibling programs, which keep V_TA_DEPOSITO and
         // V_TA_FAMILIAS on the tables, are separate programs: here every table is rewritten.
         for (const Sinonimo &s : Sinonimos) {
             reemplazarReferencias(texto, s);
-            if (QLatin1String(s.tabla) == u"MA_CUENTAS" && texto.contains(QStringLiteral("@admin_"), Qt::CaseInsensitive)) {
-                texto.replace(QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"), Qt::CaseInsensitive);
-                texto.replace(QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"), Qt::CaseInsensitive);
+            if (QLatin1String(s.tabla) == u"MA_CUENTAS" &&
+                texto.contains(QStringLiteral("@admin_"), Qt::CaseInsensitive)) {
+                texto.replace(QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"),
+                              Qt::CaseInsensitive);
+                texto.replace(QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"),
+                              Qt::CaseInsensitive);
             }
         }
     }
@@ -72,7 +76,8 @@ namespace {
 
 ErrorVB argumentoNoValido()
 {
-    return ErrorVB(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"), QStringLiteral("DB_Dll"));
+    return ErrorVB(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"),
+                   QStringLiteral("DB_Dll"));
 }
 
 // Everything from the first occurrence of marca to the end; empty when it is not there.
@@ -119,21 +124,25 @@ QString oracleFechas(QString texto)
     for (const QString &literal : literales) {
         const auto fecha = Regional::leerFecha(literal.mid(1, literal.size() - 2));
         if (fecha)
-            texto.replace(literal, QStringLiteral("TO_DATE('") + fecha->date().toString(QStringLiteral("dd/MM/yyyy"))
-                                       + QStringLiteral("','DD/MM/YYYY')"));
+            texto.replace(literal, QStringLiteral("TO_DATE('") +
+                                       fecha->date().toString(QStringLiteral("dd/MM/yyyy")) +
+                                       QStringLiteral("','DD/MM/YYYY')"));
     }
     while (texto.contains(QStringLiteral("TO_DATE(TO_DATE("), Qt::CaseInsensitive)) {
         texto.replace(QStringLiteral("TO_DATE(TO_DATE("), QStringLiteral("TO_DATE("), Qt::CaseInsensitive);
-        texto.replace(QStringLiteral("'DD/MM/YYYY'),'DD/MM/YYYY')"), QStringLiteral("'DD/MM/YYYY')"), Qt::CaseInsensitive);
+        texto.replace(QStringLiteral("'DD/MM/YYYY'),'DD/MM/YYYY')"), QStringLiteral("'DD/MM/YYYY')"),
+                      Qt::CaseInsensitive);
     }
     return texto;
 }
 
 QString oracleEstilo103(QString texto)
 {
-    for (qsizetype i = texto.indexOf(QStringLiteral("103")); i >= 0; i = texto.indexOf(QStringLiteral("103"), i + 3)) {
+    for (qsizetype i = texto.indexOf(QStringLiteral("103")); i >= 0;
+         i = texto.indexOf(QStringLiteral("103"), i + 3)) {
         const qsizetype parentesis = texto.lastIndexOf(u'(', i);
-        if (parentesis >= 7 && texto.mid(parentesis - 7, 8).compare(QStringLiteral("TO_CHAR("), Qt::CaseInsensitive) == 0)
+        if (parentesis >= 7 &&
+            texto.mid(parentesis - 7, 8).compare(QStringLiteral("TO_CHAR("), Qt::CaseInsensitive) == 0)
             texto.replace(i, 3, QStringLiteral("'DD/MM/YYYY'"));
     }
     return texto;
@@ -146,7 +155,8 @@ QString DB_Dll::ORACLE_Dicc(const QString &Valor) const
     if (!gConnString.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive))
         return Valor;
     if (ToziJix2::CantidadPalabras(Valor) < 2)
-        return Valor.compare(QStringLiteral("LEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : Valor;
+        return Valor.compare(QStringLiteral("LEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH")
+                                                                              : Valor;
     QString t = Valor;
     if (t.contains(QStringLiteral("top "), Qt::CaseInsensitive))
         t = oracleTop(t);
@@ -175,22 +185,25 @@ QString ModGlobal::ConvierteSQLOracle(const QString &SentenciaSQL)
     if (!gDB_Dll().gConnString.contains(QStringLiteral("oracle"), Qt::CaseInsensitive))
         return SentenciaSQL;
     if (ToziJix2::CantidadPalabras(SentenciaSQL) < 2)
-        return SentenciaSQL.compare(QStringLiteral("LEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : SentenciaSQL;
+        return SentenciaSQL.compare(QStringLiteral("LEN"), Qt::CaseInsensitive) == 0
+                   ? QStringLiteral("LENGTH")
+                   : SentenciaSQL;
     const qsizetype top = SentenciaSQL.indexOf(QStringLiteral("top "), 0, Qt::CaseInsensitive);
     if (top < 0)
         return SentenciaSQL;
     const qsizetype asterisco = SentenciaSQL.indexOf(u'*', top);
     if (asterisco < 0)
         throw argumentoNoValido();
-    return SentenciaSQL.left(top) + QStringLiteral(" * ") + SentenciaSQL.mid(asterisco + 1) + QStringLiteral(" WHERE ROWNUM <= ")
-           + SentenciaSQL.mid(top + 3, asterisco - top - 3);
+    return SentenciaSQL.left(top) + QStringLiteral(" * ") + SentenciaSQL.mid(asterisco + 1) +
+           QStringLiteral(" WHERE ROWNUM <= ") + SentenciaSQL.mid(top + 3, asterisco - top - 3);
 }
 
 namespace {
 
 // The words a statement of a script begins with (trailing blanks are part of them).
-const char *const PalabrasSentencia[] = {"INSERT ", "DELETE ", "UPDATE ", "CREATE ", "DROP ", "ALTER ",
-                                         "SET TRANSACTION", "COMMIT", "ROLLBACK", "IF NOT EXIST", "IF EXIST", "GRANT "};
+const char *const PalabrasSentencia[] = {"INSERT ",  "DELETE ",      "UPDATE ",         "CREATE ",
+                                         "DROP ",    "ALTER ",       "SET TRANSACTION", "COMMIT",
+                                         "ROLLBACK", "IF NOT EXIST", "IF EXIST",        "GRANT "};
 
 // The text cut into pieces outside and inside apostrophe-quoted literals ('' inside a literal
 // belongs to it); the odd pieces are the literals, apostrophes included.
@@ -255,7 +268,8 @@ qsizetype proximaPalabra(const QString &texto, qsizetype desde)
         }
         if (dentro || i < desde)
             continue;
-        if (i > 0 && (texto[i - 1].isLetterOrNumber() || texto[i - 1] == u'_' || texto[i - 1] == u'@' || texto[i - 1] == u'#'))
+        if (i > 0 && (texto[i - 1].isLetterOrNumber() || texto[i - 1] == u'_' || texto[i - 1] == u'@' ||
+                      texto[i - 1] == u'#'))
             continue;
         for (const char *p : PalabrasSentencia)
             if (QStringView(texto).mid(i).startsWith(QLatin1String(p), Qt::CaseInsensitive))
@@ -268,8 +282,8 @@ qsizetype proximaPalabra(const QString &texto, qsizetype desde)
 
 QString DB_Dll::OmiteSentencia(QString &sentencia)
 {
-    if (sentencia.contains(QStringLiteral("SET NOCOUNT"), Qt::CaseInsensitive)
-        || sentencia.contains(QStringLiteral("IF NOT EXIST"), Qt::CaseInsensitive))
+    if (sentencia.contains(QStringLiteral("SET NOCOUNT"), Qt::CaseInsensitive) ||
+        sentencia.contains(QStringLiteral("IF NOT EXIST"), Qt::CaseInsensitive))
         sentencia.clear();
     return sentencia;
 }

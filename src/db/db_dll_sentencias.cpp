@@ -23,8 +23,8 @@ bool contieneTrans(const QString &texto)
 // is cleared, except for transaction texts, whose callers read the collection as it is.
 void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sentencia)
 {
-    if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(sentencia)
-        && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
+    if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(sentencia) &&
+        errores.Item(0).NativeError == ADODB::Errores::NativoTruncado)
         errores.Clear();
 }
 
@@ -52,19 +52,19 @@ QString DB_Dll::prepararSentencia(const QString &texto) const
 {
     if (texto.contains(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive))
         return QString(texto).remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
-    if (texto.contains(QStringLiteral("CREATE"), Qt::CaseInsensitive)
-        && texto.contains(QStringLiteral("DROP"), Qt::CaseInsensitive)
-        && !texto.contains(QStringLiteral("DELETE"), Qt::CaseInsensitive))
+    if (texto.contains(QStringLiteral("CREATE"), Qt::CaseInsensitive) &&
+        texto.contains(QStringLiteral("DROP"), Qt::CaseInsensitive) &&
+        !texto.contains(QStringLiteral("DELETE"), Qt::CaseInsensitive))
         return SS_TSinonimos(texto);
     return texto;
 }
 
 bool DB_Dll::preguntarReconexion()
 {
-    const QString texto = CRLF + CRLF + CRLF + QStringLiteral("Se perdio la conexion con la base de datos ") + gDBName
-                          + CRLF + QStringLiteral(" Servidor ") + gServidor + CRLF + CRLF
-                          + QStringLiteral("Elija SI para reintentar conectarse") + CRLF
-                          + QStringLiteral("Elija NO para cerrar la aplicacion") + CRLF + CRLF + CRLF;
+    const QString texto = CRLF + CRLF + CRLF + QStringLiteral("Se perdio la conexion con la base de datos ") +
+                          gDBName + CRLF + QStringLiteral(" Servidor ") + gServidor + CRLF + CRLF +
+                          QStringLiteral("Elija SI para reintentar conectarse") + CRLF +
+                          QStringLiteral("Elija NO para cerrar la aplicacion") + CRLF + CRLF + CRLF;
     return Dialogos::MsgBox(texto, vbYesNo + vbCritical, QStringLiteral("AVISO AL OPERADOR")) == vbYes;
 }
 
@@ -100,43 +100,43 @@ bool DB_Dll::reconectarSentencia(int &reintentos)
     }
 }
 
-void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS)
+void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
+                                std::shared_ptr<ADODB::Recordset> &LRCS)
 {
     int reintentos = 0;
-    PasosDB::correr(
-        {
-            [&] {
-                SentenciaSQL = prepararSentencia(SentenciaSQL);
-                return true;
-            },
-            [&] {
-                if (conexionOracle()) {
-                    DivideScriptSQL(SentenciaSQL, RecordsAffected);
-                    return true;
-                }
-                auto rs = gCnn().Execute(SentenciaSQL, &RecordsAffected, -1);
-                if (LRCS)
-                    LRCS = resultado(std::move(rs));
-                return true;
-            },
-            [&] {
-                limpiaAvisoDeTruncado(gCnn().Errors(), SentenciaSQL);
-                return true;
-            },
-        },
-        [&](const ErrorVB &, std::size_t) {
-            ADODB::ErrorsCollection &errores = gCnn().Errors();
-            if (errores.Count() == 0 || contieneTrans(SentenciaSQL))
-                return Reaccion::Terminar;
-            const long nativo = errores.Item(0).NativeError;
-            if (nativo == ADODB::Errores::NativoTruncado) {
-                errores.Clear();
-                return Reaccion::Terminar;
-            }
-            if (nativo == ADODB::Errores::NativoRedPerdida)
-                return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
-            return Reaccion::Terminar;
-        });
+    PasosDB::correr({
+                        [&] {
+                            SentenciaSQL = prepararSentencia(SentenciaSQL);
+                            return true;
+                        },
+                        [&] {
+                            if (conexionOracle()) {
+                                DivideScriptSQL(SentenciaSQL, RecordsAffected);
+                                return true;
+                            }
+                            auto rs = gCnn().Execute(SentenciaSQL, &RecordsAffected, -1);
+                            if (LRCS)
+                                LRCS = resultado(std::move(rs));
+                            return true;
+                        },
+                        [&] {
+                            limpiaAvisoDeTruncado(gCnn().Errors(), SentenciaSQL);
+                            return true;
+                        },
+                    },
+                    [&](const ErrorVB &, std::size_t) {
+                        ADODB::ErrorsCollection &errores = gCnn().Errors();
+                        if (errores.Count() == 0 || contieneTrans(SentenciaSQL))
+                            return Reaccion::Terminar;
+                        const long nativo = errores.Item(0).NativeError;
+                        if (nativo == ADODB::Errores::NativoTruncado) {
+                            errores.Clear();
+                            return Reaccion::Terminar;
+                        }
+                        if (nativo == ADODB::Errores::NativoRedPerdida)
+                            return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
+                        return Reaccion::Terminar;
+                    });
 }
 
 void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected)
@@ -145,7 +145,8 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected)
     EjecutaConsultaSQL(SentenciaSQL, RecordsAffected, ninguno);
 }
 
-void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, std::shared_ptr<ADODB::Recordset> &LRCS)
+void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
+                                 std::shared_ptr<ADODB::Recordset> &LRCS)
 {
     PasosDB::correr(
         {
@@ -159,8 +160,9 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, s
                     return true;
                 }
                 if (!AsegurarConexion()) {
-                    Dialogos::MsgBox(QStringLiteral("No hay conexión con el servidor. Intentá de nuevo en unos segundos."),
-                                     vbExclamation);
+                    Dialogos::MsgBox(
+                        QStringLiteral("No hay conexión con el servidor. Intentá de nuevo en unos segundos."),
+                        vbExclamation);
                     return false;
                 }
                 auto rs = gCnn().Execute(SentenciaSQL, &RecordsAffected, -1);
@@ -176,13 +178,14 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected, s
         [&](const ErrorVB &e, std::size_t) {
             ADODB::ErrorsCollection &errores = gCnn().Errors();
             const bool trans = contieneTrans(SentenciaSQL);
-            if (errores.Count() > 0 && !trans && errores.Item(0).NativeError == ADODB::Errores::NativoTruncado) {
+            if (errores.Count() > 0 && !trans &&
+                errores.Item(0).NativeError == ADODB::Errores::NativoTruncado) {
                 errores.Clear();
                 return Reaccion::Terminar;
             }
             using namespace ADODB::Errores;
-            if (trans || e.Number == Inespecificado || e.Number == ErrorEnComando || e.Number == ObjetoInexistente
-                || e.Number == Integridad)
+            if (trans || e.Number == Inespecificado || e.Number == ErrorEnComando ||
+                e.Number == ObjetoInexistente || e.Number == Integridad)
                 return Reaccion::Terminar;
             Dialogos::MsgBox(sinSecretos(e.Description), vbCritical, QStringLiteral("Aviso al operador!!!"));
             return Reaccion::Terminar;
@@ -226,15 +229,16 @@ void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB
             },
         },
         [&](const ErrorVB &e, std::size_t) {
-            switch (ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
+            switch (
+                ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
             case 1:
                 return Reaccion::Repetir;
             case 2:
                 Programa::terminarYa();
             case 0:
-                return PasosDB::segunBoton(ToziJix2::DialogoError(ErrorVB(e.Number, sinSecretos(e.Description), e.Source),
-                                                                  vbAbortRetryIgnore + vbCritical,
-                                                                  QStringLiteral("AbrirRecordset")));
+                return PasosDB::segunBoton(ToziJix2::DialogoError(
+                    ErrorVB(e.Number, sinSecretos(e.Description), e.Source), vbAbortRetryIgnore + vbCritical,
+                    QStringLiteral("AbrirRecordset")));
             default:
                 return Reaccion::Terminar;
             }
@@ -261,7 +265,8 @@ void DB_Dll::CierraRecordset(ADODB::Recordset &LrcsTemp)
                             }
                             return Reaccion::Terminar;
                         }
-                        return PasosDB::segunBoton(TratamientoErrores(e, std::nullopt, QStringLiteral("CierraRecordset")));
+                        return PasosDB::segunBoton(
+                            TratamientoErrores(e, std::nullopt, QStringLiteral("CierraRecordset")));
                     });
 }
 
@@ -271,6 +276,11 @@ void DB_Dll::CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp)
         CierraRecordset(*LrcsTemp);
 }
 
-void DB_Dll::QConsulta(const Valor &, const Valor &, const Valor &, const Valor &, const Valor &, const Valor &) {}
+void DB_Dll::QConsulta(const Valor &, const Valor &, const Valor &, const Valor &, const Valor &,
+                       const Valor &)
+{
+}
 
-void DB_Dll::QGridConsulta(const Valor &, const Valor &, const Valor &, const Valor &, const Valor &) {}
+void DB_Dll::QGridConsulta(const Valor &, const Valor &, const Valor &, const Valor &, const Valor &)
+{
+}

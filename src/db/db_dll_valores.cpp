@@ -16,7 +16,8 @@ QString textoSql(const Valor &v)
 {
     if (v.esFecha()) {
         const QDateTime f = v.CDate();
-        return f.toString(f.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return f.toString(f.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                          : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     switch (v.tipo()) {
     case Valor::Tipo::Boolean:
@@ -57,7 +58,9 @@ QString DB_Dll::SQLValue(const Valor &valor, const QString &Tipo)
         if (v.esNull())
             v = Valor(0);
         // The amount the value states, rounded to four decimals; a text is read as the operator wrote it.
-        const Moneda importe = v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.esEmpty() ? Moneda() : v.CCur();
+        const Moneda importe = v.esTexto()   ? ToziJix2::TextoAImporte(v.texto())
+                               : v.esEmpty() ? Moneda()
+                                             : v.CCur();
         return importe.textoInvariante();
     }
     if (Tipo == u"'")

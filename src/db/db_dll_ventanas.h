@@ -5,9 +5,9 @@
 // - the reconnection window frmReconectar, shown without blocking while the connection is being
 //   repaired (db_ui installs the real form: instalarFrmReconectar()).
 
-#include <QString>
 #include <functional>
 #include <memory>
+#include <QString>
 
 // What the connection dialog is filled with and what it gives back.
 struct DatosAcceso {

@@ -24,9 +24,12 @@ inline bool correr(std::initializer_list<Paso> pasos, const Manejador &alFallar)
     std::size_t actual = 0;
     ModGlobal::TrampaErrores trampa(std::nullopt, [&](const ErrorVB &e, const std::optional<QString> &) {
         switch (alFallar(e, actual)) {
-        case Reaccion::Repetir: return 4;
-        case Reaccion::Seguir: return 5;
-        case Reaccion::Terminar: break;
+        case Reaccion::Repetir:
+            return 4;
+        case Reaccion::Seguir:
+            return 5;
+        case Reaccion::Terminar:
+            break;
         }
         return 3;
     });

@@ -114,7 +114,8 @@ QStringList &programasSinMascaras()
 {
     // The delivery, collections and purchases programs of the suite carry these lookups with
     // fixed columns of their own.
-    static QStringList nombres{QStringLiteral("KDREPARTO"), QStringLiteral("KDCOBRANZAS"), QStringLiteral("KDCOMPRAS")};
+    static QStringList nombres{QStringLiteral("KDREPARTO"), QStringLiteral("KDCOBRANZAS"),
+                               QStringLiteral("KDCOMPRAS")};
     return nombres;
 }
 
@@ -186,8 +187,8 @@ void ConsultaTabla(QString &TB, QString &CmpDisplay, QString &Cl1, QString &Cl2,
     if (usaArchivoConsultas(consulta.gRutaMascaraConsultas)) {
         if (igual(TB, "VT_CLIENTES") || igual(TB, "VT_PROVEEDORES"))
             Cl1 = QStringLiteral("CODIGO");
-        const QString sentencia = QStringLiteral("select ") + CmpDisplay + u',' + Cl1 + QStringLiteral(" from ") + TB
-                                  + u' ' + SQLWHERE;
+        const QString sentencia = QStringLiteral("select ") + CmpDisplay + u',' + Cl1 +
+                                  QStringLiteral(" from ") + TB + u' ' + SQLWHERE;
         consulta.CampoDevuelto = Cl1;
         if (!Cl2.isEmpty()) {
             if (!consulta.CmpsDevueltos)
@@ -195,7 +196,8 @@ void ConsultaTabla(QString &TB, QString &CmpDisplay, QString &Cl1, QString &Cl2,
             consulta.CmpsDevueltos->append(Cl2);
         }
         where = SQLWHERE;
-        consulta.ConsultaSearch(TB, consulta.CmpsDevueltos, QString(), campoBusqueda, where, sentencia, false, QString());
+        consulta.ConsultaSearch(TB, consulta.CmpsDevueltos, QString(), campoBusqueda, where, sentencia, false,
+                                QString());
         const QString elegido = consulta.ValorDevuelto.textoNoNulo();
         if (!elegido.isEmpty()) {
             Cl1 = elegido;
@@ -213,8 +215,8 @@ void ConsultaTabla(QString &TB, QString &CmpDisplay, QString &Cl1, QString &Cl2,
         CmpDisplay = QStringLiteral(" * ");
     consulta.CampoDevuelto = Cl1;
     RefColeccion ninguna;
-    consulta.ConsultaSearch(QStringLiteral("select ") + CmpDisplay + u',' + Cl1 + QStringLiteral(" from ") + TB + u' '
-                                + SQLWHERE,
+    consulta.ConsultaSearch(QStringLiteral("select ") + CmpDisplay + u',' + Cl1 + QStringLiteral(" from ") +
+                                TB + u' ' + SQLWHERE,
                             ninguna, QString(), campoBusqueda, where, QString(), false, QString());
     Cl1 = consulta.ValorDevuelto.textoNoNulo();
 }

@@ -8,9 +8,9 @@
 #include "platform/errorvb.h"
 #include "platform/valor.h"
 
-#include <QList>
 #include <functional>
 #include <memory>
+#include <QList>
 
 // A collection of the lookups: an ordered list of values, or nothing (a null pointer). Collections
 // are shared the way the callers share them: a caller that keeps a pointer sees what the lookup
@@ -38,16 +38,16 @@ public:
     bool OrdenarPorLwv = true;       // the list sorts its rows itself
     QString FiltroInicial;           // text put into the first search field after loading
     QString CampoBusqueda;
-    QString sql;                     // the query the form runs through the main database object
+    QString sql; // the query the form runs through the main database object
     QString gConnString;
-    QString CampoDevuelto;           // caption of the column whose value is returned
-    bool CheckBoxes = false;         // rows carry check boxes; OK returns every checked row
-    bool UsaCantidades = false;      // the quantity keys work
-    QString ValoresDefault;          // values checked when the form loads (check mode)
-    RefColeccion CmpsDevueltos;      // captions of further columns returned (single choice)
-    RefColeccion Valores;            // the returned values; nothing after Cancel
-    RefColeccion Cantidades;         // created empty at every load
-    Valor ValorDevuelto;             // the single choice; "" after Cancel
+    QString CampoDevuelto;      // caption of the column whose value is returned
+    bool CheckBoxes = false;    // rows carry check boxes; OK returns every checked row
+    bool UsaCantidades = false; // the quantity keys work
+    QString ValoresDefault;     // values checked when the form loads (check mode)
+    RefColeccion CmpsDevueltos; // captions of further columns returned (single choice)
+    RefColeccion Valores;       // the returned values; nothing after Cancel
+    RefColeccion Cantidades;    // created empty at every load
+    Valor ValorDevuelto;        // the single choice; "" after Cancel
 
     // Unchecks every row of the list. Touching the list loads the form first, which runs the query.
     virtual void DesmarcarTodos() = 0;

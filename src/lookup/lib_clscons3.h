@@ -28,22 +28,22 @@ public:
     Lib_ClsCons3 &operator=(const Lib_ClsCons3 &) = delete;
 
     // ---- Public members ------------------------------------------------------------------------
-    Valor StkNivel1;               // stock level colours handed to the list form (settings
-    Valor StkNivel2;               // Stk_Nivel1 to Stk_Nivel4 at creation; an empty setting
-    Valor StkNivel3;               // gives the number 0)
+    Valor StkNivel1; // stock level colours handed to the list form (settings
+    Valor StkNivel2; // Stk_Nivel1 to Stk_Nivel4 at creation; an empty setting
+    Valor StkNivel3; // gives the number 0)
     Valor StkNivel4;
-    QString MuestraStock;          // setting MostrarStockenConsultas, as read
-    RefColeccion CmpsDevueltos;    // names of further columns the caller wants in Valores
-    RefColeccion Valores;          // after a lookup: further columns of the chosen row, or the
-                                   // checked rows; nothing after a cancel
-    RefColeccion Cantidades;       // after a list lookup: the list form's Cantidades
-    bool Checks = false;           // the next lookup offers check boxes; reset after each lookup
-    Valor ValorDevuelto;           // after a lookup: the chosen row's CampoDevuelto; "" on cancel
-    QString gConnString;           // connection string handed to the list form
-    QString gRutaMascaraConsultas; // path of the query mask file (consultas.qzv)
+    QString MuestraStock;                // setting MostrarStockenConsultas, as read
+    RefColeccion CmpsDevueltos;          // names of further columns the caller wants in Valores
+    RefColeccion Valores;                // after a lookup: further columns of the chosen row, or the
+                                         // checked rows; nothing after a cancel
+    RefColeccion Cantidades;             // after a list lookup: the list form's Cantidades
+    bool Checks = false;                 // the next lookup offers check boxes; reset after each lookup
+    Valor ValorDevuelto;                 // after a lookup: the chosen row's CampoDevuelto; "" on cancel
+    QString gConnString;                 // connection string handed to the list form
+    QString gRutaMascaraConsultas;       // path of the query mask file (consultas.qzv)
     bool gUsarMascarasConsultas = false; // a bare table name is looked up in the mask file
-    bool UsaCantidades = false;    // the list form lets the operator enter quantities; kept
-    QString CampoDevuelto;         // the column returned in ValorDevuelto; cleared after each lookup
+    bool UsaCantidades = false;          // the list form lets the operator enter quantities; kept
+    QString CampoDevuelto;               // the column returned in ValorDevuelto; cleared after each lookup
 
     // ---- Operations ----------------------------------------------------------------------------
     // One lookup. sql: a complete SELECT or a table or view name. CmpsDevueltos (usually the member
@@ -68,12 +68,14 @@ public:
     QString CheckOpciones(const QString &Titulo, const RefColeccion &CmpsDevueltos, const QStringList &Opc);
     // A single choice among the lines of a text file; "" when none was chosen. A missing file is
     // told to the operator and gives "" without a window. Separador is not used.
-    QString ConsultaDesdeArchivo(const QString &Titulo, QString &QueArchivo, const QString &Separador = QString());
+    QString ConsultaDesdeArchivo(const QString &Titulo, QString &QueArchivo,
+                                 const QString &Separador = QString());
 
     // The query assembly step of ConsultaSearch: sql becomes the final query (Where and
     // CampoBusqueda rewritten as it goes). False when it stopped with "Debe configurar la consulta
     // para esta tabla" (a mask without a search column): no window may open then.
-    bool ArmaSentenciaConsulta(QString &sql, QString &Where, QString &CampoBusqueda, const QString &SentenciaOpcional);
+    bool ArmaSentenciaConsulta(QString &sql, QString &Where, QString &CampoBusqueda,
+                               const QString &SentenciaOpcional);
 
     // The row limit of the assembled queries: the setting TopConsArt read as a leading number,
     // rounded half to even; 1000 when that is 0.

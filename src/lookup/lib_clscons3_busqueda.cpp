@@ -39,7 +39,8 @@ Lib_ClsCons3::Lib_ClsCons3()
         StkNivel4 = nivelStock(QStringLiteral("Stk_Nivel4"));
     });
     t.paso([&] {
-        mUsaConsultaLike = ajuste(QStringLiteral("UsaConsultaLike")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+        mUsaConsultaLike =
+            ajuste(QStringLiteral("UsaConsultaLike")).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -101,7 +102,9 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
             L().MuestraStock = MuestraStock;
             L().CfgUsaConsultaLIKE = mUsaConsultaLike;
         });
-        t.paso([&] { L().OrdenarPorLwv = !sentencia.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive); });
+        t.paso([&] {
+            L().OrdenarPorLwv = !sentencia.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive);
+        });
         t.paso([&] {
             L().FiltroInicial = Clave;
             L().CampoBusqueda = CampoBusqueda;

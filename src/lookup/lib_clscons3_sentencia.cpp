@@ -29,7 +29,8 @@ QString conWhere(const QString &condicion)
 // Fields a table lists in column mode only as time stamps and keys.
 bool esCampoDeControl(const QString &campo)
 {
-    return igual(campo, "ID") || igual(campo, "FECHAHORA_MODIFICACION") || igual(campo, "FECHAHORA_GRABACION");
+    return igual(campo, "ID") || igual(campo, "FECHAHORA_MODIFICACION") ||
+           igual(campo, "FECHAHORA_GRABACION");
 }
 
 bool esCampoDescriptivo(const QString &campo)
@@ -43,7 +44,8 @@ int Lib_ClsCons3::LimiteFilas()
 {
     int n = 0;
     try {
-        n = Valor(Valor::Val(Ajustes::leer(QStringLiteral("TopConsArt"), QStringLiteral("DATOS"), QStringLiteral(" "))))
+        n = Valor(Valor::Val(Ajustes::leer(QStringLiteral("TopConsArt"), QStringLiteral("DATOS"),
+                                           QStringLiteral(" "))))
                 .CLng();
     } catch (const ErrorVB &) {
         n = 0; // beyond a whole number: no limit given
@@ -68,7 +70,8 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
     if (contiene(sql, QStringLiteral("SELECT"))) {
         t.paso([&] {
             if (contiene(sql, QStringLiteral("V_MA_ARTICULOS")))
-                sql.replace(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("VT_MA_ARTICULOS"), Qt::CaseInsensitive);
+                sql.replace(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("VT_MA_ARTICULOS"),
+                            Qt::CaseInsensitive);
         });
         t.paso([&] {
             if (!Where.trimmed().isEmpty()) {
@@ -103,8 +106,8 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
                 if (!CampoBusqueda.isEmpty())
                     return;
                 if (!columnas.contains(u',')) {
-                    Dialogos::MsgBox(QStringLiteral("Debe configurar la consulta para esta tabla"), vbInformation,
-                                     QStringLiteral("Aviso al operador"));
+                    Dialogos::MsgBox(QStringLiteral("Debe configurar la consulta para esta tabla"),
+                                     vbInformation, QStringLiteral("Aviso al operador"));
                     detenida = true;
                     return;
                 }
@@ -130,11 +133,12 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
             });
             t.paso([&] {
                 if (!CampoBusqueda.isEmpty())
-                    sql = top + columnas + QStringLiteral(" FROM ") + tabla + QStringLiteral("  with(nolock) ")
-                          + conWhere(condicion) + QStringLiteral(" ORDER BY ") + CampoBusqueda;
+                    sql = top + columnas + QStringLiteral(" FROM ") + tabla +
+                          QStringLiteral("  with(nolock) ") + conWhere(condicion) +
+                          QStringLiteral(" ORDER BY ") + CampoBusqueda;
                 else
-                    sql = top + columnas + QStringLiteral(" FROM ") + tabla + QStringLiteral(" with(nolock) ")
-                          + conWhere(condicion);
+                    sql = top + columnas + QStringLiteral(" FROM ") + tabla +
+                          QStringLiteral(" with(nolock) ") + conWhere(condicion);
             });
             return true;
         }
@@ -162,7 +166,8 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
             const bool conControl = igual(sql, "v_mv_mutuales") || igual(sql, "V_MV_TROPA_STOCK");
             ADODB::Recordset rs;
             QString consulta = QStringLiteral("select top 1 * from ") + sql;
-            gDB_Dll().AbrirRecordset(consulta, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+            gDB_Dll().AbrirRecordset(consulta, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly,
+                                     -1, true);
             const int campos = rs.State() == ADODB::adStateClosed ? 0 : rs.FieldCount();
             for (int i = 0; i < campos; ++i) {
                 const QString campo = rs.Fields(i).Name();
@@ -191,8 +196,8 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
     });
     t.paso([&] {
         const QString condicion = u' ' + Where;
-        sql = top + columnas + QStringLiteral(" FROM ") + sql + conWhere(condicion) + QStringLiteral(" ORDER BY ")
-              + CampoBusqueda;
+        sql = top + columnas + QStringLiteral(" FROM ") + sql + conWhere(condicion) +
+              QStringLiteral(" ORDER BY ") + CampoBusqueda;
     });
     return true;
 }

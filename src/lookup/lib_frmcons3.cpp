@@ -525,8 +525,8 @@ bool Lib_FrmCons3::Form_KeyDown(int tecla, Qt::KeyboardModifiers)
         InformarFaltante();
         return true;
     }
-    return VentanasConsultaComun::teclaDeBotones(this, CmdAceptar, tecla, [this] { CmdAceptar_Click(); },
-                                                 [this] { CmdCancelar_Click(); });
+    return VentanasConsultaComun::teclaDeBotones(
+        this, CmdAceptar, tecla, [this] { CmdAceptar_Click(); }, [this] { CmdCancelar_Click(); });
 }
 
 bool Lib_FrmCons3::CmbSearch_KeyDown(int Index, int tecla, Qt::KeyboardModifiers modificadores)

@@ -342,8 +342,8 @@ bool Lib_FrmCons3Tree::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         const int tecla = k->key();
-        if (VentanasConsultaComun::teclaDeBotones(this, CmdAceptar, tecla, [this] { CmdAceptar_Click(); },
-                                                  [this] { CmdCancelar_Click(); }))
+        if (VentanasConsultaComun::teclaDeBotones(
+                this, CmdAceptar, tecla, [this] { CmdAceptar_Click(); }, [this] { CmdCancelar_Click(); }))
             return true;
         const bool enBusqueda = objeto == CmbSearch.at(0) || objeto == CmbSearch.at(0)->lineEdit();
         if (enBusqueda && tecla == Qt::Key_F5) {

@@ -4,10 +4,10 @@
 #include "platform/ini.h"
 #include "util/ajustes.h"
 
+#include <filesystem>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <filesystem>
 #include <system_error>
 
 namespace ModGlobal {
@@ -58,8 +58,7 @@ bool mismaTabla(const QString &a, const QString &b)
 }
 
 // The first record that the predicate accepts.
-template<typename Acepta>
-std::optional<MascaraConsulta> buscar(const QString &ruta, Acepta acepta)
+template <typename Acepta> std::optional<MascaraConsulta> buscar(const QString &ruta, Acepta acepta)
 {
     QFile f(Ini::rutaLocal(ruta));
     if (!f.exists())
@@ -133,7 +132,8 @@ void AgregaMascaraConsulta(const QString &ruta, const MascaraConsulta &mascara)
     QFile f(Ini::rutaLocal(ruta));
     if (!f.open(QIODevice::ReadWrite))
         errorArchivo(f);
-    QByteArray r = campoFijo(mascara.Alias.trimmed(), LargoAliasMascara) + campoFijo(mascara.Tabla, LargoTablaMascara) +
+    QByteArray r = campoFijo(mascara.Alias.trimmed(), LargoAliasMascara) +
+                   campoFijo(mascara.Tabla, LargoTablaMascara) +
                    campoFijo(mascara.Campos.trimmed(), LargoCamposMascara) +
                    campoFijo(mascara.Condicion.trimmed(), LargoCondicionMascara) + QByteArray("\r\n");
     if (!f.seek((f.size() / LargoRegistroMascara) * LargoRegistroMascara) || f.write(r) != r.size())
@@ -158,7 +158,8 @@ const QList<MascaraConsulta> &MascarasConsultaDefault()
             {"DEPOSITO", "V_TA_DEPOSITO", "|Descripcion|IdDeposito|"},
         };
         for (const auto &m : tabla)
-            l << MascaraConsulta{QString::fromLatin1(m[0]), QString::fromLatin1(m[1]), QString::fromLatin1(m[2]), {}};
+            l << MascaraConsulta{
+                QString::fromLatin1(m[0]), QString::fromLatin1(m[1]), QString::fromLatin1(m[2]), {}};
         return l;
     }();
     return mascaras;
@@ -178,7 +179,8 @@ void AgregaMascarasTropa(QString &Tabla)
     static const Tropa tropas[] = {
         {"v_mv_tropa", "TROPA", "|FechaDte|Dte|IdTropa|Patente|Chofer|NroGuia|CuitVendedor|",
          "1529.188|1575.081|1139.384|1304.258|3058.377|2908.234|1933.724|"},
-        {"V_MV_TROPA_STOCK", "TROPA_STOCK", "|idTropa|categoria|secuencia|lado|kg|comprador|fecha|idPlanilla|id|",
+        {"V_MV_TROPA_STOCK", "TROPA_STOCK",
+         "|idTropa|categoria|secuencia|lado|kg|comprador|fecha|idPlanilla|id|",
          "1354.115|1079.327|1004.539|659.4944|1603.976|1575.081|1679.898|419.8328|419.8328|"},
     };
     for (const Tropa &t : tropas) {
@@ -214,7 +216,8 @@ void GrabaAnchosConsulta(QString &Clave, QString &Anchos)
     bool escrito = false;
     {
         QFile f(aux);
-        escrito = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+        escrito =
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
     }
     std::error_code error;
     if (escrito)
@@ -233,7 +236,8 @@ std::optional<QString> LeeAnchosConsulta(const QString &Clave)
     return std::nullopt;
 }
 
-void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QString &Campos, QString &PrimerCampo)
+void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QString &Campos,
+                                 QString &PrimerCampo)
 {
     PrimerCampo.clear();
     const QString articulos = QStringLiteral("V_MA_ARTICULOS");
@@ -250,7 +254,8 @@ void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QStr
         if (esStock || mismaTabla(Tabla, articulos)) {
             if (lista.endsWith(QLatin1Char('|')))
                 lista.chop(1);
-            lista.replace(QLatin1Char('|'), QLatin1Char(',') + (esStock ? stock : articulos) + QLatin1Char('.'));
+            lista.replace(QLatin1Char('|'),
+                          QLatin1Char(',') + (esStock ? stock : articulos) + QLatin1Char('.'));
         } else {
             lista.replace(QLatin1Char('|'), QLatin1Char(','));
         }

@@ -8,10 +8,10 @@
 // - the column-width file "CONSULTASLEN.QZV": lines "key","w1|w2|...|" ended by CR LF, one per
 //   lookup key (compared without regard to case).
 
-#include <QList>
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <QList>
+#include <QString>
 
 #include "platform/valor.h"
 
@@ -63,9 +63,11 @@ std::optional<QString> LeeAnchosConsulta(const QString &Clave);
 // get every column prefixed with the table; the stock view adds ",Deposito,Stock,PuntoPedido" when
 // the setting MostrarStockenConsultas is "SI", else ",Deposito". Without a mask Campos is "*".
 // Reservado is not read. File errors raise to the caller.
-void ArmaCamposConsultaArticulos(QString &Tabla, QString &Campos, QString &PrimerCampo, std::int16_t &Reservado);
+void ArmaCamposConsultaArticulos(QString &Tabla, QString &Campos, QString &PrimerCampo,
+                                 std::int16_t &Reservado);
 // The same on the mask file at ruta.
-void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QString &Campos, QString &PrimerCampo);
+void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QString &Campos,
+                                 QString &PrimerCampo);
 
 // Whether an element of the list equals the value as text without regard to case (a caller with an
 // array passes its elements). Any failure gives false.

@@ -22,8 +22,8 @@ bool igual(const QString &a, const char *b)
 
 bool ajusteSi(const QString &clave)
 {
-    return Ajustes::leer(clave, QStringLiteral("DATOS"), QStringLiteral(" ")).compare(QStringLiteral("SI"), Qt::CaseInsensitive)
-           == 0;
+    return Ajustes::leer(clave, QStringLiteral("DATOS"), QStringLiteral(" "))
+               .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
 }
 
 // " LIKE " and the pattern as a quoted literal: the operator's text never becomes SQL syntax.
@@ -34,13 +34,13 @@ QString like(const QString &patron)
 
 // What one search does: the notice it shows first, whether a lookup follows, and that lookup.
 struct Busqueda {
-    QString aviso;            // a notice shown before anything else, when not empty
+    QString aviso; // a notice shown before anything else, when not empty
     int icono = vbCritical;
-    bool consultar = true;    // false: the notice ends the search
+    bool consultar = true; // false: the notice ends the search
     bool fijarResultado = true;
     QString campoDevuelto;
     QString sentencia;
-    QStringList devueltos;    // further columns, through the class's own collection
+    QStringList devueltos; // further columns, through the class's own collection
     bool coleccionPropia = false;
 };
 
@@ -70,7 +70,8 @@ public:
             return articulos();
         if (igual(tablaMascara, "MA_CONTACTOS"))
             return porMascara(QStringLiteral("MA_CONTACTOS"), QStringLiteral("idContacto"),
-                              QStringLiteral("Contactos"), QStringLiteral(" FROM MA_CONTACTOS  with(nolock) WHERE "),
+                              QStringLiteral("Contactos"),
+                              QStringLiteral(" FROM MA_CONTACTOS  with(nolock) WHERE "),
                               QStringLiteral(" FROM MA_CONTACTOS  with(nolock) "));
         if (igual(tablaMascara, "MA_CUENTAS"))
             return porMascara(m_tabla, QStringLiteral("CODIGO"), QStringLiteral("Proveedores"),
@@ -88,7 +89,8 @@ public:
         if (igual(tablaMascara, "V_MV_TROPA"))
             return tropas();
         const bool tecnicos = igual(tablaMascara, "V_TA_TECNICOS");
-        return porMascara(m_tabla, tecnicos ? QStringLiteral("IDTECNICO") : QString(), QStringLiteral("Proveedores"),
+        return porMascara(m_tabla, tecnicos ? QStringLiteral("IDTECNICO") : QString(),
+                          QStringLiteral("Proveedores"),
                           QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" with(nolock)    WHERE "),
                           QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" with(nolock)  "));
     }
@@ -127,11 +129,13 @@ private:
             return b;
         }
         if (conTexto())
-            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" with(nolock)  WHERE (")
-                          + primero + like(u'%' + T() + u'%') + QStringLiteral(" OR NUMERO_DOCUMENTO")
-                          + like(u'%' + T() + u'%') + QStringLiteral(") ") + A();
+            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                          QStringLiteral(" with(nolock)  WHERE (") + primero + like(u'%' + T() + u'%') +
+                          QStringLiteral(" OR NUMERO_DOCUMENTO") + like(u'%' + T() + u'%') +
+                          QStringLiteral(") ") + A();
         else
-            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" with(nolock)  ") + W();
+            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                          QStringLiteral(" with(nolock)  ") + W();
         return b;
     }
 
@@ -139,7 +143,8 @@ private:
     {
         if (m_condicion.trimmed().isEmpty())
             m_condicion = QStringLiteral("Dada_De_Baja = 0");
-        return porMascara(QStringLiteral("VT_PROVEEDORES"), QStringLiteral("CODIGO"), QStringLiteral("Proveedores"),
+        return porMascara(QStringLiteral("VT_PROVEEDORES"), QStringLiteral("CODIGO"),
+                          QStringLiteral("Proveedores"),
                           QStringLiteral(" FROM VT_PROVEEDORES  with(nolock) WHERE "),
                           QStringLiteral(" FROM VT_PROVEEDORES  with(nolock) "));
     }
@@ -148,8 +153,9 @@ private:
     {
         Busqueda b;
         if (m_texto.trimmed().isEmpty() && ajusteSi(QStringLiteral("EXIGECLAVECONSULTALIKEARTICULOS"))) {
-            b.aviso = QStringLiteral("Atención, por la gran cantidad de Artículos existentes al consultar se debe "
-                                     "ingresar al menos parte de la clave...");
+            b.aviso =
+                QStringLiteral("Atención, por la gran cantidad de Artículos existentes al consultar se debe "
+                               "ingresar al menos parte de la clave...");
             b.icono = vbQuestion;
             b.consultar = false;
             return b;
@@ -157,8 +163,8 @@ private:
         b.campoDevuelto = QStringLiteral("IDARTICULO");
         b.coleccionPropia = true;
         const bool conLista = m_condicion.contains(QStringLiteral("idlista"), Qt::CaseInsensitive);
-        const QString union_ = conLista ? QStringLiteral(" LEFT OUTER JOIN V_MA_Precios ON ") + m_tabla
-                                              + QStringLiteral(".IdArticulo = V_MA_Precios.IdArticulo ")
+        const QString union_ = conLista ? QStringLiteral(" LEFT OUTER JOIN V_MA_Precios ON ") + m_tabla +
+                                              QStringLiteral(".IdArticulo = V_MA_Precios.IdArticulo ")
                                         : QString();
         QString campos, primero;
         columnasDeMascara(m_tabla, campos, primero);
@@ -167,30 +173,35 @@ private:
                           ? QStringLiteral(",STK_MA_ARTICULOS.RutaImagen ")
                           : QStringLiteral(",RutaImagen ");
         if (conLista) {
-            campos.replace(QStringLiteral("STK_MA_ARTICULOS.PRECIO"), QStringLiteral("V_MA_PRECIOS.PRECIO"), Qt::CaseInsensitive);
-            campos.replace(QStringLiteral("V_MA_ARTICULOS.PRECIO"), QStringLiteral("V_MA_PRECIOS.PRECIO"), Qt::CaseInsensitive);
+            campos.replace(QStringLiteral("STK_MA_ARTICULOS.PRECIO"), QStringLiteral("V_MA_PRECIOS.PRECIO"),
+                           Qt::CaseInsensitive);
+            campos.replace(QStringLiteral("V_MA_ARTICULOS.PRECIO"), QStringLiteral("V_MA_PRECIOS.PRECIO"),
+                           Qt::CaseInsensitive);
             campos = campos.trimmed();
         }
         if (!conTexto()) {
-            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla + QStringLiteral("  with(nolock) ")
-                          + union_ + W(QStringLiteral(" where "));
+            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                          QStringLiteral("  with(nolock) ") + union_ + W(QStringLiteral(" where "));
             return b;
         }
         QString columna = primero;
         if (m_porCodigo) {
             // By code: the articles that are not suspended; a price-list condition stays with its
             // join, so the price column still reads the list asked for.
-            m_condicion = conLista ? QStringLiteral("SUSPENDIDO = 0 AND ") + m_condicion : QStringLiteral("SUSPENDIDO = 0");
+            m_condicion = conLista ? QStringLiteral("SUSPENDIDO = 0 AND ") + m_condicion
+                                   : QStringLiteral("SUSPENDIDO = 0");
             columna = QStringLiteral("IdArticulo");
         }
         if (ajusteSi(QStringLiteral("UsaConsultaLIKE"))) {
             if (!m_porCodigo)
                 m_texto.replace(u' ', u'%');
-            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" with(nolock)  ")
-                          + union_ + QStringLiteral(" WHERE ") + columna + like(u'%' + T() + u'%') + u' ' + A();
+            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                          QStringLiteral(" with(nolock)  ") + union_ + QStringLiteral(" WHERE ") + columna +
+                          like(u'%' + T() + u'%') + u' ' + A();
         } else {
-            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla + QStringLiteral("  with(nolock) ")
-                          + union_ + QStringLiteral(" WHERE ") + columna + like(T() + u'%') + u' ' + A();
+            b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                          QStringLiteral("  with(nolock) ") + union_ + QStringLiteral(" WHERE ") + columna +
+                          like(T() + u'%') + u' ' + A();
         }
         return b;
     }
@@ -213,7 +224,8 @@ private:
         return b;
     }
 
-    Busqueda mapas(const QString &campoDevuelto, const QString &primeroPorDefecto, const QString &camposPorDefecto)
+    Busqueda mapas(const QString &campoDevuelto, const QString &primeroPorDefecto,
+                   const QString &camposPorDefecto)
     {
         Busqueda b;
         b.campoDevuelto = campoDevuelto;
@@ -223,10 +235,11 @@ private:
             primero = primeroPorDefecto;
         if (campos.isEmpty() || campos == u'*')
             campos = camposPorDefecto;
-        b.sentencia = conTexto() ? select() + campos + QStringLiteral(" FROM ") + m_tabla
-                                       + QStringLiteral("  with(nolock)   WHERE ") + primero + like(u'%' + T() + u'%') + A()
-                                 : select() + campos + QStringLiteral(" FROM ") + m_tabla + QStringLiteral("  with(nolock) ")
-                                       + W();
+        b.sentencia = conTexto() ? select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                                       QStringLiteral("  with(nolock)   WHERE ") + primero +
+                                       like(u'%' + T() + u'%') + A()
+                                 : select() + campos + QStringLiteral(" FROM ") + m_tabla +
+                                       QStringLiteral("  with(nolock) ") + W();
         return b;
     }
 
@@ -235,8 +248,10 @@ private:
         Busqueda b;
         b.campoDevuelto = QStringLiteral("ID");
         b.coleccionPropia = true;
-        const QString desde = QStringLiteral("SELECT  Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id From ma_destinatarios ");
-        b.sentencia = conTexto() ? desde + QStringLiteral("WHERE Nombre") + like(u'%' + T() + u'%') + QStringLiteral("  ") + A()
+        const QString desde = QStringLiteral(
+            "SELECT  Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id From ma_destinatarios ");
+        b.sentencia = conTexto() ? desde + QStringLiteral("WHERE Nombre") + like(u'%' + T() + u'%') +
+                                       QStringLiteral("  ") + A()
                                  : desde + W();
         return b;
     }
@@ -251,9 +266,10 @@ private:
             campos = QStringLiteral("Evento");
         if (primero.isEmpty())
             primero = QStringLiteral("Evento");
-        b.sentencia = conTexto() ? select() + campos + QStringLiteral(" FROM V_MA_EMAIL  with(nolock) WHERE ") + primero
-                                       + like(u'%' + T() + u'%') + A()
-                                 : select() + campos + QStringLiteral(" FROM V_MA_EMAIL  with(nolock) ") + W();
+        b.sentencia = conTexto()
+                          ? select() + campos + QStringLiteral(" FROM V_MA_EMAIL  with(nolock) WHERE ") +
+                                primero + like(u'%' + T() + u'%') + A()
+                          : select() + campos + QStringLiteral(" FROM V_MA_EMAIL  with(nolock) ") + W();
         return b;
     }
 
@@ -270,10 +286,11 @@ private:
             b.consultar = false;
             return b;
         }
-        b.sentencia = conTexto() ? select() + campos + QStringLiteral(", id FROM ") + m_tabla
-                                       + QStringLiteral("  with(nolock) WHERE DTe") + like(u'%' + T() + u'%') + A()
-                                 : select() + campos + QStringLiteral(",id FROM ") + m_tabla + QStringLiteral("  with(nolock) ")
-                                       + W();
+        b.sentencia = conTexto()
+                          ? select() + campos + QStringLiteral(", id FROM ") + m_tabla +
+                                QStringLiteral("  with(nolock) WHERE DTe") + like(u'%' + T() + u'%') + A()
+                          : select() + campos + QStringLiteral(",id FROM ") + m_tabla +
+                                QStringLiteral("  with(nolock) ") + W();
         return b;
     }
 
@@ -300,9 +317,9 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
         const auto titulo = [](const char *clave) {
             return Ajustes::leer(QString::fromLatin1(clave), QStringLiteral("DATOS")).trimmed();
         };
-        if (!TextoBuscado.isEmpty()
-            && (TextoBuscado.compare(titulo("TituloClientes"), Qt::CaseInsensitive) == 0
-                || TextoBuscado.compare(titulo("TituloProveedores"), Qt::CaseInsensitive) == 0))
+        if (!TextoBuscado.isEmpty() &&
+            (TextoBuscado.compare(titulo("TituloClientes"), Qt::CaseInsensitive) == 0 ||
+             TextoBuscado.compare(titulo("TituloProveedores"), Qt::CaseInsensitive) == 0))
             TextoBuscado.clear();
     });
     t.paso([&] {
@@ -358,8 +375,8 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
             Resultado2 = elegido.mid(20, 6).trimmed();
             Resultado4 = elegido.left(4).trimmed();
             Resultado3.clear();
-        } else if (igual(tablaMascara, "V_MV_TROPA") && !elegido.isEmpty() && consulta.Valores
-                   && consulta.Valores->size() >= 2) {
+        } else if (igual(tablaMascara, "V_MV_TROPA") && !elegido.isEmpty() && consulta.Valores &&
+                   consulta.Valores->size() >= 2) {
             Resultado2 = consulta.Valores->at(1).textoNoNulo();
         }
     });

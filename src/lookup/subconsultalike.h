@@ -7,8 +7,8 @@
 // The typed text enters the statement only inside a quoted literal (apostrophes doubled); "%" and
 // "_" keep their pattern meaning. The caller's condition (Filtro) is SQL from code.
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 namespace ModGlobal {
 
@@ -22,7 +22,7 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
                      bool PorCodigo, const QString &Filtro, QString &Resultado2, QString &Resultado3,
                      QString &Resultado4);
 // The same for searches that give no further results.
-void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, std::int16_t Reservado = 0,
-                     bool PorCodigo = false, const QString &Filtro = QString());
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado,
+                     std::int16_t Reservado = 0, bool PorCodigo = false, const QString &Filtro = QString());
 
 } // namespace ModGlobal

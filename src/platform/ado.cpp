@@ -49,8 +49,8 @@ QString fuenteMotor(Motor m)
     return m == Motor::SQLite ? QStringLiteral("Proveedor SQLite") : QStringLiteral("Proveedor PostgreSQL");
 }
 
-[[noreturn]] void lanzar(ErrorsCollection *errores, long numero, const QString &descripcion, const QString &fuente,
-                         long nativo = 0, const QString &estado = {})
+[[noreturn]] void lanzar(ErrorsCollection *errores, long numero, const QString &descripcion,
+                         const QString &fuente, long nativo = 0, const QString &estado = {})
 {
     if (errores) {
         Error e;
@@ -82,7 +82,8 @@ Error traducir(const QSqlError &qe, Motor motor, bool enlaceCaido)
     auto poner = [&](long numero, long nativo, const QString &descripcion) {
         e.Number = numero;
         e.NativeError = nativo;
-        e.Description = descripcion.isEmpty() ? texto : descripcion + QStringLiteral(" (") + texto.trimmed() + u')';
+        e.Description =
+            descripcion.isEmpty() ? texto : descripcion + QStringLiteral(" (") + texto.trimmed() + u')';
     };
     if (enlaceCaido) {
         poner(Errores::Inespecificado, Errores::NativoRedPerdida, QStringLiteral("Error general de red."));
@@ -91,52 +92,72 @@ Error traducir(const QSqlError &qe, Motor motor, bool enlaceCaido)
     if (motor == Motor::PostgreSQL) {
         const QString c = codigo;
         if (c == u"42P01")
-            poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido, QStringLiteral("El nombre de objeto no es válido."));
+            poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido,
+                  QStringLiteral("El nombre de objeto no es válido."));
         else if (c == u"42703")
-            poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida, QStringLiteral("El nombre de columna no es válido."));
+            poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida,
+                  QStringLiteral("El nombre de columna no es válido."));
         else if (c == u"42601")
             poner(Errores::ErrorEnComando, Errores::NativoSintaxis, QStringLiteral("Sintaxis incorrecta."));
         else if (c.startsWith(u"42"))
             poner(Errores::ErrorEnComando, 0, QString());
         else if (c == u"23505")
-            poner(Errores::Integridad, Errores::NativoClaveDuplicada, QStringLiteral("Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
+            poner(Errores::Integridad, Errores::NativoClaveDuplicada,
+                  QStringLiteral(
+                      "Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
         else if (c == u"23503")
-            poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción de clave externa."));
+            poner(Errores::Integridad, Errores::NativoClaveForanea,
+                  QStringLiteral("Conflicto con una restricción de clave externa."));
         else if (c == u"23502")
-            poner(Errores::Integridad, Errores::NativoNulo, QStringLiteral("No se puede insertar el valor NULL en la columna."));
+            poner(Errores::Integridad, Errores::NativoNulo,
+                  QStringLiteral("No se puede insertar el valor NULL en la columna."));
         else if (c == u"22001" || (c == u"23514" && texto.contains(u"kdlen_")))
-            poner(Errores::DatosTruncados, Errores::NativoTruncado, QStringLiteral("Los datos de cadena o binarios se truncarían."));
+            poner(Errores::DatosTruncados, Errores::NativoTruncado,
+                  QStringLiteral("Los datos de cadena o binarios se truncarían."));
         else if (c == u"23514")
-            poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción CHECK."));
+            poner(Errores::Integridad, Errores::NativoClaveForanea,
+                  QStringLiteral("Conflicto con una restricción CHECK."));
         else if (c == u"22012")
-            poner(Errores::Inespecificado, Errores::NativoDivisionPorCero, QStringLiteral("Error de división entre cero."));
+            poner(Errores::Inespecificado, Errores::NativoDivisionPorCero,
+                  QStringLiteral("Error de división entre cero."));
         else if (c == u"40P01")
-            poner(Errores::Inespecificado, Errores::NativoBloqueoMutuo, QStringLiteral("La transacción quedó en un interbloqueo."));
+            poner(Errores::Inespecificado, Errores::NativoBloqueoMutuo,
+                  QStringLiteral("La transacción quedó en un interbloqueo."));
         else if (c.startsWith(u"08") || c.startsWith(u"57P"))
-            poner(Errores::Inespecificado, Errores::NativoRedPerdida, QStringLiteral("Error general de red."));
+            poner(Errores::Inespecificado, Errores::NativoRedPerdida,
+                  QStringLiteral("Error general de red."));
         else
             poner(Errores::Inespecificado, 0, QString());
         return e;
     }
     // SQLite reports by message; the result code alone is too coarse.
     if (texto.contains(u"no such table") || texto.contains(u"no such view"))
-        poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido, QStringLiteral("El nombre de objeto no es válido."));
+        poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido,
+              QStringLiteral("El nombre de objeto no es válido."));
     else if (texto.contains(u"no such column"))
-        poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida, QStringLiteral("El nombre de columna no es válido."));
-    else if (texto.contains(u"syntax error") || texto.contains(u"incomplete input") || texto.contains(u"unrecognized token"))
+        poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida,
+              QStringLiteral("El nombre de columna no es válido."));
+    else if (texto.contains(u"syntax error") || texto.contains(u"incomplete input") ||
+             texto.contains(u"unrecognized token"))
         poner(Errores::ErrorEnComando, Errores::NativoSintaxis, QStringLiteral("Sintaxis incorrecta."));
     else if (texto.contains(u"no such function") || texto.contains(u"wrong number of arguments"))
         poner(Errores::ErrorEnComando, 195, QStringLiteral("No es un nombre de función reconocido."));
     else if (texto.contains(u"UNIQUE constraint failed") || texto.contains(u"PRIMARY KEY"))
-        poner(Errores::Integridad, Errores::NativoClaveDuplicada, QStringLiteral("Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
+        poner(Errores::Integridad, Errores::NativoClaveDuplicada,
+              QStringLiteral(
+                  "Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
     else if (texto.contains(u"FOREIGN KEY constraint failed"))
-        poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción de clave externa."));
+        poner(Errores::Integridad, Errores::NativoClaveForanea,
+              QStringLiteral("Conflicto con una restricción de clave externa."));
     else if (texto.contains(u"NOT NULL constraint failed"))
-        poner(Errores::Integridad, Errores::NativoNulo, QStringLiteral("No se puede insertar el valor NULL en la columna."));
+        poner(Errores::Integridad, Errores::NativoNulo,
+              QStringLiteral("No se puede insertar el valor NULL en la columna."));
     else if (texto.contains(u"CHECK constraint failed") && texto.contains(u"kdlen_"))
-        poner(Errores::DatosTruncados, Errores::NativoTruncado, QStringLiteral("Los datos de cadena o binarios se truncarían."));
+        poner(Errores::DatosTruncados, Errores::NativoTruncado,
+              QStringLiteral("Los datos de cadena o binarios se truncarían."));
     else if (texto.contains(u"CHECK constraint failed"))
-        poner(Errores::Integridad, Errores::NativoClaveForanea, QStringLiteral("Conflicto con una restricción CHECK."));
+        poner(Errores::Integridad, Errores::NativoClaveForanea,
+              QStringLiteral("Conflicto con una restricción CHECK."));
     else if (texto.contains(u"database is locked") || texto.contains(u"database table is locked"))
         poner(Errores::Inespecificado, 1222, QStringLiteral("Se superó el tiempo de espera del bloqueo."));
     else
@@ -222,16 +243,38 @@ using Conv = Recordset::Campo::Conversion;
 Conv conversionDe(int tipo)
 {
     switch (tipo) {
-    case adBoolean: return Conv::Booleano;
-    case adCurrency: return Conv::Moneda;
-    case adDate: case adDBDate: case adDBTime: case adDBTimeStamp: return Conv::Fecha;
-    case adSmallInt: case adTinyInt: case adUnsignedTinyInt: return Conv::Entero16;
-    case adInteger: return Conv::Entero32;
-    case adBigInt: return Conv::Entero64;
-    case adDouble: case adSingle: case adNumeric: case adDecimal: return Conv::Doble;
-    case adChar: case adWChar: case adVarChar: case adVarWChar: case adLongVarChar: case adLongVarWChar: case adBSTR:
+    case adBoolean:
+        return Conv::Booleano;
+    case adCurrency:
+        return Conv::Moneda;
+    case adDate:
+    case adDBDate:
+    case adDBTime:
+    case adDBTimeStamp:
+        return Conv::Fecha;
+    case adSmallInt:
+    case adTinyInt:
+    case adUnsignedTinyInt:
+        return Conv::Entero16;
+    case adInteger:
+        return Conv::Entero32;
+    case adBigInt:
+        return Conv::Entero64;
+    case adDouble:
+    case adSingle:
+    case adNumeric:
+    case adDecimal:
+        return Conv::Doble;
+    case adChar:
+    case adWChar:
+    case adVarChar:
+    case adVarWChar:
+    case adLongVarChar:
+    case adLongVarWChar:
+    case adBSTR:
         return Conv::Texto;
-    default: return Conv::Ninguna;
+    default:
+        return Conv::Ninguna;
     }
 }
 
@@ -318,7 +361,8 @@ const Error &ErrorsCollection::Item(int i) const
 {
     if (i < 0 || i >= Count())
         throw ErrorVB(Errores::ElementoNoEncontrado,
-                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido."),
+                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el "
+                                     "nombre o el ordinal pedido."),
                       FuenteConexion);
     return m_items[size_t(i)];
 }
@@ -360,15 +404,16 @@ DatosConexion leerCadenaConexion(const QString &cadena)
         d.timeoutConexion = timeout.toInt();
     const QString fuenteDatos = primero({"datasource"});
     const QString prov = d.proveedor.toLower();
-    if (prov.contains(u"oracle") || prov.startsWith(u"msdaora") || d.servidor.contains(u'#') || prov.contains(u"jet")
-        || prov.contains(u"msdasql")) {
+    if (prov.contains(u"oracle") || prov.startsWith(u"msdaora") || d.servidor.contains(u'#') ||
+        prov.contains(u"jet") || prov.contains(u"msdasql")) {
         throw ErrorVB(Errores::ProveedorNoEncontrado,
-                      QStringLiteral("No se encuentra el proveedor \"%1\": este sistema trabaja con bases SQLite y servidores PostgreSQL.")
+                      QStringLiteral("No se encuentra el proveedor \"%1\": este sistema trabaja con bases "
+                                     "SQLite y servidores PostgreSQL.")
                           .arg(d.proveedor),
                       FuenteConexion);
     }
-    if (prov == u"sqlite" || d.servidor.compare(u"sqlite", Qt::CaseInsensitive) == 0
-        || (d.servidor.isEmpty() && prov != u"postgresql")) {
+    if (prov == u"sqlite" || d.servidor.compare(u"sqlite", Qt::CaseInsensitive) == 0 ||
+        (d.servidor.isEmpty() && prov != u"postgresql")) {
         d.motor = Motor::SQLite;
         if (d.baseDatos.isEmpty())
             d.baseDatos = fuenteDatos;
@@ -423,8 +468,9 @@ QString tipoColumnaPg(ConexionInterna &cn, quint32 tabla, int columna)
     if (it == cn.tiposColumnaPg.end() || !it->contains(columna)) {
         QHash<int, QString> tipos;
         QSqlQuery q(cn.db());
-        q.prepare(QStringLiteral("SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                                 "WHERE a.attrelid = ? AND a.attnum > 0"));
+        q.prepare(QStringLiteral(
+            "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+            "WHERE a.attrelid = ? AND a.attnum > 0"));
         q.addBindValue(tabla);
         if (q.exec())
             while (q.next())
@@ -443,7 +489,8 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
     PGresult *pr = nullptr;
     if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
         st = *static_cast<sqlite3_stmt *const *>(h.constData());
-    else if (h.isValid() && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
+    else if (h.isValid() &&
+             (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
         pr = *static_cast<PGresult *const *>(h.constData());
     for (int i = 0; i < rec.count(); ++i) {
         Recordset::Campo &c = campos[size_t(i)];
@@ -465,14 +512,30 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
         if (t.tipo == 0) {
             // An expression: the type the engine gives the values.
             switch (rec.field(i).metaType().id()) {
-            case QMetaType::Int: t = {adInteger, 4}; break;
-            case QMetaType::LongLong: t = {cn.motor() == Motor::SQLite ? adInteger : adBigInt, 8}; break;
-            case QMetaType::Double: t = {adDouble, 8}; break;
-            case QMetaType::Bool: t = {adBoolean, 2}; break;
-            case QMetaType::QDateTime: t = {adDBTimeStamp, 16}; break;
-            case QMetaType::QDate: t = {adDBDate, 6}; break;
-            case QMetaType::QByteArray: t = {adLongVarBinary, 0}; break;
-            default: t = {adVarWChar, 0}; break;
+            case QMetaType::Int:
+                t = {adInteger, 4};
+                break;
+            case QMetaType::LongLong:
+                t = {cn.motor() == Motor::SQLite ? adInteger : adBigInt, 8};
+                break;
+            case QMetaType::Double:
+                t = {adDouble, 8};
+                break;
+            case QMetaType::Bool:
+                t = {adBoolean, 2};
+                break;
+            case QMetaType::QDateTime:
+                t = {adDBTimeStamp, 16};
+                break;
+            case QMetaType::QDate:
+                t = {adDBDate, 6};
+                break;
+            case QMetaType::QByteArray:
+                t = {adLongVarBinary, 0};
+                break;
+            default:
+                t = {adVarWChar, 0};
+                break;
             }
             c.conv = Conv::Ninguna; // keep what the engine returns for each value
             c.tipo = t.tipo;
@@ -583,16 +646,19 @@ private:
         case Paso::Tipo::ConfirmarTransaccion:
             if (m_cn.nivelTx == 0)
                 lanzar(m_errores, Errores::Inespecificado,
-                       QStringLiteral("La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                       QStringLiteral(
+                           "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
                        fuenteMotor(m_cn.motor()), 3902);
             if (--m_cn.nivelTx == 0)
                 crudo(QStringLiteral("COMMIT"));
             break;
         case Paso::Tipo::DeshacerTransaccion:
             if (m_cn.nivelTx == 0)
-                lanzar(m_errores, Errores::Inespecificado,
-                       QStringLiteral("La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
-                       fuenteMotor(m_cn.motor()), 3903);
+                lanzar(
+                    m_errores, Errores::Inespecificado,
+                    QStringLiteral(
+                        "La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                    fuenteMotor(m_cn.motor()), 3903);
             m_cn.nivelTx = 0;
             crudo(QStringLiteral("ROLLBACK"));
             break;
@@ -606,11 +672,11 @@ private:
 void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
 {
     if (!cn || !cn->abierta)
-        lanzar(errores, Errores::ObjetoCerrado, QStringLiteral("No se permite esta operación si el objeto está cerrado."),
-               FuenteConexion);
+        lanzar(errores, Errores::ObjetoCerrado,
+               QStringLiteral("No se permite esta operación si el objeto está cerrado."), FuenteConexion);
     if (cn->perdida)
-        lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."), fuenteMotor(cn->motor()),
-               Errores::NativoRedPerdida, QStringLiteral("08S01"));
+        lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."),
+               fuenteMotor(cn->motor()), Errores::NativoRedPerdida, QStringLiteral("08S01"));
 }
 
 QList<Paso> reescribirO(const QString &texto, Motor motor, ErrorsCollection *errores)
@@ -618,8 +684,9 @@ QList<Paso> reescribirO(const QString &texto, Motor motor, ErrorsCollection *err
     try {
         return SqlDialecto::reescribir(texto, motor);
     } catch (const std::exception &e) {
-        lanzar(errores, Errores::ErrorEnComando, QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())),
-               fuenteMotor(motor), Errores::NativoSintaxis);
+        lanzar(errores, Errores::ErrorEnComando,
+               QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())), fuenteMotor(motor),
+               Errores::NativoSintaxis);
     }
 }
 
@@ -627,14 +694,16 @@ QList<Paso> reescribirO(const QString &texto, Motor motor, ErrorsCollection *err
 void prepararPostgres(QSqlDatabase &db, ErrorsCollection *errores)
 {
     const QStringList script = SqlDialecto::preparacionPostgres();
-    const QByteArray huella = QCryptographicHash::hash(script.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QByteArray huella =
+        QCryptographicHash::hash(script.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
     QSqlQuery q(db);
     auto correr = [&](const QString &sql) {
         if (!q.exec(sql))
             lanzarError(errores, traducir(q.lastError(), Motor::PostgreSQL, false));
     };
     auto preparada = [&] {
-        correr(QStringLiteral("SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'kd'"));
+        correr(QStringLiteral(
+            "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'kd'"));
         return q.next() && q.value(0).toString().toLatin1() == huella;
     };
     if (preparada())
@@ -718,8 +787,8 @@ void Connection::simularPerdidaConexion()
 void Connection::Open(const QString &cadena, const QString &usuario, const QString &clave, long)
 {
     if (m_d->abierta)
-        lanzar(&m_d->errores, Errores::ObjetoAbierto, QStringLiteral("No se permite esta operación si el objeto está abierto."),
-               FuenteConexion);
+        lanzar(&m_d->errores, Errores::ObjetoAbierto,
+               QStringLiteral("No se permite esta operación si el objeto está abierto."), FuenteConexion);
     m_d->errores.Clear();
     const QString texto = cadena.isEmpty() ? ConnectionString : cadena;
     DatosConexion d;
@@ -744,7 +813,8 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
     if (d.motor == Motor::SQLite) {
         if (d.baseDatos.isEmpty() || !QFileInfo::exists(d.baseDatos))
             lanzar(&m_d->errores, Errores::Inespecificado,
-                   QStringLiteral("No se puede abrir la base de datos \"%1\": el archivo no existe.").arg(d.baseDatos),
+                   QStringLiteral("No se puede abrir la base de datos \"%1\": el archivo no existe.")
+                       .arg(d.baseDatos),
                    fuenteMotor(d.motor), 4060);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_d->nombreQt);
         db.setDatabaseName(d.baseDatos);
@@ -752,11 +822,14 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
         if (!db.open())
             lanzarError(&m_d->errores, traducir(db.lastError(), d.motor, false));
         const QVariant h = db.driver()->handle();
-        sqlite3 *s = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) ? *static_cast<sqlite3 *const *>(h.constData()) : nullptr;
+        sqlite3 *s = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+                         ? *static_cast<sqlite3 *const *>(h.constData())
+                         : nullptr;
         QString error;
         if (!s || !SqlDialecto::prepararSQLite(s, &error)) {
             db.close();
-            lanzar(&m_d->errores, Errores::Inespecificado, QStringLiteral("No se pudo preparar la base de datos: %1").arg(error),
+            lanzar(&m_d->errores, Errores::Inespecificado,
+                   QStringLiteral("No se pudo preparar la base de datos: %1").arg(error),
                    fuenteMotor(d.motor));
         }
         QSqlQuery q(db);
@@ -782,11 +855,15 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
             } else if (t.contains(u"does not exist") && t.contains(u"database")) {
                 e.Number = Errores::Inespecificado;
                 e.NativeError = 4060;
-                e.Description = QStringLiteral("No se puede abrir la base de datos \"%1\" solicitada por el inicio de sesión.").arg(d.baseDatos);
+                e.Description =
+                    QStringLiteral(
+                        "No se puede abrir la base de datos \"%1\" solicitada por el inicio de sesión.")
+                        .arg(d.baseDatos);
             } else {
                 e.Number = Errores::Inespecificado;
                 e.NativeError = 17;
-                e.Description = QStringLiteral("El servidor \"%1\" no existe o se ha denegado el acceso.").arg(d.servidor);
+                e.Description = QStringLiteral("El servidor \"%1\" no existe o se ha denegado el acceso.")
+                                    .arg(d.servidor);
             }
             QSqlDatabase::removeDatabase(m_d->nombreQt);
             lanzarError(&m_d->errores, e);
@@ -801,8 +878,11 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
             correr(QStringLiteral("SET datestyle = ISO, DMY"));
             prepararPostgres(db, &m_d->errores);
             if (!d.esquema.isEmpty()) {
-                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$")).match(d.esquema).hasMatch())
-                    lanzar(&m_d->errores, Errores::Inespecificado, QStringLiteral("El nombre de esquema \"%1\" no es válido.").arg(d.esquema),
+                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"))
+                         .match(d.esquema)
+                         .hasMatch())
+                    lanzar(&m_d->errores, Errores::Inespecificado,
+                           QStringLiteral("El nombre de esquema \"%1\" no es válido.").arg(d.esquema),
                            FuenteConexion);
                 correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
             }
@@ -926,47 +1006,60 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
         const QString tabla = restriccion(2);
         if (sqlite) {
             q.prepare(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table','view') "
-                                     "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' AND (? = '' OR lower(name) = lower(?)) ORDER BY name"));
+                                     "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' AND (? = '' OR lower(name) = "
+                                     "lower(?)) ORDER BY name"));
             q.addBindValue(tabla);
             q.addBindValue(tabla);
             if (!q.exec())
                 fallar();
             while (q.next())
                 filas.push_back({Valor(catalogo), Valor::Null(), Valor(q.value(0).toString()),
-                                 Valor(q.value(1).toString() == u"view" ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
+                                 Valor(q.value(1).toString() == u"view" ? QStringLiteral("VIEW")
+                                                                        : QStringLiteral("TABLE"))});
         } else {
-            q.prepare(QStringLiteral("SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                     "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
-                                     "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER BY c.relname"));
+            q.prepare(QStringLiteral(
+                "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                "c.relnamespace "
+                "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
+                "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER "
+                "BY c.relname"));
             q.addBindValue(tabla);
             q.addBindValue(tabla);
             if (!q.exec())
                 fallar();
             while (q.next()) {
                 const QString k = q.value(2).toString();
-                filas.push_back({Valor(catalogo), Valor(q.value(0).toString()), Valor(q.value(1).toString()),
-                                 Valor(k == u"v" || k == u"m" ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
+                filas.push_back(
+                    {Valor(catalogo), Valor(q.value(0).toString()), Valor(q.value(1).toString()),
+                     Valor(k == u"v" || k == u"m" ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
             }
         }
     } else if (esquema == adSchemaColumns || esquema == adSchemaPrimaryKeys) {
         const bool claves = esquema == adSchemaPrimaryKeys;
-        campos = {campo("TABLE_CATALOG", adVarWChar, 128), campo("TABLE_SCHEMA", adVarWChar, 128),
-                  campo("TABLE_NAME", adVarWChar, 128), campo("COLUMN_NAME", adVarWChar, 128),
-                  campo("ORDINAL_POSITION", adInteger, 4), campo("DATA_TYPE", adSmallInt, 2),
-                  campo("CHARACTER_MAXIMUM_LENGTH", adInteger, 4), campo("IS_NULLABLE", adBoolean, 2)};
+        campos = {campo("TABLE_CATALOG", adVarWChar, 128),
+                  campo("TABLE_SCHEMA", adVarWChar, 128),
+                  campo("TABLE_NAME", adVarWChar, 128),
+                  campo("COLUMN_NAME", adVarWChar, 128),
+                  campo("ORDINAL_POSITION", adInteger, 4),
+                  campo("DATA_TYPE", adSmallInt, 2),
+                  campo("CHARACTER_MAXIMUM_LENGTH", adInteger, 4),
+                  campo("IS_NULLABLE", adBoolean, 2)};
         const QString tabla = restriccion(2);
         const QString columna = restriccion(3);
-        auto agregar = [&](const QString &esq, const QString &t, const QString &col, int orden, const QString &tipo, bool nulos) {
+        auto agregar = [&](const QString &esq, const QString &t, const QString &col, int orden,
+                           const QString &tipo, bool nulos) {
             if (!columna.isEmpty() && col.compare(columna, Qt::CaseInsensitive) != 0)
                 return;
             const SqlDialecto::TipoAdo ta = SqlDialecto::tipoAdoDeclarado(tipo, m_d->motor());
             const bool texto = conversionDe(ta.tipo) == Conv::Texto;
-            filas.push_back({Valor(catalogo), esq.isEmpty() ? Valor::Null() : Valor(esq), Valor(t), Valor(col), Valor(orden),
-                             Valor(std::int16_t(ta.tipo)), texto ? Valor(int(ta.tamano)) : Valor::Null(), Valor(nulos)});
+            filas.push_back({Valor(catalogo), esq.isEmpty() ? Valor::Null() : Valor(esq), Valor(t),
+                             Valor(col), Valor(orden), Valor(std::int16_t(ta.tipo)),
+                             texto ? Valor(int(ta.tamano)) : Valor::Null(), Valor(nulos)});
         };
         if (sqlite) {
             QStringList tablas;
-            q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+            q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name "
+                                     "NOT LIKE 'sqlite!_%' ESCAPE '!' "
                                      "AND (? = '' OR lower(name) = lower(?)) ORDER BY name"));
             q.addBindValue(tabla);
             q.addBindValue(tabla);
@@ -976,23 +1069,28 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
                 tablas << q.value(0).toString();
             for (const QString &t : tablas) {
                 QSqlQuery c(db);
-                c.prepare(QStringLiteral("SELECT cid, name, type, \"notnull\", pk FROM pragma_table_info(?)"));
+                c.prepare(
+                    QStringLiteral("SELECT cid, name, type, \"notnull\", pk FROM pragma_table_info(?)"));
                 c.addBindValue(t);
                 if (!c.exec())
                     lanzarError(&m_d->errores, traducir(c.lastError(), m_d->motor(), false));
                 while (c.next())
                     if (!claves || c.value(4).toInt() > 0)
-                        agregar(QString(), t, c.value(1).toString(), claves ? c.value(4).toInt() : c.value(0).toInt() + 1,
-                                c.value(2).toString(), c.value(3).toInt() == 0);
+                        agregar(QString(), t, c.value(1).toString(),
+                                claves ? c.value(4).toInt() : c.value(0).toInt() + 1, c.value(2).toString(),
+                                c.value(3).toInt() == 0);
             }
         } else {
             q.prepare(QStringLiteral(
                 "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
-                "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary), 0) "
-                "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) FROM pg_index i WHERE "
+                "i.indrelid = c.oid AND i.indisprimary), 0) "
+                "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = "
+                "c.relnamespace "
                 "JOIN pg_type t ON t.oid = a.atttypid "
                 "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
-                "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) "
+                "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND "
+                "(? = '' OR lower(c.relname) = lower(?)) "
                 "ORDER BY c.relname, a.attnum"));
             q.addBindValue(tabla);
             q.addBindValue(tabla);
@@ -1002,7 +1100,8 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
                 const int posClave = q.value(6).toInt();
                 if (!claves || posClave > 0)
                     agregar(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                            claves ? posClave : q.value(3).toInt(), q.value(4).toString(), q.value(5).toBool());
+                            claves ? posClave : q.value(3).toInt(), q.value(4).toString(),
+                            q.value(5).toBool());
             }
         }
         if (claves)
@@ -1010,7 +1109,8 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
                 return a[2].textoNoNulo() == b[2].textoNoNulo() ? a[4].CLng() < b[4].CLng() : false;
             });
     } else {
-        lanzar(&m_d->errores, 3251, QStringLiteral("El proveedor no admite la operación solicitada."), FuenteConexion);
+        lanzar(&m_d->errores, 3251, QStringLiteral("El proveedor no admite la operación solicitada."),
+               FuenteConexion);
     }
     auto rs = std::make_shared<Recordset>();
     for (auto &c : campos)
@@ -1028,7 +1128,8 @@ Recordset::~Recordset() = default;
 void Recordset::exigirAbierto() const
 {
     if (!m_abierto)
-        throw ErrorVB(Errores::ObjetoCerrado, QStringLiteral("No se permite esta operación si el objeto está cerrado."),
+        throw ErrorVB(Errores::ObjetoCerrado,
+                      QStringLiteral("No se permite esta operación si el objeto está cerrado."),
                       FuenteRecordset);
 }
 
@@ -1038,10 +1139,12 @@ void Recordset::exigirFilaActual() const
     if (m_modoEdicion == adEditAdd)
         return;
     if (m_pos < 0 || m_pos >= long(m_filas.size()))
-        throw ErrorVB(Errores::BofEof,
-                      QStringLiteral("BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
-                                     "un registro actual."),
-                      FuenteRecordset);
+        throw ErrorVB(
+            Errores::BofEof,
+            QStringLiteral(
+                "BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
+                "un registro actual."),
+            FuenteRecordset);
 }
 
 int Recordset::indiceCampo(const QString &nombre) const
@@ -1058,7 +1161,8 @@ int Recordset::exigirCampo(const QString &nombre) const
     const int i = indiceCampo(nombre.trimmed());
     if (i < 0)
         throw ErrorVB(Errores::ElementoNoEncontrado,
-                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido: %1")
+                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el "
+                                     "nombre o el ordinal pedido: %1")
                           .arg(nombre),
                       FuenteRecordset);
     return i;
@@ -1069,7 +1173,8 @@ Field Recordset::Fields(int indice)
     exigirAbierto();
     if (indice < 0 || indice >= int(m_campos.size()))
         throw ErrorVB(Errores::ElementoNoEncontrado,
-                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido."),
+                      QStringLiteral("No se encontró el elemento en la colección que corresponde con el "
+                                     "nombre o el ordinal pedido."),
                       FuenteRecordset);
     return Field(this, indice);
 }
@@ -1133,7 +1238,8 @@ void Recordset::abrirDesdeFilas(std::vector<Campo> campos, Filas filas)
 void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor, int tipoBloqueo, long)
 {
     if (m_abierto)
-        throw ErrorVB(Errores::ObjetoAbierto, QStringLiteral("No se permite esta operación si el objeto está abierto."),
+        throw ErrorVB(Errores::ObjetoAbierto,
+                      QStringLiteral("No se permite esta operación si el objeto está abierto."),
                       FuenteRecordset);
     if (tipoCursor != adOpenUnspecified)
         CursorType = tipoCursor;
@@ -1147,7 +1253,8 @@ void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor
     Ejecutor ej(cn, errores);
     ej.ejecutar(pasos);
     if (!ej.filas.hay)
-        throw ErrorVB(Errores::ObjetoCerrado, QStringLiteral("No se permite esta operación si el objeto está cerrado."),
+        throw ErrorVB(Errores::ObjetoCerrado,
+                      QStringLiteral("No se permite esta operación si el objeto está cerrado."),
                       FuenteRecordset);
     m_tabla.clear();
     if (LockType != adLockReadOnly) {
@@ -1202,10 +1309,12 @@ void Recordset::MoveNext()
 {
     exigirAbierto();
     if (m_pos >= long(m_filas.size()))
-        throw ErrorVB(Errores::BofEof,
-                      QStringLiteral("BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
-                                     "un registro actual."),
-                      FuenteRecordset);
+        throw ErrorVB(
+            Errores::BofEof,
+            QStringLiteral(
+                "BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
+                "un registro actual."),
+            FuenteRecordset);
     ++m_pos;
 }
 
@@ -1213,12 +1322,15 @@ void Recordset::MovePrevious()
 {
     exigirAbierto();
     if (CursorType == adOpenForwardOnly)
-        throw ErrorVB(3219, QStringLiteral("La operación solicitada no se permite en este contexto."), FuenteRecordset);
-    if (m_pos < 0)
-        throw ErrorVB(Errores::BofEof,
-                      QStringLiteral("BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
-                                     "un registro actual."),
+        throw ErrorVB(3219, QStringLiteral("La operación solicitada no se permite en este contexto."),
                       FuenteRecordset);
+    if (m_pos < 0)
+        throw ErrorVB(
+            Errores::BofEof,
+            QStringLiteral(
+                "BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere "
+                "un registro actual."),
+            FuenteRecordset);
     --m_pos;
 }
 
@@ -1249,7 +1361,8 @@ long Recordset::AbsolutePosition() const
 namespace {
 [[noreturn]] void noActualizable()
 {
-    throw ErrorVB(3251, QStringLiteral("El Recordset actual no admite actualizaciones."), QStringLiteral("ADODB.Recordset"));
+    throw ErrorVB(3251, QStringLiteral("El Recordset actual no admite actualizaciones."),
+                  QStringLiteral("ADODB.Recordset"));
 }
 } // namespace
 
@@ -1280,9 +1393,18 @@ void Field::setValue(const Valor &v)
     rs.m_cambiado[size_t(m_i)] = true;
 }
 
-QString Field::Name() const { return m_rs->m_campos[size_t(m_i)].nombre; }
-int Field::Type() const { return m_rs->m_campos[size_t(m_i)].tipo; }
-long Field::DefinedSize() const { return m_rs->m_campos[size_t(m_i)].tamano; }
+QString Field::Name() const
+{
+    return m_rs->m_campos[size_t(m_i)].nombre;
+}
+int Field::Type() const
+{
+    return m_rs->m_campos[size_t(m_i)].tipo;
+}
+long Field::DefinedSize() const
+{
+    return m_rs->m_campos[size_t(m_i)].tamano;
+}
 
 const Valor &Field::Value() const
 {
@@ -1323,10 +1445,13 @@ QStringList columnasClave(ConexionInterna &cn, const QString &tabla)
         q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
         q.addBindValue(tabla);
     } else {
-        q.prepare(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
-                                 "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                 "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
-                                 "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
+        q.prepare(
+            QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
+                           "AND a.attnum = ANY(i.indkey) "
+                           "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN "
+                           "pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
+                           "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
         q.addBindValue(tabla);
     }
     if (q.exec())
@@ -1343,8 +1468,9 @@ QString Recordset::condicionFilaActual(ConexionInterna &cn, QList<QVariant> &val
 {
     const Valor *original = m_filas[size_t(m_pos)];
     QStringList claves = columnasClave(cn, m_tabla);
-    const bool completas = !claves.isEmpty()
-                           && std::all_of(claves.cbegin(), claves.cend(), [&](const QString &k) { return indiceCampo(k) >= 0; });
+    const bool completas =
+        !claves.isEmpty() &&
+        std::all_of(claves.cbegin(), claves.cend(), [&](const QString &k) { return indiceCampo(k) >= 0; });
     if (!completas) {
         claves.clear();
         for (const Campo &c : m_campos)
@@ -1399,8 +1525,9 @@ void Recordset::Update()
         for (int k = 0; k < rec.count(); ++k) {
             const int i = indiceCampo(rec.fieldName(k));
             if (i >= 0)
-                fila[size_t(i)] = convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna ? m_campos[size_t(i)].conv
-                                                                                                : campos[size_t(k)].conv);
+                fila[size_t(i)] =
+                    convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna ? m_campos[size_t(i)].conv
+                                                                                  : campos[size_t(k)].conv);
         }
         return true;
     };
@@ -1415,7 +1542,8 @@ void Recordset::Update()
         }
     };
     // Runs the write with its values bound; a failure undoes the savepoint and is raised.
-    auto ejecutar = [&](const QString &sql, const QList<QVariant> &primeros, const QList<QVariant> &segundos) {
+    auto ejecutar = [&](const QString &sql, const QList<QVariant> &primeros,
+                        const QList<QVariant> &segundos) {
         q.prepare(sql);
         for (const QVariant &v : primeros)
             q.addBindValue(v);
@@ -1430,7 +1558,8 @@ void Recordset::Update()
         QString sql = columnas.isEmpty()
                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(m_tabla)
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
-                                .arg(m_tabla, columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
+                                .arg(m_tabla, columnas.join(u','),
+                                     QStringList(columnas.size(), QStringLiteral("?")).join(u','));
         ejecutar(sql, valores, {});
         std::vector<Valor> fila = m_edicion;
         releer(fila);
@@ -1444,7 +1573,8 @@ void Recordset::Update()
             QStringList asignaciones;
             for (const QString &c : columnas)
                 asignaciones << c + QStringLiteral(" = ?");
-            ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *").arg(m_tabla, asignaciones.join(u','), condicion),
+            ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *")
+                         .arg(m_tabla, asignaciones.join(u','), condicion),
                      valores, valoresClave);
             std::vector<Valor> fila = m_edicion;
             const bool encontrada = releer(fila);
@@ -1452,7 +1582,8 @@ void Recordset::Update()
             if (!encontrada) {
                 deshacerPunto();
                 lanzar(errores, -2147217864,
-                       QStringLiteral("No se encuentra la fila para actualizar: algunos valores pueden haber cambiado desde que se leyó por última vez."),
+                       QStringLiteral("No se encuentra la fila para actualizar: algunos valores pueden haber "
+                                      "cambiado desde que se leyó por última vez."),
                        FuenteRecordset);
             }
             m_filas.reemplazar(size_t(m_pos), std::move(fila));

@@ -22,39 +22,78 @@
 #include "platform/sqldialecto.h"
 #include "platform/valor.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
-#include <memory>
 #include <vector>
 
 namespace ADODB {
 
-enum CursorTypeEnum { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
-enum LockTypeEnum { adLockUnspecified = -1, adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3, adLockBatchOptimistic = 4 };
+enum CursorTypeEnum {
+    adOpenUnspecified = -1,
+    adOpenForwardOnly = 0,
+    adOpenKeyset = 1,
+    adOpenDynamic = 2,
+    adOpenStatic = 3
+};
+enum LockTypeEnum {
+    adLockUnspecified = -1,
+    adLockReadOnly = 1,
+    adLockPessimistic = 2,
+    adLockOptimistic = 3,
+    adLockBatchOptimistic = 4
+};
 enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
 enum CursorLocationEnum { adUseServer = 2, adUseClient = 3 };
 enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2 };
 enum SchemaEnum { adSchemaColumns = 4, adSchemaTables = 20, adSchemaPrimaryKeys = 28 };
-enum IsolationLevelEnum { adXactReadCommitted = 4096, adXactRepeatableRead = 65536, adXactSerializable = 1048576 };
+enum IsolationLevelEnum {
+    adXactReadCommitted = 4096,
+    adXactRepeatableRead = 65536,
+    adXactSerializable = 1048576
+};
 
 enum DataTypeEnum {
-    adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
-    adBSTR = 8, adBoolean = 11, adVariant = 12, adDecimal = 14, adTinyInt = 16, adUnsignedTinyInt = 17,
-    adBigInt = 20, adGUID = 72, adBinary = 128, adChar = 129, adWChar = 130, adNumeric = 131,
-    adDBDate = 133, adDBTime = 134, adDBTimeStamp = 135, adVarChar = 200, adLongVarChar = 201,
-    adVarWChar = 202, adLongVarWChar = 203, adVarBinary = 204, adLongVarBinary = 205,
+    adEmpty = 0,
+    adSmallInt = 2,
+    adInteger = 3,
+    adSingle = 4,
+    adDouble = 5,
+    adCurrency = 6,
+    adDate = 7,
+    adBSTR = 8,
+    adBoolean = 11,
+    adVariant = 12,
+    adDecimal = 14,
+    adTinyInt = 16,
+    adUnsignedTinyInt = 17,
+    adBigInt = 20,
+    adGUID = 72,
+    adBinary = 128,
+    adChar = 129,
+    adWChar = 130,
+    adNumeric = 131,
+    adDBDate = 133,
+    adDBTime = 134,
+    adDBTimeStamp = 135,
+    adVarChar = 200,
+    adLongVarChar = 201,
+    adVarWChar = 202,
+    adLongVarWChar = 203,
+    adVarBinary = 204,
+    adLongVarBinary = 205,
 };
 
 // Error numbers (HRESULTs as signed 32-bit numbers) and native numbers the layer reports.
 namespace Errores {
-inline constexpr long Inespecificado = -2147467259;       // 0x80004005: unspecified; a lost link
-inline constexpr long ErrorEnComando = -2147217900;       // 0x80040E14: error in the command text
-inline constexpr long ObjetoInexistente = -2147217865;    // 0x80040E37: the table does not exist
-inline constexpr long Integridad = -2147217873;           // 0x80040E2F: integrity violation
-inline constexpr long DatosTruncados = -2147217833;       // 0x80040E57: a value does not fit its column
-inline constexpr long ObjetoCerrado = 3704;               // operation not allowed: object closed
-inline constexpr long ObjetoAbierto = 3705;               // operation not allowed: object open
-inline constexpr long ConexionInvalida = 3709;            // the connection cannot be used
+inline constexpr long Inespecificado = -2147467259;    // 0x80004005: unspecified; a lost link
+inline constexpr long ErrorEnComando = -2147217900;    // 0x80040E14: error in the command text
+inline constexpr long ObjetoInexistente = -2147217865; // 0x80040E37: the table does not exist
+inline constexpr long Integridad = -2147217873;        // 0x80040E2F: integrity violation
+inline constexpr long DatosTruncados = -2147217833;    // 0x80040E57: a value does not fit its column
+inline constexpr long ObjetoCerrado = 3704;            // operation not allowed: object closed
+inline constexpr long ObjetoAbierto = 3705;            // operation not allowed: object open
+inline constexpr long ConexionInvalida = 3709;         // the connection cannot be used
 inline constexpr long ProveedorNoEncontrado = 3706;
 inline constexpr long BofEof = 3021;
 inline constexpr long ElementoNoEncontrado = 3265;
@@ -135,14 +174,16 @@ public:
     QString Provider() const;
 
     // Opens with `cadena` (or ConnectionString when empty). Raises 3705 when already open.
-    void Open(const QString &cadena = {}, const QString &usuario = {}, const QString &clave = {}, long opciones = -1);
+    void Open(const QString &cadena = {}, const QString &usuario = {}, const QString &clave = {},
+              long opciones = -1);
     void Close();
     int State() const;
     ErrorsCollection &Errors();
 
     // Runs a statement or batch. `registrosAfectados` receives the rows the statements changed.
     // Returns the first row set the text produced, or null.
-    std::shared_ptr<Recordset> Execute(const QString &texto, long *registrosAfectados = nullptr, long opciones = -1);
+    std::shared_ptr<Recordset> Execute(const QString &texto, long *registrosAfectados = nullptr,
+                                       long opciones = -1);
 
     // Nested like the server's transaction count: only the outermost commit commits; a rollback
     // undoes everything. BeginTrans returns the new level.
@@ -207,7 +248,11 @@ public:
     const Valor &Value() const;
     const Valor &OriginalValue() const;
     void setValue(const Valor &v);
-    Field &operator=(const Valor &v) { setValue(v); return *this; }
+    Field &operator=(const Valor &v)
+    {
+        setValue(v);
+        return *this;
+    }
     operator const Valor &() const { return Value(); }
 
 private:
@@ -262,7 +307,17 @@ public:
         QString nombre;
         int tipo = adVarWChar;
         long tamano = 0;
-        enum class Conversion { Ninguna, Booleano, Moneda, Fecha, Entero16, Entero32, Entero64, Doble, Texto } conv = Conversion::Ninguna;
+        enum class Conversion {
+            Ninguna,
+            Booleano,
+            Moneda,
+            Fecha,
+            Entero16,
+            Entero32,
+            Entero64,
+            Doble,
+            Texto
+        } conv = Conversion::Ninguna;
     };
     // The rows, cell after cell, in blocks of a fixed number of rows: a row is contiguous, and a
     // growing result never moves the cells already read.
@@ -272,9 +327,18 @@ public:
         size_t columnas = 0;
         size_t size() const { return m_filas; }
         bool empty() const { return m_filas == 0; }
-        const Valor *operator[](size_t i) const { return m_bloques[i / FilasPorBloque].data() + (i % FilasPorBloque) * columnas; }
-        Valor *operator[](size_t i) { return m_bloques[i / FilasPorBloque].data() + (i % FilasPorBloque) * columnas; }
-        std::vector<Valor> copia(size_t i) const { return std::vector<Valor>((*this)[i], (*this)[i] + columnas); }
+        const Valor *operator[](size_t i) const
+        {
+            return m_bloques[i / FilasPorBloque].data() + (i % FilasPorBloque) * columnas;
+        }
+        Valor *operator[](size_t i)
+        {
+            return m_bloques[i / FilasPorBloque].data() + (i % FilasPorBloque) * columnas;
+        }
+        std::vector<Valor> copia(size_t i) const
+        {
+            return std::vector<Valor>((*this)[i], (*this)[i] + columnas);
+        }
         // The cells of a new last row, to be filled in place.
         Valor *nuevaFila();
         void agregar(std::vector<Valor> &&fila);

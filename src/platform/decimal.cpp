@@ -4,22 +4,28 @@
 #include "platform/regional.h"
 #include "platform/valor.h"
 
-#include <QRegularExpression>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <cmath>
+#include <QRegularExpression>
 #include <string>
 
 using boost::multiprecision::cpp_int;
 
 namespace {
 
-[[noreturn]] void desborde() { throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento")); }
+[[noreturn]] void desborde()
+{
+    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
+}
 [[noreturn]] void divisionPorCero()
 {
     throw ErrorVB(ErroresVB::DivisionByZero, QStringLiteral("División por cero"));
 }
-[[noreturn]] void errorTipos() { throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos")); }
+[[noreturn]] void errorTipos()
+{
+    throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos"));
+}
 
 const cpp_int &mantisaMaxima()
 {
@@ -50,7 +56,10 @@ cpp_int dividirPar(const cpp_int &n, const cpp_int &d)
     return q;
 }
 
-int cifras(const cpp_int &n) { return n == 0 ? 0 : int(n.str().size()); }
+int cifras(const cpp_int &n)
+{
+    return n == 0 ? 0 : int(n.str().size());
+}
 
 } // namespace
 
@@ -68,7 +77,8 @@ struct DecimalInterno {
     {
         Decimal d;
         const cpp_int a = abs(m);
-        d.m_mantisa = (Decimal::Mantisa(std::uint64_t(a >> 64)) << 64) | Decimal::Mantisa(std::uint64_t(a & UINT64_MAX));
+        d.m_mantisa = (Decimal::Mantisa(std::uint64_t(a >> 64)) << 64) |
+                      Decimal::Mantisa(std::uint64_t(a & UINT64_MAX));
         d.m_escala = escala;
         d.m_negativo = m < 0;
         return d;
@@ -101,7 +111,10 @@ struct DecimalInterno {
         }
     }
 
-    static Decimal desdeEntero(const cpp_int &m, int escala) { return desdeFraccion(m, potencia10(escala), std::min(escala, Decimal::EscalaMaxima)); }
+    static Decimal desdeEntero(const cpp_int &m, int escala)
+    {
+        return desdeFraccion(m, potencia10(escala), std::min(escala, Decimal::EscalaMaxima));
+    }
 };
 
 namespace {
@@ -109,7 +122,8 @@ namespace {
 // Reads "[+-]digits[.digits][e[+-]digits]" into a Decimal; nullopt when it is not such a number.
 std::optional<Decimal> leerInvariante(QStringView texto)
 {
-    static const QRegularExpression forma(QStringLiteral(R"(^ *([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))? *$)"));
+    static const QRegularExpression forma(
+        QStringLiteral(R"(^ *([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))? *$)"));
     const auto r = forma.match(texto);
     if (!r.hasMatch() || r.capturedLength(2) + r.capturedLength(3) == 0)
         return std::nullopt;
@@ -119,7 +133,8 @@ std::optional<Decimal> leerInvariante(QStringView texto)
     std::string digitos = (r.captured(2) + r.captured(3)).toStdString();
     digitos.erase(0, std::min(digitos.size(), digitos.find_first_not_of('0')));
     const QStringView textoExp = r.capturedView(4);
-    const long exp = textoExp.size() > 9 ? (textoExp.startsWith(u'-') ? -1000000L : 1000000L) : textoExp.toLong();
+    const long exp =
+        textoExp.size() > 9 ? (textoExp.startsWith(u'-') ? -1000000L : 1000000L) : textoExp.toLong();
     if (digitos.empty())
         return Decimal();
     // value = digitos * 10^-escala
@@ -171,7 +186,10 @@ int alinear(const Decimal &a, const Decimal &b, cpp_int &ma, cpp_int &mb)
 
 } // namespace
 
-Decimal Decimal::maximo() { return DecimalInterno::armar(mantisaMaxima(), 0); }
+Decimal Decimal::maximo()
+{
+    return DecimalInterno::armar(mantisaMaxima(), 0);
+}
 
 Decimal Decimal::desdeDouble(double v)
 {
@@ -184,7 +202,10 @@ Decimal Decimal::desdeDouble(double v)
     return *leerInvariante(QString::fromLatin1(buf, qsizetype(r.ptr - buf)));
 }
 
-Decimal Decimal::desdeMoneda(Moneda m) { return DecimalInterno::armar(cpp_int(m.crudo()), 4); }
+Decimal Decimal::desdeMoneda(Moneda m)
+{
+    return DecimalInterno::armar(cpp_int(m.crudo()), 4);
+}
 
 Decimal Decimal::desdeInvariante(QStringView texto)
 {
@@ -229,8 +250,9 @@ double Decimal::aDouble() const
 Moneda Decimal::aMoneda() const
 {
     const cpp_int m = DecimalInterno::mantisa(*this);
-    const cpp_int q = m_escala <= 4 ? cpp_int(m * potencia10(4 - m_escala))
-                                    : cpp_int(dividirPar(abs(m), potencia10(m_escala - 4)) * (m < 0 ? -1 : 1));
+    const cpp_int q = m_escala <= 4
+                          ? cpp_int(m * potencia10(4 - m_escala))
+                          : cpp_int(dividirPar(abs(m), potencia10(m_escala - 4)) * (m < 0 ? -1 : 1));
     if (q > INT64_MAX || q < INT64_MIN)
         desborde();
     return Moneda::desdeCrudo(q.convert_to<std::int64_t>());
@@ -245,8 +267,14 @@ std::int64_t Decimal::aEntero() const
     return m.convert_to<std::int64_t>();
 }
 
-QString Decimal::texto() const { return textoCon(*this, Regional::SeparadorDecimal); }
-QString Decimal::textoInvariante() const { return textoCon(*this, u'.'); }
+QString Decimal::texto() const
+{
+    return textoCon(*this, Regional::SeparadorDecimal);
+}
+QString Decimal::textoInvariante() const
+{
+    return textoCon(*this, u'.');
+}
 
 Decimal Decimal::operator-() const
 {
@@ -262,7 +290,10 @@ Decimal Decimal::operator+(const Decimal &o) const
     return DecimalInterno::desdeEntero(a + b, escala);
 }
 
-Decimal Decimal::operator-(const Decimal &o) const { return *this + -o; }
+Decimal Decimal::operator-(const Decimal &o) const
+{
+    return *this + -o;
+}
 
 Decimal Decimal::operator*(const Decimal &o) const
 {
@@ -295,7 +326,8 @@ Decimal Decimal::operator/(const Decimal &o) const
 Decimal Decimal::redondear(int decimales) const
 {
     if (decimales < 0 || decimales > EscalaMaxima)
-        throw ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+        throw ErrorVB(ErroresVB::InvalidProcedureCall,
+                      QStringLiteral("Llamada a procedimiento o argumento no válidos"));
     if (decimales >= m_escala)
         return *this;
     const cpp_int m = DecimalInterno::mantisa(*this);
@@ -328,5 +360,7 @@ std::strong_ordering Decimal::operator<=>(const Decimal &o) const
 {
     cpp_int a, b;
     alinear(*this, o, a, b);
-    return a < b ? std::strong_ordering::less : a > b ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return a < b   ? std::strong_ordering::less
+           : a > b ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }

@@ -8,10 +8,10 @@
 
 #include "platform/moneda.h"
 
-#include <QString>
-#include <QStringView>
 #include <compare>
 #include <cstdint>
+#include <QString>
+#include <QStringView>
 
 class Valor;
 
@@ -22,7 +22,9 @@ public:
     constexpr Decimal() = default;
     constexpr Decimal(int v) : Decimal(std::int64_t(v)) {}
     constexpr Decimal(std::int64_t v)
-        : m_mantisa(v < 0 ? Mantisa(0) - Mantisa(v) : Mantisa(v)), m_negativo(v < 0) {}
+        : m_mantisa(v < 0 ? Mantisa(0) - Mantisa(v) : Mantisa(v)), m_negativo(v < 0)
+    {
+    }
 
     // The largest value, 79228162514264337593543950335.
     static Decimal maximo();

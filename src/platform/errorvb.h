@@ -2,8 +2,8 @@
 // The run-time error that routines raise and traps catch: a number, a description and the source
 // that raised it, as the error handlers show and log them.
 
-#include <QString>
 #include <exception>
+#include <QString>
 #include <string>
 
 class ErrorVB : public std::exception {
@@ -11,7 +11,9 @@ public:
     ErrorVB() = default;
     ErrorVB(long numero, QString descripcion, QString fuente = QString())
         : Number(numero), Description(std::move(descripcion)), Source(std::move(fuente)),
-          m_what(Description.toStdString()) {}
+          m_what(Description.toStdString())
+    {
+    }
 
     const char *what() const noexcept override { return m_what.c_str(); }
 

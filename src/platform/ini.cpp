@@ -100,7 +100,8 @@ QList<Linea> partirLineas(const QString &contenido)
         }
         const bool cr = nl > inicio && contenido.at(nl - 1) == QLatin1Char('\r');
         const qsizetype finTexto = cr ? nl - 1 : nl;
-        lineas.append({contenido.mid(inicio, finTexto - inicio), cr ? QStringLiteral("\r\n") : QStringLiteral("\n")});
+        lineas.append(
+            {contenido.mid(inicio, finTexto - inicio), cr ? QStringLiteral("\r\n") : QStringLiteral("\n")});
         inicio = nl + 1;
     }
     return lineas;
@@ -220,7 +221,8 @@ QString leer(const QString &ruta, const QString &seccion, const QString &clave, 
     const Ubicacion u = ubicar(lineas, seccion, clave);
     if (u.clave < 0)
         return porDefecto;
-    const QString valor = quitaComillas(lineas[u.clave].texto.mid(u.igual + 1).trimmed()).left(tamanoBuffer - 1);
+    const QString valor =
+        quitaComillas(lineas[u.clave].texto.mid(u.igual + 1).trimmed()).left(tamanoBuffer - 1);
     return valor.isEmpty() ? porDefecto : valor;
 }
 

@@ -17,7 +17,10 @@ using i128 = __int128;
 constexpr std::int64_t Maximo = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Minimo = std::numeric_limits<std::int64_t>::min();
 
-[[noreturn]] void desborde() { throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento")); }
+[[noreturn]] void desborde()
+{
+    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
+}
 
 std::int64_t enRango(i128 v)
 {
@@ -167,20 +170,35 @@ Moneda Moneda::desdeTexto(const QString &texto)
     return desdeCrudo(crudoDeDecimal(Regional::numeroInicial(texto).toStdString()).value_or(0));
 }
 
-QString Moneda::texto() const { return textoCon(m_v, u','); }
+QString Moneda::texto() const
+{
+    return textoCon(m_v, u',');
+}
 
-QString Moneda::textoInvariante() const { return textoCon(m_v, u'.'); }
+QString Moneda::textoInvariante() const
+{
+    return textoCon(m_v, u'.');
+}
 
-Moneda Moneda::operator+(Moneda o) const { return desdeCrudo(enRango(i128(m_v) + o.m_v)); }
+Moneda Moneda::operator+(Moneda o) const
+{
+    return desdeCrudo(enRango(i128(m_v) + o.m_v));
+}
 
-Moneda Moneda::operator-(Moneda o) const { return desdeCrudo(enRango(i128(m_v) - o.m_v)); }
+Moneda Moneda::operator-(Moneda o) const
+{
+    return desdeCrudo(enRango(i128(m_v) - o.m_v));
+}
 
 Moneda Moneda::operator*(Moneda o) const
 {
     return desdeCrudo(enRango(dividirPar(i128(m_v) * o.m_v, Escala)));
 }
 
-Moneda Moneda::operator*(std::int64_t n) const { return desdeCrudo(enRango(i128(m_v) * n)); }
+Moneda Moneda::operator*(std::int64_t n) const
+{
+    return desdeCrudo(enRango(i128(m_v) * n));
+}
 
 double Moneda::operator/(Moneda o) const
 {

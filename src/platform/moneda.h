@@ -2,10 +2,10 @@
 // Moneda: the 64-bit fixed-point currency amount with four decimals. Products and conversions from
 // floating point round half to even to four decimals, as the language the rules were written in does.
 
-#include <QMetaType>
-#include <QString>
 #include <compare>
 #include <cstdint>
+#include <QMetaType>
+#include <QString>
 
 class Moneda {
 public:
@@ -18,7 +18,12 @@ public:
     // From a double, rounded half to even to four decimals; raises ErrorVB 6 (overflow) out of range.
     static Moneda desdeDouble(double v);
     // The raw count of ten-thousandths.
-    static constexpr Moneda desdeCrudo(std::int64_t diezmilesimos) { Moneda m; m.m_v = diezmilesimos; return m; }
+    static constexpr Moneda desdeCrudo(std::int64_t diezmilesimos)
+    {
+        Moneda m;
+        m.m_v = diezmilesimos;
+        return m;
+    }
     // Reads an amount from text: blanks skipped, optional sign, digits, the regional (",") or the
     // invariant (".") decimal separator, "." as grouping when a "," decimal follows. Text without a
     // number gives 0. More than four decimals round half to even.
@@ -40,10 +45,10 @@ public:
     // Sums, differences and products out of range raise ErrorVB 6.
     Moneda operator+(Moneda o) const;
     Moneda operator-(Moneda o) const;
-    Moneda operator*(Moneda o) const;           // rounded half to even
+    Moneda operator*(Moneda o) const; // rounded half to even
     Moneda operator*(std::int64_t n) const;
-    double operator/(Moneda o) const;             // as the language: Currency / Currency is a Double;
-                                                  // ErrorVB 11 when o is zero
+    double operator/(Moneda o) const; // as the language: Currency / Currency is a Double;
+                                      // ErrorVB 11 when o is zero
     Moneda &operator+=(Moneda o) { return *this = *this + o; }
     Moneda &operator-=(Moneda o) { return *this = *this - o; }
 

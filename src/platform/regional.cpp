@@ -2,10 +2,10 @@
 
 #include "platform/errorvb.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <QRegularExpression>
 #include <string>
 
 namespace Regional {
@@ -14,7 +14,10 @@ namespace {
 
 constexpr qint64 MsPorDia = 86400000;
 
-bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+bool esDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The decimal exponent of the leading significant digit of an invariant number ("0.05" -> -2,
 // "12e3" -> 4); a very small number for zero.
@@ -48,7 +51,10 @@ QDateTime fechaHora(QDate d, qint64 msDelDia)
 
 } // namespace
 
-QDate fechaCero() { return QDate(1899, 12, 30); }
+QDate fechaCero()
+{
+    return QDate(1899, 12, 30);
+}
 
 QString textoDouble(double v, int digitosSignificativos)
 {
@@ -108,8 +114,8 @@ QString textoFecha(const QDateTime &v)
         return QString();
     // Shown to the second, rounded as the serial number is.
     const QTime t = v.time();
-    const QDateTime r = fechaHora(v.date(), qint64(t.msecsSinceStartOfDay() - t.msec()) +
-                                                (t.msec() >= 500 ? 1000 : 0));
+    const QDateTime r =
+        fechaHora(v.date(), qint64(t.msecsSinceStartOfDay() - t.msec()) + (t.msec() >= 500 ? 1000 : 0));
     if (r.date() == fechaCero())
         return r.time().toString(FormatoHoraLarga);
     if (r.time() == QTime(0, 0))
@@ -195,10 +201,10 @@ std::optional<double> leerNumero(const QString &texto)
 
 std::optional<QDateTime> leerFecha(const QString &texto)
 {
-    static const QRegularExpression dma(QStringLiteral(
-        R"(^(\d{1,2})([/-])(\d{1,2})\2(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)?$)"));
+    static const QRegularExpression dma(
+        QStringLiteral(R"(^(\d{1,2})([/-])(\d{1,2})\2(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)?$)"));
     static const QRegularExpression hora(QStringLiteral(R"(^(\d{1,2}):(\d{2})(?::(\d{2}))?$)"));
 
     const QString s = texto.trimmed();

@@ -2,10 +2,10 @@
 // The regional settings of Argentina, which is what the operator sees whatever the machine's own
 // locale is: "," as decimal separator, "." for thousands, dd/mm/yyyy dates and 24-hour times.
 
+#include <optional>
 #include <QChar>
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
 namespace Regional {
 inline constexpr QChar SeparadorDecimal = u',';

@@ -7,10 +7,10 @@
 // The data access layer calls reescribir() at execution time and runs the steps it returns in
 // order, one statement at a time.
 
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 struct sqlite3;
 class QDateTime;
@@ -22,10 +22,10 @@ enum class Motor { SQLite, PostgreSQL };
 // One step of a rewritten text.
 struct Paso {
     enum class Tipo {
-        Sentencia,        // run `sql`
-        Condicional,      // IF [NOT] EXISTS (...) guard: run `guarda` (a SELECT in the engine's
-                          // dialect); when it returns a row (no row, with `negada`), run the steps
-                          // of `entonces`, otherwise those of `sino`
+        Sentencia,   // run `sql`
+        Condicional, // IF [NOT] EXISTS (...) guard: run `guarda` (a SELECT in the engine's
+                     // dialect); when it returns a row (no row, with `negada`), run the steps
+                     // of `entonces`, otherwise those of `sino`
         IniciarTransaccion,
         ConfirmarTransaccion,
         DeshacerTransaccion,

@@ -200,8 +200,8 @@ std::optional<QDateTime> leerFechaEstilo(QStringView texto, int estilo)
 QString textoFechaHora(const QDateTime &fecha)
 {
     const QTime h = fecha.time();
-    return fecha.date().toString(u"yyyy-MM-dd")
-           + h.toString(h.msec() ? QStringLiteral(" HH:mm:ss.zzz") : QStringLiteral(" HH:mm:ss"));
+    return fecha.date().toString(u"yyyy-MM-dd") +
+           h.toString(h.msec() ? QStringLiteral(" HH:mm:ss.zzz") : QStringLiteral(" HH:mm:ss"));
 }
 
 QString unidadFecha(QStringView unidad)

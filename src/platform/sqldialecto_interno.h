@@ -3,8 +3,8 @@
 
 #include "platform/sqldialecto.h"
 
-#include <QDateTime>
 #include <optional>
+#include <QDateTime>
 
 namespace SqlDialecto::interno {
 
@@ -68,9 +68,9 @@ namespace SqlDialecto::interno {
 // collation and the length check of text columns) and the statements that must run before the
 // DDL (PostgreSQL: creating the domain the type names when it is missing).
 struct ColumnaDdl {
-    QString tipo;           // what follows the column name, e.g. SQLite: VARCHAR(50) COLLATE KDCI
-                            // CONSTRAINT kdlen_NOMBRE CHECK (length(NOMBRE) <= 50); PostgreSQL: kd.varchar_50
-    QStringList previos;    // e.g. PostgreSQL: SELECT kd.asegurar_dominio('varchar', 50, 0)
+    QString tipo;        // what follows the column name, e.g. SQLite: VARCHAR(50) COLLATE KDCI
+                         // CONSTRAINT kdlen_NOMBRE CHECK (length(NOMBRE) <= 50); PostgreSQL: kd.varchar_50
+    QStringList previos; // e.g. PostgreSQL: SELECT kd.asegurar_dominio('varchar', 50, 0)
     bool esTexto = false;
 };
 // `tipoTsql` as written in the T-SQL DDL ("varchar(50)", "money", "numeric(18, 4)", "int", ...).

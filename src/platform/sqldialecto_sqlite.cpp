@@ -5,12 +5,12 @@
 #include "platform/reloj.h"
 #include "platform/sqldialecto_interno.h"
 
-#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <QRegularExpression>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -91,14 +91,15 @@ int compararKdci(void *, int na, const void *pa, int nb, const void *pb)
 bool fechaNormal(const char *p, int n, char *out)
 {
     auto dig = [p](int i) { return p[i] >= '0' && p[i] <= '9'; };
-    if (n < 10 || !dig(0) || !dig(1) || !dig(2) || !dig(3) || p[4] != '-' || !dig(5) || !dig(6) || p[7] != '-'
-        || !dig(8) || !dig(9))
+    if (n < 10 || !dig(0) || !dig(1) || !dig(2) || !dig(3) || p[4] != '-' || !dig(5) || !dig(6) ||
+        p[7] != '-' || !dig(8) || !dig(9))
         return false;
     std::memcpy(out, "0000-00-00 00:00:00.000", 23);
     std::memcpy(out, p, 10);
     if (n == 10)
         return true;
-    if ((p[10] != ' ' && p[10] != 'T') || n < 16 || !dig(11) || !dig(12) || p[13] != ':' || !dig(14) || !dig(15))
+    if ((p[10] != ' ' && p[10] != 'T') || n < 16 || !dig(11) || !dig(12) || p[13] != ':' || !dig(14) ||
+        !dig(15))
         return false;
     std::memcpy(out + 11, p + 11, 5);
     if (n == 16)
@@ -201,8 +202,10 @@ std::optional<QDateTime> fechaDe(sqlite3_value *v)
         const QDateTime base(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
         return base.addMSecs(qint64(std::llround(dias * 86400000.0)));
     }
-    case SQLITE_TEXT: return interno::leerFechaEstilo(texto(v), 0);
-    default: return std::nullopt;
+    case SQLITE_TEXT:
+        return interno::leerFechaEstilo(texto(v), 0);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -217,7 +220,8 @@ std::optional<QDateTime> fechaOError(sqlite3_context *ctx, sqlite3_value *v)
 void resultadoFecha(sqlite3_context *ctx, const QDateTime &f)
 {
     if (!f.isValid() || f.date().year() < 1 || f.date().year() > 9999) {
-        sqlite3_result_error(ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos datetime.", -1);
+        sqlite3_result_error(
+            ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos datetime.", -1);
         return;
     }
     resultado(ctx, textoFechaHora(f));
@@ -245,9 +249,12 @@ struct Patron {
         bool acepta(char32_t x) const
         {
             switch (tipo) {
-            case Letra: return x == c;
-            case Uno: return true;
-            case Todos: return true;
+            case Letra:
+                return x == c;
+            case Uno:
+                return true;
+            case Todos:
+                return true;
             case Conjunto:
                 for (const auto &r : rangos)
                     if (x >= r.first && x <= r.second)
@@ -403,22 +410,23 @@ void fLen(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, puntosDeCodigo(p, sinBlancosFinales(p, sqlite3_value_bytes(argv[0]))));
 }
 
-template <bool izquierda>
-void fExtremo(sqlite3_context *ctx, int, sqlite3_value **argv)
+template <bool izquierda> void fExtremo(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (nulo(argv[0]) || nulo(argv[1]))
         return;
     const sqlite3_int64 n = sqlite3_value_int64(argv[1]);
     if (n < 0) {
-        sqlite3_result_error(ctx, izquierda ? "Se pasó un parámetro de longitud no válido a la función LEFT."
-                                            : "Se pasó un parámetro de longitud no válido a la función RIGHT.",
+        sqlite3_result_error(ctx,
+                             izquierda ? "Se pasó un parámetro de longitud no válido a la función LEFT."
+                                       : "Se pasó un parámetro de longitud no válido a la función RIGHT.",
                              -1);
         return;
     }
     const unsigned char *p = sqlite3_value_text(argv[0]);
     const int bytes = sqlite3_value_bytes(argv[0]);
     if (izquierda) {
-        sqlite3_result_text(ctx, reinterpret_cast<const char *>(p), desplazamiento(p, bytes, n), SQLITE_TRANSIENT);
+        sqlite3_result_text(ctx, reinterpret_cast<const char *>(p), desplazamiento(p, bytes, n),
+                            SQLITE_TRANSIENT);
     } else {
         const sqlite3_int64 total = puntosDeCodigo(p, bytes);
         const int desde = desplazamiento(p, bytes, qMax<sqlite3_int64>(total - n, 0));
@@ -462,7 +470,10 @@ void fTextoFecha(sqlite3_context *ctx, int, sqlite3_value **argv)
     const int n = sqlite3_value_int(argv[1]);
     const interno::EstiloFecha *e = interno::estiloFecha(n);
     if (!e) {
-        error(ctx, QStringLiteral("%1 no es un número de estilo válido al convertir de datetime a una cadena de caracteres.").arg(n));
+        error(ctx,
+              QStringLiteral(
+                  "%1 no es un número de estilo válido al convertir de datetime a una cadena de caracteres.")
+                  .arg(n));
         return;
     }
     std::optional<QDateTime> f;
@@ -513,7 +524,8 @@ void fDateadd(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     const double bruto = std::trunc(sqlite3_value_double(argv[1])); // SQL Server cuts the decimals
     if (!(std::fabs(bruto) <= 2147483647.0)) {
-        sqlite3_result_error(ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos int.", -1);
+        sqlite3_result_error(
+            ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos int.", -1);
         return;
     }
     const qint64 n = qint64(bruto);
@@ -620,18 +632,22 @@ void fDatepart(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void fIsnumeric(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    static const QRegularExpression re(QStringLiteral("^([-+]?[$]?|[$][-+]?)[0-9,]*([.][0-9]*)?([eEdD][-+]?[0-9]+)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^([-+]?[$]?|[$][-+]?)[0-9,]*([.][0-9]*)?([eEdD][-+]?[0-9]+)?$"));
     static const QRegularExpression mantisaSinCifra(QStringLiteral("^[^0-9]*[eEdD]"));
     int r = 0;
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT: r = 1; break;
+    case SQLITE_FLOAT:
+        r = 1;
+        break;
     case SQLITE_TEXT: {
         const QString t = texto(argv[0]).trimmed();
         r = !t.isEmpty() && re.match(t).hasMatch() && !mantisaSinCifra.match(t).hasMatch();
         break;
     }
-    default: break;
+    default:
+        break;
     }
     sqlite3_result_int(ctx, r);
 }
@@ -677,7 +693,8 @@ Operando operando(sqlite3_value *v)
         }
         return o;
     }
-    default: return o;
+    default:
+        return o;
     }
 }
 
@@ -687,9 +704,9 @@ void fSumar(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
         const QByteArray r = QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])),
-                                        sqlite3_value_bytes(argv[0]))
-                             + QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(argv[1])),
-                                          sqlite3_value_bytes(argv[1]));
+                                        sqlite3_value_bytes(argv[0])) +
+                             QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(argv[1])),
+                                        sqlite3_value_bytes(argv[1]));
         sqlite3_result_text64(ctx, r.constData(), sqlite3_uint64(r.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         return;
     }
@@ -698,7 +715,8 @@ void fSumar(sqlite3_context *ctx, int, sqlite3_value **argv)
     for (int i = 0; i < 2; ++i) {
         const Operando &o = i ? b : a;
         if (o.tipo == Operando::Malo) {
-            error(ctx, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos int.")
+            error(ctx, QStringLiteral(
+                           "Error de conversión al convertir el valor varchar '%1' al tipo de datos int.")
                            .arg(texto(argv[i])));
             return;
         }
@@ -717,7 +735,8 @@ void fSumar(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (a.tipo == Operando::Entero && b.tipo == Operando::Entero) {
         sqlite3_int64 r = 0;
         if (__builtin_add_overflow(a.entero, b.entero, &r)) {
-            sqlite3_result_error(ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos bigint.", -1);
+            sqlite3_result_error(
+                ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos bigint.", -1);
             return;
         }
         sqlite3_result_int64(ctx, r);
@@ -794,7 +813,8 @@ void fRedondear(sqlite3_context *ctx, int, sqlite3_value **argv)
             q += x < 0 ? -1 : 1;
         sqlite3_int64 r = 0;
         if (__builtin_mul_overflow(q, p, &r)) {
-            sqlite3_result_error(ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos bigint.", -1);
+            sqlite3_result_error(
+                ctx, "Desbordamiento aritmético al convertir una expresión en el tipo de datos bigint.", -1);
             return;
         }
         sqlite3_result_int64(ctx, r);
@@ -842,16 +862,18 @@ bool prepararSQLite(sqlite3 *db, QString *error)
     };
     if (!db)
         return fallo(QStringLiteral("sin conexión"));
-    if (sqlite3_create_collation_v2(db, colacionSQLite, SQLITE_UTF8, nullptr, compararKdci, nullptr) != SQLITE_OK)
-        return fallo(QStringLiteral("no se pudo registrar la intercalación %1").arg(QLatin1String(colacionSQLite)));
-    if (sqlite3_create_collation_v2(db, interno::colacionFechaSQLite, SQLITE_UTF8, nullptr, compararKdfecha, nullptr)
-        != SQLITE_OK)
+    if (sqlite3_create_collation_v2(db, colacionSQLite, SQLITE_UTF8, nullptr, compararKdci, nullptr) !=
+        SQLITE_OK)
         return fallo(
-            QStringLiteral("no se pudo registrar la intercalación %1").arg(QLatin1String(interno::colacionFechaSQLite)));
+            QStringLiteral("no se pudo registrar la intercalación %1").arg(QLatin1String(colacionSQLite)));
+    if (sqlite3_create_collation_v2(db, interno::colacionFechaSQLite, SQLITE_UTF8, nullptr, compararKdfecha,
+                                    nullptr) != SQLITE_OK)
+        return fallo(QStringLiteral("no se pudo registrar la intercalación %1")
+                         .arg(QLatin1String(interno::colacionFechaSQLite)));
     for (const Funcion &f : kFunciones) {
         const int banderas = SQLITE_UTF8 | (f.determinista ? SQLITE_DETERMINISTIC : 0);
-        if (sqlite3_create_function_v2(db, f.nombre, f.argumentos, banderas, nullptr, f.f, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
+        if (sqlite3_create_function_v2(db, f.nombre, f.argumentos, banderas, nullptr, f.f, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
             return fallo(QStringLiteral("no se pudo registrar la función %1").arg(QLatin1String(f.nombre)));
     }
     return true;

@@ -21,7 +21,7 @@ namespace SqlDialecto::interno {
 
 namespace {
 
-constexpr int kLargoLargo = 2147483647;     // DefinedSize of text, varchar(max), image
+constexpr int kLargoLargo = 2147483647;        // DefinedSize of text, varchar(max), image
 constexpr int kLargoLargoUnicode = 1073741823; // ntext, nvarchar(max)
 
 enum Ado {
@@ -56,8 +56,8 @@ struct Tipo {
 
     bool esTexto() const
     {
-        return nombre == u"varchar" || nombre == u"nvarchar" || nombre == u"char" || nombre == u"nchar"
-               || nombre == u"text" || nombre == u"ntext";
+        return nombre == u"varchar" || nombre == u"nvarchar" || nombre == u"char" || nombre == u"nchar" ||
+               nombre == u"text" || nombre == u"ntext";
     }
     bool conLargo() const { return esTexto() && nombre != u"text" && nombre != u"ntext" && !max; }
     bool esDecimal() const { return nombre == u"decimal" || nombre == u"numeric"; }
@@ -91,12 +91,14 @@ const QHash<QString, QString> &sinonimos()
 bool conocido(const QString &n)
 {
     static const QStringList nombres{
-        QStringLiteral("varchar"), QStringLiteral("nvarchar"), QStringLiteral("char"), QStringLiteral("nchar"),
-        QStringLiteral("text"), QStringLiteral("ntext"), QStringLiteral("int"), QStringLiteral("bigint"),
-        QStringLiteral("smallint"), QStringLiteral("tinyint"), QStringLiteral("bit"), QStringLiteral("money"),
-        QStringLiteral("smallmoney"), QStringLiteral("decimal"), QStringLiteral("numeric"), QStringLiteral("float"),
-        QStringLiteral("real"), QStringLiteral("datetime"), QStringLiteral("smalldatetime"), QStringLiteral("date"),
-        QStringLiteral("image"), QStringLiteral("varbinary"), QStringLiteral("binary")};
+        QStringLiteral("varchar"),       QStringLiteral("nvarchar"), QStringLiteral("char"),
+        QStringLiteral("nchar"),         QStringLiteral("text"),     QStringLiteral("ntext"),
+        QStringLiteral("int"),           QStringLiteral("bigint"),   QStringLiteral("smallint"),
+        QStringLiteral("tinyint"),       QStringLiteral("bit"),      QStringLiteral("money"),
+        QStringLiteral("smallmoney"),    QStringLiteral("decimal"),  QStringLiteral("numeric"),
+        QStringLiteral("float"),         QStringLiteral("real"),     QStringLiteral("datetime"),
+        QStringLiteral("smalldatetime"), QStringLiteral("date"),     QStringLiteral("image"),
+        QStringLiteral("varbinary"),     QStringLiteral("binary")};
     return nombres.contains(n);
 }
 
@@ -105,7 +107,8 @@ bool conocido(const QString &n)
 std::optional<Tipo> leerTipo(const QString &texto)
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(^\s*\[?\s*([A-Za-z][A-Za-z0-9 ]*?)\s*\]?\s*(?:\(\s*(max|\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"),
+        QStringLiteral(
+            R"(^\s*\[?\s*([A-Za-z][A-Za-z0-9 ]*?)\s*\]?\s*(?:\(\s*(max|\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(texto);
     if (!m.hasMatch())
@@ -133,8 +136,8 @@ std::optional<Tipo> leerTipo(const QString &texto)
                 return std::nullopt;
             t.escala = m.captured(3).toInt();
         }
-        const bool admiteLargo = t.conLargo() || t.max || t.esDecimal() || t.nombre == u"float"
-                                 || t.nombre == u"varbinary" || t.nombre == u"binary";
+        const bool admiteLargo = t.conLargo() || t.max || t.esDecimal() || t.nombre == u"float" ||
+                                 t.nombre == u"varbinary" || t.nombre == u"binary";
         if (!admiteLargo)
             return std::nullopt;
     }
@@ -194,8 +197,9 @@ ColumnaDdl columnaDdl(const QString &tipoTsql, const QString & /*nombreColumna*/
 
     // PostgreSQL
     if (t.conLargo() || t.esDecimal()) {
-        const QString dominio = t.esDecimal() ? QStringLiteral("%1_%2_%3").arg(t.nombre).arg(t.largo).arg(t.escala)
-                                              : QStringLiteral("%1_%2").arg(t.nombre).arg(t.largo);
+        const QString dominio = t.esDecimal()
+                                    ? QStringLiteral("%1_%2_%3").arg(t.nombre).arg(t.largo).arg(t.escala)
+                                    : QStringLiteral("%1_%2").arg(t.nombre).arg(t.largo);
         c.tipo = QStringLiteral("kd.") + dominio;
         c.previos << QStringLiteral("SELECT kd.asegurar_dominio('%1', %2, %3)")
                          .arg(t.nombre)
@@ -204,7 +208,7 @@ ColumnaDdl columnaDdl(const QString &tipoTsql, const QString & /*nombreColumna*/
         return c;
     }
     if (t.max)
-        c.tipo = t.nombre == u"varchar" ? QStringLiteral("kd.text")
+        c.tipo = t.nombre == u"varchar"    ? QStringLiteral("kd.text")
                  : t.nombre == u"nvarchar" ? QStringLiteral("kd.ntext")
                                            : QStringLiteral("bytea");
     else if (t.nombre == u"int")
@@ -267,7 +271,10 @@ QString expresionCast(const QString &expresion, const QString &tipoTsql, Motor m
     if (motor == Motor::SQLite) {
         // Text keeps comparing as the columns do.
         if (t.conLargo())
-            return QStringLiteral("substr(CAST(%1 AS TEXT), 1, %2) COLLATE %3").arg(x).arg(largo).arg(QLatin1String(colacionSQLite));
+            return QStringLiteral("substr(CAST(%1 AS TEXT), 1, %2) COLLATE %3")
+                .arg(x)
+                .arg(largo)
+                .arg(QLatin1String(colacionSQLite));
         if (t.esTexto())
             return QStringLiteral("CAST(%1 AS TEXT) COLLATE %2").arg(x, QLatin1String(colacionSQLite));
         if (t.nombre == u"bit")
@@ -324,7 +331,8 @@ TipoAdo adoDe(const QString &tipoDeclarado, Motor motor)
         static const QRegularExpression dominio(QStringLiteral("^([a-z]+)_(\\d+)(?:_(\\d+))?$"));
         const auto m = dominio.match(d);
         if (m.hasMatch())
-            d = m.captured(1) + u'(' + m.captured(2) + (m.hasCaptured(3) ? u',' + m.captured(3) : QString()) + u')';
+            d = m.captured(1) + u'(' + m.captured(2) + (m.hasCaptured(3) ? u',' + m.captured(3) : QString()) +
+                u')';
         t = leerTipo(d);
     } else {
         // What SQLite-made tables may declare besides the T-SQL types.
@@ -340,7 +348,7 @@ TipoAdo adoDe(const QString &tipoDeclarado, Motor motor)
         return {};
     const QString &n = t->nombre;
     if (t->max)
-        return n == u"nvarchar" ? TipoAdo{adLongVarWChar, kLargoLargoUnicode}
+        return n == u"nvarchar"  ? TipoAdo{adLongVarWChar, kLargoLargoUnicode}
                : n == u"varchar" ? TipoAdo{adLongVarChar, kLargoLargo}
                                  : TipoAdo{adLongVarBinary, kLargoLargo};
     const int largo = qMax(t->largo, 0);

@@ -32,8 +32,8 @@ void PasaFoco(QWidget *control, int codigoTecla)
     if (!control || codigoTecla != 13)
         return;
     QWidget *siguiente = control->nextInFocusChain();
-    while (siguiente && siguiente != control
-           && (!siguiente->isEnabled() || !siguiente->isVisible() || !(siguiente->focusPolicy() & Qt::TabFocus)))
+    while (siguiente && siguiente != control &&
+           (!siguiente->isEnabled() || !siguiente->isVisible() || !(siguiente->focusPolicy() & Qt::TabFocus)))
         siguiente = siguiente->nextInFocusChain();
     if (siguiente && siguiente != control)
         siguiente->setFocus(Qt::TabFocusReason);

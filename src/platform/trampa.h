@@ -8,10 +8,10 @@
 #include "platform/ado.h"
 #include "platform/errorvb.h"
 
-#include <QString>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <QString>
 
 namespace ModGlobal {
 

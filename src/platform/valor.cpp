@@ -2,9 +2,9 @@
 
 #include "platform/regional.h"
 
-#include <QStringDecoder>
 #include <cmath>
 #include <limits>
+#include <QStringDecoder>
 
 namespace {
 
@@ -21,7 +21,10 @@ template <class... F> Casos(F...) -> Casos<F...>;
 {
     throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos"));
 }
-[[noreturn]] void desborde() { throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento")); }
+[[noreturn]] void desborde()
+{
+    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
+}
 
 // Bytes read as text: UTF-8 when they are valid UTF-8, Latin-1 otherwise.
 QString textoDeBytes(const QByteArray &b)
@@ -123,21 +126,25 @@ bool Valor::esNumerico() const
 
 QString Valor::texto() const
 {
-    return std::visit(Casos{
-                          [](std::monostate) { return QString(); },
-                          [](NullTag) -> QString { errorNull(); },
-                          [](bool b) { return b ? QStringLiteral("Verdadero") : QStringLiteral("Falso"); },
-                          [](std::int64_t i) { return QString::number(i); },
-                          [this](double d) { return Regional::textoDouble(d, m_tipo == Tipo::Single ? 7 : 15); },
-                          [](Moneda m) { return m.texto(); },
-                          [](const QString &s) { return s; },
-                          [](const QDateTime &f) { return Regional::textoFecha(f); },
-                          [](const QByteArray &b) { return textoDeBytes(b); },
-                      },
-                      m_d);
+    return std::visit(
+        Casos{
+            [](std::monostate) { return QString(); },
+            [](NullTag) -> QString { errorNull(); },
+            [](bool b) { return b ? QStringLiteral("Verdadero") : QStringLiteral("Falso"); },
+            [](std::int64_t i) { return QString::number(i); },
+            [this](double d) { return Regional::textoDouble(d, m_tipo == Tipo::Single ? 7 : 15); },
+            [](Moneda m) { return m.texto(); },
+            [](const QString &s) { return s; },
+            [](const QDateTime &f) { return Regional::textoFecha(f); },
+            [](const QByteArray &b) { return textoDeBytes(b); },
+        },
+        m_d);
 }
 
-QString Valor::textoNoNulo() const { return esNull() ? QString() : texto(); }
+QString Valor::textoNoNulo() const
+{
+    return esNull() ? QString() : texto();
+}
 
 double Valor::CDbl() const
 {
@@ -157,14 +164,14 @@ double Valor::CDbl() const
 
 std::int32_t Valor::CLng() const
 {
-    return std::int32_t(enteroPar(*this, std::numeric_limits<std::int32_t>::min(),
-                                  std::numeric_limits<std::int32_t>::max()));
+    return std::int32_t(
+        enteroPar(*this, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int16_t Valor::CInt() const
 {
-    return std::int16_t(enteroPar(*this, std::numeric_limits<std::int16_t>::min(),
-                                  std::numeric_limits<std::int16_t>::max()));
+    return std::int16_t(
+        enteroPar(*this, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 Moneda Valor::CCur() const
@@ -180,8 +187,8 @@ Moneda Valor::CCur() const
                           [](NullTag) -> Moneda { errorNull(); },
                           [](bool b) { return b ? Moneda(-1) : Moneda(); },
                           [](std::int64_t i) {
-                              constexpr std::int64_t limite = std::numeric_limits<std::int64_t>::max() /
-                                                              Moneda::Escala;
+                              constexpr std::int64_t limite =
+                                  std::numeric_limits<std::int64_t>::max() / Moneda::Escala;
                               if (i > limite || i < -limite)
                                   desborde();
                               return Moneda(i);
@@ -267,7 +274,8 @@ double Valor::Val(const QString &texto)
                 if (v > 0xFFFFFFFFu)
                     desborde();
             }
-            return v <= 0xFFFF ? double(std::int16_t(std::uint16_t(v))) : double(std::int32_t(std::uint32_t(v)));
+            return v <= 0xFFFF ? double(std::int16_t(std::uint16_t(v)))
+                               : double(std::int32_t(std::uint32_t(v)));
         }
     }
 
@@ -312,20 +320,21 @@ double Valor::Val(const QString &texto)
 
 QVariant Valor::aQVariant() const
 {
-    return std::visit(Casos{
-                          [](std::monostate) { return QVariant(); },
-                          [](NullTag) { return QVariant(QMetaType::fromType<QString>()); },
-                          [](bool b) { return QVariant(b); },
-                          [this](std::int64_t i) {
-                              return m_tipo == Tipo::LongLong ? QVariant(qlonglong(i)) : QVariant(int(i));
-                          },
-                          [this](double d) { return m_tipo == Tipo::Single ? QVariant(float(d)) : QVariant(d); },
-                          [](Moneda m) { return QVariant::fromValue(m); },
-                          [](const QString &s) { return QVariant(s); },
-                          [](const QDateTime &f) { return QVariant(f); },
-                          [](const QByteArray &b) { return QVariant(b); },
-                      },
-                      m_d);
+    return std::visit(
+        Casos{
+            [](std::monostate) { return QVariant(); },
+            [](NullTag) { return QVariant(QMetaType::fromType<QString>()); },
+            [](bool b) { return QVariant(b); },
+            [this](std::int64_t i) {
+                return m_tipo == Tipo::LongLong ? QVariant(qlonglong(i)) : QVariant(int(i));
+            },
+            [this](double d) { return m_tipo == Tipo::Single ? QVariant(float(d)) : QVariant(d); },
+            [](Moneda m) { return QVariant::fromValue(m); },
+            [](const QString &s) { return QVariant(s); },
+            [](const QDateTime &f) { return QVariant(f); },
+            [](const QByteArray &b) { return QVariant(b); },
+        },
+        m_d);
 }
 
 Valor Valor::desdeQVariant(const QVariant &v)

@@ -11,12 +11,12 @@
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 
+#include <cstdint>
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
-#include <cstdint>
 #include <type_traits>
 #include <variant>
 
@@ -45,16 +45,28 @@ public:
     };
 
     Valor() = default;
-    static Valor Null() { Valor v; v.m_d = NullTag{}; return v; }
+    static Valor Null()
+    {
+        Valor v;
+        v.m_d = NullTag{};
+        return v;
+    }
     Valor(bool b) : m_d(b) {}
     Valor(int i) : m_d(std::int64_t(i)), m_tipo(Tipo::Long) {}
     Valor(std::int16_t i) : m_d(std::int64_t(i)), m_tipo(Tipo::Integer) {}
     Valor(std::int64_t i) : m_d(i), m_tipo(Tipo::LongLong) {}
     // A long long (qint64, as Qt gives 64-bit integers) where it is not the same type as std::int64_t.
     template <typename T>
-        requires(std::is_same_v<T, long long> && !std::is_same_v<long long, std::int64_t>)
-    Valor(T i) : m_d(std::int64_t(i)), m_tipo(Tipo::LongLong) {}
-    static Valor Byte(std::uint8_t b) { Valor v{std::int64_t(b)}; v.m_tipo = Tipo::Byte; return v; }
+    requires(std::is_same_v<T, long long> && !std::is_same_v<long long, std::int64_t>) Valor(T i)
+        : m_d(std::int64_t(i)), m_tipo(Tipo::LongLong)
+    {
+    }
+    static Valor Byte(std::uint8_t b)
+    {
+        Valor v{std::int64_t(b)};
+        v.m_tipo = Tipo::Byte;
+        return v;
+    }
     Valor(double d) : m_d(d) {}
     Valor(float f) : m_d(double(f)), m_tipo(Tipo::Single) {} // a Single: its text has 7 significant digits
     Valor(Moneda m) : m_d(m) {}
@@ -86,8 +98,12 @@ public:
     int flag() const { return CBool() ? -1 : 0; }
 
     // Direct access for code that knows what it holds.
-    const std::variant<std::monostate, NullTag, bool, std::int64_t, double, Moneda, QString, QDateTime, QByteArray> &
-    dato() const { return m_d; }
+    const std::variant<std::monostate, NullTag, bool, std::int64_t, double, Moneda, QString, QDateTime,
+                       QByteArray> &
+    dato() const
+    {
+        return m_d;
+    }
 
     // The leading number of a text: blanks skipped, an optional sign, digits with at most one "."
     // and an optional exponent; reading stops at the first character that cannot continue it.
@@ -107,7 +123,8 @@ public:
     bool operator==(const Valor &o) const;
 
 private:
-    std::variant<std::monostate, NullTag, bool, std::int64_t, double, Moneda, QString, QDateTime, QByteArray> m_d;
+    std::variant<std::monostate, NullTag, bool, std::int64_t, double, Moneda, QString, QDateTime, QByteArray>
+        m_d;
     Tipo m_tipo = Tipo::Empty; // which integer width an integer came from; Single for a float
 };
 

@@ -15,8 +15,8 @@
 #include "platform/trampa.h"
 #include "startup/arranque_acceso.h"
 #include "startup/carga_configuracion.h"
-#include "startup/configuracion.h"
 #include "startup/conexiones_remotas.h"
+#include "startup/configuracion.h"
 #include "util/acciones.h"
 #include "util/avisoprogreso.h"
 #include "util/errores.h"
@@ -106,8 +106,9 @@ QString lineaDesdeIni()
     const QString base = limpio(leer(QStringLiteral("DbName")));
     const QString usuario = limpio(ToziJix2::DescifraValor(leer(QStringLiteral("Usuario"))));
     const QString clave = limpio(ToziJix2::DescifraValor(leer(QStringLiteral("UserPassWord"))));
-    return QStringLiteral("@Server=") + servidor + QStringLiteral(";@DbName=") + base + QStringLiteral(";@Usuario=")
-           + usuario + QStringLiteral(";@Password=") + clave + QStringLiteral(";@ParametroAdicional=;@Caja=1;");
+    return QStringLiteral("@Server=") + servidor + QStringLiteral(";@DbName=") + base +
+           QStringLiteral(";@Usuario=") + usuario + QStringLiteral(";@Password=") + clave +
+           QStringLiteral(";@ParametroAdicional=;@Caja=1;");
 }
 
 enum class SalidaLogin { Continuar, Reabrir };
@@ -115,8 +116,8 @@ enum class SalidaLogin { Continuar, Reabrir };
 // The login loop after a failed check: up to three attempts in the connection dialog.
 SalidaLogin bucleLogin()
 {
-    Dialogos::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + CRLF
-                         + QStringLiteral("Intentelo nuevamente"),
+    Dialogos::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + CRLF +
+                         QStringLiteral("Intentelo nuevamente"),
                      vbCritical, QStringLiteral("Atencion!"));
     DB_Dll &db = gDB_Dll();
     for (int intento = 0; intento < 3; ++intento) {
@@ -139,12 +140,13 @@ SalidaLogin bucleLogin()
             db.gServidor = d.TxtServidor;
             return SalidaLogin::Reabrir;
         }
-        Dialogos::MsgBox(QStringLiteral("Usuario o Clave incorrecta"), vbInformation, QStringLiteral("Atencion"));
+        Dialogos::MsgBox(QStringLiteral("Usuario o Clave incorrecta"), vbInformation,
+                         QStringLiteral("Atencion"));
         RegistraAccionComprobante(QString(), QString(), QStringLiteral("0"), true, false, false,
                                   QStringLiteral("Intento de inicio de sesion fallido"), QString());
     }
-    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF
-                         + QStringLiteral("Comuniquese con el administrador de sistemas"),
+    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF +
+                         QStringLiteral("Comuniquese con el administrador de sistemas"),
                      vbCritical, QStringLiteral("Atencion!"));
     Programa::terminarYa();
 }
@@ -195,8 +197,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
         AvisoProgreso &aviso = AvisosProgreso::actual();
         aviso.CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
         bool cancelado = false;
-        aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")), Valor(ToziJix2::NombreEjecutable()),
-                            Valor(QStringLiteral("Espere por favor")));
+        aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")),
+                            Valor(ToziJix2::NombreEjecutable()), Valor(QStringLiteral("Espere por favor")));
     });
     t.paso([&] { gArchivoAyuda = carpetaPrograma() + QStringLiteral("htmlhelp/devedaduzav.chm"); });
     t.paso([&] {
@@ -214,8 +216,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             gSeccionIni = gSeccionIni.left(50);
     });
     t.paso([&] {
-        gEstiloBarra = int(Valor::Val(leerIni(gSeccionIni, QStringLiteral("FlatToolbars"),
-                                                      QStringLiteral("1"))));
+        gEstiloBarra =
+            int(Valor::Val(leerIni(gSeccionIni, QStringLiteral("FlatToolbars"), QStringLiteral("1"))));
     });
     t.paso([&] { abrir = !db.gOpenFlag; });
     if (abrir) {
@@ -241,9 +243,9 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             oracle = true;
             servidor.remove(u'#');
             if (ConnString.isEmpty())
-                ConnString = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + db.gDBName
-                             + QStringLiteral(";User Id=") + usuario + QStringLiteral(";Password=") + clave
-                             + QStringLiteral(";");
+                ConnString = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + db.gDBName +
+                             QStringLiteral(";User Id=") + usuario + QStringLiteral(";Password=") + clave +
+                             QStringLiteral(";");
         });
         t.paso([&] {
             db.gUsuario = oracle ? usuario : login().usuario;
@@ -259,7 +261,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
                 db.OpenServerADODB(pide, lCursor, ConnString, true, true);
                 if (!db.gOpenFlag)
                     terminarArranque(ErrorVB(ADODB::Errores::ObjetoCerrado,
-                                             QStringLiteral("No se abrió la conexión con la base de datos."), Rutina));
+                                             QStringLiteral("No se abrió la conexión con la base de datos."),
+                                             Rutina));
             });
             t.paso([&] { ConectaBaseEstadisticas(); });
             t.paso([&] {
@@ -269,8 +272,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
         }
         if (!db.gDBName.isEmpty()) {
             t.paso([&] {
-                gConexionODBC = QStringLiteral("DSN=") + db.gDBName + QStringLiteral("; UID=") + db.gUsuario
-                                + QStringLiteral("; PWD=") + db.gUserPassWord;
+                gConexionODBC = QStringLiteral("DSN=") + db.gDBName + QStringLiteral("; UID=") + db.gUsuario +
+                                QStringLiteral("; PWD=") + db.gUserPassWord;
             });
             t.paso([&] { ToziJix2::FijarCarpetaInformes(carpetaPrograma()); });
             t.paso([&] { db.gCnn().setDefaultDatabase(db.gDBName); });
@@ -295,14 +298,15 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
     const QString sistemas = mismoTexto(ToziJix2::NombreEjecutable(), QStringLiteral("KAVLOD"))
                                  ? QStringLiteral("'KAVLOD'")
                                  : QStringLiteral("'hb316lk', 'TOZI'");
-    QString sql = QStringLiteral("SELECT PassWord, Administrador FROM TA_USUARIOS WHERE NOMBRE = ")
-                  + DB_Dll::SQLValue(Usuario.trimmed()) + QStringLiteral(" AND SISTEMA IN (") + sistemas + u')';
+    QString sql = QStringLiteral("SELECT PassWord, Administrador FROM TA_USUARIOS WHERE NOMBRE = ") +
+                  DB_Dll::SQLValue(Usuario.trimmed()) + QStringLiteral(" AND SISTEMA IN (") + sistemas + u')';
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
     bool valido = false;
     if (!rs.Eof()) {
-        valido = ClaveUsuarioCoincide(ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("PassWord")).Value()).texto(), Clave);
+        valido = ClaveUsuarioCoincide(
+            ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("PassWord")).Value()).texto(), Clave);
         if (valido) {
             const Valor admin = rs.Fields(QStringLiteral("Administrador")).Value();
             gUsuarioLogeado = Usuario;

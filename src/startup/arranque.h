@@ -16,9 +16,9 @@
 
 #include "db/modglobal_sesion.h"
 
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <QString>
 
 class Valor;
 

@@ -61,9 +61,9 @@ QString tareaDelUsuario(const QString &proceso)
 {
     QString sql = QStringLiteral("SELECT TA_TAREAS.USUARIO, TA_MENU.Proceso, TA_MENU.Clave, TA_MENU.Nombre "
                                  "FROM TA_TAREAS with(nolock) INNER JOIN TA_MENU with(nolock) "
-                                 "ON TA_TAREAS.TAREA = TA_MENU.Clave WHERE TA_TAREAS.USUARIO = ")
-                  + DB_Dll::SQLValue(gUsuarioLogeado) + QStringLiteral(" AND TA_MENU.Proceso LIKE ")
-                  + DB_Dll::SQLValue(u'%' + proceso + u'%');
+                                 "ON TA_TAREAS.TAREA = TA_MENU.Clave WHERE TA_TAREAS.USUARIO = ") +
+                  DB_Dll::SQLValue(gUsuarioLogeado) + QStringLiteral(" AND TA_MENU.Proceso LIKE ") +
+                  DB_Dll::SQLValue(u'%' + proceso + u'%');
     ADODB::Recordset rs;
     QString tarea;
     Trampa t = Trampa::silenciosa(QStringLiteral("CargaPermisos"));
@@ -105,7 +105,8 @@ void CargaPermisos(const QString &Proceso)
     bool huboError = true;
     t.paso([&] {
         const QString texto = QStringLiteral("'");
-        AgregaCampoValor(QStringLiteral("Maquina"), ToziJix2::NombreMaquina().trimmed().toUpper(), texto, true);
+        AgregaCampoValor(QStringLiteral("Maquina"), ToziJix2::NombreMaquina().trimmed().toUpper(), texto,
+                         true);
         AgregaCampoValor(QStringLiteral("Usuario"), gUsuarioLogeado.trimmed().toUpper(), texto, false);
         AgregaCampoValor(QStringLiteral("Formulario"), proceso.trimmed().toUpper(), texto, false);
         AgregaCampoValor(QStringLiteral("Tarea"), tarea.trimmed().toUpper(), texto, false);
@@ -140,9 +141,9 @@ void RegistraEgreso()
     DB_Dll &db = gDB_Dll();
     if (!db.tieneConexion())
         return;
-    QString sql = QStringLiteral("UPDATE CONTROL_ACCESO SET EGRESO = ") + DB_Dll::SQLValue(momentoAcceso())
-                  + QStringLiteral(" WHERE ID = ") + QString::number(gIdControlAcceso)
-                  + QStringLiteral(" AND EGRESO IS NULL");
+    QString sql = QStringLiteral("UPDATE CONTROL_ACCESO SET EGRESO = ") + DB_Dll::SQLValue(momentoAcceso()) +
+                  QStringLiteral(" WHERE ID = ") + QString::number(gIdControlAcceso) +
+                  QStringLiteral(" AND EGRESO IS NULL");
     long afectados = 0;
     db.EjecutaConsultaSQL(sql, afectados);
     ADODB::ErrorsCollection &errores = db.gCnn().Errors();
@@ -167,8 +168,9 @@ void FinalizarAplicacion()
 
 bool EsAdminCentral(const QString &Usuario)
 {
-    return BanderaUsuario(gDB_Dll().DatosTabla(QStringLiteral("TA_USUARIOS"), Usuario, QStringLiteral("ADMINCENTRAL"),
-                                               QStringLiteral("NOMBRE"), Valor(8), QString(), true, false));
+    return BanderaUsuario(gDB_Dll().DatosTabla(QStringLiteral("TA_USUARIOS"), Usuario,
+                                               QStringLiteral("ADMINCENTRAL"), QStringLiteral("NOMBRE"),
+                                               Valor(8), QString(), true, false));
 }
 
 } // namespace ModGlobal

@@ -5,9 +5,9 @@
 // check (EsAdminCentral). Nothing here refuses entry: the rights tables only name the task written
 // into the row.
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace ModGlobal {
 

@@ -33,8 +33,9 @@ std::optional<QString> ValorClaveLinea(const QString &linea, const QString &clav
         qsizetype i = inicio;
         while (i < fin && esBlanco(linea[i]))
             ++i;
-        if (fin - i >= clave.size() && QStringView(linea).mid(i, clave.size()).compare(clave, Qt::CaseInsensitive) == 0
-            && (i + clave.size() == fin || !continuaClave(linea[i + clave.size()]))) {
+        if (fin - i >= clave.size() &&
+            QStringView(linea).mid(i, clave.size()).compare(clave, Qt::CaseInsensitive) == 0 &&
+            (i + clave.size() == fin || !continuaClave(linea[i + clave.size()]))) {
             qsizetype v = i + clave.size();
             while (v < fin && esBlanco(linea[v]))
                 ++v;

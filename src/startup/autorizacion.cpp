@@ -4,9 +4,9 @@
 #include "startup/configuracion.h"
 #include "util/formato.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
+#include <QRegularExpression>
 
 namespace ModGlobal {
 

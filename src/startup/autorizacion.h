@@ -2,8 +2,8 @@
 // The supervisor authorisation code of the sales side's "Requiere Autorización" dialog, and the
 // fixed-width number text of the document print table.
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 namespace ModGlobal {
 

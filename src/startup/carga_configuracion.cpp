@@ -12,8 +12,8 @@
 #include "util/scripts.h"
 #include "util/soporte.h"
 
-#include <QTime>
 #include <cstdlib>
+#include <QTime>
 
 namespace ModGlobal {
 
@@ -107,8 +107,9 @@ bool esProgramaVentas()
 void leerUsuario()
 {
     DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT UNegocio, verproforma FROM TA_USUARIOS WITH (NOLOCK) WHERE Nombre = %1")
-                      .arg(DB_Dll::SQLValue(Valor(gUsuarioLogeado)));
+    QString sql =
+        QStringLiteral("SELECT UNegocio, verproforma FROM TA_USUARIOS WITH (NOLOCK) WHERE Nombre = %1")
+            .arg(DB_Dll::SQLValue(Valor(gUsuarioLogeado)));
     ADODB::Recordset rs;
     db.AbrirRecordset(sql, rs);
     if (rs.State() != ADODB::adStateOpen || rs.Eof()) {
@@ -125,7 +126,8 @@ void leerUsuario()
 void reglaColores()
 {
     if (gColorFondoFoco == gColorLetraFoco) {
-        GrabaDfg(QStringLiteral("CFondo"), Valor(ColorFondoFocoDefecto), {}, false, QStringLiteral("DATOS"), true, false);
+        GrabaDfg(QStringLiteral("CFondo"), Valor(ColorFondoFocoDefecto), {}, false, QStringLiteral("DATOS"),
+                 true, false);
         GrabaDfg(QStringLiteral("CLetra"), Valor(0), {}, false, QStringLiteral("DATOS"), true, false);
         gColorFondoFoco = ColorFondoFocoDefecto;
     }
@@ -140,7 +142,8 @@ void condicionIvaDeLaUnidad()
 {
     QString razonSocial, cuit, inicio, ingresosBrutos, condicionIva, puntoVenta, domicilio;
     try {
-        DatosEmpresa(gUnidadNegocio, razonSocial, cuit, inicio, ingresosBrutos, condicionIva, puntoVenta, domicilio);
+        DatosEmpresa(gUnidadNegocio, razonSocial, cuit, inicio, ingresosBrutos, condicionIva, puntoVenta,
+                     domicilio);
     } catch (const ErrorVB &e) {
         // A condition that is no number keeps the setting's value, as expected; other failures
         // are worth a line in the log.
@@ -234,9 +237,9 @@ void reiniciarCargaConfiguracion()
     gUsaFacturaProforma = gUsaStockUdKg = gRazonSocialPorUneg = gModificaCPrecio = gMaderera = false;
     gPideClaveStockNeg = gPideClaveMarkUpBase = gPideClaveLimiteCredito = gBloqueoActivo = false;
     gLoteAutomaticoIngreso = gLoteAutomaticoIngresoOP = gUtilizarFechaDia = false;
-    for (QString *s : {&gTituloClientes, &gTituloProveedores, &gUnidadNegocio, &gUnidadMedidaM3, &gUnidadMedidaBL,
-                       &gUnidadMedidaKG, &gMadTiras, &gMadP2, &gMadML, &gMadM2, &gMadHojas, &gMadMLP2, &gMadM2P2,
-                       &gMadMLM2, &gTopDefault, &gCantidadDecimales})
+    for (QString *s : {&gTituloClientes, &gTituloProveedores, &gUnidadNegocio, &gUnidadMedidaM3,
+                       &gUnidadMedidaBL, &gUnidadMedidaKG, &gMadTiras, &gMadP2, &gMadML, &gMadM2, &gMadHojas,
+                       &gMadMLP2, &gMadM2P2, &gMadMLM2, &gTopDefault, &gCantidadDecimales})
         s->clear();
     gPeriodo = 0;
     gMaxDto = gMaxDtoProforma = Moneda();

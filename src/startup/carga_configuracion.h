@@ -11,47 +11,47 @@
 
 #include "platform/moneda.h"
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace ModGlobal {
 
-extern bool gMostrarStockenConsultas;   // "MostrarStockenConsultas", SI flag
-extern QString gTituloClientes;         // "TituloClientes", text
-extern QString gTituloProveedores;      // "TituloProveedores", text
-extern bool gExigeClaveConsultaLike;    // "EXIGECLAVECONSULTALIKEARTICULOS", SI flag
-extern bool gUsaConsultaLike;           // "UsaConsultaLike", SI flag
-extern bool gUsaMultilesMonedas;        // "UsaMultilesMonedas", SI flag
-extern bool gUsaFacturaProforma;        // "UsaFacturaProforma", SI flag narrowed by the user's verproforma
-extern bool gUsaStockUdKg;              // "USA_STK_STOCK_UDKG", SI flag
+extern bool gMostrarStockenConsultas; // "MostrarStockenConsultas", SI flag
+extern QString gTituloClientes;       // "TituloClientes", text
+extern QString gTituloProveedores;    // "TituloProveedores", text
+extern bool gExigeClaveConsultaLike;  // "EXIGECLAVECONSULTALIKEARTICULOS", SI flag
+extern bool gUsaConsultaLike;         // "UsaConsultaLike", SI flag
+extern bool gUsaMultilesMonedas;      // "UsaMultilesMonedas", SI flag
+extern bool gUsaFacturaProforma;      // "UsaFacturaProforma", SI flag narrowed by the user's verproforma
+extern bool gUsaStockUdKg;            // "USA_STK_STOCK_UDKG", SI flag
 // The logged-in user's business unit (UNegocio of TA_USUARIOS), right-aligned in four characters;
 // "   1" when the user's row gives none.
 extern QString gUnidadNegocio;
-extern QString gUnidadMedidaM3;         // "UNIDADDEMEDIDA_M3", text
-extern QString gUnidadMedidaBL;         // "UNIDADDEMEDIDA_BL", text
-extern QString gUnidadMedidaKG;         // "UNIDADDEMEDIDA_KG", text
-extern std::int32_t gPeriodo;           // "PERIODO", the leading number
-extern bool gRazonSocialPorUneg;        // "RazonSocialPorUneg", SI flag of the trimmed value
-extern bool gModificaCPrecio;           // "V_ModificaCPrecio", NO flag
-extern bool gMaderera;                  // "MADERERA", NO flag
-extern QString gMadTiras;               // "MAD_TIRAS", text
-extern QString gMadP2;                  // "MAD_P2", text
-extern QString gMadML;                  // "MAD_ML", text
-extern QString gMadM2;                  // "MAD_M2", text
-extern QString gMadHojas;               // "MAD_HOJAS", text
-extern QString gMadMLP2;                // "MAD_ML_P2", text
-extern QString gMadM2P2;                // "MAD_M2_P2", text
-extern QString gMadMLM2;                // "MAD_ML_M2", text
-extern Moneda gMaxDto;                  // "MaxDto", amount
-extern Moneda gMaxDtoProforma;          // "MaxDtoProforma", amount
-extern bool gPideClaveStockNeg;         // "PideClave_StockNeg", NO flag
-extern bool gPideClaveMarkUpBase;       // "PideClave_MarkUpBase", NO flag
-extern bool gPideClaveLimiteCredito;    // "PideClave_LimiteCredito", NO flag
-extern bool gBloqueoActivo;             // "SS_BloqueoActivo", SI flag
-extern bool gLoteAutomaticoIngreso;     // "AsignacionAutomaticaDeLoteING", SI flag
-extern bool gLoteAutomaticoIngresoOP;   // "AsignacionAutomaticaDeLoteINGOP", SI flag
-extern QString gTopDefault;             // "Top_Default", raw text; "1000" when blank
+extern QString gUnidadMedidaM3;       // "UNIDADDEMEDIDA_M3", text
+extern QString gUnidadMedidaBL;       // "UNIDADDEMEDIDA_BL", text
+extern QString gUnidadMedidaKG;       // "UNIDADDEMEDIDA_KG", text
+extern std::int32_t gPeriodo;         // "PERIODO", the leading number
+extern bool gRazonSocialPorUneg;      // "RazonSocialPorUneg", SI flag of the trimmed value
+extern bool gModificaCPrecio;         // "V_ModificaCPrecio", NO flag
+extern bool gMaderera;                // "MADERERA", NO flag
+extern QString gMadTiras;             // "MAD_TIRAS", text
+extern QString gMadP2;                // "MAD_P2", text
+extern QString gMadML;                // "MAD_ML", text
+extern QString gMadM2;                // "MAD_M2", text
+extern QString gMadHojas;             // "MAD_HOJAS", text
+extern QString gMadMLP2;              // "MAD_ML_P2", text
+extern QString gMadM2P2;              // "MAD_M2_P2", text
+extern QString gMadMLM2;              // "MAD_ML_M2", text
+extern Moneda gMaxDto;                // "MaxDto", amount
+extern Moneda gMaxDtoProforma;        // "MaxDtoProforma", amount
+extern bool gPideClaveStockNeg;       // "PideClave_StockNeg", NO flag
+extern bool gPideClaveMarkUpBase;     // "PideClave_MarkUpBase", NO flag
+extern bool gPideClaveLimiteCredito;  // "PideClave_LimiteCredito", NO flag
+extern bool gBloqueoActivo;           // "SS_BloqueoActivo", SI flag
+extern bool gLoteAutomaticoIngreso;   // "AsignacionAutomaticaDeLoteING", SI flag
+extern bool gLoteAutomaticoIngresoOP; // "AsignacionAutomaticaDeLoteINGOP", SI flag
+extern QString gTopDefault;           // "Top_Default", raw text; "1000" when blank
 
 // The focus colours written when both read alike (neither set), and the replacements of cyan and
 // black backs (red in the low byte).

@@ -12,9 +12,9 @@
 #include "util/scripts.h"
 #include "util/soporte.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 namespace ModGlobal {
 
@@ -95,12 +95,13 @@ void ConectaBaseEstadisticas()
     }
     // The leading number of the setting, rounded half to even; out of the 16-bit range it stays 45.
     const double segundos = std::nearbyint(Valor::Val(CfgKD(QStringLiteral("TimeOut"))));
-    if (segundos < std::numeric_limits<std::int16_t>::min() || segundos > std::numeric_limits<std::int16_t>::max())
+    if (segundos < std::numeric_limits<std::int16_t>::min() ||
+        segundos > std::numeric_limits<std::int16_t>::max())
         return;
     gTimeOut = std::int16_t(segundos);
     if (gTimeOut == 0) {
-        GrabaCfgKD(QStringLiteral("TimeOut"), Valor(QStringLiteral("0")), QString(), false, QStringLiteral("BaseDeDatos"),
-                   true);
+        GrabaCfgKD(QStringLiteral("TimeOut"), Valor(QStringLiteral("0")), QString(), false,
+                   QStringLiteral("BaseDeDatos"), true);
         gTimeOut = TimeOutPorDefecto;
     }
 }
@@ -151,8 +152,8 @@ bool abrirRemota(const QString &servidor, const QString &base, const QString &us
 // A statement on the row of the point of sale in V_TA_TPV of the main database.
 void marcarPuntoDeVenta(const QString &codigo, const QString &asignaciones)
 {
-    QString sql = QStringLiteral("UPDATE V_TA_TPV SET ") + asignaciones + QStringLiteral(" WHERE CODIGO = ")
-                  + DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo)));
+    QString sql = QStringLiteral("UPDATE V_TA_TPV SET ") + asignaciones + QStringLiteral(" WHERE CODIGO = ") +
+                  DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo)));
     long n = 0;
     gDB_Dll().EjecutaConsultaSQL(sql, n);
 }
@@ -165,11 +166,12 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
     if (ToziJix2::ValorNoNulo(Valor(Puerto)).textoNoNulo().trimmed() == u"3306")
         return false;
     // Error 3704 (a closed object) goes on with the next step; any other asks Retry or Cancel.
-    Trampa t(QStringLiteral("Conexion Base Remota"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
-        if (e.Number == ADODB::Errores::ObjetoCerrado)
-            return vbIgnore;
-        return ManejaError(e, vbRetryCancel, rutina);
-    });
+    Trampa t(QStringLiteral("Conexion Base Remota"),
+             [](const ErrorVB &e, const std::optional<QString> &rutina) {
+                 if (e.Number == ADODB::Errores::ObjetoCerrado)
+                     return vbIgnore;
+                 return ManejaError(e, vbRetryCancel, rutina);
+             });
     bool abierta = false;
     t.paso([&] {
         if (gDB_DllRemota().gOpenFlag)
@@ -180,10 +182,13 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
         for (const QString &sufijo : {QString(), QStringLiteral("1")}) {
             QString servidor, base, usuario, clave;
             t.paso([&] {
-                servidor = ajusteRemoto(QStringLiteral("grServer") + sufijo, sufijo.isEmpty() ? conf.servidor1 : conf.servidor2,
-                                        false);
+                servidor = ajusteRemoto(QStringLiteral("grServer") + sufijo,
+                                        sufijo.isEmpty() ? conf.servidor1 : conf.servidor2, false);
             });
-            t.paso([&] { base = ajusteRemoto(QStringLiteral("grdbname") + sufijo, QStringLiteral("ESTADISTICAS"), false); });
+            t.paso([&] {
+                base =
+                    ajusteRemoto(QStringLiteral("grdbname") + sufijo, QStringLiteral("ESTADISTICAS"), false);
+            });
             t.paso([&] { usuario = ajusteRemoto(QStringLiteral("gruser") + sufijo, conf.usuario, false); });
             t.paso([&] { clave = ajusteRemoto(QStringLiteral("grpass") + sufijo, conf.clave, true); });
             t.paso([&] { abierta = abrirRemota(servidor, base, usuario, clave); });
@@ -209,8 +214,8 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
         return !t.abandonada();
     }
     t.paso([&] {
-        marcarPuntoDeVenta(CodigoTPV, QStringLiteral("CONECTADO = 0, ULTIMA_DETECCION = ")
-                                          + DB_Dll::SQLValue(Valor(FechaServidor())));
+        marcarPuntoDeVenta(CodigoTPV, QStringLiteral("CONECTADO = 0, ULTIMA_DETECCION = ") +
+                                          DB_Dll::SQLValue(Valor(FechaServidor())));
     });
     const QString programa = ToziJix2::NombreEjecutable();
     QString pendientes;

@@ -4,9 +4,9 @@
 // connection and the remote-server settings, and the remote connection gDB_DllRemota() to a point
 // of sale, the central point-of-sale server or the remote statistics server.
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace ModGlobal {
 

@@ -35,11 +35,12 @@ QString texto(const QString &s)
 }
 
 // The filter of a key's rows: the trimmed key, and the extra condition column = value when given.
-QString sentencia(const QString &columnas, const QString &tabla, const QString &clave, const QString &columnaExtra = {},
-                  const QString &valorExtra = {})
+QString sentencia(const QString &columnas, const QString &tabla, const QString &clave,
+                  const QString &columnaExtra = {}, const QString &valorExtra = {})
 {
     const QString recortada = clave.trimmed();
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WITH (NOLOCK) WHERE CLAVE = %3").arg(columnas, tabla, texto(recortada));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WITH (NOLOCK) WHERE CLAVE = %3")
+                      .arg(columnas, tabla, texto(recortada));
     if (!columnaExtra.isEmpty())
         sql += QStringLiteral(" AND %1 = %2").arg(columnaExtra, texto(valorExtra));
     // The date keys are stored in capitals; their statement goes in capitals whole.
@@ -65,13 +66,15 @@ Manejador manejadorLectura(bool reintentaPaso)
 
 // Reads the first row of a settings statement: its column valor (the result) and, when asked,
 // VALORAUX. No row gives " " and an empty auxiliary value. Empty text when the routine is left.
-QString leerFila(DB_Dll &db, QString sql, const QString &columnaValor, QString *ValorAux, const QString &rutina,
-                 bool reintentaPaso)
+QString leerFila(DB_Dll &db, QString sql, const QString &columnaValor, QString *ValorAux,
+                 const QString &rutina, bool reintentaPaso)
 {
     Trampa t(rutina, manejadorLectura(reintentaPaso));
     ADODB::Recordset rs;
     QString resultado;
-    t.paso([&] { db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true); });
+    t.paso([&] {
+        db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    });
     t.paso([&] {
         if (rs.Eof()) {
             resultado = MarcaFaltante;
@@ -114,8 +117,8 @@ void grabar(DB_Dll &db, const Escritura &e, const QString &rutina)
     ADODB::Recordset rs;
     bool eliminada = false;
     t.paso([&] {
-        QString sql = sentencia(QStringLiteral("*"), e.tabla, e.clave, e.filtraGrupo ? QStringLiteral("GRUPO") : QString(),
-                                e.grupo);
+        QString sql = sentencia(QStringLiteral("*"), e.tabla, e.clave,
+                                e.filtraGrupo ? QStringLiteral("GRUPO") : QString(), e.grupo);
         db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic, -1, true);
     });
     t.paso([&] {
@@ -168,16 +171,16 @@ void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux,
               const QString &Grupo, bool Recortar, bool Eliminar)
 {
     grabar(gDB_Dll(),
-           {tablaPrincipal(), Clave, Valor, ValorAux, PoliticaNegocio, Grupo, !esGrupoDatos(Grupo), Recortar, Recortar,
-            Eliminar},
+           {tablaPrincipal(), Clave, Valor, ValorAux, PoliticaNegocio, Grupo, !esGrupoDatos(Grupo), Recortar,
+            Recortar, Eliminar},
            QStringLiteral("GrabaDfg"));
 }
 
 QString CfgKD(const QString &Clave, QString *ValorAux)
 {
     const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracion, Clave);
-    QString resultado =
-        leerFila(gDB_DllEstadisticas(), sql, QStringLiteral("VALOR"), ValorAux, QStringLiteral("CfgKD"), true);
+    QString resultado = leerFila(gDB_DllEstadisticas(), sql, QStringLiteral("VALOR"), ValorAux,
+                                 QStringLiteral("CfgKD"), true);
     if (Clave.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())
         resultado = QStringLiteral("1");
     return resultado;

@@ -19,7 +19,8 @@ extern QString gTablaConfiguracion;
 // (and an empty ValorAux); a null value gives empty text. With the main connection closed the result
 // is empty text and ValorAux is left as it was. "THEME" with a blank result gives "1". A failure goes
 // to the general error handler (label "Cfg"): Ignore goes on, Abort and Retry give empty text.
-QString Cfg(const QString &Clave, QString *ValorAux = nullptr, const QString &Grupo = QStringLiteral("DATOS"));
+QString Cfg(const QString &Clave, QString *ValorAux = nullptr,
+            const QString &Grupo = QStringLiteral("DATOS"));
 // The auxiliary value of the first row with that key and, when Valor is not empty, that value; " "
 // when there is none. Failures as Cfg's (label "CfgAux").
 QString CfgAux(const QString &Clave, const QString &Valor = QString());
@@ -29,8 +30,8 @@ QString CfgAux(const QString &Clave, const QString &Valor = QString());
 // when Recortar. An empty ValorAux leaves VALORAUX as it was. Failures are skipped silently (logged
 // to KDERR.LOG); the caller is not told.
 void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux = QString(),
-              bool PoliticaNegocio = false, const QString &Grupo = QStringLiteral("DATOS"), bool Recortar = true,
-              bool Eliminar = false);
+              bool PoliticaNegocio = false, const QString &Grupo = QStringLiteral("DATOS"),
+              bool Recortar = true, bool Eliminar = false);
 
 // The same reader and writer on the settings table of the statistics database
 // (gDB_DllEstadisticas): no open-connection test (a closed connection ends in the error handler,
@@ -38,7 +39,8 @@ void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux 
 // deletion, VALORAUX always stored trimmed.
 QString CfgKD(const QString &Clave, QString *ValorAux = nullptr);
 void GrabaCfgKD(const QString &Clave, const Valor &Valor, const QString &ValorAux = QString(),
-                bool PoliticaNegocio = false, const QString &Grupo = QStringLiteral("DATOS"), bool Recortar = true);
+                bool PoliticaNegocio = false, const QString &Grupo = QStringLiteral("DATOS"),
+                bool Recortar = true);
 
 // Lets the shared utilities read the settings (Ajustes, util/ajustes.h) through Cfg: a missing key or
 // a closed main connection reads as missing. The program calls it once at start; it installs nothing

@@ -21,8 +21,9 @@ void siVacio(QString &salida, const QString &valor)
 
 } // namespace
 
-void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &Cuit, QString &InicioActividades,
-                  QString &IngresosBrutos, QString &CondicionIva, QString &PuntoVenta, QString &Domicilio)
+void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &Cuit,
+                  QString &InicioActividades, QString &IngresosBrutos, QString &CondicionIva,
+                  QString &PuntoVenta, QString &Domicilio)
 {
     if (!UnidadNegocio.isEmpty()) {
         DB_Dll &db = gDB_Dll();
@@ -60,8 +61,9 @@ void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &C
     siVacio(InicioActividades, Cfg(QStringLiteral("INICIOACTIVIDADES")).trimmed());
     siVacio(IngresosBrutos, Cfg(QStringLiteral("NROINGRESOSBRUTOS")).trimmed());
     if (Domicilio.isEmpty()) {
-        Domicilio = Cfg(QStringLiteral("CALLE")) + QLatin1Char(' ') + Cfg(QStringLiteral("NUMERO")) + QStringLiteral("  ") +
-                    Cfg(QStringLiteral("PISO")) + QLatin1Char(' ') + Cfg(QStringLiteral("Departamento"));
+        Domicilio = Cfg(QStringLiteral("CALLE")) + QLatin1Char(' ') + Cfg(QStringLiteral("NUMERO")) +
+                    QStringLiteral("  ") + Cfg(QStringLiteral("PISO")) + QLatin1Char(' ') +
+                    Cfg(QStringLiteral("Departamento"));
     }
     gCondicionIvaEmpresaTexto = CondicionIva;
     gCondicionIvaEmpresa = Valor(CondicionIva).CInt();

@@ -1,8 +1,8 @@
 #pragma once
 // The company data of a business unit, as documents print it and numbering routines need it.
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 namespace ModGlobal {
 
@@ -16,8 +16,9 @@ extern std::int16_t gCondicionIvaEmpresa;
 // Leaves CondicionIva in gCondicionIvaEmpresaTexto, then its whole number in gCondicionIvaEmpresa:
 // a CondicionIva that is no whole number raises error 13 after every output is set, and
 // gCondicionIvaEmpresa keeps its value.
-void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &Cuit, QString &InicioActividades,
-                  QString &IngresosBrutos, QString &CondicionIva, QString &PuntoVenta, QString &Domicilio);
+void DatosEmpresa(const QString &UnidadNegocio, QString &RazonSocial, QString &Cuit,
+                  QString &InicioActividades, QString &IngresosBrutos, QString &CondicionIva,
+                  QString &PuntoVenta, QString &Domicilio);
 
 // Whether a VAT rate (in percent) is one of the company's five rates: the settings "PIVA",
 // "PIVAREC", "PIVADIF", "PIVADIF1" and "PIVADIF2", read in this order until one is equal. Both sides

@@ -291,7 +291,8 @@ void frmAcceso::leer(DatosAcceso &datos) const
     datos.TxtServidor = TxtServidor->text();
     // A registration written with its port ("host:port") connects to that port: the server goes back
     // as "host,port", the form the connection string takes. Typing over the server drops the port.
-    if (!m_servidorConPuerto.isEmpty() && !m_puerto.trimmed().isEmpty() && datos.TxtServidor == m_servidorConPuerto)
+    if (!m_servidorConPuerto.isEmpty() && !m_puerto.trimmed().isEmpty() &&
+        datos.TxtServidor == m_servidorConPuerto)
         datos.TxtServidor += u',' + m_puerto.trimmed();
     datos.TxtUserId = TxtUserId->text();
     datos.TxtUserPassword = TxtUserPassword->text();

@@ -38,21 +38,27 @@ std::optional<QString> banderaFamilia(const QString &tabla)
          {QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("V_MA_INSUMOS"), QStringLiteral("S_TA_EQUIV"),
           QStringLiteral("V_MA_ARTCATREL")}},
         {QStringLiteral("OL_ExceptoPrecios"),
-         {QStringLiteral("V_MA_PRECIOS"), QStringLiteral("V_MA_PRECIOSCAB"), QStringLiteral("V_MA_Precios_Borrador")}},
+         {QStringLiteral("V_MA_PRECIOS"), QStringLiteral("V_MA_PRECIOSCAB"),
+          QStringLiteral("V_MA_Precios_Borrador")}},
         {QStringLiteral("OL_ExceptoCuentas"),
          {QStringLiteral("MA_CUENTAS"), QStringLiteral("VT_CLIENTES"), QStringLiteral("VT_PROVEEDORES"),
           QStringLiteral("MA_CUENTASADIC"), QStringLiteral("MA_CLAVEPIN")}},
         {QStringLiteral("OL_ExceptoTablas"),
-         {QStringLiteral("TA_CCOSTO"), QStringLiteral("TA_CONDIVA"), QStringLiteral("TA_CUENTASIVA"),
-          QStringLiteral("TA_ESTADOS"), QStringLiteral("TA_MONEDAS"), QStringLiteral("TA_PAISES"),
-          QStringLiteral("TA_TAREAS"), QStringLiteral("TA_TIPODOCUMENTO"), QStringLiteral("TA_TIPOVEHICULO"),
-          QStringLiteral("TA_USUARIOS"), QStringLiteral("V_TA_BANCOS"), QStringLiteral("V_TA_CAJAS"),
-          QStringLiteral("V_TA_CATEGORIA"), QStringLiteral("V_TA_COLORES"), QStringLiteral("V_TA_CPRA_VTA"),
-          QStringLiteral("V_TA_CPRA_VTADIAS"), QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("V_TA_FAMILIAS"),
-          QStringLiteral("V_TA_INPUT_COMPRAS"), QStringLiteral("V_TA_INPUT_VADOZA"), QStringLiteral("V_TA_MOTIVOCPRA"),
-          QStringLiteral("V_TA_MOTIVOVTA"), QStringLiteral("V_TA_MOTIVOSTOCK"), QStringLiteral("V_TA_PERCEPCION"),
-          QStringLiteral("V_TA_ORIGEN"), QStringLiteral("V_TA_RUBROS"), QStringLiteral("V_TA_STATUS"),
-          QStringLiteral("V_TA_TAREAS"), QStringLiteral("V_TA_TECNICOS"), QStringLiteral("V_TA_UNIDAD"),
+         {QStringLiteral("TA_CCOSTO"),          QStringLiteral("TA_CONDIVA"),
+          QStringLiteral("TA_CUENTASIVA"),      QStringLiteral("TA_ESTADOS"),
+          QStringLiteral("TA_MONEDAS"),         QStringLiteral("TA_PAISES"),
+          QStringLiteral("TA_TAREAS"),          QStringLiteral("TA_TIPODOCUMENTO"),
+          QStringLiteral("TA_TIPOVEHICULO"),    QStringLiteral("TA_USUARIOS"),
+          QStringLiteral("V_TA_BANCOS"),        QStringLiteral("V_TA_CAJAS"),
+          QStringLiteral("V_TA_CATEGORIA"),     QStringLiteral("V_TA_COLORES"),
+          QStringLiteral("V_TA_CPRA_VTA"),      QStringLiteral("V_TA_CPRA_VTADIAS"),
+          QStringLiteral("V_TA_DEPOSITO"),      QStringLiteral("V_TA_FAMILIAS"),
+          QStringLiteral("V_TA_INPUT_COMPRAS"), QStringLiteral("V_TA_INPUT_VADOZA"),
+          QStringLiteral("V_TA_MOTIVOCPRA"),    QStringLiteral("V_TA_MOTIVOVTA"),
+          QStringLiteral("V_TA_MOTIVOSTOCK"),   QStringLiteral("V_TA_PERCEPCION"),
+          QStringLiteral("V_TA_ORIGEN"),        QStringLiteral("V_TA_RUBROS"),
+          QStringLiteral("V_TA_STATUS"),        QStringLiteral("V_TA_TAREAS"),
+          QStringLiteral("V_TA_TECNICOS"),      QStringLiteral("V_TA_UNIDAD"),
           QStringLiteral("V_TA_UNIDADNEGOCIO"), QStringLiteral("V_TA_VENDEDORES")}},
     };
     for (const auto &[bandera, tablas] : familias)
@@ -86,21 +92,26 @@ QString literal(const Valor &valor, int tipo, bool actualizacion)
         return v.esNumerico() ? DB_Dll::SQLValue(v, QString()) : DB_Dll::SQLValue(v, QStringLiteral("@"));
     if (tipo == ADODB::adBoolean) {
         const QString texto = v.textoNoNulo();
-        return !texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? QStringLiteral("1") : QStringLiteral("0");
+        return !texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? QStringLiteral("1")
+                                                                          : QStringLiteral("0");
     }
     return DB_Dll::SQLValue(v);
 }
 
 // The condition of a request: Condicion (with its own WHERE, or given one), then the key values.
-QString condicionPedida(const QString &condicion, const CamposClave &claves, const std::array<QString, 6> &valores)
+QString condicionPedida(const QString &condicion, const CamposClave &claves,
+                        const std::array<QString, 6> &valores)
 {
     QString r;
     if (!condicion.isEmpty())
-        r = condicion.contains(QStringLiteral("WHERE "), Qt::CaseInsensitive) ? condicion : QStringLiteral(" WHERE ") + condicion;
+        r = condicion.contains(QStringLiteral("WHERE "), Qt::CaseInsensitive)
+                ? condicion
+                : QStringLiteral(" WHERE ") + condicion;
     for (size_t n = 0; n < valores.size(); ++n) {
         if (valores[n].isEmpty() || claves[n].isEmpty())
             continue;
-        r += (r.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + claves[n] + QStringLiteral(" = ") + valores[n];
+        r += (r.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + claves[n] +
+             QStringLiteral(" = ") + valores[n];
     }
     return r;
 }
@@ -130,17 +141,16 @@ public:
         t.paso([&] { m_claves = ObtieneCamposClave(m_tabla); });
         t.paso([&] {
             QString tipos;
-            m_columnas = VerificaCampos(m_tabla, gDB_DllGrupo(), QStringLiteral("ID"), QStringLiteral("IMAGEN"),
-                                        QStringLiteral("TRANSMISION"), QStringLiteral("RECEPCION"), false, tipos,
-                                        QStringLiteral("OBSERVACIONES"));
+            m_columnas =
+                VerificaCampos(m_tabla, gDB_DllGrupo(), QStringLiteral("ID"), QStringLiteral("IMAGEN"),
+                               QStringLiteral("TRANSMISION"), QStringLiteral("RECEPCION"), false, tipos,
+                               QStringLiteral("OBSERVACIONES"));
         });
         m_tipos = d.tipos;
         if (m_operacion == 1 || m_operacion == 2)
             escribir();
         else if (m_operacion == 3 && permite(2))
-            t.paso([&] {
-                ejecutarEnDestino(QStringLiteral("DELETE ") + m_tabla + m_condicion);
-            });
+            t.paso([&] { ejecutarEnDestino(QStringLiteral("DELETE ") + m_tabla + m_condicion); });
     }
 
 private:
@@ -159,10 +169,12 @@ private:
             if (i < 0)
                 return m_condicion;
             const Valor v = fuente.Fields(i).Value();
-            partes << campo + (v.esNull() ? QStringLiteral(" IS NULL")
-                                          : QStringLiteral(" = ") + literal(v, fuente.Fields(i).Type(), false));
+            partes << campo + (v.esNull()
+                                   ? QStringLiteral(" IS NULL")
+                                   : QStringLiteral(" = ") + literal(v, fuente.Fields(i).Type(), false));
         }
-        return partes.isEmpty() ? m_condicion : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+        return partes.isEmpty() ? m_condicion
+                                : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
     }
 
     // E: every source row the request selects, inserted where the target lacks it and updated where
@@ -223,23 +235,24 @@ private:
             ADODB::Field f = fuente.Fields(c);
             valores << literal(f.Value(), f.Type(), false);
         }
-        QString sql = QStringLiteral("INSERT INTO ") + m_tabla + u'(' + m_columnas + QStringLiteral(") ")
-                      + QStringLiteral(" VALUES (") + valores.join(u',') + u')';
+        QString sql = QStringLiteral("INSERT INTO ") + m_tabla + u'(' + m_columnas + QStringLiteral(") ") +
+                      QStringLiteral(" VALUES (") + valores.join(u',') + u')';
         long n = 0;
         gDB_DllGrupo().EjecutaConsultaSQL(sql, n);
         ADODB::ErrorsCollection &errores = gDB_DllGrupo().gCnn().Errors();
         if (errores.vacia())
             return true;
         AvisosProgreso::actual().CartelCerrar();
-        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + errores.Item(0).Description, vbInformation,
-                         QStringLiteral("Atencion"));
+        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + errores.Item(0).Description,
+                         vbInformation, QStringLiteral("Atencion"));
         return false;
     }
 
     // E2: the columns whose value differs (compared exactly, a null read as empty text).
     bool actualizar(ADODB::Recordset &fuente, ADODB::Recordset &destino, const QString &condicion)
     {
-        static const QStringList nunca = {QStringLiteral("ID"), QStringLiteral("IMAGE"), QStringLiteral("OBSERVACIONES"),
+        static const QStringList nunca = {QStringLiteral("ID"), QStringLiteral("IMAGE"),
+                                          QStringLiteral("OBSERVACIONES"),
                                           QStringLiteral("DescripcionAdicional")};
         QStringList asignaciones;
         for (int i = 0; i < destino.FieldCount(); ++i) {
@@ -253,8 +266,8 @@ private:
         }
         if (asignaciones.isEmpty())
             return true;
-        return ejecutarEnDestino(QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ")
-                                 + asignaciones.join(QStringLiteral("  , ")) + condicion);
+        return ejecutarEnDestino(QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") +
+                                 asignaciones.join(QStringLiteral("  , ")) + condicion);
     }
 
     // An update or delete on the target; a refusal is recorded in AUX_ERR and shown (H).
@@ -270,8 +283,8 @@ private:
         ModGlobal::RegistraErrorAuxErr(sql, ToziJix2::NombreEjecutable() + u'/' + grupo.gServidor,
                                        std::int32_t(e.NativeError), e.Description);
         AvisosProgreso::actual().CartelCerrar();
-        Dialogos::MsgBox(e.Description + QStringLiteral("\r\nNo se pudo actualizar la base de datos ") + grupo.gDBName
-                             + QStringLiteral(" Server: ") + grupo.gServidor,
+        Dialogos::MsgBox(e.Description + QStringLiteral("\r\nNo se pudo actualizar la base de datos ") +
+                             grupo.gDBName + QStringLiteral(" Server: ") + grupo.gServidor,
                          vbCritical, QStringLiteral("Atención"));
         return false;
     }
@@ -291,8 +304,9 @@ QString clavePuntoDeVenta(const QString &codigo, const QString &guardada)
     bool enClaro = false;
     const QString clave = LeeSecretoGuardado(guardada, &enClaro);
     if (enClaro) {
-        QString sql = QStringLiteral("UPDATE V_TA_TPV SET PassWord = ") + DB_Dll::SQLValue(Valor(ToziJix2::CifraValor(clave)))
-                      + QStringLiteral(" WHERE CODIGO = ") + DB_Dll::SQLValue(Valor(codigo));
+        QString sql = QStringLiteral("UPDATE V_TA_TPV SET PassWord = ") +
+                      DB_Dll::SQLValue(Valor(ToziJix2::CifraValor(clave))) +
+                      QStringLiteral(" WHERE CODIGO = ") + DB_Dll::SQLValue(Valor(codigo));
         long n = 0;
         gDB_Dll().EjecutaConsultaSQL(sql, n);
     }
@@ -312,34 +326,40 @@ QString claveGrupo()
 
 } // namespace
 
-void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &ValorClave1, const QString &ValorClave2,
-                        const QString &ValorClave3, const QString &ValorClave4, const QString &ValorClave5,
-                        const QString &ValorClave6, const QString &Condicion, const QString &, bool)
+void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &ValorClave1,
+                        const QString &ValorClave2, const QString &ValorClave3, const QString &ValorClave4,
+                        const QString &ValorClave5, const QString &ValorClave6, const QString &Condicion,
+                        const QString &, bool)
 {
     Tabla = SinMarcaAdmin(Tabla);
-    const QString condicion = condicionPedida(Condicion, ObtieneCamposClave(Tabla),
-                                              {ValorClave1, ValorClave2, ValorClave3, ValorClave4, ValorClave5, ValorClave6});
+    const QString condicion =
+        condicionPedida(Condicion, ObtieneCamposClave(Tabla),
+                        {ValorClave1, ValorClave2, ValorClave3, ValorClave4, ValorClave5, ValorClave6});
     if (condicion.isEmpty() && Operacion >= 1 && Operacion <= 3) {
         // It would write over, or delete, every row of the table on every target.
-        ModGlobal::ManejaError(ErrorVB(5,
-                                       QStringLiteral("No se replicó el cambio de la tabla %1: no se indicó su clave ni una "
-                                                      "condición, y se habría aplicado a todas sus filas.")
-                                           .arg(Tabla),
-                                       Rutina),
-                               vbOKOnly + vbExclamation, Rutina);
+        ModGlobal::ManejaError(
+            ErrorVB(5,
+                    QStringLiteral("No se replicó el cambio de la tabla %1: no se indicó su clave ni una "
+                                   "condición, y se habría aplicado a todas sus filas.")
+                        .arg(Tabla),
+                    Rutina),
+            vbOKOnly + vbExclamation, Rutina);
         return;
     }
     Replica replica(Tabla, Operacion, condicion);
     ModGlobal::Trampa &t = replica.trampa();
     ADODB::Recordset &lista = listaPuntosDeVenta();
-    QString sql = QStringLiteral("SELECT * FROM V_TA_TPV  with(nolock)  WHERE INTERNET = 0 AND BAJA = 0 ORDER BY CODIGO ");
+    QString sql = QStringLiteral(
+        "SELECT * FROM V_TA_TPV  with(nolock)  WHERE INTERNET = 0 AND BAJA = 0 ORDER BY CODIGO ");
     t.paso([&] { gDB_Dll().AbrirRecordset(sql, lista); });
     const std::optional<QString> bandera = banderaFamilia(Tabla);
     while (!t.abandonada() && lista.State() == ADODB::adStateOpen && !lista.Eof()) {
         t.paso([&] {
-            auto texto = [&](const char *campo) { return lista.Fields(QString::fromLatin1(campo)).Value().textoNoNulo(); };
-            if (!bandera || (!bandera->isEmpty() && lista.Fields(*bandera).Value().esNull() == false
-                             && lista.Fields(*bandera).Value().CBool()))
+            auto texto = [&](const char *campo) {
+                return lista.Fields(QString::fromLatin1(campo)).Value().textoNoNulo();
+            };
+            if (!bandera || (!bandera->isEmpty() && lista.Fields(*bandera).Value().esNull() == false &&
+                             lista.Fields(*bandera).Value().CBool()))
                 return;
             const QString codigo = texto("CODIGO");
             const QString servidor = texto("Server");
@@ -347,13 +367,15 @@ void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &V
             const QString usuario = LeeSecretoGuardado(texto("Usuario"));
             const QString clave = clavePuntoDeVenta(codigo, texto("PassWord"));
             if (!ModGlobal::ConexionBaseRemota(servidor, base, usuario, clave, codigo, QString(), true)) {
-                Dialogos::MsgBox(QStringLiteral("No se pudo conectar al Punto de ventas ") + texto("Descripcion"),
+                Dialogos::MsgBox(QStringLiteral("No se pudo conectar al Punto de ventas ") +
+                                     texto("Descripcion"),
                                  vbInformation, QStringLiteral("Aviso al operador"));
                 return;
             }
             gDB_DllRemota().gCnn().Close();
             gDB_DllRemota().gOpenFlag = false;
-            replica.servir({QStringLiteral("111"), ModGlobal::NombreServidor(servidor.trimmed()), base, usuario, clave});
+            replica.servir(
+                {QStringLiteral("111"), ModGlobal::NombreServidor(servidor.trimmed()), base, usuario, clave});
         });
         if (!t.paso([&] { lista.MoveNext(); }))
             break;

@@ -15,9 +15,9 @@
 // (setting "GRP_Password") are kept enciphered with ToziJix2::CifraValor; a clear value found there
 // is used once and written back enciphered. A login name may be kept either way.
 
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <QString>
 
 class DB_Dll;
 
@@ -41,8 +41,8 @@ bool EsTablaReplicada(const QString &Tabla);
 using CamposClave = std::array<QString, 8>;
 CamposClave ObtieneCamposClave(const QString &Tabla);
 // The same with the eight outputs one by one.
-void ObtieneCamposClave(const QString &Tabla, QString &Campo1, QString &Campo2, QString &Campo3, QString &Campo4,
-                        QString &Campo5, QString &Campo6, QString &Campo7, QString &Campo8);
+void ObtieneCamposClave(const QString &Tabla, QString &Campo1, QString &Campo2, QString &Campo3,
+                        QString &Campo4, QString &Campo5, QString &Campo6, QString &Campo7, QString &Campo8);
 
 // The columns of the table in the database of `Base` (its column catalogue), less the five names to
 // leave out (any case; an empty name leaves nothing out), joined by "," and bracketed when
@@ -50,8 +50,8 @@ void ObtieneCamposClave(const QString &Tabla, QString &Campo1, QString &Campo2, 
 // step goes to the general error handler (label "VerificaCampos"): Retry runs it again, Ignore goes
 // on, any other answer returns an empty list (TiposDato keeps what it holds).
 QString VerificaCampos(const QString &Tabla, DB_Dll &Base, const QString &Excluir1, const QString &Excluir2,
-                       const QString &Excluir3, const QString &Excluir4, bool ConCorchetes, QString &TiposDato,
-                       const QString &Excluir5 = QString());
+                       const QString &Excluir3, const QString &Excluir4, bool ConCorchetes,
+                       QString &TiposDato, const QString &Excluir5 = QString());
 
 // Connects gDB_DllGrupo() to a target: an empty server, database or login name is filled from
 // "GRP_Server", "GRP_Base" and "GRP_User" and handed back; the password never is. An open connection

@@ -10,9 +10,9 @@
 #include "util/errores.h"
 #include "util/globales.h"
 
+#include <initializer_list>
 #include <QHash>
 #include <QRegularExpression>
-#include <initializer_list>
 
 namespace ModGruposEmp {
 
@@ -77,9 +77,13 @@ const QHash<QString, QStringList> &clavesFijas()
             {"MV_EJERCICIOS", {"PERIODO"}},
             {"TA_USUARIOS", {"NOMBRE", "GRUPO"}},
             {"MV_APLICACION",
-             {"CUENTA", "TC", "SUCURSAL", "NUMERO", "LETRA", "TCO_ORIGEN", "IDCOMPROBANTE_ORIGEN", "IDCOMPROBANTE_PRINT"}},
-            {"MV_ASIENTOS", {"CUENTA", "SECUENCIA", "TC", "SUCURSAL", "NUMERO", "LETRA", "[NUMERO ASIENTO]", "MES_OPERATIVO"}},
-            {"MV_ASIENTOSCCOSTO", {"PERIODO", "MES_OPERATIVO", "[NUMERO ASIENTO]", "CUENTA", "SECUENCIA", "CCOSTO", "TIPO_REG"}},
+             {"CUENTA", "TC", "SUCURSAL", "NUMERO", "LETRA", "TCO_ORIGEN", "IDCOMPROBANTE_ORIGEN",
+              "IDCOMPROBANTE_PRINT"}},
+            {"MV_ASIENTOS",
+             {"CUENTA", "SECUENCIA", "TC", "SUCURSAL", "NUMERO", "LETRA", "[NUMERO ASIENTO]",
+              "MES_OPERATIVO"}},
+            {"MV_ASIENTOSCCOSTO",
+             {"PERIODO", "MES_OPERATIVO", "[NUMERO ASIENTO]", "CUENTA", "SECUENCIA", "CCOSTO", "TIPO_REG"}},
             {"MA_CUENTASCCOSTO", {"CODIGO", "CCOSTO"}},
             {"MA_CUENTASCCOSTO_UNEG", {"CODIGO", "CCOSTO", "UNEGOCIO"}},
             {"MA_CUENTAS_CCDIST", {"ID"}},
@@ -92,7 +96,8 @@ const QHash<QString, QStringList> &clavesFijas()
             {"v_ta_cuentascomision", {"id"}},
             {"v_ta_interfaces", {"nombre"}},
             {"V_TA_Interfaces_Detalle", {"INTERFACE", "NOMBRE_CAMPO"}},
-            {"V_TA_Interfaces_asignacionCampos", {"INTERFACE", "CAMPO_ORIGEN", "CAMPO_TABLA", "TABLA_ORIGEN", "CAMPO"}},
+            {"V_TA_Interfaces_asignacionCampos",
+             {"INTERFACE", "CAMPO_ORIGEN", "CAMPO_TABLA", "TABLA_ORIGEN", "CAMPO"}},
             {"V_TA_Interfaces_EquiSueldo", {"TIPO", "SECUENCIA"}},
             {"V_TA_Interfaces_Equivalencia", {"INTERFACE", "CAMPO_ORIGEN", "CAMPO"}},
             {"V_TA_INTERFACES_FILTROS", {"NOMBRE_INTERFACE", "CAMPO"}},
@@ -107,7 +112,8 @@ const QHash<QString, QStringList> &clavesFijas()
             {"V_MV_CPTE", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO"}},
             {"V_MV_CPTE_ELECTRONICOS", {"TC", "IDCOMPROBANTE", "IDREQUERIMIENTO"}},
             {"V_MV_CPTE_OBSERV", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "SECUENCIA"}},
-            {"V_MV_CPTEACCIONES", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "TIPO_ACCION", "FECHAHORA", "SYSTEMUSER"}},
+            {"V_MV_CPTEACCIONES",
+             {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "TIPO_ACCION", "FECHAHORA", "SYSTEMUSER"}},
             {"V_MV_CPTEDOC", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "DOCUMENTO"}},
             {"V_MV_CPTEENCOMISION", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "CUENTA", "IMPORTE"}},
             {"V_MV_CPTEINSUMOS", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "IDARTICULO", "SECUENCIA"}},
@@ -142,14 +148,16 @@ const QHash<QString, Derivada> &clavesDerivadas()
 {
     static const QHash<QString, Derivada> mapa = [] {
         QHash<QString, Derivada> m;
-        for (const char *n : {"V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito", "V_TA_Tecnicos",
-                              "V_TA_Tareas", "V_TA_Unidad", "V_TA_Rubros", "V_TA_MotivoStock", "V_TA_CATEGORIA",
-                              "V_TA_DESTINO", "V_TA_ORIGEN", "V_MA_ARTICULOS"})
+        for (const char *n :
+             {"V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito", "V_TA_Tecnicos",
+              "V_TA_Tareas", "V_TA_Unidad", "V_TA_Rubros", "V_TA_MotivoStock", "V_TA_CATEGORIA",
+              "V_TA_DESTINO", "V_TA_ORIGEN", "V_MA_ARTICULOS"})
             m.insert(QString::fromLatin1(n).toUpper(), {5, true});
-        for (const char *n : {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
-                              "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
-                              "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_IDIOMAS", "P_TA_TITULOs",
-                              "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"})
+        for (const char *n :
+             {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
+              "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
+              "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_IDIOMAS", "P_TA_TITULOs",
+              "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"})
             m.insert(QString::fromLatin1(n).toUpper(), {5, true});
         m.insert(QStringLiteral("P_TA_AREAS"), {5, false});
         m.insert(QStringLiteral("P_TA_FUNCIONES"), {5, false});
@@ -167,14 +175,18 @@ QStringList clavesTA(const QString &t)
         {QStringLiteral("TA_CONFIGURACION"), {QStringLiteral("Clave")}},
         {QStringLiteral("TA_COTIZACION"), {QStringLiteral("FECHA_HORA")}},
         {QStringLiteral("TA_CONFIG_FORM"),
-         {QStringLiteral("Formulario"), QStringLiteral("Usuario"), QStringLiteral("TipoObjeto"), QStringLiteral("Nombre")}},
-        {QStringLiteral("TA_CONFIG_IMP_CPTE"), {QStringLiteral("tc"), QStringLiteral("letra"), QStringLiteral("usuario")}},
+         {QStringLiteral("Formulario"), QStringLiteral("Usuario"), QStringLiteral("TipoObjeto"),
+          QStringLiteral("Nombre")}},
+        {QStringLiteral("TA_CONFIG_IMP_CPTE"),
+         {QStringLiteral("tc"), QStringLiteral("letra"), QStringLiteral("usuario")}},
         {QStringLiteral("TA_LOGOS"), {QStringLiteral("IDLOGO")}},
         {QStringLiteral("TA_CUENTASIVA"), {QStringLiteral("CFI_IVARI")}},
         {QStringLiteral("TA_MENU"), {QStringLiteral("Menu"), QStringLiteral("Clave")}},
         {QStringLiteral("TA_RANGOS_DATOS_ADIC"), {QStringLiteral("DESCRIPCION")}},
-        {QStringLiteral("TA_TAREAS"), {QStringLiteral("USUARIO"), QStringLiteral("SISTEMA"), QStringLiteral("TAREA")}},
-        {QStringLiteral("TA_VISTAS"), {QStringLiteral("Nombre"), QStringLiteral("Campo"), QStringLiteral("TipoVista")}},
+        {QStringLiteral("TA_TAREAS"),
+         {QStringLiteral("USUARIO"), QStringLiteral("SISTEMA"), QStringLiteral("TAREA")}},
+        {QStringLiteral("TA_VISTAS"),
+         {QStringLiteral("Nombre"), QStringLiteral("Campo"), QStringLiteral("TipoVista")}},
         {QStringLiteral("TA_MONEDAS_BILLETE"), {QStringLiteral("CUENTA"), QStringLiteral("DENOMINACION")}},
     };
     return excepciones.value(t.toUpper(), {QStringLiteral("CODIGO")});
@@ -212,8 +224,8 @@ QStringList clavesMA(const QString &t)
         return {QStringLiteral("SUBDIARIO"), QStringLiteral("TC")};
     if (nombre == u"MA_CALENDARIO")
         return {QStringLiteral("FECHA")};
-    if (nombre == u"MA_CASH_CONTROL" || nombre == u"MA_CASH-DETALLE" || nombre == u"MA_CASH_PROYECTADO"
-        || nombre == u"MA_CASH_CTAS_PRINCIPALES")
+    if (nombre == u"MA_CASH_CONTROL" || nombre == u"MA_CASH-DETALLE" || nombre == u"MA_CASH_PROYECTADO" ||
+        nombre == u"MA_CASH_CTAS_PRINCIPALES")
         return {QStringLiteral("ID")};
     if (nombre == u"MA_CASH-GRUPO")
         return {QStringLiteral("CODIGO_CASH")};
@@ -234,7 +246,8 @@ QStringList clavesDe(const QString &t)
     if (nombre.startsWith(u"MA_"))
         return clavesMA(t);
     if (nombre.startsWith(u"[MA"))
-        return nombre.left(6) == u"[MA_CA" ? QStringList{QStringLiteral("Codigo"), QStringLiteral("nombre")} : QStringList();
+        return nombre.left(6) == u"[MA_CA" ? QStringList{QStringLiteral("Codigo"), QStringLiteral("nombre")}
+                                           : QStringList();
     if (nombre.startsWith(u"MV_")) {
         if (nombre.left(6) == u"MV_PRO")
             return {QStringLiteral("ID"), QStringLiteral("ASUNTO")};
@@ -264,9 +277,9 @@ bool EsTablaReplicada(const QString &Tabla)
     if (!lista.isEmpty()) {
         if (!lista.startsWith(u'|'))
             lista.prepend(u'|');
-        replicada = lista.contains(u'|' + tabla + u'|', Qt::CaseInsensitive)
-                    || tabla.contains(QStringLiteral("V_MV_STATUS"), Qt::CaseInsensitive)
-                    || tabla.contains(QStringLiteral("V_MV_CPTE"), Qt::CaseInsensitive);
+        replicada = lista.contains(u'|' + tabla + u'|', Qt::CaseInsensitive) ||
+                    tabla.contains(QStringLiteral("V_MV_STATUS"), Qt::CaseInsensitive) ||
+                    tabla.contains(QStringLiteral("V_MV_CPTE"), Qt::CaseInsensitive);
     }
     if (igual(tabla, "ma_contactos_cuentas") || igual(tabla, "ma_cuentas_servicios"))
         replicada = true;
@@ -290,8 +303,8 @@ CamposClave ObtieneCamposClave(const QString &Tabla)
     return r;
 }
 
-void ObtieneCamposClave(const QString &Tabla, QString &Campo1, QString &Campo2, QString &Campo3, QString &Campo4,
-                        QString &Campo5, QString &Campo6, QString &Campo7, QString &Campo8)
+void ObtieneCamposClave(const QString &Tabla, QString &Campo1, QString &Campo2, QString &Campo3,
+                        QString &Campo4, QString &Campo5, QString &Campo6, QString &Campo7, QString &Campo8)
 {
     const CamposClave c = ObtieneCamposClave(Tabla);
     Campo1 = c[0];
@@ -305,8 +318,8 @@ void ObtieneCamposClave(const QString &Tabla, QString &Campo1, QString &Campo2, 
 }
 
 QString VerificaCampos(const QString &Tabla, DB_Dll &Base, const QString &Excluir1, const QString &Excluir2,
-                       const QString &Excluir3, const QString &Excluir4, bool ConCorchetes, QString &TiposDato,
-                       const QString &Excluir5)
+                       const QString &Excluir3, const QString &Excluir4, bool ConCorchetes,
+                       QString &TiposDato, const QString &Excluir5)
 {
     QStringList excluir;
     for (const QString *e : {&Excluir1, &Excluir2, &Excluir3, &Excluir4, &Excluir5})

@@ -87,13 +87,15 @@ QString textoRegional(const QDateTime &momento)
 // The regional text without "a.m." and "p.m." (the blank before them stays).
 QString sinAmPm(QString s)
 {
-    static const QRegularExpression amPm(QStringLiteral("[ap]\\.m\\."), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression amPm(QStringLiteral("[ap]\\.m\\."),
+                                         QRegularExpression::CaseInsensitiveOption);
     return s.remove(amPm);
 }
 
 QString proceso()
 {
-    return ToziJix2::CortaTexto(ToziJix2::NombreEjecutable().trimmed() + u' ' + gParametroAdicional, AnchoProceso);
+    return ToziJix2::CortaTexto(ToziJix2::NombreEjecutable().trimmed() + u' ' + gParametroAdicional,
+                                AnchoProceso);
 }
 
 // The number a complement text holds, as an SQL number (the column is numeric).
@@ -133,7 +135,8 @@ QString insercion(const FilaAccion &f)
         columnas << columna;
         valores << valor;
     }
-    return QStringLiteral(" INSERT INTO V_MV_CPTEACCIONES (%1) VALUES (%2)").arg(columnas.join(u','), valores.join(u','));
+    return QStringLiteral(" INSERT INTO V_MV_CPTEACCIONES (%1) VALUES (%2)")
+        .arg(columnas.join(u','), valores.join(u','));
 }
 
 // Opens a new edit: its IN row, found later by the ID it gets.
@@ -161,7 +164,8 @@ bool existeEdicion()
 {
     if (g_edicion.id <= 0)
         return false;
-    QString sql = QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES WHERE ID = %1 AND Tipo_accion = 'IN'").arg(g_edicion.id);
+    QString sql = QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES WHERE ID = %1 AND Tipo_accion = 'IN'")
+                      .arg(g_edicion.id);
     ADODB::Recordset rs;
     DB_Dll &db = gDB_Dll();
     db.AbrirRecordset(sql, rs);
@@ -177,8 +181,8 @@ EdicionComprobante edicionAbierta()
     return g_edicion;
 }
 
-void RegistraEdicionComprobante(const QString &tc, const QString &documento, const QString &detalle, bool cerrar,
-                                bool reiniciar)
+void RegistraEdicionComprobante(const QString &tc, const QString &documento, const QString &detalle,
+                                bool cerrar, bool reiniciar)
 {
     if (reiniciar) {
         g_edicion.fechaHora.clear();
@@ -189,7 +193,8 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     const bool abierta = !g_edicion.fechaHora.isEmpty();
     if (!abierta) {
         if (!cerrar)
-            insertarEdicion(t, tc, documento, ToziJix2::CortaTexto(QStringLiteral("$ ") + detalle, AnchoDetalle));
+            insertarEdicion(t, tc, documento,
+                            ToziJix2::CortaTexto(QStringLiteral("$ ") + detalle, AnchoDetalle));
         return;
     }
     if (cerrar) {
@@ -216,9 +221,9 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     });
 }
 
-void RegistraAccionComprobante(const QString &tc, const QString &documento, const QString &complemento, bool nuevo,
-                               bool modificacion, bool sinEfecto, const QString &detalle, const QString &cuenta,
-                               bool error)
+void RegistraAccionComprobante(const QString &tc, const QString &documento, const QString &complemento,
+                               bool nuevo, bool modificacion, bool sinEfecto, const QString &detalle,
+                               const QString &cuenta, bool error)
 {
     Q_UNUSED(sinEfecto);
     Trampa t = Trampa::silenciosa(QStringLiteral("RegistraAccionComprobante"));
@@ -226,14 +231,18 @@ void RegistraAccionComprobante(const QString &tc, const QString &documento, cons
     f.tc = tc.trimmed();
     f.documento = documento;
     f.complemento = complemento.isEmpty() ? QStringLiteral("0") : complemento;
-    f.accion = error ? QStringLiteral("ER") : nuevo ? QStringLiteral("A") : modificacion ? QStringLiteral("M") : QStringLiteral("B");
+    f.accion = error          ? QStringLiteral("ER")
+               : nuevo        ? QStringLiteral("A")
+               : modificacion ? QStringLiteral("M")
+                              : QStringLiteral("B");
     f.fechaHora = fechaServidor();
     f.detalle = ToziJix2::CortaTexto(detalle, AnchoDetalle).trimmed();
     f.cuenta = ToziJix2::CortaTexto(cuenta.trimmed(), AnchoCuenta).trimmed();
     t.paso([&] { ejecutar(insercion(f)); });
 }
 
-void RegistraErrorAuxErr(const QString &sql, QString &proceso, std::int32_t numero, const QString &descripcion)
+void RegistraErrorAuxErr(const QString &sql, QString &proceso, std::int32_t numero,
+                         const QString &descripcion)
 {
     Trampa t = Trampa::silenciosa(QStringLiteral("RegistraErrorAuxErr"));
     if (proceso.isEmpty())
@@ -260,7 +269,8 @@ void RegistraErrorAuxErr(const QString &sql, QString &proceso, std::int32_t nume
     t.paso([&] { db.CierraRecordset(rs); });
 }
 
-void RegistraErrorAuxErr(const QString &sql, const QString &proceso, std::int32_t numero, const QString &descripcion)
+void RegistraErrorAuxErr(const QString &sql, const QString &proceso, std::int32_t numero,
+                         const QString &descripcion)
 {
     QString p = proceso;
     RegistraErrorAuxErr(sql, p, numero, descripcion);

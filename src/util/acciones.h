@@ -3,16 +3,16 @@
 // main database object. These routines only record: a step that fails is written to KDERR.LOG
 // and the next one runs; nothing reaches the caller and no box is shown by them.
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 namespace ModGlobal {
 
 // The open edit of a document: one for the whole program. Empty fechaHora: no edit open.
 struct EdicionComprobante {
-    QString tc;        // TC of the edit's IN row
-    QString documento; // IdComprobante of the edit's IN row
-    QString fechaHora; // the server date and time of the IN row as regional text
+    QString tc;          // TC of the edit's IN row
+    QString documento;   // IdComprobante of the edit's IN row
+    QString fechaHora;   // the server date and time of the IN row as regional text
     std::int64_t id = 0; // ID of the IN row; 0 when the insert did not give one
 };
 EdicionComprobante edicionAbierta();
@@ -34,7 +34,9 @@ void RegistraAccionComprobante(const QString &tc, const QString &documento, cons
 // Appends one row to AUX_ERR: the failed statement (or a tag of the operation), the process (an
 // empty process becomes the executable name, in the caller's variable too), the error number and
 // the description (its first 250 characters).
-void RegistraErrorAuxErr(const QString &sql, QString &proceso, std::int32_t numero, const QString &descripcion);
-void RegistraErrorAuxErr(const QString &sql, const QString &proceso, std::int32_t numero, const QString &descripcion);
+void RegistraErrorAuxErr(const QString &sql, QString &proceso, std::int32_t numero,
+                         const QString &descripcion);
+void RegistraErrorAuxErr(const QString &sql, const QString &proceso, std::int32_t numero,
+                         const QString &descripcion);
 
 } // namespace ModGlobal

@@ -18,6 +18,7 @@ Lector instalar(Lector lector);
 
 // The value of the setting; porDefecto when it is missing, when no reader is installed or when the
 // reader fails. Never raises.
-QString leer(const QString &clave, const QString &grupo = QStringLiteral("DATOS"), const QString &porDefecto = {});
+QString leer(const QString &clave, const QString &grupo = QStringLiteral("DATOS"),
+             const QString &porDefecto = {});
 
 } // namespace Ajustes

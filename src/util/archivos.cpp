@@ -75,19 +75,32 @@ namespace ast {
 QString MensajeErrorEjecucion(int codigo)
 {
     switch (codigo) {
-    case 2: return QStringLiteral("Archivo no encontrado");
-    case 3: return QStringLiteral("Carpeta no existe");
-    case 5: return QStringLiteral("Acceso denegado");
-    case 8: return QStringLiteral("Sin memoria");
-    case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
-    case 26: return QStringLiteral("A sharing violation occurred");
-    case 27: return QStringLiteral("Incomplete or invalid file association");
-    case 28: return QStringLiteral("DDE Time out");
-    case 29: return QStringLiteral("DDE transaction failed");
-    case 30: return QStringLiteral("DDE busy");
-    case 31: return QStringLiteral("No association for file extension");
-    case 32: return QStringLiteral("DLL no encontrada");
-    default: return QStringLiteral("Error desconocido");
+    case 2:
+        return QStringLiteral("Archivo no encontrado");
+    case 3:
+        return QStringLiteral("Carpeta no existe");
+    case 5:
+        return QStringLiteral("Acceso denegado");
+    case 8:
+        return QStringLiteral("Sin memoria");
+    case 11:
+        return QStringLiteral("Invalid EXE file or error in EXE image");
+    case 26:
+        return QStringLiteral("A sharing violation occurred");
+    case 27:
+        return QStringLiteral("Incomplete or invalid file association");
+    case 28:
+        return QStringLiteral("DDE Time out");
+    case 29:
+        return QStringLiteral("DDE transaction failed");
+    case 30:
+        return QStringLiteral("DDE busy");
+    case 31:
+        return QStringLiteral("No association for file extension");
+    case 32:
+        return QStringLiteral("DLL no encontrada");
+    default:
+        return QStringLiteral("Error desconocido");
     }
 }
 
@@ -129,12 +142,14 @@ bool EjecutaYEspera(const QString &lineaComando, QString &mensaje, bool sinEsper
 
 void AbrirConStart(const QString &ruta, bool conFoco)
 {
-    ToziJix2::AbrirConShell(ModGlobal::RutaSinComillas(ruta), conFoco ? VentanaMinimizadaConFoco : VentanaMinimizada);
+    ToziJix2::AbrirConShell(ModGlobal::RutaSinComillas(ruta),
+                            conFoco ? VentanaMinimizadaConFoco : VentanaMinimizada);
 }
 
 void AbrirArchivoShell(const QString &rutaOUrl, bool minimizar)
 {
-    ToziJix2::AbrirConShell(ModGlobal::RutaSinComillas(rutaOUrl), minimizar ? VentanaMinimizada : VentanaNormal);
+    ToziJix2::AbrirConShell(ModGlobal::RutaSinComillas(rutaOUrl),
+                            minimizar ? VentanaMinimizada : VentanaNormal);
 }
 
 } // namespace ast
@@ -164,7 +179,8 @@ void AbrirURL(const QString &url)
     if (ToziJix2::AbrirConShell(u, ast::VentanaNormal))
         return;
     const int codigo = !esDireccion(u) && !QFileInfo::exists(u) ? 2 : 31;
-    Dialogos::MsgBox(QStringLiteral("No se pudo abrir la URL: ") + u + QStringLiteral("\r\nCódigo: ") + QString::number(codigo),
+    Dialogos::MsgBox(QStringLiteral("No se pudo abrir la URL: ") + u + QStringLiteral("\r\nCódigo: ") +
+                         QString::number(codigo),
                      vbCritical, tituloPrograma());
 }
 
@@ -227,7 +243,8 @@ QString RutaCompleta(const QString &nombre)
 {
     if (nombre.size() < 3)
         return {};
-    const bool absoluta = nombre.startsWith(QLatin1String("\\\\")) || nombre.at(1) == u':' || nombre.startsWith(u'/');
+    const bool absoluta =
+        nombre.startsWith(QLatin1String("\\\\")) || nombre.at(1) == u':' || nombre.startsWith(u'/');
     const int punto = nombre.indexOf(u'.');
     const bool carpeta = punto < 0 || (punto == 0 && nombre.indexOf(u'.', 1) < 0);
     const QString base = absoluta ? QString() : ToziJix2::CarpetaConBarra(CarpetaPrograma());

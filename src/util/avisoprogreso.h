@@ -6,9 +6,9 @@
 
 #include "platform/valor.h"
 
-#include <QString>
 #include <memory>
 #include <optional>
+#include <QString>
 
 class AvisoProgreso {
 public:

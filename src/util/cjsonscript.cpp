@@ -177,7 +177,8 @@ QString cJSONScript::comandos(const JSON::Diccionario &objeto)
                     argumentos << textoPlano(v);
             else
                 argumentos << miembro.texto();
-            salida.Append(QStringLiteral("<%") + clave.toUpper() + u'(' + argumentos.join(u',') + QStringLiteral(")%>"));
+            salida.Append(QStringLiteral("<%") + clave.toUpper() + u'(' + argumentos.join(u',') +
+                          QStringLiteral(")%>"));
         }
     }
     return salida.toString();

@@ -16,8 +16,8 @@
 
 #include "util/json.h"
 
-#include <QString>
 #include <memory>
+#include <QString>
 
 class cJSONScript {
 public:

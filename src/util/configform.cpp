@@ -22,8 +22,8 @@ Clase claseDe(const QWidget *control)
 {
     const QString tipo = Controles::TipoDeControl(control).toUpper();
     static const std::pair<const char16_t *, Clase> tabla[] = {
-        {u"TEXTBOX", Clase::Texto},    {u"CHECKBOX", Clase::Check},    {u"OPTIONBUTTON", Clase::Opcion},
-        {u"COMBOBOX", Clase::Combo},   {u"LISTBOX", Clase::Lista},     {u"LISTVIEW", Clase::VistaLista},
+        {u"TEXTBOX", Clase::Texto},   {u"CHECKBOX", Clase::Check}, {u"OPTIONBUTTON", Clase::Opcion},
+        {u"COMBOBOX", Clase::Combo},  {u"LISTBOX", Clase::Lista},  {u"LISTVIEW", Clase::VistaLista},
         {u"KDDBGRID", Clase::Grilla},
     };
     for (const auto &[nombre, clase] : tabla)
@@ -53,16 +53,21 @@ QString claveFormulario(const QString &texto)
 // The DATAFIELD of a check box or an option button: the array index of a member, else the given text.
 QString dataFieldOIndice(const QWidget *control, const QString &sinArreglo)
 {
-    return ToziJix2::EsArregloDeControles(control) ? QString::number(ToziJix2::IndiceDeControl(control)) : sinArreglo;
+    return ToziJix2::EsArregloDeControles(control) ? QString::number(ToziJix2::IndiceDeControl(control))
+                                                   : sinArreglo;
 }
 
 QString dataFieldDe(const QWidget *control, Clase clase)
 {
     switch (clase) {
-    case Clase::Check: return dataFieldOIndice(control, Controles::DataFieldDe(control));
-    case Clase::Opcion: return dataFieldOIndice(control, Controles::NombreDe(control));
-    case Clase::Grilla: return {};
-    default: return Controles::DataFieldDe(control);
+    case Clase::Check:
+        return dataFieldOIndice(control, Controles::DataFieldDe(control));
+    case Clase::Opcion:
+        return dataFieldOIndice(control, Controles::NombreDe(control));
+    case Clase::Grilla:
+        return {};
+    default:
+        return Controles::DataFieldDe(control);
     }
 }
 
@@ -94,12 +99,12 @@ Cabecera cabeceraDe(QWidget *control)
 // A text box that is never stored: member 0 of "Txtfields" holding a code, an account or an "ID..."
 bool textoExcluido(const QWidget *control)
 {
-    if (Controles::NombreDe(control).compare(u"Txtfields", Qt::CaseInsensitive) != 0
-        || ToziJix2::IndiceDeControl(control) != 0)
+    if (Controles::NombreDe(control).compare(u"Txtfields", Qt::CaseInsensitive) != 0 ||
+        ToziJix2::IndiceDeControl(control) != 0)
         return false;
     const QString campo = Controles::DataFieldDe(control);
-    return ToziJix2::EstaEnLista(Valor(campo), {QStringLiteral("Codigo"), QStringLiteral("Cuenta")})
-           || ToziJix2::EstaEnLista(Valor(campo.left(2)), {QStringLiteral("ID")});
+    return ToziJix2::EstaEnLista(Valor(campo), {QStringLiteral("Codigo"), QStringLiteral("Cuenta")}) ||
+           ToziJix2::EstaEnLista(Valor(campo.left(2)), {QStringLiteral("ID")});
 }
 
 // The rows of one control in the order they are written; ultimoDataField gets the DATAFIELD the
@@ -149,7 +154,8 @@ QList<FilaConfigForm> filasDe(QWidget *control, Clase clase, bool listas, QStrin
     case Clase::VistaLista: {
         const Cabecera c = cabeceraDe(control);
         for (int i = 0; i < c.cantidad(); ++i)
-            fila(QStringLiteral("ColWidth"), c.texto(i), QString::number(Controles::aTwips(c.vista->sectionSize(i))));
+            fila(QStringLiteral("ColWidth"), c.texto(i),
+                 QString::number(Controles::aTwips(c.vista->sectionSize(i))));
         for (int i = 0; i < c.cantidad(); ++i)
             fila(QStringLiteral("ColPosition"), c.texto(i), QString::number(c.vista->visualIndex(i) + 1));
         if (c.cantidad() > 0)
@@ -164,10 +170,12 @@ QList<FilaConfigForm> filasDe(QWidget *control, Clase clase, bool listas, QStrin
         const int columnas = columnasDe(g);
         for (int c = 0; c < columnas; ++c)
             fila(QStringLiteral("ColWidth"), {},
-                 c == columnas - 1 ? QStringLiteral("0") : QString::number(Controles::aTwips(g->columnWidth(c))));
+                 c == columnas - 1 ? QStringLiteral("0")
+                                   : QString::number(Controles::aTwips(g->columnWidth(c))));
         break;
     }
-    case Clase::Ninguna: break;
+    case Clase::Ninguna:
+        break;
     }
     return r;
 }
@@ -269,7 +277,8 @@ void restaurar(QWidget *control, Clase clase, const FilaConfigForm &base)
         break;
     }
     case Clase::Lista:
-    case Clase::Ninguna: break;
+    case Clase::Ninguna:
+        break;
     }
 }
 
@@ -280,8 +289,8 @@ QString ultimoDataFieldRestauracion(const QList<QWidget *> &controles)
     QString ultimo;
     for (QWidget *control : controles) {
         const Clase clase = claseDe(control);
-        if (clase == Clase::Texto || clase == Clase::Check || clase == Clase::Opcion || clase == Clase::Combo
-            || clase == Clase::Grilla)
+        if (clase == Clase::Texto || clase == Clase::Check || clase == Clase::Opcion ||
+            clase == Clase::Combo || clase == Clase::Grilla)
             ultimo = dataFieldDe(control, clase);
     }
     return ultimo;
@@ -289,8 +298,8 @@ QString ultimoDataFieldRestauracion(const QList<QWidget *> &controles)
 
 bool filtroAcepta(const QString &filtro, const QString &nombre, const QString &tipo)
 {
-    return filtro.isEmpty() || filtro.compare(nombre, Qt::CaseInsensitive) == 0
-           || filtro.compare(tipo, Qt::CaseInsensitive) == 0;
+    return filtro.isEmpty() || filtro.compare(nombre, Qt::CaseInsensitive) == 0 ||
+           filtro.compare(tipo, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -302,8 +311,8 @@ QString UsuarioConfigForm(const QString &sufijo)
 
 QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro)
 {
-    QString sql = QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ") + literal(formulario)
-                  + QStringLiteral(" AND USUARIO = ") + literal(usuario);
+    QString sql = QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ") + literal(formulario) +
+                  QStringLiteral(" AND USUARIO = ") + literal(usuario);
     if (!filtro.isEmpty())
         sql += QStringLiteral(" AND NOMBRE = ") + literal(filtro);
     return sql;
@@ -311,19 +320,20 @@ QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, co
 
 QString SqlInsertaConfigForm(const FilaConfigForm &f)
 {
-    return QStringLiteral("INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, DATAFIELD, VALOR) VALUES (")
-           + claveFormulario(f.formulario) + u',' + clave(f.usuario) + u',' + clave(f.tipoObjeto) + u','
-           + clave(f.nombre) + u',' + clave(f.propiedad) + u',' + clave(f.dataField) + u',' + literal(f.valor)
-           + u')';
+    return QStringLiteral("INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, "
+                          "DATAFIELD, VALOR) VALUES (") +
+           claveFormulario(f.formulario) + u',' + clave(f.usuario) + u',' + clave(f.tipoObjeto) + u',' +
+           clave(f.nombre) + u',' + clave(f.propiedad) + u',' + clave(f.dataField) + u',' + literal(f.valor) +
+           u')';
 }
 
 QString SqlBuscaConfigForm(const FilaConfigForm &k)
 {
-    return QStringLiteral("SELECT * FROM TA_CONFIG_FORM WITH (NOLOCK) WHERE FORMULARIO = ") + claveFormulario(k.formulario)
-           + QStringLiteral(" AND USUARIO = ") + clave(k.usuario) + QStringLiteral(" AND TIPOOBJETO = ")
-           + clave(k.tipoObjeto) + QStringLiteral(" AND NOMBRE = ") + clave(k.nombre)
-           + QStringLiteral(" AND DATAFIELD = ") + clave(k.dataField) + QStringLiteral(" AND PROPIEDAD = ")
-           + clave(k.propiedad) + QStringLiteral(" ORDER BY id");
+    return QStringLiteral("SELECT * FROM TA_CONFIG_FORM WITH (NOLOCK) WHERE FORMULARIO = ") +
+           claveFormulario(k.formulario) + QStringLiteral(" AND USUARIO = ") + clave(k.usuario) +
+           QStringLiteral(" AND TIPOOBJETO = ") + clave(k.tipoObjeto) + QStringLiteral(" AND NOMBRE = ") +
+           clave(k.nombre) + QStringLiteral(" AND DATAFIELD = ") + clave(k.dataField) +
+           QStringLiteral(" AND PROPIEDAD = ") + clave(k.propiedad) + QStringLiteral(" ORDER BY id");
 }
 
 Controles::Posicion AjustaAPantallaConfig(Controles::Posicion p, const Controles::Pantalla &pantalla)
@@ -359,7 +369,12 @@ void GuardaConfigForm(QWidget *formulario, const QString &sufijo, const QString 
         const std::pair<const char16_t *, double> propias[] = {
             {u"Top", p.Top}, {u"Left", p.Left}, {u"Width", p.Width}, {u"Height", p.Height}};
         for (const auto &[propiedad, valor] : propias)
-            filas << FilaConfigForm{{}, {}, nombreForm, nombreForm, QString::fromUtf16(propiedad), ultimoDataField,
+            filas << FilaConfigForm{{},
+                                    {},
+                                    nombreForm,
+                                    nombreForm,
+                                    QString::fromUtf16(propiedad),
+                                    ultimoDataField,
                                     QString::number(valor)};
     }
 

@@ -49,7 +49,8 @@ void AgregaCampoValor(const QString &Campo, const QString &Valor, const QString 
         gListaCamposValores.assign(1, CampoValor{});
     } else {
         if (gListaCamposValores.empty())
-            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"), QStringLiteral("ModGlobal"));
+            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"),
+                          QStringLiteral("ModGlobal"));
         comprobarLimite(gListaCamposValores.size() + 1);
         gListaCamposValores.emplace_back();
     }
@@ -69,13 +70,15 @@ void AgregaCampoValorPorTipo(ADODB::Recordset &LRCS, QString &Campo, const QStri
         if (Valor.trimmed().isEmpty())
             AgregaCampoValor(Campo, nulo, apostrofe, NuevaLista);
         else if (campo.DefinedSize() < AnchoCodigoMaximo)
-            AgregaCampoValor(Campo, ToziJix2::CodigoFormateado(Valor, int(campo.DefinedSize())), apostrofe, NuevaLista);
+            AgregaCampoValor(Campo, ToziJix2::CodigoFormateado(Valor, int(campo.DefinedSize())), apostrofe,
+                             NuevaLista);
         else
             AgregaCampoValor(Campo, Valor.trimmed(), apostrofe, NuevaLista);
     } else if (DB_Dll::ADONumeric(tipo) || DB_Dll::ADOCurrency(tipo)) {
         AgregaCampoValor(Campo, Valor, QStringLiteral("@"), NuevaLista);
     } else if (DB_Dll::ADOBoolean(tipo)) {
-        AgregaCampoValor(Campo, TextoABooleano(Valor, true) ? QStringLiteral("1") : QStringLiteral("0"), apostrofe, NuevaLista);
+        AgregaCampoValor(Campo, TextoABooleano(Valor, true) ? QStringLiteral("1") : QStringLiteral("0"),
+                         apostrofe, NuevaLista);
     } else if (DB_Dll::adodate(tipo)) {
         // A valid date goes in its ISO form, which both engines read whatever the regional settings.
         const auto fecha = Regional::leerFecha(Valor);
@@ -88,8 +91,8 @@ void AgregaCampoValorPorTipo(ADODB::Recordset &LRCS, QString &Campo, const QStri
     }
 }
 
-void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const QString &Tabla, bool Modificacion,
-                      QString &Condicion, bool ConservarLista)
+void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const QString &Tabla,
+                      bool Modificacion, QString &Condicion, bool ConservarLista)
 {
     QString sentencia;
     if (Modificacion) {
@@ -98,10 +101,11 @@ void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const
             pares << cv.Campo + QStringLiteral(" = ") + cv.Valor;
         if (!Condicion.contains(QStringLiteral("WHERE"), Qt::CaseInsensitive))
             Condicion = QStringLiteral(" WHERE ") + Condicion;
-        sentencia = QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET ") + pares.join(u',') + u' ' + Condicion;
+        sentencia =
+            QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET ") + pares.join(u',') + u' ' + Condicion;
     } else {
-        sentencia = QStringLiteral("INSERT INTO ") + Tabla + QStringLiteral(" (") + columnas(Lista) + QStringLiteral(") VALUES (")
-                    + valores(Lista) + u')';
+        sentencia = QStringLiteral("INSERT INTO ") + Tabla + QStringLiteral(" (") + columnas(Lista) +
+                    QStringLiteral(") VALUES (") + valores(Lista) + u')';
     }
     comprobarLimite(std::size_t(Script.size()) + 2);
     Script << sentencia << QString();
@@ -116,15 +120,16 @@ void ArmaListaValores(QString &Texto, std::vector<CampoValor> &Lista, bool Borra
         Lista.clear();
 }
 
-QString ArmaCondicionLista(const QString &Campo, const QString &Operador, const QStringList &Valores, const QString &Union,
-                           const QString &Comilla, const ::Valor &IncluirNulos, bool OmitirVacios)
+QString ArmaCondicionLista(const QString &Campo, const QString &Operador, const QStringList &Valores,
+                           const QString &Union, const QString &Comilla, const ::Valor &IncluirNulos,
+                           bool OmitirVacios)
 {
     if (Valores.isEmpty()) {
         // No value at all: nothing may match (an UPDATE or DELETE built on it must touch no row).
         AgregaLineaLog(ArchivoLogErrores(),
                        LineaLogErrores(Reloj::ahora(), QStringLiteral("- ArmaCondicionLista"),
-                                       QStringLiteral("Lista de valores vacía para ") + Campo.trimmed()
-                                           + QStringLiteral(": la condición no incluye ninguna fila"),
+                                       QStringLiteral("Lista de valores vacía para ") + Campo.trimmed() +
+                                           QStringLiteral(": la condición no incluye ninguna fila"),
                                        QString()));
         return QStringLiteral("1=0");
     }
@@ -143,8 +148,9 @@ QString ArmaCondicionLista(const QString &Campo, const QString &Operador, const 
     return condicion;
 }
 
-bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const QString &Campo, ADODB::Recordset *LRCS,
-                       const ::Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                       ADODB::Recordset *LRCS, const ::Valor &Tipodato, const QString &Condicion,
+                       bool SoloLectura)
 {
     int tipo = 8;
     if (Tipodato.esNumerico())
@@ -154,14 +160,18 @@ bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const 
 
     QString sentencia;
     if (!Condicion.isEmpty()) {
-        const QString separador =
-            Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
-        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  ") + separador + Condicion;
+        const QString separador = Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive)
+                                      ? QStringLiteral(" ")
+                                      : QStringLiteral(" WHERE ");
+        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  ") + separador +
+                    Condicion;
     } else if (tipo == 8) {
-        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + Campo
-                    + QStringLiteral(")) = ") + DB_Dll::SQLValue(::Valor(ValorBuscado));
+        sentencia = QStringLiteral("SELECT * FROM ") + Tabla +
+                    QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + Campo + QStringLiteral(")) = ") +
+                    DB_Dll::SQLValue(::Valor(ValorBuscado));
     } else {
-        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral("  with(nolock)  WHERE ") + Campo + QStringLiteral(" = ");
+        sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral("  with(nolock)  WHERE ") +
+                    Campo + QStringLiteral(" = ");
         if (tipo == 7)
             sentencia += ValorBuscado.trimmed() + u' ';
         else if (tipo == 3 || tipo == 4 || tipo == 5)
@@ -174,7 +184,8 @@ bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const 
     bool resultado = false;
     ADODB::Recordset propio;
     Trampa t(std::nullopt, [](const ErrorVB &e, const std::optional<QString> &) {
-        return Dialogos::MsgBox(e.Description, vbAbortRetryIgnore + vbCritical, QStringLiteral("Aviso al Operador"));
+        return Dialogos::MsgBox(e.Description, vbAbortRetryIgnore + vbCritical,
+                                QStringLiteral("Aviso al Operador"));
     });
     t.paso([&] { sentencia = db.SS_TSinonimos(sentencia); });
     t.paso([&] {

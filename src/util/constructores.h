@@ -39,20 +39,22 @@ void AgregaCampoValorPorTipo(ADODB::Recordset &LRCS, QString &Campo, const QStri
 // Appends "UPDATE <Tabla> SET a = 1,b = 2 <Condicion>" (Condicion gets " WHERE " in front, in the
 // caller's variable too, when it lacks the word) or "INSERT INTO <Tabla> (a,b) VALUES (1,2)" to
 // Script, followed by an empty place. Unless ConservarLista the list is left as one empty element.
-void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const QString &Tabla, bool Modificacion,
-                      QString &Condicion, bool ConservarLista = false);
+void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const QString &Tabla,
+                      bool Modificacion, QString &Condicion, bool ConservarLista = false);
 // Appends "(a,b) VALUES (1,2)" to Texto; BorrarLista erases the list completely.
 void ArmaListaValores(QString &Texto, std::vector<CampoValor> &Lista, bool BorrarLista);
 // Campo + Operador + Comilla + value + Comilla for each value, joined by Union (blank values after
 // the first skipped when OmitirVacios; " is null " term when IncluirNulos). With Comilla "'" the
 // values' apostrophes are doubled. An empty list gives a condition that matches no row ("1=0") and
 // is written to KDERR.LOG.
-QString ArmaCondicionLista(const QString &Campo, const QString &Operador, const QStringList &Valores, const QString &Union,
-                           const QString &Comilla, const ::Valor &IncluirNulos = ::Valor(), bool OmitirVacios = false);
+QString ArmaCondicionLista(const QString &Campo, const QString &Operador, const QStringList &Valores,
+                           const QString &Union, const QString &Comilla,
+                           const ::Valor &IncluirNulos = ::Valor(), bool OmitirVacios = false);
 // Whether a row of Tabla matches (like DB_Dll::ExisteEnTabla, every match, no dialect rewriting);
 // with LRCS the recordset is left open on the first row. Failures: "Aviso al Operador" box.
-bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const QString &Campo = QStringLiteral("Codigo"),
-                       ADODB::Recordset *LRCS = nullptr, const ::Valor &Tipodato = ::Valor(8),
-                       const QString &Condicion = QString(), bool SoloLectura = true);
+bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado,
+                       const QString &Campo = QStringLiteral("Codigo"), ADODB::Recordset *LRCS = nullptr,
+                       const ::Valor &Tipodato = ::Valor(8), const QString &Condicion = QString(),
+                       bool SoloLectura = true);
 
 } // namespace ModGlobal

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -101,7 +101,8 @@ void FijaPosicion(QWidget *formulario, const Posicion &p)
 
 Pantalla PantallaDe(const QWidget *formulario)
 {
-    const QScreen *s = formulario && formulario->screen() ? formulario->screen() : QGuiApplication::primaryScreen();
+    const QScreen *s =
+        formulario && formulario->screen() ? formulario->screen() : QGuiApplication::primaryScreen();
     if (!s)
         return {};
     return {aTwips(s->geometry().width()), aTwips(s->geometry().height())};
@@ -164,9 +165,12 @@ int ValorCheck(const QWidget *control)
     if (!c)
         return 0;
     switch (c->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
     }
 }
 

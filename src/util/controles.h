@@ -11,10 +11,10 @@
 // "ListView"; QTableWidget and QTableView "MSFlexGrid"; QPushButton and QToolButton "CommandButton";
 // QLabel "Label"; QTabWidget "SSTab"; QGroupBox "Frame"; otherwise the Qt class name.
 
+#include <initializer_list>
 #include <QList>
 #include <QRect>
 #include <QString>
-#include <initializer_list>
 
 class QAbstractItemModel;
 class QComboBox;
@@ -25,8 +25,14 @@ namespace Controles {
 
 // Twips per pixel.
 inline constexpr int TwipsPorPixel = 15;
-inline constexpr double aTwips(double pixeles) { return pixeles * TwipsPorPixel; }
-inline int aPixeles(double twips) { return int(twips / TwipsPorPixel + (twips >= 0 ? 0.5 : -0.5)); }
+inline constexpr double aTwips(double pixeles)
+{
+    return pixeles * TwipsPorPixel;
+}
+inline int aPixeles(double twips)
+{
+    return int(twips / TwipsPorPixel + (twips >= 0 ? 0.5 : -0.5));
+}
 // A control's place given in twips, in pixels.
 inline QRect RectTwips(int left, int top, int ancho, int alto)
 {

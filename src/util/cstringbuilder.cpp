@@ -13,7 +13,8 @@ namespace {
 void cStringBuilder::setChunkSize(int iChunkSize)
 {
     if (iChunkSize <= 0)
-        throw ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("Llamada a procedimiento o argumento no válido"),
+        throw ErrorVB(ErroresVB::InvalidProcedureCall,
+                      QStringLiteral("Llamada a procedimiento o argumento no válido"),
                       QStringLiteral("cStringBuilder"));
     m_chunk = iChunkSize;
 }

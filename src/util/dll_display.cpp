@@ -35,7 +35,6 @@ QPixmap cuadroAnimacion(int n, QSize tamano)
     return p;
 }
 
-
 // The windowed notice behind the holder of code without windows.
 class AvisoDeVentana : public AvisoProgreso {
 public:
@@ -43,8 +42,8 @@ public:
     {
         gDisplay().CartelInicio(Titulo, PermiteCancelar);
     }
-    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &Linea2,
-                       const std::optional<Valor> &Linea3) override
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1,
+                       const std::optional<Valor> &Linea2, const std::optional<Valor> &Linea3) override
     {
         gDisplay().CartelMostrar(Cancelado, Linea1, Linea2, Linea3);
     }
@@ -93,7 +92,8 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget *parent)
     // Load: centred on the screen, the button's caption, the first frame, translucent.
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
         const QRect pantalla = s->geometry();
-        move(pantalla.x() + (pantalla.width() - width()) / 2, pantalla.y() + (pantalla.height() - height()) / 2);
+        move(pantalla.x() + (pantalla.width() - width()) / 2,
+             pantalla.y() + (pantalla.height() - height()) / 2);
     }
     CmdDisplayCancelar->setText(QStringLiteral("&Cancelar"));
     Image1->setPixmap(ImageList1.constFirst());
@@ -138,8 +138,8 @@ void Dll_Display::CartelInicio(const QString &Titulo, bool PermiteCancelar)
     v.show();
 }
 
-void Dll_Display::CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &Linea2,
-                                const std::optional<Valor> &Linea3)
+void Dll_Display::CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1,
+                                const std::optional<Valor> &Linea2, const std::optional<Valor> &Linea3)
 {
     Lbf_CtrlDisplay &v = cargar();
     const std::optional<Valor> *lineas[] = {&Linea1, &Linea2, &Linea3};

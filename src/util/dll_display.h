@@ -18,12 +18,12 @@
 
 #include "platform/valor.h"
 
+#include <optional>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -36,7 +36,7 @@ public:
     explicit Lbf_CtrlDisplay(QWidget *parent = nullptr);
 
     QList<QLabel *> LblCtrol; // the three lines
-    QLabel *Image1 = nullptr;  // the current animation frame
+    QLabel *Image1 = nullptr; // the current animation frame
     QPushButton *CmdDisplayCancelar = nullptr;
     QTimer *Timer1 = nullptr;  // 100 ms
     QList<QPixmap> ImageList1; // the frames, ImageList1[n - 1] is frame n (1 to 12)

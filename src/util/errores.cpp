@@ -20,7 +20,9 @@ QString parteRutina(const std::optional<QString> &rutina)
 
 QString MensajeError(const ErrorVB &e)
 {
-    return QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
+    return QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2")
+        .arg(e.Number)
+        .arg(e.Description.trimmed());
 }
 
 QString TituloError(const ErrorVB &e, const std::optional<QString> &rutina)
@@ -33,12 +35,13 @@ QString PalabraRespuesta(int boton)
     return Dialogos::palabraRespuesta(boton);
 }
 
-QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina, const QString &mensaje,
-                        const QString &palabra)
+QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina,
+                        const QString &mensaje, const QString &palabra)
 {
-    return momento.toString(QStringLiteral("MM-dd-yyyy")) + u' ' + momento.toString(QStringLiteral("HH:mm:ss")) +
-           QStringLiteral(" Rutina: ") + parteRutina(rutina).trimmed() + QStringLiteral(" Mensaje ") +
-           mensaje.trimmed() + QStringLiteral(" Respondió : ") + palabra;
+    return momento.toString(QStringLiteral("MM-dd-yyyy")) + u' ' +
+           momento.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" Rutina: ") +
+           parteRutina(rutina).trimmed() + QStringLiteral(" Mensaje ") + mensaje.trimmed() +
+           QStringLiteral(" Respondió : ") + palabra;
 }
 
 QString CarpetaLogErrores()
@@ -103,15 +106,17 @@ int ManejaError(const ErrorVB &CodErr, int Botones, const std::optional<QString>
     }
     try {
         if (!archivo.isEmpty())
-            AgregaLineaLog(archivo, LineaLogErrores(Reloj::ahora(), Rutina, mensaje, PalabraRespuesta(respuesta)));
+            AgregaLineaLog(archivo,
+                           LineaLogErrores(Reloj::ahora(), Rutina, mensaje, PalabraRespuesta(respuesta)));
     } catch (...) {
     }
     return respuesta;
 }
 
 Trampa::Trampa(std::optional<QString> rutina, int botones)
-    : TrampaErrores(std::move(rutina),
-                    [botones](const ErrorVB &e, const std::optional<QString> &r) { return ManejaError(e, botones, r); })
+    : TrampaErrores(std::move(rutina), [botones](const ErrorVB &e, const std::optional<QString> &r) {
+          return ManejaError(e, botones, r);
+      })
 {
 }
 

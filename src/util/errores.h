@@ -26,15 +26,15 @@
 // Recording routines (logs that must never disturb the operator) use Trampa::silenciosa: each
 // failed step is written to KDERR.LOG and the next step runs, with no box.
 
-#include "platform/trampa.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/trampa.h"
 
-#include <QDateTime>
 #include <exception>
-#include <QString>
 #include <functional>
 #include <optional>
+#include <QDateTime>
+#include <QString>
 
 namespace ADODB {
 class Connection;
@@ -49,7 +49,8 @@ inline constexpr int BotonesError = vbAbortRetryIgnore + vbCritical;
 // returns the button pressed (vbOK ... vbNo). Error number 0: nothing shown or written, 0 returned.
 // Rutina is the label of the failing routine; when given (even empty) the title and the log line
 // carry " - " and the label. Never raises; a log that cannot be written only loses its line.
-int ManejaError(const ErrorVB &CodErr, int Botones = BotonesError, const std::optional<QString> &Rutina = std::nullopt);
+int ManejaError(const ErrorVB &CodErr, int Botones = BotonesError,
+                const std::optional<QString> &Rutina = std::nullopt);
 inline int ManejaError(const ErrorVB &CodErr, const QString &Rutina)
 {
     return ManejaError(CodErr, BotonesError, Rutina);
@@ -66,8 +67,8 @@ QString PalabraRespuesta(int boton);
 // One log line (without the line end): the date month first "MM-dd-yyyy", a blank, the time
 // "HH:mm:ss", " Rutina: ", the routine part trimmed ("- <label>" or ""), " Mensaje ", the message
 // trimmed, " Respondió : " and the answer word.
-QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina, const QString &mensaje,
-                        const QString &palabra);
+QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina,
+                        const QString &mensaje, const QString &palabra);
 
 // The folder of the error log, with a trailing separator: the first of the environment variables
 // TEMP, TMP and TMPDIR that is not blank; else the working folder of the support library.
@@ -89,7 +90,10 @@ public:
     // Failed steps go to ManejaError with these buttons and the routine's label.
     explicit Trampa(std::optional<QString> rutina, int botones = BotonesError);
     // Failed steps go to another handler (for instance the data layer's one).
-    Trampa(std::optional<QString> rutina, Manejador manejador) : TrampaErrores(std::move(rutina), std::move(manejador)) {}
+    Trampa(std::optional<QString> rutina, Manejador manejador)
+        : TrampaErrores(std::move(rutina), std::move(manejador))
+    {
+    }
     // A recording routine's trap: each failed step is written to KDERR.LOG and the next one runs;
     // nothing is shown.
     static Trampa silenciosa(QString rutina);

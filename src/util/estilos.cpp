@@ -7,9 +7,9 @@
 #include "util/formato.h"
 #include "util/soporte.h"
 
-#include <QStyle>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QStyle>
 #include <QWidget>
 #include <utility>
 
@@ -21,9 +21,9 @@ namespace {
 bool tomaFuente(const QString &tipo)
 {
     static const QStringList tipos = {
-        QStringLiteral("CommandButton"), QStringLiteral("Label"),   QStringLiteral("TextBox"),
+        QStringLiteral("CommandButton"), QStringLiteral("Label"),        QStringLiteral("TextBox"),
         QStringLiteral("CheckBox"),      QStringLiteral("OptionButton"), QStringLiteral("ComboBox"),
-        QStringLiteral("ListBox"),       QStringLiteral("SSTab"),   QStringLiteral("ListView"),
+        QStringLiteral("ListBox"),       QStringLiteral("SSTab"),        QStringLiteral("ListView"),
         QStringLiteral("MSFlexGrid"),
     };
     return tipos.contains(tipo, Qt::CaseInsensitive);
@@ -32,13 +32,15 @@ bool tomaFuente(const QString &tipo)
 // The flat look: text boxes (single-line border, flat), combo boxes and buttons (flat).
 bool tomaAspectoPlano(const QString &tipo)
 {
-    return tipo.compare(u"TextBox", Qt::CaseInsensitive) == 0 || tipo.compare(u"ComboBox", Qt::CaseInsensitive) == 0
-           || tipo.compare(u"CommandButton", Qt::CaseInsensitive) == 0;
+    return tipo.compare(u"TextBox", Qt::CaseInsensitive) == 0 ||
+           tipo.compare(u"ComboBox", Qt::CaseInsensitive) == 0 ||
+           tipo.compare(u"CommandButton", Qt::CaseInsensitive) == 0;
 }
 
 bool esBarraDeComandos(const QString &tipo)
 {
-    return tipo.compare(u"UtilJixBar", Qt::CaseInsensitive) == 0 || tipo.compare(u"UtilJix", Qt::CaseInsensitive) == 0;
+    return tipo.compare(u"UtilJixBar", Qt::CaseInsensitive) == 0 ||
+           tipo.compare(u"UtilJix", Qt::CaseInsensitive) == 0;
 }
 
 struct Colores {
@@ -57,7 +59,8 @@ QString hojaDe(const Colores &c)
         "QWidget { background-color: %1; color: %5; }\n"
         "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QListView, QTreeView, QTableView {"
         " background-color: %2; color: %5; selection-background-color: %4; selection-color: white; }\n"
-        "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox { border: 1px solid %3; border-radius: 2px; padding: 1px 3px; }\n"
+        "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox { border: 1px solid %3; border-radius: 2px; "
+        "padding: 1px 3px; }\n"
         "QComboBox::drop-down { border: none; width: 16px; }\n"
         "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 1px solid %4; }\n"
         "QPushButton { border: 1px solid %3; border-radius: 3px; padding: 3px 10px;"
@@ -75,8 +78,9 @@ QString hojaDe(const Colores &c)
         "*[plano=\"true\"] { border-radius: 0px; }\n"
         "QPushButton[plano=\"true\"] { background: %6; }\n"
         "QPushButton[plano=\"true\"]:hover { background: %2; }\n");
-    return h.arg(QLatin1String(c.fondo), QLatin1String(c.campo), QLatin1String(c.borde), QLatin1String(c.acento),
-                 QLatin1String(c.texto), QLatin1String(c.botonArriba), QLatin1String(c.botonAbajo));
+    return h.arg(QLatin1String(c.fondo), QLatin1String(c.campo), QLatin1String(c.borde),
+                 QLatin1String(c.acento), QLatin1String(c.texto), QLatin1String(c.botonArriba),
+                 QLatin1String(c.botonAbajo));
 }
 
 TemaBarra &temaBarra()
@@ -92,9 +96,11 @@ void temaBarraPorDefecto(QWidget *barra, int tema)
         QMetaObject::invokeMethod(barra, "ApplyColorStyle", Qt::DirectConnection, Q_ARG(int, tema));
 }
 
-QString leerAjuste(const QString &usuario, const QString &base, const QString &clave, const QString &porDefecto)
+QString leerAjuste(const QString &usuario, const QString &base, const QString &clave,
+                   const QString &porDefecto)
 {
-    return Ini::leer(QString::fromUtf16(ArchivoIniEstilos), SeccionEstilo(usuario, base, clave), clave, porDefecto);
+    return Ini::leer(QString::fromUtf16(ArchivoIniEstilos), SeccionEstilo(usuario, base, clave), clave,
+                     porDefecto);
 }
 
 } // namespace
@@ -107,10 +113,14 @@ QString SeccionEstilo(const QString &usuarioWindows, const QString &baseDatos, c
 ConfigEstilo LeeConfigEstilo(const QString &usuarioWindows, const QString &baseDatos)
 {
     ConfigEstilo c;
-    c.fuente = leerAjuste(usuarioWindows, baseDatos, QStringLiteral("Font"), QStringLiteral("Segoe UI")).trimmed();
-    c.tamano = Valor::Val(leerAjuste(usuarioWindows, baseDatos, QStringLiteral("FontSize"), QStringLiteral("9")).trimmed());
+    c.fuente =
+        leerAjuste(usuarioWindows, baseDatos, QStringLiteral("Font"), QStringLiteral("Segoe UI")).trimmed();
+    c.tamano = Valor::Val(
+        leerAjuste(usuarioWindows, baseDatos, QStringLiteral("FontSize"), QStringLiteral("9")).trimmed());
     try {
-        c.estilo = Valor(Valor::Val(leerAjuste(usuarioWindows, baseDatos, QStringLiteral("Styles"), QStringLiteral("4")))).CInt();
+        c.estilo = Valor(Valor::Val(leerAjuste(usuarioWindows, baseDatos, QStringLiteral("Styles"),
+                                               QStringLiteral("4"))))
+                       .CInt();
     } catch (const ErrorVB &) {
         // A number beyond 16 bits: the style stays the default.
     }
@@ -125,11 +135,18 @@ Skin SkinDeEstilo(int estilo)
     static const Colores itunes{"#e6e6e6", "#fafafa", "#9a9a9a", "#5a84c4", "#222222", "#f6f6f6", "#c8c8c8"};
     static const Colores office{"#dfe9f5", "#ffffff", "#8db2e3", "#ffbd69", "#15428b", "#f2f7fd", "#c4ddff"};
     switch (estilo) {
-    case 1: return {QStringLiteral("Styles/Vista.cjstyles"), {}, QStringLiteral("Vista"), hojaDe(vista)};
-    case 2: return {QStringLiteral("Styles/WinXP.Luna.cjstyles"), {}, QStringLiteral("Luna"), hojaDe(luna)};
-    case 3: return {QStringLiteral("Styles/WinXP.Royale.cjstyles"), {}, QStringLiteral("Royale"), hojaDe(royale)};
-    case 4: return {QStringLiteral("Styles/iTunes"), QStringLiteral("Normalitunes.ini"), QStringLiteral("iTunes"), hojaDe(itunes)};
-    default: return {QStringLiteral("Styles/Office2007.cjstyles"), {}, QStringLiteral("Office2007"), hojaDe(office)};
+    case 1:
+        return {QStringLiteral("Styles/Vista.cjstyles"), {}, QStringLiteral("Vista"), hojaDe(vista)};
+    case 2:
+        return {QStringLiteral("Styles/WinXP.Luna.cjstyles"), {}, QStringLiteral("Luna"), hojaDe(luna)};
+    case 3:
+        return {QStringLiteral("Styles/WinXP.Royale.cjstyles"), {}, QStringLiteral("Royale"), hojaDe(royale)};
+    case 4:
+        return {QStringLiteral("Styles/iTunes"), QStringLiteral("Normalitunes.ini"), QStringLiteral("iTunes"),
+                hojaDe(itunes)};
+    default:
+        return {
+            QStringLiteral("Styles/Office2007.cjstyles"), {}, QStringLiteral("Office2007"), hojaDe(office)};
     }
 }
 
@@ -145,8 +162,8 @@ void AplicaEstiloFormulario(QWidget *formulario, bool plano)
 
     const QList<QWidget *> controles = Controles::ControlesDe(formulario);
     const bool conservaControles =
-        formulario->objectName().compare(u"FRMMdi", Qt::CaseInsensitive) == 0
-        || ToziJix2::NombreEjecutable().compare(u"v_ta_config", Qt::CaseInsensitive) == 0;
+        formulario->objectName().compare(u"FRMMdi", Qt::CaseInsensitive) == 0 ||
+        ToziJix2::NombreEjecutable().compare(u"v_ta_config", Qt::CaseInsensitive) == 0;
     if (!conservaControles) {
         for (QWidget *control : controles) {
             const QString tipo = Controles::TipoDeControl(control);

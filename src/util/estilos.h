@@ -7,8 +7,8 @@
 // the Windows user in capitals, "_", the database name in capitals and the key word ("ANA_EMPRESA1Font",
 // key "Font"). Missing ones give "Segoe UI", 9 points and style 4.
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 class QWidget;
 

@@ -24,7 +24,7 @@ const QString Rutina = QStringLiteral("ExportaListViewAExcel");
 const QString TituloAviso = QStringLiteral("Exportando a Excel");
 const char *const FormatoFecha = "dd/mm/yyyy";
 const char *const FormatoNumero = "#,##0.00";
-constexpr double AnchoEstandar = 8.43;   // the sheet's standard column width, in characters
+constexpr double AnchoEstandar = 8.43;        // the sheet's standard column width, in characters
 constexpr lxw_color_t AzulIndice5 = 0x0000FF; // colour index 5 of the default palette
 constexpr int MaximoColumnas = 16384;
 
@@ -179,8 +179,9 @@ void avisarOperador(const QString &texto)
 
 } // namespace
 
-QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTildados, std::int16_t ColumnaFecha1,
-                              std::int16_t ColumnaFecha2, std::int16_t ColumnaFecha3)
+QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTildados,
+                              std::int16_t ColumnaFecha1, std::int16_t ColumnaFecha2,
+                              std::int16_t ColumnaFecha3)
 {
     // Every step runs; one that fails is skipped (what matters to the operator is reported below).
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(Rutina);
@@ -205,7 +206,8 @@ QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTil
     }
 
     // The header texts and widths by display position, for the K shown columns (positions 0..K+1).
-    const int K = int(std::count_if(Lista.ColumnHeaders.cbegin(), Lista.ColumnHeaders.cend(), columnaVisible));
+    const int K =
+        int(std::count_if(Lista.ColumnHeaders.cbegin(), Lista.ColumnHeaders.cend(), columnaVisible));
     std::vector<QString> textos(size_t(K + 2));
     std::vector<std::int32_t> anchos(size_t(K + 2), 0);
     for (const ColumnaLista &c : Lista.ColumnHeaders) {
@@ -269,12 +271,14 @@ QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTil
         libro->apaisado();
     if (!libro->cerrar()) {
         QFile::remove(ruta);
-        avisarOperador(QStringLiteral("No se pudo escribir la planilla %1.").arg(QDir::toNativeSeparators(ruta)));
+        avisarOperador(
+            QStringLiteral("No se pudo escribir la planilla %1.").arg(QDir::toNativeSeparators(ruta)));
         return {};
     }
     if (!ToziJix2::AbrirConShell(ruta, 1))
-        avisarOperador(QStringLiteral("La planilla quedó guardada en %1, pero no hay un programa para abrirla.")
-                           .arg(QDir::toNativeSeparators(ruta)));
+        avisarOperador(
+            QStringLiteral("La planilla quedó guardada en %1, pero no hay un programa para abrirla.")
+                .arg(QDir::toNativeSeparators(ruta)));
     return ruta;
 }
 

@@ -9,10 +9,10 @@
 // display position. Cells whose amount is above 0 are numbers formatted "#,##0.00"; dd/mm/yyyy
 // texts are dates formatted "dd/mm/yyyy"; anything else is text.
 
+#include <cstdint>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace ModExportarExcel {
 
@@ -27,10 +27,7 @@ struct FilaLista {
     bool Checked = false; // the row's check box
     QStringList SubItems; // the texts of columns 1, 2, ... (SubItems[0] is column 1)
     // The text of list column `columna` (0 = the row's own text); "" past the sub-items given.
-    QString textoColumna(int columna) const
-    {
-        return columna == 0 ? Text : SubItems.value(columna - 1);
-    }
+    QString textoColumna(int columna) const { return columna == 0 ? Text : SubItems.value(columna - 1); }
 };
 struct Lista {
     QList<ColumnaLista> ColumnHeaders;
@@ -46,7 +43,8 @@ inline constexpr double AnchoColumnaOculta = 50;
 // ticked rows. ColumnaFecha1..3: sheet columns (1 = A) given the date format beforehand; a negative
 // number means none. The operations run as far as they can; when the workbook cannot be written
 // or opened the operator is told. Returns the file written ("" when none was).
-QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTildados, std::int16_t ColumnaFecha1,
-                              std::int16_t ColumnaFecha2, std::int16_t ColumnaFecha3);
+QString ExportaListViewAExcel(const Lista &Lista, bool VistaPrevia, bool SoloTildados,
+                              std::int16_t ColumnaFecha1, std::int16_t ColumnaFecha2,
+                              std::int16_t ColumnaFecha3);
 
 } // namespace ModExportarExcel

@@ -20,7 +20,8 @@ constexpr int AnchoMaximoImporte = 25;
 
 [[noreturn]] void argumentoInvalido()
 {
-    throw ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("Llamada a procedimiento o argumento no válido"));
+    throw ErrorVB(ErroresVB::InvalidProcedureCall,
+                  QStringLiteral("Llamada a procedimiento o argumento no válido"));
 }
 
 // A raw amount (ten-thousandths) rounded half to even to n decimals (n < 4), scaled by 10^n.
@@ -86,12 +87,13 @@ bool TextoABooleano(const QString &texto, bool listaFalsos)
 {
     const QString t = texto.isEmpty() ? QStringLiteral("0") : texto.toUpper();
     if (listaFalsos) {
-        static const QStringList falsos = {QStringLiteral("FALSE"), QStringLiteral("FALSO"), QStringLiteral("0"),
-                                           QStringLiteral("NO"), QStringLiteral("N")};
+        static const QStringList falsos = {QStringLiteral("FALSE"), QStringLiteral("FALSO"),
+                                           QStringLiteral("0"), QStringLiteral("NO"), QStringLiteral("N")};
         return !falsos.contains(t);
     }
-    static const QStringList verdaderos = {QStringLiteral("TRUE"), QStringLiteral("VERDADERO"), QStringLiteral("-1"),
-                                           QStringLiteral("1"), QStringLiteral("SI"), QStringLiteral("S")};
+    static const QStringList verdaderos = {QStringLiteral("TRUE"), QStringLiteral("VERDADERO"),
+                                           QStringLiteral("-1"),   QStringLiteral("1"),
+                                           QStringLiteral("SI"),   QStringLiteral("S")};
     return verdaderos.contains(t);
 }
 
@@ -133,7 +135,9 @@ QString FormateaFecha(const QDateTime &momento, const QString &mascara)
     }
     const QDate fecha = momento.date();
     const QTime hora = momento.time();
-    const auto num = [](int v, int largo) { return largo >= 2 ? QString::number(v).rightJustified(2, u'0') : QString::number(v); };
+    const auto num = [](int v, int largo) {
+        return largo >= 2 ? QString::number(v).rightJustified(2, u'0') : QString::number(v);
+    };
     QString r;
     QChar anterior;
     for (qsizetype i = 0; i < piezas.size(); ++i) {
@@ -156,7 +160,8 @@ QString FormateaFecha(const QDateTime &momento, const QString &mascara)
                 r += num(fecha.month(), p.largo);
             break;
         case u'y':
-            r += p.largo >= 3 ? QString::number(fecha.year()) : QString::number(fecha.year() % 100).rightJustified(2, u'0');
+            r += p.largo >= 3 ? QString::number(fecha.year())
+                              : QString::number(fecha.year() % 100).rightJustified(2, u'0');
             break;
         case u'h':
             r += num(hora.hour(), p.largo);
@@ -340,7 +345,8 @@ QString ObtieneToken(const QString &texto, int n, const QString &separador)
 int BuscaEnArreglo(const QStringList &arreglo, const QString &texto, int inicio)
 {
     if (inicio < 0)
-        throw ErrorVB(ErroresVB::SubscriptOutOfRange, QStringLiteral("El subíndice está fuera del intervalo"));
+        throw ErrorVB(ErroresVB::SubscriptOutOfRange,
+                      QStringLiteral("El subíndice está fuera del intervalo"));
     for (qsizetype i = inicio; i < arreglo.size(); ++i)
         if (arreglo[i].compare(texto, Qt::CaseInsensitive) == 0)
             return int(i);

@@ -6,10 +6,10 @@
 
 #include "platform/valor.h"
 
+#include <cstdint>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace ModGlobal {
 
@@ -41,15 +41,16 @@ QString FmtMonedaPunto(const Valor &valor, int decimales, bool miles = false);
 // first ":" and minutes after it, each its leading number ("2:30" 150, "1.5" 90, "2" 120).
 // Without it: a valid time gives its hour and minute; else a non-blank hour text as above; else
 // horas × 60 + minutos (leading numbers) when either is above 0, else 0.
-double HorasAMinutos(const QString &hora, const QString &horas = QString(), const QString &minutos = QString(),
-                     bool soloSeparar = true);
+double HorasAMinutos(const QString &hora, const QString &horas = QString(),
+                     const QString &minutos = QString(), bool soloSeparar = true);
 
 // Minutes as an hour text. The separator is the setting "SeparadorHora" (":" when forzarDosPuntos
 // is set or the setting is blank). Any separator but ".": whole hours and minutes (the minutes
 // rounded half to even first), each at least two digits ("02:30", "100:00"), also returned in
 // horas and mins. Separator ".": the hours as a decimal with two digits and "." ("2.50", ".50"),
 // horas and mins left as they were.
-QString MinutosAHoras(const Valor &minutos, std::int32_t &horas, std::int32_t &mins, bool forzarDosPuntos = false);
+QString MinutosAHoras(const Valor &minutos, std::int32_t &horas, std::int32_t &mins,
+                      bool forzarDosPuntos = false);
 QString MinutosAHoras(const Valor &minutos, bool forzarDosPuntos = false);
 
 // An hour-entry box as the key handler sees it (the form adapts its own text box).

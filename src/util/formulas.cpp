@@ -5,9 +5,9 @@
 #include "platform/regional.h"
 #include "platform/valor.h"
 
-#include <QRandomGenerator>
 #include <cmath>
 #include <limits>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -17,7 +17,8 @@ const QString ListaIncorporadas = QStringLiteral(
     "Dec2Oct( Bin2Dec( Hex2Dec( Oct2Dec( ");
 const QString OperadoresAltos = QStringLiteral("%^*/\\");
 const QString OperadoresTodos = QStringLiteral("%^*/\\+-");
-const QString ErrorMaxMinBin = QStringLiteral("Error: hay que usarla con @ o alguna variable no está definida");
+const QString ErrorMaxMinBin =
+    QStringLiteral("Error: hay que usarla con @ o alguna variable no está definida");
 constexpr int ProfundidadMaxima = 200;
 
 bool contieneAlguno(const QString &texto, const QString &caracteres)
@@ -28,19 +29,33 @@ bool contieneAlguno(const QString &texto, const QString &caracteres)
     return false;
 }
 
-bool esDeNombre(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-bool esCifra(QChar c) { return c >= u'0' && c <= u'9'; }
-bool esDeNumero(QChar c) { return esCifra(c) || c == u'.' || c == u','; }
+bool esDeNombre(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+bool esCifra(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool esDeNumero(QChar c)
+{
+    return esCifra(c) || c == u'.' || c == u',';
+}
 bool esCifras(const QString &s)
 {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), esDeNumero) && std::any_of(s.begin(), s.end(), esCifra);
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), esDeNumero) &&
+           std::any_of(s.begin(), s.end(), esCifra);
 }
 
 [[noreturn]] void llamadaNoValida()
 {
-    throw ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+    throw ErrorVB(ErroresVB::InvalidProcedureCall,
+                  QStringLiteral("Llamada a procedimiento o argumento no válidos"));
 }
-[[noreturn]] void desborde() { throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento")); }
+[[noreturn]] void desborde()
+{
+    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
+}
 
 // The arguments of a call split at the commas outside parentheses.
 QStringList partirArgumentos(const QString &args)
@@ -122,14 +137,20 @@ private:
     static int nivel(QChar c)
     {
         switch (c.unicode()) {
-        case u'%': return 4;
-        case u'^': return 3;
+        case u'%':
+            return 4;
+        case u'^':
+            return 3;
         case u'*':
-        case u'/': return 2;
-        case u'\\': return 1;
+        case u'/':
+            return 2;
+        case u'\\':
+            return 1;
         case u'+':
-        case u'-': return 0;
-        default: return -1;
+        case u'-':
+            return 0;
+        default:
+            return -1;
         }
     }
     static QString cerrada(const Parte &p) { return p.compuesta ? u'(' + p.texto + u')' : p.texto; }
@@ -238,7 +259,8 @@ private:
 QString digitosEnBase(double x, int base)
 {
     const double r = std::nearbyint(x);
-    if (!(r >= double(std::numeric_limits<std::int32_t>::min()) && r <= double(std::numeric_limits<std::int32_t>::max())))
+    if (!(r >= double(std::numeric_limits<std::int32_t>::min()) &&
+          r <= double(std::numeric_limits<std::int32_t>::max())))
         desborde();
     const auto n = std::int32_t(r);
     const std::uint32_t u = n >= -32768 && n < 0 ? std::uint32_t(std::uint16_t(n)) : std::uint32_t(n);
@@ -256,9 +278,11 @@ cFormulas::cFormulas() : m_separador(Regional::SeparadorDecimal)
     NewFunction(QStringLiteral("Max"), QStringLiteral("Num1,Num2"), QStringLiteral("@Max(Num1,Num2)"));
     NewFunction(QStringLiteral("Min"), QStringLiteral("Num1,Num2"), QStringLiteral("@Min(Num1,Num2)"));
     NewFunction(QStringLiteral("Rnd"), QString(), QStringLiteral("@Rnd"));
-    NewFunction(QStringLiteral("Bin"), QStringLiteral("Num,Precision"), QStringLiteral("@Bin(Num,Precision)"));
+    NewFunction(QStringLiteral("Bin"), QStringLiteral("Num,Precision"),
+                QStringLiteral("@Bin(Num,Precision)"));
     NewFunction(QStringLiteral("Dec2Bin"), QStringLiteral("Num"), QStringLiteral("Bin(Num)"));
-    NewFunction(QStringLiteral("Dec2Bin2"), QStringLiteral("Num,Precision"), QStringLiteral("Bin(Num,Precision)"));
+    NewFunction(QStringLiteral("Dec2Bin2"), QStringLiteral("Num,Precision"),
+                QStringLiteral("Bin(Num,Precision)"));
     NewFunction(QStringLiteral("LogX"), QStringLiteral("Num,Base"), QStringLiteral("Log(Num)/Log(Base)"));
     NewFunction(QStringLiteral("Grados2Radianes"), QStringLiteral("Num"), QStringLiteral("Num*(Pi/180)"));
     NewFunction(QStringLiteral("Radianes2Grados"), QStringLiteral("Num"), QStringLiteral("Num*(180/Pi)"));
@@ -376,8 +400,8 @@ void cFormulas::LeeNumero(QString &texto, QString &numero) const
         ++i;
     texto.remove(0, i);
     // An exponent as doubles are written: 1,5E-07.
-    if (leido && texto.size() >= 3 && (texto[0] == u'E' || texto[0] == u'e') && (texto[1] == u'+' || texto[1] == u'-') &&
-        esCifra(texto[2])) {
+    if (leido && texto.size() >= 3 && (texto[0] == u'E' || texto[0] == u'e') &&
+        (texto[1] == u'+' || texto[1] == u'-') && esCifra(texto[2])) {
         qsizetype fin = 2;
         int n = 0;
         while (fin < texto.size() && esCifra(texto[fin]))
@@ -399,11 +423,21 @@ QString cFormulas::operar(const QString &izquierdo, QChar op, const QString &der
     const Decimal b = decimal(derecho);
     Decimal r;
     switch (op.unicode()) {
-    case u'-': r = a - b; break;
-    case u'*': r = a * b; break;
-    case u'/': r = a / b; break; // by zero: ErrorVB 11
-    case u'\\': r = a.divisionEntera(b); break;
-    case u'%': r = a * (b / Decimal(100)); break;
+    case u'-':
+        r = a - b;
+        break;
+    case u'*':
+        r = a * b;
+        break;
+    case u'/':
+        r = a / b;
+        break; // by zero: ErrorVB 11
+    case u'\\':
+        r = a.divisionEntera(b);
+        break;
+    case u'%':
+        r = a * (b / Decimal(100));
+        break;
     case u'^': {
         const double base = a.aDouble();
         const double exponente = b.aDouble();
@@ -414,7 +448,9 @@ QString cFormulas::operar(const QString &izquierdo, QChar op, const QString &der
             llamadaNoValida();
         return textoDouble(p);
     }
-    default: r = a + b; break; // "+" and any other character add
+    default:
+        r = a + b;
+        break; // "+" and any other character add
     }
     return aTextoRegional(r.texto());
 }
@@ -514,7 +550,8 @@ QString cFormulas::MTrim(const QString &sVar, const QString &NoEval) const
     return r;
 }
 
-std::int32_t cFormulas::MultInStr(const QString &String1, const QString &String2, QString &sSimb, std::int32_t Start) const
+std::int32_t cFormulas::MultInStr(const QString &String1, const QString &String2, QString &sSimb,
+                                  std::int32_t Start) const
 {
     if (Start < 1 || String1.size() < Start)
         return 0;
@@ -580,7 +617,8 @@ QString cFormulas::SiguienteElemento(QString &texto, QString &separador) const
         return QString();
     }
     QString simbolo;
-    const std::int32_t pos = MultInStr(texto, Operadores + u' ' + Separadores + QStringLiteral(" \""), simbolo, 1);
+    const std::int32_t pos =
+        MultInStr(texto, Operadores + u' ' + Separadores + QStringLiteral(" \""), simbolo, 1);
     if (pos == 0) {
         const QString todo = texto;
         texto.clear();
@@ -622,8 +660,14 @@ template <class Entrada> std::int32_t indiceDe(const QList<Entrada> &lista, cons
 }
 } // namespace
 
-std::int32_t cFormulas::IsVariable(const QString &sName) const { return indiceDe(Variables, sName); }
-std::int32_t cFormulas::IsFunction(const QString &sName) const { return indiceDe(Funciones, sName); }
+std::int32_t cFormulas::IsVariable(const QString &sName) const
+{
+    return indiceDe(Variables, sName);
+}
+std::int32_t cFormulas::IsFunction(const QString &sName) const
+{
+    return indiceDe(Funciones, sName);
+}
 
 QString cFormulas::VariableVal(const QString &sName) const
 {
@@ -792,7 +836,8 @@ QString cFormulas::funcionIncorporada(const QString &nombre, const QString &x) c
     if (es("Bin2Dec"))
         return QString::number(Bin2Dec(x));
     if (es("Hex2Dec") || es("Oct2Dec"))
-        return textoDouble(Valor::Val((es("Hex2Dec") ? QStringLiteral("&H") : QStringLiteral("&O")) + x.trimmed()));
+        return textoDouble(
+            Valor::Val((es("Hex2Dec") ? QStringLiteral("&H") : QStringLiteral("&O")) + x.trimmed()));
     const double d = aDouble(x);
     if (es("Hex") || es("Dec2Hex"))
         return digitosEnBase(d, 16);
@@ -879,7 +924,8 @@ QString cFormulas::FunctionVal(const QString &sName)
         const QString valor = funcionIncorporada(nombre, x);
         // Hexadecimal and octal digits are text: Calcular leaves them as they are.
         for (const char *texto : {"Hex", "Dec2Hex", "Oct", "Dec2Oct"})
-            ResultadoLiteral = ResultadoLiteral || nombre.compare(QLatin1String(texto), Qt::CaseInsensitive) == 0;
+            ResultadoLiteral =
+                ResultadoLiteral || nombre.compare(QLatin1String(texto), Qt::CaseInsensitive) == 0;
         return antes + u'(' + valor + u')' + despues;
     }
     for (const QString &nombre : {QStringLiteral("Max("), QStringLiteral("Min("), QStringLiteral("Bin(")})

@@ -17,12 +17,12 @@
 // root of a negative) 5; a variable or function that expands into itself 28. Letters that name
 // nothing are not an error: they drop out of the number.
 
+#include <cstdint>
+#include <optional>
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <optional>
 
 class cFormulas {
 public:
@@ -51,7 +51,8 @@ public:
     // The smallest 1-based position at or after Start where any of the blank-separated entries of
     // String2 occurs in String1, with the entry in sSimb (on a tie, the earlier entry); 0, sSimb
     // untouched, when there is none.
-    std::int32_t MultInStr(const QString &String1, const QString &String2, QString &sSimb, std::int32_t Start = 1) const;
+    std::int32_t MultInStr(const QString &String1, const QString &String2, QString &sSimb,
+                           std::int32_t Start = 1) const;
     // The 1-based index of the name, or 0.
     std::int32_t IsVariable(const QString &sName) const;
     std::int32_t IsFunction(const QString &sName) const;

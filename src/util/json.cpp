@@ -181,8 +181,7 @@ private:
     // The members of an object or the elements of an array, after its opening character: blanks,
     // the closing character, an optional comma, the end of the text, then one member read by `miembro`,
     // which returns false when the container ends there.
-    template <typename Miembro>
-    void contenido(QChar cierre, Miembro miembro)
+    template <typename Miembro> void contenido(QChar cierre, Miembro miembro)
     {
         ++pos;
         for (;;) {
@@ -303,11 +302,21 @@ private:
             case u'\'':
                 sb.Append(QString(e));
                 break;
-            case u'b': sb.Append(QStringLiteral("\b")); break;
-            case u'f': sb.Append(QStringLiteral("\f")); break;
-            case u'n': sb.Append(QStringLiteral("\n")); break;
-            case u'r': sb.Append(QStringLiteral("\r")); break;
-            case u't': sb.Append(QStringLiteral("\t")); break;
+            case u'b':
+                sb.Append(QStringLiteral("\b"));
+                break;
+            case u'f':
+                sb.Append(QStringLiteral("\f"));
+                break;
+            case u'n':
+                sb.Append(QStringLiteral("\n"));
+                break;
+            case u'r':
+                sb.Append(QStringLiteral("\r"));
+                break;
+            case u't':
+                sb.Append(QStringLiteral("\t"));
+                break;
             case u'u': {
                 ++pos;
                 const double unidad = ::Valor::Val(QStringLiteral("&H") + desde(4));

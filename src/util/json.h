@@ -12,10 +12,10 @@
 
 #include "platform/decimal.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <variant>
 
 namespace JSON {

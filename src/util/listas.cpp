@@ -17,7 +17,8 @@ namespace {
 // Holds a control's repainting and its parent's hourglass until released (or destroyed).
 class Bloqueo {
 public:
-    explicit Bloqueo(QWidget *lista) : m_lista(lista), m_padre(lista->parentWidget() ? lista->parentWidget() : lista)
+    explicit Bloqueo(QWidget *lista)
+        : m_lista(lista), m_padre(lista->parentWidget() ? lista->parentWidget() : lista)
     {
         m_padre->setCursor(Qt::WaitCursor);
         m_lista->setUpdatesEnabled(false);
@@ -71,7 +72,8 @@ bool LlenaListaDesdeRecordset(QWidget *lista, ADODB::Recordset &rs, const QStrin
             if (descripcion.esNull())
                 continue;
             const QString texto = ToziJix2::AjustaLargo(descripcion.texto(), AnchoDescripcion).trimmed();
-            const QString codigo = ToziJix2::AjustaLargo(rs.Fields(campoCodigo).Value().textoNoNulo(), AnchoCodigo).trimmed();
+            const QString codigo =
+                ToziJix2::AjustaLargo(rs.Fields(campoCodigo).Value().textoNoNulo(), AnchoCodigo).trimmed();
             if (combo) {
                 combo->addItem(texto, codigo);
             } else if (listBox) {

@@ -7,10 +7,10 @@
 // Programs start without a shell and without waiting: the program path is the first element and the
 // whole connection command line is its one argument, so no value on it can become a command.
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <QString>
+#include <QStringList>
 
 namespace ModGlobal {
 
@@ -27,7 +27,8 @@ QString LineaComandoConexion(const QString &parametro);
 
 // Starts a program detached, without a shell; gives its process number, 0 when it could not start.
 // Tests put a double in its place; an empty one restores the real start.
-using IniciadorProgramas = std::function<std::int64_t(const QString &programa, const QStringList &argumentos)>;
+using IniciadorProgramas =
+    std::function<std::int64_t(const QString &programa, const QStringList &argumentos)>;
 IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas iniciador);
 
 } // namespace ModGlobal

@@ -38,7 +38,8 @@ QPixmap avisoGeneral(QSize tamano)
 
 } // namespace
 
-FrmMsgBox::FrmMsgBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+FrmMsgBox::FrmMsgBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmMsgBox"));
     setWindowTitle(QStringLiteral("Aviso al operador"));
@@ -53,7 +54,8 @@ FrmMsgBox::FrmMsgBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
         l->setProperty("Index", i);
         l->setGeometry(marco);
         l->setScaledContents(true);
-        l->setPixmap(i < 4 ? style()->standardIcon(iconos[i]).pixmap(marco.size()) : avisoGeneral(marco.size()));
+        l->setPixmap(i < 4 ? style()->standardIcon(iconos[i]).pixmap(marco.size())
+                           : avisoGeneral(marco.size()));
         Image1 << l;
     }
     LblMensaje = new QLabel(QStringLiteral("Atencion!"), this);
@@ -84,11 +86,16 @@ FrmMsgBox::FrmMsgBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
 int FrmMsgBox::ImagenDeEstilo(int estilo)
 {
     switch (estilo) {
-    case vbCritical: return 0;
-    case vbInformation: return 1;
-    case vbQuestion: return 2;
-    case vbExclamation: return 3;
-    default: return 4;
+    case vbCritical:
+        return 0;
+    case vbInformation:
+        return 1;
+    case vbQuestion:
+        return 2;
+    case vbExclamation:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -130,7 +137,8 @@ void FrmMsgBox::showEvent(QShowEvent *event)
 {
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect pantalla = s->geometry();
-        move(pantalla.x() + (pantalla.width() - width()) / 2, pantalla.y() + (pantalla.height() - height()) / 2);
+        move(pantalla.x() + (pantalla.width() - width()) / 2,
+             pantalla.y() + (pantalla.height() - height()) / 2);
     }
     setWindowTitle(Titulo);
     LblMensaje->setText(Mensaje);

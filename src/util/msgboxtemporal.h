@@ -9,11 +9,11 @@
 // other style the general notice), the message and "&Aceptar". Espera of 0 or less: it stays until
 // the operator closes it. The time runs on the program's clock (Reloj), so it holds across midnight.
 
+#include <cstdint>
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <cstdint>
 
 class QFrame;
 class QLabel;

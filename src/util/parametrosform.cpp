@@ -31,11 +31,16 @@ Clase claseDe(const QWidget *control)
 QString valorDe(const QWidget *control, Clase clase)
 {
     switch (clase) {
-    case Clase::Texto: return Controles::TextoDe(control);
-    case Clase::Check: return QString::number(Controles::ValorCheck(control));
-    case Clase::Opcion: return Valor(Controles::ValorOpcion(control)).texto();
-    case Clase::Combo: return QString::number(Controles::ListIndex(control));
-    case Clase::Ninguna: break;
+    case Clase::Texto:
+        return Controles::TextoDe(control);
+    case Clase::Check:
+        return QString::number(Controles::ValorCheck(control));
+    case Clase::Opcion:
+        return Valor(Controles::ValorOpcion(control)).texto();
+    case Clase::Combo:
+        return QString::number(Controles::ListIndex(control));
+    case Clase::Ninguna:
+        break;
     }
     return {};
 }
@@ -43,11 +48,20 @@ QString valorDe(const QWidget *control, Clase clase)
 void aplicar(QWidget *control, Clase clase, const QString &valor)
 {
     switch (clase) {
-    case Clase::Texto: Controles::FijaTexto(control, valor.trimmed()); break;
-    case Clase::Check: Controles::FijaValorCheck(control, int(Valor::Val(valor))); break;
-    case Clase::Opcion: Controles::FijaValorOpcion(control, TextoABooleano(valor.trimmed(), true)); break;
-    case Clase::Combo: Controles::FijaListIndex(control, int(Valor::Val(valor))); break;
-    case Clase::Ninguna: break;
+    case Clase::Texto:
+        Controles::FijaTexto(control, valor.trimmed());
+        break;
+    case Clase::Check:
+        Controles::FijaValorCheck(control, int(Valor::Val(valor)));
+        break;
+    case Clase::Opcion:
+        Controles::FijaValorOpcion(control, TextoABooleano(valor.trimmed(), true));
+        break;
+    case Clase::Combo:
+        Controles::FijaListIndex(control, int(Valor::Val(valor)));
+        break;
+    case Clase::Ninguna:
+        break;
     }
 }
 
@@ -74,8 +88,8 @@ QString claveBuscada(const QWidget *control)
 
 QByteArray RegistroPrm(const QString &clave, const QString &valor)
 {
-    return ToziJix2::AjustaLargo(clave, LargoClavePrm).toLatin1() + ToziJix2::AjustaLargo(valor, LargoValorPrm).toLatin1()
-           + QByteArrayLiteral("\r\n");
+    return ToziJix2::AjustaLargo(clave, LargoClavePrm).toLatin1() +
+           ToziJix2::AjustaLargo(valor, LargoValorPrm).toLatin1() + QByteArrayLiteral("\r\n");
 }
 
 std::optional<QString> BuscaEnPrm(const QByteArray &contenido, const QString &clave)
@@ -101,8 +115,8 @@ Controles::Posicion AjustaAPantallaPrm(Controles::Posicion p, const Controles::P
 
 QString ArchivoParametrosForm(const QWidget *formulario, const QString &sufijo)
 {
-    return ToziJix2::CarpetaConBarra(ToziJix2::CarpetaTrabajo()) + Controles::NombreDe(formulario) + sufijo
-           + QStringLiteral(".PRM");
+    return ToziJix2::CarpetaConBarra(ToziJix2::CarpetaTrabajo()) + Controles::NombreDe(formulario) + sufijo +
+           QStringLiteral(".PRM");
 }
 
 void GuardaParametrosForm(QWidget *formulario, const QString &sufijo)

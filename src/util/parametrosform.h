@@ -11,9 +11,9 @@
 
 #include "util/controles.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 class QWidget;
 

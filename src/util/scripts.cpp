@@ -38,21 +38,23 @@ void enviar(QString texto)
 
 void anotarEnLog(const QString &rutina, const QString &mensaje)
 {
-    AgregaLineaLog(ArchivoLogErrores(), LineaLogErrores(Reloj::ahora(), QStringLiteral("- ") + rutina, mensaje, QString()));
+    AgregaLineaLog(ArchivoLogErrores(),
+                   LineaLogErrores(Reloj::ahora(), QStringLiteral("- ") + rutina, mensaje, QString()));
 }
 
 QString mensajeConversion(const Valor &campo)
 {
-    return QStringLiteral("Verifique las siguientes opciones: ") + CRLF + CRLF
-           + QStringLiteral("1) Ha ingresado letras donde debe ingresar numeros") + CRLF + CRLF
-           + QStringLiteral("2) Debe ingresar una fecha y el formato es incorrecto") + CRLF + CRLF
-           + QStringLiteral("En el campo: ") + campo.textoNoNulo();
+    return QStringLiteral("Verifique las siguientes opciones: ") + CRLF + CRLF +
+           QStringLiteral("1) Ha ingresado letras donde debe ingresar numeros") + CRLF + CRLF +
+           QStringLiteral("2) Debe ingresar una fecha y el formato es incorrecto") + CRLF + CRLF +
+           QStringLiteral("En el campo: ") + campo.textoNoNulo();
 }
 
 } // namespace
 
-void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int32_t &ErrorNativo, bool IgnorarClaveDuplicada,
-                           bool IgnorarIntegridad, QString &SQLEjecutado, QString &TextoError, bool MostrarMensaje)
+void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int32_t &ErrorNativo,
+                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
+                           QString &TextoError, bool MostrarMensaje)
 {
     HuboError = false;
     QString cuerpo;
@@ -87,8 +89,8 @@ void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int3
         for (int i = 0; i < lineas; ++i)
             textoError += lineaError(errores.Item(i));
         TextoError = textoError;
-        if ((IgnorarClaveDuplicada && numero == ADODB::Errores::NativoClaveDuplicada)
-            || (IgnorarIntegridad && numero == ADODB::Errores::NativoClaveForanea)) {
+        if ((IgnorarClaveDuplicada && numero == ADODB::Errores::NativoClaveDuplicada) ||
+            (IgnorarIntegridad && numero == ADODB::Errores::NativoClaveForanea)) {
             TextoError = errores.Item(0).Description;
             textoError.clear();
         }
@@ -156,15 +158,16 @@ void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_
 std::int16_t MensajeErrorADO(const ErrorVB &ErrorVB, const Valor &NombreCampo)
 {
     if (ErrorVB.Number == 3421) {
-        Dialogos::MsgBox(mensajeConversion(NombreCampo), vbCritical + vbOKOnly, QStringLiteral("Error en conversion de datos"));
+        Dialogos::MsgBox(mensajeConversion(NombreCampo), vbCritical + vbOKOnly,
+                         QStringLiteral("Error en conversion de datos"));
         return 0;
     }
     DB_Dll &db = gDB_Dll();
     if (db.tieneConexion() && db.gCnn().Errors().Count() > 0) {
         ADODB::ErrorsCollection &errores = db.gCnn().Errors();
         const ADODB::Error &e = errores.Item(0);
-        const QString descripcion = QStringLiteral("Descripcion del Error: ") + QString::number(e.NativeError)
-                                    + QStringLiteral(" - ") + e.Description;
+        const QString descripcion = QStringLiteral("Descripcion del Error: ") +
+                                    QString::number(e.NativeError) + QStringLiteral(" - ") + e.Description;
         QString texto;
         QString titulo;
         switch (e.NativeError) {
@@ -177,8 +180,10 @@ std::int16_t MensajeErrorADO(const ErrorVB &ErrorVB, const Valor &NombreCampo)
             titulo = QStringLiteral("Error en conversion de datos - NULOS NO PERMITIDO");
             break;
         case ADODB::Errores::NativoClaveDuplicada:
-            texto = descripcion + CRLF + CRLF
-                    + QStringLiteral("La grabacion se ha cancelado... Cambie el campo principal e intente grabar nuevamente");
+            texto =
+                descripcion + CRLF + CRLF +
+                QStringLiteral(
+                    "La grabacion se ha cancelado... Cambie el campo principal e intente grabar nuevamente");
             titulo = QStringLiteral("Clave Duplicada");
             break;
         default:
@@ -191,7 +196,8 @@ std::int16_t MensajeErrorADO(const ErrorVB &ErrorVB, const Valor &NombreCampo)
         }
     }
     const int respuesta = ManejaError(ErrorVB, BotonesError, QStringLiteral("Actualizar Datos"));
-    return respuesta == vbAbort || respuesta == vbRetry || respuesta == vbIgnore ? std::int16_t(respuesta) : 0;
+    return respuesta == vbAbort || respuesta == vbRetry || respuesta == vbIgnore ? std::int16_t(respuesta)
+                                                                                 : 0;
 }
 
 QDateTime FechaServidor()
@@ -202,7 +208,8 @@ QDateTime FechaServidor()
     try {
         // Without an open main connection there is no server to ask: no reconnection from here.
         if (!db.gOpenFlag)
-            throw ErrorVB(3704, QStringLiteral("No hay conexión con la base de datos."), QStringLiteral("FechaServidor"));
+            throw ErrorVB(3704, QStringLiteral("No hay conexión con la base de datos."),
+                          QStringLiteral("FechaServidor"));
         QString sql = QStringLiteral("select  getDate() as fecha");
         db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
         if (rs.State() != ADODB::adStateClosed && !rs.Bof()) {
@@ -215,7 +222,8 @@ QDateTime FechaServidor()
     if (!resultado) {
         QString origen = QStringLiteral("el reloj de la computadora");
         if (gUtilizarFechaDia) {
-            const auto hasta = Regional::leerFecha(Ajustes::leer(QStringLiteral("FECHAOPERHASTA"), QStringLiteral("DATOS")));
+            const auto hasta =
+                Regional::leerFecha(Ajustes::leer(QStringLiteral("FECHAOPERHASTA"), QStringLiteral("DATOS")));
             if (hasta) {
                 resultado = *hasta;
                 origen = QStringLiteral("FECHAOPERHASTA");
@@ -223,7 +231,8 @@ QDateTime FechaServidor()
         }
         if (!resultado)
             resultado = Reloj::ahora();
-        anotarEnLog(QStringLiteral("FechaServidor"), QStringLiteral("El servidor no dio la fecha; se usa ") + origen);
+        anotarEnLog(QStringLiteral("FechaServidor"),
+                    QStringLiteral("El servidor no dio la fecha; se usa ") + origen);
     }
     try {
         db.CierraRecordset(rs);

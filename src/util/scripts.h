@@ -5,10 +5,10 @@
 #include "platform/errorvb.h"
 #include "platform/valor.h"
 
+#include <cstdint>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace ModGlobal {
 
@@ -21,8 +21,8 @@ extern bool gUtilizarFechaDia;
 // message and the AUX_ERR description away; the batch is rolled back all the same. A script with
 // no statement sends nothing and leaves the out values but HuboError as they were.
 void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int32_t &ErrorNativo,
-                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado, QString &TextoError,
-                           bool MostrarMensaje = true);
+                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
+                           QString &TextoError, bool MostrarMensaje = true);
 // The same for one ready text, always with the message. SentenciaSQL ends holding the last text
 // sent ("COMMIT TRANSACTION" or "ROLLBACK TRANSACTION").
 void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_t &ErrorNativo);

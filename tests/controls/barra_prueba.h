@@ -8,13 +8,13 @@
 #include "platform/ini.h"
 #include "support/entorno_prueba.h"
 
+#include <gtest/gtest.h>
+#include <memory>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 #include <stdexcept>
 
 namespace prueba {
@@ -62,9 +62,9 @@ protected:
 // A bar whose events go to lists.
 class BarraDePrueba : public BarraUtilJix {
 public:
-    QStringList eventos;      // "click:<text>", "CheckClick:<0|1>:<text>"
-    QStringList propiedades;  // names notified
-    int refrescos = 0;        // single-item repaints
+    QStringList eventos;                         // "click:<text>", "CheckClick:<0|1>:<text>"
+    QStringList propiedades;                     // names notified
+    int refrescos = 0;                           // single-item repaints
     std::function<void(QString &)> alHacerClick; // the host's handler (may throw)
 
 protected:
@@ -83,8 +83,7 @@ protected:
 };
 
 // A fresh bar of type B (the plain bar or the widget) for each test, in the fixture's folder.
-template <typename B>
-class ConBarra : public ConCarpetaDeBarra {
+template <typename B> class ConBarra : public ConCarpetaDeBarra {
 protected:
     void SetUp() override
     {

@@ -217,7 +217,8 @@ TEST_F(Disposicion_, IconFilesAndTheirStates)
     EXPECT_EQ(de(disponer(), "GRABAR").archivoIcono, dis);
     barra->Enabled(true);
 
-    const QString over = escribirPng(QStringLiteral("iconos"), QStringLiteral("GRABAR_over.png"), 8, Qt::blue);
+    const QString over =
+        escribirPng(QStringLiteral("iconos"), QStringLiteral("GRABAR_over.png"), 8, Qt::blue);
     barra->RefreshIcons();
     barra->CambiarHover(i);
     EXPECT_EQ(de(disponer(), "GRABAR").archivoIcono, over);
@@ -239,7 +240,8 @@ TEST_F(Disposicion_, IconFolderOrder)
     // An empty preferred folder is passed over: the program's own folder comes next.
     QDir(carpeta.path()).mkpath(QStringLiteral("vacia"));
     barra->ImageFolder(QDir(carpeta.path()).filePath(QStringLiteral("vacia")));
-    EXPECT_EQ(barra->CarpetaIconos(), ModUtilJixBar::WithTrailingSlash(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(barra->CarpetaIconos(),
+              ModUtilJixBar::WithTrailingSlash(QCoreApplication::applicationDirPath()));
     escribirPng(QStringLiteral("vacia"), QStringLiteral("X.png"), 4, Qt::red);
     EXPECT_EQ(barra->CarpetaIconos(), QDir(carpeta.path()).filePath(QStringLiteral("vacia")) + u'\\');
 }

@@ -27,9 +27,10 @@ protected:
 QStringList nombresDeBotones()
 {
     QStringList r;
-    for (const char *p : {"Nuevo", "Borrar", "Reporte", "consultar", "Planilla", "Cancelar", "Grabar", "Cerrar",
-                          "Cliente", "Pedido", "Remito", "Cajero", "Caja", "UnidadNegocio", "Importar", "ProcesarIA",
-                          "Pantalla", "Impresora", "Compartir", "Ajustes", "Cambiar", "Change", "Caus"})
+    for (const char *p : {"Nuevo",     "Borrar",        "Reporte",  "consultar",  "Planilla", "Cancelar",
+                          "Grabar",    "Cerrar",        "Cliente",  "Pedido",     "Remito",   "Cajero",
+                          "Caja",      "UnidadNegocio", "Importar", "ProcesarIA", "Pantalla", "Impresora",
+                          "Compartir", "Ajustes",       "Cambiar",  "Change",     "Caus"})
         r << (QString::fromLatin1(p) + QStringLiteral("Enabled")).toLower()
           << (QString::fromLatin1(p) + QStringLiteral("Visible")).toLower();
     return r;
@@ -103,15 +104,19 @@ TEST_F(BolsaDeBarra, LoadRulesOfGapsCaptionsHeightAndIcons)
 TEST_F(BolsaDeBarra, StyleComesFromTheStoreNotTheForm)
 {
     escribirIni("[ANAStyles]\nStyles=2\n[ToziGestion]\nPathSistema=/opt/sistema\n");
-    const auto barra = cargada(bolsa({{"Estilo", 4}, {"Theme", 4}, {"NormalBackColor", int(ColorRGB(1, 2, 3))},
-                                      {"ImageFolder", "/otra"}, {"ContextUserName", "bob"}}));
+    const auto barra = cargada(bolsa({{"Estilo", 4},
+                                      {"Theme", 4},
+                                      {"NormalBackColor", int(ColorRGB(1, 2, 3))},
+                                      {"ImageFolder", "/otra"},
+                                      {"ContextUserName", "bob"}}));
     EXPECT_EQ(barra->Estilo(), 3); // the default user's style: the context is read afterwards
     EXPECT_EQ(barra->NormalBackColor(), ColorRGB(160, 155, 135));
     EXPECT_EQ(barra->ContextUserName(), u"bob");
     EXPECT_EQ(barra->ImageFolder(), u"/opt/sistema\\img_menu\\");
 
     escribirIni("");
-    EXPECT_EQ(cargada(PropertyBag())->ImageFolder(), ModUtilJixBar::WithTrailingSlash(carpeta.path()) + QStringLiteral("img_menu\\"));
+    EXPECT_EQ(cargada(PropertyBag())->ImageFolder(),
+              ModUtilJixBar::WithTrailingSlash(carpeta.path()) + QStringLiteral("img_menu\\"));
 
     const auto vs = cargada(bolsa({{"EstiloVSCode", true}, {"ConTitulo", false}}));
     EXPECT_EQ(vs->NormalBackColor(), ColorRGB(52, 52, 52));
@@ -121,7 +126,8 @@ TEST_F(BolsaDeBarra, StyleComesFromTheStoreNotTheForm)
 TEST_F(BolsaDeBarra, ButtonEntries)
 {
     // Read as "Consultar" in any case of the stored name, written as "consultar".
-    const auto barra = cargada(bolsa({{"CONSULTARVISIBLE", false}, {"PlanillaVisible", true}, {"GrabarEnabled", false}}));
+    const auto barra =
+        cargada(bolsa({{"CONSULTARVISIBLE", false}, {"PlanillaVisible", true}, {"GrabarEnabled", false}}));
     EXPECT_FALSE(barra->ItemVisible(QStringLiteral("CONSULTAR")));
     EXPECT_TRUE(barra->ItemVisible(QStringLiteral("PLANILLA")));
     EXPECT_FALSE(barra->ItemEnabled(QStringLiteral("GRABAR")));
@@ -131,7 +137,8 @@ TEST_F(BolsaDeBarra, ButtonEntries)
     PropertyBag b;
     barra->UserControl_WriteProperties(b);
     EXPECT_EQ(b.ReadProperty(QStringLiteral("consultarVisible")), Valor(false));
-    EXPECT_EQ(b.nombres().filter(QStringLiteral("consulta")), (QStringList{"consultarenabled", "consultarvisible"}));
+    EXPECT_EQ(b.nombres().filter(QStringLiteral("consulta")),
+              (QStringList{"consultarenabled", "consultarvisible"}));
 }
 
 TEST_F(BolsaDeBarra, SaveAndLoadRoundTrip)

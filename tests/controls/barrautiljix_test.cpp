@@ -21,7 +21,8 @@ protected:
 TEST_F(Barra, DefaultItemSet)
 {
     ASSERT_EQ(barra->count(), 19);
-    EXPECT_EQ(visibles(), (QStringList{"NUEVO", "BORRAR", "REPORTE", "CONSULTAR", "CANCELAR", "GRABAR", "CERRAR"}));
+    EXPECT_EQ(visibles(),
+              (QStringList{"NUEVO", "BORRAR", "REPORTE", "CONSULTAR", "CANCELAR", "GRABAR", "CERRAR"}));
     EXPECT_EQ(barra->item(11).key, u"CAJERO");
     EXPECT_EQ(barra->item(11).caption, u"Caja");
     EXPECT_EQ(barra->item(14).caption, u"Procesar con I.A.");
@@ -106,12 +107,14 @@ TEST_F(Barra, KeysRaiseClickWithTheItemKey)
         std::int16_t codigo;
         const char *esperado; // "" nothing
     };
-    const Caso casos[] = {{27, "CANCELAR"}, {113, "GRABAR"}, {114, "NUEVO"}, {115, "REPORTE"}, {116, "CONSULTAR"},
-                          {117, ""},        {121, "BORRAR"}, {112, ""},      {13, ""}};
+    const Caso casos[] = {{27, "CANCELAR"}, {113, "GRABAR"},    {114, "NUEVO"},
+                          {115, "REPORTE"}, {116, "CONSULTAR"}, {117, ""},
+                          {121, "BORRAR"},  {112, ""},          {13, ""}};
     for (const Caso &c : casos) {
         barra->eventos.clear();
         tecla(c.codigo);
-        const QStringList esperado = *c.esperado ? QStringList{QStringLiteral("click:") + c.esperado} : QStringList{};
+        const QStringList esperado =
+            *c.esperado ? QStringList{QStringLiteral("click:") + c.esperado} : QStringList{};
         EXPECT_EQ(barra->eventos, esperado) << c.codigo;
     }
 
@@ -179,7 +182,8 @@ TEST_F(Barra, BadgeAndAttention)
     EXPECT_EQ(barra->item(barra->BuscarItem(QStringLiteral("GRABAR"))).attentionColor, ColorRGB(1, 2, 3));
     EXPECT_FALSE(barra->ItemAviso(QStringLiteral("NADA")));
 
-    const std::pair<int, const char *> textos[] = {{0, ""}, {-3, ""}, {7, "7"}, {99, "99"}, {100, "99+"}, {150, "99+"}};
+    const std::pair<int, const char *> textos[] = {{0, ""},    {-3, ""},     {7, "7"},
+                                                   {99, "99"}, {100, "99+"}, {150, "99+"}};
     for (auto [cuenta, texto] : textos)
         EXPECT_EQ(BarraUtilJix::TextoBadge(cuenta), QString::fromLatin1(texto)) << cuenta;
 }
@@ -236,8 +240,8 @@ TEST_F(Barra, PropertyLimitsAliasesAndNotifications)
     barra->ConTitulo(Valor(QStringLiteral("0")));
     EXPECT_FALSE(barra->ShowCaptions());
     EXPECT_FALSE(barra->MostrarTitulo());
-    EXPECT_EQ(barra->propiedades, (QStringList{"ItemHeight", "ButtonGap", "SeparacionBotones", "TopOffset", "TopBotones",
-                                               "GroupGap", "GroupBreakTag", "ConTitulo"}));
+    EXPECT_EQ(barra->propiedades, (QStringList{"ItemHeight", "ButtonGap", "SeparacionBotones", "TopOffset",
+                                               "TopBotones", "GroupGap", "GroupBreakTag", "ConTitulo"}));
 
     barra->propiedades.clear();
     barra->IconSize(0);

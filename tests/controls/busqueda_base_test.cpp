@@ -43,9 +43,10 @@ protected:
 TEST_F(DatosBusqueda, WordsMatchInOrderAndTypedWildcardsAreLiteral)
 {
     filas(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"), QStringLiteral("DESCRIPCION"),
-          {QStringLiteral("   1|caja de bancos"), QStringLiteral("   2|banco y caja"), QStringLiteral("   3|Bar O'Neil"),
-           QStringLiteral("   4|Descuento 50%"), QStringLiteral("   5|Descuento 500"), QStringLiteral("   6|a_b"),
-           QStringLiteral("   7|axb"), QStringLiteral("   8|CAJA BANCARIA")});
+          {QStringLiteral("   1|caja de bancos"), QStringLiteral("   2|banco y caja"),
+           QStringLiteral("   3|Bar O'Neil"), QStringLiteral("   4|Descuento 50%"),
+           QStringLiteral("   5|Descuento 500"), QStringLiteral("   6|a_b"), QStringLiteral("   7|axb"),
+           QStringLiteral("   8|CAJA BANCARIA")});
     auto &b = en(QStringLiteral("V_TA_Rubros"));
     struct Caso {
         const char *buscar;
@@ -83,9 +84,13 @@ TEST_F(DatosBusqueda, AtMostAHundredRowsInDescriptionOrder)
 TEST_F(DatosBusqueda, ArticleCodesComeBackWholeAndPriceListsRestrictTheSearch)
 {
     const QString largo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW25");
-    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('%1', 'Tornillo largo', 0)").arg(largo));
-    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('T2', 'Tornillo corto', 0)"));
-    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('T3', 'Tornillo viejo', 1)"));
+    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('%1', "
+                            "'Tornillo largo', 0)")
+                 .arg(largo));
+    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('T2', "
+                            "'Tornillo corto', 0)"));
+    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('T3', "
+                            "'Tornillo viejo', 1)"));
     ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   2', 'T2')"));
     ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   2', 'T3')"));
 
@@ -120,12 +125,16 @@ protected:
     void SetUp() override
     {
         DatosBusqueda::SetUp();
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR) VALUES ('  C1', 'Cliente uno', '   7')"));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR) VALUES ('  C2', 'Cliente dos', '   8')"));
+        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR) VALUES ('  C1', "
+                                "'Cliente uno', '   7')"));
+        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR) VALUES ('  C2', "
+                                "'Cliente dos', '   8')"));
         ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR, Dada_De_Baja) "
                                 "VALUES ('  C3', 'Cliente tres', '   7', 1)"));
-        ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES (' ANA ', 'GESTION', '   7')"));
-        ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES ('LUIS', 'GESTION', NULL)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES (' ANA ', 'GESTION', '   7')"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES ('LUIS', 'GESTION', NULL)"));
     }
     QStringList clientes(const QString &usuario)
     {
@@ -167,8 +176,12 @@ TEST_F(DatosBusqueda, QuickAddRightComesFromTheUsersTasks)
         bool alta;
         int largo;
     } casos[] = {
-        {"", "V_TA_Rubros", true, 4},  {"ANA", "V_TA_VENDEDORES", false, 4}, {"ANA", "V_MA_MANTENIMIENTOS", false, 25},
-        {"LUIS", "V_MA_MANTENIMIENTOS", true, 25}, {"LUIS", "V_TA_Rubros", false, 4}, {"ANA", "VT_CLIENTES", false, 4},
+        {"", "V_TA_Rubros", true, 4},
+        {"ANA", "V_TA_VENDEDORES", false, 4},
+        {"ANA", "V_MA_MANTENIMIENTOS", false, 25},
+        {"LUIS", "V_MA_MANTENIMIENTOS", true, 25},
+        {"LUIS", "V_TA_Rubros", false, 4},
+        {"ANA", "VT_CLIENTES", false, 4},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.usuario) + " " + c.tabla);
@@ -216,14 +229,16 @@ TEST_F(AltaDirecta, NextCodeFollowsTheGreatestCodeBeginningWithABlankOrANine)
         const auto r = alta(QStringLiteral("TA_ESTADOS"), QStringLiteral("  Nuevo estado  "));
         EXPECT_TRUE(r.ok) << log.contenido().toStdString();
         EXPECT_EQ(r.codigo, QLatin1String(c.nuevo));
-        EXPECT_EQ(columna(QStringLiteral("SELECT DESCRIPCION FROM TA_ESTADOS WHERE CODIGO = '%1'").arg(QLatin1String(c.nuevo))),
+        EXPECT_EQ(columna(QStringLiteral("SELECT DESCRIPCION FROM TA_ESTADOS WHERE CODIGO = '%1'")
+                              .arg(QLatin1String(c.nuevo))),
                   QStringList{QStringLiteral("Nuevo estado")});
     }
 }
 
 TEST_F(AltaDirecta, DuplicateDescriptionIsRefusedAndTextIsKeptAsTyped)
 {
-    filas(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"), QStringLiteral("DESCRIPCION"), {QStringLiteral("   1| Ferreteria ")});
+    filas(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"), QStringLiteral("DESCRIPCION"),
+          {QStringLiteral("   1| Ferreteria ")});
     dialogos->responder(vbOK);
     EXPECT_FALSE(alta(QStringLiteral("V_TA_Rubros"), QStringLiteral("ferreteria")).ok);
     EXPECT_EQ(dialogos->ultimo().texto, BusquedaAlta::MensajeDuplicado);
@@ -240,7 +255,8 @@ TEST_F(AltaDirecta, DuplicateDescriptionIsRefusedAndTextIsKeptAsTyped)
 TEST_F(AltaDirecta, PaymentConditionAndMaintenanceRows)
 {
     ASSERT_TRUE(alta(QStringLiteral("V_TA_Cpra_Vta"), QStringLiteral("Contado")).ok);
-    auto rs = db->gCnn().Execute(QStringLiteral("SELECT CantidadDias, HabilitadoPara, DtoMaximo, FechaHora_Grabacion FROM V_TA_Cpra_Vta"));
+    auto rs = db->gCnn().Execute(QStringLiteral(
+        "SELECT CantidadDias, HabilitadoPara, DtoMaximo, FechaHora_Grabacion FROM V_TA_Cpra_Vta"));
     ASSERT_FALSE(rs->Eof());
     EXPECT_EQ(rs->Fields(0).Value().CLng(), 1);
     EXPECT_EQ(rs->Fields(1).Value().texto(), QStringLiteral("VC"));
@@ -251,33 +267,45 @@ TEST_F(AltaDirecta, PaymentConditionAndMaintenanceRows)
     const auto r = alta(QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("Cambio de aceite"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.codigo, QString(24, u' ') + u'1');
-    EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA FROM V_MA_MANTENIMIENTOS")), QStringList{QStringLiteral("1.1.01")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA FROM V_MA_MANTENIMIENTOS")),
+              QStringList{QStringLiteral("1.1.01")});
 }
 
 TEST_F(AltaDirecta, NewMotivesGetTheirEightInputAccountRows)
 {
-    ejecutar(QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Repuestos, V_DFI_IMPITC) VALUES ('   5', '   1', '4.1.01', '2.1.09')"));
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Repuestos, V_DFI_IMPITC) "
+                            "VALUES ('   5', '   1', '4.1.01', '2.1.09')"));
     const auto venta = alta(QStringLiteral("V_TA_MotivoVta"), QStringLiteral("Venta mayorista"));
     ASSERT_TRUE(venta.ok);
-    EXPECT_EQ(columna(QStringLiteral("SELECT CondIva FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   5'")).size(), 1);
-    EXPECT_EQ(columna(QStringLiteral("SELECT CondIva FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1' ORDER BY CondIva")),
-              (QStringList{QStringLiteral("   1"), QStringLiteral("   2"), QStringLiteral("   3"), QStringLiteral("   4"),
-                           QStringLiteral("   5"), QStringLiteral("   6"), QStringLiteral("   7"), QStringLiteral("   8")}));
-    EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT Repuestos FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1'")),
+    EXPECT_EQ(
+        columna(QStringLiteral("SELECT CondIva FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   5'")).size(),
+        1);
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT CondIva FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1' ORDER BY CondIva")),
+              (QStringList{QStringLiteral("   1"), QStringLiteral("   2"), QStringLiteral("   3"),
+                           QStringLiteral("   4"), QStringLiteral("   5"), QStringLiteral("   6"),
+                           QStringLiteral("   7"), QStringLiteral("   8")}));
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT DISTINCT Repuestos FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1'")),
               QStringList{QStringLiteral("4.1.01")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT V_DFI_IMPITC FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1'")),
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT DISTINCT V_DFI_IMPITC FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1'")),
               QStringList{QStringLiteral("2.1.09")});
 
     // A purchase template with a null account gives empty text; without a template no rows.
-    ejecutar(QStringLiteral("INSERT INTO V_TA_Input_Compras (IdMotivoCpra, CondIva, CFI_IVARI) VALUES ('   5', '   1', '1.1.05')"));
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Input_Compras (IdMotivoCpra, CondIva, CFI_IVARI) VALUES ('   "
+                            "5', '   1', '1.1.05')"));
     ASSERT_TRUE(alta(QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("Compra local")).ok);
-    EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT CFI_IVARI2 FROM V_TA_Input_Compras WHERE IdMotivoCpra = '   1'")),
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT DISTINCT CFI_IVARI2 FROM V_TA_Input_Compras WHERE IdMotivoCpra = '   1'")),
               QStringList{QString()});
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Compras WHERE CFI_IVARI2 = '' AND CFI_IVARI = '1.1.05'")),
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT COUNT(*) FROM V_TA_Input_Compras WHERE CFI_IVARI2 = '' AND CFI_IVARI = '1.1.05'")),
               QStringList{QStringLiteral("8")});
     ejecutar(QStringLiteral("DELETE FROM V_TA_Input_Compras"));
     ASSERT_TRUE(alta(QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("Compra exterior")).ok);
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Compras")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Compras")),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST_F(AltaDirecta, AFailureWritesNothingAndShowsTheInsert)
@@ -289,10 +317,13 @@ TEST_F(AltaDirecta, AFailureWritesNothingAndShowsTheInsert)
     dialogos->responder(vbOK);
     EXPECT_FALSE(alta(QStringLiteral("V_TA_MotivoVta"), QStringLiteral("Venta rota")).ok);
     const QString texto = dialogos->ultimo().texto;
-    EXPECT_TRUE(texto.startsWith(BusquedaAlta::MensajeError + QStringLiteral("\r\nV_TA_MotivoVta\r\nINSERT INTO V_TA_MotivoVta")))
+    EXPECT_TRUE(texto.startsWith(BusquedaAlta::MensajeError +
+                                 QStringLiteral("\r\nV_TA_MotivoVta\r\nINSERT INTO V_TA_MotivoVta")))
         << texto.toStdString();
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_MotivoVta")), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Vadoza")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_MotivoVta")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Vadoza")),
+              QStringList{QStringLiteral("2")});
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     EXPECT_EQ(log.lineas().size(), 1);
 }

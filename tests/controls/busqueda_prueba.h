@@ -3,10 +3,10 @@
 // database of this run's engine with the schema applied, the logged-in user, settings read from a
 // map the test fills, the error log in a temporary folder and scripted dialogs.
 
-#include "support/esquema_prueba.h"
 #include "db/modglobal_sesion.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/log_prueba.h"
 
@@ -36,7 +36,8 @@ protected:
 
     void ejecutar(const QString &sql) { ConObjetoDB::ejecutar(*db, sql); }
     // Rows of `tabla` with these codes and descriptions ("codigo|descripcion").
-    void filas(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion, const QStringList &pares)
+    void filas(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion,
+               const QStringList &pares)
     {
         for (const QString &p : pares) {
             const QString codigo = p.section(u'|', 0, 0);
@@ -61,8 +62,9 @@ protected:
     }
     void derecho(const QString &usuario, const QString &tarea)
     {
-        ejecutar(QStringLiteral("INSERT INTO TA_TAREAS (USUARIO, SISTEMA, TAREA) VALUES ('%1', 'GESTION', '%2')")
-                     .arg(usuario, tarea));
+        ejecutar(
+            QStringLiteral("INSERT INTO TA_TAREAS (USUARIO, SISTEMA, TAREA) VALUES ('%1', 'GESTION', '%2')")
+                .arg(usuario, tarea));
     }
 
     QHash<QString, QString> ajustes; // keys in capitals

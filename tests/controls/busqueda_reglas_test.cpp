@@ -107,9 +107,11 @@ TEST(ReglasBusqueda, ExtraConditionsAndSalesmanRestriction)
         bool vendedor;
     } casos[] = {
         {"MA_CUENTAS", "Dada_De_Baja = 0", false},
-        {"MA_CUENTAS_CAJAYBANCO", "(MEDIODEPAGO = '' OR MEDIODEPAGO IS NULL) and titulo = 0 and CAJAYBANCO = 1", false},
+        {"MA_CUENTAS_CAJAYBANCO",
+         "(MEDIODEPAGO = '' OR MEDIODEPAGO IS NULL) and titulo = 0 and CAJAYBANCO = 1", false},
         {"MA_CUENTAS/SOLOIMPUTABLES",
-         "(TIPOVISTA IS NULL OR TIPOVISTA = '') and (MEDIODEPAGO IS NULL OR MEDIODEPAGO IN ('', 'RI', 'RG', 'RB')) and "
+         "(TIPOVISTA IS NULL OR TIPOVISTA = '') and (MEDIODEPAGO IS NULL OR MEDIODEPAGO IN ('', 'RI', 'RG', "
+         "'RB')) and "
          "TITULO = 0 and Dada_De_Baja = 0",
          false},
         {"vt_clientes", "Dada_De_Baja = 0", true},
@@ -167,12 +169,15 @@ TEST(ReglasBusqueda, SearchStatementEscapesWildcardsAndQuotes)
     r.CampoDescripcion = QStringLiteral("DESCRIPCION");
     r.CampoCodigo = QStringLiteral("IdRubro");
     EXPECT_EQ(SentenciaBusqueda(r, QStringLiteral("o'neil"), {}),
-              QStringLiteral("SELECT TOP 100 DESCRIPCION, IdRubro FROM V_TA_Rubros WHERE (DESCRIPCION LIKE '%o''neil%' "
-                             "ESCAPE '!' OR IdRubro LIKE '%o''neil%' ESCAPE '!') ORDER BY DESCRIPCION ASC"));
+              QStringLiteral(
+                  "SELECT TOP 100 DESCRIPCION, IdRubro FROM V_TA_Rubros WHERE (DESCRIPCION LIKE '%o''neil%' "
+                  "ESCAPE '!' OR IdRubro LIKE '%o''neil%' ESCAPE '!') ORDER BY DESCRIPCION ASC"));
     r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
-    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), {}).endsWith(QStringLiteral(") and Dada_De_Baja = 0 ORDER BY DESCRIPCION ASC")));
+    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), {})
+                    .endsWith(QStringLiteral(") and Dada_De_Baja = 0 ORDER BY DESCRIPCION ASC")));
     // A price list searches the articles of that list, its code written four wide.
-    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), QStringLiteral("2")).contains(QStringLiteral("P.IDLISTA = '   2'")));
+    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), QStringLiteral("2"))
+                    .contains(QStringLiteral("P.IDLISTA = '   2'")));
     EXPECT_EQ(CondicionVendedor(QStringLiteral("O'1")), QStringLiteral("IDVENDEDOR = 'O''1'"));
 }
 
@@ -181,9 +186,12 @@ TEST(ReglasBusqueda, CodesQuestionAndListLine)
     EXPECT_EQ(FmtLeerCodigo(QStringLiteral("1"), 4), QStringLiteral("   1"));
     EXPECT_EQ(FmtLeerCodigo(QStringLiteral(" AB "), 4), QStringLiteral("AB"));
     EXPECT_EQ(FmtLeerCodigo(QStringLiteral("12345"), 4), QStringLiteral("1234"));
-    EXPECT_EQ(PreguntaAlta(QStringLiteral("V_TA_Rubros")), QStringLiteral("Rubros\r\nDesea dar de alta un registro nuevo?"));
-    EXPECT_EQ(PreguntaAlta(QStringLiteral("TA_ESTADOS")), QStringLiteral("ESTADOS\r\nDesea dar de alta un registro nuevo?"));
-    EXPECT_EQ(LineaLista(QStringLiteral("Caja"), QStringLiteral("  1")), QStringLiteral("Caja") + QString(50, u' ') + QStringLiteral("  1"));
+    EXPECT_EQ(PreguntaAlta(QStringLiteral("V_TA_Rubros")),
+              QStringLiteral("Rubros\r\nDesea dar de alta un registro nuevo?"));
+    EXPECT_EQ(PreguntaAlta(QStringLiteral("TA_ESTADOS")),
+              QStringLiteral("ESTADOS\r\nDesea dar de alta un registro nuevo?"));
+    EXPECT_EQ(LineaLista(QStringLiteral("Caja"), QStringLiteral("  1")),
+              QStringLiteral("Caja") + QString(50, u' ') + QStringLiteral("  1"));
 }
 
 TEST(ColocacionBusqueda, PositionWidthAndHeightInTwips)
@@ -192,8 +200,9 @@ TEST(ColocacionBusqueda, PositionWidthAndHeightInTwips)
     EXPECT_EQ(PosicionCaja(QStringLiteral("0"), {{100, 200}, {500, 1000}}), QPoint(600, 1180));
     EXPECT_EQ(PosicionCaja(QStringLiteral("0"), {{100, 200}}), QPoint(100, 180));
     // Only the four containers nearest the field count.
-    EXPECT_EQ(PosicionCaja(QStringLiteral("0"), {{1, 20}, {10, 0}, {100, 0}, {1000, 0}, {10000, 0}, {99999, 0}}),
-              QPoint(11111, 0));
+    EXPECT_EQ(
+        PosicionCaja(QStringLiteral("0"), {{1, 20}, {10, 0}, {100, 0}, {1000, 0}, {10000, 0}, {99999, 0}}),
+        QPoint(11111, 0));
     EXPECT_EQ(PosicionCaja(QStringLiteral("1"), {{100, 200}, {500, 1000}}), QPoint(100, 180));
     EXPECT_EQ(PosicionCaja(QStringLiteral("2"), {{100, 200}, {500, 1000}}), QPoint(0, 0));
 
@@ -223,19 +232,27 @@ TEST(AltaBusqueda, NextCodeText)
 TEST(AltaBusqueda, InsertStatementsByKind)
 {
     const QDate hoy(2024, 3, 15);
-    EXPECT_EQ(BusquedaAlta::SentenciaAlta(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"), QStringLiteral("DESCRIPCION"),
-                                          QStringLiteral("   1"), QStringLiteral("Caja, de O'Neil"), {}, hoy),
-              QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro,DESCRIPCION) VALUES ('   1','Caja, de O''Neil')"));
-    EXPECT_EQ(BusquedaAlta::SentenciaAlta(QStringLiteral("v_ta_cpra_vta"), QStringLiteral("IDCOND_CPRA_VTA"),
-                                          QStringLiteral("DESCRIPCION"), QStringLiteral("   2"), QStringLiteral("Contado"), {}, hoy),
-              QStringLiteral("INSERT INTO v_ta_cpra_vta (IDCOND_CPRA_VTA,DESCRIPCION,CantidadDias,HabilitadoPara,DtoMaximo,"
-                             "FechaHora_Grabacion) VALUES ('   2','Contado',1,'VC',100,'2024-03-15 00:00:00')"));
+    EXPECT_EQ(
+        BusquedaAlta::SentenciaAlta(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"),
+                                    QStringLiteral("DESCRIPCION"), QStringLiteral("   1"),
+                                    QStringLiteral("Caja, de O'Neil"), {}, hoy),
+        QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro,DESCRIPCION) VALUES ('   1','Caja, de O''Neil')"));
+    EXPECT_EQ(
+        BusquedaAlta::SentenciaAlta(QStringLiteral("v_ta_cpra_vta"), QStringLiteral("IDCOND_CPRA_VTA"),
+                                    QStringLiteral("DESCRIPCION"), QStringLiteral("   2"),
+                                    QStringLiteral("Contado"), {}, hoy),
+        QStringLiteral(
+            "INSERT INTO v_ta_cpra_vta (IDCOND_CPRA_VTA,DESCRIPCION,CantidadDias,HabilitadoPara,DtoMaximo,"
+            "FechaHora_Grabacion) VALUES ('   2','Contado',1,'VC',100,'2024-03-15 00:00:00')"));
     EXPECT_EQ(BusquedaAlta::SentenciaAlta(QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("CODIGO"),
-                                          QStringLiteral("DESCRIPCION"), QStringLiteral("x"), QStringLiteral("d"),
-                                          QStringLiteral(" 1.1.01 "), hoy),
-              QStringLiteral("INSERT INTO V_MA_MANTENIMIENTOS (CODIGO,DESCRIPCION,CUENTA) VALUES ('x','d','1.1.01')"));
-    EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("v_ta_motivovta")), QStringLiteral("V_TA_Input_Vadoza"));
-    EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("V_TA_MotivoCpra")), QStringLiteral("V_TA_Input_Compras"));
+                                          QStringLiteral("DESCRIPCION"), QStringLiteral("x"),
+                                          QStringLiteral("d"), QStringLiteral(" 1.1.01 "), hoy),
+              QStringLiteral(
+                  "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO,DESCRIPCION,CUENTA) VALUES ('x','d','1.1.01')"));
+    EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("v_ta_motivovta")),
+              QStringLiteral("V_TA_Input_Vadoza"));
+    EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("V_TA_MotivoCpra")),
+              QStringLiteral("V_TA_Input_Compras"));
     EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("V_TA_MotivoStock")), QString());
 }
 
@@ -256,7 +273,8 @@ TEST(CalendarioBusqueda, MonthGridsStartOnSunday)
     EXPECT_FALSE(feb24[33].habilitado);
     for (int dia = 1; dia <= 29; ++dia) {
         const bool finDeSemana = QList<int>{3, 4, 10, 11, 17, 18, 24, 25}.contains(dia);
-        EXPECT_EQ(feb24[size_t(dia + 3)].color, finDeSemana ? Calendario::Dia::Rojo : Calendario::Dia::Azul) << dia;
+        EXPECT_EQ(feb24[size_t(dia + 3)].color, finDeSemana ? Calendario::Dia::Rojo : Calendario::Dia::Azul)
+            << dia;
     }
 
     const auto mar25 = Calendario::ArmarAlmanaque(3, QStringLiteral("2025"));
@@ -284,8 +302,10 @@ TEST(CalendarioBusqueda, NamesDaysAndDayText)
     EXPECT_EQ(Calendario::CantidadDeDiasDelmes(2, QStringLiteral("2024")), 29);
     EXPECT_EQ(Calendario::CantidadDeDiasDelmes(2, QStringLiteral("2023")), 28);
     EXPECT_EQ(Calendario::CantidadDeDiasDelmes(12, QStringLiteral("x")), 31);
-    EXPECT_EQ(Calendario::TextoDia(QStringLiteral("5"), 3, QStringLiteral(" 2024 ")), QStringLiteral("05/3/2024"));
-    EXPECT_EQ(Calendario::TextoDia(QStringLiteral("5"), 10, QStringLiteral("2024")), QStringLiteral("05/10/2024"));
+    EXPECT_EQ(Calendario::TextoDia(QStringLiteral("5"), 3, QStringLiteral(" 2024 ")),
+              QStringLiteral("05/3/2024"));
+    EXPECT_EQ(Calendario::TextoDia(QStringLiteral("5"), 10, QStringLiteral("2024")),
+              QStringLiteral("05/10/2024"));
 }
 
 TEST(PeriodosFhOcx, PresetPeriods)
@@ -301,8 +321,8 @@ TEST(PeriodosFhOcx, PresetPeriods)
         {"Mes Pasado", QDate(2024, 1, 15), "01/12/2023", "31/12/2023"},
         {"Mes Actual", QDate(2024, 2, 10), "01/02/2024", "29/02/2024"},
         {"Mes Actual", QDate(2023, 2, 10), "01/02/2023", "28/02/2023"},
-        {"Semana Actual", QDate(2024, 3, 10), "10/03/2024", "16/03/2024"},  // a Sunday
-        {"Semana Actual", QDate(2024, 3, 16), "10/03/2024", "16/03/2024"},  // a Saturday
+        {"Semana Actual", QDate(2024, 3, 10), "10/03/2024", "16/03/2024"}, // a Sunday
+        {"Semana Actual", QDate(2024, 3, 16), "10/03/2024", "16/03/2024"}, // a Saturday
         {"Semana Proxima", QDate(2024, 3, 13), "17/03/2024", "23/03/2024"},
         {"Semana Pasada", QDate(2024, 3, 10), "03/03/2024", "09/03/2024"},
         {"Año Actual", QDate(2024, 3, 10), "01/01/2024", "31/12/2024"},

@@ -5,6 +5,7 @@
 #include "controls/rt_busquedacodigo.h"
 #include "support/reloj_prueba.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(CajaBusqueda, PlacedOverTheFieldInsideItsFrame)
     // Typing on while the box is open refreshes the list.
     campo->setText(QStringLiteral("banco"));
     teclaArriba('O');
-    EXPECT_EQ(lineas(), (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
+    EXPECT_EQ(lineas(),
+              (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
 }
 
 TEST_F(CajaBusqueda, KeysAndTagsThatDoNotOpenTheBox)
@@ -109,7 +110,8 @@ TEST_F(CajaBusqueda, EscAndTheCloseImageGiveAnEmptyCode)
 TEST_F(CajaBusqueda, EnterInTheTextGivesTheTextAndEnterInTheListTheWholeCode)
 {
     const QString largo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW25");
-    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('%1', 'Tornillo')").arg(largo));
+    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('%1', 'Tornillo')")
+                 .arg(largo));
     escribir(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("torn"));
     ASSERT_EQ(caja->LstBusqueda->count(), 1);
     QTest::keyClick(caja->TxtBusqueda, Qt::Key_Return);
@@ -138,7 +140,8 @@ TEST_F(CajaBusqueda, EnterWithNothingFoundOffersTheQuickAddFromFiveCharacters)
     escribir(QStringLiteral("V_TA_Rubros"), QStringLiteral("Nuevo rubro"));
     dialogos->responder(vbYes);
     QTest::keyClick(caja->TxtBusqueda, Qt::Key_Return);
-    EXPECT_EQ(elegidos, (QStringList{QStringLiteral("zzzz"), QStringLiteral("zzzzz"), QStringLiteral("100")}));
+    EXPECT_EQ(elegidos,
+              (QStringList{QStringLiteral("zzzz"), QStringLiteral("zzzzz"), QStringLiteral("100")}));
     EXPECT_EQ(caja->TxtBusqueda->text(), QStringLiteral(" 100"));
     EXPECT_EQ(columna(QStringLiteral("SELECT DESCRIPCION FROM V_TA_Rubros WHERE IdRubro = ' 100'")),
               QStringList{QStringLiteral("Nuevo rubro")});

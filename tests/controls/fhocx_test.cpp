@@ -4,10 +4,10 @@
 #include "support/dialogos_prueba.h"
 #include "support/reloj_prueba.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "db/db_prueba.h"
 #include "support/dialogos_prueba.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
     {
         ADODB::Connection cn;
         cn.Open(base->cadena());
-        cn.Execute(QStringLiteral("CREATE TABLE TA_PLANILLA (ID INT NOT NULL PRIMARY KEY, NOMBRE VARCHAR(20))"));
+        cn.Execute(
+            QStringLiteral("CREATE TABLE TA_PLANILLA (ID INT NOT NULL PRIMARY KEY, NOMBRE VARCHAR(20))"));
         for (int desde = 1; desde <= n; desde += 500) {
             QStringList filas;
             for (int i = desde; i < desde + 500 && i <= n; ++i)
@@ -94,7 +95,8 @@ TEST_F(PlanillaDatos, ResizingLeavesAHundredTwipsEachWay)
     // Resized by the operator: the window's outer size less 100 twips (about 7 pixels).
     f.resize(500, 300);
     const QSize exterior = f.frameGeometry().size();
-    EXPECT_EQ(f.KdDbGridUDB1->size(), QSize(qRound(exterior.width() - 100 / 15.0), qRound(exterior.height() - 100 / 15.0)));
+    EXPECT_EQ(f.KdDbGridUDB1->size(),
+              QSize(qRound(exterior.width() - 100 / 15.0), qRound(exterior.height() - 100 / 15.0)));
 }
 
 TEST_F(PlanillaDatos, EmptyOrFailingQueriesStillOpenTheWindowWithoutMessages)

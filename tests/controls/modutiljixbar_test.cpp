@@ -129,9 +129,14 @@ TEST(ModUtilJixBarPaths, TrailingSlashAndIniPath)
 TEST_F(EstiloDeBarra, ReadIniValueDefaultsAndLength)
 {
     escribirIni("[S]\nVacia=\nLarga=" + QByteArray(1500, 'x') + "\n");
-    EXPECT_EQ(ReadIniValue(QStringLiteral("hb316lk.ini"), QStringLiteral("S"), QStringLiteral("Vacia"), QStringLiteral("d")), u"d");
-    EXPECT_EQ(ReadIniValue(QStringLiteral("hb316lk.ini"), QStringLiteral("S"), QStringLiteral("Larga")).size(), 1023);
-    EXPECT_EQ(ReadIniValue(QString(), QStringLiteral("S"), QStringLiteral("Larga"), QStringLiteral("d")), u"d");
+    EXPECT_EQ(ReadIniValue(QStringLiteral("hb316lk.ini"), QStringLiteral("S"), QStringLiteral("Vacia"),
+                           QStringLiteral("d")),
+              u"d");
+    EXPECT_EQ(
+        ReadIniValue(QStringLiteral("hb316lk.ini"), QStringLiteral("S"), QStringLiteral("Larga")).size(),
+        1023);
+    EXPECT_EQ(ReadIniValue(QString(), QStringLiteral("S"), QStringLiteral("Larga"), QStringLiteral("d")),
+              u"d");
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // drawn at the icon size, and the mouse turned into choices and hover marks.
 #include "barra_prueba.h"
 #include "controls/utiljix.h"
-#include "util/estilos.h"
-#include "util/formato.h"
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
+#include "util/estilos.h"
+#include "util/formato.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -61,7 +61,8 @@ TEST_F(UtilJixVentana, EachStylePaintsItsColours)
         ASSERT_EQ(d.items.size(), 7u);
 
         EXPECT_EQ(imagen.pixelColor(dentro(de(d, "NUEVO").caja)), colorDe(normal));
-        EXPECT_EQ(imagen.pixelColor(dentro(de(d, "BORRAR").caja)), colorDe(BarraUtilJix::AjustarColor(normal, -6)));
+        EXPECT_EQ(imagen.pixelColor(dentro(de(d, "BORRAR").caja)),
+                  colorDe(BarraUtilJix::AjustarColor(normal, -6)));
         const ColorVB activo = estilo == 5 ? BarraUtilJix::AjustarColor(normal, -20) : normal;
         EXPECT_EQ(imagen.pixelColor(dentro(de(d, "GRABAR").caja)), colorDe(activo));
         // The panel beyond 1020 twips, lighter by 28.
@@ -80,7 +81,8 @@ TEST_F(UtilJixVentana, CaptionsBadgeAndHorizontalShape)
     const ItemDispuesto &nuevo = de(d, "NUEVO");
     EXPECT_EQ(imagen.pixelColor(dentro(nuevo.badge, 1)), QColor(0, 120, 215));
     // Some white caption text inside the caption label.
-    const QRect titulo = QRectF(nuevo.titulo.topLeft() / 15, nuevo.titulo.size() / 15).toRect() & imagen.rect();
+    const QRect titulo =
+        QRectF(nuevo.titulo.topLeft() / 15, nuevo.titulo.size() / 15).toRect() & imagen.rect();
     bool hayTexto = false;
     for (int y = titulo.top(); y <= titulo.bottom() && !hayTexto; ++y)
         for (int x = titulo.left(); x <= titulo.right() && !hayTexto; ++x)
@@ -121,12 +123,13 @@ TEST_F(UtilJixVentana, MouseChoosesAndHovers)
     QStringList clicks;
     QList<bool> checks;
     QObject::connect(barra.get(), &UtilJix::click, [&](QString &BTag) { clicks << BTag; });
-    QObject::connect(barra.get(), &UtilJix::CheckClick, [&](bool Checked, const QString &) { checks << Checked; });
+    QObject::connect(barra.get(), &UtilJix::CheckClick,
+                     [&](bool Checked, const QString &) { checks << Checked; });
     const Disposicion d = barra->disposicionActual();
 
     const QPoint sobreGrabar = centro(de(d, "GRABAR").caja);
-    QMouseEvent mover(QEvent::MouseMove, sobreGrabar, barra->mapToGlobal(sobreGrabar), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent mover(QEvent::MouseMove, sobreGrabar, barra->mapToGlobal(sobreGrabar), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(barra.get(), &mover);
     EXPECT_EQ(barra->indiceHover(), barra->BuscarItem(QStringLiteral("GRABAR")));
     QTest::mouseClick(barra.get(), Qt::LeftButton, {}, centro(de(d, "CONSULTAR_50").titulo));
@@ -161,7 +164,8 @@ TEST_F(UtilJixVentana, FormStyleSetsTheBarThemeThroughTheInstalledHook)
     enForma->setObjectName(QStringLiteral("UtilJix1"));
     enForma->ApplyColorStyle(1);
     UtilJix esperada;
-    esperada.ApplyColorStyle(std::int16_t(ModGlobal::TemaDeEstilo(ModGlobal::LeeConfigEstilo(ToziJix2::UsuarioWindows(), gDB_Dll().gDBName).estilo)));
+    esperada.ApplyColorStyle(std::int16_t(ModGlobal::TemaDeEstilo(
+        ModGlobal::LeeConfigEstilo(ToziJix2::UsuarioWindows(), gDB_Dll().gDBName).estilo)));
     ASSERT_NE(esperada.Theme(), 1);
 
     const auto antes = ModGlobal::fijarTemaBarra({});

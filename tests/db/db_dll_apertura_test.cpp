@@ -6,9 +6,9 @@
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 using prueba::ConObjetoDB;
 
@@ -28,7 +28,8 @@ protected:
 
 TEST_F(Apertura, LosObjetosGlobalesSeCreanAlUsarlosYSonDistintos)
 {
-    DB_Dll *objetos[] = {&gDB_Dll(), &gDB_DllEstadisticas(), &gDB_DllRemota(), &gDB_DllServidorTPV(), &gDB_DllGrupo()};
+    DB_Dll *objetos[] = {&gDB_Dll(), &gDB_DllEstadisticas(), &gDB_DllRemota(), &gDB_DllServidorTPV(),
+                         &gDB_DllGrupo()};
     for (DB_Dll *o : objetos) {
         EXPECT_FALSE(o->gOpenFlag);
         EXPECT_FALSE(o->gEsAdmin);
@@ -103,8 +104,10 @@ TEST_F(Apertura, BanderaDeAdministrador)
     EXPECT_TRUE(db.gEsAdmin) << "without the users table the flag keeps its value";
 
     ASSERT_TRUE(Esquema::aplicar(db.gCnn()).ok);
-    ejecutar(db, QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador) VALUES ('ANA', 'KD', 1)"));
-    ejecutar(db, QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador) VALUES ('LUIS', 'KD', 0)"));
+    ejecutar(db, QStringLiteral(
+                     "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador) VALUES ('ANA', 'KD', 1)"));
+    ejecutar(db, QStringLiteral(
+                     "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador) VALUES ('LUIS', 'KD', 0)"));
 
     struct Caso {
         const char *usuario;
@@ -115,7 +118,7 @@ TEST_F(Apertura, BanderaDeAdministrador)
         {"NADIE", true, true, false, true, false}, // no row reads 0
         {"LUIS", true, false, false, false, true}, // without messages the table is enough
         {"LUIS", false, true, false, false, true},
-        {"ANA", true, true, true, false, false},   // no database name: unchanged
+        {"ANA", true, true, true, false, false}, // no database name: unchanged
         {"LUIS", true, true, true, true, true},
     };
     for (const Caso &c : casos) {
@@ -124,10 +127,11 @@ TEST_F(Apertura, BanderaDeAdministrador)
         if (c.sinNombreDeBase)
             db.gDBName.clear();
         db.gEsAdmin = c.antes;
-        db.OpenServerADODB(false, ADODB::adUseClient, c.sinNombreDeBase ? base->cadena() : QString(), c.validaAdmin,
-                           c.muestraError);
+        db.OpenServerADODB(false, ADODB::adUseClient, c.sinNombreDeBase ? base->cadena() : QString(),
+                           c.validaAdmin, c.muestraError);
         EXPECT_TRUE(db.gOpenFlag);
-        EXPECT_EQ(db.gEsAdmin, c.despues) << c.usuario << " valida " << c.validaAdmin << " muestra " << c.muestraError;
+        EXPECT_EQ(db.gEsAdmin, c.despues)
+            << c.usuario << " valida " << c.validaAdmin << " muestra " << c.muestraError;
     }
 }
 
@@ -144,13 +148,14 @@ TEST_F(Apertura, FallaConMensajeYSiLaCorrigeElDialogoAbre)
     ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
 
     const QString mensaje =
-        QStringLiteral(" Estado de Sql: \rNumero de Error: -2147467259\rDescripcion: No se puede abrir la base de datos "
-                       "\"%1\": el archivo no existe.\rCodigo Nativo: 4060\r\r\nNombre de Proceso: %2\r\r\n\r\n"
-                       "1. Verifique el Usuario, contraseña y base de datos\r\n"
-                       "2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la instancia, por "
-                       "ejemplo : SQLITE\\TOZIJIX\r\n"
-                       "3. Verifique si el inicio de sesion para el usuario operador existe\r\n\r\n\r\n"
-                       " - Desea Intentarlo Nuevamente??? ")
+        QStringLiteral(
+            " Estado de Sql: \rNumero de Error: -2147467259\rDescripcion: No se puede abrir la base de datos "
+            "\"%1\": el archivo no existe.\rCodigo Nativo: 4060\r\r\nNombre de Proceso: %2\r\r\n\r\n"
+            "1. Verifique el Usuario, contraseña y base de datos\r\n"
+            "2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la instancia, por "
+            "ejemplo : SQLITE\\TOZIJIX\r\n"
+            "3. Verifique si el inicio de sesion para el usuario operador existe\r\n\r\n\r\n"
+            " - Desea Intentarlo Nuevamente??? ")
             .arg(archivo, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     {
         DialogosDePrueba dialogos;
@@ -197,7 +202,8 @@ TEST_F(Apertura, ElMensajeDeUnaClaveErroneaNombraElUsuarioYNoLaClave)
     dialogos->responder(vbNo);
     db.OpenServerADODB();
     EXPECT_FALSE(db.gOpenFlag);
-    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("para el usuario %1 existe").arg(db.gUsuario)));
+    EXPECT_TRUE(
+        dialogos->ultimo().texto.contains(QStringLiteral("para el usuario %1 existe").arg(db.gUsuario)));
     EXPECT_FALSE(dialogos->ultimo().texto.contains(QStringLiteral("no-es-la-clave-9")));
 }
 
@@ -214,7 +220,8 @@ TEST_F(Apertura, DialogoDeConexion)
 
     // Accepted: the string built from the dialog's values replaces the one given.
     VentanasDB::fijarDialogoAcceso([](DatosAcceso &d) { d.Aceptar = true; });
-    db.OpenServerADODB(true, ADODB::adUseClient, QStringLiteral("Provider=SQLite;Data Source=/no/hay.db"), false, false);
+    db.OpenServerADODB(true, ADODB::adUseClient, QStringLiteral("Provider=SQLite;Data Source=/no/hay.db"),
+                       false, false);
     EXPECT_TRUE(db.gOpenFlag);
     EXPECT_TRUE(db.gConnString.startsWith(QStringLiteral("PROVIDER=SQLOLEDB;Server=") + servidor + u';'));
 
@@ -249,7 +256,8 @@ TEST_F(Apertura, ArchivoLocal)
     dialogos->responderArchivo(local);
     db.OpenLocalADODB();
     EXPECT_EQ(db.gCnn().State(), ADODB::adStateOpen);
-    EXPECT_EQ(db.gConnString, QStringLiteral("PROVIDER=SQLite;Data Source =%1;User Id=;Password=;").arg(local));
+    EXPECT_EQ(db.gConnString,
+              QStringLiteral("PROVIDER=SQLite;Data Source =%1;User Id=;Password=;").arg(local));
 
     // Jet files have no engine here: the error is shown.
     reiniciarObjetosDB();
@@ -258,7 +266,8 @@ TEST_F(Apertura, ArchivoLocal)
     jet.gDBName = QStringLiteral("C:\\datos\\empresa.mdb");
     dialogos->responder(vbOK);
     jet.OpenLocalADODB();
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("3706  "))) << dialogos->ultimo().texto.toStdString();
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("3706  ")))
+        << dialogos->ultimo().texto.toStdString();
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
     EXPECT_EQ(jet.gCnn().State(), ADODB::adStateClosed);
 }

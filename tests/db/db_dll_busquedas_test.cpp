@@ -16,8 +16,11 @@ protected:
     {
         ConObjetoDB::SetUp();
         DB_Dll &db = abierto();
-        ejecutar(db, QStringLiteral("CREATE TABLE T_CLIENTES (Codigo varchar(6) NOT NULL PRIMARY KEY, Nombre varchar(30) NULL, "
-                                    "Saldo int NULL)"));
+        ejecutar(
+            db,
+            QStringLiteral(
+                "CREATE TABLE T_CLIENTES (Codigo varchar(6) NOT NULL PRIMARY KEY, Nombre varchar(30) NULL, "
+                "Saldo int NULL)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_CLIENTES VALUES ('    12', 'O''BRIEN', 40)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_CLIENTES VALUES ('     7', NULL, 15)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_CLIENTES VALUES ('     0', 'Cero', 90)"));
@@ -53,11 +56,11 @@ TEST_F(Busquedas, ExisteEnTablaPorTipoYCondicion)
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.valor) + " / " + c.condicion);
         const QString cond = QString::fromUtf8(c.condicion);
-        EXPECT_EQ(db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QString::fromUtf8(c.valor), QString::fromUtf8(c.campo), nullptr,
-                                   Valor(c.tipo), cond),
+        EXPECT_EQ(db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QString::fromUtf8(c.valor),
+                                   QString::fromUtf8(c.campo), nullptr, Valor(c.tipo), cond),
                   c.existe);
-        EXPECT_EQ(db.ExisteEnTablaST(QStringLiteral("T_CLIENTES"), QString::fromUtf8(c.valor), QString::fromUtf8(c.campo),
-                                     nullptr, Valor(c.tipo), cond),
+        EXPECT_EQ(db.ExisteEnTablaST(QStringLiteral("T_CLIENTES"), QString::fromUtf8(c.valor),
+                                     QString::fromUtf8(c.campo), nullptr, Valor(c.tipo), cond),
                   c.existeST);
     }
 }
@@ -66,18 +69,21 @@ TEST_F(Busquedas, ExisteEnTablaDejaElRecordsetDelLlamadorEnLaPrimeraFila)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    ASSERT_TRUE(db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("7"), QStringLiteral("Codigo"), &rs));
+    ASSERT_TRUE(
+        db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("7"), QStringLiteral("Codigo"), &rs));
     EXPECT_EQ(rs.Fields(QStringLiteral("Saldo")).Value().textoNoNulo(), QStringLiteral("15"));
     // Already open: closed first and opened on the new result.
-    ASSERT_TRUE(db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12"), QStringLiteral("Codigo"), &rs));
+    ASSERT_TRUE(
+        db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12"), QStringLiteral("Codigo"), &rs));
     EXPECT_EQ(rs.Fields(QStringLiteral("Saldo")).Value().textoNoNulo(), QStringLiteral("40"));
-    EXPECT_FALSE(db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("99"), QStringLiteral("Codigo"), &rs));
+    EXPECT_FALSE(
+        db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("99"), QStringLiteral("Codigo"), &rs));
     EXPECT_EQ(rs.State(), ADODB::adStateOpen);
 
     // The ST variant gives the caller every match.
     ADODB::Recordset todos;
-    ASSERT_TRUE(db.ExisteEnTablaST(QStringLiteral("V_CLIENTES"), QString(), QStringLiteral("Codigo"), &todos, Valor(8),
-                                   QStringLiteral("Saldo < 50")));
+    ASSERT_TRUE(db.ExisteEnTablaST(QStringLiteral("V_CLIENTES"), QString(), QStringLiteral("Codigo"), &todos,
+                                   Valor(8), QStringLiteral("Saldo < 50")));
     int filas = 0;
     for (; !todos.Eof(); todos.MoveNext())
         ++filas;
@@ -107,15 +113,17 @@ TEST_F(Busquedas, DatosTablaLeeTextoConNuloComoVacio)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.valor);
-        const Valor v = db.DatosTabla(QStringLiteral("T_CLIENTES"), QString::fromUtf8(c.valor), QString::fromUtf8(c.devuelto),
-                                      c.tipo.esNumerico() && Valor::Val(c.tipo.texto()) == 3 ? QStringLiteral("Saldo")
-                                                                                            : QStringLiteral("Codigo"),
-                                      c.tipo, QString::fromUtf8(c.condicion), c.usaTrim);
+        const Valor v = db.DatosTabla(
+            QStringLiteral("T_CLIENTES"), QString::fromUtf8(c.valor), QString::fromUtf8(c.devuelto),
+            c.tipo.esNumerico() && Valor::Val(c.tipo.texto()) == 3 ? QStringLiteral("Saldo")
+                                                                   : QStringLiteral("Codigo"),
+            c.tipo, QString::fromUtf8(c.condicion), c.usaTrim);
         ASSERT_TRUE(v.esTexto());
         EXPECT_EQ(v.texto(), QString::fromUtf8(c.esperado));
     }
     EXPECT_EQ(db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("O'BRIEN"), QStringLiteral("Saldo"),
-                            QStringLiteral("Nombre")).texto(),
+                            QStringLiteral("Nombre"))
+                  .texto(),
               QStringLiteral("40"));
 }
 
@@ -124,15 +132,17 @@ TEST_F(Busquedas, DatosTablaAnteUnaFalla)
     DB_Dll &db = gDB_Dll();
     {
         DialogosDePrueba dialogos; // IgnoraError: nothing shown
-        const Valor v = db.DatosTabla(QStringLiteral("T_NO_EXISTE"), QStringLiteral("1"), QStringLiteral("Nombre"),
-                                      QStringLiteral("Codigo"), Valor(8), QString(), true, true);
+        const Valor v =
+            db.DatosTabla(QStringLiteral("T_NO_EXISTE"), QStringLiteral("1"), QStringLiteral("Nombre"),
+                          QStringLiteral("Codigo"), Valor(8), QString(), true, true);
         EXPECT_TRUE(v.esTexto() && v.texto().isEmpty());
     }
     {
         // A column that is not there: the box of the lookup; Abort leaves the result unset.
         DialogosDePrueba dialogos;
         dialogos->responder(vbAbort);
-        const Valor v = db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12"), QStringLiteral("NoHay"));
+        const Valor v =
+            db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12"), QStringLiteral("NoHay"));
         EXPECT_TRUE(v.esEmpty());
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Operador"));
     }
@@ -145,8 +155,9 @@ TEST_F(Busquedas, UnEnlacePerdidoQueVuelveEnseguidaNoMuestraNada)
     db.gCnn().simularPerdidaConexion();
     EXPECT_TRUE(db.ExisteEnTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12")));
     db.gCnn().simularPerdidaConexion();
-    EXPECT_EQ(db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12"), QStringLiteral("Saldo")).texto(),
-              QStringLiteral("40"));
+    EXPECT_EQ(
+        db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("12"), QStringLiteral("Saldo")).texto(),
+        QStringLiteral("40"));
     EXPECT_EQ(terminaciones, 0);
 }
 
@@ -162,26 +173,40 @@ TEST_F(Busquedas, ExtremosYLaReglaDeLosArticulos)
     }
 
     QString condicion;
-    EXPECT_EQ(db.BuscaMaximo(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("IDARTICULO"), Valor(), &condicion).texto(),
-              QStringLiteral("123"));
+    EXPECT_EQ(
+        db.BuscaMaximo(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("IDARTICULO"), Valor(), &condicion)
+            .texto(),
+        QStringLiteral("123"));
     EXPECT_EQ(condicion, QStringLiteral(" substring(ltrim(idarticulo),1,1)<>'0'"));
     condicion = QStringLiteral("IdArticulo <> '  123'");
-    EXPECT_EQ(db.BuscaMaximo(QStringLiteral("v_ma_articulos"), QStringLiteral("IDARTICULO"), Valor(), &condicion).texto(),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        db.BuscaMaximo(QStringLiteral("v_ma_articulos"), QStringLiteral("IDARTICULO"), Valor(), &condicion)
+            .texto(),
+        QStringLiteral("0"));
     EXPECT_EQ(condicion, QStringLiteral("IdArticulo <> '  123' and substring(ltrim(idarticulo),1,1)<>'0'"));
 
-    EXPECT_EQ(db.BuscaMaximo(QStringLiteral("T_OTROS"), QStringLiteral("IdArticulo")).texto(), QStringLiteral("999"));
-    EXPECT_EQ(db.BuscaMaximo(QStringLiteral("T_OTROS"), QStringLiteral("IdArticulo"), Valor(7)).texto(), QStringLiteral(" 0999"));
-    EXPECT_EQ(db.BuscaUltimoCodigo(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("IDARTICULO")).texto(), QStringLiteral("999"));
-    EXPECT_EQ(db.BuscaMinimo(QStringLiteral("T_OTROS"), QStringLiteral("IdArticulo")).texto(), QStringLiteral("123"));
-    EXPECT_EQ(db.BuscaMinimo(QStringLiteral("T_CLIENTES"), QStringLiteral("Saldo"), Valor(), QStringLiteral(" Saldo > 20 ")).texto(),
+    EXPECT_EQ(db.BuscaMaximo(QStringLiteral("T_OTROS"), QStringLiteral("IdArticulo")).texto(),
+              QStringLiteral("999"));
+    EXPECT_EQ(db.BuscaMaximo(QStringLiteral("T_OTROS"), QStringLiteral("IdArticulo"), Valor(7)).texto(),
+              QStringLiteral(" 0999"));
+    EXPECT_EQ(db.BuscaUltimoCodigo(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("IDARTICULO")).texto(),
+              QStringLiteral("999"));
+    EXPECT_EQ(db.BuscaMinimo(QStringLiteral("T_OTROS"), QStringLiteral("IdArticulo")).texto(),
+              QStringLiteral("123"));
+    EXPECT_EQ(db.BuscaMinimo(QStringLiteral("T_CLIENTES"), QStringLiteral("Saldo"), Valor(),
+                             QStringLiteral(" Saldo > 20 "))
+                  .texto(),
               QStringLiteral("40"));
     // An empty table, a blank condition: 0.
     for (const QString &c : {QString(), QStringLiteral("   ")}) {
         QString cond = c;
-        EXPECT_EQ(db.BuscaMaximo(QStringLiteral("T_VACIA"), QStringLiteral("Numero"), Valor(), &cond).texto(), QStringLiteral("0"));
-        EXPECT_EQ(db.BuscaMinimo(QStringLiteral("T_VACIA"), QStringLiteral("Numero"), Valor(), c).texto(), QStringLiteral("0"));
-        EXPECT_EQ(db.BuscaUltimoCodigo(QStringLiteral("T_VACIA"), QStringLiteral("Numero"), Valor(8), c).texto(), QStringLiteral("0"));
+        EXPECT_EQ(db.BuscaMaximo(QStringLiteral("T_VACIA"), QStringLiteral("Numero"), Valor(), &cond).texto(),
+                  QStringLiteral("0"));
+        EXPECT_EQ(db.BuscaMinimo(QStringLiteral("T_VACIA"), QStringLiteral("Numero"), Valor(), c).texto(),
+                  QStringLiteral("0"));
+        EXPECT_EQ(
+            db.BuscaUltimoCodigo(QStringLiteral("T_VACIA"), QStringLiteral("Numero"), Valor(8), c).texto(),
+            QStringLiteral("0"));
     }
     // No trap of their own: the failure reaches the caller.
     EXPECT_THROW(db.BuscaMaximo(QStringLiteral("T_NO_EXISTE"), QStringLiteral("x")), ErrorVB);
@@ -193,7 +218,8 @@ TEST_F(Busquedas, EsquemaTablasYCampos)
     struct {
         const char *tabla;
         bool existe;
-    } tablas[] = {{"t_clientes ", true}, {"V_CLIENTES", true}, {"dbo.T_CLIENTES", false}, {"T_NO_EXISTE", false}};
+    } tablas[] = {
+        {"t_clientes ", true}, {"V_CLIENTES", true}, {"dbo.T_CLIENTES", false}, {"T_NO_EXISTE", false}};
     for (const auto &t : tablas)
         EXPECT_EQ(db.ExisteTablaDB(QString::fromUtf8(t.tabla)), t.existe) << t.tabla;
 
@@ -201,17 +227,21 @@ TEST_F(Busquedas, EsquemaTablasYCampos)
     EXPECT_FALSE(db.ExisteCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite")));
 
     // Missing table, existing column, Agregar False: nothing changes.
-    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_NO_EXISTE"), QStringLiteral("Limite"), true, QStringLiteral("int"), true));
-    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Saldo"), true, QStringLiteral("int"), true));
-    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite"), false, QStringLiteral("int"), true));
+    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_NO_EXISTE"), QStringLiteral("Limite"), true,
+                              QStringLiteral("int"), true));
+    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Saldo"), true,
+                              QStringLiteral("int"), true));
+    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite"), false,
+                              QStringLiteral("int"), true));
     EXPECT_FALSE(db.ExisteCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite")));
 
     // Added, with a named default that existing rows take.
-    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite "), true, QStringLiteral("int"), false,
-                              Valor(500)));
+    EXPECT_TRUE(db.VerCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite "), true,
+                              QStringLiteral("int"), false, Valor(500)));
     EXPECT_TRUE(db.ExisteCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Limite")));
-    EXPECT_EQ(db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("7"), QStringLiteral("Limite")).texto(),
-              QStringLiteral("500"));
+    EXPECT_EQ(
+        db.DatosTabla(QStringLiteral("T_CLIENTES"), QStringLiteral("7"), QStringLiteral("Limite")).texto(),
+        QStringLiteral("500"));
     db.AddField(QStringLiteral("T_CLIENTES"), QStringLiteral("Nota"), QStringLiteral("varchar(10)"), true);
     EXPECT_TRUE(db.ExisteCampoDB(QStringLiteral("T_CLIENTES"), QStringLiteral("Nota")));
 

@@ -7,13 +7,13 @@
 #include "support/dialogos_prueba.h"
 #include "support/reloj_prueba.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using prueba::ConObjetoDB;
 
@@ -29,27 +29,33 @@ TEST_F(Errores, TratamientoErroresMuestraYRegistra)
     DialogosDePrueba dialogos;
 
     dialogos->responder(vbRetry);
-    EXPECT_EQ(db.TratamientoErrores(ErrorVB(3021, QStringLiteral("  Fin de archivo. "), QStringLiteral("ADODB.Recordset")),
-                                    std::nullopt, QStringLiteral("CierraRecordset")),
+    EXPECT_EQ(db.TratamientoErrores(
+                  ErrorVB(3021, QStringLiteral("  Fin de archivo. "), QStringLiteral("ADODB.Recordset")),
+                  std::nullopt, QStringLiteral("CierraRecordset")),
               vbRetry);
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Ha ocurrido el Siguiente Error (3021) Fin de archivo."));
-    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("ADODB.Recordset - CierraRecordset Aviso al operador!!! - 5 "));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (3021) Fin de archivo."));
+    EXPECT_EQ(dialogos->ultimo().titulo,
+              QStringLiteral("ADODB.Recordset - CierraRecordset Aviso al operador!!! - 5 "));
     EXPECT_EQ(dialogos->ultimo().codigo, vbAbortRetryIgnore + vbCritical);
 
     // Without a routine, OK of a box with buttons 0, and a description that names a password.
     db.gUserPassWord = QStringLiteral("clave-base");
     dialogos->responder(vbOK);
-    EXPECT_EQ(db.TratamientoErrores(ErrorVB(-5, QStringLiteral("falló Pwd=clave-base; con clave-base")), 0), vbOK);
+    EXPECT_EQ(db.TratamientoErrores(ErrorVB(-5, QStringLiteral("falló Pwd=clave-base; con clave-base")), 0),
+              vbOK);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral(" Aviso al operador!!! - 5 "));
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Ha ocurrido el Siguiente Error (-5) falló Pwd=****; con ****"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (-5) falló Pwd=****; con ****"));
 
     // Number 0: nothing shown, nothing logged.
     EXPECT_EQ(db.TratamientoErrores(ErrorVB(0, QStringLiteral("nada"))), 0);
 
-    EXPECT_EQ(leerLog(), QStringLiteral("03-05-2024 09:07:03 Rutina: - CierraRecordset Mensaje Ha ocurrido el Siguiente "
-                                        "Error (3021) Fin de archivo. Respondió : Reintentar\r\n"
-                                        "03-05-2024 09:07:03 Rutina:  Mensaje Ha ocurrido el Siguiente Error (-5) falló "
-                                        "Pwd=****; con **** Respondió : \r\n"));
+    EXPECT_EQ(leerLog(),
+              QStringLiteral("03-05-2024 09:07:03 Rutina: - CierraRecordset Mensaje Ha ocurrido el Siguiente "
+                             "Error (3021) Fin de archivo. Respondió : Reintentar\r\n"
+                             "03-05-2024 09:07:03 Rutina:  Mensaje Ha ocurrido el Siguiente Error (-5) falló "
+                             "Pwd=****; con **** Respondió : \r\n"));
 
     // The property, and the default log in the temporary folder.
     db.setArchivoErrores(Valor(QStringLiteral("/otro/KD.LOG")));
@@ -100,7 +106,9 @@ protected:
     {
         ConObjetoDB::SetUp();
         DB_Dll &db = abierto();
-        ejecutar(db, QStringLiteral("CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
+        ejecutar(db,
+                 QStringLiteral(
+                     "CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Norte')"));
         cadenaBuena = db.gConnString;
     }
@@ -162,7 +170,8 @@ TEST_F(Reconexion, DentroDeUnaTransaccionSeInformaLaFalla)
     DialogosDePrueba dialogos;
     dialogos->responder(vbAbort);
     EXPECT_FALSE(abrirZonas());
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) ")));
+    EXPECT_TRUE(
+        dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) ")));
     EXPECT_EQ(db.gCnn().nivelTransaccion(), 0);
     EXPECT_TRUE(abrirZonas()) << "the connection was repaired for what follows";
 }
@@ -177,10 +186,12 @@ TEST_F(Reconexion, SiNoSeReparaPreguntaYNoCierraElPrograma)
     EXPECT_THROW(abrirZonas(), prueba::FinDelPrograma);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Conexión a la base de datos"));
-    EXPECT_EQ(dialogos->ultimo().texto,
-              QStringLiteral("SE PERDIÓ LA CONEXION CON EL SERVIDOR. (%1) \r\n\r\n¿Querés que intentemos reconectar (Sí) "
-                             "\r\no cerrar la aplicación (No)?")
-                  .arg(db.gServidor));
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral(
+            "SE PERDIÓ LA CONEXION CON EL SERVIDOR. (%1) \r\n\r\n¿Querés que intentemos reconectar (Sí) "
+            "\r\no cerrar la aplicación (No)?")
+            .arg(db.gServidor));
     EXPECT_EQ(dialogos->ultimo().codigo, vbYesNo + vbCritical);
 }
 
@@ -253,9 +264,11 @@ TEST_F(Reconexion, ElServidorCortaElEnlace)
         const QString nombre = QStringLiteral("kdprueba_corte");
         bool ok = false;
         {
-            ASSERT_TRUE(QSqlDatabase::contains(nombre) || prueba::abrirPostgres(nombre, &error)) << error.toStdString();
+            ASSERT_TRUE(QSqlDatabase::contains(nombre) || prueba::abrirPostgres(nombre, &error))
+                << error.toStdString();
             QSqlQuery q(QSqlDatabase::database(nombre));
-            ok = q.exec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(backend)) && q.next() && q.value(0).toBool();
+            ok = q.exec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(backend)) && q.next() &&
+                 q.value(0).toBool();
         }
         ASSERT_TRUE(ok);
     };

@@ -19,7 +19,8 @@ protected:
     QString filas()
     {
         QStringList r;
-        for (auto rs = db->gCnn().Execute(QStringLiteral("SELECT n, v FROM T_G ORDER BY n")); !rs->Eof(); rs->MoveNext())
+        for (auto rs = db->gCnn().Execute(QStringLiteral("SELECT n, v FROM T_G ORDER BY n")); !rs->Eof();
+             rs->MoveNext())
             r << rs->Fields(0).Value().textoNoNulo() + u'=' + rs->Fields(1).Value().textoNoNulo();
         return r.join(u';');
     }
@@ -41,7 +42,8 @@ TEST_F(Guion, CortaEnSentenciasYUsaLasTransaccionesDeLaConexion)
         // Words inside quoted literals or longer words do not cut.
         {"begin trans INSERT INTO T_G VALUES (4, 'UPDATE COMMIT it''s DROP ') commit trans", 1,
          "1=b;2=c;3=d;4=UPDATE COMMIT it's DROP "},
-        {"UPDATE T_G SET v = 'UNCOMMITTED' WHERE n = 1", 1, "1=UNCOMMITTED;2=c;3=d;4=UPDATE COMMIT it's DROP "},
+        {"UPDATE T_G SET v = 'UNCOMMITTED' WHERE n = 1", 1,
+         "1=UNCOMMITTED;2=c;3=d;4=UPDATE COMMIT it's DROP "},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.guion);
@@ -57,7 +59,8 @@ TEST_F(Guion, CortaEnSentenciasYUsaLasTransaccionesDeLaConexion)
 
 TEST_F(Guion, UnaFallaDejaElRestoDesdeLaSentenciaFallida)
 {
-    QString guion = QStringLiteral("INSERT INTO T_G VALUES (8, 'a') INSERT INTO T_G VALUES (8, 'b') UPDATE T_G SET v = 'z'");
+    QString guion = QStringLiteral(
+        "INSERT INTO T_G VALUES (8, 'a') INSERT INTO T_G VALUES (8, 'b') UPDATE T_G SET v = 'z'");
     long afectados = 0;
     EXPECT_THROW(db->DivideScriptSQL(guion, afectados), ErrorVB);
     EXPECT_EQ(guion, QStringLiteral("INSERT INTO T_G VALUES (8, 'b') UPDATE T_G SET v = 'z'"));
@@ -69,8 +72,11 @@ TEST_F(Guion, UnaFallaDejaElRestoDesdeLaSentenciaFallida)
 
 TEST(OmiteSentencia, SoloLasQueNoSeEnvian)
 {
-    for (auto [texto, queda] : {std::pair{"set nocount on", ""}, {"IF NOT EXISTS (SELECT 1)", ""}, {"if not exist", ""},
-                                {"IF EXISTS (SELECT 1)", "IF EXISTS (SELECT 1)"}, {"INSERT INTO T VALUES (1)", "INSERT INTO T VALUES (1)"}}) {
+    for (auto [texto, queda] : {std::pair{"set nocount on", ""},
+                                {"IF NOT EXISTS (SELECT 1)", ""},
+                                {"if not exist", ""},
+                                {"IF EXISTS (SELECT 1)", "IF EXISTS (SELECT 1)"},
+                                {"INSERT INTO T VALUES (1)", "INSERT INTO T VALUES (1)"}}) {
         QString s = QString::fromUtf8(texto);
         EXPECT_EQ(DB_Dll::OmiteSentencia(s), QString::fromUtf8(queda));
         EXPECT_EQ(s, QString::fromUtf8(queda));

@@ -21,14 +21,17 @@ TEST_F(Reescritura, SinonimosSegunUsuarioYConfidencialidad)
          "SELECT * FROM V_TA_DEPOSITO WHERE 1 = 1 AND MA_CUENTAS "},
         {false, false, "SELECT * FROM MA_CUENTAS WHERE 1 = 1", "SELECT * FROM SS_MA_CUENTAS WHERE 1 = 1"},
         {false, false, "SELECT * FROM MA_CUENTAS", "SELECT * FROM MA_CUENTAS"},
-        {false, false, "SELECT * FROM dbo.MA_CUENTAS WHERE 1 = 1", "SELECT * FROM dbo.MA_CUENTAS WHERE 1 = 1"},
+        {false, false, "SELECT * FROM dbo.MA_CUENTAS WHERE 1 = 1",
+         "SELECT * FROM dbo.MA_CUENTAS WHERE 1 = 1"},
         {false, false, "SELECT * FROM MV_ASIENTOS , MA_CUENTAS WHERE @admin_X = 1",
          "SELECT * FROM MV_ASIENTOS , MA_CUENTAS WHERE X = 1"},
         {false, true, "SELECT * FROM MV_ASIENTOS WHERE 1 = 1", "SELECT * FROM SS_MV_ASIENTOS WHERE 1 = 1"},
         {false, true, "SELECT * FROM MA_CUENTAS JOIN @Admin_V_TA_CAJAS ON (V_TA_CAJAS.a = 1)",
          "SELECT * FROM MA_CUENTAS JOIN V_TA_CAJAS ON (SS_V_TA_CAJAS.a = 1)"},
-        {false, true, "SELECT {MA_CUENTAS.x},V_TA_FAMILIAS.y FROM AC_CUENTASDIARIO_CCOSTO , AC_CUENTASDIARIO WHERE 1",
-         "SELECT {SS_MA_CUENTAS.x},SS_V_TA_FAMILIAS.y FROM SS_AC_CUENTAS_DIARIO_CCOSTO , SS_AC_CUENTASDIARIO WHERE 1"},
+        {false, true,
+         "SELECT {MA_CUENTAS.x},V_TA_FAMILIAS.y FROM AC_CUENTASDIARIO_CCOSTO , AC_CUENTASDIARIO WHERE 1",
+         "SELECT {SS_MA_CUENTAS.x},SS_V_TA_FAMILIAS.y FROM SS_AC_CUENTAS_DIARIO_CCOSTO , SS_AC_CUENTASDIARIO "
+         "WHERE 1"},
     };
     for (const Caso &c : casos) {
         db.gEsAdmin = c.admin;
@@ -52,10 +55,12 @@ TEST_F(Reescritura, FormaOracle)
         {"Nombre", "Nombre"},
         {"SELECT LEN (Nombre) FROM T", "SELECT LENGTH(Nombre) FROM T"},
         {"SELECT TOP 10 Codigo FROM T WHERE Fecha = '31/01/2024' ORDER BY Codigo",
-         "SELECT  Codigo FROM T WHERE Fecha = TO_DATE('31/01/2024','DD/MM/YYYY')    AND ROWNUM <= 10  ORDER BY Codigo"},
+         "SELECT  Codigo FROM T WHERE Fecha = TO_DATE('31/01/2024','DD/MM/YYYY')    AND ROWNUM <= 10  ORDER "
+         "BY Codigo"},
         {"SELECT [a] FROM T WHERE b = 'ABC' AND c = '2024-01-31'",
          "SELECT \"a\" FROM T WHERE b = 'ABC' AND c = TO_DATE('31/01/2024','DD/MM/YYYY')"},
-        {"SELECT a = '' FROM T WHERE Nombre = '' AND x=''", "SELECT a = '' FROM T WHERE Nombre  IS NULL  AND x IS NULL "},
+        {"SELECT a = '' FROM T WHERE Nombre = '' AND x=''",
+         "SELECT a = '' FROM T WHERE Nombre  IS NULL  AND x IS NULL "},
         {"SELECT CONVERT(NVARCHAR, Fecha, 103), CONVERT(NVARCHAR, GETDATE(), 103) FROM T",
          "SELECT TO_CHAR( Fecha, 'DD/MM/YYYY'), TO_CHAR( GETDATE(), 103) FROM T"},
         {"SELECT Charindex('a', b), SUBSTRING(b,1,2), ISNULL(c,0), CONVERT(INT, d) FROM T",
@@ -66,8 +71,9 @@ TEST_F(Reescritura, FormaOracle)
     EXPECT_THROW(db.ORACLE_Dicc(QStringLiteral("SELECT a FROM T WHERE b = 'x")), ErrorVB);
 
     gDB_Dll().gConnString = db.gConnString;
-    EXPECT_EQ(ModGlobal::ConvierteSQLOracle(QStringLiteral("Select TOP 1 * from Control_Acceso  with(nolock) ")),
-              QStringLiteral("Select  *  from Control_Acceso  with(nolock)  WHERE ROWNUM <=  1 "));
+    EXPECT_EQ(
+        ModGlobal::ConvierteSQLOracle(QStringLiteral("Select TOP 1 * from Control_Acceso  with(nolock) ")),
+        QStringLiteral("Select  *  from Control_Acceso  with(nolock)  WHERE ROWNUM <=  1 "));
     EXPECT_THROW(ModGlobal::ConvierteSQLOracle(QStringLiteral("Select top 1 a from T")), ErrorVB);
 }
 

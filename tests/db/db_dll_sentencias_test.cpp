@@ -15,7 +15,9 @@ protected:
     {
         ConObjetoDB::SetUp();
         DB_Dll &db = abierto();
-        ejecutar(db, QStringLiteral("CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
+        ejecutar(db,
+                 QStringLiteral(
+                     "CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Norte')"));
         ejecutar(db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   2', 'Sur')"));
     }
@@ -29,7 +31,8 @@ TEST_F(Sentencias, PreparaElTextoAntesDeEnviarlo)
         const char *texto, *enviado;
     } casos[] = {
         // The mark goes, whatever its letter case, and then nothing else is rewritten.
-        {"UPDATE @admin_T_ZONAS SET Zona = 'x' WHERE 1 = 0 DROP TABLE MA_CUENTAS CREATE TABLE V_TA_CAJAS (a int)",
+        {"UPDATE @admin_T_ZONAS SET Zona = 'x' WHERE 1 = 0 DROP TABLE MA_CUENTAS CREATE TABLE V_TA_CAJAS (a "
+         "int)",
          "UPDATE T_ZONAS SET Zona = 'x' WHERE 1 = 0 DROP TABLE MA_CUENTAS CREATE TABLE V_TA_CAJAS (a int)"},
         // CREATE and DROP without DELETE: the shared synonyms.
         {"DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE 1 = 1",
@@ -123,7 +126,8 @@ TEST_F(Sentencias, DentroDeUnaTransaccionNoSeRepiteElPaso)
     EXPECT_EQ(db.gCnn().nivelTransaccion(), 0);
     auto rs = db.gCnn().Execute(QStringLiteral("SELECT Zona FROM T_ZONAS ORDER BY Codigo"));
     ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Norte")) << "the lost transaction is not committed";
+    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Norte"))
+        << "the lost transaction is not committed";
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Sur")) << "the failed step was not run again";
 }
@@ -141,8 +145,9 @@ TEST_F(Sentencias, UnEnlaceQueNoVuelvePreguntaYCerrarTerminaElPrograma)
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("AVISO AL OPERADOR"));
     EXPECT_EQ(dialogos->ultimo().texto,
-              QStringLiteral("\r\n\r\n\r\nSe perdio la conexion con la base de datos %1\r\n Servidor %2\r\n\r\n"
-                             "Elija SI para reintentar conectarse\r\nElija NO para cerrar la aplicacion\r\n\r\n\r\n")
+              QStringLiteral(
+                  "\r\n\r\n\r\nSe perdio la conexion con la base de datos %1\r\n Servidor %2\r\n\r\n"
+                  "Elija SI para reintentar conectarse\r\nElija NO para cerrar la aplicacion\r\n\r\n\r\n")
                   .arg(db.gDBName, db.gServidor));
     EXPECT_EQ(dialogos->ultimo().botones, vbYesNo);
 }
@@ -177,8 +182,10 @@ TEST_F(Sentencias, AbrirRecordsetUsaLosSinonimos)
         QString sql = QStringLiteral("SELECT Nombre FROM MA_CUENTAS WHERE 1 = 1");
         db.AbrirRecordset(sql, rs);
         ASSERT_EQ(rs.State(), ADODB::adStateOpen);
-        EXPECT_EQ(rs.Fields(0).Value().texto(), admin ? QStringLiteral("propia") : QStringLiteral("compartida"));
-        EXPECT_EQ(sql.contains(QStringLiteral("SS_MA_CUENTAS")), !admin) << "the rewritten text is written back";
+        EXPECT_EQ(rs.Fields(0).Value().texto(),
+                  admin ? QStringLiteral("propia") : QStringLiteral("compartida"));
+        EXPECT_EQ(sql.contains(QStringLiteral("SS_MA_CUENTAS")), !admin)
+            << "the rewritten text is written back";
     }
     db.CierraRecordset(rs);
     EXPECT_EQ(rs.State(), ADODB::adStateClosed);
@@ -195,8 +202,8 @@ TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
     QString sql = QStringLiteral("SELECT * FROM T_NO_EXISTE");
     db.AbrirRecordset(sql, rs);
     ASSERT_EQ(dialogos->vistos().size(), 2) << "Retry opened it again";
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (%1) ")
-                                                        .arg(ADODB::Errores::ObjetoInexistente)));
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(
+        QStringLiteral("Ha ocurrido el Siguiente Error (%1) ").arg(ADODB::Errores::ObjetoInexistente)));
     EXPECT_TRUE(dialogos->ultimo().titulo.endsWith(QStringLiteral(" - AbrirRecordset")));
     EXPECT_EQ(dialogos->ultimo().botones, vbAbortRetryIgnore);
     EXPECT_EQ(rs.State(), ADODB::adStateClosed) << "Ignore went on without the recordset";
@@ -208,7 +215,8 @@ TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
         QString division = QStringLiteral("SELECT 1 / 0 AS x");
         db.AbrirRecordset(division, rs);
         ASSERT_EQ(dialogos->vistos().size(), 1);
-        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) ")));
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(
+            QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) ")));
     }
 
     // A connection that cannot be made sure of (an Oracle string has no engine here).
@@ -220,8 +228,9 @@ TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
     db.AbrirRecordset(sql, rs);
     ASSERT_EQ(dialogos->vistos().size(), 2);
     EXPECT_TRUE(dialogos->vistos()[0].titulo.endsWith(QStringLiteral(" - AsegurarConexion")));
-    EXPECT_EQ(dialogos->ultimo().texto,
-              QStringLiteral("Ha ocurrido el Siguiente Error (-2147221503) No hay conexión con la base de datos."));
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral("Ha ocurrido el Siguiente Error (-2147221503) No hay conexión con la base de datos."));
     EXPECT_FALSE(dialogos->vistos()[0].texto.contains(QStringLiteral("Password=p")));
 }
 

@@ -44,10 +44,13 @@ TEST(SQLValue, Literales)
     };
     for (const Caso &c : casos) {
         const QString tipo = QString::fromUtf8(c.tipo);
-        EXPECT_EQ(DB_Dll::SQLValue(c.valor, tipo), QString::fromUtf8(c.literal)) << c.tipo << " " << c.literal;
-        EXPECT_EQ(DB_Dll::SQLValue2(c.valor, tipo), QString::fromUtf8(c.literal)) << c.tipo << " " << c.literal;
+        EXPECT_EQ(DB_Dll::SQLValue(c.valor, tipo), QString::fromUtf8(c.literal))
+            << c.tipo << " " << c.literal;
+        EXPECT_EQ(DB_Dll::SQLValue2(c.valor, tipo), QString::fromUtf8(c.literal))
+            << c.tipo << " " << c.literal;
     }
-    EXPECT_EQ(DB_Dll::SQLValue(Valor(QStringLiteral("a'b"))), QStringLiteral("'a''b'")) << "the default is quoted text";
+    EXPECT_EQ(DB_Dll::SQLValue(Valor(QStringLiteral("a'b"))), QStringLiteral("'a''b'"))
+        << "the default is quoted text";
     EXPECT_THROW(DB_Dll::SQLValue(Valor(1e300), QStringLiteral("@")), ErrorVB) << "beyond an amount";
 }
 
@@ -83,8 +86,10 @@ class LiteralesEnLaBase : public ConObjetoDB {};
 TEST_F(LiteralesEnLaBase, SeGuardanYLeenIgual)
 {
     DB_Dll &db = abierto();
-    ejecutar(db, QStringLiteral("CREATE TABLE T_VALORES (Nombre varchar(20) NULL, Importe money NULL, Cantidad float NULL, "
-                                "Alta datetime NULL, Activo bit NULL, Nota varchar(5) NULL)"));
+    ejecutar(db,
+             QStringLiteral(
+                 "CREATE TABLE T_VALORES (Nombre varchar(20) NULL, Importe money NULL, Cantidad float NULL, "
+                 "Alta datetime NULL, Activo bit NULL, Nota varchar(5) NULL)"));
     const QDateTime alta(QDate(2024, 12, 31), QTime(23, 59, 58));
     QString sql = QStringLiteral("INSERT INTO T_VALORES VALUES (%1, %2, %3, %4, %5, %6)")
                       .arg(DB_Dll::SQLValue(Valor(QStringLiteral("D'Angelo"))),
@@ -93,11 +98,14 @@ TEST_F(LiteralesEnLaBase, SeGuardanYLeenIgual)
                            DB_Dll::SQLValue(Valor(true), QString()), DB_Dll::SQLValue(Valor::Null()));
     long afectados = 0;
     db.EjecutaConsultaSQL(sql, afectados);
-    ASSERT_EQ(afectados, 1) << (db.gCnn().Errors().Count() ? db.gCnn().Errors().Item(0).Description.toStdString() : "");
+    ASSERT_EQ(afectados, 1) << (db.gCnn().Errors().Count()
+                                    ? db.gCnn().Errors().Item(0).Description.toStdString()
+                                    : "");
 
     ADODB::Recordset rs;
-    QString consulta = QStringLiteral("SELECT * FROM T_VALORES WHERE Alta = %1 AND Nombre = %2")
-                           .arg(DB_Dll::SQLValue(Valor(alta)), DB_Dll::SQLValue(Valor(QStringLiteral("d'angelo"))));
+    QString consulta =
+        QStringLiteral("SELECT * FROM T_VALORES WHERE Alta = %1 AND Nombre = %2")
+            .arg(DB_Dll::SQLValue(Valor(alta)), DB_Dll::SQLValue(Valor(QStringLiteral("d'angelo"))));
     db.AbrirRecordset(consulta, rs);
     ASSERT_EQ(rs.State(), ADODB::adStateOpen);
     ASSERT_FALSE(rs.Eof());

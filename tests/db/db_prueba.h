@@ -3,16 +3,16 @@
 // database of the engine of this run, the error log in a temporary folder, and a double for ending
 // the program that records the call and throws FinDelPrograma (so nothing after it runs).
 
-#include "platform/trampa.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "db/programa.h"
+#include "platform/trampa.h"
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace prueba {
 
@@ -53,8 +53,8 @@ protected:
             return;
         }
         const auto ci = conninfoPostgres();
-        db.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u','
-                       + ci.value(QStringLiteral("port"), QStringLiteral("5432"));
+        db.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
+                       ci.value(QStringLiteral("port"), QStringLiteral("5432"));
         db.gDBName = ci.value(QStringLiteral("dbname"));
         db.gUsuario = ci.value(QStringLiteral("user"));
         db.gUserPassWord = ci.value(QStringLiteral("password"));
@@ -84,7 +84,8 @@ protected:
     // A connection string that cannot open: a local file that is not there.
     QString cadenaRota() const
     {
-        return QStringLiteral("Provider=SQLite;Data Source=%1;").arg(carpeta.filePath(QStringLiteral("no_existe.db")));
+        return QStringLiteral("Provider=SQLite;Data Source=%1;")
+            .arg(carpeta.filePath(QStringLiteral("no_existe.db")));
     }
 
     QString leerLog() const

@@ -5,21 +5,21 @@
 // it runs its query through the main database object and picks a row, or cancels.
 
 #include "db/db_dll.h"
-#include "support/esquema_prueba.h"
 #include "lookup/formularios_consulta.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
 #include "platform/ini.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 
-#include <QFile>
-#include <QHash>
-#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
 
 namespace prueba {
 
@@ -37,8 +37,8 @@ struct FormaVista {
     bool UsaCantidades = false;
     bool OrdenarPorLwv = false;
     bool CfgUsaConsultaLIKE = false;
-    bool desmarcada = false;     // the class unchecked every row before showing it
-    bool conDevueltos = false;   // CmpsDevueltos was a collection
+    bool desmarcada = false;   // the class unchecked every row before showing it
+    bool conDevueltos = false; // CmpsDevueltos was a collection
     QStringList CmpsDevueltos;
     bool arbol = false;
 };

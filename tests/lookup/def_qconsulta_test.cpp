@@ -44,7 +44,8 @@ TEST(ColumnasDeTabla, ByTheTablesName)
     };
     for (const Caso &c : casos) {
         QString tb = QString::fromLatin1(c.tabla);
-        QString display = QStringLiteral("preset1"), clave = QStringLiteral("preset2"), otra = QStringLiteral("preset3");
+        QString display = QStringLiteral("preset1"), clave = QStringLiteral("preset2"),
+                otra = QStringLiteral("preset3");
         Def_QConsulta::ColumnasDeTabla(tb, display, clave, otra);
         EXPECT_EQ(display, QString::fromLatin1(c.display)) << c.tabla;
         EXPECT_EQ(clave, QString::fromLatin1(c.clave)) << c.tabla;
@@ -83,7 +84,8 @@ private:
 TEST_F(ConsultaTabla, WithTheSavedQueryFile)
 {
     mascarasPorDefecto();
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, Dada_De_Baja) VALUES ('  12', 'ACME', 'Eva', 0)"));
+    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, Dada_De_Baja) VALUES "
+                            "('  12', 'ACME', 'Eva', 0)"));
     ejecutar(QStringLiteral("INSERT INTO MA_DESTINATARIOS (CLIENTE, CODIGO, SUCURSAL, NOMBRE) "
                             "VALUES ('  12', '             ABC', 'SUC001', 'Depósito Sur')"));
 
@@ -91,8 +93,9 @@ TEST_F(ConsultaTabla, WithTheSavedQueryFile)
     alMostrar(elegir(QStringLiteral("RAZON_SOCIAL"), QStringLiteral("ACME")));
     Salida s = consultar(QStringLiteral("VT_CLIENTES"), true);
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_EQ(vistas[0].sql, QStringLiteral("SELECT TOP 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES  with(nolock)  "
-                                            "WHERE Dada_De_Baja = 0 ORDER BY RAZON_SOCIAL"));
+    EXPECT_EQ(vistas[0].sql,
+              QStringLiteral("SELECT TOP 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES  with(nolock)  "
+                             "WHERE Dada_De_Baja = 0 ORDER BY RAZON_SOCIAL"));
     EXPECT_EQ(vistas[0].CampoDevuelto, QStringLiteral("CODIGO"));
     EXPECT_EQ(s.cl1, QStringLiteral("  12"));
     EXPECT_EQ(s.cl2, QString());
@@ -102,7 +105,8 @@ TEST_F(ConsultaTabla, WithTheSavedQueryFile)
     alMostrar(elegir(QStringLiteral("NOMBRE"), QStringLiteral("Depósito Sur")));
     s = consultar(QStringLiteral("MA_DESTINATARIOS"), true, QStringLiteral(" WHERE CLIENTE = '  12'"));
     ASSERT_EQ(vistas.size(), 2);
-    EXPECT_EQ(vistas[1].sql, QStringLiteral("select NOMBRE,CODIGO from MA_DESTINATARIOS  WHERE CLIENTE = '  12'"));
+    EXPECT_EQ(vistas[1].sql,
+              QStringLiteral("select NOMBRE,CODIGO from MA_DESTINATARIOS  WHERE CLIENTE = '  12'"));
     EXPECT_EQ(vistas[1].CmpsDevueltos, QStringList{QStringLiteral("NOMBRE")});
     EXPECT_EQ(s.cl1, QStringLiteral("             ABC"));
     EXPECT_EQ(s.cl2, QStringLiteral("Depósito Sur"));

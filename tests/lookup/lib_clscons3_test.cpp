@@ -9,12 +9,15 @@ class Consulta : public ConConsultas {
 protected:
     void clientes()
     {
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                                "VALUES ('   1', 'ACME SA', 'Juan', '20-11111111-2', 0)"));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                                "VALUES ('   2', 'BAJA SRL', 'Eva', '30-22222222-3', 1)"));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                                "VALUES ('  12', 'ZETA O''HARA', 'Ana', '27-33333333-4', 0)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
+            "VALUES ('   1', 'ACME SA', 'Juan', '20-11111111-2', 0)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
+            "VALUES ('   2', 'BAJA SRL', 'Eva', '30-22222222-3', 1)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
+            "VALUES ('  12', 'ZETA O''HARA', 'Ana', '27-33333333-4', 0)"));
     }
 
     struct Armado {
@@ -23,8 +26,8 @@ protected:
         QString CampoBusqueda;
         bool ok = false;
     };
-    Armado armar(const QString &sql, const QString &where = QString(), const QString &campoBusqueda = QString(),
-                 const QString &opcional = QString())
+    Armado armar(const QString &sql, const QString &where = QString(),
+                 const QString &campoBusqueda = QString(), const QString &opcional = QString())
     {
         Armado a{sql, where, campoBusqueda};
         a.ok = consulta().ArmaSentenciaConsulta(a.sql, a.Where, a.CampoBusqueda, opcional);
@@ -37,7 +40,8 @@ TEST_F(Consulta, RowLimitFromTopConsArt)
     const struct {
         const char *valor;
         int limite;
-    } casos[] = {{"250", 250}, {"2.5", 2}, {"3.5", 4}, {"abc", 1000}, {" ", 1000}, {"0", 1000}, {"  40 filas", 40}};
+    } casos[] = {{"250", 250}, {"2.5", 2},  {"3.5", 4},        {"abc", 1000},
+                 {" ", 1000},  {"0", 1000}, {"  40 filas", 40}};
     for (const auto &c : casos) {
         ajustes[QStringLiteral("TopConsArt")] = QString::fromLatin1(c.valor);
         EXPECT_EQ(Lib_ClsCons3::LimiteFilas(), c.limite) << c.valor;
@@ -58,25 +62,58 @@ TEST_F(Consulta, SelectModeAndFixedColumnLists)
     const QString sel = QStringLiteral("SELECT CODIGO, NOMBRE FROM V_MA_ARTICULOS");
     const Caso casos[] = {
         // The caller's condition in parentheses with " WHERE "; the articles view becomes VT_.
-        {sel, QStringLiteral("ACTIVO = 1"), {}, QStringLiteral("SELECT CODIGO, NOMBRE FROM VT_MA_ARTICULOS WHERE  (ACTIVO = 1) "),
-         QStringLiteral(" WHERE  (ACTIVO = 1) "), {}},
-        {QStringLiteral("select * from v_ma_articulos"), {}, {}, QStringLiteral("select * from VT_MA_ARTICULOS"), {}, {}},
+        {sel,
+         QStringLiteral("ACTIVO = 1"),
+         {},
+         QStringLiteral("SELECT CODIGO, NOMBRE FROM VT_MA_ARTICULOS WHERE  (ACTIVO = 1) "),
+         QStringLiteral(" WHERE  (ACTIVO = 1) "),
+         {}},
+        {QStringLiteral("select * from v_ma_articulos"),
+         {},
+         {},
+         QStringLiteral("select * from VT_MA_ARTICULOS"),
+         {},
+         {}},
         // One character is not wrapped; a condition already in parentheses neither.
-        {QStringLiteral("SELECT A FROM T"), QStringLiteral("X"), {}, QStringLiteral("SELECT A FROM T WHERE X"),
-         QStringLiteral(" WHERE X"), {}},
-        {QStringLiteral("SELECT A FROM T"), QStringLiteral("(A = 1)"), {}, QStringLiteral("SELECT A FROM T WHERE (A = 1)"),
-         QStringLiteral(" WHERE (A = 1)"), {}},
-        {QStringLiteral("SELECT A FROM T"), QStringLiteral(" A = 1"), {}, QStringLiteral("SELECT A FROM T WHERE  ( A = 1) "),
-         QStringLiteral(" WHERE  ( A = 1) "), {}},
+        {QStringLiteral("SELECT A FROM T"),
+         QStringLiteral("X"),
+         {},
+         QStringLiteral("SELECT A FROM T WHERE X"),
+         QStringLiteral(" WHERE X"),
+         {}},
+        {QStringLiteral("SELECT A FROM T"),
+         QStringLiteral("(A = 1)"),
+         {},
+         QStringLiteral("SELECT A FROM T WHERE (A = 1)"),
+         QStringLiteral(" WHERE (A = 1)"),
+         {}},
+        {QStringLiteral("SELECT A FROM T"),
+         QStringLiteral(" A = 1"),
+         {},
+         QStringLiteral("SELECT A FROM T WHERE  ( A = 1) "),
+         QStringLiteral(" WHERE  ( A = 1) "),
+         {}},
         // Column mode: the three views with fixed lists; no hint, always ORDER BY.
-        {QStringLiteral("V_TA_UNIDAD"), {}, {}, QStringLiteral("SELECT TOP 1000 Descripcion,IdUnidad FROM V_TA_UNIDAD  ORDER BY IdUnidad"),
-         {}, QStringLiteral("IdUnidad")},
-        {QStringLiteral("V_TA_STATUS"), QStringLiteral("TIPO = 'A'"), {},
-         QStringLiteral("SELECT TOP 1000 Descripcion,Tipo,CodigoEstado FROM V_TA_STATUS WHERE   (TIPO = 'A')  ORDER BY CodigoEstado"),
-         QStringLiteral(" (TIPO = 'A') "), QStringLiteral("CodigoEstado")},
+        {QStringLiteral("V_TA_UNIDAD"),
+         {},
+         {},
+         QStringLiteral("SELECT TOP 1000 Descripcion,IdUnidad FROM V_TA_UNIDAD  ORDER BY IdUnidad"),
+         {},
+         QStringLiteral("IdUnidad")},
+        {QStringLiteral("V_TA_STATUS"),
+         QStringLiteral("TIPO = 'A'"),
+         {},
+         QStringLiteral("SELECT TOP 1000 Descripcion,Tipo,CodigoEstado FROM V_TA_STATUS WHERE   (TIPO = 'A') "
+                        " ORDER BY CodigoEstado"),
+         QStringLiteral(" (TIPO = 'A') "),
+         QStringLiteral("CodigoEstado")},
         // An optional statement is the query as it is.
-        {QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("A = 1"), QStringLiteral("select x from y"),
-         QStringLiteral("select x from y"), QStringLiteral(" (A = 1) "), {}},
+        {QStringLiteral("V_TA_DEPOSITO"),
+         QStringLiteral("A = 1"),
+         QStringLiteral("select x from y"),
+         QStringLiteral("select x from y"),
+         QStringLiteral(" (A = 1) "),
+         {}},
     };
     for (const Caso &c : casos) {
         const Armado a = armar(c.sql, c.where, QString(), c.opcional);
@@ -89,10 +126,13 @@ TEST_F(Consulta, SelectModeAndFixedColumnLists)
 
 TEST_F(Consulta, ColumnModeListsTheTablesOwnFields)
 {
-    ejecutar(QStringLiteral("CREATE TABLE T_RUBROS (ID int NULL, CODIGO varchar(4) NULL, DESCRIPCION varchar(30) NULL, "
+    ejecutar(QStringLiteral(
+        "CREATE TABLE T_RUBROS (ID int NULL, CODIGO varchar(4) NULL, DESCRIPCION varchar(30) NULL, "
+        "FECHAHORA_GRABACION datetime NULL)"));
+    ejecutar(QStringLiteral("CREATE TABLE v_mv_mutuales (ID int NULL, CODIGO varchar(4) NULL, "
                             "FECHAHORA_GRABACION datetime NULL)"));
-    ejecutar(QStringLiteral("CREATE TABLE v_mv_mutuales (ID int NULL, CODIGO varchar(4) NULL, FECHAHORA_GRABACION datetime NULL)"));
-    ejecutar(QStringLiteral("CREATE TABLE T_SIN_DESCRIPCION (CUIT varchar(13) NULL, RAZON varchar(30) NULL)"));
+    ejecutar(
+        QStringLiteral("CREATE TABLE T_SIN_DESCRIPCION (CUIT varchar(13) NULL, RAZON varchar(30) NULL)"));
     struct Caso {
         const char *tabla;
         const char *final_;
@@ -101,7 +141,8 @@ TEST_F(Consulta, ColumnModeListsTheTablesOwnFields)
         // Key and time stamps left out; the description field is the search column.
         {"T_RUBROS", "SELECT TOP 1000 DESCRIPCION,CODIGO FROM T_RUBROS  ORDER BY DESCRIPCION", "DESCRIPCION"},
         // Here they count as description fields: the last of them becomes the search column.
-        {"v_mv_mutuales", "SELECT TOP 1000 FECHAHORA_GRABACION,CODIGO,ID FROM v_mv_mutuales  ORDER BY FECHAHORA_GRABACION",
+        {"v_mv_mutuales",
+         "SELECT TOP 1000 FECHAHORA_GRABACION,CODIGO,ID FROM v_mv_mutuales  ORDER BY FECHAHORA_GRABACION",
          "FECHAHORA_GRABACION"},
         // Without a description field, the first field is.
         {"T_SIN_DESCRIPCION", "SELECT TOP 1000 RAZON,CUIT FROM T_SIN_DESCRIPCION  ORDER BY CUIT", "CUIT"},
@@ -137,8 +178,9 @@ TEST_F(Consulta, MaskModeAssemblesTheCustomersQueryAndFindsItsRows)
     c.ConsultaSearch(QStringLiteral("VT_CLIENTES"), c.CmpsDevueltos, QString(), campo, where);
 
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_EQ(vistas[0].sql, QStringLiteral("SELECT TOP 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES  with(nolock)  "
-                                            "WHERE Dada_De_Baja = 0 ORDER BY RAZON_SOCIAL"));
+    EXPECT_EQ(vistas[0].sql,
+              QStringLiteral("SELECT TOP 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES  with(nolock)  "
+                             "WHERE Dada_De_Baja = 0 ORDER BY RAZON_SOCIAL"));
     EXPECT_EQ(campo, QStringLiteral("RAZON_SOCIAL"));
     EXPECT_EQ(vistas[0].CampoBusqueda, QStringLiteral("RAZON_SOCIAL"));
     EXPECT_FALSE(vistas[0].OrdenarPorLwv); // the query orders its rows
@@ -150,7 +192,8 @@ TEST_F(Consulta, MaskModeAssemblesTheCustomersQueryAndFindsItsRows)
 TEST_F(Consulta, MaskConditionThenCallersWhereThenDefault)
 {
     mascarasPorDefecto();
-    agregarMascara(QStringLiteral("T_ACTIVOS"), QStringLiteral("|NOMBRE|CODIGO|"), QStringLiteral("ACTIVO = 1"));
+    agregarMascara(QStringLiteral("T_ACTIVOS"), QStringLiteral("|NOMBRE|CODIGO|"),
+                   QStringLiteral("ACTIVO = 1"));
     const struct {
         const char *tabla;
         const char *where;
@@ -158,14 +201,20 @@ TEST_F(Consulta, MaskConditionThenCallersWhereThenDefault)
     } casos[] = {
         // The caller's condition replaces the default one.
         {"VT_CLIENTES", "CODIGO > 10",
-         "SELECT TOP 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES  with(nolock)  WHERE  (CODIGO > 10)  ORDER BY RAZON_SOCIAL"},
+         "SELECT TOP 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES  with(nolock)  WHERE  (CODIGO > 10)  "
+         "ORDER BY RAZON_SOCIAL"},
         {"v_ma_articulos", "",
-         "SELECT TOP 1000 DESCRIPCION,IDARTICULO FROM VT_MA_ARTICULOS  with(nolock)  WHERE SUSPENDIDO = 0 ORDER BY DESCRIPCION"},
-        {"VT_PROVEEDORES", "", "SELECT TOP 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock)  WHERE Dada_De_Baja = 0 ORDER BY RAZON_SOCIAL"},
+         "SELECT TOP 1000 DESCRIPCION,IDARTICULO FROM VT_MA_ARTICULOS  with(nolock)  WHERE SUSPENDIDO = 0 "
+         "ORDER BY DESCRIPCION"},
+        {"VT_PROVEEDORES", "",
+         "SELECT TOP 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock)  WHERE Dada_De_Baja = 0 "
+         "ORDER BY RAZON_SOCIAL"},
         // No default condition for other tables.
-        {"MA_CUENTAS", "", "SELECT TOP 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)  ORDER BY DESCRIPCION"},
+        {"MA_CUENTAS", "",
+         "SELECT TOP 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)  ORDER BY DESCRIPCION"},
         // The mask's own condition wins over the caller's.
-        {"T_ACTIVOS", "CODIGO > 10", "SELECT TOP 1000 NOMBRE,CODIGO FROM T_ACTIVOS  with(nolock)  WHERE ACTIVO = 1 ORDER BY NOMBRE"},
+        {"T_ACTIVOS", "CODIGO > 10",
+         "SELECT TOP 1000 NOMBRE,CODIGO FROM T_ACTIVOS  with(nolock)  WHERE ACTIVO = 1 ORDER BY NOMBRE"},
     };
     for (const auto &c : casos) {
         const Armado a = armar(QString::fromLatin1(c.tabla), QString::fromLatin1(c.where));
@@ -202,8 +251,9 @@ TEST_F(Consulta, MaskWithoutSearchColumnStopsWithoutWindow)
 
     // With the search column given by the caller the same mask works.
     campo = QStringLiteral("DESCRIPCION");
-    EXPECT_EQ(armar(QStringLiteral("T_UNA_COLUMNA"), {}, campo).sql,
-              QStringLiteral("SELECT TOP 1000 DESCRIPCION FROM T_UNA_COLUMNA  with(nolock)  ORDER BY DESCRIPCION"));
+    EXPECT_EQ(
+        armar(QStringLiteral("T_UNA_COLUMNA"), {}, campo).sql,
+        QStringLiteral("SELECT TOP 1000 DESCRIPCION FROM T_UNA_COLUMNA  with(nolock)  ORDER BY DESCRIPCION"));
 }
 
 TEST_F(Consulta, ListFormGetsTheClassMembers)
@@ -212,7 +262,7 @@ TEST_F(Consulta, ListFormGetsTheClassMembers)
     ajustes[QStringLiteral("Stk_Nivel1")] = QString();
     ajustes[QStringLiteral("UsaConsultaLike")] = QStringLiteral("si");
     Lib_ClsCons3 &c = consulta();
-    EXPECT_EQ(c.StkNivel1, Valor(0)); // an empty setting is the number 0
+    EXPECT_EQ(c.StkNivel1, Valor(0));                   // an empty setting is the number 0
     EXPECT_EQ(c.StkNivel2, Valor(QStringLiteral(" "))); // a missing one reads as one blank
 
     c.gConnString.clear();
@@ -224,7 +274,8 @@ TEST_F(Consulta, ListFormGetsTheClassMembers)
     c.ConsultaSearch(QStringLiteral("select codigo from vt_clientes order by codigo"), c.CmpsDevueltos,
                      QStringLiteral("AC"), campo, where, QString(), false, QStringLiteral("   1"));
     alMostrar(cancelar());
-    c.ConsultaSearch(QStringLiteral("select codigo from vt_clientes"), c.CmpsDevueltos, QString(), campo, where);
+    c.ConsultaSearch(QStringLiteral("select codigo from vt_clientes"), c.CmpsDevueltos, QString(), campo,
+                     where);
 
     ASSERT_EQ(vistas.size(), 2);
     const FormaVista &v = vistas[0];
@@ -267,7 +318,8 @@ TEST_F(Consulta, ChoiceAndCancelResults)
     c.CmpsDevueltos->append(QStringLiteral("CONTACTO"));
     alMostrar(elegir(QStringLiteral("CODIGO"), QStringLiteral("1")));
     c.ConsultaSearch(sql, c.CmpsDevueltos, QString(), campo, where);
-    EXPECT_EQ(vistas.last().CmpsDevueltos, (QStringList{QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CONTACTO")}));
+    EXPECT_EQ(vistas.last().CmpsDevueltos,
+              (QStringList{QStringLiteral("RAZON_SOCIAL"), QStringLiteral("CONTACTO")}));
     EXPECT_EQ(c.ValorDevuelto.textoNoNulo(), QStringLiteral("   1"));
     ASSERT_NE(c.Valores, nullptr);
     EXPECT_EQ(*c.Valores, (Coleccion{Valor(QStringLiteral("ACME SA")), Valor(QStringLiteral("Juan"))}));
@@ -325,15 +377,16 @@ private:
 
 TEST_F(Consulta, TreeLookupTakesOnlyQueryColumnAndChecks)
 {
-    auto anterior = VentanasConsulta::fijarFabricaArbol([this] { return std::make_unique<ArbolGuionado>(vistas); });
+    auto anterior =
+        VentanasConsulta::fijarFabricaArbol([this] { return std::make_unique<ArbolGuionado>(vistas); });
     Lib_ClsCons3 &c = consulta();
     const RefColeccion cantidades = nuevaColeccion();
     c.Cantidades = cantidades;
     c.Checks = true;
     c.CampoDevuelto = QStringLiteral("CODIGO");
     QString campo, where;
-    c.ConsultaSearch(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_FAMILIAS"), c.CmpsDevueltos, QStringLiteral("clave"),
-                     campo, where, QString(), true, QStringLiteral("01"));
+    c.ConsultaSearch(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_FAMILIAS"), c.CmpsDevueltos,
+                     QStringLiteral("clave"), campo, where, QString(), true, QStringLiteral("01"));
     VentanasConsulta::fijarFabricaArbol(std::move(anterior));
 
     ASSERT_EQ(vistas.size(), 1);

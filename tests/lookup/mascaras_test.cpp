@@ -55,9 +55,10 @@ TEST_F(Mascaras, DefaultMasksAreElevenFixedRecordsInOrder)
     EXPECT_EQ(primero.mid(200, 500), QByteArray("|DESCRIPCION|IDARTICULO|").leftJustified(500, ' '));
     EXPECT_EQ(primero.mid(700, 500), QByteArray(500, ' '));
     EXPECT_EQ(primero.mid(1200), QByteArray("\r\n"));
-    const QStringList tablas = {"V_MA_ARTICULOS", "VT_CLIENTES", "VT_PROVEEDORES", "MA_CONTACTOS", "V_TA_VENDEDORES",
-                                "V_TA_TECNICOS", "V_MA_MANTENIMIENTOS", "MA_CUENTAS", "V_TA_Tareas",
-                                "V_TA_UnidadNegocio", "V_TA_DEPOSITO"};
+    const QStringList tablas = {"V_MA_ARTICULOS",      "VT_CLIENTES",     "VT_PROVEEDORES",
+                                "MA_CONTACTOS",        "V_TA_VENDEDORES", "V_TA_TECNICOS",
+                                "V_MA_MANTENIMIENTOS", "MA_CUENTAS",      "V_TA_Tareas",
+                                "V_TA_UnidadNegocio",  "V_TA_DEPOSITO"};
     for (int i = 0; i < tablas.size(); ++i)
         EXPECT_EQ(QString::fromLatin1(b.mid(i * 1202 + 100, 100)).trimmed(), tablas[i]);
     // Found by table without regard to case or blanks; the name given with backslashes.
@@ -75,7 +76,8 @@ TEST_F(Mascaras, DefaultMasksAreElevenFixedRecordsInOrder)
 TEST_F(Mascaras, PartialTrailingRecordIsOverwrittenAndFirstRecordWins)
 {
     escribir(QStringLiteral("consultas.qzv"), QByteArray(1202, ' ') + QByteArray("resto"));
-    AgregaMascaraConsulta(ruta, {QStringLiteral("UNO"), QStringLiteral("T"), QString(510, u'c'), QStringLiteral(" a = 1 ")});
+    AgregaMascaraConsulta(
+        ruta, {QStringLiteral("UNO"), QStringLiteral("T"), QString(510, u'c'), QStringLiteral(" a = 1 ")});
     AgregaMascaraConsulta(ruta, {QStringLiteral("DOS"), QStringLiteral("t"), QStringLiteral("|X|"), {}});
     EXPECT_EQ(bytes(QStringLiteral("consultas.qzv")).size(), 3 * 1202);
     const auto m = BuscaMascaraConsulta(ruta, QStringLiteral("T"));
@@ -85,8 +87,8 @@ TEST_F(Mascaras, PartialTrailingRecordIsOverwrittenAndFirstRecordWins)
     EXPECT_EQ(m->Condicion, QStringLiteral("a = 1"));
 
     // A field read up to its first NUL; a trailing part that is no whole record is not read.
-    QByteArray r = QByteArray("NUL").leftJustified(100, ' ') + QByteArray("TN\0xx", 5).leftJustified(100, ' ') +
-                   QByteArray(1000, ' ') + "\r\n";
+    QByteArray r = QByteArray("NUL").leftJustified(100, ' ') +
+                   QByteArray("TN\0xx", 5).leftJustified(100, ' ') + QByteArray(1000, ' ') + "\r\n";
     escribir(QStringLiteral("otro.qzv"), r + QByteArray("CORTO").leftJustified(100, ' ') + QByteArray("TC"));
     EXPECT_TRUE(BuscaMascaraConsulta(dir.filePath(QStringLiteral("otro.qzv")), QStringLiteral("TN")));
     EXPECT_FALSE(BuscaMascaraConsulta(dir.filePath(QStringLiteral("otro.qzv")), QStringLiteral("TC")));
@@ -104,8 +106,10 @@ TEST_F(Mascaras, ColumnListsOfMasks)
         const char *tabla, *stock, *campos, *primero;
     };
     const Caso casos[] = {
-        {"V_MA_ARTICULOS", "", "V_MA_ARTICULOS.DESCRIPCION,V_MA_ARTICULOS.IDARTICULO", "V_MA_ARTICULOS.DESCRIPCION"},
-        {"stk_ma_articulos", "SI", "STK_MA_ARTICULOS.DESCRIPCION,STK_MA_ARTICULOS.IDARTICULO,Deposito,Stock,PuntoPedido",
+        {"V_MA_ARTICULOS", "", "V_MA_ARTICULOS.DESCRIPCION,V_MA_ARTICULOS.IDARTICULO",
+         "V_MA_ARTICULOS.DESCRIPCION"},
+        {"stk_ma_articulos", "SI",
+         "STK_MA_ARTICULOS.DESCRIPCION,STK_MA_ARTICULOS.IDARTICULO,Deposito,Stock,PuntoPedido",
          "STK_MA_ARTICULOS.DESCRIPCION"},
         {"STK_MA_ARTICULOS", "NO", "STK_MA_ARTICULOS.DESCRIPCION,STK_MA_ARTICULOS.IDARTICULO,Deposito",
          "STK_MA_ARTICULOS.DESCRIPCION"},
@@ -114,7 +118,8 @@ TEST_F(Mascaras, ColumnListsOfMasks)
     };
     for (const Caso &c : casos) {
         const QString stock = QString::fromLatin1(c.stock);
-        Ajustes::instalar([stock](const QString &, const QString &) -> std::optional<QString> { return stock; });
+        Ajustes::instalar(
+            [stock](const QString &, const QString &) -> std::optional<QString> { return stock; });
         campos.clear();
         ArmaCamposConsultaArticulos(ruta, QString::fromLatin1(c.tabla), campos, primero);
         EXPECT_EQ(campos, QString::fromLatin1(c.campos)) << c.tabla;
@@ -122,7 +127,8 @@ TEST_F(Mascaras, ColumnListsOfMasks)
     }
     // A mask of the stock view itself, met first, is used directly, without the stock columns.
     const QString propia = dir.filePath(QStringLiteral("propia.qzv"));
-    AgregaMascaraConsulta(propia, {QStringLiteral("S"), QStringLiteral("STK_MA_ARTICULOS"), QStringLiteral("|A|B|"), {}});
+    AgregaMascaraConsulta(
+        propia, {QStringLiteral("S"), QStringLiteral("STK_MA_ARTICULOS"), QStringLiteral("|A|B|"), {}});
     GrabaMascarasConsultaDefault(propia);
     campos.clear();
     ArmaCamposConsultaArticulos(propia, QStringLiteral("STK_MA_ARTICULOS"), campos, primero);
@@ -153,9 +159,11 @@ TEST_F(Mascaras, WidthFileKeepsOneLinePerKey)
     QString clave = QStringLiteral("vt_clientes"), anchos = QStringLiteral("10|20|");
     escribir(QStringLiteral("CONSULTASLEN.QZV"), "\"V_MV_TROPA\",\"1|2|\"\r\n\"VT_CLIENTES\",\"3|4|\"\r\n");
     GrabaAnchosConsulta(clave, anchos);
-    EXPECT_EQ(bytes(QStringLiteral("CONSULTASLEN.QZV")), QByteArray("\"V_MV_TROPA\",\"1|2|\"\r\n\"vt_clientes\",\"10|20|\"\r\n"));
+    EXPECT_EQ(bytes(QStringLiteral("CONSULTASLEN.QZV")),
+              QByteArray("\"V_MV_TROPA\",\"1|2|\"\r\n\"vt_clientes\",\"10|20|\"\r\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("CONSULTASLEN.AUX"))));
-    EXPECT_EQ(LeeAnchosConsulta(QStringLiteral("VT_CLIENTES")), std::optional<QString>(QStringLiteral("10|20|")));
+    EXPECT_EQ(LeeAnchosConsulta(QStringLiteral("VT_CLIENTES")),
+              std::optional<QString>(QStringLiteral("10|20|")));
 
     // The troop view's built-in mask goes to CONSULTAS.QZV, found under any case of the name.
     escribir(QStringLiteral("consultas.qzv"), {});
@@ -165,7 +173,8 @@ TEST_F(Mascaras, WidthFileKeepsOneLinePerKey)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Alias, QStringLiteral("TROPA"));
     EXPECT_EQ(LeeAnchosConsulta(QStringLiteral("V_MV_TROPA")),
-              std::optional<QString>(QStringLiteral("1529.188|1575.081|1139.384|1304.258|3058.377|2908.234|1933.724|")));
+              std::optional<QString>(
+                  QStringLiteral("1529.188|1575.081|1139.384|1304.258|3058.377|2908.234|1933.724|")));
     QString otra = QStringLiteral("OTRA");
     AgregaMascarasTropa(otra);
     EXPECT_EQ(bytes(QStringLiteral("consultas.qzv")).size(), 1202);

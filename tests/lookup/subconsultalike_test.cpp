@@ -19,10 +19,11 @@ protected:
         QString texto, r1, r2, r3, r4;
     };
     // One search whose form cancels (or runs the given action).
-    Resultados buscar(const QString &tabla, const QString &texto, bool porCodigo = false, const QString &filtro = QString(),
-                      AccionForma accion = cancelar())
+    Resultados buscar(const QString &tabla, const QString &texto, bool porCodigo = false,
+                      const QString &filtro = QString(), AccionForma accion = cancelar())
     {
-        Resultados r{texto, QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")};
+        Resultados r{texto, QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"),
+                     QStringLiteral("r4")};
         alMostrar(std::move(accion));
         SubConsultaLike(tabla, r.texto, r.r1, 4, porCodigo, filtro, r.r2, r.r3, r.r4);
         return r;
@@ -52,60 +53,165 @@ TEST_F(Busqueda, StatementOfEachTable)
         QStringList devueltos;
     } casos[] = {
         // Customers: the text matches the name or the document; not given up, after the caller's condition.
-        {"VT_CLIENTES", "acme", false, "", "",
-         "SELECT top 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES with(nolock)  WHERE (RAZON_SOCIAL LIKE '%acme%' OR "
+        {"VT_CLIENTES",
+         "acme",
+         false,
+         "",
+         "",
+         "SELECT top 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES with(nolock)  WHERE (RAZON_SOCIAL "
+         "LIKE '%acme%' OR "
          "NUMERO_DOCUMENTO LIKE '%acme%')  AND Dada_De_Baja = 0",
-         "CODIGO", {}},
-        {"VT_CLIENTES", "", false, "ZONA = 1", "",
-         "SELECT top 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES with(nolock)   WHERE ZONA = 1 and Dada_De_Baja = 0", "CODIGO",
+         "CODIGO",
+         {}},
+        {"VT_CLIENTES",
+         "",
+         false,
+         "ZONA = 1",
+         "",
+         "SELECT top 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES with(nolock)   WHERE ZONA = 1 and "
+         "Dada_De_Baja = 0",
+         "CODIGO",
          {}},
         // Suppliers: the default only without a caller's condition.
-        {"VT_PROVEEDORES", "", false, "ZONA = 1", "",
-         "SELECT top 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock)  WHERE ZONA = 1", "CODIGO", {}},
-        {"VT_PROVEEDORES", "x", false, "", "",
-         "SELECT top 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock) WHERE RAZON_SOCIAL LIKE '%x%' AND Dada_De_Baja = 0",
-         "CODIGO", {}},
+        {"VT_PROVEEDORES",
+         "",
+         false,
+         "ZONA = 1",
+         "",
+         "SELECT top 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock)  WHERE ZONA = 1",
+         "CODIGO",
+         {}},
+        {"VT_PROVEEDORES",
+         "x",
+         false,
+         "",
+         "",
+         "SELECT top 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock) WHERE RAZON_SOCIAL LIKE "
+         "'%x%' AND Dada_De_Baja = 0",
+         "CODIGO",
+         {}},
         // Articles by description: a prefix match keeping the blank, or the words anywhere.
-        {"V_MA_ARTICULOS", "tornillo largo", false, "", "NO",
-         "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS  with(nolock)  WHERE "
+        {"V_MA_ARTICULOS",
+         "tornillo largo",
+         false,
+         "",
+         "NO",
+         "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS  "
+         "with(nolock)  WHERE "
          "VT_MA_ARTICULOS.DESCRIPCION LIKE 'tornillo largo%' ",
-         "IDARTICULO", {}},
-        {"V_MA_ARTICULOS", "tornillo largo", false, "RUBRO = 2", "SI",
-         "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS with(nolock)   WHERE "
+         "IDARTICULO",
+         {}},
+        {"V_MA_ARTICULOS",
+         "tornillo largo",
+         false,
+         "RUBRO = 2",
+         "SI",
+         "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS "
+         "with(nolock)   WHERE "
          "VT_MA_ARTICULOS.DESCRIPCION LIKE '%tornillo%largo%'  AND RUBRO = 2",
-         "IDARTICULO", {}},
+         "IDARTICULO",
+         {}},
         // By code: the caller's condition gives way to the articles not suspended.
-        {"V_MA_ARTICULOS", "AB 1", true, "RUBRO = 2", "",
-         "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS  with(nolock)  WHERE "
+        {"V_MA_ARTICULOS",
+         "AB 1",
+         true,
+         "RUBRO = 2",
+         "",
+         "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS  "
+         "with(nolock)  WHERE "
          "IdArticulo LIKE 'AB 1%'  AND SUSPENDIDO = 0",
-         "IDARTICULO", {}},
+         "IDARTICULO",
+         {}},
         // The stock view, queried as itself with the article mask.
-        {"stk_ma_articulos", "", false, "", "",
-         "SELECT top 1000 STK_MA_ARTICULOS.DESCRIPCION,STK_MA_ARTICULOS.IDARTICULO,Deposito FROM stk_ma_articulos  with(nolock) ",
-         "IDARTICULO", {}},
-        {"MA_CUENTAS", "caja", false, "TIPOVISTA = 'CL'", "",
-         "SELECT top 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)   WHERE DESCRIPCION LIKE '%caja%' AND TIPOVISTA = 'CL'",
-         "CODIGO", {}},
-        {"MA_CONTACTOS", "", false, "", "",
-         "SELECT top 1000 Nombre_y_Apellido,Domicilio,Localidad,Telefono FROM MA_CONTACTOS  with(nolock) ", "idContacto", {}},
-        {"MA_DESTINATARIOS", "sur", false, "CLIENTE = '  12'", "",
-         "SELECT  Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id From ma_destinatarios WHERE Nombre LIKE '%sur%'   AND "
+        {"stk_ma_articulos",
+         "",
+         false,
+         "",
+         "",
+         "SELECT top 1000 STK_MA_ARTICULOS.DESCRIPCION,STK_MA_ARTICULOS.IDARTICULO,Deposito FROM "
+         "stk_ma_articulos  with(nolock) ",
+         "IDARTICULO",
+         {}},
+        {"MA_CUENTAS",
+         "caja",
+         false,
+         "TIPOVISTA = 'CL'",
+         "",
+         "SELECT top 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)   WHERE DESCRIPCION LIKE '%caja%' "
+         "AND TIPOVISTA = 'CL'",
+         "CODIGO",
+         {}},
+        {"MA_CONTACTOS",
+         "",
+         false,
+         "",
+         "",
+         "SELECT top 1000 Nombre_y_Apellido,Domicilio,Localidad,Telefono FROM MA_CONTACTOS  with(nolock) ",
+         "idContacto",
+         {}},
+        {"MA_DESTINATARIOS",
+         "sur",
+         false,
          "CLIENTE = '  12'",
-         "ID", {}},
-        {"V_MA_EMAIL", "", false, "", "", "SELECT top 1000 Evento FROM V_MA_EMAIL  with(nolock) ", "EVENTO", {}},
-        {"V_TA_TECNICOS", "ju", false, "", "",
-         "SELECT top 1000 NOMBRE,IDTECNICO FROM V_TA_TECNICOS with(nolock)    WHERE NOMBRE LIKE '%ju%'", "IDTECNICO", {}},
+         "",
+         "SELECT  Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id From ma_destinatarios WHERE Nombre "
+         "LIKE '%sur%'   AND "
+         "CLIENTE = '  12'",
+         "ID",
+         {}},
+        {"V_MA_EMAIL",
+         "",
+         false,
+         "",
+         "",
+         "SELECT top 1000 Evento FROM V_MA_EMAIL  with(nolock) ",
+         "EVENTO",
+         {}},
+        {"V_TA_TECNICOS",
+         "ju",
+         false,
+         "",
+         "",
+         "SELECT top 1000 NOMBRE,IDTECNICO FROM V_TA_TECNICOS with(nolock)    WHERE NOMBRE LIKE '%ju%'",
+         "IDTECNICO",
+         {}},
         // Any other table returns the mask's first column.
-        {"V_TA_VENDEDORES", "", false, "", "", "SELECT top 1000 NOMBRE,IDVENDEDOR FROM V_TA_VENDEDORES with(nolock)  ", "NOMBRE", {}},
-        {"VT_MAPINFO_CALLES", "", false, "", "", "SELECT top 1000  STREET  FROM VT_MAPINFO_CALLES  with(nolock) ", "STREET", {}},
-        {"MAPINFO_LOCALIDADES", "san", false, "", "",
-         "SELECT top 1000  LOCALIDAD,PARTIDO,Cod_postal FROM MAPINFO_LOCALIDADES  with(nolock)   WHERE  LOCALIDAD  LIKE '%san%'",
-         "LOCALIDAD", {}},
+        {"V_TA_VENDEDORES",
+         "",
+         false,
+         "",
+         "",
+         "SELECT top 1000 NOMBRE,IDVENDEDOR FROM V_TA_VENDEDORES with(nolock)  ",
+         "NOMBRE",
+         {}},
+        {"VT_MAPINFO_CALLES",
+         "",
+         false,
+         "",
+         "",
+         "SELECT top 1000  STREET  FROM VT_MAPINFO_CALLES  with(nolock) ",
+         "STREET",
+         {}},
+        {"MAPINFO_LOCALIDADES",
+         "san",
+         false,
+         "",
+         "",
+         "SELECT top 1000  LOCALIDAD,PARTIDO,Cod_postal FROM MAPINFO_LOCALIDADES  with(nolock)   WHERE  "
+         "LOCALIDAD  LIKE '%san%'",
+         "LOCALIDAD",
+         {}},
         // Troops: the built-in mask is appended on first use; the id comes back too.
-        {"V_MV_TROPA", "12", false, "", "",
-         "SELECT top 1000 FechaDte,Dte,IdTropa,Patente,Chofer,NroGuia,CuitVendedor, id FROM V_MV_TROPA  with(nolock) WHERE DTe LIKE "
+        {"V_MV_TROPA",
+         "12",
+         false,
+         "",
+         "",
+         "SELECT top 1000 FechaDte,Dte,IdTropa,Patente,Chofer,NroGuia,CuitVendedor, id FROM V_MV_TROPA  "
+         "with(nolock) WHERE DTe LIKE "
          "'%12%'",
-         "DTE", {QStringLiteral("DTE"), QStringLiteral("id")}},
+         "DTE",
+         {QStringLiteral("DTE"), QStringLiteral("id")}},
     };
     for (const Caso &c : casos) {
         ajustes[QStringLiteral("UsaConsultaLIKE")] = QString::fromLatin1(c.like);
@@ -130,11 +236,15 @@ TEST_F(Busqueda, RowLimitPriceListAndPicture)
     mascarasPorDefecto();
     ajustes[QStringLiteral("TopConsArt")] = QStringLiteral("250");
     ajustes[QStringLiteral("ConsultaArticuloConImagen")] = QStringLiteral("si");
-    buscar(QStringLiteral("V_MA_ARTICULOS"), QString(), false, QStringLiteral("V_MA_Precios.IdLista = '   1'"));
-    EXPECT_EQ(ultimaSql(),
-              QStringLiteral("SELECT top 250 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO,RutaImagen FROM VT_MA_ARTICULOS  "
-                             "with(nolock)  LEFT OUTER JOIN V_MA_Precios ON VT_MA_ARTICULOS.IdArticulo = V_MA_Precios.IdArticulo  "
-                             "where V_MA_Precios.IdLista = '   1'"));
+    buscar(QStringLiteral("V_MA_ARTICULOS"), QString(), false,
+           QStringLiteral("V_MA_Precios.IdLista = '   1'"));
+    EXPECT_EQ(
+        ultimaSql(),
+        QStringLiteral("SELECT top 250 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO,RutaImagen "
+                       "FROM VT_MA_ARTICULOS  "
+                       "with(nolock)  LEFT OUTER JOIN V_MA_Precios ON VT_MA_ARTICULOS.IdArticulo = "
+                       "V_MA_Precios.IdArticulo  "
+                       "where V_MA_Precios.IdLista = '   1'"));
     ajustes[QStringLiteral("TopConsArt")] = QStringLiteral("abc");
     buscar(QStringLiteral("V_TA_VENDEDORES"), QString());
     EXPECT_TRUE(ultimaSql().startsWith(QStringLiteral("SELECT top 1000 ")));
@@ -143,12 +253,14 @@ TEST_F(Busqueda, RowLimitPriceListAndPicture)
 TEST_F(Busqueda, MaskConditionAndCallersCondition)
 {
     mascarasPorDefecto();
-    agregarMascara(QStringLiteral("T_ACTIVOS"), QStringLiteral("|NOMBRE|CODIGO|"), QStringLiteral("ACTIVO = 1"));
+    agregarMascara(QStringLiteral("T_ACTIVOS"), QStringLiteral("|NOMBRE|CODIGO|"),
+                   QStringLiteral("ACTIVO = 1"));
     agregarMascara(QStringLiteral("T_EN_BLANCO"), QStringLiteral("|NOMBRE|CODIGO|"), QStringLiteral("   "));
 
     const QString inicio = QStringLiteral("SELECT top 1000 NOMBRE,CODIGO FROM %1 with(nolock)  ");
     buscar(QStringLiteral("T_ACTIVOS"), QString(), false, QStringLiteral("ZONA = 2"));
-    EXPECT_EQ(ultimaSql(), inicio.arg(QStringLiteral("T_ACTIVOS")) + QStringLiteral(" WHERE ACTIVO = 1 and ZONA = 2"));
+    EXPECT_EQ(ultimaSql(),
+              inicio.arg(QStringLiteral("T_ACTIVOS")) + QStringLiteral(" WHERE ACTIVO = 1 and ZONA = 2"));
     buscar(QStringLiteral("T_ACTIVOS"), QString());
     EXPECT_EQ(ultimaSql(), inicio.arg(QStringLiteral("T_ACTIVOS")) + QStringLiteral(" WHERE ACTIVO = 1"));
     buscar(QStringLiteral("T_EN_BLANCO"), QString(), false, QStringLiteral("ZONA = 2"));
@@ -158,16 +270,21 @@ TEST_F(Busqueda, MaskConditionAndCallersCondition)
 TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
 {
     mascarasPorDefecto();
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('  12', 'ZETA O''HARA', '27-1', 0)"));
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('  13', 'OHARA', '27-2', 0)"));
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('  14', 'O''HARA BAJA', '27-3', 1)"));
+    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
+                            "VALUES ('  12', 'ZETA O''HARA', '27-1', 0)"));
+    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
+                            "VALUES ('  13', 'OHARA', '27-2', 0)"));
+    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
+                            "VALUES ('  14', 'O''HARA BAJA', '27-3', 1)"));
     QStringList filas;
-    const Resultados r = buscar(QStringLiteral("VT_CLIENTES"), QStringLiteral(" o'hara "), false, QString(), [&](FormaGuionada &f) {
-        for (const auto &fila : f.filas())
-            filas << fila.value(QStringLiteral("CODIGO")).textoNoNulo();
-        f.elegir(QStringLiteral("CODIGO"), QStringLiteral("12"));
-    });
-    EXPECT_TRUE(ultimaSql().contains(QStringLiteral("LIKE '%o''hara%' OR NUMERO_DOCUMENTO LIKE '%o''hara%'")));
+    const Resultados r = buscar(QStringLiteral("VT_CLIENTES"), QStringLiteral(" o'hara "), false, QString(),
+                                [&](FormaGuionada &f) {
+                                    for (const auto &fila : f.filas())
+                                        filas << fila.value(QStringLiteral("CODIGO")).textoNoNulo();
+                                    f.elegir(QStringLiteral("CODIGO"), QStringLiteral("12"));
+                                });
+    EXPECT_TRUE(
+        ultimaSql().contains(QStringLiteral("LIKE '%o''hara%' OR NUMERO_DOCUMENTO LIKE '%o''hara%'")));
     EXPECT_EQ(filas, QStringList{QStringLiteral("  12")});
     EXPECT_EQ(r.r1, QStringLiteral("12"));
     EXPECT_EQ(r.r2, QStringLiteral("r2")); // other results untouched
@@ -184,7 +301,8 @@ TEST_F(Busqueda, RecipientIdentifierIsCutInThree)
     mascarasPorDefecto();
     ejecutar(QStringLiteral("INSERT INTO MA_DESTINATARIOS (CLIENTE, CODIGO, SUCURSAL, NOMBRE, DOMICILIO) "
                             "VALUES ('0012', 'ABC             ', 'SUC001', 'Depósito Sur', 'Calle 1')"));
-    const Resultados r = buscar(QStringLiteral("MA_DESTINATARIOS"), QStringLiteral("sur"), false, QStringLiteral("CLIENTE = '0012'"),
+    const Resultados r = buscar(QStringLiteral("MA_DESTINATARIOS"), QStringLiteral("sur"), false,
+                                QStringLiteral("CLIENTE = '0012'"),
                                 elegir(QStringLiteral("NOMBRE"), QStringLiteral("Depósito Sur")));
     EXPECT_EQ(r.r1, QStringLiteral("ABC"));
     EXPECT_EQ(r.r2, QStringLiteral("SUC001"));
@@ -201,11 +319,12 @@ TEST_F(Busqueda, RecipientIdentifierIsCutInThree)
 TEST_F(Busqueda, TroopIdComesBackInResultado2)
 {
     mascarasPorDefecto();
-    const Resultados r = buscar(QStringLiteral("V_MV_TROPA"), QString(), false, QString(), [](FormaGuionada &f) {
-        f.Valores->append(QStringLiteral("D-77"));
-        f.Valores->append(QStringLiteral("41"));
-        f.ValorDevuelto = QStringLiteral(" D-77 ");
-    });
+    const Resultados r =
+        buscar(QStringLiteral("V_MV_TROPA"), QString(), false, QString(), [](FormaGuionada &f) {
+            f.Valores->append(QStringLiteral("D-77"));
+            f.Valores->append(QStringLiteral("41"));
+            f.ValorDevuelto = QStringLiteral(" D-77 ");
+        });
     EXPECT_EQ(r.r1, QStringLiteral("D-77"));
     EXPECT_EQ(r.r2, QStringLiteral("41"));
 }
@@ -216,7 +335,8 @@ TEST_F(Busqueda, NoticesWithoutMasks)
     dialogos->responder(vbOK);
     Resultados r{QString(), QStringLiteral("antes"), {}, {}, {}};
     SubConsultaLike(QStringLiteral("VT_PROVEEDORES"), r.texto, r.r1);
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No hay seleccionados campos personalizados para la consulta de Proveedores"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("No hay seleccionados campos personalizados para la consulta de Proveedores"));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Operador"));
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
     EXPECT_EQ(r.r1, QStringLiteral("antes"));
@@ -226,7 +346,8 @@ TEST_F(Busqueda, NoticesWithoutMasks)
     dialogos->responder(vbOK);
     alMostrar([](FormaGuionada &f) { f.ValorDevuelto = QStringLiteral("  12"); });
     SubConsultaLike(QStringLiteral("VT_CLIENTES"), r.texto, r.r1);
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No hay seleccionados campos personalizados para la consulta de Clientes"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("No hay seleccionados campos personalizados para la consulta de Clientes"));
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_EQ(vistas[0].sql, QStringLiteral("SELECT top 1000 * FROM VT_CLIENTES  with(nolock) "));
     EXPECT_EQ(r.r1, QStringLiteral("antes"));
@@ -236,7 +357,8 @@ TEST_F(Busqueda, NoticesWithoutMasks)
     ajustes[QStringLiteral("EXIGECLAVECONSULTALIKEARTICULOS")] = QStringLiteral("SI");
     dialogos->responder(vbOK);
     SubConsultaLike(QStringLiteral("V_MA_ARTICULOS"), r.texto, r.r1);
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Atención, por la gran cantidad de Artículos")));
+    EXPECT_TRUE(
+        dialogos->ultimo().texto.startsWith(QStringLiteral("Atención, por la gran cantidad de Artículos")));
     EXPECT_EQ(dialogos->ultimo().icono, vbQuestion);
     EXPECT_EQ(vistas.size(), 1);
 }

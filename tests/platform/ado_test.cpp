@@ -26,10 +26,12 @@ protected:
     {
         ConBase::SetUp();
         ejecutar(QString::fromUtf8(TablaClientes));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, SALDO, LIMITE, ALTA, Dada_De_Baja) "
-                                "VALUES ('    1', 'Ferretería Núñez', 1234.5, 10, '2024-03-05 10:30:00', 0)"));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, SALDO, LIMITE, ALTA, Dada_De_Baja) "
-                                "VALUES ('    2', 'juan perez', NULL, NULL, NULL, 1)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, SALDO, LIMITE, ALTA, Dada_De_Baja) "
+            "VALUES ('    1', 'Ferretería Núñez', 1234.5, 10, '2024-03-05 10:30:00', 0)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, SALDO, LIMITE, ALTA, Dada_De_Baja) "
+            "VALUES ('    2', 'juan perez', NULL, NULL, NULL, 1)"));
     }
 
     // The first error of the collection after a statement that must fail.
@@ -83,17 +85,14 @@ TEST_F(Ado, TextoIgualSinDistinguirMayusculasNiBlancosFinales)
         const char *condicion;
         int filas;
     } casos[] = {
-        {"RAZON_SOCIAL = 'JUAN PEREZ'", 1},
-        {"RAZON_SOCIAL = 'juan perez   '", 1},
-        {"RAZON_SOCIAL = 'FERRETERÍA NÚÑEZ'", 1},
-        {"RAZON_SOCIAL LIKE '%NÚÑ%'", 1},
-        {"RAZON_SOCIAL LIKE 'JUAN%'", 1},
-        {"RAZON_SOCIAL <> 'Juan Perez '", 1},
-        {"RAZON_SOCIAL IN ('JUAN PEREZ', 'x')", 1},
-        {"CODIGO = '1'", 0}, // leading blanks count
+        {"RAZON_SOCIAL = 'JUAN PEREZ'", 1},         {"RAZON_SOCIAL = 'juan perez   '", 1},
+        {"RAZON_SOCIAL = 'FERRETERÍA NÚÑEZ'", 1},   {"RAZON_SOCIAL LIKE '%NÚÑ%'", 1},
+        {"RAZON_SOCIAL LIKE 'JUAN%'", 1},           {"RAZON_SOCIAL <> 'Juan Perez '", 1},
+        {"RAZON_SOCIAL IN ('JUAN PEREZ', 'x')", 1}, {"CODIGO = '1'", 0}, // leading blanks count
     };
     for (const auto &c : casos) {
-        auto rs = cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE %1").arg(QString::fromUtf8(c.condicion)));
+        auto rs = cn->Execute(
+            QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE %1").arg(QString::fromUtf8(c.condicion)));
         ASSERT_TRUE(rs) << c.condicion;
         EXPECT_EQ(rs->RecordCount(), c.filas) << c.condicion;
     }
@@ -114,8 +113,9 @@ TEST_F(Ado, RegistrosAfectadosYConjuntoDeResultados)
 
 TEST_F(Ado, RecordsetActualizableAgregaCambiaYBorra)
 {
-    ejecutar(QStringLiteral("CREATE TABLE AUX_ERR (ID int IDENTITY(1,1) NOT NULL PRIMARY KEY, Proceso varchar(50) NULL, "
-                            "fecha varchar(20) NULL, Error int NULL, Descripcion varchar(250) NULL)"));
+    ejecutar(QStringLiteral(
+        "CREATE TABLE AUX_ERR (ID int IDENTITY(1,1) NOT NULL PRIMARY KEY, Proceso varchar(50) NULL, "
+        "fecha varchar(20) NULL, Error int NULL, Descripcion varchar(250) NULL)"));
     Recordset rs;
     rs.Open(QStringLiteral("SELECT TOP 1 * FROM AUX_ERR with(nolock)"), *cn, adOpenDynamic, adLockOptimistic);
     EXPECT_TRUE(rs.Eof());
@@ -130,7 +130,8 @@ TEST_F(Ado, RecordsetActualizableAgregaCambiaYBorra)
     rs.Close();
 
     Recordset ed;
-    ed.Open(QStringLiteral("SELECT * FROM AUX_ERR WHERE Proceso = 'GESTION'"), *cn, adOpenDynamic, adLockOptimistic);
+    ed.Open(QStringLiteral("SELECT * FROM AUX_ERR WHERE Proceso = 'GESTION'"), *cn, adOpenDynamic,
+            adLockOptimistic);
     ASSERT_EQ(ed.RecordCount(), 1);
     ed[QStringLiteral("Descripcion")] = Valor("Archivo no encontrado");
     EXPECT_EQ(ed[QStringLiteral("Descripcion")].OriginalValue().esNull(), true);
@@ -148,7 +149,8 @@ TEST_F(Ado, RecordsetActualizableAgregaCambiaYBorra)
 
     Recordset lectura;
     lectura.Open(QStringLiteral("SELECT * FROM VT_CLIENTES"), *cn);
-    EXPECT_THROW(lectura[QStringLiteral("LIMITE")] = Valor(1), ErrorVB) << "read-only recordsets refuse changes";
+    EXPECT_THROW(lectura[QStringLiteral("LIMITE")] = Valor(1), ErrorVB)
+        << "read-only recordsets refuse changes";
 }
 
 TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
@@ -158,10 +160,14 @@ TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
         long numero;
         long nativo;
     } casos[] = {
-        {QStringLiteral("SELECT * FROM NO_EXISTE"), Errores::ObjetoInexistente, Errores::NativoObjetoInvalido},
-        {QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')"), Errores::Integridad, Errores::NativoClaveDuplicada},
-        {QStringLiteral("INSERT INTO VT_CLIENTES (RAZON_SOCIAL) VALUES ('x')"), Errores::Integridad, Errores::NativoNulo},
-        {QStringLiteral("SELECT NO_COLUMNA FROM VT_CLIENTES"), Errores::ErrorEnComando, Errores::NativoColumnaInvalida},
+        {QStringLiteral("SELECT * FROM NO_EXISTE"), Errores::ObjetoInexistente,
+         Errores::NativoObjetoInvalido},
+        {QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')"), Errores::Integridad,
+         Errores::NativoClaveDuplicada},
+        {QStringLiteral("INSERT INTO VT_CLIENTES (RAZON_SOCIAL) VALUES ('x')"), Errores::Integridad,
+         Errores::NativoNulo},
+        {QStringLiteral("SELECT NO_COLUMNA FROM VT_CLIENTES"), Errores::ErrorEnComando,
+         Errores::NativoColumnaInvalida},
         {QStringLiteral("SELEC * FROM VT_CLIENTES"), Errores::ErrorEnComando, Errores::NativoSintaxis},
     };
     for (const auto &c : casos) {
@@ -176,7 +182,10 @@ TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
     // A text longer than its column's declared size is no failure: it is stored whole.
     cn->Execute(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('1234567')"));
     EXPECT_EQ(cn->Errors().Count(), 0);
-    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE CODIGO = '1234567'"))->Fields(0).Value().texto(),
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE CODIGO = '1234567'"))
+                  ->Fields(0)
+                  .Value()
+                  .texto(),
               QStringLiteral("1234567"));
 }
 
@@ -198,7 +207,8 @@ TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
 
     // The transaction steps of a batch text.
     cn->Execute(QStringLiteral("BEGIN TRANSACTION\nUPDATE VT_CLIENTES SET LIMITE = 7\nCOMMIT TRANSACTION"));
-    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 7);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
+              7);
 }
 
 TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
@@ -208,7 +218,8 @@ TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
         cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 1"));
     }
     EXPECT_EQ(cn->nivelTransaccion(), 0);
-    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 10);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
+              10);
     {
         Transaccion externa(*cn);
         {
@@ -219,17 +230,19 @@ TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
         EXPECT_EQ(cn->nivelTransaccion(), 1) << "the inner commit only lowers the count";
         externa.commit();
     }
-    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 2);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
+              2);
 }
 
 TEST_F(Ado, EsquemaDeTablasYColumnas)
 {
-    ejecutar(QStringLiteral("CREATE VIEW V_ACTIVOS AS SELECT CODIGO FROM VT_CLIENTES WHERE Dada_De_Baja = 0"));
+    ejecutar(
+        QStringLiteral("CREATE VIEW V_ACTIVOS AS SELECT CODIGO FROM VT_CLIENTES WHERE Dada_De_Baja = 0"));
     auto tablas = cn->OpenSchema(adSchemaTables);
     QStringList nombres;
     for (; !tablas->Eof(); tablas->MoveNext())
-        nombres << tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto().toUpper() + u':'
-                       + tablas->Fields(QStringLiteral("TABLE_TYPE")).Value().texto();
+        nombres << tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto().toUpper() + u':' +
+                       tablas->Fields(QStringLiteral("TABLE_TYPE")).Value().texto();
     EXPECT_TRUE(nombres.contains(QStringLiteral("VT_CLIENTES:TABLE"))) << nombres.join(u' ').toStdString();
     EXPECT_TRUE(nombres.contains(QStringLiteral("V_ACTIVOS:VIEW"))) << nombres.join(u' ').toStdString();
     EXPECT_FALSE(nombres.contains(QStringLiteral("PG_CLASS:TABLE"))) << "only the database's own tables";
@@ -280,15 +293,16 @@ TEST_F(Ado, EstadoDeLaConexionYFallasAlAbrir)
 
 TEST(CadenaConexion, LeeMotorServidorYDatos)
 {
-    const DatosConexion pg = leerCadenaConexion(
-        QStringLiteral("PROVIDER=SQLOLEDB;Server=srv01:5433;Database =EMPRESA;UId=ventas;Pwd=x;y;Connect Timeout=5;"));
+    const DatosConexion pg = leerCadenaConexion(QStringLiteral(
+        "PROVIDER=SQLOLEDB;Server=srv01:5433;Database =EMPRESA;UId=ventas;Pwd=x;y;Connect Timeout=5;"));
     EXPECT_EQ(pg.motor, SqlDialecto::Motor::PostgreSQL);
     EXPECT_EQ(pg.servidor, QStringLiteral("srv01"));
     EXPECT_EQ(pg.puerto, 5433);
     EXPECT_EQ(pg.baseDatos, QStringLiteral("EMPRESA"));
     EXPECT_EQ(pg.usuario, QStringLiteral("ventas"));
     EXPECT_EQ(pg.timeoutConexion, 5);
-    const DatosConexion lite = leerCadenaConexion(QStringLiteral("PROVIDER=SQLOLEDB;Server=SQLITE;Database =/tmp/demo.db;UId=;Pwd=;"));
+    const DatosConexion lite = leerCadenaConexion(
+        QStringLiteral("PROVIDER=SQLOLEDB;Server=SQLITE;Database =/tmp/demo.db;UId=;Pwd=;"));
     EXPECT_EQ(lite.motor, SqlDialecto::Motor::SQLite);
     EXPECT_EQ(lite.baseDatos, QStringLiteral("/tmp/demo.db"));
     EXPECT_THROW(leerCadenaConexion(QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=x;")), ErrorVB);

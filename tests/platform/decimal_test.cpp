@@ -4,16 +4,22 @@
 
 #include "support/error_prueba.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
 using prueba::numeroDeError;
 
-Decimal d(const char *s) { return Decimal::desdeInvariante(QString::fromLatin1(s)); }
-QString t(const Decimal &v) { return v.textoInvariante(); }
+Decimal d(const char *s)
+{
+    return Decimal::desdeInvariante(QString::fromLatin1(s));
+}
+QString t(const Decimal &v)
+{
+    return v.textoInvariante();
+}
 
 TEST(Decimal, LecturaYTexto)
 {
@@ -93,8 +99,8 @@ TEST(Decimal, RedondeosYEnteros)
         const char *v, *redondeo, *entero, *fijo;
     };
     const Caso casos[] = {
-        {"2.5", "2", "2", "2"},     {"3.5", "4", "3", "3"},   {"-2.5", "-2", "-3", "-2"},
-        {"-2.51", "-3", "-3", "-2"}, {"7", "7", "7", "7"},    {"-0.4", "0", "-1", "0"},
+        {"2.5", "2", "2", "2"},      {"3.5", "4", "3", "3"}, {"-2.5", "-2", "-3", "-2"},
+        {"-2.51", "-3", "-3", "-2"}, {"7", "7", "7", "7"},   {"-0.4", "0", "-1", "0"},
     };
     for (const auto &c : casos) {
         EXPECT_EQ(t(d(c.v).redondear()), QString::fromLatin1(c.redondeo)) << c.v;

@@ -53,26 +53,27 @@ TEST_F(IniTest, ReadsWithTheWindowsRules)
     };
     const Caso casos[] = {
         {"Conexion", "Servidor", "srv01"},
-        {"CONEXION", "servidor", "srv01"},       // section and key without regard to case
+        {"CONEXION", "servidor", "srv01"},           // section and key without regard to case
         {"Conexion", "Comillas", "  con blancos  "}, // quotes dropped, blanks inside them kept
         {"Conexion", "Simples", "x"},
         {"Conexion", "UnaComilla", "\"abierta"},
-        {"Conexion", "Vacia", "def"},            // an empty value gives the default
+        {"Conexion", "Vacia", "def"}, // an empty value gives the default
         {"Conexion", "Igual", "a=b"},
         {"Conexion", "Comentada", "def"},
         {"Conexion", "Falta", "def"},
-        {"Conexion", "clave", "def"},            // lines before the first section belong to none
+        {"Conexion", "clave", "def"}, // lines before the first section belong to none
         {"otra", "Servidor", "otro"},
         {"Falta", "Servidor", "def"},
-        {"Conexion", "Repetida", "def"},         // the first section of a name holds
+        {"Conexion", "Repetida", "def"}, // the first section of a name holds
     };
     for (const Caso &c : casos) {
-        EXPECT_EQ(Ini::leer(ruta(), QString::fromUtf8(c.seccion), QString::fromUtf8(c.clave), QStringLiteral("def")),
+        EXPECT_EQ(Ini::leer(ruta(), QString::fromUtf8(c.seccion), QString::fromUtf8(c.clave),
+                            QStringLiteral("def")),
                   QString::fromUtf8(c.esperado))
             << c.seccion << "/" << c.clave;
     }
-    EXPECT_EQ(Ini::leer(ruta(QStringLiteral("no.ini")), QStringLiteral("Conexion"), QStringLiteral("Servidor"),
-                        QStringLiteral("def")),
+    EXPECT_EQ(Ini::leer(ruta(QStringLiteral("no.ini")), QStringLiteral("Conexion"),
+                        QStringLiteral("Servidor"), QStringLiteral("def")),
               QStringLiteral("def"));
 }
 
@@ -110,7 +111,8 @@ TEST_F(IniTest, WritingKeepsEveryOtherLine)
                                 "[Dos]\r\n"
                                 "X=2";
     escribirBytes(original);
-    ASSERT_TRUE(Ini::escribir(ruta(), QStringLiteral("UNO"), QStringLiteral("clave"), QStringLiteral("nuevo")));
+    ASSERT_TRUE(
+        Ini::escribir(ruta(), QStringLiteral("UNO"), QStringLiteral("clave"), QStringLiteral("nuevo")));
     ASSERT_TRUE(Ini::escribir(ruta(), QStringLiteral("Uno"), QStringLiteral("Tercera"), QStringLiteral("3")));
     ASSERT_TRUE(Ini::escribir(ruta(), QStringLiteral("Dos"), QStringLiteral("Y"), QStringLiteral("4")));
     ASSERT_TRUE(Ini::escribir(ruta(), QStringLiteral("Nueva"), QStringLiteral("Z"), QStringLiteral("5")));
@@ -144,11 +146,17 @@ TEST_F(IniTest, NewFilesAndUnixLineEndings)
 TEST_F(IniTest, AnsiFilesAreReadAndWrittenInTheirOwnEncoding)
 {
     // "Compañía" and "€" in Windows-1252.
-    escribirBytes("[Empresa]\r\nNombre=Compa\xF1\xED" "a\r\nMoneda=\x80\r\n");
-    EXPECT_EQ(Ini::leer(ruta(), QStringLiteral("Empresa"), QStringLiteral("Nombre")), QStringLiteral("Compañía"));
+    escribirBytes("[Empresa]\r\nNombre=Compa\xF1\xED"
+                  "a\r\nMoneda=\x80\r\n");
+    EXPECT_EQ(Ini::leer(ruta(), QStringLiteral("Empresa"), QStringLiteral("Nombre")),
+              QStringLiteral("Compañía"));
     EXPECT_EQ(Ini::leer(ruta(), QStringLiteral("Empresa"), QStringLiteral("Moneda")), QStringLiteral("€"));
-    ASSERT_TRUE(Ini::escribir(ruta(), QStringLiteral("Empresa"), QStringLiteral("Ciudad"), QStringLiteral("Córdoba 漢")));
-    EXPECT_EQ(bytes().toHex().toStdString(), QByteArray("[Empresa]\r\nNombre=Compa\xF1\xED" "a\r\nMoneda=\x80\r\nCiudad=C\xF3rdoba ?\r\n").toHex().toStdString());
+    ASSERT_TRUE(Ini::escribir(ruta(), QStringLiteral("Empresa"), QStringLiteral("Ciudad"),
+                              QStringLiteral("Córdoba 漢")));
+    EXPECT_EQ(bytes().toHex().toStdString(), QByteArray("[Empresa]\r\nNombre=Compa\xF1\xED"
+                                                        "a\r\nMoneda=\x80\r\nCiudad=C\xF3rdoba ?\r\n")
+                                                 .toHex()
+                                                 .toStdString());
 
     // UTF-8 with its byte-order mark keeps the mark.
     escribirBytes("\xEF\xBB\xBF[E]\r\nN=\xC3\xB1\r\n");

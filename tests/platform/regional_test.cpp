@@ -1,8 +1,8 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -65,12 +65,28 @@ TEST(Regional, LeerNumero)
         std::optional<double> v;
     };
     const Caso casos[] = {
-        {"1.234,5", 1234.5},   {"1234,5", 1234.5},      {"1234.5", 1234.5},    {"-1,5", -1.5},
-        {" 12 ", 12},          {"1e3", 1000},           {"+2,5E-1", 0.25},     {",5", 0.5},
-        {"1.234.567", 1234567}, {"1.234.567,25", 1234567.25}, {"1e-400", 0},
-        {"", std::nullopt},    {"abc", std::nullopt},   {"1,2,3", std::nullopt}, {"1,2.5", std::nullopt},
-        {"1..2,5", std::nullopt}, {".", std::nullopt},  {"1e", std::nullopt},  {"12abc", std::nullopt},
-        {"1 2", std::nullopt}, {"1e400", std::nullopt}, {"-", std::nullopt},
+        {"1.234,5", 1234.5},
+        {"1234,5", 1234.5},
+        {"1234.5", 1234.5},
+        {"-1,5", -1.5},
+        {" 12 ", 12},
+        {"1e3", 1000},
+        {"+2,5E-1", 0.25},
+        {",5", 0.5},
+        {"1.234.567", 1234567},
+        {"1.234.567,25", 1234567.25},
+        {"1e-400", 0},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1,2.5", std::nullopt},
+        {"1..2,5", std::nullopt},
+        {".", std::nullopt},
+        {"1e", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1e400", std::nullopt},
+        {"-", std::nullopt},
     };
     for (const auto &c : casos)
         EXPECT_EQ(Regional::leerNumero(QString::fromUtf8(c.texto)), c.v) << c.texto;
@@ -116,12 +132,9 @@ TEST(Regional, NumeroDeSerieDeFechas)
         QDateTime f;
     };
     const Caso casos[] = {
-        {0, fh(1899, 12, 30)},
-        {2.5, fh(1900, 1, 1, 12)},
-        {45000.25, fh(2023, 3, 15, 6)},
+        {0, fh(1899, 12, 30)},        {2.5, fh(1900, 1, 1, 12)},   {45000.25, fh(2023, 3, 15, 6)},
         {-1.25, fh(1899, 12, 29, 6)}, // before the zero date the time still counts forward
-        {-657434, fh(100, 1, 1)},
-        {2958465, fh(9999, 12, 31)},
+        {-657434, fh(100, 1, 1)},     {2958465, fh(9999, 12, 31)},
     };
     for (const auto &c : casos) {
         EXPECT_EQ(Regional::numeroAFecha(c.n), c.f) << c.n;

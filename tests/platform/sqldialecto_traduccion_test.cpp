@@ -1,8 +1,8 @@
 // The statement translator on both engines: each T-SQL construct, rewritten by reescribir() and
 // run step by step, gives the same rows on SQLite and PostgreSQL (when KD_PG is set).
-#include "support/conexion_cruda.h"
 #include "platform/sqldialecto.h"
 #include "platform/sqldialecto_interno.h"
+#include "support/conexion_cruda.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -39,12 +39,12 @@ TEST(ToziJix2, TextoANumeroYTextoAEntero)
         {QString(), 0, 0},
         {QStringLiteral("abc"), 0, 0},
         {QStringLiteral("-"), 0, 0},
-        {QStringLiteral("12.5"), 12.5, 12},        // "." as the decimal point; 12.5 rounds to even
+        {QStringLiteral("12.5"), 12.5, 12}, // "." as the decimal point; 12.5 rounds to even
         {QStringLiteral("12,5"), 12.5, 12},
         {QStringLiteral("13.5"), 13.5, 14},
         {QStringLiteral("1.234,5 kg"), 1234.5, 1234},
         {QStringLiteral(" -3.75x"), -3.75, -4},
-        {QStringLiteral("1e400"), 1, 1},           // too large for a double: its leading number
+        {QStringLiteral("1e400"), 1, 1}, // too large for a double: its leading number
     };
     for (const auto &[texto, numero, entero] : casos) {
         EXPECT_DOUBLE_EQ(TextoANumero(texto), numero) << texto.toStdString();
@@ -56,7 +56,8 @@ TEST(ToziJix2, TextHelpers)
 {
     EXPECT_EQ(TextoCampo(QStringLiteral("ABC  ") + QChar(0) + QChar(255)), QStringLiteral("ABC"));
     EXPECT_EQ(TextoCampo(QStringLiteral(" A B ")), QStringLiteral(" A B"));
-    EXPECT_EQ(SustituyeTexto(QStringLiteral("a|b"), QStringLiteral("|"), QStringLiteral("-")), QStringLiteral("a-b"));
+    EXPECT_EQ(SustituyeTexto(QStringLiteral("a|b"), QStringLiteral("|"), QStringLiteral("-")),
+              QStringLiteral("a-b"));
 
     EXPECT_EQ(ReemplazaTexto(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral("+")),
               QStringLiteral("a+b+c"));

@@ -1,11 +1,11 @@
 // The support library's operations on controls, on real widgets (offscreen).
 #include "platform/tozijix2_ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 TEST(ControlesToziJix2, ArregloDeControles)
 {

@@ -2,9 +2,9 @@
 
 #include "support/error_prueba.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -87,10 +87,22 @@ TEST(Valor, CLngYCIntRedondeanAlParYDesbordan)
         std::int32_t lng;
     };
     const Caso casos[] = {
-        {2.5, 2},        {3.5, 4},         {-2.5, -2},       {-3.5, -4},    {0.5, 0},
-        {1.4999, 1},     {"2,5", 2},       {"1.234,5", 1234}, {" 7 ", 7},   {true, -1},
-        {Moneda::desdeCrudo(25000), 2},    {Moneda::desdeCrudo(35000), 4},  {Moneda::desdeCrudo(-25000), -2},
-        {Moneda::desdeCrudo(-25001), -3},  {2147483647.4, 2147483647},      {-2147483648.5, INT32_MIN},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.4999, 1},
+        {"2,5", 2},
+        {"1.234,5", 1234},
+        {" 7 ", 7},
+        {true, -1},
+        {Moneda::desdeCrudo(25000), 2},
+        {Moneda::desdeCrudo(35000), 4},
+        {Moneda::desdeCrudo(-25000), -2},
+        {Moneda::desdeCrudo(-25001), -3},
+        {2147483647.4, 2147483647},
+        {-2147483648.5, INT32_MIN},
         {fh(1900, 1, 1, 18), 3},
     };
     for (const auto &c : casos)
@@ -140,9 +152,9 @@ TEST(Valor, CBool)
         bool b;
     };
     const Caso casos[] = {
-        {"True", true},  {"falSE", false}, {"VERDADERO", true}, {" falso ", false}, {"0", false},
-        {"-1", true},    {"0,5", true},    {0.0, false},        {0.1, true},       {2, true},
-        {Moneda(), false}, {Moneda::desdeCrudo(1), true},
+        {"True", true}, {"falSE", false}, {"VERDADERO", true}, {" falso ", false},
+        {"0", false},   {"-1", true},     {"0,5", true},       {0.0, false},
+        {0.1, true},    {2, true},        {Moneda(), false},   {Moneda::desdeCrudo(1), true},
     };
     for (const auto &c : casos)
         EXPECT_EQ(c.v.CBool(), c.b) << c.v.texto().toStdString();
@@ -169,11 +181,11 @@ TEST(Valor, Val)
         double v;
     };
     const Caso casos[] = {
-        {"12abc", 12},     {"1,5", 1},        {"-3.5e2", -350},  {" 1 2 3", 123},  {"\t- 4", -4},
-        {"1.2.3", 1.2},    {".5", 0.5},       {"abc", 0},        {"", 0},          {"-", 0},
-        {"2e", 2},         {"2e+", 2},        {"1D2", 100},      {"1e 2", 100},    {"&HFF", 255},
-        {"&hFFFF", -1},    {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},   {"&H", 0},
-        {"&HFz", 15},      {"1e-400", 0},
+        {"12abc", 12},  {"1,5", 1},         {"-3.5e2", -350},   {" 1 2 3", 123}, {"\t- 4", -4},
+        {"1.2.3", 1.2}, {".5", 0.5},        {"abc", 0},         {"", 0},         {"-", 0},
+        {"2e", 2},      {"2e+", 2},         {"1D2", 100},       {"1e 2", 100},   {"&HFF", 255},
+        {"&hFFFF", -1}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},    {"&H", 0},
+        {"&HFz", 15},   {"1e-400", 0},
     };
     for (const auto &c : casos)
         EXPECT_EQ(Valor::Val(QString::fromUtf8(c.texto)), c.v) << c.texto;
@@ -188,9 +200,13 @@ TEST(Valor, EsNumerico)
         bool numerico;
     };
     const Caso casos[] = {
-        {Valor(), true},  {Valor::Null(), false}, {true, true},      {3, true},         {1.5, true},
-        {Moneda(), true}, {"1.234,5", true},      {" 12 ", true},    {"1e3", true},     {"", false},
-        {"abc", false},   {"1,2,3", false},       {"12abc", false},  {fh(2024, 1, 1), false},
+        {Valor(), true},   {Valor::Null(), false},
+        {true, true},      {3, true},
+        {1.5, true},       {Moneda(), true},
+        {"1.234,5", true}, {" 12 ", true},
+        {"1e3", true},     {"", false},
+        {"abc", false},    {"1,2,3", false},
+        {"12abc", false},  {fh(2024, 1, 1), false},
     };
     for (const auto &c : casos)
         EXPECT_EQ(c.v.esNumerico(), c.numerico) << c.v.textoNoNulo().toStdString();
@@ -215,9 +231,18 @@ TEST(Valor, IgualdadEntreTipos)
 TEST(Valor, QVariantIdaYVuelta)
 {
     const Valor valores[] = {
-        Valor(),   Valor::Null(), Valor(true), Valor(-7),          Valor(std::int64_t(1) << 40),
-        Valor(1.5), Valor(0.25f), Valor(Moneda::desdeCrudo(-12345)), Valor("texto"), Valor(""),
-        Valor(fh(2024, 2, 29, 13, 14, 15)), Valor(QByteArray("\x00\x01", 2)),
+        Valor(),
+        Valor::Null(),
+        Valor(true),
+        Valor(-7),
+        Valor(std::int64_t(1) << 40),
+        Valor(1.5),
+        Valor(0.25f),
+        Valor(Moneda::desdeCrudo(-12345)),
+        Valor("texto"),
+        Valor(""),
+        Valor(fh(2024, 2, 29, 13, 14, 15)),
+        Valor(QByteArray("\x00\x01", 2)),
     };
     for (const auto &v : valores) {
         const Valor vuelta = Valor::desdeQVariant(v.aQVariant());

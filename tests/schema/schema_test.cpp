@@ -230,9 +230,9 @@ TEST_F(EmpresaDemo, CajaUnoYAjustesQueLeeElInicio)
         valor(*cn, QStringLiteral("SELECT Descripcion FROM V_TA_Cajas WHERE IdCajas = '   1'")).textoNoNulo(),
         QStringLiteral("CAJA 1"));
     // Users who are not administrators read the cash desks through their shared object.
-    EXPECT_EQ(
-        valor(*cn, QStringLiteral("SELECT Descripcion FROM SS_V_TA_CAJAS WHERE IdCajas = '   1'")).textoNoNulo(),
-        QStringLiteral("CAJA 1"));
+    EXPECT_EQ(valor(*cn, QStringLiteral("SELECT Descripcion FROM SS_V_TA_CAJAS WHERE IdCajas = '   1'"))
+                  .textoNoNulo(),
+              QStringLiteral("CAJA 1"));
     EXPECT_EQ(
         valor(*cn, QStringLiteral("SELECT IdCaja FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).textoNoNulo(),
         QStringLiteral("   1"));
@@ -305,8 +305,8 @@ TEST_F(BaseDemo, UnFalloBorraElArchivoAMedioHacer)
     // A user name the engine cannot take (a NUL character ends the statement's text) makes the demo
     // company fail after the schema is applied.
     const QString archivo = dir.filePath(QStringLiteral("empresa.db"));
-    const QString error =
-        Demo::crearBaseDemo(archivo, QStringLiteral("AD") + QChar(u'\0') + QStringLiteral("MIN"), QStringLiteral("clave"));
+    const QString error = Demo::crearBaseDemo(
+        archivo, QStringLiteral("AD") + QChar(u'\0') + QStringLiteral("MIN"), QStringLiteral("clave"));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(archivo));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());

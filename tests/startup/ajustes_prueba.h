@@ -3,12 +3,12 @@
 // main connection, the error log and the program folder in temporary folders, and the settings
 // globals back to their start.
 
-#include "support/esquema_prueba.h"
 #include "platform/ini.h"
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "util/log_prueba.h"
 
 #include <QHash>
@@ -38,8 +38,10 @@ protected:
     void fila(const QString &clave, const QString &valorSql, const QString &auxSql = QStringLiteral("NULL"),
               const QString &grupo = QStringLiteral("DATOS"))
     {
-        ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX) VALUES (%1, %2, %3, %4)")
-                          .arg(DB_Dll::SQLValue(Valor(grupo)), DB_Dll::SQLValue(Valor(clave)), valorSql, auxSql));
+        ejecutar(*db,
+                 QStringLiteral(
+                     "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX) VALUES (%1, %2, %3, %4)")
+                     .arg(DB_Dll::SQLValue(Valor(grupo)), DB_Dll::SQLValue(Valor(clave)), valorSql, auxSql));
     }
 
     CarpetaLogTemporal log;

@@ -38,10 +38,11 @@ protected:
 TEST_F(Acceso, TaskOfTheProcessIsTheNameOfTheUsersMenuEntry)
 {
     const std::pair<const char *, const char *> casos[] = {
-        {"caja", "CAJA DIARIA"},     // a right of the user
-        {"VENTAS", "FACTURACIÓN"},   // the process named among others
-        {"STOCK", "FACTURACIÓN"},    // containment: "STOCK" is part of "VENTAS;STOCK" (and of STOCKS, not granted)
-        {"COMPRAS", ""},             // no right: enters all the same
+        {"caja", "CAJA DIARIA"},   // a right of the user
+        {"VENTAS", "FACTURACIÓN"}, // the process named among others
+        {"STOCK",
+         "FACTURACIÓN"}, // containment: "STOCK" is part of "VENTAS;STOCK" (and of STOCKS, not granted)
+        {"COMPRAS", ""}, // no right: enters all the same
     };
     for (const auto &[proceso, tarea] : casos) {
         CargaPermisos(QString::fromUtf8(proceso));
@@ -58,7 +59,8 @@ TEST_F(Acceso, TaskOfTheProcessIsTheNameOfTheUsersMenuEntry)
 TEST_F(Acceso, ProcessTable)
 {
     TablaProcesos t;
-    t.variantes = {{QStringLiteral("ventas_fiscal"), QStringLiteral("Caja")}, {QStringLiteral("Caja"), QStringLiteral("Ventas")}};
+    t.variantes = {{QStringLiteral("ventas_fiscal"), QStringLiteral("Caja")},
+                   {QStringLiteral("Caja"), QStringLiteral("Ventas")}};
     t.sinPermisos = {QStringLiteral("UTILFISCAL")};
     t.sinRegistro = {QStringLiteral("RESPALDO")};
     fijarTablaProcesos(t);
@@ -66,8 +68,10 @@ TEST_F(Acceso, ProcessTable)
     CargaPermisos(QStringLiteral("VENTAS_FISCAL")); // one step: Caja, not Ventas
     EXPECT_EQ(accesos().constLast()["FORMULARIO"].texto(), QStringLiteral("CAJA"));
     EXPECT_EQ(tareaEscrita(), QStringLiteral("CAJA DIARIA"));
-    cn->Execute(QStringLiteral("INSERT INTO TA_MENU (Menu, Clave, Proceso, Nombre) VALUES ('M', 'UF', 'UTILFISCAL', 'x')"));
-    cn->Execute(QStringLiteral("INSERT INTO TA_TAREAS (USUARIO, SISTEMA, TAREA) VALUES ('O''Brien', 'HB316LK', 'UF')"));
+    cn->Execute(QStringLiteral(
+        "INSERT INTO TA_MENU (Menu, Clave, Proceso, Nombre) VALUES ('M', 'UF', 'UTILFISCAL', 'x')"));
+    cn->Execute(QStringLiteral(
+        "INSERT INTO TA_TAREAS (USUARIO, SISTEMA, TAREA) VALUES ('O''Brien', 'HB316LK', 'UF')"));
     CargaPermisos(QStringLiteral("utilfiscal")); // row without looking up rights
     EXPECT_EQ(accesos().size(), 2);
     EXPECT_EQ(tareaEscrita(), QString());

@@ -4,7 +4,6 @@
 // the road's globals reset.
 
 #include "db/db_prueba.h"
-#include "support/esquema_prueba.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/ini.h"
 #include "platform/secretos.h"
@@ -14,6 +13,7 @@
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "util/globales.h"
 #include "util/log_prueba.h"
 
@@ -55,11 +55,12 @@ protected:
     void agregarUsuario(const QString &nombre, const QString &clave, bool admin,
                         const QString &sistema = QStringLiteral("HB316LK"))
     {
-        cn->Execute(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, ADMINCENTRAL) "
-                                   "VALUES (%1, %2, %3, %4, %4)")
-                        .arg(DB_Dll::SQLValue(nombre), DB_Dll::SQLValue(sistema),
-                             DB_Dll::SQLValue(Secretos::hashClave(clave.toUpper())), admin ? QStringLiteral("1")
-                                                                                           : QStringLiteral("0")));
+        cn->Execute(
+            QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, ADMINCENTRAL) "
+                           "VALUES (%1, %2, %3, %4, %4)")
+                .arg(DB_Dll::SQLValue(nombre), DB_Dll::SQLValue(sistema),
+                     DB_Dll::SQLValue(Secretos::hashClave(clave.toUpper())),
+                     admin ? QStringLiteral("1") : QStringLiteral("0")));
     }
 
     // "@Server=...;@DbName=...;" of this run's database; the installation's login set to match.
@@ -81,7 +82,10 @@ protected:
 
     // The rows of a query, each as upper-case column name -> value.
     QList<QHash<QString, Valor>> filas(const QString &sql) { return prueba::filasDe(*cn, sql); }
-    QList<QHash<QString, Valor>> accesos() { return filas(QStringLiteral("SELECT * FROM Control_Acceso ORDER BY ID")); }
+    QList<QHash<QString, Valor>> accesos()
+    {
+        return filas(QStringLiteral("SELECT * FROM Control_Acceso ORDER BY ID"));
+    }
 
     std::unique_ptr<ADODB::Connection> cn;
     CarpetaLogTemporal log;

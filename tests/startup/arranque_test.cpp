@@ -6,8 +6,8 @@
 #include "support/reloj_prueba.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,14 +40,14 @@ TEST(LineaComandoArranque, ItemsAndAbsentKeys)
         std::optional<QString> valor;
     };
     const Caso casos[] = {
-        {"@Caja=;", "@Caja", QString()},                                      // present and empty
-        {"@Usuario=ana", "@Caja", std::nullopt},                              // absent
-        {"@Usuario=ana;@Caja=7", "@Caja", QStringLiteral("7")},               // last item without ";"
+        {"@Caja=;", "@Caja", QString()},                        // present and empty
+        {"@Usuario=ana", "@Caja", std::nullopt},                // absent
+        {"@Usuario=ana;@Caja=7", "@Caja", QStringLiteral("7")}, // last item without ";"
         {"@ParametroAdicional=uno dos", "@ParametroAdicional", QStringLiteral("uno dos")},
-        {"@Caja", "@Caja", QString()},                                        // a key alone
-        {"@Password=x@Caja;@Caja=2;", "@Caja", QStringLiteral("2")},          // only at the start of an item
-        {"@Cajas=9;", "@Caja", std::nullopt},                                 // a longer key is another key
-        {"@Caja=1;@Caja=2;", "@Caja", QStringLiteral("1")},                   // the first item wins
+        {"@Caja", "@Caja", QString()},                               // a key alone
+        {"@Password=x@Caja;@Caja=2;", "@Caja", QStringLiteral("2")}, // only at the start of an item
+        {"@Cajas=9;", "@Caja", std::nullopt},                        // a longer key is another key
+        {"@Caja=1;@Caja=2;", "@Caja", QStringLiteral("1")},          // the first item wins
         {"", "@Server", std::nullopt},
     };
     for (const Caso &c : casos)
@@ -58,7 +58,7 @@ TEST(LineaComandoArranque, ItemsAndAbsentKeys)
 TEST(NombreServidorArranque, BareServerName)
 {
     const std::pair<const char *, const char *> casos[] = {
-        {"tcp/srv01:1433", "srv01"}, {"a/b/c", "b/c"}, {"srv01", "srv01"}, {"srv01:1450", "srv01"},
+        {"tcp/srv01:1433", "srv01"}, {"a/b/c", "b/c"},   {"srv01", "srv01"}, {"srv01:1450", "srv01"},
         {"tcp/srv01", "srv01"},      {" Srv ", " Srv "}, {"", ""},
     };
     for (const auto &[texto, esperado] : casos)
@@ -115,7 +115,9 @@ TEST_F(Arranque, StartOnAnEmptySettingsTable)
     cn->Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION"));
     iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=clave=1;"));
     EXPECT_EQ(terminaciones, 0);
-    EXPECT_EQ(filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CFONDO'")).value(0)["VALOR"].texto(),
+    EXPECT_EQ(filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CFONDO'"))
+                  .value(0)["VALOR"]
+                  .texto(),
               QStringLiteral("16774118"));
     EXPECT_EQ(gColorFondoFoco, 16774118);
     EXPECT_EQ(gTopDefault, QStringLiteral("1000"));
@@ -139,13 +141,15 @@ TEST_F(Arranque, ConnectionSectionOfTheIniFileWhenTheLineIsBlank)
     QTemporaryDir claves;
     Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
     lineaBase();
-    const QString seccion = ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()
-                            + QStringLiteral("BaseDeDatos");
+    const QString seccion = ToziJix2::NombreMaquina().toUpper() + u'|' +
+                            ToziJix2::UsuarioWindows().toUpper() + QStringLiteral("BaseDeDatos");
     const QString ini = QStringLiteral("HB316lk.INI");
     gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("Servidor"), servidor);
     gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("DbName"), baseDatos);
-    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("Usuario"), ToziJix2::CifraValor(QStringLiteral("ADMIN")));
-    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("UserPassWord"), ToziJix2::CifraValor(QStringLiteral("clave=1|")));
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("Usuario"),
+                           ToziJix2::CifraValor(QStringLiteral("ADMIN")));
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("UserPassWord"),
+                           ToziJix2::CifraValor(QStringLiteral("clave=1|")));
     gDLL_Inis().GuardarIni(ini, gSeccionIniEsperada(), QStringLiteral("FlatToolbars"), QStringLiteral("0"));
     QString cadena;
     IniciarAplicacion(true, QStringLiteral(" "), cadena, ADODB::adUseClient);
@@ -223,7 +227,8 @@ protected:
     QStringList respuestas;
 };
 
-const QString Incorrecto = QStringLiteral("El usuario o clave en la base de datos es incorrecto!\r\nIntentelo nuevamente");
+const QString Incorrecto =
+    QStringLiteral("El usuario o clave en la base de datos es incorrecto!\r\nIntentelo nuevamente");
 
 TEST_F(BucleLogin, WrongPasswordThenTheRightOne)
 {
@@ -260,7 +265,8 @@ TEST_F(BucleLogin, ThirdFailureEndsTheProgram)
     for (int i = 0; i < 5; ++i)
         dialogos->responder(vbOK);
     respuestas = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    EXPECT_THROW(iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=otra;")), prueba::FinDelPrograma);
+    EXPECT_THROW(iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=otra;")),
+                 prueba::FinDelPrograma);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(vistos.size(), 3);
     ASSERT_EQ(dialogos->vistos().size(), 5);
@@ -277,7 +283,8 @@ TEST_F(BucleLogin, CancelEndsTheProgramAtOnce)
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
     respuestas = {QString()};
-    EXPECT_THROW(iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=otra;")), prueba::FinDelPrograma);
+    EXPECT_THROW(iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=otra;")),
+                 prueba::FinDelPrograma);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(vistos.size(), 1);
     EXPECT_TRUE(accesos().isEmpty());
@@ -307,7 +314,8 @@ TEST_F(Arranque, StartupErrorIsLoggedBeforeTheProgramEnds)
     cn->Execute(QStringLiteral("DROP TABLE TA_USUARIOS"));
     dialogos->responder(vbAbort); // the data layer's boxes for the failing reads: the settings loader's
     dialogos->responder(vbAbort); // and the user check's
-    EXPECT_THROW(iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=x;")), prueba::FinDelPrograma);
+    EXPECT_THROW(iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=x;")),
+                 prueba::FinDelPrograma);
     EXPECT_EQ(terminaciones, 1);
     const QStringList lineas = log.lineas();
     ASSERT_FALSE(lineas.isEmpty());
@@ -344,7 +352,8 @@ TEST_F(UsuarioArranque, PasswordWithoutRegardToCaseAndSystemCodes)
         {"OTRO", "x", false},         {"TOZI1", "T", true},           {"NADIE", "", false},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(ValidaUsuario(QString::fromUtf8(c.usuario), QString::fromUtf8(c.clave)), c.valido) << c.usuario;
+        EXPECT_EQ(ValidaUsuario(QString::fromUtf8(c.usuario), QString::fromUtf8(c.clave)), c.valido)
+            << c.usuario;
 }
 
 TEST_F(UsuarioArranque, GlobalsSetOnlyOnAMatch)

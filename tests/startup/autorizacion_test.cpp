@@ -21,7 +21,8 @@ TEST(ClaveAutorizacion, DigitDistancesSecondGroupFirst)
         {"9090", "0909", "0000", "0909-9090"},
     };
     for (const Caso &c : casos) {
-        EXPECT_EQ(CalculaClaveAutorizacion(QString::fromLatin1(c.g1), QString::fromLatin1(c.g2), QString::fromLatin1(c.clave)),
+        EXPECT_EQ(CalculaClaveAutorizacion(QString::fromLatin1(c.g1), QString::fromLatin1(c.g2),
+                                           QString::fromLatin1(c.clave)),
                   QString::fromLatin1(c.esperado))
             << c.g1 << "-" << c.g2;
     }
@@ -32,11 +33,13 @@ class ClaveSupervisorAjuste : public prueba::ConAjustes {};
 TEST_F(ClaveSupervisorAjuste, KeyIsASettingWithTheBuiltInDefault)
 {
     EXPECT_EQ(ClaveSupervisor(), QStringLiteral("5555"));
-    EXPECT_EQ(CalculaClaveAutorizacion(QStringLiteral("1000"), QStringLiteral("2999")), QStringLiteral("3444-4555"));
+    EXPECT_EQ(CalculaClaveAutorizacion(QStringLiteral("1000"), QStringLiteral("2999")),
+              QStringLiteral("3444-4555"));
     fila(QStringLiteral("CLAVESUPERVISOR"), QStringLiteral("'12x4'"));
     EXPECT_EQ(ClaveSupervisor(), QStringLiteral("5555")); // malformed
     GrabaDfg(QStringLiteral("CLAVESUPERVISOR"), Valor(QStringLiteral("0000")));
-    EXPECT_EQ(CalculaClaveAutorizacion(QStringLiteral("1000"), QStringLiteral("2999")), QStringLiteral("2999-1000"));
+    EXPECT_EQ(CalculaClaveAutorizacion(QStringLiteral("1000"), QStringLiteral("2999")),
+              QStringLiteral("2999-1000"));
 }
 
 TEST(NumeroFijo, IntegerPaddedDecimalsCut)

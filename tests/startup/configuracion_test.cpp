@@ -14,7 +14,8 @@ class Configuracion : public prueba::ConAjustes {
 protected:
     QList<QHash<QString, Valor>> configuracion()
     {
-        return filas(QStringLiteral("SELECT GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio FROM TA_CONFIGURACION ORDER BY ID"));
+        return filas(QStringLiteral(
+            "SELECT GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio FROM TA_CONFIGURACION ORDER BY ID"));
     }
     void abrirEstadisticas()
     {
@@ -32,7 +33,8 @@ TEST_F(Configuracion, CfgReadsValuesMissingKeysAndTheThemeRule)
     fila(QStringLiteral("NULO"), QStringLiteral("NULL"));
     fila(QStringLiteral("VACIO"), QStringLiteral("''"));
     fila(QStringLiteral("O'HARA"), QStringLiteral("'con apóstrofo'"));
-    fila(QStringLiteral("OTRO"), QStringLiteral("'del grupo'"), QStringLiteral("NULL"), QStringLiteral("VPS"));
+    fila(QStringLiteral("OTRO"), QStringLiteral("'del grupo'"), QStringLiteral("NULL"),
+         QStringLiteral("VPS"));
     fila(QStringLiteral("THEME"), QStringLiteral("'  '"));
 
     QString aux = QStringLiteral("antes");
@@ -92,11 +94,13 @@ TEST_F(Configuracion, GrabaDfgAddsUpdatesKeepsTheAuxiliaryValueAndDeletes)
     EXPECT_TRUE(r[0][QStringLiteral("POLITICANEGOCIO")].CBool());
 
     // Without trimming; a key holding an apostrophe.
-    GrabaDfg(QStringLiteral("o'hara"), Valor(QStringLiteral(" x ")), QString(), false, QStringLiteral("DATOS"), false);
+    GrabaDfg(QStringLiteral("o'hara"), Valor(QStringLiteral(" x ")), QString(), false,
+             QStringLiteral("DATOS"), false);
     EXPECT_EQ(Cfg(QStringLiteral("O'HARA")), QStringLiteral(" x "));
 
     // Another group: looked up in that group only.
-    GrabaDfg(QStringLiteral("NUEVA CLAVE"), Valor(QStringLiteral("vps")), QString(), false, QStringLiteral("VPS"));
+    GrabaDfg(QStringLiteral("NUEVA CLAVE"), Valor(QStringLiteral("vps")), QString(), false,
+             QStringLiteral("VPS"));
     EXPECT_EQ(configuracion().size(), 3);
     EXPECT_EQ(Cfg(QStringLiteral("NUEVA CLAVE"), nullptr, QStringLiteral("VPS")), QStringLiteral("vps"));
 
@@ -114,7 +118,8 @@ TEST_F(Configuracion, ReadFailuresGoToTheGeneralHandler)
         dialogos->responder(vbIgnore);
         dialogos->responder(respuesta);
         EXPECT_EQ(Cfg(QStringLiteral("PERIODO")), QString()) << respuesta;
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Cfg"))) << dialogos->ultimo().titulo.toStdString();
+        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Cfg")))
+            << dialogos->ultimo().titulo.toStdString();
     }
     // A writer adds nothing to the data layer's own box, and changes nothing.
     dialogos->responder(vbIgnore);
@@ -129,7 +134,8 @@ TEST_F(Configuracion, StatisticsTwinsUseTheirOwnConnection)
 {
     abrirEstadisticas();
     gTablaConfiguracion = QStringLiteral("NO_EXISTE"); // never looked at by the twins
-    GrabaCfgKD(QStringLiteral(" timeout "), Valor(30), QStringLiteral(" a "), false, QStringLiteral("BaseDeDatos"), false);
+    GrabaCfgKD(QStringLiteral(" timeout "), Valor(30), QStringLiteral(" a "), false,
+               QStringLiteral("BaseDeDatos"), false);
     QString aux;
     EXPECT_EQ(CfgKD(QStringLiteral("TIMEOUT"), &aux), QStringLiteral("30"));
     EXPECT_EQ(aux, QStringLiteral("a")); // always trimmed
@@ -146,13 +152,17 @@ TEST_F(Configuracion, UtilitiesReadSettingsThroughTheInstalledReader)
     InstalaLectorAjustes();
     fila(QStringLiteral("CantidadDecimales"), QStringLiteral("'3'"));
     fila(QStringLiteral("VACIO"), QStringLiteral("''"));
-    EXPECT_EQ(Ajustes::leer(QStringLiteral("CantidadDecimales"), QStringLiteral("DATOS"), QStringLiteral("2")),
-              QStringLiteral("3"));
-    EXPECT_EQ(Ajustes::leer(QStringLiteral("VACIO"), QStringLiteral("DATOS"), QStringLiteral("d")), QString());
-    EXPECT_EQ(Ajustes::leer(QStringLiteral("FALTA"), QStringLiteral("DATOS"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(
+        Ajustes::leer(QStringLiteral("CantidadDecimales"), QStringLiteral("DATOS"), QStringLiteral("2")),
+        QStringLiteral("3"));
+    EXPECT_EQ(Ajustes::leer(QStringLiteral("VACIO"), QStringLiteral("DATOS"), QStringLiteral("d")),
+              QString());
+    EXPECT_EQ(Ajustes::leer(QStringLiteral("FALTA"), QStringLiteral("DATOS"), QStringLiteral("d")),
+              QStringLiteral("d"));
     db->gOpenFlag = false;
-    EXPECT_EQ(Ajustes::leer(QStringLiteral("CantidadDecimales"), QStringLiteral("DATOS"), QStringLiteral("2")),
-              QStringLiteral("2"));
+    EXPECT_EQ(
+        Ajustes::leer(QStringLiteral("CantidadDecimales"), QStringLiteral("DATOS"), QStringLiteral("2")),
+        QStringLiteral("2"));
     Ajustes::instalar(anterior);
 }
 
@@ -167,16 +177,19 @@ TEST_F(Configuracion, IniObjectWorksInTheProgramFolder)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[S]\r\nServer=equivocado\r\n");
     }
-    EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"), QStringLiteral("Server"),
-                                  Valor(QStringLiteral("def"))),
+    EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"),
+                                  QStringLiteral("Server"), Valor(QStringLiteral("def"))),
               QStringLiteral("def"));
     gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"), QStringLiteral("Server"),
                            QStringLiteral("srv01"));
     EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("HB316lk.INI"))));
-    EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("hb316lk.ini"), QStringLiteral("s"), QStringLiteral("SERVER")),
-              QStringLiteral("srv01"));
-    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"), QStringLiteral("Vacio"), QString());
-    EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"), QStringLiteral("Vacio"), Valor(7)),
+    EXPECT_EQ(
+        gDLL_Inis().LeerIni(QStringLiteral("hb316lk.ini"), QStringLiteral("s"), QStringLiteral("SERVER")),
+        QStringLiteral("srv01"));
+    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"), QStringLiteral("Vacio"),
+                           QString());
+    EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("S"), QStringLiteral("Vacio"),
+                                  Valor(7)),
               QStringLiteral("7"));
     ASSERT_TRUE(QDir::setCurrent(actual));
 }

@@ -54,8 +54,9 @@ protected:
         d.servidor = datos.gServidor;
         d.usuario = datos.gUsuario;
         d.clave = datos.gUserPassWord;
-        d.dbname = base->motor() == SqlDialecto::Motor::SQLite ? d.base->nombre()
-                                                                : datos.gDBName + QStringLiteral(";Schema=") + d.base->nombre();
+        d.dbname = base->motor() == SqlDialecto::Motor::SQLite
+                       ? d.base->nombre()
+                       : datos.gDBName + QStringLiteral(";Schema=") + d.base->nombre();
         return d;
     }
     // A database name that does not open on the run's server.
@@ -65,21 +66,24 @@ protected:
                                                            : QStringLiteral("kd_no_existe_replica");
     }
 
-    void puntoDeVenta(const QString &codigo, const QString &descripcion, const QString &servidor, const QString &dbname,
-                      const QString &usuario, const QString &clave, const QString &extra = QString())
+    void puntoDeVenta(const QString &codigo, const QString &descripcion, const QString &servidor,
+                      const QString &dbname, const QString &usuario, const QString &clave,
+                      const QString &extra = QString())
     {
-        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, Usuario, PassWord%1) "
-                                     "VALUES (%2, %3, %4, %5, %6, %7%8)")
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, Usuario, PassWord%1) "
+                          "VALUES (%2, %3, %4, %5, %6, %7%8)")
                           .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 0, 0),
-                               DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo))), DB_Dll::SQLValue(Valor(descripcion)),
-                               DB_Dll::SQLValue(Valor(servidor)), DB_Dll::SQLValue(Valor(dbname)),
-                               DB_Dll::SQLValue(Valor(usuario)), DB_Dll::SQLValue(Valor(clave)),
+                               DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo))),
+                               DB_Dll::SQLValue(Valor(descripcion)), DB_Dll::SQLValue(Valor(servidor)),
+                               DB_Dll::SQLValue(Valor(dbname)), DB_Dll::SQLValue(Valor(usuario)),
+                               DB_Dll::SQLValue(Valor(clave)),
                                extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 1)));
     }
     void puntoDeVenta(const QString &codigo, const BaseDestino &d, const QString &extra = QString())
     {
-        puntoDeVenta(codigo, QStringLiteral("PDV ") + codigo, d.servidor, d.dbname, d.usuario, ToziJix2::CifraValor(d.clave),
-                     extra);
+        puntoDeVenta(codigo, QStringLiteral("PDV ") + codigo, d.servidor, d.dbname, d.usuario,
+                     ToziJix2::CifraValor(d.clave), extra);
     }
     // The group companies' settings naming a target.
     void grupo(const BaseDestino &d, const QString &tipos = QStringLiteral("111"))
@@ -90,18 +94,21 @@ protected:
         fila(QStringLiteral("GRP_SERVER"), DB_Dll::SQLValue(Valor(d.servidor + QStringLiteral(":1433"))));
         fila(QStringLiteral("GRP_BASE"), DB_Dll::SQLValue(Valor(d.dbname)));
         fila(QStringLiteral("GRP_USER"), DB_Dll::SQLValue(Valor(d.usuario)));
-        fila(QStringLiteral("GRP_PASSWORD"), DB_Dll::SQLValue(Valor(d.clave))); // in clear: enciphered on first use
+        fila(QStringLiteral("GRP_PASSWORD"),
+             DB_Dll::SQLValue(Valor(d.clave))); // in clear: enciphered on first use
     }
-    static void articulo(ADODB::Connection &cn, const QString &codigo, const QString &descripcion, int suspendido = 0)
+    static void articulo(ADODB::Connection &cn, const QString &codigo, const QString &descripcion,
+                         int suspendido = 0)
     {
-        cn.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (%1, %2, %3)")
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (%1, %2, %3)")
                        .arg(DB_Dll::SQLValue(Valor(codigo)), DB_Dll::SQLValue(Valor(descripcion)))
                        .arg(suspendido));
     }
     static QString descripcion(BaseDestino &d, const QString &codigo)
     {
-        const auto f = d.filas(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ")
-                               + DB_Dll::SQLValue(Valor(codigo)));
+        const auto f = d.filas(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") +
+                               DB_Dll::SQLValue(Valor(codigo)));
         return f.isEmpty() ? QStringLiteral("<ninguna>") : f[0]["DESCRIPCION"].textoNoNulo();
     }
 
@@ -149,7 +156,8 @@ TEST(ReplicaReglas, KeyColumnsOfEveryRule)
         {"MA_CONTACTOS", "IDCONTACTO"},
         {"MV_EJERCICIOS", "PERIODO"},
         {"@ADMIN_TA_USUARIOS", "NOMBRE,GRUPO"},
-        {"MV_APLICACION", "CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,IDCOMPROBANTE_ORIGEN,IDCOMPROBANTE_PRINT"},
+        {"MV_APLICACION",
+         "CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,IDCOMPROBANTE_ORIGEN,IDCOMPROBANTE_PRINT"},
         {"MV_ASIENTOS", "CUENTA,SECUENCIA,TC,SUCURSAL,NUMERO,LETRA,[NUMERO ASIENTO],MES_OPERATIVO"},
         {"MV_ASIENTOSCCOSTO", "PERIODO,MES_OPERATIVO,[NUMERO ASIENTO],CUENTA,SECUENCIA,CCOSTO,TIPO_REG"},
         {"MA_CUENTASCCOSTO", "CODIGO,CCOSTO"},
@@ -251,8 +259,10 @@ TEST_F(Replica, ReplicatedTablesFollowTheGroupSettings)
 
 TEST_F(Replica, ColumnListOfATargetTable)
 {
-    ejecutar(*db, QStringLiteral("CREATE TABLE T_PRUEBA (ID int NOT NULL, CODIGO varchar(10) NULL, IMAGEN varchar(10) NULL, "
-                                 "NOMBRE varchar(20) NULL)"));
+    ejecutar(*db,
+             QStringLiteral(
+                 "CREATE TABLE T_PRUEBA (ID int NOT NULL, CODIGO varchar(10) NULL, IMAGEN varchar(10) NULL, "
+                 "NOMBRE varchar(20) NULL)"));
     QString tipos = QStringLiteral("antes");
     EXPECT_EQ(VerificaCampos(QStringLiteral("t_prueba"), *db, QStringLiteral("ID"), QStringLiteral("IMAGEN"),
                              QStringLiteral("TRANSMISION"), QStringLiteral("RECEPCION"), false, tipos,
@@ -260,11 +270,12 @@ TEST_F(Replica, ColumnListOfATargetTable)
                   .toUpper(), // PostgreSQL keeps unquoted names in small letters
               QStringLiteral("CODIGO,NOMBRE"));
     EXPECT_EQ(tipos.split(u',').size(), 2);
-    EXPECT_EQ(VerificaCampos(QStringLiteral("@admin_T_PRUEBA"), *db, QStringLiteral("id"), QString(), QString(), QString(),
-                             true, tipos)
+    EXPECT_EQ(VerificaCampos(QStringLiteral("@admin_T_PRUEBA"), *db, QStringLiteral("id"), QString(),
+                             QString(), QString(), true, tipos)
                   .toUpper(),
               QStringLiteral("[CODIGO],[IMAGEN],[NOMBRE]"));
-    EXPECT_EQ(VerificaCampos(QStringLiteral("NO_EXISTE"), *db, QString(), QString(), QString(), QString(), false, tipos),
+    EXPECT_EQ(VerificaCampos(QStringLiteral("NO_EXISTE"), *db, QString(), QString(), QString(), QString(),
+                             false, tipos),
               QString());
     EXPECT_EQ(tipos, QString());
 }
@@ -297,7 +308,9 @@ TEST_F(Replica, StatisticsTimeOutRules)
     BaseDestino est = destino();
     fijarBaseEstadisticas(est.dbname);
     fijarLoginInstalacion({est.usuario, est.clave, QString(), est.usuario, est.clave});
-    auto timeOut = [&] { return est.filas(QStringLiteral("SELECT GRUPO, VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'")); };
+    auto timeOut = [&] {
+        return est.filas(QStringLiteral("SELECT GRUPO, VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'"));
+    };
 
     ConectaBaseEstadisticas(); // no row: 45, and a row TIMEOUT=0
     EXPECT_EQ(gTimeOut, 45);
@@ -325,23 +338,28 @@ TEST_F(Replica, RemoteConnectionRecordsThePointOfSale)
 {
     BaseDestino d = destino();
     puntoDeVenta(QStringLiteral("1"), d);
-    puntoDeVenta(QStringLiteral("2"), QStringLiteral("CAIDO"), d.servidor, baseInexistente(), d.usuario, d.clave);
+    puntoDeVenta(QStringLiteral("2"), QStringLiteral("CAIDO"), d.servidor, baseInexistente(), d.usuario,
+                 d.clave);
     auto estado = [&](const char *codigo) {
-        return filas(QStringLiteral("SELECT CONECTADO, ULTIMA_DETECCION, PEND_ARTICULOS FROM V_TA_TPV WHERE CODIGO = '%1'")
-                         .arg(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo))))
+        return filas(
+                   QStringLiteral(
+                       "SELECT CONECTADO, ULTIMA_DETECCION, PEND_ARTICULOS FROM V_TA_TPV WHERE CODIGO = '%1'")
+                       .arg(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo))))
             .value(0);
     };
     // The port of a MySQL server: false at once, the open connection untouched.
     ASSERT_TRUE(ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QStringLiteral("1")));
     EXPECT_EQ(estado("1")["CONECTADO"].CLng() != 0, true);
-    EXPECT_FALSE(ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QString(), QStringLiteral(" 3306 ")));
+    EXPECT_FALSE(
+        ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QString(), QStringLiteral(" 3306 ")));
     EXPECT_TRUE(gDB_DllRemota().gOpenFlag);
     EXPECT_EQ(gDB_DllRemota().gCnn().CommandTimeout(), 360);
     EXPECT_EQ(gDB_DllRemota().gCnn().DefaultDatabase(), d.dbname);
 
-    // An unreachable point of sale: CONECTADO 0 and the time of the attempt; no pending flag for this program.
-    EXPECT_FALSE(ConexionBaseRemota(QStringLiteral("tcp/") + d.servidor + QStringLiteral(":1433"), baseInexistente(),
-                                    d.usuario, d.clave, QStringLiteral("2")));
+    // An unreachable point of sale: CONECTADO 0 and the time of the attempt; no pending flag for this
+    // program.
+    EXPECT_FALSE(ConexionBaseRemota(QStringLiteral("tcp/") + d.servidor + QStringLiteral(":1433"),
+                                    baseInexistente(), d.usuario, d.clave, QStringLiteral("2")));
     EXPECT_FALSE(gDB_DllRemota().gOpenFlag);
     EXPECT_EQ(estado("2")["CONECTADO"].CLng(), 0);
     EXPECT_FALSE(estado("2")["ULTIMA_DETECCION"].esNull());
@@ -364,10 +382,12 @@ TEST_F(Replica, RemoteConnectionFromTheStatisticsSettings)
     // (A SQLite file takes no password: any will do there.)
     const QString clave = remota.clave.isEmpty() ? QStringLiteral("secreta") : remota.clave;
     fijarConfiguracionRemota({remota.servidor, remota.servidor, remota.usuario, clave});
-    est.cn->Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME', %1)")
-                        .arg(DB_Dll::SQLValue(Valor(baseInexistente()))));
-    est.cn->Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME1', %1)")
-                        .arg(DB_Dll::SQLValue(Valor(remota.dbname))));
+    est.cn->Execute(
+        QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME', %1)")
+            .arg(DB_Dll::SQLValue(Valor(baseInexistente()))));
+    est.cn->Execute(
+        QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME1', %1)")
+            .arg(DB_Dll::SQLValue(Valor(remota.dbname))));
     ASSERT_TRUE(ConexionBaseRemota(QString(), QString(), QString(), QString(), QStringLiteral("1")));
     EXPECT_EQ(gBaseDatosRemota, remota.dbname);
     EXPECT_EQ(gServidorRemoto, remota.servidor);
@@ -394,8 +414,10 @@ TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
     BaseDestino pdv = destino();
     BaseDestino empresa = destino();
     // 1 cannot be reached, 2 receives the change, 3 does not receive articles, 4 is inactive.
-    puntoDeVenta(QStringLiteral("1"), QStringLiteral("CAIDO"), pdv.servidor, baseInexistente(), pdv.usuario, pdv.clave);
-    puntoDeVenta(QStringLiteral("2"), QStringLiteral("PDV 2"), pdv.servidor, pdv.dbname, pdv.usuario, pdv.clave); // in clear
+    puntoDeVenta(QStringLiteral("1"), QStringLiteral("CAIDO"), pdv.servidor, baseInexistente(), pdv.usuario,
+                 pdv.clave);
+    puntoDeVenta(QStringLiteral("2"), QStringLiteral("PDV 2"), pdv.servidor, pdv.dbname, pdv.usuario,
+                 pdv.clave); // in clear
     BaseDestino excluido = destino();
     puntoDeVenta(QStringLiteral("3"), excluido, QStringLiteral("OL_ExceptoArticulos=1"));
     BaseDestino inactivo = destino();
@@ -404,7 +426,7 @@ TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
 
     articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"), 1);
     articulo(db->gCnn(), QStringLiteral("A2"), QStringLiteral("Tuerca"));
-    articulo(*empresa.cn, QStringLiteral("A1"), QStringLiteral("TORNILLO"));  // case-only difference
+    articulo(*empresa.cn, QStringLiteral("A1"), QStringLiteral("TORNILLO")); // case-only difference
     articulo(*empresa.cn, QStringLiteral("A2"), QStringLiteral("Tuerca"));
 
     dialogos->responder(vbOK);
@@ -416,20 +438,28 @@ TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No se pudo conectar al Punto de ventas CAIDO"));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT CONECTADO FROM V_TA_TPV WHERE CODIGO = '   1'")).value(0)["CONECTADO"].CLng(), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CONECTADO FROM V_TA_TPV WHERE CODIGO = '   1'"))
+                  .value(0)["CONECTADO"]
+                  .CLng(),
+              0);
     // Both rows reach the point of sale, inserted; the group's rows are updated, letter case included.
     EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo"));
     EXPECT_EQ(descripcion(pdv, QStringLiteral("A2")), QStringLiteral("Tuerca"));
-    EXPECT_NE(pdv.filas(QStringLiteral("SELECT SUSPENDIDO FROM V_MA_ARTICULOS WHERE IDARTICULO = 'A1'"))[0]["SUSPENDIDO"].CLng(), 0);
+    EXPECT_NE(pdv.filas(QStringLiteral(
+                  "SELECT SUSPENDIDO FROM V_MA_ARTICULOS WHERE IDARTICULO = 'A1'"))[0]["SUSPENDIDO"]
+                  .CLng(),
+              0);
     EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo"));
     EXPECT_EQ(empresa.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).size(), 2);
     EXPECT_TRUE(excluido.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
     EXPECT_TRUE(inactivo.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
     // The clear passwords found were written back enciphered.
-    const QString clavePdv = filas(QStringLiteral("SELECT PassWord FROM V_TA_TPV WHERE CODIGO = '   2'"))[0]["PASSWORD"].texto();
+    const QString clavePdv =
+        filas(QStringLiteral("SELECT PassWord FROM V_TA_TPV WHERE CODIGO = '   2'"))[0]["PASSWORD"].texto();
     EXPECT_TRUE(clavePdv.isEmpty() ? pdv.clave.isEmpty() : Secretos::pareceCifrado(clavePdv));
     const QString claveGrupo = Cfg(QStringLiteral("GRP_Password"));
-    EXPECT_TRUE(claveGrupo.trimmed().isEmpty() ? empresa.clave.isEmpty() : Secretos::pareceCifrado(claveGrupo));
+    EXPECT_TRUE(claveGrupo.trimmed().isEmpty() ? empresa.clave.isEmpty()
+                                               : Secretos::pareceCifrado(claveGrupo));
     EXPECT_TRUE(log.contenido().isEmpty());
 
     // A delete with the key value; the group's flags allow no delete.
@@ -465,8 +495,9 @@ TEST_F(Replica, TargetThatRefusesTheWriteIsReportedAndTheNextIsServed)
     DialogosDePrueba dialogos;
     BaseDestino sinTabla = destino();
     sinTabla.cn->Execute(QStringLiteral("DROP TABLE V_MA_PRECIOS"));
-    sinTabla.cn->Execute(QStringLiteral("CREATE TABLE V_MA_PRECIOS (IDLISTA varchar(4) NOT NULL, IDARTICULO varchar(25) NOT NULL, "
-                                        "PRECIO float NOT NULL)"));
+    sinTabla.cn->Execute(QStringLiteral(
+        "CREATE TABLE V_MA_PRECIOS (IDLISTA varchar(4) NOT NULL, IDARTICULO varchar(25) NOT NULL, "
+        "PRECIO float NOT NULL)"));
     BaseDestino bien = destino();
     puntoDeVenta(QStringLiteral("1"), sinTabla);
     puntoDeVenta(QStringLiteral("2"), bien);

@@ -23,7 +23,8 @@ void administrar(const QString &sql)
             QString error;
             if (!abrirPostgres(nombre, &error)) {
                 QSqlDatabase::removeDatabase(nombre);
-                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: " + error.toStdString());
+                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: " +
+                                         error.toStdString());
             }
         }
         QSqlDatabase db = QSqlDatabase::database(nombre);
@@ -50,8 +51,9 @@ QString cadenaServidorPostgres()
 {
     const auto ci = conninfoPostgres();
     return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;")
-        .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")), ci.value(QStringLiteral("port"), QStringLiteral("5432")),
-             ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password")));
+        .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
+             ci.value(QStringLiteral("port"), QStringLiteral("5432")), ci.value(QStringLiteral("dbname")),
+             ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password")));
 }
 
 BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
@@ -65,7 +67,8 @@ BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
         m_cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(m_nombre);
     } else {
         if (qEnvironmentVariableIsEmpty("KD_PG"))
-            throw std::runtime_error("KD_MOTOR=postgres necesita KD_PG con los datos del servidor de pruebas");
+            throw std::runtime_error(
+                "KD_MOTOR=postgres necesita KD_PG con los datos del servidor de pruebas");
         m_nombre = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
         administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
         administrar(QStringLiteral("CREATE SCHEMA %1").arg(m_nombre));

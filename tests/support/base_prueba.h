@@ -5,10 +5,10 @@
 
 #include "platform/ado.h"
 
-#include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QString>
+#include <QTemporaryDir>
 
 namespace prueba {
 

@@ -51,7 +51,8 @@ ConexionCruda::ConexionCruda(SqlDialecto::Motor motor, const QString &prefijo)
             m_error = QStringLiteral("el controlador SQLite no entrega su conexión");
             return;
         }
-        if (!SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &m_error) && m_error.isEmpty())
+        if (!SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &m_error) &&
+            m_error.isEmpty())
             m_error = QStringLiteral("no se pudo preparar SQLite");
         return;
     }
@@ -62,7 +63,8 @@ ConexionCruda::ConexionCruda(SqlDialecto::Motor motor, const QString &prefijo)
     }
     if (!abrirPostgres(m_nombre, &m_error))
         return;
-    if (!correr(QStringLiteral("SET client_min_messages = warning")) || !correr(QStringLiteral("SET datestyle = ISO, DMY")))
+    if (!correr(QStringLiteral("SET client_min_messages = warning")) ||
+        !correr(QStringLiteral("SET datestyle = ISO, DMY")))
         return;
     // Under the lock the data layer takes for the same preparation.
     correr(QStringLiteral("SELECT pg_advisory_lock(712001)"));
@@ -73,8 +75,9 @@ ConexionCruda::ConexionCruda(SqlDialecto::Motor motor, const QString &prefijo)
     if (!m_error.isEmpty())
         return;
     m_esquema = QStringLiteral("%1%2_%3").arg(prefijo).arg(QCoreApplication::applicationPid()).arg(contador);
-    correr(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema)) && correr(QStringLiteral("CREATE SCHEMA %1").arg(m_esquema))
-        && correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(m_esquema)));
+    correr(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema)) &&
+        correr(QStringLiteral("CREATE SCHEMA %1").arg(m_esquema)) &&
+        correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(m_esquema)));
 }
 
 ConexionCruda::~ConexionCruda()

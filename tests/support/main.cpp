@@ -2,9 +2,9 @@
 // be created and driven without a display, and GoogleTest.
 #include "support/dialogos_prueba.h"
 
-#include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,8 @@
 // The document action log and the error table, on the engine of this run.
-#include "support/esquema_prueba.h"
 #include "log_prueba.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/acciones.h"
 #include "util/globales.h"
@@ -31,7 +31,10 @@ protected:
         ConEsquema::TearDown();
     }
 
-    QList<QHash<QString, Valor>> acciones() { return filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES ORDER BY ID")); }
+    QList<QHash<QString, Valor>> acciones()
+    {
+        return filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES ORDER BY ID"));
+    }
 
     CarpetaLogTemporal log;
     RelojFalso reloj{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
@@ -41,14 +44,16 @@ protected:
 // A detail refreshed while the edit is open: the server's date and time, " $ " and the detail.
 bool detalleRefrescado(const Valor &v, const QString &detalle)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}( \\d\\d:\\d\\d:\\d\\d)? \\$ "));
+    static const QRegularExpression forma(
+        QStringLiteral("^\\d\\d/\\d\\d/\\d{4}( \\d\\d:\\d\\d:\\d\\d)? \\$ "));
     const QString s = v.textoNoNulo();
     return forma.match(s).hasMatch() && s.endsWith(QStringLiteral(" $ ") + detalle);
 }
 
 TEST_F(Acciones, EditRowInsertedOnceThenRefreshed)
 {
-    RegistraEdicionComprobante(QStringLiteral("FA"), QStringLiteral("0001-00001234A"), QStringLiteral("1500"));
+    RegistraEdicionComprobante(QStringLiteral("FA"), QStringLiteral("0001-00001234A"),
+                               QStringLiteral("1500"));
     auto r = acciones();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0]["TC"].texto(), QStringLiteral("  FA"));
@@ -73,13 +78,15 @@ TEST_F(Acciones, EditRowInsertedOnceThenRefreshed)
 
     // Another workstation's edit of the same document at the same minute is not touched: the row
     // is found by its identity.
-    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, Tipo_accion, FECHAHORA, SYSTEMUSER) "
-                                 "SELECT TC, IdComprobante, Tipo_accion, FECHAHORA, 'ajena' FROM V_MV_CPTEACCIONES"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, Tipo_accion, FECHAHORA, SYSTEMUSER) "
+                      "SELECT TC, IdComprobante, Tipo_accion, FECHAHORA, 'ajena' FROM V_MV_CPTEACCIONES"));
 
     RegistraEdicionComprobante(QString(), QString(), QStringLiteral("1600"));
     r = acciones();
     ASSERT_EQ(r.size(), 2);
-    EXPECT_TRUE(detalleRefrescado(r[0]["SYSTEMUSER"], QStringLiteral("1600"))) << r[0]["SYSTEMUSER"].texto().toStdString();
+    EXPECT_TRUE(detalleRefrescado(r[0]["SYSTEMUSER"], QStringLiteral("1600")))
+        << r[0]["SYSTEMUSER"].texto().toStdString();
     EXPECT_EQ(r[1]["SYSTEMUSER"].texto(), QStringLiteral("ajena"));
     EXPECT_TRUE(log.contenido().isEmpty());
 }
@@ -124,7 +131,7 @@ TEST_F(Acciones, SingleActionsByTheirFlags)
         QString accion;
     };
     const Caso casos[] = {
-        {true, false, false, "A"}, {true, true, false, "A"}, {false, true, false, "M"},
+        {true, false, false, "A"},  {true, true, false, "A"}, {false, true, false, "M"},
         {false, false, false, "B"}, {true, true, true, "ER"}, {false, false, true, "ER"},
     };
     for (const Caso &c : casos)
@@ -143,8 +150,8 @@ TEST_F(Acciones, SingleActionRowContents)
     gParametroAdicional = QStringLiteral("CAJA");
     RegistraAccionComprobante(QString(), QString(), QString(), true, false, false,
                               QStringLiteral("Intento de inicio de sesion fallido"), QString());
-    RegistraAccionComprobante(QStringLiteral(" APMC "), QStringLiteral("0001-1"), QStringLiteral("abc"), false, false,
-                              false, QStringLiteral("  O'Higgins ") + QString(300, u'x'),
+    RegistraAccionComprobante(QStringLiteral(" APMC "), QStringLiteral("0001-1"), QStringLiteral("abc"),
+                              false, false, false, QStringLiteral("  O'Higgins ") + QString(300, u'x'),
                               QStringLiteral("  CLIENTE-0000000000012 "));
     const auto r = acciones();
     ASSERT_EQ(r.size(), 2);
@@ -174,7 +181,8 @@ TEST_F(Acciones, ErrorTableRows)
     const QString sql = QStringLiteral("UPDATE T SET A = 'x' WHERE B = 'O''Neil'");
     RegistraErrorAuxErr(sql, proceso, -2147217900, QString(300, u'd'));
     EXPECT_EQ(proceso, QStringLiteral("util_tests"));
-    RegistraErrorAuxErr(QStringLiteral("Replica"), QStringLiteral("Replicacion"), 3021, QStringLiteral("Sin fila"));
+    RegistraErrorAuxErr(QStringLiteral("Replica"), QStringLiteral("Replicacion"), 3021,
+                        QStringLiteral("Sin fila"));
 
     const auto r = filas(QStringLiteral("SELECT * FROM AUX_ERR ORDER BY ID"));
     ASSERT_EQ(r.size(), 2);
@@ -192,12 +200,14 @@ TEST_F(Acciones, ErrorTableRows)
 TEST_F(Acciones, FailuresGoToTheLogWithoutABox)
 {
     ejecutar(*db, QStringLiteral("DROP TABLE V_MV_CPTEACCIONES"));
-    EXPECT_NO_THROW(RegistraAccionComprobante(QStringLiteral("FA"), QStringLiteral("1"), QString(), true, false, false,
-                                              QStringLiteral("d"), QString()));
-    EXPECT_NO_THROW(RegistraEdicionComprobante(QStringLiteral("FA"), QStringLiteral("1"), QStringLiteral("1")));
+    EXPECT_NO_THROW(RegistraAccionComprobante(QStringLiteral("FA"), QStringLiteral("1"), QString(), true,
+                                              false, false, QStringLiteral("d"), QString()));
+    EXPECT_NO_THROW(
+        RegistraEdicionComprobante(QStringLiteral("FA"), QStringLiteral("1"), QStringLiteral("1")));
     const QStringList lineas = log.lineas();
     ASSERT_EQ(lineas.size(), 2);
-    EXPECT_TRUE(lineas[0].contains(QStringLiteral(" Rutina: - RegistraAccionComprobante Mensaje Ha ocurrido el Siguiente Error (")));
+    EXPECT_TRUE(lineas[0].contains(
+        QStringLiteral(" Rutina: - RegistraAccionComprobante Mensaje Ha ocurrido el Siguiente Error (")));
     EXPECT_TRUE(lineas[0].endsWith(QStringLiteral(" Respondió : Ignorar")));
     EXPECT_TRUE(lineas[1].contains(QStringLiteral(" Rutina: - RegistraEdicionComprobante ")));
     // The edit counts as open all the same; it has no row to address.

@@ -5,13 +5,13 @@
 #include "util/archivos.h"
 #include "util/controles.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace ModGlobal;
 
@@ -136,7 +136,8 @@ TEST(RutaCompleta, FoldersAndFilesUnderTheProgramFolder)
     for (const auto &c : casos)
         EXPECT_EQ(RutaCompleta(QString::fromUtf8(c.nombre)), QString::fromUtf8(c.ruta)) << c.nombre;
     FijarCarpetaPrograma({});
-    EXPECT_EQ(RutaCompleta(QStringLiteral("a.rpt")), QCoreApplication::applicationDirPath() + QStringLiteral("/a.rpt"));
+    EXPECT_EQ(RutaCompleta(QStringLiteral("a.rpt")),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/a.rpt"));
 }
 
 TEST_F(AbrirConShell, PathsGoToTheDesktopBareWithTheirWindowMode)
@@ -253,7 +254,9 @@ protected:
     {
         ConObjetoDB::SetUp();
         db = &abierto();
-        ejecutar(*db, QStringLiteral("CREATE TABLE T_ADJUNTOS (ID int NOT NULL PRIMARY KEY, DATOS varbinary(max) NULL)"));
+        ejecutar(*db,
+                 QStringLiteral(
+                     "CREATE TABLE T_ADJUNTOS (ID int NOT NULL PRIMARY KEY, DATOS varbinary(max) NULL)"));
         ejecutar(*db, QStringLiteral("INSERT INTO T_ADJUNTOS (ID, DATOS) VALUES (1, NULL)"));
     }
     // Runs the load on the row's DATOS and saves it; the bytes stored afterwards.
@@ -285,10 +288,12 @@ TEST_F(ArchivoEnCampo, WholeFileAndFileInParts)
     escribir(b, bytesDePrueba(2048));
     EXPECT_EQ(cargar([&](ADODB::Field &f) { ArchivoACampo(f, a); }), bytesDePrueba(2500));
     // Appended to what the field holds.
-    EXPECT_EQ(cargar([&](ADODB::Field &f) { ArchivoACampoPorPartes(f, b); }), bytesDePrueba(2500) + bytesDePrueba(2048));
+    EXPECT_EQ(cargar([&](ADODB::Field &f) { ArchivoACampoPorPartes(f, b); }),
+              bytesDePrueba(2500) + bytesDePrueba(2048));
     // A missing file empties the whole-file load and leaves the appending one unchanged.
     EXPECT_EQ(cargar([&](ADODB::Field &f) { ArchivoACampoPorPartes(f, dir.filePath(QStringLiteral("x"))); }),
               bytesDePrueba(2500) + bytesDePrueba(2048));
-    EXPECT_TRUE(cargar([&](ADODB::Field &f) { ArchivoACampo(f, dir.filePath(QStringLiteral("x"))); }).isEmpty());
+    EXPECT_TRUE(
+        cargar([&](ADODB::Field &f) { ArchivoACampo(f, dir.filePath(QStringLiteral("x"))); }).isEmpty());
     EXPECT_EQ(cargar([&](ADODB::Field &f) { ArchivoACampoPorPartes(f, a); }), bytesDePrueba(2500));
 }

@@ -83,7 +83,8 @@ TEST(cJSONScript, ScriptsThatDoNotParseShowTheParserErrors)
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Parser Error"));
     EXPECT_EQ(dialogos->vistos()[0].icono, vbExclamation);
     // The object ends at its repeated key; what is left of it then fails the array too.
-    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Esta clave ya está asociada a un elemento de esta colección: b\r\n")));
+    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(
+        QStringLiteral("Esta clave ya está asociada a un elemento de esta colección: b\r\n")));
     EXPECT_EQ(s.Eval(QStringLiteral("12")), QString());
     EXPECT_EQ(dialogos->vistos()[1].texto, QStringLiteral("Invalid JSON"));
 }
@@ -91,10 +92,10 @@ TEST(cJSONScript, ScriptsThatDoNotParseShowTheParserErrors)
 TEST(cJSONScript, ObjectRequired)
 {
     const char *scripts[] = {
-        "{'a':'x'}",               // an object in place of the array
-        "[1]",                     // a number at the top level
+        "{'a':'x'}", // an object in place of the array
+        "[1]",       // a number at the top level
         "[true]",
-        "[{'alert':5}]",           // a command whose value is neither a text nor an object
+        "[{'alert':5}]",              // a command whose value is neither a text nor an object
         "[{'get':'sin parametros'}]", // a text with no earlier parameters to read
     };
     for (const char *script : scripts) {

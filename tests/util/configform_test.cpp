@@ -4,6 +4,7 @@
 #include "support/dialogos_prueba.h"
 #include "util/configform.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 using namespace ModGlobal;
 
@@ -72,8 +72,7 @@ struct Formulario {
         interna->setModel(&modelo);
         form.setGeometry(40, 30, 600, 400);
     }
-    template <typename T>
-    T *agregar(const char *n, const char *dataField, int indice = -1)
+    template <typename T> T *agregar(const char *n, const char *dataField, int indice = -1)
     {
         auto *w = new T(&form);
         w->setObjectName(QString::fromLatin1(n));
@@ -133,9 +132,12 @@ protected:
     {
         QStringList r;
         auto rs = db->gCnn().Execute(
-            QStringLiteral("SELECT * FROM TA_CONFIG_FORM WHERE FORMULARIO = '%1' ORDER BY id").arg(formulario));
+            QStringLiteral("SELECT * FROM TA_CONFIG_FORM WHERE FORMULARIO = '%1' ORDER BY id")
+                .arg(formulario));
         for (; rs && !rs->Eof(); rs->MoveNext()) {
-            auto t = [&](const char *c) { return rs->Fields(QString::fromLatin1(c)).Value().textoNoNulo().trimmed(); };
+            auto t = [&](const char *c) {
+                return rs->Fields(QString::fromLatin1(c)).Value().textoNoNulo().trimmed();
+            };
             r << QStringLiteral("%1|%2|%3|%4|%5=%6")
                      .arg(t("USUARIO"), t("TIPOOBJETO"), t("NOMBRE"), t("PROPIEDAD"), t("DATAFIELD"),
                           rs->Fields(QStringLiteral("VALOR")).Value().textoNoNulo());
@@ -254,7 +256,7 @@ TEST_F(ConfigForm, SharedLayoutWithAtSuffix)
     GuardaConfigForm(&f.form, QStringLiteral("@"), {});
     const QStringList r = filas(QStringLiteral("FrmMovCaja@"));
     ASSERT_FALSE(r.isEmpty());
-    EXPECT_TRUE(r.first().startsWith(u'|')); // empty user
+    EXPECT_TRUE(r.first().startsWith(u'|'));                        // empty user
     EXPECT_FALSE(r.constLast().contains(QStringLiteral("Height"))); // no form rows with a suffix
     gUsuarioLogeado = QStringLiteral("beto");
     f.vaciar();
@@ -278,14 +280,16 @@ TEST_F(ConfigForm, AFailedSaveKeepsTheLayoutStoredBefore)
 
 TEST(ConfigFormSql, StatementsQuoteValuesAndFixKeyWidths)
 {
-    FilaConfigForm k{QStringLiteral("Frm'X"), QStringLiteral("ana"), QStringLiteral("TextBox"), QStringLiteral("txt"),
-                     QStringLiteral("Text"), QStringLiteral("Nom"), QStringLiteral("it's")};
+    FilaConfigForm k{QStringLiteral("Frm'X"), QStringLiteral("ana"),  QStringLiteral("TextBox"),
+                     QStringLiteral("txt"),   QStringLiteral("Text"), QStringLiteral("Nom"),
+                     QStringLiteral("it's")};
     const QString insert = SqlInsertaConfigForm(k);
     EXPECT_TRUE(insert.contains(QStringLiteral("'Frm''X") + QString(95, u' ') + u'\''));
     EXPECT_TRUE(insert.endsWith(QStringLiteral(",'it''s')")));
     EXPECT_TRUE(SqlBuscaConfigForm(k).contains(QStringLiteral("NOMBRE = 'txt") + QString(47, u' ') + u'\''));
     EXPECT_EQ(SqlBorraConfigForm(QStringLiteral("F"), QString(), QStringLiteral("a'b")),
-              QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = 'F' AND USUARIO = '' AND NOMBRE = 'a''b'"));
+              QStringLiteral(
+                  "DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = 'F' AND USUARIO = '' AND NOMBRE = 'a''b'"));
     const Controles::Posicion p = AjustaAPantallaConfig({-1, 9500, 20000, 100}, {12000, 9000});
     EXPECT_EQ(p.Left, 0);
     EXPECT_EQ(p.Top, 0);

@@ -28,8 +28,9 @@ TEST_F(Constructores, InsertYUpdateConElTextoExacto)
     QString condicion;
     ArmaSentenciaSQL(gListaCamposValores, script, QStringLiteral("T"), false, condicion);
     EXPECT_EQ(codigo, QStringLiteral("O'BRIEN"));
-    EXPECT_EQ(script.value(1),
-              QStringLiteral("INSERT INTO T (Codigo,Cantidad,Nota,Importe) VALUES ('O''BRIEN',5,Null,1234.5)"));
+    EXPECT_EQ(
+        script.value(1),
+        QStringLiteral("INSERT INTO T (Codigo,Cantidad,Nota,Importe) VALUES ('O''BRIEN',5,Null,1234.5)"));
 
     // The list was left as one empty element: an append lands at index 1, a new list replaces it.
     ASSERT_EQ(gListaCamposValores.size(), 1u);
@@ -73,13 +74,14 @@ TEST_F(Constructores, CondicionDeLista)
         {{"O'B"}, Valor(false), false, " idarticulo ='O''B'"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(ArmaCondicionLista(QStringLiteral(" idarticulo "), QStringLiteral("="), c.valores, QStringLiteral(" OR "),
-                                     QStringLiteral("'"), c.nulos, c.omitir),
+        EXPECT_EQ(ArmaCondicionLista(QStringLiteral(" idarticulo "), QStringLiteral("="), c.valores,
+                                     QStringLiteral(" OR "), QStringLiteral("'"), c.nulos, c.omitir),
                   QString::fromUtf8(c.esperado));
     EXPECT_TRUE(log.contenido().isEmpty());
 
     // An empty list matches no row, and says so in the log.
-    EXPECT_EQ(ArmaCondicionLista(QStringLiteral("idarticulo"), QStringLiteral("="), {}, QStringLiteral(" OR "), QStringLiteral("'")),
+    EXPECT_EQ(ArmaCondicionLista(QStringLiteral("idarticulo"), QStringLiteral("="), {},
+                                 QStringLiteral(" OR "), QStringLiteral("'")),
               QStringLiteral("1=0"));
     EXPECT_TRUE(log.contenido().contains("ArmaCondicionLista"));
 }
@@ -91,8 +93,11 @@ protected:
         ConObjetoDB::SetUp();
         gListaCamposValores.clear();
         DB_Dll &db = abierto();
-        ejecutar(db, QStringLiteral("CREATE TABLE T_ART (Codigo varchar(6) NOT NULL PRIMARY KEY, Descripcion varchar(40) NULL, "
-                                    "Stock int NULL, Precio money NULL, Activo bit NULL, Alta datetime NULL)"));
+        ejecutar(
+            db,
+            QStringLiteral(
+                "CREATE TABLE T_ART (Codigo varchar(6) NOT NULL PRIMARY KEY, Descripcion varchar(40) NULL, "
+                "Stock int NULL, Precio money NULL, Activo bit NULL, Alta datetime NULL)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_ART (Codigo, Descripcion) VALUES (' ab''cd', 'uno')"));
     }
     void TearDown() override
@@ -106,29 +111,39 @@ TEST_F(ConstructoresEnBase, ValoresPorElTipoDeLaColumnaYSuRonda)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM T_ART WHERE 1 = 0"), db.gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+    rs.Open(QStringLiteral("SELECT * FROM T_ART WHERE 1 = 0"), db.gCnn(), ADODB::adOpenForwardOnly,
+            ADODB::adLockReadOnly);
     struct Caso {
         const char *campo, *valor, *esperado;
     } casos[] = {
-        {"[Codigo]", "x'1", "'   x''1'"},      {"Codigo", "  ", "Null"},
-        {"Descripcion", "  Larga ", "'Larga'"}, {"Descripcion", "", "Null"},
-        {"Stock", "12", "12"},                 {"Precio", "1.234,50", "1234.5"},
-        {"Activo", "NO", "'0'"},               {"Activo", "cualquiera", "'1'"},
-        {"Activo", "", "'0'"},                 {"Alta", "25/12/2026", "'2026-12-25 00:00:00'"},
+        {"[Codigo]", "x'1", "'   x''1'"},
+        {"Codigo", "  ", "Null"},
+        {"Descripcion", "  Larga ", "'Larga'"},
+        {"Descripcion", "", "Null"},
+        {"Stock", "12", "12"},
+        {"Precio", "1.234,50", "1234.5"},
+        {"Activo", "NO", "'0'"},
+        {"Activo", "cualquiera", "'1'"},
+        {"Activo", "", "'0'"},
+        {"Alta", "25/12/2026", "'2026-12-25 00:00:00'"},
         {"Alta", "31/02/2026", "Null"},
     };
     for (const Caso &c : casos) {
         QString campo = QString::fromUtf8(c.campo);
         AgregaCampoValorPorTipo(rs, campo, QString::fromUtf8(c.valor), true);
         EXPECT_FALSE(campo.contains(u'['));
-        EXPECT_EQ(gListaCamposValores.at(0).Valor, QString::fromUtf8(c.esperado)) << c.campo << " " << c.valor;
+        EXPECT_EQ(gListaCamposValores.at(0).Valor, QString::fromUtf8(c.esperado))
+            << c.campo << " " << c.valor;
     }
     QString campo = QStringLiteral("NoHay");
     EXPECT_THROW(AgregaCampoValorPorTipo(rs, campo, QStringLiteral("1"), true), ErrorVB);
 
     // A built statement runs on the engine.
     AgregaCampoValorPorTipo(rs, campo = QStringLiteral("Codigo"), QStringLiteral("o'b"), true);
-    for (auto [c, v] : {std::pair{"Descripcion", "O'BRIEN"}, {"Stock", "3"}, {"Precio", "10,25"}, {"Activo", "SI"},
+    for (auto [c, v] : {std::pair{"Descripcion", "O'BRIEN"},
+                        {"Stock", "3"},
+                        {"Precio", "10,25"},
+                        {"Activo", "SI"},
                         {"Alta", "01/03/2026"}})
         AgregaCampoValorPorTipo(rs, campo = QString::fromUtf8(c), QString::fromUtf8(v), false);
     QStringList script{QString()};
@@ -137,8 +152,9 @@ TEST_F(ConstructoresEnBase, ValoresPorElTipoDeLaColumnaYSuRonda)
     long afectados = 0;
     db.EjecutaConsultaSQL(script[1], afectados);
     EXPECT_EQ(db.gCnn().Errors().Count(), 0) << script[1].toStdString();
-    EXPECT_EQ(db.DatosTabla(QStringLiteral("T_ART"), QStringLiteral("o'b"), QStringLiteral("Descripcion")).texto(),
-              QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(
+        db.DatosTabla(QStringLiteral("T_ART"), QStringLiteral("o'b"), QStringLiteral("Descripcion")).texto(),
+        QStringLiteral("O'BRIEN"));
 }
 
 TEST_F(ConstructoresEnBase, AbreTablaPorCampo)
@@ -149,16 +165,21 @@ TEST_F(ConstructoresEnBase, AbreTablaPorCampo)
         const char *condicion;
         bool existe;
     } casos[] = {
-        {"ab'cd", 8, "", true},  {" ab'cd", 8, "", false}, {"zz", 8, "", false},
-        {"x", 8, "Descripcion = 'uno'", true}, {"x", 8, "AS a WHERE a.Descripcion = 'dos'", false},
+        {"ab'cd", 8, "", true},
+        {" ab'cd", 8, "", false},
+        {"zz", 8, "", false},
+        {"x", 8, "Descripcion = 'uno'", true},
+        {"x", 8, "AS a WHERE a.Descripcion = 'dos'", false},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(AbreTablaPorCampo(QStringLiteral("T_ART"), QString::fromUtf8(c.valor), QStringLiteral("Codigo"), nullptr,
-                                    Valor(c.tipo), QString::fromUtf8(c.condicion)),
+        EXPECT_EQ(AbreTablaPorCampo(QStringLiteral("T_ART"), QString::fromUtf8(c.valor),
+                                    QStringLiteral("Codigo"), nullptr, Valor(c.tipo),
+                                    QString::fromUtf8(c.condicion)),
                   c.existe)
             << c.valor;
     ADODB::Recordset rs;
-    ASSERT_TRUE(AbreTablaPorCampo(QStringLiteral("T_ART"), QStringLiteral("ab'cd"), QStringLiteral("Codigo"), &rs));
+    ASSERT_TRUE(
+        AbreTablaPorCampo(QStringLiteral("T_ART"), QStringLiteral("ab'cd"), QStringLiteral("Codigo"), &rs));
     EXPECT_EQ(rs.Fields(QStringLiteral("Descripcion")).Value().textoNoNulo(), QStringLiteral("uno"));
 
     DialogosDePrueba dialogos;

@@ -2,11 +2,11 @@
 #include "util/avisoprogreso.h"
 #include "util/dll_display.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,7 +36,8 @@ TEST(Dll_Display, CancelClickIsReportedByTheNextCallUntilClosed)
 
     bool cancelado = true;
     clickPendiente(d);
-    d.CartelMostrar(cancelado, Valor(QStringLiteral("Comprobante")), Valor(12), Valor(QStringLiteral("Espere por favor")));
+    d.CartelMostrar(cancelado, Valor(QStringLiteral("Comprobante")), Valor(12),
+                    Valor(QStringLiteral("Espere por favor")));
     EXPECT_FALSE(cancelado); // the click is taken while this call lets events run
     EXPECT_EQ(linea(d, 0), QStringLiteral("Comprobante"));
     EXPECT_EQ(linea(d, 1), QStringLiteral("12"));
@@ -75,7 +76,8 @@ TEST(Dll_Display, LinesLeftOutKeepTheirTextEmptyAndNullClear)
     Dll_Display d;
     d.CartelInicio(QStringLiteral("t"), false);
     bool c = false;
-    d.CartelMostrar(c, Valor(QStringLiteral("uno")), Valor(QStringLiteral("dos")), Valor(QStringLiteral("tres")));
+    d.CartelMostrar(c, Valor(QStringLiteral("uno")), Valor(QStringLiteral("dos")),
+                    Valor(QStringLiteral("tres")));
     d.CartelMostrar(c, Valor(QStringLiteral("uno bis")));
     EXPECT_EQ(linea(d, 0), QStringLiteral("uno bis"));
     EXPECT_EQ(linea(d, 1), QStringLiteral("dos"));

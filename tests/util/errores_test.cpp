@@ -32,9 +32,10 @@ TEST(ManejaError, ShowsTheErrorAndLogsTheAnswer)
     EXPECT_EQ(visto.texto, QStringLiteral("Ha ocurrido el Siguiente Error (53) X"));
     EXPECT_EQ(visto.titulo, QStringLiteral("Gestion - MenuExes Aviso al operador!!! - 2 "));
     EXPECT_EQ(visto.codigo, vbAbortRetryIgnore + vbCritical);
-    EXPECT_EQ(QString::fromUtf8(log.contenido()),
-              QStringLiteral("03-05-2024 09:07:03 Rutina: - MenuExes Mensaje Ha ocurrido el Siguiente Error (53) X "
-                             "Respondió : Abortar\r\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(log.contenido()),
+        QStringLiteral("03-05-2024 09:07:03 Rutina: - MenuExes Mensaje Ha ocurrido el Siguiente Error (53) X "
+                       "Respondió : Abortar\r\n"));
 }
 
 TEST(ManejaError, AnswerWordsAndRoutineLabels)
@@ -50,15 +51,34 @@ TEST(ManejaError, AnswerWordsAndRoutineLabels)
     };
     const QString mensaje = QStringLiteral(" Mensaje Ha ocurrido el Siguiente Error (53) X Respondió : ");
     const Caso casos[] = {
-        {vbRetryCancel, vbRetry, QStringLiteral("R"), QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Reintentar"),
+        {vbRetryCancel, vbRetry, QStringLiteral("R"),
+         QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Reintentar"),
          QStringLiteral("Gestion - R Aviso al operador!!! - 2 ")},
-        {vbRetryCancel, vbCancel, QStringLiteral("R"), QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Cancelar"), {}},
-        {BotonesError, vbIgnore, QStringLiteral("R"), QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Ignorar"), {}},
-        {vbYesNo, vbYes, QStringLiteral("R"), QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Sí"), {}},
-        {vbYesNo, vbNo, QStringLiteral("R"), QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("No"), {}},
-        {vbOKOnly, vbOK, std::nullopt, QStringLiteral("Rutina: ") + mensaje, QStringLiteral("Gestion Aviso al operador!!! - 2 ")},
+        {vbRetryCancel,
+         vbCancel,
+         QStringLiteral("R"),
+         QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Cancelar"),
+         {}},
+        {BotonesError,
+         vbIgnore,
+         QStringLiteral("R"),
+         QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Ignorar"),
+         {}},
+        {vbYesNo,
+         vbYes,
+         QStringLiteral("R"),
+         QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Sí"),
+         {}},
+        {vbYesNo,
+         vbNo,
+         QStringLiteral("R"),
+         QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("No"),
+         {}},
+        {vbOKOnly, vbOK, std::nullopt, QStringLiteral("Rutina: ") + mensaje,
+         QStringLiteral("Gestion Aviso al operador!!! - 2 ")},
         // A label given empty still counts as given.
-        {vbOKOnly, vbOK, QString(), QStringLiteral("Rutina: -") + mensaje, QStringLiteral("Gestion -  Aviso al operador!!! - 2 ")},
+        {vbOKOnly, vbOK, QString(), QStringLiteral("Rutina: -") + mensaje,
+         QStringLiteral("Gestion -  Aviso al operador!!! - 2 ")},
     };
     for (const Caso &c : casos) {
         dialogos->responder(c.respuesta);
@@ -68,16 +88,19 @@ TEST(ManejaError, AnswerWordsAndRoutineLabels)
             EXPECT_EQ(dialogos->ultimo().titulo, c.titulo);
         }
         ASSERT_FALSE(log.lineas().isEmpty());
-        EXPECT_TRUE(log.lineas().constLast().endsWith(c.finDeLinea)) << log.lineas().constLast().toStdString();
+        EXPECT_TRUE(log.lineas().constLast().endsWith(c.finDeLinea))
+            << log.lineas().constLast().toStdString();
     }
     EXPECT_EQ(log.lineas().size(), std::size(casos));
-    EXPECT_TRUE(log.lineas().constFirst().endsWith(QStringLiteral(" Rutina: - R Mensaje Ha ocurrido el Siguiente Error (53) X Respondió : Reintentar")));
+    EXPECT_TRUE(log.lineas().constFirst().endsWith(
+        QStringLiteral(" Rutina: - R Mensaje Ha ocurrido el Siguiente Error (53) X Respondió : Reintentar")));
     EXPECT_TRUE(log.lineas()[5].contains(QStringLiteral(" Rutina:  Mensaje ")));
 
     // The routine label as a plain text overload, and a negative number with its sign.
     dialogos->responder(vbAbort);
     ManejaError(ErrorVB(-2147467259, QStringLiteral("Sin conexión")), QStringLiteral("Abrir"));
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) Sin conexión"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) Sin conexión"));
 }
 
 TEST(ManejaError, ErrorZeroShowsNothingButCreatesTheLog)
@@ -159,7 +182,8 @@ TEST(Trampa, RetryRunsTheFailedStepAgainIgnoreGoesOnAnythingElseLeaves)
         EXPECT_TRUE(t.ok());
         EXPECT_EQ(t.respuesta(), vbIgnore);
     }
-    for (const auto &[botones, respuesta] : {std::pair{BotonesError, vbAbort}, {vbRetryCancel, vbCancel}, {vbOKOnly, vbOK}}) {
+    for (const auto &[botones, respuesta] :
+         {std::pair{BotonesError, vbAbort}, {vbRetryCancel, vbCancel}, {vbOKOnly, vbOK}}) {
         dialogos->responder(respuesta);
         Trampa t(QStringLiteral("Guardar"), botones);
         PasoQueFalla falla{5};
@@ -202,17 +226,20 @@ TEST(Trampa, OtherExceptionsAreError5AndNoneCrossesTheTrap)
     EXPECT_NO_THROW(t.paso([] { throw std::runtime_error("sin memoria"); }));
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Ha ocurrido el Siguiente Error (5) sin memoria"));
     EXPECT_NO_THROW(t.paso([] { throw 42; }));
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Ha ocurrido el Siguiente Error (5) Error desconocido"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ha ocurrido el Siguiente Error (5) Error desconocido"));
 
     // A handler that fails itself leaves the routine.
-    Trampa u(QStringLiteral("R"), [](const ErrorVB &, const std::optional<QString> &) -> int { throw std::logic_error("x"); });
+    Trampa u(QStringLiteral("R"),
+             [](const ErrorVB &, const std::optional<QString> &) -> int { throw std::logic_error("x"); });
     EXPECT_NO_THROW(u.paso([] { throw ErrorVB(1, QStringLiteral("a")); }));
     EXPECT_TRUE(u.abandonada());
 
     // Ending the program is not an error of the routine: it passes through, from a step or from
     // the handler.
     struct Fin : ModGlobal::InterrupcionDePrograma {};
-    Trampa v(QStringLiteral("R"), [](const ErrorVB &, const std::optional<QString> &) -> int { throw Fin{}; });
+    Trampa v(QStringLiteral("R"),
+             [](const ErrorVB &, const std::optional<QString> &) -> int { throw Fin{}; });
     EXPECT_THROW(v.paso([] { throw Fin{}; }), Fin);
     EXPECT_THROW(v.paso([] { throw ErrorVB(1, QStringLiteral("a")); }), Fin);
 }
@@ -291,8 +318,9 @@ TEST(Trampa, SilentTrapLogsEachFailureAndGoesOn)
     EXPECT_TRUE(t.ok());
     const QStringList lineas = log.lineas();
     ASSERT_EQ(lineas.size(), 2);
-    EXPECT_TRUE(lineas[0].endsWith(QStringLiteral(" Rutina: - RegistraAccionComprobante Mensaje Ha ocurrido el "
-                                                 "Siguiente Error (-2147217900) Sintaxis Respondió : Ignorar")));
+    EXPECT_TRUE(
+        lineas[0].endsWith(QStringLiteral(" Rutina: - RegistraAccionComprobante Mensaje Ha ocurrido el "
+                                          "Siguiente Error (-2147217900) Sintaxis Respondió : Ignorar")));
 }
 
 TEST(Trampa, AHandlerThatAlwaysRetriesEndsAfterTheCap)

@@ -5,6 +5,7 @@
 #include "util/estilos.h"
 #include "util/formato.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace ModGlobal;
 
@@ -27,7 +27,8 @@ protected:
         Ini::fijarCarpetaPrograma(dir.path());
         m_entorno.fijar("USER", "ana");
         gDB_Dll().gDBName = QStringLiteral("Empresa1");
-        m_anterior = fijarTemaBarra([this](QWidget *barra, int tema) { temas << qMakePair(barra->objectName(), tema); });
+        m_anterior = fijarTemaBarra(
+            [this](QWidget *barra, int tema) { temas << qMakePair(barra->objectName(), tema); });
     }
     void TearDown() override
     {
@@ -100,8 +101,8 @@ TEST_F(Estilos, SkinAndThemeByStyleNumber)
         int estilo;
         const char *skin;
         int tema;
-    } casos[] = {{0, "Office2007", 1}, {1, "Vista", 2}, {2, "Luna", 3}, {3, "Royale", 4}, {4, "iTunes", 5},
-                 {5, "Office2007", 2}, {7, "Office2007", 2}, {-1, "Office2007", 2}};
+    } casos[] = {{0, "Office2007", 1}, {1, "Vista", 2},      {2, "Luna", 3},       {3, "Royale", 4},
+                 {4, "iTunes", 5},     {5, "Office2007", 2}, {7, "Office2007", 2}, {-1, "Office2007", 2}};
     for (const auto &c : casos) {
         EXPECT_EQ(SkinDeEstilo(c.estilo).nombre, QString::fromLatin1(c.skin)) << c.estilo;
         EXPECT_EQ(TemaDeEstilo(c.estilo), c.tema) << c.estilo;

@@ -6,12 +6,12 @@
 #include "util/avisoprogreso.h"
 #include "util/exportarexcel.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 
 using namespace ModExportarExcel;
 
@@ -74,7 +74,8 @@ HojaLeida leerHoja(const QString &xlsx)
             if (n == u"fonts" || n == u"fills" || n == u"borders" || n == u"cellXfs" || n == u"cellStyleXfs")
                 seccion = n.toString();
             else if (n == u"numFmt")
-                formatos[a.value(QLatin1String("numFmtId")).toInt()] = a.value(QLatin1String("formatCode")).toString();
+                formatos[a.value(QLatin1String("numFmtId")).toInt()] =
+                    a.value(QLatin1String("formatCode")).toString();
             else if (n == u"font")
                 fuentesNegritas << false;
             else if (n == u"b" && seccion == u"fonts")
@@ -85,10 +86,12 @@ HojaLeida leerHoja(const QString &xlsx)
                 rellenos.last() = a.value(QLatin1String("rgb")).toString();
             else if (n == u"border")
                 bordes << false;
-            else if (seccion == u"borders" && (n == u"left" || n == u"top") && a.hasAttribute(QLatin1String("style")))
+            else if (seccion == u"borders" && (n == u"left" || n == u"top") &&
+                     a.hasAttribute(QLatin1String("style")))
                 bordes.last() = true;
             else if (n == u"xf" && seccion == u"cellXfs")
-                xfs << Xf{a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("fontId")).toInt(), a.value(QLatin1String("fillId")).toInt(),
+                xfs << Xf{a.value(QLatin1String("numFmtId")).toInt(),
+                          a.value(QLatin1String("fontId")).toInt(), a.value(QLatin1String("fillId")).toInt(),
                           a.value(QLatin1String("borderId")).toInt()};
         }
     }
@@ -106,7 +109,8 @@ HojaLeida leerHoja(const QString &xlsx)
             continue;
         const auto a = x.attributes();
         if (x.name() == u"col") {
-            for (int i = a.value(QLatin1String("min")).toInt(); i <= a.value(QLatin1String("max")).toInt(); ++i) {
+            for (int i = a.value(QLatin1String("min")).toInt(); i <= a.value(QLatin1String("max")).toInt();
+                 ++i) {
                 // The file keeps the width with the cell padding of 5 pixels (7 pixels a character).
                 hoja.anchos[i] = a.value(QLatin1String("width")).toDouble() - 5.0 / 7;
                 if (a.hasAttribute(QLatin1String("style"))) {
@@ -138,8 +142,8 @@ struct AvisoGrabado : AvisoProgreso {
     {
         llamadas << QStringLiteral("Inicio %1 %2").arg(Titulo).arg(PermiteCancelar);
     }
-    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &Linea2,
-                       const std::optional<Valor> &Linea3) override
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1,
+                       const std::optional<Valor> &Linea2, const std::optional<Valor> &Linea3) override
     {
         Cancelado = false;
         llamadas << QStringLiteral("Mostrar %1|%2|%3")
@@ -183,7 +187,8 @@ protected:
 Lista listaDeTres()
 {
     Lista l;
-    l.ColumnHeaders = {{QStringLiteral("Código"), 1200, 1}, {QStringLiteral("Importe"), 1500, 2},
+    l.ColumnHeaders = {{QStringLiteral("Código"), 1200, 1},
+                       {QStringLiteral("Importe"), 1500, 2},
                        {QStringLiteral("Oculta"), 0, 3}};
     l.ListItems = {{QStringLiteral("  A1  "), false, {QStringLiteral("1.500,00"), QStringLiteral("x")}},
                    {QStringLiteral("A2"), true, {QStringLiteral("-5"), QStringLiteral("y")}},

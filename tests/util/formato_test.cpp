@@ -16,11 +16,12 @@ class AjustesDePrueba {
 public:
     explicit AjustesDePrueba(QHash<QString, QString> valores)
     {
-        m_anterior = Ajustes::instalar([valores](const QString &clave, const QString &grupo) -> std::optional<QString> {
-            if (grupo == u"DATOS" && valores.contains(clave))
-                return valores.value(clave);
-            return std::nullopt;
-        });
+        m_anterior = Ajustes::instalar(
+            [valores](const QString &clave, const QString &grupo) -> std::optional<QString> {
+                if (grupo == u"DATOS" && valores.contains(clave))
+                    return valores.value(clave);
+                return std::nullopt;
+            });
     }
     ~AjustesDePrueba() { Ajustes::instalar(std::move(m_anterior)); }
 
@@ -97,12 +98,13 @@ TEST(TextoABooleano, BothModes)
         bool esperado;
     };
     const Caso casos[] = {
-        {"si", false, true},   {" SI", false, false}, {"S", false, true},     {"-1", false, true},
-        {"verdadero", false, true}, {"X", false, false}, {"X", true, true},   {"n", true, false},
-        {"Falso", true, false}, {"0", true, false},   {" NO", true, true},    {"TRUE", true, true},
+        {"si", false, true},        {" SI", false, false}, {"S", false, true},  {"-1", false, true},
+        {"verdadero", false, true}, {"X", false, false},   {"X", true, true},   {"n", true, false},
+        {"Falso", true, false},     {"0", true, false},    {" NO", true, true}, {"TRUE", true, true},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(TextoABooleano(c.texto, c.listaFalsos), c.esperado) << c.texto.toStdString() << c.listaFalsos;
+        EXPECT_EQ(TextoABooleano(c.texto, c.listaFalsos), c.esperado)
+            << c.texto.toStdString() << c.listaFalsos;
 
     for (bool listaFalsos : {false, true}) {
         QString vacio;
@@ -179,11 +181,8 @@ TEST(Horas, TeclaHoraTextBox)
         int largoMaximo;
     };
     const Caso casos[] = {
-        {"", "00:00", 3, 7},
-        {"8", "08:00", 3, 7},
-        {" 12 ", "12:00", 3, 7},
-        {"7:75", "7:00", 2, -1},
-        {"7:45", "7:45", -1, -1}, // unchanged, the space swallowed all the same
+        {"", "00:00", 3, 7},     {"8", "08:00", 3, 7},     {" 12 ", "12:00", 3, 7},
+        {"7:75", "7:00", 2, -1}, {"7:45", "7:45", -1, -1}, // unchanged, the space swallowed all the same
     };
     for (const Caso &c : casos) {
         CajaFalsa caja;
@@ -214,7 +213,8 @@ TEST(Fechas, MasksAndDaysOfMonth)
     EXPECT_EQ(FormateaFecha(m, QStringLiteral("d-m-yy mm:ss")), QStringLiteral("5-3-24 07:03"));
 
     const std::tuple<QString, QString, int> dias[] = {
-        {"2", "2024", 29}, {"2", "2023", 28}, {"4", "2023", 30}, {"13", "2023", 31}, {"0", "2024", 31}, {"2", "24", 29},
+        {"2", "2024", 29},  {"2", "2023", 28}, {"4", "2023", 30},
+        {"13", "2023", 31}, {"0", "2024", 31}, {"2", "24", 29},
     };
     for (const auto &[mes, anio, n] : dias)
         EXPECT_EQ(DiasDelMes(mes, anio), n) << mes.toStdString() << "/" << anio.toStdString();
@@ -232,8 +232,8 @@ TEST(Textos, TokensMarkersAndLists)
     EXPECT_EQ(ExtraeValorEntre("@A|", "@A", "|"), QString());
 
     const std::tuple<QString, int, QString, QString> tokens[] = {
-        {"A, B ,C", 2, ",", "B"}, {"A, B ,C", 4, ",", ""}, {"A,B,", 3, ",", ""},  {"A,,C", 2, ",", ""},
-        {"1x2X3", 3, "x", "3"},   {"", 1, ",", ""},        {"A,B", 0, ",", ""},   {" uno ", 1, ",", "uno"},
+        {"A, B ,C", 2, ",", "B"}, {"A, B ,C", 4, ",", ""}, {"A,B,", 3, ",", ""}, {"A,,C", 2, ",", ""},
+        {"1x2X3", 3, "x", "3"},   {"", 1, ",", ""},        {"A,B", 0, ",", ""},  {" uno ", 1, ",", "uno"},
     };
     for (const auto &[texto, n, sep, esperado] : tokens)
         EXPECT_EQ(ObtieneToken(texto, n, sep), esperado) << texto.toStdString() << " " << n;

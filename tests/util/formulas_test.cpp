@@ -4,8 +4,8 @@
 
 #include "support/error_prueba.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -75,10 +75,12 @@ TEST(cFormulas, CalcularInformaLosErroresAlLlamador)
     cFormulas f;
     // A division by zero is an error, never a quantity of zero.
     for (const char *texto : {"5/0", "7\\0", "7\\0,4", "5/(2-2)", "1+2/0*3", "0^-1"})
-        EXPECT_EQ(numeroDeError([&] { f.Calcular(QString::fromUtf8(texto)); }), ErroresVB::DivisionByZero) << texto;
+        EXPECT_EQ(numeroDeError([&] { f.Calcular(QString::fromUtf8(texto)); }), ErroresVB::DivisionByZero)
+            << texto;
     for (const char *texto : {"10^400", "79228162514264337593543950335*10"})
         EXPECT_EQ(numeroDeError([&] { f.Calcular(QString::fromUtf8(texto)); }), ErroresVB::Overflow) << texto;
-    EXPECT_EQ(numeroDeError([&] { f.Calcular(QStringLiteral("(0-8)^0,5")); }), ErroresVB::InvalidProcedureCall);
+    EXPECT_EQ(numeroDeError([&] { f.Calcular(QStringLiteral("(0-8)^0,5")); }),
+              ErroresVB::InvalidProcedureCall);
     // Thousands grouped with the foreign separator (a "," decimal here).
     EXPECT_EQ(f.Calcular(QStringLiteral("1.234,5+0,5")), QStringLiteral("1235"));
     // The instance stays usable after an error.
@@ -145,7 +147,8 @@ TEST(cFormulas, FormulaConVariablesYFunciones)
     const double aleatorio = f.Formula(QStringLiteral("Rnd")).replace(u',', u'.').toDouble();
     EXPECT_GE(aleatorio, 0.0);
     EXPECT_LT(aleatorio, 1.0);
-    EXPECT_EQ(f.FunctionVal(QStringLiteral("@Max(1,x/0)")), QStringLiteral("Error: hay que usarla con @ o alguna variable no está definida"));
+    EXPECT_EQ(f.FunctionVal(QStringLiteral("@Max(1,x/0)")),
+              QStringLiteral("Error: hay que usarla con @ o alguna variable no está definida"));
     EXPECT_EQ(f.FunctionVal(QStringLiteral("@Max(4)")), QStringLiteral("4"));
     EXPECT_EQ(f.FunctionVal(QStringLiteral("Sin arroba")), QStringLiteral("Sin arroba"));
     EXPECT_EQ(numeroDeError([&] { f.Formula(QStringLiteral("1/0")); }), ErroresVB::DivisionByZero);
@@ -185,8 +188,8 @@ TEST(cFormulas, FuncionesYVariablesDefinidas)
 
     QStringList lineas;
     f.ShowVariables(lineas);
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("Pi = 3.1415926535897932384626433832795"), QStringLiteral("a = 5"),
-                                   QStringLiteral("z = z+1")}));
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("Pi = 3.1415926535897932384626433832795"),
+                                   QStringLiteral("a = 5"), QStringLiteral("z = z+1")}));
     struct Combo {
         QStringList items;
         void addItem(const QString &s) { items << s; }
@@ -203,7 +206,8 @@ TEST(cFormulas, AsignarVariablesDevuelveLoQueQueda)
     EXPECT_EQ(f.AsignarVariables(QStringLiteral(" a = 1 : b = a * 2 : a + b ")), QStringLiteral("a+b"));
     EXPECT_EQ(f.VariableVal(QStringLiteral("b")), QStringLiteral("a*2"));
     // Quoted segments lead the result untouched.
-    EXPECT_EQ(f.AsignarVariables(QStringLiteral("c=3:\"x = y\" c"), QStringLiteral("\"")), QStringLiteral("\"x = y\"c"));
+    EXPECT_EQ(f.AsignarVariables(QStringLiteral("c=3:\"x = y\" c"), QStringLiteral("\"")),
+              QStringLiteral("\"x = y\"c"));
     EXPECT_EQ(f.VariableVal(QStringLiteral("c")), QStringLiteral("3"));
     EXPECT_EQ(f.AsignarVariables(QStringLiteral("d=7")), QString());
     EXPECT_EQ(f.VariableVal(QStringLiteral("d")), QStringLiteral("7"));
@@ -228,14 +232,17 @@ TEST(cFormulas, AyudantesDeTexto)
     EXPECT_EQ(f.RInStr(5, QStringLiteral("abcabc"), QStringLiteral("bc")), 2);
     EXPECT_EQ(f.RInStr(1, QStringLiteral("abcabc"), QStringLiteral("bc")), 0);
 
-    EXPECT_EQ(f.MTrim(QStringLiteral(" a\tb \" c d \" e"), QStringLiteral("\"")), QStringLiteral("ab\" c d \"e"));
+    EXPECT_EQ(f.MTrim(QStringLiteral(" a\tb \" c d \" e"), QStringLiteral("\"")),
+              QStringLiteral("ab\" c d \"e"));
     EXPECT_EQ(f.MTrim(QStringLiteral("a \"b c"), QStringLiteral("\"")), QStringLiteral("a\"b c\""));
     EXPECT_EQ(f.MTrim(QStringLiteral("1 + 2") + QChar(0)), QStringLiteral("1+2"));
 
     QString dec, otro;
-    const Caso comas[] = {{".5", ",5"}, {"1.5", "1,5"}, {"1.234,5", "1234,5"}, {"1.234.567", "1234,567"}, {"1 2,5", "12,5"}};
+    const Caso comas[] = {
+        {".5", ",5"}, {"1.5", "1,5"}, {"1.234,5", "1234,5"}, {"1.234.567", "1234,567"}, {"1 2,5", "12,5"}};
     for (const auto &c : comas)
-        EXPECT_EQ(f.ConvDecimal(QString::fromUtf8(c.entrada), dec, otro), QString::fromUtf8(c.resultado)) << c.entrada;
+        EXPECT_EQ(f.ConvDecimal(QString::fromUtf8(c.entrada), dec, otro), QString::fromUtf8(c.resultado))
+            << c.entrada;
     EXPECT_EQ(dec, QStringLiteral(","));
     EXPECT_EQ(otro, QStringLiteral("."));
     f.fijarSeparadorDecimal(u'.');
@@ -255,7 +262,8 @@ TEST(cFormulas, AyudantesDeTexto)
     EXPECT_EQ(f.Bin2Dec(QStringLiteral("1 01")), 5);
     EXPECT_EQ(f.Bin2Dec(QStringLiteral("1x1")), 5);
     EXPECT_EQ(f.Bin2Dec(QStringLiteral("0") + QString(31, u'1')), 2147483647);
-    EXPECT_EQ(numeroDeError([&] { f.Bin2Dec(QStringLiteral("1") + QString(31, u'0')); }), ErroresVB::Overflow);
+    EXPECT_EQ(numeroDeError([&] { f.Bin2Dec(QStringLiteral("1") + QString(31, u'0')); }),
+              ErroresVB::Overflow);
 }
 
 } // namespace

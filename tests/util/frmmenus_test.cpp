@@ -1,11 +1,11 @@
 // The popup menu holder: the 37 menus with their items and the words their items leave.
 #include "util/frmmenus.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,7 +45,8 @@ TEST_F(Menus, CrmMenuPoppedAndChosenLeavesReimpresion)
     EXPECT_FALSE(m.isVisible());
     QMenu *crm = m.menu(QStringLiteral("MNU_CRM"));
     ASSERT_NE(crm, nullptr);
-    EXPECT_EQ(captions(crm), (QStringList{QStringLiteral("Reimprimir Comprobante por Pantalla"), QStringLiteral("Cancelar")}));
+    EXPECT_EQ(captions(crm), (QStringList{QStringLiteral("Reimprimir Comprobante por Pantalla"),
+                                          QStringLiteral("Cancelar")}));
 
     // The operator moves to the first item and presses Enter while the popup runs.
     QTimer::singleShot(50, crm, [crm] {
@@ -75,15 +76,17 @@ TEST_F(Menus, AllThirtySevenMenusInDesignOrder)
         ASSERT_NE(m, nullptr) << n.toStdString();
         EXPECT_FALSE(m->actions().isEmpty()) << n.toStdString();
     }
-    EXPECT_EQ(frmMenus().menu(QStringLiteral("MNU_EmergenteXViIIi"))->title(), QStringLiteral("EmergenteXVIII"));
+    EXPECT_EQ(frmMenus().menu(QStringLiteral("MNU_EmergenteXViIIi"))->title(),
+              QStringLiteral("EmergenteXVIII"));
     EXPECT_EQ(captions(frmMenus().menu(QStringLiteral("MNU_EmergenteXII"))),
-              (QStringList{QStringLiteral("Editar Orden"), QStringLiteral("Finalizar Orden"), QStringLiteral("-"),
-                           QStringLiteral("Nueva Orden"), QStringLiteral("Cargar Tarea"), QStringLiteral("-"),
-                           QStringLiteral("Cambiar Fechas  Cronograma"), QStringLiteral("Cambiar Cronograma "),
-                           QStringLiteral("Cambiar Comprobante Origen"), QStringLiteral("-"),
-                           QStringLiteral("Cambiar Estado"), QStringLiteral("Ver Historial Estados"), QStringLiteral("-"),
-                           QStringLiteral("Eliminar Ordenes Seleccionadas "), QStringLiteral("-"),
-                           QStringLiteral("Seleccionar Todas"), QStringLiteral("-"), QStringLiteral("Cancelar")}));
+              (QStringList{
+                  QStringLiteral("Editar Orden"), QStringLiteral("Finalizar Orden"), QStringLiteral("-"),
+                  QStringLiteral("Nueva Orden"), QStringLiteral("Cargar Tarea"), QStringLiteral("-"),
+                  QStringLiteral("Cambiar Fechas  Cronograma"), QStringLiteral("Cambiar Cronograma "),
+                  QStringLiteral("Cambiar Comprobante Origen"), QStringLiteral("-"),
+                  QStringLiteral("Cambiar Estado"), QStringLiteral("Ver Historial Estados"),
+                  QStringLiteral("-"), QStringLiteral("Eliminar Ordenes Seleccionadas "), QStringLiteral("-"),
+                  QStringLiteral("Seleccionar Todas"), QStringLiteral("-"), QStringLiteral("Cancelar")}));
     EXPECT_EQ(captions(frmMenus().menu(QStringLiteral("MENU_EMERGENTE_CONSULTA_SALDOS"))).size(), 13);
 }
 
@@ -126,7 +129,8 @@ TEST_F(Menus, WordsOfTheItems)
         {"mnu_EmergenteXXXI", "Rechazar", "previo"},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(elegir(QString::fromUtf8(c.menu), QString::fromUtf8(c.caption)), QString::fromUtf8(c.palabra))
+        EXPECT_EQ(elegir(QString::fromUtf8(c.menu), QString::fromUtf8(c.caption)),
+                  QString::fromUtf8(c.palabra))
             << c.menu << " / " << c.caption;
 }
 
@@ -144,7 +148,8 @@ TEST_F(Menus, CheckMarksHiddenItemsAndHolderHiding)
     EXPECT_FALSE(m.menu(QStringLiteral("MNU_Emergente_XV"))->actions()[1]->isVisible());
 
     m.show();
-    EXPECT_EQ(elegir(QStringLiteral("MNU_EmergenteII"), QStringLiteral("Reimprimir")), QStringLiteral("Reimprimir"));
+    EXPECT_EQ(elegir(QStringLiteral("MNU_EmergenteII"), QStringLiteral("Reimprimir")),
+              QStringLiteral("Reimprimir"));
     EXPECT_FALSE(m.isVisible());
 }
 
@@ -155,15 +160,21 @@ TEST_F(Menus, ArrayElementsGiveTheirTagOrTrimmedCaption)
     m.agregarElemento(QStringLiteral("Mnu_Campo"), QStringLiteral("Cliente"), QStringLiteral("CLI"));
     m.agregarElemento(QStringLiteral("Mnu_Campo"), QStringLiteral("Fecha"), QStringLiteral("FECHA_CPTE"));
     EXPECT_EQ(m.arreglo(QStringLiteral("Mnu_Campo"))->size(), 3);
-    EXPECT_EQ(elegir(QStringLiteral("MNU_EmergenteXIII"), QStringLiteral("Fecha")), QStringLiteral("FECHA_CPTE"));
+    EXPECT_EQ(elegir(QStringLiteral("MNU_EmergenteXIII"), QStringLiteral("Fecha")),
+              QStringLiteral("FECHA_CPTE"));
     // The new elements follow the placeholder inside its submenu.
-    const auto *campos = qobject_cast<const QMenu *>(m.item(QStringLiteral("MNU_EmergenteXIII"), QStringLiteral("Fecha"))->parent());
+    const auto *campos = qobject_cast<const QMenu *>(
+        m.item(QStringLiteral("MNU_EmergenteXIII"), QStringLiteral("Fecha"))->parent());
     ASSERT_NE(campos, nullptr);
-    EXPECT_EQ(captions(campos), (QStringList{QStringLiteral("..."), QStringLiteral("Cliente"), QStringLiteral("Fecha")}));
+    EXPECT_EQ(captions(campos),
+              (QStringList{QStringLiteral("..."), QStringLiteral("Cliente"), QStringLiteral("Fecha")}));
 
-    m.agregarElemento(QStringLiteral("MNU_EmergenteIII_Tecnicos"), QStringLiteral("  Pérez  "), QStringLiteral("7"));
+    m.agregarElemento(QStringLiteral("MNU_EmergenteIII_Tecnicos"), QStringLiteral("  Pérez  "),
+                      QStringLiteral("7"));
     m.show();
-    EXPECT_EQ(elegir(QStringLiteral("MNU_EmergenteIII"), QStringLiteral("  Pérez  ")), QStringLiteral("Pérez"));
+    EXPECT_EQ(elegir(QStringLiteral("MNU_EmergenteIII"), QStringLiteral("  Pérez  ")),
+              QStringLiteral("Pérez"));
     EXPECT_FALSE(m.isVisible());
-    EXPECT_EQ(m.agregarElemento(QStringLiteral("NoExiste"), QStringLiteral("x"), QStringLiteral("y")), nullptr);
+    EXPECT_EQ(m.agregarElemento(QStringLiteral("NoExiste"), QStringLiteral("x"), QStringLiteral("y")),
+              nullptr);
 }

@@ -17,7 +17,8 @@ QString ultimaLinea(const QString &errores)
 
 TEST(InterpretaJSON, ContainersAndScalars)
 {
-    const Nodo r = JSON::InterpretaJSON(QStringLiteral(R"({"a":1,"b":[true,false,null,"x"], "c": {"d": -2.5e1}})"));
+    const Nodo r =
+        JSON::InterpretaJSON(QStringLiteral(R"({"a":1,"b":[true,false,null,"x"], "c": {"d": -2.5e1}})"));
     EXPECT_EQ(JSON::ErroresJSON(), QString());
     ASSERT_TRUE(r.esObjeto());
     EXPECT_EQ(r.objeto()->Keys(), (QStringList{"a", "b", "c"}));
@@ -56,9 +57,9 @@ TEST(InterpretaJSON, LenientForms)
         {"{abc: 'v'}", {"abc"}, "v"},
         {"{\"first name\":'v'}", {"firstname"}, "v"},
         {"{\"a:b\":'v'}", {"a:b"}, "v"},
-        {"{'a':'v' 'b':'w'}", {"a", "b"}, "v"},    // no comma needed
-        {"{,'a':'v'}", {"a"}, "v"},                // a leading comma
-        {"({'a':'v'})", {"a"}, "v"},               // parentheses are blanks
+        {"{'a':'v' 'b':'w'}", {"a", "b"}, "v"}, // no comma needed
+        {"{,'a':'v'}", {"a"}, "v"},             // a leading comma
+        {"({'a':'v'})", {"a"}, "v"},            // parentheses are blanks
         {"{'a':\"\\u00e9\\n\\t\\/\\q\"}", {"a"}, "é\n\t/q"},
         {"{'a':''}", {"a"}, ""},
         {"{'a':'sin cerrar}", {"a"}, "sin cerrar}"},
@@ -155,7 +156,8 @@ TEST(InterpretaJSON, ProductServiceAnswer)
     EXPECT_TRUE(precios[2]["url"].esNulo());
     EXPECT_TRUE(r["error"].esNulo());
 
-    const Nodo error = JSON::InterpretaJSON(QStringLiteral(R"({"error": {"message": "Producto inexistente"}})"));
+    const Nodo error =
+        JSON::InterpretaJSON(QStringLiteral(R"({"error": {"message": "Producto inexistente"}})"));
     EXPECT_EQ(error["error"]["message"].texto(), QStringLiteral("Producto inexistente"));
     EXPECT_TRUE(error["data"].esVacio());
 }

@@ -3,11 +3,11 @@
 #include "support/dialogos_prueba.h"
 #include "util/listas.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 using namespace Rt_BusquedaTextual;
 
@@ -34,7 +34,8 @@ TEST(LlenaLista, DescriptionShownCodeKeptAsItemData)
                    {Valor::Null(), Valor(QStringLiteral("SIN"))},
                    {Valor(QString(230, u'x')), Valor(QStringLiteral("   123456789012345678901234567890"))},
                    {Valor(QStringLiteral("Arandela  ")), Valor::Null()}});
-        EXPECT_TRUE(LlenaListaDesdeRecordset(control, rs, QStringLiteral("descripcion"), QStringLiteral("CODIGO")));
+        EXPECT_TRUE(
+            LlenaListaDesdeRecordset(control, rs, QStringLiteral("descripcion"), QStringLiteral("CODIGO")));
         EXPECT_TRUE(rs.Eof());
         EXPECT_EQ(DescripcionItem(control, 0), QStringLiteral("Tuerca"));
         EXPECT_EQ(CodigoItem(control, 0), QStringLiteral("T12"));
@@ -58,7 +59,8 @@ TEST(LlenaLista, EmptyRecordsetLeavesTheListAsItWas)
     lista.addItems({QStringLiteral("viejo 1"), QStringLiteral("viejo 2")});
     ADODB::Recordset rs;
     abrir(rs, {});
-    EXPECT_FALSE(LlenaListaDesdeRecordset(&lista, rs, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO")));
+    EXPECT_FALSE(
+        LlenaListaDesdeRecordset(&lista, rs, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO")));
     EXPECT_EQ(lista.count(), 2);
     EXPECT_EQ(lista.item(1)->text(), QStringLiteral("viejo 2"));
 }
@@ -70,7 +72,8 @@ TEST(LlenaLista, AllNullDescriptionsOtherControlsAndErrors)
     QSignalSpy seleccion(&combo, &QComboBox::currentIndexChanged);
     ADODB::Recordset rs;
     abrir(rs, {{Valor::Null(), Valor(QStringLiteral("A"))}, {Valor::Null(), Valor(QStringLiteral("B"))}});
-    EXPECT_TRUE(LlenaListaDesdeRecordset(&combo, rs, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO")));
+    EXPECT_TRUE(
+        LlenaListaDesdeRecordset(&combo, rs, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO")));
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.currentIndex(), -1);
 
@@ -84,7 +87,8 @@ TEST(LlenaLista, AllNullDescriptionsOtherControlsAndErrors)
     dialogos->responder(vbOK);
     QListWidget lista;
     abrir(rs, {{Valor(QStringLiteral("x")), Valor(QStringLiteral("1"))}});
-    EXPECT_FALSE(LlenaListaDesdeRecordset(&lista, rs, QStringLiteral("DESCRIPCION"), QStringLiteral("NO_HAY")));
+    EXPECT_FALSE(
+        LlenaListaDesdeRecordset(&lista, rs, QStringLiteral("DESCRIPCION"), QStringLiteral("NO_HAY")));
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
     EXPECT_FALSE(dialogos->ultimo().texto.isEmpty());
     EXPECT_TRUE(lista.updatesEnabled());

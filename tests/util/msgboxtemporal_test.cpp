@@ -3,9 +3,9 @@
 #include "support/reloj_prueba.h"
 #include "util/msgboxtemporal.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST(MsgBoxTemporal, ClosesByItselfAfterTheWaitEvenAcrossMidnight)
     dialogos->alMostrar(seguirCuentaAtras(reloj, a, 2));
     MsgBoxTemporal::AvisoTemporal(QStringLiteral("Pesada registrada"), QStringLiteral("Balanza"), 2);
     dialogos->alMostrar(seguirCuentaAtras(reloj, b, 40));
-    MsgBoxTemporal::MensajeTemporal(QStringLiteral("No se puede pesar"), vbInformation, QStringLiteral("Atencion"), 40);
+    MsgBoxTemporal::MensajeTemporal(QStringLiteral("No se puede pesar"), vbInformation,
+                                    QStringLiteral("Atencion"), 40);
 
     EXPECT_EQ(dialogos->vistos().size(), 2);
     EXPECT_EQ(dialogos->vistos()[0].nombreFormulario, QStringLiteral("FrmMsgBox"));
@@ -97,7 +98,8 @@ TEST(MsgBoxTemporal, NoWaitStaysUntilAceptar)
 
 TEST(MsgBoxTemporal, PictureByExactStyle)
 {
-    const std::pair<int, int> casos[] = {{16, 0}, {64, 1}, {32, 2}, {48, 3}, {0, 4}, {68, 4}, {vbCritical + vbYesNo, 4}};
+    const std::pair<int, int> casos[] = {
+        {16, 0}, {64, 1}, {32, 2}, {48, 3}, {0, 4}, {68, 4}, {vbCritical + vbYesNo, 4}};
     for (const auto &[estilo, imagen] : casos)
         EXPECT_EQ(FrmMsgBox::ImagenDeEstilo(estilo), imagen) << estilo;
     FrmMsgBox box;

@@ -3,6 +3,7 @@
 #include "util/parametrosform.h"
 #include "util/soporte.h"
 
+#include <gtest/gtest.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace ModGlobal;
 
@@ -41,8 +41,7 @@ protected:
     }
     void TearDown() override { ToziJix2::FijarCarpetaTrabajo({}); }
 
-    template <typename T>
-    T *agregar(const char *n)
+    template <typename T> T *agregar(const char *n)
     {
         auto *w = new T(&form);
         w->setObjectName(QString::fromLatin1(n));
@@ -87,13 +86,15 @@ TEST(RegistroPrm, FixedRecordsAndLookUp)
     const QByteArray r = RegistroPrm(QStringLiteral("txtNombre"), QStringLiteral("Peña"));
     ASSERT_EQ(r.size(), 281);
     EXPECT_EQ(r.left(25), QByteArray("txtNombre").leftJustified(25, ' '));
-    EXPECT_EQ(r.mid(25, 254), QByteArray("Pe\xF1" "a").leftJustified(254, ' '));
+    EXPECT_EQ(r.mid(25, 254), QByteArray("Pe\xF1"
+                                         "a")
+                                  .leftJustified(254, ' '));
     EXPECT_EQ(r.right(2), QByteArray("\r\n"));
     EXPECT_EQ(RegistroPrm(QString(30, u'k'), QString(300, u'v')).size(), 281);
 
-    const QByteArray contenido = RegistroPrm(QStringLiteral("A1"), QStringLiteral("primero"))
-                                 + RegistroPrm(QStringLiteral("a1"), QStringLiteral("segundo"))
-                                 + RegistroPrm(QStringLiteral("B"), QStringLiteral("x")).left(200);
+    const QByteArray contenido = RegistroPrm(QStringLiteral("A1"), QStringLiteral("primero")) +
+                                 RegistroPrm(QStringLiteral("a1"), QStringLiteral("segundo")) +
+                                 RegistroPrm(QStringLiteral("B"), QStringLiteral("x")).left(200);
     EXPECT_EQ(BuscaEnPrm(contenido, QStringLiteral(" a1 "))->trimmed(), QStringLiteral("primero"));
     EXPECT_FALSE(BuscaEnPrm(contenido, QStringLiteral("B"))); // a trailing partial record does not count
 }

@@ -1,9 +1,9 @@
 // Save scripts in one transaction, the editors' database message, the server's date and the guard
 // against open transactions, on the engine of this run.
-#include "support/esquema_prueba.h"
 #include "log_prueba.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/ajustes.h"
 #include "util/scripts.h"
@@ -19,7 +19,9 @@ protected:
     void SetUp() override
     {
         ConEsquema::SetUp();
-        ejecutar(*db, QStringLiteral("CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
+        ejecutar(*db,
+                 QStringLiteral(
+                     "CREATE TABLE T_ZONAS (Codigo varchar(4) NOT NULL PRIMARY KEY, Zona varchar(30) NULL)"));
         ejecutar(*db, QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Norte')"));
         gUtilizarFechaDia = false;
     }
@@ -49,7 +51,8 @@ TEST_F(Scripts, UnGuionCorreComoUnaTransaccion)
     bool hubo = true;
     std::int32_t nativo = -1;
     QString ejecutado, texto = QStringLiteral("sin tocar");
-    GActualizarDatoScript({QString(), s1, QStringLiteral("   "), s2, QString()}, hubo, nativo, false, false, ejecutado, texto);
+    GActualizarDatoScript({QString(), s1, QStringLiteral("   "), s2, QString()}, hubo, nativo, false, false,
+                          ejecutado, texto);
     EXPECT_FALSE(hubo);
     EXPECT_EQ(nativo, 0);
     EXPECT_EQ(ejecutado, QStringLiteral("BEGIN TRANSACTION ") + CR + CR + CR + s1 + CR + s2 + CR);
@@ -59,7 +62,8 @@ TEST_F(Scripts, UnGuionCorreComoUnaTransaccion)
 
     // Nothing to run: nothing sent, the out values kept.
     hubo = true;
-    GActualizarDatoScript({QString(), QStringLiteral("  ")}, hubo, nativo = 7, false, false, ejecutado = QStringLiteral("x"), texto);
+    GActualizarDatoScript({QString(), QStringLiteral("  ")}, hubo, nativo = 7, false, false,
+                          ejecutado = QStringLiteral("x"), texto);
     EXPECT_FALSE(hubo);
     EXPECT_EQ(nativo, 7);
     EXPECT_EQ(ejecutado, QStringLiteral("x"));
@@ -87,9 +91,11 @@ TEST_F(Scripts, UnaFallaDeshaceTodoYQuedaRegistrada)
         EXPECT_EQ(nativo, 2627);
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
         EXPECT_EQ(db->gCnn().Errors().Count(), 0);
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM T_ZONAS WHERE Zona = 'Cambiada'")), 0) << "rolled back";
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM T_ZONAS WHERE Zona = 'Cambiada'")), 0)
+            << "rolled back";
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR")), ++filasAux);
-        auto rs = db->gCnn().Execute(QStringLiteral("SELECT SQL, ERROR, DESCRIPCION FROM AUX_ERR ORDER BY ID DESC"));
+        auto rs = db->gCnn().Execute(
+            QStringLiteral("SELECT SQL, ERROR, DESCRIPCION FROM AUX_ERR ORDER BY ID DESC"));
         EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), ejecutado);
         EXPECT_EQ(rs->Fields(1).Value().CLng(), 2627);
         if (c.tolerar) {
