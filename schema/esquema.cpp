@@ -144,11 +144,12 @@ Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &list
             } catch (const ErrorVB &) {
             }
             r.ok = false;
-            r.mensaje = QStringLiteral(
-                            "Falló el paso %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
-                            .arg(m.version)
-                            .arg(m.descripcion, e.Description)
-                            .arg(r.version);
+            r.mensaje =
+                QStringLiteral(
+                    "Falló la migración %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
+                    .arg(m.version)
+                    .arg(m.descripcion, e.Description)
+                    .arg(r.version);
             return r;
         }
     }

@@ -88,7 +88,7 @@ TEST_F(EsquemaTest, UnaMigracionQueFallaDejaLaVersionAnteriorYDiceCual)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.versionAnterior, 0);
     EXPECT_EQ(r.version, 1);
-    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("paso 2"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("migración 2"))) << r.mensaje.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("Segunda tabla"))) << r.mensaje.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("versión 1"))) << r.mensaje.toStdString();
     EXPECT_EQ(Esquema::versionActual(*cn), 1);
