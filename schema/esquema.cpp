@@ -1,6 +1,7 @@
 #include "schema/esquema.h"
 
-#include <algorithm>
+#include "schema/migraciones.h"
+
 #include <QStringList>
 
 namespace Esquema {
@@ -14,20 +15,30 @@ CREATE TABLE KD_VERSION_ESQUEMA (
   DESCRIPCION varchar(200) NULL)
 )";
 
-QList<Paso> reunir()
+// Every migration, in the order a database runs them. The version of a migration is the one the
+// databases that ran it recorded, so it never changes; a new migration goes at the end with a
+// version above the last one. Versions need not be consecutive.
+QList<Migracion> delPrograma()
 {
-    QList<Paso> todos;
-    todos << pasosBase();
-    todos << pasosUtil();
-    todos << pasosSinonimos();
-    todos << pasosConsultas();
-    todos << pasosBusqueda();
-    todos << pasosEmpresa();
-    todos << pasosFormularios();
-    todos << pasosVentanasConsulta();
-    std::stable_sort(todos.begin(), todos.end(),
-                     [](const Paso &a, const Paso &b) { return a.version < b.version; });
-    return todos;
+    return {
+        {1, QStringLiteral("Tablas de inicio y acceso a datos"), Sql::tablasDeInicio()},
+        {2, QStringLiteral("Registro de acciones sobre comprobantes"), Sql::registroDeAcciones()},
+        {3, QStringLiteral("Objetos compartidos de las cajas"), Sql::cajasCompartidas()},
+        {4, QStringLiteral("Tablas de códigos de la búsqueda, cuentas de los motivos y artículos"),
+         Sql::tablasDeCodigos()},
+        {5, QStringLiteral("Clientes, proveedores y destinatarios de las consultas"),
+         Sql::clientesYProveedores()},
+        {6, QStringLiteral("Vendedor de clientes y proveedores"), Sql::vendedorDeClientes()},
+        {7, QStringLiteral("Datos de empresa de las unidades de negocio"), Sql::datosDeEmpresa()},
+        {9, QStringLiteral("Disposición de los formularios por usuario"), Sql::disposicionDeFormularios()},
+        {11, QStringLiteral("Familias, posiciones y cuentas de las consultas en árbol; faltantes de stock"),
+         Sql::consultasEnArbol()},
+    };
+}
+
+QString nombrar(const Migracion &m)
+{
+    return QStringLiteral("la versión %1 (%2)").arg(m.version).arg(m.descripcion);
 }
 
 } // namespace
@@ -40,15 +51,34 @@ QString lotes(std::initializer_list<const char *> sentencias)
     return partes.join(QStringLiteral("\nGO\n"));
 }
 
-const QList<Paso> &pasos()
+const QList<Migracion> &migraciones()
 {
-    static const QList<Paso> todos = reunir();
-    return todos;
+    static const QList<Migracion> todas = delPrograma();
+    return todas;
 }
 
 int versionFinal()
 {
-    return pasos().isEmpty() ? 0 : pasos().constLast().version;
+    return migraciones().isEmpty() ? 0 : migraciones().constLast().version;
+}
+
+QString comprobarOrden(const QList<Migracion> &lista)
+{
+    const QString inicio = QStringLiteral("La lista de migraciones del esquema no es válida: ");
+    const QString fin = QStringLiteral(". La base de datos no se modificó.");
+    if (!lista.isEmpty() && lista.constFirst().version < 1)
+        return inicio + nombrar(lista.constFirst()) +
+               QStringLiteral(" es la primera y las versiones empiezan en 1") + fin;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const Migracion &anterior = lista[i - 1];
+        const Migracion &m = lista[i];
+        if (m.version == anterior.version)
+            return inicio + nombrar(m) + QStringLiteral(" repite ") + nombrar(anterior) + fin;
+        if (m.version < anterior.version)
+            return inicio + nombrar(m) + QStringLiteral(" sigue a ") + nombrar(anterior) +
+                   QStringLiteral(" y es menor") + fin;
+    }
+    return QString();
 }
 
 int versionActual(ADODB::Connection &cn)
@@ -65,13 +95,18 @@ int versionActual(ADODB::Connection &cn)
 
 Resultado aplicar(ADODB::Connection &cn)
 {
-    return aplicarPasos(cn, pasos());
+    return aplicarMigraciones(cn, migraciones());
 }
 
-Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
+Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &lista)
 {
-    const int ultima = lista.isEmpty() ? 0 : lista.constLast().version;
     Resultado r;
+    r.mensaje = comprobarOrden(lista);
+    if (!r.mensaje.isEmpty()) {
+        r.ok = false;
+        return r;
+    }
+    const int ultima = lista.isEmpty() ? 0 : lista.constLast().version;
     try {
         r.versionAnterior = r.version = versionActual(cn);
     } catch (const ErrorVB &e) {
@@ -87,21 +122,21 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
                         .arg(ultima);
         return r;
     }
-    for (const Paso &p : lista) {
-        if (p.version <= r.version)
+    for (const Migracion &m : lista) {
+        if (m.version <= r.version)
             continue;
         try {
             cn.BeginTrans();
             if (r.version == 0)
                 cn.Execute(QString::fromUtf8(TablaVersion));
-            cn.Execute(p.sql);
+            cn.Execute(m.sql);
             cn.Execute(QStringLiteral("DELETE FROM KD_VERSION_ESQUEMA"));
             cn.Execute(QStringLiteral("INSERT INTO KD_VERSION_ESQUEMA (VERSION, FECHA, DESCRIPCION) VALUES "
                                       "(%1, GETDATE(), '%2')")
-                           .arg(p.version)
-                           .arg(QString(p.descripcion).replace(u'\'', QStringLiteral("''"))));
+                           .arg(m.version)
+                           .arg(QString(m.descripcion).replace(u'\'', QStringLiteral("''"))));
             cn.CommitTrans();
-            r.version = p.version;
+            r.version = m.version;
         } catch (const ErrorVB &e) {
             try {
                 if (cn.nivelTransaccion() > 0)
@@ -109,11 +144,12 @@ Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista)
             } catch (const ErrorVB &) {
             }
             r.ok = false;
-            r.mensaje = QStringLiteral(
-                            "Falló el paso %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
-                            .arg(p.version)
-                            .arg(p.descripcion, e.Description)
-                            .arg(r.version);
+            r.mensaje =
+                QStringLiteral(
+                    "Falló la migración %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
+                    .arg(m.version)
+                    .arg(m.descripcion, e.Description)
+                    .arg(r.version);
             return r;
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The database schema, written once in SQL Server's dialect and applied to either engine by
-// version. A database records the version it is at in KD_VERSION_ESQUEMA; opening it applies the
-// steps it lacks, each step together with its version bump in one transaction, so a failed step
-// leaves the database at the previous version.
+// version. The schema is a list of migrations, each with the version a database reaches once it
+// has run. A database records the version it is at in KD_VERSION_ESQUEMA; opening it applies the
+// migrations it lacks, each one together with its version bump in one transaction, so a failed
+// migration leaves the database at the previous version.
 
 #include "platform/ado.h"
 
@@ -12,16 +13,22 @@
 
 namespace Esquema {
 
-struct Paso {
+// One change of the schema: the statements that bring a database from the previous version to
+// `version`.
+struct Migracion {
     int version = 0;
     QString descripcion;
     QString sql; // one or more statements; batches may be split on GO lines
 };
 
-// Every step, in version order.
-const QList<Paso> &pasos();
-// The version a database built from every step is at.
+// Every migration of this program, in version order.
+const QList<Migracion> &migraciones();
+// The version a database built from every migration is at.
 int versionFinal();
+
+// Why a list of migrations cannot be applied, naming the two migrations at fault: a version that
+// repeats or goes back from the one before it, or a first version below 1. Empty for a valid list.
+QString comprobarOrden(const QList<Migracion> &lista);
 
 // The version the database on `cn` is at: 0 for a database without the version table.
 int versionActual(ADODB::Connection &cn);
@@ -30,27 +37,18 @@ struct Resultado {
     bool ok = true;
     int versionAnterior = 0;
     int version = 0; // the version the database is at afterwards
-    QString mensaje; // on failure: which step failed and why
+    QString mensaje; // on failure: which migration failed and why
 };
-// Applies the steps the database lacks. A database newer than this program is left alone and
+// Applies the migrations the database lacks. A database newer than this program is left alone and
 // reported as a failure.
 Resultado aplicar(ADODB::Connection &cn);
-// The same for a given list of steps in version order (aplicar() passes pasos()): the steps beyond
-// the database's version run one by one, and a database beyond the list's last version is left
-// alone and reported as a failure.
-Resultado aplicarPasos(ADODB::Connection &cn, const QList<Paso> &lista);
+// The same for a given list of migrations (aplicar() passes migraciones()). A list that
+// comprobarOrden() rejects is reported as a failure with its message before the database is read
+// or written (both versions of the result 0). Otherwise the migrations beyond the database's version run one
+// by one, and a database beyond the list's last version is left alone and reported as a failure.
+Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &lista);
 
-// The text of a step made of several statements: each one trimmed, a GO line between them.
+// The text of a migration made of several statements: each one trimmed, a GO line between them.
 QString lotes(std::initializer_list<const char *> sentencias);
-
-// Steps of each group of tables (one function per source file of steps).
-QList<Paso> pasosBase();
-QList<Paso> pasosUtil();
-QList<Paso> pasosSinonimos();
-QList<Paso> pasosConsultas();
-QList<Paso> pasosBusqueda();
-QList<Paso> pasosEmpresa();
-QList<Paso> pasosFormularios();
-QList<Paso> pasosVentanasConsulta();
 
 } // namespace Esquema

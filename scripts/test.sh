@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite twice: on SQLite and on PostgreSQL. The PostgreSQL
-# run uses the server that KD_PG names (a libpq connection string) or, without it, a throw-away
-# cluster on loopback that this script starts and stops. Exits non-zero when a test fails or the
-# PostgreSQL run cannot start. Installs what it needs (Debian packages).
+# Checks the formatting of the C++ files (scripts/formato.sh), builds everything and runs the whole
+# test suite twice: on SQLite and on PostgreSQL. The PostgreSQL run uses the server that KD_PG names
+# (a libpq connection string) or, without it, a throw-away cluster on loopback that this script
+# starts and stops. Exits non-zero when a file is not formatted, a test fails or the PostgreSQL run
+# cannot start. Installs what it needs (Debian packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh pg
+bash scripts/formato.sh
 bash scripts/build.sh
 
 jobs=$(nproc)

@@ -204,7 +204,7 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
 
     double x = 120;
     double y = d.horizontal ? m_topOffset - 60 : m_topOffset + 80;
-    double paso = m_itemGap;
+    double separacion = m_itemGap; // the space below each item of a vertical bar
     if (m_showCaptions) {
         int n = 0;
         for (int i = 0; i < m_count; ++i)
@@ -217,7 +217,7 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
             if (s < 0)
                 s = 0;
         }
-        paso = 400 + s + m_itemGap;
+        separacion = 400 + s + m_itemGap;
     }
 
     const double altoLinea = medir(QStringLiteral("Ag"), m_puntosBase).height();
@@ -306,7 +306,7 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
         if (d.horizontal)
             x += w + 120 + m_itemGap;
         else
-            y += h + paso;
+            y += h + separacion;
         if (m_groupGap > 0 && !m_groupBreakAfterTag.isEmpty() && it.key.toUpper() == m_groupBreakAfterTag) {
             if (d.horizontal)
                 x += m_groupGap;

@@ -1,8 +1,9 @@
 #pragma once
 // KdDbGridUDB: the data grid that windows host to show the rows of one query. It opens its own
-// connection with the connection string it is given, reads the rows a page at a time (the next
-// page when the view scrolls to the end), builds its columns from the query's fields and can
-// colour alternate rows. A query that fails leaves the grid empty with the error text shown in it.
+// connection with the connection string it is given, opens the query (which fetches all its rows
+// from the database at once), hands the rows to the view a page at a time (the next page when the
+// view scrolls to the end), builds its columns from the query's fields and can colour alternate
+// rows. A query that fails leaves the grid empty with the error text shown in it.
 //
 //   grid->pColorIntercalado = true; grid->Columnas = true; grid->PageSize = 2000;
 //   grid->sql = "SELECT ..."; grid->pConnString = gDB_Dll().gConnString; grid->LoadKdDBGrid();
@@ -18,13 +19,14 @@
 class QLabel;
 class QTableView;
 
-// The rows of an open recordset, read a page at a time as the view asks for more.
+// The rows of an open recordset (already fetched whole from the database), copied into the model a
+// page at a time as the view asks for more.
 class ModeloKdDbGrid : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ModeloKdDbGrid(QObject *padre = nullptr) : QAbstractTableModel(padre) {}
 
-    // Takes the recordset (open, at its first row) and reads its first page.
+    // Takes the recordset (open, at its first row) and copies its first page.
     void cargar(std::unique_ptr<ADODB::Recordset> rs, int tamanoPagina);
     void vaciar();
     // The value of a cell (row and column 0-based).
@@ -56,7 +58,7 @@ public:
     bool pColorIntercalado = false; // alternate rows coloured
     bool Columnas = false;          // column headers built from the query's fields
     QString PrimaryKey;             // the key column of the rows
-    std::int16_t PageSize = 2000;   // rows read at a time
+    std::int16_t PageSize = 2000;   // rows handed to the view at a time
     QString sql;                    // the query
     QString pConnString;            // the connection the grid opens for itself
 

@@ -596,12 +596,12 @@ QString Lib_FrmCons3::celda(QTreeWidgetItem *fila, int columna) const
     return fila->text(columna - 1);
 }
 
-void Lib_FrmCons3::sumarCantidad(double paso)
+void Lib_FrmCons3::sumarCantidad(double incremento)
 {
     QTreeWidgetItem *fila = FilaSeleccionada();
     const int columna = IndiceColumna(Cantidad);
-    const double valor = Valor::Val(celda(fila, columna)) + paso;
-    if (paso < 0 && !(valor > 0)) {
+    const double valor = Valor::Val(celda(fila, columna)) + incremento;
+    if (incremento < 0 && !(valor > 0)) {
         if (m_casillas)
             fila->setCheckState(0, Qt::Unchecked);
         fila->setText(columna - 1, QStringLiteral("0.00"));

@@ -142,7 +142,7 @@ private:
     void aplicarOrden();
     void LeerAnchos();
     void GrabarAnchos();
-    void sumarCantidad(double paso);
+    void sumarCantidad(double incremento);
     void pedirCantidad();
     QString celda(QTreeWidgetItem *fila, int columna) const;
     void seleccionar(QTreeWidgetItem *fila);

@@ -30,6 +30,8 @@ QString lineaError(const ADODB::Error &e)
     return QString::number(e.NativeError) + QStringLiteral(" : ") + e.Description + CRLF;
 }
 
+// Sends a text on the main connection. Nothing is raised: a failure is left in the connection's
+// error collection, which the callers read.
 void enviar(QString texto)
 {
     long afectados = 0;
@@ -74,10 +76,7 @@ void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int3
     t.paso([&] {
         lote = Inicio + CR + CR + cuerpo + CR;
         SQLEjecutado = lote;
-        try {
-            enviar(lote);
-        } catch (const ErrorVB &) {
-        }
+        enviar(lote);
     });
     t.paso([&] {
         ADODB::ErrorsCollection &errores = gDB_Dll().gCnn().Errors();
@@ -101,10 +100,7 @@ void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int3
             enviar(Confirmar);
             return;
         }
-        try {
-            enviar(Deshacer);
-        } catch (const ErrorVB &) {
-        }
+        enviar(Deshacer);
         RegistraErrorAuxErr(lote, ToziJix2::NombreEjecutable(), numero, textoError);
         if (!textoError.trimmed().isEmpty() && MostrarMensaje)
             Dialogos::MsgBox(textoError, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
@@ -122,11 +118,8 @@ void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_
     t.paso([&] {
         lote = Inicio + CR + CR + SentenciaSQL + CR;
         SentenciaSQL = lote;
-        try {
-            long afectados = 0;
-            gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
-        } catch (const ErrorVB &) {
-        }
+        long afectados = 0;
+        gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
     });
     t.paso([&] {
         ADODB::ErrorsCollection &errores = gDB_Dll().gCnn().Errors();
@@ -144,10 +137,7 @@ void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_
             return;
         }
         SentenciaSQL = Deshacer;
-        try {
-            gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
-        } catch (const ErrorVB &) {
-        }
+        gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
         RegistraErrorAuxErr(lote, ToziJix2::NombreEjecutable(), numero, textoError);
         Dialogos::MsgBox(textoError, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
         gDB_Dll().gCnn().Errors().Clear();
@@ -234,29 +224,23 @@ QDateTime FechaServidor()
         anotarEnLog(QStringLiteral("FechaServidor"),
                     QStringLiteral("El servidor no dio la fecha; se usa ") + origen);
     }
-    try {
-        db.CierraRecordset(rs);
-    } catch (const ErrorVB &) {
-    }
+    db.CierraRecordset(rs);
     return *resultado;
 }
 
 void CierraTransaccionesAbiertas()
 {
-    try {
-        DB_Dll &db = gDB_Dll();
-        if (!db.tieneConexion() || db.gCnn().State() != ADODB::adStateOpen)
-            return;
-        const int abiertas = db.gCnn().nivelTransaccion();
-        if (abiertas <= 0)
-            return;
-        anotarEnLog(QStringLiteral("CierraTransaccionesAbiertas"),
-                    QStringLiteral("Transacción abierta (nivel %1): se deshace").arg(abiertas));
-        enviar(Deshacer);
-        if (db.gCnn().Errors().Count() > 0)
-            Dialogos::MsgBox(db.gCnn().Errors().Item(0).Description, vbOKOnly);
-    } catch (const ErrorVB &) {
-    }
+    DB_Dll &db = gDB_Dll();
+    if (!db.tieneConexion() || db.gCnn().State() != ADODB::adStateOpen)
+        return;
+    const int abiertas = db.gCnn().nivelTransaccion();
+    if (abiertas <= 0)
+        return;
+    anotarEnLog(QStringLiteral("CierraTransaccionesAbiertas"),
+                QStringLiteral("Transacción abierta (nivel %1): se deshace").arg(abiertas));
+    enviar(Deshacer);
+    if (db.gCnn().Errors().Count() > 0)
+        Dialogos::MsgBox(db.gCnn().Errors().Item(0).Description, vbOKOnly);
 }
 
 } // namespace ModGlobal

@@ -41,7 +41,7 @@ long filas(ADODB::Connection &cn, const QString &sql)
     return rs.RecordCount();
 }
 
-using Esquema::Paso;
+using Esquema::Migracion;
 
 class EsquemaTest : public ConBase {};
 
@@ -76,43 +76,43 @@ TEST_F(EsquemaTest, AplicarOtraVezNoCambiaNada)
         QStringLiteral("CAJA 7"));
 }
 
-TEST_F(EsquemaTest, UnPasoQueFallaDejaLaVersionAnteriorYDiceCual)
+TEST_F(EsquemaTest, UnaMigracionQueFallaDejaLaVersionAnteriorYDiceCual)
 {
-    const Paso uno{1, QStringLiteral("Primera tabla"),
-                   QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
-    // The second statement of the step fails (the table exists), after the first has run.
-    const Paso dosRoto{
+    const Migracion uno{1, QStringLiteral("Primera tabla"),
+                        QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
+    // The second statement of the migration fails (the table exists), after the first has run.
+    const Migracion dosRoto{
         2, QStringLiteral("Segunda tabla"),
         QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)\nGO\nCREATE TABLE KD_PRUEBA_A (X int NULL)")};
-    const Esquema::Resultado r = Esquema::aplicarPasos(*cn, {uno, dosRoto});
+    const Esquema::Resultado r = Esquema::aplicarMigraciones(*cn, {uno, dosRoto});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.versionAnterior, 0);
     EXPECT_EQ(r.version, 1);
-    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("paso 2"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("migración 2"))) << r.mensaje.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("Segunda tabla"))) << r.mensaje.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("versión 1"))) << r.mensaje.toStdString();
     EXPECT_EQ(Esquema::versionActual(*cn), 1);
     EXPECT_EQ(cn->nivelTransaccion(), 0);
     const QSet<QString> hay = tablas(*cn);
     EXPECT_TRUE(hay.contains(QStringLiteral("KD_PRUEBA_A")));
-    EXPECT_FALSE(hay.contains(QStringLiteral("KD_PRUEBA_B"))) << "the failed step is undone whole";
+    EXPECT_FALSE(hay.contains(QStringLiteral("KD_PRUEBA_B"))) << "the failed migration is undone whole";
 
-    // The corrected step applies from where the database stayed.
-    const Paso dos{2, QStringLiteral("Segunda tabla"),
-                   QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
-    const Esquema::Resultado otra = Esquema::aplicarPasos(*cn, {uno, dos});
+    // The corrected migration applies from where the database stayed.
+    const Migracion dos{2, QStringLiteral("Segunda tabla"),
+                        QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
+    const Esquema::Resultado otra = Esquema::aplicarMigraciones(*cn, {uno, dos});
     EXPECT_TRUE(otra.ok) << otra.mensaje.toStdString();
     EXPECT_EQ(otra.versionAnterior, 1);
     EXPECT_EQ(otra.version, 2);
     EXPECT_TRUE(tablas(*cn).contains(QStringLiteral("KD_PRUEBA_B")));
 }
 
-TEST_F(EsquemaTest, PrimerPasoFallidoNoDejaTablaDeVersion)
+TEST_F(EsquemaTest, PrimeraMigracionFallidaNoDejaTablaDeVersion)
 {
-    const Esquema::Resultado r =
-        Esquema::aplicarPasos(*cn, {{1, QStringLiteral("Roto"),
-                                     QStringLiteral("CREATE TABLE KD_NO_EXISTE_AUN (X int NULL)\nGO\n"
-                                                    "INSERT INTO KD_TABLA_INEXISTENTE (X) VALUES (1)")}});
+    const Esquema::Resultado r = Esquema::aplicarMigraciones(
+        *cn, {{1, QStringLiteral("Roto"),
+               QStringLiteral("CREATE TABLE KD_NO_EXISTE_AUN (X int NULL)\nGO\n"
+                              "INSERT INTO KD_TABLA_INEXISTENTE (X) VALUES (1)")}});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.version, 0);
     EXPECT_EQ(Esquema::versionActual(*cn), 0);
@@ -121,15 +121,65 @@ TEST_F(EsquemaTest, PrimerPasoFallidoNoDejaTablaDeVersion)
 
 TEST_F(EsquemaTest, BaseMasNuevaQueElProgramaSeDejaComoEsta)
 {
-    const Paso uno{1, QStringLiteral("Uno"), QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
-    const Paso dos{2, QStringLiteral("Dos"), QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
-    ASSERT_TRUE(Esquema::aplicarPasos(*cn, {uno, dos}).ok);
+    const Migracion uno{1, QStringLiteral("Uno"), QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
+    const Migracion dos{2, QStringLiteral("Dos"), QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
+    ASSERT_TRUE(Esquema::aplicarMigraciones(*cn, {uno, dos}).ok);
 
-    const Esquema::Resultado r = Esquema::aplicarPasos(*cn, {uno});
+    const Esquema::Resultado r = Esquema::aplicarMigraciones(*cn, {uno});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.version, 2);
     EXPECT_FALSE(r.mensaje.isEmpty());
     EXPECT_EQ(Esquema::versionActual(*cn), 2);
+}
+
+// A list whose versions repeat or go back is refused whole: the message names both migrations
+// and the database is not touched, not even by the first, valid migration.
+TEST_F(EsquemaTest, ListaMalNumeradaNoTocaLaBase)
+{
+    const Migracion a{1, QStringLiteral("Tabla A"), QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)")};
+    const Migracion b{3, QStringLiteral("Tabla B"), QStringLiteral("CREATE TABLE KD_PRUEBA_B (X int NULL)")};
+    struct Caso {
+        const char *nombre;
+        QList<Migracion> lista;
+        QStringList nombra;
+    } casos[] = {
+        {"repetida",
+         {a, {1, QStringLiteral("Tabla C"), QStringLiteral("CREATE TABLE KD_PRUEBA_C (X int NULL)")}},
+         {QStringLiteral("versión 1 (Tabla A)"), QStringLiteral("versión 1 (Tabla C)")}},
+        {"hacia atrás",
+         {a, b, {2, QStringLiteral("Tabla C"), QStringLiteral("CREATE TABLE KD_PRUEBA_C (X int NULL)")}},
+         {QStringLiteral("versión 3 (Tabla B)"), QStringLiteral("versión 2 (Tabla C)")}},
+        {"primera en cero",
+         {{0, QStringLiteral("Tabla C"), QStringLiteral("CREATE TABLE KD_PRUEBA_C (X int NULL)")}, a},
+         {QStringLiteral("versión 0 (Tabla C)")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Esquema::Resultado r = Esquema::aplicarMigraciones(*cn, c.lista);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.mensaje, Esquema::comprobarOrden(c.lista));
+        EXPECT_EQ(r.version, 0);
+        for (const QString &n : c.nombra)
+            EXPECT_TRUE(r.mensaje.contains(n)) << r.mensaje.toStdString();
+        EXPECT_EQ(Esquema::versionActual(*cn), 0);
+        const QSet<QString> hay = tablas(*cn);
+        for (const char *t : {"KD_VERSION_ESQUEMA", "KD_PRUEBA_A", "KD_PRUEBA_B", "KD_PRUEBA_C"})
+            EXPECT_FALSE(hay.contains(QString::fromLatin1(t))) << t;
+    }
+    EXPECT_EQ(Esquema::comprobarOrden({a, b}), QString());
+}
+
+// The program's own list is valid, and the migrations that databases in use have run keep their
+// versions: new ones only go after them.
+TEST(Migraciones, ListaDelProgramaValidaYVersionesYaUsadas)
+{
+    const QList<Migracion> &todas = Esquema::migraciones();
+    EXPECT_EQ(Esquema::comprobarOrden(todas), QString());
+    const QList<int> usadas = {1, 2, 3, 4, 5, 6, 7, 9, 11};
+    ASSERT_GE(todas.size(), usadas.size());
+    for (qsizetype i = 0; i < usadas.size(); ++i)
+        EXPECT_EQ(todas[i].version, usadas[i]) << todas[i].descripcion.toStdString();
+    EXPECT_EQ(Esquema::versionFinal(), todas.constLast().version);
 }
 
 class TablasDeInicio : public ConBase {

@@ -27,19 +27,19 @@ TEST(cStringBuilder, GrowsByWholeChunks)
     EXPECT_EQ(grande.Capacity(), 24576);
     EXPECT_EQ(grande.Length(), 20000);
 
-    // Many small appends: the content is exact and the capacity whole chunks of the step in force.
-    cStringBuilder pasos;
-    pasos.setChunkSize(16);
+    // Many small appends: the content is exact and the capacity whole chunks of the size in force.
+    cStringBuilder muchos;
+    muchos.setChunkSize(16);
     QString esperado;
     for (int i = 0; i < 100; ++i) {
-        pasos.AppendByVal(QString::number(i));
+        muchos.AppendByVal(QString::number(i));
         esperado += QString::number(i);
     }
-    EXPECT_EQ(pasos.toString(), esperado);
-    EXPECT_EQ(pasos.Capacity() % 16, 0);
-    EXPECT_GE(pasos.Capacity(), pasos.Length());
-    EXPECT_LT(pasos.Capacity() - pasos.Length(), 16);
-    EXPECT_EQ(numeroDeError([&] { pasos.setChunkSize(0); }), ErroresVB::InvalidProcedureCall);
+    EXPECT_EQ(muchos.toString(), esperado);
+    EXPECT_EQ(muchos.Capacity() % 16, 0);
+    EXPECT_GE(muchos.Capacity(), muchos.Length());
+    EXPECT_LT(muchos.Capacity() - muchos.Length(), 16);
+    EXPECT_EQ(numeroDeError([&] { muchos.setChunkSize(0); }), ErroresVB::InvalidProcedureCall);
 }
 
 TEST(cStringBuilder, InsertRemoveAndTheirBounds)

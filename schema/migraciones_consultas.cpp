@@ -1,6 +1,7 @@
-// The schema step of the generic lookups: the customer and supplier lists and the delivery
+// The schema migration of the generic lookups: the customer and supplier lists and the delivery
 // recipients that the lookups search by name.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 namespace Esquema {
 
@@ -42,12 +43,9 @@ CREATE TABLE MA_DESTINATARIOS (
 
 } // namespace
 
-QList<Paso> pasosConsultas()
+QString Sql::clientesYProveedores()
 {
-    return {
-        {5, QStringLiteral("Clientes, proveedores y destinatarios de las consultas"),
-         lotes({TablaClientes, TablaProveedores, TablaDestinatarios})},
-    };
+    return lotes({TablaClientes, TablaProveedores, TablaDestinatarios});
 }
 
 } // namespace Esquema

@@ -1,6 +1,7 @@
-// The schema step of the lookup windows: the hierarchies the tree lookup shows and checks (article
+// The schema migration of the lookup windows: the hierarchies the tree lookup shows and checks (article
 // families, positions, accounts) and the stock shortages reported from an article lookup.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 namespace Esquema {
 
@@ -36,12 +37,9 @@ CREATE TABLE V_MV_FALTANTES (
 
 } // namespace
 
-QList<Paso> pasosVentanasConsulta()
+QString Sql::consultasEnArbol()
 {
-    return {
-        {11, QStringLiteral("Familias, posiciones y cuentas de las consultas en árbol; faltantes de stock"),
-         QString::fromUtf8(TablasVentanasConsulta).trimmed()},
-    };
+    return QString::fromUtf8(TablasVentanasConsulta).trimmed();
 }
 
 } // namespace Esquema

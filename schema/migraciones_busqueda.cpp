@@ -1,9 +1,10 @@
-// The schema steps of the code search box: the code tables it searches and adds rows to, the
+// The schema migrations of the code search box: the code tables it searches and adds rows to, the
 // input-account rows of sales and purchase motives, the articles with their price lists, and the
 // salesman of customers and suppliers.
 // Codes are right-aligned texts (four characters, 25 for maintenance tasks and articles) and each
 // code column is the table's key, so a code is never taken twice.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 #include <QStringList>
 
@@ -97,15 +98,16 @@ QString script()
 
 } // namespace
 
-QList<Paso> pasosBusqueda()
+QString Sql::tablasDeCodigos()
 {
-    return {
-        {4, QStringLiteral("Tablas de códigos de la búsqueda, cuentas de los motivos y artículos"), script()},
-        // The salesman of each customer and supplier: a user tied to a salesman sees only theirs.
-        {6, QStringLiteral("Vendedor de clientes y proveedores"),
-         QStringLiteral("ALTER TABLE VT_CLIENTES ADD IDVENDEDOR varchar(4) NULL\nGO\n"
-                        "ALTER TABLE VT_PROVEEDORES ADD IDVENDEDOR varchar(4) NULL")},
-    };
+    return script();
+}
+
+// The salesman of each customer and supplier: a user tied to a salesman sees only theirs.
+QString Sql::vendedorDeClientes()
+{
+    return QStringLiteral("ALTER TABLE VT_CLIENTES ADD IDVENDEDOR varchar(4) NULL\nGO\n"
+                          "ALTER TABLE VT_PROVEEDORES ADD IDVENDEDOR varchar(4) NULL");
 }
 
 } // namespace Esquema

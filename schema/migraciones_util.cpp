@@ -1,5 +1,6 @@
-// The schema step of the shared utilities: the document action log.
+// The schema migration of the shared utilities: the document action log.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 namespace Esquema {
 
@@ -33,12 +34,9 @@ CREATE INDEX IX_V_MV_CPTEACCIONES_CPTE ON V_MV_CPTEACCIONES (TC, IdComprobante)
 
 } // namespace
 
-QList<Paso> pasosUtil()
+QString Sql::registroDeAcciones()
 {
-    return {
-        {2, QStringLiteral("Registro de acciones sobre comprobantes"),
-         QString::fromUtf8(TablaAcciones).trimmed()},
-    };
+    return QString::fromUtf8(TablaAcciones).trimmed();
 }
 
 } // namespace Esquema

@@ -1,13 +1,13 @@
 // The per-user layouts of the forms: one row per stored property of a control (its value, position
 // or size, a list's selected entries, a grid's column widths), by form and user.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 namespace Esquema {
 
-QList<Paso> pasosFormularios()
+QString Sql::disposicionDeFormularios()
 {
-    return {
-        {9, QStringLiteral("Disposición de los formularios por usuario"), QStringLiteral(R"(
+    return QStringLiteral(R"(
 CREATE TABLE TA_CONFIG_FORM (
   id int IDENTITY(1,1) NOT NULL,
   FORMULARIO varchar(100) NULL,
@@ -18,8 +18,7 @@ CREATE TABLE TA_CONFIG_FORM (
   DATAFIELD varchar(50) NULL,
   VALOR varchar(max) NULL,
   CONSTRAINT PK_TA_CONFIG_FORM PRIMARY KEY (id))
-)")},
-    };
+)");
 }
 
 } // namespace Esquema

@@ -1,5 +1,6 @@
-// The first schema step: the tables that the start-up, the login and the data layer use.
+// The first schema migration: the tables that the start-up, the login and the data layer use.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 namespace Esquema {
 
@@ -157,13 +158,10 @@ CREATE TABLE AUX_ERR (
 
 } // namespace
 
-QList<Paso> pasosBase()
+QString Sql::tablasDeInicio()
 {
-    return {
-        {1, QStringLiteral("Tablas de inicio y acceso a datos"),
-         lotes({TablaConfiguracion, TablaUsuarios, TablaTareas, TablaMenu, TablaControlAcceso, TablaCajas,
-                TablaTpv, TablaErrores})},
-    };
+    return lotes({TablaConfiguracion, TablaUsuarios, TablaTareas, TablaMenu, TablaControlAcceso, TablaCajas,
+                  TablaTpv, TablaErrores});
 }
 
 } // namespace Esquema

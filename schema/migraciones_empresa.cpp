@@ -1,5 +1,6 @@
-// The schema step of the company data: what a business unit tells of the company that owns it.
+// The schema migration of the company data: what a business unit tells of the company that owns it.
 #include "schema/esquema.h"
+#include "schema/migraciones.h"
 
 namespace Esquema {
 
@@ -18,12 +19,9 @@ ALTER TABLE V_TA_UnidadNegocio ADD
 
 } // namespace
 
-QList<Paso> pasosEmpresa()
+QString Sql::datosDeEmpresa()
 {
-    return {
-        {7, QStringLiteral("Datos de empresa de las unidades de negocio"),
-         QString::fromUtf8(DatosDeLaUnidad).trimmed()},
-    };
+    return QString::fromUtf8(DatosDeLaUnidad).trimmed();
 }
 
 } // namespace Esquema

@@ -1,0 +1,28 @@
+#pragma once
+// The statements of each migration, one function per migration, defined in the source file of its
+// group of tables (migraciones_<grupo>.cpp). Their versions and descriptions are given in one
+// place, the list of esquema.cpp.
+
+#include <QString>
+
+namespace Esquema::Sql {
+
+// migraciones_base.cpp
+QString tablasDeInicio();
+// migraciones_util.cpp
+QString registroDeAcciones();
+// migraciones_sinonimos.cpp
+QString cajasCompartidas();
+// migraciones_busqueda.cpp
+QString tablasDeCodigos();
+QString vendedorDeClientes();
+// migraciones_consultas.cpp
+QString clientesYProveedores();
+// migraciones_empresa.cpp
+QString datosDeEmpresa();
+// migraciones_formularios.cpp
+QString disposicionDeFormularios();
+// migraciones_ventanas_consulta.cpp
+QString consultasEnArbol();
+
+} // namespace Esquema::Sql
