@@ -27,10 +27,18 @@ function(kd_test_pch)
   target_precompile_headers(kd_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
 endfunction()
 
-# kd_library(<name> [UI] SOURCES ... DEPS ...)
-# A library of src/. Without UI it may not use QtWidgets; the build checks that by not linking it.
+# The folders of the libraries, lowest first. A library includes headers of its own folder and of
+# the folders before it only; a widget-free library includes no header of a `_ui` library.
+set(KD_CAPAS platform db util controls lookup startup schema app)
+# What a widget-free library may not link.
+set(KD_QT_VENTANAS Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+
+# kd_library(<name> [UI] SOURCES ... DEPS ... [HEADERS ...])
+# A library of src/. Without UI it may use Qt Core, Sql and Network only, and the build checks it
+# (kd_layer_checks). HEADERS names the headers of a UI library that have no source of the same stem
+# (the layering check gives a header to the library of its source, else to the widget-free one).
 function(kd_library name)
-  cmake_parse_arguments(A "UI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "UI" "" "SOURCES;DEPS;HEADERS" ${ARGN})
   if(NOT A_SOURCES)
     # A folder whose library is declared before its first source lands.
     set(A_SOURCES ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
@@ -42,9 +50,105 @@ function(kd_library name)
     target_link_libraries(${name} PUBLIC ${KD_QT_UI} ${A_DEPS})
     target_precompile_headers(${name} REUSE_FROM kd_pch_ui)
   else()
+    foreach(dep IN LISTS A_DEPS)
+      if(dep IN_LIST KD_QT_VENTANAS OR (TARGET ${dep} AND dep MATCHES "_ui$"))
+        message(FATAL_ERROR "${name} is widget-free and cannot depend on ${dep}")
+      endif()
+    endforeach()
     target_link_libraries(${name} PUBLIC ${KD_QT_CORE} ${A_DEPS})
     target_precompile_headers(${name} REUSE_FROM kd_pch_core)
   endif()
+  set(fuentes)
+  foreach(f IN LISTS A_SOURCES)
+    cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE f)
+    list(APPEND fuentes ${f})
+  endforeach()
+  set_target_properties(${name} PROPERTIES KD_UI "${A_UI}" KD_CARPETA ${CMAKE_CURRENT_SOURCE_DIR}
+                                           KD_FUENTES "${fuentes}" KD_CABECERAS_UI "${A_HEADERS}")
+  set_property(GLOBAL APPEND PROPERTY KD_BIBLIOTECAS ${name})
+endfunction()
+
+# kd_layer_checks()
+# Called once every library is declared. Two checks, both part of `all`:
+#  - kd_capas: cmake/capas.py reads what every library's files include and fails on a widget-free
+#    library including a Qt widget-module header or a `_ui` header, and on any library including a
+#    header of a folder above its own in KD_CAPAS;
+#  - kd_enlace_<lib>, for each widget-free library: the whole archive linked, with its widget-free
+#    dependencies and Qt Core, Sql and Network, into a shared object that may leave no symbol
+#    undefined, so a widget (or anything of a `_ui` library) used in it fails the build. The objects
+#    are position-independent already: Qt's targets compile their users with -fPIC.
+function(kd_layer_checks)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_property(bibliotecas GLOBAL PROPERTY KD_BIBLIOTECAS)
+  set(tab "	")
+  list(JOIN KD_CAPAS "${tab}" orden)
+  set(m "orden${tab}${orden}
+raiz${tab}${CMAKE_SOURCE_DIR}/src${tab}${CMAKE_SOURCE_DIR}
+")
+  foreach(qt IN ITEMS Core Sql Network)
+    get_target_property(dirs Qt6::${qt} INTERFACE_INCLUDE_DIRECTORIES)
+    list(JOIN dirs "${tab}" dirs)
+    string(APPEND m "qt_permitido${tab}${dirs}
+")
+  endforeach()
+  foreach(qt IN LISTS KD_QT_VENTANAS)
+    get_target_property(dirs ${qt} INTERFACE_INCLUDE_DIRECTORIES)
+    list(JOIN dirs "${tab}" dirs)
+    string(APPEND m "qt_prohibido${tab}${dirs}
+")
+  endforeach()
+  set(archivos)
+  set(carpetas)
+  foreach(lib IN LISTS bibliotecas)
+    get_target_property(ui ${lib} KD_UI)
+    get_target_property(carpeta ${lib} KD_CARPETA)
+    get_target_property(fuentes ${lib} KD_FUENTES)
+    get_target_property(cabeceras ${lib} KD_CABECERAS_UI)
+    cmake_path(GET carpeta FILENAME capa)
+    if(ui)
+      set(ui 1)
+    else()
+      set(ui 0)
+    endif()
+    list(JOIN fuentes "${tab}" f)
+    list(JOIN cabeceras "${tab}" c)
+    string(APPEND m "biblioteca${tab}${lib}${tab}${ui}${tab}${carpeta}${tab}${capa}
+"
+           "fuente${tab}${lib}${tab}${f}
+cabecera_ui${tab}${lib}${tab}${c}
+")
+    list(APPEND archivos ${fuentes})
+    list(APPEND carpetas ${carpeta})
+  endforeach()
+  list(REMOVE_DUPLICATES carpetas)
+  foreach(carpeta IN LISTS carpetas)
+    file(GLOB cabeceras CONFIGURE_DEPENDS ${carpeta}/*.h)
+    list(APPEND archivos ${cabeceras})
+  endforeach()
+  set(manifiesto ${CMAKE_BINARY_DIR}/capas/manifiesto.txt)
+  file(GENERATE OUTPUT ${manifiesto} CONTENT "${m}")
+  set(sello ${CMAKE_BINARY_DIR}/capas/inclusiones.ok)
+  add_custom_command(
+    OUTPUT ${sello}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/capas.py ${manifiesto} ${sello}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/capas.py ${manifiesto} ${archivos}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking the layering of the includes")
+  add_custom_target(kd_capas ALL DEPENDS ${sello})
+
+  add_library(kd_enlace_vacio OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+  set_target_properties(kd_enlace_vacio PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+  foreach(lib IN LISTS bibliotecas)
+    get_target_property(ui ${lib} KD_UI)
+    if(ui)
+      continue()
+    endif()
+    add_library(kd_enlace_${lib} SHARED $<TARGET_OBJECTS:kd_enlace_vacio>)
+    set_target_properties(kd_enlace_${lib} PROPERTIES LINKER_LANGUAGE CXX AUTOMOC OFF
+                                                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/capas)
+    target_link_libraries(kd_enlace_${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    target_link_options(kd_enlace_${lib} PRIVATE LINKER:--no-undefined)
+  endforeach()
 endfunction()
 
 # kd_test(<name> SOURCES ... DEPS ...)

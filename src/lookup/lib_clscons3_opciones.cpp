@@ -2,12 +2,11 @@
 // single choice among the lines of a text file, all in the list lookup window without a query.
 #include "lookup/lib_clscons3.h"
 
-#include "lookup/lib_frmcons3.h"
+#include "lookup/formularios_consulta.h"
 #include "platform/dialogos.h"
 #include "platform/ini.h"
 #include "platform/trampa.h"
-#include "util/archivos.h"
-#include "util/controles.h"
+#include "util/archivos_base.h"
 #include "util/errores.h"
 
 #include <QFile>
@@ -23,17 +22,18 @@ struct Opcion {
     qsizetype largo = 0; // what counts for the window's width
 };
 
-// One picker: the window prepared for a plain list, its rows, its width, shown modally. leer takes
-// the results before the window is unloaded.
+// One picker: the list lookup window prepared for a plain list, its rows, its width, shown modally.
+// leer takes the results before the window is unloaded.
 void mostrarOpciones(const QString &rutina, const QString &Titulo, bool casillas,
-                     const QList<Opcion> &opciones, const std::function<void(Lib_FrmCons3 &)> &leer)
+                     const QList<Opcion> &opciones,
+                     const std::function<void(FormularioConsultaLista &)> &leer)
 {
     auto t = ModGlobal::Trampa::silenciosa(rutina);
-    std::unique_ptr<Lib_FrmCons3> forma;
-    const auto F = [&]() -> Lib_FrmCons3 & { return VentanasConsulta::creada(forma); };
+    std::unique_ptr<FormularioConsultaLista> forma;
+    const auto F = [&]() -> FormularioConsultaLista & { return VentanasConsulta::creada(forma); };
     qsizetype ancho = Titulo.size();
     t.paso([&] {
-        forma = std::make_unique<Lib_FrmCons3>();
+        forma = VentanasConsulta::crearLista();
         F().PrepararOpciones(Titulo, casillas);
     });
     t.paso([&] {
@@ -43,14 +43,11 @@ void mostrarOpciones(const QString &rutina, const QString &Titulo, bool casillas
         }
     });
     t.paso([&] {
-        const double pantalla = Controles::PantallaDe(&F()).Width;
+        const double pantalla = F().AnchoPantalla();
         const double deseado = double(ancho) * TwipsPorCaracter;
         F().setWidth(deseado < pantalla ? deseado : pantalla);
     });
-    t.paso([&] {
-        F().update();
-        F().MostrarModal();
-    });
+    t.paso([&] { F().MostrarModal(); });
     t.paso([&] { leer(F()); });
     t.paso([&] {
         if (forma)
@@ -78,7 +75,7 @@ QString Lib_ClsCons3::MenuOpciones(const QString &Titulo, const QStringList &Opc
 {
     QString elegida;
     mostrarOpciones(QStringLiteral("MenuOpciones"), Titulo, false, opcionesDe(Opc, false),
-                    [&](Lib_FrmCons3 &f) { elegida = f.ValorDevuelto.textoNoNulo(); });
+                    [&](FormularioConsultaLista &f) { elegida = f.ValorDevuelto.textoNoNulo(); });
     return elegida;
 }
 
@@ -86,7 +83,7 @@ QString Lib_ClsCons3::CheckOpciones(const QString &Titulo, const RefColeccion & 
                                     const QStringList &Opc)
 {
     mostrarOpciones(QStringLiteral("CheckOpciones"), Titulo, true, opcionesDe(Opc, true),
-                    [&](Lib_FrmCons3 &f) { Valores = f.Valores; });
+                    [&](FormularioConsultaLista &f) { Valores = f.Valores; });
     return QString();
 }
 
@@ -117,6 +114,6 @@ QString Lib_ClsCons3::ConsultaDesdeArchivo(const QString &Titulo, QString &QueAr
     }
     QString elegida;
     mostrarOpciones(QStringLiteral("ConsultaDesdeArchivo"), Titulo, false, lineas,
-                    [&](Lib_FrmCons3 &f) { elegida = f.ValorDevuelto.textoNoNulo(); });
+                    [&](FormularioConsultaLista &f) { elegida = f.ValorDevuelto.textoNoNulo(); });
     return elegida;
 }

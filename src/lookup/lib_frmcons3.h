@@ -93,7 +93,7 @@ public:
     // The window's outer width and height.
     double Width() const;
     double Height() const;
-    void setWidth(double twips);
+    void setWidth(double twips) override;
     void setHeight(double twips);
     // Column i (from 1): its width and left edge.
     int CantidadColumnas() const;
@@ -117,9 +117,11 @@ public:
     // ---- The list pickers' preparation ---------------------------------------------------------
     // Loads the window for a plain list of texts: caption and single column titled Titulo, no query,
     // "&Nueva Busqueda" hidden, check boxes as Casillas.
-    void PrepararOpciones(const QString &Titulo, bool Casillas);
+    void PrepararOpciones(const QString &Titulo, bool Casillas) override;
     // Appends a row showing the text, checked or not.
-    void AgregarOpcion(const QString &texto, bool marcada);
+    void AgregarOpcion(const QString &texto, bool marcada) override;
+    // The width of the window's screen, in twips.
+    double AnchoPantalla() const override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -70,6 +70,11 @@ void Lib_FrmCons3::setWidth(double twips)
         Form_Resize();
 }
 
+double Lib_FrmCons3::AnchoPantalla() const
+{
+    return Controles::PantallaDe(this).Width;
+}
+
 void Lib_FrmCons3::setHeight(double twips)
 {
     const double antes = Height();

@@ -1,13 +1,10 @@
 #include "util/archivos.h"
 
-#include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -15,8 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-QString g_carpetaPrograma;
 
 // The program and its arguments of a command line; nothing when it names no program.
 QStringList partesComando(const QString &lineaComando)
@@ -43,29 +38,9 @@ bool esDireccion(const QString &texto)
     return url.isValid() && url.scheme().size() > 1;
 }
 
-// Opens a file for reading; true when it opened (a folder does not).
-bool abreParaLeer(const QString &ruta)
-{
-    if (ruta.isEmpty() || QFileInfo(ruta).isDir())
-        return false;
-    QFile f(ruta);
-    const bool ok = f.open(QIODevice::ReadOnly);
-    f.close();
-    return ok;
-}
-
 QString tituloPrograma()
 {
     return QGuiApplication::applicationDisplayName();
-}
-
-QByteArray bytesDe(const Valor &v)
-{
-    if (const auto *b = std::get_if<QByteArray>(&v.dato()))
-        return *b;
-    if (v.esTexto())
-        return v.texto().toLatin1();
-    return {};
 }
 
 } // namespace
@@ -182,112 +157,6 @@ void AbrirURL(const QString &url)
     Dialogos::MsgBox(QStringLiteral("No se pudo abrir la URL: ") + u + QStringLiteral("\r\nCódigo: ") +
                          QString::number(codigo),
                      vbCritical, tituloPrograma());
-}
-
-bool ExisteArchivo(const QString &ruta)
-{
-    return abreParaLeer(QString(ruta).remove(u'"'));
-}
-
-bool PuedeAbrirArchivo(const QString &ruta)
-{
-    return abreParaLeer(ruta);
-}
-
-QList<qint64> BloquesDeCopia(qint64 largo)
-{
-    QList<qint64> r;
-    if (largo % (2 * BloqueCopia) > 0)
-        r << largo % (2 * BloqueCopia);
-    for (qint64 i = 0; i < (largo / (2 * BloqueCopia)) * 2; ++i)
-        r << BloqueCopia;
-    return r;
-}
-
-bool CopiaArchivo(const QString &origen, const QString &destino)
-{
-    if (!ExisteArchivo(origen))
-        return false;
-    QFile fuente(origen);
-    QFile copia(destino);
-    if (!fuente.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 largo = fuente.size();
-    const QList<qint64> bloques = BloquesDeCopia(largo);
-    for (qsizetype i = 0; i < bloques.size(); ++i) {
-        // The block count of the classic copy is 16-bit: past the first block a source this large
-        // is not copied.
-        if (i == 1 && largo >= LimiteCopia)
-            return false;
-        const QByteArray bloque = fuente.read(bloques[i]);
-        if (bloque.size() != bloques[i] || copia.write(bloque) != bloque.size())
-            return false;
-    }
-    return copia.flush();
-}
-
-QString CarpetaPrograma()
-{
-    if (!g_carpetaPrograma.isEmpty())
-        return g_carpetaPrograma;
-    const QString carpeta = QCoreApplication::applicationDirPath();
-    return carpeta.isEmpty() ? QDir::currentPath() : carpeta;
-}
-
-void FijarCarpetaPrograma(const QString &carpeta)
-{
-    g_carpetaPrograma = carpeta;
-}
-
-QString RutaCompleta(const QString &nombre)
-{
-    if (nombre.size() < 3)
-        return {};
-    const bool absoluta =
-        nombre.startsWith(QLatin1String("\\\\")) || nombre.at(1) == u':' || nombre.startsWith(u'/');
-    const int punto = nombre.indexOf(u'.');
-    const bool carpeta = punto < 0 || (punto == 0 && nombre.indexOf(u'.', 1) < 0);
-    const QString base = absoluta ? QString() : ToziJix2::CarpetaConBarra(CarpetaPrograma());
-    if (carpeta)
-        return ToziJix2::CarpetaConBarra(base + nombre);
-    return base + nombre;
-}
-
-void ArchivoACampo(ADODB::Field &campo, const QString &ruta)
-{
-    try {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly) || f.size() == 0) {
-            campo.setValue(Valor());
-            return;
-        }
-        campo.setValue(Valor(f.readAll()));
-    } catch (const ErrorVB &) {
-    }
-}
-
-void ArchivoACampoPorPartes(ADODB::Field &campo, const QString &ruta)
-{
-    try {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        QByteArray valor = bytesDe(campo.Value());
-        const qint64 largo = f.size();
-        qint64 bloque = largo % BloqueCampo;
-        if (bloque == 0)
-            bloque = BloqueCampo;
-        while (!f.atEnd()) {
-            const QByteArray parte = f.read(bloque);
-            if (parte.isEmpty())
-                break;
-            valor += parte;
-            bloque = BloqueCampo;
-        }
-        if (largo > 0)
-            campo.setValue(Valor(valor));
-    } catch (const ErrorVB &) {
-    }
 }
 
 } // namespace ModGlobal

@@ -1,17 +1,14 @@
 #pragma once
-// Starting programs and opening documents, testing, copying and locating files, and loading a file
-// into a database field.
+// Starting programs and opening documents, and (util/archivos_base.h) testing, copying and locating
+// files and loading a file into a database field.
 //
 // Nothing here goes through a command shell: programs start from their own argument list and files
 // and addresses are handed to the desktop's opener (ToziJix2::AbrirConShell), so a file name can
 // never become a command.
 
-#include <QList>
-#include <QString>
+#include "util/archivos_base.h"
 
-namespace ADODB {
-class Field;
-}
+#include <QString>
 
 namespace ast {
 
@@ -48,39 +45,5 @@ void AbrirArchivo(const QString &rutaOUrl, bool minimizar = false);
 // abrir la URL: " + the address + CR LF + "Código: " + the code (2 for a local file that is not
 // there, 31 for anything the desktop has no program for).
 void AbrirURL(const QString &url);
-
-// True when the file can be opened for reading (every double quote of the path removed first); a
-// folder or a missing file gives false.
-bool ExisteArchivo(const QString &ruta);
-// The same test on the path as given (double quotes not removed).
-bool PuedeAbrirArchivo(const QString &ruta);
-
-// The sizes of the blocks CopiaArchivo copies: the first block holds length modulo 32768 bytes,
-// the rest go in blocks of 16384. No copy of a file of 512 MiB or more (the block count is 16-bit).
-inline constexpr qint64 BloqueCopia = 16384;
-inline constexpr qint64 LimiteCopia = qint64(32768) * 16384;
-// Copies a file byte for byte. False when the source is not found (the destination is then not
-// touched), when it is too large, or on any failure (the part written stays).
-bool CopiaArchivo(const QString &origen, const QString &destino);
-// The blocks CopiaArchivo writes for a source of that length, in order.
-QList<qint64> BloquesDeCopia(qint64 largo);
-
-// A file or folder name made a full path. Under 3 characters: "". A name without "." (or with "."
-// only as its first character) is a folder: under the program's folder unless it is absolute (a
-// network path "\\...", a drive "X:...", or "/..."), with a trailing separator. Any other name is a
-// file: absolute ones unchanged, others under the program's folder.
-QString RutaCompleta(const QString &nombre);
-// The program's folder used by RutaCompleta (the executable's folder unless pointed elsewhere; an
-// empty folder goes back).
-QString CarpetaPrograma();
-void FijarCarpetaPrograma(const QString &carpeta);
-
-// The file's bytes become the field's value; a missing or empty file gives the field an empty
-// value. Errors are ignored.
-void ArchivoACampo(ADODB::Field &campo, const QString &ruta);
-// Appends the file's bytes to the field's current value, read in blocks of 1024 (the first holding
-// length modulo 1024 bytes). Errors are ignored.
-void ArchivoACampoPorPartes(ADODB::Field &campo, const QString &ruta);
-inline constexpr qint64 BloqueCampo = 1024;
 
 } // namespace ModGlobal

@@ -1,8 +1,8 @@
 #include "util/configform.h"
 
-#include "db/db_dll.h"
-#include "db/modglobal_sesion.h"
+#include "platform/errorvb.h"
 #include "platform/tozijix2_ui.h"
+#include "platform/valor.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
@@ -35,19 +35,6 @@ Clase claseDe(const QWidget *control)
 QString textoBooleano(bool b)
 {
     return Valor(b).texto();
-}
-
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-QString clave(const QString &texto)
-{
-    return literal(ToziJix2::AjustaLargo(texto, AnchoClaveConfig));
-}
-QString claveFormulario(const QString &texto)
-{
-    return literal(ToziJix2::AjustaLargo(texto, AnchoFormularioConfig));
 }
 
 // The DATAFIELD of a check box or an option button: the array index of a member, else the given text.
@@ -96,15 +83,11 @@ Cabecera cabeceraDe(QWidget *control)
     return t ? Cabecera{t->header(), t->model()} : Cabecera{};
 }
 
-// A text box that is never stored: member 0 of "Txtfields" holding a code, an account or an "ID..."
+// A text box that is never stored (see TextoFueraDeConfig).
 bool textoExcluido(const QWidget *control)
 {
-    if (Controles::NombreDe(control).compare(u"Txtfields", Qt::CaseInsensitive) != 0 ||
-        ToziJix2::IndiceDeControl(control) != 0)
-        return false;
-    const QString campo = Controles::DataFieldDe(control);
-    return ToziJix2::EstaEnLista(Valor(campo), {QStringLiteral("Codigo"), QStringLiteral("Cuenta")}) ||
-           ToziJix2::EstaEnLista(Valor(campo.left(2)), {QStringLiteral("ID")});
+    return TextoFueraDeConfig(Controles::NombreDe(control), ToziJix2::IndiceDeControl(control),
+                              Controles::DataFieldDe(control));
 }
 
 // The rows of one control in the order they are written; ultimoDataField gets the DATAFIELD the
@@ -180,32 +163,6 @@ QList<FilaConfigForm> filasDe(QWidget *control, Clase clase, bool listas, QStrin
     return r;
 }
 
-// Runs one statement on the main connection; false when it failed.
-bool ejecutar(DB_Dll &db, QString sql)
-{
-    long afectados = 0;
-    db.EjecutaConsultaSQL(sql, afectados);
-    return db.gCnn().Errors().Count() == 0;
-}
-
-// The stored values of a key in id order; empty when none.
-QStringList buscar(const FilaConfigForm &clave)
-{
-    QStringList valores;
-    DB_Dll &db = gDB_Dll();
-    if (!db.gOpenFlag)
-        return valores;
-    QString sql = SqlBuscaConfigForm(clave);
-    ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
-    if (rs.State() != ADODB::adStateOpen)
-        return valores;
-    for (; !rs.Eof(); rs.MoveNext())
-        valores << rs.Fields(QStringLiteral("VALOR")).Value().textoNoNulo();
-    db.CierraRecordset(rs);
-    return valores;
-}
-
 void restaurar(QWidget *control, Clase clase, const FilaConfigForm &base)
 {
     auto valorDe = [&](const QString &propiedad, const QString &dataField) -> std::optional<QString> {
@@ -214,7 +171,7 @@ void restaurar(QWidget *control, Clase clase, const FilaConfigForm &base)
         k.nombre = Controles::NombreDe(control);
         k.propiedad = propiedad;
         k.dataField = dataField;
-        const QStringList v = buscar(k);
+        const QStringList v = BuscaConfigForm(k);
         if (v.isEmpty())
             return std::nullopt;
         return v.first();
@@ -261,7 +218,7 @@ void restaurar(QWidget *control, Clase clase, const FilaConfigForm &base)
         k.tipoObjeto = Controles::TipoDeControl(control);
         k.nombre = Controles::NombreDe(control);
         k.propiedad = QStringLiteral("ColWidth");
-        const QStringList anchos = buscar(k);
+        const QStringList anchos = BuscaConfigForm(k);
         QTableView *g = grillaInterna(control);
         const int columnas = columnasDe(g);
         int columna = 0;
@@ -296,55 +253,7 @@ QString ultimoDataFieldRestauracion(const QList<QWidget *> &controles)
     return ultimo;
 }
 
-bool filtroAcepta(const QString &filtro, const QString &nombre, const QString &tipo)
-{
-    return filtro.isEmpty() || filtro.compare(nombre, Qt::CaseInsensitive) == 0 ||
-           filtro.compare(tipo, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
-
-QString UsuarioConfigForm(const QString &sufijo)
-{
-    return sufijo.contains(u'@') ? QString() : gUsuarioLogeado;
-}
-
-QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro)
-{
-    QString sql = QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ") + literal(formulario) +
-                  QStringLiteral(" AND USUARIO = ") + literal(usuario);
-    if (!filtro.isEmpty())
-        sql += QStringLiteral(" AND NOMBRE = ") + literal(filtro);
-    return sql;
-}
-
-QString SqlInsertaConfigForm(const FilaConfigForm &f)
-{
-    return QStringLiteral("INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, "
-                          "DATAFIELD, VALOR) VALUES (") +
-           claveFormulario(f.formulario) + u',' + clave(f.usuario) + u',' + clave(f.tipoObjeto) + u',' +
-           clave(f.nombre) + u',' + clave(f.propiedad) + u',' + clave(f.dataField) + u',' + literal(f.valor) +
-           u')';
-}
-
-QString SqlBuscaConfigForm(const FilaConfigForm &k)
-{
-    return QStringLiteral("SELECT * FROM TA_CONFIG_FORM WITH (NOLOCK) WHERE FORMULARIO = ") +
-           claveFormulario(k.formulario) + QStringLiteral(" AND USUARIO = ") + clave(k.usuario) +
-           QStringLiteral(" AND TIPOOBJETO = ") + clave(k.tipoObjeto) + QStringLiteral(" AND NOMBRE = ") +
-           clave(k.nombre) + QStringLiteral(" AND DATAFIELD = ") + clave(k.dataField) +
-           QStringLiteral(" AND PROPIEDAD = ") + clave(k.propiedad) + QStringLiteral(" ORDER BY id");
-}
-
-Controles::Posicion AjustaAPantallaConfig(Controles::Posicion p, const Controles::Pantalla &pantalla)
-{
-    p = Controles::DentroDePantalla(p, pantalla);
-    if (p.Width < MinimoFormConfig)
-        p.Width = MinimoFormConfig;
-    if (p.Height < MinimoFormConfig)
-        p.Height = MinimoFormConfig;
-    return p;
-}
 
 void GuardaConfigForm(QWidget *formulario, const QString &sufijo, const QString &filtro, bool listas)
 {
@@ -361,10 +270,10 @@ void GuardaConfigForm(QWidget *formulario, const QString &sufijo, const QString 
         if (clase == Clase::Ninguna)
             continue;
         for (const FilaConfigForm &f : filasDe(control, clase, listas, ultimoDataField))
-            if (filtroAcepta(filtro, f.nombre, f.tipoObjeto))
+            if (FiltroConfigAcepta(filtro, f.nombre, f.tipoObjeto))
                 filas << f;
     }
-    if (sufijo.isEmpty() && filtroAcepta(filtro, nombreForm, nombreForm)) {
+    if (sufijo.isEmpty() && FiltroConfigAcepta(filtro, nombreForm, nombreForm)) {
         const Controles::Posicion p = Controles::PosicionDe(formulario);
         const std::pair<const char16_t *, double> propias[] = {
             {u"Top", p.Top}, {u"Left", p.Left}, {u"Width", p.Width}, {u"Height", p.Height}};
@@ -378,23 +287,7 @@ void GuardaConfigForm(QWidget *formulario, const QString &sufijo, const QString 
                                     QString::number(valor)};
     }
 
-    DB_Dll &db = gDB_Dll();
-    if (!db.gOpenFlag)
-        return;
-    try {
-        ADODB::Transaccion tx(db.gCnn());
-        if (!ejecutar(db, SqlBorraConfigForm(formKey, usuario, filtro)))
-            return;
-        for (FilaConfigForm &f : filas) {
-            f.formulario = formKey;
-            f.usuario = usuario;
-            if (!ejecutar(db, SqlInsertaConfigForm(f)))
-                return;
-        }
-        tx.commit();
-    } catch (const ErrorVB &) {
-        // Saving is silent: the transaction is rolled back and the stored layout stays.
-    }
+    ReemplazaConfigForm(formKey, usuario, filtro, std::move(filas));
 }
 
 void RecuperaConfigForm(QWidget *formulario, const QString &sufijo, const QString &filtro)
@@ -428,7 +321,7 @@ void RecuperaConfigForm(QWidget *formulario, const QString &sufijo, const QStrin
         k.dataField = ultimoDataFieldRestauracion(controles);
         auto valor = [&](const QString &propiedad, double &destino) {
             k.propiedad = propiedad;
-            const QStringList v = buscar(k);
+            const QStringList v = BuscaConfigForm(k);
             if (!v.isEmpty())
                 destino = float(Valor::Val(v.first()));
         };

@@ -19,6 +19,7 @@
 //                 grid (the control itself or its first QTableView), the last one stored as "0"
 //   the form      "Top", "Left", "Width", "Height" in twips, with an empty suffix only
 
+#include "util/configform_reglas.h"
 #include "util/controles.h"
 
 #include <QString>
@@ -26,33 +27,6 @@
 class QWidget;
 
 namespace ModGlobal {
-
-inline constexpr int AnchoFormularioConfig = 100;
-inline constexpr int AnchoClaveConfig = 50;
-// The smallest width and height a restore leaves a form, in twips.
-inline constexpr double MinimoFormConfig = 3500;
-
-// One stored row, its six keys as given (the statements bring them to their widths).
-struct FilaConfigForm {
-    QString formulario;
-    QString usuario;
-    QString tipoObjeto;
-    QString nombre;
-    QString propiedad;
-    QString dataField;
-    QString valor;
-};
-
-// The user of a layout: gUsuarioLogeado, or "" when the suffix holds "@".
-QString UsuarioConfigForm(const QString &sufijo);
-// The statements, every value a quoted literal with its apostrophes doubled and the keys at width.
-QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro);
-QString SqlInsertaConfigForm(const FilaConfigForm &fila);
-QString SqlBuscaConfigForm(const FilaConfigForm &clave);
-
-// The form's position brought back on the screen: Left and Top below 0 or beyond the screen become
-// 0, a Width beyond the screen the screen's; Width and Height below 3500 twips become 3500.
-Controles::Posicion AjustaAPantallaConfig(Controles::Posicion p, const Controles::Pantalla &pantalla);
 
 // Replaces the stored rows of the form and user (filtro empty) or those whose NOMBRE is filtro, and
 // writes the rows of every control, or of the controls whose name or type name equals filtro.

@@ -108,17 +108,6 @@ Pantalla PantallaDe(const QWidget *formulario)
     return {aTwips(s->geometry().width()), aTwips(s->geometry().height())};
 }
 
-Posicion DentroDePantalla(Posicion p, const Pantalla &pantalla)
-{
-    if (p.Left < 0 || p.Left > pantalla.Width)
-        p.Left = 0;
-    if (p.Top < 0 || p.Top > pantalla.Height)
-        p.Top = 0;
-    if (p.Width > pantalla.Width)
-        p.Width = pantalla.Width;
-    return p;
-}
-
 int BordeDe(const QWidget *formulario)
 {
     if (!formulario)

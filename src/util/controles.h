@@ -11,9 +11,10 @@
 // "ListView"; QTableWidget and QTableView "MSFlexGrid"; QPushButton and QToolButton "CommandButton";
 // QLabel "Label"; QTabWidget "SSTab"; QGroupBox "Frame"; otherwise the Qt class name.
 
+#include "util/posicion.h"
+
 #include <initializer_list>
 #include <QList>
-#include <QRect>
 #include <QString>
 
 class QAbstractItemModel;
@@ -22,22 +23,6 @@ class QObject;
 class QWidget;
 
 namespace Controles {
-
-// Twips per pixel.
-inline constexpr int TwipsPorPixel = 15;
-inline constexpr double aTwips(double pixeles)
-{
-    return pixeles * TwipsPorPixel;
-}
-inline int aPixeles(double twips)
-{
-    return int(twips / TwipsPorPixel + (twips >= 0 ? 0.5 : -0.5));
-}
-// A control's place given in twips, in pixels.
-inline QRect RectTwips(int left, int top, int ancho, int alto)
-{
-    return {aPixeles(left), aPixeles(top), aPixeles(ancho), aPixeles(alto)};
-}
 
 // The classic type name of a control (see above); "" for no control.
 QString TipoDeControl(const QObject *control);
@@ -48,23 +33,10 @@ QList<QWidget *> ControlesDe(QWidget *formulario);
 QString NombreDe(const QObject *control);
 QString DataFieldDe(const QObject *control);
 
-// A form's position and size in twips, and the screen's size in twips.
-struct Posicion {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-};
+// A form's position and size in twips (util/posicion.h), and the screen's size in twips.
 Posicion PosicionDe(const QWidget *formulario);
 void FijaPosicion(QWidget *formulario, const Posicion &p);
-struct Pantalla {
-    double Width = 0;
-    double Height = 0;
-};
 Pantalla PantallaDe(const QWidget *formulario);
-// A form's position brought onto the screen: Left and Top below 0 or beyond the screen become 0, a
-// Width beyond the screen becomes the screen's (the Height rules are the caller's).
-Posicion DentroDePantalla(Posicion p, const Pantalla &pantalla);
 
 // The form's border style: the dynamic property "BorderStyle" when set; else 4 (fixed tool window)
 // for a tool window of fixed size, 3 (fixed dialog) for a dialog of fixed size, 1 (fixed single) for

@@ -86,33 +86,6 @@ QString claveBuscada(const QWidget *control)
 
 } // namespace
 
-QByteArray RegistroPrm(const QString &clave, const QString &valor)
-{
-    return ToziJix2::AjustaLargo(clave, LargoClavePrm).toLatin1() +
-           ToziJix2::AjustaLargo(valor, LargoValorPrm).toLatin1() + QByteArrayLiteral("\r\n");
-}
-
-std::optional<QString> BuscaEnPrm(const QByteArray &contenido, const QString &clave)
-{
-    const QString buscada = clave.trimmed();
-    const qsizetype registros = contenido.size() / LargoRegistroPrm;
-    for (qsizetype i = 0; i < registros; ++i) {
-        const char *r = contenido.constData() + i * LargoRegistroPrm;
-        const QString campo = QString::fromLatin1(r, LargoClavePrm).trimmed();
-        if (campo.compare(buscada, Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(r + LargoClavePrm, LargoValorPrm);
-    }
-    return std::nullopt;
-}
-
-Controles::Posicion AjustaAPantallaPrm(Controles::Posicion p, const Controles::Pantalla &pantalla)
-{
-    p = Controles::DentroDePantalla(p, pantalla);
-    if (p.Height > pantalla.Height)
-        p.Height = pantalla.Height;
-    return p;
-}
-
 QString ArchivoParametrosForm(const QWidget *formulario, const QString &sufijo)
 {
     return ToziJix2::CarpetaConBarra(ToziJix2::CarpetaTrabajo()) + Controles::NombreDe(formulario) + sufijo +

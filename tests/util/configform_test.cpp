@@ -277,23 +277,3 @@ TEST_F(ConfigForm, AFailedSaveKeepsTheLayoutStoredBefore)
     EXPECT_EQ(filas(), antes);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
-
-TEST(ConfigFormSql, StatementsQuoteValuesAndFixKeyWidths)
-{
-    FilaConfigForm k{QStringLiteral("Frm'X"), QStringLiteral("ana"),  QStringLiteral("TextBox"),
-                     QStringLiteral("txt"),   QStringLiteral("Text"), QStringLiteral("Nom"),
-                     QStringLiteral("it's")};
-    const QString insert = SqlInsertaConfigForm(k);
-    EXPECT_TRUE(insert.contains(QStringLiteral("'Frm''X") + QString(95, u' ') + u'\''));
-    EXPECT_TRUE(insert.endsWith(QStringLiteral(",'it''s')")));
-    EXPECT_TRUE(SqlBuscaConfigForm(k).contains(QStringLiteral("NOMBRE = 'txt") + QString(47, u' ') + u'\''));
-    EXPECT_EQ(SqlBorraConfigForm(QStringLiteral("F"), QString(), QStringLiteral("a'b")),
-              QStringLiteral(
-                  "DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = 'F' AND USUARIO = '' AND NOMBRE = 'a''b'"));
-    const Controles::Posicion p = AjustaAPantallaConfig({-1, 9500, 20000, 100}, {12000, 9000});
-    EXPECT_EQ(p.Left, 0);
-    EXPECT_EQ(p.Top, 0);
-    EXPECT_EQ(p.Width, 12000);
-    EXPECT_EQ(p.Height, 3500);
-    EXPECT_EQ(AjustaAPantallaConfig({0, 0, 100, 99999}, {12000, 9000}).Height, 99999);
-}

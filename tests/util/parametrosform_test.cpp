@@ -1,4 +1,4 @@
-// Form parameter files: the record layout, saving and restoring controls and the form's place.
+// Form parameter files: saving and restoring controls and the form's place.
 #include "platform/tozijix2_ui.h"
 #include "util/parametrosform.h"
 #include "util/soporte.h"
@@ -80,36 +80,6 @@ protected:
 };
 
 } // namespace
-
-TEST(RegistroPrm, FixedRecordsAndLookUp)
-{
-    const QByteArray r = RegistroPrm(QStringLiteral("txtNombre"), QStringLiteral("Peña"));
-    ASSERT_EQ(r.size(), 281);
-    EXPECT_EQ(r.left(25), QByteArray("txtNombre").leftJustified(25, ' '));
-    EXPECT_EQ(r.mid(25, 254), QByteArray("Pe\xF1"
-                                         "a")
-                                  .leftJustified(254, ' '));
-    EXPECT_EQ(r.right(2), QByteArray("\r\n"));
-    EXPECT_EQ(RegistroPrm(QString(30, u'k'), QString(300, u'v')).size(), 281);
-
-    const QByteArray contenido = RegistroPrm(QStringLiteral("A1"), QStringLiteral("primero")) +
-                                 RegistroPrm(QStringLiteral("a1"), QStringLiteral("segundo")) +
-                                 RegistroPrm(QStringLiteral("B"), QStringLiteral("x")).left(200);
-    EXPECT_EQ(BuscaEnPrm(contenido, QStringLiteral(" a1 "))->trimmed(), QStringLiteral("primero"));
-    EXPECT_FALSE(BuscaEnPrm(contenido, QStringLiteral("B"))); // a trailing partial record does not count
-}
-
-TEST(RegistroPrm, PositionBroughtBackOnTheScreen)
-{
-    const Controles::Pantalla p{12000, 9000};
-    const Controles::Posicion r = AjustaAPantallaPrm({-15, 9001, 20000, 100}, p);
-    EXPECT_EQ(r.Left, 0);
-    EXPECT_EQ(r.Top, 0);
-    EXPECT_EQ(r.Width, 12000);
-    EXPECT_EQ(r.Height, 100);
-    EXPECT_EQ(AjustaAPantallaPrm({12001, 300, 100, 9500}, p).Left, 0);
-    EXPECT_EQ(AjustaAPantallaPrm({12001, 300, 100, 9500}, p).Height, 9000);
-}
 
 TEST_F(ParametrosForm, SaveWritesOneRecordPerEntryControlAndTheFormsPlace)
 {

@@ -7,6 +7,7 @@ kd_test(util_tests
     util/acciones_test.cpp
     util/constructores_test.cpp
     util/scripts_test.cpp
+    util/formularios_reglas_test.cpp
     ${UTIL_TESTS_FORMULAS} ${UTIL_TESTS_JSON}
   DEPS util schema)
 set(UTIL_UI_TESTS_VENTANAS util/archivos_test.cpp util/dll_display_test.cpp util/msgboxtemporal_test.cpp util/frmmenus_test.cpp util/listas_test.cpp util/estilos_test.cpp util/parametrosform_test.cpp util/configform_test.cpp)
