@@ -1,4 +1,5 @@
 #include "util/archivos.h"
+#include "platform/estado_global.h"
 
 #include "platform/ado.h"
 #include "platform/dialogos.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString g_carpetaPrograma;
+KD_GLOBAL(QString, g_carpetaPrograma);
 
 // The program and its arguments of a command line; nothing when it names no program.
 QStringList partesComando(const QString &lineaComando)
