@@ -31,82 +31,79 @@ protected:
         ConAjustes::SetUp();
         Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
     }
-    void TearDown() override { ConAjustes::TearDown(); }
-}
 
-BaseDestino
-destino()
-{
-    BaseDestino d;
-    d.base = base->otra();
-    d.cn = std::make_unique<ADODB::Connection>();
-    d.cn->Open(d.base->cadena());
-    const Esquema::Resultado r = Esquema::aplicar(*d.cn);
-    EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
-    DB_Dll datos;
-    configurar(datos);
-    d.servidor = datos.gServidor;
-    d.usuario = datos.gUsuario;
-    d.clave = datos.gUserPassWord;
-    d.dbname = base->motor() == SqlDialecto::Motor::SQLite
-                   ? d.base->nombre()
-                   : datos.gDBName + QStringLiteral(";Schema=") + d.base->nombre();
-    return d;
-}
-// A database name that does not open on the run's server.
-QString baseInexistente() const
-{
-    return base->motor() == SqlDialecto::Motor::SQLite ? carpeta.filePath(QStringLiteral("no_existe.db"))
-                                                       : QStringLiteral("kd_no_existe_replica");
-}
+    BaseDestino destino()
+    {
+        BaseDestino d;
+        d.base = base->otra();
+        d.cn = std::make_unique<ADODB::Connection>();
+        d.cn->Open(d.base->cadena());
+        const Esquema::Resultado r = Esquema::aplicar(*d.cn);
+        EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
+        DB_Dll datos;
+        configurar(datos);
+        d.servidor = datos.gServidor;
+        d.usuario = datos.gUsuario;
+        d.clave = datos.gUserPassWord;
+        d.dbname = base->motor() == SqlDialecto::Motor::SQLite
+                       ? d.base->nombre()
+                       : datos.gDBName + QStringLiteral(";Schema=") + d.base->nombre();
+        return d;
+    }
+    // A database name that does not open on the run's server.
+    QString baseInexistente() const
+    {
+        return base->motor() == SqlDialecto::Motor::SQLite ? carpeta.filePath(QStringLiteral("no_existe.db"))
+                                                           : QStringLiteral("kd_no_existe_replica");
+    }
 
-void puntoDeVenta(const QString &codigo, const QString &descripcion, const QString &servidor,
-                  const QString &dbname, const QString &usuario, const QString &clave,
-                  const QString &extra = QString())
-{
-    ejecutar(*db,
-             QStringLiteral("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, Usuario, PassWord%1) "
-                            "VALUES (%2, %3, %4, %5, %6, %7%8)")
-                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 0, 0),
-                      DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo))),
-                      DB_Dll::SQLValue(Valor(descripcion)), DB_Dll::SQLValue(Valor(servidor)),
-                      DB_Dll::SQLValue(Valor(dbname)), DB_Dll::SQLValue(Valor(usuario)),
-                      DB_Dll::SQLValue(Valor(clave)),
-                      extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 1)));
-}
-void puntoDeVenta(const QString &codigo, const BaseDestino &d, const QString &extra = QString())
-{
-    puntoDeVenta(codigo, QStringLiteral("PDV ") + codigo, d.servidor, d.dbname, d.usuario,
-                 ToziJix2::CifraValor(d.clave), extra);
-}
-// The group companies' settings naming a target.
-void grupo(const BaseDestino &d, const QString &tipos = QStringLiteral("111"))
-{
-    fila(QStringLiteral("GRP_DESHABILITADO"), QStringLiteral("'0'"));
-    fila(QStringLiteral("GRP_TABLAS"), QStringLiteral("''"), QStringLiteral("'|V_MA_ARTICULOS|'"));
-    fila(QStringLiteral("GRP_TIPOS"), DB_Dll::SQLValue(Valor(tipos)));
-    fila(QStringLiteral("GRP_SERVER"), DB_Dll::SQLValue(Valor(d.servidor + QStringLiteral(":1433"))));
-    fila(QStringLiteral("GRP_BASE"), DB_Dll::SQLValue(Valor(d.dbname)));
-    fila(QStringLiteral("GRP_USER"), DB_Dll::SQLValue(Valor(d.usuario)));
-    fila(QStringLiteral("GRP_PASSWORD"),
-         DB_Dll::SQLValue(Valor(d.clave))); // in clear: enciphered on first use
-}
-static void articulo(ADODB::Connection &cn, const QString &codigo, const QString &descripcion,
-                     int suspendido = 0)
-{
-    cn.Execute(
-        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (%1, %2, %3)")
-            .arg(DB_Dll::SQLValue(Valor(codigo)), DB_Dll::SQLValue(Valor(descripcion)))
-            .arg(suspendido));
-}
-static QString descripcion(BaseDestino &d, const QString &codigo)
-{
-    const auto f = d.filas(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") +
-                           DB_Dll::SQLValue(Valor(codigo)));
-    return f.isEmpty() ? QStringLiteral("<ninguna>") : f[0]["DESCRIPCION"].textoNoNulo();
-}
+    void puntoDeVenta(const QString &codigo, const QString &descripcion, const QString &servidor,
+                      const QString &dbname, const QString &usuario, const QString &clave,
+                      const QString &extra = QString())
+    {
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, Usuario, PassWord%1) "
+                          "VALUES (%2, %3, %4, %5, %6, %7%8)")
+                          .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 0, 0),
+                               DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo))),
+                               DB_Dll::SQLValue(Valor(descripcion)), DB_Dll::SQLValue(Valor(servidor)),
+                               DB_Dll::SQLValue(Valor(dbname)), DB_Dll::SQLValue(Valor(usuario)),
+                               DB_Dll::SQLValue(Valor(clave)),
+                               extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 1)));
+    }
+    void puntoDeVenta(const QString &codigo, const BaseDestino &d, const QString &extra = QString())
+    {
+        puntoDeVenta(codigo, QStringLiteral("PDV ") + codigo, d.servidor, d.dbname, d.usuario,
+                     ToziJix2::CifraValor(d.clave), extra);
+    }
+    // The group companies' settings naming a target.
+    void grupo(const BaseDestino &d, const QString &tipos = QStringLiteral("111"))
+    {
+        fila(QStringLiteral("GRP_DESHABILITADO"), QStringLiteral("'0'"));
+        fila(QStringLiteral("GRP_TABLAS"), QStringLiteral("''"), QStringLiteral("'|V_MA_ARTICULOS|'"));
+        fila(QStringLiteral("GRP_TIPOS"), DB_Dll::SQLValue(Valor(tipos)));
+        fila(QStringLiteral("GRP_SERVER"), DB_Dll::SQLValue(Valor(d.servidor + QStringLiteral(":1433"))));
+        fila(QStringLiteral("GRP_BASE"), DB_Dll::SQLValue(Valor(d.dbname)));
+        fila(QStringLiteral("GRP_USER"), DB_Dll::SQLValue(Valor(d.usuario)));
+        fila(QStringLiteral("GRP_PASSWORD"),
+             DB_Dll::SQLValue(Valor(d.clave))); // in clear: enciphered on first use
+    }
+    static void articulo(ADODB::Connection &cn, const QString &codigo, const QString &descripcion,
+                         int suspendido = 0)
+    {
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (%1, %2, %3)")
+                       .arg(DB_Dll::SQLValue(Valor(codigo)), DB_Dll::SQLValue(Valor(descripcion)))
+                       .arg(suspendido));
+    }
+    static QString descripcion(BaseDestino &d, const QString &codigo)
+    {
+        const auto f = d.filas(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") +
+                               DB_Dll::SQLValue(Valor(codigo)));
+        return f.isEmpty() ? QStringLiteral("<ninguna>") : f[0]["DESCRIPCION"].textoNoNulo();
+    }
 
-QTemporaryDir claves;
+    QTemporaryDir claves;
 };
 
 TEST(ReplicaReglas, KeyColumnsOfEveryRule)
