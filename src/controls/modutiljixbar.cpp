@@ -1,4 +1,5 @@
 #include "controls/modutiljixbar.h"
+#include "platform/estado_global.h"
 
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
@@ -13,10 +14,11 @@ namespace ModUtilJixBar {
 
 namespace {
 
+KD_GLOBAL(std::optional<QString>, g_lineaFijada);
+
 std::optional<QString> &lineaFijada()
 {
-    static std::optional<QString> linea;
-    return linea;
+    return g_lineaFijada;
 }
 
 QString lineaDeComando()

@@ -5,6 +5,7 @@
 #include "db/modglobal_sesion.h"
 #include "db/pasos.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 
 #include <array>
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ void reiniciarObjetosDB()
     for (auto &g : globales())
         g.reset();
 }
+KD_REINICIO(gDB_Dll, [] { reiniciarObjetosDB(); });
 
 DB_Dll::DB_Dll() = default;
 DB_Dll::~DB_Dll() = default;

@@ -233,7 +233,8 @@ DB_Dll &gDB_DllServidorTPV();  // the central point-of-sale server
 DB_Dll &gDB_DllGrupo();        // the current target of the master-data replay
 // Releases the main object (shutdown); the next use creates a new one.
 void liberarDB_Dll();
-// Releases all five (test fixtures).
+// Releases all five, closing their connections: the registered reset of the global objects, which
+// EstadoGlobal::reiniciarTodo() runs; a test fixture calls it too to close them before its database goes.
 void reiniciarObjetosDB();
 
 namespace ModGlobal {

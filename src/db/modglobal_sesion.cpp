@@ -1,18 +1,12 @@
 #include "db/modglobal_sesion.h"
 
+#include "platform/estado_global.h"
+
 namespace ModGlobal {
 
-QString gUsuarioLogeado;
-QString gClaveUsuario;
-QString gCaja;
-bool gConfidencialidad = false;
-
-void reiniciarSesion()
-{
-    gUsuarioLogeado.clear();
-    gClaveUsuario.clear();
-    gCaja.clear();
-    gConfidencialidad = false;
-}
+KD_GLOBAL(QString, gUsuarioLogeado);
+KD_GLOBAL(QString, gClaveUsuario);
+KD_GLOBAL(QString, gCaja);
+KD_GLOBAL(bool, gConfidencialidad, false);
 
 } // namespace ModGlobal

@@ -1,6 +1,7 @@
 #pragma once
 // The run globals of the logged-in session that the data layer reads. The start-up road sets them
-// (user check, connection dialog, settings loaded at start); they live until the program ends.
+// (user check, connection dialog, settings loaded at start); they live until the program ends
+// (EstadoGlobal puts them back to the state before any login).
 
 #include <QString>
 
@@ -15,8 +16,5 @@ extern QString gCaja;
 // True when the setting SS_CONFIDENCIALIDAD of group "DATOS" read "SI" at start: the accounting
 // entries of non-administrators are read through their shared synonym too.
 extern bool gConfidencialidad;
-
-// Back to the state before any login (for test fixtures).
-void reiniciarSesion();
 
 } // namespace ModGlobal

@@ -87,6 +87,3 @@ private:
 
 // The one instance, created on first use and kept for the whole run.
 Lib_ClsCons3 &gLib_ClsCons3();
-// Drops the instance, so the next use creates a fresh one that reads its settings again (test
-// fixtures).
-void reiniciarLib_ClsCons3();

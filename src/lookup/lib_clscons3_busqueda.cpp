@@ -1,6 +1,7 @@
 // The lookup class: its creation and the lookup itself (ConsultaSearch). The query assembly is in
 // lib_clscons3_sentencia.cpp.
 #include "lookup/lib_clscons3.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/trampa.h"
@@ -161,7 +162,7 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
 }
 
 namespace {
-std::unique_ptr<Lib_ClsCons3> g_consulta;
+KD_GLOBAL(std::unique_ptr<Lib_ClsCons3>, g_consulta);
 } // namespace
 
 Lib_ClsCons3 &gLib_ClsCons3()
@@ -169,9 +170,4 @@ Lib_ClsCons3 &gLib_ClsCons3()
     if (!g_consulta)
         g_consulta = std::make_unique<Lib_ClsCons3>();
     return *g_consulta;
-}
-
-void reiniciarLib_ClsCons3()
-{
-    g_consulta.reset();
 }

@@ -1,4 +1,5 @@
 #include "platform/ini.h"
+#include "platform/estado_global.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,7 @@
 
 namespace {
 
-QString g_carpetaFijada;
+KD_GLOBAL(QString, g_carpetaFijada);
 
 // How a file's bytes were written: Windows programs write the machine's ANSI code page
 // (Windows-1252 here); our own new files are UTF-8.

@@ -1,4 +1,5 @@
 #include "platform/reloj.h"
+#include "platform/estado_global.h"
 
 #include <optional>
 #include <QCoreApplication>
@@ -7,7 +8,7 @@
 #include <QTimer>
 
 namespace {
-std::optional<QDateTime> g_falso;
+KD_GLOBAL(std::optional<QDateTime>, g_falso);
 }
 
 namespace Reloj {

@@ -1,4 +1,5 @@
 #include "platform/secretos.h"
+#include "platform/estado_global.h"
 
 #include "platform/errorvb.h"
 
@@ -30,9 +31,9 @@ constexpr int MaximoIteraciones = 10000000;
 constexpr auto OpcionesBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 std::mutex g_mutex;
-QString g_rutaFijada;
-QString g_rutaCargada;
-QByteArray g_clave; // cached key of g_rutaCargada
+KD_GLOBAL(QString, g_rutaFijada);
+KD_GLOBAL(QString, g_rutaCargada);
+KD_GLOBAL(QByteArray, g_clave); // cached key of g_rutaCargada
 
 struct LiberaCtx {
     void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); }

@@ -2,6 +2,7 @@
 // on each connection, so the rewritten texts compare text as SQL Server does (without regard to
 // case, trailing blanks ignored) and find the T-SQL functions SQLite lacks.
 
+#include "platform/estado_global.h"
 #include "platform/reloj.h"
 #include "platform/sqldialecto_interno.h"
 
@@ -22,7 +23,7 @@ namespace {
 using interno::textoFechaHora;
 
 std::mutex g_mutexReloj;
-std::function<QDateTime()> g_reloj;
+KD_GLOBAL(std::function<QDateTime()>, g_reloj);
 
 const char kErrorFecha[] = "Error de conversión al convertir una cadena de caracteres en fecha y/u hora.";
 

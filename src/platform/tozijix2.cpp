@@ -1,4 +1,5 @@
 #include "platform/tozijix2.h"
+#include "platform/estado_global.h"
 
 #include "platform/regional.h"
 #include "platform/secretos.h"
@@ -12,7 +13,7 @@
 
 namespace {
 ToziJix2::AbridorShell g_abridor = nullptr;
-QString g_carpetaInformes;
+KD_GLOBAL(QString, g_carpetaInformes);
 } // namespace
 
 namespace ToziJix2 {

@@ -1,6 +1,7 @@
 // The desktop shortcut of the connection dialog.
 
 #include "startup/acceso_directo.h"
+#include "platform/estado_global.h"
 
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
@@ -14,10 +15,11 @@ namespace AccesoDirecto {
 
 namespace {
 
+KD_GLOBAL(QString, g_carpetaFijada);
+
 QString &carpetaFijada()
 {
-    static QString c;
-    return c;
+    return g_carpetaFijada;
 }
 
 // A value of the entry's format: backslash, line ends and tabs escaped.

@@ -1,6 +1,7 @@
 // The connect-and-login road and the user check.
 
 #include "startup/arranque.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -28,13 +29,13 @@
 
 namespace ModGlobal {
 
-QString gSeccionIni;
-int gEstiloBarra = 1;
-bool gUsuarioAdministrador = false;
-QString gConexionODBC;
-QString gArchivoAyuda;
-std::int32_t gColorFondoFoco = 0xFFFFFF;
-std::int32_t gColorLetraFoco = 0;
+KD_GLOBAL(QString, gSeccionIni);
+KD_GLOBAL(int, gEstiloBarra, 1);
+KD_GLOBAL(bool, gUsuarioAdministrador, false);
+KD_GLOBAL(QString, gConexionODBC);
+KD_GLOBAL(QString, gArchivoAyuda);
+KD_GLOBAL(std::int32_t, gColorFondoFoco, 0xFFFFFF);
+KD_GLOBAL(std::int32_t, gColorLetraFoco, 0);
 
 namespace {
 
@@ -64,10 +65,11 @@ void prepararConsultas(const QString &cadena)
         GrabaMascarasConsultaDefault();
 }
 
+KD_GLOBAL(LoginInstalacion, g_login);
+
 LoginInstalacion &login()
 {
-    static LoginInstalacion l;
-    return l;
+    return g_login;
 }
 
 bool mismoTexto(const QString &a, const QString &b)
@@ -161,19 +163,6 @@ void fijarLoginInstalacion(const LoginInstalacion &l)
 const LoginInstalacion &loginInstalacion()
 {
     return login();
-}
-
-void reiniciarArranque()
-{
-    gSeccionIni.clear();
-    gEstiloBarra = 1;
-    gUsuarioAdministrador = false;
-    gConexionODBC.clear();
-    gArchivoAyuda.clear();
-    gIdControlAcceso = 0;
-    gTimeOut = 0;
-    gColorLetraFoco = 0;
-    gColorFondoFoco = 0xFFFFFF;
 }
 
 void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnString, long lCursor)

@@ -44,10 +44,6 @@ extern std::int32_t gColorLetraFoco;
 // The program's help file.
 extern QString gArchivoAyuda;
 
-// Back to the state before any start (test fixtures). The data layer's session globals have their own
-// reset (ModGlobal::reiniciarSesion).
-void reiniciarArranque();
-
 // ---- The command line ----------------------------------------------------------------------------
 
 // The connection keys of a command line. A key that is absent is nullopt (its absent-key rule is

@@ -1,6 +1,7 @@
 // Rights, the access log and the closing routine.
 
 #include "startup/arranque_acceso.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -17,14 +18,15 @@
 
 namespace ModGlobal {
 
-std::int32_t gIdControlAcceso = 0;
+KD_GLOBAL(std::int32_t, gIdControlAcceso, 0);
 
 namespace {
 
+KD_GLOBAL(TablaProcesos, g_tabla);
+
 TablaProcesos &tabla()
 {
-    static TablaProcesos t;
-    return t;
+    return g_tabla;
 }
 
 bool igual(const QString &a, const QString &b)

@@ -1,4 +1,5 @@
 #include "startup/carga_configuracion.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -17,45 +18,44 @@
 
 namespace ModGlobal {
 
-bool gMostrarStockenConsultas = false;
-QString gTituloClientes;
-QString gTituloProveedores;
-bool gExigeClaveConsultaLike = false;
-bool gUsaConsultaLike = false;
-bool gUsaMultilesMonedas = false;
-bool gUsaFacturaProforma = false;
-bool gUsaStockUdKg = false;
-QString gUnidadNegocio;
-QString gUnidadMedidaM3;
-QString gUnidadMedidaBL;
-QString gUnidadMedidaKG;
-std::int32_t gPeriodo = 0;
-bool gRazonSocialPorUneg = false;
-bool gModificaCPrecio = false;
-bool gMaderera = false;
-QString gMadTiras;
-QString gMadP2;
-QString gMadML;
-QString gMadM2;
-QString gMadHojas;
-QString gMadMLP2;
-QString gMadM2P2;
-QString gMadMLM2;
-Moneda gMaxDto;
-Moneda gMaxDtoProforma;
-bool gPideClaveStockNeg = false;
-bool gPideClaveMarkUpBase = false;
-bool gPideClaveLimiteCredito = false;
-bool gBloqueoActivo = false;
-bool gLoteAutomaticoIngreso = false;
-bool gLoteAutomaticoIngresoOP = false;
-QString gTopDefault;
+KD_GLOBAL(bool, gMostrarStockenConsultas, false);
+KD_GLOBAL(QString, gTituloClientes);
+KD_GLOBAL(QString, gTituloProveedores);
+KD_GLOBAL(bool, gExigeClaveConsultaLike, false);
+KD_GLOBAL(bool, gUsaConsultaLike, false);
+KD_GLOBAL(bool, gUsaMultilesMonedas, false);
+KD_GLOBAL(bool, gUsaFacturaProforma, false);
+KD_GLOBAL(bool, gUsaStockUdKg, false);
+KD_GLOBAL(QString, gUnidadNegocio);
+KD_GLOBAL(QString, gUnidadMedidaM3);
+KD_GLOBAL(QString, gUnidadMedidaBL);
+KD_GLOBAL(QString, gUnidadMedidaKG);
+KD_GLOBAL(std::int32_t, gPeriodo, 0);
+KD_GLOBAL(bool, gRazonSocialPorUneg, false);
+KD_GLOBAL(bool, gModificaCPrecio, false);
+KD_GLOBAL(bool, gMaderera, false);
+KD_GLOBAL(QString, gMadTiras);
+KD_GLOBAL(QString, gMadP2);
+KD_GLOBAL(QString, gMadML);
+KD_GLOBAL(QString, gMadM2);
+KD_GLOBAL(QString, gMadHojas);
+KD_GLOBAL(QString, gMadMLP2);
+KD_GLOBAL(QString, gMadM2P2);
+KD_GLOBAL(QString, gMadMLM2);
+KD_GLOBAL(Moneda, gMaxDto);
+KD_GLOBAL(Moneda, gMaxDtoProforma);
+KD_GLOBAL(bool, gPideClaveStockNeg, false);
+KD_GLOBAL(bool, gPideClaveMarkUpBase, false);
+KD_GLOBAL(bool, gPideClaveLimiteCredito, false);
+KD_GLOBAL(bool, gBloqueoActivo, false);
+KD_GLOBAL(bool, gLoteAutomaticoIngreso, false);
+KD_GLOBAL(bool, gLoteAutomaticoIngresoOP, false);
+KD_GLOBAL(QString, gTopDefault);
 
 namespace {
 
-// This program is the sales program of the system.
-const QStringList ProgramasVentasDefecto = {QStringLiteral("gestion")};
-QStringList g_programasVentas = ProgramasVentasDefecto;
+// The sales family: this program is the sales program of the system.
+KD_GLOBAL(QStringList, g_programasVentas, QStringLiteral("gestion"));
 
 const QString UnidadNegocioDefecto = QStringLiteral("   1");
 
@@ -229,22 +229,6 @@ void fijarProgramasVentas(const QStringList &nombres)
 const QStringList &programasVentas()
 {
     return g_programasVentas;
-}
-
-void reiniciarCargaConfiguracion()
-{
-    gMostrarStockenConsultas = gExigeClaveConsultaLike = gUsaConsultaLike = gUsaMultilesMonedas = false;
-    gUsaFacturaProforma = gUsaStockUdKg = gRazonSocialPorUneg = gModificaCPrecio = gMaderera = false;
-    gPideClaveStockNeg = gPideClaveMarkUpBase = gPideClaveLimiteCredito = gBloqueoActivo = false;
-    gLoteAutomaticoIngreso = gLoteAutomaticoIngresoOP = gUtilizarFechaDia = false;
-    for (QString *s : {&gTituloClientes, &gTituloProveedores, &gUnidadNegocio, &gUnidadMedidaM3,
-                       &gUnidadMedidaBL, &gUnidadMedidaKG, &gMadTiras, &gMadP2, &gMadML, &gMadM2, &gMadHojas,
-                       &gMadMLP2, &gMadM2P2, &gMadMLM2, &gTopDefault, &gCantidadDecimales})
-        s->clear();
-    gPeriodo = 0;
-    gMaxDto = gMaxDtoProforma = Moneda();
-    g_programasVentas = ProgramasVentasDefecto;
-    reiniciarDatosEmpresa();
 }
 
 } // namespace ModGlobal

@@ -71,9 +71,4 @@ void CargaConfiguracion();
 void fijarProgramasVentas(const QStringList &nombres);
 const QStringList &programasVentas();
 
-// Every global of this file (and gCantidadDecimales, gUtilizarFechaDia and the company's VAT
-// condition) back to its value before any load, and the sales family back to "gestion" (test
-// fixtures).
-void reiniciarCargaConfiguracion();
-
 } // namespace ModGlobal

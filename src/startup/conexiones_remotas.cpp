@@ -1,6 +1,7 @@
 // The statistics connection and the remote connection.
 
 #include "startup/conexiones_remotas.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/secretos.h"
@@ -18,19 +19,19 @@
 
 namespace ModGlobal {
 
-std::int16_t gTimeOut = 0;
-QString gServidorRemoto;
-QString gBaseDatosRemota;
-QString gUsuarioRemoto;
-QString gClaveRemota;
+KD_GLOBAL(std::int16_t, gTimeOut, 0);
+KD_GLOBAL(QString, gServidorRemoto);
+KD_GLOBAL(QString, gBaseDatosRemota);
+KD_GLOBAL(QString, gUsuarioRemoto);
+KD_GLOBAL(QString, gClaveRemota);
 
 namespace {
 const QString BaseEstadisticasPorDefecto = QStringLiteral("KD_ESTADISTICAS");
 constexpr std::int16_t TimeOutPorDefecto = 45;
 constexpr int TimeOutRemoto = 360;
-QString g_baseEstadisticas;
-ConfiguracionRemota g_remota;
-EditoresMaestros g_editores;
+KD_GLOBAL(QString, g_baseEstadisticas);
+KD_GLOBAL(ConfiguracionRemota, g_remota);
+KD_GLOBAL(EditoresMaestros, g_editores);
 } // namespace
 
 void fijarBaseEstadisticas(const QString &nombre)
@@ -56,17 +57,6 @@ const ConfiguracionRemota &configuracionRemota()
 void fijarEditoresMaestros(const EditoresMaestros &editores)
 {
     g_editores = editores;
-}
-
-void reiniciarConexionesRemotas()
-{
-    gServidorRemoto.clear();
-    gBaseDatosRemota.clear();
-    gUsuarioRemoto.clear();
-    gClaveRemota.clear();
-    g_baseEstadisticas.clear();
-    g_remota = {};
-    g_editores = {};
 }
 
 void ConectaBaseEstadisticas()

@@ -64,8 +64,4 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
                         const QString &PassWord, const QString &CodigoTPV = QString(),
                         const QString &Puerto = QString(), bool SinEfecto = true);
 
-// Back to the state before any start (test fixtures): remembered parameters, remote configuration,
-// editors and the statistics database's name.
-void reiniciarConexionesRemotas();
-
 } // namespace ModGlobal

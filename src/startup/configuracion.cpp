@@ -1,4 +1,5 @@
 #include "startup/configuracion.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/ini.h"
@@ -10,7 +11,7 @@
 
 namespace ModGlobal {
 
-QString gTablaConfiguracion;
+KD_GLOBAL(QString, gTablaConfiguracion);
 
 namespace {
 
@@ -206,17 +207,11 @@ void InstalaLectorAjustes()
     });
 }
 
-void reiniciarConfiguracion()
-{
-    gTablaConfiguracion.clear();
-    liberarDLL_Inis();
-}
-
 } // namespace ModGlobal
 
 namespace {
 
-std::unique_ptr<DLL_Inis> g_inis;
+KD_GLOBAL(std::unique_ptr<DLL_Inis>, g_inis);
 
 QString rutaIni(const QString &lpFileName)
 {

@@ -47,9 +47,6 @@ void GrabaCfgKD(const QString &Clave, const Valor &Valor, const QString &ValorAu
 // by itself.
 void InstalaLectorAjustes();
 
-// Back to the state before any start (test fixtures): gTablaConfiguracion empty, gDLL_Inis released.
-void reiniciarConfiguracion();
-
 } // namespace ModGlobal
 
 // One key of an INI file of the program folder (Ini::carpetaPrograma()). No state of its own.

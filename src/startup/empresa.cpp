@@ -1,4 +1,5 @@
 #include "startup/empresa.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
@@ -7,9 +8,9 @@
 
 namespace ModGlobal {
 
-QString gCondicionIvaEmpresaTexto;
-std::int16_t gCondicionIvaEmpresa = 0;
-bool gUsaServidorTPV = false;
+KD_GLOBAL(QString, gCondicionIvaEmpresaTexto);
+KD_GLOBAL(std::int16_t, gCondicionIvaEmpresa, 0);
+KD_GLOBAL(bool, gUsaServidorTPV, false);
 
 namespace {
 
@@ -86,13 +87,6 @@ bool UsaServidorTPV()
     } catch (...) {
         return false;
     }
-}
-
-void reiniciarDatosEmpresa()
-{
-    gCondicionIvaEmpresaTexto.clear();
-    gCondicionIvaEmpresa = 0;
-    gUsaServidorTPV = false;
 }
 
 } // namespace ModGlobal

@@ -30,7 +30,4 @@ bool CargaAlicuotasIVA(float &Alicuota);
 bool UsaServidorTPV();
 extern bool gUsaServidorTPV;
 
-// Back to the state before any call (test fixtures).
-void reiniciarDatosEmpresa();
-
 } // namespace ModGlobal

@@ -1,6 +1,7 @@
 // The master-data replay on the points of sale and the group companies.
 
 #include "startup/replica.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"
@@ -28,6 +29,10 @@ ADODB::Recordset &listaPuntosDeVenta()
     static ADODB::Recordset rs;
     return rs;
 }
+KD_REINICIO(listaPuntosDeVenta, [] {
+    if (listaPuntosDeVenta().State() == ADODB::adStateOpen)
+        listaPuntosDeVenta().Close();
+});
 
 // The exception flag of V_TA_TPV that covers a table; "" for TA_CONFIGURACION (every point of sale
 // receives it); nullopt for a table of no family (no point of sale receives it).

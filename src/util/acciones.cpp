@@ -1,4 +1,5 @@
 #include "util/acciones.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/reloj.h"
@@ -15,7 +16,7 @@ namespace ModGlobal {
 
 namespace {
 
-EdicionComprobante g_edicion;
+KD_GLOBAL(EdicionComprobante, g_edicion);
 
 // Column widths the rows are cut to.
 constexpr int AnchoTC = 4;

@@ -1,6 +1,7 @@
 #include "util/archivos_base.h"
 
 #include "platform/ado.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 
 namespace {
 
-QString g_carpetaPrograma;
+KD_GLOBAL(QString, g_carpetaPrograma);
 
 // Opens a file for reading; true when it opened (a folder does not).
 bool abreParaLeer(const QString &ruta)

@@ -1,6 +1,7 @@
 // The SQL text builders of the save commands.
 
 #include "util/constructores.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"
@@ -12,7 +13,7 @@
 
 namespace ModGlobal {
 
-std::vector<CampoValor> gListaCamposValores;
+KD_GLOBAL(std::vector<CampoValor>, gListaCamposValores);
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "util/dll_display.h"
+#include "platform/estado_global.h"
 
 #include "util/avisoprogreso.h"
 #include "util/controles.h"
@@ -185,6 +186,8 @@ Dll_Display &gDisplay()
     static Dll_Display *const unico = new Dll_Display();
     return *unico;
 }
+// Putting the program back to its start closes the notice.
+KD_REINICIO(gDisplay, [] { gDisplay().CartelCerrar(); });
 
 void instalarAvisoProgreso()
 {

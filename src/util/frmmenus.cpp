@@ -1,4 +1,5 @@
 #include "util/frmmenus.h"
+#include "platform/estado_global.h"
 
 #include <QAction>
 #include <QMenu>
@@ -306,8 +307,8 @@ FrmMenus &frmMenus()
     return *g_menus;
 }
 
-void liberarFrmMenus()
-{
+// Putting the program back to its start releases the menus; the next use builds them again.
+KD_REINICIO(g_menus, [] {
     delete g_menus;
     g_menus = nullptr;
-}
+});

@@ -53,7 +53,6 @@ private:
     QHash<QString, QMenu *> m_menuDeArreglo;     // the submenu holding each array
 };
 
-// The program's holder, created on first use and kept for the rest of the run.
+// The program's holder, created on first use and kept for the rest of the run (EstadoGlobal's reset
+// drops it; the next use creates a fresh one).
 FrmMenus &frmMenus();
-// Drops the holder (tests); the next use creates a fresh one.
-void liberarFrmMenus();

@@ -1,8 +1,9 @@
 #include "util/globales.h"
+#include "platform/estado_global.h"
 
 namespace ModGlobal {
 
-QString gParametroAdicional;
-QString gCantidadDecimales;
+KD_GLOBAL(QString, gParametroAdicional);
+KD_GLOBAL(QString, gCantidadDecimales);
 
 } // namespace ModGlobal

@@ -1,4 +1,5 @@
 #include "util/json.h"
+#include "platform/estado_global.h"
 
 #include "platform/errorvb.h"
 #include "platform/trampa.h"
@@ -96,7 +97,7 @@ const Nodo &Coleccion::Item(int indice) const
 
 namespace {
 
-QString g_textoErrores;
+KD_GLOBAL(QString, g_textoErrores);
 
 // Reads one text; positions are 1-based, as the error lines give them.
 class Lector {

@@ -2,6 +2,7 @@
 // guard against transactions left open.
 
 #include "util/scripts.h"
+#include "platform/estado_global.h"
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"
@@ -15,7 +16,7 @@
 
 namespace ModGlobal {
 
-bool gUtilizarFechaDia = false;
+KD_GLOBAL(bool, gUtilizarFechaDia, false);
 
 namespace {
 

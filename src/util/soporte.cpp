@@ -1,4 +1,5 @@
 #include "util/soporte.h"
+#include "platform/estado_global.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +7,7 @@
 #include <QStandardPaths>
 
 namespace {
-QString g_carpetaTrabajo;
+KD_GLOBAL(QString, g_carpetaTrabajo);
 } // namespace
 
 namespace ToziJix2 {

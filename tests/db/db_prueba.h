@@ -23,8 +23,6 @@ class ConObjetoDB : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reiniciarObjetosDB();
-        ModGlobal::reiniciarSesion();
         m_terminador = Programa::fijarTerminador([this] {
             ++terminaciones;
             throw FinDelPrograma{};
@@ -35,8 +33,8 @@ protected:
     }
     void TearDown() override
     {
+        // The global objects' connections close before the database of this test goes.
         reiniciarObjetosDB();
-        ModGlobal::reiniciarSesion();
         Programa::fijarTerminador(std::move(m_terminador));
         VentanasDB::fijarDialogoAcceso(std::move(m_dialogo));
         VentanasDB::fijarFabricaReconectar(std::move(m_fabrica));

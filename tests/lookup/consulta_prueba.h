@@ -180,14 +180,12 @@ protected:
             }
             return std::make_unique<FormaGuionada>(std::move(accion), vistas, descargas);
         });
-        reiniciarLib_ClsCons3();
         Ini::fijarCarpetaPrograma(programa.path());
         rutaMascaras = programa.filePath(QStringLiteral("consultas.qzv"));
     }
     void TearDown() override
     {
         EXPECT_TRUE(acciones.empty()) << "form answers left unused";
-        reiniciarLib_ClsCons3();
         Ini::fijarCarpetaPrograma({});
         VentanasConsulta::fijarFabricaLista(std::move(m_fabrica));
         Ajustes::instalar(std::move(m_lector));

@@ -23,7 +23,6 @@ protected:
     }
     void TearDown() override
     {
-        reiniciarLib_ClsCons3();
         Ini::fijarCarpetaPrograma({});
         Ajustes::instalar(anterior);
     }

@@ -21,15 +21,11 @@ class ConAjustes : public ConEsquema {
 protected:
     void SetUp() override
     {
-        ModGlobal::reiniciarConfiguracion();
-        ModGlobal::reiniciarCargaConfiguracion();
         Ini::fijarCarpetaPrograma(programa.path());
         ConEsquema::SetUp();
     }
     void TearDown() override
     {
-        ModGlobal::reiniciarConfiguracion();
-        ModGlobal::reiniciarCargaConfiguracion();
         Ini::fijarCarpetaPrograma({});
         ConEsquema::TearDown();
     }

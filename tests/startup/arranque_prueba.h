@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the start-up road's tests: the database object's fixture plus a database with the
 // schema and users, the installation's login of this run, the error log in a temporary folder and
-// the road's globals reset.
+// the road's globals at their start (the test main puts them back before every test).
 
 #include "db/db_prueba.h"
 #include "lookup/lib_clscons3.h"
@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         ConObjetoDB::SetUp();
-        reiniciar();
         Ini::fijarCarpetaPrograma(carpetaPrograma.path());
         cn = std::make_unique<ADODB::Connection>();
         cn->Open(base->cadena());
@@ -37,19 +36,7 @@ protected:
     void TearDown() override
     {
         cn.reset();
-        reiniciar();
-        Ini::fijarCarpetaPrograma(QString());
         ConObjetoDB::TearDown();
-    }
-    static void reiniciar()
-    {
-        ModGlobal::reiniciarArranque();
-        ModGlobal::reiniciarConfiguracion();
-        ModGlobal::reiniciarCargaConfiguracion();
-        ModGlobal::gParametroAdicional.clear();
-        ModGlobal::fijarLoginInstalacion({});
-        ModGlobal::fijarTablaProcesos({});
-        reiniciarLib_ClsCons3();
     }
 
     void agregarUsuario(const QString &nombre, const QString &clave, bool admin,

@@ -56,10 +56,13 @@ protected:
                           "VALUES (%1, 'UNIDAD', %2, %3, %4)")
                           .arg(DB_Dll::SQLValue(Valor(codigo)), razonSocialSql, cuitSql, pdvSql));
     }
-    // A load from scratch: the globals back to their start, as in a new run.
+    // A load from scratch within one test: what an earlier load kept where a load finds nothing (the
+    // unit, the company's condition text, the decimals, the focus colours) is cleared first.
     void cargarDeNuevo()
     {
-        reiniciarCargaConfiguracion();
+        gUnidadNegocio.clear();
+        gCondicionIvaEmpresaTexto.clear();
+        gCantidadDecimales.clear();
         gColorFondoFoco = gColorLetraFoco = 0;
         CargaConfiguracion();
     }
@@ -231,7 +234,6 @@ TEST_F(CargaConfiguracionTest, TheUsersRowGivesTheBusinessUnitAndNarrowsProforma
 
     // Without a row the unit keeps what it held.
     gUsuarioLogeado = QStringLiteral("NADIE");
-    reiniciarCargaConfiguracion();
     gUnidadNegocio = QStringLiteral("   5");
     CargaConfiguracion();
     EXPECT_EQ(gUnidadNegocio, QStringLiteral("   5"));
@@ -257,10 +259,11 @@ TEST_F(CargaConfiguracionTest, SalesDecimalsOnlyInTheSalesFamily)
         ajuste(QStringLiteral("CantidadDecimales"), "2");
         if (c.vadoza)
             ajuste(QStringLiteral("CantidadDecimalesVadoza"), c.vadoza);
-        reiniciarCargaConfiguracion();
         // The tests run as "startup_tests"; names compare without regard to case.
+        QStringList familia{QStringLiteral("gestion")};
         if (c.enLaFamilia)
-            fijarProgramasVentas({QStringLiteral("gestion"), ToziJix2::NombreEjecutable().toUpper()});
+            familia << ToziJix2::NombreEjecutable().toUpper();
+        fijarProgramasVentas(familia);
         CargaConfiguracion();
         EXPECT_EQ(gCantidadDecimales, QString::fromLatin1(c.esperado));
     }

@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         ConEsquema::SetUp();
-        reiniciarArranque();
         usuario(QStringLiteral("BETO"), QStringLiteral("clave"), QStringLiteral("'   3'"), true);
         usuario(QStringLiteral("ANA"), QStringLiteral("Otra=1"), QStringLiteral("NULL"), false);
         usuario(QStringLiteral("GRUPO VENTAS"), QString(), QStringLiteral("NULL"), false,
@@ -33,11 +32,6 @@ protected:
         gCaja = QStringLiteral("1");
         gClaveUsuario = QStringLiteral("vieja");
         db->gEsAdmin = false;
-    }
-    void TearDown() override
-    {
-        reiniciarArranque();
-        ConEsquema::TearDown();
     }
     void usuario(const QString &nombre, const QString &clave, const QString &cajaSql, bool admin,
                  const QString &sistema = QStringLiteral("HB316LK"), int grupo = 0)

@@ -71,15 +71,10 @@ class FrmAcceso : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModGlobal::reiniciarSesion();
         m_anterior = VentanasDB::fijarDialogoAcceso({});
         instalarFrmAcceso();
     }
-    void TearDown() override
-    {
-        VentanasDB::fijarDialogoAcceso(std::move(m_anterior));
-        ModGlobal::reiniciarSesion();
-    }
+    void TearDown() override { VentanasDB::fijarDialogoAcceso(std::move(m_anterior)); }
     CarpetasDePrueba carpetas;
     VentanasDB::DialogoAcceso m_anterior;
 };

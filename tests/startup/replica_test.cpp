@@ -30,15 +30,6 @@ protected:
     {
         ConAjustes::SetUp();
         Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
-        reiniciarConexionesRemotas();
-        gParametroAdicional.clear();
-    }
-    void TearDown() override
-    {
-        reiniciarConexionesRemotas();
-        gParametroAdicional.clear();
-        Secretos::fijarArchivoClave(QString());
-        ConAjustes::TearDown();
     }
 
     BaseDestino destino()

@@ -1,10 +1,29 @@
 // The one main of every test executable: a Qt application on the offscreen platform, so forms can
 // be created and driven without a display, and GoogleTest.
+#include "platform/estado_global.h"
 #include "support/dialogos_prueba.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QApplication>
+
+namespace {
+
+// Before every test: the program's global state back to its start, then what this main installs for
+// every test. So no test sees what another left, whatever the order they run in.
+class ReinicioPorPrueba : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        EstadoGlobal::reiniciarTodo();
+        instalarPorPrueba();
+    }
+
+    // A dialog that a test did not script is answered and recorded, never left waiting.
+    static void instalarPorPrueba() { DialogosPrueba::instalarGuionGlobal(); }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -12,8 +31,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion-pruebas"));
-    // A dialog that a test did not script is answered and recorded, never left waiting.
-    DialogosPrueba::instalarGuionGlobal();
+    ReinicioPorPrueba::instalarPorPrueba();
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReinicioPorPrueba);
     return RUN_ALL_TESTS();
 }

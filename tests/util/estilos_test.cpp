@@ -23,7 +23,6 @@ class Estilos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reiniciarObjetosDB();
         Ini::fijarCarpetaPrograma(dir.path());
         m_entorno.fijar("USER", "ana");
         gDB_Dll().gDBName = QStringLiteral("Empresa1");
@@ -34,7 +33,6 @@ protected:
     {
         fijarTemaBarra(std::move(m_anterior));
         Ini::fijarCarpetaPrograma({});
-        reiniciarObjetosDB();
     }
     void ajuste(const QString &seccion, const QString &clave, const QString &valor)
     {

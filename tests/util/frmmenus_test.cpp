@@ -11,9 +11,6 @@ namespace {
 
 class Menus : public ::testing::Test {
 protected:
-    void SetUp() override { liberarFrmMenus(); }
-    void TearDown() override { liberarFrmMenus(); }
-
     // Chooses an item; what PRespuesta holds afterwards, starting from "previo".
     QString elegir(const QString &menu, const QString &caption)
     {

@@ -29,8 +29,6 @@ class Lanzador : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reiniciarObjetosDB();
-        reiniciarSesion();
         gDB_Dll().gServidor = QStringLiteral("SRV01\\SQLEXPRESS");
         gDB_Dll().gDBName = QStringLiteral("GESTION");
         gUsuarioLogeado = QStringLiteral("ANA");
@@ -54,8 +52,6 @@ protected:
         fijarIniciadorProgramas(std::move(m_anterior));
         ToziJix2::fijarAbridorShell(nullptr);
         FijarCarpetaPrograma(QString());
-        reiniciarObjetosDB();
-        reiniciarSesion();
     }
     static QStringList &urlsAbiertas()
     {
