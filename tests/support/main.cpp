@@ -1,5 +1,6 @@
 // The one main of every test executable: a Qt application on the offscreen platform, so forms can
 // be created and driven without a display, and GoogleTest.
+#include "platform/estado_global.h"
 #include "support/dialogos_prueba.h"
 
 #include <gmock/gmock.h>
@@ -12,8 +13,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion-pruebas"));
-    // A dialog that a test did not script is answered and recorded, never left waiting.
+    // A dialog that a test did not script is answered and recorded, never left waiting; the double
+    // comes back whenever the global state is put back to its start.
     DialogosPrueba::instalarGuionGlobal();
+    EstadoGlobal::despuesDeReiniciar("guionGlobal", &DialogosPrueba::instalarGuionGlobal);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
