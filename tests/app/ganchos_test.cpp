@@ -181,6 +181,7 @@ const std::vector<CasoGancho> &casos()
              Ini::fijarCarpetaPrograma(carpeta.path());
              QWidget formulario;
              auto *barra = new QWidget(&formulario);
+             barra->setObjectName(QStringLiteral("Barra"));
              barra->setProperty("TipoControl", QStringLiteral("UtilJixBar"));
              try {
                  ModGlobal::AplicaEstiloFormulario(&formulario, false);
