@@ -6,14 +6,15 @@
 //
 // Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;") as
 // arguments; without "@Server" the database is the one of --conexion, KD_CONEXION or the demo.
-#include "controls/utiljix.h"
+#include "controls/instalar_ui.h"
 #include "db/db_dll.h"
-#include "db/frmreconectar.h"
+#include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
-#include "lookup/ventanas_consulta.h"
+#include "lookup/instalar_ui.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
-#include "platform/dialogos_qt.h"
+#include "platform/estado_global.h"
+#include "platform/instalar_ui.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "startup/arranque.h"
@@ -22,7 +23,8 @@
 #include "startup/configuracion.h"
 #include "startup/frm_loginv.h"
 #include "startup/frmacceso.h"
-#include "util/dll_display.h"
+#include "startup/instalar_ui.h"
+#include "util/instalar_ui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +35,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 
@@ -73,6 +77,39 @@ QString prepararBase(const QString &cadena)
     return esquema.ok ? QString() : esquema.mensaje;
 }
 
+// The hooks of every library with windows.
+void instalarTodo()
+{
+    PlatformUi::instalar();
+    DbUi::instalar();
+    UtilUi::instalar();
+    ControlsUi::instalar();
+    LookupUi::instalar();
+    StartupUi::instalar();
+}
+
+// Installs the hooks; from then on, reaching a hook that nothing installed is an error that names
+// it, also after the global state is put back to its start (which uninstalls them: they come back).
+// False, after telling the operator which hooks are missing, when any is.
+bool instalarGanchos()
+{
+    instalarTodo();
+    const QStringList faltan = EstadoGlobal::ganchosSinInstalar();
+    if (!faltan.isEmpty()) {
+        const QString texto =
+            QStringLiteral("El programa no instaló: %1.").arg(faltan.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+        Dialogos::MsgBox(texto, vbCritical, QStringLiteral("Aviso al operador"));
+        return false;
+    }
+    EstadoGlobal::exigirGanchos(true);
+    EstadoGlobal::despuesDeReiniciar("ganchosDelPrograma", [] {
+        instalarTodo();
+        EstadoGlobal::exigirGanchos(true);
+    });
+    return true;
+}
+
 // The server and database keys of the road for a connection string, and the installation's login.
 QString clavesDeConexion(const QString &cadena)
 {
@@ -101,13 +138,8 @@ int main(int argc, char **argv)
 #ifdef KD_VERSION
     QCoreApplication::setApplicationVersion(QStringLiteral(KD_VERSION));
 #endif
-    Dialogos::instalarQt();
-    instalarFrmAcceso();
-    instalarFrmReconectar();
-    instalarAvisoProgreso();
-    UtilJix::instalarTemaDeFormularios();
-    instalarFormulariosConsulta();
-    ModGlobal::InstalaLectorAjustes();
+    if (!instalarGanchos())
+        return 1;
 
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral("Gestión comercial"));

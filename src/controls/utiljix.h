@@ -28,7 +28,7 @@ public:
     QSize sizeHint() const override;
 
     // Lets the form styles of the shared utilities set the theme and colour style of the bars they
-    // find on a form (they cannot see this class). The program calls it once at start.
+    // find on a form (they cannot see this class). Part of ControlsUi::instalar.
     static void instalarTemaDeFormularios();
 
 signals:

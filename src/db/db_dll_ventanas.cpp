@@ -1,20 +1,22 @@
 #include "db/db_dll_ventanas.h"
 
+#include "platform/estado_global.h"
+
+#include <utility>
+
 namespace VentanasDB {
 
 namespace {
 
-DialogoAcceso &dialogo()
-{
-    static DialogoAcceso d;
-    return d;
-}
+constexpr const char *GanchoDialogoAcceso = "VentanasDB::dialogoAcceso";
+constexpr const char *GanchoReconectar = "VentanasDB::fabricaReconectar";
 
-FabricaReconectar &fabrica()
-{
-    static FabricaReconectar f;
-    return f;
-}
+// The connection dialog (startup_ui: StartupUi::instalar) and the reconnection window (db_ui:
+// DbUi::instalar).
+KD_GLOBAL(DialogoAcceso, g_dialogo);
+KD_GANCHO(GanchoDialogoAcceso, [] { return bool(g_dialogo); });
+KD_GLOBAL(FabricaReconectar, g_fabrica);
+KD_GANCHO(GanchoReconectar, [] { return bool(g_fabrica); });
 
 // Stands in for the reconnection window where none is installed: the loop runs all the same.
 class VentanaMuda : public VentanaReconectar {
@@ -30,30 +32,31 @@ public:
 
 DialogoAcceso fijarDialogoAcceso(DialogoAcceso nuevo)
 {
-    DialogoAcceso anterior = std::move(dialogo());
-    dialogo() = std::move(nuevo);
-    return anterior;
+    return std::exchange(g_dialogo, std::move(nuevo));
 }
 
 void correrDialogoAcceso(DatosAcceso &datos)
 {
     datos.Aceptar = false;
-    if (const DialogoAcceso d = dialogo())
+    if (const DialogoAcceso d = g_dialogo)
         d(datos);
+    else
+        EstadoGlobal::faltaGancho(GanchoDialogoAcceso);
 }
 
 FabricaReconectar fijarFabricaReconectar(FabricaReconectar nueva)
 {
-    FabricaReconectar anterior = std::move(fabrica());
-    fabrica() = std::move(nueva);
-    return anterior;
+    return std::exchange(g_fabrica, std::move(nueva));
 }
 
 std::unique_ptr<VentanaReconectar> crearVentanaReconectar()
 {
-    if (const FabricaReconectar f = fabrica())
+    if (const FabricaReconectar f = g_fabrica) {
         if (auto v = f())
             return v;
+    } else {
+        EstadoGlobal::faltaGancho(GanchoReconectar);
+    }
     return std::make_unique<VentanaMuda>();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The two windows the database object opens, behind hooks so the data layer needs no widgets:
 // - the connection dialog frmAcceso, run modally by OpenServerADODB when the operator must enter
-//   or correct the server and database (the start-up code installs the real form);
+//   or correct the server and database (startup_ui installs the real form: StartupUi::instalar);
 // - the reconnection window frmReconectar, shown without blocking while the connection is being
-//   repaired (db_ui installs the real form: instalarFrmReconectar()).
+//   repaired (db_ui installs the real form: DbUi::instalar).
+// In the program, which requires its hooks, reaching either without it installed is an error naming
+// the hook ("VentanasDB::dialogoAcceso", "VentanasDB::fabricaReconectar").
 
 #include <functional>
 #include <memory>

@@ -35,5 +35,5 @@ private:
     void CmdReintentar_Click();
 };
 
-// Makes the database objects show this window while they reconnect.
+// Makes the database objects show this window while they reconnect; part of DbUi::instalar.
 void instalarFrmReconectar();

@@ -1,11 +1,20 @@
 #include "lookup/formularios_consulta.h"
 
+#include "platform/estado_global.h"
+
 #include <QtDebug>
+#include <utility>
 
 namespace {
 
-VentanasConsulta::FabricaLista g_fabricaLista;
-VentanasConsulta::FabricaArbol g_fabricaArbol;
+constexpr const char *GanchoLista = "VentanasConsulta::fabricaLista";
+constexpr const char *GanchoArbol = "VentanasConsulta::fabricaArbol";
+
+// The lookup windows Lib_FrmCons3 and Lib_FrmCons3Tree, installed by lookup_ui (LookupUi::instalar).
+KD_GLOBAL(VentanasConsulta::FabricaLista, g_fabricaLista);
+KD_GANCHO(GanchoLista, [] { return bool(g_fabricaLista); });
+KD_GLOBAL(VentanasConsulta::FabricaArbol, g_fabricaArbol);
+KD_GANCHO(GanchoArbol, [] { return bool(g_fabricaArbol); });
 
 // Stand-ins while no window is installed: nobody can choose, so each ends as a cancel.
 class ListaAusente : public FormularioConsultaLista {
@@ -51,6 +60,8 @@ std::unique_ptr<FormularioConsultaLista> crearLista()
     if (g_fabricaLista) {
         if (auto f = g_fabricaLista())
             return f;
+    } else {
+        EstadoGlobal::faltaGancho(GanchoLista);
     }
     return std::make_unique<ListaAusente>();
 }
@@ -60,6 +71,8 @@ std::unique_ptr<FormularioConsultaArbol> crearArbol()
     if (g_fabricaArbol) {
         if (auto f = g_fabricaArbol())
             return f;
+    } else {
+        EstadoGlobal::faltaGancho(GanchoArbol);
     }
     return std::make_unique<ArbolAusente>();
 }

@@ -85,7 +85,9 @@ namespace VentanasConsulta {
 
 // Each factory creates a fresh form for one lookup (not loaded yet). Installing one returns the one
 // installed before, so a test can put it back. With none installed the lookup cannot ask the
-// operator: it ends as if the operator had cancelled, and says so on the standard error.
+// operator: it ends as if the operator had cancelled, and says so on the standard error; in the
+// program, which requires its hooks, creating the form is an error naming the hook
+// ("VentanasConsulta::fabricaLista", "VentanasConsulta::fabricaArbol").
 using FabricaLista = std::function<std::unique_ptr<FormularioConsultaLista>()>;
 using FabricaArbol = std::function<std::unique_ptr<FormularioConsultaArbol>()>;
 FabricaLista fijarFabricaLista(FabricaLista fabrica);

@@ -1,8 +1,14 @@
 #include "platform/dialogos.h"
 
+#include "platform/estado_global.h"
+
 #include <QtGlobal>
+#include <utility>
 
 namespace {
+
+constexpr const char *GanchoServicio = "Dialogos::servicio";
+constexpr const char *GanchoNombrador = "Dialogos::nombradorFormularios";
 
 QString nombreClase(DialogoVisto::Clase clase)
 {
@@ -20,17 +26,20 @@ QString nombreClase(DialogoVisto::Clase clase)
 }
 
 // What runs while no service is installed: nothing is shown, a warning goes to stderr and each
-// dialog answers as if its first button had been pressed.
+// dialog answers as if its first button had been pressed. In the program, which requires its hooks,
+// reaching it is an error naming the hook.
 class ServicioPorDefecto final : public ServicioDialogos {
 public:
     int MsgBox(const QString &texto, int botones, const QString &titulo) override
     {
+        EstadoGlobal::faltaGancho(GanchoServicio);
         avisar(QStringLiteral("mensaje"), titulo, texto);
         return Dialogos::primerBoton(botones);
     }
     QString InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto, bool,
                      bool *cancelado) override
     {
+        EstadoGlobal::faltaGancho(GanchoServicio);
         avisar(QStringLiteral("entrada"), titulo, mensaje);
         if (cancelado)
             *cancelado = false;
@@ -38,16 +47,19 @@ public:
     }
     std::optional<QString> AbrirArchivo(const QString &titulo, const QString &, const QString &) override
     {
+        EstadoGlobal::faltaGancho(GanchoServicio);
         avisar(QStringLiteral("abrir archivo"), titulo, {});
         return std::nullopt;
     }
     std::optional<QString> GuardarArchivo(const QString &titulo, const QString &, const QString &) override
     {
+        EstadoGlobal::faltaGancho(GanchoServicio);
         avisar(QStringLiteral("guardar archivo"), titulo, {});
         return std::nullopt;
     }
     int MostrarModal(QWidget *formulario) override
     {
+        EstadoGlobal::faltaGancho(GanchoServicio);
         avisar(QStringLiteral("formulario"), Dialogos::nombreFormulario(formulario), {});
         return 0;
     }
@@ -66,13 +78,12 @@ ServicioPorDefecto &porDefecto()
     return s;
 }
 
-std::unique_ptr<ServicioDialogos> &instalado()
-{
-    static std::unique_ptr<ServicioDialogos> s;
-    return s;
-}
-
-Dialogos::NombradorFormularios g_nombrador = nullptr;
+// The installed service (none: the default one) and the naming of forms, both installed by
+// platform_ui (PlatformUi::instalar).
+KD_GLOBAL(std::unique_ptr<ServicioDialogos>, g_servicio);
+KD_GANCHO(GanchoServicio, [] { return g_servicio != nullptr; });
+KD_GLOBAL(Dialogos::NombradorFormularios, g_nombrador, nullptr);
+KD_GANCHO(GanchoNombrador, [] { return g_nombrador != nullptr; });
 
 } // namespace
 
@@ -80,17 +91,14 @@ namespace Dialogos {
 
 ServicioDialogos &servicio()
 {
-    auto &s = instalado();
-    if (s)
-        return *s;
+    if (g_servicio)
+        return *g_servicio;
     return porDefecto();
 }
 
 std::unique_ptr<ServicioDialogos> instalar(std::unique_ptr<ServicioDialogos> nuevo)
 {
-    auto anterior = std::move(instalado());
-    instalado() = std::move(nuevo);
-    return anterior;
+    return std::exchange(g_servicio, std::move(nuevo));
 }
 
 QList<int> botonesDe(int botones)
@@ -177,8 +185,12 @@ void fijarNombradorFormularios(NombradorFormularios nombrador)
 
 QString nombreFormulario(QWidget *formulario)
 {
-    if (!formulario || !g_nombrador)
+    if (!formulario)
         return {};
+    if (!g_nombrador) {
+        EstadoGlobal::faltaGancho(GanchoNombrador);
+        return {};
+    }
     return g_nombrador(formulario);
 }
 

@@ -4,9 +4,10 @@
 //
 //   Dialogos::MsgBox("texto", vbYesNo + vbQuestion, "Aviso al operador")
 //
-// The program's main installs the Qt service (platform_ui, dialogos_qt.h); the test main installs a
+// The program installs the Qt service (platform_ui: PlatformUi::instalar); the test main installs a
 // scripted double. With nothing installed, the default service shows nothing, warns on stderr and
-// answers the first button of the box.
+// answers the first button of the box; in the program, which requires its hooks, a dialog reaching
+// it is an error naming the hook "Dialogos::servicio".
 
 #include <deque>
 #include <functional>
@@ -122,7 +123,8 @@ QString palabraRespuesta(int boton);
 QString filtroQt(const QString &filtroVB);
 
 // The name of a form for the record of dialogs shown (its objectName, else its class name). Set by
-// code that has the widget classes (the Qt service installer, the test support); "" while unset.
+// code that has the widget classes (platform_ui, the test support); "" while unset (in the program,
+// an error naming the hook "Dialogos::nombradorFormularios").
 using NombradorFormularios = QString (*)(QWidget *formulario);
 void fijarNombradorFormularios(NombradorFormularios nombrador);
 QString nombreFormulario(QWidget *formulario);

@@ -21,8 +21,8 @@ public:
 };
 
 namespace Dialogos {
-// What the program's main calls once its QApplication exists: installs ServicioDialogosQt, the
-// naming of forms and the shell opener of the support library (ToziJix2::AbrirConShell).
+// Installs ServicioDialogosQt, the naming of forms and the shell opener of the support library
+// (ToziJix2::AbrirConShell); part of PlatformUi::instalar (platform/instalar_ui.h).
 void instalarQt();
 // objectName of a form, else its class name.
 QString nombreFormularioQt(QWidget *formulario);

@@ -26,6 +26,7 @@ struct Registro {
     std::mutex mutex;
     std::vector<Pieza> piezas;
     std::vector<Gancho> ganchos;
+    std::vector<Pieza> despues;
     bool exigir = false;
 };
 
@@ -48,14 +49,26 @@ bool registrar(const char *nombre, std::function<void()> reiniciar)
 void reiniciarTodo()
 {
     std::vector<Pieza> piezas;
+    std::vector<Pieza> despues;
     {
         Registro &r = registro();
         std::lock_guard lock(r.mutex);
         piezas = r.piezas;
+        despues = r.despues;
         r.exigir = false;
     }
     for (auto it = piezas.rbegin(); it != piezas.rend(); ++it)
         it->reiniciar();
+    for (const Pieza &p : despues)
+        p.reiniciar();
+}
+
+bool despuesDeReiniciar(const char *nombre, std::function<void()> accion)
+{
+    Registro &r = registro();
+    std::lock_guard lock(r.mutex);
+    r.despues.push_back({nombre, std::move(accion)});
+    return true;
 }
 
 QStringList nombres()

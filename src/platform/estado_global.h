@@ -39,8 +39,14 @@ namespace EstadoGlobal {
 // constant can hold the call). Registration happens while the program's globals are initialised.
 bool registrar(const char *nombre, std::function<void()> reiniciar);
 
-// Puts every registered piece of global state back to its start.
+// Puts every registered piece of global state back to its start, then runs what was registered
+// with despuesDeReiniciar.
 void reiniciarTodo();
+
+// Registers what reiniciarTodo() does once every piece is back at its start (in registration order):
+// what a caller lays over the starting state each time, as the test main's scripted dialogs over the
+// dialog service's starting state (none). Returns true, as registrar does.
+bool despuesDeReiniciar(const char *nombre, std::function<void()> accion);
 
 // The names of the registered pieces, in registration order.
 QStringList nombres();

@@ -1,6 +1,6 @@
 #include "platform/tozijix2.h"
-#include "platform/estado_global.h"
 
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/secretos.h"
 
@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 namespace {
-ToziJix2::AbridorShell g_abridor = nullptr;
+constexpr const char *GanchoAbridor = "ToziJix2::abridorShell";
+// The opener needs the GUI: platform_ui installs it (PlatformUi::instalar).
+KD_GLOBAL(ToziJix2::AbridorShell, g_abridor, nullptr);
+KD_GANCHO(GanchoAbridor, [] { return g_abridor != nullptr; });
 KD_GLOBAL(QString, g_carpetaInformes);
 } // namespace
 
@@ -132,6 +135,7 @@ QString UsuarioWindows()
 bool AbrirConShell(const QString &rutaOUrl, int modoVentana)
 {
     if (!g_abridor) {
+        EstadoGlobal::faltaGancho(GanchoAbridor);
         qWarning("AbrirConShell: no hay programa para abrir «%s»", qUtf8Printable(rutaOUrl));
         return false;
     }

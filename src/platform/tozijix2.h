@@ -58,8 +58,9 @@ QString NombreMaquina();
 QString UsuarioWindows();
 
 // Opens a file, folder or web address with the desktop's program for it. The window mode is a
-// hint the desktop decides on. False when nothing was opened (also while no opener is installed:
-// the opener needs the GUI and is installed by Dialogos::instalarQt()).
+// hint the desktop decides on. False when nothing was opened. The opener needs the GUI and is
+// installed by platform_ui (PlatformUi::instalar); while none is, nothing opens (false), and in the
+// program, which requires its hooks, it is an error naming the hook "ToziJix2::abridorShell".
 bool AbrirConShell(const QString &rutaOUrl, int modoVentana = 1);
 using AbridorShell = bool (*)(const QString &rutaOUrl, int modoVentana);
 void fijarAbridorShell(AbridorShell abridor);

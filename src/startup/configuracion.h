@@ -43,8 +43,8 @@ void GrabaCfgKD(const QString &Clave, const Valor &Valor, const QString &ValorAu
                 bool Recortar = true);
 
 // Lets the shared utilities read the settings (Ajustes, util/ajustes.h) through Cfg: a missing key or
-// a closed main connection reads as missing. The program calls it once at start; it installs nothing
-// by itself.
+// a closed main connection reads as missing. StartupUi::instalar calls it with the hooks of the
+// start-up's windows; it installs nothing by itself.
 void InstalaLectorAjustes();
 
 } // namespace ModGlobal

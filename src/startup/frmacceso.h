@@ -99,5 +99,5 @@ private:
     bool m_llenandoLista = false;
 };
 
-// Makes the database objects and the start-up road show this dialog.
+// Makes the database objects and the start-up road show this dialog; part of StartupUi::instalar.
 void instalarFrmAcceso();

@@ -1,24 +1,30 @@
 #include "util/ajustes.h"
 
+#include "platform/estado_global.h"
+
 #include <exception>
+#include <utility>
 
 namespace {
-Ajustes::Lector g_lector;
+constexpr const char *GanchoLector = "Ajustes::lector";
+// The reader of the settings table, installed by the start-up (StartupUi::instalar).
+KD_GLOBAL(Ajustes::Lector, g_lector);
+KD_GANCHO(GanchoLector, [] { return bool(g_lector); });
 } // namespace
 
 namespace Ajustes {
 
 Lector instalar(Lector lector)
 {
-    Lector anterior = std::move(g_lector);
-    g_lector = std::move(lector);
-    return anterior;
+    return std::exchange(g_lector, std::move(lector));
 }
 
 QString leer(const QString &clave, const QString &grupo, const QString &porDefecto)
 {
-    if (!g_lector)
+    if (!g_lector) {
+        EstadoGlobal::faltaGancho(GanchoLector);
         return porDefecto;
+    }
     try {
         if (const auto v = g_lector(clave, grupo))
             return *v;

@@ -1,5 +1,9 @@
 #include "util/avisoprogreso.h"
 
+#include "platform/estado_global.h"
+
+#include <utility>
+
 namespace {
 class AvisoMudo : public AvisoProgreso {
 public:
@@ -12,11 +16,10 @@ public:
     void CartelCerrar() override {}
 };
 
-std::unique_ptr<AvisoProgreso> &instalado()
-{
-    static std::unique_ptr<AvisoProgreso> aviso;
-    return aviso;
-}
+constexpr const char *GanchoAviso = "AvisosProgreso::aviso";
+// The window's notice, installed by util_ui (UtilUi::instalar).
+KD_GLOBAL(std::unique_ptr<AvisoProgreso>, g_aviso);
+KD_GANCHO(GanchoAviso, [] { return g_aviso != nullptr; });
 } // namespace
 
 namespace AvisosProgreso {
@@ -24,15 +27,15 @@ namespace AvisosProgreso {
 AvisoProgreso &actual()
 {
     static AvisoMudo mudo;
-    AvisoProgreso *a = instalado().get();
-    return a ? *a : mudo;
+    if (g_aviso)
+        return *g_aviso;
+    EstadoGlobal::faltaGancho(GanchoAviso);
+    return mudo;
 }
 
 std::unique_ptr<AvisoProgreso> instalar(std::unique_ptr<AvisoProgreso> nuevo)
 {
-    std::unique_ptr<AvisoProgreso> anterior = std::move(instalado());
-    instalado() = std::move(nuevo);
-    return anterior;
+    return std::exchange(g_aviso, std::move(nuevo));
 }
 
 } // namespace AvisosProgreso

@@ -1,8 +1,9 @@
 #pragma once
 // The progress notice as code without windows reaches it: the operations of the program's one notice
-// (Dll_Display on gDisplay: CartelInicio, CartelMostrar, CartelCerrar) behind a holder. The program
-// installs the window's notice; until then, and in tests that install none, the notice does nothing
-// and never reports a cancel.
+// (Dll_Display on gDisplay: CartelInicio, CartelMostrar, CartelCerrar) behind a holder. util_ui
+// installs the window's notice (UtilUi::instalar); until then, and in tests that install none, the
+// notice does nothing and never reports a cancel. In the program, which requires its hooks, reaching
+// the notice while none is installed is an error naming the hook "AvisosProgreso::aviso".
 
 #include "platform/valor.h"
 

@@ -87,6 +87,6 @@ private:
 // The program's one notice, created on first use.
 Dll_Display &gDisplay();
 
-// Makes gDisplay() the notice that code without windows reaches (AvisosProgreso of util): the
-// program's main, or the start-up road's hook, calls it once the application object exists.
+// Makes gDisplay() the notice that code without windows reaches (AvisosProgreso of util); part of
+// UtilUi::instalar, called once the application object exists.
 void instalarAvisoProgreso();

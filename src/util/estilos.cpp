@@ -1,6 +1,7 @@
 #include "util/estilos.h"
 
 #include "db/db_dll.h"
+#include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "util/controles.h"
@@ -83,11 +84,10 @@ QString hojaDe(const Colores &c)
                  QLatin1String(c.botonAbajo));
 }
 
-TemaBarra &temaBarra()
-{
-    static TemaBarra t;
-    return t;
-}
+constexpr const char *GanchoTemaBarra = "ModGlobal::temaBarra";
+// The command bar's own theme, installed by controls_ui (ControlsUi::instalar).
+KD_GLOBAL(TemaBarra, g_temaBarra);
+KD_GANCHO(GanchoTemaBarra, [] { return bool(g_temaBarra); });
 
 void temaBarraPorDefecto(QWidget *barra, int tema)
 {
@@ -186,16 +186,18 @@ void AplicaEstiloFormulario(QWidget *formulario, bool plano)
     for (QWidget *control : controles) {
         if (!esBarraDeComandos(Controles::TipoDeControl(control)))
             continue;
-        if (temaBarra())
-            temaBarra()(control, tema);
-        else
+        if (g_temaBarra) {
+            g_temaBarra(control, tema);
+        } else {
+            EstadoGlobal::faltaGancho(GanchoTemaBarra);
             temaBarraPorDefecto(control, tema);
+        }
     }
 }
 
 TemaBarra fijarTemaBarra(TemaBarra aplicar)
 {
-    return std::exchange(temaBarra(), std::move(aplicar));
+    return std::exchange(g_temaBarra, std::move(aplicar));
 }
 
 void AplicaIconoFormulario(QWidget *formulario)

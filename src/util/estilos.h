@@ -45,8 +45,10 @@ Skin SkinDeEstilo(int estilo);
 void AplicaEstiloFormulario(QWidget *formulario, bool plano);
 
 // Gives a command bar its colour theme: sets its Theme, then calls its ApplyColorStyle with it. The
-// command bar's library installs it (the bar lives above these utilities); until then a bar gets
-// the dynamic property "Theme" and a late-bound call of a slot or invokable ApplyColorStyle(int).
+// command bar's library installs it (the bar lives above these utilities: ControlsUi::instalar);
+// until then a bar gets the dynamic property "Theme" and a late-bound call of a slot or invokable
+// ApplyColorStyle(int). In the program, which requires its hooks, a bar styled while none is
+// installed is an error naming the hook "ModGlobal::temaBarra".
 using TemaBarra = std::function<void(QWidget *barra, int tema)>;
 // Installs one (an empty one goes back to the default) and returns the one installed before.
 TemaBarra fijarTemaBarra(TemaBarra aplicar);

@@ -5,6 +5,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "util/archivos.h"
 #include "util/errores.h"
@@ -33,11 +34,9 @@ std::int64_t iniciarReal(const QString &programa, const QStringList &argumentos)
     return pid;
 }
 
-IniciadorProgramas &iniciador()
-{
-    static IniciadorProgramas actual = &iniciarReal;
-    return actual;
-}
+// Not a hook the program must install: the real start is the default, and the place is there for
+// tests' doubles only.
+KD_GLOBAL(IniciadorProgramas, g_iniciador, &iniciarReal);
 
 // A target holding a path separator carries its program's full path after its six-character prefix.
 bool esRutaCompleta(const QString &destino)
@@ -85,7 +84,7 @@ std::int32_t iniciar(const QString &carpeta, const QString &destino, const QStri
 {
     const ProgramaYResto partes = separar(destino);
     const QString programa = carpeta + rutaLocal(partes.programa);
-    const std::int64_t pid = iniciador()(programa, QStringList{partes.resto + linea});
+    const std::int64_t pid = g_iniciador(programa, QStringList{partes.resto + linea});
     return static_cast<std::int32_t>(pid);
 }
 
@@ -177,8 +176,8 @@ void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea)
 
 IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas nuevo)
 {
-    IniciadorProgramas anterior = iniciador();
-    iniciador() = nuevo ? std::move(nuevo) : IniciadorProgramas(&iniciarReal);
+    IniciadorProgramas anterior = std::move(g_iniciador);
+    g_iniciador = nuevo ? std::move(nuevo) : IniciadorProgramas(&iniciarReal);
     return anterior;
 }
 

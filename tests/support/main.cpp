@@ -9,18 +9,11 @@
 
 namespace {
 
-// Before every test: the program's global state back to its start, then what this main installs for
-// every test. So no test sees what another left, whatever the order they run in.
+// Before every test: the program's global state back to its start (which brings back what this main
+// installs for every test). So no test sees what another left, whatever the order they run in.
 class ReinicioPorPrueba : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo &) override
-    {
-        EstadoGlobal::reiniciarTodo();
-        instalarPorPrueba();
-    }
-
-    // A dialog that a test did not script is answered and recorded, never left waiting.
-    static void instalarPorPrueba() { DialogosPrueba::instalarGuionGlobal(); }
+    void OnTestStart(const ::testing::TestInfo &) override { EstadoGlobal::reiniciarTodo(); }
 };
 
 } // namespace
@@ -31,7 +24,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion-pruebas"));
-    ReinicioPorPrueba::instalarPorPrueba();
+    // A dialog that a test did not script is answered and recorded, never left waiting; the double
+    // comes back whenever the global state is put back to its start.
+    DialogosPrueba::instalarGuionGlobal();
+    EstadoGlobal::despuesDeReiniciar("guionGlobal", &DialogosPrueba::instalarGuionGlobal);
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ReinicioPorPrueba);
     return RUN_ALL_TESTS();

@@ -1,0 +1,12 @@
+#include "db/instalar_ui.h"
+
+#include "db/frmreconectar.h"
+
+namespace DbUi {
+
+void instalar()
+{
+    instalarFrmReconectar();
+}
+
+} // namespace DbUi

@@ -1,0 +1,238 @@
+// The hooks the program installs: every library's install function leaves none missing, and a hook
+// reached while missing is an error naming it once they are required, its old fallback otherwise.
+#include "controls/instalar_ui.h"
+#include "db/db_dll_ventanas.h"
+#include "db/instalar_ui.h"
+#include "lookup/formularios_consulta.h"
+#include "lookup/instalar_ui.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "platform/ini.h"
+#include "platform/instalar_ui.h"
+#include "platform/tozijix2.h"
+#include "startup/instalar_ui.h"
+#include "util/ajustes.h"
+#include "util/avisoprogreso.h"
+#include "util/estilos.h"
+#include "util/instalar_ui.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// Every test starts and ends from the starting state: no hook installed but the test main's
+// scripted dialogs, hooks not required.
+class Ganchos : public ::testing::Test {
+protected:
+    void SetUp() override { EstadoGlobal::reiniciarTodo(); }
+    void TearDown() override { EstadoGlobal::reiniciarTodo(); }
+};
+
+// What the program's main installs.
+void instalarTodo()
+{
+    PlatformUi::instalar();
+    DbUi::instalar();
+    UtilUi::instalar();
+    ControlsUi::instalar();
+    LookupUi::instalar();
+    StartupUi::instalar();
+}
+
+TEST_F(Ganchos, LasFuncionesDeInstalacionNoDejanGanchoSinInstalar)
+{
+    // Without the test main's dialogs every hook is missing at the start.
+    Dialogos::instalar(nullptr);
+    Dialogos::fijarNombradorFormularios(nullptr);
+    EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(), ::testing::Not(::testing::IsEmpty()));
+
+    instalarTodo();
+    EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(), ::testing::IsEmpty());
+
+    // Putting the state back uninstalls them all again, and brings back the scripted dialogs.
+    EstadoGlobal::reiniciarTodo();
+    EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(), ::testing::Contains(QStringLiteral("Ajustes::lector")));
+    EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(),
+                ::testing::Not(::testing::Contains(QStringLiteral("Dialogos::servicio"))));
+}
+
+// One way of reaching each hook's fallback, and what the fallback answers while hooks are not
+// required (the behaviour tests rely on).
+struct CasoGancho {
+    const char *gancho;
+    const char *como;
+    std::function<QString()> alcanzar;
+    QString respuesta;
+};
+
+QString sinDialogos()
+{
+    Dialogos::instalar(nullptr);
+    Dialogos::fijarNombradorFormularios(nullptr);
+    return {};
+}
+
+const std::vector<CasoGancho> &casos()
+{
+    static const std::vector<CasoGancho> tabla = {
+        {"Dialogos::servicio", "MsgBox",
+         [] {
+             sinDialogos();
+             return QString::number(Dialogos::MsgBox(QStringLiteral("¿Sigue?"), vbYesNo + vbQuestion));
+         },
+         QString::number(vbYes)},
+        {"Dialogos::servicio", "InputBox",
+         [] {
+             sinDialogos();
+             bool cancelado = true;
+             const QString texto = Dialogos::InputBox(QStringLiteral("Clave"), {},
+                                                      QStringLiteral("por defecto"), false, &cancelado);
+             return texto + (cancelado ? QStringLiteral(" cancelada") : QString());
+         },
+         QStringLiteral("por defecto")},
+        {"Dialogos::servicio", "AbrirArchivo",
+         [] {
+             sinDialogos();
+             return Dialogos::AbrirArchivo(QStringLiteral("Abrir"), {}).value_or(QStringLiteral("cancelado"));
+         },
+         QStringLiteral("cancelado")},
+        {"Dialogos::servicio", "GuardarArchivo",
+         [] {
+             sinDialogos();
+             return Dialogos::GuardarArchivo(QStringLiteral("Guardar"), {})
+                 .value_or(QStringLiteral("cancelado"));
+         },
+         QStringLiteral("cancelado")},
+        {"Dialogos::servicio", "MostrarModal",
+         [] {
+             sinDialogos();
+             QWidget formulario;
+             return QString::number(Dialogos::MostrarModal(&formulario));
+         },
+         QStringLiteral("0")},
+        {"Dialogos::nombradorFormularios", "nombreFormulario",
+         [] {
+             Dialogos::fijarNombradorFormularios(nullptr);
+             QWidget formulario;
+             formulario.setObjectName(QStringLiteral("FrmPrueba"));
+             return Dialogos::nombreFormulario(&formulario);
+         },
+         QString()},
+        {"ToziJix2::abridorShell", "AbrirConShell",
+         [] {
+             return ToziJix2::AbrirConShell(QStringLiteral("/tmp/no-existe.pdf")) ? QStringLiteral("abierto")
+                                                                                  : QStringLiteral("nada");
+         },
+         QStringLiteral("nada")},
+        {"VentanasConsulta::fabricaLista", "crearLista",
+         [] {
+             auto lista = VentanasConsulta::crearLista();
+             lista->ValorDevuelto = QStringLiteral("anterior");
+             lista->Valores = nuevaColeccion();
+             lista->MostrarModal();
+             return lista->ValorDevuelto.texto() +
+                    (lista->Valores ? QStringLiteral(" con valores") : QStringLiteral(" sin valores"));
+         },
+         QStringLiteral(" sin valores")},
+        {"VentanasConsulta::fabricaArbol", "crearArbol",
+         [] {
+             auto arbol = VentanasConsulta::crearArbol();
+             arbol->ValorDevuelto = QStringLiteral("anterior");
+             arbol->MostrarModal();
+             return arbol->ValorDevuelto.texto();
+         },
+         QString()},
+        {"VentanasDB::dialogoAcceso", "correrDialogoAcceso",
+         [] {
+             DatosAcceso datos;
+             datos.Aceptar = true;
+             VentanasDB::correrDialogoAcceso(datos);
+             return datos.Aceptar ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
+        {"VentanasDB::fabricaReconectar", "crearVentanaReconectar",
+         [] {
+             auto ventana = VentanasDB::crearVentanaReconectar();
+             ventana->ponerMensaje(QStringLiteral("Reconectando"));
+             ventana->mostrar();
+             return ventana ? QStringLiteral("ventana muda") : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ventana muda")},
+        {"AvisosProgreso::aviso", "CartelMostrar",
+         [] {
+             bool cancelado = true;
+             AvisosProgreso::actual().CartelMostrar(cancelado, Valor(QStringLiteral("Línea")));
+             return cancelado ? QStringLiteral("cancelado") : QStringLiteral("sigue");
+         },
+         QStringLiteral("sigue")},
+        {"Ajustes::lector", "leer",
+         [] {
+             return Ajustes::leer(QStringLiteral("CLAVE"), QStringLiteral("DATOS"),
+                                  QStringLiteral("omisión"));
+         },
+         QStringLiteral("omisión")},
+        {"ModGlobal::temaBarra", "AplicaEstiloFormulario",
+         [] {
+             QTemporaryDir carpeta;
+             Ini::fijarCarpetaPrograma(carpeta.path());
+             QWidget formulario;
+             auto *barra = new QWidget(&formulario);
+             barra->setObjectName(QStringLiteral("Barra"));
+             barra->setProperty("TipoControl", QStringLiteral("UtilJixBar"));
+             try {
+                 ModGlobal::AplicaEstiloFormulario(&formulario, false);
+             } catch (...) {
+                 Ini::fijarCarpetaPrograma({});
+                 throw;
+             }
+             Ini::fijarCarpetaPrograma({});
+             return barra->property("Theme").isValid() ? QStringLiteral("tema como propiedad")
+                                                       : QStringLiteral("sin tema");
+         },
+         QStringLiteral("tema como propiedad")},
+    };
+    return tabla;
+}
+
+TEST_F(Ganchos, SinExigirlosElGanchoAusenteRespondeComoSiempre)
+{
+    for (const CasoGancho &c : casos()) {
+        SCOPED_TRACE(std::string(c.gancho) + " " + c.como);
+        EstadoGlobal::reiniciarTodo();
+        QString respuesta;
+        EXPECT_NO_THROW(respuesta = c.alcanzar());
+        EXPECT_EQ(respuesta, c.respuesta);
+    }
+}
+
+TEST_F(Ganchos, ExigidosElGanchoAusenteEsUnErrorQueLoNombra)
+{
+    for (const CasoGancho &c : casos()) {
+        SCOPED_TRACE(std::string(c.gancho) + " " + c.como);
+        EstadoGlobal::reiniciarTodo();
+        EstadoGlobal::exigirGanchos(true);
+        try {
+            c.alcanzar();
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Source, QString::fromLatin1(c.gancho));
+            EXPECT_TRUE(e.Description.contains(QString::fromLatin1(c.gancho))) << e.Description.toStdString();
+        }
+    }
+}
+
+TEST_F(Ganchos, LaTablaAlcanzaCadaGanchoRegistrado)
+{
+    sinDialogos();
+    QStringList enTabla;
+    for (const CasoGancho &c : casos())
+        enTabla << QString::fromLatin1(c.gancho);
+    for (const QString &gancho : EstadoGlobal::ganchosSinInstalar())
+        EXPECT_TRUE(enTabla.contains(gancho)) << gancho.toStdString() << " has no case reaching its fallback";
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+# The program's hooks, with every library the program links. The widget-free libraries are linked
+# whole, so that every hook they register is there even when no install function reaches its file.
+kd_test(app_tests SOURCES app/ganchos_test.cpp
+  DEPS platform_ui db_ui util_ui controls_ui lookup_ui startup_ui schema)
+set(KD_ENTERAS)
+foreach(lib platform db util lookup startup controls)
+  list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")
+endforeach()
+target_link_options(app_tests PRIVATE "LINKER:--whole-archive" ${KD_ENTERAS} "LINKER:--no-whole-archive")
