@@ -205,7 +205,7 @@ TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
     EXPECT_EQ(rs->Fields(0).Value().CLng(), 10) << "the rollback undid the inner commit too";
     EXPECT_THROW(cn->CommitTrans(), ErrorVB);
 
-    // The transaction steps of a batch text.
+    // The transaction instructions of a batch text.
     cn->Execute(QStringLiteral("BEGIN TRANSACTION\nUPDATE VT_CLIENTES SET LIMITE = 7\nCOMMIT TRANSACTION"));
     EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
               7);
