@@ -3,6 +3,7 @@
 //  - reading 100,000 rows through a recordset, every value of every row;
 //  - 10,000 single-row inserts through Execute (with the dialect rewriting of each text).
 #include "platform/ado.h"
+#include "platform/sqldialecto.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>

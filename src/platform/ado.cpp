@@ -1,23 +1,21 @@
 #include "platform/ado.h"
 
+#include "platform/ado_motor.h"
+#include "platform/sqldialecto.h"
+
 #include <QAtomicInteger>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlField>
-#include <QSqlResult>
+#include <QSqlRecord>
 #include <QStandardPaths>
-#include <QUrl>
 
-#include <libpq-fe.h>
-#include <sqlite3.h>
-
-using SqlDialecto::Motor;
-using SqlDialecto::Paso;
+using SqlDialecto::Instruccion;
 
 namespace ADODB {
+
+using namespace interno;
 
 // ---------------------------------------------------------------------------------------------
 // Connection state shared by a connection and the recordsets opened on it.
@@ -31,148 +29,13 @@ struct ConexionInterna {
     int nivelTx = 0;
     QString baseDefecto;
     ErrorsCollection errores;
-    // PostgreSQL: declared type names by table oid and column number, and type names by oid.
-    QHash<quint32, QHash<int, QString>> tiposColumnaPg;
-    QHash<quint32, QString> nombresTipoPg;
+    // The driver of the engine last opened (none before the first Open).
+    std::unique_ptr<Controlador> controlador;
 
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
-    Motor motor() const { return datos.motor; }
 };
 
 namespace {
-
-const QString FuenteConexion = QStringLiteral("ADODB.Connection");
-const QString FuenteRecordset = QStringLiteral("ADODB.Recordset");
-
-QString fuenteMotor(Motor m)
-{
-    return m == Motor::SQLite ? QStringLiteral("Proveedor SQLite") : QStringLiteral("Proveedor PostgreSQL");
-}
-
-[[noreturn]] void lanzar(ErrorsCollection *errores, long numero, const QString &descripcion,
-                         const QString &fuente, long nativo = 0, const QString &estado = {})
-{
-    if (errores) {
-        Error e;
-        e.Number = numero;
-        e.NativeError = nativo;
-        e.Description = descripcion;
-        e.Source = fuente;
-        e.SQLState = estado;
-        errores->agregar(e);
-    }
-    throw ErrorVB(numero, descripcion, fuente);
-}
-
-[[noreturn]] void lanzarError(ErrorsCollection *errores, const Error &e)
-{
-    if (errores)
-        errores->agregar(e);
-    throw ErrorVB(e.Number, e.Description, e.Source);
-}
-
-// Translates an engine error into the numbers the business logic tests.
-Error traducir(const QSqlError &qe, Motor motor, bool enlaceCaido)
-{
-    Error e;
-    e.Source = fuenteMotor(motor);
-    const QString texto = qe.databaseText().isEmpty() ? qe.text() : qe.databaseText();
-    const QString codigo = qe.nativeErrorCode();
-    e.SQLState = motor == Motor::PostgreSQL ? codigo : QString();
-    auto poner = [&](long numero, long nativo, const QString &descripcion) {
-        e.Number = numero;
-        e.NativeError = nativo;
-        e.Description =
-            descripcion.isEmpty() ? texto : descripcion + QStringLiteral(" (") + texto.trimmed() + u')';
-    };
-    if (enlaceCaido) {
-        poner(Errores::Inespecificado, Errores::NativoRedPerdida, QStringLiteral("Error general de red."));
-        return e;
-    }
-    if (motor == Motor::PostgreSQL) {
-        const QString c = codigo;
-        if (c == u"42P01")
-            poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido,
-                  QStringLiteral("El nombre de objeto no es válido."));
-        else if (c == u"42703")
-            poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida,
-                  QStringLiteral("El nombre de columna no es válido."));
-        else if (c == u"42601")
-            poner(Errores::ErrorEnComando, Errores::NativoSintaxis, QStringLiteral("Sintaxis incorrecta."));
-        else if (c.startsWith(u"42"))
-            poner(Errores::ErrorEnComando, 0, QString());
-        else if (c == u"23505")
-            poner(Errores::Integridad, Errores::NativoClaveDuplicada,
-                  QStringLiteral(
-                      "Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
-        else if (c == u"23503")
-            poner(Errores::Integridad, Errores::NativoClaveForanea,
-                  QStringLiteral("Conflicto con una restricción de clave externa."));
-        else if (c == u"23502")
-            poner(Errores::Integridad, Errores::NativoNulo,
-                  QStringLiteral("No se puede insertar el valor NULL en la columna."));
-        else if (c == u"22001" || (c == u"23514" && texto.contains(u"kdlen_")))
-            poner(Errores::DatosTruncados, Errores::NativoTruncado,
-                  QStringLiteral("Los datos de cadena o binarios se truncarían."));
-        else if (c == u"23514")
-            poner(Errores::Integridad, Errores::NativoClaveForanea,
-                  QStringLiteral("Conflicto con una restricción CHECK."));
-        else if (c == u"22012")
-            poner(Errores::Inespecificado, Errores::NativoDivisionPorCero,
-                  QStringLiteral("Error de división entre cero."));
-        else if (c == u"40P01")
-            poner(Errores::Inespecificado, Errores::NativoBloqueoMutuo,
-                  QStringLiteral("La transacción quedó en un interbloqueo."));
-        else if (c.startsWith(u"08") || c.startsWith(u"57P"))
-            poner(Errores::Inespecificado, Errores::NativoRedPerdida,
-                  QStringLiteral("Error general de red."));
-        else
-            poner(Errores::Inespecificado, 0, QString());
-        return e;
-    }
-    // SQLite reports by message; the result code alone is too coarse.
-    if (texto.contains(u"no such table") || texto.contains(u"no such view"))
-        poner(Errores::ObjetoInexistente, Errores::NativoObjetoInvalido,
-              QStringLiteral("El nombre de objeto no es válido."));
-    else if (texto.contains(u"no such column"))
-        poner(Errores::ErrorEnComando, Errores::NativoColumnaInvalida,
-              QStringLiteral("El nombre de columna no es válido."));
-    else if (texto.contains(u"syntax error") || texto.contains(u"incomplete input") ||
-             texto.contains(u"unrecognized token"))
-        poner(Errores::ErrorEnComando, Errores::NativoSintaxis, QStringLiteral("Sintaxis incorrecta."));
-    else if (texto.contains(u"no such function") || texto.contains(u"wrong number of arguments"))
-        poner(Errores::ErrorEnComando, 195, QStringLiteral("No es un nombre de función reconocido."));
-    else if (texto.contains(u"UNIQUE constraint failed") || texto.contains(u"PRIMARY KEY"))
-        poner(Errores::Integridad, Errores::NativoClaveDuplicada,
-              QStringLiteral(
-                  "Infracción de la restricción de clave: no se puede insertar una clave duplicada."));
-    else if (texto.contains(u"FOREIGN KEY constraint failed"))
-        poner(Errores::Integridad, Errores::NativoClaveForanea,
-              QStringLiteral("Conflicto con una restricción de clave externa."));
-    else if (texto.contains(u"NOT NULL constraint failed"))
-        poner(Errores::Integridad, Errores::NativoNulo,
-              QStringLiteral("No se puede insertar el valor NULL en la columna."));
-    else if (texto.contains(u"CHECK constraint failed") && texto.contains(u"kdlen_"))
-        poner(Errores::DatosTruncados, Errores::NativoTruncado,
-              QStringLiteral("Los datos de cadena o binarios se truncarían."));
-    else if (texto.contains(u"CHECK constraint failed"))
-        poner(Errores::Integridad, Errores::NativoClaveForanea,
-              QStringLiteral("Conflicto con una restricción CHECK."));
-    else if (texto.contains(u"database is locked") || texto.contains(u"database table is locked"))
-        poner(Errores::Inespecificado, 1222, QStringLiteral("Se superó el tiempo de espera del bloqueo."));
-    else
-        poner(Errores::Inespecificado, codigo.toLong(), QString());
-    return e;
-}
-
-bool enlacePgCaido(const QSqlDatabase &db)
-{
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
-        return false;
-    PGconn *pc = *static_cast<PGconn *const *>(h.constData());
-    return pc == nullptr || PQstatus(pc) == CONNECTION_BAD;
-}
 
 QString claveNormal(QString k)
 {
@@ -328,7 +191,7 @@ Valor convertir(const QVariant &v, Conv c)
 }
 
 // A value as the engines take it when bound to a statement.
-QVariant paraEnlazar(const Valor &v, Motor motor)
+QVariant paraEnlazar(const Valor &v, const Controlador &motor)
 {
     const auto &d = v.dato();
     if (v.esEmpty() || v.esNull())
@@ -337,12 +200,8 @@ QVariant paraEnlazar(const Valor &v, Motor motor)
         return QVariant(int(*b ? 1 : 0));
     if (const Moneda *m = std::get_if<Moneda>(&d))
         return QVariant(m->textoInvariante());
-    if (const QDateTime *f = std::get_if<QDateTime>(&d)) {
-        if (motor == Motor::SQLite)
-            return QVariant(f->time().msec() ? f->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                                             : f->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        return QVariant(*f);
-    }
+    if (const QDateTime *f = std::get_if<QDateTime>(&d))
+        return motor.fechaParaEnlazar(*f);
     return v.aQVariant();
 }
 
@@ -413,26 +272,10 @@ DatosConexion leerCadenaConexion(const QString &cadena)
                       FuenteConexion);
     }
     if (prov == u"sqlite" || d.servidor.compare(u"sqlite", Qt::CaseInsensitive) == 0 ||
-        (d.servidor.isEmpty() && prov != u"postgresql")) {
-        d.motor = Motor::SQLite;
-        if (d.baseDatos.isEmpty())
-            d.baseDatos = fuenteDatos;
-        if (!d.baseDatos.isEmpty() && QFileInfo(d.baseDatos).isRelative())
-            d.baseDatos = QDir(carpetaBasesLocales()).filePath(d.baseDatos);
-    } else {
-        d.motor = Motor::PostgreSQL;
-        QString s = d.servidor.isEmpty() ? fuenteDatos : d.servidor;
-        const qsizetype sep = s.lastIndexOf(QRegularExpression(QStringLiteral("[:,]")));
-        if (sep > 0) {
-            bool ok = false;
-            const int p = s.mid(sep + 1).trimmed().toInt(&ok);
-            if (ok) {
-                d.puerto = p;
-                s = s.left(sep);
-            }
-        }
-        d.servidor = s.trimmed();
-    }
+        (d.servidor.isEmpty() && prov != u"postgresql"))
+        datosConexionSQLite(d, fuenteDatos);
+    else
+        datosConexionPostgres(d, fuenteDatos);
     return d;
 }
 
@@ -447,68 +290,19 @@ struct FilasLeidas {
     Recordset::Filas filas;
 };
 
-QString nombreTipoPg(ConexionInterna &cn, quint32 oid)
-{
-    auto it = cn.nombresTipoPg.constFind(oid);
-    if (it != cn.nombresTipoPg.constEnd())
-        return *it;
-    QSqlQuery q(cn.db());
-    q.prepare(QStringLiteral("SELECT typname FROM pg_type WHERE oid = ?"));
-    q.addBindValue(oid);
-    QString nombre;
-    if (q.exec() && q.next())
-        nombre = q.value(0).toString();
-    cn.nombresTipoPg.insert(oid, nombre);
-    return nombre;
-}
-
-QString tipoColumnaPg(ConexionInterna &cn, quint32 tabla, int columna)
-{
-    auto it = cn.tiposColumnaPg.find(tabla);
-    if (it == cn.tiposColumnaPg.end() || !it->contains(columna)) {
-        QHash<int, QString> tipos;
-        QSqlQuery q(cn.db());
-        q.prepare(QStringLiteral(
-            "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-            "WHERE a.attrelid = ? AND a.attnum > 0"));
-        q.addBindValue(tabla);
-        if (q.exec())
-            while (q.next())
-                tipos.insert(q.value(0).toInt(), q.value(1).toString());
-        it = cn.tiposColumnaPg.insert(tabla, tipos);
-    }
-    return it->value(columna);
-}
-
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
 {
+    Controlador &motor = *cn.controlador;
     const QSqlRecord rec = q.record();
     std::vector<Recordset::Campo> campos(size_t(rec.count()));
-    const QVariant h = q.result()->handle();
-    sqlite3_stmt *st = nullptr;
-    PGresult *pr = nullptr;
-    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
-        st = *static_cast<sqlite3_stmt *const *>(h.constData());
-    else if (h.isValid() &&
-             (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
-        pr = *static_cast<PGresult *const *>(h.constData());
+    const std::vector<QString> declarados = motor.tiposDeclarados(q, rec.count());
     for (int i = 0; i < rec.count(); ++i) {
         Recordset::Campo &c = campos[size_t(i)];
         c.nombre = rec.fieldName(i);
-        QString declarado;
-        if (st) {
-            if (const char *dt = sqlite3_column_decltype(st, i))
-                declarado = QString::fromUtf8(dt);
-        } else if (pr) {
-            const Oid tabla = PQftable(pr, i);
-            if (tabla != InvalidOid)
-                declarado = tipoColumnaPg(cn, tabla, PQftablecol(pr, i));
-            if (declarado.isEmpty())
-                declarado = nombreTipoPg(cn, PQftype(pr, i));
-        }
+        const QString &declarado = declarados[size_t(i)];
         SqlDialecto::TipoAdo t;
         if (!declarado.isEmpty())
-            t = SqlDialecto::tipoAdoDeclarado(declarado, cn.motor());
+            t = SqlDialecto::tipoAdoDeclarado(declarado, motor.motor());
         if (t.tipo == 0) {
             // An expression: the type the engine gives the values.
             switch (rec.field(i).metaType().id()) {
@@ -516,7 +310,7 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
                 t = {adInteger, 4};
                 break;
             case QMetaType::LongLong:
-                t = {cn.motor() == Motor::SQLite ? adInteger : adBigInt, 8};
+                t = {motor.tipoEnteroLargo(), 8};
                 break;
             case QMetaType::Double:
                 t = {adDouble, 8};
@@ -551,39 +345,39 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
 
 class Ejecutor {
 public:
-    Ejecutor(ConexionInterna &cn, ErrorsCollection *errores) : m_cn(cn), m_errores(errores) {}
+    Ejecutor(ConexionInterna &cn, ErrorsCollection *errores)
+        : m_cn(cn), m_motor(*cn.controlador), m_errores(errores)
+    {
+    }
 
     long afectados = 0;
     FilasLeidas filas;
 
-    void ejecutar(const QList<Paso> &pasos)
+    void ejecutar(const QList<Instruccion> &instrucciones)
     {
-        for (const Paso &p : pasos)
-            paso(p);
+        for (const Instruccion &p : instrucciones)
+            instruccion(p);
     }
 
     // Runs one statement; true when it ran. On failure the error is recorded and raised.
     void sentencia(const QString &sql)
     {
         QSqlDatabase db = m_cn.db();
-        const bool puntoGuardado = m_cn.motor() == Motor::PostgreSQL && m_cn.nivelTx > 0;
+        const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
         if (puntoGuardado)
             crudo(QStringLiteral("SAVEPOINT kd_sentencia"));
         QSqlQuery q(db);
-        // PostgreSQL: the whole result in one piece; a forward-only query streams rows and would be
-        // cut short by the catalog look-ups of the column types on the same connection.
-        q.setForwardOnly(m_cn.motor() == Motor::SQLite);
-        if (m_cn.motor() == Motor::PostgreSQL)
-            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        q.setForwardOnly(m_motor.lecturaSoloAvance());
+        m_motor.prepararConsulta(q);
         if (!q.exec(sql)) {
             const QSqlError qe = q.lastError();
-            const bool caido = m_cn.motor() == Motor::PostgreSQL && enlacePgCaido(db);
+            const bool caido = m_motor.enlaceCaido();
             if (puntoGuardado && !caido) {
                 QSqlQuery r(db);
                 r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
                 r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
             }
-            lanzarError(m_errores, traducir(qe, m_cn.motor(), caido));
+            lanzarError(m_errores, m_motor.traducir(qe, caido));
         }
         if (q.isSelect()) {
             if (!filas.hay) {
@@ -613,52 +407,48 @@ private:
     void crudo(const QString &sql)
     {
         QSqlQuery q(m_cn.db());
-        if (!q.exec(sql)) {
-            const bool caido = m_cn.motor() == Motor::PostgreSQL && enlacePgCaido(m_cn.db());
-            lanzarError(m_errores, traducir(q.lastError(), m_cn.motor(), caido));
-        }
+        if (!q.exec(sql))
+            lanzarError(m_errores, m_motor.errorDe(q));
     }
 
-    void paso(const Paso &p)
+    void instruccion(const Instruccion &p)
     {
         switch (p.tipo) {
-        case Paso::Tipo::Sentencia:
+        case Instruccion::Tipo::Sentencia:
             if (!p.sql.trimmed().isEmpty())
                 sentencia(p.sql);
             break;
-        case Paso::Tipo::Condicional: {
+        case Instruccion::Tipo::Condicional: {
             QSqlQuery q(m_cn.db());
             q.setForwardOnly(true);
-            if (!q.exec(p.guarda)) {
-                const bool caido = m_cn.motor() == Motor::PostgreSQL && enlacePgCaido(m_cn.db());
-                lanzarError(m_errores, traducir(q.lastError(), m_cn.motor(), caido));
-            }
+            if (!q.exec(p.guarda))
+                lanzarError(m_errores, m_motor.errorDe(q));
             const bool hay = q.next();
             q.finish();
             ejecutar(hay != p.negada ? p.entonces : p.sino);
             break;
         }
-        case Paso::Tipo::IniciarTransaccion:
+        case Instruccion::Tipo::IniciarTransaccion:
             if (m_cn.nivelTx == 0)
                 crudo(QStringLiteral("BEGIN"));
             ++m_cn.nivelTx;
             break;
-        case Paso::Tipo::ConfirmarTransaccion:
+        case Instruccion::Tipo::ConfirmarTransaccion:
             if (m_cn.nivelTx == 0)
                 lanzar(m_errores, Errores::Inespecificado,
                        QStringLiteral(
                            "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
-                       fuenteMotor(m_cn.motor()), 3902);
+                       m_motor.fuente(), 3902);
             if (--m_cn.nivelTx == 0)
                 crudo(QStringLiteral("COMMIT"));
             break;
-        case Paso::Tipo::DeshacerTransaccion:
+        case Instruccion::Tipo::DeshacerTransaccion:
             if (m_cn.nivelTx == 0)
                 lanzar(
                     m_errores, Errores::Inespecificado,
                     QStringLiteral(
                         "La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
-                    fuenteMotor(m_cn.motor()), 3903);
+                    m_motor.fuente(), 3903);
             m_cn.nivelTx = 0;
             crudo(QStringLiteral("ROLLBACK"));
             break;
@@ -666,6 +456,7 @@ private:
     }
 
     ConexionInterna &m_cn;
+    const Controlador &m_motor;
     ErrorsCollection *m_errores;
 };
 
@@ -676,50 +467,18 @@ void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
                QStringLiteral("No se permite esta operación si el objeto está cerrado."), FuenteConexion);
     if (cn->perdida)
         lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."),
-               fuenteMotor(cn->motor()), Errores::NativoRedPerdida, QStringLiteral("08S01"));
+               cn->controlador->fuente(), Errores::NativoRedPerdida, QStringLiteral("08S01"));
 }
 
-QList<Paso> reescribirO(const QString &texto, Motor motor, ErrorsCollection *errores)
+QList<Instruccion> reescribirO(const QString &texto, const Controlador &motor, ErrorsCollection *errores)
 {
     try {
-        return SqlDialecto::reescribir(texto, motor);
+        return SqlDialecto::reescribir(texto, motor.motor());
     } catch (const std::exception &e) {
         lanzar(errores, Errores::ErrorEnComando,
-               QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())), fuenteMotor(motor),
+               QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())), motor.fuente(),
                Errores::NativoSintaxis);
     }
-}
-
-// PostgreSQL databases are prepared once: the script's hash is kept as the comment of schema kd.
-void prepararPostgres(QSqlDatabase &db, ErrorsCollection *errores)
-{
-    const QStringList script = SqlDialecto::preparacionPostgres();
-    const QByteArray huella =
-        QCryptographicHash::hash(script.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
-    QSqlQuery q(db);
-    auto correr = [&](const QString &sql) {
-        if (!q.exec(sql))
-            lanzarError(errores, traducir(q.lastError(), Motor::PostgreSQL, false));
-    };
-    auto preparada = [&] {
-        correr(QStringLiteral(
-            "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'kd'"));
-        return q.next() && q.value(0).toString().toLatin1() == huella;
-    };
-    if (preparada())
-        return;
-    correr(QStringLiteral("SELECT pg_advisory_lock(712001)"));
-    try {
-        if (!preparada()) {
-            for (const QString &s : script)
-                correr(s);
-            correr(QStringLiteral("COMMENT ON SCHEMA kd IS '%1'").arg(QString::fromLatin1(huella)));
-        }
-    } catch (...) {
-        q.exec(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
-        throw;
-    }
-    correr(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
 }
 
 } // namespace
@@ -743,10 +502,8 @@ Connection::~Connection()
 void Connection::setCommandTimeout(int segundos)
 {
     m_commandTimeout = segundos;
-    if (m_d->abierta && m_d->motor() == Motor::PostgreSQL) {
-        QSqlQuery q(m_d->db());
-        q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, segundos) * 1000));
-    }
+    if (m_d->abierta)
+        m_d->controlador->fijarTimeoutComando(segundos);
 }
 
 QString Connection::DefaultDatabase() const
@@ -766,7 +523,7 @@ QString Connection::Provider() const
 
 SqlDialecto::Motor Connection::motor() const
 {
-    return m_d->motor();
+    return m_d->datos.motor;
 }
 
 ErrorsCollection &Connection::Errors()
@@ -805,96 +562,10 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
 
     if (QSqlDatabase::contains(m_d->nombreQt))
         QSqlDatabase::removeDatabase(m_d->nombreQt);
-    m_d->tiposColumnaPg.clear();
-    m_d->nombresTipoPg.clear();
     m_d->nivelTx = 0;
     m_d->perdida = false;
-
-    if (d.motor == Motor::SQLite) {
-        if (d.baseDatos.isEmpty() || !QFileInfo::exists(d.baseDatos))
-            lanzar(&m_d->errores, Errores::Inespecificado,
-                   QStringLiteral("No se puede abrir la base de datos \"%1\": el archivo no existe.")
-                       .arg(d.baseDatos),
-                   fuenteMotor(d.motor), 4060);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_d->nombreQt);
-        db.setDatabaseName(d.baseDatos);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, timeout) * 1000));
-        if (!db.open())
-            lanzarError(&m_d->errores, traducir(db.lastError(), d.motor, false));
-        const QVariant h = db.driver()->handle();
-        sqlite3 *s = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-                         ? *static_cast<sqlite3 *const *>(h.constData())
-                         : nullptr;
-        QString error;
-        if (!s || !SqlDialecto::prepararSQLite(s, &error)) {
-            db.close();
-            lanzar(&m_d->errores, Errores::Inespecificado,
-                   QStringLiteral("No se pudo preparar la base de datos: %1").arg(error),
-                   fuenteMotor(d.motor));
-        }
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    } else {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_d->nombreQt);
-        db.setHostName(d.servidor);
-        db.setPort(d.puerto);
-        db.setDatabaseName(d.baseDatos);
-        db.setUserName(d.usuario);
-        db.setPassword(d.clave);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, timeout)));
-        if (!db.open()) {
-            const QString t = db.lastError().text();
-            Error e;
-            e.Source = fuenteMotor(d.motor);
-            if (t.contains(u"password authentication failed") || t.contains(u"authentication")) {
-                e.Number = -2147217843;
-                e.NativeError = 18456;
-                e.Description = QStringLiteral("Error de inicio de sesión del usuario '%1'.").arg(d.usuario);
-            } else if (t.contains(u"does not exist") && t.contains(u"database")) {
-                e.Number = Errores::Inespecificado;
-                e.NativeError = 4060;
-                e.Description =
-                    QStringLiteral(
-                        "No se puede abrir la base de datos \"%1\" solicitada por el inicio de sesión.")
-                        .arg(d.baseDatos);
-            } else {
-                e.Number = Errores::Inespecificado;
-                e.NativeError = 17;
-                e.Description = QStringLiteral("El servidor \"%1\" no existe o se ha denegado el acceso.")
-                                    .arg(d.servidor);
-            }
-            QSqlDatabase::removeDatabase(m_d->nombreQt);
-            lanzarError(&m_d->errores, e);
-        }
-        try {
-            QSqlQuery q(db);
-            auto correr = [&](const QString &sql) {
-                if (!q.exec(sql))
-                    lanzarError(&m_d->errores, traducir(q.lastError(), Motor::PostgreSQL, false));
-            };
-            correr(QStringLiteral("SET client_min_messages = warning"));
-            correr(QStringLiteral("SET datestyle = ISO, DMY"));
-            prepararPostgres(db, &m_d->errores);
-            if (!d.esquema.isEmpty()) {
-                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"))
-                         .match(d.esquema)
-                         .hasMatch())
-                    lanzar(&m_d->errores, Errores::Inespecificado,
-                           QStringLiteral("El nombre de esquema \"%1\" no es válido.").arg(d.esquema),
-                           FuenteConexion);
-                correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
-            }
-            correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(d.esquema)));
-            if (m_commandTimeout > 0)
-                correr(QStringLiteral("SET statement_timeout = %1").arg(m_commandTimeout * 1000));
-        } catch (...) {
-            db.close();
-            QSqlDatabase::removeDatabase(m_d->nombreQt);
-            throw;
-        }
-    }
+    m_d->controlador = crearControlador(d.motor, m_d->nombreQt);
+    m_d->controlador->abrir(d, timeout, m_commandTimeout, &m_d->errores);
     m_d->datos = d;
     m_d->cadena = texto;
     m_d->abierta = true;
@@ -925,10 +596,10 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
         *registrosAfectados = 0;
     m_d->errores.Clear();
     exigirUsable(m_d.get(), &m_d->errores);
-    const QList<Paso> pasos = reescribirO(texto, m_d->motor(), &m_d->errores);
+    const QList<Instruccion> instrucciones = reescribirO(texto, *m_d->controlador, &m_d->errores);
     Ejecutor ej(*m_d, &m_d->errores);
     try {
-        ej.ejecutar(pasos);
+        ej.ejecutar(instrucciones);
     } catch (...) {
         if (registrosAfectados)
             *registrosAfectados = ej.afectados;
@@ -944,11 +615,11 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
 }
 
 namespace {
-void pasoDeTransaccion(ConexionInterna &cn, Paso::Tipo tipo)
+void instruccionDeTransaccion(ConexionInterna &cn, Instruccion::Tipo tipo)
 {
     cn.errores.Clear();
     exigirUsable(&cn, &cn.errores);
-    Paso p;
+    Instruccion p;
     p.tipo = tipo;
     Ejecutor(cn, &cn.errores).ejecutar({p});
 }
@@ -956,18 +627,18 @@ void pasoDeTransaccion(ConexionInterna &cn, Paso::Tipo tipo)
 
 int Connection::BeginTrans()
 {
-    pasoDeTransaccion(*m_d, Paso::Tipo::IniciarTransaccion);
+    instruccionDeTransaccion(*m_d, Instruccion::Tipo::IniciarTransaccion);
     return m_d->nivelTx;
 }
 
 void Connection::CommitTrans()
 {
-    pasoDeTransaccion(*m_d, Paso::Tipo::ConfirmarTransaccion);
+    instruccionDeTransaccion(*m_d, Instruccion::Tipo::ConfirmarTransaccion);
 }
 
 void Connection::RollbackTrans()
 {
-    pasoDeTransaccion(*m_d, Paso::Tipo::DeshacerTransaccion);
+    instruccionDeTransaccion(*m_d, Instruccion::Tipo::DeshacerTransaccion);
 }
 
 int Connection::nivelTransaccion() const
@@ -984,9 +655,7 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
         const QString r = i < restricciones.size() ? restricciones[i].textoNoNulo().trimmed() : QString();
         return r.isNull() ? QStringLiteral("") : r;
     };
-    QSqlDatabase db = m_d->db();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
+    Controlador &motor = *m_d->controlador;
     std::vector<std::vector<Valor>> filas;
     std::vector<Recordset::Campo> campos;
     auto campo = [](const char *n, int tipo, long tam = 0) {
@@ -996,44 +665,15 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
         c.tamano = tam;
         return c;
     };
-    auto fallar = [&] { lanzarError(&m_d->errores, traducir(q.lastError(), m_d->motor(), false)); };
-    const bool sqlite = m_d->motor() == Motor::SQLite;
-    const QString catalogo = sqlite ? QStringLiteral("main") : m_d->datos.baseDatos;
+    const QString catalogo = motor.catalogo(m_d->datos);
+    auto nombreEsquema = [](const QString &esq) { return esq.isEmpty() ? Valor::Null() : Valor(esq); };
 
     if (esquema == adSchemaTables) {
         campos = {campo("TABLE_CATALOG", adVarWChar, 128), campo("TABLE_SCHEMA", adVarWChar, 128),
                   campo("TABLE_NAME", adVarWChar, 128), campo("TABLE_TYPE", adVarWChar, 32)};
-        const QString tabla = restriccion(2);
-        if (sqlite) {
-            q.prepare(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table','view') "
-                                     "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' AND (? = '' OR lower(name) = "
-                                     "lower(?)) ORDER BY name"));
-            q.addBindValue(tabla);
-            q.addBindValue(tabla);
-            if (!q.exec())
-                fallar();
-            while (q.next())
-                filas.push_back({Valor(catalogo), Valor::Null(), Valor(q.value(0).toString()),
-                                 Valor(q.value(1).toString() == u"view" ? QStringLiteral("VIEW")
-                                                                        : QStringLiteral("TABLE"))});
-        } else {
-            q.prepare(QStringLiteral(
-                "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                "c.relnamespace "
-                "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
-                "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER "
-                "BY c.relname"));
-            q.addBindValue(tabla);
-            q.addBindValue(tabla);
-            if (!q.exec())
-                fallar();
-            while (q.next()) {
-                const QString k = q.value(2).toString();
-                filas.push_back(
-                    {Valor(catalogo), Valor(q.value(0).toString()), Valor(q.value(1).toString()),
-                     Valor(k == u"v" || k == u"m" ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
-            }
-        }
+        for (const TablaEsquema &t : motor.tablas(restriccion(2), &m_d->errores))
+            filas.push_back({Valor(catalogo), nombreEsquema(t.esquema), Valor(t.nombre),
+                             Valor(t.vista ? QStringLiteral("VIEW") : QStringLiteral("TABLE"))});
     } else if (esquema == adSchemaColumns || esquema == adSchemaPrimaryKeys) {
         const bool claves = esquema == adSchemaPrimaryKeys;
         campos = {campo("TABLE_CATALOG", adVarWChar, 128),
@@ -1044,65 +684,17 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
                   campo("DATA_TYPE", adSmallInt, 2),
                   campo("CHARACTER_MAXIMUM_LENGTH", adInteger, 4),
                   campo("IS_NULLABLE", adBoolean, 2)};
-        const QString tabla = restriccion(2);
         const QString columna = restriccion(3);
-        auto agregar = [&](const QString &esq, const QString &t, const QString &col, int orden,
-                           const QString &tipo, bool nulos) {
-            if (!columna.isEmpty() && col.compare(columna, Qt::CaseInsensitive) != 0)
-                return;
-            const SqlDialecto::TipoAdo ta = SqlDialecto::tipoAdoDeclarado(tipo, m_d->motor());
+        for (const ColumnaEsquema &c : motor.columnas(restriccion(2), &m_d->errores)) {
+            if (claves && c.posicionClave <= 0)
+                continue;
+            if (!columna.isEmpty() && c.nombre.compare(columna, Qt::CaseInsensitive) != 0)
+                continue;
+            const SqlDialecto::TipoAdo ta = SqlDialecto::tipoAdoDeclarado(c.tipoDeclarado, motor.motor());
             const bool texto = conversionDe(ta.tipo) == Conv::Texto;
-            filas.push_back({Valor(catalogo), esq.isEmpty() ? Valor::Null() : Valor(esq), Valor(t),
-                             Valor(col), Valor(orden), Valor(std::int16_t(ta.tipo)),
-                             texto ? Valor(int(ta.tamano)) : Valor::Null(), Valor(nulos)});
-        };
-        if (sqlite) {
-            QStringList tablas;
-            q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name "
-                                     "NOT LIKE 'sqlite!_%' ESCAPE '!' "
-                                     "AND (? = '' OR lower(name) = lower(?)) ORDER BY name"));
-            q.addBindValue(tabla);
-            q.addBindValue(tabla);
-            if (!q.exec())
-                fallar();
-            while (q.next())
-                tablas << q.value(0).toString();
-            for (const QString &t : tablas) {
-                QSqlQuery c(db);
-                c.prepare(
-                    QStringLiteral("SELECT cid, name, type, \"notnull\", pk FROM pragma_table_info(?)"));
-                c.addBindValue(t);
-                if (!c.exec())
-                    lanzarError(&m_d->errores, traducir(c.lastError(), m_d->motor(), false));
-                while (c.next())
-                    if (!claves || c.value(4).toInt() > 0)
-                        agregar(QString(), t, c.value(1).toString(),
-                                claves ? c.value(4).toInt() : c.value(0).toInt() + 1, c.value(2).toString(),
-                                c.value(3).toInt() == 0);
-            }
-        } else {
-            q.prepare(QStringLiteral(
-                "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
-                "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) FROM pg_index i WHERE "
-                "i.indrelid = c.oid AND i.indisprimary), 0) "
-                "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = "
-                "c.relnamespace "
-                "JOIN pg_type t ON t.oid = a.atttypid "
-                "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
-                "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND "
-                "(? = '' OR lower(c.relname) = lower(?)) "
-                "ORDER BY c.relname, a.attnum"));
-            q.addBindValue(tabla);
-            q.addBindValue(tabla);
-            if (!q.exec())
-                fallar();
-            while (q.next()) {
-                const int posClave = q.value(6).toInt();
-                if (!claves || posClave > 0)
-                    agregar(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                            claves ? posClave : q.value(3).toInt(), q.value(4).toString(),
-                            q.value(5).toBool());
-            }
+            filas.push_back({Valor(catalogo), nombreEsquema(c.esquema), Valor(c.tabla), Valor(c.nombre),
+                             Valor(claves ? c.posicionClave : c.orden), Valor(std::int16_t(ta.tipo)),
+                             texto ? Valor(int(ta.tamano)) : Valor::Null(), Valor(c.nulos)});
         }
         if (claves)
             std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) {
@@ -1249,9 +841,9 @@ void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor
     ConexionInterna &cn = *conexion.m_d;
     errores->Clear();
     exigirUsable(&cn, errores);
-    const QList<Paso> pasos = reescribirO(origen, cn.motor(), errores);
+    const QList<Instruccion> instrucciones = reescribirO(origen, *cn.controlador, errores);
     Ejecutor ej(cn, errores);
-    ej.ejecutar(pasos);
+    ej.ejecutar(instrucciones);
     if (!ej.filas.hay)
         throw ErrorVB(Errores::ObjetoCerrado,
                       QStringLiteral("No se permite esta operación si el objeto está cerrado."),
@@ -1434,40 +1026,12 @@ void Recordset::CancelUpdate()
     m_cambiado.clear();
 }
 
-namespace {
-
-// The key columns of a table (its primary key), by the names the recordset's fields carry.
-QStringList columnasClave(ConexionInterna &cn, const QString &tabla)
-{
-    QStringList claves;
-    QSqlQuery q(cn.db());
-    if (cn.motor() == Motor::SQLite) {
-        q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
-        q.addBindValue(tabla);
-    } else {
-        q.prepare(
-            QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                           "AND a.attnum = ANY(i.indkey) "
-                           "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN "
-                           "pg_namespace n ON n.oid = c.relnamespace "
-                           "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
-                           "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
-        q.addBindValue(tabla);
-    }
-    if (q.exec())
-        while (q.next())
-            claves << q.value(0).toString();
-    return claves;
-}
-
-} // namespace
-
 // The condition that finds the current row as it was read: by the table's key when the recordset
 // has all of its columns, otherwise by every column. Its values go to `valores`, in order.
 QString Recordset::condicionFilaActual(ConexionInterna &cn, QList<QVariant> &valores) const
 {
     const Valor *original = m_filas[size_t(m_pos)];
-    QStringList claves = columnasClave(cn, m_tabla);
+    QStringList claves = cn.controlador->columnasClave(m_tabla);
     const bool completas =
         !claves.isEmpty() &&
         std::all_of(claves.cbegin(), claves.cend(), [&](const QString &k) { return indiceCampo(k) >= 0; });
@@ -1483,7 +1047,7 @@ QString Recordset::condicionFilaActual(ConexionInterna &cn, QList<QVariant> &val
             condiciones << citarIdentificador(k) + QStringLiteral(" IS NULL");
         } else {
             condiciones << citarIdentificador(k) + QStringLiteral(" = ?");
-            valores << paraEnlazar(v, cn.motor());
+            valores << paraEnlazar(v, *cn.controlador);
         }
     }
     return condiciones.join(QStringLiteral(" AND "));
@@ -1498,11 +1062,10 @@ void Recordset::Update()
     exigirUsable(cn.get(), nullptr);
     ErrorsCollection *errores = &cn->errores;
     errores->Clear();
-    const Motor motor = cn->motor();
+    const Controlador &motor = *cn->controlador;
     QSqlDatabase db = cn->db();
     QSqlQuery q(db);
-    if (motor == Motor::PostgreSQL)
-        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    motor.prepararConsulta(q);
     QStringList columnas, marcas;
     QList<QVariant> valores;
     for (size_t i = 0; i < m_campos.size(); ++i) {
@@ -1511,10 +1074,7 @@ void Recordset::Update()
         columnas << citarIdentificador(m_campos[i].nombre);
         valores << paraEnlazar(m_edicion[i], motor);
     }
-    auto fallar = [&] {
-        const bool caido = motor == Motor::PostgreSQL && enlacePgCaido(db);
-        lanzarError(errores, traducir(q.lastError(), motor, caido));
-    };
+    auto fallar = [&] { lanzarError(errores, motor.errorDe(q)); };
     // RETURNING * gives the row as stored (defaults and identity values included); false when the
     // statement touched no row.
     auto releer = [&](std::vector<Valor> &fila) {
@@ -1531,7 +1091,7 @@ void Recordset::Update()
         }
         return true;
     };
-    const bool puntoGuardado = motor == Motor::PostgreSQL && cn->nivelTx > 0;
+    const bool puntoGuardado = motor.sentenciaBajoPuntoGuardado() && cn->nivelTx > 0;
     QSqlQuery sp(db);
     if (puntoGuardado)
         sp.exec(QStringLiteral("SAVEPOINT kd_sentencia"));
@@ -1605,16 +1165,14 @@ void Recordset::Delete()
     exigirUsable(cn.get(), nullptr);
     ErrorsCollection *errores = &cn->errores;
     errores->Clear();
-    const Motor motor = cn->motor();
-    QSqlDatabase db = cn->db();
-    QSqlQuery q(db);
+    QSqlQuery q(cn->db());
     QList<QVariant> valores;
     const QString condicion = condicionFilaActual(*cn, valores);
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condicion));
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        lanzarError(errores, traducir(q.lastError(), motor, motor == Motor::PostgreSQL && enlacePgCaido(db)));
+        lanzarError(errores, cn->controlador->errorDe(q));
     m_filas.quitar(size_t(m_pos));
     m_modoEdicion = adEditNone;
 }

@@ -19,7 +19,7 @@
 // connection's error collection was filled, as the classic objects do.
 
 #include "platform/errorvb.h"
-#include "platform/sqldialecto.h"
+#include "platform/motor.h"
 #include "platform/valor.h"
 
 #include <memory>

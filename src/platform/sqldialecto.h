@@ -4,8 +4,10 @@
 // prepares each engine with what the T-SQL texts expect of it: functions the engine lacks, text
 // comparison without regard to case with trailing blanks ignored, the column types.
 //
-// The data access layer calls reescribir() at execution time and runs the steps it returns in
+// The data access layer calls reescribir() at execution time and runs the instructions it returns in
 // order, one statement at a time.
+
+#include "platform/motor.h"
 
 #include <functional>
 #include <QList>
@@ -17,14 +19,12 @@ class QDateTime;
 
 namespace SqlDialecto {
 
-enum class Motor { SQLite, PostgreSQL };
-
-// One step of a rewritten text.
-struct Paso {
+// One instruction of a rewritten text: a statement, a guarded branch or a transaction command.
+struct Instruccion {
     enum class Tipo {
         Sentencia,   // run `sql`
         Condicional, // IF [NOT] EXISTS (...) guard: run `guarda` (a SELECT in the engine's
-                     // dialect); when it returns a row (no row, with `negada`), run the steps
+                     // dialect); when it returns a row (no row, with `negada`), run the instructions
                      // of `entonces`, otherwise those of `sino`
         IniciarTransaccion,
         ConfirmarTransaccion,
@@ -34,15 +34,15 @@ struct Paso {
     QString sql;
     QString guarda;
     bool negada = false;
-    QList<Paso> entonces;
-    QList<Paso> sino;
+    QList<Instruccion> entonces;
+    QList<Instruccion> sino;
 };
 
 // Rewrites a T-SQL text: one statement, several separated by ";" or new lines, or batches split on
-// GO lines. Statements with no effect on these engines (SET NOCOUNT ON and the like) give no step.
+// GO lines. Statements with no effect on these engines (SET NOCOUNT ON and the like) give no instruction.
 // Throws std::invalid_argument for a construct it cannot translate (the caller reports it like an
 // error of the engine).
-QList<Paso> reescribir(const QString &tsql, Motor motor);
+QList<Instruccion> reescribir(const QString &tsql, Motor motor);
 
 // Registers on a freshly opened SQLite connection the functions and the collation the rewritten
 // texts use. Returns false and fills *error when the engine refuses one.

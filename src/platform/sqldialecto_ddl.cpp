@@ -56,7 +56,7 @@ void identidadSqlite(std::vector<Columna> &columnas, std::vector<Restriccion> &r
     identidad->clave = true;
 }
 
-void crearTabla(Tramo s, std::size_t i, Motor motor, QList<Paso> &out)
+void crearTabla(Tramo s, std::size_t i, Motor motor, QList<Instruccion> &out)
 {
     const std::size_t finNombre = nombre(s, i);
     const Tramo tabla = s.subspan(i, finNombre - i);
@@ -103,7 +103,7 @@ void crearTabla(Tramo s, std::size_t i, Motor motor, QList<Paso> &out)
         out << sentencia(interno::indicesTextoPg(nombreSql));
 }
 
-void crearIndice(Tramo s, std::size_t i, bool unico, Motor motor, QList<Paso> &out)
+void crearIndice(Tramo s, std::size_t i, bool unico, Motor motor, QList<Instruccion> &out)
 {
     const std::size_t finIndice = nombre(s, i);
     if (finIndice >= s.size() || !s[finIndice].es("ON"))
@@ -140,7 +140,7 @@ void crearIndice(Tramo s, std::size_t i, bool unico, Motor motor, QList<Paso> &o
         out << sentencia(interno::indicesTextoPg(tablaSql));
 }
 
-void crearVista(Tramo s, std::size_t i, bool reemplazar, Motor motor, QList<Paso> &out)
+void crearVista(Tramo s, std::size_t i, bool reemplazar, Motor motor, QList<Instruccion> &out)
 {
     const std::size_t finNombre = nombre(s, i);
     const QString n = unirSin(s.subspan(i, finNombre - i), motor);
@@ -176,7 +176,7 @@ void crearVista(Tramo s, std::size_t i, bool reemplazar, Motor motor, QList<Paso
                      (verificar ? QStringLiteral(" WITH CHECK OPTION") : QString()));
 }
 
-void borrarObjetos(Tramo s, Motor motor, QList<Paso> &out)
+void borrarObjetos(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     if (s.size() < 3)
         fallar(QStringLiteral("DROP incompleto"), s[0]);
@@ -207,7 +207,7 @@ void borrarObjetos(Tramo s, Motor motor, QList<Paso> &out)
     }
 }
 
-void alterarTabla(Tramo s, Motor motor, QList<Paso> &out)
+void alterarTabla(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     const std::size_t finNombre = nombre(s, 2);
     const QString tabla = unirSin(s.subspan(2, finNombre - 2), motor);
@@ -311,7 +311,7 @@ void alterarTabla(Tramo s, Motor motor, QList<Paso> &out)
 
 } // namespace
 
-void definicion(Tramo s, Motor motor, QList<Paso> &out)
+void definicion(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     if (s.size() < 3)
         fallar(QStringLiteral("sentencia incompleta"), s[0]);

@@ -228,12 +228,12 @@ std::size_t nombreEn(Tramo s, std::size_t i)
     return j;
 }
 
-void emitir(const Tokens &t, Motor motor, QList<Paso> &out)
+void emitir(const Tokens &t, Motor motor, QList<Instruccion> &out)
 {
     out << sentencia(textoExpresion(t, motor));
 }
 
-void seleccion(Tramo s, Motor motor, QList<Paso> &out)
+void seleccion(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     const std::size_t into = buscarPalabra(s, "INTO");
     const std::size_t desde = buscarPalabra(s, "FROM");
@@ -256,7 +256,7 @@ void seleccion(Tramo s, Motor motor, QList<Paso> &out)
     out << sentencia(unir(t, motor));
 }
 
-void insercion(Tramo s, Motor motor, QList<Paso> &out)
+void insercion(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     if (s.size() > 1 && s[1].es("TOP"))
         fallar(QStringLiteral("INSERT TOP no se admite"), s[1]);
@@ -287,7 +287,7 @@ void listaSet(Tramo set, Tokens &out)
     }
 }
 
-void actualizacion(Tramo s, Motor motor, QList<Paso> &out)
+void actualizacion(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     if (s.size() > 1 && s[1].es("TOP"))
         fallar(QStringLiteral("UPDATE TOP no se admite"), s[1]);
@@ -363,7 +363,7 @@ void actualizacion(Tramo s, Motor motor, QList<Paso> &out)
     emitir(t, motor, out);
 }
 
-void borrado(Tramo s, Motor motor, QList<Paso> &out)
+void borrado(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     std::size_t i = 1;
     if (i < s.size() && s[i].es("TOP"))
@@ -473,7 +473,7 @@ void borrado(Tramo s, Motor motor, QList<Paso> &out)
 
 // TRUNCATE TABLE t: PostgreSQL has it (and restarts the identity, as SQL Server does); SQLite
 // deletes the rows and forgets the table's last AUTOINCREMENT value.
-void vaciado(Tramo s, Motor motor, QList<Paso> &out)
+void vaciado(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     if (s.size() < 3 || !s[1].es("TABLE"))
         fallar(QStringLiteral("TRUNCATE no reconocido"), s[0]);
@@ -491,8 +491,8 @@ void vaciado(Tramo s, Motor motor, QList<Paso> &out)
         return;
     QString nombre = claveNombre(tabla.back());
     nombre.replace(u'\'', QStringLiteral("''"));
-    Paso p;
-    p.tipo = Paso::Tipo::Condicional;
+    Instruccion p;
+    p.tipo = Instruccion::Tipo::Condicional;
     p.guarda =
         QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
     p.entonces << sentencia(
@@ -502,7 +502,7 @@ void vaciado(Tramo s, Motor motor, QList<Paso> &out)
 
 } // namespace
 
-void manipulacion(Tramo s, Motor motor, QList<Paso> &out)
+void manipulacion(Tramo s, Motor motor, QList<Instruccion> &out)
 {
     const Token &k = s[0];
     if (k.es("SELECT"))

@@ -488,9 +488,9 @@ QString textoExpresion(Tramo t, Motor motor)
     return unir(expresion(t, motor), motor);
 }
 
-Paso sentencia(const QString &sql)
+Instruccion sentencia(const QString &sql)
 {
-    Paso p;
+    Instruccion p;
     p.sql = sql;
     return p;
 }

@@ -9,7 +9,7 @@
 namespace SqlDialecto::interno {
 
 // Rewrites without the cache (reescribir() adds it).
-QList<Paso> traducir(const QString &tsql, Motor motor);
+QList<Instruccion> traducir(const QString &tsql, Motor motor);
 
 // The styles of CONVERT between dates and text that both engines implement.
 struct EstiloFecha {

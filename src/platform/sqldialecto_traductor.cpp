@@ -30,12 +30,12 @@ bool esInicio(const Token &t)
     return t.clase == Clase::Palabra && inicios().contains(t.texto.toUpper());
 }
 
-// Reads the statements of a batch and gives their steps.
+// Reads the statements of a batch and gives their instructions.
 class Lector {
 public:
     Lector(const Tokens &t, Motor motor) : m_t(t), m_motor(motor) {}
 
-    void todo(QList<Paso> &out)
+    void todo(QList<Instruccion> &out)
     {
         for (;;) {
             saltarPuntoYComa();
@@ -60,7 +60,7 @@ private:
             ++m_i;
     }
 
-    void sentencia(QList<Paso> &out)
+    void sentencia(QList<Instruccion> &out)
     {
         saltarPuntoYComa();
         if (m_i >= m_t.size())
@@ -71,7 +71,7 @@ private:
         if (k.es("BEGIN")) {
             const Token &s = en(m_i + 1);
             if (s.es("TRAN") || s.es("TRANSACTION"))
-                return transaccion(Paso::Tipo::IniciarTransaccion, out);
+                return transaccion(Instruccion::Tipo::IniciarTransaccion, out);
             if (s.es("TRY") || s.es("CATCH") || s.es("DISTRIBUTED"))
                 fallar(QStringLiteral("BEGIN %1 no se admite").arg(s.texto.toUpper()), s);
             ++m_i;
@@ -87,9 +87,9 @@ private:
             }
         }
         if (k.es("COMMIT"))
-            return transaccion(Paso::Tipo::ConfirmarTransaccion, out);
+            return transaccion(Instruccion::Tipo::ConfirmarTransaccion, out);
         if (k.es("ROLLBACK"))
-            return transaccion(Paso::Tipo::DeshacerTransaccion, out);
+            return transaccion(Instruccion::Tipo::DeshacerTransaccion, out);
         const std::size_t fin = finSimple(m_i);
         simple(Tramo(m_t).subspan(m_i, fin - m_i), out);
         m_i = fin;
@@ -98,15 +98,16 @@ private:
     }
 
     // BEGIN TRAN[SACTION] [name], COMMIT [TRAN[SACTION] | WORK] [name], ROLLBACK ...
-    void transaccion(Paso::Tipo tipo, QList<Paso> &out)
+    void transaccion(Instruccion::Tipo tipo, QList<Instruccion> &out)
     {
         const Token &k = m_t[m_i];
-        m_i += tipo == Paso::Tipo::IniciarTransaccion ? 2 : 1;
-        bool palabraTran = tipo == Paso::Tipo::IniciarTransaccion;
-        if (tipo != Paso::Tipo::IniciarTransaccion && (en(m_i).es("TRAN") || en(m_i).es("TRANSACTION"))) {
+        m_i += tipo == Instruccion::Tipo::IniciarTransaccion ? 2 : 1;
+        bool palabraTran = tipo == Instruccion::Tipo::IniciarTransaccion;
+        if (tipo != Instruccion::Tipo::IniciarTransaccion &&
+            (en(m_i).es("TRAN") || en(m_i).es("TRANSACTION"))) {
             palabraTran = true;
             ++m_i;
-        } else if (tipo != Paso::Tipo::IniciarTransaccion && en(m_i).es("WORK")) {
+        } else if (tipo != Instruccion::Tipo::IniciarTransaccion && en(m_i).es("WORK")) {
             ++m_i;
         }
         const Token &nombre = en(m_i);
@@ -117,7 +118,7 @@ private:
                 fallar(QStringLiteral("BEGIN TRANSACTION ... WITH MARK no se admite"), k);
             ++m_i;
         }
-        Paso p;
+        Instruccion p;
         p.tipo = tipo;
         out << p;
         if (m_i < m_t.size() && m_t[m_i].esSimbolo(";"))
@@ -125,7 +126,7 @@ private:
     }
 
     // IF cond statement [ELSE statement]: the condition becomes a guard "SELECT 1 WHERE cond".
-    void condicional(QList<Paso> &out)
+    void condicional(QList<Instruccion> &out)
     {
         const Token &si = m_t[m_i];
         const std::size_t c0 = ++m_i;
@@ -144,8 +145,8 @@ private:
         if (c >= m_t.size())
             fallar(QStringLiteral("IF sin sentencia"), si);
         Tramo cond = Tramo(m_t).subspan(c0, c - c0);
-        Paso p;
-        p.tipo = Paso::Tipo::Condicional;
+        Instruccion p;
+        p.tipo = Instruccion::Tipo::Condicional;
         if (cond.size() > 2 && cond[0].es("NOT") && cond[1].es("EXISTS") && cond[2].esSimbolo("(") &&
             cierre(cond, 2) == cond.size() - 1) {
             p.negada = true;
@@ -260,7 +261,7 @@ private:
         return m_t.size();
     }
 
-    void simple(Tramo s, QList<Paso> &out)
+    void simple(Tramo s, QList<Instruccion> &out)
     {
         const Token &k = s[0];
         const QString w = k.clase == Clase::Palabra ? k.texto.toUpper() : QString();
@@ -279,7 +280,7 @@ private:
     }
 
     // Session options. Those that do not change what the statements mean on these engines give no
-    // step; the rest cannot be honoured.
+    // instruction; the rest cannot be honoured.
     void opcion(Tramo s)
     {
         if (s.size() < 2 || s[1].clase != Clase::Palabra)
@@ -317,7 +318,7 @@ private:
 // The latest translations, by text and engine.
 class Memoria {
 public:
-    std::optional<QList<Paso>> buscar(const QString &texto, Motor motor)
+    std::optional<QList<Instruccion>> buscar(const QString &texto, Motor motor)
     {
         std::lock_guard lock(m_mutex);
         const auto it = m_indice.constFind(Clave{texto, motor});
@@ -327,7 +328,7 @@ public:
         return (*it)->second;
     }
 
-    void guardar(const QString &texto, Motor motor, const QList<Paso> &pasos)
+    void guardar(const QString &texto, Motor motor, const QList<Instruccion> &instrucciones)
     {
         if (texto.size() > kLargoMaximo)
             return;
@@ -335,7 +336,7 @@ public:
         const Clave clave{texto, motor};
         if (m_indice.contains(clave))
             return;
-        m_orden.emplace_front(clave, pasos);
+        m_orden.emplace_front(clave, instrucciones);
         m_indice.insert(clave, m_orden.begin());
         if (m_orden.size() > kCapacidad) {
             m_indice.remove(m_orden.back().first);
@@ -354,34 +355,34 @@ private:
     static constexpr std::size_t kCapacidad = 512;
     static constexpr qsizetype kLargoMaximo = 32 * 1024;
     std::mutex m_mutex;
-    std::list<std::pair<Clave, QList<Paso>>> m_orden;
-    QHash<Clave, std::list<std::pair<Clave, QList<Paso>>>::iterator> m_indice;
+    std::list<std::pair<Clave, QList<Instruccion>>> m_orden;
+    QHash<Clave, std::list<std::pair<Clave, QList<Instruccion>>>::iterator> m_indice;
 };
 
 } // namespace
 
 namespace interno {
 
-QList<Paso> traducir(const QString &tsql, Motor motor)
+QList<Instruccion> traducir(const QString &tsql, Motor motor)
 {
-    QList<Paso> pasos;
+    QList<Instruccion> instrucciones;
     for (const QString &lote : dividirLotes(tsql)) {
         const Tokens t = normalizar(tokenizar(lote));
-        Lector(t, motor).todo(pasos);
+        Lector(t, motor).todo(instrucciones);
     }
-    return pasos;
+    return instrucciones;
 }
 
 } // namespace interno
 
-QList<Paso> reescribir(const QString &tsql, Motor motor)
+QList<Instruccion> reescribir(const QString &tsql, Motor motor)
 {
     static Memoria memoria;
     if (auto r = memoria.buscar(tsql, motor))
         return *r;
-    QList<Paso> pasos = interno::traducir(tsql, motor);
-    memoria.guardar(tsql, motor, pasos);
-    return pasos;
+    QList<Instruccion> instrucciones = interno::traducir(tsql, motor);
+    memoria.guardar(tsql, motor, instrucciones);
+    return instrucciones;
 }
 
 bool esErrorDeLargo(const QString &mensajeMotor)

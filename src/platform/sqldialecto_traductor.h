@@ -31,14 +31,14 @@ Tokens llamada(const QString &nombre, bool espacio, const std::vector<Tokens> &a
 QString textoTipo(Tramo t);
 
 // CREATE, ALTER and DROP statements.
-void definicion(Tramo sentencia, Motor motor, QList<Paso> &pasos);
+void definicion(Tramo sentencia, Motor motor, QList<Instruccion> &instrucciones);
 
 // SELECT (... INTO included), INSERT, UPDATE, DELETE and TRUNCATE statements.
-void manipulacion(Tramo sentencia, Motor motor, QList<Paso> &pasos);
+void manipulacion(Tramo sentencia, Motor motor, QList<Instruccion> &instrucciones);
 
 // Whether a word is a keyword of the statements (so it cannot be an alias or an operand).
 bool esClave(const Token &t);
 
-Paso sentencia(const QString &sql);
+Instruccion sentencia(const QString &sql);
 
 } // namespace SqlDialecto::traductor

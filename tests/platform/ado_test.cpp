@@ -189,6 +189,38 @@ TEST_F(Ado, LasFallasDejanElErrorTraducidoEnLaColeccion)
               QStringLiteral("1234567"));
 }
 
+TEST_F(Ado, LasRestriccionesSeInformanComoEnElServidorConElTextoDelMotor)
+{
+    ejecutar(QStringLiteral(
+        "CREATE TABLE VT_MOVIMIENTOS (ID int NOT NULL, CODIGO varchar(6) NOT NULL, IMPORTE money NULL, "
+        "CONSTRAINT PK_VT_MOVIMIENTOS PRIMARY KEY (ID), "
+        "CONSTRAINT FK_VT_MOVIMIENTOS FOREIGN KEY (CODIGO) REFERENCES VT_CLIENTES (CODIGO), "
+        "CONSTRAINT CK_VT_MOVIMIENTOS CHECK (IMPORTE >= 0))"));
+    struct Caso {
+        QString sql;
+        const char *descripcion;
+        const char *estadoPostgres;
+    } casos[] = {
+        {QStringLiteral("INSERT INTO VT_MOVIMIENTOS (ID, CODIGO, IMPORTE) VALUES (1, '   99', 5)"),
+         "Conflicto con una restricción de clave externa.", "23503"},
+        {QStringLiteral("INSERT INTO VT_MOVIMIENTOS (ID, CODIGO, IMPORTE) VALUES (1, '    1', -5)"),
+         "Conflicto con una restricción CHECK.", "23514"},
+    };
+    const bool pg = cn->motor() == SqlDialecto::Motor::PostgreSQL;
+    for (const auto &c : casos) {
+        const Error e = fallo(c.sql);
+        EXPECT_EQ(e.Number, Errores::Integridad) << c.sql.toStdString();
+        EXPECT_EQ(e.NativeError, Errores::NativoClaveForanea) << c.sql.toStdString();
+        // The classic description, then the engine's own text in parentheses.
+        EXPECT_TRUE(e.Description.startsWith(QString::fromUtf8(c.descripcion) + QStringLiteral(" (")))
+            << e.Description.toStdString();
+        EXPECT_TRUE(e.Description.endsWith(u')')) << e.Description.toStdString();
+        EXPECT_EQ(e.Source, pg ? QStringLiteral("Proveedor PostgreSQL") : QStringLiteral("Proveedor SQLite"));
+        // PostgreSQL's SQLSTATE code; SQLite has none.
+        EXPECT_EQ(e.SQLState, pg ? QString::fromLatin1(c.estadoPostgres) : QString());
+    }
+}
+
 TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
 {
     EXPECT_EQ(cn->BeginTrans(), 1);
@@ -205,7 +237,7 @@ TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
     EXPECT_EQ(rs->Fields(0).Value().CLng(), 10) << "the rollback undid the inner commit too";
     EXPECT_THROW(cn->CommitTrans(), ErrorVB);
 
-    // The transaction steps of a batch text.
+    // The transaction instructions of a batch text.
     cn->Execute(QStringLiteral("BEGIN TRANSACTION\nUPDATE VT_CLIENTES SET LIMITE = 7\nCOMMIT TRANSACTION"));
     EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
               7);

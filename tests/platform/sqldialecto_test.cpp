@@ -6,19 +6,19 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using SqlDialecto::Instruccion;
 using SqlDialecto::Motor;
-using SqlDialecto::Paso;
 
 namespace {
 
-using Tipo = Paso::Tipo;
+using Tipo = Instruccion::Tipo;
 
-// The text of the only step, which must be a statement.
+// The text of the only instruction, which must be a statement.
 QString una(const char *tsql, Motor motor)
 {
-    const QList<Paso> p = SqlDialecto::reescribir(QString::fromUtf8(tsql), motor);
+    const QList<Instruccion> p = SqlDialecto::reescribir(QString::fromUtf8(tsql), motor);
     if (p.size() != 1 || p[0].tipo != Tipo::Sentencia) {
-        ADD_FAILURE() << "se esperaba una sola sentencia: " << tsql << " (" << p.size() << " pasos)";
+        ADD_FAILURE() << "se esperaba una sola sentencia: " << tsql << " (" << p.size() << " instrucciones)";
         return {};
     }
     return p[0].sql;
@@ -217,10 +217,10 @@ TEST(SqlDialectoTexto, SelectIntoUpdateYDeleteConJoin)
         comprobar(c);
 }
 
-QStringList textos(const QList<Paso> &pasos)
+QStringList textos(const QList<Instruccion> &instrucciones)
 {
     QStringList r;
-    for (const Paso &p : pasos) {
+    for (const Instruccion &p : instrucciones) {
         switch (p.tipo) {
         case Tipo::Sentencia:
             r << p.sql;
@@ -245,60 +245,65 @@ QStringList textos(const QList<Paso> &pasos)
     return r;
 }
 
-QStringList pasos(const char *tsql, Motor motor = Motor::SQLite)
+QStringList instrucciones(const char *tsql, Motor motor = Motor::SQLite)
 {
     return textos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor));
 }
 
 TEST(SqlDialectoTexto, SentenciasSinPuntoYComaLotesYTransacciones)
 {
-    EXPECT_EQ(pasos("UPDATE a SET x = 1 UPDATE b SET y = 2"),
+    EXPECT_EQ(instrucciones("UPDATE a SET x = 1 UPDATE b SET y = 2"),
               QStringList({"UPDATE a SET x = 1", "UPDATE b SET y = 2"}));
-    EXPECT_EQ(pasos("SET NOCOUNT ON\r\nINSERT INTO t (a) VALUES (1)\r\n"
-                    "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v\r\n"
-                    "SELECT * FROM t;DELETE FROM t;;PRINT 'listo' SET ANSI_NULLS ON SET TRANSACTION "
-                    "ISOLATION LEVEL READ "
-                    "COMMITTED"),
+    EXPECT_EQ(instrucciones("SET NOCOUNT ON\r\nINSERT INTO t (a) VALUES (1)\r\n"
+                            "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v\r\n"
+                            "SELECT * FROM t;DELETE FROM t;;PRINT 'listo' SET ANSI_NULLS ON SET TRANSACTION "
+                            "ISOLATION LEVEL READ "
+                            "COMMITTED"),
               QStringList({"INSERT INTO t (a) VALUES (1)",
                            "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v", "SELECT * FROM t",
                            "DELETE FROM t"}));
     // The save batches: CR alone between statements, BEGIN and COMMIT sent apart.
-    EXPECT_EQ(pasos("BEGIN TRANSACTION \r\r\rUPDATE t SET a = 1\rINSERT INTO u VALUES ('x')\r"),
+    EXPECT_EQ(instrucciones("BEGIN TRANSACTION \r\r\rUPDATE t SET a = 1\rINSERT INTO u VALUES ('x')\r"),
               QStringList({"<begin>", "UPDATE t SET a = 1", "INSERT INTO u VALUES ('x')"}));
-    EXPECT_EQ(pasos("COMMIT TRANSACTION"), QStringList({"<commit>"}));
-    EXPECT_EQ(pasos("begin tran t1 update t set a = 1 commit tran t1 rollback"),
+    EXPECT_EQ(instrucciones("COMMIT TRANSACTION"), QStringList({"<commit>"}));
+    EXPECT_EQ(instrucciones("begin tran t1 update t set a = 1 commit tran t1 rollback"),
               QStringList({"<begin>", "update t set a = 1", "<commit>", "<rollback>"}));
     // GO lines split batches; a GO inside a literal or comment does not.
-    EXPECT_EQ(pasos("INSERT INTO t VALUES ('a\nGO\nb')\n  go  \n/* x\nGO\n*/ DELETE FROM t\nGO 2\n\nGO\n"),
-              QStringList({"INSERT INTO t VALUES ('a\nGO\nb')", "DELETE FROM t"}));
+    EXPECT_EQ(
+        instrucciones("INSERT INTO t VALUES ('a\nGO\nb')\n  go  \n/* x\nGO\n*/ DELETE FROM t\nGO 2\n\nGO\n"),
+        QStringList({"INSERT INTO t VALUES ('a\nGO\nb')", "DELETE FROM t"}));
     EXPECT_EQ(SqlDialecto::dividirLotes(QStringLiteral("a\nGO\n\nGO\nb\ngo 3\r\nGOTO x\nGO")),
               QStringList({"a\n", "\nb\n", "\r\nGOTO x\n"}));
     // Keywords that do not start a statement where they stand.
-    EXPECT_EQ(pasos("CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u SELECT 1"),
+    EXPECT_EQ(instrucciones("CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u SELECT 1"),
               QStringList({"CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u", "SELECT 1"}));
-    EXPECT_EQ(pasos("DROP TABLE IF EXISTS t UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END SELECT 1"),
-              QStringList({"DROP TABLE IF EXISTS t", "UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END",
-                           "SELECT 1"}));
+    EXPECT_EQ(
+        instrucciones("DROP TABLE IF EXISTS t UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END SELECT 1"),
+        QStringList(
+            {"DROP TABLE IF EXISTS t", "UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END", "SELECT 1"}));
 }
 
 TEST(SqlDialectoTexto, IfVuelveCondicional)
 {
     EXPECT_EQ(
-        pasos("IF NOT EXISTS (SELECT * FROM t WITH (NOLOCK) WHERE a = 1) INSERT INTO t (a) VALUES (1) "
-              "ELSE UPDATE t SET b = b + 1 WHERE a = 1"),
+        instrucciones(
+            "IF NOT EXISTS (SELECT * FROM t WITH (NOLOCK) WHERE a = 1) INSERT INTO t (a) VALUES (1) "
+            "ELSE UPDATE t SET b = b + 1 WHERE a = 1"),
         QStringList({"<if not SELECT 1 WHERE EXISTS (SELECT * FROM t WHERE a = 1) then "
                      "[INSERT INTO t (a) VALUES (1)] else [UPDATE t SET b = kd_sumar(b, 1) WHERE a = 1]>"}));
     EXPECT_EQ(
-        pasos("if exists(select * from v_aux where usuario='k' and secuencia=1) update v_aux set col5=1 "
-              "where usuario='k' else insert into v_aux (usuario) values ('k')\r\nDELETE FROM w"),
+        instrucciones(
+            "if exists(select * from v_aux where usuario='k' and secuencia=1) update v_aux set col5=1 "
+            "where usuario='k' else insert into v_aux (usuario) values ('k')\r\nDELETE FROM w"),
         QStringList(
             {"<if SELECT 1 WHERE exists(select * from v_aux where usuario='k' and secuencia=1) then "
              "[update v_aux set col5=1 where usuario='k'] else [insert into v_aux (usuario) values ('k')]>",
              "DELETE FROM w"}));
     EXPECT_EQ(
-        pasos("IF (SELECT COUNT(*) FROM t) > 0\nBEGIN\n DELETE FROM t\n INSERT INTO u VALUES (1)\nEND\n"
-              "ELSE BEGIN SET NOCOUNT ON; IF EXISTS (SELECT 1 FROM u) DELETE FROM u; END SELECT 2",
-              Motor::PostgreSQL),
+        instrucciones(
+            "IF (SELECT COUNT(*) FROM t) > 0\nBEGIN\n DELETE FROM t\n INSERT INTO u VALUES (1)\nEND\n"
+            "ELSE BEGIN SET NOCOUNT ON; IF EXISTS (SELECT 1 FROM u) DELETE FROM u; END SELECT 2",
+            Motor::PostgreSQL),
         QStringList(
             {"<if SELECT 1 WHERE (SELECT COUNT(*) FROM t) > 0 then [DELETE FROM t; INSERT INTO u VALUES (1)] "
              "else [<if SELECT 1 WHERE EXISTS (SELECT 1 FROM u) then [DELETE FROM u] else []>]>",
@@ -354,7 +359,7 @@ TEST(SqlDialectoTexto, TablasIndicesYVistas)
         return columnaDdl(QString::fromLatin1(t), QString::fromLatin1(col), m).tipo;
     };
     EXPECT_EQ(
-        pasos(tabla, Motor::SQLite),
+        instrucciones(tabla, Motor::SQLite),
         QStringList(
             {QStringLiteral("CREATE TABLE TA_X (Id INTEGER CONSTRAINT PK_TA_X PRIMARY KEY AUTOINCREMENT, "
                             "Nombre %1 NOT NULL DEFAULT '', Fecha %2 DEFAULT (kd_getdate()), Importe %3 "
@@ -370,37 +375,42 @@ TEST(SqlDialectoTexto, TablasIndicesYVistas)
               .arg(tipo("varchar(50)", "Nombre", Motor::PostgreSQL),
                    tipo("datetime", "Fecha", Motor::PostgreSQL), tipo("money", "Importe", Motor::PostgreSQL))
        << SqlDialecto::interno::indicesTextoPg(QStringLiteral("TA_X"));
-    EXPECT_EQ(pasos(tabla, Motor::PostgreSQL), pg);
+    EXPECT_EQ(instrucciones(tabla, Motor::PostgreSQL), pg);
 
     // SQLite: an identity column that is not the key takes the key; the declared one stays unique.
     EXPECT_EQ(
-        pasos("CREATE TABLE U (ID int IDENTITY(1,1) NOT NULL, A int NOT NULL, B int, CONSTRAINT PK_U PRIMARY "
-              "KEY "
-              "(A, B))"),
+        instrucciones(
+            "CREATE TABLE U (ID int IDENTITY(1,1) NOT NULL, A int NOT NULL, B int, CONSTRAINT PK_U PRIMARY "
+            "KEY "
+            "(A, B))"),
         QStringList(
             {QStringLiteral("CREATE TABLE U (ID INTEGER PRIMARY KEY AUTOINCREMENT, A %1 NOT NULL, B %1 NOT "
                             "NULL, CONSTRAINT PK_U UNIQUE (A, B))")
                  .arg(tipo("int", "A", Motor::SQLite))}));
     EXPECT_EQ(
-        pasos("CREATE UNIQUE NONCLUSTERED INDEX IX_A ON dbo.TA_X (Nombre ASC, Fecha DESC) INCLUDE (Importe) "
-              "WITH (FILLFACTOR = 90) ON [PRIMARY]"),
+        instrucciones(
+            "CREATE UNIQUE NONCLUSTERED INDEX IX_A ON dbo.TA_X (Nombre ASC, Fecha DESC) INCLUDE (Importe) "
+            "WITH (FILLFACTOR = 90) ON [PRIMARY]"),
         QStringList({"CREATE UNIQUE INDEX IX_A ON TA_X (Nombre ASC, Fecha DESC)"}));
-    EXPECT_EQ(pasos("DROP INDEX TA_X.IX_A DROP INDEX IX_B ON TA_X DROP TABLE IF EXISTS #t, u DROP VIEW v"),
-              QStringList({"DROP INDEX IX_A", "DROP INDEX IX_B", "DROP TABLE IF EXISTS kdtmp_t",
-                           "DROP TABLE IF EXISTS u", "DROP VIEW v"}));
-    EXPECT_EQ(pasos("ALTER VIEW v AS SELECT TOP 100 PERCENT a + b AS c FROM t ORDER BY a"),
+    EXPECT_EQ(
+        instrucciones("DROP INDEX TA_X.IX_A DROP INDEX IX_B ON TA_X DROP TABLE IF EXISTS #t, u DROP VIEW v"),
+        QStringList({"DROP INDEX IX_A", "DROP INDEX IX_B", "DROP TABLE IF EXISTS kdtmp_t",
+                     "DROP TABLE IF EXISTS u", "DROP VIEW v"}));
+    EXPECT_EQ(instrucciones("ALTER VIEW v AS SELECT TOP 100 PERCENT a + b AS c FROM t ORDER BY a"),
               QStringList({"DROP VIEW IF EXISTS v",
                            "CREATE VIEW v AS SELECT kd_sumar(a, b) AS c FROM t ORDER BY a"}));
     // ALTER TABLE: one statement per column; SQLite takes no NOT NULL without a default.
     EXPECT_EQ(
-        pasos("ALTER TABLE TA_X ADD Activo bit NOT NULL CONSTRAINT DF_A DEFAULT (1), Nota int NOT NULL"),
+        instrucciones(
+            "ALTER TABLE TA_X ADD Activo bit NOT NULL CONSTRAINT DF_A DEFAULT (1), Nota int NOT NULL"),
         QStringList(
             {QStringLiteral("ALTER TABLE TA_X ADD COLUMN Activo %1 NOT NULL DEFAULT 1")
                  .arg(tipo("bit", "Activo", Motor::SQLite)),
              QStringLiteral("ALTER TABLE TA_X ADD COLUMN Nota %1").arg(tipo("int", "Nota", Motor::SQLite))}));
-    EXPECT_EQ(pasos("ALTER TABLE TA_X DROP COLUMN Nota, Activo"),
+    EXPECT_EQ(instrucciones("ALTER TABLE TA_X DROP COLUMN Nota, Activo"),
               QStringList({"ALTER TABLE TA_X DROP COLUMN Nota", "ALTER TABLE TA_X DROP COLUMN Activo"}));
-    EXPECT_EQ(pasos("ALTER TABLE TA_X ADD CONSTRAINT DF_F DEFAULT (getdate()) FOR Fecha", Motor::PostgreSQL),
+    EXPECT_EQ(instrucciones("ALTER TABLE TA_X ADD CONSTRAINT DF_F DEFAULT (getdate()) FOR Fecha",
+                            Motor::PostgreSQL),
               QStringList({"ALTER TABLE TA_X ALTER COLUMN Fecha SET DEFAULT (kd_getdate())"}));
 }
 

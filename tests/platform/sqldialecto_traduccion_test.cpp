@@ -1,5 +1,5 @@
 // The statement translator on both engines: each T-SQL construct, rewritten by reescribir() and
-// run step by step, gives the same rows on SQLite and PostgreSQL (when KD_PG is set).
+// run instruction by instruction, gives the same rows on SQLite and PostgreSQL (when KD_PG is set).
 #include "platform/sqldialecto.h"
 #include "platform/sqldialecto_interno.h"
 #include "support/conexion_cruda.h"
@@ -14,12 +14,12 @@
 
 namespace {
 
+using SqlDialecto::Instruccion;
 using SqlDialecto::Motor;
-using SqlDialecto::Paso;
 using Filas = QList<QStringList>;
 
 // A bare connection prepared as the data layer prepares it (a SQLite file, or a fresh schema of
-// the PostgreSQL test server), and a small runner of the steps.
+// the PostgreSQL test server), and a small runner of the instructions.
 class Traduccion : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
@@ -51,7 +51,7 @@ protected:
         m_filas.reset();
         m_error.clear();
         try {
-            pasos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor()));
+            instrucciones(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor()));
         } catch (const std::exception &e) {
             m_error = QString::fromUtf8(e.what());
         }
@@ -65,7 +65,7 @@ protected:
     {
         m_filas.reset();
         m_error.clear();
-        pasos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor()));
+        instrucciones(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor()));
         if (m_error.isEmpty())
             ADD_FAILURE() << "no falló: " << tsql;
         return m_error;
@@ -74,33 +74,33 @@ protected:
     int nivelTx = 0;
 
 private:
-    void pasos(const QList<Paso> &lista)
+    void instrucciones(const QList<Instruccion> &lista)
     {
-        for (const Paso &p : lista) {
+        for (const Instruccion &p : lista) {
             if (!m_error.isEmpty())
                 return;
             switch (p.tipo) {
-            case Paso::Tipo::Sentencia:
+            case Instruccion::Tipo::Sentencia:
                 sentencia(p.sql);
                 break;
-            case Paso::Tipo::Condicional: {
+            case Instruccion::Tipo::Condicional: {
                 QSqlQuery q(db());
                 if (!q.exec(p.guarda)) {
                     m_error = p.guarda + u'\n' + q.lastError().text();
                     return;
                 }
-                pasos(q.next() != p.negada ? p.entonces : p.sino);
+                instrucciones(q.next() != p.negada ? p.entonces : p.sino);
                 break;
             }
-            case Paso::Tipo::IniciarTransaccion:
+            case Instruccion::Tipo::IniciarTransaccion:
                 if (nivelTx++ == 0)
                     sentencia(QStringLiteral("BEGIN"));
                 break;
-            case Paso::Tipo::ConfirmarTransaccion:
+            case Instruccion::Tipo::ConfirmarTransaccion:
                 if (--nivelTx == 0)
                     sentencia(QStringLiteral("COMMIT"));
                 break;
-            case Paso::Tipo::DeshacerTransaccion:
+            case Instruccion::Tipo::DeshacerTransaccion:
                 nivelTx = 0;
                 sentencia(QStringLiteral("ROLLBACK"));
                 break;

@@ -1,0 +1,172 @@
+#pragma once
+// Inside the data access objects: what differs between the engines, one driver per engine
+// (ado_sqlite.cpp, ado_postgres.cpp). A connection holds the driver of the engine it opened; the
+// connection, its recordsets and the execution of rewritten texts (ado.cpp) ask it for everything
+// that depends on the engine, and never look at the engine themselves.
+
+#include "platform/ado.h"
+#include "platform/sqldialecto.h"
+
+#include <memory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QDateTime;
+
+namespace ADODB::interno {
+
+extern const QString FuenteConexion;
+extern const QString FuenteRecordset;
+
+// Records the error in `errores` (when given) and raises it.
+[[noreturn]] void lanzar(ErrorsCollection *errores, long numero, const QString &descripcion,
+                         const QString &fuente, long nativo = 0, const QString &estado = {});
+[[noreturn]] void lanzarError(ErrorsCollection *errores, const Error &e);
+
+// What an engine error becomes in the classic numbers: the error number, the server's native
+// number and the classic description (none: the engine's text alone).
+struct ErrorClasico {
+    long numero;
+    long nativo;
+    const char16_t *descripcion;
+};
+namespace Clasicos {
+inline constexpr ErrorClasico ObjetoInvalido{Errores::ObjetoInexistente, Errores::NativoObjetoInvalido,
+                                             u"El nombre de objeto no es válido."};
+inline constexpr ErrorClasico ColumnaInvalida{Errores::ErrorEnComando, Errores::NativoColumnaInvalida,
+                                              u"El nombre de columna no es válido."};
+inline constexpr ErrorClasico Sintaxis{Errores::ErrorEnComando, Errores::NativoSintaxis,
+                                       u"Sintaxis incorrecta."};
+inline constexpr ErrorClasico EnComando{Errores::ErrorEnComando, 0, nullptr};
+inline constexpr ErrorClasico ClaveDuplicada{
+    Errores::Integridad, Errores::NativoClaveDuplicada,
+    u"Infracción de la restricción de clave: no se puede insertar una clave duplicada."};
+inline constexpr ErrorClasico ClaveForanea{Errores::Integridad, Errores::NativoClaveForanea,
+                                           u"Conflicto con una restricción de clave externa."};
+inline constexpr ErrorClasico Nulo{Errores::Integridad, Errores::NativoNulo,
+                                   u"No se puede insertar el valor NULL en la columna."};
+inline constexpr ErrorClasico Truncado{Errores::DatosTruncados, Errores::NativoTruncado,
+                                       u"Los datos de cadena o binarios se truncarían."};
+inline constexpr ErrorClasico Check{Errores::Integridad, Errores::NativoClaveForanea,
+                                    u"Conflicto con una restricción CHECK."};
+inline constexpr ErrorClasico RedPerdida{Errores::Inespecificado, Errores::NativoRedPerdida,
+                                         u"Error general de red."};
+} // namespace Clasicos
+
+// The engine's own text of an error.
+inline QString textoDelMotor(const QSqlError &qe)
+{
+    return qe.databaseText().isEmpty() ? qe.text() : qe.databaseText();
+}
+// The classic error for an engine error `texto` (see textoDelMotor): the classic description
+// followed by the engine's text in parentheses, or the engine's text alone.
+Error errorDelMotor(const QString &fuente, const QString &texto, const ErrorClasico &clasico,
+                    const QString &estado = {});
+
+// A table or view of the database, as the schema look-ups list it.
+struct TablaEsquema {
+    QString esquema; // empty where the engine has none
+    QString nombre;
+    bool vista = false;
+};
+
+// A column of a table or view, as the schema look-ups list it.
+struct ColumnaEsquema {
+    QString esquema; // empty where the engine has none
+    QString tabla;
+    QString nombre;
+    int orden = 0;         // 1-based position in the table
+    int posicionClave = 0; // 1-based position in the primary key; 0 outside it
+    QString tipoDeclarado;
+    bool nulos = true;
+};
+
+class Controlador {
+public:
+    virtual ~Controlador() = default;
+    Controlador(const Controlador &) = delete;
+    Controlador &operator=(const Controlador &) = delete;
+
+    SqlDialecto::Motor motor() const { return m_motor; }
+    // The Source of the errors the engine raises ("Proveedor SQLite", ...).
+    const QString &fuente() const { return m_fuente; }
+    // The Qt connection the driver works on.
+    QSqlDatabase db() const { return QSqlDatabase::database(m_nombreQt, false); }
+
+    // Opening ----------------------------------------------------------------------------------
+    // Adds the Qt connection under the driver's name, opens it with `datos` (`timeout`: seconds to
+    // wait for the database) and prepares it for the rewritten texts. `timeoutComando` is the
+    // connection's command timeout. Failures are recorded in `errores` and raised.
+    virtual void abrir(const DatosConexion &datos, int timeout, int timeoutComando,
+                       ErrorsCollection *errores) = 0;
+    // Applies a new command timeout to the open connection.
+    virtual void fijarTimeoutComando(int segundos) = 0;
+
+    // Errors -------------------------------------------------------------------------------------
+    // An engine error in the classic numbers the business logic tests; `enlaceCaido` reports it as
+    // the lost link to the server whatever the engine said.
+    virtual Error traducir(const QSqlError &qe, bool enlaceCaido) const = 0;
+    // Whether the link to the database is lost (an embedded engine never loses it).
+    virtual bool enlaceCaido() const = 0;
+    // The error of a failed query, with the state of the link looked at.
+    Error errorDe(const QSqlQuery &q) const { return traducir(q.lastError(), enlaceCaido()); }
+
+    // Running statements -------------------------------------------------------------------------
+    // Whether a result is read forward only. Otherwise it comes whole before its first row is read,
+    // so that other queries may run on the connection meanwhile (the look-ups of column types).
+    virtual bool lecturaSoloAvance() const = 0;
+    // Prepares a query for the values the layer reads (the precision of numbers).
+    virtual void prepararConsulta(QSqlQuery &q) const = 0;
+    // Whether a failed statement spoils the open transaction, so that each statement inside one
+    // runs under a savepoint that undoes only the statement.
+    virtual bool sentenciaBajoPuntoGuardado() const = 0;
+    // A date and time as the engine takes it bound to a statement.
+    virtual QVariant fechaParaEnlazar(const QDateTime &f) const = 0;
+
+    // Types --------------------------------------------------------------------------------------
+    // The declared types of the columns of an executed query (the column's type as the table
+    // declares it, or the type of an expression); an empty text where the engine gives none.
+    virtual std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) = 0;
+    // The field type of an expression whose values are 64-bit integers.
+    virtual int tipoEnteroLargo() const = 0;
+
+    // Schema look-ups ----------------------------------------------------------------------------
+    // The catalog the schema row sets name.
+    virtual QString catalogo(const DatosConexion &datos) const = 0;
+    // Tables and views of the company (by name; `tabla` empty for all, otherwise one name without
+    // regard to case), in name order.
+    virtual std::vector<TablaEsquema> tablas(const QString &tabla, ErrorsCollection *errores) = 0;
+    // Their columns, by table name and then position.
+    virtual std::vector<ColumnaEsquema> columnas(const QString &tabla, ErrorsCollection *errores) = 0;
+    // The primary key columns of a table, in key order; empty when it has none or cannot be read.
+    virtual QStringList columnasClave(const QString &tabla) = 0;
+
+protected:
+    Controlador(SqlDialecto::Motor cual, QString fuenteErrores, QString conexionQt)
+        : m_motor(cual), m_fuente(std::move(fuenteErrores)), m_nombreQt(std::move(conexionQt))
+    {
+    }
+    const QString &nombreQt() const { return m_nombreQt; }
+
+private:
+    SqlDialecto::Motor m_motor;
+    QString m_fuente;
+    QString m_nombreQt;
+};
+
+// The driver of an engine, over the Qt connection named `nombreQt`.
+std::unique_ptr<Controlador> crearControlador(SqlDialecto::Motor motor, const QString &nombreQt);
+std::unique_ptr<Controlador> controladorSQLite(const QString &nombreQt);
+std::unique_ptr<Controlador> controladorPostgres(const QString &nombreQt);
+
+// What each engine reads from a connection string, once the engine is known: sets the engine and
+// completes `d` from its keys (`fuenteDatos`: the "Data Source" value).
+void datosConexionSQLite(DatosConexion &d, const QString &fuenteDatos);
+void datosConexionPostgres(DatosConexion &d, const QString &fuenteDatos);
+
+} // namespace ADODB::interno

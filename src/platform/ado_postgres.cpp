@@ -1,0 +1,338 @@
+// The PostgreSQL driver of the data access objects: the server for several workstations.
+#include "platform/ado_motor.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlResult>
+
+#include <libpq-fe.h>
+
+namespace ADODB::interno {
+
+namespace {
+
+class ControladorPostgres final : public Controlador {
+public:
+    explicit ControladorPostgres(const QString &nombre)
+        : Controlador(SqlDialecto::Motor::PostgreSQL, QStringLiteral("Proveedor PostgreSQL"), nombre)
+    {
+    }
+
+    void abrir(const DatosConexion &d, int timeout, int timeoutComando, ErrorsCollection *errores) override
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombreQt());
+        db.setHostName(d.servidor);
+        db.setPort(d.puerto);
+        db.setDatabaseName(d.baseDatos);
+        db.setUserName(d.usuario);
+        db.setPassword(d.clave);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, timeout)));
+        if (!db.open()) {
+            const Error e = errorAlConectar(d, db.lastError().text());
+            QSqlDatabase::removeDatabase(nombreQt());
+            lanzarError(errores, e);
+        }
+        try {
+            QSqlQuery q(db);
+            auto correr = [&](const QString &sql) {
+                if (!q.exec(sql))
+                    lanzarError(errores, traducir(q.lastError(), false));
+            };
+            correr(QStringLiteral("SET client_min_messages = warning"));
+            correr(QStringLiteral("SET datestyle = ISO, DMY"));
+            prepararBase(db, errores);
+            if (!d.esquema.isEmpty()) {
+                if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"))
+                         .match(d.esquema)
+                         .hasMatch())
+                    lanzar(errores, Errores::Inespecificado,
+                           QStringLiteral("El nombre de esquema \"%1\" no es válido.").arg(d.esquema),
+                           FuenteConexion);
+                correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
+            }
+            correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(d.esquema)));
+            if (timeoutComando > 0)
+                correr(QStringLiteral("SET statement_timeout = %1").arg(timeoutComando * 1000));
+        } catch (...) {
+            db.close();
+            QSqlDatabase::removeDatabase(nombreQt());
+            throw;
+        }
+    }
+
+    void fijarTimeoutComando(int segundos) override
+    {
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, segundos) * 1000));
+    }
+
+    // PostgreSQL reports by SQLSTATE code.
+    Error traducir(const QSqlError &qe, bool caido) const override
+    {
+        const QString texto = textoDelMotor(qe);
+        const QString c = qe.nativeErrorCode();
+        auto error = [&](const ErrorClasico &cl) { return errorDelMotor(fuente(), texto, cl, c); };
+        if (caido || c.startsWith(u"08") || c.startsWith(u"57P"))
+            return error(Clasicos::RedPerdida);
+        if (c == u"42P01")
+            return error(Clasicos::ObjetoInvalido);
+        if (c == u"42703")
+            return error(Clasicos::ColumnaInvalida);
+        if (c == u"42601")
+            return error(Clasicos::Sintaxis);
+        if (c.startsWith(u"42"))
+            return error(Clasicos::EnComando);
+        if (c == u"23505")
+            return error(Clasicos::ClaveDuplicada);
+        if (c == u"23503")
+            return error(Clasicos::ClaveForanea);
+        if (c == u"23502")
+            return error(Clasicos::Nulo);
+        if (c == u"22001" ||
+            (c == u"23514" && texto.contains(QLatin1String(SqlDialecto::prefijoRestriccionLargo))))
+            return error(Clasicos::Truncado);
+        if (c == u"23514")
+            return error(Clasicos::Check);
+        if (c == u"22012")
+            return error(
+                {Errores::Inespecificado, Errores::NativoDivisionPorCero, u"Error de división entre cero."});
+        if (c == u"40P01")
+            return error({Errores::Inespecificado, Errores::NativoBloqueoMutuo,
+                          u"La transacción quedó en un interbloqueo."});
+        return error({Errores::Inespecificado, 0, nullptr});
+    }
+
+    bool enlaceCaido() const override
+    {
+        const QVariant h = db().driver()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+            return false;
+        PGconn *pc = *static_cast<PGconn *const *>(h.constData());
+        return pc == nullptr || PQstatus(pc) == CONNECTION_BAD;
+    }
+
+    // A forward-only query streams its rows and would be cut short by the catalog look-ups of the
+    // column types on the same connection: the result comes in one piece.
+    bool lecturaSoloAvance() const override { return false; }
+    // Numeric values come as exact text (money, decimals).
+    void prepararConsulta(QSqlQuery &q) const override { q.setNumericalPrecisionPolicy(QSql::HighPrecision); }
+    // A failed statement aborts the whole transaction.
+    bool sentenciaBajoPuntoGuardado() const override { return true; }
+
+    QVariant fechaParaEnlazar(const QDateTime &f) const override { return QVariant(f); }
+
+    // The name of the column's type or domain as the table declares it; for an expression, the name
+    // of its type. Both are looked up in the catalog once per connection.
+    std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) override
+    {
+        std::vector<QString> tipos(static_cast<size_t>(columnas));
+        const QVariant h = q.result()->handle();
+        if (!h.isValid() ||
+            (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
+            return tipos;
+        PGresult *pr = *static_cast<PGresult *const *>(h.constData());
+        for (int i = 0; i < columnas; ++i) {
+            QString &declarado = tipos[size_t(i)];
+            const Oid tabla = PQftable(pr, i);
+            if (tabla != InvalidOid)
+                declarado = tipoColumna(tabla, PQftablecol(pr, i));
+            if (declarado.isEmpty())
+                declarado = nombreTipo(PQftype(pr, i));
+        }
+        return tipos;
+    }
+
+    int tipoEnteroLargo() const override { return adBigInt; }
+
+    QString catalogo(const DatosConexion &d) const override { return d.baseDatos; }
+
+    std::vector<TablaEsquema> tablas(const QString &tabla, ErrorsCollection *errores) override
+    {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
+            "c.relnamespace "
+            "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
+            "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER "
+            "BY c.relname"));
+        q.addBindValue(tabla);
+        q.addBindValue(tabla);
+        if (!q.exec())
+            lanzarError(errores, traducir(q.lastError(), false));
+        std::vector<TablaEsquema> r;
+        while (q.next()) {
+            const QString k = q.value(2).toString();
+            r.push_back({q.value(0).toString(), q.value(1).toString(), k == u"v" || k == u"m"});
+        }
+        return r;
+    }
+
+    std::vector<ColumnaEsquema> columnas(const QString &tabla, ErrorsCollection *errores) override
+    {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
+            "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) FROM pg_index i WHERE "
+            "i.indrelid = c.oid AND i.indisprimary), 0) "
+            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = "
+            "c.relnamespace "
+            "JOIN pg_type t ON t.oid = a.atttypid "
+            "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
+            "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND "
+            "(? = '' OR lower(c.relname) = lower(?)) "
+            "ORDER BY c.relname, a.attnum"));
+        q.addBindValue(tabla);
+        q.addBindValue(tabla);
+        if (!q.exec())
+            lanzarError(errores, traducir(q.lastError(), false));
+        std::vector<ColumnaEsquema> r;
+        while (q.next())
+            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).toInt(), q.value(6).toInt(), q.value(4).toString(), q.value(5).toBool()});
+        return r;
+    }
+
+    // The table found first along the search path.
+    QStringList columnasClave(const QString &tabla) override
+    {
+        QStringList claves;
+        QSqlQuery q(db());
+        q.prepare(
+            QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
+                           "AND a.attnum = ANY(i.indkey) "
+                           "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN "
+                           "pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
+                           "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
+        q.addBindValue(tabla);
+        if (q.exec())
+            while (q.next())
+                claves << q.value(0).toString();
+        return claves;
+    }
+
+private:
+    // The classic error of a failed login, a missing database or an unreachable server.
+    Error errorAlConectar(const DatosConexion &d, const QString &t) const
+    {
+        Error e;
+        e.Source = fuente();
+        if (t.contains(u"password authentication failed") || t.contains(u"authentication")) {
+            e.Number = -2147217843;
+            e.NativeError = 18456;
+            e.Description = QStringLiteral("Error de inicio de sesión del usuario '%1'.").arg(d.usuario);
+        } else if (t.contains(u"does not exist") && t.contains(u"database")) {
+            e.Number = Errores::Inespecificado;
+            e.NativeError = 4060;
+            e.Description =
+                QStringLiteral(
+                    "No se puede abrir la base de datos \"%1\" solicitada por el inicio de sesión.")
+                    .arg(d.baseDatos);
+        } else {
+            e.Number = Errores::Inespecificado;
+            e.NativeError = 17;
+            e.Description =
+                QStringLiteral("El servidor \"%1\" no existe o se ha denegado el acceso.").arg(d.servidor);
+        }
+        return e;
+    }
+
+    // A database is prepared once: the script's hash is kept as the comment of schema kd.
+    void prepararBase(QSqlDatabase &db, ErrorsCollection *errores)
+    {
+        const QStringList script = SqlDialecto::preparacionPostgres();
+        const QByteArray huella =
+            QCryptographicHash::hash(script.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
+        QSqlQuery q(db);
+        auto correr = [&](const QString &sql) {
+            if (!q.exec(sql))
+                lanzarError(errores, traducir(q.lastError(), false));
+        };
+        auto preparada = [&] {
+            correr(QStringLiteral(
+                "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'kd'"));
+            return q.next() && q.value(0).toString().toLatin1() == huella;
+        };
+        if (preparada())
+            return;
+        correr(QStringLiteral("SELECT pg_advisory_lock(712001)"));
+        try {
+            if (!preparada()) {
+                for (const QString &s : script)
+                    correr(s);
+                correr(QStringLiteral("COMMENT ON SCHEMA kd IS '%1'").arg(QString::fromLatin1(huella)));
+            }
+        } catch (...) {
+            q.exec(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+            throw;
+        }
+        correr(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+    }
+
+    QString nombreTipo(quint32 oid)
+    {
+        auto it = m_nombresTipo.constFind(oid);
+        if (it != m_nombresTipo.constEnd())
+            return *it;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT typname FROM pg_type WHERE oid = ?"));
+        q.addBindValue(oid);
+        QString nombre;
+        if (q.exec() && q.next())
+            nombre = q.value(0).toString();
+        m_nombresTipo.insert(oid, nombre);
+        return nombre;
+    }
+
+    QString tipoColumna(quint32 tabla, int columna)
+    {
+        auto it = m_tiposColumna.find(tabla);
+        if (it == m_tiposColumna.end() || !it->contains(columna)) {
+            QHash<int, QString> tipos;
+            QSqlQuery q(db());
+            q.prepare(QStringLiteral(
+                "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                "WHERE a.attrelid = ? AND a.attnum > 0"));
+            q.addBindValue(tabla);
+            if (q.exec())
+                while (q.next())
+                    tipos.insert(q.value(0).toInt(), q.value(1).toString());
+            it = m_tiposColumna.insert(tabla, tipos);
+        }
+        return it->value(columna);
+    }
+
+    // Declared type names by table oid and column number, and type names by oid.
+    QHash<quint32, QHash<int, QString>> m_tiposColumna;
+    QHash<quint32, QString> m_nombresTipo;
+};
+
+} // namespace
+
+std::unique_ptr<Controlador> controladorPostgres(const QString &nombreQt)
+{
+    return std::make_unique<ControladorPostgres>(nombreQt);
+}
+
+void datosConexionPostgres(DatosConexion &d, const QString &fuenteDatos)
+{
+    d.motor = SqlDialecto::Motor::PostgreSQL;
+    QString s = d.servidor.isEmpty() ? fuenteDatos : d.servidor;
+    const qsizetype sep = s.lastIndexOf(QRegularExpression(QStringLiteral("[:,]")));
+    if (sep > 0) {
+        bool ok = false;
+        const int p = s.mid(sep + 1).trimmed().toInt(&ok);
+        if (ok) {
+            d.puerto = p;
+            s = s.left(sep);
+        }
+    }
+    d.servidor = s.trimmed();
+}
+
+} // namespace ADODB::interno

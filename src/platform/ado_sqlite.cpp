@@ -1,0 +1,195 @@
+// The SQLite driver of the data access objects: the embedded engine, one file per company database.
+#include "platform/ado_motor.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+namespace ADODB::interno {
+
+namespace {
+
+class ControladorSQLite final : public Controlador {
+public:
+    explicit ControladorSQLite(const QString &nombre)
+        : Controlador(SqlDialecto::Motor::SQLite, QStringLiteral("Proveedor SQLite"), nombre)
+    {
+    }
+
+    void abrir(const DatosConexion &d, int timeout, int, ErrorsCollection *errores) override
+    {
+        if (d.baseDatos.isEmpty() || !QFileInfo::exists(d.baseDatos))
+            lanzar(errores, Errores::Inespecificado,
+                   QStringLiteral("No se puede abrir la base de datos \"%1\": el archivo no existe.")
+                       .arg(d.baseDatos),
+                   fuente(), 4060);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreQt());
+        db.setDatabaseName(d.baseDatos);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, timeout) * 1000));
+        if (!db.open())
+            lanzarError(errores, traducir(db.lastError(), false));
+        const QVariant h = db.driver()->handle();
+        sqlite3 *s = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+                         ? *static_cast<sqlite3 *const *>(h.constData())
+                         : nullptr;
+        QString error;
+        if (!s || !SqlDialecto::prepararSQLite(s, &error)) {
+            db.close();
+            lanzar(errores, Errores::Inespecificado,
+                   QStringLiteral("No se pudo preparar la base de datos: %1").arg(error), fuente());
+        }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+
+    // Statements run without a time limit on the embedded engine.
+    void fijarTimeoutComando(int) override {}
+
+    // SQLite reports by message; the result code alone is too coarse.
+    Error traducir(const QSqlError &qe, bool caido) const override
+    {
+        const QString texto = textoDelMotor(qe);
+        auto error = [&](const ErrorClasico &c) { return errorDelMotor(fuente(), texto, c); };
+        if (caido)
+            return error(Clasicos::RedPerdida);
+        if (texto.contains(u"no such table") || texto.contains(u"no such view"))
+            return error(Clasicos::ObjetoInvalido);
+        if (texto.contains(u"no such column"))
+            return error(Clasicos::ColumnaInvalida);
+        if (texto.contains(u"syntax error") || texto.contains(u"incomplete input") ||
+            texto.contains(u"unrecognized token"))
+            return error(Clasicos::Sintaxis);
+        if (texto.contains(u"no such function") || texto.contains(u"wrong number of arguments"))
+            return error({Errores::ErrorEnComando, 195, u"No es un nombre de función reconocido."});
+        if (texto.contains(u"UNIQUE constraint failed") || texto.contains(u"PRIMARY KEY"))
+            return error(Clasicos::ClaveDuplicada);
+        if (texto.contains(u"FOREIGN KEY constraint failed"))
+            return error(Clasicos::ClaveForanea);
+        if (texto.contains(u"NOT NULL constraint failed"))
+            return error(Clasicos::Nulo);
+        if (texto.contains(u"CHECK constraint failed"))
+            return error(texto.contains(QLatin1String(SqlDialecto::prefijoRestriccionLargo))
+                             ? Clasicos::Truncado
+                             : Clasicos::Check);
+        if (texto.contains(u"database is locked") || texto.contains(u"database table is locked"))
+            return error({Errores::Inespecificado, 1222, u"Se superó el tiempo de espera del bloqueo."});
+        return error({Errores::Inespecificado, qe.nativeErrorCode().toLong(), nullptr});
+    }
+
+    bool enlaceCaido() const override { return false; }
+
+    bool lecturaSoloAvance() const override { return true; }
+    void prepararConsulta(QSqlQuery &) const override {}
+    // A failed statement leaves the transaction as it was.
+    bool sentenciaBajoPuntoGuardado() const override { return false; }
+
+    // Dates are kept as ISO text.
+    QVariant fechaParaEnlazar(const QDateTime &f) const override
+    {
+        return QVariant(f.time().msec() ? f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                        : f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+
+    // The type text the table declares for the column; none for an expression.
+    std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) override
+    {
+        std::vector<QString> tipos(static_cast<size_t>(columnas));
+        const QVariant h = q.result()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+            return tipos;
+        sqlite3_stmt *st = *static_cast<sqlite3_stmt *const *>(h.constData());
+        for (int i = 0; i < columnas; ++i)
+            if (const char *dt = sqlite3_column_decltype(st, i))
+                tipos[size_t(i)] = QString::fromUtf8(dt);
+        return tipos;
+    }
+
+    // SQLite integers are 64-bit; an expression's integer reads as the classic Integer.
+    int tipoEnteroLargo() const override { return adInteger; }
+
+    QString catalogo(const DatosConexion &) const override { return QStringLiteral("main"); }
+
+    std::vector<TablaEsquema> tablas(const QString &tabla, ErrorsCollection *errores) override
+    {
+        QSqlQuery q = consultaTablas(QStringLiteral("name, type"), tabla, errores);
+        std::vector<TablaEsquema> r;
+        while (q.next())
+            r.push_back({QString(), q.value(0).toString(), q.value(1).toString() == u"view"});
+        return r;
+    }
+
+    std::vector<ColumnaEsquema> columnas(const QString &tabla, ErrorsCollection *errores) override
+    {
+        QStringList nombres;
+        {
+            QSqlQuery q = consultaTablas(QStringLiteral("name"), tabla, errores);
+            while (q.next())
+                nombres << q.value(0).toString();
+        }
+        std::vector<ColumnaEsquema> r;
+        for (const QString &t : nombres) {
+            QSqlQuery c(db());
+            c.prepare(QStringLiteral("SELECT cid, name, type, \"notnull\", pk FROM pragma_table_info(?)"));
+            c.addBindValue(t);
+            if (!c.exec())
+                lanzarError(errores, traducir(c.lastError(), false));
+            while (c.next())
+                r.push_back({QString(), t, c.value(1).toString(), c.value(0).toInt() + 1, c.value(4).toInt(),
+                             c.value(2).toString(), c.value(3).toInt() == 0});
+        }
+        return r;
+    }
+
+    QStringList columnasClave(const QString &tabla) override
+    {
+        QStringList claves;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+        q.addBindValue(tabla);
+        if (q.exec())
+            while (q.next())
+                claves << q.value(0).toString();
+        return claves;
+    }
+
+private:
+    // The tables and views (`campos` of sqlite_master) of one name or all, in name order.
+    QSqlQuery consultaTablas(const QString &campos, const QString &tabla, ErrorsCollection *errores)
+    {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        q.prepare(
+            QStringLiteral("SELECT %1 FROM sqlite_master WHERE type IN ('table','view') AND name NOT "
+                           "LIKE 'sqlite!_%' ESCAPE '!' AND (? = '' OR lower(name) = lower(?)) ORDER BY name")
+                .arg(campos));
+        q.addBindValue(tabla);
+        q.addBindValue(tabla);
+        if (!q.exec())
+            lanzarError(errores, traducir(q.lastError(), false));
+        return q;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Controlador> controladorSQLite(const QString &nombreQt)
+{
+    return std::make_unique<ControladorSQLite>(nombreQt);
+}
+
+void datosConexionSQLite(DatosConexion &d, const QString &fuenteDatos)
+{
+    d.motor = SqlDialecto::Motor::SQLite;
+    if (d.baseDatos.isEmpty())
+        d.baseDatos = fuenteDatos;
+    if (!d.baseDatos.isEmpty() && QFileInfo(d.baseDatos).isRelative())
+        d.baseDatos = QDir(carpetaBasesLocales()).filePath(d.baseDatos);
+}
+
+} // namespace ADODB::interno
