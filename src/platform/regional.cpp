@@ -83,7 +83,7 @@ QString textoDouble(double v, int digitosSignificativos)
     if (v < 0)
         t += u'-';
     if (exp >= digitos || exp < -5) {
-        t += QChar(cifras[0]);
+        t += QLatin1Char(cifras[0]);
         if (cifras.size() > 1) {
             t += SeparadorDecimal;
             t += QString::fromLatin1(cifras.data() + 1, qsizetype(cifras.size() - 1));

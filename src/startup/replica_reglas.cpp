@@ -45,7 +45,7 @@ QString derivada(const QString &tabla, int desde, bool quitarS = true)
 const QHash<QString, QStringList> &clavesFijas()
 {
     static const QHash<QString, QStringList> mapa = [] {
-        const std::initializer_list<std::pair<const char *, QStringList>> lista = {
+        const std::initializer_list<std::pair<const char *, std::vector<const char *>>> lista = {
             {"V_TA_CategoriaArticulo", {"IdCategoria"}},
             {"s_ta_equiv", {"IDARTICULO", "IDUNIDAD", "IDUNIDAD_EQUIV"}},
             {"V_MA_ARTCATREL", {"IDARTICULO", "IDCATEGORIA"}},
@@ -131,8 +131,12 @@ const QHash<QString, QStringList> &clavesFijas()
             {"V_MV_STOCK", {"TC", "IDCOMPROBANTE", "IDCOMPLEMENTO", "SECUENCIA", "IDARTICULO"}},
         };
         QHash<QString, QStringList> m;
-        for (const auto &[nombre, campos] : lista)
-            m.insert(QString::fromLatin1(nombre).toUpper(), campos);
+        for (const auto &[nombre, campos] : lista) {
+            QStringList claves;
+            for (const char *campo : campos)
+                claves << QString::fromLatin1(campo);
+            m.insert(QString::fromLatin1(nombre).toUpper(), claves);
+        }
         return m;
     }();
     return mapa;

@@ -138,7 +138,7 @@ TEST_F(BolsaDeBarra, ButtonEntries)
     barra->UserControl_WriteProperties(b);
     EXPECT_EQ(b.ReadProperty(QStringLiteral("consultarVisible")), Valor(false));
     EXPECT_EQ(b.nombres().filter(QStringLiteral("consulta")),
-              (QStringList{"consultarenabled", "consultarvisible"}));
+              (QStringList{QStringLiteral("consultarenabled"), QStringLiteral("consultarvisible")}));
 }
 
 TEST_F(BolsaDeBarra, SaveAndLoadRoundTrip)
@@ -201,7 +201,8 @@ TEST(PropertyBag, DefaultsNamesAndText)
     b.WriteProperty(QStringLiteral("ItemHeight"), 600.0f, 520.0f);
     b.WriteProperty(QStringLiteral("Nombre"), QStringLiteral("Ana"), QString());
     b.WriteProperty(QStringLiteral("Flag"), false);
-    EXPECT_EQ(b.nombres(), (QStringList{"itemheight", "nombre", "flag"}));
+    EXPECT_EQ(b.nombres(),
+              (QStringList{QStringLiteral("itemheight"), QStringLiteral("nombre"), QStringLiteral("flag")}));
     EXPECT_EQ(b.ReadProperty(QStringLiteral("ITEMHEIGHT")).CDbl(), 600);
     EXPECT_EQ(b.ReadProperty(QStringLiteral("falta"), 7), Valor(7));
     b.WriteProperty(QStringLiteral("itemHeight"), 520, 520.0f); // back to the default: removed

@@ -22,7 +22,9 @@ TEST_F(Barra, DefaultItemSet)
 {
     ASSERT_EQ(barra->count(), 19);
     EXPECT_EQ(visibles(),
-              (QStringList{"NUEVO", "BORRAR", "REPORTE", "CONSULTAR", "CANCELAR", "GRABAR", "CERRAR"}));
+              (QStringList{QStringLiteral("NUEVO"), QStringLiteral("BORRAR"), QStringLiteral("REPORTE"),
+                           QStringLiteral("CONSULTAR"), QStringLiteral("CANCELAR"), QStringLiteral("GRABAR"),
+                           QStringLiteral("CERRAR")}));
     EXPECT_EQ(barra->item(11).key, u"CAJERO");
     EXPECT_EQ(barra->item(11).caption, u"Caja");
     EXPECT_EQ(barra->item(14).caption, u"Procesar con I.A.");
@@ -76,8 +78,10 @@ TEST_F(Barra, MouseChoiceRaisesCheckClickThenClickWithCaption)
     barra->ElegirItem(consultar);
     barra->ElegirItem(email);
     barra->ElegirItem(email);
-    EXPECT_EQ(barra->eventos, (QStringList{"click:Consultar", "CheckClick:1:Email", "click:Email",
-                                           "CheckClick:0:Email", "click:Email"}));
+    EXPECT_EQ(barra->eventos,
+              (QStringList{QStringLiteral("click:Consultar"), QStringLiteral("CheckClick:1:Email"),
+                           QStringLiteral("click:Email"), QStringLiteral("CheckClick:0:Email"),
+                           QStringLiteral("click:Email")}));
     EXPECT_EQ(barra->indiceActivo(), email);
 
     // Hidden, disabled, out of range or a disabled bar: nothing.
@@ -114,7 +118,8 @@ TEST_F(Barra, KeysRaiseClickWithTheItemKey)
         barra->eventos.clear();
         tecla(c.codigo);
         const QStringList esperado =
-            *c.esperado ? QStringList{QStringLiteral("click:") + c.esperado} : QStringList{};
+            *c.esperado ? QStringList{QStringLiteral("click:") + QString::fromUtf8(c.esperado)}
+                        : QStringList{};
         EXPECT_EQ(barra->eventos, esperado) << c.codigo;
     }
 
@@ -124,7 +129,7 @@ TEST_F(Barra, KeysRaiseClickWithTheItemKey)
     tecla(27);
     barra->SetItemEnabled(QStringLiteral("CERRAR"), false);
     tecla(27);
-    EXPECT_EQ(barra->eventos, QStringList{"click:CERRAR"});
+    EXPECT_EQ(barra->eventos, QStringList{QStringLiteral("click:CERRAR")});
 
     // The bar's switch is not consulted; the item's own flags are; the key goes out in capitals.
     barra->eventos.clear();
@@ -134,7 +139,8 @@ TEST_F(Barra, KeysRaiseClickWithTheItemKey)
     tecla(117);
     barra->SetItemEnabled(QStringLiteral("GRABAR"), false);
     tecla(113);
-    EXPECT_EQ(barra->eventos, (QStringList{"click:GRABAR", "click:PLANILLA"}));
+    EXPECT_EQ(barra->eventos,
+              (QStringList{QStringLiteral("click:GRABAR"), QStringLiteral("click:PLANILLA")}));
     EXPECT_EQ(barra->indiceActivo(), -1);
 }
 
@@ -240,8 +246,11 @@ TEST_F(Barra, PropertyLimitsAliasesAndNotifications)
     barra->ConTitulo(Valor(QStringLiteral("0")));
     EXPECT_FALSE(barra->ShowCaptions());
     EXPECT_FALSE(barra->MostrarTitulo());
-    EXPECT_EQ(barra->propiedades, (QStringList{"ItemHeight", "ButtonGap", "SeparacionBotones", "TopOffset",
-                                               "TopBotones", "GroupGap", "GroupBreakTag", "ConTitulo"}));
+    EXPECT_EQ(barra->propiedades,
+              (QStringList{QStringLiteral("ItemHeight"), QStringLiteral("ButtonGap"),
+                           QStringLiteral("SeparacionBotones"), QStringLiteral("TopOffset"),
+                           QStringLiteral("TopBotones"), QStringLiteral("GroupGap"),
+                           QStringLiteral("GroupBreakTag"), QStringLiteral("ConTitulo")}));
 
     barra->propiedades.clear();
     barra->IconSize(0);
@@ -252,7 +261,8 @@ TEST_F(Barra, PropertyLimitsAliasesAndNotifications)
     barra->TamanoIcono(0);
     EXPECT_EQ(barra->IconPx(), 42);
     EXPECT_EQ(barra->IconSize(), 630);
-    EXPECT_EQ(barra->propiedades, (QStringList{"IconSize", "IconPx", "TamanoIcono"}));
+    EXPECT_EQ(barra->propiedades, (QStringList{QStringLiteral("IconSize"), QStringLiteral("IconPx"),
+                                               QStringLiteral("TamanoIcono")}));
 
     barra->ModoHorizontal(true);
     EXPECT_TRUE(barra->Horizontal());
@@ -281,7 +291,8 @@ TEST_F(Barra, PerButtonProperties)
     EXPECT_EQ(barra->CajaEnabled(), Valor(false));
     barra->GrabarEnabled(Valor(QStringLiteral("False")));
     EXPECT_FALSE(barra->ItemEnabled(QStringLiteral("GRABAR")));
-    EXPECT_EQ(barra->propiedades, (QStringList{"CajaEnabled", "GrabarEnabled"}));
+    EXPECT_EQ(barra->propiedades,
+              (QStringList{QStringLiteral("CajaEnabled"), QStringLiteral("GrabarEnabled")}));
 }
 
 TEST_F(Barra, StylesFromTableStoreAndTheme)

@@ -135,7 +135,7 @@ TEST_F(UtilJixVentana, MouseChoosesAndHovers)
     QTest::mouseClick(barra.get(), Qt::LeftButton, {}, centro(de(d, "CONSULTAR_50").titulo));
     ASSERT_EQ(checks.size(), 1);
     EXPECT_TRUE(checks[0]);
-    EXPECT_EQ(clicks, QStringList{"Consultar"});
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Consultar")});
     EXPECT_EQ(barra->itemEn(QPoint(2, 595)), -1);
     // The checked mark is drawn in white on the item.
     const QImage imagen = captura(QStringLiteral("utiljix_marca"));
@@ -148,7 +148,7 @@ TEST_F(UtilJixVentana, MouseChoosesAndHovers)
 
     std::int16_t esc = 27;
     barra->KeyAnalisis(esc);
-    EXPECT_EQ(clicks, (QStringList{"Consultar", "CANCELAR"}));
+    EXPECT_EQ(clicks, (QStringList{QStringLiteral("Consultar"), QStringLiteral("CANCELAR")}));
     EXPECT_EQ(UtilJix::codigoDeTecla(Qt::Key_F2), 113);
     EXPECT_EQ(UtilJix::codigoDeTecla(Qt::Key_Escape), 27);
 }

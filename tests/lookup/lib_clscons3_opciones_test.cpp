@@ -52,7 +52,7 @@ TEST_F(Selectores, MenuOpcionesListsTheOptionsInOrderAndReturnsTheChosenOne)
     });
     const QString titulo30(30, u'T');
     EXPECT_EQ(c.MenuOpciones(titulo30, {QStringLiteral("Z"), QStringLiteral("AB")}), QStringLiteral("AB"));
-    EXPECT_EQ(filasVistas, (QStringList{"Z", "AB"}));
+    EXPECT_EQ(filasVistas, (QStringList{QStringLiteral("Z"), QStringLiteral("AB")}));
     EXPECT_EQ(titulo, titulo30 + u'|' + titulo30);
     EXPECT_TRUE(nuevaOculta);
     EXPECT_EQ(ancho, 3600); // 30 characters of 120 twips
@@ -66,7 +66,7 @@ TEST_F(Selectores, MenuOpcionesListsTheOptionsInOrderAndReturnsTheChosenOne)
     elegirFila(QStringLiteral("UNICA"), &filasVistas);
     EXPECT_EQ(c.MenuOpciones(QStringLiteral("CONDICION DE VENTA"), {QStringLiteral("UNICA")}),
               QStringLiteral("UNICA"));
-    EXPECT_EQ(filasVistas, QStringList{"UNICA"});
+    EXPECT_EQ(filasVistas, QStringList{QStringLiteral("UNICA")});
 
     // Options wider than the screen: the window as wide as the screen.
     alMostrarForma<Lib_FrmCons3>([&](Lib_FrmCons3 &f) {
@@ -91,7 +91,8 @@ TEST_F(Selectores, CheckOpcionesTakesTheMarksAndReturnsTheCheckedRows)
     EXPECT_EQ(c.CheckOpciones(QStringLiteral("RUBROS"), nullptr,
                               {QStringLiteral("1UNO"), QStringLiteral("0DOS"), QStringLiteral("xTRES")}),
               QString());
-    EXPECT_EQ(filasVistas, (QStringList{"UNO", "DOS", "TRES"}));
+    EXPECT_EQ(filasVistas,
+              (QStringList{QStringLiteral("UNO"), QStringLiteral("DOS"), QStringLiteral("TRES")}));
     EXPECT_EQ(marcas, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
     ASSERT_TRUE(c.Valores);
     EXPECT_EQ(*c.Valores, Coleccion{Valor("UNO")});
@@ -122,7 +123,8 @@ TEST_F(Selectores, ConsultaDesdeArchivoListsTheFilesLines)
     QStringList filasVistas;
     elegirFila(QStringLiteral("ULTIMA"), &filasVistas);
     EXPECT_EQ(c.ConsultaDesdeArchivo(QStringLiteral("ARCHIVO"), archivo), QStringLiteral("ULTIMA"));
-    EXPECT_EQ(filasVistas, (QStringList{"PRIMERA", QStringLiteral("SEGUNDA LÍNEA"), "", "ULTIMA"}));
+    EXPECT_EQ(filasVistas, (QStringList{QStringLiteral("PRIMERA"), QStringLiteral("SEGUNDA LÍNEA"),
+                                        QStringLiteral(""), QStringLiteral("ULTIMA")}));
 
     QString vacio = programa.filePath(QStringLiteral("vacio.txt"));
     {

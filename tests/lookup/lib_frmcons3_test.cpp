@@ -71,13 +71,21 @@ TEST_F(VentanaLista, ColumnsTakeTheFieldsSizesCappedAndWidenedAndThePriceCaption
         QStringList captions;
     } casos[] = {
         // At most 60 letters; amounts 12; an expression without a size as wide as the widest.
-        {tabla, {}, {60, 10, 12, 12, 4, 60}, {"LARGO", "CORTO", "IMPORTE", "PRECIO", "CANT", "EXPR"}},
+        {tabla,
+         {},
+         {60, 10, 12, 12, 4, 60},
+         {QStringLiteral("LARGO"), QStringLiteral("CORTO"), QStringLiteral("IMPORTE"),
+          QStringLiteral("PRECIO"), QStringLiteral("CANT"), QStringLiteral("EXPR")}},
         {tabla,
          QStringLiteral("@10"),
          {70, 20, 22, 22, 14, 70},
-         {"LARGO", "CORTO", "IMPORTE", "PRECIO", "CANT", "EXPR"}},
+         {QStringLiteral("LARGO"), QStringLiteral("CORTO"), QStringLiteral("IMPORTE"),
+          QStringLiteral("PRECIO"), QStringLiteral("CANT"), QStringLiteral("EXPR")}},
         // Article queries: prices captioned by their setting, and "@10" widens nothing.
-        {stock, QStringLiteral("@10"), {25, 60, 12}, {"IDARTICULO", "DESCRIPCION", "Mayorista"}},
+        {stock,
+         QStringLiteral("@10"),
+         {25, 60, 12},
+         {QStringLiteral("IDARTICULO"), QStringLiteral("DESCRIPCION"), QStringLiteral("Mayorista")}},
     };
     for (const auto &c : casos) {
         Lib_FrmCons3 f;
@@ -117,7 +125,9 @@ TEST_F(VentanaLista, ArticleRowsTakeTheColourOfTheirStockLevel)
         f.StkNivel3 = QStringLiteral("16711680");
         f.StkNivel4 = QStringLiteral("65535");
         f.Form_Load();
-        ASSERT_EQ(primeras(f.ListView1), (QStringList{"A", "B", "C", "D", "E"}));
+        ASSERT_EQ(primeras(f.ListView1),
+                  (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D"), QStringLiteral("E")}));
         // No order point with stock; stock over the point; under it; at it, or none at all.
         const QList<QColor> esperados{rojo, verde, azul, amarillo, amarillo};
         for (int i = 0; i < esperados.size(); ++i) {
@@ -272,7 +282,7 @@ TEST_F(VentanaLista, QuantityKeysCountInTheQuantityColumn)
         vistos << fila->text(2);
         EXPECT_EQ(fila->checkState(0), Qt::Checked);
     }
-    EXPECT_EQ(vistos, (QStringList{"1.0", "2.0", "1.0"}));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("1.0"), QStringLiteral("2.0"), QStringLiteral("1.0")}));
     QTest::keyClick(f.ListView1, Qt::Key_Delete);
     EXPECT_EQ(fila->text(2), QStringLiteral("0.00"));
     EXPECT_EQ(fila->checkState(0), Qt::Unchecked);
@@ -425,26 +435,26 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
          1,
          QStringLiteral("tor ama"),
          sinOrden + QStringLiteral(" where DESCRIPCION like '%tor%ama%' ORDER BY DESCRIPCION  "),
-         {"1"}},
+         {QStringLiteral("1")}},
         // Begins with; "*" stands for any text; the quote doubled inside the literal.
         {sinOrden + QStringLiteral("ORDER BY DESCRIPCION"),
          false,
          1,
          QStringLiteral("TOR*AZ"),
          sinOrden + QStringLiteral(" where DESCRIPCION like 'TOR%AZ%' ORDER BY DESCRIPCION  "),
-         {"2"}},
+         {QStringLiteral("2")}},
         {sinOrden + QStringLiteral("ORDER BY DESCRIPCION"),
          false,
          0,
          QStringLiteral("12*A"),
          sinOrden + QStringLiteral(" where IDARTICULO like '12%A%' ORDER BY DESCRIPCION  "),
-         {"12XA"}},
+         {QStringLiteral("12XA")}},
         {sinOrden,
          false,
          1,
          QStringLiteral("o'h"),
          sinOrden + QStringLiteral("  where DESCRIPCION like 'o''h%'  "),
-         {"4"}},
+         {QStringLiteral("4")}},
         // A condition joins the query's own; the article view's prefix; GROUP BY stays last.
         {QStringLiteral("SELECT v_ma_articulos.IDARTICULO, v_ma_articulos.DESCRIPCION FROM v_ma_articulos "
                         "WHERE SUSPENDIDO = 0"),
@@ -454,14 +464,14 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
          QStringLiteral("SELECT v_ma_articulos.IDARTICULO, v_ma_articulos.DESCRIPCION FROM v_ma_articulos "
                         "WHERE SUSPENDIDO = 0  and "
                         "v_ma_articulos.DESCRIPCION like '%ama%'  "),
-         {"1", "3"}},
+         {QStringLiteral("1"), QStringLiteral("3")}},
         {QStringLiteral("SELECT DESCRIPCION, COUNT(*) AS N FROM V_MA_ARTICULOS GROUP BY DESCRIPCION"),
          false,
          0,
          QStringLiteral("tuer"),
          QStringLiteral("SELECT DESCRIPCION, COUNT(*) AS N FROM V_MA_ARTICULOS  where DESCRIPCION like "
                         "'tuer%' GROUP BY DESCRIPCION  "),
-         {"TUERCA AMARILLA"}},
+         {QStringLiteral("TUERCA AMARILLA")}},
     };
     for (const Caso &c : casos) {
         Lib_FrmCons3 f;
@@ -493,11 +503,14 @@ TEST_F(VentanaLista, HeaderClicksSortAndDatesSortOnTheServer)
     f.sql = QStringLiteral("SELECT IDARTICULO, DESCRIPCION FROM V_MA_ARTICULOS ORDER BY IDARTICULO");
     f.OrdenarPorLwv = false;
     f.Form_Load();
-    EXPECT_EQ(primeras(f.ListView1), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(primeras(f.ListView1), (QStringList{QStringLiteral("1"), QStringLiteral("2"),
+                                                  QStringLiteral("3"), QStringLiteral("4")}));
     emit f.ListView1->header()->sectionClicked(1);
-    EXPECT_EQ(primeras(f.ListView1), (QStringList{"3", "2", "1", "4"})); // descending
+    EXPECT_EQ(primeras(f.ListView1), (QStringList{QStringLiteral("3"), QStringLiteral("2"),
+                                                  QStringLiteral("1"), QStringLiteral("4")})); // descending
     emit f.ListView1->header()->sectionClicked(1);
-    EXPECT_EQ(primeras(f.ListView1), (QStringList{"4", "1", "2", "3"}));
+    EXPECT_EQ(primeras(f.ListView1), (QStringList{QStringLiteral("4"), QStringLiteral("1"),
+                                                  QStringLiteral("2"), QStringLiteral("3")}));
 
     ejecutar(QStringLiteral("CREATE TABLE T_FECHAS (CODIGO varchar(4) NULL, FechaAlta datetime NULL)"));
     ejecutar(QStringLiteral("INSERT INTO T_FECHAS VALUES ('A', '2024-01-02')"));
@@ -511,7 +524,8 @@ TEST_F(VentanaLista, HeaderClicksSortAndDatesSortOnTheServer)
         g.Form_Load();
         const QString antes = g.sql;
         emit g.ListView1->header()->sectionClicked(1);
-        EXPECT_EQ(primeras(g.ListView1), (QStringList{"B", "C", "A"}));
+        EXPECT_EQ(primeras(g.ListView1),
+                  (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
         EXPECT_FALSE(g.OrdenarPorLwv);
         EXPECT_EQ(g.sql, antes);
     }
@@ -521,7 +535,8 @@ TEST_F(VentanaLista, HeaderClicksSortAndDatesSortOnTheServer)
         g.OrdenarPorLwv = false;
         g.Form_Load();
         emit g.ListView1->header()->sectionClicked(1);
-        EXPECT_EQ(primeras(g.ListView1), (QStringList{"C", "B", "A"}));
+        EXPECT_EQ(primeras(g.ListView1),
+                  (QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}));
     }
 }
 
@@ -622,7 +637,8 @@ TEST_F(VentanaLista, TheLookupClassShowsTheWindowAndTakesTheChosenRow)
     c.CmpsDevueltos->append(QStringLiteral("CONTACTO"));
     QString campo, where;
     alMostrarForma<Lib_FrmCons3>([](Lib_FrmCons3 &f) {
-        EXPECT_EQ(primeras(f.ListView1), (QStringList{"ACME SA", "ZETA SRL"}));
+        EXPECT_EQ(primeras(f.ListView1),
+                  (QStringList{QStringLiteral("ACME SA"), QStringLiteral("ZETA SRL")}));
         QTest::keyClicks(f.CmbSearch[0]->lineEdit(), QStringLiteral("ze"));
         QTest::keyClick(f.CmbSearch[0]->lineEdit(), Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());

@@ -65,7 +65,9 @@ TEST_F(VentanaArbol, NodesGoUnderTheCodeTheyExtend)
 {
     familias();
     cuentas();
-    const QStringList esperada{"A", "A > A1", "A1 > A11", "A11 > A111", "A1 > A12", "A > A2"};
+    const QStringList esperada{QStringLiteral("A"),        QStringLiteral("A > A1"),
+                               QStringLiteral("A1 > A11"), QStringLiteral("A11 > A111"),
+                               QStringLiteral("A1 > A12"), QStringLiteral("A > A2")};
     // Any query on the families shows the families tree.
     auto f = arbol(QStringLiteral("select * from V_TA_FAMILIAS where 1 = 0"));
     EXPECT_EQ(forma(*f), esperada);
@@ -80,7 +82,7 @@ TEST_F(VentanaArbol, NodesGoUnderTheCodeTheyExtend)
     // No rows: the root alone, and OK on it returns nothing.
     auto h = arbol(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS WHERE CODIGO = 'x'"),
                    QStringLiteral("CODIGO"));
-    EXPECT_EQ(forma(*h), QStringList{"A"});
+    EXPECT_EQ(forma(*h), QStringList{QStringLiteral("A")});
     h->TreeV->setCurrentItem(h->Nodo(QStringLiteral("A")));
     h->ValorDevuelto = QStringLiteral("antes");
     h->CmdAceptar_Click();
@@ -119,7 +121,8 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
             "ORDER BY CODIGO"));
     EXPECT_EQ(f->CmbSearch[0]->currentText(), QString());
     // The parent 1 was filtered out: 11 goes under the root.
-    EXPECT_EQ(forma(*f), (QStringList{"A", "A > A11", "A11 > A111"}));
+    EXPECT_EQ(forma(*f),
+              (QStringList{QStringLiteral("A"), QStringLiteral("A > A11"), QStringLiteral("A11 > A111")}));
 
     // A quote in the text stays inside the literal.
     auto g = arbol(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS"));
@@ -127,7 +130,7 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
     QTest::keyClick(g->CmbSearch[0]->lineEdit(), Qt::Key_F5);
     EXPECT_EQ(g->sql,
               QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS where Descripcion like '%o''h%' "));
-    EXPECT_EQ(forma(*g), QStringList{"A"});
+    EXPECT_EQ(forma(*g), QStringList{QStringLiteral("A")});
     // "&Nueva Busqueda" builds the tree of the first query again.
     g->CmdNueva_Click();
     EXPECT_EQ(g->Nodos().size(), 7);

@@ -54,10 +54,12 @@ TEST_F(Mascaras, DefaultMasksAreElevenFixedRecordsInOrder)
     EXPECT_EQ(primero.mid(200, 500), QByteArray("|DESCRIPCION|IDARTICULO|").leftJustified(500, ' '));
     EXPECT_EQ(primero.mid(700, 500), QByteArray(500, ' '));
     EXPECT_EQ(primero.mid(1200), QByteArray("\r\n"));
-    const QStringList tablas = {"V_MA_ARTICULOS",      "VT_CLIENTES",     "VT_PROVEEDORES",
-                                "MA_CONTACTOS",        "V_TA_VENDEDORES", "V_TA_TECNICOS",
-                                "V_MA_MANTENIMIENTOS", "MA_CUENTAS",      "V_TA_Tareas",
-                                "V_TA_UnidadNegocio",  "V_TA_DEPOSITO"};
+    const QStringList tablas = {QStringLiteral("V_MA_ARTICULOS"),      QStringLiteral("VT_CLIENTES"),
+                                QStringLiteral("VT_PROVEEDORES"),      QStringLiteral("MA_CONTACTOS"),
+                                QStringLiteral("V_TA_VENDEDORES"),     QStringLiteral("V_TA_TECNICOS"),
+                                QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("MA_CUENTAS"),
+                                QStringLiteral("V_TA_Tareas"),         QStringLiteral("V_TA_UnidadNegocio"),
+                                QStringLiteral("V_TA_DEPOSITO")};
     for (int i = 0; i < tablas.size(); ++i)
         EXPECT_EQ(QString::fromLatin1(b.mid(i * 1202 + 100, 100)).trimmed(), tablas[i]);
     // Found by table without regard to case or blanks; the name given with backslashes.

@@ -283,7 +283,9 @@ TEST_F(Ado, EsquemaDeTablasYColumnas)
     QStringList columnas;
     for (; !cols->Eof(); cols->MoveNext())
         columnas << cols->Fields(QStringLiteral("COLUMN_NAME")).Value().texto().toUpper();
-    EXPECT_EQ(columnas, (QStringList{"CODIGO", "RAZON_SOCIAL", "SALDO", "LIMITE", "ALTA", "DADA_DE_BAJA"}));
+    EXPECT_EQ(columnas, (QStringList{QStringLiteral("CODIGO"), QStringLiteral("RAZON_SOCIAL"),
+                                     QStringLiteral("SALDO"), QStringLiteral("LIMITE"),
+                                     QStringLiteral("ALTA"), QStringLiteral("DADA_DE_BAJA")}));
     cols = cn->OpenSchema(adSchemaColumns, {Valor(), Valor(), Valor("VT_CLIENTES"), Valor("saldo")});
     ASSERT_EQ(cols->RecordCount(), 1);
     EXPECT_EQ(cols->Fields(QStringLiteral("DATA_TYPE")).Value().CLng(), adCurrency);

@@ -253,61 +253,68 @@ QStringList instrucciones(const char *tsql, Motor motor = Motor::SQLite)
 TEST(SqlDialectoTexto, SentenciasSinPuntoYComaLotesYTransacciones)
 {
     EXPECT_EQ(instrucciones("UPDATE a SET x = 1 UPDATE b SET y = 2"),
-              QStringList({"UPDATE a SET x = 1", "UPDATE b SET y = 2"}));
+              QStringList({QStringLiteral("UPDATE a SET x = 1"), QStringLiteral("UPDATE b SET y = 2")}));
     EXPECT_EQ(instrucciones("SET NOCOUNT ON\r\nINSERT INTO t (a) VALUES (1)\r\n"
                             "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v\r\n"
                             "SELECT * FROM t;DELETE FROM t;;PRINT 'listo' SET ANSI_NULLS ON SET TRANSACTION "
                             "ISOLATION LEVEL READ "
                             "COMMITTED"),
-              QStringList({"INSERT INTO t (a) VALUES (1)",
-                           "INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v", "SELECT * FROM t",
-                           "DELETE FROM t"}));
+              QStringList({QStringLiteral("INSERT INTO t (a) VALUES (1)"),
+                           QStringLiteral("INSERT INTO t (a) SELECT b FROM u UNION ALL SELECT c FROM v"),
+                           QStringLiteral("SELECT * FROM t"), QStringLiteral("DELETE FROM t")}));
     // The save batches: CR alone between statements, BEGIN and COMMIT sent apart.
     EXPECT_EQ(instrucciones("BEGIN TRANSACTION \r\r\rUPDATE t SET a = 1\rINSERT INTO u VALUES ('x')\r"),
-              QStringList({"<begin>", "UPDATE t SET a = 1", "INSERT INTO u VALUES ('x')"}));
-    EXPECT_EQ(instrucciones("COMMIT TRANSACTION"), QStringList({"<commit>"}));
+              QStringList({QStringLiteral("<begin>"), QStringLiteral("UPDATE t SET a = 1"),
+                           QStringLiteral("INSERT INTO u VALUES ('x')")}));
+    EXPECT_EQ(instrucciones("COMMIT TRANSACTION"), QStringList({QStringLiteral("<commit>")}));
     EXPECT_EQ(instrucciones("begin tran t1 update t set a = 1 commit tran t1 rollback"),
-              QStringList({"<begin>", "update t set a = 1", "<commit>", "<rollback>"}));
+              QStringList({QStringLiteral("<begin>"), QStringLiteral("update t set a = 1"),
+                           QStringLiteral("<commit>"), QStringLiteral("<rollback>")}));
     // GO lines split batches; a GO inside a literal or comment does not.
     EXPECT_EQ(
         instrucciones("INSERT INTO t VALUES ('a\nGO\nb')\n  go  \n/* x\nGO\n*/ DELETE FROM t\nGO 2\n\nGO\n"),
-        QStringList({"INSERT INTO t VALUES ('a\nGO\nb')", "DELETE FROM t"}));
+        QStringList({QStringLiteral("INSERT INTO t VALUES ('a\nGO\nb')"), QStringLiteral("DELETE FROM t")}));
     EXPECT_EQ(SqlDialecto::dividirLotes(QStringLiteral("a\nGO\n\nGO\nb\ngo 3\r\nGOTO x\nGO")),
-              QStringList({"a\n", "\nb\n", "\r\nGOTO x\n"}));
+              QStringList({QStringLiteral("a\n"), QStringLiteral("\nb\n"), QStringLiteral("\r\nGOTO x\n")}));
     // Keywords that do not start a statement where they stand.
     EXPECT_EQ(instrucciones("CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u SELECT 1"),
-              QStringList({"CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u", "SELECT 1"}));
+              QStringList({QStringLiteral("CREATE VIEW v AS SELECT a FROM t UNION SELECT b FROM u"),
+                           QStringLiteral("SELECT 1")}));
     EXPECT_EQ(
         instrucciones("DROP TABLE IF EXISTS t UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END SELECT 1"),
-        QStringList(
-            {"DROP TABLE IF EXISTS t", "UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END", "SELECT 1"}));
+        QStringList({QStringLiteral("DROP TABLE IF EXISTS t"),
+                     QStringLiteral("UPDATE u SET a = CASE WHEN b = 1 THEN 2 ELSE 3 END"),
+                     QStringLiteral("SELECT 1")}));
 }
 
 TEST(SqlDialectoTexto, IfVuelveCondicional)
 {
-    EXPECT_EQ(
-        instrucciones(
-            "IF NOT EXISTS (SELECT * FROM t WITH (NOLOCK) WHERE a = 1) INSERT INTO t (a) VALUES (1) "
-            "ELSE UPDATE t SET b = b + 1 WHERE a = 1"),
-        QStringList({"<if not SELECT 1 WHERE EXISTS (SELECT * FROM t WHERE a = 1) then "
-                     "[INSERT INTO t (a) VALUES (1)] else [UPDATE t SET b = kd_sumar(b, 1) WHERE a = 1]>"}));
+    EXPECT_EQ(instrucciones(
+                  "IF NOT EXISTS (SELECT * FROM t WITH (NOLOCK) WHERE a = 1) INSERT INTO t (a) VALUES (1) "
+                  "ELSE UPDATE t SET b = b + 1 WHERE a = 1"),
+              QStringList({QStringLiteral(
+                  "<if not SELECT 1 WHERE EXISTS (SELECT * FROM t WHERE a = 1) then "
+                  "[INSERT INTO t (a) VALUES (1)] else [UPDATE t SET b = kd_sumar(b, 1) WHERE a = 1]>")}));
     EXPECT_EQ(
         instrucciones(
             "if exists(select * from v_aux where usuario='k' and secuencia=1) update v_aux set col5=1 "
             "where usuario='k' else insert into v_aux (usuario) values ('k')\r\nDELETE FROM w"),
         QStringList(
-            {"<if SELECT 1 WHERE exists(select * from v_aux where usuario='k' and secuencia=1) then "
-             "[update v_aux set col5=1 where usuario='k'] else [insert into v_aux (usuario) values ('k')]>",
-             "DELETE FROM w"}));
+            {QStringLiteral(
+                 "<if SELECT 1 WHERE exists(select * from v_aux where usuario='k' and secuencia=1) then "
+                 "[update v_aux set col5=1 where usuario='k'] else [insert into v_aux (usuario) values "
+                 "('k')]>"),
+             QStringLiteral("DELETE FROM w")}));
     EXPECT_EQ(
         instrucciones(
             "IF (SELECT COUNT(*) FROM t) > 0\nBEGIN\n DELETE FROM t\n INSERT INTO u VALUES (1)\nEND\n"
             "ELSE BEGIN SET NOCOUNT ON; IF EXISTS (SELECT 1 FROM u) DELETE FROM u; END SELECT 2",
             Motor::PostgreSQL),
-        QStringList(
-            {"<if SELECT 1 WHERE (SELECT COUNT(*) FROM t) > 0 then [DELETE FROM t; INSERT INTO u VALUES (1)] "
-             "else [<if SELECT 1 WHERE EXISTS (SELECT 1 FROM u) then [DELETE FROM u] else []>]>",
-             "SELECT 2"}));
+        QStringList({QStringLiteral(
+                         "<if SELECT 1 WHERE (SELECT COUNT(*) FROM t) > 0 then [DELETE FROM t; INSERT INTO u "
+                         "VALUES (1)] "
+                         "else [<if SELECT 1 WHERE EXISTS (SELECT 1 FROM u) then [DELETE FROM u] else []>]>"),
+                     QStringLiteral("SELECT 2")}));
 }
 
 TEST(SqlDialectoTexto, LoQueNoSePuedeTraducirSeRechaza)
@@ -391,14 +398,15 @@ TEST(SqlDialectoTexto, TablasIndicesYVistas)
         instrucciones(
             "CREATE UNIQUE NONCLUSTERED INDEX IX_A ON dbo.TA_X (Nombre ASC, Fecha DESC) INCLUDE (Importe) "
             "WITH (FILLFACTOR = 90) ON [PRIMARY]"),
-        QStringList({"CREATE UNIQUE INDEX IX_A ON TA_X (Nombre ASC, Fecha DESC)"}));
+        QStringList({QStringLiteral("CREATE UNIQUE INDEX IX_A ON TA_X (Nombre ASC, Fecha DESC)")}));
     EXPECT_EQ(
         instrucciones("DROP INDEX TA_X.IX_A DROP INDEX IX_B ON TA_X DROP TABLE IF EXISTS #t, u DROP VIEW v"),
-        QStringList({"DROP INDEX IX_A", "DROP INDEX IX_B", "DROP TABLE IF EXISTS kdtmp_t",
-                     "DROP TABLE IF EXISTS u", "DROP VIEW v"}));
+        QStringList({QStringLiteral("DROP INDEX IX_A"), QStringLiteral("DROP INDEX IX_B"),
+                     QStringLiteral("DROP TABLE IF EXISTS kdtmp_t"), QStringLiteral("DROP TABLE IF EXISTS u"),
+                     QStringLiteral("DROP VIEW v")}));
     EXPECT_EQ(instrucciones("ALTER VIEW v AS SELECT TOP 100 PERCENT a + b AS c FROM t ORDER BY a"),
-              QStringList({"DROP VIEW IF EXISTS v",
-                           "CREATE VIEW v AS SELECT kd_sumar(a, b) AS c FROM t ORDER BY a"}));
+              QStringList({QStringLiteral("DROP VIEW IF EXISTS v"),
+                           QStringLiteral("CREATE VIEW v AS SELECT kd_sumar(a, b) AS c FROM t ORDER BY a")}));
     // ALTER TABLE: one statement per column; SQLite takes no NOT NULL without a default.
     EXPECT_EQ(
         instrucciones(
@@ -408,10 +416,12 @@ TEST(SqlDialectoTexto, TablasIndicesYVistas)
                  .arg(tipo("bit", "Activo", Motor::SQLite)),
              QStringLiteral("ALTER TABLE TA_X ADD COLUMN Nota %1").arg(tipo("int", "Nota", Motor::SQLite))}));
     EXPECT_EQ(instrucciones("ALTER TABLE TA_X DROP COLUMN Nota, Activo"),
-              QStringList({"ALTER TABLE TA_X DROP COLUMN Nota", "ALTER TABLE TA_X DROP COLUMN Activo"}));
-    EXPECT_EQ(instrucciones("ALTER TABLE TA_X ADD CONSTRAINT DF_F DEFAULT (getdate()) FOR Fecha",
-                            Motor::PostgreSQL),
-              QStringList({"ALTER TABLE TA_X ALTER COLUMN Fecha SET DEFAULT (kd_getdate())"}));
+              QStringList({QStringLiteral("ALTER TABLE TA_X DROP COLUMN Nota"),
+                           QStringLiteral("ALTER TABLE TA_X DROP COLUMN Activo")}));
+    EXPECT_EQ(
+        instrucciones("ALTER TABLE TA_X ADD CONSTRAINT DF_F DEFAULT (getdate()) FOR Fecha",
+                      Motor::PostgreSQL),
+        QStringList({QStringLiteral("ALTER TABLE TA_X ALTER COLUMN Fecha SET DEFAULT (kd_getdate())")}));
 }
 
 } // namespace

@@ -167,40 +167,48 @@ private:
 TEST_P(Traduccion, TopSubconsultasYSumas)
 {
     EXPECT_EQ(correr("SELECT TOP 2 Codigo FROM TA_CLIENTES with(nolock) ORDER BY Codigo DESC"),
-              Filas({{"C3"}, {"B2"}}));
+              Filas({{QStringLiteral("C3")}, {QStringLiteral("B2")}}));
     EXPECT_EQ(
         correr("SELECT c.Codigo, (SELECT TOP 1 z.Zona FROM TA_ZONAS z (NOLOCK) WHERE z.Codigo = c.Codigo "
                "ORDER BY z.Zona) AS Zona FROM [dbo].[TA_CLIENTES] c ORDER BY c.Codigo"),
-        Filas({{"A1", "Norte"}, {"B2", "NULL"}, {"C3", "Sur"}}));
+        Filas({{QStringLiteral("A1"), QStringLiteral("Norte")},
+               {QStringLiteral("B2"), QStringLiteral("NULL")},
+               {QStringLiteral("C3"), QStringLiteral("Sur")}}));
     EXPECT_EQ(correr("SELECT Codigo + '-' + ISNULL(Nombre, '?') AS T, Saldo + 1 * 2 AS S, -Id + 10 - 1 AS R "
                      "FROM TA_CLIENTES ORDER BY Id"),
-              Filas({{"A1-Ana", "12.5", "8"}, {"B2-Beto", "2", "7"}, {"C3-?", "9", "6"}}));
+              Filas({{QStringLiteral("A1-Ana"), QStringLiteral("12.5"), QStringLiteral("8")},
+                     {QStringLiteral("B2-Beto"), QStringLiteral("2"), QStringLiteral("7")},
+                     {QStringLiteral("C3-?"), QStringLiteral("9"), QStringLiteral("6")}}));
     EXPECT_EQ(correr("SELECT LEN('ab  '), CHARINDEX('B', 'abc'), SUBSTRING('abcdef', 2, 3), LEFT('abc', 2), "
                      "RIGHT('abc', 2), REPLICATE('0', 3) + 'x', '[' + SPACE(2) + ']', ISNUMERIC('12.5'), "
                      "ROUND(2.345, 2), IIF(1 > 2, 'si', 'no')"),
-              Filas({{"2", "2", "bcd", "ab", "bc", "000x", "[  ]", "1", "2.35", "no"}}));
+              Filas({{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("bcd"), QStringLiteral("ab"),
+                      QStringLiteral("bc"), QStringLiteral("000x"), QStringLiteral("[  ]"),
+                      QStringLiteral("1"), QStringLiteral("2.35"), QStringLiteral("no")}}));
 }
 
 TEST_P(Traduccion, FechasYConversiones)
 {
-    EXPECT_EQ(
-        correr("SELECT CONVERT(varchar(10), Alta, 103), CONVERT(varchar(5), Alta, 108), "
-               "CONVERT(varchar(10), DATEADD(dd, 1, Alta), 103), DATEDIFF(day, Alta, '2024-03-01'), "
-               "DATEPART(month, Alta), YEAR(Alta), MONTH(Alta), DAY(Alta), "
-               "CONVERT(varchar(10), CONVERT(datetime, '25/12/2020', 103), 112), CAST(Saldo AS int), "
-               "CAST(Codigo AS varchar(1)) FROM TA_CLIENTES WHERE Codigo = 'A1'"),
-        Filas({{"31/01/2024", "10:00", "01/02/2024", "30", "1", "2024", "1", "31", "20201225", "10", "A"}}));
+    EXPECT_EQ(correr("SELECT CONVERT(varchar(10), Alta, 103), CONVERT(varchar(5), Alta, 108), "
+                     "CONVERT(varchar(10), DATEADD(dd, 1, Alta), 103), DATEDIFF(day, Alta, '2024-03-01'), "
+                     "DATEPART(month, Alta), YEAR(Alta), MONTH(Alta), DAY(Alta), "
+                     "CONVERT(varchar(10), CONVERT(datetime, '25/12/2020', 103), 112), CAST(Saldo AS int), "
+                     "CAST(Codigo AS varchar(1)) FROM TA_CLIENTES WHERE Codigo = 'A1'"),
+              Filas({{QStringLiteral("31/01/2024"), QStringLiteral("10:00"), QStringLiteral("01/02/2024"),
+                      QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("2024"), QStringLiteral("1"),
+                      QStringLiteral("31"), QStringLiteral("20201225"), QStringLiteral("10"),
+                      QStringLiteral("A")}}));
     // Days added to and taken from a date keep it a date.
     EXPECT_EQ(
         correr("SELECT CONVERT(varchar(10), Alta - 1, 103), CONVERT(varchar(10), Alta + 2, 103), 10 - 2 - 3 "
                "FROM TA_CLIENTES WHERE Codigo = 'A1'"),
-        Filas({{"30/01/2024", "02/02/2024", "5"}}));
+        Filas({{QStringLiteral("30/01/2024"), QStringLiteral("02/02/2024"), QStringLiteral("5")}}));
     // The default of Alta is the present date and time.
     EXPECT_EQ(
         correr(
             "SELECT COUNT(*) FROM TA_CLIENTES WHERE Alta IS NOT NULL AND DATEDIFF(minute, Alta, GETDATE()) "
             "< 5"),
-        Filas({{"1"}}));
+        Filas({{QStringLiteral("1")}}));
 }
 
 TEST_P(Traduccion, UpdateYDeleteConJoin)
@@ -211,15 +219,18 @@ TEST_P(Traduccion, UpdateYDeleteConJoin)
            "UPDATE TA_CLIENTES SET Saldo = Saldo + 100 FROM TA_CLIENTES JOIN TA_ZONAS ON TA_ZONAS.Codigo = "
            "TA_CLIENTES.Codigo WHERE TA_ZONAS.Zona = 'Sur' OR TA_ZONAS.Zona = 'Oeste'");
     EXPECT_EQ(correr("SELECT Codigo, Nombre, Saldo FROM TA_CLIENTES ORDER BY Codigo"),
-              Filas({{"A1", "Ana/Norte", "10.5"}, {"B2", "Beto", "0"}, {"C3", "NULL", "107"}}));
+              Filas({{QStringLiteral("A1"), QStringLiteral("Ana/Norte"), QStringLiteral("10.5")},
+                     {QStringLiteral("B2"), QStringLiteral("Beto"), QStringLiteral("0")},
+                     {QStringLiteral("C3"), QStringLiteral("NULL"), QStringLiteral("107")}}));
     correr("DELETE TA_CLIENTES FROM TA_CLIENTES LEFT JOIN TA_ZONAS z ON z.Codigo = TA_CLIENTES.Codigo WHERE "
            "z.Codigo "
            "IS NULL");
-    EXPECT_EQ(correr("SELECT Codigo FROM TA_CLIENTES ORDER BY Codigo"), Filas({{"A1"}, {"C3"}}));
+    EXPECT_EQ(correr("SELECT Codigo FROM TA_CLIENTES ORDER BY Codigo"),
+              Filas({{QStringLiteral("A1")}, {QStringLiteral("C3")}}));
     correr("DELETE a FROM TA_CLIENTES a JOIN TA_ZONAS b ON a.Codigo = b.Codigo WHERE b.Zona = 'Sur'");
-    EXPECT_EQ(correr("SELECT Codigo FROM TA_CLIENTES"), Filas({{"A1"}}));
+    EXPECT_EQ(correr("SELECT Codigo FROM TA_CLIENTES"), Filas({{QStringLiteral("A1")}}));
     correr("DELETE TA_ZONAS WHERE Codigo = 'C3'");
-    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{"1"}}));
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{QStringLiteral("1")}}));
 }
 
 TEST_P(Traduccion, IfElseYTransacciones)
@@ -230,19 +241,21 @@ TEST_P(Traduccion, IfElseYTransacciones)
     correr(QString::fromLatin1(upsert).arg(QStringLiteral("A1")).toUtf8().constData());
     correr(QString::fromLatin1(upsert).arg(QStringLiteral("Z9")).toUtf8().constData());
     EXPECT_EQ(correr("SELECT Codigo, Zona FROM TA_ZONAS ORDER BY Codigo"),
-              Filas({{"A1", "Este"}, {"C3", "Sur"}, {"Z9", "Este"}}));
+              Filas({{QStringLiteral("A1"), QStringLiteral("Este")},
+                     {QStringLiteral("C3"), QStringLiteral("Sur")},
+                     {QStringLiteral("Z9"), QStringLiteral("Este")}}));
     correr(
         "IF NOT EXISTS (SELECT 1 FROM TA_ZONAS WHERE Zona = 'Oeste')\nBEGIN\n"
         "  INSERT INTO TA_ZONAS VALUES ('W1', 'Oeste')\n  INSERT INTO TA_ZONAS VALUES ('W2', 'Oeste')\nEND\n"
         "ELSE BEGIN DELETE FROM TA_ZONAS END");
-    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Zona = 'Oeste'"), Filas({{"2"}}));
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Zona = 'Oeste'"), Filas({{QStringLiteral("2")}}));
     // A save batch undone: BEGIN and the statements in one text, ROLLBACK sent apart.
     correr("BEGIN TRANSACTION \r\r\rDELETE FROM TA_ZONAS\rINSERT INTO TA_ZONAS VALUES ('X', 'x')\r");
     EXPECT_EQ(nivelTx, 1);
     correr("ROLLBACK TRANSACTION");
-    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{"5"}}));
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{QStringLiteral("5")}}));
     correr("BEGIN TRAN\nUPDATE TA_ZONAS SET Zona = 'N' WHERE Codigo = 'A1'\nCOMMIT TRAN");
-    EXPECT_EQ(correr("SELECT Zona FROM TA_ZONAS WHERE Codigo = 'A1'"), Filas({{"N"}}));
+    EXPECT_EQ(correr("SELECT Zona FROM TA_ZONAS WHERE Codigo = 'A1'"), Filas({{QStringLiteral("N")}}));
 }
 
 TEST_P(Traduccion, TemporalesIdentidadYVaciado)
@@ -250,10 +263,12 @@ TEST_P(Traduccion, TemporalesIdentidadYVaciado)
     correr("SELECT Codigo, Saldo INTO #saldos FROM TA_CLIENTES WHERE Saldo > 0\n"
            "INSERT INTO #saldos (Codigo, Saldo) VALUES ('T', 1)");
     EXPECT_EQ(correr("SELECT Codigo, Saldo FROM #saldos ORDER BY Codigo"),
-              Filas({{"A1", "10.5"}, {"C3", "7"}, {"T", "1"}}));
+              Filas({{QStringLiteral("A1"), QStringLiteral("10.5")},
+                     {QStringLiteral("C3"), QStringLiteral("7")},
+                     {QStringLiteral("T"), QStringLiteral("1")}}));
     correr("DROP TABLE #saldos");
     EXPECT_EQ(correr("INSERT INTO TA_CLIENTES (Codigo) VALUES ('D4') SELECT @@IDENTITY, SCOPE_IDENTITY()"),
-              Filas({{"4", "4"}}));
+              Filas({{QStringLiteral("4"), QStringLiteral("4")}}));
     // An identity column beside a key of other columns.
     correr("CREATE TABLE TA_USR (ID int IDENTITY(1,1) NOT NULL, NOMBRE varchar(10) NOT NULL, SISTEMA "
            "varchar(5) NOT "
@@ -261,16 +276,19 @@ TEST_P(Traduccion, TemporalesIdentidadYVaciado)
            "INSERT INTO TA_USR (NOMBRE, SISTEMA) VALUES ('ana', 'S1') INSERT INTO TA_USR (NOMBRE, SISTEMA) "
            "VALUES ('ana', "
            "'S2')");
-    EXPECT_EQ(correr("SELECT @@IDENTITY, MAX(ID) FROM TA_USR"), Filas({{"2", "2"}}));
+    EXPECT_EQ(correr("SELECT @@IDENTITY, MAX(ID) FROM TA_USR"),
+              Filas({{QStringLiteral("2"), QStringLiteral("2")}}));
     EXPECT_FALSE(error("INSERT INTO TA_USR (NOMBRE, SISTEMA) VALUES ('ANA ', 's1')").isEmpty());
     correr("TRUNCATE TABLE TA_CLIENTES\nINSERT INTO TA_CLIENTES (Codigo) VALUES ('E5')");
-    EXPECT_EQ(correr("SELECT Id, Codigo, Saldo FROM TA_CLIENTES"), Filas({{"1", "E5", "0"}}));
+    EXPECT_EQ(correr("SELECT Id, Codigo, Saldo FROM TA_CLIENTES"),
+              Filas({{QStringLiteral("1"), QStringLiteral("E5"), QStringLiteral("0")}}));
 }
 
 TEST_P(Traduccion, DefinicionesYNombres)
 {
     // Text keys and comparisons keep SQL Server's rules through the translated DDL.
-    EXPECT_EQ(correr("SELECT Codigo FROM ta_clientes WHERE CODIGO = 'a1  '"), Filas({{"A1"}}));
+    EXPECT_EQ(correr("SELECT Codigo FROM ta_clientes WHERE CODIGO = 'a1  '"),
+              Filas({{QStringLiteral("A1")}}));
     EXPECT_FALSE(error("INSERT INTO TA_ZONAS VALUES ('a1 ', 'dup')").isEmpty());
     // Tables made while lengths were checked still name the check when a value is too long.
     EXPECT_TRUE(SqlDialecto::esErrorDeLargo(QStringLiteral("CHECK constraint failed: kdlen_Codigo")));
@@ -283,14 +301,17 @@ TEST_P(Traduccion, DefinicionesYNombres)
         "Codigo\n"
         "GO\n"
         "CREATE UNIQUE INDEX IX_ZONA ON TA_ZONAS (Zona)");
-    EXPECT_EQ(correr("SELECT Texto, Activa FROM V_ZONAS"), Filas({{"A1:Norte", "1"}, {"C3:Sur", "1"}}));
+    EXPECT_EQ(correr("SELECT Texto, Activa FROM V_ZONAS"),
+              Filas({{QStringLiteral("A1:Norte"), QStringLiteral("1")},
+                     {QStringLiteral("C3:Sur"), QStringLiteral("1")}}));
     EXPECT_FALSE(error("INSERT INTO TA_ZONAS (Codigo, Zona) VALUES ('Q', 'NORTE')").isEmpty());
     correr("CREATE TABLE [Mis Datos] ([Año] int NULL, [Order] varchar(4) NULL, [Mi Texto] varchar(3) NULL)\n"
            "INSERT INTO [Mis Datos] VALUES (2024, '1', 'x')");
-    EXPECT_EQ(correr("SELECT [Año], [order], [MI TEXTO] FROM [MIS DATOS]"), Filas({{"2024", "1", "x"}}));
+    EXPECT_EQ(correr("SELECT [Año], [order], [MI TEXTO] FROM [MIS DATOS]"),
+              Filas({{QStringLiteral("2024"), QStringLiteral("1"), QStringLiteral("x")}}));
     correr("DROP VIEW V_ZONAS DROP INDEX IX_ZONA ON TA_ZONAS ALTER TABLE TA_ZONAS DROP COLUMN Nota "
            "DROP TABLE IF EXISTS [Mis Datos]");
-    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Activa = 1"), Filas({{"2"}}));
+    EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS WHERE Activa = 1"), Filas({{QStringLiteral("2")}}));
 }
 
 // Text compared through functions, CASE and concatenations ignores case and trailing blanks as
@@ -304,7 +325,8 @@ TEST_P(Traduccion, ExpresionesDeTextoSinDistinguirMayusculas)
         const char *condicion;
         Filas ids;
     };
-    const Filas uno{{"1"}}, dos{{"2"}}, ambos{{"1"}, {"2"}}, ninguno;
+    const Filas uno{{QStringLiteral("1")}}, dos{{QStringLiteral("2")}},
+        ambos{{QStringLiteral("1")}, {QStringLiteral("2")}}, ninguno;
     const Caso casos[] = {
         {"LTRIM(RTRIM(Nombre)) = 'JUAN'", uno},
         {"UPPER(Nombre) = 'juan'", uno},

@@ -29,7 +29,8 @@ protected:
     QString tareaEscrita()
     {
         const auto f = accesos();
-        return f.isEmpty() ? QStringLiteral("<sin fila>") : f.constLast()["TAREA"].textoNoNulo();
+        return f.isEmpty() ? QStringLiteral("<sin fila>")
+                           : f.constLast()[QStringLiteral("TAREA")].textoNoNulo();
     }
     RelojFalso reloj{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
     DialogosDePrueba dialogos;
@@ -50,10 +51,10 @@ TEST_F(Acceso, TaskOfTheProcessIsTheNameOfTheUsersMenuEntry)
     }
     const auto filas = accesos();
     ASSERT_EQ(filas.size(), 4);
-    EXPECT_EQ(filas[0]["FORMULARIO"].texto(), QStringLiteral("CAJA"));
-    EXPECT_EQ(filas[0]["USUARIO"].texto(), QStringLiteral("O'BRIEN"));
-    EXPECT_EQ(filas[0]["NOMBREUSUARIO"].texto(), QStringLiteral("O'Brien"));
-    EXPECT_EQ(filas[3]["ID"].CLng(), gIdControlAcceso);
+    EXPECT_EQ(filas[0][QStringLiteral("FORMULARIO")].texto(), QStringLiteral("CAJA"));
+    EXPECT_EQ(filas[0][QStringLiteral("USUARIO")].texto(), QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(filas[0][QStringLiteral("NOMBREUSUARIO")].texto(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(filas[3][QStringLiteral("ID")].CLng(), gIdControlAcceso);
 }
 
 TEST_F(Acceso, ProcessTable)
@@ -66,7 +67,7 @@ TEST_F(Acceso, ProcessTable)
     fijarTablaProcesos(t);
 
     CargaPermisos(QStringLiteral("VENTAS_FISCAL")); // one step: Caja, not Ventas
-    EXPECT_EQ(accesos().constLast()["FORMULARIO"].texto(), QStringLiteral("CAJA"));
+    EXPECT_EQ(accesos().constLast()[QStringLiteral("FORMULARIO")].texto(), QStringLiteral("CAJA"));
     EXPECT_EQ(tareaEscrita(), QStringLiteral("CAJA DIARIA"));
     cn->Execute(QStringLiteral(
         "INSERT INTO TA_MENU (Menu, Clave, Proceso, Nombre) VALUES ('M', 'UF', 'UTILFISCAL', 'x')"));
@@ -89,7 +90,7 @@ TEST_F(Acceso, EmptyUserTakesTheDatabaseLogin)
     gDB_Dll().gUsuario = QStringLiteral("sa");
     CargaPermisos(QStringLiteral("CAJA"));
     EXPECT_EQ(gUsuarioLogeado, QStringLiteral("sa"));
-    EXPECT_EQ(accesos().constLast()["USUARIO"].texto(), QStringLiteral("SA"));
+    EXPECT_EQ(accesos().constLast()[QStringLiteral("USUARIO")].texto(), QStringLiteral("SA"));
 }
 
 TEST_F(Acceso, ExitTimeOnlyOnTheOpenRowNamed)
@@ -105,7 +106,7 @@ TEST_F(Acceso, ExitTimeOnlyOnTheOpenRowNamed)
     RegistraEgreso();
     reloj.avanzar(60 * 60 * 1000);
     RegistraEgreso(); // already closed: kept
-    EXPECT_EQ(accesos().constLast()["EGRESO"].texto(), QStringLiteral("15/03/24 12:00"));
+    EXPECT_EQ(accesos().constLast()[QStringLiteral("EGRESO")].texto(), QStringLiteral("15/03/24 12:00"));
 }
 
 TEST_F(Acceso, CentralAdministrator)

@@ -98,14 +98,14 @@ TEST_F(Arranque, CommandLineWithValidUserOpensLoadsAndWritesTheAccessRow)
 
     const auto filas = accesos();
     ASSERT_EQ(filas.size(), 1);
-    EXPECT_EQ(filas[0]["ID"].CLng(), gIdControlAcceso);
-    EXPECT_EQ(filas[0]["MAQUINA"].texto(), ToziJix2::NombreMaquina().trimmed().toUpper());
-    EXPECT_EQ(filas[0]["USUARIO"].texto(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(filas[0]["FORMULARIO"].texto(), QStringLiteral("STARTUP_TESTS"));
-    EXPECT_EQ(filas[0]["TAREA"].texto(), QString());
-    EXPECT_EQ(filas[0]["INGRESO"].texto(), QStringLiteral("15/03/24 10:30"));
-    EXPECT_EQ(filas[0]["NOMBREUSUARIO"].texto(), QStringLiteral("admin"));
-    EXPECT_TRUE(filas[0]["EGRESO"].esNull());
+    EXPECT_EQ(filas[0][QStringLiteral("ID")].CLng(), gIdControlAcceso);
+    EXPECT_EQ(filas[0][QStringLiteral("MAQUINA")].texto(), ToziJix2::NombreMaquina().trimmed().toUpper());
+    EXPECT_EQ(filas[0][QStringLiteral("USUARIO")].texto(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(filas[0][QStringLiteral("FORMULARIO")].texto(), QStringLiteral("STARTUP_TESTS"));
+    EXPECT_EQ(filas[0][QStringLiteral("TAREA")].texto(), QString());
+    EXPECT_EQ(filas[0][QStringLiteral("INGRESO")].texto(), QStringLiteral("15/03/24 10:30"));
+    EXPECT_EQ(filas[0][QStringLiteral("NOMBREUSUARIO")].texto(), QStringLiteral("admin"));
+    EXPECT_TRUE(filas[0][QStringLiteral("EGRESO")].esNull());
     EXPECT_TRUE(log.contenido().isEmpty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(Arranque, StartOnAnEmptySettingsTable)
     iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=clave=1;"));
     EXPECT_EQ(terminaciones, 0);
     EXPECT_EQ(filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CFONDO'"))
-                  .value(0)["VALOR"]
+                  .value(0)[QStringLiteral("VALOR")]
                   .texto(),
               QStringLiteral("16774118"));
     EXPECT_EQ(gColorFondoFoco, 16774118);
@@ -252,9 +252,10 @@ TEST_F(BucleLogin, WrongPasswordThenTheRightOne)
     EXPECT_EQ(dialogos->vistos()[1].icono, vbInformation);
     const auto acciones = filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"));
     ASSERT_EQ(acciones.size(), 1);
-    EXPECT_EQ(acciones[0]["TIPO_ACCION"].texto().trimmed(), QStringLiteral("A"));
-    EXPECT_EQ(acciones[0]["SYSTEMUSER"].texto(), QStringLiteral("Intento de inicio de sesion fallido"));
-    EXPECT_EQ(acciones[0]["IDCOMPLEMENTO"].CLng(), 0);
+    EXPECT_EQ(acciones[0][QStringLiteral("TIPO_ACCION")].texto().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(acciones[0][QStringLiteral("SYSTEMUSER")].texto(),
+              QStringLiteral("Intento de inicio de sesion fallido"));
+    EXPECT_EQ(acciones[0][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0);
     EXPECT_EQ(gClaveUsuario, QStringLiteral("CLAVE=1"));
     EXPECT_EQ(accesos().size(), 1);
 }
@@ -304,8 +305,8 @@ TEST_F(Arranque, SecondCallWithTheConnectionOpenWritesANewRowAndOnlyItIsClosed)
     FinalizarAplicacion();
     const auto filas = accesos();
     ASSERT_EQ(filas.size(), 2);
-    EXPECT_TRUE(filas[0]["EGRESO"].esNull());
-    EXPECT_EQ(filas[1]["EGRESO"].texto(), QStringLiteral("15/03/24 11:30"));
+    EXPECT_TRUE(filas[0][QStringLiteral("EGRESO")].esNull());
+    EXPECT_EQ(filas[1][QStringLiteral("EGRESO")].texto(), QStringLiteral("15/03/24 11:30"));
 }
 
 TEST_F(Arranque, StartupErrorIsLoggedBeforeTheProgramEnds)

@@ -100,7 +100,7 @@ protected:
     {
         const auto f = d.filas(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") +
                                DB_Dll::SQLValue(Valor(codigo)));
-        return f.isEmpty() ? QStringLiteral("<ninguna>") : f[0]["DESCRIPCION"].textoNoNulo();
+        return f.isEmpty() ? QStringLiteral("<ninguna>") : f[0][QStringLiteral("DESCRIPCION")].textoNoNulo();
     }
 
     QTemporaryDir claves;
@@ -109,78 +109,83 @@ protected:
 TEST(ReplicaReglas, KeyColumnsOfEveryRule)
 {
     const QList<QPair<QString, QString>> casos = {
-        {"V_TA_CategoriaArticulo", "IdCategoria"},
-        {"S_TA_EQUIV", "IDARTICULO,IDUNIDAD,IDUNIDAD_EQUIV"},
-        {"V_MA_ARTCATREL", "IDARTICULO,IDCATEGORIA"},
-        {"V_TA_INTERODBC", "Proveedor"},
-        {"AC_VADOZAMES", "UNEGOCIO,FECHA,IDARTICULO"},
-        {"ta_cai", "cuenta,cai,vencimiento,tc,Sucursal,Letra"},
-        {"V_TA_Cpte", "CODIGO,TALONARIO"},
-        {"V_TA_PERCEPCION", "IDPERCEPCION"},
-        {"V_TA_RETENCIONES", "IDRETENCION"},
-        {"V_ta_PoliticaPrecios", "codigo"},
-        {"V_TA_TarifaFlete", "IdTarifaFlete"},
-        {"V_TA_UnidadNegocio", "Codigo"},
-        {"V_TA_FAMILIAS", "IdFamilia"},
-        {"V_TA_FAMILIAS_USUARIOS", "GrupoUser,IdFamilia"},
-        {"V_TA_Cajas", "IDCajas"},
-        {"v_ta_bancos", "IDbanco"},
-        {"V_TA_Tecnicos", "IDTecnico"},
-        {"V_TA_TipoArticulo", "IDTIPO"},
-        {"V_TA_CPRA_VTA", "IDCOND_CPRA_VTA"},
-        {"P_TA_Areas", "IDAreas"},
-        {"P_TA_TITULOs", "IDTITULO"},
-        {"P_MA_Empresas", "IDEmpresa"},
-        {"P_SINDICATOS", "IdSindicato"},
-        {"P_TA_Funciones", "IDFunciones"},
-        {"TA_Rubros", "IDRubro"},
-        {"TA_TipoArticulo", "IDTIPO"},
-        {"P_MA_Clientes", "IDCLIENTE"},
-        {"TA_Cpte", "CODIGO,DESCRIPCION"},
-        {"@Admin_V_MA_ARTICULOS", "IDARTICULO"},
-        {"MA_ARTICULOS", "IDARTICULO,DESCRIPCION"},
-        {"MA_MODELOS", "TIPO_REG,NOMBRE,SECUENCIA"},
-        {"MA_CHOFERES", "CODIGO,NOMBRES"},
-        {"MA_DESTINATARIOS", "CODIGO,NOMBRE"},
-        {"MA_VEHICULOS", "PATENTE,MODELO"},
-        {"MA_CONTACTOS_CUENTAS", "IDCONTACTO,CUENTA"},
-        {"MA_CONTACTOS", "IDCONTACTO"},
-        {"MV_EJERCICIOS", "PERIODO"},
-        {"@ADMIN_TA_USUARIOS", "NOMBRE,GRUPO"},
-        {"MV_APLICACION",
-         "CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,IDCOMPROBANTE_ORIGEN,IDCOMPROBANTE_PRINT"},
-        {"MV_ASIENTOS", "CUENTA,SECUENCIA,TC,SUCURSAL,NUMERO,LETRA,[NUMERO ASIENTO],MES_OPERATIVO"},
-        {"MV_ASIENTOSCCOSTO", "PERIODO,MES_OPERATIVO,[NUMERO ASIENTO],CUENTA,SECUENCIA,CCOSTO,TIPO_REG"},
-        {"MA_CUENTASCCOSTO", "CODIGO,CCOSTO"},
-        {"MA_CUENTASCCOSTO_UNEG", "CODIGO,CCOSTO,UNEGOCIO"},
-        {"MA_CUENTAS_CCDIST", "ID"},
-        {"TA_REPORTES", "NOMBRE"},
-        {"TA_PAISES", "CODIGO"},
-        {"TA_CONFIG_IMP_CPTE", "tc,letra,usuario"},
-        {"ta_menu", "Menu,Clave"},
-        {"MA_PROVEEDORES", "Codigo,Razon_Social"},
-        {"MA_CLIENTES_X", "Codigo,Codigo_sucursal"},
-        {"MA_CONVENIOS", "id"},
-        {"MA_CUENTAS", "codigo"},
-        {"MA_CUENTASADIC", "CODIGO"},
-        {"MA_CUENTAS_SALDOS", "CUENTA,IDVENDEDOR"},
-        {"MA_ESTADOS", "ID"},
-        {"MA_ClavePIN", "CUENTA,MOTIVO,FECHASOLICITUD"},
-        {"MA_CASH-GRUPO", "CODIGO_CASH"},
-        {"MA_OTRA", "Codigo"},
-        {"[MA_CAMPOS]", "Codigo,nombre"},
-        {"[MA_OTRA]", ""},
-        {"MV_PROYECTOS", "ID,ASUNTO"},
-        {"MV_AGENDA", "ID"},
-        {"MV_OTRO", ""},
-        {"v_ta_input_vadoza", "IdMotivoVta,CondIva"},
-        {"V_TA_Interfaces_asignacionCampos", "INTERFACE,CAMPO_ORIGEN,CAMPO_TABLA,TABLA_ORIGEN,CAMPO"},
-        {"V_MA_PRECIOS", "IDLISTA,TipoLista,IDARTICULO"},
-        {"V_MV_CPTEACCIONES", "TC,IDCOMPROBANTE,IDCOMPLEMENTO,TIPO_ACCION,FECHAHORA,SYSTEMUSER"},
-        {"C_MV_CPTEINSUMOS", "TC,IDCOMPROBANTE,CUENTA,IDARTICULO,CANTIDAD"},
-        {"P_MV_LIQUIDACIONES", "EMPRESA,NRO_LiQ,LEGAJO,PRIORIDAD,CONCEPTO"},
-        {"V_MV_STOCK", "TC,IDCOMPROBANTE,IDCOMPLEMENTO,SECUENCIA,IDARTICULO"},
-        {"DESCONOCIDA", ""},
+        {QStringLiteral("V_TA_CategoriaArticulo"), QStringLiteral("IdCategoria")},
+        {QStringLiteral("S_TA_EQUIV"), QStringLiteral("IDARTICULO,IDUNIDAD,IDUNIDAD_EQUIV")},
+        {QStringLiteral("V_MA_ARTCATREL"), QStringLiteral("IDARTICULO,IDCATEGORIA")},
+        {QStringLiteral("V_TA_INTERODBC"), QStringLiteral("Proveedor")},
+        {QStringLiteral("AC_VADOZAMES"), QStringLiteral("UNEGOCIO,FECHA,IDARTICULO")},
+        {QStringLiteral("ta_cai"), QStringLiteral("cuenta,cai,vencimiento,tc,Sucursal,Letra")},
+        {QStringLiteral("V_TA_Cpte"), QStringLiteral("CODIGO,TALONARIO")},
+        {QStringLiteral("V_TA_PERCEPCION"), QStringLiteral("IDPERCEPCION")},
+        {QStringLiteral("V_TA_RETENCIONES"), QStringLiteral("IDRETENCION")},
+        {QStringLiteral("V_ta_PoliticaPrecios"), QStringLiteral("codigo")},
+        {QStringLiteral("V_TA_TarifaFlete"), QStringLiteral("IdTarifaFlete")},
+        {QStringLiteral("V_TA_UnidadNegocio"), QStringLiteral("Codigo")},
+        {QStringLiteral("V_TA_FAMILIAS"), QStringLiteral("IdFamilia")},
+        {QStringLiteral("V_TA_FAMILIAS_USUARIOS"), QStringLiteral("GrupoUser,IdFamilia")},
+        {QStringLiteral("V_TA_Cajas"), QStringLiteral("IDCajas")},
+        {QStringLiteral("v_ta_bancos"), QStringLiteral("IDbanco")},
+        {QStringLiteral("V_TA_Tecnicos"), QStringLiteral("IDTecnico")},
+        {QStringLiteral("V_TA_TipoArticulo"), QStringLiteral("IDTIPO")},
+        {QStringLiteral("V_TA_CPRA_VTA"), QStringLiteral("IDCOND_CPRA_VTA")},
+        {QStringLiteral("P_TA_Areas"), QStringLiteral("IDAreas")},
+        {QStringLiteral("P_TA_TITULOs"), QStringLiteral("IDTITULO")},
+        {QStringLiteral("P_MA_Empresas"), QStringLiteral("IDEmpresa")},
+        {QStringLiteral("P_SINDICATOS"), QStringLiteral("IdSindicato")},
+        {QStringLiteral("P_TA_Funciones"), QStringLiteral("IDFunciones")},
+        {QStringLiteral("TA_Rubros"), QStringLiteral("IDRubro")},
+        {QStringLiteral("TA_TipoArticulo"), QStringLiteral("IDTIPO")},
+        {QStringLiteral("P_MA_Clientes"), QStringLiteral("IDCLIENTE")},
+        {QStringLiteral("TA_Cpte"), QStringLiteral("CODIGO,DESCRIPCION")},
+        {QStringLiteral("@Admin_V_MA_ARTICULOS"), QStringLiteral("IDARTICULO")},
+        {QStringLiteral("MA_ARTICULOS"), QStringLiteral("IDARTICULO,DESCRIPCION")},
+        {QStringLiteral("MA_MODELOS"), QStringLiteral("TIPO_REG,NOMBRE,SECUENCIA")},
+        {QStringLiteral("MA_CHOFERES"), QStringLiteral("CODIGO,NOMBRES")},
+        {QStringLiteral("MA_DESTINATARIOS"), QStringLiteral("CODIGO,NOMBRE")},
+        {QStringLiteral("MA_VEHICULOS"), QStringLiteral("PATENTE,MODELO")},
+        {QStringLiteral("MA_CONTACTOS_CUENTAS"), QStringLiteral("IDCONTACTO,CUENTA")},
+        {QStringLiteral("MA_CONTACTOS"), QStringLiteral("IDCONTACTO")},
+        {QStringLiteral("MV_EJERCICIOS"), QStringLiteral("PERIODO")},
+        {QStringLiteral("@ADMIN_TA_USUARIOS"), QStringLiteral("NOMBRE,GRUPO")},
+        {QStringLiteral("MV_APLICACION"),
+         QStringLiteral(
+             "CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,IDCOMPROBANTE_ORIGEN,IDCOMPROBANTE_PRINT")},
+        {QStringLiteral("MV_ASIENTOS"),
+         QStringLiteral("CUENTA,SECUENCIA,TC,SUCURSAL,NUMERO,LETRA,[NUMERO ASIENTO],MES_OPERATIVO")},
+        {QStringLiteral("MV_ASIENTOSCCOSTO"),
+         QStringLiteral("PERIODO,MES_OPERATIVO,[NUMERO ASIENTO],CUENTA,SECUENCIA,CCOSTO,TIPO_REG")},
+        {QStringLiteral("MA_CUENTASCCOSTO"), QStringLiteral("CODIGO,CCOSTO")},
+        {QStringLiteral("MA_CUENTASCCOSTO_UNEG"), QStringLiteral("CODIGO,CCOSTO,UNEGOCIO")},
+        {QStringLiteral("MA_CUENTAS_CCDIST"), QStringLiteral("ID")},
+        {QStringLiteral("TA_REPORTES"), QStringLiteral("NOMBRE")},
+        {QStringLiteral("TA_PAISES"), QStringLiteral("CODIGO")},
+        {QStringLiteral("TA_CONFIG_IMP_CPTE"), QStringLiteral("tc,letra,usuario")},
+        {QStringLiteral("ta_menu"), QStringLiteral("Menu,Clave")},
+        {QStringLiteral("MA_PROVEEDORES"), QStringLiteral("Codigo,Razon_Social")},
+        {QStringLiteral("MA_CLIENTES_X"), QStringLiteral("Codigo,Codigo_sucursal")},
+        {QStringLiteral("MA_CONVENIOS"), QStringLiteral("id")},
+        {QStringLiteral("MA_CUENTAS"), QStringLiteral("codigo")},
+        {QStringLiteral("MA_CUENTASADIC"), QStringLiteral("CODIGO")},
+        {QStringLiteral("MA_CUENTAS_SALDOS"), QStringLiteral("CUENTA,IDVENDEDOR")},
+        {QStringLiteral("MA_ESTADOS"), QStringLiteral("ID")},
+        {QStringLiteral("MA_ClavePIN"), QStringLiteral("CUENTA,MOTIVO,FECHASOLICITUD")},
+        {QStringLiteral("MA_CASH-GRUPO"), QStringLiteral("CODIGO_CASH")},
+        {QStringLiteral("MA_OTRA"), QStringLiteral("Codigo")},
+        {QStringLiteral("[MA_CAMPOS]"), QStringLiteral("Codigo,nombre")},
+        {QStringLiteral("[MA_OTRA]"), QStringLiteral("")},
+        {QStringLiteral("MV_PROYECTOS"), QStringLiteral("ID,ASUNTO")},
+        {QStringLiteral("MV_AGENDA"), QStringLiteral("ID")},
+        {QStringLiteral("MV_OTRO"), QStringLiteral("")},
+        {QStringLiteral("v_ta_input_vadoza"), QStringLiteral("IdMotivoVta,CondIva")},
+        {QStringLiteral("V_TA_Interfaces_asignacionCampos"),
+         QStringLiteral("INTERFACE,CAMPO_ORIGEN,CAMPO_TABLA,TABLA_ORIGEN,CAMPO")},
+        {QStringLiteral("V_MA_PRECIOS"), QStringLiteral("IDLISTA,TipoLista,IDARTICULO")},
+        {QStringLiteral("V_MV_CPTEACCIONES"),
+         QStringLiteral("TC,IDCOMPROBANTE,IDCOMPLEMENTO,TIPO_ACCION,FECHAHORA,SYSTEMUSER")},
+        {QStringLiteral("C_MV_CPTEINSUMOS"), QStringLiteral("TC,IDCOMPROBANTE,CUENTA,IDARTICULO,CANTIDAD")},
+        {QStringLiteral("P_MV_LIQUIDACIONES"), QStringLiteral("EMPRESA,NRO_LiQ,LEGAJO,PRIORIDAD,CONCEPTO")},
+        {QStringLiteral("V_MV_STOCK"), QStringLiteral("TC,IDCOMPROBANTE,IDCOMPLEMENTO,SECUENCIA,IDARTICULO")},
+        {QStringLiteral("DESCONOCIDA"), QStringLiteral("")},
     };
     for (const auto &[tabla, esperado] : casos) {
         const CamposClave c = ObtieneCamposClave(tabla);
@@ -219,26 +224,45 @@ TEST_F(Replica, ReplicatedTablesFollowTheGroupSettings)
     };
     const QString nada;
     const QList<Caso> casos = {
-        {nada, nada, nada, "", "ma_contactos_cuentas", false},
-        {"1", "|MA_CONTACTOS_CUENTAS|", nada, "", "ma_contactos_cuentas", false},
-        {" ", "V_MA_ARTICULOS|", nada, "", "V_MA_ARTICULOS", false},
-        {"0", "", nada, "", "MA_CONTACTOS_CUENTAS", true},
-        {"0", "", nada, "", "ma_cuentas_servicios", true},
-        {"0", "", nada, "", "V_MV_CPTE", false},
-        {"0", "V_MA_ARTICULOS|", nada, "", "V_MA_ARTICULOS", true},
-        {"0", "V_MA_ARTICULOS|", nada, "", "@Admin_v_ma_articulos", true},
-        {"0", "V_MA_ARTICULOS|", nada, "", "V_MA_PRECIOS", false},
-        {"0", "V_MA_ARTICULOS|", nada, "", "V_MA_ART", false},
-        {"0", "|V_MA_ARTICULOS|V_MA_PRECIOS", nada, "", "V_MA_PRECIOS", false},
-        {"0", "|TA_PAISES|", nada, "", "V_MV_CPTEINSUMOS", true},
-        {"0", "|TA_PAISES|", nada, "", "V_MV_STATUS", true},
-        {"0", "|MA_CUENTAS|", "0,1", "1", "MA_CUENTAS", false},
-        {"0", "|MA_CUENTAS|", "0,1", "", "MA_CUENTAS", true},
-        {"0", "|MA_CUENTAS|", "1,0", "", "MA_CUENTAS", false},
-        {"0", "|MA_CUENTAS|", "1,0", "1", "MA_CUENTAS", true},
-        {"0", "|MA_CUENTASADIC|", "0", "1", "MA_CUENTASADIC", false},
-        {"0", "|MA_CUENTASADIC|", "0", "", "MA_CUENTASADIC", true},
-        {"0", "|TA_PAISES|", "1,1", "", "MA_CUENTAS", false},
+        {nada, nada, nada, QStringLiteral(""), QStringLiteral("ma_contactos_cuentas"), false},
+        {QStringLiteral("1"), QStringLiteral("|MA_CONTACTOS_CUENTAS|"), nada, QStringLiteral(""),
+         QStringLiteral("ma_contactos_cuentas"), false},
+        {QStringLiteral(" "), QStringLiteral("V_MA_ARTICULOS|"), nada, QStringLiteral(""),
+         QStringLiteral("V_MA_ARTICULOS"), false},
+        {QStringLiteral("0"), QStringLiteral(""), nada, QStringLiteral(""),
+         QStringLiteral("MA_CONTACTOS_CUENTAS"), true},
+        {QStringLiteral("0"), QStringLiteral(""), nada, QStringLiteral(""),
+         QStringLiteral("ma_cuentas_servicios"), true},
+        {QStringLiteral("0"), QStringLiteral(""), nada, QStringLiteral(""), QStringLiteral("V_MV_CPTE"),
+         false},
+        {QStringLiteral("0"), QStringLiteral("V_MA_ARTICULOS|"), nada, QStringLiteral(""),
+         QStringLiteral("V_MA_ARTICULOS"), true},
+        {QStringLiteral("0"), QStringLiteral("V_MA_ARTICULOS|"), nada, QStringLiteral(""),
+         QStringLiteral("@Admin_v_ma_articulos"), true},
+        {QStringLiteral("0"), QStringLiteral("V_MA_ARTICULOS|"), nada, QStringLiteral(""),
+         QStringLiteral("V_MA_PRECIOS"), false},
+        {QStringLiteral("0"), QStringLiteral("V_MA_ARTICULOS|"), nada, QStringLiteral(""),
+         QStringLiteral("V_MA_ART"), false},
+        {QStringLiteral("0"), QStringLiteral("|V_MA_ARTICULOS|V_MA_PRECIOS"), nada, QStringLiteral(""),
+         QStringLiteral("V_MA_PRECIOS"), false},
+        {QStringLiteral("0"), QStringLiteral("|TA_PAISES|"), nada, QStringLiteral(""),
+         QStringLiteral("V_MV_CPTEINSUMOS"), true},
+        {QStringLiteral("0"), QStringLiteral("|TA_PAISES|"), nada, QStringLiteral(""),
+         QStringLiteral("V_MV_STATUS"), true},
+        {QStringLiteral("0"), QStringLiteral("|MA_CUENTAS|"), QStringLiteral("0,1"), QStringLiteral("1"),
+         QStringLiteral("MA_CUENTAS"), false},
+        {QStringLiteral("0"), QStringLiteral("|MA_CUENTAS|"), QStringLiteral("0,1"), QStringLiteral(""),
+         QStringLiteral("MA_CUENTAS"), true},
+        {QStringLiteral("0"), QStringLiteral("|MA_CUENTAS|"), QStringLiteral("1,0"), QStringLiteral(""),
+         QStringLiteral("MA_CUENTAS"), false},
+        {QStringLiteral("0"), QStringLiteral("|MA_CUENTAS|"), QStringLiteral("1,0"), QStringLiteral("1"),
+         QStringLiteral("MA_CUENTAS"), true},
+        {QStringLiteral("0"), QStringLiteral("|MA_CUENTASADIC|"), QStringLiteral("0"), QStringLiteral("1"),
+         QStringLiteral("MA_CUENTASADIC"), false},
+        {QStringLiteral("0"), QStringLiteral("|MA_CUENTASADIC|"), QStringLiteral("0"), QStringLiteral(""),
+         QStringLiteral("MA_CUENTASADIC"), true},
+        {QStringLiteral("0"), QStringLiteral("|TA_PAISES|"), QStringLiteral("1,1"), QStringLiteral(""),
+         QStringLiteral("MA_CUENTAS"), false},
     };
     for (const Caso &c : casos) {
         fijar(c.deshabilitado, c.tablas, c.checks);
@@ -306,8 +330,8 @@ TEST_F(Replica, StatisticsTimeOutRules)
     ConectaBaseEstadisticas(); // no row: 45, and a row TIMEOUT=0
     EXPECT_EQ(gTimeOut, 45);
     ASSERT_EQ(timeOut().size(), 1);
-    EXPECT_EQ(timeOut()[0]["GRUPO"].texto(), QStringLiteral("BaseDeDatos"));
-    EXPECT_EQ(timeOut()[0]["VALOR"].texto(), QStringLiteral("0"));
+    EXPECT_EQ(timeOut()[0][QStringLiteral("GRUPO")].texto(), QStringLiteral("BaseDeDatos"));
+    EXPECT_EQ(timeOut()[0][QStringLiteral("VALOR")].texto(), QStringLiteral("0"));
     ConectaBaseEstadisticas(); // the stored 0 still gives 45
     EXPECT_EQ(gTimeOut, 45);
 
@@ -317,7 +341,7 @@ TEST_F(Replica, StatisticsTimeOutRules)
     est.cn->Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '40000' WHERE CLAVE = 'TIMEOUT'"));
     ConectaBaseEstadisticas(); // out of range: 45, and the row stays as it is
     EXPECT_EQ(gTimeOut, 45);
-    EXPECT_EQ(timeOut()[0]["VALOR"].texto(), QStringLiteral("40000"));
+    EXPECT_EQ(timeOut()[0][QStringLiteral("VALOR")].texto(), QStringLiteral("40000"));
 
     fijarBaseEstadisticas(baseInexistente()); // no statistics database: 45, nothing shown
     ConectaBaseEstadisticas();
@@ -340,7 +364,7 @@ TEST_F(Replica, RemoteConnectionRecordsThePointOfSale)
     };
     // The port of a MySQL server: false at once, the open connection untouched.
     ASSERT_TRUE(ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QStringLiteral("1")));
-    EXPECT_EQ(estado("1")["CONECTADO"].CLng() != 0, true);
+    EXPECT_EQ(estado("1")[QStringLiteral("CONECTADO")].CLng() != 0, true);
     EXPECT_FALSE(
         ConexionBaseRemota(d.servidor, d.dbname, d.usuario, d.clave, QString(), QStringLiteral(" 3306 ")));
     EXPECT_TRUE(gDB_DllRemota().gOpenFlag);
@@ -352,13 +376,13 @@ TEST_F(Replica, RemoteConnectionRecordsThePointOfSale)
     EXPECT_FALSE(ConexionBaseRemota(QStringLiteral("tcp/") + d.servidor + QStringLiteral(":1433"),
                                     baseInexistente(), d.usuario, d.clave, QStringLiteral("2")));
     EXPECT_FALSE(gDB_DllRemota().gOpenFlag);
-    EXPECT_EQ(estado("2")["CONECTADO"].CLng(), 0);
-    EXPECT_FALSE(estado("2")["ULTIMA_DETECCION"].esNull());
-    EXPECT_EQ(estado("2")["PEND_ARTICULOS"].CLng(), 0);
+    EXPECT_EQ(estado("2")[QStringLiteral("CONECTADO")].CLng(), 0);
+    EXPECT_FALSE(estado("2")[QStringLiteral("ULTIMA_DETECCION")].esNull());
+    EXPECT_EQ(estado("2")[QStringLiteral("PEND_ARTICULOS")].CLng(), 0);
     // Run as the article editor, the changes are marked pending there.
     fijarEditoresMaestros({{}, {}, {ToziJix2::NombreEjecutable()}});
     EXPECT_FALSE(ConexionBaseRemota(d.servidor, baseInexistente(), d.usuario, d.clave, QStringLiteral("2")));
-    EXPECT_NE(estado("2")["PEND_ARTICULOS"].CLng(), 0);
+    EXPECT_NE(estado("2")[QStringLiteral("PEND_ARTICULOS")].CLng(), 0);
 }
 
 TEST_F(Replica, RemoteConnectionFromTheStatisticsSettings)
@@ -386,7 +410,7 @@ TEST_F(Replica, RemoteConnectionFromTheStatisticsSettings)
     const auto ajustes = est.filas(QStringLiteral("SELECT CLAVE, VALOR FROM TA_CONFIGURACION"));
     QHash<QString, QString> valores;
     for (const auto &f : ajustes)
-        valores.insert(f["CLAVE"].texto(), f["VALOR"].textoNoNulo());
+        valores.insert(f[QStringLiteral("CLAVE")].texto(), f[QStringLiteral("VALOR")].textoNoNulo());
     EXPECT_EQ(valores.value(QStringLiteral("GRSERVER")), remota.servidor);
     EXPECT_EQ(valores.value(QStringLiteral("GRUSER1")), remota.usuario);
     // The defaults of the passwords are stored enciphered, never in clear.
@@ -430,23 +454,25 @@ TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No se pudo conectar al Punto de ventas CAIDO"));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(filas(QStringLiteral("SELECT CONECTADO FROM V_TA_TPV WHERE CODIGO = '   1'"))
-                  .value(0)["CONECTADO"]
+                  .value(0)[QStringLiteral("CONECTADO")]
                   .CLng(),
               0);
     // Both rows reach the point of sale, inserted; the group's rows are updated, letter case included.
     EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo"));
     EXPECT_EQ(descripcion(pdv, QStringLiteral("A2")), QStringLiteral("Tuerca"));
-    EXPECT_NE(pdv.filas(QStringLiteral(
-                  "SELECT SUSPENDIDO FROM V_MA_ARTICULOS WHERE IDARTICULO = 'A1'"))[0]["SUSPENDIDO"]
-                  .CLng(),
-              0);
+    EXPECT_NE(
+        pdv.filas(QStringLiteral(
+            "SELECT SUSPENDIDO FROM V_MA_ARTICULOS WHERE IDARTICULO = 'A1'"))[0][QStringLiteral("SUSPENDIDO")]
+            .CLng(),
+        0);
     EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo"));
     EXPECT_EQ(empresa.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).size(), 2);
     EXPECT_TRUE(excluido.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
     EXPECT_TRUE(inactivo.filas(QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
     // The clear passwords found were written back enciphered.
-    const QString clavePdv =
-        filas(QStringLiteral("SELECT PassWord FROM V_TA_TPV WHERE CODIGO = '   2'"))[0]["PASSWORD"].texto();
+    const QString clavePdv = filas(QStringLiteral(
+        "SELECT PassWord FROM V_TA_TPV WHERE CODIGO = '   2'"))[0][QStringLiteral("PASSWORD")]
+                                 .texto();
     EXPECT_TRUE(clavePdv.isEmpty() ? pdv.clave.isEmpty() : Secretos::pareceCifrado(clavePdv));
     const QString claveGrupo = Cfg(QStringLiteral("GRP_Password"));
     EXPECT_TRUE(claveGrupo.trimmed().isEmpty() ? empresa.clave.isEmpty()
@@ -499,7 +525,7 @@ TEST_F(Replica, TargetThatRefusesTheWriteIsReportedAndTheNextIsServed)
                        QStringLiteral(" where IDLISTA = '1'"));
     const auto filasBien = bien.filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_PRECIOS"));
     ASSERT_EQ(filasBien.size(), 1);
-    EXPECT_EQ(filasBien[0]["IDARTICULO"].texto(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(filasBien[0][QStringLiteral("IDARTICULO")].texto(), QStringLiteral("O'Brien"));
     EXPECT_TRUE(sinTabla.filas(QStringLiteral("SELECT * FROM V_MA_PRECIOS")).isEmpty());
 }
 

@@ -56,25 +56,25 @@ TEST_F(Acciones, EditRowInsertedOnceThenRefreshed)
                                QStringLiteral("1500"));
     auto r = acciones();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0]["TC"].texto(), QStringLiteral("  FA"));
-    EXPECT_EQ(r[0]["IDCOMPROBANTE"].texto(), QStringLiteral("0001-00001234A"));
-    EXPECT_EQ(r[0]["IDCOMPLEMENTO"].CLng(), 0);
-    EXPECT_EQ(r[0]["TIPO_ACCION"].texto(), QStringLiteral("IN"));
-    EXPECT_EQ(r[0]["SYSTEMUSER"].texto(), QStringLiteral("$ 1500"));
-    EXPECT_EQ(r[0]["USUARIO"].texto(), QStringLiteral("O'Brien"));
-    EXPECT_EQ(r[0]["PC"].texto(), ToziJix2::NombreMaquina());
-    EXPECT_EQ(r[0]["PROCESO"].texto(), QStringLiteral("util_tests "));
-    EXPECT_EQ(r[0]["CUENTA"].texto(), QString());
-    EXPECT_TRUE(r[0]["FECHAHORA"].CDate().isValid());
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("  FA"));
+    EXPECT_EQ(r[0][QStringLiteral("IDCOMPROBANTE")].texto(), QStringLiteral("0001-00001234A"));
+    EXPECT_EQ(r[0][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0);
+    EXPECT_EQ(r[0][QStringLiteral("TIPO_ACCION")].texto(), QStringLiteral("IN"));
+    EXPECT_EQ(r[0][QStringLiteral("SYSTEMUSER")].texto(), QStringLiteral("$ 1500"));
+    EXPECT_EQ(r[0][QStringLiteral("USUARIO")].texto(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(r[0][QStringLiteral("PC")].texto(), ToziJix2::NombreMaquina());
+    EXPECT_EQ(r[0][QStringLiteral("PROCESO")].texto(), QStringLiteral("util_tests "));
+    EXPECT_EQ(r[0][QStringLiteral("CUENTA")].texto(), QString());
+    EXPECT_TRUE(r[0][QStringLiteral("FECHAHORA")].CDate().isValid());
     if (base->motor() == SqlDialecto::Motor::SQLite) {
-        EXPECT_EQ(r[0]["FECHAHORA"].CDate(), reloj.ahora());
+        EXPECT_EQ(r[0][QStringLiteral("FECHAHORA")].CDate(), reloj.ahora());
     }
 
     const EdicionComprobante e = edicionAbierta();
     EXPECT_EQ(e.tc, QStringLiteral("FA"));
     EXPECT_EQ(e.documento, QStringLiteral("0001-00001234A"));
     EXPECT_FALSE(e.fechaHora.isEmpty());
-    EXPECT_EQ(e.id, r[0]["ID"].CLng());
+    EXPECT_EQ(e.id, r[0][QStringLiteral("ID")].CLng());
 
     // Another workstation's edit of the same document at the same minute is not touched: the row
     // is found by its identity.
@@ -85,9 +85,9 @@ TEST_F(Acciones, EditRowInsertedOnceThenRefreshed)
     RegistraEdicionComprobante(QString(), QString(), QStringLiteral("1600"));
     r = acciones();
     ASSERT_EQ(r.size(), 2);
-    EXPECT_TRUE(detalleRefrescado(r[0]["SYSTEMUSER"], QStringLiteral("1600")))
-        << r[0]["SYSTEMUSER"].texto().toStdString();
-    EXPECT_EQ(r[1]["SYSTEMUSER"].texto(), QStringLiteral("ajena"));
+    EXPECT_TRUE(detalleRefrescado(r[0][QStringLiteral("SYSTEMUSER")], QStringLiteral("1600")))
+        << r[0][QStringLiteral("SYSTEMUSER")].texto().toStdString();
+    EXPECT_EQ(r[1][QStringLiteral("SYSTEMUSER")].texto(), QStringLiteral("ajena"));
     EXPECT_TRUE(log.contenido().isEmpty());
 }
 
@@ -99,10 +99,10 @@ TEST_F(Acciones, EditRowGoneResetAndClose)
     RegistraEdicionComprobante(QStringLiteral("FB"), QStringLiteral("2"), QStringLiteral("200"));
     auto r = acciones();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0]["TC"].texto(), QStringLiteral("  FB"));
-    EXPECT_EQ(r[0]["TIPO_ACCION"].texto(), QStringLiteral("IN"));
-    EXPECT_TRUE(detalleRefrescado(r[0]["SYSTEMUSER"], QStringLiteral("200")));
-    EXPECT_EQ(edicionAbierta().id, r[0]["ID"].CLng());
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("  FB"));
+    EXPECT_EQ(r[0][QStringLiteral("TIPO_ACCION")].texto(), QStringLiteral("IN"));
+    EXPECT_TRUE(detalleRefrescado(r[0][QStringLiteral("SYSTEMUSER")], QStringLiteral("200")));
+    EXPECT_EQ(edicionAbierta().id, r[0][QStringLiteral("ID")].CLng());
 
     // A reset changes nothing in the table; the next call opens a new edit.
     RegistraEdicionComprobante(QString(), QString(), QString(), false, true);
@@ -111,13 +111,13 @@ TEST_F(Acciones, EditRowGoneResetAndClose)
     RegistraEdicionComprobante(QStringLiteral("FC"), QStringLiteral("3"), QStringLiteral("300"));
     r = acciones();
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[1]["SYSTEMUSER"].texto(), QStringLiteral("$ 300"));
+    EXPECT_EQ(r[1][QStringLiteral("SYSTEMUSER")].texto(), QStringLiteral("$ 300"));
 
     // Closing deletes the open edit's row only; closing with no edit open does nothing.
     RegistraEdicionComprobante(QString(), QString(), QString(), true);
     r = acciones();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0]["TC"].texto(), QStringLiteral("  FB"));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("  FB"));
     EXPECT_TRUE(edicionAbierta().fechaHora.isEmpty());
     RegistraEdicionComprobante(QStringLiteral("FD"), QStringLiteral("4"), QString(), true);
     EXPECT_EQ(acciones().size(), 1);
@@ -131,8 +131,9 @@ TEST_F(Acciones, SingleActionsByTheirFlags)
         QString accion;
     };
     const Caso casos[] = {
-        {true, false, false, "A"},  {true, true, false, "A"}, {false, true, false, "M"},
-        {false, false, false, "B"}, {true, true, true, "ER"}, {false, false, true, "ER"},
+        {true, false, false, QStringLiteral("A")}, {true, true, false, QStringLiteral("A")},
+        {false, true, false, QStringLiteral("M")}, {false, false, false, QStringLiteral("B")},
+        {true, true, true, QStringLiteral("ER")},  {false, false, true, QStringLiteral("ER")},
     };
     for (const Caso &c : casos)
         RegistraAccionComprobante(QStringLiteral("FA"), QStringLiteral("X"), QStringLiteral("2"), c.nuevo,
@@ -140,8 +141,8 @@ TEST_F(Acciones, SingleActionsByTheirFlags)
     const auto r = acciones();
     ASSERT_EQ(r.size(), std::size(casos));
     for (qsizetype i = 0; i < r.size(); ++i) {
-        EXPECT_EQ(r[i]["TIPO_ACCION"].texto(), casos[i].accion) << i;
-        EXPECT_EQ(r[i]["IDCOMPLEMENTO"].CLng(), 2);
+        EXPECT_EQ(r[i][QStringLiteral("TIPO_ACCION")].texto(), casos[i].accion) << i;
+        EXPECT_EQ(r[i][QStringLiteral("IDCOMPLEMENTO")].CLng(), 2);
     }
 }
 
@@ -155,23 +156,24 @@ TEST_F(Acciones, SingleActionRowContents)
                               QStringLiteral("  CLIENTE-0000000000012 "));
     const auto r = acciones();
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0]["TC"].texto(), QStringLiteral("    "));
-    EXPECT_EQ(r[0]["IDCOMPROBANTE"].texto(), QString());
-    EXPECT_EQ(r[0]["IDCOMPLEMENTO"].CLng(), 0);
-    EXPECT_EQ(r[0]["SYSTEMUSER"].texto(), QStringLiteral("Intento de inicio de sesion fallido"));
-    EXPECT_EQ(r[0]["PROCESO"].texto(), QStringLiteral("util_tests CAJA"));
-    EXPECT_EQ(r[0]["PROCESOLOTE"].texto(), QString());
-    EXPECT_EQ(r[0]["USUARIO"].texto(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("    "));
+    EXPECT_EQ(r[0][QStringLiteral("IDCOMPROBANTE")].texto(), QString());
+    EXPECT_EQ(r[0][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0);
+    EXPECT_EQ(r[0][QStringLiteral("SYSTEMUSER")].texto(),
+              QStringLiteral("Intento de inicio de sesion fallido"));
+    EXPECT_EQ(r[0][QStringLiteral("PROCESO")].texto(), QStringLiteral("util_tests CAJA"));
+    EXPECT_EQ(r[0][QStringLiteral("PROCESOLOTE")].texto(), QString());
+    EXPECT_EQ(r[0][QStringLiteral("USUARIO")].texto(), QStringLiteral("O'Brien"));
     if (base->motor() == SqlDialecto::Motor::SQLite) {
-        EXPECT_EQ(r[0]["FECHAHORA"].CDate(), reloj.ahora());
+        EXPECT_EQ(r[0][QStringLiteral("FECHAHORA")].CDate(), reloj.ahora());
     }
 
-    EXPECT_EQ(r[1]["TC"].texto(), QStringLiteral("APMC"));
-    EXPECT_EQ(r[1]["IDCOMPLEMENTO"].CLng(), 0); // a complement that is no number
-    const QString detalle = r[1]["SYSTEMUSER"].texto();
+    EXPECT_EQ(r[1][QStringLiteral("TC")].texto(), QStringLiteral("APMC"));
+    EXPECT_EQ(r[1][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0); // a complement that is no number
+    const QString detalle = r[1][QStringLiteral("SYSTEMUSER")].texto();
     EXPECT_EQ(detalle.size(), 253); // cut to 255, then trimmed
     EXPECT_TRUE(detalle.startsWith(QStringLiteral("O'Higgins x")));
-    EXPECT_EQ(r[1]["CUENTA"].texto(), QStringLiteral("CLIENTE-0000000"));
+    EXPECT_EQ(r[1][QStringLiteral("CUENTA")].texto(), QStringLiteral("CLIENTE-0000000"));
     EXPECT_TRUE(log.contenido().isEmpty());
 }
 
@@ -186,15 +188,15 @@ TEST_F(Acciones, ErrorTableRows)
 
     const auto r = filas(QStringLiteral("SELECT * FROM AUX_ERR ORDER BY ID"));
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0]["PROCESO"].texto(), QStringLiteral("util_tests"));
-    EXPECT_EQ(r[0]["FECHA"].texto(), QStringLiteral("15/03/24 10:30"));
-    EXPECT_EQ(r[0]["ERROR"].CLng(), -2147217900);
-    EXPECT_EQ(r[0]["DESCRIPCION"].texto(), QString(250, u'd'));
-    EXPECT_EQ(r[0]["SQL"].texto(), sql);
-    EXPECT_EQ(r[0]["PC"].texto(), ToziJix2::NombreMaquina());
-    EXPECT_EQ(r[0]["USUARIO"].texto(), QStringLiteral("O'Brien"));
-    EXPECT_EQ(r[1]["PROCESO"].texto(), QStringLiteral("Replicacion"));
-    EXPECT_EQ(r[1]["ERROR"].CLng(), 3021);
+    EXPECT_EQ(r[0][QStringLiteral("PROCESO")].texto(), QStringLiteral("util_tests"));
+    EXPECT_EQ(r[0][QStringLiteral("FECHA")].texto(), QStringLiteral("15/03/24 10:30"));
+    EXPECT_EQ(r[0][QStringLiteral("ERROR")].CLng(), -2147217900);
+    EXPECT_EQ(r[0][QStringLiteral("DESCRIPCION")].texto(), QString(250, u'd'));
+    EXPECT_EQ(r[0][QStringLiteral("SQL")].texto(), sql);
+    EXPECT_EQ(r[0][QStringLiteral("PC")].texto(), ToziJix2::NombreMaquina());
+    EXPECT_EQ(r[0][QStringLiteral("USUARIO")].texto(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(r[1][QStringLiteral("PROCESO")].texto(), QStringLiteral("Replicacion"));
+    EXPECT_EQ(r[1][QStringLiteral("ERROR")].CLng(), 3021);
 }
 
 TEST_F(Acciones, FailuresGoToTheLogWithoutABox)

@@ -14,24 +14,28 @@ TEST(cJSONScript, Outputs)
         QString salida;
     };
     const Caso casos[] = {
-        {"[{'set':{'name':'n','value':'Ana'}},'Hola ',{'get':{'name':'n','default':'?'}}]", "Hola Ana"},
-        {"[{'get':{'name':'nunca','default':{'return':'por defecto'}}}]", "por defecto"},
-        {"[{'precio':{'a':'1','b':'2'}}]", "<%PRECIO(1,2)%>"},
-        {"[{'Stock':'A-1'}, {'vacio':{}}]", "<%STOCK(A-1)%><%VACIO()%>"},
-        {"[null, 'a', [1.5, true, null]]", "nulla1.5truenull"},
-        {"[{'if':{'value1':'10','value2':'9','type':'gt','true':'mayor','false':'menor'}}]", "menor"},
-        {"[{'IF':{'value1':'abc','value2':'ABC','type':'EQ','true':'igual','false':'distinto'}}]", "igual"},
-        {"[{'if':{'value1':'b','value2':'a','type':'gte','true':'si','false':'no'}}]", "si"},
-        {"[{'if':{'value1':'a','value2':'a','type':'lt','true':'si','false':'no'}}]", "no"},
-        {"[{'if':{'value1':'a','value2':'a','type':'raro','true':'si','false':'no'}}]", "no"},
+        {"[{'set':{'name':'n','value':'Ana'}},'Hola ',{'get':{'name':'n','default':'?'}}]",
+         QStringLiteral("Hola Ana")},
+        {"[{'get':{'name':'nunca','default':{'return':'por defecto'}}}]", QStringLiteral("por defecto")},
+        {"[{'precio':{'a':'1','b':'2'}}]", QStringLiteral("<%PRECIO(1,2)%>")},
+        {"[{'Stock':'A-1'}, {'vacio':{}}]", QStringLiteral("<%STOCK(A-1)%><%VACIO()%>")},
+        {"[null, 'a', [1.5, true, null]]", QStringLiteral("nulla1.5truenull")},
+        {"[{'if':{'value1':'10','value2':'9','type':'gt','true':'mayor','false':'menor'}}]",
+         QStringLiteral("menor")},
+        {"[{'IF':{'value1':'abc','value2':'ABC','type':'EQ','true':'igual','false':'distinto'}}]",
+         QStringLiteral("igual")},
+        {"[{'if':{'value1':'b','value2':'a','type':'gte','true':'si','false':'no'}}]", QStringLiteral("si")},
+        {"[{'if':{'value1':'a','value2':'a','type':'lt','true':'si','false':'no'}}]", QStringLiteral("no")},
+        {"[{'if':{'value1':'a','value2':'a','type':'raro','true':'si','false':'no'}}]", QStringLiteral("no")},
         {"[{'switch':{'case':{'return':'B'},'default':'ninguno','items':[{'case':'a','return':'uno'},"
          "{'case':'b','return':{'return':'dos'}}]}}]",
-         "dos"},
-        {"[{'switch':{'case':'z','default':'ninguno','items':[{'case':'a','return':'uno'}]}}]", "ninguno"},
+         QStringLiteral("dos")},
+        {"[{'switch':{'case':'z','default':'ninguno','items':[{'case':'a','return':'uno'}]}}]",
+         QStringLiteral("ninguno")},
         // A command given a text reads the parameters of the previous command of the same object.
-        {"[{'set':{'name':'x','value':'1'},'get':'x'}]", "1"},
-        {"[{}]", ""},
-        {"{}", ""},
+        {"[{'set':{'name':'x','value':'1'},'get':'x'}]", QStringLiteral("1")},
+        {"[{}]", QStringLiteral("")},
+        {"{}", QStringLiteral("")},
     };
     for (const Caso &c : casos) {
         cJSONScript s;
@@ -49,7 +53,7 @@ TEST(cJSONScript, NamedValuesLastAcrossScripts)
     EXPECT_EQ(s.Eval(QStringLiteral("[{'get':{'name':'total'}}]")), QStringLiteral("3"));
     ASSERT_NE(s.Vars(), nullptr);
     // A name read before it was set is kept, empty.
-    EXPECT_EQ(s.Vars()->Keys(), (QStringList{"total", "sinvalor"}));
+    EXPECT_EQ(s.Vars()->Keys(), (QStringList{QStringLiteral("total"), QStringLiteral("sinvalor")}));
     EXPECT_EQ(s.Vars()->valor(QStringLiteral("sinvalor")).tipo(), JSON::Nodo::Tipo::Vacio);
     // Names compare exactly.
     EXPECT_EQ(s.Eval(QStringLiteral("[{'get':{'name':'TOTAL','default':'-'}}]")), QStringLiteral("-"));

@@ -67,11 +67,23 @@ TEST_F(Constructores, CondicionDeLista)
         bool omitir;
         const char *esperado;
     } casos[] = {
-        {{"A1", "B2"}, Valor(), false, " idarticulo ='A1' OR  idarticulo ='B2'"},
-        {{"A", " ", "C"}, Valor(), true, " idarticulo ='A' OR  idarticulo ='C'"},
-        {{"A", " ", "C"}, Valor::Null(), false, " idarticulo ='A' OR  idarticulo =' ' OR  idarticulo ='C'"},
-        {{"", "B"}, Valor(true), true, " idarticulo ='' OR  idarticulo ='B' OR  idarticulo  is null "},
-        {{"O'B"}, Valor(false), false, " idarticulo ='O''B'"},
+        {{QStringLiteral("A1"), QStringLiteral("B2")},
+         Valor(),
+         false,
+         " idarticulo ='A1' OR  idarticulo ='B2'"},
+        {{QStringLiteral("A"), QStringLiteral(" "), QStringLiteral("C")},
+         Valor(),
+         true,
+         " idarticulo ='A' OR  idarticulo ='C'"},
+        {{QStringLiteral("A"), QStringLiteral(" "), QStringLiteral("C")},
+         Valor::Null(),
+         false,
+         " idarticulo ='A' OR  idarticulo =' ' OR  idarticulo ='C'"},
+        {{QStringLiteral(""), QStringLiteral("B")},
+         Valor(true),
+         true,
+         " idarticulo ='' OR  idarticulo ='B' OR  idarticulo  is null "},
+        {{QStringLiteral("O'B")}, Valor(false), false, " idarticulo ='O''B'"},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(ArmaCondicionLista(QStringLiteral(" idarticulo "), QStringLiteral("="), c.valores,

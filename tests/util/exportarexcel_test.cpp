@@ -201,31 +201,31 @@ TEST_F(ExportaExcel, HeaderRowsAndNumbers)
     const HojaLeida h = exportar(listaDeTres(), false, false);
 
     // Header: the shown columns and one more cell, all bordered, blue, white and bold.
-    EXPECT_EQ(h.celdas.value("A1").valor, QStringLiteral("Código"));
-    EXPECT_EQ(h.celdas.value("B1").valor, QStringLiteral("Importe"));
-    ASSERT_TRUE(h.celdas.contains("C1"));
-    EXPECT_EQ(h.celdas.value("C1").valor, QString());
+    EXPECT_EQ(h.celdas.value(QStringLiteral("A1")).valor, QStringLiteral("Código"));
+    EXPECT_EQ(h.celdas.value(QStringLiteral("B1")).valor, QStringLiteral("Importe"));
+    ASSERT_TRUE(h.celdas.contains(QStringLiteral("C1")));
+    EXPECT_EQ(h.celdas.value(QStringLiteral("C1")).valor, QString());
     for (const char *ref : {"A1", "B1", "C1"}) {
-        EXPECT_TRUE(h.celdas.value(ref).negrita) << ref;
-        EXPECT_TRUE(h.celdas.value(ref).borde) << ref;
-        EXPECT_EQ(h.celdas.value(ref).relleno, QStringLiteral("FF0000FF")) << ref;
+        EXPECT_TRUE(h.celdas.value(QString::fromUtf8(ref)).negrita) << ref;
+        EXPECT_TRUE(h.celdas.value(QString::fromUtf8(ref)).borde) << ref;
+        EXPECT_EQ(h.celdas.value(QString::fromUtf8(ref)).relleno, QStringLiteral("FF0000FF")) << ref;
     }
-    EXPECT_FALSE(h.celdas.contains("D1"));
+    EXPECT_FALSE(h.celdas.contains(QStringLiteral("D1")));
     EXPECT_NEAR(h.anchos.value(1), 1200 / 90.0, 0.1);
     EXPECT_NEAR(h.anchos.value(2), 1500 / 90.0, 0.1);
 
     // Rows from sheet row 3; the hidden column is not written.
     for (const char *ref : {"A2", "B2", "C2", "C3", "C4", "C5"})
-        EXPECT_FALSE(h.celdas.contains(ref)) << ref;
-    EXPECT_EQ(h.celdas.value("A3").valor, QStringLiteral("A1"));
-    EXPECT_EQ(h.celdas.value("A5").valor, QStringLiteral("A3"));
+        EXPECT_FALSE(h.celdas.contains(QString::fromUtf8(ref))) << ref;
+    EXPECT_EQ(h.celdas.value(QStringLiteral("A3")).valor, QStringLiteral("A1"));
+    EXPECT_EQ(h.celdas.value(QStringLiteral("A5")).valor, QStringLiteral("A3"));
     // Only a positive amount is a number; 0 and negative amounts stay text.
-    EXPECT_FALSE(h.celdas.value("B3").esTexto);
-    EXPECT_EQ(h.celdas.value("B3").valor, QStringLiteral("1500"));
-    EXPECT_EQ(h.celdas.value("B3").formato, QStringLiteral("#,##0.00"));
-    EXPECT_TRUE(h.celdas.value("B4").esTexto);
-    EXPECT_EQ(h.celdas.value("B4").valor, QStringLiteral("-5"));
-    EXPECT_EQ(h.celdas.value("B5").valor, QStringLiteral("0"));
+    EXPECT_FALSE(h.celdas.value(QStringLiteral("B3")).esTexto);
+    EXPECT_EQ(h.celdas.value(QStringLiteral("B3")).valor, QStringLiteral("1500"));
+    EXPECT_EQ(h.celdas.value(QStringLiteral("B3")).formato, QStringLiteral("#,##0.00"));
+    EXPECT_TRUE(h.celdas.value(QStringLiteral("B4")).esTexto);
+    EXPECT_EQ(h.celdas.value(QStringLiteral("B4")).valor, QStringLiteral("-5"));
+    EXPECT_EQ(h.celdas.value(QStringLiteral("B5")).valor, QStringLiteral("0"));
     EXPECT_FALSE(h.apaisada);
 
     // The notice: opened without a cancel button, one refresh per list cell (hidden ones too).
@@ -245,16 +245,17 @@ TEST_F(ExportaExcel, DatesTickedRowsAndLandscape)
                    {QStringLiteral("3"), true, {QStringLiteral("5/3/2024")}}};
     const HojaLeida h = exportar(l, true, true);
 
-    EXPECT_EQ(h.celdas.value("A3").valor, QStringLiteral("1"));
-    EXPECT_EQ(h.celdas.value("A4").valor, QStringLiteral("3")); // right below the first ticked row
-    EXPECT_FALSE(h.celdas.contains("A5"));
-    const Celda fecha = h.celdas.value("B3");
+    EXPECT_EQ(h.celdas.value(QStringLiteral("A3")).valor, QStringLiteral("1"));
+    EXPECT_EQ(h.celdas.value(QStringLiteral("A4")).valor,
+              QStringLiteral("3")); // right below the first ticked row
+    EXPECT_FALSE(h.celdas.contains(QStringLiteral("A5")));
+    const Celda fecha = h.celdas.value(QStringLiteral("B3"));
     EXPECT_FALSE(fecha.esTexto);
     EXPECT_EQ(fecha.valor.toDouble(), Regional::fechaANumero(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
     EXPECT_EQ(fecha.formato, QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(h.formatoColumna.value(2), QStringLiteral("dd/mm/yyyy"));
-    EXPECT_TRUE(h.celdas.value("B4").esTexto);
-    EXPECT_EQ(h.celdas.value("B4").valor, QStringLiteral("5/3/2024"));
+    EXPECT_TRUE(h.celdas.value(QStringLiteral("B4")).esTexto);
+    EXPECT_EQ(h.celdas.value(QStringLiteral("B4")).valor, QStringLiteral("5/3/2024"));
     // A date cell auto-fits the columns to what they hold, in place of the header widths.
     EXPECT_GE(h.anchos.value(2), 10);
     EXPECT_LT(h.anchos.value(2), 1500 / 90.0 - 1);
@@ -266,9 +267,11 @@ TEST_F(ExportaExcel, EmptyListWithADateColumnGivenBeforehand)
     Lista l = listaDeTres();
     l.ListItems.clear();
     const HojaLeida h = exportar(l, false, false, 2);
-    EXPECT_EQ(h.celdas.keys(), (QStringList{"A1", "B1", "C1"}));
+    EXPECT_EQ(h.celdas.keys(),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("C1")}));
     EXPECT_EQ(h.formatoColumna.value(2), QStringLiteral("dd/mm/yyyy"));
-    EXPECT_EQ(aviso->llamadas, (QStringList{"Inicio Exportando a Excel 0", "Cerrar"}));
+    EXPECT_EQ(aviso->llamadas,
+              (QStringList{QStringLiteral("Inicio Exportando a Excel 0"), QStringLiteral("Cerrar")}));
 }
 
 TEST_F(ExportaExcel, FailuresAreToldToTheOperator)

@@ -39,24 +39,24 @@ TEST(FmtMoneda, Cases)
         QString esperado;
     };
     const Caso casos[] = {
-        {"1234,5", 2, true, 0, "1.234,50"},
-        {"1234,5", 0, true, 0, "1.234,50"}, // the regional currency digits
-        {"1234,5", -2, true, 0, "1.234"},   // 1234.5 goes to the even 1234, no separator left
-        {"1235,5", -2, false, 0, "1236"},
-        {"1234,5", -3, true, 30, "1234,5"}, // unchanged
-        {"1234.5", 2, false, 0, "1234,50"},
-        {0.125, 2, false, 0, "0,12"},
-        {0.135, 2, false, 0, "0,14"},
-        {-0.125, 2, false, 0, "-0,12"},
-        {-0.001, 2, false, 0, "0,00"},
-        {-1234567.891, 2, true, 0, "-1.234.567,89"},
-        {Moneda::desdeCrudo(12345), 3, false, 0, "1,234"}, // 1.2345 -> 1.234
-        {1234.5, 6, false, 0, "1234,500000"},
-        {"no es número", 2, false, 0, "0,00"},
-        {999, 2, true, 0, "999,00"},
-        {1000, 1, true, 0, "1.000,0"},
-        {1234.5, 2, false, 10, "   1234,50"},
-        {1234.5, 2, false, 30, QString(18, u' ') + "1234,50"}, // the width is at most 25
+        {"1234,5", 2, true, 0, QStringLiteral("1.234,50")},
+        {"1234,5", 0, true, 0, QStringLiteral("1.234,50")}, // the regional currency digits
+        {"1234,5", -2, true, 0, QStringLiteral("1.234")},   // 1234.5 goes to the even 1234, no separator left
+        {"1235,5", -2, false, 0, QStringLiteral("1236")},
+        {"1234,5", -3, true, 30, QStringLiteral("1234,5")}, // unchanged
+        {"1234.5", 2, false, 0, QStringLiteral("1234,50")},
+        {0.125, 2, false, 0, QStringLiteral("0,12")},
+        {0.135, 2, false, 0, QStringLiteral("0,14")},
+        {-0.125, 2, false, 0, QStringLiteral("-0,12")},
+        {-0.001, 2, false, 0, QStringLiteral("0,00")},
+        {-1234567.891, 2, true, 0, QStringLiteral("-1.234.567,89")},
+        {Moneda::desdeCrudo(12345), 3, false, 0, QStringLiteral("1,234")}, // 1.2345 -> 1.234
+        {1234.5, 6, false, 0, QStringLiteral("1234,500000")},
+        {"no es número", 2, false, 0, QStringLiteral("0,00")},
+        {999, 2, true, 0, QStringLiteral("999,00")},
+        {1000, 1, true, 0, QStringLiteral("1.000,0")},
+        {1234.5, 2, false, 10, QStringLiteral("   1234,50")},
+        {1234.5, 2, false, 30, QString(18, u' ') + QStringLiteral("1234,50")}, // the width is at most 25
     };
     for (const Caso &c : casos)
         EXPECT_EQ(FmtMoneda(c.valor, c.decimales, c.miles, c.ancho), c.esperado)
@@ -98,9 +98,12 @@ TEST(TextoABooleano, BothModes)
         bool esperado;
     };
     const Caso casos[] = {
-        {"si", false, true},        {" SI", false, false}, {"S", false, true},  {"-1", false, true},
-        {"verdadero", false, true}, {"X", false, false},   {"X", true, true},   {"n", true, false},
-        {"Falso", true, false},     {"0", true, false},    {" NO", true, true}, {"TRUE", true, true},
+        {QStringLiteral("si"), false, true},        {QStringLiteral(" SI"), false, false},
+        {QStringLiteral("S"), false, true},         {QStringLiteral("-1"), false, true},
+        {QStringLiteral("verdadero"), false, true}, {QStringLiteral("X"), false, false},
+        {QStringLiteral("X"), true, true},          {QStringLiteral("n"), true, false},
+        {QStringLiteral("Falso"), true, false},     {QStringLiteral("0"), true, false},
+        {QStringLiteral(" NO"), true, true},        {QStringLiteral("TRUE"), true, true},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(TextoABooleano(c.texto, c.listaFalsos), c.esperado)
@@ -116,15 +119,21 @@ TEST(TextoABooleano, BothModes)
 TEST(Horas, HorasAMinutos)
 {
     const std::pair<QString, double> separando[] = {
-        {"2:30", 150}, {"2", 120}, {"1.5", 90}, {"", 0}, {"1:5", 65}, {"abc", 0}, {" 3 : 15", 195},
+        {QStringLiteral("2:30"), 150},    {QStringLiteral("2"), 120},  {QStringLiteral("1.5"), 90},
+        {QStringLiteral(""), 0},          {QStringLiteral("1:5"), 65}, {QStringLiteral("abc"), 0},
+        {QStringLiteral(" 3 : 15"), 195},
     };
     for (const auto &[hora, minutos] : separando)
         EXPECT_DOUBLE_EQ(HorasAMinutos(hora), minutos) << hora.toStdString();
 
-    EXPECT_DOUBLE_EQ(HorasAMinutos("10:15", "HHHH", "MM", false), 615);
-    EXPECT_DOUBLE_EQ(HorasAMinutos("1.5", "HHHH", "MM", false), 90);
-    EXPECT_DOUBLE_EQ(HorasAMinutos(" ", "HHHH", "MM", false), 0);
-    EXPECT_DOUBLE_EQ(HorasAMinutos("", "2", "30", false), 150);
+    EXPECT_DOUBLE_EQ(
+        HorasAMinutos(QStringLiteral("10:15"), QStringLiteral("HHHH"), QStringLiteral("MM"), false), 615);
+    EXPECT_DOUBLE_EQ(
+        HorasAMinutos(QStringLiteral("1.5"), QStringLiteral("HHHH"), QStringLiteral("MM"), false), 90);
+    EXPECT_DOUBLE_EQ(HorasAMinutos(QStringLiteral(" "), QStringLiteral("HHHH"), QStringLiteral("MM"), false),
+                     0);
+    EXPECT_DOUBLE_EQ(HorasAMinutos(QStringLiteral(""), QStringLiteral("2"), QStringLiteral("30"), false),
+                     150);
 }
 
 TEST(Horas, MinutosAHoras)
@@ -139,7 +148,7 @@ TEST(Horas, MinutosAHoras)
     EXPECT_EQ(MinutosAHoras(91.5), QStringLiteral("01:32"));
 
     {
-        AjustesDePrueba ajustes({{"SeparadorHora", "."}});
+        AjustesDePrueba ajustes({{QStringLiteral("SeparadorHora"), QStringLiteral(".")}});
         h = m = -1;
         EXPECT_EQ(MinutosAHoras(150, h, m), QStringLiteral("2.50"));
         EXPECT_EQ(h, -1);
@@ -149,11 +158,11 @@ TEST(Horas, MinutosAHoras)
         EXPECT_EQ(MinutosAHoras(150, true), QStringLiteral("02:30"));
     }
     {
-        AjustesDePrueba ajustes({{"SeparadorHora", "h"}});
+        AjustesDePrueba ajustes({{QStringLiteral("SeparadorHora"), QStringLiteral("h")}});
         EXPECT_EQ(MinutosAHoras(150), QStringLiteral("02h30"));
     }
     {
-        AjustesDePrueba ajustes({{"SeparadorHora", " "}});
+        AjustesDePrueba ajustes({{QStringLiteral("SeparadorHora"), QStringLiteral(" ")}});
         EXPECT_EQ(MinutosAHoras(150), QStringLiteral("02:30"));
     }
 }
@@ -181,8 +190,12 @@ TEST(Horas, TeclaHoraTextBox)
         int largoMaximo;
     };
     const Caso casos[] = {
-        {"", "00:00", 3, 7},     {"8", "08:00", 3, 7},     {" 12 ", "12:00", 3, 7},
-        {"7:75", "7:00", 2, -1}, {"7:45", "7:45", -1, -1}, // unchanged, the space swallowed all the same
+        {QStringLiteral(""), QStringLiteral("00:00"), 3, 7},
+        {QStringLiteral("8"), QStringLiteral("08:00"), 3, 7},
+        {QStringLiteral(" 12 "), QStringLiteral("12:00"), 3, 7},
+        {QStringLiteral("7:75"), QStringLiteral("7:00"), 2, -1},
+        {QStringLiteral("7:45"), QStringLiteral("7:45"), -1,
+         -1}, // unchanged, the space swallowed all the same
     };
     for (const Caso &c : casos) {
         CajaFalsa caja;
@@ -213,40 +226,48 @@ TEST(Fechas, MasksAndDaysOfMonth)
     EXPECT_EQ(FormateaFecha(m, QStringLiteral("d-m-yy mm:ss")), QStringLiteral("5-3-24 07:03"));
 
     const std::tuple<QString, QString, int> dias[] = {
-        {"2", "2024", 29},  {"2", "2023", 28}, {"4", "2023", 30},
-        {"13", "2023", 31}, {"0", "2024", 31}, {"2", "24", 29},
+        {QStringLiteral("2"), QStringLiteral("2024"), 29}, {QStringLiteral("2"), QStringLiteral("2023"), 28},
+        {QStringLiteral("4"), QStringLiteral("2023"), 30}, {QStringLiteral("13"), QStringLiteral("2023"), 31},
+        {QStringLiteral("0"), QStringLiteral("2024"), 31}, {QStringLiteral("2"), QStringLiteral("24"), 29},
     };
     for (const auto &[mes, anio, n] : dias)
         EXPECT_EQ(DiasDelMes(mes, anio), n) << mes.toStdString() << "/" << anio.toStdString();
-    EXPECT_THROW(DiasDelMes("x", "2024"), ErrorVB);
+    EXPECT_THROW(DiasDelMes(QStringLiteral("x"), QStringLiteral("2024")), ErrorVB);
     EXPECT_EQ(SeparadorDecimal(), QStringLiteral(","));
 }
 
 TEST(Textos, TokensMarkersAndLists)
 {
     const QString linea = QStringLiteral("ventas.exe @Modo=1| @Numero=00001234|");
-    EXPECT_EQ(ExtraeValorEntre(linea, "@numero", "|"), QStringLiteral("00001234"));
-    EXPECT_EQ(ExtraeValorEntre(linea, "@Modo", "|"), QStringLiteral("1"));
-    EXPECT_EQ(ExtraeValorEntre(linea, "@Falta", "|"), QString());
-    EXPECT_EQ(ExtraeValorEntre(linea, "@Numero", "#"), QString());
-    EXPECT_EQ(ExtraeValorEntre("@A|", "@A", "|"), QString());
+    EXPECT_EQ(ExtraeValorEntre(linea, QStringLiteral("@numero"), QStringLiteral("|")),
+              QStringLiteral("00001234"));
+    EXPECT_EQ(ExtraeValorEntre(linea, QStringLiteral("@Modo"), QStringLiteral("|")), QStringLiteral("1"));
+    EXPECT_EQ(ExtraeValorEntre(linea, QStringLiteral("@Falta"), QStringLiteral("|")), QString());
+    EXPECT_EQ(ExtraeValorEntre(linea, QStringLiteral("@Numero"), QStringLiteral("#")), QString());
+    EXPECT_EQ(ExtraeValorEntre(QStringLiteral("@A|"), QStringLiteral("@A"), QStringLiteral("|")), QString());
 
     const std::tuple<QString, int, QString, QString> tokens[] = {
-        {"A, B ,C", 2, ",", "B"}, {"A, B ,C", 4, ",", ""}, {"A,B,", 3, ",", ""}, {"A,,C", 2, ",", ""},
-        {"1x2X3", 3, "x", "3"},   {"", 1, ",", ""},        {"A,B", 0, ",", ""},  {" uno ", 1, ",", "uno"},
+        {QStringLiteral("A, B ,C"), 2, QStringLiteral(","), QStringLiteral("B")},
+        {QStringLiteral("A, B ,C"), 4, QStringLiteral(","), QStringLiteral("")},
+        {QStringLiteral("A,B,"), 3, QStringLiteral(","), QStringLiteral("")},
+        {QStringLiteral("A,,C"), 2, QStringLiteral(","), QStringLiteral("")},
+        {QStringLiteral("1x2X3"), 3, QStringLiteral("x"), QStringLiteral("3")},
+        {QStringLiteral(""), 1, QStringLiteral(","), QStringLiteral("")},
+        {QStringLiteral("A,B"), 0, QStringLiteral(","), QStringLiteral("")},
+        {QStringLiteral(" uno "), 1, QStringLiteral(","), QStringLiteral("uno")},
     };
     for (const auto &[texto, n, sep, esperado] : tokens)
         EXPECT_EQ(ObtieneToken(texto, n, sep), esperado) << texto.toStdString() << " " << n;
 
-    const QStringList arreglo = {"x", "ABC", "abc"};
-    EXPECT_EQ(BuscaEnArreglo(arreglo, "abc", 0), 1);
-    EXPECT_EQ(BuscaEnArreglo(arreglo, "abc", 2), 2);
-    EXPECT_EQ(BuscaEnArreglo(arreglo, "zz", 0), -1);
-    EXPECT_EQ(BuscaEnArreglo(arreglo, "x", 3), -1);
-    EXPECT_THROW(BuscaEnArreglo(arreglo, "x", -1), ErrorVB);
+    const QStringList arreglo = {QStringLiteral("x"), QStringLiteral("ABC"), QStringLiteral("abc")};
+    EXPECT_EQ(BuscaEnArreglo(arreglo, QStringLiteral("abc"), 0), 1);
+    EXPECT_EQ(BuscaEnArreglo(arreglo, QStringLiteral("abc"), 2), 2);
+    EXPECT_EQ(BuscaEnArreglo(arreglo, QStringLiteral("zz"), 0), -1);
+    EXPECT_EQ(BuscaEnArreglo(arreglo, QStringLiteral("x"), 3), -1);
+    EXPECT_THROW(BuscaEnArreglo(arreglo, QStringLiteral("x"), -1), ErrorVB);
 
-    EXPECT_TRUE(TieneApostrofo("O'Neil"));
-    EXPECT_FALSE(TieneApostrofo("ONeil"));
+    EXPECT_TRUE(TieneApostrofo(QStringLiteral("O'Neil")));
+    EXPECT_FALSE(TieneApostrofo(QStringLiteral("ONeil")));
 
     const std::pair<int, int> temas[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 2}, {-1, 2}};
     for (const auto &[estilo, tema] : temas)
@@ -255,16 +276,17 @@ TEST(Textos, TokensMarkersAndLists)
 
 TEST(Soporte, WidthsListsAndNames)
 {
-    EXPECT_EQ(ToziJix2::AjustaLargo("abc", 5), QStringLiteral("abc  "));
-    EXPECT_EQ(ToziJix2::AjustaLargo("abcdef", 3), QStringLiteral("abc"));
-    EXPECT_EQ(ToziJix2::AjustaLargo("abc", 0), QString());
-    EXPECT_EQ(ToziJix2::Rellena("12", 5), QStringLiteral("   12"));
-    EXPECT_EQ(ToziJix2::Rellena("123456", 3), QStringLiteral("123"));
-    EXPECT_EQ(ToziJix2::ClaveFija(" FA ", 4), QStringLiteral("  FA"));
+    EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("abc"), 5), QStringLiteral("abc  "));
+    EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("abc"), 0), QString());
+    EXPECT_EQ(ToziJix2::Rellena(QStringLiteral("12"), 5), QStringLiteral("   12"));
+    EXPECT_EQ(ToziJix2::Rellena(QStringLiteral("123456"), 3), QStringLiteral("123"));
+    EXPECT_EQ(ToziJix2::ClaveFija(QStringLiteral(" FA "), 4), QStringLiteral("  FA"));
 
-    EXPECT_TRUE(ToziJix2::EstaEnLista(Valor("codigo"), {"Codigo", "Cuenta"}));
-    EXPECT_FALSE(ToziJix2::EstaEnLista(Valor("Codigos"), {"Codigo", "Cuenta"}));
-    EXPECT_FALSE(ToziJix2::EstaEnLista(Valor::Null(), {""}));
+    EXPECT_TRUE(ToziJix2::EstaEnLista(Valor("codigo"), {QStringLiteral("Codigo"), QStringLiteral("Cuenta")}));
+    EXPECT_FALSE(
+        ToziJix2::EstaEnLista(Valor("Codigos"), {QStringLiteral("Codigo"), QStringLiteral("Cuenta")}));
+    EXPECT_FALSE(ToziJix2::EstaEnLista(Valor::Null(), {QStringLiteral("")}));
 
     EXPECT_EQ(ToziJix2::NombreEjecutable(), QStringLiteral("util_tests"));
     EXPECT_FALSE(ToziJix2::CarpetaTrabajo().isEmpty());

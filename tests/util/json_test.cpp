@@ -21,7 +21,8 @@ TEST(InterpretaJSON, ContainersAndScalars)
         JSON::InterpretaJSON(QStringLiteral(R"({"a":1,"b":[true,false,null,"x"], "c": {"d": -2.5e1}})"));
     EXPECT_EQ(JSON::ErroresJSON(), QString());
     ASSERT_TRUE(r.esObjeto());
-    EXPECT_EQ(r.objeto()->Keys(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(r.objeto()->Keys(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(r["a"].tipo(), Nodo::Tipo::Numero);
     EXPECT_EQ(r["a"].numero(), Decimal(1));
     const JSON::Coleccion *b = r["b"].arreglo();
@@ -52,17 +53,21 @@ TEST(InterpretaJSON, LenientForms)
         QString valorPrimero;
     };
     const Caso casos[] = {
-        {"// comentario\n{ /* largo\n con líneas */ \"a\" : 'x' // fin\n }", {"a"}, "x"},
-        {"{'a':'it\\'s'}", {"a"}, "it's"},
-        {"{abc: 'v'}", {"abc"}, "v"},
-        {"{\"first name\":'v'}", {"firstname"}, "v"},
-        {"{\"a:b\":'v'}", {"a:b"}, "v"},
-        {"{'a':'v' 'b':'w'}", {"a", "b"}, "v"}, // no comma needed
-        {"{,'a':'v'}", {"a"}, "v"},             // a leading comma
-        {"({'a':'v'})", {"a"}, "v"},            // parentheses are blanks
-        {"{'a':\"\\u00e9\\n\\t\\/\\q\"}", {"a"}, "é\n\t/q"},
-        {"{'a':''}", {"a"}, ""},
-        {"{'a':'sin cerrar}", {"a"}, "sin cerrar}"},
+        {"// comentario\n{ /* largo\n con líneas */ \"a\" : 'x' // fin\n }",
+         {QStringLiteral("a")},
+         QStringLiteral("x")},
+        {"{'a':'it\\'s'}", {QStringLiteral("a")}, QStringLiteral("it's")},
+        {"{abc: 'v'}", {QStringLiteral("abc")}, QStringLiteral("v")},
+        {"{\"first name\":'v'}", {QStringLiteral("firstname")}, QStringLiteral("v")},
+        {"{\"a:b\":'v'}", {QStringLiteral("a:b")}, QStringLiteral("v")},
+        {"{'a':'v' 'b':'w'}",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         QStringLiteral("v")},                                       // no comma needed
+        {"{,'a':'v'}", {QStringLiteral("a")}, QStringLiteral("v")},  // a leading comma
+        {"({'a':'v'})", {QStringLiteral("a")}, QStringLiteral("v")}, // parentheses are blanks
+        {"{'a':\"\\u00e9\\n\\t\\/\\q\"}", {QStringLiteral("a")}, QStringLiteral("é\n\t/q")},
+        {"{'a':''}", {QStringLiteral("a")}, QStringLiteral("")},
+        {"{'a':'sin cerrar}", {QStringLiteral("a")}, QStringLiteral("sin cerrar}")},
     };
     for (const Caso &c : casos) {
         const Nodo r = JSON::InterpretaJSON(QString::fromUtf8(c.texto));
@@ -94,18 +99,19 @@ TEST(InterpretaJSON, ErrorLines)
         int elementos;       // members or elements read before the error; -1: no object
     };
     const Caso casos[] = {
-        {"12", "", -1},
-        {"\"x\"", "", -1},
-        {"", "", -1},
-        {"{\"a\":1,\"a\":2}", "Esta clave ya está asociada a un elemento de esta colección: a", 1},
-        {"[1,2", "Missing ']': [1,2", 2},
-        {"[1,2,3,4,5,6,7,8,9,10,11", "Missing ']': ,3,4,5,6,7,8,9,10,11", 11},
-        {"{\"a\":1", "Missing '}': {\"a\":1", 1},
-        {"[1, x, 2]", "No coinciden los tipos: x, 2]", 1},
-        {"{\"a\":1, \"b\":--}", "No coinciden los tipos: b", 1},
-        {"[tru]", "Invalid Boolean at position 2 : tru]", 1},
-        {"[1, nul]", "Invalid null value at position 5 : nul]", 2},
-        {"{\"a\" 1}", "Invalid Key at position 6 : a", 1},
+        {"12", QStringLiteral(""), -1},
+        {"\"x\"", QStringLiteral(""), -1},
+        {"", QStringLiteral(""), -1},
+        {"{\"a\":1,\"a\":2}",
+         QStringLiteral("Esta clave ya está asociada a un elemento de esta colección: a"), 1},
+        {"[1,2", QStringLiteral("Missing ']': [1,2"), 2},
+        {"[1,2,3,4,5,6,7,8,9,10,11", QStringLiteral("Missing ']': ,3,4,5,6,7,8,9,10,11"), 11},
+        {"{\"a\":1", QStringLiteral("Missing '}': {\"a\":1"), 1},
+        {"[1, x, 2]", QStringLiteral("No coinciden los tipos: x, 2]"), 1},
+        {"{\"a\":1, \"b\":--}", QStringLiteral("No coinciden los tipos: b"), 1},
+        {"[tru]", QStringLiteral("Invalid Boolean at position 2 : tru]"), 1},
+        {"[1, nul]", QStringLiteral("Invalid null value at position 5 : nul]"), 2},
+        {"{\"a\" 1}", QStringLiteral("Invalid Key at position 6 : a"), 1},
     };
     for (const Caso &c : casos) {
         const Nodo r = JSON::InterpretaJSON(QString::fromUtf8(c.texto));

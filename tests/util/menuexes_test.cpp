@@ -97,10 +97,16 @@ TEST_F(Lanzador, FormasDelDestino)
     const QList<Caso> casos = {
         {"nombre en la carpeta del programa",
          QStringLiteral("KdArticulos.exe"),
-         carpetaConBarra() + "KdArticulos.exe",
+         carpetaConBarra() + QStringLiteral("KdArticulos.exe"),
          {}},
-        {"SHELL: y nombre", QStringLiteral("SHELL:KdMail.exe"), carpetaConBarra() + "KdMail.exe", {}},
-        {"shell: en minúsculas", QStringLiteral("shell:KdMail.exe"), carpetaConBarra() + "KdMail.exe", {}},
+        {"SHELL: y nombre",
+         QStringLiteral("SHELL:KdMail.exe"),
+         carpetaConBarra() + QStringLiteral("KdMail.exe"),
+         {}},
+        {"shell: en minúsculas",
+         QStringLiteral("shell:KdMail.exe"),
+         carpetaConBarra() + QStringLiteral("KdMail.exe"),
+         {}},
         {"SHELL: y ruta completa con /",
          QStringLiteral("SHELL:/opt/kd/KdMail.exe"),
          QStringLiteral("/opt/kd/KdMail.exe"),
@@ -110,7 +116,7 @@ TEST_F(Lanzador, FormasDelDestino)
          QStringLiteral("/opt/kd/KdMail.exe"),
          {}},
         {"texto tras el programa", QStringLiteral("KdEquipos.exe @ParametroAdicional=EQ7"),
-         carpetaConBarra() + "KdEquipos.exe", QStringLiteral(" @ParametroAdicional=EQ7")},
+         carpetaConBarra() + QStringLiteral("KdEquipos.exe"), QStringLiteral(" @ParametroAdicional=EQ7")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
