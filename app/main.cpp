@@ -6,15 +6,12 @@
 //
 // Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;") as
 // arguments; without "@Server" the database is the one of --conexion, KD_CONEXION or the demo.
-#include "controls/instalar_ui.h"
+#include "app/ganchos_programa.h"
 #include "db/db_dll.h"
-#include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
-#include "lookup/instalar_ui.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
-#include "platform/instalar_ui.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "startup/arranque.h"
@@ -23,8 +20,6 @@
 #include "startup/configuracion.h"
 #include "startup/frm_loginv.h"
 #include "startup/frmacceso.h"
-#include "startup/instalar_ui.h"
-#include "util/instalar_ui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -77,23 +72,12 @@ QString prepararBase(const QString &cadena)
     return esquema.ok ? QString() : esquema.mensaje;
 }
 
-// The hooks of every library with windows.
-void instalarTodo()
-{
-    PlatformUi::instalar();
-    DbUi::instalar();
-    UtilUi::instalar();
-    ControlsUi::instalar();
-    LookupUi::instalar();
-    StartupUi::instalar();
-}
-
 // Installs the hooks; from then on, reaching a hook that nothing installed is an error that names
 // it, also after the global state is put back to its start (which uninstalls them: they come back).
 // False, after telling the operator which hooks are missing, when any is.
 bool instalarGanchos()
 {
-    instalarTodo();
+    instalarGanchosDelPrograma();
     const QStringList faltan = EstadoGlobal::ganchosSinInstalar();
     if (!faltan.isEmpty()) {
         const QString texto =
@@ -104,7 +88,7 @@ bool instalarGanchos()
     }
     EstadoGlobal::exigirGanchos(true);
     EstadoGlobal::despuesDeReiniciar("ganchosDelPrograma", [] {
-        instalarTodo();
+        instalarGanchosDelPrograma();
         EstadoGlobal::exigirGanchos(true);
     });
     return true;

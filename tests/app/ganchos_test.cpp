@@ -1,20 +1,15 @@
 // The hooks the program installs: every library's install function leaves none missing, and a hook
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
-#include "controls/instalar_ui.h"
+#include "app/ganchos_programa.h"
 #include "db/db_dll_ventanas.h"
-#include "db/instalar_ui.h"
 #include "lookup/formularios_consulta.h"
-#include "lookup/instalar_ui.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
-#include "platform/instalar_ui.h"
 #include "platform/tozijix2.h"
-#include "startup/instalar_ui.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
 #include "util/estilos.h"
-#include "util/instalar_ui.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -32,17 +27,6 @@ protected:
     void TearDown() override { EstadoGlobal::reiniciarTodo(); }
 };
 
-// What the program's main installs.
-void instalarTodo()
-{
-    PlatformUi::instalar();
-    DbUi::instalar();
-    UtilUi::instalar();
-    ControlsUi::instalar();
-    LookupUi::instalar();
-    StartupUi::instalar();
-}
-
 TEST_F(Ganchos, LasFuncionesDeInstalacionNoDejanGanchoSinInstalar)
 {
     // Without the test main's dialogs every hook is missing at the start.
@@ -50,7 +34,7 @@ TEST_F(Ganchos, LasFuncionesDeInstalacionNoDejanGanchoSinInstalar)
     Dialogos::fijarNombradorFormularios(nullptr);
     EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(), ::testing::Not(::testing::IsEmpty()));
 
-    instalarTodo();
+    instalarGanchosDelPrograma();
     EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(), ::testing::IsEmpty());
 
     // Putting the state back uninstalls them all again, and brings back the scripted dialogs.

@@ -1,7 +1,7 @@
 # The program's hooks, with every library the program links. The widget-free libraries are linked
 # whole, so that every hook they register is there even when no install function reaches its file.
 kd_test(app_tests SOURCES app/ganchos_test.cpp
-  DEPS platform_ui db_ui util_ui controls_ui lookup_ui startup_ui schema)
+  DEPS gestion_ganchos schema)
 set(KD_ENTERAS)
 foreach(lib platform db util lookup startup controls)
   list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")
