@@ -8,7 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh pg
 bash scripts/formato.sh
+command -v ccache >/dev/null && ccache -z >/dev/null
 bash scripts/build.sh
+if command -v ccache >/dev/null; then
+  # How much of this build the compiler cache answered.
+  ccache -s | awk '/^ *Hits:/ {print "== Caché del compilador: " $2 " de " $4 " compilaciones " $5; exit}'
+fi
 
 jobs=$(nproc)
 status=0
