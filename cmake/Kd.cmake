@@ -20,10 +20,18 @@ target_precompile_headers(kd_pch_ui PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_ui.h)
 
 # Tests: the UI modules, Qt Test and GoogleTest, with the GoogleTest headers precompiled too.
 # (Created from tests/, where GTest has been found.)
+# Tests compile without optimisation and with line tables only: they build fast and run fast enough.
+set(KD_TEST_OPTIONS -O0 -g1)
 function(kd_test_pch)
+  # Qt Test without its per-target defines of the build and source folders (absolute paths that would
+  # keep another clone from hitting the compiler cache; no test looks its data up through them).
+  add_library(kd_qttest INTERFACE)
+  target_link_libraries(kd_qttest INTERFACE $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(kd_qttest SYSTEM INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(kd_qttest INTERFACE QT_TESTLIB_LIB)
   add_library(kd_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
-  target_link_libraries(kd_pch_test PUBLIC ${KD_QT_UI} Qt6::Test GTest::gtest GTest::gmock)
-  target_compile_options(kd_pch_test PRIVATE ${KD_WARNINGS})
+  target_link_libraries(kd_pch_test PUBLIC ${KD_QT_UI} kd_qttest GTest::gtest GTest::gmock)
+  target_compile_options(kd_pch_test PRIVATE ${KD_WARNINGS} ${KD_TEST_OPTIONS})
   target_precompile_headers(kd_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
 endfunction()
 
@@ -159,7 +167,7 @@ function(kd_test name)
     set(A_SOURCES ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_compile_options(${name} PRIVATE ${KD_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KD_WARNINGS} ${KD_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE kdtest ${A_DEPS})
   target_precompile_headers(${name} REUSE_FROM kd_pch_test)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
