@@ -6,10 +6,13 @@
 #include "platform/sqldialecto.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -251,11 +254,68 @@ BENCHMARK_CAPTURE(LecturaQtSql, postgres, Motor::PostgreSQL)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(AltasExecute, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(AltasQtSql, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The console report, followed by the ratio of each of our paths to its bare Qt SQL baseline of the
+// same run (real time per iteration; the median when the runs are repeated).
+class ReporteConCocientes : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal.
+    ReporteConCocientes() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
+    void ReportRuns(const std::vector<Run> &corridas) override
+    {
+        ConsoleReporter::ReportRuns(corridas);
+        for (const Run &r : corridas) {
+            if (r.error_occurred)
+                continue;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || mediana) {
+                auto &t = m_tiempos[r.run_name.function_name];
+                if (mediana || !t.mediana) {
+                    t.valor = r.GetAdjustedRealTime();
+                    t.mediana = mediana;
+                }
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        static const std::pair<const char *, const char *> pares[] = {{"LecturaRecordset", "LecturaQtSql"},
+                                                                      {"AltasExecute", "AltasQtSql"}};
+        bool titulo = false;
+        for (const char *motor : {"sqlite", "postgres"}) {
+            for (const auto &[nuestro, base] : pares) {
+                const auto a = m_tiempos.find(std::string(nuestro) + '/' + motor);
+                const auto b = m_tiempos.find(std::string(base) + '/' + motor);
+                if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                    continue;
+                if (!titulo) {
+                    GetOutputStream()
+                        << "\nCociente contra Qt SQL directo (tiempo real, menor es mejor; meta <= 1.5x):\n";
+                    titulo = true;
+                }
+                const double cociente = a->second.valor / b->second.valor;
+                GetOutputStream() << "  " << nuestro << '/' << motor << " : " << base << '/' << motor << " = "
+                                  << QString::number(cociente, 'f', 2).toStdString() << "x"
+                                  << (cociente > 1.5 ? "  (por encima de la meta)" : "") << '\n';
+            }
+        }
+    }
+
+private:
+    struct Tiempo {
+        double valor = 0;
+        bool mediana = false;
+    };
+    std::map<std::string, Tiempo> m_tiempos;
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ReporteConCocientes reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();
     conexiones().clear();
     for (const QString &nombre : QSqlDatabase::connectionNames())
