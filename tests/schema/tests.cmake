@@ -1,1 +1,1 @@
-kd_test(schema_tests SOURCES schema/schema_test.cpp DEPS schema)
+kd_test(schema_tests SHARDS 1 SOURCES schema/schema_test.cpp DEPS schema)
