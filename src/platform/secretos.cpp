@@ -3,6 +3,7 @@
 
 #include "platform/errorvb.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <openssl/crypto.h>
@@ -34,6 +35,7 @@ std::mutex g_mutex;
 KD_GLOBAL(QString, g_rutaFijada);
 KD_GLOBAL(QString, g_rutaCargada);
 KD_GLOBAL(QByteArray, g_clave); // cached key of g_rutaCargada
+KD_GLOBAL(int, g_iteraciones, IteracionesHash);
 
 struct LiberaCtx {
     void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); }
@@ -234,14 +236,20 @@ std::optional<QString> descifrar(const QString &cifrado)
     return QString::fromUtf8(salida);
 }
 
+void fijarIteracionesHash(int iteraciones)
+{
+    g_iteraciones = std::clamp(iteraciones, 1, MaximoIteraciones);
+}
+
 QString hashClave(const QString &clave)
 {
     const QByteArray sal = aleatorio(LargoSal);
-    const QByteArray hash = derivar(clave.toUtf8(), sal, IteracionesHash, LargoHash);
+    const int iteraciones = g_iteraciones;
+    const QByteArray hash = derivar(clave.toUtf8(), sal, iteraciones, LargoHash);
     if (hash.isEmpty())
         throw ErrorVB(ErroresVB::InvalidProcedureCall,
                       QStringLiteral("No se pudo calcular el hash de la clave"), QStringLiteral("Secretos"));
-    return QStringList{EsquemaHash, QString::number(IteracionesHash),
+    return QStringList{EsquemaHash, QString::number(iteraciones),
                        QString::fromLatin1(sal.toBase64(OpcionesBase64)),
                        QString::fromLatin1(hash.toBase64(OpcionesBase64))}
         .join(u'$');

@@ -29,6 +29,9 @@ QString archivoClave();
 
 // "pbkdf2-sha256$<iterations>$<salt>$<hash>", salt and hash in base64url without padding.
 QString hashClave(const QString &clave);
+// The iterations of the hashes hashClave makes from now on: the program keeps its default
+// (600,000); test fixtures lower it, since every stored hash records its own count.
+void fijarIteracionesHash(int iteraciones);
 // True when clave matches a hash made by hashClave; false for any malformed hash.
 bool verificarClave(const QString &clave, const QString &hash);
 

@@ -112,6 +112,21 @@ TEST_F(SecretosTest, AlteredOrForeignTextDoesNotDecipher)
         EXPECT_EQ(Secretos::descifrar(c), std::nullopt) << c.toStdString();
 }
 
+// The count of iterations in force only shapes new hashes: each stored hash keeps its own, so hashes
+// made with another strength still verify.
+TEST_F(SecretosTest, PasswordHashRecordsItsOwnIterations)
+{
+    Secretos::fijarIteracionesHash(5000);
+    const QString fuerte = Secretos::hashClave(QStringLiteral("Clave"));
+    EXPECT_EQ(fuerte.section(u'$', 1, 1), QStringLiteral("5000"));
+    Secretos::fijarIteracionesHash(1000);
+    const QString liviano = Secretos::hashClave(QStringLiteral("Clave"));
+    EXPECT_EQ(liviano.section(u'$', 1, 1), QStringLiteral("1000"));
+    EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("Clave"), fuerte));
+    EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("Clave"), liviano));
+    EXPECT_FALSE(Secretos::verificarClave(QStringLiteral("clave"), fuerte));
+}
+
 TEST_F(SecretosTest, PasswordHashVerifiesOnlyTheSamePassword)
 {
     const QString hash = Secretos::hashClave(QStringLiteral("Supervisor1"));

@@ -1,6 +1,7 @@
 // The one main of every test executable: a Qt application on the offscreen platform, so forms can
 // be created and driven without a display, and GoogleTest.
 #include "platform/estado_global.h"
+#include "platform/secretos.h"
 #include "support/dialogos_prueba.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,14 @@ public:
     void OnTestStart(const ::testing::TestInfo &) override { EstadoGlobal::reiniciarTodo(); }
 };
 
+// A dialog that a test did not script is answered and recorded, never left waiting. Password hashes
+// of fixtures use few iterations (each hash records its own count; the program keeps its strength).
+void instalarPorPrueba()
+{
+    DialogosPrueba::instalarGuionGlobal();
+    Secretos::fijarIteracionesHash(1000);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -24,10 +33,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion-pruebas"));
-    // A dialog that a test did not script is answered and recorded, never left waiting; the double
-    // comes back whenever the global state is put back to its start.
-    DialogosPrueba::instalarGuionGlobal();
-    EstadoGlobal::despuesDeReiniciar("guionGlobal", &DialogosPrueba::instalarGuionGlobal);
+    // What every test starts with, laid again whenever the global state is put back to its start.
+    instalarPorPrueba();
+    EstadoGlobal::despuesDeReiniciar("pruebas", &instalarPorPrueba);
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ReinicioPorPrueba);
     return RUN_ALL_TESTS();
