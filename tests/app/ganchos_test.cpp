@@ -19,13 +19,9 @@
 
 namespace {
 
-// Every test starts and ends from the starting state: no hook installed but the test main's
-// scripted dialogs, hooks not required.
-class Ganchos : public ::testing::Test {
-protected:
-    void SetUp() override { EstadoGlobal::reiniciarTodo(); }
-    void TearDown() override { EstadoGlobal::reiniciarTodo(); }
-};
+// Every test starts from the starting state that the test main lays before each test: no hook
+// installed but the test main's scripted dialogs, hooks not required.
+using Ganchos = ::testing::Test;
 
 TEST_F(Ganchos, LasFuncionesDeInstalacionNoDejanGanchoSinInstalar)
 {
