@@ -33,6 +33,7 @@ QList<Migracion> delPrograma()
         {9, QStringLiteral("Disposición de los formularios por usuario"), Sql::disposicionDeFormularios()},
         {11, QStringLiteral("Familias, posiciones y cuentas de las consultas en árbol; faltantes de stock"),
          Sql::consultasEnArbol()},
+        {12, QStringLiteral("Vista de artículos de las consultas"), Sql::vistaDeArticulos()},
     };
 }
 

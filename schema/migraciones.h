@@ -16,6 +16,7 @@ QString cajasCompartidas();
 // migraciones_busqueda.cpp
 QString tablasDeCodigos();
 QString vendedorDeClientes();
+QString vistaDeArticulos();
 // migraciones_consultas.cpp
 QString clientesYProveedores();
 // migraciones_empresa.cpp

@@ -103,6 +103,14 @@ QString Sql::tablasDeCodigos()
     return script();
 }
 
+// The articles as the lookups read them (the code, the description and the suspended flag): the
+// lookup class reads articles through this view, never from the table itself.
+QString Sql::vistaDeArticulos()
+{
+    return QStringLiteral(
+        "CREATE VIEW VT_MA_ARTICULOS AS SELECT IDARTICULO, DESCRIPCION, SUSPENDIDO FROM V_MA_ARTICULOS");
+}
+
 // The salesman of each customer and supplier: a user tied to a salesman sees only theirs.
 QString Sql::vendedorDeClientes()
 {

@@ -189,6 +189,46 @@ TEST_F(Consulta, MaskModeAssemblesTheCustomersQueryAndFindsItsRows)
     EXPECT_EQ(c.ValorDevuelto.textoNoNulo(), QStringLiteral("  12"));
 }
 
+// Articles are read through their lookup view, in both modes: the default mask (suspended articles
+// left out) and a caller's SELECT on the articles table.
+TEST_F(Consulta, ArticleLookupsReadTheArticlesView)
+{
+    for (const char *fila : {"('1', 'TORNILLO', 0)", "('2', 'TUERCA VIEJA', 1)", "('3', 'ARANDELA', 0)"})
+        ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ") +
+                 QLatin1String(fila));
+    mascarasPorDefecto();
+    Lib_ClsCons3 &c = consulta();
+
+    const struct {
+        const char *consulta;
+        QStringList elegibles;
+    } casos[] = {
+        {"V_MA_ARTICULOS", {QStringLiteral("ARANDELA"), QStringLiteral("TORNILLO")}},
+        {"SELECT IDARTICULO, DESCRIPCION FROM V_MA_ARTICULOS ORDER BY IDARTICULO",
+         {QStringLiteral("TORNILLO"), QStringLiteral("TUERCA VIEJA"), QStringLiteral("ARANDELA")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.consulta);
+        vistas.clear();
+        c.CampoDevuelto = QStringLiteral("IDARTICULO");
+        QString campo, where;
+        QStringList elegibles;
+        alMostrar([&](FormaGuionada &f) {
+            for (const auto &fila : f.filas())
+                elegibles << fila.value(QStringLiteral("DESCRIPCION")).textoNoNulo();
+            f.elegir(QStringLiteral("DESCRIPCION"), QStringLiteral("ARANDELA"));
+        });
+        c.ConsultaSearch(QString::fromLatin1(caso.consulta), c.CmpsDevueltos, QString(), campo, where);
+
+        ASSERT_EQ(vistas.size(), 1);
+        EXPECT_TRUE(vistas[0].sql.contains(QStringLiteral("FROM VT_MA_ARTICULOS")))
+            << vistas[0].sql.toStdString();
+        EXPECT_EQ(elegibles, caso.elegibles);
+        EXPECT_EQ(c.ValorDevuelto.textoNoNulo(), QStringLiteral("3"));
+        EXPECT_TRUE(dialogos->vistos().isEmpty()) << dialogos->ultimo().texto.toStdString();
+    }
+}
+
 TEST_F(Consulta, MaskConditionThenCallersWhereThenDefault)
 {
     mascarasPorDefecto();
