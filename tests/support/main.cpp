@@ -1,14 +1,54 @@
 // The one main of every test executable: a Qt application on the offscreen platform, so forms can
-// be created and driven without a display, and GoogleTest.
+// be created and driven without a display, and GoogleTest. Each process has its own temporary home
+// (support/carpetas_prueba.h), so no test writes into the user's real folders.
 #include "platform/estado_global.h"
 #include "platform/secretos.h"
+#include "support/carpetas_prueba.h"
 #include "support/dialogos_prueba.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <utility>
 
 namespace {
+
+// The home the process started with, and the temporary one of this process: created on first use,
+// removed at exit (also when a test ends the process with exit()).
+QString &homeReal()
+{
+    static QString home = QDir::homePath();
+    return home;
+}
+QTemporaryDir &homePropio()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kd-pruebas-XXXXXX"));
+    return dir;
+}
+
+// HOME and the XDG folders under it point into the temporary home; false when it could not be made.
+bool usarCarpetasPropias()
+{
+    homeReal();
+    QTemporaryDir &dir = homePropio();
+    if (!dir.isValid())
+        return false;
+    const QString home = dir.path();
+    qputenv("HOME", QFile::encodeName(home));
+    for (const auto &[variable, carpeta] :
+         {std::pair{"XDG_CONFIG_HOME", ".config"}, std::pair{"XDG_DATA_HOME", ".local/share"},
+          std::pair{"XDG_STATE_HOME", ".local/state"}, std::pair{"XDG_CACHE_HOME", ".cache"}}) {
+        const QString ruta = QDir(home).filePath(QString::fromLatin1(carpeta));
+        if (!QDir().mkpath(ruta))
+            return false;
+        qputenv(variable, QFile::encodeName(ruta));
+    }
+    return true;
+}
 
 // Before every test: the program's global state back to its start (which brings back what this main
 // installs for every test). So no test sees what another left, whatever the order they run in.
@@ -27,8 +67,22 @@ void instalarPorPrueba()
 
 } // namespace
 
+QString prueba::carpetaPersonalReal()
+{
+    return homeReal();
+}
+
+QString prueba::carpetaPersonalDePrueba()
+{
+    return homePropio().path();
+}
+
 int main(int argc, char **argv)
 {
+    if (!usarCarpetasPropias()) {
+        std::fprintf(stderr, "No se pudo crear la carpeta personal temporal de las pruebas.\n");
+        return 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));

@@ -3,6 +3,7 @@ set(UTIL_TESTS_JSON util/cstringbuilder_test.cpp util/exportarexcel_test.cpp uti
 kd_test(util_tests
   SOURCES
     util/errores_test.cpp
+    util/carpetas_test.cpp
     util/formato_test.cpp
     util/acciones_test.cpp
     util/constructores_test.cpp
