@@ -11,6 +11,9 @@ namespace ModGlobal {
 // Never written to a log or shown.
 extern QString gUsuarioLogeado;
 extern QString gClaveUsuario;
+// The environment variable in which a program of the suite hands that password to the program it
+// starts (never on the command line, where every local user sees it in the process list).
+inline constexpr char VariableClave[] = "KD_CLAVE";
 // Cash desk of this run: the "@Caja" value; "1" when the command line has none.
 extern QString gCaja;
 // True when the setting SS_CONFIDENCIALIDAD of group "DATOS" read "SI" at start: the accounting

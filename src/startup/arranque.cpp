@@ -113,6 +113,18 @@ QString lineaDesdeIni()
            QStringLiteral(";@ParametroAdicional=;@Caja=1;");
 }
 
+// The user's password that the program that started this one left in the environment (never on the
+// command line, where every local user sees it). Taken once: it is removed from the environment, so
+// that no program started later inherits it.
+std::optional<QString> claveDelEntorno()
+{
+    if (!qEnvironmentVariableIsSet(VariableClave))
+        return std::nullopt;
+    const QString clave = qEnvironmentVariable(VariableClave);
+    qunsetenv(VariableClave);
+    return clave;
+}
+
 enum class SalidaLogin { Continuar, Reabrir };
 
 // The login loop after a failed check: up to three attempts in the connection dialog.
@@ -219,8 +231,12 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             gUsuarioLogeado = claves.UsuarioLogeado.value_or(usuario);
             if (gUsuarioLogeado.trimmed().isEmpty())
                 gUsuarioLogeado = usuario.trimmed();
+            const std::optional<QString> deEntorno = claveDelEntorno();
             if (claves.Password) {
                 clave = *claves.Password;
+                gClaveUsuario = clave;
+            } else if (deEntorno) {
+                clave = *deEntorno;
                 gClaveUsuario = clave;
             }
             gCaja = claves.Caja.value_or(QStringLiteral("1"));

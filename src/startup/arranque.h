@@ -95,8 +95,10 @@ const LoginInstalacion &loginInstalacion();
 
 // Brings the program to a usable state (see the top of this file). LeeIni: read the connection
 // section of "HB316lk.INI" when the command line is empty. LineaComando: the line to parse; empty
-// takes the process's own. ConnString: a connection string to use as it is; empty lets the database
-// object build it (set here for Oracle). lCursor: the cursor location of the main connection.
+// takes the process's own. A line without "@Password" takes the user's password from the
+// environment variable KD_CLAVE when it is set (the launcher of the suite hands it there). ConnString: a
+// connection string to use as it is; empty lets the database object build it (set here for Oracle). lCursor:
+// the cursor location of the main connection.
 void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnString, long lCursor);
 
 // True when Usuario names a user of this system whose stored password matches Clave (letter case

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace ModGlobal {
 
@@ -22,13 +23,21 @@ constexpr long ErrorAccesoArchivo = 75;
 
 // Starts the program detached when it is there; 0 when it is not (nothing to start), an error when
 // it is there and the system refuses to start it.
-std::int64_t iniciarReal(const QString &programa, const QStringList &argumentos)
+std::int64_t iniciarReal(const QString &programa, const QStringList &argumentos,
+                         const EntornoPrograma &entorno)
 {
     const QFileInfo info(programa);
     if (!info.exists() || !info.isFile())
         return 0;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (auto it = entorno.cbegin(); it != entorno.cend(); ++it)
+        variables.insert(it.key(), it.value());
+    QProcess proceso;
+    proceso.setProgram(programa);
+    proceso.setArguments(argumentos);
+    proceso.setProcessEnvironment(variables);
     qint64 pid = 0;
-    if (!QProcess::startDetached(programa, argumentos, QString(), &pid) || pid == 0)
+    if (!proceso.startDetached(&pid) || pid == 0)
         throw ErrorVB(ErrorAccesoArchivo, QStringLiteral("No se pudo iniciar el programa ") + programa,
                       QStringLiteral("MenuExes"));
     return pid;
@@ -84,7 +93,7 @@ std::int32_t iniciar(const QString &carpeta, const QString &destino, const QStri
 {
     const ProgramaYResto partes = separar(destino);
     const QString programa = carpeta + rutaLocal(partes.programa);
-    const std::int64_t pid = g_iniciador(programa, QStringList{partes.resto + linea});
+    const std::int64_t pid = g_iniciador(programa, QStringList{partes.resto + linea}, EntornoConexion());
     return static_cast<std::int32_t>(pid);
 }
 
@@ -158,10 +167,14 @@ QString LineaComandoConexion(const QString &parametro)
 {
     const DB_Dll &db = gDB_Dll();
     return QStringLiteral(" ; @server=") + db.gServidor + QStringLiteral("; @dbname=") + db.gDBName +
-           QStringLiteral("; @usuario=") + gUsuarioLogeado + QStringLiteral("; @Password=") + gClaveUsuario +
-           QStringLiteral("; @ParametroAdicional=") + parametro +
-           QStringLiteral("; duda@ ; @UsuarioLogeado = ") + gUsuarioLogeado + QStringLiteral("; @Caja=") +
-           gCaja + QStringLiteral(";");
+           QStringLiteral("; @usuario=") + gUsuarioLogeado + QStringLiteral("; @ParametroAdicional=") +
+           parametro + QStringLiteral("; duda@ ; @UsuarioLogeado = ") + gUsuarioLogeado +
+           QStringLiteral("; @Caja=") + gCaja + QStringLiteral(";");
+}
+
+EntornoPrograma EntornoConexion()
+{
+    return {{QString::fromLatin1(VariableClave), gClaveUsuario}};
 }
 
 void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea)

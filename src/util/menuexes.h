@@ -5,10 +5,13 @@
 // database as the same user without asking.
 //
 // Programs start without a shell and without waiting: the program path is the first element and the
-// whole connection command line is its one argument, so no value on it can become a command.
+// whole connection command line is its one argument, so no value on it can become a command. The
+// user's password never travels on the command line, where every local user sees it in the process
+// list: it goes in the started program's environment, as KD_CLAVE, which its start-up road reads.
 
 #include <cstdint>
 #include <functional>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,13 +25,21 @@ void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea);
 // The same, with the parameter used whole and without the web page form.
 void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea);
 
-// The connection command line handed to a started program, for the given extra parameter.
+// The connection command line handed to a started program, for the given extra parameter: the
+// server, database, user, extra parameter and cash desk keys (the password goes in the environment).
 QString LineaComandoConexion(const QString &parametro);
 
-// Starts a program detached, without a shell; gives its process number, 0 when it could not start.
-// Tests put a double in its place; an empty one restores the real start.
-using IniciadorProgramas =
-    std::function<std::int64_t(const QString &programa, const QStringList &argumentos)>;
+// Variables set in a started program's environment, on top of this program's own.
+using EntornoPrograma = QMap<QString, QString>;
+// The environment handed to a started program with the connection command line: KD_CLAVE, the
+// logged-in user's password (empty when there is none, so that no other value is inherited).
+EntornoPrograma EntornoConexion();
+
+// Starts a program detached, without a shell, with the given variables added to its environment;
+// gives its process number, 0 when it could not start. Tests put a double in its place; an empty
+// one restores the real start.
+using IniciadorProgramas = std::function<std::int64_t(const QString &programa, const QStringList &argumentos,
+                                                      const EntornoPrograma &entorno)>;
 IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas iniciador);
 
 } // namespace ModGlobal

@@ -594,8 +594,8 @@ TEST_F(VentanaLista, NewRecordStartsTheTablesMaintenanceProgram)
     anchosGuardados(QString());
     ModGlobal::FijarCarpetaPrograma(programa.path());
     QStringList iniciados;
-    auto anterior =
-        ModGlobal::fijarIniciadorProgramas([&](const QString &p, const QStringList &a) -> std::int64_t {
+    auto anterior = ModGlobal::fijarIniciadorProgramas(
+        [&](const QString &p, const QStringList &a, const ModGlobal::EntornoPrograma &) -> std::int64_t {
             const qsizetype i = a.value(0).indexOf(QStringLiteral("@ParametroAdicional="));
             iniciados << QFileInfo(p).fileName() + u'|' + a.value(0).mid(i).section(u';', 0, 0);
             return 77;

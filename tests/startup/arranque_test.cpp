@@ -3,6 +3,7 @@
 
 #include "lookup/mascaras.h"
 #include "startup/conexiones_remotas.h"
+#include "support/entorno_prueba.h"
 #include "support/reloj_prueba.h"
 
 #include <QDir>
@@ -182,6 +183,32 @@ TEST_F(Arranque, CashDeskAndPasswordKeys)
     EXPECT_EQ(gCaja, QString());
     EXPECT_EQ(gClaveUsuario, QStringLiteral("CLAVE=1"));
     EXPECT_EQ(gUsuarioLogeado, QStringLiteral("ADMIN"));
+}
+
+// A program of the suite started by the launcher gets the user's password in KD_CLAVE, not on its
+// command line. The variable is taken once, so that programs started later do not inherit it.
+TEST_F(Arranque, PasswordFromTheEnvironmentWhenTheLineHasNone)
+{
+    DialogosDePrueba dialogos;
+    prueba::EntornoFijado entorno;
+    entorno.fijar("KD_CLAVE", "clave=1");
+    iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;"));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(gClaveUsuario, QStringLiteral("clave=1"));
+    EXPECT_EQ(accesos().size(), 1);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("KD_CLAVE"));
+}
+
+// "@Password" on the line wins over the environment, which is emptied all the same.
+TEST_F(Arranque, PasswordOnTheLineWinsOverTheEnvironment)
+{
+    DialogosDePrueba dialogos;
+    prueba::EntornoFijado entorno;
+    entorno.fijar("KD_CLAVE", "otra");
+    iniciar(lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=clave=1;"));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(gClaveUsuario, QStringLiteral("clave=1"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("KD_CLAVE"));
 }
 
 TEST_F(Arranque, EmptyCommandLineAsksForTheConnectionAndTheUser)

@@ -20,6 +20,7 @@ namespace {
 struct Inicio {
     QString programa;
     QStringList argumentos;
+    EntornoPrograma entorno;
 };
 
 const QString TextoNoImplementada =
@@ -35,12 +36,13 @@ protected:
         gClaveUsuario = QStringLiteral("s3creta");
         gCaja = QStringLiteral("2");
         FijarCarpetaPrograma(carpeta.path());
-        m_anterior = fijarIniciadorProgramas([this](const QString &programa, const QStringList &argumentos) {
-            inicios << Inicio{programa, argumentos};
-            if (falla)
-                throw ErrorVB(75, QStringLiteral("No se pudo iniciar"));
-            return pid;
-        });
+        m_anterior = fijarIniciadorProgramas(
+            [this](const QString &programa, const QStringList &argumentos, const EntornoPrograma &entorno) {
+                inicios << Inicio{programa, argumentos, entorno};
+                if (falla)
+                    throw ErrorVB(75, QStringLiteral("No se pudo iniciar"));
+                return pid;
+            });
         ToziJix2::fijarAbridorShell([](const QString &url, int) {
             urlsAbiertas() << url;
             return true;
@@ -73,17 +75,39 @@ private:
 
 TEST_F(Lanzador, LineaDeConexionConLasClavesEnSuOrden)
 {
-    EXPECT_EQ(
-        LineaComandoConexion(QStringLiteral("@IDARTICULO=A1")),
-        QStringLiteral(" ; @server=SRV01\\SQLEXPRESS; @dbname=GESTION; @usuario=ANA; @Password=s3creta; "
-                       "@ParametroAdicional=@IDARTICULO=A1; duda@ ; @UsuarioLogeado = ANA; @Caja=2;"));
+    EXPECT_EQ(LineaComandoConexion(QStringLiteral("@IDARTICULO=A1")),
+              QStringLiteral(" ; @server=SRV01\\SQLEXPRESS; @dbname=GESTION; @usuario=ANA; "
+                             "@ParametroAdicional=@IDARTICULO=A1; duda@ ; @UsuarioLogeado = ANA; @Caja=2;"));
     // Empty values leave every key in place.
     gUsuarioLogeado.clear();
     gClaveUsuario.clear();
     gCaja.clear();
     EXPECT_EQ(LineaComandoConexion(QString()),
-              QStringLiteral(" ; @server=SRV01\\SQLEXPRESS; @dbname=GESTION; @usuario=; @Password=; "
+              QStringLiteral(" ; @server=SRV01\\SQLEXPRESS; @dbname=GESTION; @usuario=; "
                              "@ParametroAdicional=; duda@ ; @UsuarioLogeado = ; @Caja=;"));
+}
+
+// The password never travels on the started program's command line (the process list shows it to
+// every local user): it goes in the program's environment, empty when there is none, so that a
+// value this program inherited is not handed on.
+TEST_F(Lanzador, LaClaveVaEnElEntornoDelProgramaYNoEnSuLinea)
+{
+    for (const QString &clave : {QStringLiteral("s3creta"), QString()}) {
+        SCOPED_TRACE(clave.toStdString());
+        inicios.clear();
+        gClaveUsuario = clave;
+        QString destino = QStringLiteral("KdArticulos.exe");
+        QString parametro = QStringLiteral("@IDARTICULO=A1");
+        std::int32_t tarea = 0;
+        MenuExes(destino, parametro, tarea);
+        ASSERT_EQ(inicios.size(), 1);
+        EXPECT_FALSE(
+            inicios[0].argumentos.join(u' ').contains(QStringLiteral("@Password"), Qt::CaseInsensitive));
+        if (!clave.isEmpty()) {
+            EXPECT_FALSE(inicios[0].argumentos.join(u' ').contains(clave));
+        }
+        EXPECT_EQ(inicios[0].entorno, (EntornoPrograma{{QStringLiteral("KD_CLAVE"), clave}}));
+    }
 }
 
 TEST_F(Lanzador, FormasDelDestino)
@@ -160,14 +184,14 @@ TEST_F(Lanzador, ElParametroConBlancoPierdeSuPrimeraPalabraSoloEnMenuExes)
 TEST_F(Lanzador, UnValorConPuntoYComaOComillasQuedaDentroDelArgumento)
 {
     // The whole line is one argument of a process started without a shell: nothing in it runs.
-    gClaveUsuario = QStringLiteral("a\"; rm -rf / ; `x` $(y)");
+    gUsuarioLogeado = QStringLiteral("a\"; rm -rf / ; `x` $(y)");
     QString destino = QStringLiteral("KdArticulos.exe");
     QString parametro;
     std::int32_t tarea = 0;
     MenuExesSimple(destino, parametro, tarea);
     ASSERT_EQ(inicios.size(), 1);
     ASSERT_EQ(inicios[0].argumentos.size(), 1);
-    EXPECT_TRUE(inicios[0].argumentos[0].contains(gClaveUsuario));
+    EXPECT_TRUE(inicios[0].argumentos[0].contains(gUsuarioLogeado));
 }
 
 TEST_F(Lanzador, PaginaDelServicioWebEnElServidor)
@@ -246,24 +270,26 @@ TEST(LanzadorReal, ProgramaAusenteNoSeIniciaYProgramaPresenteSi)
     IniciadorProgramas real = fijarIniciadorProgramas({});
     fijarIniciadorProgramas(real);
     QTemporaryDir dir;
-    EXPECT_EQ(real(dir.filePath(QStringLiteral("NoExiste.exe")), {QStringLiteral(" ; @server=x;")}), 0);
+    EXPECT_EQ(real(dir.filePath(QStringLiteral("NoExiste.exe")), {QStringLiteral(" ; @server=x;")}, {}), 0);
 
     const QString script = dir.filePath(QStringLiteral("prog.sh"));
     const QString salida = dir.filePath(QStringLiteral("salida.txt"));
     {
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/salida.tmp\"\n"
-                "mv \"$(dirname \"$0\")/salida.tmp\" \"$(dirname \"$0\")/salida.txt\"\n");
+        f.write(
+            "#!/bin/sh\nprintf '%s|%s|%s' \"$#\" \"$1\" \"$KD_CLAVE\" > \"$(dirname \"$0\")/salida.tmp\"\n"
+            "mv \"$(dirname \"$0\")/salida.tmp\" \"$(dirname \"$0\")/salida.txt\"\n");
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    const QString linea = QStringLiteral(" ; @Password=a b; $(touch x) ;");
-    EXPECT_GT(real(script, {linea}), 0);
+    // The variables given reach the program's environment, beside the ones it inherits.
+    const QString linea = QStringLiteral(" ; @usuario=a b; $(touch x) ;");
+    EXPECT_GT(real(script, {linea}, {{QStringLiteral("KD_CLAVE"), QStringLiteral("c l;ave")}}), 0);
     for (int i = 0; i < 200 && !QFile::exists(salida); ++i)
         QThread::msleep(25);
     QFile f(salida);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("1|") + linea);
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("1|") + linea + QStringLiteral("|c l;ave"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x"))));
 }
 
