@@ -4,8 +4,11 @@
 // access-log row. Until the first window of the system exists, a window tells where it is connected;
 // closing it writes the exit time.
 //
-// Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;") as
-// arguments; without "@Server" the database is the one of --conexion, KD_CONEXION or the demo.
+// Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Caja=...;") as arguments;
+// without "@Server" the database is the one of --conexion, KD_CONEXION or the demo. Passwords stay
+// off the command line, where every local user sees them: the user's goes in KD_CLAVE, the server's
+// in KD_CONEXION or is asked. A company database without users (a new one on a server) gets its
+// administrator ADMIN, whose password is asked as for the demo company.
 #include "app/ganchos_programa.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -17,6 +20,7 @@
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
+#include "startup/conexion_programa.h"
 #include "startup/configuracion.h"
 #include "startup/frm_loginv.h"
 #include "startup/frmacceso.h"
@@ -40,18 +44,19 @@ QString archivoDemo()
     return QDir(ADODB::carpetaBasesLocales()).filePath(QStringLiteral("empresa-demo.db"));
 }
 
-// The administrator's password of a new demo company: the KD_DEMO_CLAVE setting of the
-// environment, or asked to the operator. Empty when the operator cancels.
-QString claveDemo()
+// The administrator's password of a new company (the demo company, or a database without users):
+// the KD_DEMO_CLAVE setting of the environment, or asked to the operator with the notice given.
+// Empty when the operator cancels.
+QString claveAdministrador(const QString &aviso, const QString &titulo)
 {
     const QString deEntorno = qEnvironmentVariable("KD_DEMO_CLAVE");
     if (!deEntorno.isEmpty())
         return deEntorno;
     for (;;) {
         bool cancelado = false;
-        const QString clave = Dialogos::InputBox(
-            QStringLiteral("Se creará la empresa de demostración.\r\nIngrese la clave del usuario ADMIN:"),
-            QStringLiteral("Empresa de demostración"), QString(), true, &cancelado);
+        const QString clave =
+            Dialogos::InputBox(aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"), titulo,
+                               QString(), true, &cancelado);
         if (cancelado)
             return QString();
         if (!clave.trimmed().isEmpty())
@@ -59,17 +64,34 @@ QString claveDemo()
     }
 }
 
-// Opens the company database once to bring its schema up to date. The message when it fails.
-QString prepararBase(const QString &cadena)
+QString claveDemo()
+{
+    return claveAdministrador(QStringLiteral("Se creará la empresa de demostración."),
+                              QStringLiteral("Empresa de demostración"));
+}
+
+// Opens the company database once to bring its schema up to date and, when it has no user yet,
+// to create its administrator. The message when it fails; `cancelado` when the operator gave no
+// password for the administrator.
+QString prepararBase(const QString &cadena, const QString &clave, bool &cancelado)
 {
     ADODB::Connection cn;
     try {
-        cn.Open(cadena);
+        cn.Open(cadena, QString(), clave);
     } catch (const ErrorVB &e) {
         return QStringLiteral("No se pudo abrir la base de datos:\r\n%1").arg(e.Description);
     }
     const Esquema::Resultado esquema = Esquema::aplicar(cn);
-    return esquema.ok ? QString() : esquema.mensaje;
+    if (!esquema.ok)
+        return esquema.mensaje;
+    const QString base = ADODB::leerCadenaConexion(cadena).baseDatos;
+    cancelado = !Demo::asegurarAdministrador(cn, QStringLiteral("ADMIN"), [&] {
+        return claveAdministrador(
+            QStringLiteral("La base %1 no tiene usuarios: se creará el usuario ADMIN, administrador.")
+                .arg(base),
+            QStringLiteral("Nueva empresa"));
+    });
+    return QString();
 }
 
 // Installs the hooks; from then on, reaching a hook that nothing installed is an error that names
@@ -94,15 +116,16 @@ bool instalarGanchos()
     return true;
 }
 
-// The server and database keys of the road for a connection string, and the installation's login.
-QString clavesDeConexion(const QString &cadena)
+// The server and database keys of the road for a connection string, and the installation's login
+// (with the server password given apart from the string).
+QString clavesDeConexion(const QString &cadena, const QString &clave)
 {
     const ADODB::DatosConexion datos = ADODB::leerCadenaConexion(cadena);
     if (datos.motor == SqlDialecto::Motor::SQLite)
         return QStringLiteral("@Server=%1;@DbName=%2;").arg(frmAcceso::servidorEmbebido(), datos.baseDatos);
     ModGlobal::LoginInstalacion login;
     login.usuario = login.usuarioEstadisticas = datos.usuario;
-    login.clave = login.claveEstadisticas = datos.clave;
+    login.clave = login.claveEstadisticas = clave;
     if (!datos.esquema.isEmpty())
         login.extendido = QStringLiteral("Schema=%1;").arg(datos.esquema);
     ModGlobal::fijarLoginInstalacion(login);
@@ -130,7 +153,9 @@ int main(int argc, char **argv)
     opciones.addHelpOption();
     opciones.addOption(
         {QStringLiteral("conexion"),
-         QStringLiteral("Cadena de conexión a la base de la empresa (por omisión, la base de demostración)."),
+         QStringLiteral("Cadena de conexión a la base de la empresa, sin la clave del servidor (por omisión, "
+                        "la base de demostración). La cadena con la clave va en la variable KD_CONEXION; "
+                        "sin ella, el programa la pide."),
          QStringLiteral("cadena")});
     opciones.addPositionalArgument(
         QStringLiteral("claves"),
@@ -140,6 +165,17 @@ int main(int argc, char **argv)
 
     if (!ModGlobal::ValorClaveLinea(linea, QStringLiteral("@Server"))) {
         QString cadena = opciones.value(QStringLiteral("conexion"));
+        QString error;
+        try {
+            // A password given there is already in the process list: refused, so it is not kept there.
+            error = ConexionPrograma::rechazoClaveEnLinea(cadena);
+        } catch (const ErrorVB &e) {
+            error = e.Description;
+        }
+        if (!error.isEmpty()) {
+            Dialogos::MsgBox(error, vbCritical, QStringLiteral("Aviso al operador"));
+            return 1;
+        }
         if (cadena.isEmpty())
             cadena = qEnvironmentVariable("KD_CONEXION");
         if (cadena.isEmpty()) {
@@ -148,19 +184,23 @@ int main(int argc, char **argv)
                 const QString clave = claveDemo();
                 if (clave.isEmpty())
                     return 1;
-                const QString error = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
-                if (!error.isEmpty()) {
-                    Dialogos::MsgBox(error, vbCritical, QStringLiteral("Aviso al operador"));
+                const QString fallo = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
+                if (!fallo.isEmpty()) {
+                    Dialogos::MsgBox(fallo, vbCritical, QStringLiteral("Aviso al operador"));
                     return 1;
                 }
             }
             cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
         }
         QString claves;
-        QString error;
+        bool cancelado = false;
         try {
-            claves = clavesDeConexion(cadena);
-            error = prepararBase(cadena);
+            const std::optional<QString> clave = ConexionPrograma::claveServidor(cadena);
+            cancelado = !clave;
+            if (clave) {
+                claves = clavesDeConexion(cadena, *clave);
+                error = prepararBase(cadena, *clave, cancelado);
+            }
         } catch (const ErrorVB &e) {
             error = e.Description;
         }
@@ -168,6 +208,8 @@ int main(int argc, char **argv)
             Dialogos::MsgBox(error, vbCritical, QStringLiteral("Aviso al operador"));
             return 1;
         }
+        if (cancelado)
+            return 1;
         linea = claves + linea;
     }
 

@@ -64,6 +64,17 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"CLETRA", "0"},
 };
 
+// The administrator user of a company: of this program, not a group, with business unit and cash
+// desk 1.
+void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const QString &clave)
+{
+    cn.Execute(
+        QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, ADMINCENTRAL, "
+                       "ESGRUPO, UNegocio, IdCaja) VALUES (%1, %2, %3, 1, 1, 0, %4, %4)")
+            .arg(literal(usuario.trimmed()), literal(QString::fromLatin1(SistemaPrograma)),
+                 literal(claveParaGuardar(clave)), literal(QString::fromLatin1(CodigoUno))));
+}
+
 } // namespace
 
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
@@ -75,11 +86,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
         cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
                                   "VALUES ('DATOS', %1, %2, 0)")
                        .arg(literal(QString::fromLatin1(a.clave)), literal(QString::fromUtf8(a.valor))));
-    cn.Execute(
-        QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, ADMINCENTRAL, "
-                       "ESGRUPO, UNegocio, IdCaja) VALUES (%1, %2, %3, 1, 1, 0, %4, %4)")
-            .arg(literal(usuario.trimmed()), literal(QString::fromLatin1(SistemaPrograma)),
-                 literal(claveParaGuardar(clave)), literal(uno)));
+    insertarAdministrador(cn, usuario, clave);
     cn.Execute(
         QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion, UNIDADNEGOCIO) VALUES (%1, %2, %1)")
             .arg(literal(uno), literal(QStringLiteral("CAJA 1"))));
@@ -92,6 +99,26 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
                         literal(QString::fromLatin1(CuitEmpresa)),
                         literal(QString::fromLatin1(PuntoVentaUno))));
     tx.commit();
+}
+
+bool asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
+                           const std::function<QString()> &pedirClave)
+{
+    auto hayUsuarios = [&] {
+        const auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS"));
+        return rs && !rs->Eof() && rs->Fields(0).Value().CLng() > 0;
+    };
+    if (hayUsuarios())
+        return true;
+    const QString clave = pedirClave();
+    if (clave.isEmpty())
+        return false;
+    ADODB::Transaccion tx(cn);
+    // Another workstation may have created it while the operator typed.
+    if (!hayUsuarios())
+        insertarAdministrador(cn, usuario, clave);
+    tx.commit();
+    return true;
 }
 
 QString crearBaseDemo(const QString &archivo, const QString &usuario, const QString &clave)

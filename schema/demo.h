@@ -4,6 +4,7 @@
 
 #include "platform/ado.h"
 
+#include <functional>
 #include <QString>
 
 namespace Demo {
@@ -12,6 +13,15 @@ namespace Demo {
 // user (name `usuario`, password `clave`, stored as a salted hash), the settings rows the start-up
 // reads, a cash desk and a point of sale. Raises ErrorVB when a statement fails.
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave);
+
+// The administrator of a company database that has no user yet (a new database on a server gets the
+// schema on its first connection, but no rows, and nobody could log in). When TA_USUARIOS is empty,
+// asks pedirClave for the password of a new administrator `usuario` and creates that user as the
+// demo company's (salted hash, administrator, cash desk 1). True when the database has a user
+// afterwards; false when the table was empty and pedirClave gave an empty text (the operator
+// cancelled): nothing is created. Raises ErrorVB when a statement fails.
+bool asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
+                           const std::function<QString()> &pedirClave);
 
 // Creates the SQLite file `archivo` (its folder too), applies the schema and fills the demo
 // company. Returns an empty text, or the reason it failed (the half-made file is removed).

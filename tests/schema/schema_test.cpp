@@ -316,6 +316,44 @@ TEST_F(EmpresaDemo, NombreConApostrofeYFalloQueNoDejaNadaAMedias)
     EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_CONFIGURACION")), ajustes);
 }
 
+// A new company database gets the schema but no user: the administrator is asked for and created,
+// once; a database with users is left alone, and without a password nothing is created.
+TEST_F(TablasDeInicio, BaseSinUsuariosPideLaClaveDelAdministradorUnaVez)
+{
+    int preguntas = 0;
+    auto pedir = [&](const QString &clave) {
+        return [&preguntas, clave] {
+            ++preguntas;
+            return clave;
+        };
+    };
+
+    EXPECT_FALSE(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QString())));
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_USUARIOS")), 0);
+
+    EXPECT_TRUE(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QStringLiteral("Nueva=1"))));
+    EXPECT_EQ(preguntas, 2);
+    ADODB::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PassWord, Administrador, ESGRUPO, IdCaja FROM TA_USUARIOS "
+                           "WHERE NOMBRE = 'ADMIN' AND SISTEMA IN ('hb316lk', 'TOZI')"),
+            *cn);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    const QString hash = rs.Fields(QStringLiteral("PassWord")).Value().textoNoNulo();
+    EXPECT_FALSE(hash.contains(QStringLiteral("Nueva"), Qt::CaseInsensitive));
+    EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("nueva=1").toUpper(), hash));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Administrador")).Value().CLng(), 1);
+    EXPECT_EQ(rs.Fields(QStringLiteral("ESGRUPO")).Value().CLng(), 0);
+    EXPECT_EQ(rs.Fields(QStringLiteral("IdCaja")).Value().textoNoNulo(), QStringLiteral("   1"));
+    rs.Close();
+
+    // The next start finds the user and asks nothing.
+    EXPECT_TRUE(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QStringLiteral("otra"))));
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_USUARIOS")), 1);
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+}
+
 // The demo database file is SQLite whatever the engine of the run.
 class BaseDemo : public ::testing::Test {
 protected:
