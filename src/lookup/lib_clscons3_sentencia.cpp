@@ -103,18 +103,23 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
                     columnas = QStringLiteral("*");
             });
             t.paso([&] {
-                if (!CampoBusqueda.isEmpty())
+                // A mask whose SQL could change the statement is refused like one without a search
+                // column.
+                const bool valida = ModGlobal::ColumnasDeMascaraValidas(columnas) &&
+                                    (mascara->Condicion.trimmed().isEmpty() ||
+                                     ModGlobal::CondicionDeMascaraValida(mascara->Condicion));
+                if (valida && (!CampoBusqueda.isEmpty() || columnas.contains(u',')))
                     return;
-                if (!columnas.contains(u',')) {
-                    Dialogos::MsgBox(QStringLiteral("Debe configurar la consulta para esta tabla"),
-                                     vbInformation, QStringLiteral("Aviso al operador"));
-                    detenida = true;
-                    return;
-                }
-                CampoBusqueda = columnas.left(columnas.indexOf(u','));
+                Dialogos::MsgBox(ModGlobal::MensajeMascaraNoValida, vbInformation,
+                                 QStringLiteral("Aviso al operador"));
+                detenida = true;
             });
             if (detenida)
                 return false;
+            t.paso([&] {
+                if (CampoBusqueda.isEmpty())
+                    CampoBusqueda = columnas.left(columnas.indexOf(u','));
+            });
             t.paso([&] {
                 condicion = mascara->Condicion;
                 if (condicion.trimmed().isEmpty() && !Where.trimmed().isEmpty())

@@ -7,6 +7,7 @@
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <stdexcept>
 
 namespace {
 
@@ -48,21 +50,20 @@ void Lib_FrmCons3::NarrowSearch(int Index)
     QString cola;
     QString base = m_consultaBase;
     QString prefijo;
+    QString enlace;
     QString nueva;
-    t.paso([&] { VentanasConsultaComun::separarOrden(sql, base, cola); });
-    t.paso([&] {
-        const qsizetype grupo = sql.indexOf(QLatin1String("group by"), 0, Qt::CaseInsensitive);
-        if (grupo >= 0 && !sql.mid(grupo).trimmed().isEmpty()) {
-            cola = sql.mid(grupo);
-            base = sql.left(grupo);
-        }
-    });
-    t.paso([&] {
-        if (contiene(base, "v_ma_articulos."))
-            prefijo = QStringLiteral("v_ma_articulos.");
-        else if (contiene(base, "stk_ma_articulos."))
-            prefijo = QStringLiteral("stk_ma_articulos.");
-    });
+    // The statement's own clauses, read from its tokens: the operator's text of earlier narrowings
+    // lies inside literals and never counts as a clause. A statement that cannot be read that way is
+    // not narrowed.
+    if (!t.paso([&] {
+            VentanasConsultaComun::separarCola(sql, base, cola, true);
+            enlace = VentanasConsultaComun::enlaceCondicion(sql);
+            if (SqlDialecto::calificaCon(base, "v_ma_articulos"))
+                prefijo = QStringLiteral("v_ma_articulos.");
+            else if (SqlDialecto::calificaCon(base, "stk_ma_articulos"))
+                prefijo = QStringLiteral("stk_ma_articulos.");
+        }))
+        return;
     t.paso([&] {
         QComboBox *campo = CmbSearch.at(Index);
         QString texto = campo->currentText();
@@ -75,8 +76,7 @@ void Lib_FrmCons3::NarrowSearch(int Index)
             patron = texto + u'%';
         }
         // The operator's text enters the statement only inside the literal.
-        nueva = base + (contiene(sql, "where") ? QStringLiteral(" and ") : QStringLiteral(" where ")) +
-                prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") +
+        nueva = base + enlace + prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") +
                 DB_Dll::SQLValue(patron) + u' ' + cola;
     });
     if (nueva.isEmpty())
@@ -123,7 +123,13 @@ void Lib_FrmCons3::ListView1_ColumnClick(int columna)
 void Lib_FrmCons3::OrdenarPorFecha(const QString &Columna)
 {
     const QString anterior = sql;
-    if (!contiene(sql, "order")) {
+    bool ordenada = true;
+    try {
+        ordenada = SqlDialecto::posicionClausula(sql, {"ORDER", "BY"}) >= 0;
+    } catch (const std::invalid_argument &) {
+        // a statement that cannot be read gets no order of its own
+    }
+    if (!ordenada) {
         m_ordenada = false;
         m_claveOrden = 0;
         aplicarOrden();

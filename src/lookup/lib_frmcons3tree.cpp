@@ -298,18 +298,25 @@ void Lib_FrmCons3Tree::NarrowSearch(int Index)
     auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmbSearch_KeyDown"));
     QString cola;
     QString base = sql;
+    QString enlace;
     QString nueva;
     QComboBox *campo = CmbSearch.at(Index);
     t.paso([&] { campo->setProperty("DataField", QStringLiteral("Descripcion")); });
-    t.paso([&] { VentanasConsultaComun::separarOrden(sql, base, cola); });
+    // The statement's own clauses, read from its tokens: the operator's text of earlier narrowings
+    // lies inside literals and never counts as a clause. A statement that cannot be read that way is
+    // not narrowed.
+    if (!t.paso([&] {
+            VentanasConsultaComun::separarCola(sql, base, cola, false);
+            enlace = VentanasConsultaComun::enlaceCondicion(sql);
+        }))
+        return;
     t.paso([&] {
         // The operator's text enters the statement only inside the literal.
-        nueva = base +
-                (sql.contains(QLatin1String("where"), Qt::CaseInsensitive) ? QStringLiteral(" and ")
-                                                                           : QStringLiteral(" where ")) +
-                QStringLiteral("Descripcion like ") + DB_Dll::SQLValue(u'%' + campo->currentText() + u'%') +
-                u' ' + cola;
+        nueva = base + enlace + QStringLiteral("Descripcion like ") +
+                DB_Dll::SQLValue(u'%' + campo->currentText() + u'%') + u' ' + cola;
     });
+    if (nueva.isEmpty())
+        return;
     t.paso([&] {
         campo->setEditText(QString());
         sql = nueva;

@@ -2,6 +2,7 @@
 
 #include "platform/errorvb.h"
 #include "platform/ini.h"
+#include "platform/sqldialecto.h"
 #include "util/ajustes.h"
 
 #include <filesystem>
@@ -116,6 +117,22 @@ QList<LineaAnchos> leerAnchos()
 }
 
 } // namespace
+
+bool ColumnasDeMascaraValidas(const QString &columnas)
+{
+    return SqlDialecto::esFragmentoSimple(columnas, SqlDialecto::Fragmento::Columnas);
+}
+
+bool CondicionDeMascaraValida(const QString &condicion)
+{
+    return SqlDialecto::esFragmentoSimple(condicion, SqlDialecto::Fragmento::Condicion);
+}
+
+MascaraNoValida::MascaraNoValida()
+    : ErrorVB(ErroresVB::InvalidProcedureCall, MensajeMascaraNoValida,
+              QStringLiteral("ArmaCamposConsultaArticulos"))
+{
+}
 
 bool ExisteArchivoMascaras(const QString &ruta)
 {
@@ -264,6 +281,8 @@ void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QStr
             lista.remove(0, 1);
         if (lista.endsWith(QLatin1Char(',')))
             lista.chop(1);
+        if (!ColumnasDeMascaraValidas(lista))
+            throw MascaraNoValida();
         PrimerCampo = lista.section(QLatin1Char(','), 0, 0);
         Campos = lista;
         if (esStock && mismaTabla(mascara->Tabla, articulos)) {

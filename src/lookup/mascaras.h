@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include "platform/errorvb.h"
 #include "platform/valor.h"
 
 namespace ModGlobal {
@@ -28,6 +29,21 @@ struct MascaraConsulta {
     QString Tabla;
     QString Campos;
     QString Condicion;
+};
+
+// A mask's column list and condition are SQL read from a file, so a lookup takes them only when they
+// cannot change the statement they go into: the columns must be columns or plain expressions over
+// columns, the condition a condition (it may hold subqueries), neither with a statement separator, a
+// comment or a keyword that starts a statement (SqlDialecto::esFragmentoSimple). A lookup refuses
+// any other mask with this message.
+inline const QString MensajeMascaraNoValida = QStringLiteral("Debe configurar la consulta para esta tabla");
+bool ColumnasDeMascaraValidas(const QString &columnas);
+bool CondicionDeMascaraValida(const QString &condicion);
+// What ArmaCamposConsultaArticulos raises for a mask whose column list it refuses: error 5 with the
+// message above.
+class MascaraNoValida : public ErrorVB {
+public:
+    MascaraNoValida();
 };
 
 // Whether a mask file exists at that path ("\" taken as a separator, the name matched without regard
@@ -62,7 +78,9 @@ std::optional<QString> LeeAnchosConsulta(const QString &Clave);
 // ("V_MA_ARTICULOS", and "STK_MA_ARTICULOS", which uses the article mask when it has none of its own)
 // get every column prefixed with the table; the stock view adds ",Deposito,Stock,PuntoPedido" when
 // the setting MostrarStockenConsultas is "SI", else ",Deposito". Without a mask Campos is "*".
-// Reservado is not read. File errors raise to the caller.
+// Reservado is not read. File errors raise to the caller, and so does a column list that is not
+// columns or plain expressions over columns (MascaraNoValida; Campos and PrimerCampo are then
+// as at an empty mask file).
 void ArmaCamposConsultaArticulos(QString &Tabla, QString &Campos, QString &PrimerCampo,
                                  std::int16_t &Reservado);
 // The same on the mask file at ruta.

@@ -312,6 +312,7 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
     Lib_ClsCons3 &consulta = gLib_ClsCons3();
 
     QString condicion = Filtro;
+    bool mascaraRechazada = false;
     const QString tablaMascara = igual(Tabla, "STK_MA_ARTICULOS") ? QStringLiteral("V_MA_ARTICULOS") : Tabla;
     t.paso([&] {
         const auto titulo = [](const char *clave) {
@@ -334,6 +335,10 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
         }
         if (!mascara)
             return;
+        if (!mascara->Condicion.trimmed().isEmpty() && !CondicionDeMascaraValida(mascara->Condicion)) {
+            mascaraRechazada = true;
+            return;
+        }
         if (condicion.trimmed().isEmpty())
             condicion = mascara->Condicion;
         else if (!mascara->Condicion.trimmed().isEmpty())
@@ -341,7 +346,20 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
     });
 
     std::optional<Busqueda> b;
-    t.paso([&] { b = Armador(Tabla, TextoBuscado, PorCodigo, condicion).armar(tablaMascara); });
+    if (!mascaraRechazada) {
+        t.paso([&] {
+            try {
+                b = Armador(Tabla, TextoBuscado, PorCodigo, condicion).armar(tablaMascara);
+            } catch (const MascaraNoValida &) {
+                mascaraRechazada = true;
+            }
+        });
+    }
+    if (mascaraRechazada) {
+        // A mask whose SQL could change the statement: no search runs.
+        Dialogos::MsgBox(MensajeMascaraNoValida, vbOKOnly + vbInformation, TituloAviso);
+        return;
+    }
     if (!t.ok() || !b)
         return;
     if (!b->aviso.isEmpty())

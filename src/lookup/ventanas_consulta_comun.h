@@ -1,8 +1,8 @@
 #pragma once
-// What the list and tree lookup windows share: their Enter and Esc keys and the split of a
-// statement before its ORDER BY when the search narrows it.
+// What the list and tree lookup windows share: their Enter and Esc keys, and how a search narrows
+// their statement (F5).
 
-#include "platform/errorvb.h"
+#include "platform/sqldialecto.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -31,17 +31,28 @@ bool teclaDeBotones(const QWidget *ventana, const QPushButton *botonAceptar, int
     return false;
 }
 
-// When the statement holds "order", base becomes its part before "order by" and cola the rest; a
-// statement with "order" but no "order by" raises error 5.
-inline void separarOrden(const QString &sql, QString &base, QString &cola)
+// The split of a statement that a search narrows: base becomes its part before its own ORDER BY (with
+// conGrupo, before its GROUP BY when it has one, which then comes first) and cola the rest; a
+// statement without them leaves both as they are. The clauses are found by the statement's tokens,
+// so a word inside a literal (the operator's text of an earlier narrowing) or a comment never splits
+// it, nor does a subquery's ORDER BY. A statement the tokenizer cannot read raises: it is not narrowed.
+inline void separarCola(const QString &sql, QString &base, QString &cola, bool conGrupo)
 {
-    if (!sql.contains(QLatin1String("order"), Qt::CaseInsensitive))
+    qsizetype corte = conGrupo ? SqlDialecto::posicionClausula(sql, {"GROUP", "BY"}) : -1;
+    if (corte < 0)
+        corte = SqlDialecto::posicionClausula(sql, {"ORDER", "BY"});
+    if (corte < 0)
         return;
-    const qsizetype orden = sql.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-    if (orden < 0)
-        throw ErrorVB(5, QStringLiteral("Invalid procedure call or argument"));
-    cola = sql.mid(orden);
-    base = sql.left(orden);
+    cola = sql.mid(corte);
+    base = sql.left(corte);
+}
+
+// How a narrowing's condition joins the statement: " and " when it has a WHERE of its own, else
+// " where ".
+inline QString enlaceCondicion(const QString &sql)
+{
+    return SqlDialecto::posicionClausula(sql, {"WHERE"}) >= 0 ? QStringLiteral(" and ")
+                                                              : QStringLiteral(" where ");
 }
 
 } // namespace VentanasConsultaComun

@@ -10,6 +10,7 @@
 #include "platform/motor.h"
 
 #include <functional>
+#include <initializer_list>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,33 @@ QStringList dividirLotes(const QString &tsql);
 inline constexpr char prefijoRestriccionLargo[] = "kdlen_";
 // Whether an engine's error text is such a length failure.
 bool esErrorDeLargo(const QString &mensajeMotor);
+
+// ---- The clauses of a T-SQL text, read from its tokens: a word inside a literal, a comment or a
+// delimited name is never taken for a keyword. Texts the tokenizer cannot read (an unterminated
+// literal or comment, a character no token starts with) make the first two throw
+// std::invalid_argument.
+
+// The offset in `tsql` where the first occurrence of the keyword sequence `palabras` (such as
+// {"ORDER", "BY"}) outside parentheses begins, that is a clause of the statement itself and not of
+// a subquery; -1 when there is none.
+//   posicionClausula("SELECT a FROM t WHERE b = 'x order by y' ORDER BY a", {"ORDER", "BY"}) == 41
+qsizetype posicionClausula(const QString &tsql, std::initializer_list<const char *> palabras);
+
+// Whether `tsql` qualifies a column with the name `tabla` ("tabla.columna"), at any depth.
+bool calificaCon(const QString &tsql, const char *tabla);
+
+// What a piece of SQL read from outside the program (a query mask file) stands for where it is put
+// into a statement: the column list of a SELECT, or a condition (without its WHERE).
+enum class Fragmento {
+    Columnas,  // columns or plain expressions over columns, separated by commas
+    Condicion, // a condition; it may hold subqueries (SELECT inside parentheses)
+};
+// Whether such a piece only adds to the statement it goes into and cannot change what that statement
+// does: no statement separator, no comment, no keyword that starts a statement (a condition's
+// subqueries aside), parentheses balanced, and outside parentheses none of the clauses that would
+// end the list or the condition (FROM, INTO, WHERE, GROUP BY, ORDER BY, HAVING, UNION, EXCEPT,
+// INTERSECT, OPTION). A text the tokenizer cannot read is not one.
+bool esFragmentoSimple(const QString &sql, Fragmento fragmento);
 
 // The SQLite collation every column of the rewritten DDL carries (case folded, trailing blanks
 // ignored); prepararSQLite() registers it.

@@ -97,8 +97,18 @@ void fallar(const QString &motivo, const Token &donde)
     fallar(QStringLiteral("%1 (cerca de «%2», posición %3)").arg(motivo, donde.texto).arg(donde.pos + 1));
 }
 
-Tokens tokenizar(QStringView sql)
+bool iniciaSentencia(const Token &t)
 {
+    static const QSet<QString> inicios =
+        palabras("SELECT INSERT UPDATE DELETE CREATE DROP ALTER IF BEGIN COMMIT ROLLBACK SET DECLARE EXEC "
+                 "EXECUTE TRUNCATE WITH SAVE PRINT RETURN WHILE RAISERROR USE MERGE GRANT REVOKE");
+    return t.clase == Clase::Palabra && inicios.contains(t.texto.toUpper());
+}
+
+Tokens tokenizar(QStringView sql, bool *conComentarios)
+{
+    if (conComentarios)
+        *conComentarios = false;
     Tokens r;
     const qsizetype n = sql.size();
     qsizetype i = 0;
@@ -128,9 +138,13 @@ Tokens tokenizar(QStringView sql)
             while (i < n && sql[i] != u'\n' && sql[i] != u'\r')
                 ++i;
             espacio = true;
+            if (conComentarios)
+                *conComentarios = true;
             continue;
         }
         if (c == u'/' && at(i + 1) == u'*') {
+            if (conComentarios)
+                *conComentarios = true;
             int nivel = 0; // T-SQL block comments nest
             while (i < n) {
                 if (sql[i] == u'/' && at(i + 1) == u'*') {

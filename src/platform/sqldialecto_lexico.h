@@ -41,9 +41,14 @@ struct Token {
 using Tokens = std::vector<Token>;
 using Tramo = std::span<const Token>;
 
-// Splits a T-SQL text into tokens; blanks and comments are dropped. Throws std::invalid_argument for
-// an unterminated literal, comment or delimited name, or a character that no token starts with.
-Tokens tokenizar(QStringView sql);
+// Splits a T-SQL text into tokens; blanks and comments are dropped (*conComentarios, when given, tells
+// whether there was one). Throws std::invalid_argument for an unterminated literal, comment or
+// delimited name, or a character that no token starts with.
+Tokens tokenizar(QStringView sql, bool *conComentarios = nullptr);
+
+// Whether a token is a keyword that starts a statement (SELECT, INSERT, DELETE, EXEC, ...): where one
+// stands outside parentheses the statement before it ends, as T-SQL needs no ";".
+bool iniciaSentencia(const Token &t);
 
 // Writes tokens back as text for the engine: names after the identifier policy (see nombreMotor),
 // #temporary names as their plain form, the N of N'...' dropped.

@@ -17,17 +17,9 @@ using namespace lexico;
 
 namespace {
 
-const QSet<QString> &inicios()
-{
-    static const QSet<QString> s =
-        palabras("SELECT INSERT UPDATE DELETE CREATE DROP ALTER IF BEGIN COMMIT ROLLBACK SET DECLARE EXEC "
-                 "EXECUTE TRUNCATE WITH SAVE PRINT RETURN WHILE RAISERROR USE MERGE GRANT REVOKE");
-    return s;
-}
-
 bool esInicio(const Token &t)
 {
-    return t.clase == Clase::Palabra && inicios().contains(t.texto.toUpper());
+    return iniciaSentencia(t);
 }
 
 // Reads the statements of a batch and gives their instructions.

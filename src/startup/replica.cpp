@@ -5,6 +5,7 @@
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/conexiones_remotas.h"
@@ -83,26 +84,6 @@ QString tablaDestino(const QString &tabla)
     return propias.contains(tabla, Qt::CaseInsensitive) ? QStringLiteral("@admin_") + tabla : tabla;
 }
 
-// A value of a source column as an SQL literal, by the column's type class. An insert writes a null
-// as Null; an update reads it as empty text (a number column gets Null). Numbers are written with
-// "." as decimal point; a number column that holds no number (a loose SQLite value) goes through the
-// amount form, so no text of a row ever becomes SQL syntax.
-QString literal(const Valor &valor, int tipo, bool actualizacion)
-{
-    const bool numero = tipo == ADODB::adInteger || tipo == ADODB::adDouble || tipo == ADODB::adCurrency;
-    if (valor.esNull() && (!actualizacion || numero))
-        return QStringLiteral("Null");
-    const Valor v = ToziJix2::ValorNoNulo(valor);
-    if (numero)
-        return v.esNumerico() ? DB_Dll::SQLValue(v, QString()) : DB_Dll::SQLValue(v, QStringLiteral("@"));
-    if (tipo == ADODB::adBoolean) {
-        const QString texto = v.textoNoNulo();
-        return !texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? QStringLiteral("1")
-                                                                          : QStringLiteral("0");
-    }
-    return DB_Dll::SQLValue(v);
-}
-
 // The condition of a request: Condicion (with its own WHERE, or given one), then the key values.
 QString condicionPedida(const QString &condicion, const CamposClave &claves,
                         const std::array<QString, 6> &valores)
@@ -174,9 +155,9 @@ private:
             if (i < 0)
                 return m_condicion;
             const Valor v = fuente.Fields(i).Value();
-            partes << campo + (v.esNull()
-                                   ? QStringLiteral(" IS NULL")
-                                   : QStringLiteral(" = ") + literal(v, fuente.Fields(i).Type(), false));
+            partes << campo + (v.esNull() ? QStringLiteral(" IS NULL")
+                                          : QStringLiteral(" = ") +
+                                                LiteralDeColumna(v, fuente.Fields(i).Type(), false));
         }
         return partes.isEmpty() ? m_condicion
                                 : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
@@ -238,7 +219,7 @@ private:
         QStringList valores;
         for (const QString &c : m_columnas.split(u',')) {
             ADODB::Field f = fuente.Fields(c);
-            valores << literal(f.Value(), f.Type(), false);
+            valores << LiteralDeColumna(f.Value(), f.Type(), false);
         }
         QString sql = QStringLiteral("INSERT INTO ") + m_tabla + u'(' + m_columnas + QStringLiteral(") ") +
                       QStringLiteral(" VALUES (") + valores.join(u',') + u')';
@@ -267,7 +248,7 @@ private:
             ADODB::Field f = fuente.Fields(nombre);
             if (destino.Fields(i).Value().textoNoNulo() == f.Value().textoNoNulo())
                 continue;
-            asignaciones << nombre + u'=' + literal(f.Value(), f.Type(), true);
+            asignaciones << nombre + u'=' + LiteralDeColumna(f.Value(), f.Type(), true);
         }
         if (asignaciones.isEmpty())
             return true;
@@ -330,6 +311,31 @@ QString claveGrupo()
 }
 
 } // namespace
+
+QString LiteralDeColumna(const Valor &valor, int tipo, bool Actualizacion)
+{
+    const bool numero = tipo == ADODB::adInteger || tipo == ADODB::adDouble || tipo == ADODB::adCurrency;
+    if (valor.esNull() && (!Actualizacion || numero))
+        return QStringLiteral("Null");
+    const Valor v = ToziJix2::ValorNoNulo(valor);
+    if (numero) {
+        // A text in a number column (a loose SQLite value) is read as the number it states, so the
+        // literal is always a number, never the text as written.
+        if (v.esTexto()) {
+            if (const auto n = Regional::numeroInvariante(v.texto()))
+                return *n;
+        } else if (v.esNumerico() && !v.esEmpty()) {
+            return DB_Dll::SQLValue(v, QString());
+        }
+        return DB_Dll::SQLValue(v, QStringLiteral("@"));
+    }
+    if (tipo == ADODB::adBoolean) {
+        const QString texto = v.textoNoNulo();
+        return !texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? QStringLiteral("1")
+                                                                          : QStringLiteral("0");
+    }
+    return DB_Dll::SQLValue(v);
+}
 
 void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &ValorClave1,
                         const QString &ValorClave2, const QString &ValorClave3, const QString &ValorClave4,

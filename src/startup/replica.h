@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <QString>
 
+#include "platform/valor.h"
+
 class DB_Dll;
 
 namespace ModGruposEmp {
@@ -72,6 +74,15 @@ void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &V
                         const QString &ValorClave4 = QString(), const QString &ValorClave5 = QString(),
                         const QString &ValorClave6 = QString(), const QString &Condicion = QString(),
                         const QString &SinEfecto = QString(), bool SinEfecto2 = false);
+
+// A value of a source column as the replay writes it into a statement, by the class of the
+// column's ADO type, never by how the value looks: a number column (adInteger, adDouble,
+// adCurrency) gives a number with "." as decimal point, a text held in one read as the number it
+// states ("1,5" is 1.5, "1.234.567" is 1234567) and one that states none through the amount form;
+// a boolean column 1 or 0 (TextoABooleano; an empty text 0); every other column its text between
+// apostrophes, inner ones doubled ("'1,5'"). A null is Null on an insert (Actualizacion false); on an
+// update it reads as empty text, except in a number column (Null).
+QString LiteralDeColumna(const Valor &valor, int tipo, bool Actualizacion);
 
 // A stored login value as it is to be used: a cipher text deciphered, any other text as it is.
 // EstabaEnClaro tells that a non-empty value was found in clear (so the caller stores it enciphered).

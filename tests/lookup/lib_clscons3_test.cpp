@@ -296,6 +296,53 @@ TEST_F(Consulta, MaskWithoutSearchColumnStopsWithoutWindow)
         QStringLiteral("SELECT TOP 1000 DESCRIPCION FROM T_UNA_COLUMNA  with(nolock)  ORDER BY DESCRIPCION"));
 }
 
+TEST_F(Consulta, MaskWhoseSqlCouldChangeTheStatementIsRefused)
+{
+    ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1', 'CAJA')"));
+    ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('2', 'BANCOS')"));
+    ejecutar(QStringLiteral("INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('1', 'CENTRO')"));
+    const char *const borrar = "DELETE FROM MA_CUENTAS";
+    const QList<QPair<QString, QString>> hostiles = {
+        {QStringLiteral("|DESCRIPCION|CODIGO FROM MA_CUENTAS; %1 --|"), {}},
+        {QStringLiteral("|DESCRIPCION; %1|CODIGO|"), {}},
+        {QStringLiteral("|DESCRIPCION|CODIGO %1|"), {}},
+        {QStringLiteral("|DESCRIPCION|(SELECT MAX(DESCRIPCION) FROM TA_CCOSTO) AS C|"), {}},
+        {QStringLiteral("|DESCRIPCION|CODIGO INTO COPIA|"), {}},
+        {QStringLiteral("|DESCRIPCION /* x */|CODIGO|"), {}},
+        {QStringLiteral("|DESCRIPCION|CODIGO|"), QStringLiteral("1 = 1; %1")},
+        {QStringLiteral("|DESCRIPCION|CODIGO|"), QStringLiteral("1 = 1 %1")},
+        {QStringLiteral("|DESCRIPCION|CODIGO|"), QStringLiteral("CODIGO <> '2' --")},
+        {QStringLiteral("|DESCRIPCION|CODIGO|"),
+         QStringLiteral("1 = 1 UNION SELECT DESCRIPCION, CODIGO FROM TA_CCOSTO")},
+    };
+    Lib_ClsCons3 &c = consulta();
+    for (qsizetype i = 0; i < hostiles.size(); ++i) {
+        const QString tabla = QStringLiteral("T_HOSTIL%1").arg(i);
+        const QString campos = hostiles[i].first.arg(QLatin1String(borrar));
+        SCOPED_TRACE(campos.toStdString() + " / " + hostiles[i].second.toStdString());
+        agregarMascara(tabla, campos, hostiles[i].second.arg(QLatin1String(borrar)));
+        c.CampoDevuelto = QStringLiteral("CODIGO");
+        QString campo, where;
+        dialogos->responder(vbOK);
+        c.ConsultaSearch(tabla, c.CmpsDevueltos, QString(), campo, where);
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Debe configurar la consulta para esta tabla"));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
+        EXPECT_TRUE(vistas.isEmpty());
+        vistas.clear();
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")).size(), 2);
+
+    // Expressions over columns and a condition with a subquery are a mask's own SQL.
+    agregarMascara(QStringLiteral("MA_CUENTAS"), QStringLiteral("|DESCRIPCION|ISNULL(CODIGO, '') AS CLAVE|"),
+                   QStringLiteral("CODIGO IN (SELECT CODIGO FROM TA_CCOSTO)"));
+    c.CampoDevuelto = QStringLiteral("CLAVE");
+    QString campo, where;
+    alMostrar(elegir(QStringLiteral("CLAVE"), QStringLiteral("1")));
+    c.ConsultaSearch(QStringLiteral("MA_CUENTAS"), c.CmpsDevueltos, QString(), campo, where);
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_EQ(c.ValorDevuelto.textoNoNulo().trimmed(), QStringLiteral("1"));
+}
+
 TEST_F(Consulta, ListFormGetsTheClassMembers)
 {
     ajustes[QStringLiteral("MostrarStockenConsultas")] = QStringLiteral("SI");

@@ -6,6 +6,7 @@
 #include "db/modglobal_sesion.h"
 #include "lookup/geometria_twips.h"
 #include "platform/reloj.h"
+#include "platform/sqldialecto.h"
 #include "util/archivos.h"
 #include "util/controles.h"
 #include "util/menuexes.h"
@@ -493,6 +494,64 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
         f.CmdNueva_Click();
         EXPECT_EQ(f.sql, primera + u' '); // each load appends a blank
         EXPECT_GE(f.ListView1->topLevelItemCount(), 3);
+    }
+}
+
+TEST_F(VentanaLista, F5NeverRunsTheOperatorsTextAsSql)
+{
+    articulos();
+    const auto cuenta = [this] {
+        return filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS")).size();
+    };
+    const qsizetype todas = cuenta();
+    const QString consulta = QStringLiteral("SELECT IDARTICULO, DESCRIPCION FROM V_MA_ARTICULOS ");
+    const QString ordenada = consulta + QStringLiteral("ORDER BY DESCRIPCION");
+    const QString borrar = QStringLiteral("; DELETE FROM V_MA_ARTICULOS --");
+    struct Caso {
+        QString sql;
+        QStringList textos; // one F5 each, in search field 1 (DESCRIPCION), "begins with"
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        // The clause words of an earlier narrowing's text are inside its literal.
+        {ordenada, {QStringLiteral("x order by"), borrar}, {}},
+        {ordenada, {QStringLiteral("x order by"), QStringLiteral(" OR 1=1 --")}, {}},
+        {ordenada, {QStringLiteral("x ORDER  BY"), QStringLiteral("' OR ''='")}, {}},
+        {consulta + QStringLiteral("GROUP BY IDARTICULO, DESCRIPCION"),
+         {QStringLiteral("x group by"), borrar},
+         {}},
+        {ordenada, {QStringLiteral("o'h /* order by"), QStringLiteral("*/ OR 1=1 --")}, {}},
+        {ordenada, {QStringLiteral("x where"), QStringLiteral("y order by"), borrar}, {}},
+        // The statement's own literal and its subquery hold no clause of it either.
+        {consulta + QStringLiteral("WHERE DESCRIPCION <> 'order by' ORDER BY DESCRIPCION"), {borrar}, {}},
+        {consulta + QStringLiteral("WHERE IDARTICULO <> (SELECT MAX(IDARTICULO) FROM V_MA_ARTICULOS "
+                                   "WHERE DESCRIPCION LIKE 'T%' GROUP BY SUSPENDIDO) ORDER BY DESCRIPCION"),
+         {QStringLiteral("TOR")},
+         {QStringLiteral("1"), QStringLiteral("2")}},
+        {QStringLiteral("SELECT IDARTICULO, DESCRIPCION, 'where' AS W FROM V_MA_ARTICULOS ORDER BY 2"),
+         {QStringLiteral("TUER")},
+         {QStringLiteral("3")}},
+        // A text without clause words still narrows step by step.
+        {ordenada, {QStringLiteral("TOR"), QStringLiteral("TORNILLO AZ")}, {QStringLiteral("2")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql.toStdString() + " / " + c.textos.join(QStringLiteral(" / ")).toStdString());
+        Lib_FrmCons3 f;
+        f.sql = c.sql;
+        f.OrdenarPorLwv = false;
+        f.CfgUsaConsultaLIKE = false;
+        f.Form_Load();
+        for (const QString &texto : c.textos) {
+            f.CmbSearch[1]->setEditText(texto);
+            QTest::keyClick(f.CmbSearch[1]->lineEdit(), Qt::Key_F5);
+        }
+        EXPECT_EQ(cuenta(), todas);
+        QStringList filas = primeras(f.ListView1);
+        filas.sort();
+        EXPECT_EQ(filas, c.filas);
+        // The operator's words are only inside literals.
+        EXPECT_EQ(SqlDialecto::posicionClausula(f.sql, {"DELETE"}), -1);
+        EXPECT_EQ(SqlDialecto::posicionClausula(f.sql, {"OR"}), -1);
     }
 }
 

@@ -2,6 +2,8 @@
 // checking a branch, and OK checked against the master tables.
 #include "ventanas_prueba.h"
 
+#include "platform/sqldialecto.h"
+
 using namespace prueba;
 
 namespace {
@@ -141,6 +143,47 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
     h->CmbSearch[0]->setEditText(QStringLiteral("clavos"));
     QTest::keyClick(h->CmbSearch[0]->lineEdit(), Qt::Key_F5);
     EXPECT_EQ(h->Nodos().size(), 6);
+}
+
+TEST_F(VentanaArbol, F5NeverRunsTheOperatorsTextAsSql)
+{
+    cuentas();
+    const auto cuenta = [this] { return filas(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")).size(); };
+    const qsizetype todas = cuenta();
+    const QString ordenada = QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS ORDER BY CODIGO");
+    const QString borrar = QStringLiteral("; DELETE FROM MA_CUENTAS --");
+    struct Caso {
+        QString sql;
+        QStringList textos; // one F5 each
+        QStringList forma;
+    };
+    const Caso casos[] = {
+        {ordenada, {QStringLiteral("order by"), borrar}, {QStringLiteral("A")}},
+        {ordenada, {QStringLiteral("order by"), QStringLiteral(" OR 1=1 --")}, {QStringLiteral("A")}},
+        {ordenada,
+         {QStringLiteral("o'h /* order by"), QStringLiteral("*/ OR 1=1 --")},
+         {QStringLiteral("A")}},
+        {QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS WHERE DESCRIPCION <> 'x order by' "
+                        "ORDER BY CODIGO"),
+         {borrar},
+         {QStringLiteral("A")}},
+        // Narrowing twice with plain texts keeps working.
+        {ordenada,
+         {QStringLiteral("caja"), QStringLiteral("chica")},
+         {QStringLiteral("A"), QStringLiteral("A > A111")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql.toStdString() + " / " + c.textos.join(QStringLiteral(" / ")).toStdString());
+        auto f = arbol(c.sql);
+        for (const QString &texto : c.textos) {
+            f->CmbSearch[0]->setEditText(texto);
+            QTest::keyClick(f->CmbSearch[0]->lineEdit(), Qt::Key_F5);
+        }
+        EXPECT_EQ(cuenta(), todas);
+        EXPECT_EQ(forma(*f), c.forma);
+        EXPECT_EQ(SqlDialecto::posicionClausula(f->sql, {"DELETE"}), -1);
+        EXPECT_EQ(SqlDialecto::posicionClausula(f->sql, {"OR"}), -1);
+    }
 }
 
 TEST_F(VentanaArbol, ABranchFollowsItsNodeSixLevelsDown)

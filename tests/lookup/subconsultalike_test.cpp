@@ -329,6 +329,37 @@ TEST_F(Busqueda, TroopIdComesBackInResultado2)
     EXPECT_EQ(r.r2, QStringLiteral("41"));
 }
 
+TEST_F(Busqueda, MaskWhoseSqlCouldChangeTheStatementIsRefused)
+{
+    const struct {
+        const char *tabla;
+        const char *campos;
+        const char *condicion;
+    } casos[] = {
+        {"MA_CONTACTOS", "|Nombre_y_Apellido; DELETE FROM MA_CONTACTOS --|Domicilio|", ""},
+        {"VT_PROVEEDORES", "|RAZON_SOCIAL|CODIGO DELETE FROM VT_PROVEEDORES|", ""},
+        {"V_MA_ARTICULOS", "|DESCRIPCION|IDARTICULO FROM V_MA_ARTICULOS; DELETE FROM V_MA_ARTICULOS --|", ""},
+        {"VT_CLIENTES", "|RAZON_SOCIAL|(SELECT MAX(CODIGO) FROM VT_PROVEEDORES) AS X|", ""},
+        {"V_MA_EMAIL", "|Evento /* x */|", ""},
+        {"MA_CONTACTOS", "|Nombre_y_Apellido|Domicilio|", "1 = 1; DELETE FROM MA_CONTACTOS"},
+        {"VT_PROVEEDORES", "|RAZON_SOCIAL|CODIGO|", "Dada_De_Baja = 0 OR 1 = 1 --"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tabla) + " " + c.campos + " / " + c.condicion);
+        QFile::remove(rutaMascaras);
+        agregarMascara(QString::fromLatin1(c.tabla), QString::fromLatin1(c.campos),
+                       QString::fromLatin1(c.condicion));
+        dialogos->responder(vbOK);
+        Resultados r{QStringLiteral("a"), QStringLiteral("antes"), {}, {}, {}};
+        SubConsultaLike(QString::fromLatin1(c.tabla), r.texto, r.r1);
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Debe configurar la consulta para esta tabla"));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Operador"));
+        EXPECT_EQ(r.r1, QStringLiteral("antes"));
+        EXPECT_TRUE(vistas.isEmpty());
+        vistas.clear();
+    }
+}
+
 TEST_F(Busqueda, NoticesWithoutMasks)
 {
     // No mask file: suppliers and other tables stop with their notice.

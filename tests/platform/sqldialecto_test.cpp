@@ -425,3 +425,84 @@ TEST(SqlDialectoTexto, TablasIndicesYVistas)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SqlDialectoClausulas, LaClausulaSeHallaSoloFueraDeLiteralesComentariosYSubconsultas)
+{
+    using SqlDialecto::posicionClausula;
+    const struct {
+        const char *sql;
+        qsizetype orden; // offset of its own ORDER BY, -1 without one
+    } casos[] = {
+        {"SELECT a FROM t ORDER BY a", 16},
+        {"SELECT a FROM t order\n  by a", 16},
+        {"SELECT a FROM t WHERE b = 'x order by y' ORDER BY a", 41},
+        {"SELECT a FROM t WHERE b = N'order by' -- order by\n", -1},
+        {"SELECT a FROM t /* order by */ WHERE [order by] = 1", -1},
+        {"SELECT a, (SELECT TOP 1 b FROM u ORDER BY b) AS c FROM t", -1},
+        {"SELECT a FROM t WHERE b = 'it''s order by' ORDER BY a", 43},
+        {"SELECT orderby, ordering FROM orders", -1},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(posicionClausula(QString::fromUtf8(c.sql), {"ORDER", "BY"}), c.orden) << c.sql;
+    EXPECT_EQ(posicionClausula(QStringLiteral("SELECT a FROM t WHERE x IN (SELECT y FROM u WHERE z = 1)"),
+                               {"WHERE"}),
+              16);
+    EXPECT_EQ(posicionClausula(QStringLiteral("SELECT (SELECT y FROM u WHERE z = 1) FROM t"), {"WHERE"}), -1);
+    EXPECT_THROW(posicionClausula(QStringLiteral("SELECT a FROM t WHERE b = 'sin cerrar"), {"WHERE"}),
+                 std::invalid_argument);
+
+    EXPECT_TRUE(SqlDialecto::calificaCon(QStringLiteral("SELECT V_MA_ARTICULOS.A FROM t"), "v_ma_articulos"));
+    EXPECT_TRUE(
+        SqlDialecto::calificaCon(QStringLiteral("SELECT [v_ma_articulos] . a FROM t"), "V_MA_ARTICULOS"));
+    EXPECT_FALSE(SqlDialecto::calificaCon(QStringLiteral("SELECT a FROM t WHERE b LIKE 'v_ma_articulos.%'"),
+                                          "v_ma_articulos"));
+    EXPECT_FALSE(
+        SqlDialecto::calificaCon(QStringLiteral("SELECT stk_ma_articulos.a FROM t"), "v_ma_articulos"));
+}
+
+TEST(SqlDialectoClausulas, FragmentosDeAfueraQueNoCambianLaSentencia)
+{
+    using SqlDialecto::Fragmento;
+    const struct {
+        const char *sql;
+        bool columnas;  // safe as a column list
+        bool condicion; // safe as a condition
+    } casos[] = {
+        {"DESCRIPCION,IDARTICULO", true, true},
+        {"V_MA_ARTICULOS.DESCRIPCION, [Nombre Cliente] AS Nombre", true, true},
+        {"ISNULL(PRECIO, 0) * 1.21 AS Final, CASE WHEN A = 1 THEN 'si' ELSE 'no' END", true, true},
+        {"*", true, true},
+        {"'a;b' + X, 'DELETE FROM T --'", true, true},
+        {"ACTIVO = 1 AND (TIPO = 'A' OR TIPO IS NULL)", true, true},
+        {"IDFAMILIA IN (SELECT IDFAMILIA FROM V_TA_FAMILIAS WHERE X = 1 UNION SELECT '0')", false, true},
+        {"EXISTS (SELECT 1 FROM T WHERE T.A = B)", false, true},
+        // Hostile pieces.
+        {"DESCRIPCION; DELETE FROM V_MA_ARTICULOS", false, false},
+        {"DESCRIPCION FROM V_MA_ARTICULOS; DELETE FROM V_MA_ARTICULOS --", false, false},
+        {"DESCRIPCION DELETE FROM V_MA_ARTICULOS", false, false},
+        {"A = 1 OR 1=1 --", false, false},
+        {"A /* */ , B", false, false},
+        {"(SELECT CLAVE FROM TA_USUARIOS) AS C", false, true},
+        {"A INTO COPIA", false, false},
+        {"A FROM TA_USUARIOS", false, false},
+        {"1 = 1 UNION SELECT CLAVE FROM TA_USUARIOS", false, false},
+        {"1 = 1 ORDER BY 1", false, false},
+        {"A = 1) OR (1 = 1", false, false},
+        {"(A = 1", false, false},
+        {"A = 'sin cerrar", false, false},
+        {"A = 1 EXEC xp_cmdshell 'x'", false, false},
+        {"X IN (SELECT 1; DROP TABLE T)", false, false},
+        {"X IN (SELECT 1 FROM T WHERE 1 IN (DELETE FROM T))", false, false},
+        {"A\nGO\nDROP TABLE T", false, false},
+        {"A ? B", false, false},
+    };
+    for (const auto &c : casos) {
+        const QString sql = QString::fromUtf8(c.sql);
+        EXPECT_EQ(SqlDialecto::esFragmentoSimple(sql, Fragmento::Columnas), c.columnas) << c.sql;
+        EXPECT_EQ(SqlDialecto::esFragmentoSimple(sql, Fragmento::Condicion), c.condicion) << c.sql;
+    }
+}
+
+} // namespace

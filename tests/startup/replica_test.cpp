@@ -106,6 +106,46 @@ protected:
     QTemporaryDir claves;
 };
 
+TEST(ReplicaReglas, ValuesAreWrittenByTheirColumnsTypeNeverByHowTheyLook)
+{
+    using namespace ADODB;
+    const struct {
+        int tipo;
+        Valor valor;
+        bool actualizacion;
+        const char *literal;
+    } casos[] = {
+        // Texts that look like numbers stay texts in a text column.
+        {adVarChar, Valor(QStringLiteral("1,5")), false, "'1,5'"},
+        {adVarWChar, Valor(QStringLiteral("1.234.567")), true, "'1.234.567'"},
+        {adChar, Valor(QStringLiteral("-3")), false, "'-3'"},
+        {adVarChar, Valor(QStringLiteral("1e5")), false, "'1e5'"},
+        {adVarChar, Valor(QStringLiteral("O'Brien")), false, "'O''Brien'"},
+        {adVarChar, Valor(QStringLiteral("1); DELETE FROM V_MA_ARTICULOS --")), false,
+         "'1); DELETE FROM V_MA_ARTICULOS --'"},
+        {adNumeric, Valor(QStringLiteral("1,5")), false, "'1,5'"},
+        {adVarChar, Valor(1.5), false, "'1.5'"},
+        {adVarChar, Valor::Null(), false, "Null"},
+        {adVarChar, Valor::Null(), true, "''"},
+        // A number column always gets a number, whatever its value holds.
+        {adDouble, Valor(1.5), false, "1.5"},
+        {adDouble, Valor(QStringLiteral("1,5")), false, "1.5"},
+        {adInteger, Valor(QStringLiteral("1.234.567")), true, "1234567"},
+        {adCurrency, Valor(QStringLiteral(" -2,25 ")), false, "-2.25"},
+        {adDouble, Valor(QStringLiteral("1; DELETE FROM V_MA_ARTICULOS")), false, "1"},
+        {adDouble, Valor(QStringLiteral("1 OR 1=1")), true, "1"},
+        {adDouble, Valor(QStringLiteral("abc")), false, "0"},
+        {adInteger, Valor::Null(), true, "Null"},
+        // A boolean column: 1 or 0.
+        {adBoolean, Valor(QStringLiteral("No")), false, "0"},
+        {adBoolean, Valor(QStringLiteral("1,5")), false, "1"},
+        {adBoolean, Valor(QString()), true, "0"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(LiteralDeColumna(c.valor, c.tipo, c.actualizacion), QString::fromLatin1(c.literal))
+            << c.tipo << " " << c.valor.textoNoNulo().toStdString();
+}
+
 TEST(ReplicaReglas, KeyColumnsOfEveryRule)
 {
     const QList<QPair<QString, QString>> casos = {
@@ -505,6 +545,55 @@ TEST_F(Replica, ReplayThatWouldTouchEveryRowIsRefused)
     tabla = QStringLiteral("MV_OTRO");
     ActualizaGEmpresas(tabla, 2, QStringLiteral("'1'"));
     EXPECT_EQ(dialogos->vistos().size(), 2);
+}
+
+TEST_F(Replica, TextsThatLookLikeNumbersArriveAsTheyAre)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    puntoDeVenta(QStringLiteral("1"), pdv);
+    const bool sqlite = base->motor() == SqlDialecto::Motor::SQLite;
+    // DtoMaximo is a float column: on SQLite it may hold a text too (a loose value), which arrives as
+    // the number it states.
+    const auto condicion = [&](const char *codigo, const char *descripcion, const char *habilitado,
+                               const char *dto) {
+        ejecutar(*db, QStringLiteral("DELETE FROM V_TA_Cpra_Vta WHERE IDCOND_CPRA_VTA = '%1'")
+                          .arg(QLatin1String(codigo)));
+        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, "
+                                     "HabilitadoPara, DtoMaximo) VALUES ('%1', '%2', '%3', %4)")
+                          .arg(QLatin1String(codigo), QLatin1String(descripcion), QLatin1String(habilitado),
+                               QLatin1String(dto)));
+    };
+    const auto destinoDe = [&](const char *codigo) {
+        const auto f = pdv.filas(QStringLiteral("SELECT DESCRIPCION, HabilitadoPara, DtoMaximo FROM "
+                                                "V_TA_Cpra_Vta WHERE IDCOND_CPRA_VTA = '%1'")
+                                     .arg(QLatin1String(codigo)));
+        if (f.size() != 1)
+            return QStringList{QStringLiteral("<%1 filas>").arg(f.size())};
+        return QStringList{f[0][QStringLiteral("DESCRIPCION")].textoNoNulo(),
+                           f[0][QStringLiteral("HABILITADOPARA")].textoNoNulo(),
+                           QString::number(f[0][QStringLiteral("DTOMAXIMO")].CDbl())};
+    };
+    QString tabla = QStringLiteral("V_TA_CPRA_VTA");
+    // Inserted on the point of sale, then updated there.
+    condicion("1", "1.234.567", "1,5", sqlite ? "'1,5'" : "1.5");
+    condicion("2", "-3", "1e5", "2.5");
+    ActualizaGEmpresas(tabla, 1, QString(), QString(), QString(), QString(), QString(), QString(),
+                       QStringLiteral("IDCOND_CPRA_VTA IN ('1', '2')"));
+    EXPECT_EQ(destinoDe("1"),
+              (QStringList{QStringLiteral("1.234.567"), QStringLiteral("1,5"), QStringLiteral("1.5")}));
+    EXPECT_EQ(destinoDe("2"),
+              (QStringList{QStringLiteral("-3"), QStringLiteral("1e5"), QStringLiteral("2.5")}));
+
+    condicion("1", "2.345", "7,25", sqlite ? "'3,75'" : "3.75");
+    condicion("2", "0,5", "1.000", "2.5");
+    ActualizaGEmpresas(tabla, 2, QString(), QString(), QString(), QString(), QString(), QString(),
+                       QStringLiteral("IDCOND_CPRA_VTA IN ('1', '2')"));
+    EXPECT_EQ(destinoDe("1"),
+              (QStringList{QStringLiteral("2.345"), QStringLiteral("7,25"), QStringLiteral("3.75")}));
+    EXPECT_EQ(destinoDe("2"),
+              (QStringList{QStringLiteral("0,5"), QStringLiteral("1.000"), QStringLiteral("2.5")}));
+    EXPECT_TRUE(log.contenido().isEmpty());
 }
 
 TEST_F(Replica, TargetThatRefusesTheWriteIsReportedAndTheNextIsServed)
