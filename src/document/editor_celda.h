@@ -15,10 +15,7 @@ class EditorCelda : public QObject {
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
 public:
-    explicit EditorCelda(const QString &nombre = QString(), QObject *parent = nullptr) : QObject(parent)
-    {
-        setObjectName(nombre);
-    }
+    explicit EditorCelda(const QString &nombre = QString(), QObject *parent = nullptr);
 
     QString text() const { return m_texto; }
     void setText(const QString &texto) { m_texto = texto; }
