@@ -86,10 +86,15 @@ void GrillaFlexVista::setGrilla(GrillaFlex *grilla)
     auto todasLasColumnas = [this] { aplicarColumnas(0, m_grilla->Cols() - 1); };
     connect(grilla, &QAbstractItemModel::columnsInserted, this, todasLasColumnas);
     connect(grilla, &QAbstractItemModel::modelReset, this, todasLasColumnas);
-    connect(grilla, &QAbstractItemModel::rowsInserted, this, &GrillaFlexVista::aplicarFilas);
-    connect(grilla, &QAbstractItemModel::rowsRemoved, this, &GrillaFlexVista::aplicarFilas);
-    connect(grilla, &QAbstractItemModel::modelReset, this, &GrillaFlexVista::aplicarFilas);
-    connect(grilla, &GrillaFlex::altosCambiados, this, &GrillaFlexVista::aplicarFilas);
+    auto todasLasFilas = [this] { aplicarFilas(0, m_grilla->Rows() - 1); };
+    // Rows added one at a time (a document being loaded) are set up one at a time; the row after
+    // them too, which may have been row 0.
+    connect(grilla, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int primera, int ultima) { aplicarFilas(primera, ultima + 1); });
+    connect(grilla, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int primera, int) { aplicarFilas(primera, primera); });
+    connect(grilla, &QAbstractItemModel::modelReset, this, todasLasFilas);
+    connect(grilla, &GrillaFlex::altosCambiados, this, todasLasFilas);
     connect(grilla, &GrillaFlex::EnterCell, this, &GrillaFlexVista::seguirCeldaActual);
     connect(grilla, &GrillaFlex::desplazado, this, &GrillaFlexVista::seguirDesplazamiento);
     connect(grilla, &GrillaFlex::redibujoCambiado, this,
@@ -98,7 +103,7 @@ void GrillaFlexVista::setGrilla(GrillaFlex *grilla)
     connect(grilla, &GrillaFlex::fuenteCambiada, this, &GrillaFlexVista::aplicarFuente);
     aplicarFuente();
     todasLasColumnas();
-    aplicarFilas();
+    todasLasFilas();
     seguirCeldaActual();
     informarGeometria();
 }
@@ -117,12 +122,12 @@ void GrillaFlexVista::aplicarColumnas(int primera, int ultima)
     });
 }
 
-void GrillaFlexVista::aplicarFilas()
+void GrillaFlexVista::aplicarFilas(int primera, int ultima)
 {
     if (!m_grilla)
         return;
     // Row 0 is the header row: the column header shows it.
-    for (int f = 0; f < m_grilla->Rows(); ++f) {
+    for (int f = std::max(primera, 0); f <= ultima && f < m_grilla->Rows(); ++f) {
         setRowHidden(f, f == 0);
         if (f > 0)
             setRowHeight(f, std::max(1, Controles::aPixeles(m_grilla->RowHeight(f))));

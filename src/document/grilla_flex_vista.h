@@ -36,7 +36,7 @@ protected:
 
 private:
     void aplicarColumnas(int primera, int ultima);
-    void aplicarFilas();
+    void aplicarFilas(int primera, int ultima);
     void aplicarFuente();
     void seguirCeldaActual();
     void seguirDesplazamiento();

@@ -51,6 +51,10 @@ TEST_F(VistaTest, LaFilaCeroEsLaCabeceraYLasColumnasDeAnchoCeroNoSeVen)
     EXPECT_EQ(vista.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Unidad"));
     g.setRows(5);
     EXPECT_FALSE(vista.isRowHidden(4));
+    g.AddItem(QStringLiteral("Nuevo\tencabezado"), 0);
+    EXPECT_TRUE(vista.isRowHidden(0));
+    EXPECT_FALSE(vista.isRowHidden(1));
+    EXPECT_EQ(vista.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nuevo"));
 
     // The operator widens a column: the grid keeps its width.
     vista.horizontalHeader()->resizeSection(2, 30);
