@@ -176,6 +176,7 @@ bool DB_Dll::dialogoAcceso()
     d.TxtUserPassword = ModGlobal::gClaveUsuario;
     d.CboPlataformaDB = 0;
     VentanasDB::correrDialogoAcceso(d);
+    m_aperturaCancelada = !d.Aceptar;
     if (!d.Aceptar) {
         gOpenFlag = false;
         return false;
@@ -197,6 +198,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                              bool ValidaAdmin, bool MuestraError)
 {
     bool cerradaPor3705 = false;
+    m_aperturaCancelada = false;
     PasosDB::correr(
         {
             [&] {

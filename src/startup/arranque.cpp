@@ -248,6 +248,11 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
             t.paso([&] {
                 const bool pide = servidor.trimmed().isEmpty() || usuario.trimmed().isEmpty();
                 db.OpenServerADODB(pide, lCursor, ConnString, true, true);
+                if (!db.gOpenFlag && db.aperturaCancelada()) {
+                    // The operator chose not to connect: nothing failed, nothing to log.
+                    AvisosProgreso::actual().CartelCerrar();
+                    Programa::terminarYa();
+                }
                 if (!db.gOpenFlag)
                     terminarArranque(ErrorVB(ADODB::Errores::ObjetoCerrado,
                                              QStringLiteral("No se abrió la conexión con la base de datos."),

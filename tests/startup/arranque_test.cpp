@@ -162,14 +162,37 @@ TEST_F(Arranque, ConnectionSectionOfTheIniFileWhenTheLineIsBlank)
     EXPECT_EQ(accesos().size(), 1);
 }
 
-TEST_F(Arranque, ConnectionNotOpenedEndsTheProgram)
+TEST_F(Arranque, CancellingTheConnectionDialogEndsTheProgramWithoutAnError)
 {
     DialogosDePrueba dialogos;
     lineaBase();
-    // No server and no user on the line: the connection dialog is asked for, and none answers.
+    // No server and no user on the line: the connection dialog is asked for, and cancelled.
+    int vecesDialogo = 0;
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        ++vecesDialogo;
+        d.Aceptar = false;
+    });
     EXPECT_THROW(iniciar(QStringLiteral("@DbName=x;")), prueba::FinDelPrograma);
+    EXPECT_EQ(vecesDialogo, 1);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error: " << log.contenido().toStdString();
+}
+
+TEST_F(Arranque, ConnectionThatFailsToOpenIsLoggedBeforeTheProgramEnds)
+{
+    DialogosDePrueba dialogos;
+    lineaBase();
+    const QString inexistente = base->motor() == SqlDialecto::Motor::SQLite
+                                    ? carpetaPrograma.filePath(QStringLiteral("no_existe.db"))
+                                    : QStringLiteral("kd_no_existe");
+    dialogos->responder(vbNo); // the database object's offer to try again
+    EXPECT_THROW(iniciar(QStringLiteral("@Server=") + servidor + QStringLiteral(";@DbName=") + inexistente +
+                         QStringLiteral(";@Usuario=ADMIN;@Password=clave=1;")),
+                 prueba::FinDelPrograma);
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    ASSERT_FALSE(log.lineas().isEmpty());
     EXPECT_TRUE(log.lineas().constLast().contains(QStringLiteral("IniciarAplicacion")));
 }
 
@@ -289,7 +312,7 @@ TEST_F(BucleLogin, CancelEndsTheProgramAtOnce)
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(vistos.size(), 1);
     EXPECT_TRUE(accesos().isEmpty());
-    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).isEmpty());
+    EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error";
 }
 
 TEST_F(Arranque, SecondCallWithTheConnectionOpenWritesANewRowAndOnlyItIsClosed)
