@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using PasosDB::Reaccion;
 
@@ -223,6 +224,8 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                 ADODB::Connection &cn = gCnn();
                 cn.ConnectionTimeout = 3;
                 cn.CursorLocation = int(lCursor);
+                VentanasDB::avisarApertura(true);
+                const auto abierta = qScopeGuard([] { VentanasDB::avisarApertura(false); });
                 cn.Open(gConnString, QString(), QString(), -1);
                 return true;
             },

@@ -113,6 +113,33 @@ QString lineaDesdeIni()
            QStringLiteral(";@ParametroAdicional=;@Caja=1;");
 }
 
+// Shows the progress notice while a connection opens, for as long as it lives; the notice shown
+// before is put back when it ends.
+class AvisoDeApertura {
+public:
+    AvisoDeApertura()
+        : m_anterior(VentanasDB::fijarAvisoApertura([](bool abriendo) {
+              AvisoProgreso &aviso = AvisosProgreso::actual();
+              if (!abriendo) {
+                  aviso.CartelCerrar();
+                  return;
+              }
+              aviso.CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
+              bool cancelado = false;
+              aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")),
+                                  Valor(ToziJix2::NombreEjecutable()),
+                                  Valor(QStringLiteral("Espere por favor")));
+          }))
+    {
+    }
+    ~AvisoDeApertura() { VentanasDB::fijarAvisoApertura(std::move(m_anterior)); }
+    AvisoDeApertura(const AvisoDeApertura &) = delete;
+    AvisoDeApertura &operator=(const AvisoDeApertura &) = delete;
+
+private:
+    VentanasDB::AvisoApertura m_anterior;
+};
+
 enum class SalidaLogin { Continuar, Reabrir };
 
 // The login loop after a failed check: up to three attempts in the connection dialog.
@@ -182,13 +209,9 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
     QString clave;    // the "@Password" value
     bool abrir = false;
 
-    t.paso([&] {
-        AvisoProgreso &aviso = AvisosProgreso::actual();
-        aviso.CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
-        bool cancelado = false;
-        aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")),
-                            Valor(ToziJix2::NombreEjecutable()), Valor(QStringLiteral("Espere por favor")));
-    });
+    // The progress notice shows only while a connection of the road is being opened, never behind
+    // the connection dialog or a message.
+    const AvisoDeApertura aviso;
     t.paso([&] { gArchivoAyuda = carpetaPrograma() + QStringLiteral("htmlhelp/devedaduzav.chm"); });
     t.paso([&] {
         gColorLetraFoco = 0;

@@ -12,7 +12,8 @@
 //
 // The road has no widgets: the connection dialog is reached through VentanasDB (db_dll_ventanas.h),
 // which startup_ui fills with frmAcceso, and the progress notice through AvisosProgreso
-// (util/avisoprogreso.h), which the program fills with its notice window.
+// (util/avisoprogreso.h), which the program fills with its notice window. The notice ("Conectando
+// Base de Datos") shows only while a connection of the road is being opened, never behind a dialog.
 
 #include "db/modglobal_sesion.h"
 

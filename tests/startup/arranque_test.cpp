@@ -4,9 +4,11 @@
 #include "lookup/mascaras.h"
 #include "startup/conexiones_remotas.h"
 #include "support/reloj_prueba.h"
+#include "util/avisoprogreso.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -227,6 +229,66 @@ TEST_F(Arranque, EmptyCommandLineAsksForTheConnectionAndTheUser)
     EXPECT_EQ(terminaciones, 0);
     EXPECT_TRUE(gDB_Dll().gOpenFlag);
     EXPECT_EQ(accesos().size(), 1);
+}
+
+// A progress notice that records what it is told and whether it is open.
+struct AvisoGrabado : AvisoProgreso {
+    struct Estado {
+        bool abierto = false;
+        QStringList eventos;
+    };
+    explicit AvisoGrabado(Estado &e) : estado(e) {}
+    void CartelInicio(const QString &Titulo, bool) override
+    {
+        estado.abierto = true;
+        estado.eventos << QStringLiteral("inicio ") + Titulo;
+    }
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &,
+                       const std::optional<Valor> &) override
+    {
+        Cancelado = false;
+        if (Linea1)
+            estado.eventos << QStringLiteral("linea ") + Linea1->texto();
+    }
+    void CartelCerrar() override
+    {
+        if (estado.abierto)
+            estado.eventos << QStringLiteral("cerrar");
+        estado.abierto = false;
+    }
+    Estado &estado;
+};
+
+TEST_F(Arranque, TheProgressNoticeShowsOnlyWhileAConnectionOpens)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK); // the wrong user's message
+    lineaBase();
+    AvisoGrabado::Estado aviso;
+    auto anterior = AvisosProgreso::instalar(std::make_unique<AvisoGrabado>(aviso));
+    const auto reponer = qScopeGuard([&] { AvisosProgreso::instalar(std::move(anterior)); });
+    // The database object's dialog, then the login loop's: a wrong password first, then the right one.
+    int vecesDialogo = 0;
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        aviso.eventos << (aviso.abierto ? QStringLiteral("dialogo sobre el aviso")
+                                        : QStringLiteral("dialogo"));
+        d.TxtServidor = servidor;
+        d.TxtDbName = baseDatos;
+        d.TxtUserId = gUsuarioLogeado = QStringLiteral("ADMIN");
+        d.TxtUserPassword = gClaveUsuario =
+            vecesDialogo++ == 0 ? QStringLiteral("mala") : QStringLiteral("CLAVE=1");
+        d.Aceptar = true;
+    });
+    iniciar(QStringLiteral(" "));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(vecesDialogo, 2);
+    EXPECT_EQ(aviso.eventos.value(0), QStringLiteral("dialogo")) << aviso.eventos.join(u'|').toStdString();
+    EXPECT_EQ(aviso.eventos.count(QStringLiteral("dialogo")), 2) << aviso.eventos.join(u'|').toStdString();
+    const qsizetype inicio = aviso.eventos.indexOf(QStringLiteral("inicio Conectando Base de Datos"));
+    ASSERT_GT(inicio, 0) << "the notice shows while the connection opens";
+    EXPECT_EQ(aviso.eventos.value(inicio + 1), QStringLiteral("linea Iniciando Aplicacion"));
+    EXPECT_EQ(aviso.eventos.value(inicio + 2), QStringLiteral("cerrar"));
+    EXPECT_FALSE(aviso.abierto);
 }
 
 // The login loop: the dialog answers with the passwords given, one per attempt; an empty list
