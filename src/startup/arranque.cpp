@@ -145,11 +145,13 @@ enum class SalidaLogin { Continuar, Reabrir };
 // The login loop after a failed check: up to three attempts in the connection dialog.
 SalidaLogin bucleLogin()
 {
+    // The user given (on the line or in the connection dialog) failed the check: a failed attempt too.
+    RegistraIntentoFallido();
     Dialogos::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + CRLF +
                          QStringLiteral("Intentelo nuevamente"),
                      vbCritical, QStringLiteral("Atencion!"));
     DB_Dll &db = gDB_Dll();
-    for (int intento = 0; intento < 3; ++intento) {
+    for (int intento = 0; intento < IntentosInicioSesion; ++intento) {
         DatosAcceso d;
         d.TxtDbName = db.gDBName;
         d.TxtServidor = db.gServidor;
@@ -171,13 +173,9 @@ SalidaLogin bucleLogin()
         }
         Dialogos::MsgBox(QStringLiteral("Usuario o Clave incorrecta"), vbInformation,
                          QStringLiteral("Atencion"));
-        RegistraAccionComprobante(QString(), QString(), QStringLiteral("0"), true, false, false,
-                                  QStringLiteral("Intento de inicio de sesion fallido"), QString());
+        RegistraIntentoFallido();
     }
-    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF +
-                         QStringLiteral("Comuniquese con el administrador de sistemas"),
-                     vbCritical, QStringLiteral("Atencion!"));
-    Programa::terminarYa();
+    DemasiadosIntentos();
 }
 
 } // namespace
@@ -308,6 +306,21 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
     }
     t.paso([&] { CargaPermisos(QString()); });
     t.paso([&] { AvisosProgreso::actual().CartelCerrar(); });
+}
+
+void RegistraIntentoFallido()
+{
+    RegistraAccionComprobante(QString(), QString(), QStringLiteral("0"), true, false, false,
+                              QStringLiteral("Intento de inicio de sesion fallido"), QString());
+}
+
+void DemasiadosIntentos()
+{
+    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF +
+                         QStringLiteral("Comuniquese con el administrador de sistemas"),
+                     vbCritical, QStringLiteral("Atencion!"));
+    AvisosProgreso::actual().CartelCerrar();
+    Programa::terminarYa();
 }
 
 bool ValidaUsuario(const QString &Usuario, const QString &Clave)

@@ -335,8 +335,9 @@ TEST_F(BucleLogin, WrongPasswordThenTheRightOne)
     EXPECT_EQ(dialogos->vistos()[1].texto, QStringLiteral("Usuario o Clave incorrecta"));
     EXPECT_EQ(dialogos->vistos()[1].titulo, QStringLiteral("Atencion"));
     EXPECT_EQ(dialogos->vistos()[1].icono, vbInformation);
+    // Both failed attempts are logged: the user of the line and the first one typed.
     const auto acciones = filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"));
-    ASSERT_EQ(acciones.size(), 1);
+    ASSERT_EQ(acciones.size(), 2);
     EXPECT_EQ(acciones[0][QStringLiteral("TIPO_ACCION")].texto().trimmed(), QStringLiteral("A"));
     EXPECT_EQ(acciones[0][QStringLiteral("SYSTEMUSER")].texto(),
               QStringLiteral("Intento de inicio de sesion fallido"));
@@ -360,7 +361,8 @@ TEST_F(BucleLogin, ThirdFailureEndsTheProgram)
                                                        "Comuniquese con el administrador de sistemas"));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion!"));
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
-    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 3);
+    // The user of the line and the three typed: every failed attempt is logged.
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 4);
     EXPECT_TRUE(accesos().isEmpty());
 }
 
@@ -374,6 +376,7 @@ TEST_F(BucleLogin, CancelEndsTheProgramAtOnce)
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(vistos.size(), 1);
     EXPECT_TRUE(accesos().isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 1) << "the line's user failed";
     EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error";
 }
 
