@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using PasosDB::Reaccion;
 
@@ -176,6 +177,7 @@ bool DB_Dll::dialogoAcceso()
     d.TxtUserPassword = ModGlobal::gClaveUsuario;
     d.CboPlataformaDB = 0;
     VentanasDB::correrDialogoAcceso(d);
+    m_aperturaCancelada = !d.Aceptar;
     if (!d.Aceptar) {
         gOpenFlag = false;
         return false;
@@ -197,6 +199,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                              bool ValidaAdmin, bool MuestraError)
 {
     bool cerradaPor3705 = false;
+    m_aperturaCancelada = false;
     PasosDB::correr(
         {
             [&] {
@@ -221,6 +224,8 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                 ADODB::Connection &cn = gCnn();
                 cn.ConnectionTimeout = 3;
                 cn.CursorLocation = int(lCursor);
+                VentanasDB::avisarApertura(true);
+                const auto abierta = qScopeGuard([] { VentanasDB::avisarApertura(false); });
                 cn.Open(gConnString, QString(), QString(), -1);
                 return true;
             },

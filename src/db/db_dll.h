@@ -60,6 +60,9 @@ public:
     void OpenServerADODB(bool PideParametrosSQL = false, long lCursor = ADODB::adUseClient,
                          const QString &ConnString = QString(), bool ValidaAdmin = true,
                          bool MuestraError = true);
+    // Whether the last OpenServerADODB ended because the operator cancelled the connection dialog
+    // (a choice, not a failure).
+    bool aperturaCancelada() const { return m_aperturaCancelada; }
     // Opens a local database file (gDBName; empty lets the operator pick it).
     void OpenLocalADODB(const QString &ConnString = QString(),
                         const QString &CadenaID = QStringLiteral("User Id"),
@@ -223,6 +226,7 @@ private:
     std::int16_t m_contadorAbrirRecordset = 0;
     std::int16_t m_contadorAsegurar = 0;
     std::int16_t m_preguntaEnPantalla = 0;
+    bool m_aperturaCancelada = false;
 };
 
 // The global objects, each created the first time it is used.

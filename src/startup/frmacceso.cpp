@@ -52,9 +52,6 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto)
     return b;
 }
 
-// The colour the hints are written in (the colour value 2).
-const QColor ColorPista(2, 0, 0);
-
 // Errors of the register command that are skipped: the step that raised them is left and the
 // command goes on with the next (a closed object, a service already running or stopped...).
 bool errorIgnoradoAlRegistrar(long numero)
@@ -190,18 +187,14 @@ frmAcceso::frmAcceso(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
         bcAceptar_Click();
     });
     lstBases->installEventFilter(this);
-    // The hints: the user box when it takes the focus, the others on every change.
-    TxtUserId->installEventFilter(this);
-    for (QLineEdit *c : {TxtDbName, TxtServidor, TxtUserPassword})
-        connect(c, &QLineEdit::textChanged, this, [this, c] { MensajeInicial(c); });
+    // The hints show while a box is empty and has no focus.
+    for (QLineEdit *c : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor})
+        c->installEventFilter(this);
 
     // Load.
     llenarlist();
-    MensajeInicial(TxtUserId);
-    MensajeInicial(TxtUserPassword);
-    MensajeInicial(TxtDbName);
-    MensajeInicial(TxtDbName);
-    MensajeInicial(TxtServidor);
+    for (QLineEdit *c : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor})
+        MensajeInicial(c);
     ModGlobal::AplicaEstiloFormulario(this, true);
 
     adjustSize();
@@ -235,8 +228,10 @@ void frmAcceso::keyPressEvent(QKeyEvent *evento)
 
 bool frmAcceso::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == TxtUserId && evento->type() == QEvent::FocusIn)
-        MensajeInicial(TxtUserId);
+    const bool foco = evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut;
+    if (foco &&
+        (objeto == TxtUserId || objeto == TxtUserPassword || objeto == TxtDbName || objeto == TxtServidor))
+        mostrarPista(static_cast<QLineEdit *>(objeto), evento->type() == QEvent::FocusOut);
     else if (objeto == lstBases && evento->type() == QEvent::KeyPress &&
              !static_cast<QKeyEvent *>(evento)->text().isEmpty())
         AsignarDatosBase(); // a character key; the arrows choose through the row change
@@ -258,20 +253,17 @@ QString frmAcceso::pista(const QLineEdit *c) const
 
 void frmAcceso::MensajeInicial(QLineEdit *c)
 {
-    if (m_escribiendoPista)
-        return;
-    const QString texto = pista(c);
-    if (c->text() != texto && !c->text().trimmed().isEmpty())
-        return;
-    // The hint is the box's real text: an untouched box hands it to the opener.
-    m_escribiendoPista = true;
-    c->setText(texto);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Text, ColorPista);
-    c->setPalette(p);
-    c->setSelection(0, int(c->text().trimmed().size()));
-    c->update();
-    m_escribiendoPista = false;
+    // A blank box is an empty one, so that its hint shows. The hint is never the box's text: an
+    // untouched box hands an empty value to the opener.
+    if (c->text().trimmed().isEmpty() && !c->text().isEmpty())
+        c->clear();
+    mostrarPista(c, !c->hasFocus());
+}
+
+void frmAcceso::mostrarPista(QLineEdit *c, bool mostrar)
+{
+    // The box shows the placeholder only while it is empty: with the focus it shows none.
+    c->setPlaceholderText(mostrar ? pista(c) : QString());
 }
 
 void frmAcceso::llenar(const DatosAcceso &datos)
@@ -280,8 +272,10 @@ void frmAcceso::llenar(const DatosAcceso &datos)
     TxtServidor->setText(datos.TxtServidor);
     TxtUserId->setText(datos.TxtUserId);
     TxtUserPassword->setText(datos.TxtUserPassword);
+    for (QLineEdit *c : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor})
+        MensajeInicial(c);
     plataformaSegunServidor();
-    (TxtUserId->text().trimmed().isEmpty() ? TxtUserId : TxtUserPassword)->setFocus();
+    (TxtUserId->text().isEmpty() ? TxtUserId : TxtUserPassword)->setFocus();
 }
 
 void frmAcceso::leer(DatosAcceso &datos) const

@@ -69,7 +69,8 @@ public:
     // Fills the server, database and port boxes from the entry chosen in lstBases, and empties the
     // user and password boxes.
     void AsignarDatosBase();
-    // Writes the box's hint into it when it is blank or holds its hint.
+    // Empties a blank box and gives it its hint, a placeholder shown while the box is empty and
+    // unfocused; the hint is never the box's text.
     void MensajeInicial(QLineEdit *caja);
     // The hint of a box ("" for the password box).
     QString pista(const QLineEdit *caja) const;
@@ -89,13 +90,14 @@ private:
     // The platform entry and the server box's state follow the server text.
     void plataformaSegunServidor();
     void lblWeb_Click();
+    // Shows the box's hint (while it is empty), or none while it has the focus.
+    void mostrarPista(QLineEdit *caja, bool mostrar);
 
     BasesRegistradas::Registrada m_registrada;
     QString m_puerto;
     // The server box's text as the choice of a registration that carried a port left it.
     QString m_servidorConPuerto;
     QString m_rutaBases;
-    bool m_escribiendoPista = false;
     bool m_llenandoLista = false;
 };
 

@@ -5,9 +5,11 @@
 #include "startup/conexiones_remotas.h"
 #include "support/entorno_prueba.h"
 #include "support/reloj_prueba.h"
+#include "util/avisoprogreso.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -163,14 +165,37 @@ TEST_F(Arranque, ConnectionSectionOfTheIniFileWhenTheLineIsBlank)
     EXPECT_EQ(accesos().size(), 1);
 }
 
-TEST_F(Arranque, ConnectionNotOpenedEndsTheProgram)
+TEST_F(Arranque, CancellingTheConnectionDialogEndsTheProgramWithoutAnError)
 {
     DialogosDePrueba dialogos;
     lineaBase();
-    // No server and no user on the line: the connection dialog is asked for, and none answers.
+    // No server and no user on the line: the connection dialog is asked for, and cancelled.
+    int vecesDialogo = 0;
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        ++vecesDialogo;
+        d.Aceptar = false;
+    });
     EXPECT_THROW(iniciar(QStringLiteral("@DbName=x;")), prueba::FinDelPrograma);
+    EXPECT_EQ(vecesDialogo, 1);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error: " << log.contenido().toStdString();
+}
+
+TEST_F(Arranque, ConnectionThatFailsToOpenIsLoggedBeforeTheProgramEnds)
+{
+    DialogosDePrueba dialogos;
+    lineaBase();
+    const QString inexistente = base->motor() == SqlDialecto::Motor::SQLite
+                                    ? carpetaPrograma.filePath(QStringLiteral("no_existe.db"))
+                                    : QStringLiteral("kd_no_existe");
+    dialogos->responder(vbNo); // the database object's offer to try again
+    EXPECT_THROW(iniciar(QStringLiteral("@Server=") + servidor + QStringLiteral(";@DbName=") + inexistente +
+                         QStringLiteral(";@Usuario=ADMIN;@Password=clave=1;")),
+                 prueba::FinDelPrograma);
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    ASSERT_FALSE(log.lineas().isEmpty());
     EXPECT_TRUE(log.lineas().constLast().contains(QStringLiteral("IniciarAplicacion")));
 }
 
@@ -233,6 +258,66 @@ TEST_F(Arranque, EmptyCommandLineAsksForTheConnectionAndTheUser)
     EXPECT_EQ(accesos().size(), 1);
 }
 
+// A progress notice that records what it is told and whether it is open.
+struct AvisoGrabado : AvisoProgreso {
+    struct Estado {
+        bool abierto = false;
+        QStringList eventos;
+    };
+    explicit AvisoGrabado(Estado &e) : estado(e) {}
+    void CartelInicio(const QString &Titulo, bool) override
+    {
+        estado.abierto = true;
+        estado.eventos << QStringLiteral("inicio ") + Titulo;
+    }
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &,
+                       const std::optional<Valor> &) override
+    {
+        Cancelado = false;
+        if (Linea1)
+            estado.eventos << QStringLiteral("linea ") + Linea1->texto();
+    }
+    void CartelCerrar() override
+    {
+        if (estado.abierto)
+            estado.eventos << QStringLiteral("cerrar");
+        estado.abierto = false;
+    }
+    Estado &estado;
+};
+
+TEST_F(Arranque, TheProgressNoticeShowsOnlyWhileAConnectionOpens)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK); // the wrong user's message
+    lineaBase();
+    AvisoGrabado::Estado aviso;
+    auto anterior = AvisosProgreso::instalar(std::make_unique<AvisoGrabado>(aviso));
+    const auto reponer = qScopeGuard([&] { AvisosProgreso::instalar(std::move(anterior)); });
+    // The database object's dialog, then the login loop's: a wrong password first, then the right one.
+    int vecesDialogo = 0;
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        aviso.eventos << (aviso.abierto ? QStringLiteral("dialogo sobre el aviso")
+                                        : QStringLiteral("dialogo"));
+        d.TxtServidor = servidor;
+        d.TxtDbName = baseDatos;
+        d.TxtUserId = gUsuarioLogeado = QStringLiteral("ADMIN");
+        d.TxtUserPassword = gClaveUsuario =
+            vecesDialogo++ == 0 ? QStringLiteral("mala") : QStringLiteral("CLAVE=1");
+        d.Aceptar = true;
+    });
+    iniciar(QStringLiteral(" "));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(vecesDialogo, 2);
+    EXPECT_EQ(aviso.eventos.value(0), QStringLiteral("dialogo")) << aviso.eventos.join(u'|').toStdString();
+    EXPECT_EQ(aviso.eventos.count(QStringLiteral("dialogo")), 2) << aviso.eventos.join(u'|').toStdString();
+    const qsizetype inicio = aviso.eventos.indexOf(QStringLiteral("inicio Conectando Base de Datos"));
+    ASSERT_GT(inicio, 0) << "the notice shows while the connection opens";
+    EXPECT_EQ(aviso.eventos.value(inicio + 1), QStringLiteral("linea Iniciando Aplicacion"));
+    EXPECT_EQ(aviso.eventos.value(inicio + 2), QStringLiteral("cerrar"));
+    EXPECT_FALSE(aviso.abierto);
+}
+
 // The login loop: the dialog answers with the passwords given, one per attempt; an empty list
 // entry cancels.
 class BucleLogin : public Arranque {
@@ -277,8 +362,9 @@ TEST_F(BucleLogin, WrongPasswordThenTheRightOne)
     EXPECT_EQ(dialogos->vistos()[1].texto, QStringLiteral("Usuario o Clave incorrecta"));
     EXPECT_EQ(dialogos->vistos()[1].titulo, QStringLiteral("Atencion"));
     EXPECT_EQ(dialogos->vistos()[1].icono, vbInformation);
+    // Both failed attempts are logged: the user of the line and the first one typed.
     const auto acciones = filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"));
-    ASSERT_EQ(acciones.size(), 1);
+    ASSERT_EQ(acciones.size(), 2);
     EXPECT_EQ(acciones[0][QStringLiteral("TIPO_ACCION")].texto().trimmed(), QStringLiteral("A"));
     EXPECT_EQ(acciones[0][QStringLiteral("SYSTEMUSER")].texto(),
               QStringLiteral("Intento de inicio de sesion fallido"));
@@ -302,7 +388,8 @@ TEST_F(BucleLogin, ThirdFailureEndsTheProgram)
                                                        "Comuniquese con el administrador de sistemas"));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion!"));
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
-    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 3);
+    // The user of the line and the three typed: every failed attempt is logged.
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 4);
     EXPECT_TRUE(accesos().isEmpty());
 }
 
@@ -316,7 +403,8 @@ TEST_F(BucleLogin, CancelEndsTheProgramAtOnce)
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(vistos.size(), 1);
     EXPECT_TRUE(accesos().isEmpty());
-    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 1) << "the line's user failed";
+    EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error";
 }
 
 TEST_F(Arranque, SecondCallWithTheConnectionOpenWritesANewRowAndOnlyItIsClosed)

@@ -131,7 +131,8 @@ TEST_F(FrmAcceso, PlatformOfTheEmbeddedFileNamesItsServer)
     f.CboPlataformaDB->setCurrentIndex(frmAcceso::PlataformaServidor);
     emit f.CboPlataformaDB->activated(frmAcceso::PlataformaServidor);
     EXPECT_TRUE(f.TxtServidor->isEnabled());
-    EXPECT_EQ(f.TxtServidor->text(), f.pista(f.TxtServidor)) << "the emptied box shows its hint";
+    EXPECT_EQ(f.TxtServidor->text(), QString());
+    EXPECT_EQ(f.TxtServidor->placeholderText(), f.pista(f.TxtServidor)) << "the emptied box shows its hint";
     f.TxtServidor->setText(QStringLiteral("srv"));
     f.CboPlataformaDB->setCurrentIndex(frmAcceso::PlataformaEmbebida);
     emit f.CboPlataformaDB->activated(frmAcceso::PlataformaEmbebida);
@@ -157,25 +158,59 @@ TEST_F(FrmAcceso, EnterMovesThroughTheBoxesWithoutConnecting)
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(FrmAcceso, LasPistasSonElTextoDeLasCajas)
+TEST_F(FrmAcceso, LasPistasSeVenEnLasCajasVaciasYNuncaSonSuValor)
 {
     frmAcceso f;
     EXPECT_EQ(f.TxtPuerto->text(), QStringLiteral("1433"));
-    EXPECT_EQ(f.TxtDbName->text(), QStringLiteral("ingrese el nombre de la base de datos"));
-    EXPECT_EQ(f.TxtServidor->text(), QStringLiteral("ingrese el nombre del servidor e instancia"));
-    EXPECT_EQ(f.TxtUserId->text(), QStringLiteral("Ingrese el usuario"));
-    EXPECT_EQ(f.TxtDbName->selectedText(), f.TxtDbName->text());
-    // A blank database from the opener shows the hint, and an untouched box hands it back.
-    f.llenar({QString(), QStringLiteral("srv"), QStringLiteral("ana"), QString(), 0, false});
-    EXPECT_EQ(f.TxtDbName->text(), QStringLiteral("ingrese el nombre de la base de datos"));
-    f.TxtServidor->setText(QStringLiteral("   "));
-    EXPECT_EQ(f.TxtServidor->text(), QStringLiteral("ingrese el nombre del servidor e instancia"));
-    f.TxtServidor->setText(QStringLiteral("otro"));
+    const std::pair<QLineEdit *, const char *> pistas[] = {
+        {f.TxtUserId, "Ingrese el usuario"},
+        {f.TxtDbName, "ingrese el nombre de la base de datos"},
+        {f.TxtServidor, "ingrese el nombre del servidor e instancia"},
+        {f.TxtUserPassword, ""},
+    };
+    for (const auto &[caja, pista] : pistas) {
+        EXPECT_EQ(caja->text(), QString()) << pista;
+        EXPECT_EQ(caja->placeholderText(), QString::fromUtf8(pista));
+    }
+    // A blank user and database from the opener are empty boxes that show their hints.
+    f.llenar({QStringLiteral("  "), QStringLiteral("srv"), QStringLiteral(" "), QString(), 0, false});
+    EXPECT_EQ(f.TxtDbName->text(), QString());
+    EXPECT_EQ(f.TxtDbName->placeholderText(), QStringLiteral("ingrese el nombre de la base de datos"));
+
+    // Clicking into the user box hides its hint; what is typed is the whole value.
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.TxtUserId, Qt::LeftButton);
+    EXPECT_TRUE(f.TxtUserId->hasFocus());
+    EXPECT_EQ(f.TxtUserId->placeholderText(), QString()) << "no hint while the box has the focus";
+    QTest::keyClicks(f.TxtUserId, QStringLiteral("ADMIN"));
+    EXPECT_EQ(f.TxtUserId->text(), QStringLiteral("ADMIN"));
+    QTest::mouseClick(f.TxtDbName, Qt::LeftButton);
+    EXPECT_EQ(f.TxtDbName->placeholderText(), QString());
+    EXPECT_EQ(f.TxtUserId->placeholderText(), QStringLiteral("Ingrese el usuario"));
+
+    // The desktop shortcut of untouched boxes carries empty values, no hint.
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    f.TxtUserId->clear();
+    f.CmdLineaComando->click();
+    QFile archivo(carpetas.escritorio.filePath(QGuiApplication::applicationDisplayName().trimmed() +
+                                               QStringLiteral(".desktop")));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QString contenido = QString::fromUtf8(archivo.readAll());
+    EXPECT_TRUE(contenido.contains(QStringLiteral("; @dbname=; @usuario=; @Password=;")))
+        << contenido.toStdString();
+    EXPECT_FALSE(contenido.contains(QStringLiteral("ngrese"))) << contenido.toStdString();
+
+    // "Conectar" hands what was typed, and empty for an untouched box.
+    f.TxtUserId->setText(QStringLiteral("ADMIN"));
     f.bcAceptar->click();
     DatosAcceso d;
     f.leer(d);
-    EXPECT_EQ(d.TxtDbName, QStringLiteral("ingrese el nombre de la base de datos"));
-    EXPECT_EQ(d.TxtServidor, QStringLiteral("otro"));
+    EXPECT_EQ(d.TxtDbName, QString());
+    EXPECT_EQ(d.TxtServidor, QStringLiteral("srv"));
+    EXPECT_EQ(ModGlobal::gUsuarioLogeado, QStringLiteral("ADMIN"));
 }
 
 TEST_F(FrmAcceso, ElegirUnaConexionRegistradaLlenaServidorBaseYPuerto)
