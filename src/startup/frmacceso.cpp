@@ -568,8 +568,11 @@ void frmAcceso::CmdLineaComando_Click()
         return;
     }
     const QString destino = QCoreApplication::applicationFilePath();
+    // The server as the connection would use it, with the port shown.
+    DatosAcceso conexion;
+    leer(conexion);
     const QString argumentos =
-        QStringLiteral(" ; @server=") + TxtServidor->text() + QStringLiteral("; @dbname=") +
+        QStringLiteral(" ; @server=") + conexion.TxtServidor + QStringLiteral("; @dbname=") +
         TxtDbName->text() + QStringLiteral("; @usuario=") + TxtUserId->text() +
         QStringLiteral("; @Password=; @ParametroAdicional=; duda@ ; @UsuarioLogeado = ; @Caja=;");
     try {

@@ -406,6 +406,19 @@ TEST_F(FrmAcceso, AccesoDirectoEnElEscritorio)
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("El acceso directo ya existe."));
 }
 
+TEST_F(FrmAcceso, ElAccesoDirectoLlevaElPuertoQueSeMuestra)
+{
+    frmAcceso f;
+    f.llenar({QStringLiteral("empresa"), QStringLiteral("srv"), QStringLiteral("ana"), QString(), 0, false});
+    f.TxtPuerto->setText(QStringLiteral("6432"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    f.CmdLineaComando->click();
+    QFile archivo(AccesoDirecto::archivo(QGuiApplication::applicationDisplayName().trimmed()));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(archivo.readAll().contains("@server=srv,6432; @dbname=empresa;"));
+}
+
 // "Conectar" and "Registrar" against the database of this run.
 class FrmAccesoRegistro : public prueba::ConObjetoDB {
 protected:
