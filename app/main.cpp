@@ -50,8 +50,8 @@ QString archivoDemo()
 // is refused. Empty when the operator cancels.
 QString claveAdministrador(const QString &aviso, const QString &titulo)
 {
-    return ModGlobal::ClaveNuevoAdministrador(aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"),
-                                              titulo);
+    return ModGlobal::ClaveNuevoAdministrador(
+        aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"), titulo);
 }
 
 QString claveDemo()
