@@ -185,6 +185,10 @@ bool DB_Dll::dialogoAcceso()
     gOpenFlag = true;
     gDBName = d.TxtDbName;
     gServidor = d.TxtServidor;
+    if (d.LoginRegistrado) {
+        gUsuario = d.LoginUsuario;
+        gUserPassWord = d.LoginClave;
+    }
     if (d.CboPlataformaDB != 0) {
         gProveedor = QStringLiteral("OraOLEDB.Oracle.1");
         if (!gServidor.contains(u'#'))

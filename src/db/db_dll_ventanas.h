@@ -20,6 +20,12 @@ struct DatosAcceso {
     QString TxtUserPassword; // the box masks it; never logged or shown elsewhere
     int CboPlataformaDB = 0; // the entry selected: 0 "SQL Server", any other Oracle
     bool Aceptar = false;    // the operator accepted
+    // The database login stored with the registered connection the operator chose, while the server,
+    // port and database boxes still show that registration: the opener connects with it. False: the
+    // opener keeps the login it holds.
+    bool LoginRegistrado = false;
+    QString LoginUsuario{};
+    QString LoginClave{}; // never logged or shown
 };
 
 // The reconnection window as the reconnection loop drives it. Cancelar and Reintentar carry the

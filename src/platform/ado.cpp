@@ -494,9 +494,13 @@ Connection::Connection() : m_d(std::make_shared<ConexionInterna>())
 Connection::~Connection()
 {
     Close();
-    const QString nombre = m_d->nombreQt;
-    if (QSqlDatabase::contains(nombre))
-        QSqlDatabase::removeDatabase(nombre);
+}
+
+void Connection::quitarConexionQt()
+{
+    // Only when no handle on it is left (the driver's and the queries' live inside the calls).
+    if (QSqlDatabase::contains(m_d->nombreQt))
+        QSqlDatabase::removeDatabase(m_d->nombreQt);
 }
 
 void Connection::setCommandTimeout(int segundos)
@@ -560,12 +564,17 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
         d.clave = clave;
     const int timeout = d.timeoutConexion >= 0 ? d.timeoutConexion : ConnectionTimeout;
 
-    if (QSqlDatabase::contains(m_d->nombreQt))
-        QSqlDatabase::removeDatabase(m_d->nombreQt);
+    quitarConexionQt();
     m_d->nivelTx = 0;
     m_d->perdida = false;
     m_d->controlador = crearControlador(d.motor, m_d->nombreQt);
-    m_d->controlador->abrir(d, timeout, m_commandTimeout, &m_d->errores);
+    try {
+        m_d->controlador->abrir(d, timeout, m_commandTimeout, &m_d->errores);
+    } catch (...) {
+        // A connection that did not open leaves no Qt connection behind.
+        quitarConexionQt();
+        throw;
+    }
     m_d->datos = d;
     m_d->cadena = texto;
     m_d->abierta = true;
@@ -575,19 +584,21 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
 
 void Connection::Close()
 {
-    if (!m_d->abierta)
-        return;
-    {
-        QSqlDatabase db = m_d->db();
-        if (m_d->nivelTx > 0 && db.isOpen()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("ROLLBACK"));
+    if (m_d->abierta) {
+        {
+            QSqlDatabase db = m_d->db();
+            if (m_d->nivelTx > 0 && db.isOpen()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            db.close();
         }
-        db.close();
+        m_d->abierta = false;
+        m_d->nivelTx = 0;
+        m_d->perdida = false;
     }
-    m_d->abierta = false;
-    m_d->nivelTx = 0;
-    m_d->perdida = false;
+    // Every Qt connection opened for this one goes with its closing.
+    quitarConexionQt();
 }
 
 std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *registrosAfectados, long)

@@ -138,12 +138,15 @@ class Connection;
 class Recordset;
 struct ConexionInterna;
 
+// The port of a PostgreSQL server whose connection string names none.
+inline constexpr int PuertoPostgresPorDefecto = 5432;
+
 // The engine and the settings read from a connection string.
 struct DatosConexion {
     SqlDialecto::Motor motor = SqlDialecto::Motor::SQLite;
     QString proveedor;
     QString servidor;
-    int puerto = 5432;
+    int puerto = PuertoPostgresPorDefecto;
     QString baseDatos; // SQLite: the file path
     QString usuario;
     QString clave;
@@ -176,6 +179,8 @@ public:
     // Opens with `cadena` (or ConnectionString when empty). Raises 3705 when already open.
     void Open(const QString &cadena = {}, const QString &usuario = {}, const QString &clave = {},
               long opciones = -1);
+    // Closes (rolling back an open transaction) and removes the Qt connection opened under it;
+    // a failed Open removes it too.
     void Close();
     int State() const;
     ErrorsCollection &Errors();
@@ -202,6 +207,9 @@ public:
     void simularPerdidaConexion();
 
 private:
+    // Removes the Qt connection registered under this connection's name, when there is one.
+    void quitarConexionQt();
+
     friend class Recordset;
     std::shared_ptr<ConexionInterna> m_d;
     int m_commandTimeout = 30;

@@ -30,11 +30,10 @@ public:
         db.setUserName(d.usuario);
         db.setPassword(d.clave);
         db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, timeout)));
-        if (!db.open()) {
-            const Error e = errorAlConectar(d, db.lastError().text());
-            QSqlDatabase::removeDatabase(nombreQt());
-            lanzarError(errores, e);
-        }
+        // A failure leaves the Qt connection registered: the connection removes it once every
+        // handle on it is gone.
+        if (!db.open())
+            lanzarError(errores, errorAlConectar(d, db.lastError().text()));
         try {
             QSqlQuery q(db);
             auto correr = [&](const QString &sql) {
@@ -58,7 +57,6 @@ public:
                 correr(QStringLiteral("SET statement_timeout = %1").arg(timeoutComando * 1000));
         } catch (...) {
             db.close();
-            QSqlDatabase::removeDatabase(nombreQt());
             throw;
         }
     }

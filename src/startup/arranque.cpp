@@ -176,13 +176,19 @@ SalidaLogin bucleLogin()
         // What "Conectar" hands to the program.
         gUsuarioLogeado = d.TxtUserId;
         gClaveUsuario = d.TxtUserPassword;
-        if (ValidaUsuario(gUsuarioLogeado, gClaveUsuario)) {
-            if (mismoTexto(d.TxtDbName, db.gDBName) && mismoTexto(d.TxtServidor, db.gServidor))
-                return SalidaLogin::Continuar;
+        // Another database or server (a registered connection chosen, or typed): the program connects
+        // to it first and checks the user there, never against the database still open.
+        if (!mismoTexto(d.TxtDbName, db.gDBName) || !mismoTexto(d.TxtServidor, db.gServidor)) {
             db.gDBName = d.TxtDbName;
             db.gServidor = d.TxtServidor;
+            if (d.LoginRegistrado) {
+                db.gUsuario = d.LoginUsuario;
+                db.gUserPassWord = d.LoginClave;
+            }
             return SalidaLogin::Reabrir;
         }
+        if (ValidaUsuario(gUsuarioLogeado, gClaveUsuario))
+            return SalidaLogin::Continuar;
         Dialogos::MsgBox(QStringLiteral("Usuario o Clave incorrecta"), vbInformation,
                          QStringLiteral("Atencion"));
         RegistraIntentoFallido();
@@ -218,6 +224,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
     QString usuario;  // the "@Usuario" value
     QString clave;    // the "@Password" value
     bool abrir = false;
+    // The connection was given in the login loop's dialog: it is not asked for again.
+    bool dadaEnElDialogo = false;
 
     // The progress notice shows only while a connection of the road is being opened, never behind
     // the connection dialog or a message.
@@ -283,7 +291,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
     for (;;) {
         if (abrir) {
             t.paso([&] {
-                const bool pide = servidor.trimmed().isEmpty() || usuario.trimmed().isEmpty();
+                const bool pide =
+                    !dadaEnElDialogo && (servidor.trimmed().isEmpty() || usuario.trimmed().isEmpty());
                 db.OpenServerADODB(pide, lCursor, ConnString, true, true);
                 if (!db.gOpenFlag && db.aperturaCancelada()) {
                     // The operator chose not to connect: nothing failed, nothing to log.
@@ -319,6 +328,7 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
         if (salida == SalidaLogin::Continuar)
             break;
         abrir = true;
+        dadaEnElDialogo = true;
     }
     t.paso([&] { CargaPermisos(QString()); });
     t.paso([&] { AvisosProgreso::actual().CartelCerrar(); });

@@ -71,6 +71,11 @@ std::optional<QString> ValorClaveLinea(const QString &linea, const QString &clav
 LineaComando LeerLineaComando(const QString &linea);
 // The process's own command line: its arguments, joined by blanks.
 QString LineaComandoProceso();
+// Whether a value can travel as the value of a key (and inside a connection string): a ";" would
+// end it there. Where an operator types such a value, a value that cannot is refused with
+// MensajePuntoYComa, naming what was typed ("La clave").
+bool ValorAdmitidoEnClaves(const QString &valor);
+QString MensajePuntoYComa(const QString &que);
 
 // The bare server name: what follows the first "/" when there is one, then what precedes the first
 // ":" of that. "tcp/srv01:1433" gives "srv01", "a/b/c" gives "b/c"; no trimming, no case change.

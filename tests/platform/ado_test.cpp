@@ -1,8 +1,13 @@
 // The data access objects on the engine of this run (SQLite, or PostgreSQL with KD_MOTOR=postgres).
 #include "platform/ado.h"
+#include "support/avisos_qt.h"
 #include "support/base_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
 
 using namespace ADODB;
 using prueba::ConBase;
@@ -323,6 +328,41 @@ TEST_F(Ado, EstadoDeLaConexionYFallasAlAbrir)
         }
     }
     EXPECT_THROW(otra.Open(QStringLiteral("Provider=SQLite;Data Source=/no/existe/nada.db")), ErrorVB);
+}
+
+TEST_F(Ado, CadaConexionQtSeQuitaAlCerrarYUnaAperturaFallidaNoDejaNinguna)
+{
+    prueba::AvisosQt avisos;
+    auto nombres = [] {
+        const QStringList n = QSqlDatabase::connectionNames();
+        return QSet<QString>(n.begin(), n.end());
+    };
+    const QSet<QString> antes = nombres();
+    Connection c;
+    c.Open(base->cadena());
+    EXPECT_EQ(nombres().size(), antes.size() + 1);
+    const auto rs = c.Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES"));
+    c.Close();
+    EXPECT_EQ(nombres(), antes) << "closed: its Qt connection is gone";
+    EXPECT_EQ(rs->RecordCount(), 2) << "a row set read before the closing keeps its rows";
+    c.Open(base->cadena());
+    EXPECT_EQ(c.Execute(QStringLiteral("SELECT COUNT(*) AS N FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
+              2);
+    c.Close();
+
+    // A connection the engine refuses: a folder in place of a file, a database the server lacks.
+    const QString noAbre =
+        base->motor() == SqlDialecto::Motor::SQLite
+            ? QStringLiteral("Provider=SQLite;Data Source=%1;").arg(QFileInfo(base->nombre()).absolutePath())
+            : prueba::cadenaServidorPostgres().replace(QStringLiteral("Database ="),
+                                                       QStringLiteral("Database =kd_no_existe_x"));
+    Connection mala;
+    EXPECT_THROW(mala.Open(noAbre), ErrorVB);
+    EXPECT_EQ(mala.State(), adStateClosed);
+    EXPECT_EQ(nombres(), antes);
+    mala.Close();
+    EXPECT_TRUE(avisos.con(QStringLiteral("still in use")).isEmpty())
+        << avisos.con(QStringLiteral("still in use")).join(u'\n').toStdString();
 }
 
 TEST(CadenaConexion, LeeMotorServidorYDatos)

@@ -2,6 +2,7 @@
 #include "arranque_prueba.h"
 
 #include "lookup/mascaras.h"
+#include "startup/clave_administrador.h"
 #include "startup/conexiones_remotas.h"
 #include "support/entorno_prueba.h"
 #include "support/reloj_prueba.h"
@@ -56,6 +57,43 @@ TEST(LineaComandoArranque, ItemsAndAbsentKeys)
     for (const Caso &c : casos)
         EXPECT_EQ(ValorClaveLinea(QString::fromUtf8(c.linea), QString::fromUtf8(c.clave)), c.valor)
             << c.linea << " / " << c.clave;
+}
+
+TEST(ClaveNuevoAdministrador, ASemicolonIsRefusedWhereTheDemoPasswordIsGiven)
+{
+    prueba::EntornoFijado entorno;
+    entorno.fijar("KD_DEMO_CLAVE", QByteArray());
+    const QString mensaje = QStringLiteral("Ingrese la clave del usuario ADMIN:");
+    const QString titulo = QStringLiteral("Empresa de demostración");
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responderTexto(QStringLiteral("cla;ve"));
+        dialogos->responder(vbOK);
+        dialogos->responderTexto(QStringLiteral("   "));
+        dialogos->responderTexto(QStringLiteral("clave"));
+        EXPECT_EQ(ClaveNuevoAdministrador(mensaje, titulo), QStringLiteral("clave"));
+        ASSERT_EQ(dialogos->vistos().size(), 4);
+        EXPECT_TRUE(dialogos->vistos()[0].enmascarado);
+        EXPECT_EQ(dialogos->vistos()[1].texto, MensajePuntoYComa(QStringLiteral("La clave")));
+        EXPECT_EQ(dialogos->vistos()[1].titulo, titulo);
+        EXPECT_EQ(dialogos->vistos()[1].icono, vbExclamation);
+    }
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responderTexto(QString(), true);
+        EXPECT_TRUE(ClaveNuevoAdministrador(mensaje, titulo).isEmpty()) << "cancelled";
+    }
+    // From the environment: taken as it is, or refused with its message.
+    entorno.fijar("KD_DEMO_CLAVE", "Clave=1");
+    EXPECT_EQ(ClaveNuevoAdministrador(mensaje, titulo), QStringLiteral("Clave=1"));
+    entorno.fijar("KD_DEMO_CLAVE", "a;b");
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_TRUE(ClaveNuevoAdministrador(mensaje, titulo).isEmpty());
+    EXPECT_EQ(dialogos->ultimo().texto, MensajePuntoYComa(QStringLiteral("La clave de KD_DEMO_CLAVE")));
+    EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+    EXPECT_FALSE(ValorAdmitidoEnClaves(QStringLiteral("a;b")));
+    EXPECT_TRUE(ValorAdmitidoEnClaves(QStringLiteral("a=b,c")));
 }
 
 TEST(NombreServidorArranque, BareServerName)
@@ -405,6 +443,46 @@ TEST_F(BucleLogin, CancelEndsTheProgramAtOnce)
     EXPECT_TRUE(accesos().isEmpty());
     EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 1) << "the line's user failed";
     EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error";
+}
+
+TEST_F(BucleLogin, AnotherDatabaseChosenIsConnectedFirstAndTheUserCheckedThere)
+{
+    // Another company database on the same server, with an ADMIN whose password is another one.
+    const auto otra = base->otraBaseDelServidor();
+    ADODB::Connection cnOtra;
+    cnOtra.Open(otra->cadena());
+    ASSERT_TRUE(Esquema::aplicar(cnOtra).ok);
+    cnOtra.Execute(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador) "
+                                  "VALUES ('ADMIN', 'HB316LK', %1, 1)")
+                       .arg(DB_Dll::SQLValue(Secretos::hashClave(QStringLiteral("OTRA=2")))));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK); // the first check fails on this run's database
+    const QString linea = lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=mala;");
+    const LoginInstalacion login = loginInstalacion();
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        vistos << d;
+        // The registered connection of the other database chosen, and its ADMIN's password typed.
+        d.TxtDbName = otra->baseDatos();
+        d.TxtUserPassword = QStringLiteral("Otra=2");
+        d.LoginRegistrado = true;
+        d.LoginUsuario = login.usuario;
+        d.LoginClave = login.clave;
+        d.Aceptar = true;
+    });
+    iniciar(linea);
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(vistos.size(), 1) << "the connection chosen is not asked for again";
+    ASSERT_EQ(dialogos->vistos().size(), 1) << "no \"Usuario o Clave incorrecta\"";
+    EXPECT_EQ(dialogos->ultimo().texto, Incorrecto);
+    EXPECT_EQ(gDB_Dll().gDBName, otra->baseDatos());
+    EXPECT_EQ(gDB_Dll().gUsuario, login.usuario);
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("ADMIN"));
+    // The database left holds only the line's own failed check: the password typed for the
+    // database chosen is not checked there, and no entry is written.
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 1);
+    EXPECT_TRUE(accesos().isEmpty());
+    EXPECT_EQ(prueba::filasDe(cnOtra, QStringLiteral("SELECT * FROM Control_Acceso")).size(), 1);
+    reiniciarObjetosDB(); // the connection to the other database closes before it is dropped
 }
 
 TEST_F(Arranque, SecondCallWithTheConnectionOpenWritesANewRowAndOnlyItIsClosed)
