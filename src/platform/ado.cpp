@@ -483,10 +483,18 @@ private:
                        QStringLiteral(
                            "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
                        m_motor.fuente(), 3902);
-            if (--m_cn.nivelTx == 0) {
+            if (m_cn.nivelTx == 1) {
                 m_cn.efectoPosible = true;
-                crudo(QStringLiteral("COMMIT"));
+                QSqlQuery q(m_cn.db());
+                if (!q.exec(QStringLiteral("COMMIT"))) {
+                    // The transaction ends; a lost link takes it with it (whether it committed is
+                    // not known).
+                    const Error e = errorDeConexion(m_cn, q.lastError());
+                    m_cn.nivelTx = 0;
+                    lanzarError(m_errores, e);
+                }
             }
+            --m_cn.nivelTx;
             break;
         case Instruccion::Tipo::DeshacerTransaccion:
             if (m_cn.nivelTx == 0)
@@ -638,6 +646,7 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
         lanzar(&m_d->errores, Errores::ObjetoAbierto,
                QStringLiteral("No se permite esta operación si el objeto está abierto."), FuenteConexion);
     m_d->errores.Clear();
+    m_d->efectoPosible = false;
     const QString texto = cadena.isEmpty() ? ConnectionString : cadena;
     DatosConexion d;
     try {
@@ -656,7 +665,6 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
     m_d->nivelTx = 0;
     m_d->perdida = false;
     m_d->transaccionPerdida = false;
-    m_d->efectoPosible = false;
     m_d->perdidaTras = -1;
     m_d->controlador = crearControlador(d.motor, m_d->nombreQt);
     m_d->controlador->abrir(d, timeout, m_commandTimeout, &m_d->errores);

@@ -153,12 +153,13 @@ public:
 
     QString inicioTransaccion() const override { return QStringLiteral("BEGIN"); }
 
-    // A transaction-level advisory lock: the server frees it at commit or rollback. Keys are kept
-    // apart from the database's preparation lock by the two-number form.
+    // A transaction-level advisory lock: the server frees it at commit or rollback. The key is the
+    // company's (its schema's); the two-number form keeps keys apart from the preparation lock.
     void bloquearClave(const QString &clave, ErrorsCollection *errores) override
     {
         QSqlQuery q(db());
-        q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(?))"));
+        q.prepare(QStringLiteral(
+            "SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || ?::text))"));
         q.addBindValue(clave);
         if (!q.exec())
             lanzarError(errores, traducir(q.lastError(), enlaceCaido()));
