@@ -20,6 +20,7 @@
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
+#include "startup/clave_administrador.h"
 #include "startup/conexion_programa.h"
 #include "startup/configuracion.h"
 #include "startup/frm_loginv.h"
@@ -45,23 +46,12 @@ QString archivoDemo()
 }
 
 // The administrator's password of a new company (the demo company, or a database without users):
-// the KD_DEMO_CLAVE setting of the environment, or asked to the operator with the notice given.
-// Empty when the operator cancels.
+// the KD_DEMO_CLAVE setting of the environment, or asked to the operator with the notice given; a ";"
+// is refused. Empty when the operator cancels.
 QString claveAdministrador(const QString &aviso, const QString &titulo)
 {
-    const QString deEntorno = qEnvironmentVariable("KD_DEMO_CLAVE");
-    if (!deEntorno.isEmpty())
-        return deEntorno;
-    for (;;) {
-        bool cancelado = false;
-        const QString clave =
-            Dialogos::InputBox(aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"), titulo,
-                               QString(), true, &cancelado);
-        if (cancelado)
-            return QString();
-        if (!clave.trimmed().isEmpty())
-            return clave;
-    }
+    return ModGlobal::ClaveNuevoAdministrador(
+        aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"), titulo);
 }
 
 QString claveDemo()

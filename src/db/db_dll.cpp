@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using PasosDB::Reaccion;
 
@@ -176,6 +177,7 @@ bool DB_Dll::dialogoAcceso()
     d.TxtUserPassword = ModGlobal::gClaveUsuario;
     d.CboPlataformaDB = 0;
     VentanasDB::correrDialogoAcceso(d);
+    m_aperturaCancelada = !d.Aceptar;
     if (!d.Aceptar) {
         gOpenFlag = false;
         return false;
@@ -183,6 +185,10 @@ bool DB_Dll::dialogoAcceso()
     gOpenFlag = true;
     gDBName = d.TxtDbName;
     gServidor = d.TxtServidor;
+    if (d.LoginRegistrado) {
+        gUsuario = d.LoginUsuario;
+        gUserPassWord = d.LoginClave;
+    }
     if (d.CboPlataformaDB != 0) {
         gProveedor = QStringLiteral("OraOLEDB.Oracle.1");
         if (!gServidor.contains(u'#'))
@@ -197,6 +203,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                              bool ValidaAdmin, bool MuestraError)
 {
     bool cerradaPor3705 = false;
+    m_aperturaCancelada = false;
     PasosDB::correr(
         {
             [&] {
@@ -221,6 +228,8 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                 ADODB::Connection &cn = gCnn();
                 cn.ConnectionTimeout = 3;
                 cn.CursorLocation = int(lCursor);
+                VentanasDB::avisarApertura(true);
+                const auto abierta = qScopeGuard([] { VentanasDB::avisarApertura(false); });
                 cn.Open(gConnString, QString(), QString(), -1);
                 return true;
             },
@@ -260,7 +269,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                 return Reaccion::Terminar;
             ADODB::ErrorsCollection &errores = gCnn().Errors();
             if (errores.Count() == 0) {
-                Dialogos::MsgBox(sinSecretos(e.Description));
+                Dialogos::MsgBox(descripcionDe(e));
                 return Reaccion::Terminar;
             }
             const ADODB::Error &p = errores.Item(0);

@@ -17,6 +17,8 @@ KD_GLOBAL(DialogoAcceso, g_dialogo);
 KD_GANCHO(GanchoDialogoAcceso, [] { return bool(g_dialogo); });
 KD_GLOBAL(FabricaReconectar, g_fabrica);
 KD_GANCHO(GanchoReconectar, [] { return bool(g_fabrica); });
+// Optional: no program needs one.
+KD_GLOBAL(AvisoApertura, g_avisoApertura);
 
 // Stands in for the reconnection window where none is installed: the loop runs all the same.
 class VentanaMuda : public VentanaReconectar {
@@ -58,6 +60,17 @@ std::unique_ptr<VentanaReconectar> crearVentanaReconectar()
         EstadoGlobal::faltaGancho(GanchoReconectar);
     }
     return std::make_unique<VentanaMuda>();
+}
+
+AvisoApertura fijarAvisoApertura(AvisoApertura nuevo)
+{
+    return std::exchange(g_avisoApertura, std::move(nuevo));
+}
+
+void avisarApertura(bool abriendo)
+{
+    if (const AvisoApertura a = g_avisoApertura)
+        a(abriendo);
 }
 
 } // namespace VentanasDB

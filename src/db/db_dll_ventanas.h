@@ -4,6 +4,7 @@
 //   or correct the server and database (startup_ui installs the real form: StartupUi::instalar);
 // - the reconnection window frmReconectar, shown without blocking while the connection is being
 //   repaired (db_ui installs the real form: DbUi::instalar).
+// Beside them, what is shown while a connection opens (the start-up road shows its progress notice).
 // In the program, which requires its hooks, reaching either without it installed is an error naming
 // the hook ("VentanasDB::dialogoAcceso", "VentanasDB::fabricaReconectar").
 
@@ -19,6 +20,12 @@ struct DatosAcceso {
     QString TxtUserPassword; // the box masks it; never logged or shown elsewhere
     int CboPlataformaDB = 0; // the entry selected: 0 "SQL Server", any other Oracle
     bool Aceptar = false;    // the operator accepted
+    // The database login stored with the registered connection the operator chose, while the server,
+    // port and database boxes still show that registration: the opener connects with it. False: the
+    // opener keeps the login it holds.
+    bool LoginRegistrado = false;
+    QString LoginUsuario{};
+    QString LoginClave{}; // never logged or shown
 };
 
 // The reconnection window as the reconnection loop drives it. Cancelar and Reintentar carry the
@@ -48,5 +55,12 @@ void correrDialogoAcceso(DatosAcceso &datos);
 using FabricaReconectar = std::function<std::unique_ptr<VentanaReconectar>()>;
 FabricaReconectar fijarFabricaReconectar(FabricaReconectar fabrica);
 std::unique_ptr<VentanaReconectar> crearVentanaReconectar();
+
+// What is shown while OpenServerADODB opens a connection: called with true right before the
+// connection is opened and with false right after, whatever came of it and before any message about
+// it; so nothing it shows stands behind a dialog. None installed (the default): nothing is shown.
+using AvisoApertura = std::function<void(bool abriendo)>;
+AvisoApertura fijarAvisoApertura(AvisoApertura aviso);
+void avisarApertura(bool abriendo);
 
 } // namespace VentanasDB

@@ -14,6 +14,7 @@
 namespace {
 
 KD_GLOBAL(QString, g_carpetaFijada);
+KD_GLOBAL(QString, g_carpetaUsuarioFijada);
 
 // How a file's bytes were written: Windows programs write the machine's ANSI code page
 // (Windows-1252 here); our own new files are UTF-8.
@@ -281,14 +282,28 @@ QString carpetaPrograma()
         if (QFileInfo(programa).isWritable())
             return programa;
     }
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return config;
+    return carpetaUsuario();
 }
 
 void fijarCarpetaPrograma(const QString &carpeta)
 {
     g_carpetaFijada = carpeta;
+}
+
+QString carpetaUsuario()
+{
+    if (!g_carpetaUsuarioFijada.isEmpty())
+        return g_carpetaUsuarioFijada;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (!QFileInfo::exists(config) && QDir().mkpath(config))
+        QFile::setPermissions(config,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return config;
+}
+
+void fijarCarpetaUsuario(const QString &carpeta)
+{
+    g_carpetaUsuarioFijada = carpeta;
 }
 
 } // namespace Ini

@@ -19,6 +19,11 @@ bool escribir(const QString &ruta, const QString &seccion, const QString &clave,
 // configuration folder; fijarCarpetaPrograma points it elsewhere (tests; empty goes back).
 QString carpetaPrograma();
 void fijarCarpetaPrograma(const QString &carpeta);
+// The user's own configuration folder (created, readable by the user only, when missing): the files
+// that belong to one user of the machine, such as those holding values under the user's cipher key.
+// fijarCarpetaUsuario points it elsewhere (tests; empty goes back).
+QString carpetaUsuario();
+void fijarCarpetaUsuario(const QString &carpeta);
 
 // The path a caller gives ("\" taken as a separator; a relative path under carpetaPrograma()), with
 // the file name matched without regard to case when the exact name does not exist, as on Windows.

@@ -125,16 +125,45 @@ std::optional<QString> claveDelEntorno()
     return clave;
 }
 
+// Shows the progress notice while a connection opens, for as long as it lives; the notice shown
+// before is put back when it ends.
+class AvisoDeApertura {
+public:
+    AvisoDeApertura()
+        : m_anterior(VentanasDB::fijarAvisoApertura([](bool abriendo) {
+              AvisoProgreso &aviso = AvisosProgreso::actual();
+              if (!abriendo) {
+                  aviso.CartelCerrar();
+                  return;
+              }
+              aviso.CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
+              bool cancelado = false;
+              aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")),
+                                  Valor(ToziJix2::NombreEjecutable()),
+                                  Valor(QStringLiteral("Espere por favor")));
+          }))
+    {
+    }
+    ~AvisoDeApertura() { VentanasDB::fijarAvisoApertura(std::move(m_anterior)); }
+    AvisoDeApertura(const AvisoDeApertura &) = delete;
+    AvisoDeApertura &operator=(const AvisoDeApertura &) = delete;
+
+private:
+    VentanasDB::AvisoApertura m_anterior;
+};
+
 enum class SalidaLogin { Continuar, Reabrir };
 
 // The login loop after a failed check: up to three attempts in the connection dialog.
 SalidaLogin bucleLogin()
 {
+    // The user given (on the line or in the connection dialog) failed the check: a failed attempt too.
+    RegistraIntentoFallido();
     Dialogos::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + CRLF +
                          QStringLiteral("Intentelo nuevamente"),
                      vbCritical, QStringLiteral("Atencion!"));
     DB_Dll &db = gDB_Dll();
-    for (int intento = 0; intento < 3; ++intento) {
+    for (int intento = 0; intento < IntentosInicioSesion; ++intento) {
         DatosAcceso d;
         d.TxtDbName = db.gDBName;
         d.TxtServidor = db.gServidor;
@@ -147,22 +176,24 @@ SalidaLogin bucleLogin()
         // What "Conectar" hands to the program.
         gUsuarioLogeado = d.TxtUserId;
         gClaveUsuario = d.TxtUserPassword;
-        if (ValidaUsuario(gUsuarioLogeado, gClaveUsuario)) {
-            if (mismoTexto(d.TxtDbName, db.gDBName) && mismoTexto(d.TxtServidor, db.gServidor))
-                return SalidaLogin::Continuar;
+        // Another database or server (a registered connection chosen, or typed): the program connects
+        // to it first and checks the user there, never against the database still open.
+        if (!mismoTexto(d.TxtDbName, db.gDBName) || !mismoTexto(d.TxtServidor, db.gServidor)) {
             db.gDBName = d.TxtDbName;
             db.gServidor = d.TxtServidor;
+            if (d.LoginRegistrado) {
+                db.gUsuario = d.LoginUsuario;
+                db.gUserPassWord = d.LoginClave;
+            }
             return SalidaLogin::Reabrir;
         }
+        if (ValidaUsuario(gUsuarioLogeado, gClaveUsuario))
+            return SalidaLogin::Continuar;
         Dialogos::MsgBox(QStringLiteral("Usuario o Clave incorrecta"), vbInformation,
                          QStringLiteral("Atencion"));
-        RegistraAccionComprobante(QString(), QString(), QStringLiteral("0"), true, false, false,
-                                  QStringLiteral("Intento de inicio de sesion fallido"), QString());
+        RegistraIntentoFallido();
     }
-    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF +
-                         QStringLiteral("Comuniquese con el administrador de sistemas"),
-                     vbCritical, QStringLiteral("Atencion!"));
-    Programa::terminarYa();
+    DemasiadosIntentos();
 }
 
 } // namespace
@@ -193,14 +224,12 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
     QString usuario;  // the "@Usuario" value
     QString clave;    // the "@Password" value
     bool abrir = false;
+    // The connection was given in the login loop's dialog: it is not asked for again.
+    bool dadaEnElDialogo = false;
 
-    t.paso([&] {
-        AvisoProgreso &aviso = AvisosProgreso::actual();
-        aviso.CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
-        bool cancelado = false;
-        aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Iniciando Aplicacion")),
-                            Valor(ToziJix2::NombreEjecutable()), Valor(QStringLiteral("Espere por favor")));
-    });
+    // The progress notice shows only while a connection of the road is being opened, never behind
+    // the connection dialog or a message.
+    const AvisoDeApertura aviso;
     t.paso([&] { gArchivoAyuda = carpetaPrograma() + QStringLiteral("htmlhelp/devedaduzav.chm"); });
     t.paso([&] {
         gColorLetraFoco = 0;
@@ -262,8 +291,14 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
     for (;;) {
         if (abrir) {
             t.paso([&] {
-                const bool pide = servidor.trimmed().isEmpty() || usuario.trimmed().isEmpty();
+                const bool pide =
+                    !dadaEnElDialogo && (servidor.trimmed().isEmpty() || usuario.trimmed().isEmpty());
                 db.OpenServerADODB(pide, lCursor, ConnString, true, true);
+                if (!db.gOpenFlag && db.aperturaCancelada()) {
+                    // The operator chose not to connect: nothing failed, nothing to log.
+                    AvisosProgreso::actual().CartelCerrar();
+                    Programa::terminarYa();
+                }
                 if (!db.gOpenFlag)
                     terminarArranque(ErrorVB(ADODB::Errores::ObjetoCerrado,
                                              QStringLiteral("No se abrió la conexión con la base de datos."),
@@ -293,9 +328,25 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
         if (salida == SalidaLogin::Continuar)
             break;
         abrir = true;
+        dadaEnElDialogo = true;
     }
     t.paso([&] { CargaPermisos(QString()); });
     t.paso([&] { AvisosProgreso::actual().CartelCerrar(); });
+}
+
+void RegistraIntentoFallido()
+{
+    RegistraAccionComprobante(QString(), QString(), QStringLiteral("0"), true, false, false,
+                              QStringLiteral("Intento de inicio de sesion fallido"), QString());
+}
+
+void DemasiadosIntentos()
+{
+    Dialogos::MsgBox(QStringLiteral("Demasiados intentos para iniciar sesión!") + CRLF +
+                         QStringLiteral("Comuniquese con el administrador de sistemas"),
+                     vbCritical, QStringLiteral("Atencion!"));
+    AvisosProgreso::actual().CartelCerrar();
+    Programa::terminarYa();
 }
 
 bool ValidaUsuario(const QString &Usuario, const QString &Clave)

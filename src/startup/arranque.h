@@ -12,7 +12,8 @@
 //
 // The road has no widgets: the connection dialog is reached through VentanasDB (db_dll_ventanas.h),
 // which startup_ui fills with frmAcceso, and the progress notice through AvisosProgreso
-// (util/avisoprogreso.h), which the program fills with its notice window.
+// (util/avisoprogreso.h), which the program fills with its notice window. The notice ("Conectando
+// Base de Datos") shows only while a connection of the road is being opened, never behind a dialog.
 
 #include "db/modglobal_sesion.h"
 
@@ -70,6 +71,11 @@ std::optional<QString> ValorClaveLinea(const QString &linea, const QString &clav
 LineaComando LeerLineaComando(const QString &linea);
 // The process's own command line: its arguments, joined by blanks.
 QString LineaComandoProceso();
+// Whether a value can travel as the value of a key (and inside a connection string): a ";" would
+// end it there. Where an operator types such a value, a value that cannot is refused with
+// MensajePuntoYComa, naming what was typed ("La clave").
+bool ValorAdmitidoEnClaves(const QString &valor);
+QString MensajePuntoYComa(const QString &que);
 
 // The bare server name: what follows the first "/" when there is one, then what precedes the first
 // ":" of that. "tcp/srv01:1433" gives "srv01", "a/b/c" gives "b/c"; no trimming, no case change.
@@ -100,6 +106,14 @@ const LoginInstalacion &loginInstalacion();
 // connection string to use as it is; empty lets the database object build it (set here for Oracle). lCursor:
 // the cursor location of the main connection.
 void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnString, long lCursor);
+
+// Failed logins. Each failed attempt is written to the document action log (RegistraIntentoFallido).
+// The login loop of the road, after the check of the user given, and the change of user allow
+// IntentosInicioSesion attempts; after the last failed one, DemasiadosIntentos tells the operator
+// "Demasiados intentos para iniciar sesión!" and ends the program at once.
+inline constexpr int IntentosInicioSesion = 3;
+void RegistraIntentoFallido();
+[[noreturn]] void DemasiadosIntentos();
 
 // True when Usuario names a user of this system whose stored password matches Clave (letter case
 // not counted). Only then are gUsuarioLogeado, gUsuarioAdministrador and DB_Dll::gEsAdmin set. A

@@ -70,6 +70,17 @@ QString LineaComandoProceso()
     return argumentos.join(u' ');
 }
 
+bool ValorAdmitidoEnClaves(const QString &valor)
+{
+    return !valor.contains(u';');
+}
+
+QString MensajePuntoYComa(const QString &que)
+{
+    return que + QStringLiteral(" no puede contener \";\" (punto y coma): las claves de conexión del "
+                                "programa terminan en ese carácter.");
+}
+
 QString NombreServidor(const QString &Servidor)
 {
     QString r = Servidor;

@@ -9,6 +9,7 @@
 #include "platform/trampa.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace ModGlobal {
@@ -30,6 +31,19 @@ QString descripcionCaja(const QString &tabla, const QString &caja)
         .textoNoNulo();
 }
 
+// The user's name as its TA_USUARIOS row keeps it (the login takes it in any letter case); the name
+// given when there is no row.
+QString usuarioGuardado(const QString &usuario)
+{
+    const QString guardado =
+        gDB_Dll()
+            .DatosTabla(QStringLiteral("TA_USUARIOS"), usuario.trimmed(), QStringLiteral("NOMBRE"),
+                        QStringLiteral("NOMBRE"), Valor(8), QString(), false, true)
+            .textoNoNulo()
+            .trimmed();
+    return guardado.isEmpty() ? usuario : guardado;
+}
+
 } // namespace
 
 BarraEstado::BarraEstado()
@@ -38,6 +52,8 @@ BarraEstado::BarraEstado()
         PanelEstado p;
         p.Key = QString::fromLatin1(clave);
         p.Fecha = p.Key.isEmpty();
+        if (p.Key == QLatin1String("MENSAJE"))
+            p.AutoSize = AjustePanel::Resorte;
         m_paneles << p;
     }
 }
@@ -87,14 +103,16 @@ void ActualizaBarraEstado(BarraEstado &Barra, QString &Mensaje)
             t.paso([&] { Barra.Panels(i + 1).Width = ancho * Partes[i]; });
         t.paso([&] { Barra.Panels(ClaveServidor).Text = QStringLiteral("Srv: ") + db.gServidor; });
         t.paso([&] {
-            const QString usuario = gUsuarioLogeado.isEmpty() ? db.gUsuario : gUsuarioLogeado;
+            const QString usuario =
+                gUsuarioLogeado.isEmpty() ? db.gUsuario : usuarioGuardado(gUsuarioLogeado);
             Barra.Panels(QStringLiteral("USUARIO")).Text = QStringLiteral("Uid: ") + usuario;
         });
-        t.paso(
-            [&] { Barra.Panels(QStringLiteral("BASEDEDATOS")).Text = QStringLiteral("Db: ") + db.gDBName; });
         t.paso([&] {
+            // An embedded database is a file: its name in the panel, its whole path in the tip.
+            const bool archivo = db.gOpenFlag && db.gCnn().motor() == SqlDialecto::Motor::SQLite;
             PanelEstado &p = Barra.Panels(QStringLiteral("BASEDEDATOS"));
-            p.ToolTipText = p.Text;
+            p.Text = QStringLiteral("Db: ") + (archivo ? QFileInfo(db.gDBName).fileName() : db.gDBName);
+            p.ToolTipText = QStringLiteral("Db: ") + db.gDBName;
         });
         t.paso([&] {
             if (gCaja.isEmpty())

@@ -14,6 +14,10 @@
 
 namespace ModGlobal {
 
+// How the window shows a panel's width, as the status-bar control's AutoSize does: the Width set,
+// as wide as its text, or the room the other panels leave.
+enum class AjustePanel { Ninguno, Contenido, Resorte };
+
 // One panel of the bar. Width is in twips, as the bar's.
 struct PanelEstado {
     QString Key;
@@ -21,12 +25,13 @@ struct PanelEstado {
     QString Text;
     QString ToolTipText;
     bool Fecha = false; // shows the current date by itself
+    AjustePanel AutoSize = AjustePanel::Contenido;
 };
 
 class BarraEstado {
 public:
     // The seven panels of the main windows: "VERSION", "SERVER", "BASEDEDATOS", "USUARIO", "CAJA",
-    // the date panel (no key) and "MENSAJE".
+    // the date panel (no key) and "MENSAJE". Each is as wide as its text; "MENSAJE" takes the rest.
     BarraEstado();
     // A bar with the given panels, in order (the status bars of other windows).
     explicit BarraEstado(QList<PanelEstado> paneles) : m_paneles(std::move(paneles)) {}
@@ -51,7 +56,9 @@ private:
 
 // Fills the bar: the message always; the rest only while the "SERVER" panel is empty (a caller that
 // wants the bar refilled, after a change of user, empties it first). Makes sure the cash desk in use
-// (gCaja, "1" when empty) has its row in V_TA_Cajas. Every failing step is skipped silently.
+// (gCaja, "1" when empty) has its row in V_TA_Cajas. The user shows by its name as stored in
+// TA_USUARIOS (as typed when it has no row); an embedded database file by its name, with its full
+// path as the panel's tip. Every failing step is skipped silently.
 void ActualizaBarraEstado(BarraEstado &Barra, QString &Mensaje);
 
 // The version panel's text of a version "major.minor.revision" (missing parts read 0):

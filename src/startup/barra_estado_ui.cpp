@@ -28,20 +28,29 @@ BarraEstadoVentana::BarraEstadoVentana(QWidget *parent) : QStatusBar(parent)
 void BarraEstadoVentana::refrescar()
 {
     const QList<ModGlobal::PanelEstado> &paneles = m_barra.paneles();
-    double total = 0;
-    for (const ModGlobal::PanelEstado &p : paneles)
-        total += p.Width;
     for (int i = 0; i < m_etiquetas.size() && i < paneles.size(); ++i) {
         const ModGlobal::PanelEstado &p = paneles[i];
         QLabel *l = m_etiquetas[i];
         l->setText(p.Fecha ? Reloj::hoy().toString(Regional::FormatoFechaCorta) : p.Text);
         l->setToolTip(p.ToolTipText);
-        // The panels keep their shares of the bar when the window is resized.
-        if (total > 0) {
-            removeWidget(l);
-            insertWidget(i, l, qMax(1, int(p.Width * 1000 / total)));
-            l->show();
+        // A panel as wide as its text is never cut; the spring takes what the others leave.
+        int estiramiento = 0;
+        l->setMinimumWidth(1);
+        l->setMaximumWidth(QWIDGETSIZE_MAX);
+        switch (p.AutoSize) {
+        case ModGlobal::AjustePanel::Contenido:
+            l->setMinimumWidth(l->sizeHint().width());
+            break;
+        case ModGlobal::AjustePanel::Resorte:
+            estiramiento = 1;
+            break;
+        case ModGlobal::AjustePanel::Ninguno:
+            l->setFixedWidth(qMax(1, int(Controles::aPixeles(p.Width))));
+            break;
         }
+        removeWidget(l);
+        insertWidget(i, l, estiramiento);
+        l->show();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The status bar widget of the main windows: it shows a BarraEstado (barra_estado.h), one label a
-// panel, each as wide as its panel's share of the bar, and the current date in the date panel. The
+// panel, each sized as its panel's AutoSize says (as wide as its text, the rest of the bar, or its
+// Width), and the current date in the date panel. The
 // window passes barra() to ModGlobal::ActualizaBarraEstado; the widget repaints after every change
 // and keeps the bar's width current (in twips, 15 a pixel).
 

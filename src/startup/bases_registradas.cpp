@@ -2,7 +2,7 @@
 
 #include "startup/bases_registradas.h"
 
-#include "db/db_dll.h"
+#include "platform/ado.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
@@ -40,11 +40,20 @@ void AgregaBaseRegistrada(const QString &Descripcion, const QString &Base, const
     const QString texto = leerTexto(ruta);
     const QString ultimo = texto.split(QStringLiteral("\r\n")).constLast();
     const bool conPrefijo = !texto.isEmpty() && !ultimo.trimmed().isEmpty();
-    const QString cifrada = ToziJix2::CifraValor(Clave);
     // A server written "name,port" would split the record at its comma: the port goes after ":".
     QString servidor = Servidor.trimmed();
     static const QRegularExpression comaPuerto(QStringLiteral(",\\s*(\\d+)\\s*$"));
     servidor.replace(comaPuerto, QStringLiteral(":\\1"));
+    // A comma would shift the fields and a line break start a record of its own: such a field is
+    // refused, and nothing is written.
+    for (const QString &campo : {Descripcion.trimmed(), Base.trimmed(), Usuario.trimmed(), servidor})
+        if (!BasesRegistradas::campoGrabable(campo))
+            throw ErrorVB(ErroresVB::InvalidProcedureCall, BasesRegistradas::mensajeCampoNoGrabable(),
+                          QStringLiteral("BASES.TXT"));
+    const QString cifrada = ToziJix2::CifraValor(Clave);
+    if (!BasesRegistradas::campoGrabable(cifrada))
+        throw ErrorVB(ErroresVB::InvalidProcedureCall, BasesRegistradas::mensajeCampoNoGrabable(),
+                      QStringLiteral("BASES.TXT"));
     if (Oracle)
         servidor.prepend(u'#');
     QString registro = (conPrefijo ? QStringLiteral("\r") : QString()) + Descripcion.trimmed() + u',' +
@@ -62,7 +71,18 @@ namespace BasesRegistradas {
 
 QString archivo()
 {
-    return ToziJix2::CarpetaConBarra(Ini::carpetaPrograma()) + QStringLiteral("BASES.TXT");
+    return ToziJix2::CarpetaConBarra(Ini::carpetaUsuario()) + QStringLiteral("BASES.TXT");
+}
+
+bool campoGrabable(const QString &campo)
+{
+    return !campo.contains(u',') && !campo.contains(u'\r') && !campo.contains(u'\n');
+}
+
+QString mensajeCampoNoGrabable()
+{
+    return QStringLiteral("No se puede registrar la conexión: el nombre de la base de datos, el del servidor "
+                          "y el usuario no pueden contener comas ni saltos de línea.");
 }
 
 QList<Registro> leer(const QString &ruta)
@@ -109,19 +129,22 @@ ServidorPuerto separarPuerto(const QString &servidor)
 }
 
 bool ExisteBaseDeDatos(const QString &Servidor, const QString &Base, const QString &Usuario,
-                       const QString &Clave, const QString &Proveedor)
+                       const QString &Clave, const QString &Proveedor, QString *Motivo)
 {
-    DB_Dll &db = gDB_Dll();
+    // A connection of its own: the main object's connection, and the session on it, stay as they are.
+    ADODB::Connection prueba;
     try {
-        if (db.gOpenFlag && db.gCnn().State() == ADODB::adStateOpen)
-            db.gCnn().Close();
         const QString cadena = QStringLiteral("PROVIDER=") + Proveedor + u';' + QStringLiteral("Server=") +
                                Servidor + u';' + QStringLiteral("Database =") + Base + u';' +
                                QStringLiteral("UId=") + Usuario + u';' + QStringLiteral("Pwd=") + Clave +
-                               u';';
-        db.gCnn().Open(cadena, QString(), QString(), -1);
-        db.gCnn().Close();
+                               u';' + QStringLiteral("Connect Timeout=5;");
+        prueba.Open(cadena, QString(), QString(), -1);
+        prueba.Close();
         return true;
+    } catch (const ErrorVB &e) {
+        if (Motivo)
+            *Motivo = e.Description;
+        return false;
     } catch (...) {
         return false;
     }

@@ -1,12 +1,14 @@
 #pragma once
-// The registered connections of the connection dialog: the text file "BASES.TXT" in the program
-// folder, one registration a record. Each record holds five fields separated by commas: the
-// description (database and server in upper case, "DB / SERVER", the server cut before a ":port"),
-// the database, the database login name, the login password enciphered with the support library's
-// value cipher (authenticated encryption: never kept in clear), and the server (a port after ":";
-// a server given as "name,port" is written "name:port", so the record keeps its five fields). Records end
-// with CR LF; a record may also begin with a single CR, which readers take as a record boundary. The file
-// only grows: nothing removes or changes a record.
+// The registered connections of the connection dialog: the text file "BASES.TXT" in the user's
+// configuration folder (each user of the machine has their own list, as the passwords in it are under
+// the user's own cipher key), one registration a record. Each record holds five fields separated by commas:
+// the description (database and server in upper case, "DB / SERVER", the server cut before a ":port"), the
+// database, the database login name, the login password enciphered with the support library's value cipher
+// (authenticated encryption: never kept in clear), and the server (a port after ":"; a server given as
+// "name,port" is written "name:port", so the record keeps its five fields). Records end with CR LF; a record
+// may also begin with a single CR, which readers take as a record boundary. The file only grows: nothing
+// removes or changes a record. A field holding a comma or a line break is never written (it would shift the
+// fields or forge a record); files written before are read as they are.
 
 #include <optional>
 #include <QList>
@@ -15,8 +17,9 @@
 namespace LBM_Common {
 
 // Appends one record to "BASES.TXT" (creating it). A file whose last record lacks its line end gets
-// a single CR first. The password is enciphered; Oracle puts "#" in front of the server. Failures
-// raise ErrorVB to the caller.
+// a single CR first. The password is enciphered; Oracle puts "#" in front of the server. A field
+// that campoGrabable refuses raises error 5 (mensajeCampoNoGrabable) and writes nothing; other
+// failures raise ErrorVB to the caller too.
 void AgregaBaseRegistrada(const QString &Descripcion, const QString &Base, const QString &Usuario,
                           const QString &Clave, const QString &Servidor, bool Oracle);
 
@@ -24,8 +27,13 @@ void AgregaBaseRegistrada(const QString &Descripcion, const QString &Base, const
 
 namespace BasesRegistradas {
 
-// "BASES.TXT" in the program folder (the folder of the program's INI files).
+// "BASES.TXT" in the user's configuration folder (Ini::carpetaUsuario()).
 QString archivo();
+
+// Whether a text can be a field of a record: no comma, no line break (CR or LF).
+bool campoGrabable(const QString &campo);
+// What the operator is told when a field cannot be written.
+QString mensajeCampoNoGrabable();
 
 // One record as stored (the password still enciphered), each field trimmed.
 struct Registro {
@@ -61,11 +69,11 @@ struct ServidorPuerto {
 };
 ServidorPuerto separarPuerto(const QString &servidor);
 
-// Tests a connection on the main database object's connection, closing it first when open and
-// closing it again afterwards: "PROVIDER=...;Server=...;Database =...;UId=...;Pwd=...;". Any
-// failure gives false; nothing is shown.
+// Tests a connection on a connection of its own (the main database object's connection is not
+// touched): "PROVIDER=...;Server=...;Database =...;UId=...;Pwd=...;". Any failure gives false, with
+// the engine's description in Motivo when given (it never holds the password); nothing is shown.
 bool ExisteBaseDeDatos(const QString &Servidor, const QString &Base, const QString &Usuario,
-                       const QString &Clave, const QString &Proveedor);
+                       const QString &Clave, const QString &Proveedor, QString *Motivo = nullptr);
 
 // Starts "ODBC.exe" of the program folder, when it is there, with "Server=<server>;DB=<db>;" as its one
 // argument, without a shell and without waiting. False when it is not there or did not start.

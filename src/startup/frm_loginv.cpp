@@ -1,6 +1,7 @@
 #include "startup/frm_loginv.h"
 
 #include "platform/dialogos.h"
+#include "startup/arranque.h"
 #include "startup/cambio_usuario.h"
 #include "util/estilos.h"
 
@@ -96,6 +97,9 @@ void Frm_LoginV::CmdAceptar_Click()
     const auto aceptado = CambioUsuario::comprobar(nombre, txtContrasenia->text());
     if (!aceptado) {
         Dialogos::MsgBox(QStringLiteral("Clave Incorrecta"), vbInformation, QStringLiteral("Atención"));
+        ModGlobal::RegistraIntentoFallido();
+        if (++m_fallidos >= ModGlobal::IntentosInicioSesion)
+            ModGlobal::DemasiadosIntentos();
         return;
     }
     CambioUsuario::asumir(*aceptado, txtContrasenia->text());

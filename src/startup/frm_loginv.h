@@ -2,7 +2,8 @@
 // Frm_LoginV ("Introduzca contraseña"): another user takes over the running program without
 // restarting it. The operator picks a user of the program and types its password; on success the
 // logged-in user and the cash desk of the run become that user's (cambio_usuario.h). The openers
-// show it modally and read nothing from it.
+// show it modally and read nothing from it. Every wrong password is logged as a failed login; the
+// third one in an opening ends the program, as at start (ModGlobal::DemasiadosIntentos).
 
 #include <QDialog>
 
@@ -30,6 +31,8 @@ protected:
 
 private:
     void Form_Load();
+
+    int m_fallidos = 0; // wrong passwords since the form opened
 };
 
 // Shows the form modally: what the "Cambiar de Usuario" commands do.

@@ -4,6 +4,7 @@
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
 #include "startup/acceso_directo.h"
+#include "startup/arranque.h"
 #include "util/archivos.h"
 #include "util/errores.h"
 #include "util/estilos.h"
@@ -16,11 +17,13 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -52,9 +55,6 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto)
     return b;
 }
 
-// The colour the hints are written in (the colour value 2).
-const QColor ColorPista(2, 0, 0);
-
 // Errors of the register command that are skipped: the step that raised them is left and the
 // command goes on with the next (a closed object, a service already running or stopped...).
 bool errorIgnoradoAlRegistrar(long numero)
@@ -66,6 +66,21 @@ bool errorIgnoradoAlRegistrar(long numero)
 QString numeroConSigno(long n)
 {
     return n >= 0 ? u' ' + QString::number(n) : QString::number(n);
+}
+
+// A server text split at the port at its end ("name,port" or "name:port"); no port when the text
+// does not end in one.
+struct ServidorYPuerto {
+    QString servidor;
+    QString puerto;
+};
+ServidorYPuerto partirPuerto(const QString &texto)
+{
+    static const QRegularExpression conPuerto(QStringLiteral("^(.*?)\\s*[,:]\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch m = conPuerto.match(texto);
+    if (!m.hasMatch())
+        return {texto, QString()};
+    return {m.captured(1), m.captured(2)};
 }
 
 } // namespace
@@ -104,7 +119,7 @@ frmAcceso::frmAcceso(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     TxtDbName = caja(this, "TxtDbName", QStringLiteral("ingrese el nombre de la base de datos"));
     TxtServidor = caja(this, "TxtServidor", QStringLiteral("ingrese el nombre del servidor e instancia"));
     TxtPuerto = caja(this, "TxtPuerto", QStringLiteral("Ingrese el Puerto "));
-    TxtPuerto->setText(QStringLiteral("1433"));
+    TxtPuerto->setValidator(new QIntValidator(1, 65535, TxtPuerto));
     TxtPuerto->setMaximumWidth(70);
     CboPlataformaDB = new QComboBox(this);
     CboPlataformaDB->setObjectName(QStringLiteral("CboPlataformaDB"));
@@ -190,18 +205,14 @@ frmAcceso::frmAcceso(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
         bcAceptar_Click();
     });
     lstBases->installEventFilter(this);
-    // The hints: the user box when it takes the focus, the others on every change.
-    TxtUserId->installEventFilter(this);
-    for (QLineEdit *c : {TxtDbName, TxtServidor, TxtUserPassword})
-        connect(c, &QLineEdit::textChanged, this, [this, c] { MensajeInicial(c); });
+    // The hints show while a box is empty and has no focus.
+    for (QLineEdit *c : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor})
+        c->installEventFilter(this);
 
     // Load.
     llenarlist();
-    MensajeInicial(TxtUserId);
-    MensajeInicial(TxtUserPassword);
-    MensajeInicial(TxtDbName);
-    MensajeInicial(TxtDbName);
-    MensajeInicial(TxtServidor);
+    for (QLineEdit *c : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor})
+        MensajeInicial(c);
     ModGlobal::AplicaEstiloFormulario(this, true);
 
     adjustSize();
@@ -235,8 +246,10 @@ void frmAcceso::keyPressEvent(QKeyEvent *evento)
 
 bool frmAcceso::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == TxtUserId && evento->type() == QEvent::FocusIn)
-        MensajeInicial(TxtUserId);
+    const bool foco = evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut;
+    if (foco &&
+        (objeto == TxtUserId || objeto == TxtUserPassword || objeto == TxtDbName || objeto == TxtServidor))
+        mostrarPista(static_cast<QLineEdit *>(objeto), evento->type() == QEvent::FocusOut);
     else if (objeto == lstBases && evento->type() == QEvent::KeyPress &&
              !static_cast<QKeyEvent *>(evento)->text().isEmpty())
         AsignarDatosBase(); // a character key; the arrows choose through the row change
@@ -258,50 +271,81 @@ QString frmAcceso::pista(const QLineEdit *c) const
 
 void frmAcceso::MensajeInicial(QLineEdit *c)
 {
-    if (m_escribiendoPista)
-        return;
-    const QString texto = pista(c);
-    if (c->text() != texto && !c->text().trimmed().isEmpty())
-        return;
-    // The hint is the box's real text: an untouched box hands it to the opener.
-    m_escribiendoPista = true;
-    c->setText(texto);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Text, ColorPista);
-    c->setPalette(p);
-    c->setSelection(0, int(c->text().trimmed().size()));
-    c->update();
-    m_escribiendoPista = false;
+    // A blank box is an empty one, so that its hint shows. The hint is never the box's text: an
+    // untouched box hands an empty value to the opener.
+    if (c->text().trimmed().isEmpty() && !c->text().isEmpty())
+        c->clear();
+    mostrarPista(c, !c->hasFocus());
+}
+
+void frmAcceso::mostrarPista(QLineEdit *c, bool mostrar)
+{
+    // The box shows the placeholder only while it is empty: with the focus it shows none.
+    c->setPlaceholderText(mostrar ? pista(c) : QString());
 }
 
 void frmAcceso::llenar(const DatosAcceso &datos)
 {
     TxtDbName->setText(datos.TxtDbName);
-    TxtServidor->setText(datos.TxtServidor);
+    const ServidorYPuerto partes = partirPuerto(datos.TxtServidor);
+    TxtServidor->setText(partes.servidor);
     TxtUserId->setText(datos.TxtUserId);
     TxtUserPassword->setText(datos.TxtUserPassword);
-    plataformaSegunServidor();
-    (TxtUserId->text().trimmed().isEmpty() ? TxtUserId : TxtUserPassword)->setFocus();
+    for (QLineEdit *c : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor})
+        MensajeInicial(c);
+    plataformaSegunServidor(partes.puerto);
+    m_abridor = {datos.TxtServidor, TxtServidor->text(), TxtPuerto->text()};
+    // What the opener gives is its own connection: no registration chosen yet.
+    m_elegida.reset();
+    (TxtUserId->text().isEmpty() ? TxtUserId : TxtUserPassword)->setFocus();
 }
 
 void frmAcceso::leer(DatosAcceso &datos) const
 {
     datos.Aceptar = Aceptar;
     datos.TxtDbName = TxtDbName->text();
-    datos.TxtServidor = TxtServidor->text();
-    // A registration written with its port ("host:port") connects to that port: the server goes back
-    // as "host,port", the form the connection string takes. Typing over the server drops the port.
-    if (!m_servidorConPuerto.isEmpty() && !m_puerto.trimmed().isEmpty() &&
-        datos.TxtServidor == m_servidorConPuerto)
-        datos.TxtServidor += u',' + m_puerto.trimmed();
+    // The server with the port the box shows: what is shown is what the connection uses.
+    const QString servidor = TxtServidor->text();
+    const QString puerto = TxtPuerto->text().trimmed();
+    if (servidor == m_abridor.servidor && TxtPuerto->text() == m_abridor.puerto)
+        datos.TxtServidor = m_abridor.texto;
+    else if (puerto.isEmpty() || CboPlataformaDB->currentIndex() == PlataformaEmbebida)
+        datos.TxtServidor = servidor;
+    else
+        datos.TxtServidor = servidor.trimmed() + u',' + puerto;
     datos.TxtUserId = TxtUserId->text();
     datos.TxtUserPassword = TxtUserPassword->text();
     // Neither platform is Oracle: the server text tells the engine.
     datos.CboPlataformaDB = 0;
+    // A chosen registration still shown connects with its own database login.
+    const bool elegidaALaVista = m_elegida && m_elegida->servidor == servidor &&
+                                 m_elegida->puerto == TxtPuerto->text() &&
+                                 m_elegida->base == TxtDbName->text();
+    datos.LoginRegistrado = elegidaALaVista;
+    datos.LoginUsuario = elegidaALaVista ? m_elegida->usuario : QString();
+    datos.LoginClave = elegidaALaVista ? m_elegida->clave : QString();
+}
+
+bool frmAcceso::cajasAdmitidas(std::initializer_list<QLineEdit *> cajas)
+{
+    for (QLineEdit *c : cajas) {
+        if (ModGlobal::ValorAdmitidoEnClaves(c->text()))
+            continue;
+        const QString que = c == TxtUserPassword ? QStringLiteral("La contraseña")
+                            : c == TxtDbName     ? QStringLiteral("El nombre de la base de datos")
+                                                 : QStringLiteral("El nombre del servidor");
+        Dialogos::MsgBox(ModGlobal::MensajePuntoYComa(que), vbExclamation, QStringLiteral("Atencion"));
+        c->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void frmAcceso::bcAceptar_Click()
 {
+    // A value the connection keys cannot carry is refused here, where it was typed.
+    if (!cajasAdmitidas({TxtUserPassword, TxtDbName, TxtServidor}))
+        return;
     ModGlobal::gUsuarioLogeado = TxtUserId->text();
     ModGlobal::gClaveUsuario = TxtUserPassword->text();
     Aceptar = true;
@@ -320,12 +364,20 @@ void frmAcceso::reject()
     QDialog::reject();
 }
 
-void frmAcceso::plataformaSegunServidor()
+QString frmAcceso::puertoPorDefecto(Plataforma plataforma)
+{
+    return plataforma == PlataformaServidor ? QString::number(ADODB::PuertoPostgresPorDefecto) : QString();
+}
+
+void frmAcceso::plataformaSegunServidor(const QString &puerto)
 {
     // The openers select the first entry; the platform shown is the one the server text names.
     const bool embebida = TxtServidor->text().trimmed().compare(servidorEmbebido(), Qt::CaseInsensitive) == 0;
-    CboPlataformaDB->setCurrentIndex(embebida ? PlataformaEmbebida : PlataformaServidor);
+    const Plataforma plataforma = embebida ? PlataformaEmbebida : PlataformaServidor;
+    CboPlataformaDB->setCurrentIndex(plataforma);
     TxtServidor->setEnabled(!embebida);
+    TxtPuerto->setEnabled(!embebida);
+    TxtPuerto->setText(embebida || puerto.isEmpty() ? puertoPorDefecto(plataforma) : puerto);
 }
 
 void frmAcceso::CboPlataformaDB_Click()
@@ -336,6 +388,9 @@ void frmAcceso::CboPlataformaDB_Click()
     else if (TxtServidor->text().trimmed().compare(servidorEmbebido(), Qt::CaseInsensitive) == 0)
         TxtServidor->clear();
     TxtServidor->setEnabled(!embebida);
+    TxtPuerto->setEnabled(!embebida);
+    if (embebida || TxtPuerto->text().trimmed().isEmpty())
+        TxtPuerto->setText(puertoPorDefecto(embebida ? PlataformaEmbebida : PlataformaServidor));
 }
 
 void frmAcceso::lblWeb_Click()
@@ -352,10 +407,10 @@ void frmAcceso::RegistrarBases()
 {
     m_rutaBases = BasesRegistradas::archivo();
     if (!ModGlobal::ExisteArchivo(m_rutaBases))
-        CmdRegistrar_Click();
+        registrar(false);
 }
 
-void frmAcceso::llenarlist()
+void frmAcceso::llenarlist(bool elegirPrimera, const QString &seleccionar)
 {
     ModGlobal::Trampa t(QStringLiteral("FormLoad"));
     m_llenandoLista = true;
@@ -376,10 +431,17 @@ void frmAcceso::llenarlist()
                 lstBases->addItem(r.descripcion);
     });
     t.paso([&] {
-        if (lstBases->count() > 0) {
+        if (lstBases->count() == 0)
+            return;
+        if (elegirPrimera) {
             lstBases->setCurrentRow(0);
             AsignarDatosBase();
+            return;
         }
+        // Only shown as selected: the boxes keep what they hold.
+        const QList<QListWidgetItem *> iguales = lstBases->findItems(seleccionar, Qt::MatchExactly);
+        if (!iguales.isEmpty())
+            lstBases->setCurrentItem(iguales.constFirst());
     });
 }
 
@@ -398,26 +460,41 @@ void frmAcceso::AsignarDatosBase()
 {
     const QListWidgetItem *elegido = lstBases->currentItem();
     DatosBase(elegido ? elegido->text().trimmed() : QString());
-    QString servidor = m_registrada.servidor;
-    const BasesRegistradas::ServidorPuerto partes = BasesRegistradas::separarPuerto(servidor);
-    m_servidorConPuerto.clear();
-    if (partes.puerto) {
-        m_puerto = *partes.puerto;
-        servidor = partes.servidor;
-        m_servidorConPuerto = servidor;
-    }
-    TxtServidor->setText(servidor);
+    // "name:port" shows the name (upper case) and the port; a server without one shows the default
+    // port of its platform, never the port of another registration.
+    const BasesRegistradas::ServidorPuerto partes = BasesRegistradas::separarPuerto(m_registrada.servidor);
+    TxtServidor->setText(partes.servidor);
     TxtUserId->setText(QString());
     TxtUserPassword->setText(QString());
     TxtDbName->setText(m_registrada.base);
-    TxtPuerto->setText(m_puerto);
-    plataformaSegunServidor();
+    plataformaSegunServidor(partes.puerto.value_or(QString()).trimmed());
+    m_elegida = Elegida{TxtServidor->text(), TxtPuerto->text(), TxtDbName->text(), m_registrada.usuario,
+                        m_registrada.clave};
 }
 
 void frmAcceso::CmdRegistrar_Click()
 {
+    registrar(true);
+}
+
+void frmAcceso::registrar(bool avisar)
+{
     DB_Dll &db = gDB_Dll();
-    const QString descripcion = BasesRegistradas::descripcion(TxtDbName->text(), TxtServidor->text());
+    if (!cajasAdmitidas({TxtDbName, TxtServidor}))
+        return;
+    // The connection as it would be used: the server with the port shown.
+    DatosAcceso tipeado;
+    leer(tipeado);
+    const QString servidor = tipeado.TxtServidor.trimmed();
+    const QString base = TxtDbName->text().trimmed();
+    if (!BasesRegistradas::campoGrabable(base) ||
+        !BasesRegistradas::campoGrabable(TxtServidor->text().trimmed()) ||
+        !BasesRegistradas::campoGrabable(db.gUsuario.trimmed())) {
+        Dialogos::MsgBox(BasesRegistradas::mensajeCampoNoGrabable(), vbExclamation,
+                         QStringLiteral("Atencion"));
+        return;
+    }
+    const QString descripcion = BasesRegistradas::descripcion(base, servidor);
     m_registrada.servidor.clear();
     DatosBase(descripcion);
     if (!m_registrada.servidor.trimmed().isEmpty()) {
@@ -426,65 +503,34 @@ void frmAcceso::CmdRegistrar_Click()
         return;
     }
 
-    // The steps after the duplicate check. A step may stop the command; an error that is not one of
-    // the skipped ones is shown and the command goes on at the start of "ODBC.exe".
-    QString usuario;
-    QString clave;
-    bool probada = false;
-    enum class Siguiente { Seguir, Parar };
-    const QList<std::function<Siguiente()>> pasos = {
+    // The test runs on a connection of its own with the database login the program holds; a failure
+    // leaves the boxes, the list and the program's connection as they were.
+    const QString usuario = db.gUsuario;
+    const QString clave = db.gUserPassWord;
+    QString motivo;
+    if (!BasesRegistradas::ExisteBaseDeDatos(servidor, base, usuario, clave, DB_Dll::pSQLOLEDB(), &motivo)) {
+        QString texto = QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR ") + TxtServidor->text() +
+                        QStringLiteral(" VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO");
+        if (!motivo.trimmed().isEmpty())
+            texto += QStringLiteral("\r\n\r\n") + motivo.trimmed();
+        Dialogos::MsgBox(texto, vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+        return;
+    }
+
+    // The steps after the test. An error that is not one of the skipped ones is shown and the
+    // command goes on with the next step.
+    bool registrada = false;
+    const QList<std::function<void()>> pasos = {
         [&] {
-            for (QLineEdit *c : {TxtServidor, TxtUserId, TxtUserPassword, TxtDbName})
-                c->setText(c->text().trimmed());
-            return Siguiente::Seguir;
+            LBM_Common::AgregaBaseRegistrada(descripcion, base, usuario, clave, servidor, false);
+            registrada = true;
         },
-        [&] {
-            usuario = db.gUsuario;
-            clave = db.gUserPassWord;
-            probada = BasesRegistradas::ExisteBaseDeDatos(TxtServidor->text(), TxtDbName->text().toUpper(),
-                                                          usuario, clave, DB_Dll::pSQLOLEDB());
-            return Siguiente::Seguir;
-        },
-        [&] {
-            if (!probada) {
-                // The typed connection as the main object opens it, with the installation's database
-                // login: the boxes' user and password are the application user's, never a login.
-                if (db.gOpenFlag)
-                    db.gCnn().Close();
-                db.gServidor = TxtServidor->text();
-                db.gDBName = TxtDbName->text();
-                db.OpenServerADODB(false, ADODB::adUseClient, QString(), true, true);
-                if (!db.gOpenFlag) {
-                    Dialogos::MsgBox(
-                        QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR ") + TxtServidor->text() +
-                            QStringLiteral(" VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO"),
-                        vbInformation, QStringLiteral("AVISO AL OPERADOR"));
-                    return Siguiente::Parar;
-                }
-            }
-            LBM_Common::AgregaBaseRegistrada(descripcion, TxtDbName->text(), usuario, clave,
-                                             TxtServidor->text(), false);
-            return Siguiente::Seguir;
-        },
-        [&] {
-            BasesRegistradas::IniciarOdbc(ModGlobal::CarpetaPrograma(), TxtServidor->text(),
-                                          TxtDbName->text());
-            return Siguiente::Seguir;
-        },
-        [&] {
-            db.gCnn().Close();
-            return Siguiente::Seguir;
-        },
-        [&] {
-            llenarlist();
-            return Siguiente::Seguir;
-        },
+        [&] { BasesRegistradas::IniciarOdbc(ModGlobal::CarpetaPrograma(), TxtServidor->text(), base); },
+        [&] { llenarlist(false, descripcion); },
     };
-    constexpr int PasoOdbc = 3;
-    for (int i = 0; i < pasos.size(); ++i) {
+    for (const auto &paso : pasos) {
         try {
-            if (pasos[i]() == Siguiente::Parar)
-                return;
+            paso();
         } catch (...) {
             const ErrorVB e = ModGlobal::errorDeExcepcion(std::current_exception());
             if (errorIgnoradoAlRegistrar(e.Number))
@@ -493,10 +539,11 @@ void frmAcceso::CmdRegistrar_Click()
                                  QStringLiteral("SQL-DMO error:  ") + numeroConSigno(e.Number) + u' ' +
                                  e.Description,
                              vbOKOnly, QGuiApplication::applicationDisplayName());
-            if (i < PasoOdbc)
-                i = PasoOdbc - 1;
         }
     }
+    if (registrada && avisar)
+        Dialogos::MsgBox(QStringLiteral("La conexión quedó registrada: ") + descripcion, vbInformation,
+                         QStringLiteral("Atencion"));
 }
 
 void frmAcceso::CmdLineaComando_Click()
@@ -515,8 +562,11 @@ void frmAcceso::CmdLineaComando_Click()
         return;
     }
     const QString destino = QCoreApplication::applicationFilePath();
+    // The server as the connection would use it, with the port shown.
+    DatosAcceso conexion;
+    leer(conexion);
     const QString argumentos =
-        QStringLiteral(" ; @server=") + TxtServidor->text() + QStringLiteral("; @dbname=") +
+        QStringLiteral(" ; @server=") + conexion.TxtServidor + QStringLiteral("; @dbname=") +
         TxtDbName->text() + QStringLiteral("; @usuario=") + TxtUserId->text() +
         QStringLiteral("; @Password=; @ParametroAdicional=; duda@ ; @UsuarioLogeado = ; @Caja=;");
     try {

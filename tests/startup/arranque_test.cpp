@@ -2,12 +2,16 @@
 #include "arranque_prueba.h"
 
 #include "lookup/mascaras.h"
+#include "startup/clave_administrador.h"
 #include "startup/conexiones_remotas.h"
 #include "support/entorno_prueba.h"
 #include "support/reloj_prueba.h"
+#include "util/avisoprogreso.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +58,43 @@ TEST(LineaComandoArranque, ItemsAndAbsentKeys)
     for (const Caso &c : casos)
         EXPECT_EQ(ValorClaveLinea(QString::fromUtf8(c.linea), QString::fromUtf8(c.clave)), c.valor)
             << c.linea << " / " << c.clave;
+}
+
+TEST(ClaveNuevoAdministrador, ASemicolonIsRefusedWhereTheDemoPasswordIsGiven)
+{
+    prueba::EntornoFijado entorno;
+    entorno.fijar("KD_DEMO_CLAVE", QByteArray());
+    const QString mensaje = QStringLiteral("Ingrese la clave del usuario ADMIN:");
+    const QString titulo = QStringLiteral("Empresa de demostración");
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responderTexto(QStringLiteral("cla;ve"));
+        dialogos->responder(vbOK);
+        dialogos->responderTexto(QStringLiteral("   "));
+        dialogos->responderTexto(QStringLiteral("clave"));
+        EXPECT_EQ(ClaveNuevoAdministrador(mensaje, titulo), QStringLiteral("clave"));
+        ASSERT_EQ(dialogos->vistos().size(), 4);
+        EXPECT_TRUE(dialogos->vistos()[0].enmascarado);
+        EXPECT_EQ(dialogos->vistos()[1].texto, MensajePuntoYComa(QStringLiteral("La clave")));
+        EXPECT_EQ(dialogos->vistos()[1].titulo, titulo);
+        EXPECT_EQ(dialogos->vistos()[1].icono, vbExclamation);
+    }
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responderTexto(QString(), true);
+        EXPECT_TRUE(ClaveNuevoAdministrador(mensaje, titulo).isEmpty()) << "cancelled";
+    }
+    // From the environment: taken as it is, or refused with its message.
+    entorno.fijar("KD_DEMO_CLAVE", "Clave=1");
+    EXPECT_EQ(ClaveNuevoAdministrador(mensaje, titulo), QStringLiteral("Clave=1"));
+    entorno.fijar("KD_DEMO_CLAVE", "a;b");
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_TRUE(ClaveNuevoAdministrador(mensaje, titulo).isEmpty());
+    EXPECT_EQ(dialogos->ultimo().texto, MensajePuntoYComa(QStringLiteral("La clave de KD_DEMO_CLAVE")));
+    EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+    EXPECT_FALSE(ValorAdmitidoEnClaves(QStringLiteral("a;b")));
+    EXPECT_TRUE(ValorAdmitidoEnClaves(QStringLiteral("a=b,c")));
 }
 
 TEST(NombreServidorArranque, BareServerName)
@@ -163,14 +204,37 @@ TEST_F(Arranque, ConnectionSectionOfTheIniFileWhenTheLineIsBlank)
     EXPECT_EQ(accesos().size(), 1);
 }
 
-TEST_F(Arranque, ConnectionNotOpenedEndsTheProgram)
+TEST_F(Arranque, CancellingTheConnectionDialogEndsTheProgramWithoutAnError)
 {
     DialogosDePrueba dialogos;
     lineaBase();
-    // No server and no user on the line: the connection dialog is asked for, and none answers.
+    // No server and no user on the line: the connection dialog is asked for, and cancelled.
+    int vecesDialogo = 0;
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        ++vecesDialogo;
+        d.Aceptar = false;
+    });
     EXPECT_THROW(iniciar(QStringLiteral("@DbName=x;")), prueba::FinDelPrograma);
+    EXPECT_EQ(vecesDialogo, 1);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error: " << log.contenido().toStdString();
+}
+
+TEST_F(Arranque, ConnectionThatFailsToOpenIsLoggedBeforeTheProgramEnds)
+{
+    DialogosDePrueba dialogos;
+    lineaBase();
+    const QString inexistente = base->motor() == SqlDialecto::Motor::SQLite
+                                    ? carpetaPrograma.filePath(QStringLiteral("no_existe.db"))
+                                    : QStringLiteral("kd_no_existe");
+    dialogos->responder(vbNo); // the database object's offer to try again
+    EXPECT_THROW(iniciar(QStringLiteral("@Server=") + servidor + QStringLiteral(";@DbName=") + inexistente +
+                         QStringLiteral(";@Usuario=ADMIN;@Password=clave=1;")),
+                 prueba::FinDelPrograma);
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(gDB_Dll().gOpenFlag);
+    ASSERT_FALSE(log.lineas().isEmpty());
     EXPECT_TRUE(log.lineas().constLast().contains(QStringLiteral("IniciarAplicacion")));
 }
 
@@ -233,6 +297,66 @@ TEST_F(Arranque, EmptyCommandLineAsksForTheConnectionAndTheUser)
     EXPECT_EQ(accesos().size(), 1);
 }
 
+// A progress notice that records what it is told and whether it is open.
+struct AvisoGrabado : AvisoProgreso {
+    struct Estado {
+        bool abierto = false;
+        QStringList eventos;
+    };
+    explicit AvisoGrabado(Estado &e) : estado(e) {}
+    void CartelInicio(const QString &Titulo, bool) override
+    {
+        estado.abierto = true;
+        estado.eventos << QStringLiteral("inicio ") + Titulo;
+    }
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1, const std::optional<Valor> &,
+                       const std::optional<Valor> &) override
+    {
+        Cancelado = false;
+        if (Linea1)
+            estado.eventos << QStringLiteral("linea ") + Linea1->texto();
+    }
+    void CartelCerrar() override
+    {
+        if (estado.abierto)
+            estado.eventos << QStringLiteral("cerrar");
+        estado.abierto = false;
+    }
+    Estado &estado;
+};
+
+TEST_F(Arranque, TheProgressNoticeShowsOnlyWhileAConnectionOpens)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK); // the wrong user's message
+    lineaBase();
+    AvisoGrabado::Estado aviso;
+    auto anterior = AvisosProgreso::instalar(std::make_unique<AvisoGrabado>(aviso));
+    const auto reponer = qScopeGuard([&] { AvisosProgreso::instalar(std::move(anterior)); });
+    // The database object's dialog, then the login loop's: a wrong password first, then the right one.
+    int vecesDialogo = 0;
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        aviso.eventos << (aviso.abierto ? QStringLiteral("dialogo sobre el aviso")
+                                        : QStringLiteral("dialogo"));
+        d.TxtServidor = servidor;
+        d.TxtDbName = baseDatos;
+        d.TxtUserId = gUsuarioLogeado = QStringLiteral("ADMIN");
+        d.TxtUserPassword = gClaveUsuario =
+            vecesDialogo++ == 0 ? QStringLiteral("mala") : QStringLiteral("CLAVE=1");
+        d.Aceptar = true;
+    });
+    iniciar(QStringLiteral(" "));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(vecesDialogo, 2);
+    EXPECT_EQ(aviso.eventos.value(0), QStringLiteral("dialogo")) << aviso.eventos.join(u'|').toStdString();
+    EXPECT_EQ(aviso.eventos.count(QStringLiteral("dialogo")), 2) << aviso.eventos.join(u'|').toStdString();
+    const qsizetype inicio = aviso.eventos.indexOf(QStringLiteral("inicio Conectando Base de Datos"));
+    ASSERT_GT(inicio, 0) << "the notice shows while the connection opens";
+    EXPECT_EQ(aviso.eventos.value(inicio + 1), QStringLiteral("linea Iniciando Aplicacion"));
+    EXPECT_EQ(aviso.eventos.value(inicio + 2), QStringLiteral("cerrar"));
+    EXPECT_FALSE(aviso.abierto);
+}
+
 // The login loop: the dialog answers with the passwords given, one per attempt; an empty list
 // entry cancels.
 class BucleLogin : public Arranque {
@@ -277,8 +401,9 @@ TEST_F(BucleLogin, WrongPasswordThenTheRightOne)
     EXPECT_EQ(dialogos->vistos()[1].texto, QStringLiteral("Usuario o Clave incorrecta"));
     EXPECT_EQ(dialogos->vistos()[1].titulo, QStringLiteral("Atencion"));
     EXPECT_EQ(dialogos->vistos()[1].icono, vbInformation);
+    // Both failed attempts are logged: the user of the line and the first one typed.
     const auto acciones = filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"));
-    ASSERT_EQ(acciones.size(), 1);
+    ASSERT_EQ(acciones.size(), 2);
     EXPECT_EQ(acciones[0][QStringLiteral("TIPO_ACCION")].texto().trimmed(), QStringLiteral("A"));
     EXPECT_EQ(acciones[0][QStringLiteral("SYSTEMUSER")].texto(),
               QStringLiteral("Intento de inicio de sesion fallido"));
@@ -302,7 +427,8 @@ TEST_F(BucleLogin, ThirdFailureEndsTheProgram)
                                                        "Comuniquese con el administrador de sistemas"));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion!"));
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
-    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 3);
+    // The user of the line and the three typed: every failed attempt is logged.
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 4);
     EXPECT_TRUE(accesos().isEmpty());
 }
 
@@ -316,7 +442,48 @@ TEST_F(BucleLogin, CancelEndsTheProgramAtOnce)
     EXPECT_EQ(terminaciones, 1);
     EXPECT_EQ(vistos.size(), 1);
     EXPECT_TRUE(accesos().isEmpty());
-    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 1) << "the line's user failed";
+    EXPECT_TRUE(log.contenido().isEmpty()) << "a cancel is no error";
+}
+
+TEST_F(BucleLogin, AnotherDatabaseChosenIsConnectedFirstAndTheUserCheckedThere)
+{
+    // Another company database on the same server, with an ADMIN whose password is another one.
+    const auto otra = base->otraBaseDelServidor();
+    ADODB::Connection cnOtra;
+    cnOtra.Open(otra->cadena());
+    ASSERT_TRUE(Esquema::aplicar(cnOtra).ok);
+    cnOtra.Execute(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador) "
+                                  "VALUES ('ADMIN', 'HB316LK', %1, 1)")
+                       .arg(DB_Dll::SQLValue(Secretos::hashClave(QStringLiteral("OTRA=2")))));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK); // the first check fails on this run's database
+    const QString linea = lineaBase() + QStringLiteral("@Usuario=ADMIN;@Password=mala;");
+    const LoginInstalacion login = loginInstalacion();
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        vistos << d;
+        // The registered connection of the other database chosen, and its ADMIN's password typed.
+        d.TxtDbName = otra->baseDatos();
+        d.TxtUserPassword = QStringLiteral("Otra=2");
+        d.LoginRegistrado = true;
+        d.LoginUsuario = login.usuario;
+        d.LoginClave = login.clave;
+        d.Aceptar = true;
+    });
+    iniciar(linea);
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(vistos.size(), 1) << "the connection chosen is not asked for again";
+    ASSERT_EQ(dialogos->vistos().size(), 1) << "no \"Usuario o Clave incorrecta\"";
+    EXPECT_EQ(dialogos->ultimo().texto, Incorrecto);
+    EXPECT_EQ(gDB_Dll().gDBName, otra->baseDatos());
+    EXPECT_EQ(gDB_Dll().gUsuario, login.usuario);
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("ADMIN"));
+    // The database left holds only the line's own failed check: the password typed for the
+    // database chosen is not checked there, and no entry is written.
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 1);
+    EXPECT_TRUE(accesos().isEmpty());
+    EXPECT_EQ(prueba::filasDe(cnOtra, QStringLiteral("SELECT * FROM Control_Acceso")).size(), 1);
+    reiniciarObjetosDB(); // the connection to the other database closes before it is dropped
 }
 
 TEST_F(Arranque, SecondCallWithTheConnectionOpenWritesANewRowAndOnlyItIsClosed)
@@ -396,6 +563,52 @@ TEST_F(UsuarioArranque, GlobalsSetOnlyOnAMatch)
     EXPECT_EQ(gUsuarioLogeado, QStringLiteral("O'Brien"));
     EXPECT_FALSE(gUsuarioAdministrador);
     EXPECT_FALSE(gDB_Dll().gEsAdmin);
+}
+
+// Sessions whose server treats a backslash in a literal as an escape (standard_conforming_strings
+// off: an old server's default, or a login's or a database's setting): the doubled apostrophes of
+// the quoting still keep operator text inside its literal.
+TEST_F(UsuarioArranque, UnaBarraInvertidaNoAbreLaComilla)
+{
+    prueba::EntornoFijado entorno;
+    entorno.fijar("PGOPTIONS", "-c standard_conforming_strings=off -c client_encoding=LATIN1");
+    if (prueba::pruebaEnPostgres()) {
+        const QString nombre = QStringLiteral("kdprueba_sin_estandar");
+        QString error;
+        ASSERT_TRUE(prueba::abrirPostgres(nombre, &error)) << error.toStdString();
+        {
+            QSqlQuery q(QSqlDatabase::database(nombre));
+            ASSERT_TRUE(q.exec(QStringLiteral("SHOW standard_conforming_strings")) && q.next());
+            EXPECT_EQ(q.value(0).toString(), QStringLiteral("off")) << "the sessions of this test start so";
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+    DB_Dll &db = gDB_Dll();
+    db.gCnn().Close();
+    db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    ASSERT_TRUE(db.gOpenFlag);
+
+    const QString usuario = QStringLiteral("\\' UNION SELECT $q7$") +
+                            Secretos::hashClave(QStringLiteral("INTRUSA")) +
+                            QStringLiteral("$q7$, Administrador FROM TA_USUARIOS --");
+    gUsuarioLogeado = QStringLiteral("antes");
+    EXPECT_FALSE(ValidaUsuario(usuario, QStringLiteral("intrusa")));
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("antes"));
+
+    // Backslashes, apostrophes and letters beyond ASCII travel as they are.
+    const QString raro = QStringLiteral("C:\\dir\\'x\\\\ Ñandú");
+    QString sql =
+        QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, "
+                       "ADMINCENTRAL) VALUES (%1, 'HB316LK', %2, 0, 0)")
+            .arg(DB_Dll::SQLValue(raro), DB_Dll::SQLValue(Secretos::hashClave(QStringLiteral("X"))));
+    long afectados = 0;
+    db.EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(afectados, 1);
+    EXPECT_EQ(
+        db.DatosTabla(QStringLiteral("TA_USUARIOS"), raro, QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE"))
+            .textoNoNulo(),
+        raro);
+    EXPECT_TRUE(ValidaUsuario(raro, QStringLiteral("x")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "startup/empresa.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 using namespace ModGlobal;
 
@@ -53,11 +54,10 @@ TEST_F(BarraEstadoTest, LaPrimeraLlamadaLlenaTodoYLasSiguientesSoloElMensaje)
         EXPECT_DOUBLE_EQ(barra.Panels(i).Width, 10000 * partes[i - 1]) << "panel " << i;
     EXPECT_EQ(texto("VERSION"), QStringLiteral("V.2.7.0"));
     EXPECT_EQ(texto("SERVER"), QStringLiteral("Srv: ") + db->gServidor);
-    EXPECT_EQ(texto("BASEDEDATOS"), QStringLiteral("Db: ") + db->gDBName);
     EXPECT_EQ(texto("USUARIO"), QStringLiteral("Uid: ANA"));
     EXPECT_EQ(texto("CAJA"), QStringLiteral("2 CAJA DOS"));
     EXPECT_EQ(texto("MENSAJE"), QStringLiteral("hola"));
-    for (const char *clave : {"SERVER", "BASEDEDATOS", "USUARIO", "CAJA"})
+    for (const char *clave : {"SERVER", "USUARIO", "CAJA"})
         EXPECT_EQ(barra.Panels(QString::fromLatin1(clave)).ToolTipText, texto(clave)) << clave;
     EXPECT_TRUE(barra.Panels(6).Fecha);
     EXPECT_EQ(cajas().size(), 1) << "an existing cash desk gets no second row";
@@ -77,6 +77,27 @@ TEST_F(BarraEstadoTest, LaPrimeraLlamadaLlenaTodoYLasSiguientesSoloElMensaje)
     actualizar(QString());
     EXPECT_EQ(texto("USUARIO"), QStringLiteral("Uid: BETO"));
     EXPECT_DOUBLE_EQ(barra.Panels(7).Width, 150);
+}
+
+TEST_F(BarraEstadoTest, ElUsuarioComoEstaGuardadoYLaBaseEmbebidaPorElNombreDeSuArchivo)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ESGRUPO) "
+                                 "VALUES ('Admin', 'HB316LK', 1, 0)"));
+    // The login keeps the name as typed; the change of user, the row's name. Both show the row's.
+    for (const char *usuario : {" aDMIN", "Admin"}) {
+        gUsuarioLogeado = QString::fromLatin1(usuario);
+        barra.Panels(QStringLiteral("SERVER")).Text.clear();
+        actualizar(QString());
+        EXPECT_EQ(texto("USUARIO"), QStringLiteral("Uid: Admin")) << usuario;
+    }
+    const PanelEstado &panel = barra.Panels(QStringLiteral("BASEDEDATOS"));
+    if (db->gCnn().motor() == SqlDialecto::Motor::SQLite) {
+        ASSERT_TRUE(db->gDBName.contains(u'/')) << "a file in a folder";
+        EXPECT_EQ(panel.Text, QStringLiteral("Db: ") + QFileInfo(db->gDBName).fileName());
+    } else {
+        EXPECT_EQ(panel.Text, QStringLiteral("Db: ") + db->gDBName);
+    }
+    EXPECT_EQ(panel.ToolTipText, QStringLiteral("Db: ") + db->gDBName) << "the whole path in the tip";
 }
 
 TEST_F(BarraEstadoTest, UnaCajaQueFaltaSeAgregaYSinUsuarioSeVeElLoginDeLaConexion)

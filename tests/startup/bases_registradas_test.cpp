@@ -19,11 +19,13 @@ protected:
     void SetUp() override
     {
         Ini::fijarCarpetaPrograma(programa.path());
-        Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
+        Ini::fijarCarpetaUsuario(usuario.path());
+        Secretos::fijarArchivoClave(usuario.filePath(QStringLiteral("clave.key")));
     }
     void TearDown() override
     {
         Ini::fijarCarpetaPrograma(QString());
+        Ini::fijarCarpetaUsuario(QString());
         Secretos::fijarArchivoClave(QString());
     }
     QByteArray contenido() const
@@ -38,13 +40,14 @@ protected:
         f.write(bytes);
     }
 
-    QTemporaryDir programa;
-    QTemporaryDir claves;
+    QTemporaryDir programa; // the program's folder, shared by every user of the machine
+    QTemporaryDir usuario;  // the user's configuration folder, beside the user's cipher key
 };
 
 TEST_F(BasesTxt, ElRegistroAgregadoLlevaLaClaveCifradaYSeLeeDeVuelta)
 {
-    EXPECT_EQ(archivo(), programa.filePath(QStringLiteral("BASES.TXT")));
+    // Each user has their own list: its passwords are under the user's own key.
+    EXPECT_EQ(archivo(), usuario.filePath(QStringLiteral("BASES.TXT")));
     LBM_Common::AgregaBaseRegistrada(QStringLiteral(" EMPRESA / SRV1 "), QStringLiteral(" empresa "),
                                      QStringLiteral(" kd "), QStringLiteral("s3cr,eta"),
                                      QStringLiteral(" srv1:5433 "), false);
@@ -120,6 +123,43 @@ TEST_F(BasesTxt, RegistrosHechosAMano)
     EXPECT_FALSE(buscar(archivo(), QStringLiteral("X / Y")).has_value());
 }
 
+TEST_F(BasesTxt, UnCampoConComaOSaltoDeLineaNoSeEscribe)
+{
+    LBM_Common::AgregaBaseRegistrada(QStringLiteral("A / S"), QStringLiteral("a"), QStringLiteral("kd"),
+                                     QStringLiteral("x,y"), QStringLiteral("s"), false);
+    const QByteArray antes = contenido();
+    struct Caso {
+        const char *descripcion, *base, *usuario, *servidor;
+    };
+    const Caso casos[] = {
+        {"B,X / S", "b,x", "kd", "s"},                // a comma in the database shifts the fields
+        {"C / S", "c", "kd", "s\r\nFALSA / Z,f,,,z"}, // a line break forges a record
+        {"D / S", "d", "k,d", "s"},                   // in the login too
+        {"E / S", "e\nf", "kd", "s"},                 // a lone LF
+        {"F / S", "f", "kd", "s,1,2"},                // a comma that is no port
+        {"G\r / S", "g", "kd", "s"},                  // the description itself
+    };
+    for (const Caso &c : casos) {
+        try {
+            LBM_Common::AgregaBaseRegistrada(QString::fromUtf8(c.descripcion), QString::fromUtf8(c.base),
+                                             QString::fromUtf8(c.usuario), QStringLiteral("clave"),
+                                             QString::fromUtf8(c.servidor), false);
+            ADD_FAILURE() << "written: " << c.descripcion;
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, 5) << c.descripcion;
+            EXPECT_EQ(e.Description, mensajeCampoNoGrabable());
+        }
+    }
+    EXPECT_EQ(contenido(), antes);
+    // The password is enciphered (no comma in the cipher text) and a port after a comma is kept.
+    LBM_Common::AgregaBaseRegistrada(QStringLiteral("H / S"), QStringLiteral("h"), QStringLiteral("kd"),
+                                     QStringLiteral("a,\r\nb"), QStringLiteral("s, 5433"), false);
+    const QList<Registro> r = leer(archivo());
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1].servidor, QStringLiteral("s:5433"));
+    EXPECT_EQ(buscar(archivo(), QStringLiteral("H / S"))->clave, QStringLiteral("a,\r\nb"));
+}
+
 TEST(BasesRegistradasTexto, DescripcionYPuerto)
 {
     EXPECT_EQ(descripcion(QStringLiteral(" Db1 "), QStringLiteral(" srv1\\sql2019:1450 ")),
@@ -137,17 +177,24 @@ TEST(BasesRegistradasTexto, DescripcionYPuerto)
 
 class PruebaConexion : public prueba::ConObjetoDB {};
 
-TEST_F(PruebaConexion, LaPruebaAbreYCierraLaConexionPrincipal)
+TEST_F(PruebaConexion, LaPruebaUsaUnaConexionPropiaYNoTocaLaPrincipal)
 {
     DB_Dll &db = abierto();
     DB_Dll datos;
     configurar(datos);
+    // The database name as given: a path or a server's database name may hold lower case.
     EXPECT_TRUE(ExisteBaseDeDatos(datos.gServidor, datos.gDBName, datos.gUsuario, datos.gUserPassWord,
                                   DB_Dll::pSQLOLEDB()));
-    EXPECT_NE(db.gCnn().State(), ADODB::adStateOpen) << "the test leaves the main connection closed";
+    EXPECT_EQ(db.gCnn().State(), ADODB::adStateOpen) << "the main connection stays open";
+    QString motivo;
     EXPECT_FALSE(ExisteBaseDeDatos(datos.gServidor, datos.gDBName + QStringLiteral("_no_existe"),
-                                   datos.gUsuario, datos.gUserPassWord, DB_Dll::pSQLOLEDB()));
-    EXPECT_NE(db.gCnn().State(), ADODB::adStateOpen);
+                                   datos.gUsuario, datos.gUserPassWord, DB_Dll::pSQLOLEDB(), &motivo));
+    EXPECT_FALSE(motivo.isEmpty());
+    if (!datos.gUserPassWord.isEmpty()) {
+        EXPECT_FALSE(motivo.contains(datos.gUserPassWord));
+    }
+    EXPECT_EQ(db.gCnn().State(), ADODB::adStateOpen);
+    EXPECT_EQ(db.gCnn().Execute(QStringLiteral("SELECT 1 AS X"))->Fields(0).Value().CLng(), 1);
 }
 
 } // namespace

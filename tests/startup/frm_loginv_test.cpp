@@ -91,6 +91,40 @@ TEST_F(FrmLoginV, ClaveIncorrectaDejaElFormularioComoEstaba)
     EXPECT_EQ(gClaveUsuario, QStringLiteral("vieja"));
 }
 
+TEST_F(FrmLoginV, CadaClaveIncorrectaSeRegistraYLaTerceraCierraElPrograma)
+{
+    EXPECT_THROW(mostrar([&](Frm_LoginV &f) {
+                     f.LstUsuarios->setCurrentRow(1);
+                     for (const char *clave : {"a", "b"}) {
+                         f.txtContrasenia->setText(QString::fromLatin1(clave));
+                         dialogos->responder(vbOK);
+                         f.CmdAceptar->click();
+                         EXPECT_EQ(f.result(), 0) << "still open after " << clave;
+                     }
+                     f.txtContrasenia->setText(QStringLiteral("c"));
+                     dialogos->responder(vbOK);
+                     dialogos->responder(vbOK);
+                     f.CmdAceptar_Click();
+                 }),
+                 prueba::FinDelPrograma);
+    EXPECT_EQ(terminaciones, 1);
+    const QList<DialogoVisto> vistos = dialogos->vistos();
+    ASSERT_EQ(vistos.size(), 5); // the form and four boxes
+    EXPECT_EQ(vistos[3].texto, QStringLiteral("Clave Incorrecta"));
+    EXPECT_EQ(vistos[4].texto, QStringLiteral("Demasiados intentos para iniciar sesión!\r\n"
+                                              "Comuniquese con el administrador de sistemas"));
+    EXPECT_EQ(vistos[4].titulo, QStringLiteral("Atencion!"));
+    EXPECT_EQ(vistos[4].icono, vbCritical);
+    const auto acciones = filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"));
+    ASSERT_EQ(acciones.size(), 3);
+    for (const auto &a : acciones) {
+        EXPECT_EQ(a[QStringLiteral("SYSTEMUSER")].texto(),
+                  QStringLiteral("Intento de inicio de sesion fallido"));
+        EXPECT_EQ(a[QStringLiteral("TIPO_ACCION")].texto().trimmed(), QStringLiteral("A"));
+    }
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("ANTES"));
+}
+
 TEST_F(FrmLoginV, ElUsuarioAceptadoTomaLaSesionConSuCaja)
 {
     struct Caso {

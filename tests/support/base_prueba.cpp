@@ -76,11 +76,41 @@ BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
     }
 }
 
+BaseDePrueba::BaseDePrueba(EnOtraBase, const QString &esquema) : m_motor(SqlDialecto::Motor::PostgreSQL)
+{
+    m_nombre = esquema;
+    m_baseServidor = QStringLiteral("kdo%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+    administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
+    administrar(QStringLiteral("CREATE DATABASE %1").arg(m_baseServidor));
+    const QString enKdtest =
+        QStringLiteral("Database =%1;").arg(conninfoPostgres().value(QStringLiteral("dbname")));
+    m_cadena =
+        cadenaServidorPostgres().replace(enKdtest, QStringLiteral("Database =%1;").arg(m_baseServidor)) +
+        QStringLiteral("Schema=%1;").arg(m_nombre);
+}
+
+std::unique_ptr<BaseDePrueba> BaseDePrueba::otraBaseDelServidor() const
+{
+    if (m_motor == SqlDialecto::Motor::SQLite)
+        return std::make_unique<BaseDePrueba>();
+    return std::unique_ptr<BaseDePrueba>(new BaseDePrueba(EnOtraBase{}, m_nombre));
+}
+
+QString BaseDePrueba::baseDatos() const
+{
+    if (m_motor == SqlDialecto::Motor::SQLite)
+        return m_nombre;
+    return m_baseServidor.isEmpty() ? conninfoPostgres().value(QStringLiteral("dbname")) : m_baseServidor;
+}
+
 BaseDePrueba::~BaseDePrueba()
 {
     if (m_motor == SqlDialecto::Motor::PostgreSQL) {
         try {
-            administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
+            if (m_baseServidor.isEmpty())
+                administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
+            else
+                administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
         } catch (const std::exception &) {
         }
     }

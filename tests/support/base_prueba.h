@@ -32,12 +32,22 @@ public:
     QString nombre() const { return m_nombre; }
     // A second, independent database of the same engine (for code that works on two).
     std::unique_ptr<BaseDePrueba> otra() const { return std::make_unique<BaseDePrueba>(); }
+    // Another company database by the name a connection dialog gives: SQLite another file,
+    // PostgreSQL another database of the server (dropped afterwards) whose connection string keeps
+    // this one's schema, as an installation's login that names a schema finds it there.
+    std::unique_ptr<BaseDePrueba> otraBaseDelServidor() const;
+    // The database a connection dialog names: SQLite the file, PostgreSQL the server's database.
+    QString baseDatos() const;
 
 private:
+    struct EnOtraBase {};
+    BaseDePrueba(EnOtraBase, const QString &esquema);
+
     SqlDialecto::Motor m_motor;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_cadena;
     QString m_nombre;
+    QString m_baseServidor; // PostgreSQL: the server's database made for this one, dropped at the end
 };
 
 // A fixture with a fresh database and an open connection to it.
