@@ -20,6 +20,9 @@ ModGlobal::BarraEstado BarraEstadoDocumento()
         e.Key = QString::fromLatin1(p.clave);
         e.Text = QString::fromLatin1(p.texto);
         e.ToolTipText = QString::fromLatin1(p.ayuda);
+        // The detail of the current line takes the room the other panels leave.
+        if (paneles.size() == 3)
+            e.AutoSize = ModGlobal::AjustePanel::Resorte;
         paneles << e;
     }
     return ModGlobal::BarraEstado(std::move(paneles));
