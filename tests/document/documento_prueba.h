@@ -9,6 +9,7 @@
 #include "document/editor_celda.h"
 #include "document/grilla_flex.h"
 #include "startup/ajustes_prueba.h"
+#include "support/dialogos_prueba.h"
 
 #include <memory>
 #include <QAbstractItemModelTester>
@@ -66,6 +67,7 @@ protected:
         return r;
     }
 
+    DialogosDePrueba dialogosInesperados; // a dialog no test asked for fails it
     GrillaFlex g1, g2, g3, g4;
     EditorCelda txtEdit{QStringLiteral("txtEdit")};
     EditorCelda txtEdit2{QStringLiteral("txtEdit2")};

@@ -3,6 +3,7 @@
 #include "document/clscmncptes.h"
 #include "document/columnas_grilla.h"
 #include "document/editor_celda.h"
+#include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ struct Esperado {
 
 class EditoresTest : public ::testing::Test {
 protected:
-    ClsCmnCptes cmn; // no database: its settings read as missing
+    DialogosDePrueba dialogos; // nothing is asked or shown
+    ClsCmnCptes cmn;           // no database: its settings read as missing
 };
 
 TEST_F(EditoresTest, PropiedadesPorClaseDeControlYColumna)

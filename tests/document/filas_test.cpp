@@ -1,5 +1,6 @@
 // The document-services object's creation from the settings, and its grid row helpers.
 #include "document/documento_prueba.h"
+#include "support/dialogos_prueba.h"
 
 using namespace prueba;
 
@@ -49,6 +50,7 @@ protected:
         for (int r = 0; r < 5; ++r)
             g.setTextMatrix(r, 0, QString::fromUtf8(codigos[r]));
     }
+    DialogosDePrueba dialogos;
     GrillaFlex g;
     ClsCmnCptes cmn;
 };
