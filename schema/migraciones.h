@@ -25,5 +25,8 @@ QString datosDeEmpresa();
 QString disposicionDeFormularios();
 // migraciones_ventanas_consulta.cpp
 QString consultasEnArbol();
+// migraciones_comprobantes.cpp
+QString cabecerasDeComprobantes();
+QString serviciosDeComprobantes();
 
 } // namespace Esquema::Sql
