@@ -34,9 +34,12 @@ QList<Migracion> delPrograma()
         {11, QStringLiteral("Familias, posiciones y cuentas de las consultas en árbol; faltantes de stock"),
          Sql::consultasEnArbol()},
         {12, QStringLiteral("Vista de artículos de las consultas"), Sql::vistaDeArticulos()},
+        {13, QStringLiteral("Tipos de comprobante"), Sql::tiposDeComprobante()},
         {40, QStringLiteral("Cabeceras y líneas de artículos de los comprobantes"),
          Sql::cabecerasDeComprobantes()},
-        {41, QStringLiteral("Tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),
+        {41,
+         QStringLiteral(
+             "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),
          Sql::serviciosDeComprobantes()},
     };
 }

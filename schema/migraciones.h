@@ -25,6 +25,8 @@ QString datosDeEmpresa();
 QString disposicionDeFormularios();
 // migraciones_ventanas_consulta.cpp
 QString consultasEnArbol();
+// migraciones_documentos.cpp
+QString tiposDeComprobante();
 // migraciones_comprobantes.cpp
 QString cabecerasDeComprobantes();
 QString serviciosDeComprobantes();

@@ -1,6 +1,6 @@
 // The schema migrations of the document core's services: the document headers and article lines,
-// the document types with their books, the purchase headers, the stock movements of documents, the
-// charges applied to accounts, and the two views that the pending-delivery quantity reads.
+// the columns of the document types and their books, the purchase headers, the stock movements of documents,
+// the charges applied to accounts, and the two views that the pending-delivery quantity reads.
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -99,18 +99,14 @@ GO
 CREATE INDEX IX_C_MV_CPTE_FECHA ON C_MV_CPTE (FECHA)
 )";
 
-// Document types, one row per type `CODIGO` (trimmed, as every type-code column holds it) and book
-// `Talonario`. Per letter (A, B, C, E, X, R, M) the book's point of sale, counter (the number that
+// The document types (V_TA_CPTE, one row per type `CODIGO` and book `TALONARIO`) get the rest of
+// their columns. Per letter (A, B, C, E, X, R, M) the book's point of sale, counter (the number that
 // follows the last one recorded), range and expiry. `Signo` (+1 or -1) may be null: the type's sign
-// then comes from its code. `SISTEMA` ("VADOZA", "COMPRAS", ...) and `DEBEHABER` ("D" or "H") are
-// compared without regard to case; `ES` is the stock direction ("E" in, "S" out, anything else
-// none). `ModificaNumeracion` and `Externo` are texts read as yes/no; `FechaHora_Grabacion` and
-// `FechaHora_Modificacion` texts "dd/mm/yy hh:mm".
-const char *const TablaTiposComprobante = R"(
-CREATE TABLE V_TA_CPTE (
-  CODIGO varchar(4) NOT NULL,
-  DESCRIPCION varchar(50) NULL,
-  SISTEMA varchar(20) NULL,
+// then comes from its code. `DEBEHABER` ("D" or "H") is compared without regard to case; `ES` is
+// the stock direction ("E" in, "S" out, anything else none). `ModificaNumeracion` and `Externo` are
+// texts read as yes/no; `FechaHora_Grabacion` and `FechaHora_Modificacion` texts "dd/mm/yy hh:mm".
+const char *const ColumnasTiposComprobante = R"(
+ALTER TABLE V_TA_CPTE ADD
   DEBEHABER varchar(1) NULL,
   ES varchar(1) NULL,
   PIDEVENCIMIENTO bit NULL DEFAULT 0,
@@ -150,7 +146,6 @@ CREATE TABLE V_TA_CPTE (
   M_SUC_DEFAULT int NULL DEFAULT 0,
   VenceM datetime NULL,
   ObservacionesM varchar(255) NULL,
-  Talonario int NOT NULL,
   Externo varchar(5) NULL,
   VenceA datetime NULL,
   VenceB datetime NULL,
@@ -171,8 +166,7 @@ CREATE TABLE V_TA_CPTE (
   CpteDGIM varchar(5) NULL,
   CpteDGIR varchar(5) NULL,
   CpteDGIX varchar(5) NULL,
-  UNEGOCIO varchar(4) NULL,
-  CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, Talonario))
+  UNEGOCIO varchar(4) NULL
 )";
 
 // Stock movements of documents: one row per article moved, under the document's key, with the
@@ -220,7 +214,7 @@ QString Sql::cabecerasDeComprobantes()
 
 QString Sql::serviciosDeComprobantes()
 {
-    return lotes({ColumnasDeServicios, TablaComprobantesCompra, TablaTiposComprobante, TablaStock,
+    return lotes({ColumnasDeServicios, TablaComprobantesCompra, ColumnasTiposComprobante, TablaStock,
                   TablaCargosAplicados, Vistas});
 }
 

@@ -12,6 +12,7 @@
 // CambiarHover. The protected hooks tell it when to repaint and carry the events to the host.
 
 #include "controls/propertybag.h"
+#include "platform/color_vb.h"
 #include "platform/valor.h"
 
 #include <cstdint>
@@ -24,12 +25,6 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-using ColorVB = std::int32_t;
-constexpr ColorVB ColorRGB(int r, int g, int b)
-{
-    return ColorVB(r) | (ColorVB(g) << 8) | (ColorVB(b) << 16);
-}
 
 // Width and line height, in twips, of a text in the caption font at the given point size.
 using MedirTexto = std::function<QSizeF(const QString &texto, double puntos)>;

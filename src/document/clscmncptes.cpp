@@ -1,46 +1,33 @@
-// ClsCmnCptes: creation, with the settings the object reads once.
+// The document-services object: its creation from the settings.
 
 #include "document/clscmncptes.h"
 
-#include "platform/errorvb.h"
+#include "document/clscmncptes_interno.h"
 #include "platform/tozijix2.h"
-#include "platform/valor.h"
 #include "startup/configuracion.h"
-
-#include <limits>
 
 namespace {
 
-constexpr std::int16_t LargoDescripcionPorDefecto = 100;
+using ClsCmnCptesInterno::esSi;
 
-bool esSi(const QString &valor)
+// The leading number of the setting, rounded to a 16-bit whole number; 100 for 0 and for a number
+// that does not fit.
+std::int16_t largoDescripcion(const QString &valor)
 {
-    return valor.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
-}
-
-// The leading number of the text rounded to a 16-bit whole number; 0, or a number beyond that
-// range, gives the default.
-std::int16_t largoDescripcion(const QString &texto)
-{
-    double n = 0;
     try {
-        n = Valor::Val(texto);
-    } catch (const ErrorVB &) { // a number beyond a double's range
-        return LargoDescripcionPorDefecto;
+        const std::int16_t largo = Valor(Valor::Val(valor)).CInt();
+        return largo == 0 ? 100 : largo;
+    } catch (const ErrorVB &) {
+        return 100;
     }
-    if (n < std::numeric_limits<std::int16_t>::min() - 0.5 ||
-        n >= std::numeric_limits<std::int16_t>::max() + 0.5)
-        return LargoDescripcionPorDefecto;
-    const std::int16_t largo = Valor(n).CInt();
-    return largo == 0 ? LargoDescripcionPorDefecto : largo;
 }
 
 } // namespace
 
 ClsCmnCptes::ClsCmnCptes()
 {
-    mPIVA = ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("PIVA"))).aDouble();
-    mAsientosXStock = esSi(ModGlobal::Cfg(QStringLiteral("AsientosXStock")));
-    mEntregadoMostrador = esSi(ModGlobal::Cfg(QStringLiteral("entregado_mostrador")));
+    m_PIVA = ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("PIVA"))).aDouble();
+    m_AsientosXStock = esSi(ModGlobal::Cfg(QStringLiteral("AsientosXStock")));
+    m_EntregadoMostrador = esSi(ModGlobal::Cfg(QStringLiteral("entregado_mostrador")));
     gLenDesc = largoDescripcion(ModGlobal::Cfg(QStringLiteral("LenDescripcion")));
 }

@@ -1,54 +1,136 @@
 #pragma once
-// ClsCmnCptes: the common document-services object of the document forms. Each form that needs it
-// keeps its own instance for the life of the form (there is no shared one): the members below
-// belong to that form. The object reads four settings when it is created and holds almost no
-// other state.
+// ClsCmnCptes: the document-services object of the document forms. Each form that handles a
+// commercial document keeps its own instance for its life (there is no shared one); the object
+// holds five public members and four values read from the settings when it is created, and offers
+// the services every document form needs: the layout of the line grids, the properties of the cell
+// editors, the line detail in the status bar, the control totals and the grid row helpers.
 //
-//   ClsCmnCptes cptes;                                   // reads PIVA, AsientosXStock, ... once
-//   cptes.DebitoProveedor = modoProveedor;
+//   ClsCmnCptes cmn;                                   // reads its settings now
+//   cmn.InicializaGrids(&g1, &g2, &g3, &txtEdit, &txtEdit2, &txtEdit3, medidorDeFuente(font()),
+//                       QStringLiteral("FC"), &g4);    // empty grids laid out for an invoice
+//   cmn.TextPropiedades(&txtEdit2, g2.Col());          // DataField, Tag and maxLength of the column
+//   int fila = 0;
+//   if (cmn.ArticuloRepetido(g2, codigo, g2.Row(), fila)) ...
+//
+//   cmn.DebitoProveedor = modoProveedor;
 //   bool sinSigno = false;
-//   const int signo = cptes.ObtieneSignoComprobante("ND", true, &sinSigno);
-//   if (sinSigno) return;                                // unknown type, or the operator aborted
-//   saldo += total * signo;
+//   const int signo = cmn.ObtieneSignoComprobante(QStringLiteral("ND"), true, &sinSigno);
+//   if (sinSigno) return;                              // unknown type, or the operator aborted
+//   QString sql;                                       // the document's action row, for the save script
+//   cmn.ActualizaBuchon(QStringLiteral("FC"), id, QStringLiteral("0"), true, false, true, sql, {}, cuenta,
+//   {});
 //
-//   QString sql;
-//   cptes.ActualizaBuchon("FC", idComprobante, "0", true, false, true, sql, QString(), cuenta, QString());
-//   guion << sql;                                        // stored or rolled back with the document
+// The operations of each area live in their own source file (clscmncptes_<area>.cpp); an area that
+// is added declares its operations in its own section below.
 //
-// The services read and write through the main database object (gDB_Dll()). Type codes go into
-// statements in their trimmed form (ToziJix2::CodigoTipoComprobante), article codes right-aligned
-// in 25 characters; every text value is quoted with its apostrophes doubled.
-// ControlDeCargosReales, which shows a form, is in document_ui (clscmncptes_cargos_ui.h).
+// Errors: unless an operation says otherwise, a row, column, panel or tab outside its control, or an
+// editor or grid missing where one is needed, raises ErrorVB to the caller's own trap.
 
+#include "document/grilla_flex.h"
+#include "document/medidor_texto.h"
+#include "document/pestanas_documento.h"
+#include "platform/color_vb.h"
 #include "platform/moneda.h"
+#include "platform/valor.h"
+#include "startup/barra_estado.h"
 
 #include <cstdint>
+#include <QList>
 #include <QString>
+
+class QObject;
 
 class ClsCmnCptes {
 public:
-    // Reads the settings "PIVA", "AsientosXStock", "entregado_mostrador" and "LenDescripcion" (group
-    // "DATOS"); a missing setting gives the default below.
+    // Reads PIVA, AsientosXStock, entregado_mostrador and LenDescripcion (group "DATOS"); a missing
+    // setting gives the default, and creation never fails on them.
     ClsCmnCptes();
 
-    // ---- Public members ------------------------------------------------------------------------
-    // The document is a supplier-side one: ObtieneSignoComprobante gives a debit note ("ND") -1.
+    // ---- Public members -------------------------------------------------------------------------
+    // The document is a supplier-side one: a debit note takes the sign -1.
     bool DebitoProveedor = false;
-    // Longest line description copied into a stock movement ("LenDescripcion"; 100 when missing,
-    // 0 or not a number).
+    // Longest line description copied into a stock movement row: the leading number of the setting
+    // LenDescripcion, rounded; 100 when it is 0, missing or does not fit.
     std::int16_t gLenDesc = 100;
-    // Customer and IdComprobante of an order whose lines did not all fit into the invoice made from it.
+    // Customer account and IdComprobante of an order whose lines did not all fit into the invoice
+    // made from it.
     QString NPP_Cliente;
     QString NPP_IDCpte;
     // The current document is an electronic one (no printable-line limit).
     bool esElectronica = false;
 
-    // The values read at creation.
-    double PIVA() const { return mPIVA; }
-    bool AsientosXStock() const { return mAsientosXStock; }
-    bool EntregadoMostrador() const { return mEntregadoMostrador; }
+    // The values read at creation (never read again).
+    double PIVA() const { return m_PIVA; }                           // setting PIVA, percent
+    bool AsientosXStock() const { return m_AsientosXStock; }         // setting AsientosXStock = "SI"
+    bool EntregadoMostrador() const { return m_EntregadoMostrador; } // entregado_mostrador = "SI"
 
-    // ---- Document type sign and pending delivery quantity ---------------------------------------
+    // ---- Line-grid layouts (clscmncptes_disposicion.cpp) ----------------------------------------
+    // Lays out and empties the grids given (null ones are skipped): the task grid (24 columns), the
+    // article grid (120 columns), the other-concepts grid (7 columns), each with its header row and
+    // one empty line, and the item-count grid (3 columns, 5 rows). Columns, headers and widths follow
+    // the type code TC (its system in V_TA_CPTE: sales, purchases or stock; "" or an unknown code
+    // gives sales) and the settings; obj measures the texts (W(n) is n capital "X"). txtEdit must be
+    // given with the task grid (it is hidden), txtEdit3 with the other-concepts grid (its text is
+    // emptied); txtEdit2 is hidden when given. Without the item-count grid the call ends after the
+    // other-concepts grid. No error trap: errors go to the caller and leave the grids partly laid out.
+    void InicializaGrids(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
+                         QObject *txtEdit, QObject *txtEdit2, QObject *txtEdit3, const MedidorTexto &obj,
+                         const QString &TC, GrillaFlex *MSFlexGrid4 = nullptr);
+
+    // ---- Cell-editor properties (clscmncptes_editores.cpp) ---------------------------------------
+    // Gives the entry control Texto the DataField, Tag and maxLength of the grid column Columna for
+    // its kind, told by its trimmed name (any case): "TxtEdit" the task grid, "TxtEdit2", "TXTAUX1",
+    // "TXTAUX2" and "TXTAUX3" the article grid, "TxtEdit3" the other-concepts grid. Any other name,
+    // or a column without an entry, leaves "", "" and 0. A maxLength of 0 is "no limit"; on a Qt line
+    // edit, where 0 would refuse every character, it is written as 32767 (Qt's own no-limit value).
+    // A null control raises 91; one without a maxLength property 438.
+    void TextPropiedades(QObject *Texto, int Columna);
+    // Shows column ColIndex at 1000 twips or hides it (width 0). Every error is ignored.
+    // anchoChars and obj take no part.
+    void SetColVisible(GrillaFlex *grd, int ColIndex, bool Visible, int anchoChars = 0,
+                       const MedidorTexto *obj = nullptr);
+
+    // ---- Line detail and control totals (clscmncptes_detalle.cpp) --------------------------------
+    // Panel Columna (from 1) of the status bar shows Detalle.
+    void MuestraDetalle(const QString &Detalle, ModGlobal::BarraEstado &StatB, int Columna);
+    // Panel 4: code " - " description of the current task line.
+    void MuestraDetalleTareas(GrillaFlex &MSFlexGrid1, ModGlobal::BarraEstado &StatB);
+    // Panel Columna: code " - " description of the current article line; the first panel keyed
+    // "Stock": "Stock: " and the line's available stock. Every error is ignored.
+    void MuestraDetalleArticulos(GrillaFlex *MSFlexGrid2, ModGlobal::BarraEstado *StatB, int Columna);
+    // Panel 4: the detail text of the current other-concept line.
+    void MuestraDetalleOtrosConceptos(GrillaFlex &MSFlexGrid3, ModGlobal::BarraEstado &StatB);
+    // Rewrites the item-count grid with the control totals of the visible tabs: tasks (lines and
+    // hours), articles (lines and units, then one row per group: rubro with AbiertoPorRubro, article
+    // type with AbiertoPorTipo, else article code) and other concepts (lines); the last row blue.
+    // Errors go to DB_Dll::TratamientoErrores under "TotalizadorControl" (Retry, Ignore, Abort).
+    void TotalizadorControl(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
+                            GrillaFlex *MSFlexGrid4, const PestanasDocumento &SSTab1, bool AbiertoPorRubro,
+                            bool AbiertoPorTipo);
+
+    // ---- Grid row helpers (clscmncptes_filas.cpp) ------------------------------------------------
+    // Paints the background of every cell of row Fila; the current row stays at Fila, the current
+    // column where it was.
+    void PintarFila(int Fila, GrillaFlex &grilla, ColorVB Color);
+    // Some row, the header row included, holds idArt in column 0 (trimmed, any case).
+    bool ExisteEnGrid(GrillaFlex &grilla, const QString &idArt);
+    // Paints column Columna from row FilaDesde to FilaHasta (-1: the first / the last row); the
+    // current column stays at Columna, the current row where it was. Every error is ignored.
+    void PintarColuma(int Columna, GrillaFlex *grilla, int FilaDesde, int FilaHasta, ColorVB Color);
+    // Another line (from row 1, skipping FilaIgnorar) holds the code in column 0 (trimmed, any case):
+    // the lowest such row goes to FilaEncontrada, which is left alone when there is none.
+    bool TareaRepetida(GrillaFlex &MSFlexGrid1, const QString &Tarea, int FilaIgnorar, int &FilaEncontrada);
+    bool ArticuloRepetido(GrillaFlex &MSFlexGrid2, const QString &Articulo, int FilaIgnorar,
+                          int &FilaEncontrada);
+    bool OtrosConceptosRepetidos(GrillaFlex &MSFlexGrid3, const QString &OtroConcepto, int FilaIgnorar,
+                                 int &FilaEncontrada);
+    // The number the value's text holds (0 when none) has a fractional part. ErrorVB 6 outside the
+    // 16-bit range.
+    bool NumeroEsFraccion(const Valor &Numero);
+
+    // ---- Document type sign and pending delivery (clscmncptes_servicios.cpp) ---------------------
+    // Type codes go into the statements trimmed (ToziJix2::CodigoTipoComprobante), article codes
+    // right-aligned in 25 characters, every text value quoted with its apostrophes doubled.
     // The sign of a document type: +1 or -1 in the VAT book and account balances (LibroIVA), or in
     // stock (the stock direction). "NC" and "ENC" in the VAT book are -1 without reading anything;
     // other types are read from V_TA_CPTE. A type that is not there shows "El Tipo de Comprobante
@@ -60,12 +142,12 @@ public:
     // How much of an article of a stored document is still to be delivered: the quantity of its
     // first line (VT_V_MV_CPTEINSUMOS_CONS2) less what its stock movements moved
     // (VT_V_MV_Stock_Cons), never below 0; Aplicado receives the quantity moved. TC goes in as
-    // given, SucNroLetra trimmed, the article right-aligned in 25 characters. Traps nothing: a
-    // database error reaches the caller.
+    // given, SucNroLetra trimmed. Traps nothing: a database error reaches the caller.
     double CantRepartoPend(const QString &TC, const QString &SucNroLetra, const QString &IdArticulo,
                            double &Aplicado);
 
-    // ---- Document relations and real charges ----------------------------------------------------
+    // ---- Document relations and real charges (clscmncptes_servicios.cpp; the form of real
+    // charges, ControlDeCargosReales, is in document_ui: clscmncptes_cargos_ui.h) ------------------
     // Whether a document of V_MV_CPTE was made from the given one (its type, IdComprobante and
     // complement); annulled ones count only with TenerEnCuentaAnulados. Complemento is a whole
     // number (the column is numeric; empty reads as 0); anything else raises ErrorVB 13. Traps
@@ -80,7 +162,7 @@ public:
     // returns what was read so far.
     Moneda ImporteCargosReales(const QString &Cuenta);
 
-    // ---- Document action rows -------------------------------------------------------------------
+    // ---- Document action rows (clscmncptes_acciones.cpp) -----------------------------------------
     // The action row of V_MV_CPTEACCIONES for an addition ('A' when lEsAlta), a change ('M' when
     // lEsModificacion) or a deletion ('B'): the type code trimmed, the identifier as passed, the
     // complement as a number, the current date and time to the minute, the logged-in user, the
@@ -96,7 +178,24 @@ public:
                          const QString &NroAsiento, const QString &Cuenta, const QString &ProcesoLote);
 
 private:
-    double mPIVA = 0;
-    bool mAsientosXStock = false;
-    bool mEntregadoMostrador = false;
+    double m_PIVA = 0;
+    bool m_AsientosXStock = false;
+    bool m_EntregadoMostrador = false;
 };
+
+namespace ModGlobal {
+
+// One group of the control totals: its key as read from the grid (trimmed) and its running
+// quantity written as a number's text ("" while no line fell into it).
+struct GrupoTotalizador {
+    QString ClaveGrupo;
+    QString CantidadGrupo;
+};
+// The groups of the last run of ClsCmnCptes::TotalizadorControl, in order of first appearance;
+// record 0 collects the lines without a group.
+extern QList<GrupoTotalizador> gGruposTotalizador;
+// The position of the first group whose key, without the characters 255 and 0 and trimmed, equals
+// the trimmed key (any case); -1 when none does.
+int BuscaGrupoTotalizador(const QString &Clave);
+
+} // namespace ModGlobal

@@ -1,7 +1,8 @@
 #pragma once
-// Helpers shared by the source files of ClsCmnCptes; not part of its interface.
+// What the source files of ClsCmnCptes share.
 
 #include "db/db_dll.h"
+#include "platform/errorvb.h"
 #include "platform/trampa.h"
 
 #include <cstdint>
@@ -10,14 +11,34 @@
 
 namespace ClsCmnCptesInterno {
 
+// The error of a grid or control that is not there.
+inline ErrorVB objetoNoFijado()
+{
+    return ErrorVB(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+// A reference to the object, or error 91 when there is none.
+template <typename T> T &exigir(T *objeto)
+{
+    if (!objeto)
+        throw objetoNoFijado();
+    return *objeto;
+}
+
+// A setting's value is "SI" (any case).
+inline bool esSi(const QString &valor)
+{
+    return valor.compare(u"SI", Qt::CaseInsensitive) == 0;
+}
+
 // A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
 inline QString literal(const QString &texto)
 {
     return DB_Dll::SQLValue(Valor(texto));
 }
 
-// A document complement as the numeric complement columns hold it: a whole number written with
-// or without blanks around it; an empty (or blank) text is 0. nullopt for anything else, or for a
+// A document complement as the numeric complement columns hold it: a whole number written with or
+// without blanks around it; an empty (or blank) text is 0. nullopt for anything else, or for a
 // number beyond the column's range.
 std::optional<std::int32_t> complementoEntero(const QString &texto);
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace ModGlobal {
 
@@ -32,6 +33,8 @@ public:
     // The seven panels of the main windows: "VERSION", "SERVER", "BASEDEDATOS", "USUARIO", "CAJA",
     // the date panel (no key) and "MENSAJE". Each is as wide as its text; "MENSAJE" takes the rest.
     BarraEstado();
+    // A bar with the given panels, in order (the status bars of other windows).
+    explicit BarraEstado(QList<PanelEstado> paneles) : m_paneles(std::move(paneles)) {}
 
     // The bar's width in twips (the window's widget keeps it current).
     double Width = 0;

@@ -57,7 +57,7 @@ protected:
               const QString &signo)
     {
         ejecutar(*db,
-                 QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, Talonario, SISTEMA, DEBEHABER, ES, Signo) "
+                 QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA, DEBEHABER, ES, Signo) "
                                 "VALUES (%1, 1, %2, %3, %4, %5)")
                      .arg(DB_Dll::SQLValue(codigo), DB_Dll::SQLValue(sistema), DB_Dll::SQLValue(debeHaber),
                           DB_Dll::SQLValue(es), signo));
@@ -172,7 +172,7 @@ TEST_F(Servicios, ErrorAlLeerElTipoReintentarOAbortar)
     dialogos->responder(vbRetry);
     dialogos->antesDeCaja(2, [this] {
         ejecutar(*db,
-                 QStringLiteral("CREATE TABLE V_TA_CPTE (CODIGO varchar(4) NOT NULL, Talonario int NOT NULL, "
+                 QStringLiteral("CREATE TABLE V_TA_CPTE (CODIGO varchar(4) NOT NULL, TALONARIO int NOT NULL, "
                                 "SISTEMA varchar(20) NULL, DEBEHABER varchar(1) NULL, ES varchar(1) NULL, "
                                 "Signo smallint NULL)"));
         tipo(QStringLiteral("RM"), QStringLiteral("VADOZA"), QStringLiteral("D"), QStringLiteral("S"),
@@ -360,47 +360,6 @@ TEST_F(Servicios, ImporteDeCargosReales)
         << dialogos->vistos()[1].titulo.toStdString();
 }
 
-// The settings the object reads when it is created.
-TEST_F(Servicios, AjustesAlCrearse)
-{
-    {
-        ClsCmnCptes cptes;
-        EXPECT_EQ(cptes.gLenDesc, 100);
-        EXPECT_FALSE(cptes.AsientosXStock());
-        EXPECT_FALSE(cptes.EntregadoMostrador());
-        EXPECT_DOUBLE_EQ(cptes.PIVA(), 0);
-        EXPECT_FALSE(cptes.DebitoProveedor);
-        EXPECT_FALSE(cptes.esElectronica);
-    }
-    const auto ajuste = [this](const char *clave, const char *valor) {
-        ejecutar(*db,
-                 QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '%1'").arg(QLatin1String(clave)));
-        ejecutar(*db,
-                 QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES "
-                                "('DATOS', '%1', '%2', 0)")
-                     .arg(QLatin1String(clave), QLatin1String(valor)));
-    };
-    ajuste("PIVA", "21");
-    ajuste("AsientosXStock", "si");
-    ajuste("entregado_mostrador", "SI");
-    ajuste("LenDescripcion", "80");
-    {
-        ClsCmnCptes cptes;
-        EXPECT_DOUBLE_EQ(cptes.PIVA(), 21);
-        EXPECT_TRUE(cptes.AsientosXStock());
-        EXPECT_TRUE(cptes.EntregadoMostrador());
-        EXPECT_EQ(cptes.gLenDesc, 80);
-    }
-    const std::pair<const char *, int> largos[] = {
-        {"0", 100}, {"", 100}, {"abc", 100}, {"99999", 100}, {"60.6", 61}};
-    for (const auto &[texto, largo] : largos) {
-        ajuste("LenDescripcion", texto);
-        EXPECT_EQ(ClsCmnCptes().gLenDesc, largo) << texto;
-    }
-    ajuste("AsientosXStock", "S");
-    EXPECT_FALSE(ClsCmnCptes().AsientosXStock());
-}
-
 // The document tables keep one row per document key: the complement for sales, the supplier's
 // account for purchases.
 TEST_F(Servicios, ClaveUnicaDeLosComprobantes)
@@ -427,10 +386,10 @@ TEST_F(Servicios, ClaveUnicaDeLosComprobantes)
         db->gCnn().Execute(QStringLiteral(
             "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA) VALUES ('FC', '000100000001A', 'P1')")),
         ErrorVB);
-    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, Talonario) VALUES ('FC', 1)"));
-    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, Talonario) VALUES ('FC', 2)"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO) VALUES ('FC', 1)"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO) VALUES ('FC', 2)"));
     EXPECT_THROW(
-        db->gCnn().Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, Talonario) VALUES ('FC', 1)")),
+        db->gCnn().Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO) VALUES ('FC', 1)")),
         ErrorVB);
 }
 

@@ -1,0 +1,6 @@
+#include "document/editor_celda.h"
+
+EditorCelda::EditorCelda(const QString &nombre, QObject *parent) : QObject(parent)
+{
+    setObjectName(nombre);
+}
