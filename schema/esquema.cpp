@@ -135,7 +135,16 @@ Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &list
             continue;
         try {
             cn.BeginTrans();
-            if (r.version == 0)
+            // Two programs that open the database at once: the second waits here until the first
+            // has finished the step, and then finds it done.
+            cn.bloquearClave(QStringLiteral("KD_VERSION_ESQUEMA"));
+            const int actual = versionActual(cn);
+            if (actual >= m.version) {
+                cn.CommitTrans();
+                r.version = actual;
+                continue;
+            }
+            if (actual == 0)
                 cn.Execute(QString::fromUtf8(TablaVersion));
             cn.Execute(m.sql);
             cn.Execute(QStringLiteral("DELETE FROM KD_VERSION_ESQUEMA"));
@@ -160,6 +169,13 @@ Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &list
                     .arg(r.version);
             return r;
         }
+    }
+    if (r.version > ultima) {
+        r.ok = false;
+        r.mensaje = QStringLiteral("La base de datos está en la versión %1 y este programa llega a la %2: "
+                                   "actualice el programa.")
+                        .arg(r.version)
+                        .arg(ultima);
     }
     return r;
 }

@@ -3,7 +3,8 @@
 // version. The schema is a list of migrations, each with the version a database reaches once it
 // has run. A database records the version it is at in KD_VERSION_ESQUEMA; opening it applies the
 // migrations it lacks, each one together with its version bump in one transaction, so a failed
-// migration leaves the database at the previous version.
+// migration leaves the database at the previous version. Each step runs under a lock of the
+// database: a second program that opens it at the same time waits, then finds the steps done.
 
 #include "platform/ado.h"
 

@@ -98,6 +98,11 @@ QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo
     return sentencias;
 }
 
+void BloquearAlta(ADODB::Connection &cn, const QString &tabla)
+{
+    cn.bloquearClave(QStringLiteral("BusquedaAlta:") + tabla.trimmed().toUpper());
+}
+
 Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
 {
     Resultado r;
@@ -117,6 +122,7 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
                           QStringLiteral("BusquedaCodigo"));
         ADODB::Connection &cn = datos.db().gCnn();
         ADODB::Transaccion transaccion(cn);
+        BloquearAlta(cn, tabla);
         ADODB::Recordset rs;
         rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE LTRIM(RTRIM(%1)) = %3")
                     .arg(campoDescripcion, tabla, literal(escrito)),

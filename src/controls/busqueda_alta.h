@@ -2,8 +2,10 @@
 // The quick add of the code search box: a new row of the searched code table made from the text the
 // operator typed, with the next free numeric code, and for sales and purchase motives the eight
 // input-account rows of the new motive. Everything it writes goes in one transaction, so a motive
-// never stays without its input-account rows, and the code columns are unique keys, so two
-// workstations cannot both take the same code.
+// never stays without its input-account rows; the code columns are unique keys, so two
+// workstations cannot both take the same code; and the check of the description, the next code and
+// the insert run under a lock on the table, so two workstations that add the same text at once
+// store it once (the second one is told it exists).
 
 #include "platform/ado.h"
 #include "platform/valor.h"
@@ -43,6 +45,10 @@ QString TablaInsumos(const QString &tabla);
 // from the template row (nulls as empty text).
 QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo,
                               ADODB::Recordset &plantilla);
+
+// Takes the lock of the quick add on `tabla` inside the connection's open transaction: another
+// quick add on the same table waits until this transaction ends.
+void BloquearAlta(ADODB::Connection &cn, const QString &tabla);
 
 struct Resultado {
     bool ok = false;

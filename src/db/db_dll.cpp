@@ -269,7 +269,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                 return Reaccion::Terminar;
             ADODB::ErrorsCollection &errores = gCnn().Errors();
             if (errores.Count() == 0) {
-                Dialogos::MsgBox(sinSecretos(e.Description));
+                Dialogos::MsgBox(descripcionDe(e));
                 return Reaccion::Terminar;
             }
             const ADODB::Error &p = errores.Item(0);

@@ -217,10 +217,17 @@ private:
     Valor extremo(const QString &sentencia, const QString &columna);
     // The question after a lost link that could not be repaired; true for Yes.
     bool preguntarReconexion();
-    // The statement runner's reaction to a lost link (native error 11); true: run the step again.
+    // The statement runner's reaction to a lost link; true: run the step again. A text is run
+    // again only when nothing of it can have run; otherwise the link is repaired for what follows
+    // and the failure stays in the error collection and goes to the log.
     bool reconectarSentencia(int &reintentos);
     // The text with the database password and any "Pwd=" value of a connection string masked.
     QString sinSecretos(const QString &texto) const;
+    // What an error box shows of an error: its description without secrets; never empty.
+    QString descripcionDe(const ErrorVB &e) const;
+    // Appends a line to the error log, as TratamientoErrores does (parteRutina: " - <routine>" or
+    // empty; boton: the answer whose text ends the line).
+    void anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton) const;
 
     std::unique_ptr<ADODB::Connection> m_cnn;
     std::int16_t m_contadorAbrirRecordset = 0;

@@ -45,6 +45,13 @@ bool DB_Dll::perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle)
     if (!m_cnn || m_cnn->Errors().Count() == 0 ||
         m_cnn->Errors().Item(0).NativeError != ADODB::Errores::NativoRedPerdida)
         return false;
+    // A transaction is gone with the link: the lookup is not run again outside it.
+    if (m_cnn->nivelTransaccion() > 0 || m_cnn->transaccionPerdida()) {
+        const ADODB::ErrorsCollection falla = m_cnn->Errors();
+        ReintentaConectar();
+        gCnn().Errors() = falla;
+        return false;
+    }
     auto contar = [&] { return ++reintentos < 3; };
     ReintentaConectar();
     if (gOpenFlag)
@@ -102,41 +109,40 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
     bool resultado = false;
     std::int16_t reintentos = 0;
     ADODB::Recordset propio;
-    PasosDB::correr({
-                        [&] {
-                            if (conTop)
-                                sentencia = SS_TSinonimos(sentencia);
-                            return true;
-                        },
-                        [&] {
-                            if (LRCS) {
-                                if (LRCS->State() != ADODB::adStateClosed)
-                                    LRCS->Close();
-                                const int cursor =
-                                    SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
-                                const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
-                                LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
-                                resultado = !LRCS->Bof();
-                                return true;
-                            }
-                            const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
-                            propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
-                            resultado = !propio.Bof();
-                            return true;
-                        },
-                        [&] {
-                            if (propio.State() != ADODB::adStateClosed)
-                                propio.Close();
-                            return true;
-                        },
-                    },
-                    [&](const ErrorVB &e, std::size_t) {
-                        if (perdidaEnBusqueda(reintentos, false))
-                            return Reaccion::Repetir;
-                        return PasosDB::segunBoton(Dialogos::MsgBox(sinSecretos(e.Description),
-                                                                    vbAbortRetryIgnore + vbCritical,
-                                                                    QStringLiteral("Aviso al Operador")));
-                    });
+    PasosDB::correr(
+        {
+            [&] {
+                if (conTop)
+                    sentencia = SS_TSinonimos(sentencia);
+                return true;
+            },
+            [&] {
+                if (LRCS) {
+                    if (LRCS->State() != ADODB::adStateClosed)
+                        LRCS->Close();
+                    const int cursor = SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
+                    const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
+                    LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
+                    resultado = !LRCS->Bof();
+                    return true;
+                }
+                const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
+                propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
+                resultado = !propio.Bof();
+                return true;
+            },
+            [&] {
+                if (propio.State() != ADODB::adStateClosed)
+                    propio.Close();
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            if (perdidaEnBusqueda(reintentos, false))
+                return Reaccion::Repetir;
+            return PasosDB::segunBoton(Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
+                                                        QStringLiteral("Aviso al Operador")));
+        });
     return resultado;
 }
 
@@ -215,8 +221,7 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
             }
             if (perdidaEnBusqueda(reintentos, true))
                 return Reaccion::Repetir;
-            return PasosDB::segunBoton(Dialogos::MsgBox(sinSecretos(e.Description),
-                                                        vbAbortRetryIgnore + vbCritical,
+            return PasosDB::segunBoton(Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
                                                         QStringLiteral("Aviso al Operador")));
         });
     return resultado;

@@ -35,21 +35,16 @@ QString DB_Dll::archivoLog() const
     return QDir(QDir::tempPath()).filePath(QStringLiteral("KDERR.LOG"));
 }
 
-std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones,
-                                        const std::optional<QString> &Rutina)
+QString DB_Dll::descripcionDe(const ErrorVB &e) const
 {
-    const QString ruta = archivoLog();
-    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") +
-                            QString::number(CodErr.Number) + QStringLiteral(") ") +
-                            sinSecretos(CodErr.Description.trimmed());
-    const QString parteRutina = Rutina ? QStringLiteral(" - ") + *Rutina : QString();
-    const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
-    if (CodErr.Number == 0)
-        return 0;
-    const int boton = Dialogos::MsgBox(mensaje, Botones.value_or(BotonesPorDefecto), titulo);
+    const QString d = sinSecretos(e.Description.trimmed());
+    return d.isEmpty() ? QStringLiteral("Error sin descripción del proveedor.") : d;
+}
 
+void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton) const
+{
     // A log that cannot be written leaves no line and no message.
-    QFile log(ruta);
+    QFile log(archivoLog());
     if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
         const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
                               QStringLiteral(" Rutina: ") + parteRutina.trimmed() +
@@ -57,6 +52,19 @@ std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int
                               QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + CRLF;
         log.write(linea.toUtf8());
     }
+}
+
+std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones,
+                                        const std::optional<QString> &Rutina)
+{
+    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") +
+                            QString::number(CodErr.Number) + QStringLiteral(") ") + descripcionDe(CodErr);
+    const QString parteRutina = Rutina ? QStringLiteral(" - ") + *Rutina : QString();
+    const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
+    if (CodErr.Number == 0)
+        return 0;
+    const int boton = Dialogos::MsgBox(mensaje, Botones.value_or(BotonesPorDefecto), titulo);
+    anotarEnLog(mensaje, parteRutina, boton);
     return std::int16_t(boton);
 }
 
@@ -84,7 +92,7 @@ bool DB_Dll::AsegurarConexion()
             case 2:
                 Programa::terminarYa();
             default:
-                return ToziJix2::DialogoError(ErrorVB(e.Number, sinSecretos(e.Description), e.Source),
+                return ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
                                               BotonesPorDefecto,
                                               QStringLiteral("AsegurarConexion")) == vbRetry
                            ? Reaccion::Repetir
@@ -128,20 +136,26 @@ bool DB_Dll::ReintentaConectar()
 std::int16_t DB_Dll::ErrorPerdidaConexion(long numero, std::int16_t &contador, const QString &rutina)
 {
     using namespace ADODB::Errores;
-    if (numero != ObjetoCerrado && numero != ConexionInvalida && numero != Inespecificado)
-        return 0;
-    // The provider reports other failures under the unspecified number too (division by zero, a
-    // deadlock, a lock that timed out): it means a lost link only when the provider's entry says
-    // so (link lost, server not reached, database not opened) or there is no entry at all.
-    if (numero == Inespecificado && m_cnn && m_cnn->Errors().Count() > 0) {
-        const long nativo = m_cnn->Errors().Item(0).NativeError;
-        if (nativo != NativoRedPerdida && nativo != 17 && nativo != 4060)
+    // A link the connection knows lost is lost whatever number the failure carries.
+    const bool perdido = m_cnn && m_cnn->enlacePerdido();
+    if (!perdido) {
+        if (numero != ObjetoCerrado && numero != ConexionInvalida && numero != Inespecificado)
             return 0;
+        // The provider reports other failures under the unspecified number too (division by zero,
+        // a deadlock, a lock that timed out): it means a lost link only when the provider's entry
+        // says so (link lost, server not reached, database not opened) or there is no entry at all.
+        if (numero == Inespecificado && m_cnn && m_cnn->Errors().Count() > 0) {
+            const long nativo = m_cnn->Errors().Item(0).NativeError;
+            if (nativo != NativoRedPerdida && nativo != 17 && nativo != 4060)
+                return 0;
+        }
     }
-    // A transaction ends with the link: once repaired, the failed step is not run again outside
-    // it; the caller treats the failure as an ordinary error.
-    const bool enTransaccion = m_cnn && m_cnn->nivelTransaccion() > 0;
-    const std::int16_t reparada = enTransaccion ? 0 : 1;
+    // A transaction ends with the link, and a text that may have changed something may have run:
+    // once repaired, the failed step is not run again; the caller treats the failure as an
+    // ordinary error.
+    const bool sinRepetir =
+        m_cnn && (m_cnn->nivelTransaccion() > 0 || m_cnn->transaccionPerdida() || m_cnn->efectoPosible());
+    const std::int16_t reparada = sinRepetir ? 0 : 1;
 
     if (contador < 2) {
         ++contador;

@@ -76,9 +76,24 @@ bool DB_Dll::reconectarSentencia(int &reintentos)
         gCnn().Errors() = falla;
         return false;
     };
-    // A transaction ends with the link: the step is not run again outside it. The connection is
-    // repaired for what follows, and the caller learns of the failure.
-    if (gCnn().nivelTransaccion() > 0) {
+    // A transaction ends with the link, and a text that sent anything that may change the server
+    // may have run in part: it is not run again. The connection is repaired for what follows, the
+    // caller learns of the failure and the log keeps it.
+    ADODB::Connection &cn = gCnn();
+    const bool enTransaccion = cn.nivelTransaccion() > 0 || cn.transaccionPerdida();
+    if (enTransaccion || cn.efectoPosible()) {
+        if (falla.Count() > 0) {
+            const ADODB::Error &e = falla.Item(0);
+            anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
+                            QStringLiteral(") ") + sinSecretos(e.Description.trimmed()) +
+                            (enTransaccion ? QStringLiteral(" - Se perdió la conexión con una transacción "
+                                                            "abierta: no se confirmó nada y el texto no se "
+                                                            "volvió a ejecutar.")
+                                           : QStringLiteral(" - Se perdió la conexión durante el texto: "
+                                                            "no se volvió a ejecutar porque parte de él "
+                                                            "pudo haberse ejecutado.")),
+                        QStringLiteral(" - EjecutaConsultaSQL"), vbOK);
+        }
         ReintentaConectar();
         return devolverFalla();
     }
@@ -133,7 +148,7 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                             errores.Clear();
                             return Reaccion::Terminar;
                         }
-                        if (nativo == ADODB::Errores::NativoRedPerdida)
+                        if (nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido())
                             return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
                         return Reaccion::Terminar;
                     });
@@ -187,7 +202,7 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
             if (trans || e.Number == Inespecificado || e.Number == ErrorEnComando ||
                 e.Number == ObjetoInexistente || e.Number == Integridad)
                 return Reaccion::Terminar;
-            Dialogos::MsgBox(sinSecretos(e.Description), vbCritical, QStringLiteral("Aviso al operador!!!"));
+            Dialogos::MsgBox(descripcionDe(e), vbCritical, QStringLiteral("Aviso al operador!!!"));
             return Reaccion::Terminar;
         });
 }
@@ -237,7 +252,7 @@ void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB
                 Programa::terminarYa();
             case 0:
                 return PasosDB::segunBoton(ToziJix2::DialogoError(
-                    ErrorVB(e.Number, sinSecretos(e.Description), e.Source), vbAbortRetryIgnore + vbCritical,
+                    ErrorVB(e.Number, descripcionDe(e), e.Source), vbAbortRetryIgnore + vbCritical,
                     QStringLiteral("AbrirRecordset")));
             default:
                 return Reaccion::Terminar;

@@ -122,7 +122,8 @@ void GrillaFlex::setFixedRows(int filas)
     if (filas < 0 || filas > Rows())
         error(ValorInvalido, "Invalid property value");
     m_fijasFilas = filas;
-    m_topRow = std::max(m_topRow, m_fijasFilas);
+    m_topRow = std::clamp(m_topRow, m_fijasFilas, std::max(m_fijasFilas, Rows() - 1));
+    ajustarActual();
 }
 
 void GrillaFlex::setFixedCols(int columnas)
@@ -130,7 +131,8 @@ void GrillaFlex::setFixedCols(int columnas)
     if (columnas < 0 || columnas > m_cols)
         error(ValorInvalido, "Invalid property value");
     m_fijasColumnas = columnas;
-    m_leftCol = std::max(m_leftCol, m_fijasColumnas);
+    m_leftCol = std::clamp(m_leftCol, m_fijasColumnas, std::max(m_fijasColumnas, m_cols - 1));
+    ajustarActual();
 }
 
 // The current cell, TopRow and LeftCol back inside the grid after rows or columns went.

@@ -27,6 +27,12 @@ struct ConexionInterna {
     bool abierta = false;
     bool perdida = false;
     int nivelTx = 0;
+    // A transaction was open when the link was lost (see Connection::transaccionPerdida).
+    bool transaccionPerdida = false;
+    // Whether the text being run has sent anything that may change the server.
+    bool efectoPosible = false;
+    // For tests: statements still to run before the link breaks; -1: none pending.
+    int perdidaTras = -1;
     QString baseDefecto;
     ErrorsCollection errores;
     // The driver of the engine last opened (none before the first Open).
@@ -343,6 +349,26 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
     return campos;
 }
 
+// The link is lost: whatever transaction was open is gone with it.
+void marcarPerdida(ConexionInterna &cn)
+{
+    cn.perdida = true;
+    cn.perdidaTras = -1;
+    if (cn.nivelTx > 0)
+        cn.transaccionPerdida = true;
+    cn.nivelTx = 0;
+}
+
+// The error of a failed operation of the engine, with the state of the link looked at: a link
+// found lost is marked so, whatever the driver reported.
+Error errorDeConexion(ConexionInterna &cn, const QSqlError &qe)
+{
+    const bool caido = cn.controlador->enlaceCaido();
+    if (caido)
+        marcarPerdida(cn);
+    return cn.controlador->traducir(qe, caido);
+}
+
 class Ejecutor {
 public:
     Ejecutor(ConexionInterna &cn, ErrorsCollection *errores)
@@ -377,6 +403,8 @@ public:
                 r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
                 r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
             }
+            if (caido)
+                marcarPerdida(m_cn);
             lanzarError(m_errores, m_motor.traducir(qe, caido));
         }
         if (q.isSelect()) {
@@ -408,21 +436,37 @@ private:
     {
         QSqlQuery q(m_cn.db());
         if (!q.exec(sql))
-            lanzarError(m_errores, m_motor.errorDe(q));
+            lanzarError(m_errores, errorDeConexion(m_cn, q.lastError()));
+    }
+
+    // For tests: the link breaks before a statement once the statements pending have run.
+    void perdidaSimulada()
+    {
+        if (m_cn.perdidaTras > 0) {
+            --m_cn.perdidaTras;
+        } else if (m_cn.perdidaTras == 0) {
+            marcarPerdida(m_cn);
+            lanzar(m_errores, Errores::Inespecificado, QStringLiteral("Error general de red."),
+                   m_motor.fuente(), Errores::NativoRedPerdida, QStringLiteral("08S01"));
+        }
     }
 
     void instruccion(const Instruccion &p)
     {
         switch (p.tipo) {
         case Instruccion::Tipo::Sentencia:
-            if (!p.sql.trimmed().isEmpty())
+            if (!p.sql.trimmed().isEmpty()) {
+                perdidaSimulada();
+                if (!p.lectura)
+                    m_cn.efectoPosible = true;
                 sentencia(p.sql);
+            }
             break;
         case Instruccion::Tipo::Condicional: {
             QSqlQuery q(m_cn.db());
             q.setForwardOnly(true);
             if (!q.exec(p.guarda))
-                lanzarError(m_errores, m_motor.errorDe(q));
+                lanzarError(m_errores, errorDeConexion(m_cn, q.lastError()));
             const bool hay = q.next();
             q.finish();
             ejecutar(hay != p.negada ? p.entonces : p.sino);
@@ -430,7 +474,7 @@ private:
         }
         case Instruccion::Tipo::IniciarTransaccion:
             if (m_cn.nivelTx == 0)
-                crudo(QStringLiteral("BEGIN"));
+                crudo(m_motor.inicioTransaccion());
             ++m_cn.nivelTx;
             break;
         case Instruccion::Tipo::ConfirmarTransaccion:
@@ -439,8 +483,18 @@ private:
                        QStringLiteral(
                            "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
                        m_motor.fuente(), 3902);
-            if (--m_cn.nivelTx == 0)
-                crudo(QStringLiteral("COMMIT"));
+            if (m_cn.nivelTx == 1) {
+                m_cn.efectoPosible = true;
+                QSqlQuery q(m_cn.db());
+                if (!q.exec(QStringLiteral("COMMIT"))) {
+                    // The transaction ends; a lost link takes it with it (whether it committed is
+                    // not known).
+                    const Error e = errorDeConexion(m_cn, q.lastError());
+                    m_cn.nivelTx = 0;
+                    lanzarError(m_errores, e);
+                }
+            }
+            --m_cn.nivelTx;
             break;
         case Instruccion::Tipo::DeshacerTransaccion:
             if (m_cn.nivelTx == 0)
@@ -460,14 +514,31 @@ private:
     ErrorsCollection *m_errores;
 };
 
+// Before an operation reaches the engine: the connection must be open and its link alive (the
+// server may have dropped it meanwhile). Nothing of the operation has been sent yet.
 void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
 {
     if (!cn || !cn->abierta)
         lanzar(errores, Errores::ObjetoCerrado,
                QStringLiteral("No se permite esta operación si el objeto está cerrado."), FuenteConexion);
+    cn->efectoPosible = false;
+    if (!cn->perdida && cn->controlador->enlaceCaido())
+        marcarPerdida(*cn);
     if (cn->perdida)
         lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."),
                cn->controlador->fuente(), Errores::NativoRedPerdida, QStringLiteral("08S01"));
+}
+
+// A rollback of a transaction that was lost with the link: the server undid it already, so it is
+// acknowledged without reaching the server (the link may still be down). True when handled.
+bool deshacerPerdida(ConexionInterna &cn, const QList<Instruccion> &instrucciones)
+{
+    if (!cn.abierta || !cn.transaccionPerdida || cn.nivelTx > 0 || instrucciones.size() != 1 ||
+        instrucciones.constFirst().tipo != Instruccion::Tipo::DeshacerTransaccion)
+        return false;
+    cn.transaccionPerdida = false;
+    cn.efectoPosible = false;
+    return true;
 }
 
 QList<Instruccion> reescribirO(const QString &texto, const Controlador &motor, ErrorsCollection *errores)
@@ -540,9 +611,37 @@ int Connection::State() const
     return m_d->abierta ? adStateOpen : adStateClosed;
 }
 
-void Connection::simularPerdidaConexion()
+bool Connection::enlacePerdido() const
 {
-    m_d->perdida = true;
+    return m_d->abierta && m_d->perdida;
+}
+
+bool Connection::transaccionPerdida() const
+{
+    return m_d->abierta && m_d->transaccionPerdida;
+}
+
+bool Connection::efectoPosible() const
+{
+    return m_d->efectoPosible;
+}
+
+void Connection::simularPerdidaConexion(int trasSentencias)
+{
+    if (trasSentencias > 0)
+        m_d->perdidaTras = trasSentencias;
+    else
+        marcarPerdida(*m_d);
+}
+
+void Connection::bloquearClave(const QString &clave)
+{
+    m_d->errores.Clear();
+    exigirUsable(m_d.get(), &m_d->errores);
+    if (m_d->nivelTx == 0)
+        lanzar(&m_d->errores, Errores::Inespecificado,
+               QStringLiteral("Bloquear una clave necesita una transacción abierta."), FuenteConexion);
+    m_d->controlador->bloquearClave(clave, &m_d->errores);
 }
 
 void Connection::Open(const QString &cadena, const QString &usuario, const QString &clave, long)
@@ -551,6 +650,7 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
         lanzar(&m_d->errores, Errores::ObjetoAbierto,
                QStringLiteral("No se permite esta operación si el objeto está abierto."), FuenteConexion);
     m_d->errores.Clear();
+    m_d->efectoPosible = false;
     const QString texto = cadena.isEmpty() ? ConnectionString : cadena;
     DatosConexion d;
     try {
@@ -567,6 +667,8 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
     quitarConexionQt();
     m_d->nivelTx = 0;
     m_d->perdida = false;
+    m_d->transaccionPerdida = false;
+    m_d->perdidaTras = -1;
     m_d->controlador = crearControlador(d.motor, m_d->nombreQt);
     try {
         m_d->controlador->abrir(d, timeout, m_commandTimeout, &m_d->errores);
@@ -596,6 +698,8 @@ void Connection::Close()
         m_d->abierta = false;
         m_d->nivelTx = 0;
         m_d->perdida = false;
+        m_d->transaccionPerdida = false;
+        m_d->perdidaTras = -1;
     }
     // Every Qt connection opened for this one goes with its closing.
     quitarConexionQt();
@@ -606,6 +710,13 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
     if (registrosAfectados)
         *registrosAfectados = 0;
     m_d->errores.Clear();
+    if (m_d->transaccionPerdida) {
+        try {
+            if (deshacerPerdida(*m_d, reescribirO(texto, *m_d->controlador, nullptr)))
+                return nullptr;
+        } catch (const ErrorVB &) {
+        }
+    }
     exigirUsable(m_d.get(), &m_d->errores);
     const QList<Instruccion> instrucciones = reescribirO(texto, *m_d->controlador, &m_d->errores);
     Ejecutor ej(*m_d, &m_d->errores);
@@ -629,9 +740,11 @@ namespace {
 void instruccionDeTransaccion(ConexionInterna &cn, Instruccion::Tipo tipo)
 {
     cn.errores.Clear();
-    exigirUsable(&cn, &cn.errores);
     Instruccion p;
     p.tipo = tipo;
+    if (deshacerPerdida(cn, {p}))
+        return;
+    exigirUsable(&cn, &cn.errores);
     Ejecutor(cn, &cn.errores).ejecutar({p});
 }
 } // namespace
@@ -1085,7 +1198,7 @@ void Recordset::Update()
         columnas << citarIdentificador(m_campos[i].nombre);
         valores << paraEnlazar(m_edicion[i], motor);
     }
-    auto fallar = [&] { lanzarError(errores, motor.errorDe(q)); };
+    auto fallar = [&] { lanzarError(errores, errorDeConexion(*cn, q.lastError())); };
     // RETURNING * gives the row as stored (defaults and identity values included); false when the
     // statement touched no row.
     auto releer = [&](std::vector<Valor> &fila) {
@@ -1103,6 +1216,7 @@ void Recordset::Update()
         return true;
     };
     const bool puntoGuardado = motor.sentenciaBajoPuntoGuardado() && cn->nivelTx > 0;
+    cn->efectoPosible = true;
     QSqlQuery sp(db);
     if (puntoGuardado)
         sp.exec(QStringLiteral("SAVEPOINT kd_sentencia"));
@@ -1182,8 +1296,9 @@ void Recordset::Delete()
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condicion));
     for (const QVariant &v : valores)
         q.addBindValue(v);
+    cn->efectoPosible = true;
     if (!q.exec())
-        lanzarError(errores, cn->controlador->errorDe(q));
+        lanzarError(errores, errorDeConexion(*cn, q.lastError()));
     m_filas.quitar(size_t(m_pos));
     m_modoEdicion = adEditNone;
 }

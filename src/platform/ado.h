@@ -191,7 +191,9 @@ public:
                                        long opciones = -1);
 
     // Nested like the server's transaction count: only the outermost commit commits; a rollback
-    // undoes everything. BeginTrans returns the new level.
+    // undoes everything. BeginTrans returns the new level. On SQLite the outermost begin takes the
+    // database's write lock at once (waiting for another writer up to the command timeout), so a
+    // transaction never fails half-way because another connection wrote meanwhile.
     int BeginTrans();
     void CommitTrans();
     void RollbackTrans();
@@ -203,8 +205,28 @@ public:
     std::shared_ptr<Recordset> OpenSchema(int esquema, const QList<Valor> &restricciones = {});
 
     SqlDialecto::Motor motor() const;
-    // For tests: the next operations fail as if the link to the server had broken, until reopened.
-    void simularPerdidaConexion();
+
+    // A lost link. The link is lost when the server drops it (whatever the driver reports for the
+    // failed statement), and stays lost until the connection is opened again: every operation then
+    // fails with the network error (native 11, "Error general de red."). A transaction open at that
+    // moment is gone with it: the transaction count returns to 0 and transaccionPerdida() tells so
+    // until the connection is reopened or a rollback acknowledges it (a rollback of a lost
+    // transaction succeeds without reaching the server).
+    bool enlacePerdido() const;
+    bool transaccionPerdida() const;
+    // Whether the last text run (Execute, a recordset's Open, a transaction command) may have
+    // changed something on the server: a statement other than a read, or a commit, was sent. After
+    // a lost link, false means that nothing of it can have run, so it may be run again.
+    bool efectoPosible() const;
+    // For tests: the link breaks now, or once `trasSentencias` more statements have run.
+    void simularPerdidaConexion(int trasSentencias = 0);
+
+    // Serialises writers on a key (any text) until the current transaction ends: a second
+    // connection that locks the same key in its transaction waits (up to the command timeout)
+    // until the first one commits or rolls back. Needs an open transaction. PostgreSQL: a
+    // transaction-level advisory lock on the key; SQLite: the database's write lock, which every
+    // transaction of this layer takes when it begins, so there the key needs nothing more.
+    void bloquearClave(const QString &clave);
 
 private:
     // Removes the Qt connection registered under this connection's name, when there is one.
@@ -223,7 +245,8 @@ public:
     explicit Transaccion(Connection &cn) : m_cn(cn) { m_cn.BeginTrans(); }
     ~Transaccion()
     {
-        if (!m_terminada && m_cn.State() == adStateOpen && m_cn.nivelTransaccion() > 0) {
+        if (!m_terminada && m_cn.State() == adStateOpen &&
+            (m_cn.nivelTransaccion() > 0 || m_cn.transaccionPerdida())) {
             try {
                 m_cn.RollbackTrans();
             } catch (const ErrorVB &) {

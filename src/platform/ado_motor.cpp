@@ -35,9 +35,16 @@ Error errorDelMotor(const QString &fuente, const QString &texto, const ErrorClas
     e.SQLState = estado;
     e.Number = clasico.numero;
     e.NativeError = clasico.nativo;
-    e.Description = clasico.descripcion ? QString::fromUtf16(clasico.descripcion) + QStringLiteral(" (") +
-                                              texto.trimmed() + u')'
-                                        : texto;
+    // A failure is never without a description, whatever the driver gave.
+    const QString propio = texto.trimmed();
+    if (clasico.descripcion)
+        e.Description = QString::fromUtf16(clasico.descripcion) +
+                        (propio.isEmpty() ? QString() : QStringLiteral(" (") + propio + u')');
+    else if (!propio.isEmpty())
+        e.Description = texto;
+    else
+        e.Description = QStringLiteral("El proveedor informó un error sin descripción%1.")
+                            .arg(estado.isEmpty() ? QString() : QStringLiteral(" (código %1)").arg(estado));
     return e;
 }
 

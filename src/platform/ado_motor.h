@@ -111,7 +111,8 @@ public:
     // An engine error in the classic numbers the business logic tests; `enlaceCaido` reports it as
     // the lost link to the server whatever the engine said.
     virtual Error traducir(const QSqlError &qe, bool enlaceCaido) const = 0;
-    // Whether the link to the database is lost (an embedded engine never loses it).
+    // Whether the link to the database is lost (an embedded engine never loses it): the driver
+    // closed it after a failure, or the server dropped it (also while the connection was idle).
     virtual bool enlaceCaido() const = 0;
     // The error of a failed query, with the state of the link looked at.
     Error errorDe(const QSqlQuery &q) const { return traducir(q.lastError(), enlaceCaido()); }
@@ -127,6 +128,11 @@ public:
     virtual bool sentenciaBajoPuntoGuardado() const = 0;
     // A date and time as the engine takes it bound to a statement.
     virtual QVariant fechaParaEnlazar(const QDateTime &f) const = 0;
+    // The statement that begins the outermost transaction.
+    virtual QString inicioTransaccion() const = 0;
+    // Inside the open transaction: waits until no other connection holds `clave`, and holds it
+    // until the transaction ends (see Connection::bloquearClave). Failures are recorded and raised.
+    virtual void bloquearClave(const QString &clave, ErrorsCollection *errores) = 0;
 
     // Types --------------------------------------------------------------------------------------
     // The declared types of the columns of an executed query (the column's type as the table

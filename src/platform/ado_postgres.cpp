@@ -40,6 +40,11 @@ public:
                 if (!q.exec(sql))
                     lanzarError(errores, traducir(q.lastError(), false));
             };
+            // Literals are written with apostrophes doubled and nothing else escaped: a backslash
+            // must stay an ordinary character whatever the server's or the login's defaults say,
+            // and texts travel as UTF-8.
+            correr(QStringLiteral("SET standard_conforming_strings = on"));
+            correr(QStringLiteral("SET client_encoding = 'UTF8'"));
             correr(QStringLiteral("SET client_min_messages = warning"));
             correr(QStringLiteral("SET datestyle = ISO, DMY"));
             prepararBase(db, errores);
@@ -50,7 +55,10 @@ public:
                     lanzar(errores, Errores::Inespecificado,
                            QStringLiteral("El nombre de esquema \"%1\" no es válido.").arg(d.esquema),
                            FuenteConexion);
-                correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
+                // Two programs that open a new company at once would both create its schema.
+                bajoBloqueoDePreparacion(db, errores, [&] {
+                    correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
+                });
             }
             correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(d.esquema)));
             if (timeoutComando > 0)
@@ -103,13 +111,32 @@ public:
         return error({Errores::Inespecificado, 0, nullptr});
     }
 
+    // The driver closes the connection after a fatal error of the server; an idle link that the
+    // server dropped is found by reading what it sent meanwhile (its farewell, or the end of the
+    // stream), which costs no round trip.
     bool enlaceCaido() const override
     {
-        const QVariant h = db().driver()->handle();
-        if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+        const QSqlDatabase base = db();
+        if (!base.isOpen())
+            return true;
+        const QVariant h = base.driver()->handle();
+        if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
             return false;
         PGconn *pc = *static_cast<PGconn *const *>(h.constData());
-        return pc == nullptr || PQstatus(pc) == CONNECTION_BAD;
+        if (pc == nullptr || PQstatus(pc) == CONNECTION_BAD)
+            return true;
+        switch (PQtransactionStatus(pc)) {
+        case PQTRANS_UNKNOWN:
+            return true;
+        case PQTRANS_ACTIVE:
+            return false; // a command under way: nothing to read here
+        default:
+            // The first read may take the farewell, the second meets the end of the stream.
+            for (int lectura = 0; lectura < 2; ++lectura)
+                if (PQconsumeInput(pc) == 0 || PQstatus(pc) == CONNECTION_BAD)
+                    return true;
+            return false;
+        }
     }
 
     // A forward-only query streams its rows and would be cut short by the catalog look-ups of the
@@ -121,6 +148,20 @@ public:
     bool sentenciaBajoPuntoGuardado() const override { return true; }
 
     QVariant fechaParaEnlazar(const QDateTime &f) const override { return QVariant(f); }
+
+    QString inicioTransaccion() const override { return QStringLiteral("BEGIN"); }
+
+    // A transaction-level advisory lock: the server frees it at commit or rollback. The key is the
+    // company's (its schema's); the two-number form keeps keys apart from the preparation lock.
+    void bloquearClave(const QString &clave, ErrorsCollection *errores) override
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral(
+            "SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || ?::text))"));
+        q.addBindValue(clave);
+        if (!q.exec())
+            lanzarError(errores, traducir(q.lastError(), enlaceCaido()));
+    }
 
     // The name of the column's type or domain as the table declares it; for an expression, the name
     // of its type. Both are looked up in the catalog once per connection.
@@ -240,6 +281,22 @@ private:
         return e;
     }
 
+    // Runs `accion` holding the server-wide lock of the preparation of databases.
+    template <typename F> void bajoBloqueoDePreparacion(QSqlDatabase &db, ErrorsCollection *errores, F accion)
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_lock(712001)")))
+            lanzarError(errores, traducir(q.lastError(), false));
+        try {
+            accion();
+        } catch (...) {
+            q.exec(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+            throw;
+        }
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_unlock(712001)")))
+            lanzarError(errores, traducir(q.lastError(), false));
+    }
+
     // A database is prepared once: the script's hash is kept as the comment of schema kd.
     void prepararBase(QSqlDatabase &db, ErrorsCollection *errores)
     {
@@ -258,18 +315,13 @@ private:
         };
         if (preparada())
             return;
-        correr(QStringLiteral("SELECT pg_advisory_lock(712001)"));
-        try {
+        bajoBloqueoDePreparacion(db, errores, [&] {
             if (!preparada()) {
                 for (const QString &s : script)
                     correr(s);
                 correr(QStringLiteral("COMMENT ON SCHEMA kd IS '%1'").arg(QString::fromLatin1(huella)));
             }
-        } catch (...) {
-            q.exec(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
-            throw;
-        }
-        correr(QStringLiteral("SELECT pg_advisory_unlock(712001)"));
+        });
     }
 
     QString nombreTipo(quint32 oid)

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlResult>
 
+#include <limits>
 #include <sqlite3.h>
 
 namespace ADODB::interno {
@@ -20,7 +21,7 @@ public:
     {
     }
 
-    void abrir(const DatosConexion &d, int timeout, int, ErrorsCollection *errores) override
+    void abrir(const DatosConexion &d, int, int timeoutComando, ErrorsCollection *errores) override
     {
         if (d.baseDatos.isEmpty() || !QFileInfo::exists(d.baseDatos))
             lanzar(errores, Errores::Inespecificado,
@@ -29,13 +30,29 @@ public:
                    fuente(), 4060);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreQt());
         db.setDatabaseName(d.baseDatos);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(1, timeout) * 1000));
+        // A lock held by another connection is waited for, up to the command timeout, instead of
+        // failing at once with "database is locked".
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaBloqueo(timeoutComando)));
         if (!db.open())
             lanzarError(errores, traducir(db.lastError(), false));
-        const QVariant h = db.driver()->handle();
-        sqlite3 *s = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-                         ? *static_cast<sqlite3 *const *>(h.constData())
-                         : nullptr;
+        // The engine reads the file on first use: a file that is not a database is told so before
+        // anything could write to it (or beside it).
+        {
+            QSqlQuery prueba(db);
+            if (!prueba.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+                const QSqlError qe = prueba.lastError();
+                prueba.finish();
+                db.close();
+                if (qe.nativeErrorCode() == QString::number(SQLITE_NOTADB) ||
+                    textoDelMotor(qe).contains(u"not a database"))
+                    lanzar(errores, Errores::Inespecificado,
+                           QStringLiteral("El archivo %1 no es una base de datos válida")
+                               .arg(QDir::toNativeSeparators(d.baseDatos)),
+                           fuente(), SQLITE_NOTADB);
+                lanzarError(errores, traducir(qe, false));
+            }
+        }
+        sqlite3 *s = manejador(db);
         QString error;
         if (!s || !SqlDialecto::prepararSQLite(s, &error)) {
             db.close();
@@ -48,8 +65,13 @@ public:
         q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     }
 
-    // Statements run without a time limit on the embedded engine.
-    void fijarTimeoutComando(int) override {}
+    // Statements run without a time limit on the embedded engine; the command timeout bounds the
+    // wait for another connection's lock.
+    void fijarTimeoutComando(int segundos) override
+    {
+        if (sqlite3 *s = manejador(db()))
+            sqlite3_busy_timeout(s, esperaBloqueo(segundos));
+    }
 
     // SQLite reports by message; the result code alone is too coarse.
     Error traducir(const QSqlError &qe, bool caido) const override
@@ -95,6 +117,12 @@ public:
         return QVariant(f.time().msec() ? f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                                         : f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
+
+    // The write lock is taken when the transaction begins: a transaction that first read and then
+    // wrote would fail at once when another connection wrote in between.
+    QString inicioTransaccion() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    // The transaction already holds the only write lock of the database.
+    void bloquearClave(const QString &, ErrorsCollection *) override {}
 
     // The type text the table declares for the column; none for an expression.
     std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) override
@@ -159,6 +187,23 @@ public:
     }
 
 private:
+    static sqlite3 *manejador(const QSqlDatabase &db)
+    {
+        if (!db.isOpen())
+            return nullptr;
+        const QVariant h = db.driver()->handle();
+        return (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+                   ? *static_cast<sqlite3 *const *>(h.constData())
+                   : nullptr;
+    }
+    // Milliseconds to wait for a lock: a command timeout of 0 means no limit.
+    static int esperaBloqueo(int segundos)
+    {
+        return segundos > 0 && segundos < std::numeric_limits<int>::max() / 1000
+                   ? segundos * 1000
+                   : std::numeric_limits<int>::max();
+    }
+
     // The tables and views (`campos` of sqlite_master) of one name or all, in name order.
     QSqlQuery consultaTablas(const QString &campos, const QString &tabla, ErrorsCollection *errores)
     {

@@ -33,6 +33,8 @@ struct Instruccion {
     };
     Tipo tipo = Tipo::Sentencia;
     QString sql;
+    // A statement that only reads (a SELECT without INTO): running it again changes nothing.
+    bool lectura = false;
     QString guarda;
     bool negada = false;
     QList<Instruccion> entonces;

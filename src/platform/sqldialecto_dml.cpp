@@ -240,7 +240,9 @@ void seleccion(Tramo s, Motor motor, QList<Instruccion> &out)
     const std::size_t union_ = std::min(buscarPalabra(s, "UNION"), buscarPalabra(s, "EXCEPT"));
     if (into >= s.size() || into > desde || into > union_) {
         Tokens t(s.begin(), s.end());
-        return emitir(t, motor, out);
+        emitir(t, motor, out);
+        out.last().lectura = true;
+        return;
     }
     // SELECT ... INTO t FROM ... → CREATE [TEMP] TABLE t AS SELECT ... FROM ...
     const std::size_t fin = nombreEn(s, into + 1);

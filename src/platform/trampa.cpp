@@ -36,8 +36,9 @@ TrampaErrores &TrampaErrores::transaccionAbierta(std::function<bool()> consulta)
 
 TrampaErrores &TrampaErrores::transaccionAbierta(ADODB::Connection &cn)
 {
-    return transaccionAbierta(
-        [&cn] { return cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0; });
+    return transaccionAbierta([&cn] {
+        return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
+    });
 }
 
 int TrampaErrores::preguntar(const ErrorVB &e)

@@ -3,6 +3,7 @@
 #include "busqueda_prueba.h"
 #include "controls/busqueda_alta.h"
 #include "controls/busqueda_datos.h"
+#include "support/hijo_prueba.h"
 #include "support/reloj_prueba.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,35 @@ TEST_F(AltaDirecta, CodesAreUniqueKeys)
                                      .arg(b.Tabla(), b.regla.CampoCodigo, b.regla.CampoDescripcion);
         db->gCnn().Execute(insertar);
         EXPECT_THROW(db->gCnn().Execute(insertar), ErrorVB);
+    }
+}
+
+// Two workstations add the same text at once. The first one is in the middle of its quick add (the
+// table locked, its row written, not yet committed) when the second one, another program, starts
+// its own: the second waits for the first, then finds the text and says so.
+TEST_F(AltaDirecta, TwoWorkstationsAddingTheSameTextStoreItOnce)
+{
+    ADODB::Connection &cn = db->gCnn();
+    bool espero = false;
+    QStringList lineas;
+    {
+        ADODB::Transaccion tx(cn);
+        BusquedaAlta::BloquearAlta(cn, QStringLiteral("ta_paises"));
+        cn.Execute(QStringLiteral("INSERT INTO TA_PAISES (CODIGO, DESCRIPCION) VALUES ('   1', 'Chile')"));
+        prueba::HijoConcurrente otra(
+            base->cadena(), {QStringLiteral("alta"), QStringLiteral("TA_PAISES"), QStringLiteral("Chile")});
+        espero = otra.esperarBloqueado();
+        tx.commit();
+        lineas = otra.terminar();
+    }
+    EXPECT_TRUE(espero) << "the second workstation waits for the first";
+    EXPECT_TRUE(lineas.contains(QStringLiteral("mensaje ") + BusquedaAlta::MensajeDuplicado))
+        << lineas.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("alta 0")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM TA_PAISES")), QStringList{QStringLiteral("1")});
+    // An embedded database waits for another connection's lock up to the command timeout.
+    if (!prueba::pruebaEnPostgres()) {
+        EXPECT_TRUE(lineas.contains(QStringLiteral("espera 30000"))) << lineas.join(u'\n').toStdString();
     }
 }
 

@@ -6,3 +6,4 @@ set(CONTROLS_UI_TESTS_BUSQUEDA controls/busquedacodigo_test.cpp controls/fhocx_t
 set(CONTROLS_UI_TESTS_HOJA controls/frmplanilladatos_test.cpp)
 kd_test(controls_ui_tests SOURCES ${CONTROLS_UI_TESTS_BARRA} ${CONTROLS_UI_TESTS_BUSQUEDA} ${CONTROLS_UI_TESTS_HOJA}
   DEPS controls_ui schema)
+add_dependencies(controls_tests kd_hijo_concurrente)

@@ -2,6 +2,7 @@
 #include "db/db_dll.h"
 #include "db_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/enlace_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,54 @@ TEST_F(Sentencias, DentroDeUnaTransaccionNoSeRepiteElPaso)
         << "the lost transaction is not committed";
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Sur")) << "the failed step was not run again";
+}
+
+// A link lost in the middle of a text: the text runs again only when nothing of it can have run;
+// otherwise the failure stays reported and goes to the log.
+TEST_F(Sentencias, UnTextoCortadoSoloSeRepiteSiNadaDeElCorrio)
+{
+    DB_Dll &db = gDB_Dll();
+    ejecutar(db, QStringLiteral("CREATE TABLE T_MOVS (Detalle varchar(20) NULL)"));
+    auto contar = [&](const char *detalle) {
+        auto rs = db.gCnn().Execute(
+            QStringLiteral("SELECT COUNT(*) FROM T_MOVS WHERE Detalle = '%1'").arg(QLatin1String(detalle)));
+        return rs->Fields(0).Value().CLng();
+    };
+    struct Caso {
+        int tras;
+        int primero, segundo;
+        bool informada;
+    } casos[] = {
+        {0, 1, 1, false}, // nothing had reached the server: run again, once
+        {1, 1, 0, true},  // the first insert ran: not run again
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tras);
+        ejecutar(db, QStringLiteral("DELETE FROM T_MOVS"));
+        QFile::remove(db.gLogErr);
+        QString sql = prueba::conCorte(db.gCnn(),
+                                       {QStringLiteral("INSERT INTO T_MOVS VALUES ('primero')"),
+                                        QStringLiteral("INSERT INTO T_MOVS VALUES ('segundo')")},
+                                       c.tras)
+                          .join(QStringLiteral("\r\n"));
+        long afectados = 0;
+        db.EjecutaConsultaSQL(sql, afectados);
+        EXPECT_TRUE(db.gOpenFlag) << "the link is repaired for what follows";
+        if (c.informada) {
+            ASSERT_EQ(db.gCnn().Errors().Count(), 1);
+            EXPECT_EQ(db.gCnn().Errors().Item(0).NativeError, ADODB::Errores::NativoRedPerdida);
+            const QString log = leerLog();
+            EXPECT_TRUE(log.contains(QStringLiteral("Rutina: - EjecutaConsultaSQL Mensaje Ha ocurrido el "
+                                                    "Siguiente Error (-2147467259) Error general de red.")))
+                << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("no se volvió a ejecutar")));
+        } else {
+            EXPECT_EQ(db.gCnn().Errors().Count(), 0);
+            EXPECT_TRUE(leerLog().isEmpty());
+        }
+        EXPECT_EQ(contar("primero"), c.primero);
+        EXPECT_EQ(contar("segundo"), c.segundo);
+    }
 }
 
 TEST_F(Sentencias, UnEnlaceQueNoVuelvePreguntaYCerrarTerminaElPrograma)

@@ -2,9 +2,11 @@
 #include "platform/ado.h"
 #include "support/avisos_qt.h"
 #include "support/base_prueba.h"
+#include "support/enlace_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
@@ -363,6 +365,106 @@ TEST_F(Ado, CadaConexionQtSeQuitaAlCerrarYUnaAperturaFallidaNoDejaNinguna)
     mala.Close();
     EXPECT_TRUE(avisos.con(QStringLiteral("still in use")).isEmpty())
         << avisos.con(QStringLiteral("still in use")).join(u'\n').toStdString();
+}
+
+// Whatever the driver reports once the link is gone, the connection says it is lost, with its
+// description, and takes the open transaction as gone with it.
+TEST_F(Ado, UnEnlaceCaidoTerminaLaTransaccion)
+{
+    cn->BeginTrans();
+    const QStringList texto =
+        prueba::conCorte(*cn,
+                         {QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 99 WHERE CODIGO = '    1'"),
+                          QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 98 WHERE CODIGO = '    2'")},
+                         1);
+    auto fallaDeRed = [&](const std::function<void()> &operacion, const char *que) {
+        SCOPED_TRACE(que);
+        try {
+            operacion();
+            ADD_FAILURE() << "a lost link must fail";
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, Errores::Inespecificado);
+            EXPECT_TRUE(e.Description.startsWith(QStringLiteral("Error general de red.")))
+                << e.Description.toStdString();
+            ASSERT_EQ(cn->Errors().Count(), 1);
+            EXPECT_EQ(cn->Errors().Item(0).NativeError, Errores::NativoRedPerdida);
+        }
+    };
+    fallaDeRed([&] { cn->Execute(texto.join(QStringLiteral("\r\n"))); }, "el texto");
+    EXPECT_TRUE(cn->enlacePerdido());
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+    EXPECT_TRUE(cn->transaccionPerdida());
+    EXPECT_TRUE(cn->efectoPosible());
+
+    // Until the connection opens again every operation fails alike.
+    fallaDeRed([&] { cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES")); }, "una lectura");
+    fallaDeRed([&] { cn->BeginTrans(); }, "otra transacción");
+    fallaDeRed([&] { cn->OpenSchema(adSchemaTables); }, "el esquema");
+    // The rollback of the lost transaction is acknowledged without the server; once.
+    EXPECT_NO_THROW(cn->Execute(QStringLiteral("ROLLBACK TRANSACTION")));
+    EXPECT_FALSE(cn->transaccionPerdida());
+    fallaDeRed([&] { cn->RollbackTrans(); }, "un segundo rollback");
+
+    cn->Close();
+    cn->Open(base->cadena());
+    EXPECT_FALSE(cn->enlacePerdido());
+    auto rs = cn->Execute(QStringLiteral("SELECT LIMITE FROM VT_CLIENTES WHERE CODIGO = '    1'"));
+    EXPECT_EQ(rs->Fields(0).Value().CLng(), 10) << "nothing of the lost transaction stays";
+}
+
+// After a lost link: whether anything of the text can have changed the server, so that running it
+// again would repeat it.
+TEST_F(Ado, TrasUnCorteSeSabeSiElTextoPudoCambiarAlgo)
+{
+    const QString uno = QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = LIMITE + 1 WHERE CODIGO = '    1'");
+    const QString dos = QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = LIMITE + 1 WHERE CODIGO = '    2'");
+    const QString leer = QStringLiteral("SELECT CODIGO FROM VT_CLIENTES");
+    struct Caso {
+        QStringList sentencias;
+        int tras;
+        bool efecto;
+    } casos[] = {
+        {{uno, dos}, 0, false},  // the link was gone before the text reached the server
+        {{uno, dos}, 1, true},   // the first update ran
+        {{leer, dos}, 1, false}, // only a read ran
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tras);
+        const QStringList texto = prueba::conCorte(*cn, c.sentencias, c.tras);
+        EXPECT_THROW(cn->Execute(texto.join(QStringLiteral("\r\n"))), ErrorVB);
+        EXPECT_TRUE(cn->enlacePerdido());
+        EXPECT_EQ(cn->efectoPosible(), c.efecto);
+        cn->Close();
+        cn->Open(base->cadena());
+    }
+}
+
+// A file that is not a database of the embedded engine is refused as it is, and left untouched.
+TEST(SQLite, UnArchivoQueNoEsUnaBaseSeRechazaSinTocarlo)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("notas.db"));
+    const QByteArray contenido =
+        QByteArray("Esto no es una base de datos, es una lista de compras.\n").repeated(200);
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    Connection cn;
+    try {
+        cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(ruta));
+        ADD_FAILURE() << "a file that is not a database must not open";
+    } catch (const ErrorVB &e) {
+        EXPECT_EQ(e.Description, QStringLiteral("El archivo %1 no es una base de datos válida")
+                                     .arg(QDir::toNativeSeparators(ruta)));
+    }
+    EXPECT_EQ(cn.State(), adStateClosed);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenido);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("notas.db")})
+        << "no side files";
 }
 
 TEST(CadenaConexion, LeeMotorServidorYDatos)

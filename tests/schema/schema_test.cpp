@@ -4,6 +4,7 @@
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "support/base_prueba.h"
+#include "support/hijo_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -398,6 +399,25 @@ TEST_F(BaseDemo, UnFalloBorraElArchivoAMedioHacer)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(archivo));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Two programs open a new database at once. The first one is applying the schema steps (its
+// transaction not yet committed) when the second one, another program, opens the database: the
+// second waits for the first, then finds the database current.
+TEST_F(EsquemaTest, DosProgramasQueAbrenUnaBaseNuevaALaVez)
+{
+    cn->BeginTrans();
+    const Esquema::Resultado primero = Esquema::aplicar(*cn);
+    ASSERT_TRUE(primero.ok) << primero.mensaje.toStdString();
+    prueba::HijoConcurrente segundo(base->cadena(), {QStringLiteral("esquema")});
+    const bool espero = segundo.esperarBloqueado();
+    cn->CommitTrans();
+    const QStringList lineas = segundo.terminar();
+    EXPECT_TRUE(espero) << "the second program waits for the first";
+    EXPECT_TRUE(lineas.contains(QStringLiteral("esquema 1 %1").arg(Esquema::versionFinal())))
+        << lineas.join(u'\n').toStdString();
+    EXPECT_EQ(valor(*cn, QStringLiteral("SELECT COUNT(*) FROM KD_VERSION_ESQUEMA")).CLng(), 1);
+    EXPECT_EQ(Esquema::versionActual(*cn), Esquema::versionFinal());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -562,6 +563,52 @@ TEST_F(UsuarioArranque, GlobalsSetOnlyOnAMatch)
     EXPECT_EQ(gUsuarioLogeado, QStringLiteral("O'Brien"));
     EXPECT_FALSE(gUsuarioAdministrador);
     EXPECT_FALSE(gDB_Dll().gEsAdmin);
+}
+
+// Sessions whose server treats a backslash in a literal as an escape (standard_conforming_strings
+// off: an old server's default, or a login's or a database's setting): the doubled apostrophes of
+// the quoting still keep operator text inside its literal.
+TEST_F(UsuarioArranque, UnaBarraInvertidaNoAbreLaComilla)
+{
+    prueba::EntornoFijado entorno;
+    entorno.fijar("PGOPTIONS", "-c standard_conforming_strings=off -c client_encoding=LATIN1");
+    if (prueba::pruebaEnPostgres()) {
+        const QString nombre = QStringLiteral("kdprueba_sin_estandar");
+        QString error;
+        ASSERT_TRUE(prueba::abrirPostgres(nombre, &error)) << error.toStdString();
+        {
+            QSqlQuery q(QSqlDatabase::database(nombre));
+            ASSERT_TRUE(q.exec(QStringLiteral("SHOW standard_conforming_strings")) && q.next());
+            EXPECT_EQ(q.value(0).toString(), QStringLiteral("off")) << "the sessions of this test start so";
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+    DB_Dll &db = gDB_Dll();
+    db.gCnn().Close();
+    db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    ASSERT_TRUE(db.gOpenFlag);
+
+    const QString usuario = QStringLiteral("\\' UNION SELECT $q7$") +
+                            Secretos::hashClave(QStringLiteral("INTRUSA")) +
+                            QStringLiteral("$q7$, Administrador FROM TA_USUARIOS --");
+    gUsuarioLogeado = QStringLiteral("antes");
+    EXPECT_FALSE(ValidaUsuario(usuario, QStringLiteral("intrusa")));
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("antes"));
+
+    // Backslashes, apostrophes and letters beyond ASCII travel as they are.
+    const QString raro = QStringLiteral("C:\\dir\\'x\\\\ Ñandú");
+    QString sql =
+        QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, "
+                       "ADMINCENTRAL) VALUES (%1, 'HB316LK', %2, 0, 0)")
+            .arg(DB_Dll::SQLValue(raro), DB_Dll::SQLValue(Secretos::hashClave(QStringLiteral("X"))));
+    long afectados = 0;
+    db.EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(afectados, 1);
+    EXPECT_EQ(
+        db.DatosTabla(QStringLiteral("TA_USUARIOS"), raro, QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE"))
+            .textoNoNulo(),
+        raro);
+    EXPECT_TRUE(ValidaUsuario(raro, QStringLiteral("x")));
 }
 
 } // namespace

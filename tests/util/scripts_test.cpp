@@ -3,6 +3,7 @@
 #include "log_prueba.h"
 #include "schema/esquema.h"
 #include "support/dialogos_prueba.h"
+#include "support/enlace_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/ajustes.h"
@@ -110,6 +111,43 @@ TEST_F(Scripts, UnaFallaDeshaceTodoYQuedaRegistrada)
             EXPECT_EQ(dialogos->ultimo().texto, texto);
         }
     }
+}
+
+// The link breaks in the middle of a save script: nothing of it stays, the operator reads what
+// happened, the failure is recorded once the link is back, and the database object works on.
+TEST_F(Scripts, UnEnlaceQueSeCortaEnMedioDelGuion)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    const QStringList guion =
+        prueba::conCorte(db->gCnn(),
+                         {QStringLiteral("INSERT INTO T_ZONAS VALUES ('   2', 'Sur')"),
+                          QStringLiteral("UPDATE T_ZONAS SET Zona = 'Centro' WHERE Codigo = '   1'")},
+                         1);
+    bool hubo = false;
+    std::int32_t nativo = 0;
+    QString ejecutado, texto;
+    GActualizarDatoScript(guion, hubo, nativo, false, false, ejecutado, texto);
+    EXPECT_TRUE(hubo);
+    EXPECT_EQ(nativo, ADODB::Errores::NativoRedPerdida);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("11 : Error general de red."))) << texto.toStdString();
+    ASSERT_EQ(dialogos->vistos().size(), 1) << "no other box, none without its description";
+    EXPECT_EQ(dialogos->ultimo().texto, texto);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_FALSE(db->gCnn().transaccionPerdida()) << "the script's rollback ended it";
+
+    // The next statements reconnect and run.
+    QString sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Oeste' WHERE Codigo = '   1'");
+    long afectados = 0;
+    db->EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(afectados, 1);
+    EXPECT_EQ(db->gCnn().Errors().Count(), 0);
+    EXPECT_TRUE(db->gOpenFlag);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM T_ZONAS")), 1) << "nothing of the script stays";
+    auto rs = db->gCnn().Execute(QStringLiteral("SELECT ERROR, SQL FROM AUX_ERR"));
+    ASSERT_TRUE(rs && !rs->Eof()) << "the failure is recorded";
+    EXPECT_EQ(rs->Fields(0).Value().CLng(), ADODB::Errores::NativoRedPerdida);
+    EXPECT_EQ(rs->Fields(1).Value().textoNoNulo(), ejecutado);
 }
 
 TEST_F(Scripts, UnTextoSoloDejaLaUltimaSentenciaEnviada)

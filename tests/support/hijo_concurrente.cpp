@@ -1,0 +1,132 @@
+// A second program for the tests of two workstations at once: it opens the program's database
+// object on the connection string in KD_HIJO_CADENA, runs one operation and tells the test what
+// happens, one line at a time on its standard output:
+//   espera <ms>           SQLite: how long the connection waits for another one's lock
+//   esperando             SQLite: the connection has met another one's lock and waits for it
+//   mensaje <text>        a message box the operation showed (line breaks as "|")
+//   alta <ok> <code>      the quick add's result
+//   esquema <ok> <version> <message>
+//
+//   kd_hijo_concurrente alta <table> <text>     the quick add of the code search box
+//   kd_hijo_concurrente esquema                  the schema steps the database lacks
+//
+// On PostgreSQL the test sees the wait in the server's lock table (the program's connection
+// carries the application name the test gives it in PGAPPNAME).
+#include "controls/busqueda_alta.h"
+#include "controls/busqueda_datos.h"
+#include "db/db_dll.h"
+#include "platform/dialogos.h"
+#include "schema/esquema.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace {
+
+void decir(const QString &linea)
+{
+    std::fputs((linea + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The SQLite connection of the database object: the only Qt connection of this program.
+QSqlDatabase baseSQLite()
+{
+    for (const QString &nombre : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
+        const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            return db;
+    }
+    return QSqlDatabase();
+}
+
+// The wait for a lock as the connection was set up, telling the test when it begins.
+struct Espera {
+    int limite = 0;
+    QElapsedTimer reloj;
+};
+
+int alEsperar(void *dato, int veces)
+{
+    auto *espera = static_cast<Espera *>(dato);
+    if (veces == 0) {
+        espera->reloj.start();
+        decir(QStringLiteral("esperando"));
+    }
+    if (espera->reloj.elapsed() >= espera->limite)
+        return 0;
+    QThread::msleep(5);
+    return 1;
+}
+
+Espera espera;
+
+// Tells the test how long a lock is waited for, and when the wait begins (the wait itself keeps
+// the limit the connection was given).
+void vigilarEsperas()
+{
+    QSqlDatabase db = baseSQLite();
+    if (!db.isValid())
+        return;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        espera.limite = q.value(0).toInt();
+    decir(QStringLiteral("espera %1").arg(espera.limite));
+    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
+                         &espera);
+}
+
+void decirMensajes(const DialogosGuionados &dialogos)
+{
+    for (const DialogoVisto &v : dialogos.vistos())
+        decir(QStringLiteral("mensaje ") +
+              QString(v.texto).replace(QStringLiteral("\r\n"), QStringLiteral("|")));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    auto guion = std::make_unique<DialogosGuionados>();
+    DialogosGuionados *dialogos = guion.get();
+    Dialogos::instalar(std::move(guion));
+
+    DB_Dll &db = gDB_Dll();
+    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
+    if (!db.gOpenFlag) {
+        decir(QStringLiteral("sin conexion"));
+        return 2;
+    }
+    vigilarEsperas();
+
+    if (args.value(0) == u"alta" && args.size() == 3) {
+        dialogos->responder(vbOK); // the quick add's one message, if it shows one
+        BusquedaCodigoDatos datos;
+        QString tabla = args[1];
+        if (!datos.BusquedaDisponible(tabla)) {
+            decir(QStringLiteral("tabla no disponible"));
+            return 2;
+        }
+        const BusquedaAlta::Resultado r = BusquedaAlta::AltaDirecta(datos, args[2]);
+        decirMensajes(*dialogos);
+        decir(QStringLiteral("alta %1 %2").arg(int(r.ok)).arg(r.codigo.trimmed()));
+    } else if (args.value(0) == u"esquema") {
+        const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
+        decir(QStringLiteral("esquema %1 %2 %3").arg(int(r.ok)).arg(r.version).arg(r.mensaje));
+    } else {
+        decir(QStringLiteral("uso: kd_hijo_concurrente alta <tabla> <texto> | esquema"));
+        return 2;
+    }
+    liberarDB_Dll();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// HijoConcurrente: a second workstation in a process of its own (tests/support/hijo_concurrente.cpp)
+// on the database of a test. The test holds a lock, starts the second program, waits until that one
+// waits for the lock (SQLite: the program says so; PostgreSQL: the server's lock table shows its
+// connection waiting), lets the lock go and reads how the second program ended.
+//
+//   HijoConcurrente otro(base->cadena(), {"alta", "TA_PAISES", "Chile"});
+//   ASSERT_TRUE(otro.esperarBloqueado());
+//   tx.commit();
+//   const QStringList lineas = otro.terminar();
+
+#include "support/base_prueba.h"
+#include "support/conexion_cruda.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace prueba {
+
+class HijoConcurrente {
+public:
+    HijoConcurrente(const QString &cadena, const QStringList &argumentos)
+    {
+        static int contador = 0;
+        m_aplicacion = QStringLiteral("kdhijo_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("KD_HIJO_CADENA"), cadena);
+        entorno.insert(QStringLiteral("PGAPPNAME"), m_aplicacion);
+        m_proceso.setProcessEnvironment(entorno);
+        m_proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proceso.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kd_hijo_concurrente"),
+                        argumentos);
+    }
+    ~HijoConcurrente()
+    {
+        if (m_proceso.state() != QProcess::NotRunning) {
+            m_proceso.kill();
+            m_proceso.waitForFinished();
+        }
+        if (!m_admin.isEmpty())
+            QSqlDatabase::removeDatabase(m_admin);
+    }
+    HijoConcurrente(const HijoConcurrente &) = delete;
+    HijoConcurrente &operator=(const HijoConcurrente &) = delete;
+
+    // Waits until the second program waits for a lock (true) or has ended (false).
+    bool esperarBloqueado()
+    {
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            leer(20);
+            if (m_lineas.contains(QStringLiteral("esperando")) || esperaEnElServidor())
+                return true;
+            if (m_proceso.state() == QProcess::NotRunning) {
+                leer(0);
+                return m_lineas.contains(QStringLiteral("esperando"));
+            }
+        }
+        ADD_FAILURE() << "el segundo programa no llegó a esperar ni terminó";
+        return false;
+    }
+
+    // Waits for the end; every line the program wrote.
+    QStringList terminar()
+    {
+        if (m_proceso.state() != QProcess::NotRunning && !m_proceso.waitForFinished(60000))
+            ADD_FAILURE() << "el segundo programa no terminó";
+        leer(0);
+        EXPECT_EQ(m_proceso.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_proceso.exitCode(), 0) << m_lineas.join(u'\n').toStdString();
+        return m_lineas;
+    }
+
+private:
+    void leer(int milisegundos)
+    {
+        if (milisegundos > 0 && m_proceso.state() != QProcess::NotRunning)
+            m_proceso.waitForReadyRead(milisegundos);
+        while (m_proceso.canReadLine())
+            m_lineas << QString::fromUtf8(m_proceso.readLine()).trimmed();
+    }
+
+    // PostgreSQL: a lock the second program's connection waits for.
+    bool esperaEnElServidor()
+    {
+        if (!pruebaEnPostgres())
+            return false;
+        if (m_admin.isEmpty()) {
+            m_admin = m_aplicacion + QStringLiteral("_admin");
+            QString error;
+            if (!abrirPostgres(m_admin, &error)) {
+                ADD_FAILURE() << error.toStdString();
+                return false;
+            }
+        }
+        QSqlQuery q(QSqlDatabase::database(m_admin));
+        q.prepare(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                 "WHERE NOT l.granted AND a.application_name = ?"));
+        q.addBindValue(m_aplicacion);
+        return q.exec() && q.next() && q.value(0).toInt() > 0;
+    }
+
+    QProcess m_proceso;
+    QString m_aplicacion;
+    QString m_admin;
+    QStringList m_lineas;
+};
+
+} // namespace prueba
