@@ -27,5 +27,8 @@ QString disposicionDeFormularios();
 QString consultasEnArbol();
 // migraciones_documentos.cpp
 QString tiposDeComprobante();
+// migraciones_comprobantes.cpp
+QString cabecerasDeComprobantes();
+QString serviciosDeComprobantes();
 
 } // namespace Esquema::Sql

@@ -1,8 +1,12 @@
 #pragma once
 // What the source files of ClsCmnCptes share.
 
+#include "db/db_dll.h"
 #include "platform/errorvb.h"
+#include "platform/trampa.h"
 
+#include <cstdint>
+#include <optional>
 #include <QString>
 
 namespace ClsCmnCptesInterno {
@@ -26,5 +30,21 @@ inline bool esSi(const QString &valor)
 {
     return valor.compare(u"SI", Qt::CaseInsensitive) == 0;
 }
+
+// A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
+inline QString literal(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+// A document complement as the numeric complement columns hold it: a whole number written with or
+// without blanks around it; an empty (or blank) text is 0. nullopt for anything else, or for a
+// number beyond the column's range.
+std::optional<std::int32_t> complementoEntero(const QString &texto);
+
+// A routine's error trap whose failed steps go to the main database object's error treatment,
+// under the routine's label. No failed step runs again while the main connection has a
+// transaction open.
+ModGlobal::TrampaErrores trampaDeDatos(const QString &rutina);
 
 } // namespace ClsCmnCptesInterno

@@ -19,7 +19,6 @@ namespace {
 KD_GLOBAL(EdicionComprobante, g_edicion);
 
 // Column widths the rows are cut to.
-constexpr int AnchoTC = 4;
 constexpr int AnchoDetalle = 255;
 constexpr int AnchoProceso = 255;
 constexpr int AnchoProcesoLote = 25;
@@ -119,7 +118,7 @@ struct FilaAccion {
 QString insercion(const FilaAccion &f)
 {
     const QList<std::pair<QString, QString>> campos = {
-        {QStringLiteral("TC"), texto(ToziJix2::ClaveFija(f.tc, AnchoTC))},
+        {QStringLiteral("TC"), texto(ToziJix2::CodigoTipoComprobante(f.tc))},
         {QStringLiteral("IdComprobante"), texto(f.documento)},
         {QStringLiteral("IdComplemento"), numeroComplemento(f.complemento)},
         {QStringLiteral("Tipo_accion"), texto(f.accion)},

@@ -46,6 +46,11 @@ QString ClaveFija(const QString &texto, int ancho)
     return CodigoFormateado(texto, ancho);
 }
 
+QString CodigoTipoComprobante(const QString &tc)
+{
+    return tc.trimmed();
+}
+
 bool EstaEnLista(const Valor &valor, const QStringList &lista)
 {
     if (valor.esNull())

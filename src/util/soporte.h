@@ -23,6 +23,11 @@ QString Rellena(const QString &texto, int ancho);
 // A key as fixed-width key columns hold it: trimmed and right-aligned in ancho characters with
 // leading blanks (a longer key is kept whole, see CodigoFormateado).
 QString ClaveFija(const QString &texto, int ancho);
+// A document-type code ("FC", "NC", "TKFC") in the four-character form that type-code columns hold
+// and statements compare: the code trimmed, never aligned on the right as the numeric codes and
+// the articles are (a comparison ignores trailing blanks, so nothing is padded). A code longer than
+// four characters is kept whole: a cut code would name another type.
+QString CodigoTipoComprobante(const QString &tc);
 // True when the value's text equals one of the texts, without regard to case; a null value is in
 // no list.
 bool EstaEnLista(const Valor &valor, const QStringList &lista);

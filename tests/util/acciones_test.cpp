@@ -56,7 +56,7 @@ TEST_F(Acciones, EditRowInsertedOnceThenRefreshed)
                                QStringLiteral("1500"));
     auto r = acciones();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("  FA"));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("FA"));
     EXPECT_EQ(r[0][QStringLiteral("IDCOMPROBANTE")].texto(), QStringLiteral("0001-00001234A"));
     EXPECT_EQ(r[0][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0);
     EXPECT_EQ(r[0][QStringLiteral("TIPO_ACCION")].texto(), QStringLiteral("IN"));
@@ -99,7 +99,7 @@ TEST_F(Acciones, EditRowGoneResetAndClose)
     RegistraEdicionComprobante(QStringLiteral("FB"), QStringLiteral("2"), QStringLiteral("200"));
     auto r = acciones();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("  FB"));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("FB"));
     EXPECT_EQ(r[0][QStringLiteral("TIPO_ACCION")].texto(), QStringLiteral("IN"));
     EXPECT_TRUE(detalleRefrescado(r[0][QStringLiteral("SYSTEMUSER")], QStringLiteral("200")));
     EXPECT_EQ(edicionAbierta().id, r[0][QStringLiteral("ID")].CLng());
@@ -117,7 +117,7 @@ TEST_F(Acciones, EditRowGoneResetAndClose)
     RegistraEdicionComprobante(QString(), QString(), QString(), true);
     r = acciones();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("  FB"));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("FB"));
     EXPECT_TRUE(edicionAbierta().fechaHora.isEmpty());
     RegistraEdicionComprobante(QStringLiteral("FD"), QStringLiteral("4"), QString(), true);
     EXPECT_EQ(acciones().size(), 1);
@@ -156,7 +156,7 @@ TEST_F(Acciones, SingleActionRowContents)
                               QStringLiteral("  CLIENTE-0000000000012 "));
     const auto r = acciones();
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QStringLiteral("    "));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto(), QString());
     EXPECT_EQ(r[0][QStringLiteral("IDCOMPROBANTE")].texto(), QString());
     EXPECT_EQ(r[0][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0);
     EXPECT_EQ(r[0][QStringLiteral("SYSTEMUSER")].texto(),

@@ -281,7 +281,11 @@ TEST(Soporte, WidthsListsAndNames)
     EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("abc"), 0), QString());
     EXPECT_EQ(ToziJix2::Rellena(QStringLiteral("12"), 5), QStringLiteral("   12"));
     EXPECT_EQ(ToziJix2::Rellena(QStringLiteral("123456"), 3), QStringLiteral("123"));
-    EXPECT_EQ(ToziJix2::ClaveFija(QStringLiteral(" FA "), 4), QStringLiteral("  FA"));
+    EXPECT_EQ(ToziJix2::ClaveFija(QStringLiteral(" 12 "), 4), QStringLiteral("  12"));
+    // Type codes are never aligned: trimmed, and a longer one kept whole.
+    EXPECT_EQ(ToziJix2::CodigoTipoComprobante(QStringLiteral(" FC ")), QStringLiteral("FC"));
+    EXPECT_EQ(ToziJix2::CodigoTipoComprobante(QStringLiteral("TKFC")), QStringLiteral("TKFC"));
+    EXPECT_EQ(ToziJix2::CodigoTipoComprobante(QStringLiteral("LNDCX")), QStringLiteral("LNDCX"));
 
     EXPECT_TRUE(ToziJix2::EstaEnLista(Valor("codigo"), {QStringLiteral("Codigo"), QStringLiteral("Cuenta")}));
     EXPECT_FALSE(

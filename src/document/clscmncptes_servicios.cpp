@@ -1,0 +1,230 @@
+// ClsCmnCptes: the sign of a document type, the pending delivery quantity of an article, the links
+// from a document to the documents made from it, and the real charges of an account. They read
+// the database through the main database object and write nothing.
+
+#include "document/clscmncptes.h"
+#include "document/clscmncptes_interno.h"
+
+#include "platform/dialogos.h"
+#include "util/soporte.h"
+
+#include <initializer_list>
+#include <QRegularExpression>
+
+using ClsCmnCptesInterno::literal;
+
+namespace ClsCmnCptesInterno {
+
+std::optional<std::int32_t> complementoEntero(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    static const QRegularExpression entero(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!entero.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const std::int32_t n = t.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+ModGlobal::TrampaErrores trampaDeDatos(const QString &rutina)
+{
+    DB_Dll &db = gDB_Dll();
+    ModGlobal::TrampaErrores t(rutina, [&db](const ErrorVB &e, const std::optional<QString> &r) {
+        return int(db.TratamientoErrores(e, std::nullopt, r));
+    });
+    t.transaccionAbierta(db.gCnn());
+    return t;
+}
+
+} // namespace ClsCmnCptesInterno
+
+namespace {
+
+constexpr int AnchoArticulo = 25;
+
+// The code, as the caller gave it, is one of the codes (without regard to case, not trimmed).
+bool esUno(const QString &tc, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (tc.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString textoCampo(ADODB::Recordset &rs, const QString &campo)
+{
+    return rs.Fields(campo).Value().textoNoNulo().trimmed();
+}
+
+bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The sign of the type from its row of V_TA_CPTE; 0 when none follows from it.
+std::int16_t signoDeLaFila(ADODB::Recordset &rs, const QString &tc, bool libroIva, bool debitoProveedor)
+{
+    if (libroIva) {
+        if (esUno(tc, {"ND"}))
+            return debitoProveedor ? -1 : 1;
+        if (esUno(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"}))
+            return 1;
+        const Valor signo = rs.Fields(QStringLiteral("Signo")).Value();
+        if (!signo.esNull()) // only "NC" is forced; the table's sign holds for every other code
+            return esUno(tc, {"NC"}) ? std::int16_t(-1) : signo.CInt();
+        if (esUno(tc, {"NC", "NCC", "LNCC", "NCP", "NCCP"}))
+            return -1;
+        const QString sistema = textoCampo(rs, QStringLiteral("SISTEMA"));
+        const QString debeHaber = textoCampo(rs, QStringLiteral("DEBEHABER"));
+        if (igual(sistema, "Vadoza") && igual(debeHaber, "H"))
+            return -1;
+        if (igual(sistema, "Compras") && igual(debeHaber, "D"))
+            return -1;
+        return 1;
+    }
+    const QString es = textoCampo(rs, QStringLiteral("ES"));
+    if (igual(es, "E"))
+        return 1;
+    if (igual(es, "S"))
+        return -1;
+    if (esUno(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"}))
+        return 1;
+    if (esUno(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"}))
+        return -1;
+    return 0;
+}
+
+// The number of a value, 0 for a null.
+double numero(const Valor &v)
+{
+    return v.esNull() || v.esEmpty() ? 0.0 : v.CDbl();
+}
+
+} // namespace
+
+std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString &TC, bool LibroIVA, bool *SinSigno)
+{
+    const auto resultado = [SinSigno](std::int16_t signo) {
+        if (SinSigno)
+            *SinSigno = signo == 0;
+        return signo;
+    };
+    if (LibroIVA && esUno(TC, {"NC", "ENC"}))
+        return resultado(-1);
+
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    ModGlobal::TrampaErrores t =
+        ClsCmnCptesInterno::trampaDeDatos(QStringLiteral("ObtieneSignoComprobante%"));
+    std::optional<bool> hayFila;
+    std::int16_t signo = 0;
+    // Opening and the first look at the result are one step: a Retry opens the query again.
+    t.paso([&] {
+        QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO=") +
+                      literal(ToziJix2::CodigoTipoComprobante(TC));
+        db.AbrirRecordset(sql, rs);
+        hayFila = !rs.Eof();
+    });
+    if (t.abandonada()) {
+        db.CierraRecordset(rs);
+        return resultado(0);
+    }
+    if (hayFila == false) {
+        Dialogos::MsgBox(
+            QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"),
+            vbOKOnly + vbCritical, QStringLiteral("Aviso al operador!!!"));
+        db.CierraRecordset(rs);
+        return resultado(0);
+    }
+    t.paso([&] { signo = signoDeLaFila(rs, TC, LibroIVA, DebitoProveedor); });
+    t.paso([&] { db.CierraRecordset(rs); });
+    if (t.abandonada())
+        return resultado(signo);
+    return resultado(signo == 0 ? std::int16_t(1) : signo);
+}
+
+double ClsCmnCptes::CantRepartoPend(const QString &TC, const QString &SucNroLetra, const QString &IdArticulo,
+                                    double &Aplicado)
+{
+    DB_Dll &db = gDB_Dll();
+    const QString clave = QStringLiteral("(TC = ") + literal(TC) + QStringLiteral(") AND IDCOMPROBANTE = ") +
+                          literal(SucNroLetra.trimmed()) + QStringLiteral(" AND IDARTICULO = ") +
+                          literal(ToziJix2::CodigoFormateado(IdArticulo, AnchoArticulo));
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM VT_V_MV_CPTEINSUMOS_CONS2  with(nolock)  WHERE ") + clave;
+    db.AbrirRecordset(sql, rs);
+    const double pedido = rs.Eof() ? 0.0 : numero(rs.Fields(QStringLiteral("Cantidad")).Value());
+    db.CierraRecordset(rs);
+
+    sql = QStringLiteral("SELECT SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons WHERE ") + clave;
+    db.AbrirRecordset(sql, rs);
+    const double movido = rs.Eof() ? 0.0 : numero(rs.Fields(QStringLiteral("CANTIDAD")).Value());
+    db.CierraRecordset(rs);
+
+    Aplicado = movido;
+    return pedido >= movido ? pedido - movido : 0.0;
+}
+
+bool ClsCmnCptes::EstaRelacionadoAOtroComprobante(const QString &TC, const QString &SucNroLetra,
+                                                  const QString &Complemento, bool TenerEnCuentaAnulados)
+{
+    // The origin's complement column is numeric: the complement goes in as a number.
+    const std::optional<std::int32_t> complemento = ClsCmnCptesInterno::complementoEntero(Complemento);
+    if (!complemento)
+        throw ErrorVB(13,
+                      QStringLiteral("No coinciden los tipos: el complemento '%1' no es un número entero")
+                          .arg(Complemento),
+                      QStringLiteral("ClsCmnCptes"));
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ") +
+                  literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND COMPROBANTEORIGEN = ") +
+                  literal(SucNroLetra.trimmed()) + QStringLiteral(" AND COMPLEMENTOORIGEN = ") +
+                  QString::number(*complemento) + u' ';
+    if (!TenerEnCuentaAnulados)
+        sql += QStringLiteral(" AND ANULADA = 0");
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    const bool relacionado = !rs.Bof();
+    db.CierraRecordset(rs);
+    return relacionado;
+}
+
+Moneda ClsCmnCptes::ObtieneImporteCptesAsociados(const QString &TC, const QString &SucNroLetra)
+{
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ") +
+                  literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND COMPROBANTEORIGEN = ") +
+                  literal(SucNroLetra.trimmed()) + QStringLiteral(" AND ANULADA = 0");
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    Moneda total;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Valor importe = rs.Fields(QStringLiteral("Importe")).Value();
+        if (!importe.esNull()) // a document without amount adds nothing
+            total += importe.CCur();
+    }
+    db.CierraRecordset(rs);
+    return total;
+}
+
+Moneda ClsCmnCptes::ImporteCargosReales(const QString &Cuenta)
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    ModGlobal::TrampaErrores t = ClsCmnCptesInterno::trampaDeDatos(QStringLiteral("ImporteCargosReales@"));
+    Moneda importe;
+    t.paso([&] {
+        QString sql =
+            QStringLiteral("SELECT SUM (SALDO) AS IMPORTE FROM V_MV_CargosAplicados WHERE CUENTA = ") +
+            literal(Cuenta.trimmed());
+        db.AbrirRecordset(sql, rs);
+        const Valor suma = rs.Fields(QStringLiteral("Importe")).Value();
+        importe = suma.esNull() ? Moneda() : suma.CCur();
+    });
+    t.paso([&] { db.CierraRecordset(rs); });
+    return importe;
+}
