@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 #include "platform/estado_global.h"
+#include "platform/secretos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -281,8 +282,9 @@ QString carpetaPrograma()
         if (QFileInfo(programa).isWritable())
             return programa;
     }
+    // The user's configuration folder also keeps the user's key: created private.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
+    Secretos::crearCarpetaPrivada(config);
     return config;
 }
 
