@@ -333,12 +333,6 @@ std::optional<Ambito> ambitoDe(const QString &cifrado)
     return std::nullopt;
 }
 
-bool hayClave(Ambito ambito)
-{
-    std::lock_guard lock(g_mutex);
-    return clave(ambito, false).clave.has_value();
-}
-
 QString cifrar(const QString &plano, Ambito ambito)
 {
     QByteArray k;

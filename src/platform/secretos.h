@@ -57,8 +57,6 @@ QString descifrarOFallar(const QString &cifrado, const QString &que);
 bool pareceCifrado(const QString &texto);
 // The key a cipher text names (nullopt for a text that is no cipher text).
 std::optional<Ambito> ambitoDe(const QString &cifrado);
-// True when the key of the scope can be read here (its file exists, is whole and is not refused).
-bool hayClave(Ambito ambito);
 
 // Where the user's key lives (tests point it at a temporary folder). An empty path goes back to the
 // default: "clave.key" in the application's configuration folder.

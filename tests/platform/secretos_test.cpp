@@ -233,7 +233,6 @@ TEST_F(SecretosTest, UndecipherableSecretSaysWhy)
                                 falta + u')'))
         << motivo(compartido).toStdString();
     EXPECT_TRUE(motivo(compartido).contains(QStringLiteral("[Instalacion]")));
-    EXPECT_FALSE(Secretos::hayClave(Secretos::Ambito::Instalacion));
     EXPECT_FALSE(QFileInfo::exists(falta)) << "deciphering never makes a key";
     EXPECT_TRUE(motivo(personal).contains(QStringLiteral("clave personal de otro usuario")));
 
