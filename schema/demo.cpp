@@ -131,11 +131,15 @@ QString crearBaseDemo(const QString &archivo, const QString &usuario, const QStr
     if (info.exists())
         return QStringLiteral("El archivo %1 ya existe: la base de demostración no se crea sobre él.")
             .arg(ruta);
-    if (!QDir().mkpath(info.absolutePath()))
+    // The company's data is for its user only: the file readable and writable by its owner, in a
+    // folder only the owner enters when it is created here (the engine gives its side files the
+    // file's permissions).
+    if (!Secretos::crearCarpetaPrivada(info.absolutePath()))
         return QStringLiteral("No se pudo crear la carpeta %1.").arg(info.absolutePath());
     {
         QFile vacio(ruta);
-        if (!vacio.open(QIODevice::WriteOnly))
+        if (!vacio.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return QStringLiteral("No se pudo crear el archivo %1: %2").arg(ruta, vacio.errorString());
     }
 

@@ -24,7 +24,8 @@ bool asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
                            const std::function<QString()> &pedirClave);
 
 // Creates the SQLite file `archivo` (its folder too), applies the schema and fills the demo
-// company. Returns an empty text, or the reason it failed (the half-made file is removed).
+// company. The file is readable and writable by its owner only, and a folder created for it only its
+// owner can enter. Returns an empty text, or the reason it failed (the half-made file is removed).
 QString crearBaseDemo(const QString &archivo, const QString &usuario, const QString &clave);
 
 } // namespace Demo

@@ -4,8 +4,36 @@
 # (a libpq connection string) or, without it, a throw-away cluster on loopback that this script
 # starts and stops. Exits non-zero when a file is not formatted, a test fails or the PostgreSQL run
 # cannot start. Installs what it needs (Debian packages).
+#
+# --sanitizar: builds everything in build-sanitizar/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer (CMake option KD_SANITIZAR) and runs the whole suite on SQLite; a finding
+# ends the test that met it with its report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+sanitizar=0
+for opcion in "$@"; do
+  case "$opcion" in
+    --sanitizar) sanitizar=1 ;;
+    *) echo "Opción desconocida: $opcion (se acepta --sanitizar)" >&2; exit 2 ;;
+  esac
+done
+
+if [ "$sanitizar" -eq 1 ]; then
+  bash scripts/deps.sh
+  bash scripts/formato.sh
+  if [ ! -f build-sanitizar/build.ninja ]; then
+    cmake -S . -B build-sanitizar -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKD_SANITIZAR=ON \
+      -DKD_BUILD_BENCH=OFF >/dev/null
+  fi
+  ninja -C build-sanitizar
+  # Leaks count as findings; every report names the source line.
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  echo "== Pruebas sobre SQLite con AddressSanitizer y UndefinedBehaviorSanitizer"
+  KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitizar -j"$(nproc)" --output-on-failure
+  exit $?
+fi
+
 bash scripts/deps.sh pg
 bash scripts/formato.sh
 command -v ccache >/dev/null && ccache -z >/dev/null

@@ -111,7 +111,12 @@ public:
     // amount with "." as decimal point, a null as 0; anything else: the value bare. A null is NULL.
     // Numbers are written with "." as decimal point and dates as ISO text ("yyyy-MM-dd HH:mm:ss"),
     // which both engines read whatever the regional settings.
+    // A text written between apostrophes keeps each NUL as U+FFFD: no engine keeps a NUL in text, and
+    // the statement's text would end at it (so a user name holding one finds no row, and the row that
+    // records the attempt is still written).
     static QString SQLValue(const Valor &valor, const QString &Tipo = QStringLiteral("'"));
+    // The body of a text literal: apostrophes doubled, each NUL as U+FFFD.
+    static QString TextoEntreApostrofes(const QString &texto);
     static QString SQLValue2(const Valor &valor, const QString &Tipo = QStringLiteral("'"));
     static bool adodate(int Qtype);
     static bool ADOText(int Qtype);

@@ -12,7 +12,7 @@ namespace {
 
 QString entreApostrofes(const QString &valor)
 {
-    return QString(valor).replace(u'\'', QStringLiteral("''"));
+    return DB_Dll::TextoEntreApostrofes(valor);
 }
 
 // The leading number of a text written back: no grouping, no decimals when it is integral.

@@ -69,8 +69,16 @@ QString DB_Dll::SQLValue(const Valor &valor, const QString &Tipo)
         return QStringLiteral("NULL");
     QString literal = textoSql(v);
     if (!comilla.isEmpty())
-        literal.replace(u'\'', QStringLiteral("''"));
+        literal = TextoEntreApostrofes(literal);
     return comilla + literal + comilla;
+}
+
+QString DB_Dll::TextoEntreApostrofes(const QString &texto)
+{
+    QString r = texto;
+    r.replace(u'\'', QStringLiteral("''"));
+    r.replace(QChar(u'\0'), QChar(0xFFFD));
+    return r;
 }
 
 QString DB_Dll::SQLValue2(const Valor &valor, const QString &Tipo)

@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 #include "platform/estado_global.h"
+#include "platform/secretos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -294,10 +295,9 @@ QString carpetaUsuario()
 {
     if (!g_carpetaUsuarioFijada.isEmpty())
         return g_carpetaUsuarioFijada;
+    // The user's configuration folder also keeps the user's key: created private.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (!QFileInfo::exists(config) && QDir().mkpath(config))
-        QFile::setPermissions(config,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Secretos::crearCarpetaPrivada(config);
     return config;
 }
 

@@ -46,11 +46,12 @@ int CantidadPalabras(const QString &texto);
 // folder stays empty, so a file name joined to it never lands in the root folder.
 QString CarpetaConBarra(const QString &carpeta);
 
-// The value cipher (see Secretos): no comma and no line break in the ciphered text.
+// The value cipher (see Secretos), under the user's own key: for what lives in this user's files. No
+// comma and no line break in the ciphered text.
 QString CifraValor(const QString &texto);
-// The plain text; "" for a text that is not a cipher text of this installation's key (foreign,
-// altered, or plain text), so a caller treats it as a missing value and never uses cipher text as a
-// password.
+// The plain text; "" for a text that no key held here deciphers (foreign, altered, or plain text),
+// so a caller treats it as a missing value and never uses cipher text as a password. Secrets of the
+// shared databases are read with Secretos::descifrarOFallar instead, which says why.
 QString DescifraValor(const QString &texto);
 
 QString NombreMaquina();

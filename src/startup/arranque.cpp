@@ -351,6 +351,10 @@ void DemasiadosIntentos()
 
 bool ValidaUsuario(const QString &Usuario, const QString &Clave)
 {
+    // No user name holds a NUL, and the statement could not carry one: an invalid user, refused
+    // after the same hashing work as any other.
+    if (Usuario.contains(QChar(u'\0')))
+        return Secretos::verificarClaveFicticia(Clave.toUpper());
     const QString sistemas = mismoTexto(ToziJix2::NombreEjecutable(), QStringLiteral("KAVLOD"))
                                  ? QStringLiteral("'KAVLOD'")
                                  : QStringLiteral("'hb316lk', 'TOZI'");
@@ -369,6 +373,9 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
             gUsuarioAdministrador = BanderaUsuario(admin);
             db.gEsAdmin = gUsuarioAdministrador;
         }
+    } else {
+        // An unknown user takes the time of a known one: no answer tells which names exist.
+        Secretos::verificarClaveFicticia(Clave.toUpper());
     }
     db.CierraRecordset(rs);
     return valido;
@@ -376,7 +383,11 @@ bool ValidaUsuario(const QString &Usuario, const QString &Clave)
 
 bool ClaveUsuarioCoincide(const QString &guardada, const QString &Clave)
 {
-    return guardada.isEmpty() ? Clave.isEmpty() : Secretos::verificarClave(Clave.toUpper(), guardada);
+    if (guardada.isEmpty()) {
+        Secretos::verificarClaveFicticia(Clave.toUpper()); // the time of a stored hash's check
+        return Clave.isEmpty();
+    }
+    return Secretos::verificarClave(Clave.toUpper(), guardada);
 }
 
 bool BanderaUsuario(const Valor &valor)

@@ -117,12 +117,14 @@ void RegistraIntentoFallido();
 
 // True when Usuario names a user of this system whose stored password matches Clave (letter case
 // not counted). Only then are gUsuarioLogeado, gUsuarioAdministrador and DB_Dll::gEsAdmin set. A
-// failing read raises to the caller.
+// failing read raises to the caller. A name that holds a NUL is an invalid user (false). Every check
+// does the work of one password hash, an unknown user's too, so the time of the answer does not tell
+// whether the name exists.
 bool ValidaUsuario(const QString &Usuario, const QString &Clave);
 
 // Whether a password matches the PassWord column of a TA_USUARIOS row: the column keeps a salted hash
 // of the password in capitals, so letter case does not count; a user without a stored password
-// enters with an empty one.
+// enters with an empty one (after the work of a hash, as the others).
 bool ClaveUsuarioCoincide(const QString &guardada, const QString &Clave);
 
 // A flag column of a TA_USUARIOS row (Administrador, ADMINCENTRAL): a null or blank value is false; a

@@ -4,6 +4,7 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 
@@ -40,8 +41,10 @@ std::optional<Aceptado> comprobar(const QString &nombre, const QString &clave)
     ADODB::Recordset rs;
     db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
     std::optional<Aceptado> r;
-    if (rs.State() == ADODB::adStateOpen && !rs.Eof() &&
-        ModGlobal::ClaveUsuarioCoincide(texto(rs, QStringLiteral("PassWord")), clave)) {
+    const bool hayFila = rs.State() == ADODB::adStateOpen && !rs.Eof();
+    if (!hayFila)
+        Secretos::verificarClaveFicticia(clave.toUpper()); // the time of a known user's check
+    if (hayFila && ModGlobal::ClaveUsuarioCoincide(texto(rs, QStringLiteral("PassWord")), clave)) {
         Aceptado a;
         a.nombre = texto(rs, QStringLiteral("NOMBRE")).trimmed();
         a.caja = ToziJix2::CodigoFormateado(texto(rs, QStringLiteral("IdCaja")));

@@ -103,7 +103,9 @@ namespace ModGlobal {
 namespace {
 
 // One remote setting of the statistics database: its trimmed value, or the default written in its
-// place when it is blank. A password is kept enciphered: a clear one is written back enciphered.
+// place when it is blank. The statistics database is shared by every workstation: a password is kept
+// under the installation key, and one found in clear (or under a personal key) is written back so. A
+// value that cannot be deciphered raises, naming the setting.
 QString ajusteRemoto(const QString &clave, const QString &defecto, bool secreto)
 {
     const QString valor = CfgKD(clave).trimmed();
@@ -111,13 +113,14 @@ QString ajusteRemoto(const QString &clave, const QString &defecto, bool secreto)
         GrabaCfgKD(clave, Valor(texto), QString(), false, QStringLiteral("DATOS"), true);
     };
     if (valor.isEmpty()) {
-        grabar(secreto && !defecto.isEmpty() ? ToziJix2::CifraValor(defecto) : defecto);
+        grabar(secreto && !defecto.isEmpty() ? ModGruposEmp::CifraSecretoCompartido(defecto) : defecto);
         return defecto;
     }
-    bool enClaro = false;
-    const QString usado = ModGruposEmp::LeeSecretoGuardado(valor, &enClaro);
-    if (secreto && enClaro)
-        grabar(ToziJix2::CifraValor(usado));
+    bool reescribir = false;
+    const QString usado = ModGruposEmp::LeeSecretoCompartido(
+        valor, QStringLiteral("el ajuste \"%1\" de la base de estadísticas").arg(clave), &reescribir);
+    if (secreto && reescribir)
+        grabar(ModGruposEmp::CifraSecretoCompartido(usado));
     return usado;
 }
 

@@ -59,7 +59,9 @@ void fijarEditoresMaestros(const EditoresMaestros &editores);
 // the others. With a point-of-sale code and given parameters, its row of V_TA_TPV records the
 // result: CONECTADO 1, or CONECTADO 0 with the time of the attempt (and the pending changes of a
 // master-data editor). Puerto "3306" gives false at once. The seventh argument has no effect.
-// Passwords of the settings are kept enciphered; a clear one is written back enciphered.
+// Passwords of the settings are kept under the installation key (the statistics database is shared);
+// a clear one is written back enciphered. A password that cannot be deciphered is an error of the
+// step (Retry or Cancel), never an empty password.
 bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QString &Usuario,
                         const QString &PassWord, const QString &CodigoTPV = QString(),
                         const QString &Puerto = QString(), bool SinEfecto = true);

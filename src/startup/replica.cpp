@@ -123,7 +123,10 @@ public:
     void servir(Destino d)
     {
         ModGlobal::Trampa &t = m_trampa;
-        t.paso([&] { ConectaServidorGrupo(d.servidor, d.base, d.usuario, d.clave); });
+        // A target that was not connected (its login unreadable, say) is not served: the steps
+        // below would reach whatever the connection object still holds.
+        if (!t.paso([&] { ConectaServidorGrupo(d.servidor, d.base, d.usuario, d.clave); }))
+            return;
         t.paso([&] { m_claves = ObtieneCamposClave(m_tabla); });
         t.paso([&] {
             QString tipos;
@@ -284,14 +287,18 @@ private:
     QString m_tipos;
 };
 
-// The login values of a point of sale's row; a clear password is written back enciphered.
-QString clavePuntoDeVenta(const QString &codigo, const QString &guardada)
+// The password of a point of sale's row; one not under the installation key yet is written back
+// under it.
+QString clavePuntoDeVenta(const QString &codigo, const QString &descripcion, const QString &guardada)
 {
-    bool enClaro = false;
-    const QString clave = LeeSecretoGuardado(guardada, &enClaro);
-    if (enClaro) {
+    bool reescribir = false;
+    const QString clave = LeeSecretoCompartido(
+        guardada,
+        QStringLiteral("la clave del punto de venta %1 (V_TA_TPV.PassWord)").arg(descripcion.trimmed()),
+        &reescribir);
+    if (reescribir) {
         QString sql = QStringLiteral("UPDATE V_TA_TPV SET PassWord = ") +
-                      DB_Dll::SQLValue(Valor(ToziJix2::CifraValor(clave))) +
+                      DB_Dll::SQLValue(Valor(CifraSecretoCompartido(clave))) +
                       QStringLiteral(" WHERE CODIGO = ") + DB_Dll::SQLValue(Valor(codigo));
         long n = 0;
         gDB_Dll().EjecutaConsultaSQL(sql, n);
@@ -299,14 +306,17 @@ QString clavePuntoDeVenta(const QString &codigo, const QString &guardada)
     return clave;
 }
 
-// The group server's password setting; a clear value is written back enciphered.
+// The group server's password setting; a value not under the installation key yet is written back
+// under it.
 QString claveGrupo()
 {
     const QString clave = QString::fromLatin1(ClaveGrupoPassword);
-    bool enClaro = false;
-    const QString valor = LeeSecretoGuardado(ModGlobal::Cfg(clave).trimmed(), &enClaro);
-    if (enClaro)
-        ModGlobal::GrabaDfg(clave, Valor(ToziJix2::CifraValor(valor)));
+    bool reescribir = false;
+    const QString valor =
+        LeeSecretoCompartido(ModGlobal::Cfg(clave).trimmed(),
+                             QStringLiteral("la clave del servidor del grupo (%1)").arg(clave), &reescribir);
+    if (reescribir)
+        ModGlobal::GrabaDfg(clave, Valor(CifraSecretoCompartido(valor)));
     return valor;
 }
 
@@ -375,8 +385,10 @@ void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &V
             const QString codigo = texto("CODIGO");
             const QString servidor = texto("Server");
             const QString base = texto("Dbname");
-            const QString usuario = LeeSecretoGuardado(texto("Usuario"));
-            const QString clave = clavePuntoDeVenta(codigo, texto("PassWord"));
+            const QString usuario = LeeSecretoCompartido(
+                texto("Usuario"), QStringLiteral("el usuario del punto de venta %1 (V_TA_TPV.Usuario)")
+                                      .arg(texto("Descripcion").trimmed()));
+            const QString clave = clavePuntoDeVenta(codigo, texto("Descripcion"), texto("PassWord"));
             if (!ModGlobal::ConexionBaseRemota(servidor, base, usuario, clave, codigo, QString(), true)) {
                 Dialogos::MsgBox(QStringLiteral("No se pudo conectar al Punto de ventas ") +
                                      texto("Descripcion"),
@@ -394,14 +406,15 @@ void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &V
     if (t.abandonada() || !EsTablaReplicada(Tabla))
         return;
     Destino grupo;
-    t.paso([&] {
+    const bool leido = t.paso([&] {
         grupo.tipos = ModGlobal::Cfg(QStringLiteral("GRP_Tipos")).trimmed();
         grupo.servidor = ModGlobal::Cfg(QStringLiteral("GRP_Server")).trimmed();
         grupo.base = ModGlobal::Cfg(QStringLiteral("GRP_Base")).trimmed();
-        grupo.usuario = LeeSecretoGuardado(ModGlobal::Cfg(QStringLiteral("GRP_User")).trimmed());
+        grupo.usuario = LeeSecretoCompartido(ModGlobal::Cfg(QStringLiteral("GRP_User")).trimmed(),
+                                             QStringLiteral("el usuario del servidor del grupo (GRP_User)"));
         grupo.clave = claveGrupo();
     });
-    if (!t.abandonada())
+    if (leido && !t.abandonada()) // never with a login that could not be read
         replica.servir(grupo);
 }
 

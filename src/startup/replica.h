@@ -11,9 +11,12 @@
 // gDB_DllGrupo()). Nothing is cached: settings, table list and column catalogue are read on every
 // call.
 //
-// Target logins: passwords of the points of sale (V_TA_TPV.PassWord) and of the group server
-// (setting "GRP_Password") are kept enciphered with ToziJix2::CifraValor; a clear value found there
-// is used once and written back enciphered. A login name may be kept either way.
+// Target logins live in tables every workstation shares: the passwords of the points of sale
+// (V_TA_TPV.PassWord) and of the group server (setting "GRP_Password") are kept enciphered under the
+// installation key (LeeSecretoCompartido, CifraSecretoCompartido). A clear value, or one that an
+// earlier version enciphered under the key of the user who stored it, is used once and written back
+// under the installation key. A login name may be kept either way. A value that cannot be deciphered
+// here stops serving that target with a message that names it; it is never used as an empty one.
 
 #include <array>
 #include <cstdint>
@@ -84,8 +87,13 @@ void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &V
 // update it reads as empty text, except in a number column (Null).
 QString LiteralDeColumna(const Valor &valor, int tipo, bool Actualizacion);
 
-// A stored login value as it is to be used: a cipher text deciphered, any other text as it is.
-// EstabaEnClaro tells that a non-empty value was found in clear (so the caller stores it enciphered).
-QString LeeSecretoGuardado(const QString &guardado, bool *EstabaEnClaro = nullptr);
+// A login value kept in a database every workstation shares, as it is to be used: a cipher text
+// deciphered (the installation key's, or this user's key for a value an earlier version stored under
+// it), any other text as it is. Reescribir tells that a non-empty value is not under the installation
+// key yet (so the caller stores it again, CifraSecretoCompartido). A cipher text that cannot be
+// deciphered here raises ErrorVB (Secretos::ErrorSecreto): "No se pudo descifrar <Que>: <reason>".
+QString LeeSecretoCompartido(const QString &guardado, const QString &Que, bool *Reescribir = nullptr);
+// A value enciphered under the installation key, to be kept in a shared database.
+QString CifraSecretoCompartido(const QString &valor);
 
 } // namespace ModGruposEmp

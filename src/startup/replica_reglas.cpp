@@ -359,7 +359,8 @@ void ConectaServidorGrupo(QString &Servidor, QString &DbName, QString &Usuario, 
     if (DbName.isEmpty())
         DbName = ajuste("GRP_Base");
     if (Usuario.isEmpty())
-        Usuario = LeeSecretoGuardado(ajuste("GRP_User"));
+        Usuario = LeeSecretoCompartido(ajuste("GRP_User"),
+                                       QStringLiteral("el usuario del servidor del grupo (GRP_User)"));
     DB_Dll &grupo = gDB_DllGrupo();
     if (grupo.gOpenFlag)
         grupo.gCnn().Close();
@@ -370,12 +371,17 @@ void ConectaServidorGrupo(QString &Servidor, QString &DbName, QString &Usuario, 
     grupo.OpenServerADODB(false, ADODB::adUseClient, QString(), true, true);
 }
 
-QString LeeSecretoGuardado(const QString &guardado, bool *EstabaEnClaro)
+QString LeeSecretoCompartido(const QString &guardado, const QString &Que, bool *Reescribir)
 {
-    const bool cifrado = Secretos::pareceCifrado(guardado);
-    if (EstabaEnClaro)
-        *EstabaEnClaro = !cifrado && !guardado.isEmpty();
-    return cifrado ? ToziJix2::DescifraValor(guardado) : guardado;
+    const std::optional<Secretos::Ambito> ambito = Secretos::ambitoDe(guardado);
+    if (Reescribir)
+        *Reescribir = !guardado.isEmpty() && ambito != Secretos::Ambito::Instalacion;
+    return ambito ? Secretos::descifrarOFallar(guardado, Que) : guardado;
+}
+
+QString CifraSecretoCompartido(const QString &valor)
+{
+    return Secretos::cifrar(valor, Secretos::Ambito::Instalacion);
 }
 
 } // namespace ModGruposEmp

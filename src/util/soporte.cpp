@@ -1,5 +1,6 @@
 #include "util/soporte.h"
 #include "platform/estado_global.h"
+#include "platform/secretos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,9 @@ QString CarpetaTrabajo()
 {
     if (!g_carpetaTrabajo.isEmpty())
         return g_carpetaTrabajo;
+    // The same folder keeps the embedded company databases: created private.
     const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!datos.isEmpty() && QDir().mkpath(datos))
+    if (!datos.isEmpty() && Secretos::crearCarpetaPrivada(datos))
         return datos;
     return QDir::tempPath();
 }

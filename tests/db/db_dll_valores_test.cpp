@@ -117,4 +117,29 @@ TEST_F(LiteralesEnLaBase, SeGuardanYLeenIgual)
     EXPECT_TRUE(rs[QStringLiteral("Nota")].Value().esNull());
 }
 
+// A NUL in a text would end the statement's text where it stands (and no engine keeps one in text):
+// the literal carries U+FFFD in its place, the statement runs whole, and the value finds no other row.
+TEST_F(LiteralesEnLaBase, UnNuloEnElTextoNoCortaLaSentencia)
+{
+    DB_Dll &db = abierto();
+    ejecutar(db, QStringLiteral("CREATE TABLE T_NOMBRES (Nombre varchar(20) NULL, Nota varchar(5) NULL)"));
+    ejecutar(db, QStringLiteral("INSERT INTO T_NOMBRES VALUES ('ADMIN', 'a')"));
+    const QString conNulo = QStringLiteral("AD") + QChar(u'\0') + QStringLiteral("MIN");
+    EXPECT_EQ(DB_Dll::SQLValue(Valor(conNulo)), QStringLiteral("'AD\uFFFDMIN'"));
+    long afectados = 0;
+    QString sql =
+        QStringLiteral("INSERT INTO T_NOMBRES VALUES (%1, 'b')").arg(DB_Dll::SQLValue(Valor(conNulo)));
+    db.EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(afectados, 1);
+    ADODB::Recordset rs;
+    QString consulta =
+        QStringLiteral("SELECT Nota FROM T_NOMBRES WHERE Nombre = %1").arg(DB_Dll::SQLValue(Valor(conNulo)));
+    db.AbrirRecordset(consulta, rs);
+    ASSERT_EQ(rs.State(), ADODB::adStateOpen);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs[QStringLiteral("Nota")].Value().texto(), QStringLiteral("b"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+}
+
 } // namespace

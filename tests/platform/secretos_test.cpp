@@ -1,9 +1,12 @@
 #include "platform/errorvb.h"
+#include "platform/ini.h"
 #include "platform/secretos.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -14,9 +17,36 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Secretos::fijarArchivoClave(rutaClave());
+        Secretos::fijarArchivoClaveInstalacion(rutaInstalacion());
     }
-    void TearDown() override { Secretos::fijarArchivoClave(QString()); }
+    void TearDown() override
+    {
+        Secretos::fijarArchivoClave(QString());
+        Secretos::fijarArchivoClaveInstalacion(QString());
+    }
     QString rutaClave() const { return dir.filePath(QStringLiteral("config/clave.key")); }
+    QString rutaInstalacion() const { return dir.filePath(QStringLiteral("empresa/instalacion.key")); }
+    // Another workstation: its own user key, and the installation key where the given path says.
+    void otroPuesto(const QString &instalacion)
+    {
+        Secretos::fijarArchivoClave(dir.filePath(QStringLiteral("otro/clave.key")));
+        Secretos::fijarArchivoClaveInstalacion(instalacion);
+    }
+    static QString motivo(const QString &cifrado)
+    {
+        try {
+            Secretos::descifrarOFallar(cifrado, QStringLiteral("la clave de prueba"));
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, Secretos::ErrorSecreto);
+            return e.Description;
+        }
+        return QStringLiteral("<descifrado>");
+    }
+    static QFileDevice::Permissions permisosAjenos()
+    {
+        return QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+               QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    }
 
     QTemporaryDir dir;
 };
@@ -159,5 +189,119 @@ TEST_F(SecretosTest, PasswordHashVerifiesOnlyTheSamePassword)
     for (const QString &h : malos)
         EXPECT_FALSE(Secretos::verificarClave(QStringLiteral("Supervisor1"), h)) << h.toStdString();
 }
+
+// A secret of the shared database is enciphered under the installation key: any workstation that
+// holds a copy of the key file reads it, whatever its user's own key; the user's key stays personal.
+TEST_F(SecretosTest, InstallationKeyIsReadWhereverItsFileIsCopied)
+{
+    const QString compartido =
+        Secretos::cifrar(QStringLiteral("clave del grupo"), Secretos::Ambito::Instalacion);
+    const QString personal = Secretos::cifrar(QStringLiteral("mía"));
+    EXPECT_TRUE(compartido.startsWith(QStringLiteral("i1:")));
+    EXPECT_FALSE(compartido.contains(u',') || compartido.contains(u'\n') || compartido.contains(u' '));
+    EXPECT_EQ(Secretos::ambitoDe(compartido), Secretos::Ambito::Instalacion);
+    EXPECT_EQ(Secretos::ambitoDe(personal), Secretos::Ambito::Usuario);
+    EXPECT_TRUE(Secretos::pareceCifrado(compartido));
+    // The key file is the owner's only, in a folder created for the owner only.
+    EXPECT_EQ(QFileInfo(rutaInstalacion()).permissions() & permisosAjenos(), QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(QFileInfo(rutaInstalacion()).absolutePath()).permissions() & permisosAjenos(),
+              QFileDevice::Permissions());
+
+    const QString copia = dir.filePath(QStringLiteral("puesto2/instalacion.key"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copia).absolutePath()));
+    ASSERT_TRUE(QFile::copy(rutaInstalacion(), copia));
+    otroPuesto(copia);
+    EXPECT_EQ(Secretos::descifrar(compartido), std::optional<QString>(QStringLiteral("clave del grupo")));
+    EXPECT_EQ(Secretos::descifrarOFallar(compartido, QStringLiteral("x")), QStringLiteral("clave del grupo"));
+    EXPECT_EQ(Secretos::descifrar(personal), std::nullopt);
+    // The prefix is authenticated: the same text under the other prefix does not decipher.
+    EXPECT_EQ(Secretos::descifrar(QStringLiteral("k1:") + compartido.mid(3)), std::nullopt);
+}
+
+// A secret that cannot be deciphered says why, naming what it is; there is never an empty text in
+// its place.
+TEST_F(SecretosTest, UndecipherableSecretSaysWhy)
+{
+    const QString compartido = Secretos::cifrar(QStringLiteral("s"), Secretos::Ambito::Instalacion);
+    const QString personal = Secretos::cifrar(QStringLiteral("s"));
+
+    const QString falta = dir.filePath(QStringLiteral("puesto2/no-copiada.key"));
+    otroPuesto(falta);
+    EXPECT_TRUE(motivo(compartido)
+                    .startsWith(QStringLiteral("No se pudo descifrar la clave de prueba: falta el "
+                                               "archivo de la clave de la instalación (") +
+                                falta + u')'))
+        << motivo(compartido).toStdString();
+    EXPECT_TRUE(motivo(compartido).contains(QStringLiteral("[Instalacion]")));
+    EXPECT_FALSE(QFileInfo::exists(falta)) << "deciphering never makes a key";
+    EXPECT_TRUE(motivo(personal).contains(QStringLiteral("clave personal de otro usuario")));
+
+    // A workstation that made an installation key of its own cannot read the company's secrets.
+    Secretos::cifrar(QStringLiteral("otro"), Secretos::Ambito::Instalacion);
+    EXPECT_TRUE(motivo(compartido).contains(QStringLiteral("otra clave de instalación")));
+    EXPECT_TRUE(motivo(compartido).contains(falta));
+
+    EXPECT_TRUE(motivo(QStringLiteral("i1:AAAA")).contains(QStringLiteral("dañado")));
+    EXPECT_TRUE(motivo(QStringLiteral("texto")).contains(QStringLiteral("dañado")));
+}
+
+// Where the installation key lives is a setting of the INI file; a relative path is taken from the
+// INI files' folder; without it, the user's configuration folder.
+TEST_F(SecretosTest, InstallationKeyLocationIsASetting)
+{
+    Ini::fijarCarpetaPrograma(dir.path());
+    Secretos::fijarArchivoClaveInstalacion(QString());
+    EXPECT_EQ(QFileInfo(Secretos::archivoClaveInstalacion()).fileName(), QStringLiteral("instalacion.key"));
+    EXPECT_EQ(QFileInfo(Secretos::archivoClaveInstalacion()).absolutePath(),
+              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+
+    const QString ini = dir.filePath(QString::fromLatin1(Secretos::ArchivoAjusteClave));
+    ASSERT_TRUE(Ini::escribir(ini, QStringLiteral("Instalacion"), QStringLiteral("ArchivoClave"),
+                              QStringLiteral("claves/empresa.key")));
+    EXPECT_EQ(Secretos::archivoClaveInstalacion(), dir.filePath(QStringLiteral("claves/empresa.key")));
+    const QString compartido = Secretos::cifrar(QStringLiteral("v"), Secretos::Ambito::Instalacion);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("claves/empresa.key"))));
+
+    const QString absoluta = dir.filePath(QStringLiteral("otra/empresa.key"));
+    ASSERT_TRUE(Ini::escribir(ini, QStringLiteral("Instalacion"), QStringLiteral("ArchivoClave"), absoluta));
+    EXPECT_EQ(Secretos::archivoClaveInstalacion(), absoluta);
+    EXPECT_EQ(Secretos::descifrar(compartido), std::nullopt);
+    Ini::fijarCarpetaPrograma(QString());
+}
+
+#ifdef Q_OS_UNIX
+// A key file that other users of the machine can read (or write) is refused with its reason, never
+// used; its group may read it (an installation key shared by the company's users of a workstation).
+TEST_F(SecretosTest, KeyFileReadableByOthersIsRefused)
+{
+    const QString personal = Secretos::cifrar(QStringLiteral("valor"));
+    const QString compartido = Secretos::cifrar(QStringLiteral("valor"), Secretos::Ambito::Instalacion);
+    const QFileDevice::Permissions propio = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const QString &ruta : {rutaClave(), rutaInstalacion()}) {
+        for (const QFileDevice::Permissions ajenos : {QFileDevice::Permissions(QFileDevice::ReadOther),
+                                                      QFileDevice::Permissions(QFileDevice::WriteOther)}) {
+            ASSERT_TRUE(QFile::setPermissions(ruta, propio | ajenos));
+            const QString texto = ruta == rutaClave() ? personal : compartido;
+            EXPECT_EQ(Secretos::descifrar(texto), std::nullopt) << ruta.toStdString();
+            EXPECT_TRUE(
+                motivo(texto).contains(QStringLiteral("puede ser leído o modificado por otros usuarios")))
+                << motivo(texto).toStdString();
+            EXPECT_TRUE(motivo(texto).contains(ruta));
+            const auto ambito =
+                ruta == rutaClave() ? Secretos::Ambito::Usuario : Secretos::Ambito::Instalacion;
+            try {
+                Secretos::cifrar(QStringLiteral("x"), ambito);
+                ADD_FAILURE() << "a key readable by others enciphered " << ruta.toStdString();
+            } catch (const ErrorVB &e) {
+                EXPECT_TRUE(e.Description.contains(QStringLiteral("otros usuarios")));
+            }
+            EXPECT_EQ(QFileInfo(ruta).size(), 32) << "a refused key is never replaced";
+        }
+        ASSERT_TRUE(QFile::setPermissions(ruta, propio | QFileDevice::ReadGroup));
+    }
+    EXPECT_EQ(Secretos::descifrar(personal), std::optional<QString>(QStringLiteral("valor")));
+    EXPECT_EQ(Secretos::descifrar(compartido), std::optional<QString>(QStringLiteral("valor")));
+}
+#endif
 
 } // namespace

@@ -375,6 +375,36 @@ TEST_F(BaseDemo, CreaLaCarpetaYUnaBaseQueAbre)
     EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("CLAVE"), hash));
 }
 
+#ifdef Q_OS_UNIX
+// The company's data is its user's only: the file (and the engine's side files, which take its
+// permissions) readable and writable by the owner alone, in a folder only the owner enters.
+TEST_F(BaseDemo, ArchivoYCarpetaSoloDelDueno)
+{
+    const QString archivo = dir.filePath(QStringLiteral("datos/empresa/empresa-demo.db"));
+    ASSERT_EQ(Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")), QString());
+    const QFileDevice::Permissions ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions dueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFileInfo(archivo).permissions() & (ajenos | dueno), dueno);
+    for (const char *carpeta : {"datos", "datos/empresa"})
+        EXPECT_EQ(QFileInfo(dir.filePath(QString::fromLatin1(carpeta))).permissions() & ajenos,
+                  QFileDevice::Permissions())
+            << carpeta;
+
+    ADODB::Connection cn;
+    cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1").arg(archivo));
+    cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET Administrador = 1 WHERE NOMBRE = 'ADMIN'"));
+    for (const char *sufijo : {"-wal", "-shm"}) {
+        const QFileInfo lateral(archivo + QString::fromLatin1(sufijo));
+        if (lateral.exists()) {
+            EXPECT_EQ(lateral.permissions() & ajenos, QFileDevice::Permissions()) << sufijo;
+        }
+    }
+    cn.Close();
+}
+#endif
+
 TEST_F(BaseDemo, NoSeCreaSobreUnArchivoQueYaExiste)
 {
     const QString archivo = dir.filePath(QStringLiteral("empresa.db"));

@@ -486,6 +486,33 @@ TEST_F(BucleLogin, AnotherDatabaseChosenIsConnectedFirstAndTheUserCheckedThere)
     reiniciarObjetosDB(); // the connection to the other database closes before it is dropped
 }
 
+// A NUL in the user name of the line: an invalid user (the login loop), never the end of the program.
+TEST_F(BucleLogin, NulInTheUserNameIsAnInvalidUser)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    const QString conNul = QStringLiteral("AD") + QChar(u'\0') + QStringLiteral("MIN");
+    // Typed with a NUL in the dialog too, then right.
+    VentanasDB::fijarDialogoAcceso([&](DatosAcceso &d) {
+        vistos << d;
+        d.TxtUserId = vistos.size() == 1 ? conNul : QStringLiteral("ADMIN");
+        d.TxtUserPassword = QStringLiteral("clave=1");
+        d.Aceptar = true;
+    });
+    iniciar(lineaBase() + QStringLiteral("@Usuario=") + conNul + QStringLiteral(";@Password=clave=1;"));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(vistos.size(), 2);
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_EQ(dialogos->vistos()[0].texto, Incorrecto);
+    EXPECT_EQ(dialogos->vistos()[1].texto, QStringLiteral("Usuario o Clave incorrecta"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).size(), 2)
+        << "both failed attempts: the line's and the dialog's";
+    EXPECT_TRUE(log.contenido().isEmpty()) << log.contenido().toStdString();
+    EXPECT_EQ(gUsuarioLogeado, QStringLiteral("ADMIN"));
+    EXPECT_EQ(accesos().size(), 1);
+}
+
 TEST_F(Arranque, SecondCallWithTheConnectionOpenWritesANewRowAndOnlyItIsClosed)
 {
     DialogosDePrueba dialogos;
@@ -609,6 +636,42 @@ TEST_F(UsuarioArranque, UnaBarraInvertidaNoAbreLaComilla)
             .textoNoNulo(),
         raro);
     EXPECT_TRUE(ValidaUsuario(raro, QStringLiteral("x")));
+}
+
+TEST_F(UsuarioArranque, NulInTheNameIsAnInvalidUser)
+{
+    DialogosDePrueba dialogos; // no box
+    const QChar nul(u'\0');
+    const QString nombres[] = {
+        QStringLiteral("O'Brien") + nul,
+        nul + QStringLiteral("O'Brien"),
+        QStringLiteral("O'Brien") + nul + QStringLiteral("' OR 1=1 --"),
+    };
+    for (const QString &nombre : nombres)
+        EXPECT_FALSE(ValidaUsuario(nombre, QStringLiteral("secreta"))) << nombre.size();
+    EXPECT_TRUE(ValidaUsuario(QStringLiteral("O'Brien"), QStringLiteral("secreta")));
+}
+
+// Whether the name exists or not, a check does the work of one password hash, so the time of the
+// answer tells nothing (counted, not timed).
+TEST_F(UsuarioArranque, EveryCheckDoesTheWorkOfOneHash)
+{
+    cn->Execute(
+        QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, ADMINCENTRAL) "
+                       "VALUES ('SINCLAVE', 'HB316LK', NULL, 0, 0)"));
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("NADIE"), QStringLiteral("x")},
+        {QStringLiteral("OTRO"), QStringLiteral("x")}, // of another system: not found either
+        {QStringLiteral("O'Brien"), QStringLiteral("mala")},
+        {QStringLiteral("O'Brien"), QStringLiteral("secreta")},
+        {QStringLiteral("SINCLAVE"), QString()},
+        {QStringLiteral("NA") + QChar(u'\0') + QStringLiteral("DIE"), QStringLiteral("x")},
+    };
+    for (const auto &[usuario, clave] : casos) {
+        const std::uint64_t antes = Secretos::hashesCalculados();
+        ValidaUsuario(usuario, clave);
+        EXPECT_EQ(Secretos::hashesCalculados() - antes, 1u) << usuario.toStdString();
+    }
 }
 
 } // namespace

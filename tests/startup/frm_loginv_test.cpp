@@ -3,6 +3,7 @@
 #include "db/modglobal_sesion.h"
 #include "platform/secretos.h"
 #include "startup/arranque.h"
+#include "startup/cambio_usuario.h"
 #include "startup/frm_loginv.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -150,6 +151,17 @@ TEST_F(FrmLoginV, ElUsuarioAceptadoTomaLaSesionConSuCaja)
             << "the suite's programs get the new user's password";
         EXPECT_EQ(gUsuarioAdministrador, c.admin);
         EXPECT_EQ(db->gEsAdmin, c.admin);
+    }
+}
+
+// A name the table lacks (or of another system) takes the hashing work of a known one.
+TEST_F(FrmLoginV, CadaComprobacionHaceElTrabajoDeUnHash)
+{
+    for (const char *nombre : {"NADIE", "CARLOS", "BETO"}) {
+        const std::uint64_t antes = Secretos::hashesCalculados();
+        EXPECT_FALSE(
+            CambioUsuario::comprobar(QString::fromLatin1(nombre), QStringLiteral("mala")).has_value());
+        EXPECT_EQ(Secretos::hashesCalculados() - antes, 1u) << nombre;
     }
 }
 

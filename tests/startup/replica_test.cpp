@@ -9,6 +9,9 @@
 #include "util/globales.h"
 #include "util/soporte.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace ModGlobal;
 using namespace ModGruposEmp;
 
@@ -30,6 +33,39 @@ protected:
     {
         ConAjustes::SetUp();
         Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
+        Secretos::fijarArchivoClaveInstalacion(claves.filePath(QStringLiteral("instalacion.key")));
+    }
+
+    // This run becomes another workstation: a user key of its own, and the installation key file
+    // copied to it (or none when copiarClave is false).
+    void otroPuesto(bool copiarClave, const char *nombre = "puesto2")
+    {
+        const QString puesto = claves.filePath(QString::fromLatin1(nombre));
+        ASSERT_TRUE(QDir().mkpath(puesto));
+        Secretos::fijarArchivoClave(puesto + QStringLiteral("/clave.key"));
+        const QString copia = puesto + QStringLiteral("/instalacion.key");
+        if (copiarClave) {
+            ASSERT_TRUE(QFile::copy(claves.filePath(QStringLiteral("instalacion.key")), copia));
+        }
+        Secretos::fijarArchivoClaveInstalacion(copia);
+    }
+    // A password a SQLite file does not ask for: one is kept all the same, to see which reaches the
+    // connection.
+    static QString claveDe(const BaseDestino &d, const char *siNoHay)
+    {
+        return d.clave.isEmpty() ? QString::fromLatin1(siNoHay) : d.clave;
+    }
+    QString guardada(const QString &codigo)
+    {
+        return filas(QStringLiteral("SELECT PassWord FROM V_TA_TPV WHERE CODIGO = ") +
+                     DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo))))
+            .value(0)[QStringLiteral("PASSWORD")]
+            .textoNoNulo();
+    }
+    void replicarArticulo(const QString &codigo)
+    {
+        QString tabla = QStringLiteral("V_MA_ARTICULOS");
+        ActualizaGEmpresas(tabla, 2, DB_Dll::SQLValue(Valor(codigo)));
     }
 
     BaseDestino destino()
@@ -74,7 +110,7 @@ protected:
     void puntoDeVenta(const QString &codigo, const BaseDestino &d, const QString &extra = QString())
     {
         puntoDeVenta(codigo, QStringLiteral("PDV ") + codigo, d.servidor, d.dbname, d.usuario,
-                     ToziJix2::CifraValor(d.clave), extra);
+                     CifraSecretoCompartido(d.clave), extra);
     }
     // The group companies' settings naming a target.
     void grupo(const BaseDestino &d, const QString &tipos = QStringLiteral("111"))
@@ -456,11 +492,143 @@ TEST_F(Replica, RemoteConnectionFromTheStatisticsSettings)
     // The defaults of the passwords are stored enciphered, never in clear.
     for (const char *ajuste : {"GRPASS", "GRPASS1"}) {
         const QString guardada = valores.value(QString::fromLatin1(ajuste));
-        EXPECT_TRUE(Secretos::pareceCifrado(guardada)) << ajuste;
+        EXPECT_EQ(Secretos::ambitoDe(guardada), Secretos::Ambito::Instalacion) << ajuste;
         EXPECT_EQ(ToziJix2::DescifraValor(guardada), clave);
     }
     // No point-of-sale statement on this path.
     EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM V_TA_TPV")).isEmpty());
+
+    // Another workstation with a copy of the installation key reads the stored passwords.
+    otroPuesto(true);
+    gClaveRemota.clear();
+    ASSERT_TRUE(ConexionBaseRemota(QString(), QString(), QString(), QString(), QStringLiteral("1")));
+    EXPECT_EQ(gClaveRemota, clave);
+
+    // One without it is stopped with the reason, naming the setting: Cancel gives False, and no
+    // connection is tried with an empty password.
+    otroPuesto(false, "puesto3");
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbCancel);
+    gClaveRemota.clear();
+    EXPECT_FALSE(ConexionBaseRemota(QString(), QString(), QString(), QString(), QStringLiteral("1")));
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral(
+        "No se pudo descifrar el ajuste \"grpass\" de la base de estadísticas: falta el archivo de la clave "
+        "de la instalación")))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_NE(gDB_DllRemota().gCnn().State(), ADODB::adStateOpen);
+    EXPECT_TRUE(gClaveRemota.isEmpty());
+}
+
+// The target logins live in the shared database: another workstation, with its own user key and a
+// copy of the installation key, connects with the very passwords the first one stored.
+TEST_F(Replica, AnotherWorkstationReadsTheTargetLogins)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    BaseDestino empresa = destino();
+    pdv.clave = claveDe(pdv, "clave-pdv");
+    empresa.clave = claveDe(empresa, "clave-grupo");
+    puntoDeVenta(QStringLiteral("1"), QStringLiteral("PDV 1"), pdv.servidor, pdv.dbname, pdv.usuario,
+                 pdv.clave); // in clear, as typed into the table
+    grupo(empresa);          // in clear too
+    articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"));
+
+    replicarArticulo(QStringLiteral("A1"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    // Written back under the installation key.
+    EXPECT_EQ(Secretos::ambitoDe(guardada(QStringLiteral("1"))), Secretos::Ambito::Instalacion);
+    EXPECT_EQ(Secretos::ambitoDe(Cfg(QStringLiteral("GRP_Password")).trimmed()),
+              Secretos::Ambito::Instalacion);
+
+    otroPuesto(true);
+    ejecutar(*db, QStringLiteral(
+                      "UPDATE V_MA_ARTICULOS SET DESCRIPCION = 'Tornillo largo' WHERE IDARTICULO = 'A1'"));
+    replicarArticulo(QStringLiteral("A1"));
+    EXPECT_EQ(gDB_DllRemota().gUserPassWord, pdv.clave);
+    EXPECT_EQ(gDB_DllGrupo().gUserPassWord, empresa.clave); // the group is the last target
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo largo"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo largo"));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+// A target password this workstation cannot decipher stops serving that target with a message that
+// says why; the replay never connects with an empty password in its place.
+TEST_F(Replica, UndecipherableTargetPasswordStopsWithAMessage)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    BaseDestino empresa = destino();
+    pdv.clave = claveDe(pdv, "clave-pdv");
+    empresa.clave = claveDe(empresa, "clave-grupo");
+    puntoDeVenta(QStringLiteral("1"), pdv);
+    grupo(empresa);
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = %1 WHERE CLAVE = 'GRP_PASSWORD'")
+                      .arg(DB_Dll::SQLValue(Valor(CifraSecretoCompartido(empresa.clave)))));
+    articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"));
+    const QString antes = guardada(QStringLiteral("1"));
+
+    otroPuesto(false);             // the administrator has not copied the key file here
+    dialogos->responder(vbIgnore); // the point of sale: go on with the next target
+    dialogos->responder(vbIgnore); // the group
+    replicarArticulo(QStringLiteral("A1"));
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    const QString falta = QStringLiteral("falta el archivo de la clave de la instalación (") +
+                          claves.filePath(QStringLiteral("puesto2/instalacion.key")) + u')';
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(
+        QStringLiteral("No se pudo descifrar la clave del punto de venta PDV 1 (V_TA_TPV.PassWord): ") +
+        falta))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_TRUE(dialogos->vistos()[1].texto.contains(
+        QStringLiteral("No se pudo descifrar la clave del servidor del grupo (GRP_Password): ") + falta))
+        << dialogos->vistos()[1].texto.toStdString();
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("<ninguna>"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("<ninguna>"));
+    EXPECT_FALSE(gDB_DllRemota().gOpenFlag);
+    EXPECT_FALSE(gDB_DllGrupo().gOpenFlag);
+    EXPECT_EQ(guardada(QStringLiteral("1")), antes);
+}
+
+// Passwords an earlier version kept under the key of the user who stored them: that user's
+// workstation still reads them and moves them under the installation key; another user's is stopped
+// with the reason.
+TEST_F(Replica, PasswordsUnderAPersonalKeyAreReadWhereTheyCan)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    BaseDestino empresa = destino();
+    pdv.clave = claveDe(pdv, "clave-pdv");
+    empresa.clave = claveDe(empresa, "clave-grupo");
+    puntoDeVenta(QStringLiteral("1"), QStringLiteral("PDV 1"), pdv.servidor, pdv.dbname, pdv.usuario,
+                 ToziJix2::CifraValor(pdv.clave));
+    grupo(empresa);
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = %1 WHERE CLAVE = 'GRP_PASSWORD'")
+                      .arg(DB_Dll::SQLValue(Valor(ToziJix2::CifraValor(empresa.clave)))));
+    articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"));
+    const QString personalGrupo = Cfg(QStringLiteral("GRP_Password")).trimmed();
+
+    // The user who stored them reads them and moves them under the installation key...
+    replicarArticulo(QStringLiteral("A1"));
+    EXPECT_EQ(Secretos::ambitoDe(guardada(QStringLiteral("1"))), Secretos::Ambito::Instalacion);
+    EXPECT_EQ(gDB_DllRemota().gUserPassWord, pdv.clave);
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    // ...another user reads the point of sale's now, but not a group password still under a personal
+    // key.
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = %1 WHERE CLAVE = 'GRP_PASSWORD'")
+                      .arg(DB_Dll::SQLValue(Valor(personalGrupo))));
+    otroPuesto(true);
+    ejecutar(*db, QStringLiteral("UPDATE V_MA_ARTICULOS SET DESCRIPCION = 'Tuerca' WHERE IDARTICULO = 'A1'"));
+    dialogos->responder(vbIgnore);
+    replicarArticulo(QStringLiteral("A1"));
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(
+        QStringLiteral("No se pudo descifrar la clave del servidor del grupo (GRP_Password): fue cifrado con "
+                       "la clave personal de otro usuario o de otro puesto")))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tuerca"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tornillo"));
 }
 
 TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
