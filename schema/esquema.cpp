@@ -35,6 +35,7 @@ QList<Migracion> delPrograma()
          Sql::consultasEnArbol()},
         {12, QStringLiteral("Vista de artículos de las consultas"), Sql::vistaDeArticulos()},
         {13, QStringLiteral("Tipos de comprobante"), Sql::tiposDeComprobante()},
+        {60, QStringLiteral("Tareas"), Sql::tareas()},
     };
 }
 

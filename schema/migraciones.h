@@ -27,5 +27,7 @@ QString disposicionDeFormularios();
 QString consultasEnArbol();
 // migraciones_documentos.cpp
 QString tiposDeComprobante();
+// migraciones_tareas.cpp
+QString tareas();
 
 } // namespace Esquema::Sql
