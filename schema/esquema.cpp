@@ -41,6 +41,7 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),
          Sql::serviciosDeComprobantes()},
+        {60, QStringLiteral("Tareas"), Sql::tareas()},
     };
 }
 

@@ -30,5 +30,7 @@ QString tiposDeComprobante();
 // migraciones_comprobantes.cpp
 QString cabecerasDeComprobantes();
 QString serviciosDeComprobantes();
+// migraciones_tareas.cpp
+QString tareas();
 
 } // namespace Esquema::Sql

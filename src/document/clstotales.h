@@ -1,0 +1,266 @@
+#pragma once
+// clsTotales: the totals and tax engine of one document form. The sales form and the equipment
+// reception form each keep one for the life of the form; the sales form calls Inicializa for every
+// new blank document. The engine holds the public members the form sets and reads (inputs, the
+// document's totals, what the totals dialog gave back), a snapshot of business settings taken at
+// creation, and the company's VAT condition with the two default VAT rates, refreshed by VerAlicIVA.
+//
+//   clsTotales t;                                          // reads its settings now
+//   t.Inicializa();                                        // a new blank document
+//   QString letra = QStringLiteral("B");                   // a copy: the routine may change it
+//   t.TotalizaLineaArticulos(g2, fila, letra, codigo, false, false, exentos, true, tc);
+//   Moneda neto = t.ImporteSinIvaSegunLetra(importe, letra, false, false, 0);
+//
+// Amounts are Moneda; rates and percentages doubles, in percent. "Rounded to an amount" is
+// Moneda::desdeDouble (four decimals, halves to even). Cells are read with the grid's readers: an
+// empty or non-numeric cell reads 0.
+//
+// Errors: creation, Inicializa, VerAlicIVA and the helpers trap nothing, so a failure (a division
+// by zero, an amount beyond the currency range: ErrorVB 11 and 6) reaches the caller's own trap;
+// EliminaRecargoTjt passes over its errors; the line routines trap theirs step by step through
+// ModGlobal::ManejaError under their labels.
+//
+// The operations of each area live in their own source file (clstotales_<area>.cpp).
+
+#include "document/clstotales_dialogo.h"
+#include "document/grilla_flex.h"
+#include "platform/moneda.h"
+
+#include <cstdint>
+#include <memory>
+#include <QString>
+#include <QStringList>
+
+class clsTotales {
+public:
+    // Reads the settings snapshot and the VAT condition (VerAlicIVA).
+    clsTotales();
+
+    // ---- Public members, in their declared order ------------------------------------------------
+    QString apTC;                    // document-type code handed to the dialog's apTC
+    QString apCpte;                  // document key handed to the dialog's apCpte
+    QString pTC;                     // document-type code kept for callers
+    QString mUnegocio;               // business-unit code: selects the unit's VAT condition (VerAlicIVA)
+    std::int16_t scCuotas = 0;       // instalments of a credit request (from the dialog)
+    bool esSolicitudCredito = false; // the sale is a credit request (from the dialog)
+    Moneda scImporte;                // amount of the credit request (from the dialog)
+    Moneda mTotalCobrarComanda;      // amount to collect for an order ticket
+    double mDescuento = 0;           // general discount percentage
+    double mDescuento1 = 0;          // the three additional discount percentages
+    double mDescuento2 = 0;
+    double mDescuento3 = 0;
+    Moneda mImporteFCAnticipo; // advance invoice applied to this document
+    Moneda mImporteDescuento;  // amount of the general discount
+    Moneda mImporteDescuento1; // amounts of the additional discounts
+    Moneda mImporteDescuento2;
+    Moneda mImporteDescuento3;
+    Moneda mNetoNOGravadoInsumos;       // untaxed net of the article lines
+    bool mNoTrasladarDtoACosto = false; // the discount is not carried to article cost
+    Moneda mSubtotal;
+    QString mAlicIVA;    // first VAT rate of the document, as text
+    QString mAlicIVARec; // surcharge VAT rate, as text
+    QString mAlicIVA2;   // second and third VAT rates, as texts
+    QString mAlicIVA3;
+    Moneda mImporteIVA;    // VAT at the first rate
+    Moneda mImporteIVARec; // surcharge VAT
+    Moneda mImporteIVA2;   // VAT at the second and third rates
+    Moneda mImporteIVA3;
+    Moneda mImporteNetoDelIVA;  // net on which VAT is computed
+    Moneda mImporteNetoDelIVA1; // nets at the first to third rates
+    Moneda mImporteNetoDelIVA2;
+    Moneda mImporteNetoDelIVA3;
+    Moneda mNetoGravado1CDto; // taxed nets at the three rates after discounts
+    Moneda mNetoGravado2CDto;
+    Moneda mNetoGravado3CDto;
+    Moneda mImporteIVAInsumos;     // VAT of the article lines
+    Moneda mImporteIVAOtros;       // VAT of the other-concept lines
+    QString mCtaPercepcionesOTRAS; // account of the other perceptions (from the dialog)
+    Moneda mPercepcionIVA;
+    Moneda mPercepcionOTRAS;
+    Moneda mPercepcionIBrutos;
+    Moneda mPercepcionGanancias;
+    Moneda mRetencionGanancias;
+    Moneda mImpuestoInterno;
+    Moneda mImpuestoITC; // fuel tax
+    Moneda mNetoGravado;
+    Moneda mNetoNoGravado;
+    Moneda mTotal;
+    Moneda mServiciosSinIVA; // subtotals without VAT of the task, article and other-concept lines
+    Moneda mRepuestosSinIVA;
+    Moneda mOtrosSinIVA;
+    Moneda mTotalM3; // total cubic metres, packages and kilograms of the article lines
+    Moneda mTotalBL;
+    Moneda mTotalKG;
+    bool Aceptar = false;             // the operator accepted the totals dialog
+    bool NoCalculaDescuentos = false; // the supplier discounts Dto7 to Dto9 stay out of the list price
+    // The totals dialog; created on first use and kept (an object reference: settable).
+    std::shared_ptr<DialogoTotales> FrmMvVTotales;
+    bool mNoMostrarMediosDePago = false; // the dialog offers no payment means
+    bool mEsProveedores = false;         // a supplier document
+    bool mEsModificacion = false;        // the document is being changed
+    bool mEsFacturaContado = false;      // a cash invoice
+    bool PEnControladorFiscal = false;   // the document goes to the fiscal printer
+    Moneda mTotalDebitos;                // payment totals read back from the dialog
+    Moneda mTotalCobrado;
+    Moneda mTotalCreditos;
+    Moneda mTotalDescuentos;
+    Moneda mTotalRetGan; // withholdings received
+    Moneda mTotalRetIB;
+    Moneda mTotalRetIVA;
+    Moneda mTotalRetOTRAS;
+    Moneda mTotalAnticipo;
+    bool mTienePagos = false;     // payments were entered in the dialog
+    bool mImprimirRecibo = false; // a receipt is to be printed
+    Moneda mPorcentajeRetGan;     // withholding percentages
+    Moneda mPorcentajeRetIB;
+    Moneda mPorcentajeRetIVA;
+    double MPorcRecargo = 0;     // surcharge percentage of the document
+    double MPorcMDescuento1 = 0; // the five supplier discount percentages
+    double MPorcMDescuento2 = 0;
+    double MPorcMDescuento3 = 0;
+    double MPorcMDescuento4 = 0;
+    double MPorcMDescuento5 = 0;
+    Moneda MImpMDescuento1; // amounts of the five supplier discounts
+    Moneda MImpMDescuento2;
+    Moneda MImpMDescuento3;
+    Moneda MImpMDescuento4;
+    Moneda MImpMDescuento5;
+    bool mOcultarTotales = false;      // the dialog hides its totals tab
+    QString mFechaCpte;                // document date
+    double gAlicIVA = 0;               // default VAT rate (VerAlicIVA; the sales form may overwrite it)
+    double gAlicIvaRec = 0;            // default surcharge VAT rate (VerAlicIVA)
+    bool gDevolucionProveedor = false; // the document returns goods to a supplier
+    QString MpNombreEfectivo;          // cash and card payment means chosen in the dialog
+    QString MpNombreTarjeta;
+    Moneda mCotizacion; // exchange rate of the document
+    QString mProveedor; // supplier account, type, point of sale, number and letter of a supplier document
+    QString mTc;
+    QString mSucursal;
+    QString mNumero;
+    QString mLetra;
+    QString mCondicionIvaEmpresa; // VAT condition of the company or business unit (VerAlicIVA)
+    bool PIvaComputable = false;  // the VAT is computable (from the dialog)
+    double ia_TotFinal = 0;       // totals of a supplier invoice given by the caller
+    double ia_TotNetoGravado = 0;
+    double ia_TotIVA21 = 0;
+    double ia_TotIVA105 = 0;
+
+    // ---- The settings snapshot (group "DATOS", read at creation) --------------------------------
+    // Flags are true for "SI" (any case); a missing setting reads false or 0.
+    std::int32_t ClasePrecioOferta() const { return m_ClasePrecioOferta; }
+    bool OfertaCantidadPrecioUnitario() const { return m_OfertaCantidadPrecioUnitario; }
+    bool OfertaPorDescuento() const { return m_OfertaPorDescuento; }
+    bool UsaMultiplesDescuentosCompras() const { return m_UsaMultiplesDescuentosCompras; }
+    bool Clase2ConIVA() const { return m_Clase2ConIVA; }
+    bool MaestroArticuloConIVA() const { return m_MaestroArticuloConIVA; }
+    bool CompraSoloLoDeLista() const { return m_CompraSoloLoDeLista; }
+    // Line prices include VAT whatever the letter. Off for supplier documents and in the purchases
+    // program, on in the point-of-sale programs, else the setting.
+    bool PreciosFinales() const { return m_PreciosFinales; }
+    bool PreciosFinalesPerc() const { return m_PreciosFinalesPerc; }
+    // Lines of letters "B" and "C" stay at their price without VAT.
+    bool PreciosFinalesNeto() const { return m_PreciosFinalesNeto; }
+    bool CompraImporteListaBruto() const { return m_CompraImporteListaBruto; }
+
+    // ---- The object (clstotales.cpp) --------------------------------------------------------------
+    // Refreshes the VAT condition and the default rates, and zeroes the document's figures:
+    // discounts, advance, subtotal, VAT, nets, perceptions, internal taxes, subtotals without VAT,
+    // total and measures; mCtaPercepcionesOTRAS becomes "". Everything else stays (the rate texts,
+    // mTotalCobrarComanda, the payment totals and flags, the supplier discounts, the dialog).
+    void Inicializa();
+    // mCondicionIvaEmpresa: the setting "CONDICIONIVA_UN_<unit>" when mUnegocio names a unit of
+    // v_ta_unidadNegocio with a CUIT, else "CONDIVAEMPRESA". gAlicIVA and gAlicIvaRec: the settings
+    // "PIVA" and "PIVARec"; both 0 for a condition 5 or 7, except in the purchases program and for
+    // supplier documents.
+    void VerAlicIVA();
+    // The totals dialog, created (Totales::crearDialogo) when there is none yet.
+    DialogoTotales &dialogoTotales();
+
+    // ---- Amount, tax and discount helpers (clstotales_importes.cpp) -----------------------------
+    // Importe × rate / 100, not rounded; the rate is TasaIVA, or gAlicIVA when TasaIVA is 0.
+    double ImporteIVA(Moneda Importe, double TasaIVA);
+    // The perceptions and the income-tax withholding shared equally among the lines of the three
+    // grids with a positive total (tasks column 4, articles column 18, other concepts column 2).
+    Moneda ImporteProporcionalPercep(GrillaFlex &MSFlexGrid1, GrillaFlex &MSFlexGrid2,
+                                     GrillaFlex &MSFlexGrid3);
+    // The surcharge VAT, for customers of VAT condition "2" or "6" (the dialog's pCondicionIVA):
+    // at AlicuotaIREC when it is above 0, else at gAlicIvaRec. 0 for every other condition.
+    Moneda ImporteIVAREC(Moneda Importe, Moneda AlicuotaIREC);
+    // Blanks every cell of the other-concept lines charged to the card-surcharge account (setting
+    // "CtaRecargo", "43101" when blank); the rows stay. Errors are passed over.
+    void EliminaRecargoTjt(GrillaFlex *MSFlexGrid3 = nullptr);
+    // Always 0.
+    Moneda ImportePercep5329();
+    // The amount without VAT when the letter's prices include it. Refreshes the default rates
+    // first; under PreciosFinales a letter other than "B" and "C" becomes "B" (in Letra too).
+    Moneda ImporteSinIvaSegunLetra(Moneda Importe, QString &Letra, bool Exento, bool ClienteExento,
+                                   double Alic);
+    // The amount with VAT for letter "B" when the customer is not exempt; otherwise unchanged
+    // ("C" too). Exento takes no part.
+    Moneda ImporteConIvaSegunLetra(Moneda Importe, const QString &Letra, bool Exento, bool ClienteExentoIVA,
+                                   double Alic);
+    // Importe + (Importe × Alic / 100, rounded to an amount).
+    Moneda ImporteConIva(Moneda Importe, double Alic);
+    // Importe / (Alic / 100 + 1), rounded to an amount. Alic -100 raises ErrorVB 11.
+    Moneda ImporteSinAlicIva(Moneda Importe, double Alic);
+    // Importe × PorcDto / 100 rounded to an amount; 0 when either is 0.
+    Moneda ImportePorcentajeDto(Moneda Importe, double PorcDto);
+    // Importe less ImportePorcentajeDto.
+    Moneda ImporteMenosPorcDto(Moneda Importe, double PorcDto);
+
+    // ---- Line totals by letter (clstotales_lineas.cpp) ------------------------------------------
+    // Each recomputes the money cells of row Linea of its grid. Errors go to ModGlobal::ManejaError
+    // under the routine's label ("TotalizaLineaTareas", "TotalizarLineaArticulos",
+    // "TotalizaLineaOtrosConceptos"): Retry runs the failed step again, Ignore goes on with the
+    // next one, anything else leaves the line with the cells written so far.
+    //
+    // Task line: column 6 the hour price without VAT; column 5 "1"/"0" by the task's Exento in
+    // V_TA_TAREAS (a code missing there is an error); column 3 the price shown (with VAT at the
+    // line's rate, column 23, or gAlicIVA, only for letter "B" when neither the task nor the
+    // document's services are exempt); column 4 column 3 × the hours of column 2.
+    void TotalizaLineaTareas(GrillaFlex &MSFlexGrid1, long Linea, const QString &Letra,
+                             const QString &IDTAREA, bool TotalFinal, bool EsExentoDeIvaServicios);
+    // Article line: letter "C", and any letter under PreciosFinales, is computed as "B" and Letra
+    // becomes "B". From the price without VAT (column 20), the discount (column 14), the quantity
+    // (column 8) and the rate (column 36, else gAlicIVA, else 0 for a proforma that carries no VAT)
+    // writes the unit price shown (17), the discount (32), the total (18), the price with VAT (30),
+    // the total with internal taxes (21), and the internal taxes and the total without them (117,
+    // 118). Redondear formats with the program's decimals. IdArticulo and Compras take no part.
+    void TotalizaLineaArticulos(GrillaFlex &MSFlexGrid2, long Linea, QString &Letra,
+                                const QString &IdArticulo, bool TotalFinal, bool Compras = false,
+                                bool EsExentoDeIvaArticulos = false, bool Redondear = false,
+                                const QString &TC = QString(), bool RobaIvaProforma = false);
+    // Other-concept line: column 1 the amount without VAT, column 2 the amount shown: with VAT at
+    // gAlicIVA whatever the letter, unless the document's other concepts are exempt or column 6 is
+    // "-1". Letra and Compras take no part.
+    void TotalizaLineaOtrosConceptos(GrillaFlex &MSFlexGrid3, long Linea, const QString &Letra, bool Compras,
+                                     bool TotalFinal, bool ExentoIva);
+
+private:
+    std::int32_t m_ClasePrecioOferta = 0;
+    bool m_OfertaCantidadPrecioUnitario = false;
+    bool m_OfertaPorDescuento = false;
+    bool m_UsaMultiplesDescuentosCompras = false;
+    bool m_Clase2ConIVA = false;
+    bool m_MaestroArticuloConIVA = false;
+    bool m_CompraSoloLoDeLista = false;
+    bool m_PreciosFinales = false;
+    bool m_PreciosFinalesPerc = false;
+    bool m_PreciosFinalesNeto = false;
+    bool m_CompraImporteListaBruto = false;
+};
+
+// The suite's programs the engine tells apart by the running program's executable name (without
+// folder and extension, compared without regard to case): the purchases program, and the
+// point-of-sale sales program with its variant. Installation values, empty (no program) by default.
+namespace ProgramasSuite {
+
+void fijarProgramaCompras(const QString &nombre);
+QString programaCompras();
+void fijarProgramasPuntoDeVenta(const QStringList &nombres);
+QStringList programasPuntoDeVenta();
+// Whether the running program is the purchases program / one of the point-of-sale programs.
+bool esProgramaCompras();
+bool esProgramaPuntoDeVenta();
+
+} // namespace ProgramasSuite
