@@ -41,6 +41,8 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),
          Sql::serviciosDeComprobantes()},
+        {80, QStringLiteral("Líneas imprimibles por tipo y letra; saldos de los comprobantes por cuenta"),
+         Sql::lineasYSaldosDeComprobantes()},
     };
 }
 

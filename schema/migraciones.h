@@ -30,5 +30,7 @@ QString tiposDeComprobante();
 // migraciones_comprobantes.cpp
 QString cabecerasDeComprobantes();
 QString serviciosDeComprobantes();
+// migraciones_lineas_saldos.cpp
+QString lineasYSaldosDeComprobantes();
 
 } // namespace Esquema::Sql
