@@ -30,7 +30,7 @@ private:
     std::map<int, std::function<void()>> m_acciones;
 };
 
-class Ast : public prueba::ConAjustes {
+class LetraFechasYSaldos : public prueba::ConAjustes {
 protected:
     void SetUp() override
     {
@@ -89,7 +89,7 @@ private:
 
 // ---- Invoice letter ----------------------------------------------------------------------------
 
-TEST_F(Ast, LetraPorCondicionesDeIva)
+TEST_F(LetraFechasYSaldos, LetraPorCondicionesDeIva)
 {
     // The program's clock says 2020: only the server's clock decides the cut-over.
     RelojFalso reloj(QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
@@ -148,7 +148,7 @@ QDateTime dia(int d, int m, int a, int h = 0, int min = 0, int s = 0)
     return QDateTime(QDate(a, m, d), QTime(h, min, s));
 }
 
-TEST_F(Ast, VentanaDeFechasOperativas)
+TEST_F(LetraFechasYSaldos, VentanaDeFechasOperativas)
 {
     ajuste("FECHAOPERDESDE", QStringLiteral("01/01/2024"));
     ajuste("FECHAOPERHASTA", QStringLiteral("31/12/2024"));
@@ -193,7 +193,7 @@ TEST_F(Ast, VentanaDeFechasOperativas)
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
-TEST_F(Ast, VentanaConAjustesQueNoSonFechas)
+TEST_F(LetraFechasYSaldos, VentanaConAjustesQueNoSonFechas)
 {
     // Both missing: both warnings, the first bound's first, and nothing passes.
     dialogos->responder(vbOK);
@@ -237,7 +237,7 @@ TEST_F(Ast, VentanaConAjustesQueNoSonFechas)
 
 // ---- Document existence ------------------------------------------------------------------------
 
-TEST_F(Ast, ExisteComprobante)
+TEST_F(LetraFechasYSaldos, ExisteComprobante)
 {
     const QString rm = QStringLiteral("000100000007R");
     cabecera(QStringLiteral("RM"), rm, QStringLiteral("Cliente uno"));
@@ -281,7 +281,7 @@ TEST_F(Ast, ExisteComprobante)
 
 // A failure shows its description (Abort, Retry, Ignore); Retry reads again, Abort gives the answer
 // reached so far.
-TEST_F(Ast, ExisteComprobanteAnteUnError)
+TEST_F(LetraFechasYSaldos, ExisteComprobanteAnteUnError)
 {
     const QString rm = QStringLiteral("000100000007R");
     ejecutar(*db, QStringLiteral("DROP TABLE V_MV_CPTE"));
@@ -320,7 +320,7 @@ TEST_F(Ast, ExisteComprobanteAnteUnError)
 
 // ---- Open balance ------------------------------------------------------------------------------
 
-TEST_F(Ast, SaldoDeUnComprobante)
+TEST_F(LetraFechasYSaldos, SaldoDeUnComprobante)
 {
     tipo(QStringLiteral("FC"), QStringLiteral("VADOZA"), QStringLiteral("D"));
     tipo(QStringLiteral("ND"), QStringLiteral("VADOZA"), QStringLiteral("d"));
@@ -381,7 +381,7 @@ TEST_F(Ast, SaldoDeUnComprobante)
 
 // With the point-of-sale server's database open, the balances are read there (the side of the type
 // still on the main database); closed again, on the main one.
-TEST_F(Ast, SaldoEnElServidorDePuntosDeVenta)
+TEST_F(LetraFechasYSaldos, SaldoEnElServidorDePuntosDeVenta)
 {
     tipo(QStringLiteral("FC"), QStringLiteral("VADOZA"), QStringLiteral("D"));
     saldo(*db, QStringLiteral("C1"), QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000010"),

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Lineas : public prueba::ConDocumento {
+class LineasDelComprobante : public prueba::ConDocumento {
 protected:
     void SetUp() override
     {
@@ -51,7 +51,7 @@ protected:
     std::int16_t usadas = -1;
 };
 
-TEST_F(Lineas, SinLimite)
+TEST_F(LineasDelComprobante, SinLimite)
 {
     lineas(g2, llenas(50));
     // No row for the type and letter, a row with 0 or with no value: no limit; the count keeps the
@@ -84,7 +84,7 @@ TEST_F(Lineas, SinLimite)
     EXPECT_TRUE(dialogos().vistos().isEmpty());
 }
 
-TEST_F(Lineas, LimiteDeLineas)
+TEST_F(LineasDelComprobante, LimiteDeLineas)
 {
     limite(QStringLiteral("FC"), QStringLiteral("A"), QStringLiteral("30")); // the lower ID decides
     limite(QStringLiteral("FC"), QStringLiteral("A"), QStringLiteral("20"));
@@ -136,7 +136,7 @@ TEST_F(Lineas, LimiteDeLineas)
 }
 
 // LineasAnteriores: the limit as passed in, and no query (the table is not even there).
-TEST_F(Lineas, LimiteAnteriorSinConsulta)
+TEST_F(LineasDelComprobante, LimiteAnteriorSinConsulta)
 {
     ejecutar(*db, QStringLiteral("DROP TABLE TA_CONFIG_IMP_CPTE"));
     lineas(g2, llenas(10));
@@ -157,7 +157,7 @@ TEST_F(Lineas, LimiteAnteriorSinConsulta)
 
 // A limit beyond the 16-bit range is an overflow for the error treatment: Abort answers false with
 // the limit as it was; Ignore goes on with it.
-TEST_F(Lineas, LimiteFueraDeRango)
+TEST_F(LineasDelComprobante, LimiteFueraDeRango)
 {
     limite(QStringLiteral("FC"), QStringLiteral("A"), QStringLiteral("40000"));
     lineas(g2, llenas(3));
@@ -190,7 +190,7 @@ TEST_F(Lineas, LimiteFueraDeRango)
     EXPECT_EQ(dialogos().vistos().size(), 2);
 }
 
-TEST_F(Lineas, CuentaItems)
+TEST_F(LineasDelComprobante, CuentaItems)
 {
     lineas(g1, {QStringLiteral("T1"), QString(), QStringLiteral("  T2")});
     lineas(g2, {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("  "), QStringLiteral("A3")});
@@ -231,7 +231,7 @@ TEST_F(Lineas, CuentaItems)
 
 // An error goes to the error treatment under "CuentaItems&": Abort returns 0 with what was counted;
 // Ignore goes on without that quantity.
-TEST_F(Lineas, CuentaItemsAnteUnError)
+TEST_F(LineasDelComprobante, CuentaItemsAnteUnError)
 {
     lineas(g1, {QStringLiteral("T1")});
     lineas(g2, {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
