@@ -7,6 +7,7 @@
 
 #include "platform/tozijix2.h"
 
+#include <functional>
 #include <limits>
 
 using ClsCmnCptesInterno::literal;
@@ -15,7 +16,7 @@ namespace {
 
 ErrorVB desborde()
 {
-    return ErrorVB(6, QStringLiteral("Desbordamiento"));
+    return ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("ClsCmnCptes"));
 }
 
 // A line is filled when its column 0, trimmed, is not empty.
