@@ -32,5 +32,7 @@ QString cabecerasDeComprobantes();
 QString serviciosDeComprobantes();
 // migraciones_tareas.cpp
 QString tareas();
+// migraciones_lineas_saldos.cpp
+QString lineasYSaldosDeComprobantes();
 
 } // namespace Esquema::Sql

@@ -177,6 +177,29 @@ public:
                          bool lEsAlta, bool lEsModificacion, bool GeneraSentencia, QString &SentenciaSQL,
                          const QString &NroAsiento, const QString &Cuenta, const QString &ProcesoLote);
 
+    // ---- Line limit and item count (clscmncptes_lineas.cpp) ----------------------------------------
+    // The filled lines (column 0 not blank once trimmed, rows 1 on) of the grids given, plus
+    // Agragarle, fit the printable lines of the type and letter: the CantLineas of the first row of
+    // TA_CONFIG_IMP_CPTE by ID for TC and Letra as given (no row, 0 or null: no limit), rounded to a
+    // 16-bit whole number, or, with LineasAnteriores, the CantLineas passed in (no query). An
+    // electronic document (esElectronica) has no limit: CantLineas becomes 0. CantLineasUsadas
+    // receives the count only when a limit applies. Errors (a limit beyond the 16-bit range among
+    // them) go to the data layer's handler under "ValidaCantidadLineasCpte": Retry runs the failed
+    // step again, Ignore goes on, anything else answers false with the outputs written so far.
+    bool ValidaCantidadLineasCpte(const QString &TC, const QString &Letra, const GrillaFlex *MSFlexGrid1,
+                                  const GrillaFlex *MSFlexGrid2, const GrillaFlex *MSFlexGrid3,
+                                  std::int16_t &CantLineas, std::int16_t &CantLineasUsadas,
+                                  std::int32_t Agragarle, bool LineasAnteriores);
+    // The filled lines of the task, article and other-concept grids given (a null grid counts
+    // nothing), each count in its output, and the units of the article lines (column 8, added in
+    // currency arithmetic) in TotUnidades; returns the three counts added. Errors go to the data
+    // layer's handler under "CuentaItems&": Retry runs the failed step again, Ignore goes on,
+    // anything else returns 0 with the outputs counted so far.
+    std::int32_t CuentaItems(const GrillaFlex *MSFlexGrid1, const GrillaFlex *MSFlexGrid2,
+                             const GrillaFlex *MSFlexGrid3, std::int32_t &CantTareas,
+                             std::int32_t &CantArticulos, std::int32_t &CantOtrosConceptos,
+                             double &TotUnidades);
+
 private:
     double m_PIVA = 0;
     bool m_AsientosXStock = false;

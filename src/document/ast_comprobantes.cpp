@@ -1,0 +1,118 @@
+// Lookups on stored sales documents: whether a document exists (leaving its header open for the
+// caller) and the open balance of a document of an account. Both only read.
+
+#include "document/ast.h"
+
+#include "db/db_dll.h"
+#include "platform/dialogos.h"
+#include "platform/trampa.h"
+#include "util/soporte.h"
+
+namespace {
+
+// A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
+QString literal(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+// The database object the balance queries go to: the point-of-sale server's while its connection
+// is open, else the main one.
+DB_Dll &baseDeSaldos()
+{
+    DB_Dll &tpv = gDB_DllServidorTPV();
+    return tpv.gOpenFlag ? tpv : gDB_Dll();
+}
+
+// The balance of the first row of a balance query, 0 when it finds none (or was not opened).
+Moneda saldoDe(QString sql, ADODB::Recordset &rs)
+{
+    baseDeSaldos().AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
+                                  true);
+    if (rs.State() == ADODB::adStateClosed || rs.Eof())
+        return Moneda();
+    return rs.Fields(QStringLiteral("Saldo")).Value().CCur();
+}
+
+bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+namespace ast {
+
+bool ExisteComprobante(const QString &TC, const QString &IdComprobante, ADODB::Recordset *Cabecera)
+{
+    DB_Dll &db = gDB_Dll();
+    ModGlobal::TrampaErrores t(QStringLiteral("ExisteComprobante"),
+                               [](const ErrorVB &e, const std::optional<QString> &) {
+                                   return Dialogos::MsgBox(e.Description, vbAbortRetryIgnore + vbCritical,
+                                                           QStringLiteral("Aviso al Operador"));
+                               });
+    t.transaccionAbierta(db.gCnn());
+    // The identifier goes in untrimmed: trailing blanks do not count in the comparison, leading
+    // ones do.
+    const QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE with(nolock) WHERE tc = ") + literal(TC) +
+                        QStringLiteral(" AND idcomprobante = ") + literal(IdComprobante);
+    ADODB::Recordset propio;
+    ADODB::Recordset &rs = Cabecera ? *Cabecera : propio;
+    bool existe = false;
+    t.paso([&] {
+        if (rs.State() != ADODB::adStateClosed)
+            rs.Close();
+    });
+    t.paso([&] { rs.Open(sql, db.gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1); });
+    t.paso([&] { existe = !rs.Eof(); });
+    if (!Cabecera)
+        t.paso([&] {
+            if (propio.State() != ADODB::adStateClosed)
+                propio.Close();
+        });
+    return existe;
+}
+
+Moneda ObtieneSaldoComprobante(const QString &Cuenta, const QString &TC, const QString &Sucursal,
+                               const QString &Numero, const QString &Letra)
+{
+    const QString tc = ToziJix2::CodigoTipoComprobante(TC.trimmed());
+    const QString lado =
+        gDB_Dll()
+            .DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("DebeHaber"),
+                        QStringLiteral("CODIGO"), Valor(8),
+                        QStringLiteral("CODIGO = ") + literal(tc) + QStringLiteral(" AND SISTEMA = 'VADOZA'"),
+                        true, false)
+            .textoNoNulo()
+            .trimmed();
+
+    const QString base = QStringLiteral("SELECT * FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = ") +
+                         literal(Cuenta.trimmed()) + QStringLiteral(" AND TC = ") + literal(tc);
+    // Form N: the trimmed point of sale, number and letter, any balance but 0.
+    const QString formaN = base + QStringLiteral(" AND SUCURSAL = ") + literal(Sucursal.trimmed()) +
+                           QStringLiteral(" AND NUMERO = ") + literal(Numero.trimmed()) +
+                           QStringLiteral(" AND LETRA = ") + literal(Letra.trimmed()) +
+                           QStringLiteral(" AND saldo <> 0");
+    // Form P: the three as given, a positive balance only.
+    const QString formaP =
+        base + QStringLiteral(" AND SUCURSAL = ") + literal(Sucursal) + QStringLiteral(" AND NUMERO = ") +
+        literal(Numero) + QStringLiteral(" AND LETRA = ") + literal(Letra) + QStringLiteral(" AND saldo > 0");
+
+    ADODB::Recordset rs;
+    Moneda saldo;
+    if (igual(lado, "D")) {
+        saldo = saldoDe(formaP, rs);
+    } else if (igual(lado, "H")) {
+        saldo = saldoDe(formaN, rs);
+        if (saldo == Moneda() && (igual(TC, "CBCT") || igual(TC, "CBFP")))
+            saldo = saldoDe(formaP, rs);
+    } else {
+        saldo = saldoDe(formaN, rs);
+        if (saldo == Moneda())
+            saldo = saldoDe(formaP, rs);
+    }
+    baseDeSaldos().CierraRecordset(rs);
+    return saldo;
+}
+
+} // namespace ast
