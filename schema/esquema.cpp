@@ -41,6 +41,10 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),
          Sql::serviciosDeComprobantes()},
+        {70,
+         QStringLiteral("Numeración de comprobantes: segunda tabla de tipos, control de números usados, "
+                        "viajes y líneas de asientos"),
+         Sql::numeracionDeComprobantes()},
     };
 }
 

@@ -30,5 +30,7 @@ QString tiposDeComprobante();
 // migraciones_comprobantes.cpp
 QString cabecerasDeComprobantes();
 QString serviciosDeComprobantes();
+// migraciones_talonarios.cpp
+QString numeracionDeComprobantes();
 
 } // namespace Esquema::Sql
