@@ -177,8 +177,8 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
     if (t.abandonada())
         return;
 
-    // The candidate books: those of the unit before those without unit (a null unit after an empty
-    // one, as SQL Server sorts them on every engine), each group by book number.
+    // The candidate books: those of the unit before those without unit (empty or null), each group by
+    // book number. The order is written out so that no engine's place for nulls decides it.
     bool hayFilas = false;
     t.paso([&] {
         QString sql;
@@ -189,7 +189,7 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
             sql = QStringLiteral("SELECT * FROM V_TA_CPTE WHERE  CODIGO = ") + codigo +
                   QStringLiteral(" AND (UNEGOCIO = ") + literal(ToziJix2::CodigoFormateado(UNegocio, 4)) +
                   QStringLiteral(" OR (UNEGOCIO = '' OR UNEGOCIO is null) ) ") + condicion +
-                  QStringLiteral("  ORDER BY CASE WHEN UNEGOCIO IS NULL THEN 1 ELSE 0 END, UNEGOCIO DESC, "
+                  QStringLiteral("  ORDER BY CASE WHEN UNEGOCIO IS NULL OR UNEGOCIO = '' THEN 1 ELSE 0 END, "
                                  "TALONARIO");
         }
         db.AbrirRecordset(sql, rs);
