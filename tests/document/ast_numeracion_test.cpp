@@ -184,6 +184,15 @@ TEST_F(Numeracion, FilaDeControlParaElGuardado)
     // The types of the list get none.
     EXPECT_EQ(siguiente(QStringLiteral("FC")).borraControl, QString());
     EXPECT_TRUE(dialogos->vistos().isEmpty());
+
+    // One control row per type, point of sale, number and letter.
+    EXPECT_THROW(
+        db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) "
+                                          "VALUES ('FC', '0001', '00000009', 'X')")),
+        ErrorVB);
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('FC', '0001', "
+                      "'00000009', 'A'), ('FC', '0002', '00000009', 'X'), ('NC', '0001', '00000009', 'X')"));
 }
 
 // No number past 99999999: an empty number and the used-up message.
@@ -286,6 +295,14 @@ TEST_F(Propuesta, LibroDelPuntoDeVenta)
             << c.tc << " " << c.sucursal << " '" << c.letra << "'";
         EXPECT_EQ(numero, QStringLiteral("sin tocar")) << c.tc << " " << c.sucursal << " '" << c.letra << "'";
     }
+    // The point of sale enters the statements as its number: SQL words after it are not read.
+    EXPECT_TRUE(proponer(QStringLiteral("FC"), QStringLiteral("0002 OR 1=1"), QStringLiteral("A")));
+    EXPECT_EQ(numero, QStringLiteral("00000057"));
+    numero = QStringLiteral("sin tocar");
+    EXPECT_FALSE(proponer(QStringLiteral("FC"), QStringLiteral("x; DELETE FROM V_TA_CPTE"),
+                          QStringLiteral("A"), true, QStringLiteral("1');--")));
+    EXPECT_EQ(numero, QStringLiteral("sin tocar"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM V_TA_CPTE")), 1);
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
