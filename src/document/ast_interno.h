@@ -27,7 +27,7 @@ QString conCeros(double n, int ancho);
 QString siguienteNumero(double ultimo, const QString &TC);
 
 // The value in the form SQL compares a number with: the numeric value of the text (Val), written
-// with "." as decimal point.
+// with "." as decimal point; 0 for a text whose number is beyond a double's range.
 QString numeroSql(const QString &texto);
 
 } // namespace AstInterno

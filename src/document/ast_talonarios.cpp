@@ -92,7 +92,11 @@ QString siguienteNumero(double ultimo, const QString &TC)
 
 QString numeroSql(const QString &texto)
 {
-    return QString::number(Valor::Val(texto), 'g', 15);
+    try {
+        return QString::number(Valor::Val(texto), 'g', 15);
+    } catch (const ErrorVB &) {
+        return QStringLiteral("0"); // beyond any number: no point of sale
+    }
 }
 
 } // namespace AstInterno

@@ -302,6 +302,7 @@ TEST_F(Propuesta, LibroDelPuntoDeVenta)
     EXPECT_FALSE(proponer(QStringLiteral("FC"), QStringLiteral("x; DELETE FROM V_TA_CPTE"),
                           QStringLiteral("A"), true, QStringLiteral("1');--")));
     EXPECT_EQ(numero, QStringLiteral("sin tocar"));
+    EXPECT_FALSE(proponer(QStringLiteral("FC"), QStringLiteral("1e999"), QStringLiteral("A")));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM V_TA_CPTE")), 1);
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
