@@ -42,6 +42,10 @@ QList<Migracion> delPrograma()
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),
          Sql::serviciosDeComprobantes()},
         {60, QStringLiteral("Tareas"), Sql::tareas()},
+        {70,
+         QStringLiteral("Numeración de comprobantes: segunda tabla de tipos, control de números usados, "
+                        "viajes y líneas de asientos"),
+         Sql::numeracionDeComprobantes()},
         {80, QStringLiteral("Líneas imprimibles por tipo y letra; saldos de los comprobantes por cuenta"),
          Sql::lineasYSaldosDeComprobantes()},
     };

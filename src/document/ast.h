@@ -15,6 +15,8 @@
 #include "platform/moneda.h"
 
 #include <QDateTime>
+
+#include <cstdint>
 #include <QString>
 
 namespace ast {
@@ -57,5 +59,91 @@ bool ExisteComprobante(const QString &TC, const QString &IdComprobante, ADODB::R
 // layer reports its own failures, anything else reaches the caller.
 Moneda ObtieneSaldoComprobante(const QString &Cuenta, const QString &TC, const QString &Sucursal,
                                const QString &Numero, const QString &Letra);
+// ---- Document books, next document number and number proposal ----------------------------------
+// (ast_talonarios.cpp, ast_numeracion.cpp, ast_asientos.cpp)
+//
+//   QString suc, nro, letra = QStringLiteral("A");
+//   bool modifica = false;
+//   ast::Obtener_Nro_Comprobante(QStringLiteral("FC"), suc, nro, letra, modifica, true, QString(),
+//                                gUnidadNegocio, false);
+//   // suc "0001", nro "00000124", letra "A"; ast::gTalonarioActual names the book chosen
+//   if (!ast::ProponeNumeroComprobante(tc, suc, letra, nro, false, gUnidadNegocio)) ...  // refused
+//
+// A document book is a row of V_TA_CPTE (type CODIGO, book TALONARIO); per letter L it holds the
+// point of sale L_SUC_DEFAULT, the counter L_ULTIMO_NRO (the number that follows the last one
+// recorded: it is handed out as it is), the bound L_NRO_HASTA and the expiry VenceL. Points of sale
+// come back in four digits ("0001"), numbers and bounds in eight ("00000124"). Nothing here
+// reserves a number: the save allocates it inside its transaction.
+
+// The Talonario of the current book: set by the book choice (and the number validation) from the
+// book they select, read by the recording of a used number. 0 until a book is first chosen.
+extern std::int16_t gTalonarioActual;
+
+// The suite's stock-movements program, under whose executable name (without folder and extension,
+// compared without regard to case) the used-up message of the books is not shown. A value of the
+// installation; empty (no such program) by default.
+QString ProgramaMovimientosStock();
+void FijarProgramaMovimientosStock(const QString &nombre);
+
+// The used-up message of the books of a type: "Todos los talonarios del comprobante <TC> se
+// encuentran utilizados, debe dar de alta un nuevo talonario para el comprobante <TC>" (OK only, no
+// title of its own), TC as given; nothing in the stock-movements program.
+void AvisoTalonariosUtilizados(const QString &TC);
+
+// The type whose number sequence TC uses: the trimmed setting NUM_<trimmed TC> (group "DATOS"), or
+// TC exactly as given when that is blank or missing. No trap: errors reach the caller.
+QString ObtieneTipoNumeracion(const QString &TC);
+
+// The point of sale, number and letter of the next document of type TC. The book choice gets the
+// type whose sequence TC uses (TC itself with ConservaTC) and fills Sucursal, Numero, Letra and
+// ModificaNumeracion; with VerificaUsados a number found already stored is moved past, looking at
+// the documents of TC itself: trips ("VJ") and the stock types "AJP", "AJN", "VS", "IR", "TR" past
+// the highest identifier of the series when the number is stored; a number with accounting lines
+// past the highest entry of the series ("CBFP" also past its documents of V_MV_CPTE); an "OC"
+// number that is stored past the highest purchase number below 99999999. A series with no room
+// left gives an empty Numero and the used-up message. An empty TC returns at once. Fecha is not
+// used. Errors go to the data layer's handler ("Obtener_Nro_Comprobante"): Retry runs the failed
+// statement again, Ignore goes on, any other answer returns with the arguments as they stand.
+// Types in none of the lists whose number has no accounting lines get the DELETE of the number's
+// control row of V_MV_CTROL_CPTE in *BorraControl (when given; empty otherwise): nothing runs it
+// here, the save runs it inside its transaction.
+void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
+                             bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
+                             const QString &UNegocio, bool ConservaTC, QString *BorraControl = nullptr);
+
+// The book of type TC for the letter, point of sale and business unit, among the type's rows of
+// V_TA_CPTE: the unit's books before those without unit, each by book number. A blank Sucursal of
+// "OT", "FC", "NC" and "ND" takes the user's own (TA_USUARIOS.sucot, with letot as the letter); a
+// leading "*" on Sucursal or Letra narrows the query to that point of sale or letter (the point of
+// sale when both). A book that does not issue Letra gives its first letter (not for "OT"); a book
+// whose counter reached its bound, or past its expiry for a non-empty Fecha, is passed over; for
+// "FP", "FC", "NC", "ND", "OT" and "PR" a book of another point of sale too. The accepted book gives
+// Sucursal, Numero (its counter, "00000001" for 0), NroHasta, ModificaNumeracion and
+// gTalonarioActual. No book accepted: an empty Numero takes the last book passed over only for its
+// point of sale (or empty texts), and the used-up message is shown when a book was used up. No row
+// for the type: "1", "1", "X", nothing else changed, no message. Errors go to the data layer's
+// handler ("Obtener_Nro_Comprobante_Contable"): Retry, Ignore, or leave as things stand.
+void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
+                                      bool &ModificaNumeracion, const QString &Fecha, const QString &UNegocio,
+                                      QString &NroHasta);
+
+// Whether type TC has a book for the point of sale (compared as a number with the book's
+// A_SUC_DEFAULT) that fits the business unit, and the number to propose: the book's counter for
+// Letra as it is, or, with EsContable and accounting lines for that number, the next entry number of
+// the series. True at once for an externally numbered type (EXTERNO); "9900" is true without a book.
+// A unit given and no book of the point of sale for it or without unit: "La unidad de negocio actual
+// es distinta al punto de venta utilizado" ("Aviso al operador") and false. A blank Letra, or one the
+// book has no counter for, leaves Numero alone. A failing step is skipped (a query that cannot be
+// read counts as returning no row); nothing is written.
+bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Letra,
+                              QString &Numero, bool EsContable, const QString &UNegocio);
+
+// Whether MV_ASIENTOS holds lines of the document (type TC, point of sale, number, letter; of that
+// CUENTA when one is given). Then Referencia gets the entry's month in two digits, " - " and its
+// entry number in six ("03 - 000125"); otherwise it is left alone. Always false for "OC" (any case),
+// without a query. SinBloqueo reads "with(nolock)". No trap: errors reach the caller.
+bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                              const QString &Letra, QString &Referencia, const QString &Cuenta = QString(),
+                              bool SinBloqueo = false);
 
 } // namespace ast

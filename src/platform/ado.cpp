@@ -904,11 +904,15 @@ Valor *Recordset::Filas::nuevaFila()
 {
     const size_t enBloque = m_filas % FilasPorBloque;
     if (enBloque == 0) {
+        // The block's room is taken at once, but its cells are made row by row: a result of a few
+        // rows does not pay for the cells of a whole block, and the cells never move.
         m_bloques.emplace_back();
-        m_bloques.back().resize(FilasPorBloque * columnas);
+        m_bloques.back().reserve(FilasPorBloque * columnas);
     }
+    std::vector<Valor> &bloque = m_bloques.back();
+    bloque.resize(bloque.size() + columnas);
     ++m_filas;
-    return m_bloques.back().data() + enBloque * columnas;
+    return bloque.data() + enBloque * columnas;
 }
 
 void Recordset::Filas::agregar(std::vector<Valor> &&fila)
@@ -929,7 +933,7 @@ void Recordset::Filas::quitar(size_t i)
     if (m_filas % FilasPorBloque == 0)
         m_bloques.pop_back();
     else
-        std::fill((*this)[m_filas - 1] + columnas, (*this)[m_filas - 1] + 2 * columnas, Valor());
+        m_bloques.back().resize(m_bloques.back().size() - columnas);
 }
 
 void Recordset::abrirDesdeFilas(std::vector<Campo> campos, std::vector<std::vector<Valor>> filas)

@@ -1,0 +1,283 @@
+// The next number of a trip with its check of used numbers over a series of 100,000 stored trips,
+// against the same statements run bare on the engine, on SQLite and (with KD_PG set to a libpq
+// connection string) on PostgreSQL:
+//  - Propuesta: ast::Obtener_Nro_Comprobante for "VJ" whose book proposes a stored number: the
+//    book choice's query, the look-up of the proposed trip (rule A) and the highest identifier of
+//    the series (rule B), through the main database object;
+//  - Sentencias: those three statements, as the dialect writes them for the engine, run through Qt
+//    SQL on its own connection to the same database, every column of every row read.
+// The report ends with the ratio of each Propuesta to its Sentencias (goal: 2x or less).
+#include "db/db_dll.h"
+#include "document/ast.h"
+#include "platform/sqldialecto.h"
+#include "schema/esquema.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using SqlDialecto::Motor;
+
+constexpr int Documentos = 100000;
+constexpr int Propuesto = 50000;
+const QString Esquema_ = QStringLiteral("kdbench_numeracion");
+
+QTemporaryDir &carpeta()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QHash<QString, QString> conninfo()
+{
+    QHash<QString, QString> r;
+    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype i = p.indexOf(u'=');
+        if (i > 0)
+            r.insert(p.left(i), p.mid(i + 1));
+    }
+    return r;
+}
+
+QSqlDatabase directa(Motor m);
+
+// The main database object on the engine's database, with the schema and the trips in place.
+bool abrir(Motor m)
+{
+    static int abierto = -1;
+    if (abierto == int(m))
+        return true;
+    reiniciarObjetosDB();
+    DB_Dll &db = gDB_Dll();
+    db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));
+    db.gEsAdmin = true;
+    if (m == Motor::SQLite) {
+        db.gServidor = QStringLiteral("SQLITE");
+        db.gDBName = carpeta().filePath(QStringLiteral("numeracion.db"));
+        QFile archivo(db.gDBName);
+        if (!archivo.exists() && archivo.open(QIODevice::WriteOnly))
+            archivo.close();
+    } else {
+        // A fresh copy of the schema each run.
+        QSqlQuery(directa(m)).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Esquema_));
+        const auto ci = conninfo();
+        db.gServidor = ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port"));
+        db.gDBName = ci.value(QStringLiteral("dbname"));
+        db.gUsuario = ci.value(QStringLiteral("user"));
+        db.gUserPassWord = ci.value(QStringLiteral("password"));
+        db.gExtended = QStringLiteral("Schema=%1;").arg(Esquema_);
+    }
+    db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    if (!db.gOpenFlag)
+        return false;
+    ADODB::Connection &cn = db.gCnn();
+    const Esquema::Resultado r = Esquema::aplicar(cn);
+    if (!r.ok) {
+        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+        return false;
+    }
+    cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = 'VJ'"));
+    cn.Execute(QStringLiteral("DELETE FROM MV_VIAJES"));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, X_SUC_DEFAULT, X_ULTIMO_NRO, "
+                       "X_NRO_HASTA) VALUES ('VJ', 1, 'X', 1, %1, 99999999)")
+            .arg(Propuesto));
+    cn.BeginTrans();
+    QString lote;
+    for (int i = 1; i <= Documentos; ++i) {
+        lote += QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE) VALUES ('VJ', '0001%1X')\n")
+                    .arg(i, 8, 10, QLatin1Char('0'));
+        if (i % 2000 == 0) {
+            cn.Execute(lote);
+            lote.clear();
+        }
+    }
+    cn.CommitTrans();
+    abierto = int(m);
+    return true;
+}
+
+// A bare Qt SQL connection to the same database, prepared as the data layer prepares its own.
+QSqlDatabase directa(Motor m)
+{
+    const QString nombre =
+        m == Motor::SQLite ? QStringLiteral("directa_sqlite") : QStringLiteral("directa_pg");
+    if (QSqlDatabase::contains(nombre))
+        return QSqlDatabase::database(nombre);
+    if (m == Motor::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(carpeta().filePath(QStringLiteral("numeracion.db")));
+        db.open();
+        const QVariant h = db.driver()->handle();
+        QString error;
+        SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
+        return db;
+    }
+    const auto ci = conninfo();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+    db.setHostName(ci.value(QStringLiteral("host")));
+    db.setPort(ci.value(QStringLiteral("port")).toInt());
+    db.setUserName(ci.value(QStringLiteral("user")));
+    db.setPassword(ci.value(QStringLiteral("password")));
+    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.open();
+    QSqlQuery(db).exec(
+        QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(Esquema_)));
+    return db;
+}
+
+// The statements a proposal of a stored trip runs, as the dialect writes them for the engine.
+QStringList sentencias(Motor m)
+{
+    const QString propuesto = QStringLiteral("0001%1X").arg(Propuesto, 8, 10, QLatin1Char('0'));
+    const QString t_sql[] = {
+        QStringLiteral("SELECT * FROM V_TA_CPTE   WHERE CODIGO = 'VJ' ORDER BY TALONARIO"),
+        QStringLiteral("SELECT * From MV_VIAJES  with(nolock)  WHERE TC = 'VJ' AND IDCOMPROBANTE = '%1'")
+            .arg(propuesto),
+        QStringLiteral("SELECT MAX(idcomprobante) AS ULTIMO From MV_VIAJES WHERE TC = 'VJ' AND "
+                       "SUBSTRING(IDCOMPROBANTE,1,4)= '0001' AND SUBSTRING(IDCOMPROBANTE,13,1) = 'X'"),
+    };
+    QStringList r;
+    for (const QString &s : t_sql)
+        r << SqlDialecto::reescribir(s, m).constFirst().sql;
+    return r;
+}
+
+bool disponible(Motor m, benchmark::State &state)
+{
+    if (m == Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
+        state.SkipWithError("KD_PG no está definido");
+        return false;
+    }
+    if (!abrir(m)) {
+        state.SkipWithError("no se pudo preparar la base");
+        return false;
+    }
+    return true;
+}
+
+const QString Esperado = QStringLiteral("%1").arg(Documentos + 1, 8, 10, QLatin1Char('0'));
+
+void Propuesta(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    for (auto _ : state) {
+        QString sucursal, numero, letra = QStringLiteral("X");
+        bool modifica = false;
+        ast::Obtener_Nro_Comprobante(QStringLiteral("VJ"), sucursal, numero, letra, modifica, true, QString(),
+                                     QString(), true);
+        if (numero != Esperado)
+            state.SkipWithError("número");
+    }
+}
+
+void Sentencias(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    QSqlDatabase db = directa(m);
+    const QStringList textos = sentencias(m);
+    for (auto _ : state) {
+        QString ultimo;
+        for (const QString &t : textos) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(t)) {
+                state.SkipWithError("sentencia");
+                break;
+            }
+            const int columnas = q.record().count();
+            while (q.next()) {
+                for (int i = 0; i < columnas; ++i)
+                    benchmark::DoNotOptimize(q.value(i));
+                ultimo = q.value(0).toString();
+            }
+        }
+        if (ultimo.mid(4, 8).toInt() + 1 != Documentos + 1)
+            state.SkipWithError("último");
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Propuesta, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Sentencias, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Propuesta, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Sentencias, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The console report, followed by the ratio of the proposal to its bare statements on each engine
+// (real time per iteration; the median when the runs are repeated).
+class ReporteConCocientes : public benchmark::ConsoleReporter {
+public:
+    ReporteConCocientes() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
+    void ReportRuns(const std::vector<Run> &corridas) override
+    {
+        ConsoleReporter::ReportRuns(corridas);
+        for (const Run &r : corridas) {
+            if (r.error_occurred)
+                continue;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || mediana) {
+                auto &t = m_tiempos[r.run_name.function_name];
+                if (mediana || !t.mediana) {
+                    t.valor = r.GetAdjustedRealTime();
+                    t.mediana = mediana;
+                }
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool titulo = false;
+        for (const char *motor : {"sqlite", "postgres"}) {
+            const auto a = m_tiempos.find(std::string("Propuesta/") + motor);
+            const auto b = m_tiempos.find(std::string("Sentencias/") + motor);
+            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                continue;
+            if (!titulo) {
+                GetOutputStream() << "\nCociente contra las mismas sentencias directas (tiempo real, menor "
+                                     "es mejor; meta <= 2x):\n";
+                titulo = true;
+            }
+            const double cociente = a->second.valor / b->second.valor;
+            GetOutputStream() << "  Propuesta/" << motor << " : Sentencias/" << motor << " = "
+                              << QString::number(cociente, 'f', 2).toStdString() << "x"
+                              << (cociente > 2 ? "  (por encima de la meta)" : "") << '\n';
+        }
+    }
+
+private:
+    struct Tiempo {
+        double valor = 0;
+        bool mediana = false;
+    };
+    std::map<std::string, Tiempo> m_tiempos;
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ReporteConCocientes reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
+    benchmark::Shutdown();
+    reiniciarObjetosDB();
+    for (const QString &nombre : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(nombre);
+    return 0;
+}

@@ -1,0 +1,56 @@
+// Module ast: whether a document already has accounting entry lines, and the reference of its entry.
+
+#include "document/ast.h"
+#include "document/clscmncptes_interno.h"
+
+#include "util/soporte.h"
+
+using ClsCmnCptesInterno::literal;
+
+namespace {
+
+// A field of the entry as text with leading zeros to `ancho` digits; a null gives an empty text, a
+// text that is not a whole number stays as it is.
+QString conCerosSiNumero(const Valor &v, int ancho)
+{
+    const QString texto = v.textoNoNulo().trimmed();
+    bool ok = false;
+    const qlonglong n = texto.toLongLong(&ok);
+    if (!ok)
+        return texto;
+    return n < 0 ? u'-' + QString::number(-n).rightJustified(ancho, u'0')
+                 : QString::number(n).rightJustified(ancho, u'0');
+}
+
+} // namespace
+
+namespace ast {
+
+bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                              const QString &Letra, QString &Referencia, const QString &Cuenta,
+                              bool SinBloqueo)
+{
+    if (TC.trimmed().compare(u"OC", Qt::CaseInsensitive) == 0)
+        return false;
+    const QString filtroCuenta =
+        Cuenta.isEmpty() ? QString() : QStringLiteral(" AND CUENTA = ") + literal(Cuenta);
+    QString sql = SinBloqueo ? QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = ")
+                             : QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = ");
+    sql += literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
+           literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
+           QStringLiteral(" AND LETRA = ") + literal(Letra) + filtroCuenta;
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.Eof()) {
+        db.CierraRecordset(rs);
+        return false;
+    }
+    Referencia = conCerosSiNumero(rs.Fields(QStringLiteral("Mes_Operativo")).Value(), 2) +
+                 QStringLiteral(" - ") +
+                 conCerosSiNumero(rs.Fields(QStringLiteral("Numero Asiento")).Value(), 6);
+    db.CierraRecordset(rs);
+    return true;
+}
+
+} // namespace ast
