@@ -75,6 +75,102 @@ void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const 
                  literal(claveParaGuardar(clave)), literal(QString::fromLatin1(CodigoUno))));
 }
 
+// A few documents of the repair flow, so the viewer lists something: two customers with their
+// zones, the status catalogue, two receptions (one with its damage analysis made from a template),
+// the quote and the work order of the first one, a finished work order and its delivery note, and
+// an annulled quote; lines, tasks and notes for the text search, status movements for the work
+// orders' last status. Identifiers: point of sale 0001, eight-digit number, letter X.
+const char *const DocumentosDemo[] = {
+    "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('   1', 'TALLER EL RAYO', 'Juan "
+    "Perez')",
+    "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('   2', 'FERRETERIA SAN MARTIN', "
+    "'Ana Gomez')",
+    "INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('   1', 'NORTE')",
+    "INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('   2', 'CENTRO')",
+    "INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   1', 'INGRESADO', 'P', "
+    "65535)",
+    "INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   2', 'EN REPARACION', 'A', "
+    "16744448)",
+    "INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   3', 'FINALIZADO', 'F', "
+    "49152)",
+    "INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   4', 'ENTREGADO', 'T', "
+    "NULL)",
+    "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', "
+    "'TEMPLATE_ANALISIS_1_DAÑOS_GENERALES', 'Daños generales', 0)",
+    // Receptions.
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, OBSERVACIONES, NROORDENDETRABAJO, PRVENTA, IMPORTE, IMPORTE_S_IVA) VALUES "
+    "('REC', "
+    "'000100000001X', 0, '0001', '00000001', 'X', '2024-03-04 09:30:00', '   1', 'TALLER EL RAYO', '   1', "
+    "'Notebook que no enciende', 'Trae cargador', '000100000001X', '000100000001X', 0, 0)",
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, OBSERVACIONES, IMPORTE, IMPORTE_S_IVA) VALUES ('REC', '000100000002X', 0, "
+    "'0001', '00000002', 'X', '2024-03-11 16:00:00', '   2', 'FERRETERIA SAN MARTIN', '   1', "
+    "'Amoladora con ruido', NULL, 0, 0)",
+    "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION) VALUES ('REC', "
+    "'000100000001X', 0, 'NB-15', 'Notebook 15 pulgadas')",
+    "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION) VALUES ('REC', "
+    "'000100000002X', 0, 'AM-115', 'Amoladora angular 115 mm')",
+    "INSERT INTO V_MV_CPTE_ANALISIS (TC, IdComprobante, id_analisisdanos, fecha_analisisdanos) SELECT 'REC', "
+    "'000100000001X', ID, '2024-03-05 10:00:00' FROM TA_CONFIGURACION WHERE CLAVE = "
+    "'TEMPLATE_ANALISIS_1_DAÑOS_GENERALES'",
+    // The quote and the work order of the first reception.
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, IMPORTE, IMPORTE_S_IVA, APROBADO, TCORIGEN, COMPROBANTEORIGEN) VALUES ('PR', "
+    "'000100000001X', 0, '0001', '00000001', 'X', '2024-03-06 11:00:00', '   1', 'TALLER EL RAYO', '   1', "
+    "'Cambio de placa madre', 121000, 100000, 1, 'REC', '000100000001X')",
+    "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION) VALUES ('PR', "
+    "'000100000001X', 0, 'PM-NB15', 'Placa madre notebook 15')",
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, IMPORTE, IMPORTE_S_IVA, TCORIGEN, COMPROBANTEORIGEN) VALUES ('OT', "
+    "'000100000001X', 0, '0001', '00000001', 'X', '2024-03-07 08:45:00', '   1', 'TALLER EL RAYO', '   1', "
+    "'Reparación de notebook', 121000, 100000, 'REC', '000100000001X')",
+    "INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, DESCRIPCION) VALUES ('OT', "
+    "'000100000001X', 0, 'DIAG', 'Diagnóstico de placa')",
+    "INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, DESCRIPCION) VALUES ('OT', "
+    "'000100000001X', 0, 'CAMB', 'Cambio de placa madre')",
+    "INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDTAREA, IDESTADO, FECHAHORA, USUARIO, "
+    "CUENTA, OBSERVACIONES, SECUENCIA) VALUES (1, '   1', 'OT', '000100000001X', '', '   1', '07/03/24 "
+    "08:45', "
+    "'ADMIN', '   1', 'INGRESADO', 2)",
+    "INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDTAREA, IDESTADO, FECHAHORA, USUARIO, "
+    "CUENTA, OBSERVACIONES, SECUENCIA) VALUES (2, '   1', 'OT', '000100000001X', '', '   2', '08/03/24 "
+    "10:15', "
+    "'ADMIN', '   1', 'Esperando placa madre', 2)",
+    // A finished work order and its delivery note.
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, IMPORTE, IMPORTE_S_IVA, FINALIZADA, FECHAFINALIZACION) VALUES ('OT', "
+    "'000100000002X', 0, '0001', '00000002', 'X', '2024-02-20 09:00:00', '   2', 'FERRETERIA SAN MARTIN', "
+    "'   1', 'Service de taladro', 24200, 20000, 1, '2024-02-22 17:30:00')",
+    "INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, DESCRIPCION) VALUES ('OT', "
+    "'000100000002X', 0, 'SERV', 'Service completo de taladro')",
+    "INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDTAREA, IDESTADO, FECHAHORA, USUARIO, "
+    "CUENTA, OBSERVACIONES, SECUENCIA) VALUES (3, '   1', 'OT', '000100000002X', '', '   3', '22/02/24 "
+    "17:30', "
+    "'ADMIN', '   2', 'FINALIZADO', 2)",
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, OBSERVACIONES, IMPORTE, IMPORTE_S_IVA, TCORIGEN, COMPROBANTEORIGEN) VALUES "
+    "('RM', "
+    "'000100000001X', 0, '0001', '00000001', 'X', '2024-02-23 12:00:00', '   2', 'FERRETERIA SAN MARTIN', "
+    "'   1', 'Entrega de taladro', 'Retira el cliente', 24200, 20000, 'OT', '000100000002X')",
+    "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION) VALUES ('RM', "
+    "'000100000001X', 0, 'TAL-13', 'Taladro percutor 13 mm')",
+    "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, OBSERVACION) VALUES ('RM', "
+    "'000100000001X', 0, 'Se entrega con garantía de 90 días')",
+    // An annulled quote.
+    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+    "NOMBRE, "
+    "IdVendedor, COMENTARIOS, IMPORTE, IMPORTE_S_IVA, ANULADA) VALUES ('PR', '000100000002X', 0, '0001', "
+    "'00000002', 'X', '2024-03-12 10:00:00', '   2', 'FERRETERIA SAN MARTIN', '   1', 'Cambio de carbones', "
+    "18150, 15000, 1)",
+};
+
 } // namespace
 
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
@@ -98,6 +194,8 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
                         literal(QString::fromLatin1(NombreEmpresa)),
                         literal(QString::fromLatin1(CuitEmpresa)),
                         literal(QString::fromLatin1(PuntoVentaUno))));
+    for (const char *sql : DocumentosDemo)
+        cn.Execute(QString::fromUtf8(sql));
     tx.commit();
 }
 

@@ -34,6 +34,8 @@ QList<Migracion> delPrograma()
         {11, QStringLiteral("Familias, posiciones y cuentas de las consultas en árbol; faltantes de stock"),
          Sql::consultasEnArbol()},
         {12, QStringLiteral("Vista de artículos de las consultas"), Sql::vistaDeArticulos()},
+        {13, QStringLiteral("Comprobantes, estados y análisis del visor de comprobantes"),
+         Sql::visorDeComprobantes()},
     };
 }
 

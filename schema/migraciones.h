@@ -25,5 +25,7 @@ QString datosDeEmpresa();
 QString disposicionDeFormularios();
 // migraciones_ventanas_consulta.cpp
 QString consultasEnArbol();
+// migraciones_visor.cpp
+QString visorDeComprobantes();
 
 } // namespace Esquema::Sql
