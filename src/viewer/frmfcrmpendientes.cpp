@@ -640,7 +640,7 @@ void FrmFCRmPendientes::Form_Unload(bool &Cancel)
         return;
     // The code search list showing means the window is closed while the list has the focus (it hides
     // itself on losing it): it is hidden, and the closing runs all the same.
-    if (BusquedaCodigo1->isVisible())
+    if (!BusquedaCodigo1->isHidden())
         BusquedaCodigo1->hide();
     m_descargado = true;
     ModGlobal::FinalizarAplicacion();
