@@ -257,6 +257,18 @@ ArmadorFilas::ArmadorFilas(ADODB::Recordset &rs, BusquedasPorCarga &busquedas) :
     m_cpteOrigen = campo("comprobanteorigen");
 }
 
+QString ArmadorFilas::textoFecha(const Valor &v)
+{
+    if (!v.esFecha())
+        return v.textoNoNulo();
+    const QDateTime &f = std::get<QDateTime>(v.dato());
+    const qint64 clave = f.date().toJulianDay() * 86400000 + f.time().msecsSinceStartOfDay();
+    auto it = m_fechas.constFind(clave);
+    if (it == m_fechas.constEnd())
+        it = m_fechas.insert(clave, v.textoNoNulo());
+    return *it;
+}
+
 ModeloListView::Fila ArmadorFilas::armar(ADODB::Recordset &rs)
 {
     auto texto = [&rs](int i) { return rs.Fields(i).Value().textoNoNulo(); };
@@ -288,7 +300,7 @@ ModeloListView::Fila ArmadorFilas::armar(ADODB::Recordset &rs)
     c[ColImporteSinIva].texto = texto(m_importeSinIva);
     c[ColImporte].texto = texto(m_importe);
     c[ColVendedor].texto = texto(m_vendedor);
-    c[ColFecha].texto = texto(m_fecha);
+    c[ColFecha].texto = textoFecha(rs.Fields(m_fecha).Value());
 
     // The comment: an electronic invoice or note shows its authorisation; any other document the
     // notes of its own header.
@@ -300,7 +312,7 @@ ModeloListView::Fila ArmadorFilas::armar(ADODB::Recordset &rs)
     }
     if (electronica)
         c[ColComentarios].texto = texto(m_comentarios).trimmed() + QStringLiteral(" - CAE:") + texto(m_cae) +
-                                  QStringLiteral(" - VTO:") + texto(m_vtoCae);
+                                  QStringLiteral(" - VTO:") + textoFecha(rs.Fields(m_vtoCae).Value());
     else
         c[ColComentarios].texto = m_busquedas.notas(tc, id);
 

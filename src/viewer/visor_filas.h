@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+class Valor;
+
 namespace ADODB {
 class Recordset;
 }
@@ -127,7 +129,12 @@ public:
     ModeloListView::Fila armar(ADODB::Recordset &rs);
 
 private:
+    // The text of a date field: the same dates come again and again in a list, and writing one is
+    // dear, so each is written once per load.
+    QString textoFecha(const Valor &v);
+
     BusquedasPorCarga &m_busquedas;
+    QHash<qint64, QString> m_fechas;
     int m_tc, m_id, m_complemento, m_nombre, m_fecha, m_cuenta, m_vendedor, m_comentarios, m_ot, m_pr, m_zona,
         m_importe, m_importeSinIva, m_anulada, m_bloqueada, m_finalizada, m_aprobado, m_cae, m_vtoCae,
         m_tcOrigen, m_cpteOrigen;
