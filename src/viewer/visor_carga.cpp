@@ -76,6 +76,19 @@ bool CargaComprobantes::CargarCptes(const FiltrosVisor &filtros, ModeloListView 
     BusquedasPorCarga busquedas(filtros);
     std::optional<ArmadorFilas> armador;
     t.paso([&] { armador.emplace(rs, busquedas); });
+    // A load of few documents looks its rows' data up by their keys.
+    t.paso([&] {
+        if (rs.RecordCount() > maximoPorClave)
+            return;
+        std::vector<BusquedasPorCarga::Documento> documentos;
+        documentos.reserve(size_t(rs.RecordCount()));
+        const int tc = rs.indiceCampo(QStringLiteral("TC"));
+        const int id = rs.indiceCampo(QStringLiteral("IDCOMPROBANTE"));
+        for (; !rs.Eof(); rs.MoveNext())
+            documentos.push_back({rs.Fields(tc).Value().textoNoNulo(), rs.Fields(id).Value().textoNoNulo()});
+        rs.MoveFirst();
+        busquedas.porClaves(std::move(documentos));
+    });
 
     std::vector<ModeloListView::Fila> bloque;
     auto entregar = [&] {

@@ -15,6 +15,7 @@
 // other answer ends the load with the rows added so far.
 
 #include "viewer/modelo_listview.h"
+#include "viewer/visor_filas.h"
 #include "viewer/visor_filtros.h"
 
 namespace Visor {
@@ -29,6 +30,9 @@ public:
 
     // How often the notice is refreshed, in milliseconds (0: at every row).
     int intervaloAvisoMs = 100;
+    // Up to how many documents the rows' data are looked up by their keys (more: for every header
+    // that passes the filters on the header).
+    int maximoPorClave = BusquedasPorCarga::MaximoPorClave;
 
     // What the last load did.
     int filasAgregadas() const { return m_filas; }

@@ -166,60 +166,142 @@ QString getUltimoEstadoOT(QString &IdComprobante)
 
 // ---- Per-load lookups --------------------------------------------------------------------------------
 
-void BusquedasPorCarga::leer()
+namespace {
+
+// Hands each row of a query to `fila`; a query the database object could not open reads as no rows
+// (its failure was handled there).
+template <typename F> void leerFilas(QString sql, F &&fila)
 {
-    m_leidas = true;
     DB_Dll &db = gDB_Dll();
-    QString sql = SentenciaBusquedasPorFila(m_filtros);
     ADODB::Recordset rs;
     db.AbrirRecordset(sql, rs);
     if (rs.State() == ADODB::adStateOpen) {
-        const int tc = rs.indiceCampo(QStringLiteral("TC"));
-        const int id = rs.indiceCampo(QStringLiteral("IDCOMPROBANTE"));
-        const int notas = rs.indiceCampo(QStringLiteral("OBSERVACIONES"));
-        const int estado = rs.indiceCampo(QStringLiteral("ESTADO_OT"));
-        const int danos = rs.indiceCampo(QStringLiteral("ID_ANALISISDANOS"));
-        const int tecnico = rs.indiceCampo(QStringLiteral("ID_ANALISISTECNICO"));
-        m_datos.reserve(int(rs.RecordCount()));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString k = clave(rs.Fields(tc).Value().textoNoNulo(), rs.Fields(id).Value().textoNoNulo());
-            if (m_datos.contains(k))
-                continue;
-            Datos d;
-            d.notas = rs.Fields(notas).Value().textoNoNulo();
-            d.estado = rs.Fields(estado).Value().textoNoNulo();
-            d.analisis.danos = rs.Fields(danos).Value().textoNoNulo();
-            d.analisis.tecnico = rs.Fields(tecnico).Value().textoNoNulo();
-            m_datos.insert(k, std::move(d));
-        }
+        for (; !rs.Eof(); rs.MoveNext())
+            fila(rs);
     }
     db.CierraRecordset(rs);
 }
 
-const BusquedasPorCarga::Datos *BusquedasPorCarga::buscar(const QString &tc, const QString &id)
+QString claveId(const QString &id)
 {
-    if (!m_leidas)
-        leer();
-    const auto it = m_datos.constFind(clave(tc, id));
-    return it == m_datos.constEnd() ? nullptr : &*it;
+    return sinBlancosFinales(id.toUpper());
+}
+
+} // namespace
+
+QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QStringList &tipos,
+                                                 bool conTipo) const
+{
+    // Equalities joined by OR, which every engine answers from the documents' index.
+    constexpr int PorConsulta = 200;
+    QStringList consultas;
+    QStringList condiciones;
+    QSet<QString> vistos;
+    auto cerrar = [&] {
+        if (condiciones.isEmpty())
+            return;
+        consultas << inicio + QStringLiteral(" AND (") + condiciones.join(QStringLiteral(" OR ")) + u')';
+        condiciones.clear();
+    };
+    for (const Documento &d : *m_documentos) {
+        const QString tc = d.tc.trimmed().toUpper();
+        if (!tipos.isEmpty() && !tipos.contains(tc))
+            continue;
+        const QString k = conTipo ? clave(tc, d.id) : claveId(d.id);
+        if (vistos.contains(k))
+            continue;
+        vistos.insert(k);
+        const QString id = QStringLiteral("IDCOMPROBANTE = ") + DB_Dll::SQLValue(Valor(d.id));
+        condiciones << (conTipo ? QStringLiteral("(TC = ") + DB_Dll::SQLValue(Valor(d.tc)) +
+                                      QStringLiteral(" AND ") + id + u')'
+                                : id);
+        if (condiciones.size() == PorConsulta)
+            cerrar();
+    }
+    cerrar();
+    return consultas;
+}
+
+void BusquedasPorCarga::leerNotas()
+{
+    m_notas.emplace();
+    const QStringList consultas =
+        m_documentos
+            ? consultasPorClave(QStringLiteral("SELECT TC, IDCOMPROBANTE, OBSERVACIONES FROM V_MV_CPTE "
+                                               "WHERE IDCOMPLEMENTO = 0"),
+                                QStringList(), true)
+            : QStringList{SentenciaNotas(m_filtros)};
+    for (const QString &sql : consultas)
+        leerFilas(sql, [this](ADODB::Recordset &rs) {
+            const QString k = clave(rs.Fields(0).Value().textoNoNulo(), rs.Fields(1).Value().textoNoNulo());
+            if (!m_notas->contains(k))
+                m_notas->insert(k, rs.Fields(2).Value().textoNoNulo());
+        });
+}
+
+void BusquedasPorCarga::leerEstados()
+{
+    m_estados.emplace();
+    const QStringList consultas =
+        m_documentos ? consultasPorClave(QStringLiteral("SELECT IDCOMPROBANTE, NROMOV, OBSERVACIONES FROM "
+                                                        "V_MV_STATUS WHERE TC = 'OT'"),
+                                         {QStringLiteral("OT")}, false)
+                     : QStringList{SentenciaEstadosOT(m_filtros)};
+    for (const QString &sql : consultas)
+        leerFilas(sql, [this](ADODB::Recordset &rs) {
+            const QString k = claveId(rs.Fields(0).Value().textoNoNulo());
+            const double nromov = rs.Fields(1).Value().CDbl();
+            auto it = m_estados->find(k);
+            if (it == m_estados->end())
+                m_estados->insert(k, Estado{nromov, rs.Fields(2).Value().textoNoNulo()});
+            else if (nromov > it->nromov)
+                *it = Estado{nromov, rs.Fields(2).Value().textoNoNulo()};
+        });
+}
+
+void BusquedasPorCarga::leerAnalisis()
+{
+    m_analisis.emplace();
+    QHash<QString, double> primero;
+    const QStringList consultas =
+        m_documentos
+            ? consultasPorClave(QStringLiteral("SELECT IDCOMPROBANTE, ID, ID_ANALISISDANOS, "
+                                               "ID_ANALISISTECNICO FROM V_MV_CPTE_ANALISIS WHERE TC = 'REC'"),
+                                {QStringLiteral("REC")}, false)
+            : QStringList{SentenciaAnalisis(m_filtros)};
+    for (const QString &sql : consultas)
+        leerFilas(sql, [&](ADODB::Recordset &rs) {
+            const QString k = claveId(rs.Fields(0).Value().textoNoNulo());
+            const double id = rs.Fields(1).Value().CDbl();
+            const auto it = primero.constFind(k);
+            if (it != primero.constEnd() && *it <= id)
+                return;
+            primero.insert(k, id);
+            m_analisis->insert(
+                k, Analisis{rs.Fields(2).Value().textoNoNulo(), rs.Fields(3).Value().textoNoNulo()});
+        });
 }
 
 QString BusquedasPorCarga::notas(const QString &tc, const QString &idComprobante)
 {
-    const Datos *d = buscar(tc, idComprobante);
-    return d ? d->notas : QString();
+    if (!m_notas)
+        leerNotas();
+    return m_notas->value(clave(tc, idComprobante));
 }
 
 QString BusquedasPorCarga::estadoOT(const QString &idComprobante)
 {
-    const Datos *d = buscar(QStringLiteral("OT"), idComprobante);
-    return d ? d->estado : QString();
+    if (!m_estados)
+        leerEstados();
+    const auto it = m_estados->constFind(claveId(idComprobante));
+    return it == m_estados->constEnd() ? QString() : it->notas;
 }
 
 BusquedasPorCarga::Analisis BusquedasPorCarga::analisis(const QString &idComprobante)
 {
-    const Datos *d = buscar(QStringLiteral("REC"), idComprobante);
-    return d ? d->analisis : Analisis{};
+    if (!m_analisis)
+        leerAnalisis();
+    return m_analisis->value(claveId(idComprobante));
 }
 
 // ---- Rows ----------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class Valor;
 
@@ -90,13 +91,24 @@ private:
     std::optional<QSet<QString>> m_unidades;
 };
 
-// What each row looks up, read once for the load's filters (the query of SentenciaBusquedasPorFila).
+// What each row looks up, each kind read once per load, the first time a row needs it: for a load of
+// few documents by their keys, for a larger one for every header that passes the filters on the
+// header alone (the queries of SentenciaNotas, SentenciaEstadosOT and SentenciaAnalisis).
 class BusquedasPorCarga {
 public:
     explicit BusquedasPorCarga(const FiltrosVisor &filtros) : m_filtros(filtros) {}
 
-    // The header's notes ("Observaciones"), a work order's newest status and a reception's analysis
-    // IDs, each "" when there is none.
+    // The most documents whose lookups are read by their keys.
+    static constexpr int MaximoPorClave = 1000;
+    // The documents of the load (type code and identifier), when there are at most MaximoPorClave.
+    struct Documento {
+        QString tc;
+        QString id;
+    };
+    void porClaves(std::vector<Documento> documentos) { m_documentos = std::move(documentos); }
+
+    // The header's notes ("Observaciones"), a work order's newest status (the notes of its highest
+    // NROMOV) and a reception's analysis IDs (of its first analysis row), each "" when there is none.
     QString notas(const QString &tc, const QString &idComprobante);
     QString estadoOT(const QString &idComprobante);
     struct Analisis {
@@ -107,17 +119,22 @@ public:
     PdvElectronicos &pdv() { return m_pdv; }
 
 private:
-    struct Datos {
+    struct Estado {
+        double nromov = 0;
         QString notas;
-        QString estado;
-        Analisis analisis;
     };
-    const Datos *buscar(const QString &tc, const QString &id);
-    void leer();
+    void leerNotas();
+    void leerEstados();
+    void leerAnalisis();
+
+    // The queries by key of one kind: the identifiers of the documents of those types, in blocks.
+    QStringList consultasPorClave(const QString &inicio, const QStringList &tipos, bool conTipo) const;
 
     FiltrosVisor m_filtros;
-    bool m_leidas = false;
-    QHash<QString, Datos> m_datos; // by upper-case TC + "|" + identifier
+    std::optional<std::vector<Documento>> m_documentos;
+    std::optional<QHash<QString, QString>> m_notas;     // by upper-case TC + "|" + identifier
+    std::optional<QHash<QString, Estado>> m_estados;    // by upper-case identifier
+    std::optional<QHash<QString, Analisis>> m_analisis; // by upper-case identifier
     PdvElectronicos m_pdv;
 };
 

@@ -234,23 +234,33 @@ QString SentenciaComprobantes(const FiltrosVisor &f)
     return sql;
 }
 
-QString SentenciaBusquedasPorFila(const FiltrosVisor &f)
+QString SentenciaNotas(const FiltrosVisor &f)
 {
     return QStringLiteral(
-               "SELECT V_MV_CPTE.TC, V_MV_CPTE.IDCOMPROBANTE, V_MV_CPTE.OBSERVACIONES, "
-               "CASE WHEN V_MV_CPTE.TC = 'OT' THEN (SELECT TOP 1 S.OBSERVACIONES FROM V_MV_STATUS S "
-               "WHERE S.TC = 'OT' AND S.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE ORDER BY S.NROMOV DESC) END "
-               "AS ESTADO_OT, "
-               "CASE WHEN V_MV_CPTE.TC = 'REC' THEN (SELECT TOP 1 A.id_analisisdanos FROM V_MV_CPTE_ANALISIS "
-               "A "
-               "WHERE A.TC = 'REC' AND A.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE ORDER BY A.ID) END "
-               "AS ID_ANALISISDANOS, "
-               "CASE WHEN V_MV_CPTE.TC = 'REC' THEN (SELECT TOP 1 A.id_analisistecnico FROM "
-               "V_MV_CPTE_ANALISIS A "
-               "WHERE A.TC = 'REC' AND A.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE ORDER BY A.ID) END "
-               "AS ID_ANALISISTECNICO "
-               "FROM V_MV_CPTE WHERE ") +
+               "SELECT V_MV_CPTE.TC, V_MV_CPTE.IDCOMPROBANTE, V_MV_CPTE.OBSERVACIONES FROM V_MV_CPTE "
+               "WHERE ") +
            CondicionFiltros(f, true) + QStringLiteral(" AND V_MV_CPTE.IDCOMPLEMENTO = 0");
+}
+
+QString SentenciaEstadosOT(const FiltrosVisor &f)
+{
+    return QStringLiteral(
+               "SELECT V_MV_STATUS.IDCOMPROBANTE, V_MV_STATUS.NROMOV, V_MV_STATUS.OBSERVACIONES "
+               "FROM V_MV_STATUS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_STATUS.TC AND "
+               "V_MV_CPTE.IDCOMPROBANTE = V_MV_STATUS.IDCOMPROBANTE WHERE V_MV_STATUS.TC = 'OT' AND "
+               "V_MV_CPTE.IDCOMPLEMENTO = 0 AND ") +
+           CondicionFiltros(f, true);
+}
+
+QString SentenciaAnalisis(const FiltrosVisor &f)
+{
+    return QStringLiteral(
+               "SELECT V_MV_CPTE_ANALISIS.IDCOMPROBANTE, V_MV_CPTE_ANALISIS.ID, "
+               "V_MV_CPTE_ANALISIS.ID_ANALISISDANOS, V_MV_CPTE_ANALISIS.ID_ANALISISTECNICO "
+               "FROM V_MV_CPTE_ANALISIS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_CPTE_ANALISIS.TC AND "
+               "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTE_ANALISIS.IDCOMPROBANTE WHERE "
+               "V_MV_CPTE_ANALISIS.TC = 'REC' AND V_MV_CPTE.IDCOMPLEMENTO = 0 AND ") +
+           CondicionFiltros(f, true);
 }
 
 } // namespace Visor

@@ -80,11 +80,14 @@ QString NombreCampoMensaje(const QString &dataField);
 // row per document. Raises ErrorVB 13 when a date box does not hold a date.
 QString SentenciaComprobantes(const FiltrosVisor &f);
 
-// The query of what a load looks up per row (the header's notes, a work order's newest status, a
-// reception's analysis IDs), read once for every header that passes the filters on the header alone
-// (the article and text filters left out): a superset of the documents listed. Columns TC,
-// IDCOMPROBANTE, OBSERVACIONES, ESTADO_OT, ID_ANALISISDANOS, ID_ANALISISTECNICO, HAY_ANALISIS.
-QString SentenciaBusquedasPorFila(const FiltrosVisor &f);
+// The queries of what a load looks up per row, each read once for every header that passes the
+// filters on the header alone (the article and text filters left out): a superset of the documents
+// listed. The headers' notes (TC, IDCOMPROBANTE, OBSERVACIONES); the work orders' status movements
+// (IDCOMPROBANTE, NROMOV, OBSERVACIONES); the receptions' analyses (IDCOMPROBANTE, ID,
+// ID_ANALISISDANOS, ID_ANALISISTECNICO).
+QString SentenciaNotas(const FiltrosVisor &f);
+QString SentenciaEstadosOT(const FiltrosVisor &f);
+QString SentenciaAnalisis(const FiltrosVisor &f);
 
 // The condition text of the filters (without " WHERE " and the complement condition); without the
 // article and text filters when soloCabecera.

@@ -210,7 +210,20 @@ TEST_F(ListaVisor, AStatementNeverCarriesABoxAsSyntax)
     EXPECT_THROW(Visor::SentenciaComprobantes(f), ErrorVB);
 }
 
-TEST_F(ListaVisor, RowsCarryTheirCellsColoursAndBold)
+// The rows' data are looked up by key for a few documents, and for every header that passes the
+// filters for many; both give the same cells.
+class FilasVisor : public ListaVisor, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ListaVisor::SetUp();
+        carga.maximoPorClave = GetParam() ? Visor::BusquedasPorCarga::MaximoPorClave : 0;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Busquedas, FilasVisor, ::testing::Values(true, false),
+                         [](const auto &p) { return p.param ? "porClave" : "porFiltros"; });
+
+TEST_P(FilasVisor, RowsCarryTheirCellsColoursAndBold)
 {
     Documento rec = doc(QStringLiteral("REC"), QStringLiteral("000100000001X"), QStringLiteral("TALLER"));
     rec.observaciones = QStringLiteral("Trae cargador");
@@ -311,7 +324,7 @@ TEST_F(ListaVisor, RowsCarryTheirCellsColoursAndBold)
     EXPECT_EQ(Visor::getUltimoEstadoOT(id), u"");
 }
 
-TEST_F(ListaVisor, ElectronicInvoicesShowTheirAuthorisation)
+TEST_P(FilasVisor, ElectronicInvoicesShowTheirAuthorisation)
 {
     ajuste(QStringLiteral("PV_EFACTURA2"), QStringLiteral("3"));
     unidad(QStringLiteral("   7"), QStringLiteral("Sur"), QStringLiteral("0007"), true);
