@@ -627,6 +627,12 @@ void FrmFCRmPendientes::Form_Resize()
 
 void FrmFCRmPendientes::closeEvent(QCloseEvent *evento)
 {
+    if (!m_descargado && Visor::CargaComprobantes::enCurso()) {
+        m_cerrarAlTerminar = true;
+        m_carga.detener();
+        evento->ignore();
+        return;
+    }
     bool cancelar = false;
     if (!m_descargado)
         Form_Unload(cancelar);

@@ -203,4 +203,7 @@ private:
 
     Visor::CargaComprobantes m_carga;
     bool m_descargado = false;
+    // The window was closed while a load ran (its events run meanwhile): the load ends at its next
+    // refresh and the window closes after it.
+    bool m_cerrarAlTerminar = false;
 };

@@ -462,6 +462,10 @@ void FrmFCRmPendientes::CargarCptes()
     if (Visor::AplicarTipoPorOpcion(f))
         txtfields[11]->setText(f.tc);
     m_carga.CargarCptes(f, *modeloLista, *modeloDetalle);
+    if (m_cerrarAlTerminar) {
+        m_cerrarAlTerminar = false;
+        close();
+    }
 }
 
 void FrmFCRmPendientes::Encolumnar()

@@ -40,6 +40,7 @@ bool CargaComprobantes::CargarCptes(const FiltrosVisor &filtros, ModeloListView 
     MarcaEnCurso marca;
     m_filas = 0;
     m_cancelada = false;
+    m_detener = false;
     AvisoProgreso &aviso = AvisosProgreso::actual();
     ModGlobal::TrampaErrores t(Rutina, [&aviso](const ErrorVB &e, const std::optional<QString> &rutina) {
         aviso.CartelCerrar();
@@ -67,7 +68,7 @@ bool CargaComprobantes::CargarCptes(const FiltrosVisor &filtros, ModeloListView 
         aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Cargando Comprobantes")));
         vacia = rs.State() != ADODB::adStateOpen || rs.Eof();
     });
-    if (vacia || t.abandonada()) {
+    if (vacia || t.abandonada() || m_detener) {
         aviso.CartelCerrar();
         db.CierraRecordset(rs);
         return true;
@@ -106,7 +107,7 @@ bool CargaComprobantes::CargarCptes(const FiltrosVisor &filtros, ModeloListView 
                                     rs.Fields(QStringLiteral("IdComprobante")).Value());
             });
             reloj.start();
-            if (cancelado) {
+            if (cancelado || m_detener) {
                 m_cancelada = true;
                 break;
             }

@@ -27,6 +27,9 @@ public:
     bool CargarCptes(const FiltrosVisor &filtros, ModeloListView &ListView1, ModeloListView &ListView2);
     // Whether a load is running.
     static bool enCurso();
+    // Ends the running load at its next refresh, as the notice's cancel button does (the window is
+    // being closed).
+    void detener() { m_detener = true; }
 
     // How often the notice is refreshed, in milliseconds (0: at every row).
     int intervaloAvisoMs = 100;
@@ -41,6 +44,7 @@ public:
 private:
     int m_filas = 0;
     bool m_cancelada = false;
+    bool m_detener = false;
 };
 
 } // namespace Visor

@@ -405,3 +405,27 @@ TEST_F(VentanaVisor, EscWithTheSearchListHiddenCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VentanaVisor, ClosingDuringALoadEndsTheLoadFirst)
+{
+    for (int i = 1; i <= 3; ++i) {
+        prueba::Documento d;
+        d.id = QStringLiteral("0001%1X").arg(i, 8, 10, QChar(u'0'));
+        alta(d);
+    }
+    FrmFCRmPendientes &f = abrir();
+    f.carga().intervaloAvisoMs = 0;
+    // The operator closes the window while the first row is about to be added.
+    aviso->alMostrar = [&] {
+        if (aviso->llamadas == 3)
+            f.close();
+    };
+    f.CmdRefresh->click();
+    EXPECT_EQ(f.modeloLista->CantidadFilas(), 0);
+    EXPECT_EQ(finales, 1);
+    EXPECT_FALSE(accesos()[0].value(QStringLiteral("EGRESO")).esNull());
+}
+
+} // namespace
