@@ -243,6 +243,15 @@ TEST_F(VentanaVisor, FilterBoxesCheckConfirmAndLookUp)
         EXPECT_FALSE(f.mErrorValidacion);
     }
 
+    // The type box looks the document types up (the start-up leaves the saved query file in place).
+    respuestaConsulta = QStringLiteral("RM ");
+    f.txtfields_GotFocus(11);
+    EXPECT_TRUE(f.cmdConsulta->isEnabled());
+    f.CmdConsulta_Click();
+    EXPECT_EQ(f.txtfields[11]->text(), u"RM");
+    ASSERT_EQ(consultas.size(), 1);
+    consultas.clear();
+
     // A customer picked from "Cliente desde" fills both boxes; from "Hasta" only that one.
     const int desde = f.indiceCampo(QStringLiteral("Cliente_Desde"));
     f.txtfields_GotFocus(desde);
