@@ -337,7 +337,7 @@ public:
                 continue;
             const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type == Run::RT_Iteration || mediana) {
-                auto &t = m_tiempos[r.run_name.function_name + '/' + r.run_name.args];
+                auto &t = m_tiempos[r.run_name.function_name];
                 if (mediana || !t.mediana) {
                     t.valor = r.GetAdjustedRealTime();
                     t.mediana = mediana;
