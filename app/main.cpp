@@ -1,8 +1,8 @@
 // The program. It prepares the company database (the embedded demo database by default, created on
-// first start), then goes through the connect-and-login road: the connection keys of the command
-// line, the user asked in the connection dialog when the line gives none, the settings and the
-// access-log row. Until the first window of the system exists, a window tells where it is connected;
-// closing it writes the exit time.
+// first start), then opens its first window, the document viewer "Visor de Comprobantes", maximised:
+// its load goes through the connect-and-login road (the connection keys of the command line, the user
+// asked in the connection dialog when the line gives none, the settings and the access-log row);
+// closing it writes the exit time and ends the program.
 //
 // Command line: the road's keys ("@Server=...;@DbName=...;@Usuario=...;@Caja=...;") as arguments;
 // without "@Server" the database is the one of --conexion, KD_CONEXION or the demo. Passwords stay
@@ -10,7 +10,6 @@
 // in KD_CONEXION or is asked. A company database without users (a new one on a server) gets its
 // administrator ADMIN, whose password is asked as for the demo company.
 #include "app/ganchos_programa.h"
-#include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
@@ -23,18 +22,13 @@
 #include "startup/clave_administrador.h"
 #include "startup/conexion_programa.h"
 #include "startup/configuracion.h"
-#include "startup/frm_loginv.h"
 #include "startup/frmacceso.h"
+#include "viewer/frmfcrmpendientes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -203,47 +197,11 @@ int main(int argc, char **argv)
         linea = claves + linea;
     }
 
-    QString cadenaConexion;
-    ModGlobal::IniciarAplicacion(false, linea, cadenaConexion, ADODB::adUseClient);
-
-    DB_Dll &db = gDB_Dll();
-    const bool embebida = db.gServidor.compare(frmAcceso::servidorEmbebido(), Qt::CaseInsensitive) == 0;
-    QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("Gestión - %1").arg(QFileInfo(db.gDBName).fileName()));
-    auto *centro = new QWidget(&ventana);
-    auto *capas = new QVBoxLayout(centro);
-    auto *titulo = new QLabel(
-        embebida ? QStringLiteral("Conectado a la base embebida:\n%1").arg(db.gDBName)
-                 : QStringLiteral("Conectado al servidor %1, base %2").arg(db.gServidor, db.gDBName),
-        centro);
-    titulo->setWordWrap(true);
-    capas->addWidget(titulo);
-    capas->addWidget(new QLabel(QStringLiteral("Tablas de la base de datos:"), centro));
-    auto *lista = new QListWidget(centro);
-    {
-        auto tablas = db.gCnn().OpenSchema(ADODB::adSchemaTables);
-        for (; !tablas->Eof(); tablas->MoveNext())
-            lista->addItem(tablas->Fields(QStringLiteral("TABLE_NAME")).Value().texto());
-    }
-    capas->addWidget(lista);
-    ventana.setCentralWidget(centro);
-    // The status bar: server, database, user, cash desk and version; refilled after a change of user.
-    auto *barra = new BarraEstadoVentana(&ventana);
-    ventana.setStatusBar(barra);
-    auto *cambiarUsuario = ventana.menuBar()
-                               ->addMenu(QStringLiteral("&Archivo"))
-                               ->addAction(QStringLiteral("Cambiar de Usuario"));
-    QObject::connect(cambiarUsuario, &QAction::triggered, &ventana, [&ventana, barra] {
-        MostrarFrm_LoginV(&ventana);
-        barra->barra().Panels(QStringLiteral("SERVER")).Text.clear();
-        QString mensaje;
-        ModGlobal::ActualizaBarraEstado(barra->barra(), mensaje);
-    });
-    ventana.resize(900, 560);
-    ventana.show();
-    QString mensaje;
-    ModGlobal::ActualizaBarraEstado(barra->barra(), mensaje);
-    const int resultado = app.exec();
-    ModGlobal::FinalizarAplicacion();
-    return resultado;
+    // The first window: its load goes through the connect-and-login road with the line prepared here;
+    // closing it records the exit time and ends the program.
+    FrmFCRmPendientes visor;
+    visor.LineaComando = linea;
+    visor.Form_Load();
+    visor.showMaximized();
+    return app.exec();
 }

@@ -11,7 +11,8 @@ namespace Demo {
 
 // Fills a database that is at the final schema version with the demo company: the administrator
 // user (name `usuario`, password `clave`, stored as a salted hash), the settings rows the start-up
-// reads, a cash desk and a point of sale. Raises ErrorVB when a statement fails.
+// reads, a cash desk and a point of sale, two customers and a few receptions, quotes, work orders and
+// a delivery note with their lines and statuses. Raises ErrorVB when a statement fails.
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave);
 
 // The administrator of a company database that has no user yet (a new database on a server gets the

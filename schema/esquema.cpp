@@ -35,8 +35,8 @@ QList<Migracion> delPrograma()
          Sql::consultasEnArbol()},
         {12, QStringLiteral("Vista de artículos de las consultas"), Sql::vistaDeArticulos()},
         {13, QStringLiteral("Tipos de comprobante"), Sql::tiposDeComprobante()},
-        {40, QStringLiteral("Cabeceras y líneas de artículos de los comprobantes"),
-         Sql::cabecerasDeComprobantes()},
+        {14, QStringLiteral("Comprobantes, estados y análisis del visor de comprobantes"),
+         Sql::visorDeComprobantes()},
         {41,
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),

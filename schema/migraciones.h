@@ -28,7 +28,6 @@ QString consultasEnArbol();
 // migraciones_documentos.cpp
 QString tiposDeComprobante();
 // migraciones_comprobantes.cpp
-QString cabecerasDeComprobantes();
 QString serviciosDeComprobantes();
 // migraciones_tareas.cpp
 QString tareas();
@@ -36,5 +35,7 @@ QString tareas();
 QString lineasYSaldosDeComprobantes();
 // migraciones_talonarios.cpp
 QString numeracionDeComprobantes();
+// migraciones_visor.cpp
+QString visorDeComprobantes();
 
 } // namespace Esquema::Sql

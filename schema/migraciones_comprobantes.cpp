@@ -207,11 +207,6 @@ SELECT ID, TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD FROM V_MV_STOC
 
 } // namespace
 
-QString Sql::cabecerasDeComprobantes()
-{
-    return lotes({TablaComprobantes, TablaInsumos});
-}
-
 QString Sql::serviciosDeComprobantes()
 {
     return lotes({ColumnasDeServicios, TablaComprobantesCompra, ColumnasTiposComprobante, TablaStock,

@@ -1,0 +1,388 @@
+// The viewer's document list on 100,000 documents (receptions, quotes, work orders and delivery notes,
+// with their lines, tasks, notes, analyses and status movements), on SQLite and (with KD_PG set to a
+// libpq connection string) on PostgreSQL:
+//  - a load under "Todos" with empty filters (every document listed) against its list query read raw
+//    to its end through the Qt SQL driver;
+//  - a load by customer range and two name words against its raw query.
+// A load is the whole F9 road: the query through the data layer, the per-load lookups and the rows
+// of the list model. The ratios are printed at the end (goal: at most 3x).
+#include "db/db_dll.h"
+#include "platform/ado.h"
+#include "platform/sqldialecto.h"
+#include "schema/esquema.h"
+#include "viewer/modelo_listview.h"
+#include "viewer/visor_carga.h"
+#include "viewer/visor_filtros.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using SqlDialecto::Motor;
+
+constexpr int Documentos = 100000;
+const char *const EsquemaPg = "kdvisorbench";
+
+QTemporaryDir &carpeta()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QHash<QString, QString> conninfo()
+{
+    QHash<QString, QString> r;
+    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype i = p.indexOf(u'=');
+        if (i > 0)
+            r.insert(p.left(i), p.mid(i + 1));
+    }
+    return r;
+}
+
+QString archivoSqlite()
+{
+    return carpeta().filePath(QStringLiteral("visor.db"));
+}
+
+// The words of the customers' names; a name is three of them.
+const char *const Palabras[] = {"FERRETERIA", "SAN",      "MARTIN",   "TALLER",        "EL",    "RAYO",
+                                "CORRALON",   "NORTE",    "SUR",      "DISTRIBUIDORA", "LOS",   "ANDES",
+                                "BAZAR",      "CENTRAL",  "HERMANOS", "GOMEZ",         "PEREZ", "INDUSTRIAL",
+                                "SERVICIOS",  "TECNICOS", "LA",       "ESQUINA",       "DEL",   "PUERTO",
+                                "AGRO",       "PAMPA",    "MUNDO",    "ELECTRO"};
+constexpr int CantidadPalabras = int(sizeof(Palabras) / sizeof(Palabras[0]));
+
+QString nombreCliente(int c)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(Palabras[c % CantidadPalabras]),
+             QLatin1String(Palabras[(c / 7 + 3) % CantidadPalabras]),
+             QLatin1String(Palabras[(c / 3 + 11) % CantidadPalabras]));
+}
+
+// Runs the statements in batches of rows, in one transaction.
+class Lotes {
+public:
+    explicit Lotes(ADODB::Connection &cn) : m_cn(cn) {}
+    void agregar(const QString &sentencia)
+    {
+        m_texto += sentencia;
+        m_texto += u'\n';
+        if (++m_n % 1000 == 0)
+            vaciar();
+    }
+    void vaciar()
+    {
+        if (!m_texto.isEmpty())
+            m_cn.Execute(m_texto);
+        m_texto.clear();
+    }
+
+private:
+    ADODB::Connection &m_cn;
+    QString m_texto;
+    int m_n = 0;
+};
+
+void llenar(ADODB::Connection &cn)
+{
+    const auto r = Esquema::aplicar(cn);
+    if (!r.ok)
+        throw ErrorVB(5, r.mensaje);
+    auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
+    if (rs && !rs->Eof() && rs->Fields(0).Value().CLng() >= Documentos)
+        return;
+    std::fprintf(stderr, "Llenando la base del visor con %d comprobantes...\n", Documentos);
+    static const char *const Tipos[4] = {"REC", "OT", "PR", "RM"};
+    cn.BeginTrans();
+    Lotes l(cn);
+    for (int c = 0; c < 1000; ++c)
+        l.agregar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C%1', 'Z%2')")
+                      .arg(c, 3, 10, QChar(u'0'))
+                      .arg(c % 9));
+    for (int i = 0; i < Documentos; ++i) {
+        const QString tc = QLatin1String(Tipos[i % 4]);
+        const QString id = QStringLiteral("0001%1X").arg(i / 4 + 1, 8, 10, QChar(u'0'));
+        const int cliente = (i * 7919) % 1000;
+        const QString fecha = QStringLiteral("20%1-%2-%3 10:30:00")
+                                  .arg(20 + (i / 4) % 5)
+                                  .arg(1 + (i / 7) % 12, 2, 10, QChar(u'0'))
+                                  .arg(1 + (i / 3) % 28, 2, 10, QChar(u'0'));
+        l.agregar(QStringLiteral(
+                      "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                      "FECHA, CUENTA, NOMBRE, IdVendedor, COMENTARIOS, OBSERVACIONES, "
+                      "NROORDENDETRABAJO, PRVENTA, IMPORTE, IMPORTE_S_IVA, ANULADA, BLOQUEADA, "
+                      "FINALIZADA, APROBADO, TCORIGEN, COMPROBANTEORIGEN) VALUES ('%1', '%2', 0, '0001', "
+                      "'%3', 'X', '%4', 'C%5', '%6', '   1', 'Comentario %7', %8, '%2', '%2', %9.5, "
+                      "%10, %11, 0, %12, %13, %14, %15)")
+                      .arg(tc, id, id.mid(4, 8), fecha)
+                      .arg(cliente, 3, 10, QChar(u'0'))
+                      .arg(nombreCliente(cliente))
+                      .arg(i)
+                      .arg(i % 3 == 0 ? QStringLiteral("'Notas del documento'") : QStringLiteral("NULL"))
+                      .arg(1000 + i % 5000)
+                      .arg(800 + i % 4000)
+                      .arg(i % 29 == 0 ? 1 : 0)
+                      .arg(i % 5 == 0 ? 1 : 0)
+                      .arg(i % 11 == 0 ? 1 : 0)
+                      .arg(tc == u"REC" ? QStringLiteral("NULL") : QStringLiteral("'REC'"))
+                      .arg(tc == u"REC" ? QStringLiteral("NULL") : u'\'' + id + u'\''));
+        l.agregar(
+            QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION) VALUES ('%1', '%2', 0, 'ART-%3', 'Articulo de prueba %3')")
+                .arg(tc, id)
+                .arg(i % 2000));
+        if (tc == u"OT") {
+            l.agregar(
+                QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, "
+                               "DESCRIPCION) VALUES ('OT', '%1', 0, 'T1', 'Tarea de reparacion')")
+                    .arg(id));
+            for (int k = 0; k < 2; ++k)
+                l.agregar(QStringLiteral("INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, "
+                                         "IDESTADO, OBSERVACIONES) VALUES (%1, '   1', 'OT', '%2', '   %3', "
+                                         "'Estado %3')")
+                              .arg(i * 2 + k)
+                              .arg(id)
+                              .arg(k + 1));
+        } else if (tc == u"RM") {
+            l.agregar(QStringLiteral("INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, "
+                                     "OBSERVACION) VALUES ('RM', '%1', 0, 'Entrega en domicilio')")
+                          .arg(id));
+        } else if (tc == u"REC" && i % 8 == 0) {
+            l.agregar(QStringLiteral("INSERT INTO V_MV_CPTE_ANALISIS (TC, IdComprobante, id_analisisdanos, "
+                                     "id_analisistecnico) VALUES ('REC', '%1', 1, %2)")
+                          .arg(id)
+                          .arg(i % 16 == 0 ? QStringLiteral("2") : QStringLiteral("NULL")));
+        }
+    }
+    l.vaciar();
+    cn.CommitTrans();
+}
+
+// The main database object opened on the bench database, filled the first time.
+bool preparar(Motor m, benchmark::State &state)
+{
+    static std::map<int, bool> listo;
+    if (m == Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
+        state.SkipWithError("KD_PG no está definido");
+        return false;
+    }
+    DB_Dll &db = gDB_Dll();
+    const bool abierta = db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE");
+    if (abierta)
+        return true;
+    reiniciarObjetosDB();
+    DB_Dll &nueva = gDB_Dll();
+    if (m == Motor::SQLite) {
+        if (!QFile::exists(archivoSqlite())) {
+            QFile f(archivoSqlite());
+            f.open(QIODevice::WriteOnly);
+        }
+        nueva.gServidor = QStringLiteral("SQLITE");
+        nueva.gDBName = archivoSqlite();
+    } else {
+        const auto ci = conninfo();
+        nueva.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
+                          ci.value(QStringLiteral("port"), QStringLiteral("5432"));
+        nueva.gDBName = ci.value(QStringLiteral("dbname"));
+        nueva.gUsuario = ci.value(QStringLiteral("user"));
+        nueva.gUserPassWord = ci.value(QStringLiteral("password"));
+        nueva.gExtended = QStringLiteral("Schema=%1;").arg(QLatin1String(EsquemaPg));
+    }
+    nueva.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    if (!nueva.gOpenFlag) {
+        state.SkipWithError("no se abrió la base");
+        return false;
+    }
+    if (!listo[int(m)]) {
+        llenar(nueva.gCnn());
+        listo[int(m)] = true;
+    }
+    return true;
+}
+
+// A bare Qt SQL connection to the same database, prepared as the data layer prepares its own.
+QSqlDatabase directa(Motor m)
+{
+    const QString nombre = m == Motor::SQLite ? QStringLiteral("visor_sqlite") : QStringLiteral("visor_pg");
+    if (QSqlDatabase::contains(nombre))
+        return QSqlDatabase::database(nombre);
+    if (m == Motor::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(archivoSqlite());
+        db.open();
+        const QVariant h = db.driver()->handle();
+        QString error;
+        SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
+        return db;
+    }
+    const auto ci = conninfo();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+    db.setHostName(ci.value(QStringLiteral("host")));
+    db.setPort(ci.value(QStringLiteral("port")).toInt());
+    db.setUserName(ci.value(QStringLiteral("user")));
+    db.setPassword(ci.value(QStringLiteral("password")));
+    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.open();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SET datestyle = ISO, DMY"));
+    q.exec(QStringLiteral("SET search_path TO %1")
+               .arg(SqlDialecto::searchPathPostgres(QLatin1String(EsquemaPg))));
+    return db;
+}
+
+Visor::FiltrosVisor todos()
+{
+    Visor::FiltrosVisor f;
+    f.optTodos = true;
+    Visor::AplicarRangoFechas(f, QString(), QString());
+    return f;
+}
+
+Visor::FiltrosVisor clientesYNombre()
+{
+    Visor::FiltrosVisor f = todos();
+    f.clienteDesde = QStringLiteral("C100");
+    f.clienteHasta = QStringLiteral("C299");
+    f.nombre = QStringLiteral("ferr tec");
+    return f;
+}
+
+void Carga(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
+{
+    if (!preparar(m, state))
+        return;
+    ModeloListView lista;
+    ModeloListView detalle;
+    Visor::CargaComprobantes carga;
+    const Visor::FiltrosVisor f = filtros();
+    for (auto _ : state) {
+        carga.CargarCptes(f, lista, detalle);
+        benchmark::DoNotOptimize(lista.CantidadFilas());
+    }
+    state.counters["filas"] = lista.CantidadFilas();
+}
+
+void Cruda(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
+{
+    if (!preparar(m, state))
+        return;
+    QSqlDatabase db = directa(m);
+    const auto instrucciones = SqlDialecto::reescribir(Visor::SentenciaComprobantes(filtros()), m);
+    const QString sql = instrucciones.value(0).sql;
+    long filas = 0;
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) {
+            state.SkipWithError(q.lastError().text().toStdString().c_str());
+            return;
+        }
+        const int columnas = q.record().count();
+        std::vector<QVariant> fila(static_cast<size_t>(columnas));
+        filas = 0;
+        while (q.next()) {
+            for (int i = 0; i < columnas; ++i)
+                fila[size_t(i)] = q.value(i);
+            benchmark::DoNotOptimize(fila.data());
+            ++filas;
+        }
+    }
+    state.counters["filas"] = double(filas);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Carga, todos_sqlite, Motor::SQLite, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Cruda, todos_sqlite, Motor::SQLite, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Carga, clientes_sqlite, Motor::SQLite, clientesYNombre)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(Cruda, clientes_sqlite, Motor::SQLite, clientesYNombre)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(Carga, todos_postgres, Motor::PostgreSQL, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Cruda, todos_postgres, Motor::PostgreSQL, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Carga, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(Cruda, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+
+// The console report, followed by the ratio of each load to its raw query of the same run (real time
+// per iteration; the median when the runs are repeated).
+class ReporteConCocientes : public benchmark::ConsoleReporter {
+public:
+    ReporteConCocientes() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
+    void ReportRuns(const std::vector<Run> &corridas) override
+    {
+        ConsoleReporter::ReportRuns(corridas);
+        for (const Run &r : corridas) {
+            if (r.error_occurred)
+                continue;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || mediana) {
+                auto &t = m_tiempos[r.run_name.function_name];
+                if (mediana || !t.mediana) {
+                    t.valor = r.GetAdjustedRealTime();
+                    t.mediana = mediana;
+                }
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool titulo = false;
+        for (const char *caso : {"todos_sqlite", "clientes_sqlite", "todos_postgres", "clientes_postgres"}) {
+            const auto a = m_tiempos.find(std::string("Carga/") + caso);
+            const auto b = m_tiempos.find(std::string("Cruda/") + caso);
+            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                continue;
+            if (!titulo) {
+                GetOutputStream()
+                    << "\nCarga de la lista contra su consulta leída cruda (tiempo real, menor es "
+                       "mejor; meta <= 3x):\n";
+                titulo = true;
+            }
+            const double cociente = a->second.valor / b->second.valor;
+            GetOutputStream() << "  " << caso << " = " << QString::number(cociente, 'f', 2).toStdString()
+                              << "x" << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
+        }
+    }
+
+private:
+    struct Tiempo {
+        double valor = 0;
+        bool mediana = false;
+    };
+    std::map<std::string, Tiempo> m_tiempos;
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ReporteConCocientes reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
+    benchmark::Shutdown();
+    reiniciarObjetosDB();
+    for (const QString &nombre : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(nombre);
+    return 0;
+}

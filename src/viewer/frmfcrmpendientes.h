@@ -1,0 +1,209 @@
+#pragma once
+// FrmFCRmPendientes ("Visor de Comprobantes"): the program's first window. Its load runs the
+// connect-and-login road, fills the business units, prepares the filters and the empty document
+// list and reads its folder settings; the list is loaded only by "[F9]  &Cargar >>>". The filters
+// (date range, customer range, article, text, name, document type, point of sale, number, letter,
+// type options, state boxes) feed the list query; a filter box's lookup runs on F5, on the lookup
+// button or on a right click, and the code search box follows typing in a box with a lookup table.
+// Closing the window records the exit time (FinalizarAplicacion) and ends the program.
+//
+//   FrmFCRmPendientes visor;
+//   visor.LineaComando = linea;          // the connection keys (empty: the process's own)
+//   visor.Form_Load();
+//   visor.showMaximized();
+//
+// The work-order actions (the action buttons, "Modificar" and the double click, the status frame's
+// "&Grabar", the file buttons, the spreadsheet button) go to the installed AccionesVisor.
+//
+// Places and sizes are in twips (15 per pixel), as the layout rules compute them.
+
+#include "viewer/visor_carga.h"
+#include "viewer/visor_filtros.h"
+
+#include <functional>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class BusquedaCodigo;
+class FhOcx;
+class ListViewReporte;
+class ModeloListView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QTreeWidget;
+
+class FrmFCRmPendientes : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmFCRmPendientes(QWidget *parent = nullptr);
+    ~FrmFCRmPendientes() override;
+
+    // The command line handed to the connect-and-login road; empty: the process's own.
+    QString LineaComando;
+
+    // ---- Controls --------------------------------------------------------------------------------
+    FhOcx *FhOcx1 = nullptr;
+    std::vector<QLineEdit *> txtfields; // 0 to 11, found by their "DataField"
+    std::vector<QLabel *> etiquetas;    // the captions beside the boxes
+    QComboBox *cboUnegocio = nullptr;
+    QLabel *lblUnegocio = nullptr; // "U. de Negocio"
+    QLabel *LBLUNEG = nullptr;
+    QPushButton *CmdRefresh = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    std::vector<QRadioButton *> OptTipo; // 0 "Recepcion" ... 4 "Todos"
+    QGroupBox *Frame2 = nullptr;
+    QCheckBox *ChkPendiente = nullptr;
+    QCheckBox *ChkAnulada = nullptr;
+    QCheckBox *ChkBloqueada = nullptr;
+    QCheckBox *ChkFinalizada = nullptr;
+    QCheckBox *ChkAprobada = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label10 = nullptr;
+    QToolButton *cmdConsulta = nullptr;
+    QToolButton *CmdExcel = nullptr;
+    QLabel *Lblinfo = nullptr;
+    QFrame *Line1 = nullptr;
+    QPushButton *CmdRecepcion = nullptr;
+    QPushButton *CmdAnalisis = nullptr;
+    QPushButton *CmdRequerimiento = nullptr;
+    QPushButton *CmdPresupuesto = nullptr;
+    QPushButton *CmdOT = nullptr;
+    QPushButton *CmdRemito = nullptr;
+    QPushButton *CmdGenerar = nullptr;
+    QPushButton *CmdModificar = nullptr;
+    QPushButton *CmdVer = nullptr;
+    QPushButton *CmdEmail = nullptr;
+    QPushButton *cmdSolicitudCpra = nullptr;
+    QPushButton *CmdCancelar = nullptr;
+    QPushButton *cmdAdministrarAnalisis = nullptr;
+    QPushButton *cmdVerEstados = nullptr;
+    QPushButton *cmdAsociarOTPR = nullptr;
+    QCheckBox *ChkEstados = nullptr;
+    ListViewReporte *ListView1 = nullptr;
+    QLabel *LblComentario = nullptr;
+    ListViewReporte *ListView2 = nullptr;
+    QGroupBox *FrmEstados = nullptr;
+    QComboBox *cboEstados = nullptr;
+    QPlainTextEdit *txtObv = nullptr;
+    QLabel *lblUsuario = nullptr;
+    QLabel *Label11 = nullptr;
+    QPushButton *cmdInsertarEstado = nullptr;
+    QPushButton *cmdGrabar = nullptr;
+    QLabel *lblHistorialEstado = nullptr;
+    QTreeWidget *lstEstados = nullptr;
+    QLabel *lblEstado = nullptr;
+    QTreeWidget *lstArchivos = nullptr;
+    QLabel *lblAbrirCarpeta = nullptr;
+    QGroupBox *frmBotones = nullptr;
+    std::vector<QPushButton *> cmdBotones;           // "&Agregar", "&Borrar", "&Abrir"
+    std::vector<QPushButton *> cmdReimprimeAnalisis; // 0 damage, 1 technical
+    QPushButton *cmdAsociarDocREC = nullptr;
+    BusquedaCodigo *BusquedaCodigo1 = nullptr;
+    QLineEdit *txtidcpte = nullptr;
+
+    // The rows of the document list and of the detail list.
+    ModeloListView *modeloLista = nullptr;
+    ModeloListView *modeloDetalle = nullptr;
+
+    // ---- Form-level variables --------------------------------------------------------------------
+    QString mCarpetaImagenesREC; // attached files of every document, with a trailing separator
+    QString mRutaDocumentos;     // setting "RutaDocumentos", trimmed
+    QString mRutaImgOTWeb;       // setting "RUTA_IMG_OT_WEB", as read
+    int mCampoActual = 0;        // the filter box that last got the focus or a mouse press
+    bool mErrorValidacion = false;
+    QString mUNegocio; // the business unit of the list, four characters
+
+    // ---- The window ------------------------------------------------------------------------------
+    void Form_Load();
+    void Form_Resize();
+    // The closing sequence; Cancel is never set.
+    void Form_Unload(bool &Cancel);
+    void Inicializa();
+    void VerBotones();
+    void OptTipo_Click(int Index);
+    void ListView1_DblClick();
+
+    // ---- Filters ---------------------------------------------------------------------------------
+    void txtfields_GotFocus(int Index);
+    void txtfields_KeyDown(int Index, int &KeyCode, int Shift);
+    void txtfields_KeyPress(int Index, int &KeyAscii);
+    void txtfields_KeyUp(int Index, int &KeyCode, int Shift);
+    void txtfields_MouseDown(int Index, int Button);
+    void CampoValida(int Index, QLineEdit *caja = nullptr);
+    // The box whose data field is that (without regard to case); -1 when none.
+    int indiceCampo(const QString &dataField) const;
+    QLineEdit *campo(const QString &dataField) const;
+
+    // ---- The list --------------------------------------------------------------------------------
+    void cmdRefresh_Click();
+    void CargarCptes();
+    void Encolumnar();
+    bool EsPdvElectronico(QString &pdv);
+    QString getUltimoEstadoOT(QString &IdComprobante);
+    // The filters of the window as a load reads them.
+    Visor::FiltrosVisor filtros() const;
+    Visor::CargaComprobantes &carga() { return m_carga; }
+
+    // ---- Keys, lookups, business units, status area ----------------------------------------------
+    void cmdCancelar_Click();
+    void Form_KeyDown(int KeyCode, int Shift);
+    // The key preview: Form_KeyDown for a key pressed anywhere in the window, before its control.
+    void vistaPrevia(int KeyCode, int Shift);
+    void CmdConsulta_Click();
+    void BusquedaCodigo1_CodigoElegido();
+    void BusquedaCodigo1_LostFocus();
+    void cboUNegocio_Change();
+    void ChkEstados_Click();
+    void AcomodarListEstado();
+    void CargarEstado();
+
+    // ---- The end of the program --------------------------------------------------------------------
+    // What ends the program once the closing sequence has run: by default the application's event
+    // loop ends with code 0. Tests put a double in its place. Returns the one installed before.
+    using FinDelPrograma = std::function<void()>;
+    static FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin);
+
+    // The key code a key event stands for (13 Enter, 27 Esc, 116 F5, letters in capitals, ...).
+    static int CodigoTecla(int teclaQt, const QString &texto);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    // Runs a handler reached from the window's events: an error it does not trap itself is shown
+    // (the general handler, OK only) and goes no further.
+    static void protegido(const char *rutina, const std::function<void()> &manejador);
+    void crearControles();
+    // Captions that do not fit their control in the window's font wrap over the control's lines, in a
+    // smaller size when they must, so every caption is read whole whatever the font of the machine.
+    void encajarTextos();
+    void crearFiltros();
+    void crearBotones();
+    void crearListas();
+    void conectarAcciones();
+    void ConsultaFiltro();
+    void CargarUnidadesNegocio(bool Todas);
+    void focoCambiado(QWidget *anterior, QWidget *actual);
+    // Width and height of the window in twips (its outer size).
+    double anchoForm() const;
+    double altoForm() const;
+
+    Visor::CargaComprobantes m_carga;
+    bool m_descargado = false;
+    // The window was closed while a load ran (its events run meanwhile): the load ends at its next
+    // refresh and the window closes after it.
+    bool m_cerrarAlTerminar = false;
+};

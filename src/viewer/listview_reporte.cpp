@@ -1,0 +1,88 @@
+#include "viewer/listview_reporte.h"
+
+#include "viewer/modelo_listview.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Paints a cell with its colour and weight, and the row's icon.
+class DelegadoCeldas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const quint32 rgb = index.data(ModeloListView::RolColor).value<quint32>();
+        if (rgb != ModeloListView::Negro)
+            option->palette.setColor(QPalette::Text, QColor::fromRgb(QRgb(0xFF000000u | rgb)));
+        if (index.data(ModeloListView::RolNegrita).toBool())
+            option->font.setBold(true);
+        if (index.column() == 0 && index.data(ModeloListView::RolIcono).toInt() > 0) {
+            if (m_icono.isNull())
+                m_icono = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+            option->icon = m_icono;
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = QSize(16, 16);
+        }
+    }
+
+private:
+    mutable QIcon m_icono;
+};
+
+} // namespace
+
+ListViewReporte::ListViewReporte(QWidget *parent) : QTreeView(parent)
+{
+    setProperty("TipoControl", QStringLiteral("ListView"));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(true);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setItemDelegate(new DelegadoCeldas(this));
+}
+
+void ListViewReporte::setModelo(ModeloListView *modelo)
+{
+    m_modelo = modelo;
+    setModel(modelo);
+    connect(modelo, &QAbstractItemModel::columnsInserted, this, [this] { aplicarAnchos(); });
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { aplicarAnchos(); });
+    aplicarAnchos();
+}
+
+int ListViewReporte::anchoLetras(int n) const
+{
+    return n <= 0 ? 0 : fontMetrics().horizontalAdvance(QString(n, u'X'));
+}
+
+int ListViewReporte::filaActual() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void ListViewReporte::aplicarAnchos()
+{
+    if (!m_modelo)
+        return;
+    for (int c = 0; c < m_modelo->CantidadColumnas(); ++c) {
+        const int n = m_modelo->columna(c).ancho;
+        setColumnHidden(c, n <= 0);
+        if (n > 0)
+            setColumnWidth(c, anchoLetras(n));
+    }
+}

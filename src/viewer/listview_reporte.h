@@ -1,0 +1,28 @@
+#pragma once
+// ListViewReporte: a list view in report view over a ModeloListView: one line per row, whole-row
+// selection, no in-place editing (a click on a selected row never starts editing its text), each
+// cell painted in its own colour and weight, the row's small icon in its first column, and column
+// widths taken from the headers (n capital "X" letters of the list's font; 0 hides the column).
+
+#include <QTreeView>
+
+class ModeloListView;
+
+class ListViewReporte : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ListViewReporte(QWidget *parent = nullptr);
+
+    void setModelo(ModeloListView *modelo);
+    ModeloListView *modelo() const { return m_modelo; }
+
+    // The width in pixels of n capital "X" letters in the list's font.
+    int anchoLetras(int n) const;
+    // The model row of the current item; -1 when there is none.
+    int filaActual() const;
+
+private:
+    void aplicarAnchos();
+
+    ModeloListView *m_modelo = nullptr;
+};

@@ -1,0 +1,140 @@
+#include "viewer/modelo_listview.h"
+
+ModeloListView::ModeloListView(QObject *parent) : QAbstractTableModel(parent)
+{
+}
+
+void ModeloListView::LimpiarColumnas()
+{
+    if (m_columnas.empty())
+        return;
+    beginRemoveColumns(QModelIndex(), 0, int(m_columnas.size()) - 1);
+    m_columnas.clear();
+    endRemoveColumns();
+}
+
+void ModeloListView::AgregarColumna(const QString &texto, int ancho, const QString &tag)
+{
+    const int n = int(m_columnas.size());
+    beginInsertColumns(QModelIndex(), n, n);
+    m_columnas.push_back({texto, ancho, tag});
+    endInsertColumns();
+}
+
+void ModeloListView::Limpiar()
+{
+    if (m_filas.empty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, int(m_filas.size()) - 1);
+    m_filas.clear();
+    m_filas.shrink_to_fit();
+    endRemoveRows();
+}
+
+void ModeloListView::AgregarFilas(std::vector<Fila> filas)
+{
+    if (filas.empty())
+        return;
+    const int desde = int(m_filas.size());
+    beginInsertRows(QModelIndex(), desde, desde + int(filas.size()) - 1);
+    if (m_filas.empty())
+        m_filas = std::move(filas);
+    else
+        m_filas.insert(m_filas.end(), std::make_move_iterator(filas.begin()),
+                       std::make_move_iterator(filas.end()));
+    endInsertRows();
+}
+
+const ModeloListView::Celda *ModeloListView::celda(int fila, int columna) const
+{
+    if (fila < 0 || size_t(fila) >= m_filas.size() || columna < 0)
+        return nullptr;
+    const Fila &f = m_filas[size_t(fila)];
+    return size_t(columna) < f.celdas.size() ? &f.celdas[size_t(columna)] : nullptr;
+}
+
+QString ModeloListView::texto(int fila, int columna) const
+{
+    const Celda *c = celda(fila, columna);
+    return c ? c->texto : QString();
+}
+
+int ModeloListView::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_filas.size());
+}
+
+int ModeloListView::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columnas.size());
+}
+
+QVariant ModeloListView::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const int r = index.row();
+    const int c = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        const Celda *k = celda(r, c);
+        return k ? k->texto : QString();
+    }
+    case RolColor: {
+        const Celda *k = celda(r, c);
+        return QVariant::fromValue<quint32>(k ? k->color : Negro);
+    }
+    case RolNegrita: {
+        const Celda *k = celda(r, c);
+        return k && k->negrita;
+    }
+    case RolIcono:
+        return c == 0 ? m_filas[size_t(r)].icono : 0;
+    case Qt::CheckStateRole:
+        if (m_casillas && c == 0)
+            return m_filas[size_t(r)].tildada ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool ModeloListView::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    // Only the tick is the operator's; the texts can never be edited in place.
+    if (role != Qt::CheckStateRole || !m_casillas || index.column() != 0)
+        return false;
+    m_filas[size_t(index.row())].tildada = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+QVariant ModeloListView::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= m_columnas.size())
+        return QVariant();
+    const Columna &k = m_columnas[size_t(section)];
+    switch (role) {
+    case Qt::DisplayRole:
+        return k.texto;
+    case RolTag:
+        return k.tag;
+    case RolAncho:
+        return k.ancho;
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags ModeloListView::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (m_casillas && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}

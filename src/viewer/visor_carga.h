@@ -1,0 +1,50 @@
+#pragma once
+// The load of the viewer's document list (CargarCptes without its window steps): the progress
+// notice "Cargando" with its cancel button, both lists emptied and laid out again, the list query
+// run and its rows added to the document list, one per document.
+//
+//   Visor::CargaComprobantes carga;
+//   if (!Visor::CargaComprobantes::enCurso())
+//       carga.CargarCptes(filtros, modeloLista, modeloDetalle);
+//
+// The notice is refreshed (and the window's events run) at the first row and then about every
+// intervaloAvisoMs; rows are handed to the list in blocks at each refresh, so the operator sees them
+// come in. The notice's cancel button ends the load at the next refresh: the rows added stay.
+// Errors go to the support library's error report under "Cargar Clientes" (the notice closed first):
+// Retry runs the failed step again, Ignore goes on with the next one (a failed row is left out), any
+// other answer ends the load with the rows added so far.
+
+#include "viewer/modelo_listview.h"
+#include "viewer/visor_filas.h"
+#include "viewer/visor_filtros.h"
+
+namespace Visor {
+
+class CargaComprobantes {
+public:
+    // Runs one load. False, doing nothing, when a load is already running (the window's events run
+    // during a load, and a second request is ignored).
+    bool CargarCptes(const FiltrosVisor &filtros, ModeloListView &ListView1, ModeloListView &ListView2);
+    // Whether a load is running.
+    static bool enCurso();
+    // Ends the running load at its next refresh, as the notice's cancel button does (the window is
+    // being closed).
+    void detener() { m_detener = true; }
+
+    // How often the notice is refreshed, in milliseconds (0: at every row).
+    int intervaloAvisoMs = 100;
+    // Up to how many documents the rows' data are looked up by their keys (more: for every header
+    // that passes the filters on the header).
+    int maximoPorClave = BusquedasPorCarga::MaximoPorClave;
+
+    // What the last load did.
+    int filasAgregadas() const { return m_filas; }
+    bool cancelada() const { return m_cancelada; }
+
+private:
+    int m_filas = 0;
+    bool m_cancelada = false;
+    bool m_detener = false;
+};
+
+} // namespace Visor

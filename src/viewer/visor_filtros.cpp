@@ -1,0 +1,266 @@
+#include "viewer/visor_filtros.h"
+
+#include "db/db_dll.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+
+#include <cmath>
+#include <QStringList>
+
+namespace Visor {
+
+namespace {
+
+QString literal(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+QString literalFecha(const QDate &fecha)
+{
+    return DB_Dll::SQLValue(Valor(QDateTime(fecha, QTime(0, 0))));
+}
+
+bool enBlanco(const QString &texto)
+{
+    return texto.trimmed().isEmpty();
+}
+
+// A contains-pattern in which every blank of the value stands for any text in between.
+QString patronContiene(const QString &valor)
+{
+    return u'%' + QString(valor).replace(u' ', u'%') + u'%';
+}
+
+QDate fechaObligatoria(const QString &texto, const char *campo)
+{
+    const auto d = LeerFecha(texto);
+    if (!d)
+        throw ErrorVB(13, QStringLiteral("El Campo %1 no es una Fecha Valida")
+                              .arg(NombreCampoMensaje(QString::fromLatin1(campo))));
+    return *d;
+}
+
+// The select list, joins and grouping of the list query, as they are written.
+const char16_t *const Seleccion =
+    u"SELECT dbo.V_MV_Cpte.TC, dbo.V_MV_Cpte.IDCOMPROBANTE,dbo.V_MV_Cpte.IDCOMPLEMENTO, "
+    u"dbo.V_MV_Cpte.NOMBRE, "
+    u"dbo.V_MV_Cpte.FECHA, dbo.V_MV_Cpte.CUENTA, dbo.V_MV_Cpte.IdVendedor,dbo.V_MV_Cpte.comentarios, "
+    u"dbo.V_MV_Cpte.nroordendetrabajo, dbo.V_MV_Cpte.PRVENTA, dbo.MA_CUENTASADIC.zona,"
+    u" dbo.V_MV_Cpte.Importe , dbo.V_MV_Cpte.IMPORTE_S_IVA, dbo.V_MV_Cpte.ANULADA, dbo.V_MV_Cpte.Bloqueada, "
+    u"dbo.V_MV_Cpte.FINALIZADA,dbo.V_MV_Cpte.APROBADO, dbo.V_MV_CPTE_ELECTRONICOS.CAE, "
+    u"dbo.V_MV_CPTE_ELECTRONICOS.VtoCAE, tcorigen,comprobanteorigen ";
+
+const char16_t *const Uniones[] = {
+    u" FROM dbo.V_MV_Cpte LEFT OUTER JOIN",
+    u" dbo.V_MV_CPTE_ELECTRONICOS ON dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_CPTE_ELECTRONICOS.IdComprobante "
+    u"AND",
+    u" dbo.V_MV_Cpte.TC = dbo.V_MV_CPTE_ELECTRONICOS.TC LEFT OUTER JOIN",
+    u" dbo.V_MV_CpteInsumos ON dbo.V_MV_Cpte.TC = dbo.V_MV_CpteInsumos.TC AND",
+    u" dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_CpteInsumos.IDCOMPROBANTE AND",
+    u" dbo.V_MV_Cpte.IdComplemento = dbo.V_MV_CpteInsumos.IdComplemento",
+    u" LEFT OUTER JOIN",
+    u" dbo.V_MV_CpteTAREAS ON dbo.V_MV_Cpte.TC = dbo.V_MV_CpteTAREAS.TC AND",
+    u" dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_CpteTAREAS.IDCOMPROBANTE AND",
+    u" dbo.V_MV_Cpte.IdComplemento = dbo.V_MV_CpteTAREAS.IdComplemento",
+    u" LEFT OUTER JOIN",
+    u" dbo.V_MV_Cpte_OBSERV ON dbo.V_MV_Cpte.TC = dbo.V_MV_Cpte_OBSERV.TC AND",
+    u" dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_Cpte_OBSERV.IDCOMPROBANTE AND",
+    u" dbo.V_MV_Cpte.IdComplemento = dbo.V_MV_Cpte_OBSERV.IdComplemento",
+    u" LEFT OUTER JOIN MA_CUENTASADIC ON V_MV_Cpte.CUENTA = MA_CUENTASADIC.CODIGO",
+};
+
+const char16_t *const Agrupacion =
+    u" GROUP BY dbo.V_MV_Cpte.IDCOMPROBANTE, dbo.V_MV_Cpte.TC,dbo.V_MV_Cpte.IDCOMPLEMENTO, "
+    u"dbo.V_MV_Cpte.CUENTA, "
+    u"dbo.V_MV_Cpte.NOMBRE, dbo.V_MV_Cpte.FECHA, dbo.V_MV_Cpte.IdVendedor,dbo.V_MV_Cpte.comentarios,"
+    u"dbo.V_MV_Cpte.NroOrdenDeTrabajo,dbo.V_MV_Cpte.PrVenta, "
+    u" dbo.V_MV_Cpte.Importe , dbo.V_MV_Cpte.IMPORTE_S_IVA, dbo.V_MV_Cpte.ANULADA, dbo.V_MV_Cpte.Bloqueada, "
+    u"dbo.V_MV_Cpte.FINALIZADA,dbo.V_MV_Cpte.APROBADO, dbo.MA_CUENTASADIC.zona, "
+    u"dbo.V_MV_CPTE_ELECTRONICOS.CAE, "
+    u"dbo.V_MV_CPTE_ELECTRONICOS.VtoCAE , tcorigen,comprobanteorigen ";
+
+const char16_t *const SoloComprobantes = u" AND dbo.V_MV_Cpte.IDCOMPLEMENTO=0 ";
+
+const char16_t *const TiposExcluidos = u"(V_MV_CPTE.TC <> 'CB' AND V_MV_CPTE.TC <> 'CBCT' AND V_MV_CPTE.TC "
+                                       u"<> 'CBFP' AND V_MV_CPTE.TC <> 'PG' AND "
+                                       u"V_MV_CPTE.TC <> 'PGFP' AND V_MV_CPTE.TC <> 'OPG' )";
+
+} // namespace
+
+void AplicarRangoFechas(FiltrosVisor &f, const QString &Fh_Desde, const QString &Fh_Hasta)
+{
+    f.fechaDesde = Fh_Desde.isEmpty() ? FechaDesdeSinFiltro : Fh_Desde;
+    f.fechaHasta = Fh_Hasta.isEmpty() ? FechaHastaSinFiltro : Fh_Hasta;
+}
+
+bool AplicarTipoPorOpcion(FiltrosVisor &f)
+{
+    if (!enBlanco(f.tc) || !f.optRecepcion)
+        return false;
+    f.tc = QStringLiteral("REC");
+    return true;
+}
+
+std::optional<QDate> LeerFecha(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const auto d = Regional::leerFecha(t);
+    if (!d || !d->date().isValid() || d->date() == Regional::fechaCero())
+        return std::nullopt;
+    return d->date();
+}
+
+QString FormatoDigitos(const QString &texto, int digitos)
+{
+    const auto n = Regional::leerNumero(texto);
+    if (!n || !std::isfinite(*n) || std::fabs(*n) >= 1e15)
+        return texto;
+    const double redondo = std::round(*n);
+    const QString cifras = QString::number(std::fabs(redondo), 'f', 0).rightJustified(digitos, u'0');
+    return redondo < 0 ? u'-' + cifras : cifras;
+}
+
+QString NombreCampoMensaje(const QString &dataField)
+{
+    const QString sin = QString(dataField).remove(u'_');
+    return sin.isEmpty() ? sin : sin.left(1).toUpper() + sin.mid(1).toLower();
+}
+
+ValidacionCampo ValidarCampo(const QString &dataField, const QString &textoCaja)
+{
+    ValidacionCampo r;
+    const QString texto = textoCaja.trimmed();
+    const QString campo = dataField.trimmed().toUpper();
+    if (campo == u"NUMERO" || campo == u"SUCURSAL") {
+        if (!texto.isEmpty()) {
+            const QString formateado = FormatoDigitos(texto, campo == u"NUMERO" ? 8 : 4);
+            if (formateado != texto)
+                r.texto = formateado;
+        }
+    } else if (campo == u"FECHA" || campo == u"FECHA_HASTA") {
+        if (!LeerFecha(texto)) {
+            r.error = true;
+            r.mensaje = texto.isEmpty()
+                            ? QStringLiteral("Debe Informar el Campo ") + NombreCampoMensaje(dataField)
+                            : QStringLiteral("El Campo ") + NombreCampoMensaje(dataField) +
+                                  QStringLiteral(" no es una Fecha Valida");
+        }
+    }
+    return r;
+}
+
+QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
+{
+    QStringList c;
+    // 1 and 2: the dates, by day, in one pair of parentheses.
+    const QDate desde = fechaObligatoria(f.fechaDesde, "Fecha");
+    const QDate hasta = fechaObligatoria(f.fechaHasta, "Fecha_Hasta");
+    c << QStringLiteral("(V_MV_CPTE.FECHA >= %1 AND V_MV_CPTE.FECHA < %2)")
+             .arg(literalFecha(desde), literalFecha(hasta.addDays(1)));
+    // 3 and 4: the customer range, compared as texts.
+    const QString clienteDesde = f.clienteDesde.trimmed();
+    if (!clienteDesde.isEmpty())
+        c << QStringLiteral("V_MV_CPTE.CUENTA >= ") + literal(clienteDesde);
+    const QString clienteHasta = f.clienteHasta.trimmed();
+    if (!clienteHasta.isEmpty())
+        c << QStringLiteral("V_MV_CPTE.CUENTA <= ") + literal(clienteHasta);
+    if (!soloCabecera) {
+        // 5: the article of a line, at most the width of an article code.
+        const QString articulo = f.idArticulo.trimmed();
+        if (!articulo.isEmpty())
+            c << QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
+                     literal(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
+        // 6: the text in a line, a task or a note.
+        const QString descripcion = f.descripcion.trimmed();
+        if (!descripcion.isEmpty()) {
+            const QString patron = literal(patronContiene(descripcion));
+            c << QStringLiteral(
+                     "(V_MV_CPTEINSUMOS.DESCRIPCION LIKE %1 OR V_MV_CPTETAREAS.DESCRIPCION LIKE %1 OR "
+                     "V_MV_CPTE_OBSERV.OBSERVACION LIKE %1)")
+                     .arg(patron);
+        }
+    }
+    // 7 to 10: point of sale, number, letter, name.
+    const QString sucursal = f.sucursal.trimmed();
+    if (!sucursal.isEmpty())
+        c << QStringLiteral("V_MV_CPTE.SUCURSAL = ") + literal(FormatoDigitos(sucursal, 4));
+    const QString numero = f.numero.trimmed();
+    if (!numero.isEmpty())
+        c << QStringLiteral("V_MV_CPTE.NUMERO = ") + literal(FormatoDigitos(numero, 8));
+    const QString letra = f.letra.trimmed();
+    if (!letra.isEmpty())
+        c << QStringLiteral("V_MV_CPTE.LETRA = ") + literal(letra);
+    const QString nombre = f.nombre.trimmed();
+    if (!nombre.isEmpty())
+        c << QStringLiteral("V_MV_CPTE.NOMBRE LIKE ") + literal(patronContiene(nombre));
+    // 11: the document type.
+    if (f.tc.isEmpty() && f.optTodos)
+        c << QStringLiteral("(V_MV_CPTE.TC = 'REC' OR V_MV_CPTE.TC = 'OT' OR V_MV_CPTE.TC = 'PR' OR "
+                            "V_MV_CPTE.TC = 'RM')");
+    else if (!enBlanco(f.tc))
+        c << QStringLiteral("V_MV_CPTE.TC = ") + literal(f.tc);
+    else
+        c << QString::fromUtf16(TiposExcluidos);
+    QString condicion = c.join(QStringLiteral(" AND "));
+    // 12: the states, one group of alternatives.
+    QStringList estados;
+    if (f.anulada)
+        estados << QStringLiteral(" V_MV_CPTE.ANULADA = 1 ");
+    if (f.bloqueada)
+        estados << QStringLiteral(" V_MV_CPTE.BLOQUEADA = 1 ");
+    if (f.finalizada)
+        estados << QStringLiteral(" V_MV_CPTE.FINALIZADA = 1 ");
+    if (f.aprobada)
+        estados << QStringLiteral(" V_MV_CPTE.APROBADO = 1 ");
+    if (f.pendiente)
+        estados << QStringLiteral(" (V_MV_CPTE.FINALIZADA = 0 AND V_MV_CPTE.ANULADA = 0 and "
+                                  "V_MV_CPTE.fechafinalizacion is null) ");
+    if (!estados.isEmpty())
+        condicion += QStringLiteral(" AND (") + estados.join(QStringLiteral(" OR ")) + QStringLiteral(" ) ");
+    return condicion;
+}
+
+QString SentenciaComprobantes(const FiltrosVisor &f)
+{
+    QString sql = QString::fromUtf16(Seleccion);
+    for (const char16_t *u : Uniones)
+        sql += QString::fromUtf16(u);
+    sql += QStringLiteral(" WHERE ") + CondicionFiltros(f, false) + QString::fromUtf16(SoloComprobantes);
+    sql += QString::fromUtf16(Agrupacion);
+    return sql;
+}
+
+QString SentenciaNotas(const FiltrosVisor &f)
+{
+    return QStringLiteral(
+               "SELECT V_MV_CPTE.TC, V_MV_CPTE.IDCOMPROBANTE, V_MV_CPTE.OBSERVACIONES FROM V_MV_CPTE "
+               "WHERE ") +
+           CondicionFiltros(f, true) + QStringLiteral(" AND V_MV_CPTE.IDCOMPLEMENTO = 0");
+}
+
+QString SentenciaEstadosOT(const FiltrosVisor &f)
+{
+    return QStringLiteral(
+               "SELECT V_MV_STATUS.IDCOMPROBANTE, V_MV_STATUS.NROMOV, V_MV_STATUS.OBSERVACIONES "
+               "FROM V_MV_STATUS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_STATUS.TC AND "
+               "V_MV_CPTE.IDCOMPROBANTE = V_MV_STATUS.IDCOMPROBANTE WHERE V_MV_STATUS.TC = 'OT' AND "
+               "V_MV_CPTE.IDCOMPLEMENTO = 0 AND ") +
+           CondicionFiltros(f, true);
+}
+
+QString SentenciaAnalisis(const FiltrosVisor &f)
+{
+    return QStringLiteral(
+               "SELECT V_MV_CPTE_ANALISIS.IDCOMPROBANTE, V_MV_CPTE_ANALISIS.ID, "
+               "V_MV_CPTE_ANALISIS.ID_ANALISISDANOS, V_MV_CPTE_ANALISIS.ID_ANALISISTECNICO "
+               "FROM V_MV_CPTE_ANALISIS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_CPTE_ANALISIS.TC AND "
+               "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTE_ANALISIS.IDCOMPROBANTE WHERE "
+               "V_MV_CPTE_ANALISIS.TC = 'REC' AND V_MV_CPTE.IDCOMPLEMENTO = 0 AND ") +
+           CondicionFiltros(f, true);
+}
+
+} // namespace Visor

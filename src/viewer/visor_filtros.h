@@ -1,0 +1,96 @@
+#pragma once
+// The filters of the document viewer: what a load reads of the window (date range, customer range,
+// article, text, point of sale, number, letter, name, type code and option, state boxes), the check
+// of a filter box (CampoValida's rules), and the statement that lists the documents.
+//
+//   Visor::FiltrosVisor f;
+//   f.fechaDesde = QStringLiteral("01/01/1990");
+//   f.fechaHasta = QStringLiteral("01/01/2050");
+//   f.optRecepcion = true;
+//   Visor::AplicarTipoPorOpcion(f);                    // blank type under "Recepcion": "REC"
+//   const QString sql = Visor::SentenciaComprobantes(f);
+//
+// Every value of a box enters the statement as a quoted text literal (apostrophes doubled), the
+// dates as date literals; no text of a box changes the statement's structure. Dates are compared by
+// day: the to-date takes in the whole of its day.
+
+#include <optional>
+#include <QDate>
+#include <QString>
+
+namespace Visor {
+
+struct FiltrosVisor {
+    // The hidden date boxes "Fecha" and "Fecha_Hasta": day, month, four-digit year.
+    QString fechaDesde;
+    QString fechaHasta;
+    // The boxes as typed (a load trims them).
+    QString clienteDesde; // "Cliente_Desde"
+    QString clienteHasta; // "Cliente_Hasta"
+    QString idArticulo;   // "IDARTICULO"
+    QString descripcion;  // "DESCRIPCION"
+    QString sucursal;     // "SUCURSAL"
+    QString numero;       // "NUMERO"
+    QString letra;        // "LETRA"
+    QString nombre;       // "Nombre"
+    // The type box "TC", used as typed (not trimmed).
+    QString tc;
+    // The type options "Recepcion" (0) and "Todos" (4).
+    bool optRecepcion = false;
+    bool optTodos = false;
+    // The state boxes.
+    bool anulada = false;
+    bool bloqueada = false;
+    bool finalizada = false;
+    bool aprobada = false;
+    bool pendiente = false;
+};
+
+// The dates a load puts in the hidden boxes: the date-range control's texts, or "01/01/1990" and
+// "01/01/2050" for an empty one.
+inline const QString FechaDesdeSinFiltro = QStringLiteral("01/01/1990");
+inline const QString FechaHastaSinFiltro = QStringLiteral("01/01/2050");
+void AplicarRangoFechas(FiltrosVisor &f, const QString &Fh_Desde, const QString &Fh_Hasta);
+
+// A blank type code under the option "Recepcion" becomes "REC" (the window writes it into its box).
+// True when it changed the type.
+bool AplicarTipoPorOpcion(FiltrosVisor &f);
+
+// A date of a box (dd/mm/yyyy, as the operator types it); nullopt when the text is not a date.
+std::optional<QDate> LeerFecha(const QString &texto);
+
+// The text of a box formatted as a number with `digitos` digits and leading zeros ("0000",
+// "00000000"); a text that is not a number comes back unchanged. A number with decimals is rounded
+// half away from zero first.
+QString FormatoDigitos(const QString &texto, int digitos);
+
+// The check of a filter box by its data field (CampoValida): "NUMERO" and "SUCURSAL" are formatted
+// with eight and four digits when not empty; the date fields "FECHA" and "FECHA_HASTA" must hold a
+// date. The field compares without regard to case.
+struct ValidacionCampo {
+    std::optional<QString> texto; // the box's new text; nullopt: the box stays as it is
+    bool error = false;           // the box is refused (mErrorValidacion)
+    QString mensaje;              // the message of a refused box
+};
+ValidacionCampo ValidarCampo(const QString &dataField, const QString &textoCaja);
+// The name of a field in a message: without underscores, in proper case ("Fecha_Hasta": "Fechahasta").
+QString NombreCampoMensaje(const QString &dataField);
+
+// The list query of the document list: every header of complement 0 that passes the filters, one
+// row per document. Raises ErrorVB 13 when a date box does not hold a date.
+QString SentenciaComprobantes(const FiltrosVisor &f);
+
+// The queries of what a load looks up per row, each read once for every header that passes the
+// filters on the header alone (the article and text filters left out): a superset of the documents
+// listed. The headers' notes (TC, IDCOMPROBANTE, OBSERVACIONES); the work orders' status movements
+// (IDCOMPROBANTE, NROMOV, OBSERVACIONES); the receptions' analyses (IDCOMPROBANTE, ID,
+// ID_ANALISISDANOS, ID_ANALISISTECNICO).
+QString SentenciaNotas(const FiltrosVisor &f);
+QString SentenciaEstadosOT(const FiltrosVisor &f);
+QString SentenciaAnalisis(const FiltrosVisor &f);
+
+// The condition text of the filters (without " WHERE " and the complement condition); without the
+// article and text filters when soloCabecera.
+QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera);
+
+} // namespace Visor

@@ -1,0 +1,4 @@
+set(VIEWER_TESTS_LISTA viewer/visor_lista_test.cpp viewer/visor_datos_test.cpp) # list query, rows, load, model, window data
+kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
+set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
+kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
