@@ -44,6 +44,7 @@ QList<Migracion> delPrograma()
         {60, QStringLiteral("Tareas"), Sql::tareas()},
         {80, QStringLiteral("Líneas imprimibles por tipo y letra; saldos de los comprobantes por cuenta"),
          Sql::lineasYSaldosDeComprobantes()},
+        {92, QStringLiteral("Monedas y cotizaciones"), Sql::monedasYCotizaciones()},
     };
 }
 

@@ -34,5 +34,7 @@ QString serviciosDeComprobantes();
 QString tareas();
 // migraciones_lineas_saldos.cpp
 QString lineasYSaldosDeComprobantes();
+// migraciones_monedas.cpp
+QString monedasYCotizaciones();
 
 } // namespace Esquema::Sql
