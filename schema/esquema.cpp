@@ -48,6 +48,7 @@ QList<Migracion> delPrograma()
          Sql::numeracionDeComprobantes()},
         {80, QStringLiteral("Líneas imprimibles por tipo y letra; saldos de los comprobantes por cuenta"),
          Sql::lineasYSaldosDeComprobantes()},
+        {92, QStringLiteral("Monedas y cotizaciones"), Sql::monedasYCotizaciones()},
     };
 }
 

@@ -37,5 +37,7 @@ QString lineasYSaldosDeComprobantes();
 QString numeracionDeComprobantes();
 // migraciones_visor.cpp
 QString visorDeComprobantes();
+// migraciones_monedas.cpp
+QString monedasYCotizaciones();
 
 } // namespace Esquema::Sql

@@ -25,6 +25,7 @@
 #include "document/clstotales_dialogo.h"
 #include "document/grilla_flex.h"
 #include "platform/moneda.h"
+#include "startup/barra_estado.h"
 
 #include <cstdint>
 #include <memory>
@@ -235,6 +236,53 @@ public:
     // "-1". Letra and Compras take no part.
     void TotalizaLineaOtrosConceptos(GrillaFlex &MSFlexGrid3, long Linea, const QString &Letra, bool Compras,
                                      bool TotalFinal, bool ExentoIva);
+
+    // ---- Document totalling and totals without the dialog (clstotales_totalizar.cpp) ------------
+    // Totals the document from its three line grids (any of them may be missing): task, article and
+    // other-concept lines give the taxed and untaxed nets, the VAT by rate (up to three rates), the
+    // surcharge VAT, internal and fuel taxes and the perceptions of the "RB" and "RI" lines; the
+    // results are the members (mTotal, mNetoGravado, mNetoNoGravado, the subtotals without VAT,
+    // mImporteIVAInsumos, mImporteIVAOtros, mAlicIVA, the measures). The dialog is made first and
+    // given apTC, apCpte and pCondicionIVA = CondIVACliente, in every mode. SoloTotalizar ends after
+    // the totals; a card totalling also sets mTotalCobrarComanda. The hand-over to the dialog is not
+    // here yet: a totalling that is not only-totals stops after the document's figures.
+    // Errors go to ModGlobal::ManejaError as "Totalizar" (400: the dialog is hidden and the step runs
+    // again; 402: the step is skipped); Abort leaves the members as far as they were set. No window
+    // events run while it totals.
+    void Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
+                   const QString &CondIVACliente, const QString &Letra, bool ExIvaServicios,
+                   bool ExIvaArticulos, bool ExIvaOtros, bool MuestraFormTotales, const QString &Proveedor,
+                   const QString &CondicionCpra, bool SoloTotalizar, const QString &IDPercIB,
+                   const QString &IdPercIVA, bool &Totalmanual, const QString &TcCtrol,
+                   const QString &Sucursal, bool TotalizaTarjeta);
+    // The document total (mTotal) / its net (mNetoGravado + mNetoNoGravado) of an only-totals run of
+    // Totalizar: no dialog shown, no supplier ("NOENVIADO").
+    Moneda ObtieneImporte(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
+                          const QString &CondIVACliente, const QString &Letra, const QString &IDPercIB,
+                          const QString &IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
+                          bool ExIvaOtros);
+    Moneda ObtieneImporteNeto(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
+                              const QString &CondIVACliente, const QString &Letra, const QString &IDPercIB,
+                              const QString &IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
+                              bool ExIvaOtros);
+
+    // ---- Currency conversion and amount display (clstotales_moneda.cpp) -------------------------
+    // Importe, kept in currency CodigoMoneda (the currency code; "1" the local one), in the local
+    // currency: Importe × the rate. *Cotizacion is the rate to use (0 when not given), -1 to look it
+    // up in TA_COTIZACION at the moment *fecha (the server's now, as text, when empty), in the
+    // column "MONEDA" + code; on return the rate used, with the row's id in *IdCotizacion. A rate
+    // of 0 or less (given or stored) or no row for the moment: the message "No se ha informado la
+    // cotización de ...", lHayError true and 0. No trap: a database error, a date that is not one,
+    // or a code without a rate column raises to the caller.
+    Moneda ImporteMoneda(Moneda Importe, bool &lHayError, const QString &CodigoMoneda = QString(),
+                         Moneda *Cotizacion = nullptr, std::int32_t *IdCotizacion = nullptr,
+                         QString *fecha = nullptr);
+    // Shows a total on the document form: on its status bar (the last panel, or the one before it
+    // when neto is not blank, in the program's decimals; the panels keyed "M3", "BL", "KG" and "NETO"
+    // with mTotalM3, mTotalBL, mTotalKG and neto) and as the text of its total label (two decimals,
+    // thousands grouped). A missing bar or label is left alone; a bar without panels raises 35600.
+    void MuestraImporte(const QString &Importe, ModGlobal::BarraEstado *StatB = nullptr,
+                        QString *LblBlack = nullptr, const QString &neto = QString());
 
 private:
     std::int32_t m_ClasePrecioOferta = 0;

@@ -1,6 +1,7 @@
 list(APPEND DOCUMENT_PRUEBAS document/grilla_flex_test.cpp) # grid model
 list(APPEND DOCUMENT_PRUEBAS document/disposicion_test.cpp document/editores_test.cpp document/detalle_test.cpp document/filas_test.cpp document/clscmncptes_servicios_test.cpp document/clscmncptes_acciones_test.cpp) # document-services object
 list(APPEND DOCUMENT_PRUEBAS document/totales_objeto_test.cpp document/totales_importes_test.cpp document/totales_lineas_test.cpp) # totals engine
+list(APPEND DOCUMENT_PRUEBAS document/totales_totalizar_test.cpp document/totales_moneda_test.cpp) # totals engine: document totalling, currency and the total display
 list(APPEND DOCUMENT_PRUEBAS document/ast_letra_test.cpp document/lineas_test.cpp) # module ast: letter, dates, existence, balance; line limit and item count
 list(APPEND DOCUMENT_PRUEBAS document/ast_talonarios_test.cpp document/ast_numeracion_test.cpp document/numeracion_prueba.h) # module ast: books, next number, proposal
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
