@@ -39,5 +39,7 @@ QString numeracionDeComprobantes();
 QString visorDeComprobantes();
 // migraciones_monedas.cpp
 QString monedasYCotizaciones();
+// migraciones_precios.cpp
+QString preciosDeArticulos();
 
 } // namespace Esquema::Sql

@@ -24,6 +24,7 @@
 
 #include "document/clstotales_dialogo.h"
 #include "document/grilla_flex.h"
+#include "platform/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"
 
@@ -283,6 +284,28 @@ public:
     // thousands grouped). A missing bar or label is left alone; a bar without panels raises 35600.
     void MuestraImporte(const QString &Importe, ModGlobal::BarraEstado *StatB = nullptr,
                         QString *LblBlack = nullptr, const QString &neto = QString());
+
+    // ---- Article price by list (clstotales_precios.cpp) -------------------------------------------
+    // The unit price without VAT of article CodArticulo for one line: the price of class ClasePR
+    // (0 the cost, 1 to 8) from list idLista of kind TipoLista ("V" sales, "C" purchases), or from
+    // the article master when idLista is empty (RsArt23, the article's V_MA_ARTICULOS row when the
+    // caller holds it); the list's date and quantity offers, the supplier discount chain
+    // (esproveedores), the surcharge PorcRecargo, the conversion of a price kept in another
+    // currency to the local one at FechaCPte, and the split of a price that includes VAT at
+    // TasaIVA. ClasePR comes back as the class used (9 or 10 for a quantity tier); TieneIVA and
+    // PrecioConIVA tell the price included VAT and give it; CodArtPro the supplier's code of the
+    // article; Precio_Lista the supplier price before the chain. MsFlexGrid (the articles grid,
+    // or none) takes on its current row the offer mark (90), tier quantities (104, 105), tier
+    // discount (14) and the supplier conditions (53 to 61). A blank code returns 0 at once; an empty
+    // FechaCPte becomes the server's date and time. Errors go to ModGlobal::ManejaError under
+    // "ImporteLista": Retry runs the failed step again, Ignore goes on, anything else returns the
+    // price reached. PorcRecargo is the routine's MPorcRecargo (the member keeps that name).
+    Moneda ImporteLista(const QString &idLista, std::int16_t &ClasePR, const QString &CodArticulo,
+                        bool &TieneIVA, Moneda &PrecioConIVA, const QString &TipoLista, double TasaIVA,
+                        QString &FechaCPte, double PorcRecargo, const QString &MonedaCpte, QString &CodArtPro,
+                        Moneda &Precio_Lista, bool esproveedores, GrillaFlex *MsFlexGrid,
+                        bool SinMensajeError, double CantidadOferta, ADODB::Recordset *RsArt23,
+                        double DtoGlobal);
 
 private:
     std::int32_t m_ClasePrecioOferta = 0;

@@ -1,0 +1,106 @@
+// The exchange rate of a currency at a date and time.
+
+#include "document/modglobal_cotizacion.h"
+
+#include "db/db_dll.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/trampa.h"
+#include "platform/valor.h"
+
+#include <QDate>
+
+namespace ModGlobal {
+
+namespace {
+
+// The rate column of a code at a row of that exact moment: "2" to "5" as text, anything else none.
+QString columnaExacta(const QString &codigo)
+{
+    static const char *const columnas[] = {"Moneda2", "moneda3", "moneda4", "moneda5"};
+    for (int i = 0; i < 4; ++i)
+        if (codigo == QString::number(i + 2))
+            return QString::fromLatin1(columnas[i]);
+    return {};
+}
+
+// The rate column of a code at an earlier row: by the code's number, 1 to 5; anything else none.
+QString columnaPorNumero(const QString &codigo)
+{
+    static const char *const columnas[] = {"Moneda1", "Moneda2", "moneda3", "moneda4", "moneda5"};
+    const double n = Valor::Val(codigo);
+    for (int i = 0; i < 5; ++i)
+        if (n == i + 1)
+            return QString::fromLatin1(columnas[i]);
+    return {};
+}
+
+Moneda importe(ADODB::Recordset &rs, const QString &columna)
+{
+    const Valor &v = rs.Fields(columna).Value();
+    return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
+}
+
+} // namespace
+
+Moneda ObtieneCotizacion(QString &CodMoneda, QString &FechaHora, bool *SinFila)
+{
+    CodMoneda = CodMoneda.trimmed();
+    if (CodMoneda.isEmpty())
+        return Moneda(1);
+    if (FechaHora.trimmed().isEmpty())
+        FechaHora = QDate::currentDate().toString(Regional::FormatoFechaCorta);
+
+    // What a failed read leaves: the codes "2" to "5" had their column to read, the others 1.
+    Moneda cotizacion = columnaExacta(CodMoneda).isEmpty() ? Moneda(1) : Moneda();
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    TrampaErrores t = TrampaErrores::ignorandoErrores(QStringLiteral("ObtieneCotizacion"));
+    Valor momento;
+    bool leida = false;
+    t.paso([&] {
+        const auto fecha = Regional::leerFecha(FechaHora);
+        if (!fecha)
+            throw ErrorVB(13, QStringLiteral("Type mismatch"));
+        momento = Valor(*fecha);
+    });
+    if (momento.esFecha()) {
+        t.paso([&] {
+            QString sql = QStringLiteral("SELECT * FROM ta_cotizacion  with(nolock)  WHERE fecha_hora = ") +
+                          DB_Dll::SQLValue(momento);
+            db.AbrirRecordset(sql, rs);
+            leida = true;
+        });
+        if (leida && rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+            t.paso([&] {
+                const QString columna = columnaExacta(CodMoneda);
+                cotizacion = Moneda();
+                cotizacion = columna.isEmpty() ? Moneda(1) : importe(rs, columna);
+            });
+        } else if (leida) {
+            leida = false;
+            t.paso([&] {
+                QString sql =
+                    QStringLiteral("SELECT TOP 1 * FROM ta_cotizacion  with(nolock)  WHERE fecha_hora < ") +
+                    DB_Dll::SQLValue(momento) + QStringLiteral(" ORDER BY fecha_hora DESC");
+                db.AbrirRecordset(sql, rs);
+                leida = true;
+            });
+            if (leida && rs.State() == ADODB::adStateOpen && rs.Eof()) {
+                cotizacion = Moneda(1);
+                if (SinFila)
+                    *SinFila = true;
+            } else if (leida && rs.State() == ADODB::adStateOpen) {
+                t.paso([&] {
+                    const QString columna = columnaPorNumero(CodMoneda);
+                    cotizacion = Moneda();
+                    cotizacion = columna.isEmpty() ? Moneda() : importe(rs, columna);
+                });
+            }
+        }
+    }
+    t.paso([&] { db.CierraRecordset(rs); });
+    return cotizacion;
+}
+
+} // namespace ModGlobal
