@@ -49,6 +49,8 @@ QList<Migracion> delPrograma()
         {80, QStringLiteral("Líneas imprimibles por tipo y letra; saldos de los comprobantes por cuenta"),
          Sql::lineasYSaldosDeComprobantes()},
         {92, QStringLiteral("Monedas y cotizaciones"), Sql::monedasYCotizaciones()},
+        {93, QStringLiteral("Percepciones, libro de IVA compras y descuentos de proveedores"),
+         Sql::percepcionesYCompras()},
         {140, QStringLiteral("Precios de artículos y listas de precios"), Sql::preciosDeArticulos()},
     };
 }

@@ -39,6 +39,8 @@ QString numeracionDeComprobantes();
 QString visorDeComprobantes();
 // migraciones_monedas.cpp
 QString monedasYCotizaciones();
+// migraciones_percepciones.cpp
+QString percepcionesYCompras();
 // migraciones_precios.cpp
 QString preciosDeArticulos();
 

@@ -241,12 +241,21 @@ public:
     // ---- Document totalling and totals without the dialog (clstotales_totalizar.cpp) ------------
     // Totals the document from its three line grids (any of them may be missing): task, article and
     // other-concept lines give the taxed and untaxed nets, the VAT by rate (up to three rates), the
-    // surcharge VAT, internal and fuel taxes and the perceptions of the "RB" and "RI" lines; the
-    // results are the members (mTotal, mNetoGravado, mNetoNoGravado, the subtotals without VAT,
-    // mImporteIVAInsumos, mImporteIVAOtros, mAlicIVA, the measures). The dialog is made first and
-    // given apTC, apCpte and pCondicionIVA = CondIVACliente, in every mode. SoloTotalizar ends after
-    // the totals; a card totalling also sets mTotalCobrarComanda. The hand-over to the dialog is not
-    // here yet: a totalling that is not only-totals stops after the document's figures.
+    // surcharge VAT, internal and fuel taxes; a sales document adds the perceptions of the "RB" and
+    // "RI" lines and those of the customer's codes IDPercIB and IdPercIVA (V_TA_PERCEPCION, when the
+    // company is the agent of each: ModGlobal::EsAgenteRetPerc, EsAgenteRetGanancias). The dialog is
+    // made first and given apTC, apCpte and pCondicionIVA = CondIVACliente, in every mode.
+    // SoloTotalizar ends after the totals (mTotal with the perceptions, mNetoGravado, mNetoNoGravado,
+    // the subtotals without VAT, mAlicIVA, the measures). Otherwise the figures go to the totals
+    // dialog (four decimals for letter "B", the program's for the others): MuestraFormTotales shows
+    // it modally (TotalizaTarjeta: accepts without showing, after setting mTotalCobrarComanda to the
+    // total); without it the dialog only computes its totals. Aceptar tells whether the operator
+    // accepted; only then are the dialog's figures read back. The dialog stays loaded after an
+    // accepted totalling with payments (mTienePagos), and is unloaded otherwise. A supplier document
+    // (mEsProveedores) takes its figures from its purchase VAT book entry when it is changed and has
+    // no lines (Totalmanual then set by the entry), the caller's perceptions, and the supplier's
+    // discounts of CondicionCpra. Lines with a fourth VAT rate are not handed over: the operator is
+    // told, Aceptar is false.
     // Errors go to ModGlobal::ManejaError as "Totalizar" (400: the dialog is hidden and the step runs
     // again; 402: the step is skipped); Abort leaves the members as far as they were set. No window
     // events run while it totals.

@@ -359,10 +359,9 @@ void Totalizacion::sumarOtroConcepto()
 void clsTotales::Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
                            const QString &CondIVACliente, const QString &Letra, bool ExIvaServicios,
                            bool ExIvaArticulos, bool ExIvaOtros, bool MuestraFormTotales,
-                           const QString & /*Proveedor*/, const QString & /*CondicionCpra*/,
-                           bool SoloTotalizar, const QString & /*IDPercIB*/, const QString & /*IdPercIVA*/,
-                           bool & /*Totalmanual*/, const QString & /*TcCtrol*/, const QString & /*Sucursal*/,
-                           bool TotalizaTarjeta)
+                           const QString &Proveedor, const QString &CondicionCpra, bool SoloTotalizar,
+                           const QString &IDPercIB, const QString &IdPercIVA, bool &Totalmanual,
+                           const QString &TcCtrol, const QString &Sucursal, bool TotalizaTarjeta)
 {
     ModGlobal::Trampa t(QStringLiteral("Totalizar"),
                         [this](const ErrorVB &e, const std::optional<QString> &rutina) -> int {
@@ -417,28 +416,55 @@ void clsTotales::Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, Gri
         mTotal = ac.iva + ac.ivaRecargo + ac.netoGravado + ac.netoNoGravado + ac.impuestosInternos +
                  ac.impuestoITC;
     });
-    // Sales documents: the perceptions computed for the customer join the "RB" and "RI" lines here.
+    // Sales documents: the perceptions computed for the customer join the "RB" and "RI" lines.
+    if (!mEsProveedores && !t.abandonada())
+        ClsTotalesInterno::percepciones(*this, ac, t, IDPercIB, IdPercIVA, Sucursal);
 
     // 7. Only totals, and 8. the card surcharge: the document's figures.
-    if (!SoloTotalizar && !TotalizaTarjeta)
+    if (!t.abandonada() && (SoloTotalizar || TotalizaTarjeta)) {
+        t.paso([&] {
+            mTotal = redondeada(ac.iva + ac.ivaRecargo + ac.netoGravado + ac.netoNoGravado +
+                                ac.percepcionIBrutos + ac.percepcionIVA + ac.impuestosInternos +
+                                ac.impuestoITC);
+        });
+        t.paso([&] { mServiciosSinIVA = redondeada(ac.serviciosSinIVA); });
+        t.paso([&] { mRepuestosSinIVA = redondeada(ac.repuestosSinIVA); });
+        t.paso([&] { mOtrosSinIVA = redondeada(ac.otrosSinIVA); });
+        t.paso([&] { mAlicIVA = ModGlobal::FmtMoneda(Valor(ac.tasa[0]), -1); });
+        t.paso([&] {
+            mTotalDebitos = mTotal;
+            mNetoGravado = ac.netoGravado;
+            mNetoNoGravado = ac.netoNoGravado;
+        });
+        if (SoloTotalizar)
+            return;
+        t.paso([&] { mTotalCobrarComanda = mTotal; });
+    }
+    if (t.abandonada())
         return;
-    t.paso([&] {
-        mTotal = redondeada(ac.iva + ac.ivaRecargo + ac.netoGravado + ac.netoNoGravado +
-                            ac.percepcionIBrutos + ac.percepcionIVA + ac.impuestosInternos + ac.impuestoITC);
-    });
-    t.paso([&] { mServiciosSinIVA = redondeada(ac.serviciosSinIVA); });
-    t.paso([&] { mRepuestosSinIVA = redondeada(ac.repuestosSinIVA); });
-    t.paso([&] { mOtrosSinIVA = redondeada(ac.otrosSinIVA); });
-    t.paso([&] { mAlicIVA = ModGlobal::FmtMoneda(Valor(ac.tasa[0]), -1); });
-    t.paso([&] {
-        mTotalDebitos = mTotal;
-        mNetoGravado = ac.netoGravado;
-        mNetoNoGravado = ac.netoNoGravado;
-    });
-    if (SoloTotalizar)
+
+    // The dialog has three rate slots: a document with a fourth rate is not handed over, so that no
+    // VAT is left out of what the dialog shows and the save books.
+    if (ac.tasaSinLugar && (MuestraFormTotales || TotalizaTarjeta)) {
+        Aceptar = false;
+        Dialogos::MsgBox(
+            QStringLiteral("El comprobante no puede tener más de 3 alicuotas. Corrijalo para continuar."),
+            vbOKOnly + vbExclamation, QStringLiteral("Aviso"));
         return;
-    t.paso([&] { mTotalCobrarComanda = mTotal; });
-    // The hand-over to the totals dialog and the purchase rules follow here.
+    }
+
+    // 10 and 11. The purchase rules.
+    if (mEsProveedores) {
+        ClsTotalesInterno::libroIvaCompras(*this, ac, t, Totalmanual);
+        ClsTotalesInterno::importacionAutomatica(*this, ac, t, Totalmanual);
+    }
+
+    // 9 and 12. The hand-over to the totals dialog and the read-back.
+    if (!t.abandonada())
+        ClsTotalesInterno::entregarAlDialogo(*this, ac, t,
+                                             {CondIVACliente, Letra, MuestraFormTotales, Proveedor,
+                                              CondicionCpra, IDPercIB, IdPercIVA, Totalmanual, TcCtrol,
+                                              TotalizaTarjeta});
 }
 
 Moneda clsTotales::ObtieneImporte(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,

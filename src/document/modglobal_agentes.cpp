@@ -1,0 +1,68 @@
+// The company's tax agent roles in the current business unit.
+
+#include "document/modglobal_agentes.h"
+
+#include "db/db_dll.h"
+#include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+
+namespace {
+
+bool esSi(const QString &texto)
+{
+    return texto.trimmed().compare(u"SI", Qt::CaseInsensitive) == 0;
+}
+
+struct ClavesDeUnidad {
+    bool hayFilas = false;      // some unit has its key at "SI"
+    bool laDeLaUnidad = false;  // the current unit's key is among them
+};
+
+// The rows of the per-unit keys that begin with `prefijo` and hold "SI", and whether the current
+// business unit's own key is one of them.
+ClavesDeUnidad clavesDeUnidad(const QString &prefijo)
+{
+    DB_Dll &db = gDB_Dll();
+    QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE '") + prefijo +
+                  QStringLiteral("%' AND VALOR='SI'");
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    ClavesDeUnidad r;
+    const QString propia = prefijo + ModGlobal::gUnidadNegocio.trimmed();
+    while (!rs.Eof()) {
+        r.hayFilas = true;
+        const QString clave = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Clave")).Value()).texto().trimmed();
+        const QString valor = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Valor")).Value()).texto();
+        if (clave.compare(propia, Qt::CaseInsensitive) == 0 && esSi(valor)) {
+            r.laDeLaUnidad = true;
+            break;
+        }
+        rs.MoveNext();
+    }
+    db.CierraRecordset(rs);
+    return r;
+}
+
+} // namespace
+
+namespace ModGlobal {
+
+bool EsAgenteRetPerc()
+{
+    if (!esSi(Cfg(QStringLiteral("AGENTEDERETENCION"))))
+        return false;
+    const ClavesDeUnidad c = clavesDeUnidad(QStringLiteral("AGENTE_RETPERC_UN_"));
+    return !c.hayFilas || c.laDeLaUnidad;
+}
+
+bool EsAgenteRetGanancias()
+{
+    const bool general = esSi(Cfg(QStringLiteral("AGENTEDERETENCIONGAN")));
+    const ClavesDeUnidad c = clavesDeUnidad(QStringLiteral("AGENTE_RETGAN_UN_"));
+    if (c.laDeLaUnidad)
+        return true;
+    return general && !c.hayFilas;
+}
+
+} // namespace ModGlobal
