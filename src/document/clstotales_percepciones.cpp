@@ -161,8 +161,8 @@ void percepciones(clsTotales &t, AcumuladosTotalizar &ac, ModGlobal::Trampa &tra
                                          : ToziJix2::TextoAImporte(delCliente);
                 if (r > Moneda()) {
                     minimo = importe(rs, "MinimoNoImponible");
-                    ac.percepcionIBrutos +=
-                        Moneda::desdeDouble(((ac.netoGravado + bases - ac.lineasRecargo) * r).aDouble() / 100);
+                    ac.percepcionIBrutos += Moneda::desdeDouble(
+                        ((ac.netoGravado + bases - ac.lineasRecargo) * r).aDouble() / 100);
                 }
             });
             trampa.paso([&] {
@@ -180,8 +180,8 @@ void percepciones(clsTotales &t, AcumuladosTotalizar &ac, ModGlobal::Trampa &tra
                         netoTrabajado(t, ac, n);
                         ac.percepcionIBrutos = Moneda::desdeDouble((n * r).aDouble() / 100);
                     } else if (!t.PreciosFinalesPerc()) {
-                        const Moneda x =
-                            Moneda::desdeDouble(t.mTotal.aDouble() - (r.aDouble() / 100 + 1) * bases.aDouble());
+                        const Moneda x = Moneda::desdeDouble(t.mTotal.aDouble() -
+                                                             (r.aDouble() / 100 + 1) * bases.aDouble());
                         const Moneda n = Moneda::desdeDouble(x.aDouble() / tasa);
                         netoTrabajado(t, ac, n);
                         ac.percepcionIBrutos = Moneda::desdeDouble(((n + bases) * r).aDouble() / 100);

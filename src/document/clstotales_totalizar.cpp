@@ -423,9 +423,9 @@ void clsTotales::Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, Gri
     // 7. Only totals, and 8. the card surcharge: the document's figures.
     if (!t.abandonada() && (SoloTotalizar || TotalizaTarjeta)) {
         t.paso([&] {
-            mTotal = redondeada(ac.iva + ac.ivaRecargo + ac.netoGravado + ac.netoNoGravado +
-                                ac.percepcionIBrutos + ac.percepcionIVA + ac.impuestosInternos +
-                                ac.impuestoITC);
+            mTotal =
+                redondeada(ac.iva + ac.ivaRecargo + ac.netoGravado + ac.netoNoGravado + ac.percepcionIBrutos +
+                           ac.percepcionIVA + ac.impuestosInternos + ac.impuestoITC);
         });
         t.paso([&] { mServiciosSinIVA = redondeada(ac.serviciosSinIVA); });
         t.paso([&] { mRepuestosSinIVA = redondeada(ac.repuestosSinIVA); });

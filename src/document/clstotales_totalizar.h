@@ -42,7 +42,7 @@ struct AcumuladosTotalizar {
     float tasa[3] = {0, 0, 0};
     Moneda ivaTasa[3];
     Moneda netoTasa[3];
-    bool variasTasas = false; // at least two rates
+    bool variasTasas = false;  // at least two rates
     bool tasaSinLugar = false; // a fourth distinct rate was met: its VAT is in no slot
     // Perception lines typed by the operator ("RI", "RB") were dropped because the taxed net does
     // not exceed the perception's minimum.

@@ -15,8 +15,8 @@ bool esSi(const QString &texto)
 }
 
 struct ClavesDeUnidad {
-    bool hayFilas = false;      // some unit has its key at "SI"
-    bool laDeLaUnidad = false;  // the current unit's key is among them
+    bool hayFilas = false;     // some unit has its key at "SI"
+    bool laDeLaUnidad = false; // the current unit's key is among them
 };
 
 // The rows of the per-unit keys that begin with `prefijo` and hold "SI", and whether the current
@@ -32,7 +32,8 @@ ClavesDeUnidad clavesDeUnidad(const QString &prefijo)
     const QString propia = prefijo + ModGlobal::gUnidadNegocio.trimmed();
     while (!rs.Eof()) {
         r.hayFilas = true;
-        const QString clave = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Clave")).Value()).texto().trimmed();
+        const QString clave =
+            ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Clave")).Value()).texto().trimmed();
         const QString valor = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Valor")).Value()).texto();
         if (clave.compare(propia, Qt::CaseInsensitive) == 0 && esSi(valor)) {
             r.laDeLaUnidad = true;

@@ -112,6 +112,30 @@ protected:
                      .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 4))),
                           cuit ? DB_Dll::SQLValue(Valor(cuit)) : QStringLiteral("NULL")));
     }
+    // A perception code of V_TA_PERCEPCION: its rate, its minimum (NULL when none is given) and
+    // the VAT exclusion mark.
+    void percepcion(const char *codigo, const char *tasa, const char *minimo = nullptr,
+                    const char *excluir = nullptr)
+    {
+        auto texto = [](const char *v) {
+            return v ? DB_Dll::SQLValue(Valor(QString::fromLatin1(v))) : QStringLiteral("NULL");
+        };
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_TA_PERCEPCION (IDPERCEPCION, DESCRIPCION, Percepcion, "
+                                "MinimoNoImponible, CIVA_Excluir3) VALUES (%1, 'Percepcion', %2, %3, %4)")
+                     .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 4))),
+                          QString::fromLatin1(tasa),
+                          minimo ? QString::fromLatin1(minimo) : QStringLiteral("NULL"), texto(excluir)));
+    }
+    // A user of the sales system with the discounts right V_Descuentos ("NULL", "0" or "1").
+    void usuario(const char *nombre, const char *descuentos)
+    {
+        ejecutar(
+            *db,
+            QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, V_Descuentos) VALUES (%1, 'V', %2)")
+                .arg(DB_Dll::SQLValue(Valor(QString::fromLatin1(nombre))), QString::fromLatin1(descuentos)));
+    }
+
     // The running program is the suite's purchases program / one of its point-of-sale programs.
     static void comoCompras() { ProgramasSuite::fijarProgramaCompras(ToziJix2::NombreEjecutable()); }
     static void comoPuntoDeVenta()

@@ -227,12 +227,13 @@ TEST_F(TotalesTotalizarTest, TarjetaFijaElImporteACobrar)
     articulo(g2, 1, "1", "100", "21");
     clsTotales t;
     bool manual = false;
-    t.Totalizar(nullptr, &g2, nullptr, QStringLiteral("1"), QStringLiteral("A"), false, false, false, false,
+    t.Totalizar(nullptr, &g2, nullptr, QStringLiteral("1"), QStringLiteral("A"), false, false, false, true,
                 QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(), manual, QString(),
                 QString(), true);
     EXPECT_EQ(t.mTotal, m("121"));
     EXPECT_EQ(t.mTotalCobrarComanda, m("121"));
-    // A totalling that is neither only-totals nor for a card gives the document's total before perceptions.
+    // A totalling the operator does not accept (the stand-in dialog never does) leaves the
+    // document's total before perceptions.
     en(g3, 1,
        {{ColOtroConcepto::Detalle, "Perc"},
         {ColOtroConcepto::ImporteSinIVA, "12"},
