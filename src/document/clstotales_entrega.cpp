@@ -14,6 +14,8 @@
 #include "util/errores.h"
 #include "util/formato.h"
 
+#include <functional>
+
 namespace ClsTotalesInterno {
 
 namespace {
@@ -285,11 +287,11 @@ void entregarAlDialogo(clsTotales &t, AcumuladosTotalizar &ac, ModGlobal::Trampa
         if (t.FrmMvVTotales)
             trampa.paso([&] { t.FrmMvVTotales->Hide(); });
         // With payments the dialog stays loaded: the save reads its payment lines.
-        if (!t.mTienePagos && t.FrmMvVTotales)
-            trampa.paso([&] {
-                t.FrmMvVTotales->Unload();
+        if (!t.mTienePagos && t.FrmMvVTotales) {
+            trampa.paso([&] { t.FrmMvVTotales->Unload(); });
+            if (!trampa.abandonada())
                 t.FrmMvVTotales.reset();
-            });
+        }
     } else
         t.FrmMvVTotales.reset();
 }
