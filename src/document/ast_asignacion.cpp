@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "util/soporte.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 using ClsCmnCptesInterno::literal;
@@ -92,21 +93,30 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
         // second station waits here. (On SQLite the transaction holds the write lock from its start.)
         const QString tipo = ObtieneTipoNumeracion(TC, db);
         const QString codigo = literal(ToziJix2::CodigoTipoComprobante(tipo));
-        bool hayLibros = false;
+        // The bound of each letter of each book, as the lock read them.
+        QHash<int, QHash<QString, Valor>> hastas;
         {
             ADODB::Recordset bloqueo;
             bloqueo.Open(
-                db.SS_TSinonimos(QStringLiteral("SELECT CODIGO, TALONARIO FROM V_TA_CPTE WITH (UPDLOCK, "
-                                                "ROWLOCK) WHERE CODIGO = ") +
+                db.SS_TSinonimos(QStringLiteral("SELECT TALONARIO, A_NRO_HASTA, B_NRO_HASTA, C_NRO_HASTA, "
+                                                "E_NRO_HASTA, R_NRO_HASTA, X_NRO_HASTA, M_NRO_HASTA FROM "
+                                                "V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") +
                                  codigo),
                 cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
-            hayLibros = !bloqueo.Eof();
+            for (; !bloqueo.Eof(); bloqueo.MoveNext()) {
+                QHash<QString, Valor> &libro =
+                    hastas[bloqueo.Fields(QStringLiteral("TALONARIO")).Value().CInt()];
+                for (const char *l : {"A", "B", "C", "E", "R", "X", "M"}) {
+                    const QString columna = QLatin1String(l) + QStringLiteral("_NRO_HASTA");
+                    libro.insert(QLatin1String(l), bloqueo.Fields(columna).Value());
+                }
+            }
             bloqueo.Close();
         }
 
         QString suc = Sucursal, nro, letra = Letra, borra;
         bool modifica = false;
-        Obtener_Nro_Comprobante(TC, suc, nro, letra, modifica, true, Fecha, UNegocio, false, &borra, db);
+        numeroSiguiente(TC, &tipo, suc, nro, letra, modifica, true, Fecha, UNegocio, false, &borra, db);
         if (silencio.error()) {
             r.Mensaje = textoError(*silencio.error());
             return r;
@@ -136,16 +146,8 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
             if (silencio.agotados())
                 r.avisoAgotados = true;
             // The number must lie inside the book it came from.
-            if (hayLibros && letraValida(letra)) {
-                ADODB::Recordset libro;
-                libro.Open(db.SS_TSinonimos(QStringLiteral("SELECT * FROM V_TA_CPTE WHERE CODIGO = ") +
-                                            codigo + QStringLiteral(" AND TALONARIO = ") +
-                                            QString::number(gTalonarioActual)),
-                           cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
-                const Valor hasta =
-                    libro.Eof() ? Valor::Null()
-                                : libro.Fields(letra.trimmed() + QStringLiteral("_NRO_HASTA")).Value();
-                libro.Close();
+            if (hastas.contains(gTalonarioActual) && letraValida(letra)) {
+                const Valor hasta = hastas[gTalonarioActual].value(letra.trimmed().toUpper(), Valor::Null());
                 if (!hasta.esNull() && Valor::Val(nro) > numeroDe(hasta)) {
                     r.Mensaje =
                         CR + QStringLiteral("El Nomero de comprobante (") +

@@ -64,6 +64,12 @@ private:
 // open); under SinDialogos they leave the routine without a word.
 ModGlobal::TrampaErrores trampa(const QString &rutina, DB_Dll &db);
 
+// Obtener_Nro_Comprobante, with the type whose sequence TC uses already known (TipoNumeracion; read
+// from the settings when null).
+void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
+                     QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
+                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db);
+
 // The letter is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without regard
 // to case (trimmed; an empty letter is not one).
 bool letraValida(const QString &letra);

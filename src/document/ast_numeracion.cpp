@@ -163,6 +163,19 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
                              bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
                              const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db)
 {
+    AstInterno::numeroSiguiente(TC, nullptr, Sucursal, Numero, Letra, ModificaNumeracion, VerificaUsados,
+                                Fecha, UNegocio, ConservaTC, BorraControl, db);
+}
+
+} // namespace ast
+
+namespace AstInterno {
+
+void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
+                     QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
+                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db)
+{
+    using namespace ast;
     Q_UNUSED(Fecha); // the book choice is always asked without a date
     if (BorraControl)
         BorraControl->clear();
@@ -174,7 +187,7 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
     QString tipoNumeracion = TC;
     t.paso([&] {
         if (!ConservaTC)
-            tipoNumeracion = ObtieneTipoNumeracion(TC, db);
+            tipoNumeracion = TipoNumeracion ? *TipoNumeracion : ObtieneTipoNumeracion(TC, db);
     });
     t.paso([&] {
         QString nroHasta;
@@ -218,6 +231,10 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
                         literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
                         QStringLiteral(" AND LETRA = ") + literal(Letra);
 }
+
+} // namespace AstInterno
+
+namespace ast {
 
 bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Letra,
                               QString &Numero, bool EsContable, const QString &UNegocio)
