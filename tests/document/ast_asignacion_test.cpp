@@ -45,11 +45,13 @@ TEST_F(Asignacion, Toma_ElNumeroDelLibroYBorraLaFilaDeControl)
                       "INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('CMV', '0001', "
                       "'00000008', 'X')"));
     ADODB::Transaccion tx(db->gCnn());
-    ast::NumeroAsignado n = asignar("FC", "", "a");
+    // A typed number does not count where the book does not let the operator change it.
+    ast::NumeroAsignado n = asignar("FC", "99", "a");
     ASSERT_TRUE(n.ok) << n.Mensaje.toStdString();
     EXPECT_EQ(n.Sucursal, QStringLiteral("0003"));
     EXPECT_EQ(n.Numero, QStringLiteral("00000057"));
     EXPECT_EQ(n.Letra, QStringLiteral("B")); // the book's letter
+    EXPECT_FALSE(n.ModificaNumeracion);
     EXPECT_EQ(ast::gTalonarioActual, 2);
 
     n = asignar("CMV", "", "");
@@ -157,6 +159,33 @@ TEST_F(Asignacion, UnaGrabacionFallidaDeshaceElContador)
         EXPECT_EQ(contador(), 9);
     }
     EXPECT_EQ(contador(), 5);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+// The allocation and the recording work on the database object they are given: its settings, its
+// books and its transaction.
+TEST_F(Asignacion, SobreOtroObjetoDeBase)
+{
+    libro("FC", 1, QStringLiteral("A"), letra("A", 1, 30, 1000));
+    ajuste("NUM_FCE", "FC");
+    DB_Dll otra;
+    otra.gLogErr = log.archivo();
+    otra.OpenServerADODB(false, ADODB::adUseClient, base->cadena(), false, false);
+    ASSERT_TRUE(otra.gOpenFlag);
+    {
+        ADODB::Transaccion tx(otra.gCnn());
+        const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(
+            QStringLiteral("FCE"), QString(), QString(), QStringLiteral("A"), QString(), QString(), otra);
+        ASSERT_TRUE(n.ok) << n.Mensaje.toStdString();
+        EXPECT_EQ(n.Numero, QStringLiteral("00000030"));
+        QString l = n.Letra, sql, aviso;
+        EXPECT_EQ(ast::ActualizaUltimoNumero(QStringLiteral("FCE"), QStringLiteral("VADOZA"), n.Sucursal,
+                                             QStringLiteral("31"), l, false, sql, false, false, &aviso, otra),
+                  ast::Registro::Hecho);
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+        tx.commit();
+    }
+    EXPECT_EQ(contador(), 31);
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
