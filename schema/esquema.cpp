@@ -46,6 +46,8 @@ QList<Migracion> delPrograma()
          QStringLiteral("Numeración de comprobantes: segunda tabla de tipos, control de números usados, "
                         "viajes y líneas de asientos"),
          Sql::numeracionDeComprobantes()},
+        {71, QStringLiteral("Fecha y hora tipada de la última modificación de los talonarios"),
+         Sql::numeracionEnLaGrabacion()},
         {80, QStringLiteral("Líneas imprimibles por tipo y letra; saldos de los comprobantes por cuenta"),
          Sql::lineasYSaldosDeComprobantes()},
         {92, QStringLiteral("Monedas y cotizaciones"), Sql::monedasYCotizaciones()},

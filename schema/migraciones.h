@@ -35,6 +35,8 @@ QString tareas();
 QString lineasYSaldosDeComprobantes();
 // migraciones_talonarios.cpp
 QString numeracionDeComprobantes();
+// migraciones_numeracion_grabacion.cpp
+QString numeracionEnLaGrabacion();
 // migraciones_visor.cpp
 QString visorDeComprobantes();
 // migraciones_monedas.cpp

@@ -11,6 +11,7 @@
 //       reparto = rs.Fields(QStringLiteral("IdReparto")).Value();                  // the caller closes rs
 //   const Moneda saldo = ast::ObtieneSaldoComprobante(cuenta, QStringLiteral("FC"), suc, nro, letra);
 
+#include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 
@@ -91,8 +92,9 @@ void FijarProgramaMovimientosStock(const QString &nombre);
 void AvisoTalonariosUtilizados(const QString &TC);
 
 // The type whose number sequence TC uses: the trimmed setting NUM_<trimmed TC> (group "DATOS"), or
-// TC exactly as given when that is blank or missing. No trap: errors reach the caller.
-QString ObtieneTipoNumeracion(const QString &TC);
+// TC exactly as given when that is blank or missing. No trap: errors reach the caller. The routines
+// below that take a database object read (and write) that one, the main one by default.
+QString ObtieneTipoNumeracion(const QString &TC, DB_Dll &db = gDB_Dll());
 
 // The point of sale, number and letter of the next document of type TC. The book choice gets the
 // type whose sequence TC uses (TC itself with ConservaTC) and fills Sucursal, Numero, Letra and
@@ -109,7 +111,8 @@ QString ObtieneTipoNumeracion(const QString &TC);
 // here, the save runs it inside its transaction.
 void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
                              bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                             const QString &UNegocio, bool ConservaTC, QString *BorraControl = nullptr);
+                             const QString &UNegocio, bool ConservaTC, QString *BorraControl = nullptr,
+                             DB_Dll &db = gDB_Dll());
 
 // The book of type TC for the letter, point of sale and business unit, among the type's rows of
 // V_TA_CPTE: the unit's books before those without unit, each by book number. A blank Sucursal of
@@ -125,7 +128,7 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
 // handler ("Obtener_Nro_Comprobante_Contable"): Retry, Ignore, or leave as things stand.
 void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
                                       bool &ModificaNumeracion, const QString &Fecha, const QString &UNegocio,
-                                      QString &NroHasta);
+                                      QString &NroHasta, DB_Dll &db = gDB_Dll());
 
 // Whether type TC has a book for the point of sale (compared as a number with the book's
 // A_SUC_DEFAULT) that fits the business unit, and the number to propose: the book's counter for
@@ -144,6 +147,90 @@ bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const 
 // without a query. SinBloqueo reads "with(nolock)". No trap: errors reach the caller.
 bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
                               const QString &Letra, QString &Referencia, const QString &Cuenta = QString(),
-                              bool SinBloqueo = false);
+                              bool SinBloqueo = false, DB_Dll &db = gDB_Dll());
+
+// ---- Number validation, recording a used number, and the number a save takes ---------------------
+// (ast_validacion.cpp, ast_registro.cpp, ast_asignacion.cpp)
+//
+//   ADODB::Transaccion tx(gDB_Dll().gCnn());             // the save's transaction
+//   const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(tc, suc, nro, letra, gUnidadNegocio, fecha);
+//   if (!n.ok) { tx.rollback(); n.avisar(tc); return; }   // the message only once the lock is gone
+//   ... the header and lines under n.Sucursal + n.Numero + n.Letra ...
+//   QString letra = n.Letra, script, aviso;
+//   if (ast::ActualizaUltimoNumero(tc, "VADOZA", n.Sucursal, siguiente, letra, true, script, false, false,
+//                                  &aviso) == ast::Registro::Fallido) ...               // roll back
+//   ... run script, tx.commit() ...
+
+// Whether the letter and number may stand for type TC and the point of sale. The letter must be one
+// of "A,B,C,E,R,X,M" (any case; empty becomes "X" in Letra), else Mensaje is " La letra Informada no
+// es Valida, la misma debe ser A,B,C,E,R,X,M". An external type (EXTERNO) is accepted, except "FCC",
+// "NDC" and "NCC" with "R" or "X" (Mensaje left as it came). Otherwise the books of the point of sale
+// whose range holds the number become the current book (gTalonarioActual; the last one read), and
+// that book decides: none of that type "Debe configurar la numeracioN de Comprobantes"; a free book
+// (both bounds 0, Modificanumeracion true) or an external one accepts any number; else the number
+// must be above 0, the range not expired on Fecha (when given: "El rango de numeracion del
+// comprobante ... se encuenta vencida...! ...") and between the bounds (both inclusive; messages
+// added to Mensaje after a CR), and Mensaje ends with CR, CR and "Verifique los datos desde la TABLA
+// DE COMPROBANTES y vuelta a Intentarlo". Accepted: Mensaje empty. Traps nothing.
+bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                             QString &Letra, QString &Mensaje, const QString &Fecha, DB_Dll &db = gDB_Dll());
+
+// What the recording of a used number did.
+enum class Registro {
+    Hecho,            // the counter was moved (or stood at or above the number already)
+    NadaQueRegistrar, // a book of another point of sale, or a type numbered outside
+    Fallido,          // a refused letter or number, no book configured, or an error: roll back
+};
+
+// Records a used number: the counter <L>_ULTIMO_NRO of the current book (after the validation of
+// Numero picked it) of the type whose sequence TC uses takes Numero (the document's number plus one,
+// digits only) unless it already holds as much; a counter never goes down. Found in V_TA_CPTE or, by
+// CODIGO, SISTEMA (trimmed Sistema) and TALONARIO, in TA_COMPROBANTES. A book whose point of sale for
+// the letter is not the document's records nothing. GeneraScript: nothing runs, ScriptSQL receives the
+// counter statement and, for a type of system "Contable", with RegistraControl or for "OC", a CR LF,
+// the control row of V_MV_CTROL_CPTE (the document's own number) and CR LF; SinContador leaves the
+// counter statement out. Run now: the book row is updated at once on the database object's connection
+// (inside the caller's transaction when one is open), its FechaHora_Modificacion the current time; no
+// control row. An empty Letra becomes "X". A letter outside "A,B,C,E,R,X,M" or a Numero that is not
+// digits records nothing and fails. A type with no book at all: "Error en grabacion del Comprobante,
+// no se ha encontrado el comprobante configurado" (critical, "ATENCION"), into *Aviso instead when it
+// is given. Errors go to the object's error treatment ("ActualizaUltimoNumero"); with Aviso given and
+// a transaction open they are not shown but put into *Aviso, and the recording fails.
+Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
+                               const QString &Numero, QString &Letra, bool GeneraScript, QString &ScriptSQL,
+                               bool RegistraControl, bool SinContador, QString *Aviso = nullptr,
+                               DB_Dll &db = gDB_Dll());
+
+// The number a save takes, inside its transaction.
+struct NumeroAsignado {
+    bool ok = false;
+    QString Sucursal; // four digits
+    QString Numero;   // eight digits
+    QString Letra;
+    bool ModificaNumeracion = false; // the book let the operator change the number
+    // Refused: the message the save shows once it rolled back (the used-up message when agotado).
+    QString Mensaje;
+    bool agotado = false;
+    // Taken, but the books' choice passed over a used-up book to reach it: the used-up message is due
+    // after the commit.
+    bool avisoAgotados = false;
+    // Shows the refusal (after the rollback) or the used-up notice (after the commit), if any.
+    void avisar(const QString &TC) const;
+};
+
+// The point of sale, number and letter of a document of type TC, taken inside the caller's open
+// transaction on the database object, first thing in it. The books of the type whose sequence TC
+// uses are locked for update until the transaction ends (a second station waits here); then the book
+// choice and the checks of the next number run as for Obtener_Nro_Comprobante (with the used-number
+// checks, the control row's DELETE run here), or, when the book lets the operator change the number
+// and Numero is given, the typed number stays and passes ValidaNumeroComprobante. Refused: a letter
+// or a typed number not of the right form (before any statement), the books used up (empty number), a
+// number past the book's <L>_NRO_HASTA or 99999999, a typed number the validation refuses. Nothing
+// is shown: the caller rolls back and then calls avisar(); a database error (the lock's wait running
+// out included) is a refusal too, its description in Mensaje. The letter comes back in capitals; a
+// type without books gives "0001", "00000001", "X". Raises ErrorVB only without an open transaction.
+NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, const QString &UNegocio, const QString &Fecha,
+                                       DB_Dll &db = gDB_Dll());
 
 } // namespace ast

@@ -28,7 +28,7 @@ namespace ast {
 
 bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
                               const QString &Letra, QString &Referencia, const QString &Cuenta,
-                              bool SinBloqueo)
+                              bool SinBloqueo, DB_Dll &db)
 {
     if (TC.trimmed().compare(u"OC", Qt::CaseInsensitive) == 0)
         return false;
@@ -39,7 +39,6 @@ bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const 
     sql += literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
            literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
            QStringLiteral(" AND LETRA = ") + literal(Letra) + filtroCuenta;
-    DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     db.AbrirRecordset(sql, rs);
     if (rs.Eof()) {

@@ -2,9 +2,13 @@
 // What the numbering sources of module ast share: number texts, type-code lists and the used-up
 // rule of an eight-digit series.
 
+#include "db/db_dll.h"
+#include "platform/errorvb.h"
+#include "platform/trampa.h"
 #include "platform/valor.h"
 
 #include <initializer_list>
+#include <optional>
 #include <QString>
 
 namespace AstInterno {
@@ -29,5 +33,45 @@ QString siguienteNumero(double ultimo, const QString &TC);
 // The value in the form SQL compares a number with: the numeric value of the text (Val), written
 // with "." as decimal point; 0 for a text whose number is beyond a double's range.
 QString numeroSql(const QString &texto);
+
+// While one lives, the numbering asks nothing of the operator (the allocation of a number runs it
+// under the lock of its books): the used-up message is not shown but noted, and a failed step of a
+// routine leaves that routine at once, its error kept for the allocation to hand back.
+class SinDialogos {
+public:
+    SinDialogos();
+    ~SinDialogos();
+    SinDialogos(const SinDialogos &) = delete;
+    SinDialogos &operator=(const SinDialogos &) = delete;
+    static bool activo();
+    // The used-up message would have been shown.
+    bool agotados() const { return m_agotados; }
+    // The first error that left a routine.
+    const std::optional<ErrorVB> &error() const { return m_error; }
+
+    // For the routines: the message was held back; an error left a routine.
+    static void notarAgotados();
+    static void notarError(const ErrorVB &e);
+
+private:
+    SinDialogos *m_anterior = nullptr;
+    bool m_agotados = false;
+    std::optional<ErrorVB> m_error;
+};
+
+// The error trap of a numbering routine on a database object: failed steps go to that object's error
+// treatment under the routine's label (no step runs again while its connection has a transaction
+// open); under SinDialogos they leave the routine without a word.
+ModGlobal::TrampaErrores trampa(const QString &rutina, DB_Dll &db);
+
+// Obtener_Nro_Comprobante, with the type whose sequence TC uses already known (TipoNumeracion; read
+// from the settings when null).
+void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
+                     QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
+                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db);
+
+// The letter is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without regard
+// to case (trimmed; an empty letter is not one).
+bool letraValida(const QString &letra);
 
 } // namespace AstInterno

@@ -25,9 +25,9 @@ bool hayFila(const ADODB::Recordset &rs)
 // step of the routine's trap.
 class Verificacion {
 public:
-    Verificacion(ModGlobal::TrampaErrores &t, const QString &TC, QString &Sucursal, QString &Numero,
-                 QString &Letra)
-        : m_t(t), m_db(gDB_Dll()), m_TC(TC), m_codigo(literal(ToziJix2::CodigoTipoComprobante(TC))),
+    Verificacion(ModGlobal::TrampaErrores &t, DB_Dll &db, const QString &TC, QString &Sucursal,
+                 QString &Numero, QString &Letra)
+        : m_t(t), m_db(db), m_TC(TC), m_codigo(literal(ToziJix2::CodigoTipoComprobante(TC))),
           m_sucursal(Sucursal), m_numero(Numero), m_letra(Letra)
     {
     }
@@ -139,40 +139,65 @@ private:
 
 namespace ast {
 
-QString ObtieneTipoNumeracion(const QString &TC)
+QString ObtieneTipoNumeracion(const QString &TC, DB_Dll &db)
 {
-    QString valorAux;
-    const QString tipo =
-        ModGlobal::Cfg(QStringLiteral("NUM_") + TC.trimmed(), &valorAux, QStringLiteral("DATOS")).trimmed();
+    const QString clave = QStringLiteral("NUM_") + TC.trimmed();
+    QString tipo;
+    if (&db == &gDB_Dll()) {
+        QString valorAux;
+        tipo = ModGlobal::Cfg(clave, &valorAux, QStringLiteral("DATOS")).trimmed();
+    } else {
+        // The setting of the database the numbering works on.
+        ADODB::Recordset rs;
+        QString sql = QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE = ") +
+                      literal(clave);
+        db.AbrirRecordset(sql, rs);
+        if (hayFila(rs))
+            tipo = rs.Fields(QStringLiteral("VALOR")).Value().textoNoNulo().trimmed();
+        db.CierraRecordset(rs);
+    }
     return tipo.isEmpty() ? TC : tipo;
 }
 
 void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
                              bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                             const QString &UNegocio, bool ConservaTC, QString *BorraControl)
+                             const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db)
 {
+    AstInterno::numeroSiguiente(TC, nullptr, Sucursal, Numero, Letra, ModificaNumeracion, VerificaUsados,
+                                Fecha, UNegocio, ConservaTC, BorraControl, db);
+}
+
+} // namespace ast
+
+namespace AstInterno {
+
+void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
+                     QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
+                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db)
+{
+    using namespace ast;
     Q_UNUSED(Fecha); // the book choice is always asked without a date
     if (BorraControl)
         BorraControl->clear();
     if (TC.isEmpty())
         return;
-    ModGlobal::TrampaErrores t = ClsCmnCptesInterno::trampaDeDatos(QStringLiteral("Obtener_Nro_Comprobante"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("Obtener_Nro_Comprobante"), db);
 
     // A type may number its documents in the book of another; the checks look at its own documents.
     QString tipoNumeracion = TC;
     t.paso([&] {
         if (!ConservaTC)
-            tipoNumeracion = ObtieneTipoNumeracion(TC);
+            tipoNumeracion = TipoNumeracion ? *TipoNumeracion : ObtieneTipoNumeracion(TC, db);
     });
     t.paso([&] {
         QString nroHasta;
         Obtener_Nro_Comprobante_Contable(tipoNumeracion, Sucursal, Numero, Letra, ModificaNumeracion,
-                                         QString(), UNegocio, nroHasta);
+                                         QString(), UNegocio, nroHasta, db);
     });
     if (t.abandonada() || !VerificaUsados)
         return;
 
-    Verificacion v(t, TC, Sucursal, Numero, Letra);
+    Verificacion v(t, db, TC, Sucursal, Numero, Letra);
     if (esUno(TC, {"VJ"})) {
         v.existente("MV_VIAJES");
         return;
@@ -184,7 +209,7 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
     bool conAsiento = false;
     t.paso([&] {
         QString referencia;
-        conAsiento = ExisteAsientoComprobante(TC, Sucursal, Numero, Letra, referencia, QString(), true);
+        conAsiento = ExisteAsientoComprobante(TC, Sucursal, Numero, Letra, referencia, QString(), true, db);
     });
     if (t.abandonada())
         return;
@@ -206,6 +231,10 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
                         literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
                         QStringLiteral(" AND LETRA = ") + literal(Letra);
 }
+
+} // namespace AstInterno
+
+namespace ast {
 
 bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Letra,
                               QString &Numero, bool EsContable, const QString &UNegocio)

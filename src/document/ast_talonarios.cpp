@@ -99,6 +99,55 @@ QString numeroSql(const QString &texto)
     }
 }
 
+namespace {
+SinDialogos *g_sinDialogos = nullptr;
+} // namespace
+
+SinDialogos::SinDialogos() : m_anterior(g_sinDialogos)
+{
+    g_sinDialogos = this;
+}
+
+SinDialogos::~SinDialogos()
+{
+    g_sinDialogos = m_anterior;
+}
+
+bool SinDialogos::activo()
+{
+    return g_sinDialogos != nullptr;
+}
+
+void SinDialogos::notarAgotados()
+{
+    if (g_sinDialogos)
+        g_sinDialogos->m_agotados = true;
+}
+
+void SinDialogos::notarError(const ErrorVB &e)
+{
+    if (g_sinDialogos && !g_sinDialogos->m_error)
+        g_sinDialogos->m_error = e;
+}
+
+ModGlobal::TrampaErrores trampa(const QString &rutina, DB_Dll &db)
+{
+    ModGlobal::TrampaErrores t(rutina, [&db](const ErrorVB &e, const std::optional<QString> &r) {
+        if (SinDialogos::activo()) {
+            SinDialogos::notarError(e);
+            return int(vbAbort);
+        }
+        return int(db.TratamientoErrores(e, std::nullopt, r));
+    });
+    t.transaccionAbierta(db.gCnn());
+    return t;
+}
+
+bool letraValida(const QString &letra)
+{
+    return esUno(letra, {"A", "B", "C", "E", "R", "X", "M"});
+}
+
 } // namespace AstInterno
 
 namespace ast {
@@ -119,6 +168,10 @@ void AvisoTalonariosUtilizados(const QString &TC)
 {
     if (esProgramaMovimientosStock())
         return;
+    if (SinDialogos::activo()) {
+        SinDialogos::notarAgotados();
+        return;
+    }
     Dialogos::MsgBox(QStringLiteral("Todos los talonarios del comprobante ") + TC +
                          QStringLiteral(" se encuentran utilizados, debe dar de alta un nuevo talonario "
                                         "para el comprobante ") +
@@ -128,12 +181,10 @@ void AvisoTalonariosUtilizados(const QString &TC)
 
 void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
                                       bool &ModificaNumeracion, const QString &Fecha, const QString &UNegocio,
-                                      QString &NroHasta)
+                                      QString &NroHasta, DB_Dll &db)
 {
-    DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    ModGlobal::TrampaErrores t =
-        ClsCmnCptesInterno::trampaDeDatos(QStringLiteral("Obtener_Nro_Comprobante_Contable"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("Obtener_Nro_Comprobante_Contable"), db);
     const QString codigo = literal(ToziJix2::CodigoTipoComprobante(TC));
     QString condicion;
 
@@ -142,8 +193,11 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
         if (!esUno(TC, {"OT", "FC", "NC", "ND"}) || !Sucursal.trimmed().isEmpty())
             return;
         ADODB::Recordset usuario;
-        if (ModGlobal::AbreTablaPorCampo(QStringLiteral("TA_USUARIOS"), ModGlobal::gUsuarioLogeado,
-                                         QStringLiteral("Nombre"), &usuario)) {
+        QString sql =
+            QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock)  WHERE LTRIM(RTRIM(Nombre)) = ") +
+            literal(ModGlobal::gUsuarioLogeado);
+        db.AbrirRecordset(sql, usuario);
+        if (usuario.State() != ADODB::adStateClosed && !usuario.Eof()) {
             const QString sucot = usuario.Fields(QStringLiteral("sucot")).Value().textoNoNulo().trimmed();
             if (!sucot.isEmpty() && sucot != u"0000") {
                 Sucursal = u'*' + sucot;

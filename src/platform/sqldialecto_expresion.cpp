@@ -42,6 +42,22 @@ bool soloSugerencias(Tramo dentro)
     return true;
 }
 
+// Whether table hints lock the rows they read for update: UPDLOCK or XLOCK.
+bool bloqueaFilas(Tramo hints)
+{
+    for (const Token &h : hints)
+        if (h.es("UPDLOCK") || h.es("XLOCK"))
+            return true;
+    return false;
+}
+
+// The text of the mark: no token the tokenizer makes has it.
+const QString &textoMarcaBloqueo()
+{
+    static const QString t = QStringLiteral("\u0001BLOQUEO");
+    return t;
+}
+
 Token cadena(const QString &valor, bool espacio)
 {
     Token tk;
@@ -435,6 +451,19 @@ QString textoTipo(Tramo t)
     return r + u'(' + args.join(QStringLiteral(", ")) + u')';
 }
 
+Token marcaBloqueo()
+{
+    Token m;
+    m.clase = Clase::Simbolo;
+    m.texto = textoMarcaBloqueo();
+    return m;
+}
+
+bool esMarcaBloqueo(const Token &t)
+{
+    return t.clase == Clase::Simbolo && t.texto == textoMarcaBloqueo();
+}
+
 Tokens normalizar(const Tokens &lote)
 {
     Tokens r;
@@ -452,9 +481,12 @@ Tokens normalizar(const Tokens &lote)
             continue;
         }
         // Table hints: WITH (NOLOCK), WITH(ROWLOCK, UPDLOCK), and the older bare (NOLOCK) after a name.
+        // A hint that locks the rows read for update leaves its mark.
         if (k.es("WITH") && i + 1 < t.size() && t[i + 1].esSimbolo("(")) {
             const std::size_t j = cierre(t, i + 1);
             if (soloSugerencias(t.subspan(i + 2, j - i - 2))) {
+                if (bloqueaFilas(t.subspan(i + 2, j - i - 2)))
+                    r.push_back(marcaBloqueo());
                 i = j;
                 continue;
             }
@@ -466,6 +498,8 @@ Tokens normalizar(const Tokens &lote)
                 if (!(en(sugerencias(), t[m]) || t[m].esSimbolo(",")))
                     soloBloqueos = false;
             if (soloBloqueos) {
+                if (bloqueaFilas(t.subspan(i + 1, j - i - 1)))
+                    r.push_back(marcaBloqueo());
                 i = j;
                 continue;
             }

@@ -137,6 +137,9 @@ private:
         if (c >= m_t.size())
             fallar(QStringLiteral("IF sin sentencia"), si);
         Tramo cond = Tramo(m_t).subspan(c0, c - c0);
+        Tokens sinMarcas;
+        if (quitarMarcas(cond, sinMarcas))
+            cond = sinMarcas;
         Instruccion p;
         p.tipo = Instruccion::Tipo::Condicional;
         if (cond.size() > 2 && cond[0].es("NOT") && cond[1].es("EXISTS") && cond[2].esSimbolo("(") &&
@@ -153,6 +156,21 @@ private:
             sentencia(p.sino);
         }
         out << p;
+    }
+
+    // The tokens without the marks of row-locking hints; whether there was one.
+    static bool quitarMarcas(Tramo t, Tokens &sinMarcas)
+    {
+        bool hay = false;
+        for (const Token &k : t)
+            if (esMarcaBloqueo(k))
+                hay = true;
+        if (!hay)
+            return false;
+        for (const Token &k : t)
+            if (!esMarcaBloqueo(k))
+                sinMarcas.push_back(k);
+        return true;
     }
 
     // Where the simple statement that starts at `i0` ends: at ";", at ELSE or END (of IF and
@@ -255,11 +273,22 @@ private:
 
     void simple(Tramo s, QList<Instruccion> &out)
     {
+        Tokens sinMarcas;
+        const bool bloqueo = quitarMarcas(s, sinMarcas);
+        if (bloqueo)
+            s = sinMarcas;
         const Token &k = s[0];
         const QString w = k.clase == Clase::Palabra ? k.texto.toUpper() : QString();
         if (w == u"SELECT" || w == u"WITH" || w == u"INSERT" || w == u"UPDATE" || w == u"DELETE" ||
-            w == u"TRUNCATE" || k.esSimbolo("("))
-            return manipulacion(s, m_motor, out);
+            w == u"TRUNCATE" || k.esSimbolo("(")) {
+            const qsizetype antes = out.size();
+            manipulacion(s, m_motor, out);
+            // The rows a SELECT reads stay locked for update until the transaction ends.
+            if (bloqueo && m_motor == Motor::PostgreSQL && w == u"SELECT" && out.size() == antes + 1 &&
+                out.last().lectura)
+                out.last().sql += QStringLiteral(" FOR UPDATE");
+            return;
+        }
         if (w == u"CREATE" || w == u"ALTER" || w == u"DROP")
             return definicion(s, m_motor, out);
         if (w == u"SET")

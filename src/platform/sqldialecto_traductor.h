@@ -11,8 +11,15 @@ using lexico::Token;
 using lexico::Tokens;
 using lexico::Tramo;
 
-// First pass over a batch: table hints (WITH (NOLOCK), (NOLOCK), ...) and the owner "dbo." go.
+// First pass over a batch: table hints (WITH (NOLOCK), (NOLOCK), ...) and the owner "dbo." go. A
+// hint that locks the rows read for update (UPDLOCK, XLOCK) leaves a mark in its place, which the
+// statement reader takes out again: on PostgreSQL a SELECT that had one ends with FOR UPDATE; on
+// SQLite the transaction already holds the database's write lock from its beginning. (PostgreSQL
+// refuses FOR UPDATE on a SELECT with aggregates, DISTINCT or GROUP BY, as it should: those read no
+// rows to lock.)
 Tokens normalizar(const Tokens &lote);
+Token marcaBloqueo();
+bool esMarcaBloqueo(const Token &t);
 
 // An expression, a clause or a whole DML statement in the engine's form: T-SQL functions, TOP,
 // CONVERT/CAST, @@IDENTITY, ... rewritten; on SQLite every binary "+" becomes kd_sumar(a, b).

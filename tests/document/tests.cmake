@@ -6,7 +6,14 @@ list(APPEND DOCUMENT_PRUEBAS document/ast_letra_test.cpp document/lineas_test.cp
 list(APPEND DOCUMENT_PRUEBAS document/ast_talonarios_test.cpp document/ast_numeracion_test.cpp document/numeracion_prueba.h) # module ast: books, next number, proposal
 list(APPEND DOCUMENT_PRUEBAS document/totales_precios_test.cpp) # article price by list; exchange rate of a currency
 list(APPEND DOCUMENT_PRUEBAS document/totales_entrega_test.cpp document/totales_percepciones_test.cpp) # totals engine: dialog hand-over, perceptions, purchase totals, tax agent roles
+list(APPEND DOCUMENT_PRUEBAS document/ast_validacion_test.cpp document/ast_asignacion_test.cpp document/grabacion_prueba.h) # module ast: number validation, recording a used number, the number a save takes
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
 kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} DEPS document_ui schema)
+# A second workstation for the numbering tests (saves documents on the database the test gives it).
+add_executable(kd_hijo_numeracion document/hijo_numeracion.cpp)
+target_compile_options(kd_hijo_numeracion PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_numeracion PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_numeracion PRIVATE document PkgConfig::SQLITE3)
+add_dependencies(document_tests kd_hijo_numeracion)

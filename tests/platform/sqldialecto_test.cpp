@@ -42,8 +42,17 @@ TEST(SqlDialectoTexto, ConsultasHintsTopYNombres)
     const Caso casos[] = {
         {"SELECT * FROM TA_USUARIOS with(nolock) WHERE a = 1", "SELECT * FROM TA_USUARIOS WHERE a = 1",
          nullptr},
+        // A hint that locks the rows for update: FOR UPDATE on PostgreSQL, where the SELECT ends;
+        // SQLite's transaction holds the write lock already.
         {"select a from t (NOLOCK) inner join u WITH (ROWLOCK, UPDLOCK) on t.k = u.k",
-         "select a from t inner join u on t.k = u.k", nullptr},
+         "select a from t inner join u on t.k = u.k", "select a from t inner join u on t.k = u.k FOR UPDATE"},
+        {"SELECT TOP 1 * FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = 'FC' ORDER BY TALONARIO",
+         "SELECT * FROM V_TA_CPTE WHERE CODIGO = 'FC' ORDER BY TALONARIO LIMIT 1",
+         "SELECT * FROM V_TA_CPTE WHERE CODIGO = 'FC' ORDER BY TALONARIO LIMIT 1 FOR UPDATE"},
+        {"SELECT a FROM t (XLOCK) WHERE b = 'WITH (UPDLOCK)'", "SELECT a FROM t WHERE b = 'WITH (UPDLOCK)'",
+         "SELECT a FROM t WHERE b = 'WITH (UPDLOCK)' FOR UPDATE"},
+        {"UPDATE t WITH (UPDLOCK) SET a = 1 WHERE b = 2", "UPDATE t SET a = 1 WHERE b = 2", nullptr},
+        {"SELECT a FROM t WITH (ROWLOCK) WHERE b = 2", "SELECT a FROM t WHERE b = 2", nullptr},
         {"SELECT TOP 1 * FROM t ORDER BY a", "SELECT * FROM t ORDER BY a LIMIT 1", nullptr},
         {"SELECT DISTINCT TOP (5) a FROM t", "SELECT DISTINCT a FROM t LIMIT 5", nullptr},
         {"SELECT TOP 100 PERCENT a FROM t ORDER BY a", "SELECT a FROM t ORDER BY a", nullptr},

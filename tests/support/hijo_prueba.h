@@ -23,7 +23,9 @@ namespace prueba {
 
 class HijoConcurrente {
 public:
-    HijoConcurrente(const QString &cadena, const QStringList &argumentos)
+    // `programa`: the second program's executable, beside the test's.
+    HijoConcurrente(const QString &cadena, const QStringList &argumentos,
+                    const QString &programa = QStringLiteral("kd_hijo_concurrente"))
     {
         static int contador = 0;
         m_aplicacion = QStringLiteral("kdhijo_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
@@ -32,8 +34,7 @@ public:
         entorno.insert(QStringLiteral("PGAPPNAME"), m_aplicacion);
         m_proceso.setProcessEnvironment(entorno);
         m_proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proceso.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kd_hijo_concurrente"),
-                        argumentos);
+        m_proceso.start(QCoreApplication::applicationDirPath() + u'/' + programa, argumentos);
     }
     ~HijoConcurrente()
     {

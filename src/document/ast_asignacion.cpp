@@ -1,0 +1,182 @@
+// Module ast: the number a save takes, inside its transaction and under the lock of the books of the
+// document's type, so that two workstations never take the same number.
+
+#include "document/ast.h"
+#include "document/ast_interno.h"
+#include "document/clscmncptes_interno.h"
+
+#include "platform/dialogos.h"
+#include "util/soporte.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+using ClsCmnCptesInterno::literal;
+using namespace AstInterno;
+
+namespace {
+
+const QChar CR = u'\r';
+
+QString mensajeLetra()
+{
+    return QStringLiteral(" La letra Informada no es Valida, la misma debe ser A,B,C,E,R,X,M");
+}
+
+QString textoAgotados(const QString &TC)
+{
+    return QStringLiteral("Todos los talonarios del comprobante ") + TC +
+           QStringLiteral(
+               " se encuentran utilizados, debe dar de alta un nuevo talonario para el comprobante ") +
+           TC;
+}
+
+QString textoError(const ErrorVB &e)
+{
+    return QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
+           QStringLiteral(") ") + e.Description;
+}
+
+// The DELETE of the control row of a number, as the next-number routine gives it.
+QString borradoControl(const QString &TC, const QString &Sucursal, const QString &Numero,
+                       const QString &Letra)
+{
+    return QStringLiteral("DELETE V_MV_CTROL_CPTE WHERE TC = ") +
+           literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
+           literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
+           QStringLiteral(" AND LETRA = ") + literal(Letra);
+}
+
+} // namespace
+
+namespace ast {
+
+void NumeroAsignado::avisar(const QString &TC) const
+{
+    if (ok) {
+        if (avisoAgotados)
+            AvisoTalonariosUtilizados(TC);
+        return;
+    }
+    if (agotado)
+        AvisoTalonariosUtilizados(TC);
+    else if (!Mensaje.isEmpty())
+        Dialogos::MsgBox(Mensaje, vbOKOnly + vbExclamation, QStringLiteral("Aviso al operador"));
+}
+
+NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, const QString &UNegocio, const QString &Fecha,
+                                       DB_Dll &db)
+{
+    ADODB::Connection &cn = db.gCnn();
+    if (cn.nivelTransaccion() <= 0)
+        throw ErrorVB(5, QStringLiteral("La numeración de un comprobante necesita una transacción abierta."),
+                      QStringLiteral("AsignaNumeroComprobante"));
+
+    NumeroAsignado r;
+    // What the operator typed reaches no statement unless it has the form of a letter and a number.
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,8}$"));
+    const QString tecleado = Numero.trimmed();
+    if (!Letra.trimmed().isEmpty() && !letraValida(Letra)) {
+        r.Mensaje = mensajeLetra();
+        return r;
+    }
+    if (!tecleado.isEmpty() && !digitos.match(tecleado).hasMatch()) {
+        r.Mensaje = QStringLiteral("El número de comprobante (") + tecleado +
+                    QStringLiteral(") debe tener solo dígitos, hasta 8.");
+        return r;
+    }
+
+    SinDialogos silencio;
+    try {
+        // The books of the type whose sequence TC uses stay locked until the transaction ends: a
+        // second station waits here. (On SQLite the transaction holds the write lock from its start.)
+        const QString tipo = ObtieneTipoNumeracion(TC, db);
+        const QString codigo = literal(ToziJix2::CodigoTipoComprobante(tipo));
+        // The bound of each letter of each book, as the lock read them.
+        QHash<int, QHash<QString, Valor>> hastas;
+        {
+            ADODB::Recordset bloqueo;
+            bloqueo.Open(
+                db.SS_TSinonimos(QStringLiteral("SELECT TALONARIO, A_NRO_HASTA, B_NRO_HASTA, C_NRO_HASTA, "
+                                                "E_NRO_HASTA, R_NRO_HASTA, X_NRO_HASTA, M_NRO_HASTA FROM "
+                                                "V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") +
+                                 codigo),
+                cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+            for (; !bloqueo.Eof(); bloqueo.MoveNext()) {
+                QHash<QString, Valor> &libro =
+                    hastas[bloqueo.Fields(QStringLiteral("TALONARIO")).Value().CInt()];
+                for (const char *l : {"A", "B", "C", "E", "R", "X", "M"}) {
+                    const QString columna = QLatin1String(l) + QStringLiteral("_NRO_HASTA");
+                    libro.insert(QLatin1String(l), bloqueo.Fields(columna).Value());
+                }
+            }
+            bloqueo.Close();
+        }
+
+        QString suc = Sucursal, nro, letra = Letra, borra;
+        bool modifica = false;
+        numeroSiguiente(TC, &tipo, suc, nro, letra, modifica, true, Fecha, UNegocio, false, &borra, db);
+        if (silencio.error()) {
+            r.Mensaje = textoError(*silencio.error());
+            return r;
+        }
+        r.ModificaNumeracion = modifica;
+
+        if (modifica && !tecleado.isEmpty()) {
+            // The book lets the operator change the number: the typed one stays, if the books take it.
+            if (!Sucursal.trimmed().isEmpty())
+                suc = conCeros(Valor::Val(Sucursal), 4);
+            if (!Letra.trimmed().isEmpty())
+                letra = Letra.trimmed();
+            nro = conCeros(Valor::Val(tecleado), 8);
+            if (!borra.isEmpty())
+                borra = borradoControl(TC, suc, nro, letra);
+            QString mensaje;
+            if (!ValidaNumeroComprobante(tipo, suc, nro, letra, mensaje, Fecha, db)) {
+                r.Mensaje = mensaje;
+                return r;
+            }
+        } else {
+            if (nro.isEmpty() || Valor::Val(nro) > UltimoNumeroSerie) {
+                r.agotado = true;
+                r.Mensaje = textoAgotados(TC);
+                return r;
+            }
+            if (silencio.agotados())
+                r.avisoAgotados = true;
+            // The number must lie inside the book it came from.
+            if (hastas.contains(gTalonarioActual) && letraValida(letra)) {
+                const Valor hasta = hastas[gTalonarioActual].value(letra.trimmed().toUpper(), Valor::Null());
+                if (!hasta.esNull() && Valor::Val(nro) > numeroDe(hasta)) {
+                    r.Mensaje =
+                        CR + QStringLiteral("El Nomero de comprobante (") +
+                        QString::number(Valor::Val(nro), 'g', 15) +
+                        QStringLiteral(") no respeta el parametro NRO HASTA del comprobante (") +
+                        hasta.textoNoNulo() + QStringLiteral(") , Nro de Control: ") +
+                        QString::number(gTalonarioActual) + CR + CR +
+                        QStringLiteral(
+                            "Verifique los datos desde la TABLA DE COMPROBANTES y vuelta a Intentarlo");
+                    return r;
+                }
+            }
+        }
+        if (!letraValida(letra)) {
+            r.Mensaje = mensajeLetra();
+            return r;
+        }
+        if (!borra.isEmpty())
+            cn.Execute(db.SS_TSinonimos(borra));
+
+        r.ok = true;
+        r.Sucursal = conCeros(Valor::Val(suc), 4);
+        r.Numero = conCeros(Valor::Val(nro), 8);
+        r.Letra = letra.trimmed().toUpper();
+    } catch (const ErrorVB &e) {
+        r = NumeroAsignado();
+        r.Mensaje = textoError(e);
+    }
+    return r;
+}
+
+} // namespace ast

@@ -1,0 +1,178 @@
+// Module ast: recording a used number: the counter of the document's book moves to the number that
+// follows it, now or by a statement of the save script, and some types leave a control row.
+
+#include "document/ast.h"
+#include "document/ast_interno.h"
+#include "document/clscmncptes_interno.h"
+
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <QRegularExpression>
+
+using ClsCmnCptesInterno::literal;
+using namespace AstInterno;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// A number text of digits only, at most nine (the number after 99999999 included).
+bool soloDigitos(const QString &numero)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+    return digitos.match(numero).hasMatch();
+}
+
+} // namespace
+
+namespace ast {
+
+Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
+                               const QString &Numero, QString &Letra, bool GeneraScript, QString &ScriptSQL,
+                               bool RegistraControl, bool SinContador, QString *Aviso, DB_Dll &db)
+{
+    // Nothing that is not a letter of the books or a number of digits reaches a statement.
+    const QString numero = Numero.trimmed();
+    if ((!Letra.trimmed().isEmpty() && !letraValida(Letra)) || !soloDigitos(numero))
+        return Registro::Fallido;
+
+    ModGlobal::TrampaErrores t(QStringLiteral("ActualizaUltimoNumero"),
+                               [&db, Aviso](const ErrorVB &e, const std::optional<QString> &rutina) {
+                                   if (SinDialogos::activo()) {
+                                       SinDialogos::notarError(e);
+                                       return int(vbAbort);
+                                   }
+                                   // Inside a transaction the caller rolls back and tells the operator.
+                                   if (Aviso && db.gCnn().nivelTransaccion() > 0) {
+                                       *Aviso = e.Description;
+                                       return int(vbAbort);
+                                   }
+                                   return int(db.TratamientoErrores(e, std::nullopt, rutina));
+                               });
+    t.transaccionAbierta(db.gCnn());
+
+    QString tipo = TC;
+    t.paso([&] { tipo = ObtieneTipoNumeracion(TC, db); });
+    // The validation picks the current book for the number (its own result does not matter here).
+    t.paso([&] {
+        QString mensaje;
+        ValidaNumeroComprobante(tipo, Sucursal, numero, Letra, mensaje, QString(), db);
+    });
+    if (t.abandonada())
+        return Registro::Fallido;
+    if (Letra.trimmed().isEmpty())
+        Letra = QStringLiteral("X");
+    const QString L = Letra.trimmed();
+    const QString codigo = ToziJix2::CodigoTipoComprobante(tipo);
+    const QString libro = QString::number(gTalonarioActual);
+    const double valor = Valor::Val(numero);
+
+    ADODB::Recordset rs;
+    Registro resultado = Registro::Hecho;
+    enum class Donde { Ninguna, Tipos, Comprobantes } donde = Donde::Ninguna;
+    t.paso([&] {
+        QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") +
+                      literal(codigo) + QStringLiteral(" AND TALONARIO =") + libro;
+        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic);
+        if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
+            donde = Donde::Tipos;
+            return;
+        }
+        sql = QStringLiteral("SELECT * FROM TA_Comprobantes WHERE CODIGO = ") + literal(codigo) +
+              QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
+              QStringLiteral(" AND TALONARIO = ") + libro;
+        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic);
+        if (rs.State() != ADODB::adStateClosed && !rs.Eof())
+            donde = Donde::Comprobantes;
+    });
+    if (t.abandonada()) {
+        db.CierraRecordset(rs);
+        return Registro::Fallido;
+    }
+
+    if (donde == Donde::Ninguna) {
+        // Neither table has the book: a type with no book at all is an error of the configuration.
+        t.paso([&] {
+            QString sql =
+                QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo);
+            db.AbrirRecordset(sql, rs);
+            if (rs.State() == ADODB::adStateClosed || rs.Eof()) {
+                const QString texto = QStringLiteral(
+                    "Error en grabacion del Comprobante, no se ha encontrado el comprobante configurado");
+                if (Aviso)
+                    *Aviso = texto;
+                else
+                    Dialogos::MsgBox(texto, vbOKOnly + vbCritical, QStringLiteral("ATENCION"));
+                resultado = Registro::Fallido;
+                return;
+            }
+            resultado = Registro::NadaQueRegistrar;
+            const Valor externo = rs.Fields(QStringLiteral("Externo")).Value();
+            if (!externo.esNull() && ModGlobal::TextoABooleano(externo.textoNoNulo(), true))
+                ScriptSQL.clear();
+        });
+        t.paso([&] { db.CierraRecordset(rs); });
+        return t.abandonada() ? Registro::Fallido : resultado;
+    }
+
+    // The book's point of sale for the letter must be the document's.
+    bool otraSucursal = false;
+    bool mover = false;
+    t.paso([&] {
+        rs.MoveFirst();
+        otraSucursal =
+            numeroDe(rs.Fields(L + QStringLiteral("_SUC_DEFAULT")).Value()) != Valor::Val(Sucursal);
+        // A counter never goes down: one at or above the number stays.
+        const Valor contador = rs.Fields(L + QStringLiteral("_ULTIMO_NRO")).Value();
+        mover = contador.esNull() || valor > numeroDe(contador);
+    });
+    if (!t.abandonada() && otraSucursal) {
+        db.CierraRecordset(rs);
+        return Registro::NadaQueRegistrar;
+    }
+
+    if (GeneraScript) {
+        t.paso([&] {
+            if (!mover || SinContador)
+                return;
+            if (donde == Donde::Tipos)
+                ScriptSQL = QStringLiteral(" UPDATE V_TA_CPTE SET ") + L + QStringLiteral("_ULTIMO_NRO = ") +
+                            numero + QStringLiteral(" WHERE CODIGO = ") + literal(codigo) +
+                            QStringLiteral(" AND TALONARIO=") + libro;
+            else
+                ScriptSQL = QStringLiteral(" UPDATE TA_COMPROBANTES SET ") + L +
+                            QStringLiteral("_ULTIMO_NRO = ") + numero + QStringLiteral(" WHERE CODIGO = ") +
+                            literal(codigo) + QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
+                            QStringLiteral(" AND TALONARIO = ") + libro;
+        });
+        // The control row holds the document's own number.
+        t.paso([&] {
+            const bool contable = rs.Fields(QStringLiteral("Sistema"))
+                                      .Value()
+                                      .textoNoNulo()
+                                      .compare(u"Contable", Qt::CaseInsensitive) == 0;
+            if (!(contable || RegistraControl || esUno(tipo, {"OC"})))
+                return;
+            ScriptSQL += CRLF +
+                         QStringLiteral(" INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES (") +
+                         literal(codigo) + u',' + literal(conCeros(Valor::Val(Sucursal), 4)) + u',' +
+                         literal(conCeros(valor - 1, 8)) + u',' + literal(L) + u')' + CRLF;
+        });
+    } else {
+        // Now, on the object's connection: inside the caller's transaction when one is open.
+        t.paso([&] {
+            if (mover) {
+                rs.Fields(L + QStringLiteral("_ULTIMO_NRO")).setValue(Valor(std::int64_t(valor)));
+                rs.Fields(QStringLiteral("FechaHora_Modificacion")).setValue(Valor(Reloj::ahora()));
+            }
+            rs.Update();
+        });
+    }
+    t.paso([&] { db.CierraRecordset(rs); });
+    return t.abandonada() ? Registro::Fallido : Registro::Hecho;
+}
+
+} // namespace ast

@@ -1,0 +1,159 @@
+// Module ast: whether a document's letter and number may stand for its type and point of sale, against
+// the books of the type; picks the current book.
+
+#include "document/ast.h"
+#include "document/ast_interno.h"
+#include "document/clscmncptes_interno.h"
+
+#include "platform/regional.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <optional>
+
+using ClsCmnCptesInterno::literal;
+using namespace AstInterno;
+
+namespace {
+
+const QChar CR = u'\r';
+
+// A number of a bound: nullopt for a null, which passes no comparison.
+std::optional<double> limite(const Valor &v)
+{
+    if (v.esNull())
+        return std::nullopt;
+    return numeroDe(v);
+}
+
+// A row marked as numbered outside: a non-null Externo whose text reads true.
+bool externo(const Valor &v)
+{
+    return !v.esNull() && ModGlobal::TextoABooleano(v.textoNoNulo(), true);
+}
+
+// Both bounds 0 and the operator may change the number: any number stands.
+bool libre(ADODB::Recordset &rs, const QString &L)
+{
+    const std::optional<double> desde = limite(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
+    const std::optional<double> hasta = limite(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
+    return desde && hasta && *desde == 0 && *hasta == 0 &&
+           ModGlobal::TextoABooleano(rs.Fields(QStringLiteral("Modificanumeracion")).Value().textoNoNulo(),
+                                     true);
+}
+
+// The expiry of the letter's range is before the document's date (both read as days).
+bool vencida(const Valor &vence, const QString &fecha)
+{
+    const std::optional<QDateTime> f = Regional::leerFecha(fecha.trimmed());
+    if (!f)
+        return false;
+    return vence.CDate().date() < f->date();
+}
+
+} // namespace
+
+namespace ast {
+
+bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                             QString &Letra, QString &Mensaje, const QString &Fecha, DB_Dll &db)
+{
+    const double valor = Valor::Val(Numero);
+    const bool positivo = valor > 0;
+
+    if (!Letra.trimmed().isEmpty() && !letraValida(Letra)) {
+        Mensaje = QStringLiteral(" La letra Informada no es Valida, la misma debe ser A,B,C,E,R,X,M");
+        return false;
+    }
+    if (Letra.isEmpty() || Letra.trimmed().isEmpty())
+        Letra = QStringLiteral("X");
+    const QString L = Letra.trimmed();
+    const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
+
+    const QString textoExterno =
+        db.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo.trimmed(), QStringLiteral("EXTERNO"),
+                      QStringLiteral("CODIGO"), Valor(8), QString(), true)
+            .textoNoNulo();
+    if (!textoExterno.isEmpty() && ModGlobal::TextoABooleano(textoExterno, true)) {
+        if (esUno(TC, {"FCC", "NDC", "NCC"}) && esUno(L, {"R", "X"}))
+            return false;
+        Mensaje.clear();
+        return true;
+    }
+
+    // The books of the point of sale: the last one whose range holds the number becomes current.
+    ADODB::Recordset rs;
+    bool paradaExterna = false;
+    QString sql = QStringLiteral("Select * from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo) +
+                  QStringLiteral(" and ") + L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal);
+    db.AbrirRecordset(sql, rs);
+    for (; rs.State() != ADODB::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+        const bool esExterna = externo(rs.Fields(QStringLiteral("Externo")).Value());
+        if (esExterna || libre(rs, L)) {
+            paradaExterna = esExterna;
+            break;
+        }
+        const std::optional<double> desde = limite(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
+        const std::optional<double> hasta = limite(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
+        if (desde && hasta && *desde <= valor && valor <= *hasta)
+            gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
+    }
+    const QString libro = QString::number(gTalonarioActual);
+
+    sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
+          QStringLiteral(" and Talonario = ") + libro;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() == ADODB::adStateClosed || rs.Eof()) {
+        db.CierraRecordset(rs);
+        Mensaje = QStringLiteral("Debe configurar la numeracioN de Comprobantes");
+        return false;
+    }
+    if (paradaExterna || libre(rs, L)) {
+        db.CierraRecordset(rs);
+        Mensaje.clear();
+        return true;
+    }
+
+    bool resultado = positivo;
+    bool seguir = positivo;
+    const Valor vence = rs.Fields(QStringLiteral("Vence") + L).Value();
+    if (!Fecha.isEmpty() && !vence.textoNoNulo().trimmed().isEmpty() && vencida(vence, Fecha)) {
+        Mensaje = QStringLiteral("El rango de numeracion del comprobante ") + TC +
+                  QStringLiteral(" Control nro: ") + libro +
+                  QStringLiteral(
+                      " se encuenta vencida...! Debe dar de alta un nuevo talonario para el comprobante ") +
+                  TC;
+        resultado = false;
+        seguir = false;
+    }
+    const QString valorTexto = QString::number(valor, 'g', 15);
+    if (seguir) {
+        const Valor desde = rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value();
+        const std::optional<double> d = limite(desde);
+        if (d && valor < *d) {
+            Mensaje += CR + QStringLiteral("El Nomero de comprobante (") + valorTexto +
+                       QStringLiteral(") no respeta el parametro NRO DESDE del comprobante (") +
+                       desde.textoNoNulo() + QStringLiteral(") , Nro de Control: ") + libro;
+            resultado = false;
+            seguir = false;
+        }
+    }
+    if (seguir) {
+        const Valor hasta = rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value();
+        const std::optional<double> h = limite(hasta);
+        if (h && valor > *h) {
+            Mensaje += CR + QStringLiteral("El Nomero de comprobante (") + valorTexto +
+                       QStringLiteral(") no respeta el parametro NRO HASTA del comprobante (") +
+                       hasta.textoNoNulo() + QStringLiteral(") , Nro de Control: ") + libro;
+            resultado = false;
+        }
+    }
+    db.CierraRecordset(rs);
+    Mensaje += CR + QString(CR) +
+               QStringLiteral("Verifique los datos desde la TABLA DE COMPROBANTES y vuelta a Intentarlo");
+    if (resultado)
+        Mensaje.clear();
+    return resultado;
+}
+
+} // namespace ast

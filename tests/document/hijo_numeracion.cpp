@@ -1,0 +1,120 @@
+// A second workstation for the numbering tests: it opens the program's database object on the
+// connection string in KD_HIJO_CADENA and saves documents as the save transaction does
+// (grabacion_prueba.h), telling the test what happens, one line at a time on its standard output:
+//   espera <ms>                 SQLite: how long the connection waits for another one's lock
+//   esperando                   SQLite: the connection has met another one's lock and waits for it
+//   grabado <suc> <nro> <letra> one document saved under that number
+//   fallo <text>                a save that failed
+//   listo <saved> <failed>      the end
+//
+//   kd_hijo_numeracion grabar <tc> <letra> <cantidad>
+//
+// On PostgreSQL the test sees the wait in the server's lock table (the program's connection carries
+// the application name the test gives it in PGAPPNAME).
+#include "db/db_dll.h"
+#include "document/grabacion_prueba.h"
+#include "platform/dialogos.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace {
+
+void decir(const QString &linea)
+{
+    std::fputs((linea + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The SQLite connection of the database object: the only Qt connection of this program.
+QSqlDatabase baseSQLite()
+{
+    for (const QString &nombre : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
+        const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            return db;
+    }
+    return QSqlDatabase();
+}
+
+struct Espera {
+    int limite = 0;
+    QElapsedTimer reloj;
+    bool dicho = false;
+};
+
+int alEsperar(void *dato, int veces)
+{
+    auto *espera = static_cast<Espera *>(dato);
+    if (veces == 0) {
+        espera->reloj.start();
+        if (!espera->dicho)
+            decir(QStringLiteral("esperando"));
+        espera->dicho = true;
+    }
+    if (espera->reloj.elapsed() >= espera->limite)
+        return 0;
+    QThread::msleep(1);
+    return 1;
+}
+
+Espera espera;
+
+// Tells the test how long a lock is waited for and when the first wait begins.
+void vigilarEsperas()
+{
+    QSqlDatabase db = baseSQLite();
+    if (!db.isValid())
+        return;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        espera.limite = q.value(0).toInt();
+    decir(QStringLiteral("espera %1").arg(espera.limite));
+    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
+                         &espera);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    Dialogos::instalar(std::make_unique<DialogosGuionados>());
+
+    DB_Dll &db = gDB_Dll();
+    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
+    if (!db.gOpenFlag) {
+        decir(QStringLiteral("sin conexion"));
+        return 2;
+    }
+    vigilarEsperas();
+
+    if (args.value(0) != u"grabar" || args.size() != 4) {
+        decir(QStringLiteral("uso: kd_hijo_numeracion grabar <tc> <letra> <cantidad>"));
+        return 2;
+    }
+    int grabados = 0, fallidos = 0;
+    const int cantidad = args[3].toInt();
+    for (int i = 0; i < cantidad; ++i) {
+        const prueba::Grabado g = prueba::grabarComprobante(db, args[1], args[2]);
+        if (g.ok) {
+            ++grabados;
+            decir(QStringLiteral("grabado %1 %2 %3").arg(g.numero.Sucursal, g.numero.Numero, g.numero.Letra));
+        } else {
+            ++fallidos;
+            decir(QStringLiteral("fallo ") + QString(g.error).replace(u'\n', u'|').replace(u'\r', u'|'));
+        }
+    }
+    decir(QStringLiteral("listo %1 %2").arg(grabados).arg(fallidos));
+    liberarDB_Dll();
+    return 0;
+}
