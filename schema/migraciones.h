@@ -37,6 +37,8 @@ QString lineasYSaldosDeComprobantes();
 QString numeracionDeComprobantes();
 // migraciones_visor.cpp
 QString visorDeComprobantes();
+// migraciones_detalle_visor.cpp
+QString detalleDelVisor();
 // migraciones_monedas.cpp
 QString monedasYCotizaciones();
 // migraciones_precios.cpp

@@ -408,6 +408,7 @@ void FrmFCRmPendientes::crearListas()
     ListView1->setModelo(modeloLista);
     connect(ListView1, &QAbstractItemView::doubleClicked, this,
             [this] { protegido("ListView1_DblClick", [this] { ListView1_DblClick(); }); });
+    connect(ListView1, &QAbstractItemView::clicked, this, [this] { ListView1_ItemClick(); });
     ListView1->header()->setSectionsClickable(true);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int columna) { ListView1_ColumnClick(columna); });

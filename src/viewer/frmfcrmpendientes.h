@@ -130,6 +130,11 @@ public:
     int mCampoActual = 0;        // the filter box that last got the focus or a mouse press
     bool mErrorValidacion = false;
     QString mUNegocio; // the business unit of the list, four characters
+    // The document selected in the list, as the detail pane set it.
+    QString mCuenta;
+    QString mTC;
+    QString mIdComprobante;
+    QString mIdTarea; // the last task line's IDTAREA, trimmed; "" when it has none
 
     // ---- The window ------------------------------------------------------------------------------
     void Form_Load();
@@ -165,6 +170,18 @@ public:
     // A click on a header of the document list (model column from 0): sorts the list by that column,
     // in the order other than the last click's. Nothing it meets is shown as an error.
     void ListView1_ColumnClick(int columna);
+
+    // ---- The detail pane -------------------------------------------------------------------------------
+    // A click on a row of the document list: the selected document becomes the current one, and the
+    // detail list, the state label, the file list, the comment and (with "Mostrar Estado") the status
+    // history show it. A failing step is skipped. A click that comes while a detail is being built
+    // is served once it ends, for the row then selected.
+    void ListView1_ItemClick();
+    // The detail of a reception (the selected row of the list is the reception).
+    void verDetalleRec(const QString &IdComprobante, bool FiltroArticulo, const QString &TextoArticulo,
+                       const QString &TextoDescripcion, bool FiltroDescripcion);
+    // Appends a heading row with the title to the detail list. Returns the empty value.
+    Valor ObtenerTextoRelleno(const QString &Titulo);
 
     // ---- Attached files and status history ----------------------------------------------------------
     // Lists the document's folder under the upload folder in lstArchivos through a new file-list
@@ -240,6 +257,8 @@ private:
     // go once it has ended.
     std::vector<std::unique_ptr<clsListFile>> m_listFilesRetirados;
     bool m_descargado = false;
+    bool m_enDetalle = false;
+    bool m_detallePendiente = false;
     // The window was closed while a load ran (its events run meanwhile): the load ends at its next
     // refresh and the window closes after it.
     bool m_cerrarAlTerminar = false;
