@@ -79,7 +79,9 @@ void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const 
 // zones, the status catalogue, two receptions (one with its damage analysis made from a template),
 // the quote and the work order of the first one, a finished work order and its delivery note, and
 // an annulled quote; lines, tasks and notes for the text search, status movements for the work
-// orders' last status. Identifiers: point of sale 0001, eight-digit number, letter X.
+// orders' last status; the equipment of the first reception and the quantities and amounts of the
+// first quote's and work order's lines for the detail. Identifiers: point of sale 0001, eight-digit
+// number, letter X.
 const char *const DocumentosDemo = R"(
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C001', 'TALLER EL RAYO', 'Juan Perez');
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C002', 'FERRETERIA SAN MARTIN', 'Ana Gomez');
@@ -151,6 +153,14 @@ INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA
   COMENTARIOS, IMPORTE, IMPORTE_S_IVA, ANULADA)
   VALUES ('PR', '000100000002X', 0, '0001', '00000002', 'X', '2024-03-12 10:00:00', 'C002', 'FERRETERIA SAN MARTIN',
   '   1', 'Cambio de carbones', 18150, 15000, 1);
+
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('   1', 'HP');
+INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, serie, modelo, idtipo)
+  VALUES ('EQ-0001', 'Notebook 15 pulgadas', 'CND1234XYZ', 'Pavilion 15', '   1');
+UPDATE V_MV_CPTE SET CODIGOMANT = 'EQ-0001' WHERE TC = 'REC' AND IDCOMPROBANTE = '000100000001X';
+UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 121000, Importe_S_IVA = 100000, Costo = 70000,
+  IdDeposito = '   1' WHERE TC IN ('PR', 'OT') AND IDCOMPROBANTE = '000100000001X';
+UPDATE V_MV_CPTETAREAS SET Horas = 2, ValorHora = 12100, valorHora_S_Iva = 10000 WHERE TC = 'OT';
 )";
 
 } // namespace

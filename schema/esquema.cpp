@@ -37,6 +37,9 @@ QList<Migracion> delPrograma()
         {13, QStringLiteral("Tipos de comprobante"), Sql::tiposDeComprobante()},
         {14, QStringLiteral("Comprobantes, estados y análisis del visor de comprobantes"),
          Sql::visorDeComprobantes()},
+        {15,
+         QStringLiteral("Detalle del visor: renglones, equipos, aplicaciones y archivos de los comprobantes"),
+         Sql::detalleDelVisor()},
         {41,
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),

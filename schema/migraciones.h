@@ -39,6 +39,8 @@ QString numeracionDeComprobantes();
 QString numeracionEnLaGrabacion();
 // migraciones_visor.cpp
 QString visorDeComprobantes();
+// migraciones_detalle_visor.cpp
+QString detalleDelVisor();
 // migraciones_monedas.cpp
 QString monedasYCotizaciones();
 // migraciones_percepciones.cpp

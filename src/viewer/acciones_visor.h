@@ -1,6 +1,6 @@
 #pragma once
 // AccionesVisor: the work-order actions the viewer's window hands on. "Modificar" and the double click
-// on the document list, "&Grabar" of the status frame, "Agregar Estado", the file buttons "&Agregar",
+// on the document list, "&Grabar" of the status frame, the file buttons "&Agregar",
 // "&Borrar" and "&Abrir", the spreadsheet button and the action buttons of the window call the
 // installed object, with the window, so it reads the selected row and the filters as it needs.
 // Every handler does nothing unless overridden; while nothing is installed the buttons keep their
@@ -40,8 +40,7 @@ public:
     virtual void CmdExcel_Click(FrmFCRmPendientes &) {}
     virtual void cmdVerEstados_Click(FrmFCRmPendientes &) {}
     virtual void cmdAsociarOTPR_Click(FrmFCRmPendientes &) {}
-    // The status frame: "Agregar Estado" and "&Grabar".
-    virtual void cmdInsertarEstado_Click(FrmFCRmPendientes &) {}
+    // The status frame's "&Grabar" ("Agregar Estado" is the window's own).
     virtual void CmdGrabar_Click(FrmFCRmPendientes &) {}
     // Files of the selected document: "&Agregar" (0), "&Borrar" (1), "&Abrir" (2), and
     // "Asociar documento/imagen".

@@ -408,6 +408,10 @@ void FrmFCRmPendientes::crearListas()
     ListView1->setModelo(modeloLista);
     connect(ListView1, &QAbstractItemView::doubleClicked, this,
             [this] { protegido("ListView1_DblClick", [this] { ListView1_DblClick(); }); });
+    connect(ListView1, &QAbstractItemView::clicked, this, [this] { ListView1_ItemClick(); });
+    ListView1->header()->setSectionsClickable(true);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            [this](int columna) { ListView1_ColumnClick(columna); });
     LblComentario = etiqueta(this, "LblComentario", QStringLiteral("Comentario:"));
     LblComentario->setStyleSheet(colorCss("#FFFF00", false));
     LblComentario->setFixedHeight(Controles::aPixeles(195));
@@ -445,6 +449,8 @@ void FrmFCRmPendientes::crearListas()
     lstEstados->setHeaderLabels({QStringLiteral("FECHA"), QStringLiteral("Estado"), QStringLiteral("Detalle"),
                                  QStringLiteral("Usuario")});
     lstEstados->hide();
+    connect(lstEstados, &QTreeWidget::itemClicked, this,
+            [this] { protegido("lstEstados_ItemClick", [this] { lstEstados_ItemClick(); }); });
 
     lblEstado = etiqueta(this, "lblEstado", QStringLiteral("..."));
     setGeometria(lblEstado, 0, 0, 4095, 255);
@@ -457,6 +463,8 @@ void FrmFCRmPendientes::crearListas()
     lblAbrirCarpeta->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     lblAbrirCarpeta->adjustSize();
     lblAbrirCarpeta->hide();
+    lblAbrirCarpeta->installEventFilter(this);
+    connect(lstArchivos, &QTreeWidget::itemDoubleClicked, this, [this] { lstArchivos_DblClick(); });
     frmBotones = new QGroupBox(this);
     frmBotones->setObjectName(QStringLiteral("frmBotones"));
     setGeometria(frmBotones, 0, 0, 4095, 495);

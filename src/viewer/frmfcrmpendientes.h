@@ -17,10 +17,14 @@
 //
 // Places and sizes are in twips (15 per pixel), as the layout rules compute them.
 
+#include "platform/valor.h"
+#include "viewer/clslistfile.h"
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filtros.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -112,6 +116,9 @@ public:
     BusquedaCodigo *BusquedaCodigo1 = nullptr;
     QLineEdit *txtidcpte = nullptr;
 
+    // The image lists of the file list's icons: 0 large, 1 small.
+    std::array<ListaImagenes, 2> ImageList1;
+
     // The rows of the document list and of the detail list.
     ModeloListView *modeloLista = nullptr;
     ModeloListView *modeloDetalle = nullptr;
@@ -123,6 +130,11 @@ public:
     int mCampoActual = 0;        // the filter box that last got the focus or a mouse press
     bool mErrorValidacion = false;
     QString mUNegocio; // the business unit of the list, four characters
+    // The document selected in the list, as the detail pane set it.
+    QString mCuenta;
+    QString mTC;
+    QString mIdComprobante;
+    QString mIdTarea; // the last task line's IDTAREA, trimmed; "" when it has none
 
     // ---- The window ------------------------------------------------------------------------------
     void Form_Load();
@@ -154,6 +166,42 @@ public:
     // The filters of the window as a load reads them.
     Visor::FiltrosVisor filtros() const;
     Visor::CargaComprobantes &carga() { return m_carga; }
+
+    // A click on a header of the document list (model column from 0): sorts the list by that column,
+    // in the order other than the last click's. Nothing it meets is shown as an error.
+    void ListView1_ColumnClick(int columna);
+
+    // ---- The detail pane -------------------------------------------------------------------------------
+    // A click on a row of the document list: the selected document becomes the current one, and the
+    // detail list, the state label, the file list, the comment and (with "Mostrar Estado") the status
+    // history show it. A failing step is skipped. A click that comes while a detail is being built
+    // is served once it ends, for the row then selected.
+    void ListView1_ItemClick();
+    // The detail of a reception (the selected row of the list is the reception).
+    void verDetalleRec(const QString &IdComprobante, bool FiltroArticulo, const QString &TextoArticulo,
+                       const QString &TextoDescripcion, bool FiltroDescripcion);
+    // Appends a heading row with the title to the detail list. Returns the empty value.
+    Valor ObtenerTextoRelleno(const QString &Titulo);
+
+    // ---- Attached files and status history ----------------------------------------------------------
+    // Lists the document's folder under the upload folder in lstArchivos through a new file-list
+    // object, which the window keeps in place of the previous one. An empty upload folder changes
+    // nothing; an identifier that cannot name a folder under it ("/", "\", "..") lists nothing.
+    // The second text is not used. Returns the empty value.
+    Valor ListarArchivos(const QString &IdComprobante, const QString &Opcional = QString());
+    // The newest file-list object (nullptr before the first listing).
+    clsListFile *listaArchivos() const { return m_listFile.get(); }
+    // Reloads lstEstados with the status movements of the document, oldest first.
+    void CargarHistorial(const QString &IdComprobante, const QString &TC);
+    // Shows the selected history row in the status frame, for reading only.
+    void lstEstados_ItemClick();
+    // Opens the selected work order's folder (txtidcpte) with the desktop; nothing when there is no
+    // upload folder, no identifier, or the folder does not lie under the upload folder.
+    void lblAbrirCarpeta_Click();
+    // The window's own double click on lstArchivos does nothing: the file-list object serves it.
+    void lstArchivos_DblClick() {}
+    // "Agregar Estado": the status frame ready for a new entry by the logged-in user.
+    void cmdInsertarEstado_Click();
 
     // ---- Keys, lookups, business units, status area ----------------------------------------------
     void cmdCancelar_Click();
@@ -201,8 +249,16 @@ private:
     double anchoForm() const;
     double altoForm() const;
 
+    QString InvertirDigitos(const QString &texto) const;
+
     Visor::CargaComprobantes m_carga;
+    std::unique_ptr<clsListFile> m_listFile;
+    // File-list objects replaced while their listing still ran (window events run during it); they
+    // go once it has ended.
+    std::vector<std::unique_ptr<clsListFile>> m_listFilesRetirados;
     bool m_descargado = false;
+    bool m_enDetalle = false;
+    bool m_detallePendiente = false;
     // The window was closed while a load ran (its events run meanwhile): the load ends at its next
     // refresh and the window closes after it.
     bool m_cerrarAlTerminar = false;

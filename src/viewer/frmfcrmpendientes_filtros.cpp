@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,11 @@ QLineEdit *FrmFCRmPendientes::campo(const QString &dataField) const
 
 bool FrmFCRmPendientes::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == lblAbrirCarpeta && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+        lblAbrirCarpeta_Click();
+        return true;
+    }
     auto *caja = qobject_cast<QLineEdit *>(objeto);
     const int i = caja ? ToziJix2::IndiceDeControl(caja) : -1;
     if (i < 0 || size_t(i) >= txtfields.size() || txtfields[size_t(i)] != caja)
@@ -561,7 +567,7 @@ void FrmFCRmPendientes::conectarAcciones()
     accion(CmdExcel, "CmdExcel_Click", &AccionesVisor::CmdExcel_Click);
     accion(cmdVerEstados, "cmdVerEstados_Click", &AccionesVisor::cmdVerEstados_Click);
     accion(cmdAsociarOTPR, "cmdAsociarOTPR_Click", &AccionesVisor::cmdAsociarOTPR_Click);
-    accion(cmdInsertarEstado, "cmdInsertarEstado_Click", &AccionesVisor::cmdInsertarEstado_Click);
+    enlazar(cmdInsertarEstado, "cmdInsertarEstado_Click", [this] { cmdInsertarEstado_Click(); });
     accion(cmdGrabar, "CmdGrabar_Click", &AccionesVisor::CmdGrabar_Click);
     accion(cmdAsociarDocREC, "cmdAsociarDocREC_Click", &AccionesVisor::cmdAsociarDocREC_Click);
     for (int i = 0; i < int(cmdBotones.size()); ++i)

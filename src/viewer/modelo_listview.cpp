@@ -1,5 +1,8 @@
 #include "viewer/modelo_listview.h"
 
+#include <algorithm>
+#include <numeric>
+
 ModeloListView::ModeloListView(QObject *parent) : QAbstractTableModel(parent)
 {
 }
@@ -43,6 +46,37 @@ void ModeloListView::AgregarFilas(std::vector<Fila> filas)
         m_filas.insert(m_filas.end(), std::make_move_iterator(filas.begin()),
                        std::make_move_iterator(filas.end()));
     endInsertRows();
+}
+
+void ModeloListView::OrdenarPor(int columna, bool descendente,
+                                const std::function<QString(const QString &)> &clave)
+{
+    const size_t n = m_filas.size();
+    std::vector<QString> claves(n);
+    for (size_t i = 0; i < n; ++i)
+        claves[i] = clave(texto(int(i), columna));
+    std::vector<size_t> orden(n);
+    std::iota(orden.begin(), orden.end(), size_t(0));
+    std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) {
+        const int c = claves[a].compare(claves[b], Qt::CaseInsensitive);
+        return descendente ? c > 0 : c < 0;
+    });
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList antes = persistentIndexList();
+    std::vector<int> nuevaFila(n);
+    for (size_t i = 0; i < n; ++i)
+        nuevaFila[orden[i]] = int(i);
+    QModelIndexList despues;
+    despues.reserve(antes.size());
+    for (const QModelIndex &i : antes)
+        despues << index(nuevaFila[size_t(i.row())], i.column());
+    std::vector<Fila> filas;
+    filas.reserve(n);
+    for (size_t i : orden)
+        filas.push_back(std::move(m_filas[i]));
+    m_filas = std::move(filas);
+    changePersistentIndexList(antes, despues);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 const ModeloListView::Celda *ModeloListView::celda(int fila, int columna) const

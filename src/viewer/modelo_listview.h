@@ -16,6 +16,7 @@
 // 0xRRGGBB), bold flag and icon number into what it paints (RolColor, RolNegrita, RolIcono).
 
 #include <cstdint>
+#include <functional>
 #include <QAbstractTableModel>
 #include <QString>
 #include <vector>
@@ -69,6 +70,17 @@ public:
     const Fila &fila(int i) const { return m_filas.at(size_t(i)); }
     // The text of a cell (column from 0: 0 is the row's own text); "" past the row's cells.
     QString texto(int fila, int columna) const;
+
+    // ---- Sorting -----------------------------------------------------------------------------------
+    // The list's sort state: the order (0 ascending, 1 descending), the column last sorted (from 0)
+    // and whether the list was sorted. Clearing the rows keeps it.
+    int SortOrder = 0;
+    int SortKey = 0;
+    bool Sorted = false;
+    // Reorders the rows by the keys that `clave` gives for the texts of the column, compared without
+    // regard to case; rows with equal keys keep their order. The texts stay as they are, and views
+    // keep their current and selected rows.
+    void OrdenarPor(int columna, bool descendente, const std::function<QString(const QString &)> &clave);
 
     // Rows carry a tick box in column 1 (ListView1); off by default.
     void setCasillas(bool casillas) { m_casillas = casillas; }
