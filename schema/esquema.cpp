@@ -50,6 +50,10 @@ QList<Migracion> delPrograma()
          Sql::lineasYSaldosDeComprobantes()},
         {92, QStringLiteral("Monedas y cotizaciones"), Sql::monedasYCotizaciones()},
         {140, QStringLiteral("Precios de artículos y listas de precios"), Sql::preciosDeArticulos()},
+        {150,
+         QStringLiteral("Cargador de comprobantes: columnas de cabeceras y líneas, líneas de compras, "
+                        "preparación de pedidos, cuentas título y unidad de negocio de artículos"),
+         Sql::cargadorDeComprobantes()},
     };
 }
 

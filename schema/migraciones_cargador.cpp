@@ -1,0 +1,171 @@
+// The schema migration of the stored-document loader: the columns of the document headers, article
+// lines, task lines and other-concept lines that the loader reads, the purchase twins of the line
+// tables, the prepared quantities of orders, the heading flag and optional code of the accounts and
+// the business unit of the articles.
+#include "schema/esquema.h"
+#include "schema/migraciones.h"
+
+namespace Esquema {
+
+namespace {
+
+// Headers of sales and purchase documents: the exchange rate of the document's currency, the
+// customer's VAT condition and the delivery run (-1 the document is delivered in runs, 0 none).
+const char *const ColumnasCabeceras = R"(
+ALTER TABLE V_MV_CPTE ADD
+  Cotizacion float NULL,
+  CondicionIva varchar(4) NULL,
+  IdReparto int NULL
+GO
+ALTER TABLE C_MV_CPTE ADD
+  Cotizacion float NULL,
+  CondicionIva varchar(4) NULL,
+  IdReparto int NULL
+)";
+
+// Article lines: the unit price with and without VAT, the VAT rate, the line total, the internal
+// taxes per unit, the exemption, what is left to invoice, what was prepared and the mark of a line
+// already invoiced in an earlier sheet (-999).
+const char *const ColumnasInsumos = R"(
+ALTER TABLE V_MV_CPTEINSUMOS ADD
+  Importe money NULL,
+  Importe_S_IVA money NULL,
+  AlicIVA float NULL,
+  Total money NULL,
+  Impuestos money NULL,
+  Exento bit NULL DEFAULT 0,
+  CANTIDADAFACTURAR decimal(18,4) NULL,
+  Cantidadpreparada decimal(18,4) NULL,
+  Recepcion int NULL
+GO
+CREATE TABLE C_MV_CPTEINSUMOS (
+  ID int IDENTITY(1,1) NOT NULL,
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
+  CUENTA varchar(15) NOT NULL,
+  IDARTICULO varchar(25) NULL,
+  DESCRIPCION varchar(100) NULL,
+  Cantidad decimal(18,4) NULL,
+  Importe money NULL,
+  Importe_S_IVA money NULL,
+  AlicIVA float NULL,
+  Total money NULL,
+  Impuestos money NULL,
+  Exento bit NULL DEFAULT 0,
+  CANTIDADAFACTURAR decimal(18,4) NULL,
+  Cantidadpreparada decimal(18,4) NULL,
+  Recepcion int NULL,
+  CONSTRAINT PK_C_MV_CPTEINSUMOS PRIMARY KEY (ID))
+GO
+CREATE INDEX IX_C_MV_CPTEINSUMOS_CPTE ON C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, CUENTA)
+)";
+
+// Task lines: hours in minutes, the rate per hour with and without VAT, the total, the additional
+// description, the planned and actual dates and the file dates (texts "dd/mm/yy hh:mm" as the
+// entry form writes them), the technician, the priority, the user and the file number.
+const char *const ColumnasTareas = R"(
+ALTER TABLE V_MV_CPTETAREAS ADD
+  Horas float NULL,
+  ValorHora money NULL,
+  valorHora_S_Iva money NULL,
+  Total money NULL,
+  descripcionadicional varchar(2000) NULL,
+  FechaEstInicio varchar(20) NULL,
+  FechaEstFin varchar(20) NULL,
+  IdTecnico varchar(4) NULL,
+  FechaREALInicio varchar(20) NULL,
+  FechaREALFin varchar(20) NULL,
+  Prioridad int NULL,
+  Usuario varchar(50) NULL,
+  FHPRESENTACION varchar(20) NULL,
+  FhEmision varchar(20) NULL,
+  NroExp varchar(20) NULL,
+  FhEntrega varchar(20) NULL
+GO
+CREATE TABLE C_MV_CPTETAREAS (
+  ID int IDENTITY(1,1) NOT NULL,
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
+  CUENTA varchar(15) NOT NULL,
+  IDTAREA varchar(25) NULL,
+  DESCRIPCION varchar(100) NULL,
+  Horas float NULL,
+  ValorHora money NULL,
+  valorHora_S_Iva money NULL,
+  Total money NULL,
+  descripcionadicional varchar(2000) NULL,
+  FechaEstInicio varchar(20) NULL,
+  FechaEstFin varchar(20) NULL,
+  IdTecnico varchar(4) NULL,
+  FechaREALInicio varchar(20) NULL,
+  FechaREALFin varchar(20) NULL,
+  Prioridad int NULL,
+  Usuario varchar(50) NULL,
+  FHPRESENTACION varchar(20) NULL,
+  FhEmision varchar(20) NULL,
+  NroExp varchar(20) NULL,
+  FhEntrega varchar(20) NULL,
+  CONSTRAINT PK_C_MV_CPTETAREAS PRIMARY KEY (ID))
+GO
+CREATE INDEX IX_C_MV_CPTETAREAS_CPTE ON C_MV_CPTETAREAS (TC, IDCOMPROBANTE, CUENTA)
+)";
+
+// Notes of a document; those of kind `TIPO_OBS` "OC" are its other-concept lines, with their
+// amounts with and without VAT. `NroViaje` holds a trip number or a mark ("TROPA").
+const char *const ColumnasObservaciones = R"(
+ALTER TABLE V_MV_CPTE_OBSERV ADD
+  TIPO_OBS varchar(2) NULL,
+  Importe money NULL,
+  Importe_S_IVA money NULL,
+  NroViaje varchar(20) NULL
+GO
+CREATE TABLE C_MV_CPTE_OBSERV (
+  ID int IDENTITY(1,1) NOT NULL,
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
+  CUENTA varchar(15) NOT NULL,
+  OBSERVACION varchar(2000) NULL,
+  TIPO_OBS varchar(2) NULL,
+  Importe money NULL,
+  Importe_S_IVA money NULL,
+  NroViaje varchar(20) NULL,
+  CONSTRAINT PK_C_MV_CPTE_OBSERV PRIMARY KEY (ID))
+GO
+CREATE INDEX IX_C_MV_CPTE_OBSERV_CPTE ON C_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, CUENTA)
+)";
+
+// The quantities of the articles of an order that the warehouse prepared.
+const char *const TablaPreparacion = R"(
+CREATE TABLE MV_PREPARACION_DETALLES (
+  ID int IDENTITY(1,1) NOT NULL,
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  IDARTICULO varchar(25) NOT NULL,
+  Cantidadpreparada decimal(18,4) NULL,
+  CONSTRAINT PK_MV_PREPARACION_DETALLES PRIMARY KEY (ID))
+GO
+CREATE INDEX IX_MV_PREPARACION_DETALLES_CPTE ON MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO)
+)";
+
+// A heading account (`Titulo`) takes no entries; `CodigoOpcional` is a second code of an account.
+// The business unit an article belongs to (`idTipo`, a unit code right-aligned in four characters).
+const char *const ColumnasCuentasYArticulos = R"(
+ALTER TABLE MA_CUENTAS ADD
+  Titulo bit NOT NULL DEFAULT 0,
+  CodigoOpcional varchar(15) NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD idTipo varchar(4) NULL
+)";
+
+} // namespace
+
+QString Sql::cargadorDeComprobantes()
+{
+    return lotes({ColumnasCabeceras, ColumnasInsumos, ColumnasTareas, ColumnasObservaciones, TablaPreparacion,
+                  ColumnasCuentasYArticulos});
+}
+
+} // namespace Esquema
