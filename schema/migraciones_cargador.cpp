@@ -10,12 +10,14 @@ namespace Esquema {
 namespace {
 
 // Headers of sales and purchase documents: the exchange rate of the document's currency, the
-// customer's VAT condition and the delivery run (-1 the document is delivered in runs, 0 none).
+// customer's VAT condition and the delivery run (-1 the document is delivered in runs, 0 none); a
+// sales document given on loan has `EnComodato` "1".
 const char *const ColumnasCabeceras = R"(
 ALTER TABLE V_MV_CPTE ADD
   Cotizacion float NULL,
   CondicionIva varchar(4) NULL,
-  IdReparto int NULL
+  IdReparto int NULL,
+  EnComodato varchar(1) NULL
 GO
 ALTER TABLE C_MV_CPTE ADD
   Cotizacion float NULL,
@@ -25,7 +27,11 @@ ALTER TABLE C_MV_CPTE ADD
 
 // Article lines: the unit price with and without VAT, the VAT rate, the line total, the internal
 // taxes per unit, the exemption, what is left to invoice, what was prepared and the mark of a line
-// already invoiced in an earlier sheet (-999).
+// already invoiced in an earlier sheet (-999); the unit of the line and the article's base unit, the
+// line's sequence, what was delivered at the counter, the quantity in kilograms and in the base unit
+// (`CantidadUd` on sales lines, `Equiv_UDBase` on purchase lines), the discount, price list,
+// warehouse and presentation, the unit cost, the fuel-transfer tax per unit and the total with
+// taxes.
 const char *const ColumnasInsumos = R"(
 ALTER TABLE V_MV_CPTEINSUMOS ADD
   Importe money NULL,
@@ -36,7 +42,21 @@ ALTER TABLE V_MV_CPTEINSUMOS ADD
   Exento bit NULL DEFAULT 0,
   CANTIDADAFACTURAR decimal(18,4) NULL,
   Cantidadpreparada decimal(18,4) NULL,
-  Recepcion int NULL
+  Recepcion int NULL,
+  IdUnidad varchar(4) NULL,
+  IdUnidadBase varchar(4) NULL,
+  secuencia int NULL,
+  EntregadoMOstrador decimal(18,4) NULL,
+  CANT_KG decimal(18,4) NULL,
+  CantidadUd decimal(18,4) NULL,
+  Equiv_UDBase decimal(18,4) NULL,
+  PorcDto float NULL,
+  idLista varchar(4) NULL,
+  IdDeposito varchar(4) NULL,
+  Presentacion varchar(50) NULL,
+  Costo money NULL,
+  iTc money NULL,
+  TotalFinal money NULL
 GO
 CREATE TABLE C_MV_CPTEINSUMOS (
   ID int IDENTITY(1,1) NOT NULL,
@@ -56,6 +76,20 @@ CREATE TABLE C_MV_CPTEINSUMOS (
   CANTIDADAFACTURAR decimal(18,4) NULL,
   Cantidadpreparada decimal(18,4) NULL,
   Recepcion int NULL,
+  IdUnidad varchar(4) NULL,
+  IdUnidadBase varchar(4) NULL,
+  secuencia int NULL,
+  EntregadoMOstrador decimal(18,4) NULL,
+  CANT_KG decimal(18,4) NULL,
+  CantidadUd decimal(18,4) NULL,
+  Equiv_UDBase decimal(18,4) NULL,
+  PorcDto float NULL,
+  idLista varchar(4) NULL,
+  IdDeposito varchar(4) NULL,
+  Presentacion varchar(50) NULL,
+  Costo money NULL,
+  iTc money NULL,
+  TotalFinal money NULL,
   CONSTRAINT PK_C_MV_CPTEINSUMOS PRIMARY KEY (ID))
 GO
 CREATE INDEX IX_C_MV_CPTEINSUMOS_CPTE ON C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, CUENTA)
@@ -160,12 +194,44 @@ GO
 ALTER TABLE V_MA_ARTICULOS ADD idTipo varchar(4) NULL
 )";
 
+// The article master data the loader copies into a line: presentation, short description and origin,
+// the serial, lot, perishable, size, unit-equivalence and weighing marks, the bar code, the ledger
+// account, the supplier's code and the VAT rate.
+const char *const ColumnasArticulos = R"(
+ALTER TABLE V_MA_ARTICULOS ADD
+  Presentacion varchar(50) NULL,
+  Descripabrev varchar(50) NULL,
+  procedencia varchar(50) NULL,
+  UsaSerie bit NULL,
+  UsaLote bit NULL,
+  Perecedero bit NULL,
+  UsaTalle bit NULL,
+  PIDEEQUIVALENCIA bit NULL,
+  pesable bit NULL,
+  codigobarra varchar(50) NULL,
+  CuentaContable varchar(15) NULL,
+  CodigoArtProveedor varchar(25) NULL,
+  TasaIVA float NULL
+)";
+
+// What later documents applied of each article of a delivery note or an order: the quantities of the
+// article lines of the documents made from it that are not annulled.
+const char *const VistaAplicacion = R"(
+CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS
+SELECT C.TCORIGEN AS TCO_ORIGEN, C.COMPROBANTEORIGEN AS IDCOMPROBANTEORIGEN, I.IDARTICULO,
+  SUM(I.Cantidad) AS CantidadAplicada
+FROM V_MV_CPTEINSUMOS I
+  INNER JOIN V_MV_CPTE C ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO
+WHERE C.TCORIGEN IS NOT NULL AND (C.ANULADA = 0 OR C.ANULADA IS NULL)
+GROUP BY C.TCORIGEN, C.COMPROBANTEORIGEN, I.IDARTICULO
+)";
+
 } // namespace
 
 QString Sql::cargadorDeComprobantes()
 {
     return lotes({ColumnasCabeceras, ColumnasInsumos, ColumnasTareas, ColumnasObservaciones, TablaPreparacion,
-                  ColumnasCuentasYArticulos});
+                  ColumnasCuentasYArticulos, ColumnasArticulos, VistaAplicacion});
 }
 
 } // namespace Esquema

@@ -52,6 +52,25 @@ struct CargaComprobante {
     // The stored type's system in V_TA_CPTE is "COMPRAS".
     bool tipoCompras = false;
 
+    // The article phase, for the whole load: the lines handed to the column steps (a line dropped
+    // for its business unit is taken back), the business-unit flag of the last article lookup (2:
+    // the article belongs to another unit), and the codes of the lines loaded so far, each after
+    // a ",".
+    std::int16_t contadorLineas = 0;
+    std::int16_t banderaUnidad = 0;
+    QString articulosVistos;
+    // The article phase, for the current line: what is still pending on it and what was already
+    // delivered, applied or prepared; the setting PideDepositoEnCptes; the article's master record
+    // of the second lookup (open from the article data to the amounts) and the two fields of it that
+    // the end of the line reads after it is closed.
+    double pendiente = 0;
+    double aplicado = 0;
+    bool pideDeposito = false;
+    std::shared_ptr<ADODB::Recordset> articulo = std::make_shared<ADODB::Recordset>();
+    bool hayArticulo = false;
+    QString descripAbrev;
+    QString procedencia;
+
     // The header and the three kinds of lines; null until their query ran.
     std::shared_ptr<ADODB::Recordset> cabecera;
     std::shared_ptr<ADODB::Recordset> tareas;
@@ -81,6 +100,13 @@ void faseArticulos(ClsCmnCptes &cmn, CargaComprobante &c);
 // Puts another article phase in place (tests); an empty function brings the default back. Returns
 // the one in place before.
 FaseArticulos fijarFaseArticulos(FaseArticulos fase);
+
+// The end of an article line (lots and serials, taxes, totals with internal taxes, the remainder,
+// the source key, timber measures, bundles and kilograms, and the merge of equal lines), run after
+// its amounts for the line in the last row of grid 2. Not built yet: the default does nothing.
+using FinLineaArticulo = std::function<void(ClsCmnCptes &cmn, CargaComprobante &c, GrillaFlex &g)>;
+void finLineaArticulo(ClsCmnCptes &cmn, CargaComprobante &c, GrillaFlex &g);
+FinLineaArticulo fijarFinLineaArticulo(FinLineaArticulo fin);
 
 // The task-line and other-concept phases.
 void cargaTareas(CargaComprobante &c);

@@ -1,24 +1,16 @@
 // The stored-document loader of ClsCmnCptes: its options and queries, the corrections of orders of
 // the point of sale 9999, the task and other-concept lines, its error trap and hostile input, on the
 // engine of this run. The article-line phase is watched through its seam: what it is handed.
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_carga.h"
-#include "document/columnas_grilla.h"
-#include "document/documento_prueba.h"
+#include "document/cargador_prueba.h"
 #include "document/modglobal_busquedas.h"
 #include "startup/carga_configuracion.h"
-#include "startup/configuracion.h"
 #include "util/formato.h"
-#include "util/globales.h"
-#include "util/soporte.h"
 
 #include <gtest/gtest.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
-using Campos = std::vector<std::pair<const char *, Valor>>;
+using prueba::Campos;
 
 // What the article phase was handed.
 struct FaseVista {
@@ -30,19 +22,11 @@ struct FaseVista {
     QStringList articulos; // the article-line recordset's codes, in its order
 };
 
-class Cargador : public prueba::ConDocumento {
+class Cargador : public prueba::ConCargador {
 protected:
     void SetUp() override
     {
-        ConDocumento::SetUp();
-        ModGlobal::InstalaLectorAjustes();
-        ModGlobal::gCantidadDecimales = QStringLiteral("2");
-        disponer(QStringLiteral("FC"));
-        tipo("NP", "VADOZA");
-        tipo("FC", "VADOZA");
-        tipo("RM", "VADOZA");
-        tipo("OT", "VADOZA");
-        tipo("FCC", "COMPRAS");
+        ConCargador::SetUp();
         ClsCmnCptesInterno::fijarFaseArticulos([this](ClsCmnCptes &, CargaComprobante &c) {
             fase.llamada = true;
             fase.limite = c.limiteLineas;
@@ -55,62 +39,6 @@ protected:
         });
     }
 
-    DialogosGuionados &dialogos() { return dialogosInesperados.guion(); }
-
-    // A row of a table, each value quoted by its kind (texts between apostrophes, numbers bare).
-    void insertar(const QString &tabla, const Campos &campos)
-    {
-        QStringList columnas, valores;
-        for (const auto &[columna, valor] : campos) {
-            columnas << QString::fromLatin1(columna);
-            valores << (valor.esTexto() || valor.esNull() ? DB_Dll::SQLValue(valor)
-                                                          : DB_Dll::SQLValue(valor, QStringLiteral("@")));
-        }
-        ejecutar(*db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(tabla, columnas.join(u", "), valores.join(u", ")));
-    }
-    void cabecera(const QString &tc, const QString &id, Campos mas = {},
-                  const QString &prefijo = QStringLiteral("V_"))
-    {
-        mas.insert(mas.begin(), {{"TC", tc}, {"IDCOMPROBANTE", id}});
-        insertar(prefijo + QStringLiteral("MV_CPTE"), mas);
-    }
-    static QString articulo(const char *codigo)
-    {
-        return ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), ToziJix2::AnchoCodigoArticulo);
-    }
-    // The limit of printable lines of a type and letter.
-    void limite(const QString &tc, const QString &letra, int lineas)
-    {
-        insertar(QStringLiteral("TA_CONFIG_IMP_CPTE"),
-                 {{"TC", tc}, {"LETRA", letra}, {"CantLineas", lineas}});
-    }
-
-    // Loads with the grids of the fixture.
-    void cargar(ClsCmnCptes::ArgumentosCarga &a)
-    {
-        a.MSFlexGrid1 = &g1;
-        a.MSFlexGrid2 = &g2;
-        a.MSFlexGrid3 = &g3;
-        cmn.AsignarDatosComprobante(a);
-    }
-    ClsCmnCptes::ArgumentosCarga argumentos(const QString &tc, const QString &id)
-    {
-        ClsCmnCptes::ArgumentosCarga a;
-        a.TC = tc;
-        a.SucNroLetra = id;
-        return a;
-    }
-    QStringList filaGrilla(const GrillaFlex &g, int fila) const
-    {
-        QStringList r;
-        for (int c = 0; c < g.Cols(); ++c)
-            r << g.TextMatrix(fila, c);
-        return r;
-    }
-    Valor valorDe(const QString &sql) { return filas(sql).value(0).value(QStringLiteral("V")); }
-
-    ClsCmnCptes cmn;
     FaseVista fase;
 };
 
