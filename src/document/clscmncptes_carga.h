@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QString>
 
 struct CargaComprobante {
@@ -59,13 +60,15 @@ struct CargaComprobante {
     std::int16_t contadorLineas = 0;
     std::int16_t banderaUnidad = 0;
     QString articulosVistos;
+    // The setting CONDIVA (the company's VAT condition), read at its first use in the load.
+    std::optional<QString> condIvaEmpresa;
     // The article phase, for the current line: what is still pending on it and what was already
-    // delivered, applied or prepared; the setting PideDepositoEnCptes; the article's master record
-    // of the second lookup (open from the article data to the amounts) and the two fields of it that
-    // the end of the line reads after it is closed.
+    // delivered, applied or prepared; the setting PideDepositoEnCptes (read at the first line of the
+    // load); the article's master record (open from the article data to the amounts) and the two
+    // fields of it that the end of the line reads after it is closed.
     double pendiente = 0;
     double aplicado = 0;
-    bool pideDeposito = false;
+    std::optional<bool> pideDeposito;
     std::shared_ptr<ADODB::Recordset> articulo = std::make_shared<ADODB::Recordset>();
     bool hayArticulo = false;
     QString descripAbrev;

@@ -140,8 +140,12 @@ private:
     // The line pass: false when the line ends in it.
     bool pasada()
     {
-        // 1. Warehouse per line.
-        t.paso([&] { c.pideDeposito = esSi(ModGlobal::Cfg(QStringLiteral("PideDepositoEnCptes"))); });
+        // 1. Warehouse per line: the setting is read at the first line of the load (a load does not
+        // outlast a change of it).
+        t.paso([&] {
+            if (!c.pideDeposito)
+                c.pideDeposito = esSi(ModGlobal::Cfg(QStringLiteral("PideDepositoEnCptes")));
+        });
         // 2. A second line of the same article of a document delivered in runs is dropped.
         bool repetida = false;
         t.paso([&] {
@@ -250,16 +254,21 @@ private:
                 esCodigo(a.CpteDestino, "FC"))
                 c.aplicado = cantidadAplicada(a.SucNroLetra, codigoArticulo(rs));
         });
-        // 2. First lookup and business-unit check.
+        // 2. First lookup and business-unit check. Where the rule of business units cannot apply the
+        // lookup could not end the line: the second lookup (step 13) is then the only one. Where it
+        // runs, its record serves step 13 too (the same code gives the same record).
         bool otraUnidad = false;
+        bool buscado = false;
+        c.hayArticulo = false;
         t.paso([&] {
-            ADODB::Recordset articulo;
             c.banderaUnidad = 1;
-            const bool hallado =
-                ModGlobal::BuscaArticuloPorCodigo(codigoArticulo(rs), articulo, true, false, {}, {}, {}, {},
-                                                  nullptr, nullptr, {}, {}, &c.banderaUnidad);
-            gDB_Dll().CierraRecordset(articulo);
-            if (hallado && c.banderaUnidad == 2 && !esCodigo(a.CpteDestino, "FP") &&
+            if (!ModGlobal::ReglaUnidadNegocioAplica(QString()))
+                return;
+            c.hayArticulo =
+                ModGlobal::BuscaArticuloPorCodigo(codigoArticulo(rs), *c.articulo, true, false, {}, {}, {},
+                                                  {}, nullptr, nullptr, {}, {}, &c.banderaUnidad);
+            buscado = true;
+            if (c.hayArticulo && c.banderaUnidad == 2 && !esCodigo(a.CpteDestino, "FP") &&
                 !esCodigo(a.CpteDestino, "NCFP")) {
                 if (c.contadorLineas > 0)
                     --c.contadorLineas;
@@ -324,8 +333,10 @@ private:
             if (verdadero(rs, QStringLiteral("Exento")) ||
                 rs.Fields(QStringLiteral("Exento")).Value().esNull())
                 return;
-            const QString letra = ast::LetraComprobante(ModGlobal::Cfg(QStringLiteral("CONDIVA")),
-                                                        textoCampo(cab, QStringLiteral("CondicionIva")));
+            if (!c.condIvaEmpresa)
+                c.condIvaEmpresa = ModGlobal::Cfg(QStringLiteral("CONDIVA"));
+            const QString letra =
+                ast::LetraComprobante(*c.condIvaEmpresa, textoCampo(cab, QStringLiteral("CondicionIva")));
             if (!esCodigo(letra, "B") && !c.PreciosFinales)
                 return;
             if (a.ConvertirMoneda)
@@ -345,12 +356,13 @@ private:
             celda(ColArticulo::EnComodato, textoCampo(cab, QStringLiteral("EnComodato")) == u"1"
                                                ? QStringLiteral("1")
                                                : QStringLiteral("0"));
-            if (c.pideDeposito)
+            if (c.pideDeposito.value_or(false))
                 celda(ColArticulo::Deposito, recortado("IdDeposito"));
         });
         // 13. Second lookup: the master record stays open for the amounts.
-        c.hayArticulo = false;
         t.paso([&] {
+            if (buscado)
+                return;
             std::int16_t bandera = 1;
             c.hayArticulo =
                 ModGlobal::BuscaArticuloPorCodigo(codigoArticulo(rs), *c.articulo, true, false, {}, {}, {},

@@ -19,8 +19,11 @@ bool esProgramaVentas()
     return false;
 }
 
-// The business-unit rule applies to a document of this type.
-bool aplicaReglaUnidad(const QString &tipo)
+} // namespace
+
+namespace ModGlobal {
+
+bool ReglaUnidadNegocioAplica(const QString &tipo)
 {
     if (!ModGlobal::gRazonSocialPorUneg || !esProgramaVentas())
         return false;
@@ -29,6 +32,10 @@ bool aplicaReglaUnidad(const QString &tipo)
             return false;
     return true;
 }
+
+} // namespace ModGlobal
+
+namespace {
 
 // The code without its trailing blanks: the database compares codes without them.
 QString sinBlancosFinales(const QString &codigo)
@@ -53,7 +60,7 @@ bool BuscaArticuloPorCodigo(const QString &Codigo, ADODB::Recordset &Rs, bool, b
     db.AbrirRecordset(sql, Rs);
     if (Rs.Eof())
         return false;
-    if (!aplicaReglaUnidad(TipoComprobante))
+    if (!ReglaUnidadNegocioAplica(TipoComprobante))
         return true;
     const QString unidad =
         ToziJix2::ValorNoNulo(Rs.Fields(QStringLiteral("idTipo")).Value()).texto().trimmed();

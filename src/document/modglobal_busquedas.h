@@ -41,6 +41,10 @@ bool BuscaArticuloPorCodigo(const QString &Codigo, ADODB::Recordset &Rs, bool Op
                             const QString &TipoComprobante = QString(),
                             std::int16_t *UnidadNegocio = nullptr);
 
+// Whether the business-unit rule above applies to a lookup for a document of that type (the setting,
+// the program and the type); when it does not, the lookup never changes *UnidadNegocio.
+bool ReglaUnidadNegocioAplica(const QString &TipoComprobante);
+
 // Whether MA_CUENTAS has a row whose Codigo (CodigoOpcional with PorCodigoOpcional) equals the code
 // (trailing blanks and case ignored, as the database compares); Rs is left open on it for the
 // caller, read-only with SoloLectura. Errors of the query reach the caller.
