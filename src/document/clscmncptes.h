@@ -247,8 +247,10 @@ public:
     // and is reported through the general error handler. Errors go to ModGlobal::ManejaError under
     // "AsignarDatosComprobante": Retry runs the failed step again, Ignore goes on with the next
     // step, anything else ends the load with the grids as written and LrcsCpte not set. Everything
-    // the load opened is released on every way out. The article-line phase is not built yet: grid 2
-    // keeps its header row and blank row (clscmncptes_carga_articulos.cpp).
+    // the load opened is released on every way out. Of an article line, the end (lots and serials,
+    // taxes and totals with internal taxes, timber measures, bundles and kilograms, merges) is not
+    // built yet (ClsCmnCptesInterno::finLineaArticulo, clscmncptes_carga_articulos.cpp). Lines left
+    // out at the line limit are told to the operator ("Aviso al operador").
     void AsignarDatosComprobante(ArgumentosCarga &Args);
 
 private:

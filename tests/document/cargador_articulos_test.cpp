@@ -449,6 +449,30 @@ TEST_F(Articulos, CostoDeUnaCompra)
     EXPECT_EQ(celda(1, ColArticulo::Costo), QStringLiteral("90")); // the stored cost times the rate
 }
 
+TEST_F(Articulos, CodigosConApostrofo)
+{
+    const QString id = QStringLiteral("0001000'0001A");
+    insertar(QStringLiteral("V_TA_TipoArticulo"), {{"IDTIPO", "  'T"}, {"DESCRIPCION", "Tipo'1"}});
+    maestro("O'K", {{"idTipo", "  'T"}});
+    insertar(QStringLiteral("V_MA_PRECIOSCAB"), {{"IDLISTA", "  '1"}, {"TIPOLISTA", "V"}, {"ConIva", 1}});
+    insertar(QStringLiteral("V_MA_PRECIOS"), {{"IDLISTA", "  '1"}, {"IDARTICULO", articulo("O'K")}});
+    ajuste("EntregaParcialRemito", "SI");
+    cabecera(QStringLiteral("NP"), id, {{"IdReparto", 0}});
+    linea("NP", "O'K", {{"Cantidad", 10}, {"idLista", "'1"}}, "0001000'0001A");
+    // An invoice made from the order applied 3 of the article.
+    cabecera(QStringLiteral("FC"), QStringLiteral("000100000099A"),
+             {{"TCORIGEN", "NP"}, {"COMPROBANTEORIGEN", id}, {"COMPLEMENTOORIGEN", 0}});
+    linea("FC", "O'K", {{"Cantidad", 3}}, "000100000099A");
+
+    ClsCmnCptes::ArgumentosCarga a = argumentos(QStringLiteral("NP"), id);
+    cargar(a);
+    EXPECT_EQ(codigos(), lista({"O'K", ""}));
+    EXPECT_DOUBLE_EQ(cantidades[QStringLiteral("O'K")].second, 3);
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("7"));
+    EXPECT_EQ(celda(1, ColArticulo::DescTipoArticulo), QStringLiteral("Tipo'1"));
+    EXPECT_EQ(celda(1, ColArticulo::ListaConIVA), QStringLiteral("-1"));
+}
+
 TEST_F(Articulos, UnNuloDondeSeLeeUnNumeroVaALaTrampa)
 {
     cabecera(QStringLiteral("NP"), QStringLiteral("000100000001A"), {{"IdReparto", 0}});
