@@ -214,16 +214,28 @@ ALTER TABLE V_MA_ARTICULOS ADD
   TasaIVA float NULL
 )";
 
-// What later documents applied of each article of a delivery note or an order: the quantities of the
-// article lines of the documents made from it that are not annulled.
+// What later documents applied of each article of a delivery note or an order: one row per article
+// line of a document made from another (the applying document's key, the origin's type and
+// identifier, the article and the quantity applied), and the quantity applied of each article of
+// each origin.
 const char *const VistaAplicacion = R"(
+CREATE TABLE V_MV_INSUMOS_APLICACION (
+  ID int IDENTITY(1,1) NOT NULL,
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
+  TCO_ORIGEN varchar(4) NOT NULL,
+  IDCOMPROBANTEORIGEN varchar(13) NOT NULL,
+  IDARTICULO varchar(25) NOT NULL,
+  CANTIDAD decimal(18,4) NULL,
+  CONSTRAINT PK_V_MV_INSUMOS_APLICACION PRIMARY KEY (ID))
+GO
+CREATE INDEX IX_V_MV_INSUMOS_APLICACION_ORIGEN ON V_MV_INSUMOS_APLICACION (IDCOMPROBANTEORIGEN, IDARTICULO)
+GO
 CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS
-SELECT C.TCORIGEN AS TCO_ORIGEN, C.COMPROBANTEORIGEN AS IDCOMPROBANTEORIGEN, I.IDARTICULO,
-  SUM(I.Cantidad) AS CantidadAplicada
-FROM V_MV_CPTEINSUMOS I
-  INNER JOIN V_MV_CPTE C ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO
-WHERE C.TCORIGEN IS NOT NULL AND (C.ANULADA = 0 OR C.ANULADA IS NULL)
-GROUP BY C.TCORIGEN, C.COMPROBANTEORIGEN, I.IDARTICULO
+SELECT TCO_ORIGEN, IDCOMPROBANTEORIGEN, IDARTICULO, SUM(CANTIDAD) AS CantidadAplicada
+FROM V_MV_INSUMOS_APLICACION
+GROUP BY TCO_ORIGEN, IDCOMPROBANTEORIGEN, IDARTICULO
 )";
 
 } // namespace

@@ -459,10 +459,14 @@ TEST_F(Articulos, CodigosConApostrofo)
     ajuste("EntregaParcialRemito", "SI");
     cabecera(QStringLiteral("NP"), id, {{"IdReparto", 0}});
     linea("NP", "O'K", {{"Cantidad", 10}, {"idLista", "'1"}}, "0001000'0001A");
-    // An invoice made from the order applied 3 of the article.
-    cabecera(QStringLiteral("FC"), QStringLiteral("000100000099A"),
-             {{"TCORIGEN", "NP"}, {"COMPROBANTEORIGEN", id}, {"COMPLEMENTOORIGEN", 0}});
-    linea("FC", "O'K", {{"Cantidad", 3}}, "000100000099A");
+    // Two invoices made from the order applied 1 and 2 of the article.
+    for (const auto &[factura, cantidad] : {std::pair{"000100000098A", 1}, std::pair{"000100000099A", 2}})
+        insertar(QStringLiteral("V_MV_INSUMOS_APLICACION"), {{"TC", "FC"},
+                                                             {"IDCOMPROBANTE", factura},
+                                                             {"TCO_ORIGEN", "NP"},
+                                                             {"IDCOMPROBANTEORIGEN", id},
+                                                             {"IDARTICULO", articulo("O'K")},
+                                                             {"CANTIDAD", cantidad}});
 
     ClsCmnCptes::ArgumentosCarga a = argumentos(QStringLiteral("NP"), id);
     cargar(a);
