@@ -57,6 +57,10 @@ QList<Migracion> delPrograma()
         {93, QStringLiteral("Percepciones, libro de IVA compras y descuentos de proveedores"),
          Sql::percepcionesYCompras()},
         {140, QStringLiteral("Precios de artículos y listas de precios"), Sql::preciosDeArticulos()},
+        {150,
+         QStringLiteral("Cargador de comprobantes: columnas de cabeceras y líneas, líneas de compras, "
+                        "preparación de pedidos, cuentas título y unidad de negocio de artículos"),
+         Sql::cargadorDeComprobantes()},
     };
 }
 

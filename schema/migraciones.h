@@ -47,5 +47,7 @@ QString monedasYCotizaciones();
 QString percepcionesYCompras();
 // migraciones_precios.cpp
 QString preciosDeArticulos();
+// migraciones_cargador.cpp
+QString cargadorDeComprobantes();
 
 } // namespace Esquema::Sql

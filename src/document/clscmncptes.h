@@ -20,6 +20,14 @@
 //   cmn.ActualizaBuchon(QStringLiteral("FC"), id, QStringLiteral("0"), true, false, true, sql, {}, cuenta,
 //   {});
 //
+//   ClsCmnCptes::ArgumentosCarga a;                    // a stored order, loaded as an invoice
+//   a.TC = QStringLiteral("NP");
+//   a.SucNroLetra = idPedido;
+//   a.MSFlexGrid1 = &g1; a.MSFlexGrid2 = &g2; a.MSFlexGrid3 = &g3;
+//   a.CpteDestino = QStringLiteral("FC");
+//   a.LrcsCpte = std::make_shared<ADODB::Recordset>(); // ask for the header back
+//   cmn.AsignarDatosComprobante(a);                    // a.LetraDestino "A" when it was empty
+//
 // The operations of each area live in their own source file (clscmncptes_<area>.cpp); an area that
 // is added declares its operations in its own section below.
 //
@@ -35,10 +43,14 @@
 #include "startup/barra_estado.h"
 
 #include <cstdint>
+#include <memory>
 #include <QList>
 #include <QString>
 
 class QObject;
+namespace ADODB {
+class Recordset;
+}
 
 class ClsCmnCptes {
 public:
@@ -200,6 +212,47 @@ public:
                              std::int32_t &CantArticulos, std::int32_t &CantOtrosConceptos,
                              double &TotUnidades);
 
+    // ---- Stored-document loader (clscmncptes_cargador.cpp) -----------------------------------------
+    // The arguments of a load, each with its neutral value (what a caller that does not use it
+    // passes). In and out: LetraDestino, IdRepartoRM and LrcsCpte come back changed.
+    struct ArgumentosCarga {
+        QString TC;                                  // type of the stored document ("NP", "RM", "FC", "OT")
+        QString SucNroLetra;                         // its IDCOMPROBANTE; used trimmed
+        QString IdComplemento = QStringLiteral("0"); // its complement: a whole number
+        GrillaFlex *MSFlexGrid1 = nullptr;           // tasks grid
+        GrillaFlex *MSFlexGrid2 = nullptr;           // articles grid
+        GrillaFlex *MSFlexGrid3 = nullptr;           // other-concepts grid
+        bool Inicializar = false;                    // not read by the loader
+        // In: null, or any recordset object; out: the latter becomes the header recordset, open on
+        // the row the phases read. Null stays null.
+        std::shared_ptr<ADODB::Recordset> LrcsCpte;
+        bool Compras = false; // a purchase document: "C_" tables, by supplier
+        QString Proveedor;    // the supplier account (with Compras)
+        // In: -98 switches the sign flag on. Out: a sales-system document gives its stored IdReparto.
+        std::int16_t IdRepartoRM = 0;
+        bool ConvertirMoneda = false; // amounts times the header's Cotizacion
+        QString WhrTareas;            // SQL fragment for the task lines (from code only)
+        QString CpteDestino;          // the type the document is loaded as; "" none
+        QString LetraDestino;         // the letter of the document entered; "A" when an
+                                      // order becomes "FC" or "FP" with none
+        bool esModificacion = false;  // the load serves to change an existing document
+        QString WhrInsumos;           // SQL fragment for the article lines (from code only)
+    };
+    // Brings a stored document back into the three grids (each laid out by InicializaGrids, with its
+    // header row and one blank row): the task lines into grid 1, the article lines into grid 2, the
+    // other-concept lines into grid 3, each phase adding one blank row after its lines. Orders of
+    // point of sale 9999 have their stored lines corrected first, all in one transaction (a refused
+    // statement rolls them back, its description is shown and the order loads as stored). Every
+    // value enters the statements quoted; a complement that is not a whole number loads nothing
+    // and is reported through the general error handler. Errors go to ModGlobal::ManejaError under
+    // "AsignarDatosComprobante": Retry runs the failed step again, Ignore goes on with the next
+    // step, anything else ends the load with the grids as written and LrcsCpte not set. Everything
+    // the load opened is released on every way out. Of an article line, the end (lots and serials,
+    // taxes and totals with internal taxes, timber measures, bundles and kilograms, merges) is not
+    // built yet (ClsCmnCptesInterno::finLineaArticulo, clscmncptes_carga_articulos.cpp). Lines left
+    // out at the line limit are told to the operator ("Aviso al operador").
+    void AsignarDatosComprobante(ArgumentosCarga &Args);
+
 private:
     double m_PIVA = 0;
     bool m_AsientosXStock = false;
@@ -222,3 +275,21 @@ extern QList<GrupoTotalizador> gGruposTotalizador;
 int BuscaGrupoTotalizador(const QString &Clave);
 
 } // namespace ModGlobal
+
+// The suite's programs the loader tells apart by the running program's executable name (without
+// folder and extension, compared without regard to case): the delivery program, the delivery-run
+// sales program and the order-to-proforma program. Installation values, empty (no program) by
+// default.
+namespace ProgramasSuite {
+
+void fijarProgramaReparto(const QString &nombre);
+QString programaReparto();
+bool esProgramaReparto();
+void fijarProgramaVentasReparto(const QString &nombre);
+QString programaVentasReparto();
+bool esProgramaVentasReparto();
+void fijarProgramaPedidoAProforma(const QString &nombre);
+QString programaPedidoAProforma();
+bool esProgramaPedidoAProforma();
+
+} // namespace ProgramasSuite

@@ -7,6 +7,8 @@ list(APPEND DOCUMENT_PRUEBAS document/ast_talonarios_test.cpp document/ast_numer
 list(APPEND DOCUMENT_PRUEBAS document/totales_precios_test.cpp) # article price by list; exchange rate of a currency
 list(APPEND DOCUMENT_PRUEBAS document/totales_entrega_test.cpp document/totales_percepciones_test.cpp) # totals engine: dialog hand-over, perceptions, purchase totals, tax agent roles
 list(APPEND DOCUMENT_PRUEBAS document/ast_validacion_test.cpp document/ast_asignacion_test.cpp document/grabacion_prueba.h) # module ast: number validation, recording a used number, the number a save takes
+list(APPEND DOCUMENT_PRUEBAS document/cargador_test.cpp document/cargador_prueba.h) # stored-document loader
+list(APPEND DOCUMENT_PRUEBAS document/cargador_articulos_test.cpp) # stored-document loader: article lines
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
