@@ -61,6 +61,8 @@ QList<Migracion> delPrograma()
          QStringLiteral("Cargador de comprobantes: columnas de cabeceras y líneas, líneas de compras, "
                         "preparación de pedidos, cuentas título y unidad de negocio de artículos"),
          Sql::cargadorDeComprobantes()},
+        {151, QStringLiteral("Importe, referencia bancaria y lado de las líneas de asientos"),
+         Sql::importesDeAsientos()},
     };
 }
 

@@ -41,6 +41,7 @@ QString numeracionEnLaGrabacion();
 QString visorDeComprobantes();
 // migraciones_detalle_visor.cpp
 QString detalleDelVisor();
+QString importesDeAsientos();
 // migraciones_monedas.cpp
 QString monedasYCotizaciones();
 // migraciones_percepciones.cpp

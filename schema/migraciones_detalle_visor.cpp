@@ -81,7 +81,26 @@ GO
 CREATE INDEX IX_V_MV_CpteDoc_CPTE ON V_MV_CpteDoc (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 )";
 
+// The amount, the bank reference and the side (debit "D" or credit "H") of each accounting entry
+// line: the means of payment of a receipt are its entry's lines. The confidential view is made again
+// so that it shows the new columns.
+const char *const ImportesDeAsientos = R"(
+ALTER TABLE MV_ASIENTOS ADD
+  IMPORTE money NULL,
+  NroComprobanteBancario varchar(30) NULL,
+  [DEBE-HABER] varchar(1) NULL
+GO
+DROP VIEW SS_MV_ASIENTOS
+GO
+CREATE VIEW SS_MV_ASIENTOS AS SELECT * FROM MV_ASIENTOS
+)";
+
 } // namespace
+
+QString Sql::importesDeAsientos()
+{
+    return lotes({ImportesDeAsientos});
+}
 
 QString Sql::detalleDelVisor()
 {

@@ -178,10 +178,6 @@ TEST_F(DetalleVisor, HeadingsSpacersAndRelatedDocuments)
 
 TEST_F(DetalleVisor, ApplicationsAndMeansOfPaymentOfAReceipt)
 {
-    // The accounting entry lines' amount, bank reference and side.
-    ejecutar(QStringLiteral("ALTER TABLE MV_ASIENTOS ADD IMPORTE money NULL"));
-    ejecutar(QStringLiteral("ALTER TABLE MV_ASIENTOS ADD NroComprobanteBancario varchar(30) NULL"));
-    ejecutar(QStringLiteral("ALTER TABLE MV_ASIENTOS ADD [DEBE-HABER] varchar(1) NULL"));
     ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.01', 'Caja')"));
     ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.02', 'Banco')"));
     ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('C''01', 'Cliente')"));
