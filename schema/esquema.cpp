@@ -37,6 +37,7 @@ QList<Migracion> delPrograma()
         {13, QStringLiteral("Tipos de comprobante"), Sql::tiposDeComprobante()},
         {14, QStringLiteral("Comprobantes, estados y análisis del visor de comprobantes"),
          Sql::visorDeComprobantes()},
+        {16, QStringLiteral("Equivalencias de unidades de los artículos"), Sql::equivalenciasDeUnidades()},
         {41,
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),

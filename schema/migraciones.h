@@ -41,5 +41,7 @@ QString visorDeComprobantes();
 QString monedasYCotizaciones();
 // migraciones_precios.cpp
 QString preciosDeArticulos();
+// migraciones_equivalencias.cpp
+QString equivalenciasDeUnidades();
 
 } // namespace Esquema::Sql

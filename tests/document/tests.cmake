@@ -5,6 +5,7 @@ list(APPEND DOCUMENT_PRUEBAS document/totales_totalizar_test.cpp document/totale
 list(APPEND DOCUMENT_PRUEBAS document/ast_letra_test.cpp document/lineas_test.cpp) # module ast: letter, dates, existence, balance; line limit and item count
 list(APPEND DOCUMENT_PRUEBAS document/ast_talonarios_test.cpp document/ast_numeracion_test.cpp document/numeracion_prueba.h) # module ast: books, next number, proposal
 list(APPEND DOCUMENT_PRUEBAS document/totales_precios_test.cpp) # article price by list; exchange rate of a currency
+list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form line area: editor placement, navigation, row keys, unit equivalence; task price rule
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
