@@ -216,6 +216,20 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected)
 void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB::Connection *Conexionactiva,
                             int CursorType, int LockType, long Options, bool ConvOracle)
 {
+    abrirRecordset(SentenciaSQL, LRCS, {}, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+}
+
+void DB_Dll::AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                         const QList<Valor> &Parametros, ADODB::Connection *Conexionactiva)
+{
+    abrirRecordset(SentenciaSQL, LRCS, Parametros, Conexionactiva, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly,
+                   -1, true);
+}
+
+void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,
+                            ADODB::Connection *Conexionactiva, int CursorType, int LockType, long Options,
+                            bool ConvOracle)
+{
     QString texto;
     PasosDB::correr(
         {
@@ -235,7 +249,7 @@ void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB
             },
             [&] {
                 texto = conexionOracle() && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
-                LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), CursorType, LockType, Options);
+                LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), Parametros, CursorType, LockType, Options);
                 return true;
             },
             [&] {

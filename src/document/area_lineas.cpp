@@ -42,6 +42,14 @@ AreaLineas::AreaLineas(AnfitrionAreaLineas &anfitrion, ClsCmnCptes &cmn) : m_anf
     }
     for (EditorCelda *e : {&txtEdit, &txtEdit2, &txtEdit3})
         e->setHeight(AltoEditor);
+
+    // The grids' cell events run their handlers.
+    QObject::connect(&MSFlexGrid1, &GrillaFlex::LeaveCell, &MSFlexGrid1, [this] { MSFlexGrid1_LeaveCell(); });
+    QObject::connect(&MSFlexGrid1, &GrillaFlex::EnterCell, &MSFlexGrid1, [this] { MSFlexGrid1_EnterCell(); });
+    QObject::connect(&MSFlexGrid2, &GrillaFlex::LeaveCell, &MSFlexGrid2, [this] { MSFlexGrid2_LeaveCell(); });
+    QObject::connect(&MSFlexGrid2, &GrillaFlex::EnterCell, &MSFlexGrid2, [this] { MSFlexGrid2_EnterCell(); });
+    QObject::connect(&MSFlexGrid3, &GrillaFlex::LeaveCell, &MSFlexGrid3, [this] { MSFlexGrid3_LeaveCell(); });
+    QObject::connect(&MSFlexGrid3, &GrillaFlex::EnterCell, &MSFlexGrid3, [this] { MSFlexGrid3_EnterCell(); });
 }
 
 AreaLineas::Tipo AreaLineas::tipoDe(const GrillaFlex &grilla)
@@ -70,15 +78,42 @@ EditorCelda *AreaLineas::EditorDe(const GrillaFlex &grilla)
 void AreaLineas::FocoEnGrilla(GrillaFlex &grilla)
 {
     m_anfitrion.DarFoco(&grilla);
+    if (&grilla == &MSFlexGrid1)
+        MSFlexGrid1_GotFocus();
+    else if (&grilla == &MSFlexGrid2)
+        MSFlexGrid2_GotFocus();
+    else if (&grilla == &MSFlexGrid3)
+        MSFlexGrid3_GotFocus();
+}
+
+void AreaLineas::FocoEnEditor(EditorCelda &editor)
+{
+    mCampoActivo = &editor;
+    m_anfitrion.DarFoco(&editor);
+    if (&editor == &txtEdit)
+        txtEdit_GotFocus();
+    else if (&editor == &txtEdit2)
+        txtEdit2_GotFocus();
+    else if (&editor == &txtEdit3)
+        txtEdit3_GotFocus();
+}
+
+void AreaLineas::prepararEditor(GrillaFlex &grilla)
+{
     EditorCelda *editor = EditorDe(grilla);
     if (!editor)
         return;
     mCampoActivo = editor;
     m_cmn.TextPropiedades(editor, grilla.Col());
-    if (editor->isVisible()) {
-        grilla.setText(editor->text());
-        editor->setVisible(false);
-    }
+}
+
+void AreaLineas::escribirEditor(GrillaFlex &grilla)
+{
+    EditorCelda *editor = EditorDe(grilla);
+    if (!editor || !editor->isVisible())
+        return;
+    grilla.setText(editor->text());
+    editor->setVisible(false);
     // The articles editor takes the calculator sign with it when it loses the focus.
     if (editor == &txtEdit2)
         PicCalc.Visible = false;
@@ -195,10 +230,7 @@ void AreaLineas::MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int
         if (grilla.Height() < grilla.CellTop() + grilla.CellHeight())
             grilla.setTopRow(grilla.TopRow() + 1);
     });
-    t.paso([&] {
-        mCampoActivo = &editor;
-        m_anfitrion.DarFoco(&editor);
-    });
+    t.paso([&] { FocoEnEditor(editor); });
     t.paso([&] {
         if (igual(editor.DataField(), QStringLiteral("Cantidad")) ||
             igual(editor.DataField(), QStringLiteral("ArtImporte"))) {

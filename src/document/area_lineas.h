@@ -31,6 +31,8 @@
 #include "document/clscmncptes.h"
 #include "document/editor_celda.h"
 #include "document/grilla_flex.h"
+#include "document/medidor_texto.h"
+#include "platform/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"
 
@@ -64,6 +66,34 @@ public:
     virtual void DarFoco(QObject *control) { (void)control; }
     // The End key on a grid: the focus moves on to the next control of the form ("{TAB}").
     virtual void Tabular() {}
+
+    // ---- What the grid and editor events refresh --------------------------------------------
+    // The article card beside the form (frmDatosImagen.cargarArticulo with the code, the form and
+    // mValidacionFinal), called when the box "Info" (chkDatosImg) is ticked; its state:
+    virtual bool DatosImagen() { return false; }
+    virtual void CargarArticulo(const QString &codigo, bool validacionFinal)
+    {
+        (void)codigo;
+        (void)validacionFinal;
+    }
+    // The brand frame (MostrarMarcaCodArtProv with the code), when the box "Marca" is ticked.
+    virtual bool Marca() { return false; }
+    virtual void MostrarMarcaCodArtProv(const QString &codigo) { (void)codigo; }
+    // MuestraMarca of the line pricing.
+    virtual void MuestraMarca() {}
+    // The lookup item of the command bar (UtilJix1.ConsultaEnabled).
+    virtual void ConsultaHabilitada(bool habilitada) { (void)habilitada; }
+    // The code search box keeps the editor's text (BusquedaCodigo2.CodigoAnt).
+    virtual void CodigoAnterior(const QString &texto) { (void)texto; }
+    // The box "10" (ChkUltimosDiez): the last ten prices are read on leaving an article cell.
+    virtual bool UltimosDiez() { return false; }
+    // The text of the header field whose DataField is CUENTA.
+    virtual QString Cuenta() { return QString(); }
+    // The list of the last ten prices (List3): shown; its first entry selected and given the focus.
+    virtual bool List3Visible() { return false; }
+    virtual void SeleccionaList3() {}
+    // The focus goes to the quick-entry code box TxtAux1.
+    virtual void FocoEnTxtAux1() {}
 };
 
 class AreaLineas {
@@ -85,8 +115,29 @@ public:
         int Top = 0;
         bool Visible = false;
     } PicCalc;
-    // The form's status bar (panel 2 the item count, panel 3 the units); none: counts not shown.
+    // The form's status bar (panel 2 the item count, panel 3 the units, panel 4 the line's
+    // detail); none: nothing shown.
     ModGlobal::BarraEstado *StatB = nullptr;
+    // The packages-and-kilos prompt (PctBLKG): its captions, its two boxes (txtBlKG(0) packages,
+    // txtBlKG(1) quantity) and its place.
+    struct PromptBultos {
+        QString LBLEQ1 = QStringLiteral("BULTOS");
+        QString LBLEQ2 = QStringLiteral("KILOS");
+        EditorCelda txtBlKG0{QStringLiteral("txtBlKG0")};
+        EditorCelda txtBlKG1{QStringLiteral("txtBlKG1")};
+        int Left = 0;
+        int Top = 0;
+        bool Visible = false;
+        PromptBultos()
+        {
+            txtBlKG0.setProperty("DataField", QStringLiteral("AUX_BL"));
+            txtBlKG1.setProperty("DataField", QStringLiteral("AUX_KG"));
+        }
+    } PctBLKG;
+    // The width of a text in the form's font, in twips (the form's TextWidth).
+    MedidorTexto TextWidth = medidorFijo(100);
+    // The last sale lines of the current article for the customer and type (ChkUltimosDiez).
+    ADODB::Recordset rsUltimosDiez;
 
     // ---- Entry state --------------------------------------------------------------------------
     bool mHayError = false;            // mErrorValidacion: the last validation refused the value
@@ -97,6 +148,8 @@ public:
     bool mValidacionFinal = false;     // mRevalidandoLineas: every line re-validated by program
     double mTotalUnidades = 0;         // total units of the lines, as last counted
     Moneda mCoeficienteEquiv;          // the unit-equivalence coefficient last found
+    bool mAceptandoBultos = false;     // the prompt's quantity is being accepted
+    bool mAcotaLargoOC = false;        // AcotaLargoOCenFC = "SI": other-concept detail within its column
     std::int16_t LineasAnteriores = 0; // not 0: the line limit is not read from the table
 
     // ---- Document state (cleared for each new blank document, set by the pick-up) ------------
@@ -165,6 +218,63 @@ public:
     // The refusal of a new line beyond the printable lines of the document type and letter.
     static QString MensajeLimiteLineas(std::int16_t limite);
 
+    // ---- Grid and editor events (area_lineas_eventos.cpp) -----------------------------------
+    // The grids' LeaveCell and EnterCell signals run the handlers below; the form forwards the
+    // other events. Prepare the editor: the grid's editor becomes the active control with the
+    // field properties of the current column.
+    void MSFlexGrid1_Click();
+    void MSFlexGrid2_Click();
+    void MSFlexGrid3_Click();
+    void MSFlexGrid1_EnterCell();
+    void MSFlexGrid2_EnterCell();
+    void MSFlexGrid3_EnterCell();
+    void MSFlexGrid1_LeaveCell();
+    void MSFlexGrid2_LeaveCell();
+    void MSFlexGrid3_LeaveCell();
+    void MSFlexGrid1_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void MSFlexGrid2_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void MSFlexGrid3_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void MSFlexGrid1_KeyPress(std::int16_t &KeyAscii);
+    void MSFlexGrid2_KeyPress(std::int16_t &KeyAscii);
+    void MSFlexGrid3_KeyPress(std::int16_t &KeyAscii);
+    void MSFlexGrid1_DblClick();
+    // Opens txtEdit2 over the current cell as if Space had been typed, then, on column 8, the
+    // packages prompt: the first step of entering a line by program.
+    void MSFlexGrid2_DblClick();
+    void MSFlexGrid3_DblClick();
+    void MSFlexGrid1_GotFocus();
+    void MSFlexGrid2_GotFocus();
+    void MSFlexGrid3_GotFocus();
+    void txtEdit_GotFocus();
+    void txtEdit2_GotFocus();
+    void txtEdit3_GotFocus();
+    // Validate and move: on a committing key the editor's text is validated (CampoValida) and,
+    // when it stood, EditKeyCode moves on; Escape leaves the editor without validating.
+    void txtEdit_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    // The same for the articles editor; a quantity or price is first evaluated as a formula
+    // ("3*12+1" becomes "37,00" with the program's decimals). Called with 13 and 0 it commits the
+    // editor's text as Enter does.
+    void TxtEdit2_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void txtEdit3_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void txtEdit_KeyPress(std::int16_t &KeyAscii);
+    void TxtEdit2_KeyPress(std::int16_t &KeyAscii);
+    void txtEdit3_KeyPress(std::int16_t &KeyAscii);
+    void txtEdit3_LostFocus();
+    // The focus goes to an editor (the host is told, then the editor's GotFocus runs).
+    void FocoEnEditor(EditorCelda &editor);
+
+    // Enters a value into a cell of the articles grid as the operator does: the cell made current,
+    // the editor opened on it, the value (trimmed) typed and Enter pressed. True when the editor
+    // opened and the validation let the value stand (the editor then moved on); false leaves the
+    // editor as the refusal left it. With sinRefrescos the status bar and side windows are not
+    // refreshed meanwhile (mCargaAutomatica).
+    bool IngresaCeldaArticulo(int Fila, int Columna, const QString &Valor, bool sinRefrescos = false);
+
+    // ---- Packages and kilos prompt (area_lineas_bultos.cpp) ------------------------------------
+    // Opens the prompt over the quantity cell of the current articles line when the article is
+    // counted in packages (column 103 filled and not the line's unit).
+    void PideBLKG();
+
 private:
     enum class Tipo { Tareas, Articulos, Otros, Otra };
     static Tipo tipoDe(const GrillaFlex &grilla);
@@ -181,6 +291,15 @@ private:
     bool reglaCantidad(GrillaFlex &grilla, int KeyCode);
     bool reglasArticulos(GrillaFlex &grilla, int KeyCode);
     bool puedeEditar(GrillaFlex &grilla);
+    void prepararEditor(GrillaFlex &grilla);
+    void escribirEditor(GrillaFlex &grilla);
+    void conteo(const QString &rotulo, bool conUnidades);
+    void fichaYMarca();
+    void ultimosDiez();
+    // The quantity or price typed as a formula, replaced by its result; false when it cannot be
+    // computed (the operator is told and mHayError set).
+    bool evaluarFormula(EditorCelda &editor);
+    void validarYMover(GrillaFlex &grilla, EditorCelda &editor, std::int16_t &KeyCode);
 
     AnfitrionAreaLineas &m_anfitrion;
     ClsCmnCptes &m_cmn;

@@ -7,6 +7,8 @@
 // over a cell (Left, Top, Width and Height in the form's twips) and puts its caret (SelStart, kept
 // within the text as a text box keeps it).
 
+#include "platform/color_vb.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -44,6 +46,12 @@ public:
     void setWidth(int twips) { m_ancho = twips; }
     int Height() const { return m_alto; }
     void setHeight(int twips) { m_alto = twips; }
+
+    // Leaving the control runs its validation (set whenever it gets the focus).
+    bool CausesValidation = true;
+    // Colours of the background and of the text (the focus colours while it has the focus).
+    ColorVB BackColor = 16777215;
+    ColorVB ForeColor = 0;
 
     QString DataField() const { return property("DataField").toString(); }
     QString Tag() const { return property("Tag").toString(); }

@@ -521,10 +521,10 @@ TEST_F(AreaDeLineas, TeclasDeFilas)
 
     // A delivery-run document: only Delete acts, without recount or total.
     area->mCpteDeReparto = area->mLineasBloqueadas = true;
+    g2().fijarCeldaActual(3, 0);
     barra.Panels(2).Text.clear();
     pulsar(g2(), 45);
     EXPECT_EQ(g2().Rows(), 4);
-    g2().fijarCeldaActual(3, 0);
     pulsar(g2(), 46);
     EXPECT_EQ(g2().Rows(), 3);
     EXPECT_EQ(barra.Panels(2).Text, u"");
