@@ -98,7 +98,8 @@ public:
                         long Options = -1, bool ConvOracle = true);
     // The same, read-only and forward-only, with values bound to the "?" markers of the query in
     // order: operator values that never become part of the statement's text.
-    void AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,
+    void AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                     const QList<Valor> &Parametros,
                                      ADODB::Connection *Conexionactiva = nullptr);
     void CierraRecordset(ADODB::Recordset &LrcsTemp);
     void CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp);

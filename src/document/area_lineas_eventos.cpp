@@ -25,7 +25,8 @@ constexpr int PanelDetalle = 4;
 
 bool esCantidadOPrecio(const EditorCelda &e)
 {
-    return igual(e.DataField(), QStringLiteral("Cantidad")) || igual(e.DataField(), QStringLiteral("Artimporte"));
+    return igual(e.DataField(), QStringLiteral("Cantidad")) ||
+           igual(e.DataField(), QStringLiteral("Artimporte"));
 }
 
 // The editor of the task hours as the hour-entry routine sees it.
@@ -77,8 +78,8 @@ void AreaLineas::ultimosDiez()
 {
     DB_Dll &db = gDB_Dll();
     const QString tipo = m_anfitrion.TextoCmbTC().right(5).trimmed();
-    const QString articulo = ToziJix2::CodigoFormateado(MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), ColArticulo::Codigo),
-                                                        ToziJix2::AnchoCodigoArticulo);
+    const QString articulo = ToziJix2::CodigoFormateado(
+        MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), ColArticulo::Codigo), ToziJix2::AnchoCodigoArticulo);
     const QString cuenta = m_anfitrion.Cuenta().trimmed();
     db.CierraRecordset(rsUltimosDiez);
     QString sql = QStringLiteral(
@@ -98,8 +99,8 @@ bool AreaLineas::evaluarFormula(EditorCelda &editor)
         return true;
     } catch (const ErrorVB &e) {
         // A formula that cannot be computed refuses the value: the editor keeps its text.
-        Dialogos::MsgBox(QStringLiteral("Error %1: %2").arg(e.Number).arg(e.Description), vbOKOnly + vbExclamation,
-                         QStringLiteral("Aviso al operador"));
+        Dialogos::MsgBox(QStringLiteral("Error %1: %2").arg(e.Number).arg(e.Description),
+                         vbOKOnly + vbExclamation, QStringLiteral("Aviso al operador"));
         mHayError = true;
         return false;
     }

@@ -966,13 +966,14 @@ void Recordset::abrirDesdeFilas(std::vector<Campo> campos, Filas filas)
     m_modoEdicion = adEditNone;
 }
 
-void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor, int tipoBloqueo, long opciones)
+void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor, int tipoBloqueo,
+                     long opciones)
 {
     Open(origen, conexion, {}, tipoCursor, tipoBloqueo, opciones);
 }
 
-void Recordset::Open(const QString &origen, Connection &conexion, const QList<Valor> &parametros, int tipoCursor,
-                     int tipoBloqueo, long)
+void Recordset::Open(const QString &origen, Connection &conexion, const QList<Valor> &parametros,
+                     int tipoCursor, int tipoBloqueo, long)
 {
     if (m_abierto)
         throw ErrorVB(Errores::ObjetoAbierto,

@@ -6,7 +6,9 @@ list(APPEND DOCUMENT_PRUEBAS document/ast_letra_test.cpp document/lineas_test.cp
 list(APPEND DOCUMENT_PRUEBAS document/ast_talonarios_test.cpp document/ast_numeracion_test.cpp document/numeracion_prueba.h) # module ast: books, next number, proposal
 list(APPEND DOCUMENT_PRUEBAS document/totales_precios_test.cpp) # article price by list; exchange rate of a currency
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form line area: editor placement, navigation, row keys, unit equivalence; task price rule
+list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line area: grid and editor events, entering lines by program, the packages prompt
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
-kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} DEPS document_ui schema)
+set(DOCUMENT_UI_TESTS_AREA document/area_lineas_vista_test.cpp) # the line area's views and floating editors
+kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} ${DOCUMENT_UI_TESTS_AREA} DEPS document_ui schema)
