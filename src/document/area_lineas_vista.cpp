@@ -26,8 +26,8 @@ AreaLineasVista::AreaLineasVista(AreaLineas &area, QWidget *formulario) : QObjec
         GrillaFlex &g = *grillas[i];
         auto *v = new GrillaFlexVista(formulario);
         v->setObjectName(g.objectName());
-        v->setGeometry(Controles::aPixeles(g.Left()), Controles::aPixeles(g.Top()), Controles::aPixeles(g.Width()),
-                       Controles::aPixeles(g.Height()));
+        v->setGeometry(Controles::aPixeles(g.Left()), Controles::aPixeles(g.Top()),
+                       Controles::aPixeles(g.Width()), Controles::aPixeles(g.Height()));
         v->setGrilla(&g);
         v->installEventFilter(this);
         v->viewport()->installEventFilter(this);
@@ -66,7 +66,8 @@ void AreaLineasVista::sincronizar()
         const EditorCelda &e = *editores[i];
         QLineEdit *c = m_cajas[i];
         c->setGeometry(Controles::aPixeles(e.Left()), Controles::aPixeles(e.Top()),
-                       std::max(1, Controles::aPixeles(e.Width())), std::max(1, Controles::aPixeles(e.Height())));
+                       std::max(1, Controles::aPixeles(e.Width())),
+                       std::max(1, Controles::aPixeles(e.Height())));
         c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
         if (c->text() != e.text()) {
             c->setText(e.text());

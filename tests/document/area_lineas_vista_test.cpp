@@ -90,7 +90,9 @@ TEST_F(VistaDeLineas, TeclasRealesPorLaGrilla)
     EXPECT_EQ(std::make_pair(g2().Row(), g2().Col()), std::make_pair(1, 8));
     EXPECT_EQ(form.vistos.value(0), u"IdArticulo=A1");
 
-    QTest::keyClicks(vista->vista(1), QStringLiteral("(2+3)*4"));
+    QTest::keyClicks(vista->vista(1), QStringLiteral("("));
+    ASSERT_TRUE(caja->hasFocus());
+    QTest::keyClicks(caja, QStringLiteral("2+3)*4"));
     EXPECT_EQ(caja->text(), u"(2+3)*4");
     QTest::keyClick(caja, Qt::Key_Return);
     EXPECT_EQ(g2().TextMatrix(1, 8), u"20,00");
