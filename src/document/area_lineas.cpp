@@ -128,7 +128,7 @@ void AreaLineas::FiltroTecla(EditorCelda &editor, std::int16_t &KeyAscii)
 
 bool AreaLineas::TeclaSalidaCampo(int KeyCode)
 {
-    return KeyCode == 13 || KeyCode == 9;
+    return KeyCode == 13 || KeyCode == 38 || KeyCode == 40;
 }
 
 bool AreaLineas::puedeEditar(GrillaFlex &g)

@@ -186,7 +186,8 @@ public:
     // to 0 to drop it. Printable characters, Backspace, Enter and Escape pass; other control
     // characters are dropped.
     static void FiltroTecla(EditorCelda &editor, std::int16_t &KeyAscii);
-    // The key commits a field (Enter, Tab).
+    // The key commits a field: Enter, and Up and Down, which move on from a cell as Enter does.
+    // Escape does not commit: the editors hand it to EditKeyCode without validating.
     static bool TeclaSalidaCampo(int KeyCode);
 
     // The grid's focus handling: the grid's editor becomes the active control with the field

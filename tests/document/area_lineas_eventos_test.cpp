@@ -223,6 +223,21 @@ TEST_F(EventosDeLineas, TextoSinConfirmar)
     area->txtEdit3_LostFocus();
     EXPECT_EQ(g3().TextMatrix(2, 0), u"");
 
+    // The tasks editor: Up commits and moves on as Enter does; another key is left to the editor.
+    GrillaFlex &tareas = area->MSFlexGrid1;
+    tareas.fijarCeldaActual(1, 1);
+    area->txtEdit.setVisible(true);
+    area->txtEdit.setText(QStringLiteral("Armado"));
+    std::int16_t letra = 65;
+    area->txtEdit_KeyDown(letra, 0);
+    EXPECT_TRUE(area->txtEdit.isVisible());
+    std::int16_t arriba = 38;
+    area->txtEdit_KeyDown(arriba, 0);
+    EXPECT_EQ(tareas.TextMatrix(1, 1), u"Armado");
+    EXPECT_EQ(std::make_pair(tareas.Row(), tareas.Col()), std::make_pair(1, 2));
+    EXPECT_FALSE(area->txtEdit.CausesValidation);
+    EXPECT_EQ(form.vistos.last(), u"Descripcion=Armado");
+
     // Barcode entry without line editing: the articles grid hands the focus to TxtAux1.
     form.codigoBarra = true;
     area->mEditaGrillaArticulos = false;
