@@ -40,6 +40,7 @@ QList<Migracion> delPrograma()
         {15,
          QStringLiteral("Detalle del visor: renglones, equipos, aplicaciones y archivos de los comprobantes"),
          Sql::detalleDelVisor()},
+        {16, QStringLiteral("Equivalencias de unidades de los artículos"), Sql::equivalenciasDeUnidades()},
         {41,
          QStringLiteral(
              "Talonarios de los tipos de comprobante, comprobantes de compra, stock y cargos aplicados"),

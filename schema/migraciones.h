@@ -50,5 +50,7 @@ QString percepcionesYCompras();
 QString preciosDeArticulos();
 // migraciones_cargador.cpp
 QString cargadorDeComprobantes();
+// migraciones_equivalencias.cpp
+QString equivalenciasDeUnidades();
 
 } // namespace Esquema::Sql

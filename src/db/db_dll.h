@@ -96,6 +96,11 @@ public:
                         ADODB::Connection *Conexionactiva = nullptr,
                         int CursorType = ADODB::adOpenForwardOnly, int LockType = ADODB::adLockReadOnly,
                         long Options = -1, bool ConvOracle = true);
+    // The same, read-only and forward-only, with values bound to the "?" markers of the query in
+    // order: operator values that never become part of the statement's text.
+    void AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                     const QList<Valor> &Parametros,
+                                     ADODB::Connection *Conexionactiva = nullptr);
     void CierraRecordset(ADODB::Recordset &LrcsTemp);
     void CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp);
     // Kept for callers; they do nothing.
@@ -205,6 +210,9 @@ public:
     static QString OmiteSentencia(QString &sentencia);
 
 private:
+    void abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,
+                        ADODB::Connection *Conexionactiva, int CursorType, int LockType, long Options,
+                        bool ConvOracle);
     // 0: not a lost connection (or not repaired inside a transaction): an ordinary error;
     // 1: repaired, run the failed step again; 2: not repaired, the caller ends the program.
     std::int16_t ErrorPerdidaConexion(long numero, std::int16_t &contador, const QString &rutina);

@@ -216,48 +216,63 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected)
 void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB::Connection *Conexionactiva,
                             int CursorType, int LockType, long Options, bool ConvOracle)
 {
+    abrirRecordset(SentenciaSQL, LRCS, {}, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+}
+
+void DB_Dll::AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                         const QList<Valor> &Parametros, ADODB::Connection *Conexionactiva)
+{
+    abrirRecordset(SentenciaSQL, LRCS, Parametros, Conexionactiva, ADODB::adOpenForwardOnly,
+                   ADODB::adLockReadOnly, -1, true);
+}
+
+void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,
+                            ADODB::Connection *Conexionactiva, int CursorType, int LockType, long Options,
+                            bool ConvOracle)
+{
     QString texto;
-    PasosDB::correr(
-        {
-            [&] {
-                CierraRecordset(LRCS);
-                return true;
-            },
-            [&] {
-                SentenciaSQL = SS_TSinonimos(SentenciaSQL);
-                return true;
-            },
-            [&] {
-                if (!AsegurarConexion())
-                    throw ErrorVB(-2147221503, QStringLiteral("No hay conexión con la base de datos."),
-                                  QStringLiteral("DB_Dll"));
-                return true;
-            },
-            [&] {
-                texto = conexionOracle() && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
-                LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), CursorType, LockType, Options);
-                return true;
-            },
-            [&] {
-                atenderEventos();
-                return true;
-            },
-        },
-        [&](const ErrorVB &e, std::size_t) {
-            switch (
-                ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
-            case 1:
-                return Reaccion::Repetir;
-            case 2:
-                Programa::terminarYa();
-            case 0:
-                return PasosDB::segunBoton(ToziJix2::DialogoError(
-                    ErrorVB(e.Number, descripcionDe(e), e.Source), vbAbortRetryIgnore + vbCritical,
-                    QStringLiteral("AbrirRecordset")));
-            default:
-                return Reaccion::Terminar;
-            }
-        });
+    PasosDB::correr({
+                        [&] {
+                            CierraRecordset(LRCS);
+                            return true;
+                        },
+                        [&] {
+                            SentenciaSQL = SS_TSinonimos(SentenciaSQL);
+                            return true;
+                        },
+                        [&] {
+                            if (!AsegurarConexion())
+                                throw ErrorVB(-2147221503,
+                                              QStringLiteral("No hay conexión con la base de datos."),
+                                              QStringLiteral("DB_Dll"));
+                            return true;
+                        },
+                        [&] {
+                            texto = conexionOracle() && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
+                            LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), Parametros,
+                                      CursorType, LockType, Options);
+                            return true;
+                        },
+                        [&] {
+                            atenderEventos();
+                            return true;
+                        },
+                    },
+                    [&](const ErrorVB &e, std::size_t) {
+                        switch (ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset,
+                                                     QStringLiteral("AbrirRecordset"))) {
+                        case 1:
+                            return Reaccion::Repetir;
+                        case 2:
+                            Programa::terminarYa();
+                        case 0:
+                            return PasosDB::segunBoton(ToziJix2::DialogoError(
+                                ErrorVB(e.Number, descripcionDe(e), e.Source),
+                                vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset")));
+                        default:
+                            return Reaccion::Terminar;
+                        }
+                    });
 }
 
 void DB_Dll::CierraRecordset(ADODB::Recordset &LrcsTemp)

@@ -142,6 +142,11 @@ public:
     void setFontBold(bool negrita);
 
     // ---- Geometry (the view keeps it current) ---------------------------------------------------
+    // The grid's place in its form (its left and top edges), for what lies over a cell.
+    int Left() const { return m_izquierda; }
+    void setLeft(int twips) { m_izquierda = twips; }
+    int Top() const { return m_arriba; }
+    void setTop(int twips) { m_arriba = twips; }
     int Width() const { return m_ancho; }
     void setWidth(int twips) { m_ancho = twips; }
     int Height() const { return m_alto; }
@@ -214,6 +219,8 @@ private:
     QString m_fuenteNombre = QStringLiteral("MS Sans Serif");
     double m_fuenteTamano = 8.25;
     bool m_fuenteNegrita = false;
+    int m_izquierda = 0;
+    int m_arriba = 0;
     int m_ancho = 0;
     int m_alto = 0;
     int m_altoFila = AltoPredeterminado;

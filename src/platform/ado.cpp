@@ -378,6 +378,8 @@ public:
 
     long afectados = 0;
     FilasLeidas filas;
+    // Values bound to the "?" markers of the statement, in order (none: the text runs as it is).
+    QList<QVariant> parametros;
 
     void ejecutar(const QList<Instruccion> &instrucciones)
     {
@@ -395,7 +397,16 @@ public:
         QSqlQuery q(db);
         q.setForwardOnly(m_motor.lecturaSoloAvance());
         m_motor.prepararConsulta(q);
-        if (!q.exec(sql)) {
+        bool ok = false;
+        if (parametros.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            for (const QVariant &v : parametros)
+                q.addBindValue(v);
+            ok = ok && q.exec();
+        }
+        if (!ok) {
             const QSqlError qe = q.lastError();
             const bool caido = m_motor.enlaceCaido();
             if (puntoGuardado && !caido) {
@@ -955,7 +966,14 @@ void Recordset::abrirDesdeFilas(std::vector<Campo> campos, Filas filas)
     m_modoEdicion = adEditNone;
 }
 
-void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor, int tipoBloqueo, long)
+void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor, int tipoBloqueo,
+                     long opciones)
+{
+    Open(origen, conexion, {}, tipoCursor, tipoBloqueo, opciones);
+}
+
+void Recordset::Open(const QString &origen, Connection &conexion, const QList<Valor> &parametros,
+                     int tipoCursor, int tipoBloqueo, long)
 {
     if (m_abierto)
         throw ErrorVB(Errores::ObjetoAbierto,
@@ -971,6 +989,8 @@ void Recordset::Open(const QString &origen, Connection &conexion, int tipoCursor
     exigirUsable(&cn, errores);
     const QList<Instruccion> instrucciones = reescribirO(origen, *cn.controlador, errores);
     Ejecutor ej(cn, errores);
+    for (const Valor &v : parametros)
+        ej.parametros << v.aQVariant();
     ej.ejecutar(instrucciones);
     if (!ej.filas.hay)
         throw ErrorVB(Errores::ObjetoCerrado,

@@ -308,6 +308,10 @@ public:
     // Updatable (any lock type but read-only) needs a query on one table.
     void Open(const QString &origen, Connection &conexion, int tipoCursor = adOpenUnspecified,
               int tipoBloqueo = adLockUnspecified, long opciones = -1);
+    // The same with values bound to the "?" markers of a one-statement query, in order: values
+    // that never become part of the statement's text.
+    void Open(const QString &origen, Connection &conexion, const QList<Valor> &parametros,
+              int tipoCursor = adOpenUnspecified, int tipoBloqueo = adLockUnspecified, long opciones = -1);
     void Close();
     int State() const { return m_abierto ? adStateOpen : adStateClosed; }
 

@@ -65,7 +65,8 @@ bool esFragmentoSimple(const QString &sql, Fragmento fragmento)
     std::vector<bool> subconsultas;
     for (std::size_t k = 0; k < t.size(); ++k) {
         const Token &w = t[k];
-        if (w.esSimbolo(";"))
+        // A bound value's marker would take the place of the statement's own values.
+        if (w.esSimbolo(";") || w.esSimbolo("?"))
             return false;
         if (w.esSimbolo("(")) {
             const bool sub = fragmento == Fragmento::Condicion && k + 1 < t.size() && t[k + 1].es("SELECT");

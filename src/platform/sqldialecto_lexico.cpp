@@ -264,7 +264,8 @@ Tokens tokenizar(QStringView sql, bool *conComentarios)
         }
         if (hecho)
             continue;
-        if (QStringView(u"(),.;+-*/%=<>&|^~").contains(c)) {
+        // "?": the marker of a value bound apart from the text (ADODB::Recordset::Open with values).
+        if (QStringView(u"(),.;+-*/%=<>&|^~?").contains(c)) {
             emitir(Clase::Simbolo, QString(c), inicio);
             ++i;
             continue;

@@ -19,6 +19,7 @@ enum class Clase : std::uint8_t {
     Variable, // @x, @@IDENTITY
     Temporal, // #x, ##x (as written)
     Simbolo,  // punctuation and operators: ( ) , . ; + - * / % = < > <= >= <> != !< !> & | ^ ~ += ...
+              // and ? (a bound value's marker)
     Texto,    // text made by the translator, written out as it is
 };
 

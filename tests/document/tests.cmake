@@ -9,10 +9,13 @@ list(APPEND DOCUMENT_PRUEBAS document/totales_entrega_test.cpp document/totales_
 list(APPEND DOCUMENT_PRUEBAS document/ast_validacion_test.cpp document/ast_asignacion_test.cpp document/grabacion_prueba.h) # module ast: number validation, recording a used number, the number a save takes
 list(APPEND DOCUMENT_PRUEBAS document/cargador_test.cpp document/cargador_prueba.h) # stored-document loader
 list(APPEND DOCUMENT_PRUEBAS document/cargador_articulos_test.cpp) # stored-document loader: article lines
+list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form line area: editor placement, navigation, row keys, unit equivalence; task price rule
+list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line area: grid and editor events, entering lines by program, the packages prompt
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
-kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} DEPS document_ui schema)
+set(DOCUMENT_UI_TESTS_AREA document/area_lineas_vista_test.cpp) # the line area's views and floating editors
+kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} ${DOCUMENT_UI_TESTS_AREA} DEPS document_ui schema)
 # A second workstation for the numbering tests (saves documents on the database the test gives it).
 add_executable(kd_hijo_numeracion document/hijo_numeracion.cpp)
 target_compile_options(kd_hijo_numeracion PRIVATE ${KD_WARNINGS})

@@ -105,6 +105,26 @@ TEST_F(Ado, TextoIgualSinDistinguirMayusculasNiBlancosFinales)
     }
 }
 
+// Values bound to the "?" markers: compared as the text comparison of the engine does, and never
+// part of the statement (an apostrophe is a character of the value).
+TEST_F(Ado, ValoresLigadosALasMarcas)
+{
+    struct Caso {
+        const char *razon, *codigo;
+        int filas;
+    } casos[] = {{"JUAN PEREZ", "nada", 1},
+                 {"x", "    1", 1},
+                 {"x' OR '1'='1", "x' OR '1'='1", 0},
+                 {"FERRETERÍA NÚÑEZ", "    2", 2}};
+    for (const auto &c : casos) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT TOP 5 CODIGO FROM VT_CLIENTES WHERE RAZON_SOCIAL = ? OR CODIGO = ? "
+                               "ORDER BY CODIGO"),
+                *cn, {Valor(QString::fromUtf8(c.razon)), Valor(QString::fromUtf8(c.codigo))});
+        EXPECT_EQ(rs.RecordCount(), c.filas) << c.razon;
+    }
+}
+
 TEST_F(Ado, RegistrosAfectadosYConjuntoDeResultados)
 {
     long n = -1;

@@ -1,0 +1,35 @@
+#pragma once
+// What the source files of AreaLineas share.
+
+#include "db/db_dll.h"
+#include "platform/trampa.h"
+
+#include <QString>
+
+namespace AreaLineasInterno {
+
+// The trap of a grid procedure: error 5 goes on with the next step without a word; any other
+// error goes to the data layer's error treatment under the routine's label, whose answer decides.
+inline ModGlobal::TrampaErrores trampaDeGrilla(const QString &rutina)
+{
+    DB_Dll &db = gDB_Dll();
+    ModGlobal::TrampaErrores t(rutina, [&db](const ErrorVB &e, const std::optional<QString> &r) {
+        if (e.Number == 5)
+            return 5;
+        return int(db.TratamientoErrores(e, std::nullopt, r));
+    });
+    t.transaccionAbierta(db.gCnn());
+    return t;
+}
+
+// Two texts are the same once trimmed, whatever the letter case.
+inline bool igual(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The colour of a locked cell's text, and of an open one.
+inline constexpr ColorVB ColorBloqueada = 16777215;
+inline constexpr ColorVB ColorAbierta = 0;
+
+} // namespace AreaLineasInterno

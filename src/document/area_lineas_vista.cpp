@@ -1,0 +1,301 @@
+// AreaLineasVista: the views and floating text boxes of the line area.
+
+#include "document/area_lineas_vista.h"
+
+#include "util/posicion.h"
+
+#include <QColor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace {
+
+QColor colorQt(ColorVB c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+AreaLineasVista::AreaLineasVista(AreaLineas &area, QWidget *formulario) : QObject(formulario), m_area(area)
+{
+    GrillaFlex *grillas[] = {&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3};
+    EditorCelda *editores[] = {&area.txtEdit, &area.txtEdit2, &area.txtEdit3};
+    for (int i = 0; i < 3; ++i) {
+        GrillaFlex &g = *grillas[i];
+        auto *v = new GrillaFlexVista(formulario);
+        v->setObjectName(g.objectName());
+        v->setGeometry(Controles::aPixeles(g.Left()), Controles::aPixeles(g.Top()),
+                       Controles::aPixeles(g.Width()), Controles::aPixeles(g.Height()));
+        v->setGrilla(&g);
+        v->installEventFilter(this);
+        v->viewport()->installEventFilter(this);
+        m_vistas[i] = v;
+
+        auto *c = new QLineEdit(formulario);
+        c->setObjectName(editores[i]->objectName());
+        c->setFrame(false);
+        c->hide();
+        c->installEventFilter(this);
+        EditorCelda *e = editores[i];
+        connect(c, &QLineEdit::textEdited, this, [this, c, e](const QString &texto) {
+            if (m_sincronizando)
+                return;
+            e->setText(texto);
+            e->setSelStart(c->cursorPosition());
+        });
+        m_cajas[i] = c;
+    }
+    sincronizar();
+}
+
+int AreaLineasVista::indiceDe(const QObject *objeto) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (objeto == m_vistas[i] || objeto == m_vistas[i]->viewport() || objeto == m_cajas[i])
+            return i;
+    return -1;
+}
+
+void AreaLineasVista::sincronizar()
+{
+    m_sincronizando = true;
+    EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
+    for (int i = 0; i < 3; ++i) {
+        const EditorCelda &e = *editores[i];
+        QLineEdit *c = m_cajas[i];
+        c->setGeometry(Controles::aPixeles(e.Left()), Controles::aPixeles(e.Top()),
+                       std::max(1, Controles::aPixeles(e.Width())),
+                       std::max(1, Controles::aPixeles(e.Height())));
+        c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+        if (c->text() != e.text()) {
+            c->setText(e.text());
+            c->setCursorPosition(e.SelStart());
+        }
+        QPalette p = c->palette();
+        p.setColor(QPalette::Base, colorQt(e.BackColor));
+        p.setColor(QPalette::Text, colorQt(e.ForeColor));
+        c->setPalette(p);
+        if (e.isVisible()) {
+            c->show();
+            c->raise();
+        } else {
+            c->hide();
+        }
+    }
+    m_sincronizando = false;
+}
+
+void AreaLineasVista::darFoco(QObject *control)
+{
+    sincronizar();
+    EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
+    GrillaFlex *grillas[] = {&m_area.MSFlexGrid1, &m_area.MSFlexGrid2, &m_area.MSFlexGrid3};
+    for (int i = 0; i < 3; ++i) {
+        if (control == editores[i])
+            m_cajas[i]->setFocus(Qt::OtherFocusReason);
+        else if (control == grillas[i])
+            m_vistas[i]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+int AreaLineasVista::codigoTecla(int teclaQt)
+{
+    switch (teclaQt) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_Space:
+        return 32;
+    default:
+        if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9)
+            return teclaQt;
+        if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z)
+            return teclaQt;
+        return 0;
+    }
+}
+
+bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
+{
+    std::int16_t codigo = std::int16_t(codigoTecla(evento->key()));
+    if (codigo != 0) {
+        if (i == 0)
+            m_area.MSFlexGrid1_KeyDown(codigo, 0);
+        else if (i == 1)
+            m_area.MSFlexGrid2_KeyDown(codigo, 0);
+        else
+            m_area.MSFlexGrid3_KeyDown(codigo, 0);
+    }
+    const QString texto = evento->text();
+    const bool esCaracter = !texto.isEmpty() && (texto[0].unicode() >= 32 || codigo == 13);
+    if (!esCaracter) {
+        sincronizar();
+        // Arrows and paging move the current cell in the view.
+        return codigo == 45 || codigo == 46 || codigo == 35;
+    }
+    std::int16_t ascii = codigo == 13 ? 13 : std::int16_t(texto[0].unicode());
+    if (i == 0)
+        m_area.MSFlexGrid1_KeyPress(ascii);
+    else if (i == 1)
+        m_area.MSFlexGrid2_KeyPress(ascii);
+    else
+        m_area.MSFlexGrid3_KeyPress(ascii);
+    sincronizar();
+    return true;
+}
+
+bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
+{
+    EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
+    EditorCelda &e = *editores[i];
+    QLineEdit *c = m_cajas[i];
+    e.setText(c->text());
+    e.setSelStart(c->cursorPosition());
+    const int codigo = codigoTecla(evento->key());
+    // The keys that leave or commit the cell go to the editor's KeyDown.
+    if (codigo == 13 || codigo == 27 || codigo == 38 || codigo == 40 || codigo == 9 || codigo == 46) {
+        std::int16_t k = std::int16_t(codigo);
+        if (i == 0)
+            m_area.txtEdit_KeyDown(k, 0);
+        else if (i == 1)
+            m_area.TxtEdit2_KeyDown(k, 0);
+        else
+            m_area.txtEdit3_KeyDown(k, 0);
+        if (codigo == 13 && e.isVisible()) {
+            std::int16_t enter = 13;
+            if (i == 0)
+                m_area.txtEdit_KeyPress(enter);
+            else if (i == 1)
+                m_area.TxtEdit2_KeyPress(enter);
+            else
+                m_area.txtEdit3_KeyPress(enter);
+        }
+        sincronizar();
+        return codigo != 46;
+    }
+    const QString texto = evento->text();
+    if (texto.isEmpty())
+        return false;
+    std::int16_t ascii = std::int16_t(codigo == 8 ? 8 : texto[0].unicode());
+    const std::int16_t tecleado = ascii;
+    const QString antes = e.text();
+    if (i == 0)
+        m_area.txtEdit_KeyPress(ascii);
+    else if (i == 1)
+        m_area.TxtEdit2_KeyPress(ascii);
+    else
+        m_area.txtEdit3_KeyPress(ascii);
+    if (e.text() != antes) { // the handler rewrote the text itself
+        sincronizar();
+        return true;
+    }
+    if (ascii == 0)
+        return true;
+    if (ascii != tecleado && ascii >= 32) {
+        c->insert(QString(QChar(char16_t(ascii))));
+        e.setText(c->text());
+        e.setSelStart(c->cursorPosition());
+        return true;
+    }
+    return false;
+}
+
+bool AreaLineasVista::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const int i = indiceDe(objeto);
+    if (i < 0 || m_sincronizando)
+        return QObject::eventFilter(objeto, evento);
+    const bool esCaja = objeto == m_cajas[i];
+    const bool esVisor = objeto == m_vistas[i]->viewport();
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+        if (esVisor)
+            break;
+        return esCaja ? teclaEnCaja(i, static_cast<QKeyEvent *>(evento))
+                      : teclaEnGrilla(i, static_cast<QKeyEvent *>(evento));
+    case QEvent::FocusIn:
+        if (esCaja) {
+            if (i == 0)
+                m_area.txtEdit_GotFocus();
+            else if (i == 1)
+                m_area.txtEdit2_GotFocus();
+            else
+                m_area.txtEdit3_GotFocus();
+        } else if (!esVisor) {
+            if (i == 0)
+                m_area.MSFlexGrid1_GotFocus();
+            else if (i == 1)
+                m_area.MSFlexGrid2_GotFocus();
+            else
+                m_area.MSFlexGrid3_GotFocus();
+        }
+        sincronizar();
+        break;
+    case QEvent::FocusOut:
+        if (esCaja) {
+            EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
+            if (i == 2) {
+                m_area.txtEdit3_LostFocus();
+            } else {
+                editores[i]->BackColor = 16777215;
+                editores[i]->ForeColor = 0;
+            }
+            sincronizar();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (esVisor) {
+            if (i == 0)
+                m_area.MSFlexGrid1_DblClick();
+            else if (i == 1)
+                m_area.MSFlexGrid2_DblClick();
+            else
+                m_area.MSFlexGrid3_DblClick();
+            sincronizar();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (esVisor) {
+            if (i == 0)
+                m_area.MSFlexGrid1_Click();
+            else if (i == 1)
+                m_area.MSFlexGrid2_Click();
+            else
+                m_area.MSFlexGrid3_Click();
+            sincronizar();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(objeto, evento);
+}
