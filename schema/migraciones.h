@@ -50,5 +50,7 @@ QString percepcionesYCompras();
 QString preciosDeArticulos();
 // migraciones_cargador.cpp
 QString cargadorDeComprobantes();
+// migraciones_cargador_fin.cpp
+QString finDeLineaDelCargador();
 
 } // namespace Esquema::Sql

@@ -9,6 +9,7 @@ list(APPEND DOCUMENT_PRUEBAS document/totales_entrega_test.cpp document/totales_
 list(APPEND DOCUMENT_PRUEBAS document/ast_validacion_test.cpp document/ast_asignacion_test.cpp document/grabacion_prueba.h) # module ast: number validation, recording a used number, the number a save takes
 list(APPEND DOCUMENT_PRUEBAS document/cargador_test.cpp document/cargador_prueba.h) # stored-document loader
 list(APPEND DOCUMENT_PRUEBAS document/cargador_articulos_test.cpp) # stored-document loader: article lines
+list(APPEND DOCUMENT_PRUEBAS document/cargador_fin_test.cpp) # stored-document loader: end of article lines, merge of equal lines, line quantities
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
