@@ -96,10 +96,11 @@ inline constexpr int Bultos = 66;        // "Bl/Pq": packages
 inline constexpr int CantidadKg = 67;    // quantity in kilos
 inline constexpr int UnidadCargada = 70; // unit of the line as loaded
 inline constexpr int InsumosPorPorcentaje = 71;
-inline constexpr int ClaveOrigen = 72;        // identifier of the stored document the line came from
-inline constexpr int CodigoArtProveedor = 78; // the supplier's code of the article (purchases)
-inline constexpr int CantidadConsulta = 77;   // copy of the quantity kept by the F5 lookup
-inline constexpr int Pesable = 79;            // weighable flag
+// The identifier of the stored document a loaded line came from; the supplier's article code.
+inline constexpr int ClaveOrigen = 72;
+inline constexpr int CodigoArtProveedor = 78;
+inline constexpr int CantidadConsulta = 77; // copy of the quantity kept by the F5 lookup
+inline constexpr int Pesable = 79;          // weighable flag
 inline constexpr int CodigoBarra = 80;
 inline constexpr int PrecioAnterior = 81;
 inline constexpr int PrecioLista = 82;
