@@ -64,6 +64,10 @@ QList<Migracion> delPrograma()
          Sql::cargadorDeComprobantes()},
         {151, QStringLiteral("Importe, referencia bancaria y lado de las líneas de asientos"),
          Sql::importesDeAsientos()},
+        {160,
+         QStringLiteral("Fin de línea del cargador: lotes, series, medidas, unidad de precio y bultos de las "
+                        "líneas; artículos que piden medidas; lote de los movimientos de stock"),
+         Sql::finDeLineaDelCargador()},
     };
 }
 

@@ -52,5 +52,7 @@ QString preciosDeArticulos();
 QString cargadorDeComprobantes();
 // migraciones_equivalencias.cpp
 QString equivalenciasDeUnidades();
+// migraciones_cargador_fin.cpp
+QString finDeLineaDelCargador();
 
 } // namespace Esquema::Sql

@@ -247,10 +247,11 @@ public:
     // and is reported through the general error handler. Errors go to ModGlobal::ManejaError under
     // "AsignarDatosComprobante": Retry runs the failed step again, Ignore goes on with the next
     // step, anything else ends the load with the grids as written and LrcsCpte not set. Everything
-    // the load opened is released on every way out. Of an article line, the end (lots and serials,
-    // taxes and totals with internal taxes, timber measures, bundles and kilograms, merges) is not
-    // built yet (ClsCmnCptesInterno::finLineaArticulo, clscmncptes_carga_articulos.cpp). Lines left
-    // out at the line limit are told to the operator ("Aviso al operador").
+    // the load opened is released on every way out. In a timber yard, a sales line of the same
+    // article, unit, measures and unit amount as an earlier one is merged into it (quantities,
+    // totals and packages added, length and unit price weighted by quantity) once it is complete;
+    // two lines whose quantities cancel out stay apart. Lines left out at the line limit are told
+    // to the operator ("Aviso al operador").
     void AsignarDatosComprobante(ArgumentosCarga &Args);
 
 private:

@@ -105,10 +105,15 @@ void faseArticulos(ClsCmnCptes &cmn, CargaComprobante &c);
 FaseArticulos fijarFaseArticulos(FaseArticulos fase);
 
 // The end of an article line (lots and serials, taxes, totals with internal taxes, the remainder,
-// the source key, timber measures, bundles and kilograms, and the merge of equal lines), run after
-// its amounts for the line in the last row of grid 2. Not built yet: the default does nothing.
+// the source key, timber measures, packages and kilograms, proforma and exemption marks, the cost of
+// an order line and the merge of equal lines), run after its amounts for the line in the last row of
+// grid 2. finLineaArticulo runs the one in place; the default is finLineaArticuloPredeterminado
+// (clscmncptes_carga_fin.cpp). Each numbered step is a step of the load's trap.
 using FinLineaArticulo = std::function<void(ClsCmnCptes &cmn, CargaComprobante &c, GrillaFlex &g)>;
 void finLineaArticulo(ClsCmnCptes &cmn, CargaComprobante &c, GrillaFlex &g);
+void finLineaArticuloPredeterminado(ClsCmnCptes &cmn, CargaComprobante &c, GrillaFlex &g);
+// Puts another end in place (tests); an empty function brings the default back. Returns the one in
+// place before.
 FinLineaArticulo fijarFinLineaArticulo(FinLineaArticulo fin);
 
 // The task-line and other-concept phases.

@@ -3,7 +3,7 @@
 // applied quantities of each line, then the columns of each line in the last row of grid 2: the
 // article and its units and quantities, prices, sales columns and master data, then its equivalence,
 // amounts, costs and final prices. The rest of a line (lots, taxes, totals, timber measures, its end
-// and the merge of equal lines) runs through finLineaArticulo.
+// and the merge of equal lines) runs through finLineaArticulo (clscmncptes_carga_fin.cpp).
 
 #include "document/clscmncptes_carga.h"
 
@@ -581,6 +581,8 @@ void finLineaArticulo(ClsCmnCptes &cmn, CargaComprobante &c, GrillaFlex &g)
 {
     if (g_finLineaArticulo)
         g_finLineaArticulo(cmn, c, g);
+    else
+        finLineaArticuloPredeterminado(cmn, c, g);
 }
 
 FinLineaArticulo fijarFinLineaArticulo(FinLineaArticulo fin)

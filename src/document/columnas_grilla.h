@@ -96,6 +96,9 @@ inline constexpr int Bultos = 66;        // "Bl/Pq": packages
 inline constexpr int CantidadKg = 67;    // quantity in kilos
 inline constexpr int UnidadCargada = 70; // unit of the line as loaded
 inline constexpr int InsumosPorPorcentaje = 71;
+// The identifier of the stored document a loaded line came from; the supplier's article code.
+inline constexpr int ClaveOrigen = 72;
+inline constexpr int CodigoArtProveedor = 78;
 inline constexpr int CantidadConsulta = 77; // copy of the quantity kept by the F5 lookup
 inline constexpr int Pesable = 79;          // weighable flag
 inline constexpr int CodigoBarra = 80;

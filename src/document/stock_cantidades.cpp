@@ -1,0 +1,77 @@
+// The quantities of an article line in packages, cubic metres and kilograms, and the unit conversion
+// they go through.
+
+#include "document/stock.h"
+
+#include "document/columnas_grilla.h"
+#include "platform/estado_global.h"
+#include "platform/moneda.h"
+#include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
+
+namespace Stock {
+
+namespace {
+
+KD_GLOBAL(ConversionCantidad, g_conversion);
+
+double mismaUnidad(const QString &, const QString &deUnidad, double cantidad, const QString &aUnidad)
+{
+    if (cantidad == 0 || aUnidad.compare(deUnidad, Qt::CaseInsensitive) != 0)
+        return 0;
+    return Moneda::desdeDouble(cantidad).aDouble();
+}
+
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+double ConvierteCantidadUnidad(const QString &articulo, const QString &deUnidad, double cantidad,
+                               const QString &aUnidad)
+{
+    if (g_conversion)
+        return g_conversion(articulo, deUnidad, cantidad, aUnidad);
+    return mismaUnidad(articulo, deUnidad, cantidad, aUnidad);
+}
+
+ConversionCantidad fijarConvierteCantidadUnidad(ConversionCantidad conversion)
+{
+    ConversionCantidad anterior = g_conversion;
+    g_conversion = std::move(conversion);
+    return anterior;
+}
+
+void CalculaCantidadesBultosM3Kg(GrillaFlex &grilla)
+{
+    const int fila = grilla.Row();
+    const auto celda = [&](int col) { return grilla.TextMatrix(fila, col); };
+    const QString equivalente = celda(ColArticulo::UnidadEquiv);
+    const QString unidad = celda(ColArticulo::Unidad);
+    const auto convertida = [&](const QString &a) {
+        const double cantidad = ToziJix2::TextoAImporte(celda(ColArticulo::Cantidad)).aDouble();
+        return GrillaFlex::TextoNumero(
+            ConvierteCantidadUnidad(celda(ColArticulo::Codigo), unidad.trimmed(), cantidad, a));
+    };
+    // 1. Packages, unless the line asks for its equivalence.
+    if (celda(ColArticulo::PideEquivalencia) != u"-1") {
+        const QString bl = ModGlobal::gUnidadMedidaBL.trimmed();
+        grilla.setTextMatrix(fila, ColArticulo::Bultos,
+                             igual(equivalente, bl) ? celda(ColArticulo::CantidadEquiv) : convertida(bl));
+    }
+    // 2 and 3. Cubic metres and kilograms.
+    const auto medida = [&](int col, const QString &u) {
+        if (!igual(equivalente, u))
+            grilla.setTextMatrix(fila, col, convertida(u));
+        else
+            grilla.setTextMatrix(
+                fila, col,
+                celda(igual(equivalente, unidad) ? ColArticulo::Cantidad : ColArticulo::CantidadEquiv));
+    };
+    medida(ColArticulo::CantidadM3, ModGlobal::gUnidadMedidaM3.trimmed());
+    medida(ColArticulo::CantidadKg, ModGlobal::gUnidadMedidaKG.trimmed());
+}
+
+} // namespace Stock
