@@ -95,6 +95,8 @@ Plantilla construirPlantilla(SqlDialecto::Motor motor, const BaseDePrueba::Const
     Plantilla p;
     if (motor == SqlDialecto::Motor::SQLite) {
         p.dir = std::make_unique<QTemporaryDir>();
+        // Removed by liberarPlantillas(), so a forked child that ends never takes it away.
+        p.dir->setAutoRemove(false);
         p.archivo = p.dir->filePath(QStringLiteral("plantilla.db"));
         QFile f(p.archivo);
         if (!f.open(QIODevice::WriteOnly)) {
@@ -153,6 +155,8 @@ void liberarPlantillas()
     if (p.proceso != QCoreApplication::applicationPid())
         return;
     for (auto &[nombre, plantilla] : p.porNombre) {
+        if (plantilla.dir)
+            plantilla.dir->remove();
         if (plantilla.baseServidor.isEmpty())
             continue;
         try {
