@@ -9,6 +9,8 @@
 // answers the first button of the box; in the program, which requires its hooks, a dialog reaching
 // it is an error naming the hook "Dialogos::servicio".
 
+#include "platform/botones_vb.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,30 +20,6 @@
 #include <QStringList>
 
 class QWidget;
-
-// Buttons, icons and default button of a message box (they add up: vbYesNo + vbQuestion).
-inline constexpr int vbOKOnly = 0;
-inline constexpr int vbOKCancel = 1;
-inline constexpr int vbAbortRetryIgnore = 2;
-inline constexpr int vbYesNoCancel = 3;
-inline constexpr int vbYesNo = 4;
-inline constexpr int vbRetryCancel = 5;
-inline constexpr int vbCritical = 16;
-inline constexpr int vbQuestion = 32;
-inline constexpr int vbExclamation = 48;
-inline constexpr int vbInformation = 64;
-inline constexpr int vbDefaultButton1 = 0;
-inline constexpr int vbDefaultButton2 = 256;
-inline constexpr int vbDefaultButton3 = 512;
-
-// The button pressed.
-inline constexpr int vbOK = 1;
-inline constexpr int vbCancel = 2;
-inline constexpr int vbAbort = 3;
-inline constexpr int vbRetry = 4;
-inline constexpr int vbIgnore = 5;
-inline constexpr int vbYes = 6;
-inline constexpr int vbNo = 7;
 
 class ServicioDialogos {
 public:

@@ -1,5 +1,6 @@
 #include "platform/tozijix2.h"
 
+#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/secretos.h"

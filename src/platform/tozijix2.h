@@ -1,7 +1,7 @@
 #pragma once
 // ToziJix2: the operations of the maker's support library that the program relies on.
 
-#include "platform/dialogos.h"
+#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"

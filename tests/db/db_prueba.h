@@ -29,7 +29,7 @@ protected:
         });
         m_dialogo = VentanasDB::fijarDialogoAcceso({});
         m_fabrica = VentanasDB::fijarFabricaReconectar({});
-        base = std::make_unique<BaseDePrueba>();
+        base = crearBase();
     }
     void TearDown() override
     {
@@ -53,7 +53,7 @@ protected:
         const auto ci = conninfoPostgres();
         db.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
                        ci.value(QStringLiteral("port"), QStringLiteral("5432"));
-        db.gDBName = ci.value(QStringLiteral("dbname"));
+        db.gDBName = base->baseDatos();
         db.gUsuario = ci.value(QStringLiteral("user"));
         db.gUserPassWord = ci.value(QStringLiteral("password"));
         db.gExtended = QStringLiteral("Schema=%1;").arg(base->nombre());
@@ -91,6 +91,9 @@ protected:
         QFile f(carpeta.filePath(QStringLiteral("KDERR.LOG")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+
+    // The database of each test: an empty one; fixtures that start from a template give theirs.
+    virtual std::unique_ptr<BaseDePrueba> crearBase() { return std::make_unique<BaseDePrueba>(); }
 
     std::unique_ptr<BaseDePrueba> base;
     QTemporaryDir carpeta;

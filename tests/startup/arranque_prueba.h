@@ -29,8 +29,6 @@ protected:
         Ini::fijarCarpetaPrograma(carpetaPrograma.path());
         cn = std::make_unique<ADODB::Connection>();
         cn->Open(base->cadena());
-        const Esquema::Resultado r = Esquema::aplicar(*cn);
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
         agregarUsuario(QStringLiteral("ADMIN"), QStringLiteral("Clave=1"), true);
     }
     void TearDown() override
@@ -38,6 +36,7 @@ protected:
         cn.reset();
         ConObjetoDB::TearDown();
     }
+    std::unique_ptr<BaseDePrueba> crearBase() override { return baseConEsquema(); }
 
     void agregarUsuario(const QString &nombre, const QString &clave, bool admin,
                         const QString &sistema = QStringLiteral("HB316LK"))

@@ -71,11 +71,9 @@ protected:
     BaseDestino destino()
     {
         BaseDestino d;
-        d.base = base->otra();
+        d.base = prueba::baseConEsquema();
         d.cn = std::make_unique<ADODB::Connection>();
         d.cn->Open(d.base->cadena());
-        const Esquema::Resultado r = Esquema::aplicar(*d.cn);
-        EXPECT_TRUE(r.ok) << r.mensaje.toStdString();
         DB_Dll datos;
         configurar(datos);
         d.servidor = datos.gServidor;
@@ -83,7 +81,7 @@ protected:
         d.clave = datos.gUserPassWord;
         d.dbname = base->motor() == SqlDialecto::Motor::SQLite
                        ? d.base->nombre()
-                       : datos.gDBName + QStringLiteral(";Schema=") + d.base->nombre();
+                       : d.base->baseDatos() + QStringLiteral(";Schema=") + d.base->nombre();
         return d;
     }
     // A database name that does not open on the run's server.

@@ -1,11 +1,13 @@
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 
+#include <map>
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace prueba {
@@ -35,7 +37,136 @@ void administrar(const QString &sql)
     }
 }
 
+// A connection string to the schema `esquema` of the server's database `baseServidor`.
+QString cadenaEnBase(const QString &baseServidor, const QString &esquema)
+{
+    const QString enKdtest =
+        QStringLiteral("Database =%1;").arg(conninfoPostgres().value(QStringLiteral("dbname")));
+    return cadenaServidorPostgres().replace(enKdtest, QStringLiteral("Database =%1;").arg(baseServidor)) +
+           QStringLiteral("Schema=%1;").arg(esquema);
+}
+
+// The schema of the company's tables in a PostgreSQL template and in its copies.
+const QString EsquemaDePlantilla = QStringLiteral("kdempresa");
+
+// A template of this process, built once: SQLite a file, PostgreSQL a database of the server.
+struct Plantilla {
+    QString error; // why it could not be built; empty when it is there
+    std::unique_ptr<QTemporaryDir> dir;
+    QString archivo;
+    QString baseServidor;
+};
+
+struct Plantillas {
+    qint64 proceso = QCoreApplication::applicationPid(); // a forked child never drops them
+    std::map<QString, Plantilla> porNombre;
+};
+
+Plantillas &plantillas()
+{
+    static Plantillas p;
+    return p;
+}
+
+QString comoTexto(const std::exception &e)
+{
+    return QString::fromStdString(e.what());
+}
+
+// Runs `construir` on a connection opened with `cadena`, closed before returning. Empty when it
+// went well, otherwise why not.
+QString construirEn(const QString &cadena, const BaseDePrueba::Construir &construir)
+{
+    try {
+        ADODB::Connection cn;
+        cn.Open(cadena);
+        construir(cn);
+        cn.Close();
+    } catch (const ErrorVB &e) {
+        return e.Description;
+    } catch (const std::exception &e) {
+        return comoTexto(e);
+    }
+    return QString();
+}
+
+Plantilla construirPlantilla(SqlDialecto::Motor motor, const BaseDePrueba::Construir &construir)
+{
+    Plantilla p;
+    if (motor == SqlDialecto::Motor::SQLite) {
+        p.dir = std::make_unique<QTemporaryDir>();
+        // Removed by liberarPlantillas(), so a forked child that ends never takes it away.
+        p.dir->setAutoRemove(false);
+        p.archivo = p.dir->filePath(QStringLiteral("plantilla.db"));
+        QFile f(p.archivo);
+        if (!f.open(QIODevice::WriteOnly)) {
+            p.error = QStringLiteral("no se pudo crear %1").arg(p.archivo);
+            return p;
+        }
+        f.close();
+        p.error = construirEn(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(p.archivo), construir);
+        return p;
+    }
+    p.baseServidor = QStringLiteral("kdp%1_%2")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(plantillas().porNombre.size() + 1);
+    try {
+        administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(p.baseServidor));
+        administrar(QStringLiteral("CREATE DATABASE %1").arg(p.baseServidor));
+    } catch (const std::exception &e) {
+        p.error = comoTexto(e);
+        p.baseServidor.clear();
+        return p;
+    }
+    const QString conexion = QStringLiteral("kdprueba_plantilla");
+    {
+        if (!abrirPostgres(conexion, &p.error, p.baseServidor)) {
+        } else if (QSqlQuery q(QSqlDatabase::database(conexion));
+                   !q.exec(QStringLiteral("CREATE SCHEMA %1").arg(EsquemaDePlantilla))) {
+            p.error = q.lastError().text();
+        }
+        QSqlDatabase::database(conexion, false).close();
+    }
+    QSqlDatabase::removeDatabase(conexion);
+    if (p.error.isEmpty())
+        p.error = construirEn(cadenaEnBase(p.baseServidor, EsquemaDePlantilla), construir);
+    return p;
+}
+
+const Plantilla &plantilla(SqlDialecto::Motor motor, const QString &nombre,
+                           const BaseDePrueba::Construir &construir)
+{
+    auto &todas = plantillas().porNombre;
+    auto it = todas.find(nombre);
+    if (it == todas.end())
+        it = todas.emplace(nombre, construirPlantilla(motor, construir)).first;
+    if (!it->second.error.isEmpty())
+        throw std::runtime_error(QStringLiteral("No se pudo construir la plantilla de bases \"%1\": %2")
+                                     .arg(nombre, it->second.error)
+                                     .toStdString());
+    return it->second;
+}
+
 } // namespace
+
+void liberarPlantillas()
+{
+    Plantillas &p = plantillas();
+    if (p.proceso != QCoreApplication::applicationPid())
+        return;
+    for (auto &[nombre, plantilla] : p.porNombre) {
+        if (plantilla.dir)
+            plantilla.dir->remove();
+        if (plantilla.baseServidor.isEmpty())
+            continue;
+        try {
+            administrar(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(plantilla.baseServidor));
+        } catch (const std::exception &) {
+        }
+    }
+    p.porNombre.clear();
+}
 
 bool pruebaEnPostgres()
 {
@@ -82,11 +213,36 @@ BaseDePrueba::BaseDePrueba(EnOtraBase, const QString &esquema) : m_motor(SqlDial
     m_baseServidor = QStringLiteral("kdo%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
     administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
     administrar(QStringLiteral("CREATE DATABASE %1").arg(m_baseServidor));
-    const QString enKdtest =
-        QStringLiteral("Database =%1;").arg(conninfoPostgres().value(QStringLiteral("dbname")));
-    m_cadena =
-        cadenaServidorPostgres().replace(enKdtest, QStringLiteral("Database =%1;").arg(m_baseServidor)) +
-        QStringLiteral("Schema=%1;").arg(m_nombre);
+    m_cadena = cadenaEnBase(m_baseServidor, m_nombre);
+}
+
+BaseDePrueba::BaseDePrueba(Copia, const QString &nombrePlantilla, const Construir &construir)
+    : m_motor(motorDePrueba())
+{
+    if (m_motor == SqlDialecto::Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG"))
+        throw std::runtime_error("KD_MOTOR=postgres necesita KD_PG con los datos del servidor de pruebas");
+    const Plantilla &p = plantilla(m_motor, nombrePlantilla, construir);
+    if (m_motor == SqlDialecto::Motor::SQLite) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_nombre = m_dir->filePath(QStringLiteral("prueba.db"));
+        // The template's connection is closed, so its log is already in the file; a log left over
+        // goes along.
+        for (const QString &sufijo : {QString(), QStringLiteral("-wal")})
+            if (QFile::exists(p.archivo + sufijo) && !QFile::copy(p.archivo + sufijo, m_nombre + sufijo))
+                throw std::runtime_error("No se pudo copiar la plantilla " + p.archivo.toStdString());
+        m_cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(m_nombre);
+        return;
+    }
+    m_nombre = EsquemaDePlantilla;
+    m_baseServidor = QStringLiteral("kdt%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+    administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
+    administrar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_baseServidor, p.baseServidor));
+    m_cadena = cadenaEnBase(m_baseServidor, m_nombre);
+}
+
+std::unique_ptr<BaseDePrueba> BaseDePrueba::copiaDe(const QString &plantilla, const Construir &construir)
+{
+    return std::unique_ptr<BaseDePrueba>(new BaseDePrueba(Copia{}, plantilla, construir));
 }
 
 std::unique_ptr<BaseDePrueba> BaseDePrueba::otraBaseDelServidor() const

@@ -2,9 +2,18 @@
 // A fresh database for each test, on the engine the run is for: SQLite (the default; a new file in
 // a temporary folder) or PostgreSQL when KD_MOTOR=postgres (a new schema in the database that
 // KD_PG names, a libpq connection string, dropped afterwards).
+//
+// A test that needs the same starting content as many others (the company schema) takes a copy of
+// a template its process builds once, instead of building the content again:
+//   auto base = BaseDePrueba::copiaDe(QStringLiteral("esquema"), [](ADODB::Connection &cn) {
+//       if (!Esquema::aplicar(cn).ok) throw std::runtime_error("...");
+//   });
+// SQLite copies the template's file; PostgreSQL makes a server database from the template database
+// (CREATE DATABASE ... TEMPLATE), whose schema keeps the template's name.
 
 #include "platform/ado.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QString>
@@ -39,9 +48,18 @@ public:
     // The database a connection dialog names: SQLite the file, PostgreSQL the server's database.
     QString baseDatos() const;
 
+    // Fills a template through a connection to it; throws (std::exception or ErrorVB) on failure.
+    using Construir = std::function<void(ADODB::Connection &)>;
+    // A new database that starts as a copy of this process's template `plantilla`, which `construir`
+    // builds on the first call for that name (later calls reuse it and ignore theirs). A template
+    // that failed to build throws std::runtime_error with the reason, on that call and later ones.
+    static std::unique_ptr<BaseDePrueba> copiaDe(const QString &plantilla, const Construir &construir);
+
 private:
     struct EnOtraBase {};
     BaseDePrueba(EnOtraBase, const QString &esquema);
+    struct Copia {};
+    BaseDePrueba(Copia, const QString &plantilla, const Construir &construir);
 
     SqlDialecto::Motor m_motor;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -49,6 +67,9 @@ private:
     QString m_nombre;
     QString m_baseServidor; // PostgreSQL: the server's database made for this one, dropped at the end
 };
+
+// Drops this process's templates (the test main calls it once the tests have run).
+void liberarPlantillas();
 
 // A fixture with a fresh database and an open connection to it.
 class ConBase : public ::testing::Test {

@@ -18,13 +18,13 @@ QHash<QString, QString> conninfoPostgres()
     return r;
 }
 
-bool abrirPostgres(const QString &nombre, QString *error)
+bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDatos)
 {
     const auto ci = conninfoPostgres();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
     db.setHostName(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
     db.setPort(ci.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
-    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.setDatabaseName(baseDatos.isEmpty() ? ci.value(QStringLiteral("dbname")) : baseDatos);
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
     if (db.open())

@@ -14,8 +14,9 @@ namespace prueba {
 
 // The settings of the PostgreSQL test server: the libpq connection string in KD_PG, by key.
 QHash<QString, QString> conninfoPostgres();
-// Adds and opens a QPSQL connection named `nombre` to that server; false with the reason.
-bool abrirPostgres(const QString &nombre, QString *error);
+// Adds and opens a QPSQL connection named `nombre` to that server (to its database `baseDatos`, or
+// the one KD_PG names when empty); false with the reason.
+bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDatos = QString());
 
 class ConexionCruda {
 public:

@@ -1,14 +1,27 @@
 #pragma once
 // Fixture of tests that work on the company schema: the program's database object open on a fresh
-// database of this run's engine with every schema step applied.
+// database of this run's engine with every schema step applied. Each test process applies the steps
+// once, to a template, and every test takes a copy of it.
 
 #include "db/db_prueba.h"
 #include "schema/esquema.h"
 
 #include <QHash>
 #include <QList>
+#include <stdexcept>
 
 namespace prueba {
+
+// A fresh database of this run's engine with every schema step applied: a copy of the template of
+// this process.
+inline std::unique_ptr<BaseDePrueba> baseConEsquema()
+{
+    return BaseDePrueba::copiaDe(QStringLiteral("esquema"), [](ADODB::Connection &cn) {
+        const Esquema::Resultado r = Esquema::aplicar(cn);
+        if (!r.ok)
+            throw std::runtime_error(r.mensaje.toStdString());
+    });
+}
 
 // The rows of a query on a connection, each as upper-case column name -> value.
 inline QList<QHash<QString, Valor>> filasDe(ADODB::Connection &cn, const QString &sql)
@@ -30,9 +43,8 @@ protected:
     {
         ConObjetoDB::SetUp();
         db = &abierto();
-        const Esquema::Resultado r = Esquema::aplicar(db->gCnn());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
     }
+    std::unique_ptr<BaseDePrueba> crearBase() override { return baseConEsquema(); }
 
     // The rows of a query, each as upper-case column name -> value.
     QList<QHash<QString, Valor>> filas(const QString &sql) { return filasDe(db->gCnn(), sql); }

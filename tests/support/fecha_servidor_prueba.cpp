@@ -39,7 +39,7 @@ FechaServidorDePrueba::FechaServidorDePrueba(const BaseDePrueba &base, const QDa
         return;
     }
     m_conexion = QStringLiteral("kdprueba_fecha_servidor_%1").arg(++contador);
-    if (!abrirPostgres(m_conexion, &m_error))
+    if (!abrirPostgres(m_conexion, &m_error, base.baseDatos()))
         return;
     // The schema's own clock: one row with the time and the count of reads.
     correr(QStringLiteral("SET client_min_messages = warning")) &&

@@ -3,6 +3,7 @@
 // (support/carpetas_prueba.h), so no test writes into the user's real folders.
 #include "platform/estado_global.h"
 #include "platform/secretos.h"
+#include "support/base_prueba.h"
 #include "support/carpetas_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -92,5 +93,7 @@ int main(int argc, char **argv)
     EstadoGlobal::despuesDeReiniciar("pruebas", &instalarPorPrueba);
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ReinicioPorPrueba);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    prueba::liberarPlantillas();
+    return resultado;
 }
