@@ -250,6 +250,34 @@ TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
               7);
 }
 
+// Inside a transaction each statement gives its own rows and counts, and a failing one undoes only
+// itself: what the statements before it did stays, the ones after it run.
+TEST_F(Ado, DentroDeUnaTransaccionCadaSentenciaDaSuResultadoYSuFallaSoloLaDeshace)
+{
+    Transaccion t(*cn);
+    long afectados = 0;
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 50 WHERE CODIGO = '    1'"), &afectados);
+    EXPECT_EQ(afectados, 1);
+    auto rs = cn->Execute(QStringLiteral("SELECT CODIGO, LIMITE FROM VT_CLIENTES ORDER BY CODIGO"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Fields(QStringLiteral("LIMITE")).Value().CLng(), 50);
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_THROW(cn->Execute(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')")),
+                     ErrorVB);
+    EXPECT_THROW(cn->Execute(QStringLiteral("SELECT NO_EXISTE FROM VT_CLIENTES")), ErrorVB);
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = LIMITE + 1 WHERE CODIGO = '    1'"),
+                &afectados);
+    EXPECT_EQ(afectados, 1);
+    t.commit();
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT COUNT(*) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 2);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT LIMITE FROM VT_CLIENTES WHERE CODIGO = '    1'"))
+                  ->Fields(0)
+                  .Value()
+                  .CLng(),
+              51);
+}
+
 TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
 {
     {
