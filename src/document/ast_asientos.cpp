@@ -34,8 +34,11 @@ bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const 
         return false;
     const QString filtroCuenta =
         Cuenta.isEmpty() ? QString() : QStringLiteral(" AND CUENTA = ") + literal(Cuenta);
-    QString sql = SinBloqueo ? QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = ")
-                             : QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = ");
+    // Only the entry's month and number are read from its lines.
+    QString sql = SinBloqueo
+                      ? QStringLiteral("SELECT Mes_Operativo, [Numero Asiento] FROM MV_ASIENTOS  "
+                                       "with(nolock)  WHERE TC = ")
+                      : QStringLiteral("SELECT Mes_Operativo, [Numero Asiento] FROM MV_ASIENTOS WHERE TC = ");
     sql += literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
            literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
            QStringLiteral(" AND LETRA = ") + literal(Letra) + filtroCuenta;

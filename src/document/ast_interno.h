@@ -70,6 +70,11 @@ void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &
                      QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
                      const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db);
 
+// What ValidaNumeroComprobante does to the current book (and to an empty Letra), without the checks
+// of the number against that book: the recording of a used number needs only the book.
+void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra,
+                DB_Dll &db);
+
 // The letter is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without regard
 // to case (trimmed; an empty letter is not one).
 bool letraValida(const QString &letra);

@@ -57,10 +57,7 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
     QString tipo = TC;
     t.paso([&] { tipo = ObtieneTipoNumeracion(TC, db); });
     // The validation picks the current book for the number (its own result does not matter here).
-    t.paso([&] {
-        QString mensaje;
-        ValidaNumeroComprobante(tipo, Sucursal, numero, Letra, mensaje, QString(), db);
-    });
+    t.paso([&] { eligeLibro(tipo, Sucursal, numero, Letra, db); });
     if (t.abandonada())
         return Registro::Fallido;
     if (Letra.trimmed().isEmpty())
@@ -74,15 +71,22 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
     Registro resultado = Registro::Hecho;
     enum class Donde { Ninguna, Tipos, Comprobantes } donde = Donde::Ninguna;
     t.paso([&] {
-        QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") +
-                      literal(codigo) + QStringLiteral(" AND TALONARIO =") + libro;
-        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic);
+        // The script only needs the letter's point of sale and counter and the book's system; moving
+        // the counter now writes the row back, which reads it whole.
+        const QString columnas =
+            GeneraScript ? L + QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema")
+                         : QStringLiteral("*");
+        QString sql = QStringLiteral("SELECT ") + columnas +
+                      QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
+                      QStringLiteral(" AND TALONARIO =") + libro;
+        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic,
+                          GeneraScript ? ADODB::adLockReadOnly : ADODB::adLockOptimistic);
         if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
             donde = Donde::Tipos;
             return;
         }
-        sql = QStringLiteral("SELECT * FROM TA_Comprobantes WHERE CODIGO = ") + literal(codigo) +
-              QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
+        sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TA_Comprobantes WHERE CODIGO = ") +
+              literal(codigo) + QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
               QStringLiteral(" AND TALONARIO = ") + libro;
         db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic);
         if (rs.State() != ADODB::adStateClosed && !rs.Eof())

@@ -236,16 +236,22 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
         return;
 
     // The candidate books: those of the unit before those without unit (empty or null), each group by
-    // book number. The order is written out so that no engine's place for nulls decides it.
+    // book number. The order is written out so that no engine's place for nulls decides it. Only the
+    // columns the choice reads, for every letter (a book may give its own).
     bool hayFilas = false;
     t.paso([&] {
+        QString columnas = QStringLiteral("TALONARIO, LETRAS, MODIFICANUMERACION");
+        for (const char *l : {"A", "B", "C", "E", "R", "X", "M"})
+            columnas += QStringLiteral(", %1_ULTIMO_NRO, %1_NRO_HASTA, %1_SUC_DEFAULT, VENCE%1")
+                            .arg(QLatin1String(l));
         QString sql;
         if (UNegocio.trimmed().isEmpty()) {
-            sql = QStringLiteral("SELECT * FROM V_TA_CPTE   WHERE CODIGO = ") + codigo + condicion +
-                  QStringLiteral(" ORDER BY TALONARIO");
+            sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE   WHERE CODIGO = ") +
+                  codigo + condicion + QStringLiteral(" ORDER BY TALONARIO");
         } else {
-            sql = QStringLiteral("SELECT * FROM V_TA_CPTE WHERE  CODIGO = ") + codigo +
-                  QStringLiteral(" AND (UNEGOCIO = ") + literal(ToziJix2::CodigoFormateado(UNegocio, 4)) +
+            sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE WHERE  CODIGO = ") +
+                  codigo + QStringLiteral(" AND (UNEGOCIO = ") +
+                  literal(ToziJix2::CodigoFormateado(UNegocio, 4)) +
                   QStringLiteral(" OR (UNEGOCIO = '' OR UNEGOCIO is null) ) ") + condicion +
                   QStringLiteral("  ORDER BY CASE WHEN UNEGOCIO IS NULL OR UNEGOCIO = '' THEN 1 ELSE 0 END, "
                                  "TALONARIO");
@@ -253,8 +259,8 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
         db.AbrirRecordset(sql, rs);
         hayFilas = !rs.Eof();
         if (!hayFilas && !UNegocio.trimmed().isEmpty()) {
-            sql = QStringLiteral("SELECT * FROM V_TA_CPTE  WHERE CODIGO = ") + codigo +
-                  QStringLiteral(" ORDER BY TALONARIO");
+            sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE  WHERE CODIGO = ") +
+                  codigo + QStringLiteral(" ORDER BY TALONARIO");
             db.AbrirRecordset(sql, rs);
             hayFilas = !rs.Eof();
         }

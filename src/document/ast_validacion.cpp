@@ -51,12 +51,17 @@ bool vencida(const Valor &vence, const QString &fecha)
     return vence.CDate().date() < f->date();
 }
 
-} // namespace
+// The columns of a book row the validation reads for letter L.
+QString columnasLibro(const QString &L)
+{
+    return QStringLiteral("Talonario, Externo, Modificanumeracion, ") + L + QStringLiteral("_NRO_DESDE, ") +
+           L + QStringLiteral("_NRO_HASTA, Vence") + L;
+}
 
-namespace ast {
-
-bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
-                             QString &Letra, QString &Mensaje, const QString &Fecha, DB_Dll &db)
+// The validation; with soloLibro it ends once the current book is picked and says nothing of the
+// number (what the recording of a used number needs of it).
+bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra,
+             QString &Mensaje, const QString &Fecha, DB_Dll &db, bool soloLibro)
 {
     const double valor = Valor::Val(Numero);
     const bool positivo = valor > 0;
@@ -70,10 +75,19 @@ bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const Q
     const QString L = Letra.trimmed();
     const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
 
-    const QString textoExterno =
-        db.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo.trimmed(), QStringLiteral("EXTERNO"),
-                      QStringLiteral("CODIGO"), Valor(8), QString(), true)
-            .textoNoNulo();
+    // Whether the type is numbered outside, as the first row of the type says.
+    QString textoExterno;
+    {
+        ADODB::Recordset externoRs;
+        QString sql = QStringLiteral(
+                          "SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
+                      literal(codigo.trimmed());
+        db.AbrirRecordset(sql, externoRs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+        if (externoRs.State() != ADODB::adStateClosed && !externoRs.Bof())
+            textoExterno =
+                ToziJix2::ValorNoNulo(externoRs.Fields(QStringLiteral("EXTERNO")).Value()).textoNoNulo();
+        db.CierraRecordset(externoRs);
+    }
     if (!textoExterno.isEmpty() && ModGlobal::TextoABooleano(textoExterno, true)) {
         if (esUno(TC, {"FCC", "NDC", "NCC"}) && esUno(L, {"R", "X"}))
             return false;
@@ -84,7 +98,8 @@ bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const Q
     // The books of the point of sale: the last one whose range holds the number becomes current.
     ADODB::Recordset rs;
     bool paradaExterna = false;
-    QString sql = QStringLiteral("Select * from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo) +
+    QString sql = QStringLiteral("Select ") + columnasLibro(L) +
+                  QStringLiteral(" from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo) +
                   QStringLiteral(" and ") + L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal);
     db.AbrirRecordset(sql, rs);
     for (; rs.State() != ADODB::adStateClosed && !rs.Eof(); rs.MoveNext()) {
@@ -96,11 +111,16 @@ bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const Q
         const std::optional<double> desde = limite(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
         const std::optional<double> hasta = limite(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
         if (desde && hasta && *desde <= valor && valor <= *hasta)
-            gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
+            ast::gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
     }
-    const QString libro = QString::number(gTalonarioActual);
+    if (soloLibro) {
+        db.CierraRecordset(rs);
+        return true;
+    }
+    const QString libro = QString::number(ast::gTalonarioActual);
 
-    sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
+    sql = QStringLiteral("SELECT ") + columnasLibro(L) +
+          QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
           QStringLiteral(" and Talonario = ") + libro;
     db.AbrirRecordset(sql, rs);
     if (rs.State() == ADODB::adStateClosed || rs.Eof()) {
@@ -154,6 +174,26 @@ bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const Q
     if (resultado)
         Mensaje.clear();
     return resultado;
+}
+
+} // namespace
+
+namespace AstInterno {
+
+void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db)
+{
+    QString mensaje;
+    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true);
+}
+
+} // namespace AstInterno
+
+namespace ast {
+
+bool ValidaNumeroComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                             QString &Letra, QString &Mensaje, const QString &Fecha, DB_Dll &db)
+{
+    return validar(TC, Sucursal, Numero, Letra, Mensaje, Fecha, db, false);
 }
 
 } // namespace ast

@@ -31,6 +31,9 @@ struct ConexionInterna {
     bool transaccionPerdida = false;
     // Whether the text being run has sent anything that may change the server.
     bool efectoPosible = false;
+    // The savepoint of the last statement run inside the transaction is still to be released: the
+    // next statement releases it in the same round trip (the end of the transaction frees it too).
+    bool puntoPendiente = false;
     // For tests: statements still to run before the link breaks; -1: none pending.
     int perdidaTras = -1;
     QString baseDefecto;
@@ -352,6 +355,7 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
 // The link is lost: whatever transaction was open is gone with it.
 void marcarPerdida(ConexionInterna &cn)
 {
+    cn.puntoPendiente = false;
     cn.perdida = true;
     cn.perdidaTras = -1;
     if (cn.nivelTx > 0)
@@ -392,24 +396,65 @@ public:
     {
         QSqlDatabase db = m_cn.db();
         const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
-        if (puntoGuardado)
-            crudo(QStringLiteral("SAVEPOINT kd_sentencia"));
+        // The savepoint travels with the statement, after the release of the previous one: one
+        // round trip. The engine runs the commands in order and stops at the first that fails; the
+        // result is the statement's.
+        QString texto = sql;
+        int previos = 0; // commands sent before the statement
+        if (puntoGuardado) {
+            texto = QStringLiteral("SAVEPOINT kd_sentencia;\n") + sql;
+            previos = 1;
+            if (m_cn.puntoPendiente) {
+                texto.prepend(QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n"));
+                previos = 2;
+            }
+            m_cn.puntoPendiente = false;
+        }
         QSqlQuery q(db);
         q.setForwardOnly(m_motor.lecturaSoloAvance());
         m_motor.prepararConsulta(q);
-        bool ok = false;
-        if (parametros.isEmpty()) {
-            ok = q.exec(sql);
-        } else {
-            ok = q.prepare(sql);
+        // Each command gives its own result: the statement's is the last one. Bound values go with a
+        // prepared statement, which holds one command: the savepoint commands go before it alone.
+        QSqlError falla;
+        auto correr = [&] {
+            if (parametros.isEmpty()) {
+                if (!q.exec(texto)) {
+                    falla = q.lastError();
+                    return false;
+                }
+                for (int i = 0; i < previos; ++i)
+                    if (!q.nextResult()) {
+                        falla = q.lastError();
+                        return false;
+                    }
+                return true;
+            }
+            if (previos > 0) {
+                QSqlQuery p(db);
+                if (!p.exec(texto.left(texto.size() - sql.size()))) {
+                    falla = p.lastError();
+                    return false;
+                }
+                for (int i = 1; i < previos; ++i)
+                    if (!p.nextResult()) {
+                        falla = p.lastError();
+                        return false;
+                    }
+            }
+            bool ok = q.prepare(sql);
             for (const QVariant &v : parametros)
                 q.addBindValue(v);
             ok = ok && q.exec();
-        }
-        if (!ok) {
-            const QSqlError qe = q.lastError();
+            if (!ok)
+                falla = q.lastError();
+            return ok;
+        };
+        if (!correr()) {
+            const QSqlError qe = falla;
             const bool caido = m_motor.enlaceCaido();
             if (puntoGuardado && !caido) {
+                // A failed release or savepoint leaves the transaction aborted too: back to the
+                // savepoint that holds, the previous statement's when this one's was not made.
                 QSqlQuery r(db);
                 r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
                 r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
@@ -439,7 +484,7 @@ public:
                 afectados += n;
         }
         if (puntoGuardado)
-            crudo(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+            m_cn.puntoPendiente = true;
     }
 
 private:
@@ -484,8 +529,10 @@ private:
             break;
         }
         case Instruccion::Tipo::IniciarTransaccion:
-            if (m_cn.nivelTx == 0)
+            if (m_cn.nivelTx == 0) {
+                m_cn.puntoPendiente = false;
                 crudo(m_motor.inicioTransaccion());
+            }
             ++m_cn.nivelTx;
             break;
         case Instruccion::Tipo::ConfirmarTransaccion:
@@ -505,7 +552,8 @@ private:
                     lanzarError(m_errores, e);
                 }
             }
-            --m_cn.nivelTx;
+            if (--m_cn.nivelTx == 0)
+                m_cn.puntoPendiente = false;
             break;
         case Instruccion::Tipo::DeshacerTransaccion:
             if (m_cn.nivelTx == 0)
@@ -515,6 +563,7 @@ private:
                         "La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
                     m_motor.fuente(), 3903);
             m_cn.nivelTx = 0;
+            m_cn.puntoPendiente = false;
             crudo(QStringLiteral("ROLLBACK"));
             break;
         }
@@ -677,6 +726,7 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
 
     quitarConexionQt();
     m_d->nivelTx = 0;
+    m_d->puntoPendiente = false;
     m_d->perdida = false;
     m_d->transaccionPerdida = false;
     m_d->perdidaTras = -1;
@@ -708,6 +758,7 @@ void Connection::Close()
         }
         m_d->abierta = false;
         m_d->nivelTx = 0;
+        m_d->puntoPendiente = false;
         m_d->perdida = false;
         m_d->transaccionPerdida = false;
         m_d->perdidaTras = -1;

@@ -14,8 +14,10 @@
 
 #include "platform/sqldialecto_interno.h"
 
+#include <mutex>
 #include <QRegularExpression>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace SqlDialecto::interno {
 
@@ -405,7 +407,29 @@ namespace SqlDialecto {
 
 TipoAdo tipoAdoDeclarado(const QString &tipoDeclarado, Motor motor)
 {
-    return interno::adoDe(tipoDeclarado, motor);
+    // Every recordset asks this for each of its columns, and a database declares few distinct
+    // types: each text is read once per engine.
+    struct Clave {
+        QString texto;
+        Motor motor;
+        bool operator==(const Clave &o) const { return motor == o.motor && texto == o.texto; }
+    };
+    struct Hash {
+        size_t operator()(const Clave &c) const { return qHash(c.texto) ^ size_t(c.motor); }
+    };
+    static std::mutex mutex;
+    static std::unordered_map<Clave, TipoAdo, Hash> leidos;
+    {
+        std::lock_guard lock(mutex);
+        const auto it = leidos.find(Clave{tipoDeclarado, motor});
+        if (it != leidos.end())
+            return it->second;
+    }
+    const TipoAdo t = interno::adoDe(tipoDeclarado, motor);
+    std::lock_guard lock(mutex);
+    if (leidos.size() < 4096)
+        leidos.emplace(Clave{tipoDeclarado, motor}, t);
+    return t;
 }
 
 } // namespace SqlDialecto

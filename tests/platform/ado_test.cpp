@@ -123,6 +123,18 @@ TEST_F(Ado, ValoresLigadosALasMarcas)
                 *cn, {Valor(QString::fromUtf8(c.razon)), Valor(QString::fromUtf8(c.codigo))});
         EXPECT_EQ(rs.RecordCount(), c.filas) << c.razon;
     }
+    // Inside a transaction each statement travels with its savepoint: bound values too, after an
+    // earlier statement and after one that failed.
+    cn->BeginTrans();
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 7"));
+    for (int vez = 0; vez < 2; ++vez) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE LIMITE = ? AND CODIGO <> ?"), *cn,
+                {Valor(7), Valor(QStringLiteral("nada"))});
+        EXPECT_EQ(rs.RecordCount(), 2) << vez;
+        EXPECT_THROW(cn->Execute(QStringLiteral("SELECT * FROM TABLA_QUE_NO_EXISTE")), ErrorVB) << vez;
+    }
+    cn->RollbackTrans();
 }
 
 TEST_F(Ado, RegistrosAfectadosYConjuntoDeResultados)
@@ -268,6 +280,34 @@ TEST_F(Ado, TransaccionesAnidadasComoElContadorDelServidor)
     cn->Execute(QStringLiteral("BEGIN TRANSACTION\nUPDATE VT_CLIENTES SET LIMITE = 7\nCOMMIT TRANSACTION"));
     EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
               7);
+}
+
+// Inside a transaction each statement gives its own rows and counts, and a failing one undoes only
+// itself: what the statements before it did stays, the ones after it run.
+TEST_F(Ado, DentroDeUnaTransaccionCadaSentenciaDaSuResultadoYSuFallaSoloLaDeshace)
+{
+    Transaccion t(*cn);
+    long afectados = 0;
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 50 WHERE CODIGO = '    1'"), &afectados);
+    EXPECT_EQ(afectados, 1);
+    auto rs = cn->Execute(QStringLiteral("SELECT CODIGO, LIMITE FROM VT_CLIENTES ORDER BY CODIGO"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Fields(QStringLiteral("LIMITE")).Value().CLng(), 50);
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_THROW(cn->Execute(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO) VALUES ('    1')")),
+                     ErrorVB);
+    EXPECT_THROW(cn->Execute(QStringLiteral("SELECT NO_EXISTE FROM VT_CLIENTES")), ErrorVB);
+    cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = LIMITE + 1 WHERE CODIGO = '    1'"),
+                &afectados);
+    EXPECT_EQ(afectados, 1);
+    t.commit();
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT COUNT(*) FROM VT_CLIENTES"))->Fields(0).Value().CLng(), 2);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT LIMITE FROM VT_CLIENTES WHERE CODIGO = '    1'"))
+                  ->Fields(0)
+                  .Value()
+                  .CLng(),
+              51);
 }
 
 TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
