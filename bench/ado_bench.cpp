@@ -5,6 +5,8 @@
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
 
+#include "reporte_tiempos.h"
+
 #include <benchmark/benchmark.h>
 #include <map>
 #include <QCoreApplication>
@@ -256,27 +258,8 @@ BENCHMARK_CAPTURE(AltasQtSql, postgres, Motor::PostgreSQL)->Unit(benchmark::kMil
 
 // The console report, followed by the ratio of each of our paths to its bare Qt SQL baseline of the
 // same run (real time per iteration; the median when the runs are repeated).
-class ReporteConCocientes : public benchmark::ConsoleReporter {
+class ReporteConCocientes : public ReporteConTiempos {
 public:
-    // Colours only on a terminal.
-    ReporteConCocientes() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-
-    void ReportRuns(const std::vector<Run> &corridas) override
-    {
-        ConsoleReporter::ReportRuns(corridas);
-        for (const Run &r : corridas) {
-            if (r.error_occurred)
-                continue;
-            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || mediana) {
-                auto &t = m_tiempos[r.run_name.function_name];
-                if (mediana || !t.mediana) {
-                    t.valor = r.GetAdjustedRealTime();
-                    t.mediana = mediana;
-                }
-            }
-        }
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -301,13 +284,6 @@ public:
             }
         }
     }
-
-private:
-    struct Tiempo {
-        double valor = 0;
-        bool mediana = false;
-    };
-    std::map<std::string, Tiempo> m_tiempos;
 };
 
 int main(int argc, char **argv)

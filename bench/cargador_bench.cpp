@@ -11,6 +11,8 @@
 #include "schema/demo.h"
 #include "util/soporte.h"
 
+#include "reporte_tiempos.h"
+
 #include <benchmark/benchmark.h>
 #include <map>
 #include <QCoreApplication>
@@ -174,26 +176,8 @@ BENCHMARK(LecturasDesnudas)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The console report, followed by the ratio of the load to the bare reads of the same run (real time
 // per iteration; the median when the runs are repeated).
-class ReporteConCociente : public benchmark::ConsoleReporter {
+class ReporteConCociente : public ReporteConTiempos {
 public:
-    ReporteConCociente() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-
-    void ReportRuns(const std::vector<Run> &corridas) override
-    {
-        ConsoleReporter::ReportRuns(corridas);
-        for (const Run &r : corridas) {
-            if (r.error_occurred)
-                continue;
-            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || mediana) {
-                auto &t = m_tiempos[r.run_name.function_name];
-                if (mediana || !t.mediana) {
-                    t.valor = r.GetAdjustedRealTime();
-                    t.mediana = mediana;
-                }
-            }
-        }
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -208,13 +192,6 @@ public:
             << QString::number(cociente, 'f', 2).toStdString() << "x"
             << (cociente > 2 ? "  (por encima de la meta)" : "") << '\n';
     }
-
-private:
-    struct Tiempo {
-        double valor = 0;
-        bool mediana = false;
-    };
-    std::map<std::string, Tiempo> m_tiempos;
 };
 
 int main(int argc, char **argv)

@@ -14,6 +14,8 @@
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filtros.h"
 
+#include "reporte_tiempos.h"
+
 #include <benchmark/benchmark.h>
 #include <map>
 #include <QCoreApplication>
@@ -325,26 +327,8 @@ BENCHMARK_CAPTURE(Cruda, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
 
 // The console report, followed by the ratio of each load to its raw query of the same run (real time
 // per iteration; the median when the runs are repeated).
-class ReporteConCocientes : public benchmark::ConsoleReporter {
+class ReporteConCocientes : public ReporteConTiempos {
 public:
-    ReporteConCocientes() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-
-    void ReportRuns(const std::vector<Run> &corridas) override
-    {
-        ConsoleReporter::ReportRuns(corridas);
-        for (const Run &r : corridas) {
-            if (r.error_occurred)
-                continue;
-            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || mediana) {
-                auto &t = m_tiempos[r.run_name.function_name];
-                if (mediana || !t.mediana) {
-                    t.valor = r.GetAdjustedRealTime();
-                    t.mediana = mediana;
-                }
-            }
-        }
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -365,13 +349,6 @@ public:
                               << "x" << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
         }
     }
-
-private:
-    struct Tiempo {
-        double valor = 0;
-        bool mediana = false;
-    };
-    std::map<std::string, Tiempo> m_tiempos;
 };
 
 int main(int argc, char **argv)
