@@ -52,5 +52,7 @@ QString preciosDeArticulos();
 QString cargadorDeComprobantes();
 // migraciones_equivalencias.cpp
 QString equivalenciasDeUnidades();
+// migraciones_ventas.cpp
+QString tiposDeComprobanteVentas();
 
 } // namespace Esquema::Sql
