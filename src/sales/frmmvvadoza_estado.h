@@ -66,6 +66,7 @@ public:
     bool mCpteEnLineaComando = false;
     QString mTablaActiva = QStringLiteral("V_MV_CPTE");
     QString mSucursalActual;
+    bool mNoFacturaSinStock = false;
     bool mRemitoYaDescargoStock = false;
     bool mTieneImpresoraFiscal = false;
     bool esElectronica = true; // ClsCmnCptes.esElectronica, cleared by FNTC
