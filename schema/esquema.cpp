@@ -64,7 +64,6 @@ QList<Migracion> delPrograma()
          Sql::cargadorDeComprobantes()},
         {151, QStringLiteral("Importe, referencia bancaria y lado de las líneas de asientos"),
          Sql::importesDeAsientos()},
-        {170, QStringLiteral("Vista de tipos de comprobante de ventas"), Sql::tiposDeComprobanteVentas()},
     };
 }
 

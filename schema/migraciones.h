@@ -52,7 +52,5 @@ QString preciosDeArticulos();
 QString cargadorDeComprobantes();
 // migraciones_equivalencias.cpp
 QString equivalenciasDeUnidades();
-// migraciones_ventas.cpp
-QString tiposDeComprobanteVentas();
 
 } // namespace Esquema::Sql

@@ -9,6 +9,10 @@ namespace Ventas {
 
 namespace {
 
+// The document types as the sales form looks them up. The table itself: a view over it would keep
+// the table from being altered or dropped on PostgreSQL.
+const QString TablaTiposComprobante = QStringLiteral("V_TA_CPTE");
+
 bool igual(const QString &a, const char *b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -94,8 +98,8 @@ bool existeCpteTabla(const QString &TC)
 {
     if (TC.trimmed().isEmpty())
         return false;
-    return gDB_Dll().ExisteEnTabla(QStringLiteral("VT_TA_CPTE"), TC.trimmed(), QStringLiteral("Codigo"),
-                                   nullptr, Valor(8), QString(), true);
+    return gDB_Dll().ExisteEnTabla(TablaTiposComprobante, TC.trimmed(), QStringLiteral("Codigo"), nullptr,
+                                   Valor(8), QString(), true);
 }
 
 FuenteTipos FuenteTiposPrograma()
@@ -112,7 +116,7 @@ FuenteTipos FuenteTiposPrograma()
     f.tiposBase = [] {
         std::vector<std::pair<QString, QString>> filas;
         QString sql =
-            QStringLiteral("Select * from vt_ta_cpte where sistema = 'ventas' and (debehaber = 'D' or "
+            QStringLiteral("Select * from v_ta_cpte where sistema = 'ventas' and (debehaber = 'D' or "
                            "debehaber = 'H') order by descripcion");
         ADODB::Recordset rs;
         gDB_Dll().AbrirRecordset(sql, rs);

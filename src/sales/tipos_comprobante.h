@@ -44,7 +44,7 @@ TipoBase TipoDeItem(const QString &item, bool mModificacionFacturas = false);
 int ObtieneIndexTC(const QStringList &items, const QString &codigo);
 
 // What the list consults of the database and the settings. In the program: existeCpteTabla,
-// DB_Dll::DatosTabla on V_TA_CPTE.LETRAS, the further sales types of VT_TA_CPTE and ModGlobal::Cfg.
+// DB_Dll::DatosTabla on V_TA_CPTE.LETRAS, the further sales types of V_TA_CPTE and ModGlobal::Cfg.
 struct FuenteTipos {
     std::function<bool(const QString &)> definido;
     std::function<bool(const QString &)> tieneLetras;
@@ -54,7 +54,8 @@ struct FuenteTipos {
 // The program's source on the main connection.
 FuenteTipos FuenteTiposPrograma();
 
-// The view VT_TA_CPTE has the type (trimmed comparison); blanks give false without a query.
+// The document-type table V_TA_CPTE has the type (trimmed comparison); blanks give false without a
+// query.
 bool existeCpteTabla(const QString &TC);
 
 // Inputs of the list beside the launch flags.
