@@ -4,6 +4,7 @@
 #include "document/area_lineas_interno.h"
 #include "document/columnas_grilla.h"
 #include "document/modglobal_tareas.h"
+#include "platform/tozijix2_campos.h"
 
 #include <QChar>
 
@@ -128,7 +129,7 @@ void AreaLineas::FiltroTecla(EditorCelda &editor, std::int16_t &KeyAscii)
 
 bool AreaLineas::TeclaSalidaCampo(int KeyCode)
 {
-    return KeyCode == 13 || KeyCode == 38 || KeyCode == 40;
+    return ToziJix2::TeclaSalidaCampo(KeyCode);
 }
 
 bool AreaLineas::puedeEditar(GrillaFlex &g)

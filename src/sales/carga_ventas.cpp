@@ -1,0 +1,120 @@
+#include "sales/carga_ventas.h"
+
+#include "db/db_dll.h"
+#include "db/programa.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "startup/arranque.h"
+#include "startup/carga_configuracion.h"
+#include "startup/empresa.h"
+#include "util/globales.h"
+#include "util/scripts.h"
+
+namespace Ventas {
+
+EntornoCarga EntornoCarga::Programa()
+{
+    EntornoCarga e;
+    e.cfg = LectorCfg();
+    e.tipos = FuenteTiposPrograma();
+    e.nombreMaquina = ToziJix2::NombreMaquina();
+    e.lineaProceso = ModGlobal::LineaComandoProceso();
+    e.IniciarAplicacion = [] {
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, QString(), cadena, 3);
+    };
+    e.ExisteStockOferta = [] {
+        return gDB_Dll().ExisteCampoDB(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("StockOferta"));
+    };
+    e.FechaServidor = [] { return ModGlobal::FechaServidor().date(); };
+    e.gCondicionIvaEmpresa = ModGlobal::gCondicionIvaEmpresa;
+    e.gUsaFacturaProforma = ModGlobal::gUsaFacturaProforma;
+    e.gEsMaderera = ModGlobal::gMaderera;
+    e.gUnidadNegocio = ModGlobal::gUnidadNegocio;
+    e.gUsuarioLogeado = ModGlobal::gUsuarioLogeado;
+    return e;
+}
+
+ResultadoCarga CargaVentas(EstadoVentas &f, const EntornoCarga &e, int tabActual)
+{
+    ResultadoCarga r;
+    f.mValidarCuentaAlActivar = true;
+    f.mMuestraAyuda = false;
+    gModoPruebaFiscal = false;
+    r.lineaProceso = e.lineaProceso;
+    f.mDetalleBloqueado = false;
+    if (!f.pLlamadaInterna && e.IniciarAplicacion)
+        e.IniciarAplicacion();
+
+    if (e.ExisteStockOferta && !e.ExisteStockOferta()) {
+        const int r1 = Dialogos::MsgBox(
+            QStringLiteral(
+                "Base de datos desactualizada, por favor comuniquese con el Administrador del sistema\r\n"
+                "-Desea continuar"),
+            vbCritical + vbYesNo, QStringLiteral("ATENCION"));
+        if (r1 == vbNo)
+            Programa::terminarYa();
+        Dialogos::MsgBox(
+            QStringLiteral("Si continua probablemente no podra ver los precios, le recomendamos salir de "
+                           "esta opcion y comunicarse con el Administrador del sistema, Informar: Falta "
+                           "el campo StockOferta"));
+    }
+
+    static_cast<AjustesVentas &>(f) = LeeAjustesVentas(e.cfg, e.gCondicionIvaEmpresa);
+    gLenDescripcion = f.gLenDescripcion;
+    gTipoEAN = f.gTipoEAN;
+    gDecimalesEAN = f.gDecimalesEAN;
+    gFechaOperativa = FechaOperativa(e.cfg, e.nombreMaquina, e.FechaServidor, e.FrmFhOperativa);
+    f.mUnidadNegocioUsuario = e.gUnidadNegocio;
+    r.empresa = CaptionsDeEmpresa(e.cfg);
+    f.mModificaListaPrecios =
+        e.UsuarioModificaListaPrecios && e.UsuarioModificaListaPrecios(e.gUsuarioLogeado);
+
+    if (f.pLlamadaInterna) {
+        ModGlobal::gParametroAdicional = ParametroAdicionalDeLinea(f.gLineaDeComando);
+    } else {
+        f.gLineaDeComando = e.lineaProceso;
+    }
+    r.lineaEfectiva = f.gLineaDeComando;
+    LadoCuentas lado;
+    static_cast<BanderasLanzamiento &>(f) = BanderasDeLanzamiento(ModGlobal::gParametroAdicional, &lado);
+    static_cast<LadoCuentas &>(f) = lado;
+
+    r.cpte = CpteDeLinea(r.lineaEfectiva);
+    f.mCpteEnLineaComando = r.cpte.mCpteEnLineaComando;
+    if (r.cpte.descuentoFinanciero)
+        ModGlobal::gParametroAdicional = r.cpte.tipo;
+
+    f.mTablaActiva = QStringLiteral("V_MV_CPTE");
+    if (f.mSoloNotasPedidoCD && e.VerificaCptePedidoReposicion && e.VerificaCptePedidoReposicion())
+        f.mSucursalActual = QStringLiteral("%1").arg(
+            ToziJix2::TextoAEntero(e.cfg(QStringLiteral("TPV_CODIGO"))), 4, 10, QLatin1Char('0'));
+    gUnegocioDestino.clear();
+
+    ContextoTipos c;
+    c.gUsaFacturaProforma = e.gUsaFacturaProforma;
+    c.gEsMaderera = e.gEsMaderera;
+    c.ejecutableVentasAparte = e.ejecutableVentasAparte;
+    f.CmbTC = ListaTiposModo(f, c, e.tipos);
+    f.mNoFacturaSinStock = AjusteSi(e.cfg, QStringLiteral("NoFacturaSinStock"));
+    f.mRemitoYaDescargoStock = true;
+    f.mTieneImpresoraFiscal = e.LeeImpresoraFiscal && e.LeeImpresoraFiscal();
+    if (f.mTieneImpresoraFiscal && e.AbrePuertoFiscal)
+        e.AbrePuertoFiscal();
+    c.mTieneImpresoraFiscal = f.mTieneImpresoraFiscal;
+    AgregaTiposTicketYElectronicos(f.CmbTC, f, c, e.tipos);
+    const int seleccion = SeleccionInicialTC(f.CmbTC, f, c, e.tipos);
+    if (seleccion < 0) {
+        f.ListIndex = -1;
+        Dialogos::MsgBox(QStringLiteral("No hay tipos de comprobante habilitados para este modo de trabajo"),
+                         vbInformation, QStringLiteral("Aviso al operador"));
+    } else {
+        f.SeleccionaTC(seleccion);
+    }
+
+    r.posiciones = LeePosicionesTab(e.cfg);
+    r.tabInicial = TabInicial(r.posiciones, tabActual);
+    return r;
+}
+
+} // namespace Ventas

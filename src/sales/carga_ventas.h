@@ -1,0 +1,56 @@
+#pragma once
+// The first half of the sales form's load, without windows: login when the form is the first
+// window, the schema check, the settings, the operating date, the launch value and flags, the
+// document named on the command line, the document-type list with its default choice and the tab
+// positions. What the platform or a later subsystem does is reached through EntornoCarga.
+//
+//   Ventas::EstadoVentas f;
+//   f.pLlamadaInterna = true;
+//   f.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
+//   Ventas::CargaVentas(f, Ventas::EntornoCarga::Programa());
+
+#include "sales/disposicion_ventas.h"
+#include "sales/frmmvvadoza_estado.h"
+
+namespace Ventas {
+
+struct EntornoCarga {
+    LectorAjuste cfg;
+    FuenteTipos tipos;
+    QString nombreMaquina;
+    QString lineaProceso; // the process command line
+    std::function<void()> IniciarAplicacion;
+    std::function<bool()> ExisteStockOferta; // V_MA_ARTICULOS.StockOferta
+    std::function<QDate()> FechaServidor;
+    std::function<QString()> FrmFhOperativa; // the operating-date dialog: the date confirmed
+    std::function<bool()> LeeImpresoraFiscal;
+    std::function<void()> AbrePuertoFiscal;
+    std::function<bool(const QString &usuario)> UsuarioModificaListaPrecios;
+    std::function<bool()> VerificaCptePedidoReposicion;
+    std::int16_t gCondicionIvaEmpresa = 0;
+    bool gUsaFacturaProforma = false;
+    bool gEsMaderera = false;
+    QString gUnidadNegocio;
+    QString gUsuarioLogeado;
+    bool ejecutableVentasAparte = false;
+
+    // The program's: settings, database, start-up road and clock.
+    static EntornoCarga Programa();
+};
+
+// What the second half of the load reads.
+struct ResultadoCarga {
+    QString lineaProceso;
+    QString lineaEfectiva;
+    CpteLineaComando cpte;
+    CaptionsEmpresa empresa;
+    PosicionesTab posiciones{};
+    int tabInicial = 0;
+};
+
+// Runs the steps in their order on the form's state. A schema without StockOferta asks the operator;
+// No ends the program through the start-up road's one controlled end. A mode whose list is empty
+// selects nothing and tells the operator; the load goes on.
+ResultadoCarga CargaVentas(EstadoVentas &f, const EntornoCarga &e, int tabActual = 0);
+
+} // namespace Ventas

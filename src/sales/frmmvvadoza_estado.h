@@ -1,0 +1,105 @@
+#pragma once
+// The state of the sales form FrmMvVadoza without its widgets: the header fields (txtfields), the
+// document-type combo (CmbTC), the launch flags, the settings the load keeps and the mode flags of
+// the selected type. Subsystems 10 to 12 share it; the form (sales_ui) shows it.
+//
+//   Ventas::EstadoVentas f;
+//   f.CmbTC = {Ventas::ItemTC(QStringLiteral("Remito Contado"), QStringLiteral("RM-C"))};
+//   f.ListIndex = 0;
+//   f.FNTC(); // "RM"; txtfields[f.IndiceCampo("Sucursal")].Text is "9999"
+
+#include "sales/tipos_comprobante.h"
+
+#include <vector>
+
+namespace Ventas {
+
+// Program-wide values the sales form sets.
+extern bool gEsCpteElectronico;
+extern bool gEsCpteMiPyme;
+extern bool gModoPruebaFiscal;
+extern QString gFechaOperativa; // "DD/MM/YYYY" on a point of sale, else empty
+extern std::int32_t gLenDescripcion;
+extern QString gTipoEAN;
+extern QString gDecimalesEAN;
+extern QString gUnegocioDestino;
+
+// One header text field: its DataField, its Tag (the lookup table, "" for none), its maximum length
+// (0 for none) and its text.
+struct CampoEncabezado {
+    QString DataField;
+    QString Tag;
+    int MaxLength = 0;
+    QString Text;
+    bool Enabled = true;
+};
+// The 35 header fields in their fixed order (index 0 is CUENTA, 7 SUCURSAL).
+std::vector<CampoEncabezado> CamposEncabezado();
+
+// Names other pieces give to these members: mErrorCampo is mHayError, mRevalidando is
+// mValidacionFinal, mIndiceCampoActivo is mIndiceCampoActual, mControlActual is mCampoActivo.
+class EstadoVentas : public BanderasLanzamiento, public LadoCuentas, public AjustesVentas {
+public:
+    EstadoVentas();
+
+    std::vector<CampoEncabezado> txtfields;
+    QStringList CmbTC; // items: caption, 30 blanks, item code
+    int ListIndex = -1;
+    QString lblTC;   // the base code of the selected type
+    QString Caption; // the form's caption
+
+    // Mode flags of the selected type (recomputed by FNTC).
+    bool mEsFacturaContado = false;
+    bool mEsFacturaYRemito = false;
+    bool mEsFacturaAnticipo = false;
+    bool mEsRemitoTransporte = false;
+    bool mEsRemitoProformaContado = false;
+
+    // Other values of the load.
+    bool pLlamadaInterna = false;
+    QString gLineaDeComando;
+    bool mValidarCuentaAlActivar = true;
+    bool mMuestraAyuda = false;
+    bool mDetalleBloqueado = false;
+    QString mUnidadNegocioUsuario;
+    bool mModificaListaPrecios = false;
+    bool mCpteEnLineaComando = false;
+    QString mTablaActiva = QStringLiteral("V_MV_CPTE");
+    QString mSucursalActual;
+    bool mNoFacturaSinStock = false;
+    bool mRemitoYaDescargoStock = false;
+    bool mTieneImpresoraFiscal = false;
+    bool esElectronica = true; // ClsCmnCptes.esElectronica, cleared by FNTC
+
+    // Entry state shared with the line area.
+    bool mHayError = false;
+    bool mValidacionFinal = false;
+    int mIndiceCampoActual = -1;
+    int mCampoActivo = -1;
+
+    // The text of the selected item ("" with nothing selected).
+    QString TextoTC() const;
+    // The base code of the selected item; sets the mode flags, the program's electronic and MiPyME
+    // flags, and writes "9999" into the Sucursal field for a cash delivery note or proforma.
+    QString FNTC();
+    // The header field of a DataField (case ignored); -1 when none.
+    int IndiceCampo(const QString &dataField) const;
+    // Selects an item as the combo's click does: type, flags, lblTC and caption follow it.
+    void SeleccionaTC(int indice);
+
+    // Routines of later subsystems that the form's own routines call; empty ones do nothing.
+    struct Seams {
+        std::function<void()> DetalleAplicacion;
+        std::function<bool(int campo)> CampoValida;
+        std::function<void(int campo)> CmdConsultar;
+        // Stores this computer's default type (ModGlobal::GrabaDfg in the program).
+        std::function<void(const QString &clave, const QString &valor)> GrabaDefecto;
+    } seams;
+
+    // The type shortcuts: 0 invoice (Ctrl+A), 1 proforma (Ctrl+C), 2 credit note (Ctrl+N). The
+    // invoice and proforma choices become this computer's default.
+    void MnuComprobante1_Click(int Index, const LectorAjuste &cfg, const QString &nombreMaquina,
+                               bool gUsaFacturaProforma);
+};
+
+} // namespace Ventas
