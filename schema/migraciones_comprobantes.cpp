@@ -1,66 +1,13 @@
-// The schema migrations of the document core's services: the document headers and article lines,
-// the columns of the document types and their books, the purchase headers, the stock movements of documents,
-// the charges applied to accounts, and the two views that the pending-delivery quantity reads.
+// The schema migrations of the document core's services (over the document headers and article lines
+// of the viewer's migration): the columns of the document types and their books, the purchase headers, the
+// stock movements of documents, the charges applied to accounts, and the two views that the pending-delivery
+// quantity reads.
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
 namespace Esquema {
 
 namespace {
-
-// Document headers and their article lines, as the document viewer's list reads them. A document is
-// named by its type code `TC` (trimmed, "FC"), its identifier `IDCOMPROBANTE` (point of sale in
-// four digits, number in eight, letter) and its complement `IDCOMPLEMENTO` (0 the document itself);
-// the three are unique. `ID` comes first and is filled by the database. A document made from
-// another names it in `TCORIGEN` and `COMPROBANTEORIGEN`. The four state flags may be null, which
-// reads as false.
-const char *const TablaComprobantes = R"(
-CREATE TABLE V_MV_CPTE (
-  ID int IDENTITY(1,1) NOT NULL,
-  TC varchar(4) NOT NULL,
-  IDCOMPROBANTE varchar(13) NOT NULL,
-  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
-  SUCURSAL varchar(4) NULL,
-  NUMERO varchar(8) NULL,
-  LETRA varchar(1) NULL,
-  FECHA datetime NULL,
-  CUENTA varchar(15) NULL,
-  NOMBRE varchar(100) NULL,
-  IdVendedor varchar(4) NULL,
-  COMENTARIOS varchar(255) NULL,
-  OBSERVACIONES varchar(2000) NULL,
-  NROORDENDETRABAJO varchar(13) NULL,
-  PRVENTA varchar(13) NULL,
-  IMPORTE money NULL,
-  IMPORTE_S_IVA money NULL,
-  ANULADA bit NULL DEFAULT 0,
-  BLOQUEADA bit NULL DEFAULT 0,
-  FINALIZADA bit NULL DEFAULT 0,
-  APROBADO bit NULL DEFAULT 0,
-  FECHAFINALIZACION datetime NULL,
-  TCORIGEN varchar(4) NULL,
-  COMPROBANTEORIGEN varchar(13) NULL,
-  CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (ID))
-GO
-CREATE UNIQUE INDEX UX_V_MV_CPTE_CLAVE ON V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
-GO
-CREATE INDEX IX_V_MV_CPTE_FECHA ON V_MV_CPTE (FECHA)
-GO
-CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA)
-)";
-
-const char *const TablaInsumos = R"(
-CREATE TABLE V_MV_CPTEINSUMOS (
-  ID int IDENTITY(1,1) NOT NULL,
-  TC varchar(4) NOT NULL,
-  IDCOMPROBANTE varchar(13) NOT NULL,
-  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
-  IDARTICULO varchar(25) NULL,
-  DESCRIPCION varchar(100) NULL,
-  CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID))
-GO
-CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
-)";
 
 // The complement of the document a document was made from (with `TCORIGEN` and
 // `COMPROBANTEORIGEN`), and the quantity of an article line. Links are looked up by origin.
