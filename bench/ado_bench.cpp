@@ -5,6 +5,7 @@
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
 
+#include "conexion_bench.h"
 #include "reporte_tiempos.h"
 
 #include <benchmark/benchmark.h>
@@ -35,17 +36,6 @@ QTemporaryDir &carpeta()
     return d;
 }
 
-QHash<QString, QString> conninfo()
-{
-    QHash<QString, QString> r;
-    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype i = p.indexOf(u'=');
-        if (i > 0)
-            r.insert(p.left(i), p.mid(i + 1));
-    }
-    return r;
-}
-
 // A direct Qt SQL connection to the same database the objects use.
 QSqlDatabase directa(const Destino &d)
 {
@@ -58,7 +48,7 @@ QSqlDatabase directa(const Destino &d)
         QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
         return db;
     }
-    const auto ci = conninfo();
+    const auto ci = conninfoKdPg();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d.nombreQt);
     db.setHostName(ci.value(QStringLiteral("host")));
     db.setPort(ci.value(QStringLiteral("port")).toInt());
@@ -84,7 +74,7 @@ Destino destino(Motor m)
         return {m, QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo),
                 QStringLiteral("bench_sqlite")};
     }
-    const auto ci = conninfo();
+    const auto ci = conninfoKdPg();
     return {m,
             QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;Schema=kdbench;")
                 .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")),

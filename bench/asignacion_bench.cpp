@@ -16,6 +16,7 @@
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
 
+#include "conexion_bench.h"
 #include "reporte_tiempos.h"
 
 #include <benchmark/benchmark.h>
@@ -44,17 +45,6 @@ QTemporaryDir &carpeta()
     return d;
 }
 
-QHash<QString, QString> conninfo()
-{
-    QHash<QString, QString> r;
-    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype i = p.indexOf(u'=');
-        if (i > 0)
-            r.insert(p.left(i), p.mid(i + 1));
-    }
-    return r;
-}
-
 QSqlDatabase directa(Motor m);
 
 // The main database object on the engine's database, with the schema, the book and the documents.
@@ -75,7 +65,7 @@ bool abrir(Motor m)
             archivo.close();
     } else {
         QSqlQuery(directa(m)).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Esquema_));
-        const auto ci = conninfo();
+        const auto ci = conninfoKdPg();
         db.gServidor = ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port"));
         db.gDBName = ci.value(QStringLiteral("dbname"));
         db.gUsuario = ci.value(QStringLiteral("user"));
@@ -121,34 +111,12 @@ bool abrir(Motor m)
 // A bare Qt SQL connection to the same database, prepared as the data layer prepares its own.
 QSqlDatabase directa(Motor m)
 {
-    const QString nombre =
-        m == Motor::SQLite ? QStringLiteral("directa_sqlite") : QStringLiteral("directa_pg");
-    if (QSqlDatabase::contains(nombre))
-        return QSqlDatabase::database(nombre);
-    if (m == Motor::SQLite) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setDatabaseName(carpeta().filePath(QStringLiteral("asignacion.db")));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        db.open();
-        const QVariant h = db.driver()->handle();
-        QString error;
-        SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-        return db;
-    }
-    const auto ci = conninfo();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-    db.setHostName(ci.value(QStringLiteral("host")));
-    db.setPort(ci.value(QStringLiteral("port")).toInt());
-    db.setUserName(ci.value(QStringLiteral("user")));
-    db.setPassword(ci.value(QStringLiteral("password")));
-    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-    db.open();
-    QSqlQuery(db).exec(
-        QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(Esquema_)));
-    return db;
+    if (m == Motor::SQLite)
+        return sqliteDirecta(
+            QStringLiteral("directa_sqlite"), carpeta().filePath(QStringLiteral("asignacion.db")),
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"),
+            {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = NORMAL")});
+    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
 }
 
 bool disponible(Motor m, benchmark::State &state)

@@ -12,6 +12,7 @@
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
 
+#include "conexion_bench.h"
 #include "reporte_tiempos.h"
 
 #include <benchmark/benchmark.h>
@@ -42,17 +43,6 @@ QTemporaryDir &carpeta()
     return d;
 }
 
-QHash<QString, QString> conninfo()
-{
-    QHash<QString, QString> r;
-    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype i = p.indexOf(u'=');
-        if (i > 0)
-            r.insert(p.left(i), p.mid(i + 1));
-    }
-    return r;
-}
-
 QSqlDatabase directa(Motor m);
 
 // The main database object on the engine's database, with the schema and the trips in place.
@@ -74,7 +64,7 @@ bool abrir(Motor m)
     } else {
         // A fresh copy of the schema each run.
         QSqlQuery(directa(m)).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Esquema_));
-        const auto ci = conninfo();
+        const auto ci = conninfoKdPg();
         db.gServidor = ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port"));
         db.gDBName = ci.value(QStringLiteral("dbname"));
         db.gUsuario = ci.value(QStringLiteral("user"));
@@ -114,30 +104,10 @@ bool abrir(Motor m)
 // A bare Qt SQL connection to the same database, prepared as the data layer prepares its own.
 QSqlDatabase directa(Motor m)
 {
-    const QString nombre =
-        m == Motor::SQLite ? QStringLiteral("directa_sqlite") : QStringLiteral("directa_pg");
-    if (QSqlDatabase::contains(nombre))
-        return QSqlDatabase::database(nombre);
-    if (m == Motor::SQLite) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setDatabaseName(carpeta().filePath(QStringLiteral("numeracion.db")));
-        db.open();
-        const QVariant h = db.driver()->handle();
-        QString error;
-        SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
-        return db;
-    }
-    const auto ci = conninfo();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-    db.setHostName(ci.value(QStringLiteral("host")));
-    db.setPort(ci.value(QStringLiteral("port")).toInt());
-    db.setUserName(ci.value(QStringLiteral("user")));
-    db.setPassword(ci.value(QStringLiteral("password")));
-    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-    db.open();
-    QSqlQuery(db).exec(
-        QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(Esquema_)));
-    return db;
+    if (m == Motor::SQLite)
+        return sqliteDirecta(QStringLiteral("directa_sqlite"),
+                             carpeta().filePath(QStringLiteral("numeracion.db")));
+    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
 }
 
 // The statements a proposal of a stored trip runs, as the dialect writes them for the engine.

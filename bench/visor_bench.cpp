@@ -14,6 +14,7 @@
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filtros.h"
 
+#include "conexion_bench.h"
 #include "reporte_tiempos.h"
 
 #include <benchmark/benchmark.h>
@@ -41,17 +42,6 @@ QTemporaryDir &carpeta()
 {
     static QTemporaryDir d;
     return d;
-}
-
-QHash<QString, QString> conninfo()
-{
-    QHash<QString, QString> r;
-    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype i = p.indexOf(u'=');
-        if (i > 0)
-            r.insert(p.left(i), p.mid(i + 1));
-    }
-    return r;
 }
 
 QString archivoSqlite()
@@ -196,7 +186,7 @@ bool preparar(Motor m, benchmark::State &state)
         nueva.gServidor = QStringLiteral("SQLITE");
         nueva.gDBName = archivoSqlite();
     } else {
-        const auto ci = conninfo();
+        const auto ci = conninfoKdPg();
         nueva.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
                           ci.value(QStringLiteral("port"), QStringLiteral("5432"));
         nueva.gDBName = ci.value(QStringLiteral("dbname"));
@@ -219,31 +209,10 @@ bool preparar(Motor m, benchmark::State &state)
 // A bare Qt SQL connection to the same database, prepared as the data layer prepares its own.
 QSqlDatabase directa(Motor m)
 {
-    const QString nombre = m == Motor::SQLite ? QStringLiteral("visor_sqlite") : QStringLiteral("visor_pg");
-    if (QSqlDatabase::contains(nombre))
-        return QSqlDatabase::database(nombre);
-    if (m == Motor::SQLite) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setDatabaseName(archivoSqlite());
-        db.open();
-        const QVariant h = db.driver()->handle();
-        QString error;
-        SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
-        return db;
-    }
-    const auto ci = conninfo();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-    db.setHostName(ci.value(QStringLiteral("host")));
-    db.setPort(ci.value(QStringLiteral("port")).toInt());
-    db.setUserName(ci.value(QStringLiteral("user")));
-    db.setPassword(ci.value(QStringLiteral("password")));
-    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-    db.open();
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SET datestyle = ISO, DMY"));
-    q.exec(QStringLiteral("SET search_path TO %1")
-               .arg(SqlDialecto::searchPathPostgres(QLatin1String(EsquemaPg))));
-    return db;
+    if (m == Motor::SQLite)
+        return sqliteDirecta(QStringLiteral("visor_sqlite"), archivoSqlite());
+    return postgresDirecta(QStringLiteral("visor_pg"), QLatin1String(EsquemaPg),
+                           {QStringLiteral("SET datestyle = ISO, DMY")});
 }
 
 Visor::FiltrosVisor todos()

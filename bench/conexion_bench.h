@@ -1,0 +1,75 @@
+#pragma once
+// The bare Qt SQL connections a benchmark compares our data layer against, on the same database:
+// the PostgreSQL server named by KD_PG (a libpq connection string) or an SQLite file, each prepared
+// as the data layer prepares its own. For example:
+//
+//   QSqlDatabase db = m == Motor::SQLite ? sqliteDirecta("directa_sqlite", archivo)
+//                                        : postgresDirecta("directa_pg", "kdbench_x");
+
+#include "platform/sqldialecto.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <sqlite3.h>
+
+// The key=value pairs of KD_PG.
+inline QHash<QString, QString> conninfoKdPg()
+{
+    QHash<QString, QString> r;
+    for (const QString &p : qEnvironmentVariable("KD_PG").split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype i = p.indexOf(u'=');
+        if (i > 0)
+            r.insert(p.left(i), p.mid(i + 1));
+    }
+    return r;
+}
+
+// Runs `ajustes` on a connection just opened.
+inline void ajustar(QSqlDatabase &db, const QStringList &ajustes)
+{
+    QSqlQuery q(db);
+    for (const QString &a : ajustes)
+        q.exec(a);
+}
+
+// The connection `nombre` to the SQLite file, opened once (with the driver's connect `opciones`),
+// with the dialect's functions, then the statements `ajustes`.
+inline QSqlDatabase sqliteDirecta(const QString &nombre, const QString &archivo, const QString &opciones = {},
+                                  const QStringList &ajustes = {})
+{
+    if (QSqlDatabase::contains(nombre))
+        return QSqlDatabase::database(nombre);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(archivo);
+    db.setConnectOptions(opciones);
+    db.open();
+    const QVariant h = db.driver()->handle();
+    QString error;
+    SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
+    ajustar(db, ajustes);
+    return db;
+}
+
+// The connection `nombre` to the KD_PG server, opened once, reading the company schema `esquema`,
+// then the statements `ajustes`.
+inline QSqlDatabase postgresDirecta(const QString &nombre, const QString &esquema,
+                                    const QStringList &ajustes = {})
+{
+    if (QSqlDatabase::contains(nombre))
+        return QSqlDatabase::database(nombre);
+    const auto ci = conninfoKdPg();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+    db.setHostName(ci.value(QStringLiteral("host")));
+    db.setPort(ci.value(QStringLiteral("port")).toInt());
+    db.setUserName(ci.value(QStringLiteral("user")));
+    db.setPassword(ci.value(QStringLiteral("password")));
+    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.open();
+    QSqlQuery(db).exec(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(esquema)));
+    ajustar(db, ajustes);
+    return db;
+}
