@@ -413,7 +413,7 @@ const std::vector<Caso> &casos()
         // The total adds what the fields show, rounded to the money decimals.
         {"DosDecimalesEnElTotal",
          [](EstadoTotales &f) {
-             gCantidadDecimales = QStringLiteral("2");
+             ModGlobal::gCantidadDecimales = QStringLiteral("2");
              f.pNetoGravado = m("100");
              f.pImporteIVA = m("10,004");
          },
@@ -425,7 +425,7 @@ const std::vector<Caso> &casos()
          {{"pImporteIVA", "10,004"}, {"pTotal", "110"}}},
         {"CuatroDecimalesEnElTotal",
          [](EstadoTotales &f) {
-             gCantidadDecimales = QStringLiteral("4");
+             ModGlobal::gCantidadDecimales = QStringLiteral("4");
              f.pNetoGravado = m("100");
              f.pImporteIVA = m("10,004");
          },
@@ -496,7 +496,7 @@ protected:
     void SetUp() override
     {
         ConAjustes::SetUp();
-        gCantidadDecimales = QStringLiteral("2");
+        ModGlobal::gCantidadDecimales = QStringLiteral("2");
         g3.setCols(ColOtroConcepto::Columnas);
         g3.setRows(1);
         g3.setTextMatrix(0, ColOtroConcepto::Detalle, QStringLiteral("Detalle"));

@@ -125,8 +125,10 @@ public:
 
     // ---- Computing ----------------------------------------------------------------------------
     // Copies the engine's amounts into the snapshot: pParcial and the three tab subtotals always,
-    // the taxed and untaxed nets on a purchase document. The load step takes it; a calculation
-    // that finds none taken takes it first.
+    // the taxed and untaxed nets on a purchase document. The load step takes it when none is taken
+    // yet; a calculation that finds none taken (the engine calculates before showing the dialog
+    // when the totals tab is hidden) takes it first. Taking it again after a calculation would take
+    // the discounted amounts.
     void TomaInstantanea();
     // Recomputes the totals tab: discounts, nets, VAT, total. CalcularIVA lets the VAT amounts be
     // recomputed on purchase and differential-rate documents too; ReCalcularNeto false leaves the
