@@ -84,6 +84,12 @@ struct Caso {
     Pares miembros; // member -> text
 };
 
+// A failing row names itself.
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
 // A sales document whose tabs hold only articles: partial amount, taxed net at rate 1 and rate.
 void venta(EstadoTotales &f, const char *parcial, const char *tasa = "21")
 {
