@@ -68,6 +68,10 @@ QList<Migracion> delPrograma()
          QStringLiteral("Fin de línea del cargador: lotes, series, medidas, unidad de precio y bultos de las "
                         "líneas; artículos que piden medidas; lote de los movimientos de stock"),
          Sql::finDeLineaDelCargador()},
+        {165,
+         QStringLiteral(
+             "Medios de pago de las cuentas, chequeras habilitadas, cheques en cartera y firmados"),
+         Sql::mediosDePagoYCheques()},
     };
 }
 

@@ -88,6 +88,9 @@ bool ExisteCuenta(const QString &Codigo, ADODB::Recordset &Rs, bool SoloLectura,
         db.AbrirRecordset(sql, Rs);
     else
         db.AbrirRecordset(sql, Rs, nullptr, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+    // A short code that no account carries may be an account's code itself.
+    if (Rs.Eof() && PorCodigoOpcional)
+        return ExisteCuenta(Codigo, Rs, SoloLectura, false);
     return !Rs.Eof();
 }
 

@@ -45,9 +45,10 @@ bool BuscaArticuloPorCodigo(const QString &Codigo, ADODB::Recordset &Rs, bool Op
 // the program and the type); when it does not, the lookup never changes *UnidadNegocio.
 bool ReglaUnidadNegocioAplica(const QString &TipoComprobante);
 
-// Whether MA_CUENTAS has a row whose Codigo (CodigoOpcional with PorCodigoOpcional) equals the code
-// (trailing blanks and case ignored, as the database compares); Rs is left open on it for the
-// caller, read-only with SoloLectura. Errors of the query reach the caller.
+// Whether MA_CUENTAS has a row whose Codigo (CodigoOpcional with PorCodigoOpcional, and then Codigo
+// when no account has that short code) equals the code (trailing blanks and case ignored, as the
+// database compares); Rs is left open on it for the caller, read-only with SoloLectura. Errors of
+// the query reach the caller.
 bool ExisteCuenta(const QString &Codigo, ADODB::Recordset &Rs, bool SoloLectura = true,
                   bool PorCodigoOpcional = false);
 

@@ -12,6 +12,7 @@ list(APPEND DOCUMENT_PRUEBAS document/cargador_articulos_test.cpp) # stored-docu
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form line area: editor placement, navigation, row keys, unit equivalence; task price rule
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line area: grid and editor events, entering lines by program, the packages prompt
 list(APPEND DOCUMENT_PRUEBAS document/cargador_fin_test.cpp) # stored-document loader: end of article lines, merge of equal lines, line quantities
+list(APPEND DOCUMENT_PRUEBAS document/ast_valores_test.cpp) # module ast: chart-of-accounts levels, payment-means accounts, cheques and cheque books
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
