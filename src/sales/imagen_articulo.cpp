@@ -52,6 +52,12 @@ Dibujo DibujoCentrado(float W, float H, float BW, float BH)
     return d;
 }
 
+QString RutaImagenes(const QString &ajuste)
+{
+    const QString r = ajuste.trimmed();
+    return r.isEmpty() ? QStringLiteral("Imagenes\\ImagenesWeb\\") : r;
+}
+
 QString RutaMiniatura(const QString &carpeta, const QString &codigo)
 {
     const QString c = codigo.trimmed();

@@ -41,6 +41,10 @@ struct Dibujo {
 };
 Dibujo DibujoCentrado(float W, float H, float BW, float BH);
 
+// The pictures folder (mRutaImagenes) of the setting RutaImagenes: its value trimmed, or
+// "Imagenes\ImagenesWeb\" when that is empty.
+QString RutaImagenes(const QString &ajuste);
+
 // The thumbnail of an article: carpeta (absolute, with its separator) + "thumbs3/" + the trimmed code
 // + ".bmp". A code that holds a separator or ".." would leave the pictures folder: "" (no picture).
 QString RutaMiniatura(const QString &carpeta, const QString &codigo);

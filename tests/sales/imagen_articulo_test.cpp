@@ -25,7 +25,7 @@ TEST(ImagenArticulo, TamanoYLugarDelDibujo)
         {3000, 6000, {533.75f, 0, 1747.5f, 3495}},  // the height reduced, then fits
         {1000, 800, {907.5f, 1347.5f, 1000, 800}},  // fits: never enlarged, centred
         {2815, 3495, {0, 0, 2815, 3495}},           // exactly the box
-        {5630, 13980, {0, 0, 1407.5f, 3495}},       // height first, then fits
+        {5630, 13980, {703.75f, 0, 1407.5f, 3495}}, // height first, then fits
         {8000, 8000, {0, 340, 2815, 2815}},         // square: width first, then fits
         {0, 5000, {1407.5f, 0, 0, 3495}},           // no width: only the height is cut
     };

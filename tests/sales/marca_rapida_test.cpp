@@ -95,8 +95,12 @@ protected:
         form.validar = [this](EditorCelda &c) {
             GrillaFlex &g = area->MSFlexGrid2;
             if (c.DataField() == u"IdArticulo") {
+                EXPECT_TRUE(area->mCargandoGrilla);
+                EXPECT_EQ(g.Col(), ColArticulo::Codigo);
                 g.setTextMatrix(g.Row(), ColArticulo::Codigo, c.text().trimmed());
             } else if (c.DataField() == u"Cantidad") {
+                EXPECT_EQ(g.Col(), ColArticulo::Cantidad);
+                EXPECT_EQ(area->mCampoActivo, &c);
                 if (c.text().toDouble() > 0)
                     g.setTextMatrix(g.Row(), ColArticulo::Cantidad, c.text());
                 else
