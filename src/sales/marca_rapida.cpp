@@ -24,6 +24,12 @@ QString textoDe(ADODB::Recordset &rs, const char *campo)
     return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).texto();
 }
 
+// The lookup found a row (a lookup that failed was reported by the data layer and left it closed).
+bool hayFila(const ADODB::Recordset &rs)
+{
+    return rs.State() == ADODB::adStateOpen && !rs.Eof();
+}
+
 } // namespace
 
 EntradaMarca::EntradaMarca(AnfitrionMarca &anfitrion, AreaLineas &area, ClsCmnCptes &cmn)
@@ -230,6 +236,7 @@ void EntradaMarca::CmdAceptarMarca_Click()
     LblDescArticulo.clear();
     TxtAux1.setText(QString());
     TxtAux2.setText(QString());
+    m_anfitrion.LimpiaTxtAux();
 }
 
 void EntradaMarca::ValidaMarca_CodArtProv()
@@ -245,7 +252,7 @@ void EntradaMarca::ValidaMarca_CodArtProv()
     gDB_Dll().AbrirRecordsetConParametros(
         sql, mRsAux,
         {Valor(TxtMarca_Nombre.text()), Valor(ToziJix2::CortaTexto(codigo, LargoCodigoProveedor))});
-    if (mRsAux.Eof()) {
+    if (!hayFila(mRsAux)) {
         limpiaArticulo();
     } else {
         LblDescArticulo = textoDe(mRsAux, "Descripcion");
@@ -296,7 +303,7 @@ void EntradaMarca::MostrarMarcaCodArtProv(const QString &IdArticulo)
         "LEFT JOIN V_TA_TipoArticulo T ON A.idtipo = T.IdTipo WHERE A.IdArticulo = ?");
     gDB_Dll().AbrirRecordsetConParametros(
         sql, mRsAux, {Valor(ToziJix2::CortaTexto(IdArticulo.trimmed(), ToziJix2::AnchoCodigoArticulo))});
-    if (mRsAux.Eof()) {
+    if (!hayFila(mRsAux)) {
         TxtMarca_Nombre.setText(QString());
         TxtMarca_CodArtProv.setText(QString());
         LblDescArticulo.clear();

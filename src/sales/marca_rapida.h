@@ -51,6 +51,8 @@ public:
     virtual void DarFoco(ControlMarca control) { (void)control; }
     // The lookup item of the command bar (UtilJix1.ConsultaEnabled).
     virtual void ConsultaHabilitada(bool habilitada) { (void)habilitada; }
+    // After an add: the form's own quick-entry boxes of FrmCB (TxtAux1, TxtAux2) are emptied too.
+    virtual void LimpiaTxtAux() {}
 };
 
 class EntradaMarca {

@@ -1,5 +1,6 @@
 #include "sales/marca_rapida_ui.h"
 
+#include "util/errores.h"
 #include "util/listas.h"
 
 #include <QFocusEvent>
@@ -78,11 +79,8 @@ FrmMarcaVista::FrmMarcaVista(QFrame *FrmMarca, QWidget *padreLista, AreaLineas &
     for (QWidget *w : std::initializer_list<QWidget *>{TxtMarca_Nombre, TxtMarca_CodArtProv,
                                                        TxtMarca_Cantidad, ListBuscaTextual})
         w->installEventFilter(this);
-    connect(CmdAceptarMarca, &QPushButton::clicked, this, [this] {
-        leer();
-        marca.CmdAceptarMarca_Click();
-        mostrar();
-    });
+    connect(CmdAceptarMarca, &QPushButton::clicked, this,
+            [this] { correr([this] { marca.CmdAceptarMarca_Click(); }); });
     marca.TxtMarca_Nombre.setLeft(60);
     mostrar();
 }
@@ -135,7 +133,16 @@ void FrmMarcaVista::mostrar()
 
 void FrmMarcaVista::MostrarMarcaCodArtProv(const QString &IdArticulo)
 {
-    marca.MostrarMarcaCodArtProv(IdArticulo);
+    correr([&] { marca.MostrarMarcaCodArtProv(IdArticulo); });
+}
+
+void FrmMarcaVista::correr(const std::function<void()> &manejador)
+{
+    // The boxes' texts into the strip, the handler (an error goes to the general handler and never
+    // reaches the event loop), and what it left back into the widgets.
+    leer();
+    ModGlobal::Trampa t(QStringLiteral("FrmMarca"));
+    t.paso(manejador);
     mostrar();
 }
 
@@ -146,45 +153,45 @@ bool FrmMarcaVista::eventFilter(QObject *objeto, QEvent *evento)
         std::int16_t tecla = codigoTecla(static_cast<QKeyEvent *>(evento));
         if (tecla == 0)
             return false;
-        leer();
-        if (objeto == ListBuscaTextual)
-            marca.ListBuscaTextual_KeyDown(tecla, 0);
-        else if (c == TxtMarca_Nombre)
-            marca.TxtMarca_Nombre_KeyDown(tecla, 0);
-        else if (c == TxtMarca_CodArtProv)
-            marca.TxtMarca_CodArtProv_KeyDown(tecla, 0);
-        else if (c == TxtMarca_Cantidad)
-            marca.TxtMarca_Cantidad_KeyDown(tecla, 0);
-        mostrar();
+        correr([&] {
+            if (objeto == ListBuscaTextual)
+                marca.ListBuscaTextual_KeyDown(tecla, 0);
+            else if (c == TxtMarca_Nombre)
+                marca.TxtMarca_Nombre_KeyDown(tecla, 0);
+            else if (c == TxtMarca_CodArtProv)
+                marca.TxtMarca_CodArtProv_KeyDown(tecla, 0);
+            else if (c == TxtMarca_Cantidad)
+                marca.TxtMarca_Cantidad_KeyDown(tecla, 0);
+        });
         // Enter is the strip's; other keys go on to the control.
         return tecla == 13;
     }
     if (!c)
         return false;
     if (evento->type() == QEvent::FocusIn) {
-        leer();
-        if (c == TxtMarca_Nombre)
-            marca.TxtMarca_Nombre_GotFocus();
-        else if (c == TxtMarca_CodArtProv)
-            marca.TxtMarca_CodArtProv_GotFocus();
-        else
-            marca.TxtMarca_Cantidad_GotFocus();
-        mostrar();
+        correr([&] {
+            if (c == TxtMarca_Nombre)
+                marca.TxtMarca_Nombre_GotFocus();
+            else if (c == TxtMarca_CodArtProv)
+                marca.TxtMarca_CodArtProv_GotFocus();
+            else
+                marca.TxtMarca_Cantidad_GotFocus();
+        });
     } else if (evento->type() == QEvent::FocusOut) {
-        leer();
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (c == TxtMarca_Cantidad && motivo != Qt::ActiveWindowFocusReason &&
-            motivo != Qt::PopupFocusReason) {
-            bool cancelar = false;
-            marca.TxtMarca_Cantidad_Validate(cancelar);
-        }
-        if (c == TxtMarca_Nombre)
-            marca.TxtMarca_Nombre_LostFocus();
-        else if (c == TxtMarca_CodArtProv)
-            marca.TxtMarca_CodArtProv_LostFocus();
-        else
-            marca.TxtMarca_Cantidad_LostFocus();
-        mostrar();
+        correr([&] {
+            if (c == TxtMarca_Cantidad && motivo != Qt::ActiveWindowFocusReason &&
+                motivo != Qt::PopupFocusReason) {
+                bool cancelar = false;
+                marca.TxtMarca_Cantidad_Validate(cancelar);
+            }
+            if (c == TxtMarca_Nombre)
+                marca.TxtMarca_Nombre_LostFocus();
+            else if (c == TxtMarca_CodArtProv)
+                marca.TxtMarca_CodArtProv_LostFocus();
+            else
+                marca.TxtMarca_Cantidad_LostFocus();
+        });
     }
     return false;
 }
@@ -242,4 +249,10 @@ void FrmMarcaVista::ConsultaHabilitada(bool habilitada)
 {
     if (consultaHabilitada)
         consultaHabilitada(habilitada);
+}
+
+void FrmMarcaVista::LimpiaTxtAux()
+{
+    if (limpiaTxtAux)
+        limpiaTxtAux();
 }

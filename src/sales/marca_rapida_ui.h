@@ -54,12 +54,17 @@ public:
     void SeleccionaPrimeraMarca() override;
     void DarFoco(Ventas::ControlMarca control) override;
     void ConsultaHabilitada(bool habilitada) override;
+    void LimpiaTxtAux() override;
+
+    // The form's FrmCB boxes emptied after an add (nothing when not given).
+    std::function<void()> limpiaTxtAux;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void leer();
+    void correr(const std::function<void()> &manejador);
     QLineEdit *caja(const QObject *objeto) const;
     EditorCelda *editorDe(const QLineEdit *caja);
 };
