@@ -184,6 +184,50 @@ TEST_F(Vistas, TiraDeMarcaConTeclas)
     EXPECT_EQ(vista.LblDescArticulo->text(), QStringLiteral("Martillo"));
 }
 
+TEST_F(Vistas, SalirDeLaCantidadAgregaUnaVez)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('   2', 'ACME')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, idTipo, CodigoArtProveedor) "
+                      "VALUES ('000123', 'Martillo', '   2', 'X-1')"));
+    auto *frame = new QFrame(ventana.get());
+    FrmMarcaVista vista(frame, ventana.get(), *area, cmn);
+    int validaciones = 0;
+    vista.campoValida = [&](EditorCelda &c) {
+        GrillaFlex &g = area->MSFlexGrid2;
+        if (c.DataField() == u"IdArticulo")
+            g.setTextMatrix(g.Row(), ColArticulo::Codigo, c.text());
+        else if (c.DataField() == u"Cantidad")
+            ++validaciones;
+    };
+    ventana->show();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+
+    // Enter in the quantity box: the focus goes back to the brand box (a real focus change, whose
+    // validation of the quantity box must not add the entry again).
+    vista.TxtMarca_Nombre->setText(QStringLiteral("ACME"));
+    vista.TxtMarca_CodArtProv->setText(QStringLiteral("X-1"));
+    vista.TxtMarca_Cantidad->setFocus();
+    vista.TxtMarca_Cantidad->setText(QStringLiteral("2"));
+    QTest::keyClick(vista.TxtMarca_Cantidad, Qt::Key_Return);
+    EXPECT_TRUE(vista.TxtMarca_Nombre->hasFocus());
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_EQ(area->MSFlexGrid2.Rows(), 3);
+
+    // Leaving a filled quantity box adds the entry once.
+    vista.TxtMarca_Nombre->setText(QStringLiteral("ACME"));
+    vista.TxtMarca_CodArtProv->setText(QStringLiteral("X-1"));
+    vista.TxtMarca_Cantidad->setFocus();
+    vista.TxtMarca_Cantidad->setText(QStringLiteral("5"));
+    vista.TxtMarca_CodArtProv->setFocus();
+    EXPECT_EQ(validaciones, 2);
+    EXPECT_EQ(area->MSFlexGrid2.Rows(), 4);
+    EXPECT_EQ(area->MSFlexGrid2.TextMatrix(2, ColArticulo::Codigo), QStringLiteral("000123"));
+    EXPECT_EQ(vista.TxtMarca_Cantidad->text(), QString());
+}
+
 struct Encabezado : Ventas::AnfitrionResultados {
     int PestanaActual() override { return 1; }
     void txtfields_KeyDown(int Index, std::int16_t &KeyCode, std::int16_t) override
