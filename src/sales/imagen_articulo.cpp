@@ -61,8 +61,8 @@ QString RutaImagenes(const QString &ajuste)
 QString RutaMiniatura(const QString &carpeta, const QString &codigo)
 {
     const QString c = codigo.trimmed();
-    if (c.isEmpty() || c.contains(u'/') || c.contains(u'\\') || c.contains(QLatin1String("..")) ||
-        c.contains(QChar(0)))
+    if (carpeta.isEmpty() || c.isEmpty() || c.contains(u'/') || c.contains(u'\\') ||
+        c.contains(QLatin1String("..")) || c.contains(QChar(0)))
         return QString();
     return carpeta + QStringLiteral("thumbs3/") + c + QStringLiteral(".bmp");
 }

@@ -46,7 +46,8 @@ Dibujo DibujoCentrado(float W, float H, float BW, float BH);
 QString RutaImagenes(const QString &ajuste);
 
 // The thumbnail of an article: carpeta (absolute, with its separator) + "thumbs3/" + the trimmed code
-// + ".bmp". A code that holds a separator or ".." would leave the pictures folder: "" (no picture).
+// + ".bmp". A code that holds a separator or ".." would leave the pictures folder: "" (no picture);
+// so does an empty folder (a setting too short to name one).
 QString RutaMiniatura(const QString &carpeta, const QString &codigo);
 
 // Which picture the panel shows while the operator moves through the article lines.

@@ -116,8 +116,8 @@ void PanelImagenVentas::DatosEmpresaPantalla()
         }
     });
     t.paso([&] {
-        const QString logo = carpeta() + QStringLiteral("logo.jpg");
-        if (ModGlobal::PuedeAbrirArchivo(logo)) {
+        const QString logo = carpeta().isEmpty() ? QString() : carpeta() + QStringLiteral("logo.jpg");
+        if (!logo.isEmpty() && ModGlobal::PuedeAbrirArchivo(logo)) {
             leer(logo, ImgEmpre);
             PicEmpre->show();
             Escalar_Imagen(ImgEmpre, *PicEmpre);

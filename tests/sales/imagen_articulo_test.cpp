@@ -61,6 +61,9 @@ TEST(ImagenArticulo, CarpetaYMiniatura)
     for (const char *codigo : {"../logo", "a/b", "a\\b", "..", ""})
         EXPECT_EQ(Ventas::RutaMiniatura(QStringLiteral("/f/"), QString::fromLatin1(codigo)), QString())
             << codigo;
+    EXPECT_EQ(Ventas::RutaMiniatura(QString(), QStringLiteral("000123")), QString());
+    EXPECT_EQ(Ventas::RutaImagenes(QStringLiteral("  ")), QStringLiteral("Imagenes\\ImagenesWeb\\"));
+    EXPECT_EQ(Ventas::RutaImagenes(QStringLiteral(" D:\\fotos ")), QStringLiteral("D:\\fotos"));
 }
 
 class Miniatura : public ::testing::Test {
