@@ -1,6 +1,7 @@
 #include "sales/frmmvvadoza.h"
 
 #include "lookup/geometria_twips.h"
+#include "sales/panel_imagen_ui.h"
 #include "util/globales.h"
 
 #include <QComboBox>
@@ -49,6 +50,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent)
     GeometriaTwips::setGeometria(FrmDetalle, 0, 3800, 9000, 3500);
     GeometriaTwips::setGeometria(FrmCB, 0, 0, 6000, 500);
     GeometriaTwips::setGeometria(FrmMarca, 0, 0, 6000, 900);
+    panelImagen = std::make_shared<PanelImagenVentas>(this, LblEmpresa);
     connect(CmbTC, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_cargando)
             CmbTC_Click(i);
@@ -69,6 +71,9 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     LblEmpresa[1]->setText(r.empresa.domicilio);
     LblEmpresa[2]->setText(r.empresa.credito);
     SSTab1->setCurrentIndex(r.tabInicial);
+    panelImagen->reglas.mRutaImagenes =
+        Ventas::RutaImagenes(e.cfg ? e.cfg(QStringLiteral("RutaImagenes")) : QString());
+    DatosEmpresaPantalla();
     return r;
 }
 
@@ -108,4 +113,14 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     aplicar(SSTab1, g.SSTab1);
     aplicar(FrmCB, g.FrmCB);
     aplicar(FrmMarca, g.FrmMarca);
+}
+
+void FrmMvVadoza::DatosEmpresaPantalla()
+{
+    panelImagen->DatosEmpresaPantalla();
+}
+
+void FrmMvVadoza::MostrarEmpresa()
+{
+    panelImagen->MostrarEmpresa();
 }

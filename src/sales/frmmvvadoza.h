@@ -12,8 +12,10 @@
 #include "sales/carga_ventas.h"
 
 #include <array>
+#include <memory>
 #include <QWidget>
 
+class PanelImagenVentas;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -38,6 +40,10 @@ public:
     Ventas::ResultadoCarga Load(const Ventas::EntornoCarga &e);
     // The middle caption (hidden unless the order split is on).
     void MensajeMedio(const QString &Mensaje);
+    // The picture and company panel (PicEmpre, PicLogo over the company labels).
+    std::shared_ptr<PanelImagenVentas> panelImagen;
+    void DatosEmpresaPantalla();
+    void MostrarEmpresa();
 
 protected:
     void resizeEvent(QResizeEvent *ev) override;
