@@ -4,12 +4,12 @@
 // motive and origin arguments stay plain values while the rows are built; every value enters a
 // statement through DB_Dll::SQLValue when its row is assembled.
 
+#include "db/modglobal_sesion.h"
 #include "document/clscmncptes.h"
 #include "document/clscmncptes_interno.h"
 #include "document/columnas_grilla.h"
 #include "document/forma_codigo.h"
 #include "document/modglobal_despachos.h"
-#include "db/modglobal_sesion.h"
 
 #include "platform/dialogos.h"
 #include "platform/regional.h"

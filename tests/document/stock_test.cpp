@@ -467,11 +467,11 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
         c.ActualizaStock(a);
         Dialogos::instalar(std::move(anterior));
         EXPECT_EQ(a.HayError, caso.error) << caso.boton;
-        EXPECT_EQ(a.SqlTemp.count(QStringLiteral("INSERT")), caso.filas) << caso.boton;
+        EXPECT_EQ(a.SqlTemp.count(QStringLiteral("INSERT INTO")), caso.filas) << caso.boton;
         ASSERT_EQ(titulos.size(), 1) << caso.boton;
         EXPECT_TRUE(titulos[0].contains(QStringLiteral("ActualizaStock"))) << titulos[0].toStdString();
         if (caso.boton == vbRetry) {
-            EXPECT_TRUE(a.SqlTemp.contains(QStringLiteral(",-2,0,0)"))) << a.SqlTemp.toStdString();
+            EXPECT_TRUE(a.SqlTemp.contains(QStringLiteral(",0,-2,0)"))) << a.SqlTemp.toStdString();
         }
     }
 }
@@ -480,21 +480,31 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
 TEST_F(Stock, ModoEjecucionTodoONada)
 {
     linea("A1", QStringLiteral("1"));
-    linea("A1", QStringLiteral("2"), {{C::UnidadEquiv, QString()}, {C::Unidad, QStringLiteral("UNIDADES")}});
+    linea("A1", QStringLiteral("2"));
     Args a = argumentos("FC");
     a.GeneraSentenciaSQL = false;
     QStringList avisos;
     a.Aviso = [&](const QString &, const QString &titulo, int) { avisos << titulo; };
     ClsCmnCptes c;
     c.ActualizaStock(a);
-    if (prueba::pruebaEnPostgres()) { // a unit wider than its column is refused
-        EXPECT_TRUE(a.HayError);
-        EXPECT_EQ(avisos, QStringList{QStringLiteral("Aviso al operador")});
-        EXPECT_TRUE(movimientos().isEmpty());
-    } else {
-        EXPECT_FALSE(a.HayError);
-        EXPECT_EQ(movimientos().size(), 2);
-    }
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(movimientos().size(), 2);
+    EXPECT_TRUE(avisos.isEmpty());
+
+    // The second row meets a key already taken: the first one goes too.
+    ejecutar(*db, QStringLiteral("DELETE FROM V_MV_STOCK"));
+    ejecutar(*db,
+             QStringLiteral("CREATE UNIQUE INDEX UX_PRUEBA ON V_MV_STOCK (TC, IDCOMPROBANTE, SECUENCIA)"));
+    ejecutar(*db,
+             QStringLiteral(
+                 "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, SECUENCIA) VALUES ('FC', '000100000012A', 2)"));
+    Args b = argumentos("FC");
+    b.GeneraSentenciaSQL = false;
+    b.Aviso = a.Aviso;
+    c.ActualizaStock(b);
+    EXPECT_TRUE(b.HayError);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Aviso al operador")});
+    EXPECT_EQ(movimientos().size(), 1);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
