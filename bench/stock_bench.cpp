@@ -155,6 +155,29 @@ void Stock(benchmark::State &state, Motor m)
     }
 }
 
+// The text alone, without running it.
+void Texto(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    GrillaFlex g;
+    llenar(g);
+    ClsCmnCptes cptes;
+    for (auto _ : state) {
+        ClsCmnCptes::ArgumentosStock a;
+        a.MSFlexGrid2 = &g;
+        a.TC = QStringLiteral("FC");
+        a.SucNroLetra = QStringLiteral("000100000012A");
+        a.fecha = QStringLiteral("05/03/2024");
+        a.IdDeposito = QStringLiteral("1");
+        a.IdMotivoStock = QStringLiteral("1");
+        a.Cuenta = QStringLiteral("C0001");
+        a.GeneraSentenciaSQL = true;
+        cptes.ActualizaStock(a);
+        benchmark::DoNotOptimize(a.SqlTemp);
+    }
+}
+
 void Directo(benchmark::State &state, Motor m)
 {
     if (!disponible(m, state))
@@ -276,8 +299,10 @@ void Directo(benchmark::State &state, Motor m)
 } // namespace
 
 BENCHMARK_CAPTURE(Stock, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Texto, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Stock, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Texto, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The console report, followed by the ratio of the stock update to the bare inserts on each engine.
