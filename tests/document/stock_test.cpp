@@ -14,9 +14,11 @@
 #include "util/constructores.h"
 #include "util/soporte.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace C = ColArticulo;
 using Args = ClsCmnCptes::ArgumentosStock;
@@ -289,6 +291,119 @@ TEST_F(Stock, LotesDeSalidaYSeriesDeDevolucion)
         EXPECT_EQ(r[i][QStringLiteral("CANTIDAD")].CDbl(), 1) << i;
         EXPECT_TRUE(r[i][QStringLiteral("NROLOTE")].esNull()) << i;
         EXPECT_EQ(r[i][QStringLiteral("NROSERIE")].texto(), QStringLiteral("SN-%1").arg(7 + i));
+    }
+}
+
+// One document of one type through the update; each row as "lot|serial|quantity|sequence" (lot and
+// serial trimmed, "-" for NULL).
+struct CasoExpansion {
+    const char *nombre;
+    const char *tc;
+    std::vector<std::vector<std::pair<int, QString>>> lineas; // cells of each line (article A1)
+    std::function<void(Args &)> ajustar;
+    QStringList filas;
+};
+
+TEST_F(Stock, ExpansionDeLasLineas)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('OP', 1, 'STOCK')"));
+    const auto nada = [](Args &) {};
+    const std::vector<CasoExpansion> casos = {
+        {"entrada de lotes: el primero con la cantidad de la línea",
+         "NC",
+         {{{C::Cantidad, QStringLiteral("10")},
+           {C::PideLote, QStringLiteral("-1")},
+           {C::NroLote, QStringLiteral("|L1|L2|")},
+           {C::NroSerie, QStringLiteral("|6|4|")}}},
+         nada,
+         {QStringLiteral("L1|6|10|1"), QStringLiteral("L2|4|4|2")}},
+        {"entrada de series con lote: una unidad cada una",
+         "NC",
+         {{{C::Cantidad, QStringLiteral("3")},
+           {C::PideSerie, QStringLiteral("-1")},
+           {C::NroLote, QStringLiteral("|L1|L1|L1|")},
+           {C::NroSerie, QStringLiteral("|S1|S2|S3|")}}},
+         nada,
+         {QStringLiteral("L1|S1|1|1"), QStringLiteral("L1|S2|1|2"), QStringLiteral("L1|S3|1|3")}},
+        {"una sola serie con lote: la cantidad de la línea",
+         "NC",
+         {{{C::Cantidad, QStringLiteral("3")},
+           {C::PideSerie, QStringLiteral("-1")},
+           {C::NroLote, QStringLiteral("|L1|")},
+           {C::NroSerie, QStringLiteral("|S1|")}}},
+         nada,
+         {QStringLiteral("L1|S1|3|1")}},
+        {"perecedero: la celda entera es el lote",
+         "NC",
+         {{{C::Cantidad, QStringLiteral("2")},
+           {C::Perecedero, QStringLiteral("-1")},
+           {C::NroLote, QStringLiteral("V2025")}}},
+         nada,
+         {QStringLiteral("V2025|-|2|1")}},
+        {"lote fijo numérico alineado a la derecha",
+         "NC",
+         {{{C::Cantidad, QStringLiteral("2")}}},
+         [](Args &a) { a.LoteFijo = QStringLiteral("77"); },
+         {QString(23, u' ') + QStringLiteral("77|-|2|1")}},
+        {"talles que salen",
+         "FC",
+         {{{C::Cantidad, QStringLiteral("3")},
+           {C::PideTalle, QStringLiteral("-1")},
+           {C::NroLote, u'|' + QStringLiteral("M") + Y + u'|' + QStringLiteral("L") + Y + u'|'},
+           {C::NroSerie, QStringLiteral("|2|1|")}}},
+         nada,
+         {QStringLiteral("M|-|-2|1"), QStringLiteral("L|-|-1|2")}},
+        {"secuencia fija y línea sin cantidad ni bultos",
+         "FC",
+         {{{C::Cantidad, QStringLiteral("1")}},
+          {{C::Cantidad, QStringLiteral("0")}},
+          {{C::Cantidad, QStringLiteral("2")}}},
+         [](Args &a) { a.SecuenciaFija = 10; },
+         {QStringLiteral("-|-|-1|11"), QStringLiteral("-|-|-2|12")}},
+        {"bultos sin cantidad",
+         "FC",
+         {{{C::Cantidad, QStringLiteral("0")}, {C::Bultos, QStringLiteral("2")}}},
+         nada,
+         {QStringLiteral("-|-|0|1")}},
+        {"dirección forzada",
+         "NC",
+         {{{C::Cantidad, QStringLiteral("4")}}},
+         [](Args &a) { a.SignoRemota = -1; },
+         {QStringLiteral("-|-|-4|1")}},
+        {"orden de producción: entra lo marcado, sale lo demás, tras la secuencia guardada",
+         "OP",
+         {{{C::Cantidad, QStringLiteral("3")}},
+          {{C::Cantidad, QStringLiteral("2")}, {C::CantidadInsumo, QStringLiteral("-1")}}},
+         nada,
+         {QStringLiteral("-|-|0|7"), QStringLiteral("-|-|2|9"), QStringLiteral("-|-|-3|10")}},
+    };
+    for (const CasoExpansion &caso : casos) {
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_STOCK"));
+        if (QLatin1String(caso.tc) == u"OP")
+            ejecutar(*db, QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, SECUENCIA, CANTIDAD) "
+                                         "VALUES ('OP', '000100000012A', 7, 0)"));
+        g.setRows(1);
+        for (const auto &celdas : caso.lineas) {
+            const int f = linea("A1", QString());
+            for (const auto &[col, texto] : celdas)
+                g.setTextMatrix(f, col, texto);
+        }
+        Args a = argumentos(caso.tc);
+        caso.ajustar(a);
+        ASSERT_TRUE(grabar(a)) << caso.nombre;
+        QStringList r;
+        for (const auto &m : movimientos()) {
+            const auto t = [&](const char *c) {
+                const Valor v = m[QString::fromLatin1(c)];
+                return v.esNull() ? QStringLiteral("-") : v.texto().trimmed();
+            };
+            const QString lote = m[QStringLiteral("NROLOTE")].esNull() ? QStringLiteral("-")
+                                                                       : m[QStringLiteral("NROLOTE")].texto();
+            r << lote + u'|' + t("NROSERIE") + u'|' + QString::number(m[QStringLiteral("CANTIDAD")].CDbl()) +
+                     u'|' + QString::number(m[QStringLiteral("SECUENCIA")].CDbl());
+        }
+        EXPECT_EQ(r, caso.filas) << caso.nombre << "\n" << r.join(u'\n').toStdString();
     }
 }
 
