@@ -505,6 +505,35 @@ TEST_F(Stock, RecepcionDeLaOrdenDeCompra)
     EXPECT_FALSE(otra.SqlTemp.contains(QStringLiteral("c_mv_cpte")));
 }
 
+// A lot with its customs dispatch: who controls it and its origin come from the dispatch unless the
+// line or the arguments give them; without a description the origin is not taken.
+TEST_F(Stock, DespachoDelLote)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO STK_DESPACHOS (NROLOTE, CONTROLADOPOR, DESCRIPCION, IDORIGEN) "
+                                 "VALUES (' D-1 ', 'ANMAT', 'China', 'CN')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO STK_DESPACHOS (NROLOTE, CONTROLADOPOR, DESCRIPCION, IDORIGEN) "
+                                 "VALUES ('D''2', 'INAL', NULL, 'BR')"));
+    linea("A1", QStringLiteral("1"),
+          {{C::NroLote, QStringLiteral("|D-1|")}, {C::NroSerie, QStringLiteral("|1|")}});
+    linea("A1", QStringLiteral("1"),
+          {{C::NroLote, QStringLiteral("|D'2|")}, {C::NroSerie, QStringLiteral("|1|")}});
+    linea("A1", QStringLiteral("1"),
+          {{C::NroLote, QStringLiteral("|D-1|")},
+           {C::NroSerie, QStringLiteral("|1|")},
+           {C::ControladoPor, QStringLiteral("SENASA")},
+           {C::LoteOrigen, QStringLiteral("UY")}});
+    Args a = argumentos("NC");
+    ASSERT_TRUE(grabar(a));
+    const auto r = movimientos();
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0][QStringLiteral("CONTROLADOPOR")].texto(), QStringLiteral("ANMAT"));
+    EXPECT_EQ(r[0][QStringLiteral("IDORIGEN")].texto(), QStringLiteral("  CN"));
+    EXPECT_EQ(r[1][QStringLiteral("CONTROLADOPOR")].texto(), QStringLiteral("INAL"));
+    EXPECT_TRUE(r[1][QStringLiteral("IDORIGEN")].esNull());
+    EXPECT_EQ(r[2][QStringLiteral("CONTROLADOPOR")].texto(), QStringLiteral("SENASA"));
+    EXPECT_EQ(r[2][QStringLiteral("IDORIGEN")].texto(), QStringLiteral("  UY"));
+}
+
 TEST_F(Stock, TextoDelOperadorNoCambiaLaSentencia)
 {
     const QString raro = QStringLiteral("O'Brien; DROP TABLE X --");
@@ -513,7 +542,8 @@ TEST_F(Stock, TextoDelOperadorNoCambiaLaSentencia)
            {C::Descripcion, raro},
            {C::Ancho, QStringLiteral("P'1;--")},
            {C::NroLote, QStringLiteral("|L'1;--|")},
-           {C::NroSerie, QStringLiteral("|x|")}});
+           {C::NroSerie, QStringLiteral("|x|")},
+           {C::Deposito, QStringLiteral("4'")}});
     Args a = argumentos("NC");
     a.Cuenta = QStringLiteral("C'1;--");
     a.IdMotivoStock = QStringLiteral("M'1");
@@ -528,6 +558,7 @@ TEST_F(Stock, TextoDelOperadorNoCambiaLaSentencia)
     EXPECT_EQ(r[0][QStringLiteral("CUENTAPROVEEDOR")].texto(), QStringLiteral("C'1;--"));
     EXPECT_EQ(r[0][QStringLiteral("IDMOTIVOSTOCK")].texto(), QStringLiteral(" M'1"));
     EXPECT_EQ(r[0][QStringLiteral("IDCAJA")].texto(), QStringLiteral("  '1"));
+    EXPECT_EQ(r[0][QStringLiteral("IDDEPOSITO")].texto(), QStringLiteral("  4'")); // quoted like any value
     EXPECT_EQ(r[0][QStringLiteral("CANTIDAD")].CDbl(), 0); // a quantity that is no number counts 0
     EXPECT_EQ(
         filas(QStringLiteral("SELECT COUNT(*) AS N FROM V_MA_ARTICULOS"))[0][QStringLiteral("N")].CLng(), 2);
@@ -556,6 +587,15 @@ TEST_F(Stock, FechaQueNoEsFechaTerminaAntesDeEscribir)
     EXPECT_TRUE(b.HayError);
     EXPECT_TRUE(b.SqlTemp.isEmpty());
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Atencion!|ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO|16")});
+
+    // A type without a sign: its lookup says so, and the update ends.
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    Args d = argumentos("XX");
+    dialogosInesperados->responder(vbOK);
+    c.ActualizaStock(d);
+    EXPECT_TRUE(d.HayError);
+    EXPECT_TRUE(d.SqlTemp.isEmpty());
+    EXPECT_TRUE(dialogosInesperados->ultimo().texto.contains(QStringLiteral("no existe")));
 }
 
 // The trap of the update: a row that cannot be built (kilograms beyond the integer range).
