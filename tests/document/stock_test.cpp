@@ -11,6 +11,7 @@
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "support/hijo_prueba.h"
+#include "util/avisoprogreso.h"
 #include "util/constructores.h"
 #include "util/soporte.h"
 
@@ -532,6 +533,46 @@ TEST_F(Stock, DespachoDelLote)
     EXPECT_TRUE(r[1][QStringLiteral("IDORIGEN")].esNull());
     EXPECT_EQ(r[2][QStringLiteral("CONTROLADOPOR")].texto(), QStringLiteral("SENASA"));
     EXPECT_EQ(r[2][QStringLiteral("IDORIGEN")].texto(), QStringLiteral("  UY"));
+}
+
+// The progress notice: opened with its title, one line per row with the grid line and the count of
+// lines, closed at the end.
+class AvisoAnotado : public AvisoProgreso {
+public:
+    explicit AvisoAnotado(QStringList &anotado) : m_anotado(anotado) {}
+    void CartelInicio(const QString &Titulo, bool PermiteCancelar) override
+    {
+        m_anotado << QStringLiteral("inicio ") + Titulo +
+                         (PermiteCancelar ? QStringLiteral(" cancelable") : QString());
+    }
+    void CartelMostrar(bool &, const std::optional<Valor> &l1, const std::optional<Valor> &l2,
+                       const std::optional<Valor> &l3) override
+    {
+        m_anotado << l1.value_or(Valor()).texto() + u'|' + l2.value_or(Valor()).texto() + u'|' +
+                         l3.value_or(Valor()).texto();
+    }
+    void CartelCerrar() override { m_anotado << QStringLiteral("cierre"); }
+
+private:
+    QStringList &m_anotado;
+};
+
+TEST_F(Stock, AvisoDeProgreso)
+{
+    for (int i = 0; i < 3; ++i)
+        linea("A1", QStringLiteral("1"));
+    QStringList anotado;
+    auto anterior = AvisosProgreso::instalar(std::make_unique<AvisoAnotado>(anotado));
+    Args a = argumentos("FC");
+    a.MuestraCartel = true;
+    ClsCmnCptes c;
+    c.ActualizaStock(a);
+    AvisosProgreso::instalar(std::move(anterior));
+    EXPECT_FALSE(a.HayError);
+    ASSERT_EQ(anotado.size(), 5) << anotado.join(u'\n').toStdString();
+    EXPECT_EQ(anotado[0], QStringLiteral("inicio Grabando Stock...."));
+    EXPECT_EQ(anotado[2], QStringLiteral("Grabando Stock...|A1  Artículo A1|2 de 3"));
+    EXPECT_EQ(anotado[4], QStringLiteral("cierre"));
 }
 
 TEST_F(Stock, TextoDelOperadorNoCambiaLaSentencia)
