@@ -24,6 +24,7 @@
 #include <limits>
 #include <optional>
 #include <QHash>
+#include <QSet>
 
 namespace C = ColArticulo;
 using ClsCmnCptesInterno::esSi;
@@ -152,6 +153,7 @@ private:
     bool expandir(int fila, int j, int signo, Entrada &e);
     void escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e);
     void emitir(const QString &sentencia);
+    void leerDespachos();
     void devolverArgumentos();
 
     ClsCmnCptes &m_cptes;
@@ -172,7 +174,10 @@ private:
     std::int16_t m_signo = -1;
     int m_pasadas = 1;
     double m_secuencia = 0;
-    QHash<QString, std::pair<QString, QString>> m_despachos; // lot -> (controlled by, origin)
+    // Customs data of the lots (case-folded lot -> controlled by, origin), read once for every lot
+    // the grid's lists name.
+    QHash<QString, std::pair<QString, QString>> m_despachos;
+    bool m_despachosLeidos = false;
 
     // The current line.
     bool m_talle = false, m_serie = false, m_lote = false, m_perecedero = false;
@@ -592,11 +597,15 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     const QString origen39 = cel(C::LoteOrigen).trimmed();
     const bool pideDespacho = controlado90.isEmpty() && aduana40.isEmpty() && m_a.Aduana.trimmed().isEmpty();
     if (conLote && (pideDespacho || (origen39.isEmpty() && m_a.LoteOrigen.trimmed().isEmpty()))) {
-        const QString clave = e.lote.trimmed();
+        if (!m_despachosLeidos) {
+            m_despachosLeidos = true;
+            leerDespachos();
+        }
+        const QString clave = e.lote.trimmed().toCaseFolded();
         auto it = m_despachos.find(clave);
-        if (it == m_despachos.end()) {
+        if (it == m_despachos.end()) { // a lot the grid's lists did not show: read on its own
             QString controlado, origen;
-            ModGlobal::ObtieneDespachoLote(clave, controlado, origen);
+            ModGlobal::ObtieneDespachoLote(e.lote.trimmed(), controlado, origen);
             it = m_despachos.insert(clave, {controlado, origen});
         }
         controladoDespacho = it->first;
@@ -719,6 +728,61 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
             Valor(QString::number(fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1)));
     }
     emitir(sentencia);
+}
+
+// Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few
+// hundred lots a query, with the rule of ModGlobal::ObtieneDespachoLote: the first row of a lot gives
+// who controls it (when not blank) and its origin (when the row has a description). A lot without a
+// row is known to have none.
+void Actualizacion::leerDespachos()
+{
+    QStringList lotes;
+    QSet<QString> vistos;
+    const auto agregar = [&](const QString &lote) {
+        const QString t = lote.trimmed();
+        if (!t.isEmpty() && !vistos.contains(t.toCaseFolded())) {
+            vistos.insert(t.toCaseFolded());
+            lotes << t;
+        }
+    };
+    agregar(m_a.LoteFijo);
+    GrillaFlex &g = grilla();
+    QStringList items;
+    for (int f = 1; f < g.Rows(); ++f)
+        for (const int col : {C::NroLote, C::NroSerie}) {
+            ClsCmnCptes::DescomponeSerieLote(g.TextMatrix(f, col), items);
+            for (const QString &item : std::as_const(items))
+                agregar(antesDe255(item));
+            agregar(g.TextMatrix(f, col)); // a perishable line's whole cell
+        }
+    constexpr qsizetype Tanda = 200;
+    QHash<QString, std::pair<QString, QString>> leidos;
+    for (qsizetype desde = 0; desde < lotes.size(); desde += Tanda) {
+        QStringList valores;
+        for (const QString &l : lotes.mid(desde, Tanda))
+            valores << texto(l);
+        ADODB::Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT NroLote, ControladoPor, Descripcion, IdOrigen FROM stk_despachos "
+                           "WHERE ltrim(rtrim(NroLote)) IN (") +
+            valores.join(u',') + u')';
+        m_db.AbrirRecordset(sql, rs);
+        if (rs.State() != ADODB::adStateOpen)
+            throw ErrorVB(3704, QStringLiteral("No se pudieron leer los despachos de los lotes."));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const auto campo = [&rs](const char *c) {
+                return rs.Fields(QString::fromLatin1(c)).Value().textoNoNulo().trimmed();
+            };
+            const QString clave = campo("NroLote").toCaseFolded();
+            if (leidos.contains(clave))
+                continue;
+            leidos.insert(clave, {campo("ControladoPor"),
+                                  campo("Descripcion").isEmpty() ? QString() : campo("IdOrigen")});
+        }
+        m_db.CierraRecordset(rs);
+    }
+    for (const QString &l : std::as_const(lotes))
+        m_despachos.insert(l.toCaseFolded(), leidos.value(l.toCaseFolded()));
 }
 
 void Actualizacion::emitir(const QString &sentencia)
