@@ -68,6 +68,11 @@ QList<Migracion> delPrograma()
          QStringLiteral("Fin de línea del cargador: lotes, series, medidas, unidad de precio y bultos de las "
                         "líneas; artículos que piden medidas; lote de los movimientos de stock"),
          Sql::finDeLineaDelCargador()},
+        {164,
+         QStringLiteral(
+             "Movimientos de stock de los comprobantes: columnas de la fila, recepción de órdenes de "
+             "compra, cuenta de proveedor de artículos y despachos de lotes"),
+         Sql::movimientosDeStock()},
         {165,
          QStringLiteral(
              "Medios de pago de las cuentas, chequeras habilitadas, cheques en cartera y firmados"),

@@ -56,5 +56,7 @@ QString equivalenciasDeUnidades();
 QString finDeLineaDelCargador();
 // migraciones_valores.cpp
 QString mediosDePagoYCheques();
+// migraciones_stock.cpp
+QString movimientosDeStock();
 
 } // namespace Esquema::Sql

@@ -43,9 +43,11 @@
 #include "startup/barra_estado.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 namespace ADODB {
@@ -253,6 +255,73 @@ public:
     // two lines whose quantities cancel out stay apart. Lines left out at the line limit are told
     // to the operator ("Aviso al operador").
     void AsignarDatosComprobante(ArgumentosCarga &Args);
+
+    // ---- Lot and serial lists of a line (clscmncptes_lotes.cpp) -------------------------------------
+    // Columns 24 and 25 of the articles grid hold "|" lists: "|item1|item2|", one leading "|" optional;
+    // an item may hold a lot, CHR(255) and a serial number. Nothing here fails or touches the database.
+    //   ClsCmnCptes::ExtraeSerieLote("|A17\u00FF|B02\u00FF|", 2)   -> "B02\u00FF" (as stored)
+    //   ClsCmnCptes::Cuenta_Series_Lotes("", "|a17|A17|B02|", false) -> 2 (distinct, any case)
+    // The item at position QuePosicion (from 1) exactly as stored between the separators (not trimmed,
+    // CHR(255) kept); a list without any "|" is one item; a last item without its closing "|" is not
+    // read; "" for an empty list, a position below 1 or beyond the last item.
+    static QString ExtraeSerieLote(const QString &Serie_Lote, int QuePosicion);
+    // The items, trimmed, from index 0, followed by one empty element (so the last index is the count);
+    // a missing closing "|" is added first; an empty list gives the one empty element.
+    static void DescomponeSerieLote(const QString &Serie_Lote, QStringList &arreglo);
+    // The number of entries of a line: with SinConsolidar the items of PipeSeries (of PIPELotes when
+    // PipeSeries is empty), blank ones too; otherwise the distinct non-empty pairs (serial, lot at the
+    // same position), compared without regard to case. The lots do not count when serials are given.
+    static std::int32_t Cuenta_Series_Lotes(const QString &PipeSeries, const QString &PIPELotes,
+                                            bool SinConsolidar);
+
+    // ---- Stock movements of a document (clscmncptes_stock.cpp) --------------------------------------
+    // The arguments of ActualizaStock with their defaults. In and out: the fields marked "out" come
+    // back in their prepared forms (SQL value texts: a quoted code, NULL or the marker "ELDELGRID").
+    struct ArgumentosStock {
+        GrillaFlex *MSFlexGrid2 = nullptr;           // the articles grid (cells 10, 11, 64, 77, 79 written)
+        QString TC;                                  // document type
+        QString SucNroLetra;                         // point of sale (4), number (8), letter (1)
+        QString IdComplemento = QStringLiteral("0"); // a whole number
+        QString fecha;                               // the header date as typed ("dd/mm/yyyy")
+        QString IdDeposito;                          // out; blank: setting DepositoDefault
+        QString IdDepositoDestino;                   // out; a transfer's destination
+        QString IdMotivoStock;                       // out; blank: setting MotivoStockDefault
+        QString TcOrigen;                            // out
+        QString ComprobanteOrigen;                   // out
+        bool EsTransferencia = false;
+        QString Cuenta = QStringLiteral("PorDefault"); // "PorDefault": each article's supplier
+        bool GeneraSentenciaSQL = false;               // append to SqlTemp instead of executing
+        QString SqlTemp;                               // out: "\r" + statement, per statement
+        bool HayError = false;                         // out
+        QString IdTecnico = QStringLiteral("Null");    // "Null": no technician
+        QString LoteFijo;                              // out: the automatic lot when one was taken
+        QString Aduana;
+        QString LoteOrigen;
+        std::int16_t SignoRemota = 0; // 1 or -1 forces the direction
+        bool MuestraCartel = false;
+        QString IdVendedor;
+        float SecuenciaFija = 0;
+        QString ArtMoneda = QStringLiteral("   1");
+        Moneda ArtCotizacion = Moneda(1);
+        // Where the update's messages go (text, title, icon such as vbCritical); unset: a message
+        // box through the dialog service.
+        std::function<void(const QString &texto, const QString &titulo, int icono)> Aviso;
+    };
+    // Turns the article lines of the grid into rows of V_MV_STOCK, one per lot, serial or size entry,
+    // in one pass (two for a transfer or a production order "OP"). GeneraSentenciaSQL: the statements
+    // go into SqlTemp, each after a CR, the purchase order's reception date ("FCC"/"RMC" from an
+    // "OC", unless IR_Oblig) first; otherwise they run at once in one transaction that joins the
+    // caller's, and the first database error rolls it back and is shown ("Aviso al operador").
+    // Values enter the text only through DB_Dll::SQLValue. A blank business unit, a type without a
+    // sign, a database error or an error answered with neither Retry nor Ignore ("ActualizaStock")
+    // leave HayError true; nothing raises to the caller.
+    void ActualizaStock(ArgumentosStock &a);
+    // The next automatic lot: one above the greatest numeric lot of V_MV_STOCK ("1" with none). In
+    // an open transaction it takes the lot's lock first and keeps it to the end of that transaction,
+    // so two documents never get the same lot. Raises on a database failure.
+    QString ObtieneLoteAutomatico();
+    // V_MV_STOCK holds "spnl" rows whose origin is that document (values compared as given).
+    bool TieneSPNL(const QString &TC, const QString &IdCptep);
 
 private:
     double m_PIVA = 0;

@@ -13,6 +13,7 @@ list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form lin
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line area: grid and editor events, entering lines by program, the packages prompt
 list(APPEND DOCUMENT_PRUEBAS document/cargador_fin_test.cpp) # stored-document loader: end of article lines, merge of equal lines, line quantities
 list(APPEND DOCUMENT_PRUEBAS document/ast_valores_test.cpp) # module ast: chart-of-accounts levels, payment-means accounts, cheques and cheque books
+list(APPEND DOCUMENT_PRUEBAS document/stock_test.cpp) # stock movement rows of a document, lot lists, code form of lots, automatic lot
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
@@ -24,3 +25,9 @@ target_compile_options(kd_hijo_numeracion PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_numeracion PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kd_hijo_numeracion PRIVATE document PkgConfig::SQLITE3)
 add_dependencies(document_tests kd_hijo_numeracion)
+# A second workstation for the stock tests (takes an automatic lot on the database the test gives it).
+add_executable(kd_hijo_stock document/hijo_stock.cpp)
+target_compile_options(kd_hijo_stock PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_stock PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_stock PRIVATE document PkgConfig::SQLITE3)
+add_dependencies(document_tests kd_hijo_stock)

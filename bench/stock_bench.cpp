@@ -1,0 +1,345 @@
+// The stock rows of an outgoing document of 200 lines with two lots a line (400 rows, cost and
+// account given), on SQLite and (with KD_PG set to a libpq connection string) on PostgreSQL:
+//  - Stock: ClsCmnCptes::ActualizaStock builds the text and the main database object runs it in one
+//    transaction;
+//  - Directo: the same 400 rows inserted through one prepared Qt SQL statement in one transaction on
+//    a bare connection to the same database.
+// The report ends with the ratio of Stock to Directo on each engine (goal: 2x or less).
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/columnas_grilla.h"
+#include "platform/sqldialecto.h"
+#include "schema/esquema.h"
+#include "startup/carga_configuracion.h"
+
+#include "conexion_bench.h"
+#include "reporte_tiempos.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+using SqlDialecto::Motor;
+namespace C = ColArticulo;
+
+constexpr int Lineas = 200;
+const QString Esquema_ = QStringLiteral("kdbench_stock");
+
+QTemporaryDir &carpeta()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QSqlDatabase directa(Motor m)
+{
+    if (m == Motor::SQLite)
+        return sqliteDirecta(QStringLiteral("directa_sqlite"),
+                             carpeta().filePath(QStringLiteral("stock.db")));
+    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
+}
+
+bool abrir(Motor m)
+{
+    static int abierto = -1;
+    if (abierto == int(m))
+        return true;
+    reiniciarObjetosDB();
+    DB_Dll &db = gDB_Dll();
+    db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));
+    db.gEsAdmin = true;
+    if (m == Motor::SQLite) {
+        db.gServidor = QStringLiteral("SQLITE");
+        db.gDBName = carpeta().filePath(QStringLiteral("stock.db"));
+        QFile archivo(db.gDBName);
+        if (!archivo.exists() && archivo.open(QIODevice::WriteOnly))
+            archivo.close();
+    } else {
+        QSqlQuery(directa(m)).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Esquema_));
+        const auto ci = conninfoKdPg();
+        db.gServidor = ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port"));
+        db.gDBName = ci.value(QStringLiteral("dbname"));
+        db.gUsuario = ci.value(QStringLiteral("user"));
+        db.gUserPassWord = ci.value(QStringLiteral("password"));
+        db.gExtended = QStringLiteral("Schema=%1;").arg(Esquema_);
+    }
+    db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    if (!db.gOpenFlag)
+        return false;
+    const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
+    if (!r.ok) {
+        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+        return false;
+    }
+    db.gCnn().Execute(
+        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('FC', 1, 'VADOZA')"));
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    ModGlobal::gCaja = QStringLiteral("1");
+    abierto = int(m);
+    return true;
+}
+
+bool disponible(Motor m, benchmark::State &state)
+{
+    if (m == Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
+        state.SkipWithError("KD_PG no está definido");
+        return false;
+    }
+    if (!abrir(m)) {
+        state.SkipWithError("no se pudo preparar la base");
+        return false;
+    }
+    return true;
+}
+
+// The articles grid of the document.
+void llenar(GrillaFlex &g)
+{
+    const QString y = QString(QChar(0xFF));
+    g.setCols(C::Columnas);
+    g.setRows(Lineas + 1);
+    for (int f = 1; f <= Lineas; ++f) {
+        g.setTextMatrix(f, C::Codigo, QStringLiteral("A%1").arg(f));
+        g.setTextMatrix(f, C::Descripcion, QStringLiteral("Artículo %1").arg(f));
+        g.setTextMatrix(f, C::Unidad, QStringLiteral("UN"));
+        g.setTextMatrix(f, C::UnidadBase, QStringLiteral("UN"));
+        g.setTextMatrix(f, C::Cantidad, QStringLiteral("3"));
+        g.setTextMatrix(f, C::Costo, QStringLiteral("12,5"));
+        g.setTextMatrix(f, C::PrecioUnitario, QStringLiteral("20"));
+        g.setTextMatrix(f, C::TasaIVA, QStringLiteral("21"));
+        g.setTextMatrix(f, C::NroLote, QStringLiteral("|L%1A%2|L%1B%2|").arg(f).arg(y));
+        g.setTextMatrix(f, C::NroSerie, QStringLiteral("|1|2|"));
+    }
+}
+
+void borrar()
+{
+    gDB_Dll().gCnn().Execute(QStringLiteral("DELETE FROM V_MV_STOCK"));
+}
+
+void Stock(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    GrillaFlex g;
+    llenar(g);
+    ClsCmnCptes cptes;
+    for (auto _ : state) {
+        ClsCmnCptes::ArgumentosStock a;
+        a.MSFlexGrid2 = &g;
+        a.TC = QStringLiteral("FC");
+        a.SucNroLetra = QStringLiteral("000100000012A");
+        a.fecha = QStringLiteral("05/03/2024");
+        a.IdDeposito = QStringLiteral("1");
+        a.IdMotivoStock = QStringLiteral("1");
+        a.Cuenta = QStringLiteral("C0001");
+        a.GeneraSentenciaSQL = true;
+        cptes.ActualizaStock(a);
+        if (a.HayError) {
+            state.SkipWithError("HayError");
+            break;
+        }
+        ADODB::Transaccion tx(gDB_Dll().gCnn());
+        gDB_Dll().gCnn().Execute(a.SqlTemp);
+        tx.commit();
+        state.PauseTiming();
+        borrar();
+        state.ResumeTiming();
+    }
+}
+
+// The text alone, without running it.
+void Texto(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    GrillaFlex g;
+    llenar(g);
+    ClsCmnCptes cptes;
+    for (auto _ : state) {
+        ClsCmnCptes::ArgumentosStock a;
+        a.MSFlexGrid2 = &g;
+        a.TC = QStringLiteral("FC");
+        a.SucNroLetra = QStringLiteral("000100000012A");
+        a.fecha = QStringLiteral("05/03/2024");
+        a.IdDeposito = QStringLiteral("1");
+        a.IdMotivoStock = QStringLiteral("1");
+        a.Cuenta = QStringLiteral("C0001");
+        a.GeneraSentenciaSQL = true;
+        cptes.ActualizaStock(a);
+        benchmark::DoNotOptimize(a.SqlTemp);
+    }
+}
+
+void Directo(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    QSqlDatabase db = directa(m);
+    const QStringList columnas = {QStringLiteral("TC"),
+                                  QStringLiteral("IdComprobante"),
+                                  QStringLiteral("IdComplemento"),
+                                  QStringLiteral("Secuencia"),
+                                  QStringLiteral("Fecha"),
+                                  QStringLiteral("IdCaja"),
+                                  QStringLiteral("IdDeposito"),
+                                  QStringLiteral("IdPosicion"),
+                                  QStringLiteral("IdArticulo"),
+                                  QStringLiteral("Descripcion"),
+                                  QStringLiteral("NroLote"),
+                                  QStringLiteral("ControladoPor"),
+                                  QStringLiteral("IdOrigen"),
+                                  QStringLiteral("NroSerie"),
+                                  QStringLiteral("IdUnidad"),
+                                  QStringLiteral("Cantidad"),
+                                  QStringLiteral("CantidadUD"),
+                                  QStringLiteral("IdUnidadBase"),
+                                  QStringLiteral("CuentaProveedor"),
+                                  QStringLiteral("IdMotivoStock"),
+                                  QStringLiteral("PrecioVenta"),
+                                  QStringLiteral("Importe_S_Iva"),
+                                  QStringLiteral("Costo"),
+                                  QStringLiteral("Impuestos"),
+                                  QStringLiteral("DtoItem"),
+                                  QStringLiteral("Tc_Origen"),
+                                  QStringLiteral("IdComprobante_Origen"),
+                                  QStringLiteral("Id_Origen"),
+                                  QStringLiteral("IVARI"),
+                                  QStringLiteral("IVARNI"),
+                                  QStringLiteral("EQUIV_UDBASE"),
+                                  QStringLiteral("IDINSERT"),
+                                  QStringLiteral("IDCOMPULSA"),
+                                  QStringLiteral("Oferta"),
+                                  QStringLiteral("IdVendedor"),
+                                  QStringLiteral("Importe_Ud"),
+                                  QStringLiteral("Ud_Pr"),
+                                  QStringLiteral("UNEGOCIO"),
+                                  QStringLiteral("ARTMONEDA"),
+                                  QStringLiteral("ARTCOTIZACION"),
+                                  QStringLiteral("EnComodato"),
+                                  QStringLiteral("CANT_BL"),
+                                  QStringLiteral("CANT_KG"),
+                                  QStringLiteral("CANT_M3")};
+    const QString texto =
+        QStringLiteral("INSERT INTO V_MV_STOCK (%1) VALUES (%2)")
+            .arg(columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
+    for (auto _ : state) {
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(texto);
+        int secuencia = 0;
+        for (int f = 1; f <= Lineas; ++f)
+            for (int k = 0; k < 2; ++k) {
+                const auto t = [](const char *s) { return QVariant(QString::fromUtf8(s)); };
+                const QVariantList v = {t("FC"),
+                                        t("000100000012A"),
+                                        0,
+                                        ++secuencia,
+                                        QDateTime(QDate(2024, 3, 5), QTime(0, 0)),
+                                        t("   1"),
+                                        t("   1"),
+                                        t(""),
+                                        QStringLiteral("A%1").arg(f).rightJustified(25),
+                                        QStringLiteral("Artículo %1").arg(f),
+                                        QStringLiteral("L%1%2").arg(f).arg(k == 0 ? u'A' : u'B'),
+                                        t(""),
+                                        QVariant(),
+                                        QVariant(),
+                                        t("  UN"),
+                                        -(k + 1),
+                                        -(k + 1),
+                                        t("  UN"),
+                                        t("C0001"),
+                                        t("   1"),
+                                        20,
+                                        0,
+                                        12.5,
+                                        0,
+                                        0,
+                                        QVariant(),
+                                        QVariant(),
+                                        0,
+                                        21,
+                                        0,
+                                        1,
+                                        0,
+                                        0,
+                                        0,
+                                        t(""),
+                                        0,
+                                        t("    "),
+                                        t("   1"),
+                                        t("   1"),
+                                        1,
+                                        0,
+                                        0,
+                                        0,
+                                        0};
+                for (int i = 0; i < v.size(); ++i)
+                    q.bindValue(i, v[i]);
+                if (!q.exec()) {
+                    state.SkipWithError("insert");
+                    break;
+                }
+            }
+        db.commit();
+        state.PauseTiming();
+        borrar();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Stock, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Texto, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Stock, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Texto, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The console report, followed by the ratio of the stock update to the bare inserts on each engine.
+class ReporteConCocientes : public ReporteConTiempos {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool titulo = false;
+        for (const char *motor : {"sqlite", "postgres"}) {
+            const auto a = m_tiempos.find(std::string("Stock/") + motor);
+            const auto b = m_tiempos.find(std::string("Directo/") + motor);
+            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                continue;
+            if (!titulo) {
+                GetOutputStream()
+                    << "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
+                       "menor es mejor; meta <= 2x):\n";
+                titulo = true;
+            }
+            const double cociente = a->second.valor / b->second.valor;
+            GetOutputStream() << "  Stock/" << motor << " : Directo/" << motor << " = "
+                              << QString::number(cociente, 'f', 2).toStdString() << "x"
+                              << (cociente > 2 ? "  (por encima de la meta)" : "") << '\n';
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ReporteConCocientes reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
+    benchmark::Shutdown();
+    reiniciarObjetosDB();
+    for (const QString &nombre : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(nombre);
+    return 0;
+}

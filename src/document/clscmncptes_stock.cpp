@@ -1,0 +1,860 @@
+// ClsCmnCptes: the stock movements of a document. ActualizaStock walks the articles grid, expands
+// each line into its entries (one per lot, serial number or size) and writes one V_MV_STOCK row per
+// entry, either as text for the caller's save script or at once in one transaction. The warehouse,
+// motive and origin arguments stay plain values while the rows are built; every value enters a
+// statement through DB_Dll::SQLValue when its row is assembled.
+
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/clscmncptes_interno.h"
+#include "document/columnas_grilla.h"
+#include "document/forma_codigo.h"
+#include "document/modglobal_despachos.h"
+
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "util/avisoprogreso.h"
+#include "util/constructores.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <QHash>
+#include <QSet>
+
+namespace C = ColArticulo;
+using ClsCmnCptesInterno::esSi;
+
+namespace {
+
+const QString ElDelGrid = QStringLiteral("ELDELGRID");
+constexpr QChar Marca255 = QChar(u'\u00FF');
+constexpr int AnchoLote = 25;
+
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString texto(const QString &t)
+{
+    return DB_Dll::SQLValue(Valor(t));
+}
+
+QString numero(const QString &celda)
+{
+    return DB_Dll::SQLValue(Valor(celda), QStringLiteral("@"));
+}
+
+QString numero(double n)
+{
+    return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
+}
+
+QString numero(Moneda n)
+{
+    return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
+}
+
+// A warehouse, motive or origin argument: no value (NULL), taken from each grid line, or a code.
+struct Clave {
+    enum Tipo { Nulo, Grilla, Codigo } tipo = Nulo;
+    QString valor;
+
+    static Clave codigo(const QString &v) { return {Codigo, v}; }
+    // The argument's SQL form, as the callers get it back.
+    QString sql() const
+    {
+        return tipo == Nulo ? QStringLiteral("NULL") : tipo == Grilla ? ElDelGrid : texto(valor);
+    }
+};
+
+// A lot or serial number in its stored form.
+QString formaLote(const QString &t)
+{
+    return ToziJix2::FormaCodigo(t.trimmed(), AnchoLote);
+}
+
+// The text before the first CHR(255) (the whole text without one), and the text after it.
+QString antesDe255(const QString &t)
+{
+    const qsizetype i = t.indexOf(Marca255);
+    return i < 0 ? t : t.left(i);
+}
+QString despuesDe255(const QString &t)
+{
+    const qsizetype i = t.indexOf(Marca255);
+    return i < 0 ? QString() : t.mid(i + 1);
+}
+
+// One lot or serial number as written: NULL when blank; the first 25 characters of a longer one.
+QString loteSql(const QString &lote)
+{
+    if (lote.trimmed().isEmpty())
+        return QStringLiteral("NULL");
+    return texto(lote.trimmed().size() > AnchoLote ? lote.left(AnchoLote) : lote);
+}
+
+struct Entrada {
+    QString lote;
+    QString serie;
+    double cantidad = 0;
+};
+
+class Actualizacion {
+public:
+    Actualizacion(ClsCmnCptes &cptes, ClsCmnCptes::ArgumentosStock &a)
+        : m_cptes(cptes), m_a(a), m_db(gDB_Dll()),
+          m_trampa(QStringLiteral("ActualizaStock"),
+                   [this](const ErrorVB &e, const std::optional<QString> &rutina) {
+                       AvisosProgreso::actual().CartelCerrar();
+                       return int(m_db.TratamientoErrores(e, std::nullopt, rutina));
+                   })
+    {
+        m_trampa.transaccionAbierta(m_db.gCnn());
+    }
+
+    void correr();
+
+private:
+    GrillaFlex &grilla() { return ClsCmnCptesInterno::exigir(m_a.MSFlexGrid2); }
+    QString celda(int fila, int col) { return grilla().TextMatrix(fila, col); }
+    void aviso(const QString &mensaje, const QString &titulo, int icono)
+    {
+        if (m_a.Aviso)
+            m_a.Aviso(mensaje, titulo, icono);
+        else
+            Dialogos::MsgBox(mensaje, vbOKOnly + icono, titulo);
+    }
+    // Runs a step through the trap; false once the update has ended.
+    bool paso(const std::function<void()> &accion)
+    {
+        if (m_fin)
+            return false;
+        m_trampa.paso(accion);
+        if (m_trampa.abandonada())
+            terminarConError();
+        return !m_fin;
+    }
+    void terminarConError()
+    {
+        m_a.HayError = true;
+        m_fin = true;
+    }
+    void inicio();
+    void recepcionOrdenDeCompra();
+    void pasadas();
+    void linea(int fila, int pasada, int signo);
+    // Sets the entry of position j; false when the entry is skipped.
+    bool expandir(int fila, int j, int signo, Entrada &e);
+    void escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e);
+    void emitir(const QString &sentencia);
+    void leerDespachos();
+    void devolverArgumentos();
+
+    ClsCmnCptes &m_cptes;
+    ClsCmnCptes::ArgumentosStock &m_a;
+    DB_Dll &m_db;
+    ModGlobal::TrampaErrores m_trampa;
+    std::optional<ADODB::Transaccion> m_transaccion;
+    bool m_fin = false;
+
+    // Settings and flags of the start.
+    bool m_ingresoAutomatico = false, m_ingresoAutomaticoOP = false, m_confirmaUDEquiv = false;
+    bool m_esOP = false, m_tieneSPNL = false, m_irObligatorio = false, m_esCompras = false;
+    bool m_comodato = false;
+    QDateTime m_fecha;
+    std::int32_t m_complemento = 0;
+    QString m_tc; // the type in its stored form
+    Clave m_tcOrigen, m_cpteOrigen, m_deposito, m_depositoDestino, m_motivo;
+    std::int16_t m_signo = -1;
+    int m_pasadas = 1;
+    double m_secuencia = 0;
+    // Customs data of the lots (case-folded lot -> controlled by, origin), read once for every lot
+    // the grid's lists name.
+    QHash<QString, std::pair<QString, QString>> m_despachos;
+    bool m_despachosLeidos = false;
+
+    // The current line.
+    bool m_talle = false, m_serie = false, m_lote = false, m_perecedero = false;
+    bool m_pideSerie = false;
+};
+
+void Actualizacion::correr()
+{
+    m_a.HayError = false;
+    if (ModGlobal::gUnidadNegocio.trimmed().isEmpty()) {
+        aviso(QStringLiteral("ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene "
+                             "asignado una unidad de negocio"),
+              QStringLiteral("Atencion!"), vbCritical);
+        m_a.HayError = true;
+        return;
+    }
+    if (!m_a.GeneraSentenciaSQL)
+        paso([&] { m_transaccion.emplace(m_db.gCnn()); });
+    inicio();
+    pasadas();
+    if (!m_fin && m_transaccion) {
+        paso([&] { m_transaccion->commit(); });
+    }
+    m_transaccion.reset(); // rolls back unless committed
+    if (m_a.MuestraCartel)
+        AvisosProgreso::actual().CartelCerrar();
+    devolverArgumentos();
+}
+
+void Actualizacion::inicio()
+{
+    // The header date and the complement: nothing is written without them.
+    bool datos = false;
+    if (!paso([&] {
+            const auto f = Regional::leerFecha(m_a.fecha.trimmed());
+            if (!f)
+                throw ErrorVB(13, QStringLiteral("La fecha del comprobante no es válida: ") + m_a.fecha);
+            const auto c = ClsCmnCptesInterno::complementoEntero(m_a.IdComplemento);
+            if (!c)
+                throw ErrorVB(13, QStringLiteral("El complemento del comprobante no es un número: ") +
+                                      m_a.IdComplemento);
+            m_fecha = *f;
+            m_complemento = *c;
+            datos = true;
+        }))
+        return;
+    if (!datos) { // ignored: there is still no date to write
+        terminarConError();
+        return;
+    }
+    paso([&] {
+        m_ingresoAutomatico = esSi(ModGlobal::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteING")).trimmed());
+        m_ingresoAutomaticoOP =
+            esSi(ModGlobal::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteINGOP")).trimmed());
+        m_confirmaUDEquiv = esSi(ModGlobal::Cfg(QStringLiteral("ConfirmaUDEquiv")).trimmed());
+    });
+    paso([&] {
+        if (m_a.MuestraCartel)
+            AvisosProgreso::actual().CartelInicio(QStringLiteral("Grabando Stock...."), false);
+    });
+    m_tc = ToziJix2::CodigoTipoComprobante(m_a.TC);
+    m_esOP = igual(m_a.TC.trimmed(), QStringLiteral("OP"));
+    paso([&] {
+        if (m_esOP)
+            m_tieneSPNL = m_cptes.TieneSPNL(m_a.TC, m_a.SucNroLetra);
+    });
+    // The origin: taken from each line, none, or the code given.
+    const auto origen = [](const QString &arg, bool tipo) {
+        const QString t = arg.trimmed();
+        if (igual(t, ElDelGrid))
+            return Clave{Clave::Grilla, {}};
+        if (t.isEmpty())
+            return Clave{};
+        return Clave::codigo(tipo ? ToziJix2::CodigoTipoComprobante(t) : arg);
+    };
+    m_tcOrigen = origen(m_a.TcOrigen, true);
+    m_cpteOrigen = origen(m_a.ComprobanteOrigen, false);
+    paso([&] {
+        const QString ir = ModGlobal::Cfg(QStringLiteral("IR_Oblig")).trimmed();
+        m_irObligatorio = !ir.isEmpty() && !igual(ir, QStringLiteral("NO"));
+    });
+    paso([&] { recepcionOrdenDeCompra(); });
+    paso([&] {
+        if (m_a.SignoRemota != 0) {
+            m_signo = m_a.SignoRemota;
+        } else {
+            bool sinSigno = false;
+            m_signo = m_cptes.ObtieneSignoComprobante(m_a.TC, false, &sinSigno);
+            if (sinSigno) { // the type is not there, or its lookup failed: told already
+                terminarConError();
+                return;
+            }
+        }
+        if (m_signo == 0)
+            m_signo = -1;
+    });
+    paso([&] {
+        if (((m_esOP && m_ingresoAutomaticoOP) || m_ingresoAutomatico) && m_signo == 1)
+            m_a.LoteFijo = m_cptes.ObtieneLoteAutomatico();
+    });
+    paso([&] {
+        const Valor sistema = m_db.DatosTabla(QStringLiteral("V_TA_CPTE"), m_tc, QStringLiteral("SISTEMA"),
+                                              QStringLiteral("Codigo"));
+        m_esCompras = igual(sistema.textoNoNulo().trimmed(), QStringLiteral("COMPRAS"));
+    });
+    paso([&] {
+        const QString d = m_a.IdDeposito.trimmed();
+        if (igual(d, ElDelGrid))
+            m_deposito = Clave{Clave::Grilla, {}};
+        else if (!d.isEmpty())
+            m_deposito = Clave::codigo(ToziJix2::CodigoFormateado(d, 4));
+        else
+            m_deposito = Clave::codigo(
+                ToziJix2::CodigoFormateado(ModGlobal::Cfg(QStringLiteral("DepositoDefault")).trimmed(), 4));
+    });
+    paso([&] {
+        const QString m = m_a.IdMotivoStock.trimmed();
+        if (igual(m, ElDelGrid))
+            m_motivo = Clave{Clave::Grilla, {}};
+        else if (!m.isEmpty())
+            m_motivo = Clave::codigo(ToziJix2::CodigoFormateado(m, 4));
+        else
+            m_motivo = Clave::codigo(ToziJix2::CodigoFormateado(
+                ModGlobal::Cfg(QStringLiteral("MotivoStockDefault")).trimmed(), 4));
+    });
+    const QString destino = m_a.IdDepositoDestino.trimmed();
+    m_depositoDestino = destino.isEmpty() ? Clave{} : Clave::codigo(ToziJix2::CodigoFormateado(destino, 4));
+    m_pasadas = (m_a.EsTransferencia || m_esOP) ? 2 : 1;
+    if (m_esOP && m_tieneSPNL)
+        m_pasadas = 1;
+    m_secuencia = m_a.SecuenciaFija > 0 ? double(m_a.SecuenciaFija) : 0.0;
+    paso([&] {
+        if (!m_esOP)
+            return;
+        m_depositoDestino = m_deposito;
+        ADODB::Recordset rs;
+        QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM V_MV_STOCK WHERE TC = ") +
+                      texto(m_tc) + QStringLiteral(" AND IDCOMPROBANTE = ") + texto(m_a.SucNroLetra);
+        m_db.AbrirRecordset(sql, rs);
+        const QString maximo = rs.Eof() ? QString() : rs.Fields(0).Value().textoNoNulo();
+        m_db.CierraRecordset(rs);
+        m_secuencia = ToziJix2::TextoANumero(maximo);
+        if (m_secuencia != 0)
+            m_secuencia += 1;
+    });
+}
+
+// A purchase order gets its reception date once, from the first invoice or delivery note of the
+// supplier that refers to it: the first statement of the update, inside its transaction.
+void Actualizacion::recepcionOrdenDeCompra()
+{
+    const QString tc = m_a.TC.trimmed();
+    if (!igual(tc, QStringLiteral("FCC")) && !igual(tc, QStringLiteral("RMC")))
+        return;
+    if (m_tcOrigen.tipo != Clave::Codigo || !igual(m_tcOrigen.valor, QStringLiteral("OC")) || m_irObligatorio)
+        return;
+    if (m_cpteOrigen.tipo != Clave::Codigo)
+        return; // no order named: nothing to mark
+    emitir(QStringLiteral("UPDATE c_mv_cpte SET FechaRecepcion = ") + DB_Dll::SQLValue(Valor(m_fecha)) +
+           QStringLiteral(" WHERE TC = ") + m_tcOrigen.sql() + QStringLiteral(" AND IDCOMPROBANTE = ") +
+           m_cpteOrigen.sql() + QStringLiteral(" AND FechaRecepcion IS NULL"));
+}
+
+void Actualizacion::pasadas()
+{
+    for (int pasada = 1; pasada <= m_pasadas && !m_fin; ++pasada) {
+        int signo = m_signo;
+        if (m_a.EsTransferencia)
+            signo = pasada == 1 ? -1 : 1;
+        else if (m_esOP)
+            signo = pasada == 1 ? 1 : -1;
+        int filas = 0;
+        if (!paso([&] { filas = grilla().Rows(); }))
+            return;
+        for (int fila = 1; fila < filas && !m_fin; ++fila)
+            linea(fila, pasada, signo);
+    }
+}
+
+void Actualizacion::linea(int fila, int pasada, int signo)
+{
+    bool cuenta = false;
+    std::int32_t entradas = 0;
+    double cantidadLinea = 0;
+    const bool transferencia = m_a.EsTransferencia;
+    if (!paso([&] {
+            const Moneda cantidad = ToziJix2::TextoAImporte(celda(fila, C::Cantidad));
+            const Moneda bultos = ToziJix2::TextoAImporte(celda(fila, C::Bultos));
+            if ((cantidad == Moneda() && bultos == Moneda()) || celda(fila, C::Codigo).trimmed().isEmpty())
+                return;
+            if (m_esOP && (celda(fila, C::CantidadInsumo).trimmed() == u"-1") != (pasada == 1))
+                return;
+            const auto bandera = [&](int col) {
+                return ModGlobal::TextoABooleano(celda(fila, col).trimmed(), true);
+            };
+            m_talle = bandera(C::PideTalle);
+            m_serie = bandera(C::PideSerie);
+            m_lote = bandera(C::PideLote);
+            const QString perecedero = celda(fila, C::Perecedero).trimmed();
+            m_perecedero =
+                ModGlobal::TextoABooleano(perecedero.isEmpty() ? QStringLiteral("0") : perecedero, true);
+            m_pideSerie = m_serie;
+            const QString c24 = celda(fila, C::NroLote), c25 = celda(fila, C::NroSerie);
+            if (signo < 0)
+                entradas = ClsCmnCptes::Cuenta_Series_Lotes(c24, QString(), false);
+            else if (m_talle || transferencia)
+                entradas = ClsCmnCptes::Cuenta_Series_Lotes(c24, QString(), false);
+            else
+                entradas = ClsCmnCptes::Cuenta_Series_Lotes(c25, c24, m_serie);
+            cantidadLinea = ToziJix2::TextoANumero(celda(fila, C::Cantidad));
+            cuenta = true;
+        }) ||
+        !cuenta)
+        return;
+
+    for (int j = 1; !m_fin; ++j) {
+        bool lineaTerminada = false;
+        paso([&] {
+            m_secuencia += 1;
+            Entrada e;
+            e.cantidad = cantidadLinea;
+            if (!expandir(fila, j, signo, e)) {
+                m_secuencia -= 1;
+                return;
+            }
+            if (e.cantidad < 0 && m_esOP && m_tieneSPNL) {
+                lineaTerminada = true;
+                return;
+            }
+            escribirFila(fila, pasada, signo, entradas, e);
+        });
+        if (lineaTerminada || entradas <= 1)
+            return;
+        bool sigue = false;
+        if (signo > 0 && (m_talle || m_serie))
+            sigue = j < entradas;
+        else if (signo > 0)
+            sigue = j < cantidadLinea && j <= entradas;
+        else
+            sigue = j < entradas;
+        if (!sigue)
+            return;
+    }
+}
+
+bool Actualizacion::expandir(int fila, int j, int signo, Entrada &e)
+{
+    const QString c24 = celda(fila, C::NroLote), c25 = celda(fila, C::NroSerie);
+    const auto item24 = [&] { return ClsCmnCptes::ExtraeSerieLote(c24, j); };
+    const auto item25 = [&] { return ClsCmnCptes::ExtraeSerieLote(c25, j); };
+    const auto cantidad25 = [&] { return ToziJix2::TextoANumero(item25()); };
+    const bool transferencia = m_a.EsTransferencia;
+
+    if (signo > 0) {
+        e.lote = formaLote(item24());
+        e.serie = formaLote(item25());
+        if (m_perecedero) {
+            e.lote = formaLote(c24);
+            if (e.lote.trimmed().isEmpty() && !m_a.LoteFijo.trimmed().isEmpty())
+                e.lote = formaLote(m_a.LoteFijo);
+            return true;
+        }
+        if (m_talle) {
+            const QString item = item24();
+            if (!item.trimmed().isEmpty()) {
+                e.lote = formaLote(antesDe255(item));
+                e.serie.clear();
+                e.cantidad = cantidad25();
+                return e.cantidad != 0;
+            }
+            return true;
+        }
+        if (!e.lote.trimmed().isEmpty() && e.lote.contains(Marca255))
+            e.lote = formaLote(e.lote.chopped(1));
+        if (e.lote.trimmed().isEmpty() && !m_a.LoteFijo.trimmed().isEmpty())
+            e.lote = formaLote(m_a.LoteFijo);
+        if (m_serie) {
+            const QString item = transferencia ? item24() : item25();
+            if (!item.trimmed().isEmpty()) {
+                if (item.contains(Marca255)) {
+                    e.lote = antesDe255(item);
+                    e.serie = despuesDe255(item);
+                }
+                e.lote = formaLote(e.lote);
+                e.serie = formaLote(e.serie);
+                e.cantidad = transferencia ? cantidad25() : 1.0;
+                return e.cantidad != 0;
+            }
+            return true;
+        }
+        if (m_a.LoteFijo.isEmpty()) {
+            if (j > 1 || (transferencia && m_lote))
+                e.cantidad = cantidad25();
+            if (e.cantidad == 0) {
+                if (m_lote)
+                    return false;
+                e.cantidad = ToziJix2::TextoANumero(celda(fila, C::Cantidad));
+            }
+        }
+        return true;
+    }
+
+    // Goods going out.
+    if (celda(fila, C::PideTalle).trimmed().isEmpty())
+        grilla().setTextMatrix(fila, C::PideTalle, QStringLiteral("0"));
+    if (m_talle) {
+        e.lote = formaLote(item24());
+        if (!e.lote.trimmed().isEmpty())
+            e.lote.chop(1);
+        e.serie.clear();
+        e.cantidad = cantidad25();
+        return e.cantidad != 0;
+    }
+    const QString item = item24();
+    if (!item.trimmed().isEmpty()) {
+        e.lote = formaLote(antesDe255(item));
+        e.serie = formaLote(despuesDe255(item));
+        e.cantidad = cantidad25();
+        return e.cantidad != 0;
+    }
+    return true;
+}
+
+void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e)
+{
+    GrillaFlex &g = grilla();
+    const auto cel = [&](int col) { return g.TextMatrix(fila, col); };
+    const bool conLote = !e.lote.trimmed().isEmpty();
+    const bool conSerie = !e.serie.trimmed().isEmpty();
+    const QString articulo = cel(C::Codigo).trimmed();
+    const QString articulo25 = ToziJix2::CodigoFormateado(articulo, ToziJix2::AnchoCodigoArticulo);
+
+    // The movement quantity.
+    double q = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble();
+    if (signo > 0) {
+        if (ModGlobal::TextoABooleano(cel(C::PideTalle), true) || (conSerie && !conLote) || !m_pideSerie ||
+            (!conLote && !conSerie))
+            q = e.cantidad;
+        else if (entradas > 1)
+            q = 1;
+    } else if (e.cantidad > 0 || conLote || conSerie) {
+        const QString coeficiente = cel(C::Coeficiente).trimmed();
+        const bool otraUnidad = !igual(cel(C::Unidad).trimmed(), cel(C::UnidadBase).trimmed()) &&
+                                !coeficiente.isEmpty() && ToziJix2::TextoAImporte(coeficiente) != Moneda(1);
+        if (!otraUnidad) {
+            q = e.cantidad;
+            g.setTextMatrix(fila, C::CantidadConsulta, Moneda::desdeDouble(e.cantidad).textoInvariante());
+        }
+    }
+    q *= signo;
+    e.cantidad = 0;
+
+    // The quantity in the base unit.
+    const QString equiv = cel(C::UnidadEquiv).trimmed();
+    if (!equiv.isEmpty())
+        g.setTextMatrix(fila, C::UnidadEquiv, ToziJix2::CodigoFormateado(equiv, 4));
+    if (cel(C::Pesable).isEmpty())
+        g.setTextMatrix(fila, C::Pesable, QStringLiteral("0"));
+    const QString base = cel(C::UnidadBase).trimmed();
+    const Moneda s(signo);
+    std::optional<QString> cantidadUD, unidadBase;
+    if (ModGlobal::TextoABooleano(cel(C::Pesable), true)) {
+        if (!base.isEmpty()) {
+            cantidadUD = numero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            unidadBase = base;
+        }
+    } else if (m_confirmaUDEquiv) {
+        cantidadUD = numero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
+        unidadBase = cel(C::UnidadEquiv).trimmed();
+    } else if (!base.isEmpty()) {
+        unidadBase = base;
+        if (conLote || conSerie)
+            cantidadUD = numero(q);
+        else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) == Moneda())
+            cantidadUD = numero(q);
+        else
+            cantidadUD = numero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+    } else {
+        unidadBase = cel(C::Unidad).trimmed();
+        cantidadUD =
+            (conLote || conSerie) ? numero(q) : numero(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
+    }
+
+    // The account.
+    QString cuenta = m_a.Cuenta.trimmed();
+    if (igual(cuenta, QStringLiteral("PorDefault"))) {
+        cuenta = m_db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo25,
+                                 QStringLiteral("CUENTAPROVEEDOR"), QStringLiteral("IDARTICULO"))
+                     .textoNoNulo()
+                     .trimmed();
+        if (cuenta.isEmpty())
+            cuenta = QStringLiteral("NULL");
+    }
+
+    // Motive and origin of the line.
+    QString motivo = m_motivo.valor;
+    if (m_motivo.tipo == Clave::Grilla)
+        motivo = ToziJix2::CodigoFormateado(cel(C::MotivoStock).trimmed(), 4);
+    Clave tcOrigen = m_tcOrigen, cpteOrigen = m_cpteOrigen;
+    if (m_tcOrigen.tipo == Clave::Grilla)
+        tcOrigen = Clave::codigo(cel(C::CpteOrigen).left(4).trimmed());
+    if (m_cpteOrigen.tipo == Clave::Grilla)
+        cpteOrigen = Clave::codigo(cel(C::CpteOrigen).mid(4, 13).trimmed());
+    m_a.IdMotivoStock = m_motivo.tipo == Clave::Grilla ? motivo : m_a.IdMotivoStock;
+
+    // Warehouses.
+    const QString depositoLinea = cel(C::Deposito).trimmed();
+    const auto depositoDeSalida = [&]() -> Clave {
+        if (m_a.SignoRemota == 1 || depositoLinea.isEmpty())
+            return m_deposito.tipo == Clave::Grilla ? Clave::codigo(ElDelGrid) : m_deposito;
+        return Clave::codigo(ToziJix2::CodigoFormateado(depositoLinea, 4));
+    };
+
+    // The import dispatch of the lot.
+    QString controladoDespacho, origenDespacho;
+    const QString controlado90 = cel(C::ControladoPor).trimmed(), aduana40 = cel(C::LoteAduana).trimmed();
+    const QString origen39 = cel(C::LoteOrigen).trimmed();
+    const bool pideDespacho = controlado90.isEmpty() && aduana40.isEmpty() && m_a.Aduana.trimmed().isEmpty();
+    if (conLote && (pideDespacho || (origen39.isEmpty() && m_a.LoteOrigen.trimmed().isEmpty()))) {
+        if (!m_despachosLeidos) {
+            m_despachosLeidos = true;
+            leerDespachos();
+        }
+        const QString clave = e.lote.trimmed().toCaseFolded();
+        auto it = m_despachos.find(clave);
+        if (it == m_despachos.end()) { // a lot the grid's lists did not show: read on its own
+            QString controlado, origen;
+            ModGlobal::ObtieneDespachoLote(e.lote.trimmed(), controlado, origen);
+            it = m_despachos.insert(clave, {controlado, origen});
+        }
+        controladoDespacho = it->first;
+        origenDespacho = it->second;
+    }
+
+    std::vector<ModGlobal::CampoValor> &l = ModGlobal::gListaCamposValores;
+    l.clear();
+    const auto col = [&l](const char *campo, const QString &valor) {
+        l.push_back({QString::fromLatin1(campo), valor});
+    };
+    col("TC", texto(m_tc));
+    col("IdComprobante", texto(m_a.SucNroLetra));
+    if (!m_esCompras)
+        col("IdComplemento", QString::number(m_complemento));
+    col("Secuencia", numero(m_secuencia));
+    col("Fecha", DB_Dll::SQLValue(Valor(m_fecha)));
+    const QString caja = ModGlobal::gCaja.trimmed();
+    if (!caja.isEmpty())
+        col("IdCaja", texto(ToziJix2::CodigoFormateado(caja, 4)));
+    const Clave salida = depositoDeSalida();
+    col("IdDeposito", pasada == 1 ? salida.sql() : m_depositoDestino.sql());
+    if (m_a.EsTransferencia) {
+        if (pasada == 1)
+            col("IDDEPOSITO_DESTINO", m_depositoDestino.sql());
+        else
+            col("IDDEPOSITO_DESTINO", m_a.SignoRemota == 1 ? QStringLiteral("null") : salida.sql());
+    }
+    col("IdPosicion", texto(cel(C::Ancho).trimmed()));
+    col("IdArticulo", texto(articulo25));
+    QString descripcion = cel(C::Descripcion).trimmed();
+    if (descripcion.size() > m_cptes.gLenDesc)
+        descripcion = descripcion.left(m_cptes.gLenDesc);
+    col("Descripcion", texto(descripcion));
+    col("NroLote", loteSql(e.lote));
+    QString controlado = controlado90;
+    if (controlado.isEmpty())
+        controlado = aduana40;
+    if (controlado.isEmpty())
+        controlado = m_a.Aduana.trimmed();
+    if (controlado.isEmpty())
+        controlado = controladoDespacho;
+    col("ControladoPor", texto(controlado));
+    QString origen = origen39;
+    if (origen.isEmpty())
+        origen = m_a.LoteOrigen.trimmed();
+    if (origen.isEmpty())
+        origen = origenDespacho.trimmed();
+    col("IdOrigen", origen.isEmpty() ? QStringLiteral("NULL") : texto(ToziJix2::CodigoFormateado(origen, 4)));
+    col("NroSerie",
+        (m_a.EsTransferencia && signo > 0 && !m_pideSerie) ? QStringLiteral("NULL") : loteSql(e.serie));
+    const QString unidad = cel(C::Unidad).trimmed();
+    col("IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : texto(ToziJix2::CodigoFormateado(unidad, 4)));
+    col("Cantidad", numero(q));
+    if (cantidadUD) {
+        col("CantidadUD", *cantidadUD);
+        col("IdUnidadBase", texto(ToziJix2::CodigoFormateado(*unidadBase, 4)));
+    }
+    if (!igual(cuenta, QStringLiteral("NULL")))
+        col("CuentaProveedor", texto(cuenta));
+    col("IdMotivoStock", texto(ToziJix2::CodigoFormateado(motivo, 4)));
+    col("PrecioVenta", numero(cel(C::PrecioUnitario)));
+    col("Importe_S_Iva", numero(cel(C::PrecioSinIVA)));
+    Moneda costo = ToziJix2::TextoAImporte(cel(C::Costo));
+    if (costo == Moneda())
+        costo = ToziJix2::TextoAImporte(m_db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo25,
+                                                        QStringLiteral("Costo"), QStringLiteral("idarticulo"),
+                                                        Valor(8), QString(), false)
+                                            .textoNoNulo());
+    col("Costo", numero(costo));
+    col("Impuestos",
+        numero(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
+    col("DtoItem", numero(cel(C::PorcDto)));
+    col("Tc_Origen", tcOrigen.sql());
+    col("IdComprobante_Origen", cpteOrigen.sql());
+    col("Id_Origen", numero(cel(C::IdCpteOrigen)));
+    QString iva = numero(cel(C::TasaIVA));
+    if (ToziJix2::TextoAImporte(cel(C::TasaIVA)) == Moneda() && ToziJix2::TextoAEntero(cel(C::Exento)) != -1)
+        iva = numero(m_cptes.PIVA());
+    col("IVARI", iva);
+    col("IVARNI", numero(cel(C::TasaIVARecargo)));
+    const QString tecnico = m_a.IdTecnico.trimmed();
+    if (!igual(tecnico, QStringLiteral("NULL")))
+        col("IdTecnico", texto(ToziJix2::CodigoFormateado(tecnico, 4)));
+    if (cel(C::Coeficiente).isEmpty())
+        g.setTextMatrix(fila, C::Coeficiente, QStringLiteral("1"));
+    col("EQUIV_UDBASE", numero(cel(C::Coeficiente)));
+    col("IDINSERT", numero(cel(83)));
+    col("IDCOMPULSA", numero(cel(84)));
+    col("Oferta", numero(cel(88)));
+    col("IdVendedor", texto(m_a.IdVendedor));
+    col("Importe_Ud", numero(cel(C::ImporteUnidad)));
+    col("Ud_Pr", texto(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
+    const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
+    col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL")
+                                                            : texto(ToziJix2::CodigoFormateado(unegocio, 4)));
+    col("ARTMONEDA", texto(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
+    col("ARTCOTIZACION", numero(m_a.ArtCotizacion));
+    col("EnComodato", numero(cel(C::EnComodato)));
+    const auto entero = [&](int columna) {
+        const double n = std::nearbyint(ToziJix2::TextoANumero(cel(columna))); // half to even
+        if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() ||
+            n < std::numeric_limits<std::int32_t>::min())
+            throw ErrorVB(6, QStringLiteral("Overflow"));
+        return QString::number(std::int64_t(n) * signo);
+    };
+    col("CANT_BL", entero(C::Bultos));
+    col("CANT_KG", entero(C::CantidadKg));
+    col("CANT_M3", entero(C::CantidadM3));
+    if (!m_comodato)
+        m_comodato = ToziJix2::TextoANumero(cel(C::EnComodato)) == 1;
+
+    QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
+    ModGlobal::ArmaListaValores(sentencia, l, true);
+    if (m_a.MuestraCartel) {
+        bool cancelado = false;
+        AvisosProgreso::actual().CartelMostrar(
+            cancelado, Valor(QStringLiteral("Grabando Stock...")),
+            Valor(articulo + QStringLiteral("  ") + cel(C::Descripcion)),
+            Valor(QString::number(fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1)));
+    }
+    emitir(sentencia);
+}
+
+// Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few
+// hundred lots a query, with the rule of ModGlobal::ObtieneDespachoLote: the first row of a lot gives
+// who controls it (when not blank) and its origin (when the row has a description). A lot without a
+// row is known to have none.
+void Actualizacion::leerDespachos()
+{
+    QStringList lotes;
+    QSet<QString> vistos;
+    const auto agregar = [&](const QString &lote) {
+        const QString t = lote.trimmed();
+        if (!t.isEmpty() && !vistos.contains(t.toCaseFolded())) {
+            vistos.insert(t.toCaseFolded());
+            lotes << t;
+        }
+    };
+    agregar(m_a.LoteFijo);
+    GrillaFlex &g = grilla();
+    QStringList items;
+    for (int f = 1; f < g.Rows(); ++f)
+        for (const int col : {C::NroLote, C::NroSerie}) {
+            ClsCmnCptes::DescomponeSerieLote(g.TextMatrix(f, col), items);
+            for (const QString &item : std::as_const(items))
+                agregar(antesDe255(item));
+            agregar(g.TextMatrix(f, col)); // a perishable line's whole cell
+        }
+    constexpr qsizetype Tanda = 200;
+    QHash<QString, std::pair<QString, QString>> leidos;
+    for (qsizetype desde = 0; desde < lotes.size(); desde += Tanda) {
+        QStringList valores;
+        for (const QString &l : lotes.mid(desde, Tanda))
+            valores << texto(l);
+        ADODB::Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT NroLote, ControladoPor, Descripcion, IdOrigen FROM stk_despachos "
+                           "WHERE ltrim(rtrim(NroLote)) IN (") +
+            valores.join(u',') + u')';
+        m_db.AbrirRecordset(sql, rs);
+        if (rs.State() != ADODB::adStateOpen)
+            throw ErrorVB(3704, QStringLiteral("No se pudieron leer los despachos de los lotes."));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const auto campo = [&rs](const char *c) {
+                return rs.Fields(QString::fromLatin1(c)).Value().textoNoNulo().trimmed();
+            };
+            const QString clave = campo("NroLote").toCaseFolded();
+            if (leidos.contains(clave))
+                continue;
+            leidos.insert(clave, {campo("ControladoPor"),
+                                  campo("Descripcion").isEmpty() ? QString() : campo("IdOrigen")});
+        }
+        m_db.CierraRecordset(rs);
+    }
+    for (const QString &l : std::as_const(lotes))
+        m_despachos.insert(l.toCaseFolded(), leidos.value(l.toCaseFolded()));
+}
+
+void Actualizacion::emitir(const QString &sentencia)
+{
+    if (m_a.GeneraSentenciaSQL) {
+        m_a.SqlTemp += u'\r' + sentencia;
+        return;
+    }
+    ADODB::Connection &cn = m_db.gCnn();
+    cn.Errors().Clear();
+    QString sql = sentencia;
+    long afectados = 0;
+    m_db.EjecutaConsultaSQL(sql, afectados);
+    if (cn.Errors().Count() > 0) {
+        const QString descripcion = cn.Errors().Item(0).Description;
+        if (m_transaccion) {
+            try {
+                m_transaccion->rollback();
+            } catch (const ErrorVB &) {
+            }
+            m_transaccion.reset();
+        }
+        AvisosProgreso::actual().CartelCerrar();
+        aviso(descripcion, QStringLiteral("Aviso al operador"), vbCritical);
+        terminarConError();
+    }
+}
+
+void Actualizacion::devolverArgumentos()
+{
+    m_a.TcOrigen = m_tcOrigen.sql();
+    m_a.ComprobanteOrigen = m_cpteOrigen.sql();
+    m_a.IdDeposito = m_deposito.sql();
+    m_a.IdDepositoDestino = m_depositoDestino.sql();
+    if (m_motivo.tipo != Clave::Grilla)
+        m_a.IdMotivoStock = m_motivo.sql();
+}
+
+} // namespace
+
+void ClsCmnCptes::ActualizaStock(ArgumentosStock &a)
+{
+    Actualizacion(*this, a).correr();
+}
+
+QString ClsCmnCptes::ObtieneLoteAutomatico()
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Connection &cn = db.gCnn();
+    if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0)
+        cn.bloquearClave(QStringLiteral("LoteAutomatico"));
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral(
+        "SELECT MAX(NroLote) AS Maximo From v_mv_stock WHERE (SUBSTRING(NroLote, 1, 1) = ' ') ");
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() != ADODB::adStateOpen)
+        throw ErrorVB(3704, QStringLiteral("No se pudo leer el último lote automático."));
+    const Valor maximo = rs.Eof() ? Valor::Null() : rs.Fields(QStringLiteral("Maximo")).Value();
+    db.CierraRecordset(rs);
+    if (maximo.esNull() || maximo.esEmpty())
+        return QStringLiteral("1");
+    return (ToziJix2::TextoAImporte(maximo.textoNoNulo()) + Moneda(1)).textoInvariante().trimmed();
+}
+
+bool ClsCmnCptes::TieneSPNL(const QString &TC, const QString &IdCptep)
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral(
+        "SELECT * FROM v_mv_stock WHERE tc = 'spnl' AND tc_origen = ? AND idcomprobante_origen = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(TC), Valor(IdCptep)});
+    const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
+    db.CierraRecordset(rs);
+    return hay;
+}

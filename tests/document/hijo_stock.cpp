@@ -1,0 +1,95 @@
+// A second workstation for the stock tests: it opens the program's database object on the connection
+// string in KD_HIJO_CADENA and, in one transaction, takes an automatic lot and records a movement of
+// it, telling the test on its standard output:
+//   esperando   SQLite: the connection has met another one's lock and waits for it
+//   lote <n>    the lot taken
+//   fallo <t>   what failed
+//
+//   kd_hijo_stock lote
+//
+// On PostgreSQL the test sees the wait in the server's lock table.
+#include "db/db_dll.h"
+#include "document/clscmncptes.h"
+#include "document/forma_codigo.h"
+#include "platform/dialogos.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace {
+
+void decir(const QString &linea)
+{
+    std::fputs((linea + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+struct Espera {
+    QElapsedTimer reloj;
+    bool dicho = false;
+};
+Espera espera;
+
+int alEsperar(void *, int veces)
+{
+    if (veces == 0) {
+        espera.reloj.start();
+        if (!espera.dicho)
+            decir(QStringLiteral("esperando"));
+        espera.dicho = true;
+    }
+    if (espera.reloj.elapsed() >= 60000)
+        return 0;
+    QThread::msleep(1);
+    return 1;
+}
+
+// SQLite: tells the test when the connection begins to wait for another one's lock.
+void vigilarEsperas()
+{
+    for (const QString &nombre : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
+        const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            sqlite3_busy_handler(*static_cast<sqlite3 *const *>(h.constData()), &alEsperar, nullptr);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Dialogos::instalar(std::make_unique<DialogosGuionados>());
+    if (app.arguments().value(1) != u"lote") {
+        decir(QStringLiteral("uso: kd_hijo_stock lote"));
+        return 2;
+    }
+    DB_Dll &db = gDB_Dll();
+    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
+    if (!db.gOpenFlag) {
+        decir(QStringLiteral("sin conexion"));
+        return 2;
+    }
+    vigilarEsperas();
+    try {
+        ADODB::Transaccion tx(db.gCnn());
+        ClsCmnCptes c;
+        const QString lote = c.ObtieneLoteAutomatico();
+        db.gCnn().Execute(
+            QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, NROLOTE) VALUES ('IR', '2', ") +
+            DB_Dll::SQLValue(Valor(ToziJix2::FormaCodigo(lote, 25))) + u')');
+        tx.commit();
+        decir(QStringLiteral("lote ") + lote);
+    } catch (const ErrorVB &e) {
+        decir(QStringLiteral("fallo ") + e.Description);
+    }
+    liberarDB_Dll();
+    return 0;
+}
