@@ -94,7 +94,31 @@ public:
         std::function<void(int campo)> CmdConsultar;
         // Stores this computer's default type (ModGlobal::GrabaDfg in the program).
         std::function<void(const QString &clave, const QString &valor)> GrabaDefecto;
+        // The electronic point of sale of the selected type (the save command's SucursalEFC).
+        std::function<void()> SucursalEFC;
+        // Header entry (false) or line entry (true) (DetalleOn of the header and detail switch).
+        std::function<void(bool Activar)> DetalleOn;
     } seams;
+
+    // What the type combo's click leaves for the form's widgets.
+    struct ClickTC {
+        bool ConsultaEnabled = false; // the CONSULTAR item of the command bar is disabled
+        int TbarImp1 = 0;             // "Imprimir Comprobante" pressed (1) or not (0)
+        int TbarImp5 = 0;             // "Mensaje" pressed (1) or not (0)
+    };
+    // One key of this workstation's INI file "HB316lk.INI" (section, key); empty when missing.
+    using LectorIni = std::function<QString(const QString &seccion, const QString &clave)>;
+    // The combo's click after its selection became `indice`: type, flags, lblTC and caption follow
+    // it; with "USAFCELECTRONICA" = SI the electronic point of sale; the applied-document panel; the
+    // print and message buttons from the INI (sections gSeccionIni + "ImpresionVadoza" and
+    // + "MensajeVadoza", key the base code, 0 when missing); header entry. Each step goes on past
+    // its own error.
+    ClickTC CmbTC_Click(int indice, const LectorAjuste &cfg, const LectorIni &ini,
+                        const QString &gSeccionIni);
+    // The item this computer's default type selects (BuscaCpteDefault): the stored default, "eFC"
+    // with "USAFCELECTRONICA" when none; the first item for an empty code or one no item has. The
+    // caller sets the combo's selection to it, which raises the click.
+    int BuscaCpteDefault(const LectorAjuste &cfg, const QString &nombreMaquina) const;
 
     // The type shortcuts: 0 invoice (Ctrl+A), 1 proforma (Ctrl+C), 2 credit note (Ctrl+N). The
     // invoice and proforma choices become this computer's default.
