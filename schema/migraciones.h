@@ -54,5 +54,7 @@ QString cargadorDeComprobantes();
 QString equivalenciasDeUnidades();
 // migraciones_cargador_fin.cpp
 QString finDeLineaDelCargador();
+// migraciones_ventas.cpp
+QString stockEnOferta();
 
 } // namespace Esquema::Sql
