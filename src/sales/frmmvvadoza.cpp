@@ -206,10 +206,10 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
     FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
     FrmEnc->setFrameStyle(QFrame::StyledPanel);
     setGeometria(FrmEnc, 0, 0, 12600, 3710);
-    setGeometria(etiqueta(FrmEnc, QStringLiteral("CPTE:")), 120, 150, 500, 255);
+    setGeometria(etiqueta(FrmEnc, QStringLiteral("CPTE:")), 60, 150, 600, 255);
     CmbTC = new QComboBox(FrmEnc);
     CmbTC->setObjectName(QStringLiteral("CmbTC"));
-    setGeometria(CmbTC, 600, 120, 3300, 315);
+    setGeometria(CmbTC, 660, 120, 3240, 315);
     connect(CmbTC, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_cargando)
             CmbTC_Click();
@@ -252,13 +252,15 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
     LblEmpresa[0]->setFont(negrita);
     setGeometria(LblEmpresa[0], 12700, 120, 4000, 300);
     setGeometria(LblEmpresa[1], 12700, 450, 4000, 600);
-    setGeometria(LblEmpresa[2], 12700, 1100, 4000, 600);
+    setGeometria(LblEmpresa[2], 12700, 1100, 4000, 900);
+    LblEmpresa[1]->setWordWrap(true);
+    LblEmpresa[2]->setWordWrap(true);
     TbarImp->setParent(cuerpo);
-    setGeometria(TbarImp, 12700, 1800, 3000, 420);
+    setGeometria(TbarImp, 12700, 2050, 4200, 420);
     TbarImp->show();
     lblquenda = etiqueta(cuerpo, QString(), "lblquenda");
     lblquenda->setAlignment(Qt::AlignCenter);
-    setGeometria(lblquenda, 12700, 2400, 4000, 400);
+    setGeometria(lblquenda, 12700, 2550, 4000, 400);
     lblquenda->hide();
 
     BusquedaCodigo1 = new BusquedaCodigo(cuerpo);
@@ -325,7 +327,7 @@ void FrmMvVadoza::crearDetalle(QWidget *cuerpo)
     ChkCodigoBarra->setObjectName(QStringLiteral("ChkCodigoBarra"));
     setGeometria(ChkMarca, 60, 2700, 900, 255);
     setGeometria(ChkLote, 1000, 2700, 800, 255);
-    setGeometria(ChkCodigoBarra, 1850, 2700, 1100, 255);
+    setGeometria(ChkCodigoBarra, 1850, 2700, 1400, 255);
     LblMsj = etiqueta(articulos, QString(), "LblMsj");
     setGeometria(LblMsj, 3000, 2700, 5000, 255);
 
