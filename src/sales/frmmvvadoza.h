@@ -45,7 +45,12 @@ public:
     explicit FrmMvVadoza(QWidget *parent = nullptr);
     ~FrmMvVadoza() override;
 
-    Ventas::EstadoVentas estado;
+    // ---- Line area -------------------------------------------------------------------------------
+    ClsCmnCptes cmn; // the form's ClsCmnCptes
+    AreaLineas area; // MSFlexGrid1 to 3, txtEdit to txtEdit3 and the area's flags
+
+    // The form's state; its entry flags are the line area's.
+    Ventas::EstadoVentas estado{&area};
 
     // ---- Header -----------------------------------------------------------------------------
     QFrame *FrmEnc = nullptr;
@@ -72,9 +77,7 @@ public:
     std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
     UtilJix *UtilJix1 = nullptr;
 
-    // ---- Line area -------------------------------------------------------------------------------
-    ClsCmnCptes cmn;        // the form's ClsCmnCptes
-    AreaLineas area;        // MSFlexGrid1 to 3, txtEdit to txtEdit3 and the area's flags
+    // ---- Line area (the grids' views) --------------------------------------------------------
     GrillaFlex MSFlexGrid4; // the control totals of tab 3
     QFrame *FrmDetalle = nullptr;
     QTabWidget *SSTab1 = nullptr; // 0 "&Servicios", 1 "&Articulos", 2 " &Otros Conceptos", 3 "&Totalizador"

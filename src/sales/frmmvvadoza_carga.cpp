@@ -44,6 +44,9 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     if (!m_entorno.cfg)
         m_entorno.cfg = [](const QString &) { return QStringLiteral(" "); };
     Ventas::ResultadoCarga r = Ventas::CargaVentas(estado, m_entorno, SSTab1->currentIndex());
+    area.mEditaGrillaArticulos = estado.mEditaGrillaArticulos;
+    area.mTransporteCombustibles = estado.mTransporteCombustibles;
+    area.mDetalleBloqueado = estado.mDetalleBloqueado;
 
     // Command bar and search boxes.
     UtilJix1->NuevoVisible(Valor(false));

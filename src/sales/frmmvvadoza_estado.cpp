@@ -65,7 +65,9 @@ std::vector<CampoEncabezado> CamposEncabezado()
     return r;
 }
 
-EstadoVentas::EstadoVentas() : txtfields(CamposEncabezado())
+EstadoVentas::EstadoVentas(AreaLineas *lineas)
+    : txtfields(CamposEncabezado()), mHayError(lineas ? lineas->mHayError : m_hayError),
+      mValidacionFinal(lineas ? lineas->mValidacionFinal : m_validacionFinal)
 {
     seams.GrabaDefecto = [](const QString &clave, const QString &valor) {
         ModGlobal::GrabaDfg(clave, Valor(valor), QString(), false, QStringLiteral("DATOS"), true, false);

@@ -8,6 +8,7 @@
 //   f.ListIndex = 0;
 //   f.FNTC(); // "RM"; txtfields[f.IndiceCampo("Sucursal")].Text is "9999"
 
+#include "document/area_lineas.h"
 #include "sales/tipos_comprobante.h"
 
 #include <vector>
@@ -40,7 +41,11 @@ std::vector<CampoEncabezado> CamposEncabezado();
 // mValidacionFinal, mIndiceCampoActivo is mIndiceCampoActual, mControlActual is mCampoActivo.
 class EstadoVentas : public BanderasLanzamiento, public LadoCuentas, public AjustesVentas {
 public:
-    EstadoVentas();
+    // Without a line area the entry flags are the state's own; the form passes its line area, whose
+    // flags they then are (one flag, read and written by both).
+    explicit EstadoVentas(AreaLineas *lineas = nullptr);
+    EstadoVentas(const EstadoVentas &) = delete;
+    EstadoVentas &operator=(const EstadoVentas &) = delete;
 
     std::vector<CampoEncabezado> txtfields;
     QStringList CmbTC; // items: caption, 30 blanks, item code
@@ -71,9 +76,18 @@ public:
     bool mTieneImpresoraFiscal = false;
     bool esElectronica = true; // ClsCmnCptes.esElectronica, cleared by FNTC
 
-    // Entry state shared with the line area.
-    bool mHayError = false;
-    bool mValidacionFinal = false;
+    // Entry state shared with the line area: mHayError and mValidacionFinal are the line area's
+    // members of those names when the state has one. mCampoActivo here is the header field being
+    // edited or looked up (its index; 0 the account); the line area's mCampoActivo is the control.
+    // The settings the line area also reads (mEditaGrillaArticulos, mTransporteCombustibles,
+    // mDetalleBloqueado) are handed to it by the form after the load.
+private:
+    bool m_hayError = false;
+    bool m_validacionFinal = false;
+
+public:
+    bool &mHayError;
+    bool &mValidacionFinal;
     int mIndiceCampoActual = -1;
     int mCampoActivo = -1;
 

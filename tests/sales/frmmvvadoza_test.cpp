@@ -114,6 +114,11 @@ TEST(FrmMvVadoza, ControlesDelArranqueYAreaDeLineasEnSusPestanas)
     }
     EXPECT_EQ(f.vistaTotalizador->parentWidget(), f.SSTab1->widget(3));
     EXPECT_EQ(f.area.StatB, &f.StatB->barra());
+    // One error flag and one final-validation flag, the line area's.
+    f.area.mHayError = true;
+    EXPECT_TRUE(f.estado.mHayError);
+    f.estado.mValidacionFinal = true;
+    EXPECT_TRUE(f.area.mValidacionFinal);
     EXPECT_EQ(f.StatB->barra().Panels(2).Text, QStringLiteral("Items:"));
     EXPECT_NE(f.sbStatusBar, nullptr);
     ASSERT_EQ(f.txtfields.size(), 35u);
