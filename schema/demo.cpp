@@ -64,6 +64,25 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"CLETRA", "0"},
 };
 
+// The sales document types the sales form offers, numbered in point of sale 0001: invoice, credit
+// and debit notes, delivery note, order note, quote and equipment reception, with their letters.
+const char *const TiposDeComprobanteDemo = R"(
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
+  VALUES ('FC', 1, 'Factura', 'ventas', 'D', 'AB', 1, 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
+  VALUES ('NC', 1, 'Nota de Crédito', 'ventas', 'H', 'AB', 1, 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
+  VALUES ('ND', 1, 'Nota de Débito', 'ventas', 'D', 'AB', 1, 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
+  VALUES ('RM', 1, 'Remito', 'ventas', NULL, 'X', 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
+  VALUES ('NP', 1, 'Nota de Pedido', 'ventas', NULL, 'X', 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
+  VALUES ('PR', 1, 'Presupuesto', 'ventas', NULL, 'X', 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
+  VALUES ('REC', 1, 'Recepción de Equipo', 'ventas', NULL, 'X', 1);
+)";
+
 // The administrator user of a company: of this program, not a group, with business unit and cash
 // desk 1.
 void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const QString &clave)
@@ -187,6 +206,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
                         literal(QString::fromLatin1(CuitEmpresa)),
                         literal(QString::fromLatin1(PuntoVentaUno))));
     cn.Execute(QString::fromUtf8(DocumentosDemo));
+    cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     tx.commit();
 }
 

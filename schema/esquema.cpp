@@ -68,6 +68,7 @@ QList<Migracion> delPrograma()
          QStringLiteral("Fin de línea del cargador: lotes, series, medidas, unidad de precio y bultos de las "
                         "líneas; artículos que piden medidas; lote de los movimientos de stock"),
          Sql::finDeLineaDelCargador()},
+        {161, QStringLiteral("Stock en oferta de los artículos"), Sql::stockEnOferta()},
         {164,
          QStringLiteral(
              "Movimientos de stock de los comprobantes: columnas de la fila, recepción de órdenes de "

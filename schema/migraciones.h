@@ -58,5 +58,7 @@ QString finDeLineaDelCargador();
 QString mediosDePagoYCheques();
 // migraciones_stock.cpp
 QString movimientosDeStock();
+// migraciones_ventas.cpp
+QString stockEnOferta();
 
 } // namespace Esquema::Sql

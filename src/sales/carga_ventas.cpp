@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "db/programa.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"
@@ -11,6 +12,30 @@
 #include "util/scripts.h"
 
 namespace Ventas {
+
+namespace {
+
+KD_GLOBAL(SeamFiscal, g_fiscal);
+
+} // namespace
+
+SeamFiscal &Fiscal()
+{
+    return g_fiscal;
+}
+
+bool UsuarioModificaListaPrecios(const QString &nombre)
+{
+    const Valor v = gDB_Dll().DatosTabla(QStringLiteral("TA_USUARIOS"), nombre,
+                                         QStringLiteral("ModificaListaPrecios"), QStringLiteral("NOMBRE"));
+    if (v.textoNoNulo().trimmed().isEmpty())
+        return false;
+    try {
+        return v.CBool();
+    } catch (const ErrorVB &) {
+        return false;
+    }
+}
 
 EntornoCarga EntornoCarga::Programa()
 {
@@ -27,6 +52,12 @@ EntornoCarga EntornoCarga::Programa()
         return gDB_Dll().ExisteCampoDB(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("StockOferta"));
     };
     e.FechaServidor = [] { return ModGlobal::FechaServidor().date(); };
+    e.LeeImpresoraFiscal = [] { return Fiscal().LeeImpresoraFiscal && Fiscal().LeeImpresoraFiscal(); };
+    e.AbrePuertoFiscal = [] {
+        if (Fiscal().AbrePuertoFiscal)
+            Fiscal().AbrePuertoFiscal();
+    };
+    e.UsuarioModificaListaPrecios = Ventas::UsuarioModificaListaPrecios;
     e.gCondicionIvaEmpresa = ModGlobal::gCondicionIvaEmpresa;
     e.gUsaFacturaProforma = ModGlobal::gUsaFacturaProforma;
     e.gEsMaderera = ModGlobal::gMaderera;
@@ -79,6 +110,7 @@ ResultadoCarga CargaVentas(EstadoVentas &f, const EntornoCarga &e, int tabActual
     LadoCuentas lado;
     static_cast<BanderasLanzamiento &>(f) = BanderasDeLanzamiento(ModGlobal::gParametroAdicional, &lado);
     static_cast<LadoCuentas &>(f) = lado;
+    r.mRemitoTR = f.mRemitoTR;
 
     r.cpte = CpteDeLinea(r.lineaEfectiva);
     f.mCpteEnLineaComando = r.cpte.mCpteEnLineaComando;

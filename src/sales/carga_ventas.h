@@ -38,11 +38,25 @@ struct EntornoCarga {
     static EntornoCarga Programa();
 };
 
+// The fiscal printer as the load reaches it until the printing and fiscal-printer subsystems put
+// theirs here: whether this workstation has a printer record (ModGlobal.LeeImpresoraFiscal) and the
+// opening of its port (Rt_PrnFiscal.AbrePuertoFiscal). Nothing installed: no fiscal printer.
+struct SeamFiscal {
+    std::function<bool()> LeeImpresoraFiscal;
+    std::function<void()> AbrePuertoFiscal;
+};
+SeamFiscal &Fiscal();
+
+// FrmMvVadoza.UsuarioModificaListaPrecios: the user's TA_USUARIOS row has ModificaListaPrecios set;
+// false when the row is missing or the value is null.
+bool UsuarioModificaListaPrecios(const QString &nombre);
+
 // What the second half of the load reads.
 struct ResultadoCarga {
     QString lineaProceso;
     QString lineaEfectiva;
     CpteLineaComando cpte;
+    bool mRemitoTR = false; // the launch flag as the launch value set it (FNTC clears it later)
     CaptionsEmpresa empresa;
     PosicionesTab posiciones{};
     int tabInicial = 0;

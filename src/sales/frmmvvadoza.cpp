@@ -1,15 +1,34 @@
+// FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
 #include "sales/frmmvvadoza.h"
 
+#include "controls/busquedacodigo.h"
+#include "controls/utiljix.h"
+#include "document/area_lineas_vista.h"
+#include "document/grilla_flex_vista.h"
 #include "lookup/geometria_twips.h"
+#include "platform/tozijix2_ui.h"
+#include "sales/barra_documento_ventana.h"
 #include "sales/panel_imagen_ui.h"
+#include "startup/barra_estado_ui.h"
 #include "util/globales.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 
 namespace {
+
+using GeometriaTwips::setGeometria;
 
 Ventas::Rect rectDe(QWidget *w)
 {
@@ -20,99 +39,440 @@ Ventas::Rect rectDe(QWidget *w)
 
 void aplicar(QWidget *w, const Ventas::Rect &r)
 {
-    GeometriaTwips::setGeometria(w, r.left, r.top, std::max(0, r.width), std::max(0, r.height));
+    setGeometria(w, r.left, r.top, std::max(0, r.width), std::max(0, r.height));
 }
+
+QLabel *etiqueta(QWidget *padre, const QString &texto, const char *nombre = nullptr)
+{
+    auto *l = new QLabel(texto, padre);
+    if (nombre)
+        l->setObjectName(QLatin1String(nombre));
+    return l;
+}
+
+// The caption shown beside each header field, by DataField.
+QString captionCampo(const QString &dataField)
+{
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("CUENTA"), QStringLiteral("Cuenta:")},
+        {QStringLiteral("DOMICILIO"), QStringLiteral("Domicilio:")},
+        {QStringLiteral("LOCALIDAD"), QStringLiteral("Localidad:")},
+        {QStringLiteral("CODIGOPOSTAL"), QStringLiteral("C.Postal:")},
+        {QStringLiteral("IDPROVINCIA"), QStringLiteral("Provincia:")},
+        {QStringLiteral("DOCUMENTOTIPO"), QStringLiteral("Tipo Doc.:")},
+        {QStringLiteral("DOCUMENTONUMERO"), QStringLiteral("Nro.Doc.:")},
+        {QStringLiteral("SUCURSAL"), QStringLiteral("Pto.Venta:")},
+        {QStringLiteral("NUMERO"), QStringLiteral("Numero:")},
+        {QStringLiteral("LETRA"), QStringLiteral("Letra:")},
+        {QStringLiteral("FECHA"), QStringLiteral("Fecha:")},
+        {QStringLiteral("AP_SUCURSAL"), QStringLiteral("Aplica P.V.:")},
+        {QStringLiteral("AP_NUMERO"), QStringLiteral("Aplica Nro.:")},
+        {QStringLiteral("AP_LETRA"), QStringLiteral("Aplica Letra:")},
+        {QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("Cond.Venta:")},
+        {QStringLiteral("CLASEPR"), QStringLiteral("Clase Precio:")},
+        {QStringLiteral("CONDICIONIVA"), QStringLiteral("Cond.IVA:")},
+        {QStringLiteral("TELEFONO"), QStringLiteral("Telefono:")},
+        {QStringLiteral("NOMBRE"), QStringLiteral("Nombre:")},
+        {QStringLiteral("IDMOTIVOVTA"), QStringLiteral("Motivo:")},
+        {QStringLiteral("IDVENDEDOR"), QStringLiteral("Vendedor:")},
+        {QStringLiteral("IDLISTA"), QStringLiteral("Lista:")},
+        {QStringLiteral("DEVOLUCIONES"), QStringLiteral("Devoluciones:")},
+        {QStringLiteral("CONCEPTO"), QStringLiteral("Concepto:")},
+        {QStringLiteral("PORCRECARGO"), QStringLiteral("% Recargo:")},
+        {QStringLiteral("IDDEPOSITO"), QStringLiteral("Deposito:")},
+        {QStringLiteral("NROCOMPROBANTEASOCIADO"), QStringLiteral("Cpte.Asoc.:")},
+        {QStringLiteral("CODIGOIMPUTACION"), QStringLiteral("Imputacion:")},
+        {QStringLiteral("RETIVA_IDRETENCION"), QStringLiteral("Perc.IVA:")},
+        {QStringLiteral("RETIBR_IDRETENCION"), QStringLiteral("Perc.IIBB:")},
+        {QStringLiteral("SUCURSALCUENTA"), QStringLiteral("Suc.Cuenta:")},
+        {QStringLiteral("ADICIONALDMD"), QStringLiteral("Adicional:")},
+        {QStringLiteral("RECOMENDADO_POR"), QStringLiteral("Recomendado:")},
+        {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante:")},
+        {QStringLiteral("CODIGOMANT"), QStringLiteral("Equipo:")},
+    };
+    return captions.value(dataField.toUpper(), dataField);
+}
+
+constexpr int kAltoBarra = 330;   // each status bar, in twips
+constexpr int kTopDetalle = 3800; // FrmDetalle under the header
+constexpr int kAnchoUtilJix = 1500;
 
 } // namespace
 
-FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent)
+FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
 {
     setObjectName(QStringLiteral("FrmMvVadoza"));
     setWindowTitle(QStringLiteral("Carga de Comprobantes de Vadoza"));
-    FrmEnc = new QFrame(this);
+    crearMenus();
+    m_cuerpo = new QWidget(this);
+    crearEncabezado(m_cuerpo);
+    crearDetalle(m_cuerpo);
+    crearBarras(m_cuerpo);
+    m_orden = Ventas::OrdenTabulacion(Ventas::OrdenDeDiseno(estado.txtfields));
+    aplicarOrdenTab();
+    resize(1100, 700);
+}
+
+FrmMvVadoza::~FrmMvVadoza() = default;
+
+void FrmMvVadoza::crearMenus()
+{
+    menuBar = new QMenuBar(this);
+    MnuOperaciones = menuBar->addMenu(QStringLiteral("Operaciones"));
+    MnuGrabar = MnuOperaciones->addAction(QStringLiteral("Grabar"));
+    MnuGrabar->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(MnuGrabar, &QAction::triggered, this, [this] {
+        QString t = QStringLiteral("GRABAR");
+        UtilJix1_click(t);
+    });
+    MnuOperaciones->addSeparator();
+    const char *tipos[] = {"Comprobante FACTURA", "Comprobante PROFORMA", "Comprobante NOTA DE CREDITO"};
+    const QKeySequence atajos[] = {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                   QKeySequence(Qt::CTRL | Qt::Key_N)};
+    for (int i = 0; i < 3; ++i) {
+        MnuComprobante1[std::size_t(i)] = MnuOperaciones->addAction(QLatin1String(tipos[i]));
+        MnuComprobante1[std::size_t(i)]->setShortcut(atajos[i]);
+        connect(MnuComprobante1[std::size_t(i)], &QAction::triggered, this,
+                [this, i] { MnuComprobante1_Click(i); });
+    }
+    MnuOperaciones->addSeparator();
+    MnuSalir = MnuOperaciones->addAction(QStringLiteral("&Salir"));
+    connect(MnuSalir, &QAction::triggered, this, [this] {
+        QString t = QStringLiteral("CERRAR");
+        UtilJix1_click(t);
+    });
+
+    // The pending-documents toolbar; the "Pendientes" menu forwards to its buttons.
+    TbrCargaCpte = new QToolBar(this);
+    TbrCargaCpte->setObjectName(QStringLiteral("TbrCargaCpte"));
+    const char *pendientes[][2] = {
+        {"PR", "(F12) - Cargar desde Presupuestos"},   {"OT", "(F7) - Cargar desde Orden de Trabajo"},
+        {"RM", "(F8) - Cargar desde Remitos"},         {"NP", "(F9) - Cargar desde Notas de Pedido"},
+        {"Bonos", "Bonos pendientes de facturar"},     {"Mutual", "Mutuales pendientes de facturar"},
+        {"FP", "(Shift F11) - Cargar desde Proforma"}, {"Entregas", "Cargar desde Factura"},
+    };
+    for (std::size_t i = 0; i < TbrCargaCpteBotones.size(); ++i) {
+        QAction *b = TbrCargaCpte->addAction(QLatin1String(pendientes[i][0]));
+        b->setToolTip(QLatin1String(pendientes[i][1]));
+        connect(b, &QAction::triggered, this, [this] { noImplementada(); });
+        TbrCargaCpteBotones[i] = b;
+    }
+    MnuPendientes = menuBar->addMenu(QStringLiteral("Pendientes"));
+    const struct {
+        const char *caption;
+        int boton;
+        QKeySequence atajo;
+    } menuPendientes[] = {
+        {"Ordenes de Trabajo", 2, QKeySequence(Qt::Key_F7)},
+        {"Remitos Pendientes", 3, QKeySequence(Qt::Key_F8)},
+        {"Notas de Pedido", 4, QKeySequence(Qt::Key_F9)},
+        {"Presupuestos", 1, QKeySequence(Qt::Key_F12)},
+        {"Bonos ", 5, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Mutuales", 6, QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"Proformas", 7, QKeySequence(Qt::SHIFT | Qt::Key_F11)},
+        {"Entregas", 8, QKeySequence()},
+    };
+    for (const auto &m : menuPendientes) {
+        QAction *a = MnuPendientes->addAction(QLatin1String(m.caption));
+        a->setShortcut(m.atajo);
+        QAction *boton = TbrCargaCpteBotones[std::size_t(m.boton - 1)];
+        connect(a, &QAction::triggered, boton, &QAction::trigger);
+        if (m.boton == 8)
+            mnuFacturasTr = a;
+    }
+    mnuFacturasTr->setVisible(false);
+    TbrCargaCpteBotones[7]->setVisible(false);
+
+    // The print toolbar: print and message choices per document type, date and customer kept for
+    // the next document, change of user.
+    TbarImp = new QToolBar(this);
+    TbarImp->setObjectName(QStringLiteral("TbarImp"));
+    const char *impresion[][2] = {{"Imp", "Imprimir Comprobante"},
+                                  {"Fecha", "Fijar Fecha de Facturación"},
+                                  {"Cliente", "Fijar Cliente"},
+                                  {"Usuario", "Cambiar usuario"},
+                                  {"Mail", "Mensaje"}};
+    for (std::size_t i = 0; i < TbarImpBotones.size(); ++i) {
+        QAction *b = TbarImp->addAction(QString::fromUtf8(impresion[i][0]));
+        b->setToolTip(QString::fromUtf8(impresion[i][1]));
+        b->setCheckable(i != 3);
+        if (i == 3)
+            connect(b, &QAction::triggered, this, [this] { noImplementada(); });
+        TbarImpBotones[i] = b;
+    }
+}
+
+void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
+{
+    FrmEnc = new QFrame(cuerpo);
+    FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
+    FrmEnc->setFrameStyle(QFrame::StyledPanel);
+    setGeometria(FrmEnc, 0, 0, 12600, 3710);
+    setGeometria(etiqueta(FrmEnc, QStringLiteral("CPTE:")), 60, 150, 600, 255);
     CmbTC = new QComboBox(FrmEnc);
     CmbTC->setObjectName(QStringLiteral("CmbTC"));
-    lblTC = new QLabel(FrmEnc);
-    lblquenda = new QLabel(this);
-    lblquenda->hide();
-    for (auto &l : LblEmpresa)
-        l = new QLabel(this);
-    FrmDetalle = new QFrame(this);
-    SSTab1 = new QTabWidget(FrmDetalle);
-    for (const char *t : {"Servicios", "Articulos", "Otros Conceptos"})
-        SSTab1->addTab(new QWidget(SSTab1), QLatin1String(t));
-    FrmCB = new QFrame(this);
-    FrmMarca = new QFrame(this);
-    FrmMarca->hide();
-    GeometriaTwips::setGeometria(FrmEnc, 0, 0, 9000, 3710);
-    GeometriaTwips::setGeometria(CmbTC, 600, 120, 3000, 315);
-    GeometriaTwips::setGeometria(lblTC, 3700, 120, 900, 315);
-    GeometriaTwips::setGeometria(FrmDetalle, 0, 3800, 9000, 3500);
-    GeometriaTwips::setGeometria(FrmCB, 0, 0, 6000, 500);
-    GeometriaTwips::setGeometria(FrmMarca, 0, 0, 6000, 900);
-    panelImagen = std::make_shared<PanelImagenVentas>(this, LblEmpresa);
-    connect(CmbTC, &QComboBox::currentIndexChanged, this, [this](int i) {
+    setGeometria(CmbTC, 660, 120, 3240, 315);
+    connect(CmbTC, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_cargando)
-            CmbTC_Click(i);
+            CmbTC_Click();
     });
+    lblTC = etiqueta(FrmEnc, QString(), "lblTC");
+    setGeometria(lblTC, 4000, 150, 700, 255);
+    TbrCargaCpte->setParent(FrmEnc);
+    setGeometria(TbrCargaCpte, 4800, 60, 7600, 420);
+    TbrCargaCpte->show();
+
+    // The header fields, four columns of nine.
+    for (std::size_t i = 0; i < estado.txtfields.size(); ++i) {
+        const Ventas::CampoEncabezado &c = estado.txtfields[i];
+        const int columna = int(i) / 9;
+        const int fila = int(i) % 9;
+        const int left = 120 + columna * 3120;
+        const int top = 560 + fila * 340;
+        setGeometria(etiqueta(FrmEnc, captionCampo(c.DataField)), left, top + 30, 1150, 255);
+        auto *t = new QLineEdit(FrmEnc);
+        t->setObjectName(QStringLiteral("txtfields"));
+        ToziJix2::FijaIndiceDeControl(t, int(i));
+        t->setProperty("DataField", c.DataField);
+        t->setProperty("Tag", c.Tag);
+        if (c.MaxLength > 0)
+            t->setMaxLength(c.MaxLength);
+        setGeometria(t, left + 1170, top, 1850, 300);
+        connect(t, &QLineEdit::textEdited, this,
+                [this, i](const QString &texto) { estado.txtfields[i].Text = texto; });
+        txtfields.push_back(t);
+    }
+    txtReparto = new QLineEdit(cuerpo);
+    txtReparto->setObjectName(QStringLiteral("txtReparto"));
+    txtReparto->hide();
+
+    LblEmpresa[0] = etiqueta(cuerpo, QString(), "LblEmpresa0");
+    LblEmpresa[1] = etiqueta(cuerpo, QString(), "LblEmpresa1");
+    LblEmpresa[2] = etiqueta(cuerpo, QString(), "LblEmpresa2");
+    QFont negrita = LblEmpresa[0]->font();
+    negrita.setBold(true);
+    LblEmpresa[0]->setFont(negrita);
+    setGeometria(LblEmpresa[0], 12700, 120, 4000, 300);
+    setGeometria(LblEmpresa[1], 12700, 450, 4000, 600);
+    setGeometria(LblEmpresa[2], 12700, 1100, 4000, 900);
+    LblEmpresa[1]->setWordWrap(true);
+    LblEmpresa[2]->setWordWrap(true);
+    panelImagen = std::make_shared<PanelImagenVentas>(cuerpo, LblEmpresa);
+    TbarImp->setParent(cuerpo);
+    setGeometria(TbarImp, 12700, 2050, 4200, 420);
+    TbarImp->show();
+    lblquenda = etiqueta(cuerpo, QString(), "lblquenda");
+    lblquenda->setAlignment(Qt::AlignCenter);
+    setGeometria(lblquenda, 12700, 2550, 4000, 400);
+    lblquenda->hide();
+
+    BusquedaCodigo1 = new BusquedaCodigo(cuerpo);
+    BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
+    BusquedaCodigo1->hide();
+    BusquedaCodigo2 = new BusquedaCodigo(cuerpo);
+    BusquedaCodigo2->setObjectName(QStringLiteral("BusquedaCodigo2"));
+    BusquedaCodigo2->hide();
 }
 
-Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
+void FrmMvVadoza::crearDetalle(QWidget *cuerpo)
 {
-    Ventas::ResultadoCarga r = Ventas::CargaVentas(estado, e, SSTab1->currentIndex());
-    m_cargando = true;
-    CmbTC->clear();
-    CmbTC->addItems(estado.CmbTC);
-    CmbTC->setCurrentIndex(estado.ListIndex);
-    m_cargando = false;
-    if (estado.ListIndex >= 0)
-        CmbTC_Click(estado.ListIndex);
-    LblEmpresa[0]->setText(r.empresa.nombre);
-    LblEmpresa[1]->setText(r.empresa.domicilio);
-    LblEmpresa[2]->setText(r.empresa.credito);
-    SSTab1->setCurrentIndex(r.tabInicial);
-    panelImagen->reglas.mRutaImagenes =
-        Ventas::RutaImagenes(e.cfg ? e.cfg(QStringLiteral("RutaImagenes")) : QString());
-    DatosEmpresaPantalla();
-    return r;
+    FrmDetalle = new QFrame(cuerpo);
+    FrmDetalle->setObjectName(QStringLiteral("FrmDetalle"));
+    setGeometria(FrmDetalle, 0, kTopDetalle, 12000, 3500);
+    SSTab1 = new QTabWidget(FrmDetalle);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    setGeometria(SSTab1, 0, 0, 12020, 3100);
+    QWidget *paginas[4];
+    for (const char *t : {"&Servicios", "&Articulos", " &Otros Conceptos", "&Totalizador"}) {
+        auto *p = new QWidget(SSTab1);
+        paginas[SSTab1->count()] = p;
+        SSTab1->addTab(p, QLatin1String(t));
+    }
+
+    // The three line grids with their floating editors, each on its tab.
+    GrillaFlex *grillas[] = {&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3};
+    const char *nombres[] = {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid3"};
+    for (int i = 0; i < 3; ++i) {
+        grillas[i]->setObjectName(QLatin1String(nombres[i]));
+        grillas[i]->setLeft(60);
+        grillas[i]->setTop(60);
+        grillas[i]->setWidth(11900);
+        grillas[i]->setHeight(2500);
+    }
+    area.StatB = nullptr;
+    vistaLineas = new AreaLineasVista(area, FrmDetalle);
+    for (int i = 0; i < 3; ++i) {
+        vistaLineas->vista(i)->setParent(paginas[i]);
+        vistaLineas->caja(i)->setParent(paginas[i]);
+        vistaLineas->vista(i)->show();
+    }
+    MSFlexGrid4.setObjectName(QStringLiteral("MSFlexGrid4"));
+    vistaTotalizador = new GrillaFlexVista(paginas[3]);
+    vistaTotalizador->setObjectName(QStringLiteral("MSFlexGrid4"));
+    vistaTotalizador->setGrilla(&MSFlexGrid4);
+    setGeometria(vistaTotalizador, 60, 60, 6000, 2000);
+    ChkStockDeposito = new QCheckBox(QStringLiteral("Consultar Stock del deposito actual"), paginas[3]);
+    ChkStockDeposito->setObjectName(QStringLiteral("ChkStockDeposito"));
+    setGeometria(ChkStockDeposito, 6200, 60, 3500, 255);
+
+    // Under the articles grid: the stock labels, the entry check boxes and the message label.
+    QWidget *articulos = paginas[1];
+    for (std::size_t i = 0; i < lblStockInfo.size(); ++i) {
+        lblStockInfo[i] = etiqueta(articulos, QString(), "lblStockInfo");
+        ToziJix2::FijaIndiceDeControl(lblStockInfo[i], int(i));
+        setGeometria(lblStockInfo[i], 60 + int(i) * 1500, 2600, 1450, 255);
+    }
+    ChkMarca = new QCheckBox(QStringLiteral("Marca"), articulos);
+    ChkLote = new QCheckBox(QStringLiteral("Lote"), articulos);
+    ChkCodigoBarra = new QCheckBox(QStringLiteral("Cod.Barra"), articulos);
+    ChkMarca->setObjectName(QStringLiteral("ChkMarca"));
+    ChkLote->setObjectName(QStringLiteral("ChkLote"));
+    ChkCodigoBarra->setObjectName(QStringLiteral("ChkCodigoBarra"));
+    setGeometria(ChkMarca, 60, 2700, 900, 255);
+    setGeometria(ChkLote, 1000, 2700, 800, 255);
+    setGeometria(ChkCodigoBarra, 1850, 2700, 1400, 255);
+    LblMsj = etiqueta(articulos, QString(), "LblMsj");
+    setGeometria(LblMsj, 3000, 2700, 5000, 255);
+
+    // The quick-entry strips over the articles grid; shown by the entry by code and by brand.
+    FrmCB = new QFrame(articulos);
+    FrmCB->setObjectName(QStringLiteral("FrmCB"));
+    FrmCB->setFrameStyle(QFrame::StyledPanel);
+    setGeometria(FrmCB, 0, 0, 6000, 500);
+    TxtAux1 = new QLineEdit(FrmCB);
+    TxtAux1->setObjectName(QStringLiteral("TxtAux1"));
+    setGeometria(TxtAux1, 60, 60, 3000, 315);
+    FrmCB->hide();
+    FrmMarca = new QFrame(articulos);
+    FrmMarca->setObjectName(QStringLiteral("FrmMarca"));
+    FrmMarca->setFrameStyle(QFrame::StyledPanel);
+    setGeometria(FrmMarca, 0, 0, 6000, 900);
+    FrmMarca->hide();
+    connect(ChkMarca, &QCheckBox::toggled, FrmMarca, &QWidget::setVisible);
+
+    // Under the tabs: the detail caption (or, for receptions, the state), and the total.
+    lblDetalle = etiqueta(FrmDetalle, QString(), "lblDetalle");
+    setGeometria(lblDetalle, 0, 3180, 8000, 255);
+    Label9 = etiqueta(FrmDetalle, QStringLiteral("ESTADO"), "Label9");
+    setGeometria(Label9, 0, 3180, 900, 255);
+    CmbEstado = new QComboBox(FrmDetalle);
+    CmbEstado->setObjectName(QStringLiteral("CmbEstado"));
+    setGeometria(CmbEstado, 1000, 3180, 4000, 315);
+    Label9->hide();
+    CmbEstado->hide();
+    Label2 = etiqueta(FrmDetalle, QStringLiteral("Total"), "Label2");
+    setGeometria(Label2, 9000, 3180, 800, 255);
+    LblTotal = etiqueta(FrmDetalle, QStringLiteral("0,00"), "LblTotal");
+    LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setGeometria(LblTotal, 9900, 3180, 2000, 255);
 }
 
-void FrmMvVadoza::CmbTC_Click(int indice)
+void FrmMvVadoza::crearBarras(QWidget *cuerpo)
 {
-    estado.SeleccionaTC(indice);
-    lblTC->setText(estado.lblTC);
-    setWindowTitle(estado.Caption);
+    UtilJix1 = new UtilJix(cuerpo);
+    UtilJix1->setObjectName(QStringLiteral("UtilJix1"));
+    setGeometria(UtilJix1, 12150, kTopDetalle, kAnchoUtilJix, 3500);
+    connect(UtilJix1, &UtilJix::click, this, [this](QString &BTag) { UtilJix1_click(BTag); });
+    StatB = new BarraEstadoDocumentoVentana(cuerpo);
+    sbStatusBar = new BarraEstadoVentana(cuerpo);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    area.StatB = &StatB->barra();
 }
 
-void FrmMvVadoza::MensajeMedio(const QString &Mensaje)
+QWidget *FrmMvVadoza::controlDeOrden(const QString &nombre) const
 {
-    const auto m =
-        Ventas::MensajeMedio(Mensaje, estado.mFacturacionPedidosQuenda, ModGlobal::gParametroAdicional);
-    lblquenda->setText(m.caption);
-    const auto color = [](unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); };
-    lblquenda->setStyleSheet(
-        QStringLiteral("background-color: %1; color: %2").arg(color(m.fondo), color(m.letra)));
-    lblquenda->setVisible(m.visible);
+    if (nombre == QLatin1String("CmbTC"))
+        return CmbTC;
+    if (nombre == QLatin1String("txtReparto"))
+        return txtReparto;
+    for (int i = 0; i < 3; ++i)
+        if (nombre == QStringLiteral("MSFlexGrid%1").arg(i + 1))
+            return vistaLineas->vista(i);
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        if (nombre == Ventas::NombreCampo(int(i)))
+            return txtfields[i];
+    return nullptr;
+}
+
+void FrmMvVadoza::aplicarOrdenTab()
+{
+    QWidget *anterior = nullptr;
+    for (const QString &nombre : m_orden.controles()) {
+        QWidget *w = controlDeOrden(nombre);
+        if (!w)
+            continue;
+        if (anterior)
+            QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
 }
 
 void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
 {
     QWidget::resizeEvent(ev);
+    const int altoMenu = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), altoMenu);
+    m_cuerpo->setGeometry(0, altoMenu, width(), std::max(0, height() - altoMenu));
+
     Ventas::GeometriaVentas g;
     g.formWidth = width() * 15;
     g.formHeight = height() * 15;
-    g.frmEncHeight = FrmEnc->height() * 15;
+    g.sbStatusBarHeight = kAltoBarra;
+    g.statBHeight = kAltoBarra;
+    g.frmEncHeight = int(GeometriaTwips::Height(FrmEnc));
+    g.utilJix1Width = kAnchoUtilJix;
     g.FrmDetalle = rectDe(FrmDetalle);
     g.SSTab1 = rectDe(SSTab1);
+    g.lblDetalle = rectDe(lblDetalle);
+    g.Label2 = rectDe(Label2);
+    g.LblTotal = rectDe(LblTotal);
+    g.ChkMarca = rectDe(ChkMarca);
+    g.LblMsj = rectDe(LblMsj);
+    g.Label9 = rectDe(Label9);
+    g.CmbEstado = rectDe(CmbEstado);
     g.FrmCB = rectDe(FrmCB);
     g.FrmMarca = rectDe(FrmMarca);
+    GrillaFlex *grillas[] = {&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3};
+    Ventas::Rect *rects[] = {&g.MSFlexGrid1, &g.MSFlexGrid2, &g.MSFlexGrid3};
+    for (int i = 0; i < 3; ++i)
+        *rects[i] = {grillas[i]->Left(), grillas[i]->Top(), grillas[i]->Width(), grillas[i]->Height()};
     Ventas::AjustaGeometria(g);
-    if (g.formWidth != width() * 15 || g.formHeight != height() * 15)
+    if (g.formWidth != width() * 15 || g.formHeight != height() * 15) {
         resize((g.formWidth + 14) / 15, (g.formHeight + 14) / 15);
+        return;
+    }
     aplicar(FrmDetalle, g.FrmDetalle);
     aplicar(SSTab1, g.SSTab1);
+    // The grids stand on their tab pages, under the tab bar: the rows the bar takes come off.
+    const int barra = SSTab1->tabBar()->sizeHint().height() * 15;
+    for (int i = 0; i < 3; ++i) {
+        grillas[i]->setWidth(rects[i]->width);
+        grillas[i]->setHeight(std::max(0, rects[i]->height - barra + 300));
+        GrillaFlexVista *v = vistaLineas->vista(i);
+        setGeometria(v, grillas[i]->Left(), grillas[i]->Top(), std::max(0, grillas[i]->Width()),
+                     std::max(0, grillas[i]->Height()));
+    }
+    setGeometria(vistaTotalizador, 60, 60, std::max(0, g.SSTab1.width - 4000),
+                 std::max(0, g.SSTab1.height - barra - 200));
+    for (QLabel *l : lblStockInfo)
+        setGeometria(l, GeometriaTwips::Left(l), g.lblStockInfoTop - barra + 300, GeometriaTwips::Width(l),
+                     GeometriaTwips::Height(l));
+    for (QCheckBox *c : {ChkMarca, ChkLote, ChkCodigoBarra})
+        setGeometria(c, GeometriaTwips::Left(c), g.chkTop - barra, GeometriaTwips::Width(c),
+                     GeometriaTwips::Height(c));
+    aplicar(LblMsj, {g.LblMsj.left, g.LblMsj.top - barra, g.LblMsj.width, g.LblMsj.height});
+    aplicar(lblDetalle, g.lblDetalle);
+    aplicar(Label2, g.Label2);
+    aplicar(LblTotal, g.LblTotal);
+    aplicar(Label9, g.Label9);
+    aplicar(CmbEstado, g.CmbEstado);
     aplicar(FrmCB, g.FrmCB);
     aplicar(FrmMarca, g.FrmMarca);
+    setGeometria(UtilJix1, g.FrmDetalle.width + 150, kTopDetalle, kAnchoUtilJix, g.FrmDetalle.height);
+    const int alto = m_cuerpo->height() * 15;
+    setGeometria(StatB, 0, alto - 2 * kAltoBarra, g.formWidth, kAltoBarra);
+    setGeometria(sbStatusBar, 0, alto - kAltoBarra, g.formWidth, kAltoBarra);
+    vistaLineas->sincronizar();
 }
 
 void FrmMvVadoza::DatosEmpresaPantalla()

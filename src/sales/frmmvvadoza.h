@@ -1,54 +1,160 @@
 #pragma once
 // FrmMvVadoza, "Carga de Comprobantes de Vadoza": the sales form. It shows the widget-free state
-// (EstadoVentas) that its load fills: the document-type combo with its caption, the company panel,
-// the middle caption, and the detail area that its resize handler stretches with the window.
+// (EstadoVentas) that its load fills and hosts the line area (AreaLineas, document library): the
+// header with the document-type combo and the header fields (txtfields), the company panel, the
+// middle caption, the line tabs SSTab1 with the four grids, the command bar UtilJix1, the two code
+// search boxes, the status bars StatB (the document's) and sbStatusBar (the program's), the menus
+// "Operaciones" and "Pendientes", the pending-documents toolbar TbrCargaCpte and the print toolbar
+// TbarImp. Commands of subsystems not built yet tell the operator "Opcion no Implementada!".
 //
-//   FrmMvVadoza f;
-//   f.estado.pLlamadaInterna = true;
-//   f.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
-//   f.Load(Ventas::EntornoCarga::Programa());
-//   f.show();
+//   auto *f = new FrmMvVadoza;
+//   f->estado.pLlamadaInterna = true;                         // opened by another form
+//   f->estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=SOLOREMITOS");
+//   f->Load(Ventas::EntornoCarga::Programa());
+//   f->show();
 
+#include "document/area_lineas.h"
+#include "document/clscmncptes.h"
 #include "sales/carga_ventas.h"
+#include "sales/orden_tabulacion.h"
 
 #include <array>
 #include <memory>
 #include <QWidget>
+#include <vector>
 
 class PanelImagenVentas;
+class AreaLineasVista;
+class BarraEstadoDocumentoVentana;
+class BarraEstadoVentana;
+class BusquedaCodigo;
+class GrillaFlexVista;
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QTabWidget;
+class QToolBar;
+class UtilJix;
 
-class FrmMvVadoza : public QWidget {
+class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
 public:
     explicit FrmMvVadoza(QWidget *parent = nullptr);
+    ~FrmMvVadoza() override;
 
-    Ventas::EstadoVentas estado;
+    // ---- Line area -------------------------------------------------------------------------------
+    ClsCmnCptes cmn; // the form's ClsCmnCptes
+    AreaLineas area; // MSFlexGrid1 to 3, txtEdit to txtEdit3 and the area's flags
+
+    // The form's state; its entry flags are the line area's.
+    Ventas::EstadoVentas estado{&area};
+
+    // ---- Header -----------------------------------------------------------------------------
+    QFrame *FrmEnc = nullptr;
     QComboBox *CmbTC = nullptr;
     QLabel *lblTC = nullptr;
+    std::vector<QLineEdit *> txtfields; // DataField, Tag and MaxLength of estado.txtfields
+    QLineEdit *txtReparto = nullptr;
     std::array<QLabel *, 3> LblEmpresa{};
     QLabel *lblquenda = nullptr;
-    QFrame *FrmEnc = nullptr;
-    QFrame *FrmDetalle = nullptr;
-    QTabWidget *SSTab1 = nullptr;
-    QFrame *FrmCB = nullptr;
-    QFrame *FrmMarca = nullptr;
+    BusquedaCodigo *BusquedaCodigo1 = nullptr; // for the header fields
+    BusquedaCodigo *BusquedaCodigo2 = nullptr; // for the cell editors
 
-    // The first half of the load; the combo shows the list and its selection.
+    // ---- Menus and toolbars --------------------------------------------------------------------
+    QMenuBar *menuBar = nullptr;
+    QMenu *MnuOperaciones = nullptr;
+    QMenu *MnuPendientes = nullptr;
+    QAction *MnuGrabar = nullptr;
+    std::array<QAction *, 3> MnuComprobante1{}; // FACTURA Ctrl+A, PROFORMA Ctrl+C, NOTA DE CREDITO Ctrl+N
+    QAction *MnuSalir = nullptr;
+    QAction *mnuFacturasTr = nullptr; // "Entregas": TbrCargaCpte button 8
+    QToolBar *TbrCargaCpte = nullptr;
+    std::array<QAction *, 8> TbrCargaCpteBotones{}; // Buttons(1) to Buttons(8) at 0 to 7
+    QToolBar *TbarImp = nullptr;
+    std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
+    UtilJix *UtilJix1 = nullptr;
+
+    // ---- Line area (the grids' views) --------------------------------------------------------
+    GrillaFlex MSFlexGrid4; // the control totals of tab 3
+    QFrame *FrmDetalle = nullptr;
+    QTabWidget *SSTab1 = nullptr; // 0 "&Servicios", 1 "&Articulos", 2 " &Otros Conceptos", 3 "&Totalizador"
+    AreaLineasVista *vistaLineas = nullptr;
+    GrillaFlexVista *vistaTotalizador = nullptr;
+    std::array<QLabel *, 5> lblStockInfo{};
+    QCheckBox *ChkMarca = nullptr;
+    QCheckBox *ChkLote = nullptr;
+    QCheckBox *ChkCodigoBarra = nullptr;
+    QCheckBox *ChkStockDeposito = nullptr;
+    QLabel *LblMsj = nullptr;
+    QLabel *lblDetalle = nullptr; // also LBLDetalle
+    QLabel *Label2 = nullptr;     // "Total"
+    QLabel *LblTotal = nullptr;
+    QLabel *Label9 = nullptr; // "ESTADO" (receptions)
+    QComboBox *CmbEstado = nullptr;
+    QFrame *FrmCB = nullptr; // quick entry by code
+    QLineEdit *TxtAux1 = nullptr;
+    QFrame *FrmMarca = nullptr; // quick entry by brand
+    BarraEstadoDocumentoVentana *StatB = nullptr;
+    BarraEstadoVentana *sbStatusBar = nullptr;
+
+    // ---- Routines -----------------------------------------------------------------------------
+    // The first half of the load (and, of the second, the choice of the initial type); the widgets
+    // show what it set.
     Ventas::ResultadoCarga Load(const Ventas::EntornoCarga &e);
+    // The type combo's click: type, flags and caption follow the selection; the print and message
+    // buttons take their INI values.
+    void CmbTC_Click();
+    // Selects this computer's default type (the click follows).
+    void BuscaCpteDefault();
+    // The tab order of the position settings (read again when Leer) and the opening line tab.
+    void ObtieneTabIndex(bool Leer);
+    // The type shortcuts of the "Operaciones" menu.
+    void MnuComprobante1_Click(int Index);
     // The middle caption (hidden unless the order split is on).
     void MensajeMedio(const QString &Mensaje);
     // The picture and company panel (PicEmpre, PicLogo over the company labels).
     std::shared_ptr<PanelImagenVentas> panelImagen;
     void DatosEmpresaPantalla();
     void MostrarEmpresa();
+    // The command bar's click: "CERRAR" closes the form; the other commands belong to the save
+    // command, not built yet.
+    void UtilJix1_click(QString &BTag);
+    // The tab order as the form applies it (control names, first to last).
+    const Ventas::OrdenTabulacion &ordenTabulacion() const { return m_orden; }
+    // The widget of a control named in the tab order; nullptr for none.
+    QWidget *controlDeOrden(const QString &nombre) const;
+
+    // ---- AnfitrionAreaLineas -----------------------------------------------------------------
+    void CampoValida(EditorCelda &editor) override;
+    void RefrescaTotal() override;
+    QString FNTC() override { return estado.FNTC(); }
+    QString TextoCmbTC() override;
+    QString Letra() override;
+    bool CodigoBarra() override;
+    void DarFoco(QObject *control) override;
+    bool Marca() override;
+    void ConsultaHabilitada(bool habilitada) override;
+    void FocoEnTxtAux1() override;
 
 protected:
     void resizeEvent(QResizeEvent *ev) override;
 
 private:
-    void CmbTC_Click(int indice);
+    void crearEncabezado(QWidget *cuerpo);
+    void crearMenus();
+    void crearDetalle(QWidget *cuerpo);
+    void crearBarras(QWidget *cuerpo);
+    void mostrarCampos();
+    void aplicarOrdenTab();
+    void noImplementada();
+
+    QWidget *m_cuerpo = nullptr;
+    Ventas::EntornoCarga m_entorno;
+    Ventas::PosicionesTab m_posiciones{};
+    Ventas::OrdenTabulacion m_orden{QStringList()};
     bool m_cargando = false;
 };

@@ -1,6 +1,8 @@
 #include "sales/frmmvvadoza_estado.h"
 
 #include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "startup/configuracion.h"
 
@@ -63,7 +65,9 @@ std::vector<CampoEncabezado> CamposEncabezado()
     return r;
 }
 
-EstadoVentas::EstadoVentas() : txtfields(CamposEncabezado())
+EstadoVentas::EstadoVentas(AreaLineas *lineas)
+    : txtfields(CamposEncabezado()), mHayError(lineas ? lineas->mHayError : m_hayError),
+      mValidacionFinal(lineas ? lineas->mValidacionFinal : m_validacionFinal)
 {
     seams.GrabaDefecto = [](const QString &clave, const QString &valor) {
         ModGlobal::GrabaDfg(clave, Valor(valor), QString(), false, QStringLiteral("DATOS"), true, false);
@@ -114,6 +118,53 @@ void EstadoVentas::SeleccionaTC(int indice)
                                      : QStringLiteral("Carga de Comprobantes")) +
               QString(25, QLatin1Char(' ')) +
               item.left(std::max<qsizetype>(0, item.size() - 4)).toUpper().trimmed();
+}
+
+namespace {
+
+// One step of a handler that goes on past its own error.
+template <class F> void sinError(F &&paso)
+{
+    try {
+        paso();
+    } catch (const ErrorVB &) {
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+EstadoVentas::ClickTC EstadoVentas::CmbTC_Click(int indice, const LectorAjuste &cfg, const LectorIni &ini,
+                                                const QString &gSeccionIni)
+{
+    ClickTC r;
+    sinError([&] { SeleccionaTC(indice); });
+    if (seams.SucursalEFC && cfg)
+        sinError([&] {
+            if (AjusteSi(cfg, QStringLiteral("USAFCELECTRONICA")))
+                seams.SucursalEFC();
+        });
+    if (seams.DetalleAplicacion)
+        sinError([&] { seams.DetalleAplicacion(); });
+    if (ini)
+        sinError([&] {
+            const QString base = FNTC();
+            const auto valor = [&](const char *seccion) {
+                return int(ToziJix2::TextoAEntero(ini(gSeccionIni + QLatin1String(seccion), base)));
+            };
+            r.TbarImp1 = valor("ImpresionVadoza");
+            r.TbarImp5 = valor("MensajeVadoza");
+        });
+    if (seams.DetalleOn)
+        sinError([&] { seams.DetalleOn(false); });
+    return r;
+}
+
+int EstadoVentas::BuscaCpteDefault(const LectorAjuste &cfg, const QString &nombreMaquina) const
+{
+    int indice = 0;
+    sinError([&] { indice = ObtieneIndexTC(CmbTC, CodigoCpteDefault(cfg, nombreMaquina)); });
+    return CmbTC.isEmpty() ? -1 : indice;
 }
 
 void EstadoVentas::MnuComprobante1_Click(int Index, const LectorAjuste &cfg, const QString &nombreMaquina,

@@ -8,6 +8,7 @@
 //   f.ListIndex = 0;
 //   f.FNTC(); // "RM"; txtfields[f.IndiceCampo("Sucursal")].Text is "9999"
 
+#include "document/area_lineas.h"
 #include "sales/tipos_comprobante.h"
 
 #include <vector>
@@ -40,7 +41,11 @@ std::vector<CampoEncabezado> CamposEncabezado();
 // mValidacionFinal, mIndiceCampoActivo is mIndiceCampoActual, mControlActual is mCampoActivo.
 class EstadoVentas : public BanderasLanzamiento, public LadoCuentas, public AjustesVentas {
 public:
-    EstadoVentas();
+    // Without a line area the entry flags are the state's own; the form passes its line area, whose
+    // flags they then are (one flag, read and written by both).
+    explicit EstadoVentas(AreaLineas *lineas = nullptr);
+    EstadoVentas(const EstadoVentas &) = delete;
+    EstadoVentas &operator=(const EstadoVentas &) = delete;
 
     std::vector<CampoEncabezado> txtfields;
     QStringList CmbTC; // items: caption, 30 blanks, item code
@@ -71,9 +76,18 @@ public:
     bool mTieneImpresoraFiscal = false;
     bool esElectronica = true; // ClsCmnCptes.esElectronica, cleared by FNTC
 
-    // Entry state shared with the line area.
-    bool mHayError = false;
-    bool mValidacionFinal = false;
+    // Entry state shared with the line area: mHayError and mValidacionFinal are the line area's
+    // members of those names when the state has one. mCampoActivo here is the header field being
+    // edited or looked up (its index; 0 the account); the line area's mCampoActivo is the control.
+    // The settings the line area also reads (mEditaGrillaArticulos, mTransporteCombustibles,
+    // mDetalleBloqueado) are handed to it by the form after the load.
+private:
+    bool m_hayError = false;
+    bool m_validacionFinal = false;
+
+public:
+    bool &mHayError;
+    bool &mValidacionFinal;
     int mIndiceCampoActual = -1;
     int mCampoActivo = -1;
 
@@ -94,7 +108,31 @@ public:
         std::function<void(int campo)> CmdConsultar;
         // Stores this computer's default type (ModGlobal::GrabaDfg in the program).
         std::function<void(const QString &clave, const QString &valor)> GrabaDefecto;
+        // The electronic point of sale of the selected type (the save command's SucursalEFC).
+        std::function<void()> SucursalEFC;
+        // Header entry (false) or line entry (true) (DetalleOn of the header and detail switch).
+        std::function<void(bool Activar)> DetalleOn;
     } seams;
+
+    // What the type combo's click leaves for the form's widgets.
+    struct ClickTC {
+        bool ConsultaEnabled = false; // the CONSULTAR item of the command bar is disabled
+        int TbarImp1 = 0;             // "Imprimir Comprobante" pressed (1) or not (0)
+        int TbarImp5 = 0;             // "Mensaje" pressed (1) or not (0)
+    };
+    // One key of this workstation's INI file "HB316lk.INI" (section, key); empty when missing.
+    using LectorIni = std::function<QString(const QString &seccion, const QString &clave)>;
+    // The combo's click after its selection became `indice`: type, flags, lblTC and caption follow
+    // it; with "USAFCELECTRONICA" = SI the electronic point of sale; the applied-document panel; the
+    // print and message buttons from the INI (sections gSeccionIni + "ImpresionVadoza" and
+    // + "MensajeVadoza", key the base code, 0 when missing); header entry. Each step goes on past
+    // its own error.
+    ClickTC CmbTC_Click(int indice, const LectorAjuste &cfg, const LectorIni &ini,
+                        const QString &gSeccionIni);
+    // The item this computer's default type selects (BuscaCpteDefault): the stored default, "eFC"
+    // with "USAFCELECTRONICA" when none; the first item for an empty code or one no item has. The
+    // caller sets the combo's selection to it, which raises the click.
+    int BuscaCpteDefault(const LectorAjuste &cfg, const QString &nombreMaquina) const;
 
     // The type shortcuts: 0 invoice (Ctrl+A), 1 proforma (Ctrl+C), 2 credit note (Ctrl+N). The
     // invoice and proforma choices become this computer's default.

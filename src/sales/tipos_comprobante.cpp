@@ -278,7 +278,7 @@ int SeleccionInicialTC(const QStringList &items, const BanderasLanzamiento &b, c
 
 QString ClaveCpteDefault(const QString &nombreMaquina)
 {
-    return nombreMaquina.toUpper() + QStringLiteral("_CUVX_CPTE_PC");
+    return nombreMaquina.trimmed().toUpper() + QStringLiteral("_CUVX_CPTE_PC");
 }
 
 QString CodigoCpteDefault(const LectorAjuste &cfg, const QString &nombreMaquina)

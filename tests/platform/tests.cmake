@@ -1,5 +1,6 @@
 set(PLATFORM_TESTS_INI platform/ini_test.cpp)
 set(PLATFORM_TESTS_DECIMAL platform/decimal_test.cpp)
+list(APPEND PLATFORM_TESTS_INI platform/tozijix2_campos_test.cpp) # field finder, field-exit key, busy pointer
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp

@@ -2,6 +2,7 @@
 // the type shortcuts.
 #include "sales/frmmvvadoza_estado.h"
 
+#include "platform/errorvb.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,56 @@ TEST_F(Estado, AtajosDeTipoGuardanElDefectoSoloDeFacturaYProforma)
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(CodigoDeItem(f.TextoTC()), QStringLiteral("EFC"));
     EXPECT_TRUE(grabados.isEmpty());
+}
+
+TEST_F(Estado, ClickDelTipoConBotonesDelIniYPasosQueSiguenTrasUnError)
+{
+    QStringList pasos;
+    f.seams.SucursalEFC = [&pasos] {
+        pasos << QStringLiteral("SucursalEFC");
+        throw ErrorVB(5, QStringLiteral("falla"));
+    };
+    f.seams.DetalleAplicacion = [&pasos] { pasos << QStringLiteral("DetalleAplicacion"); };
+    f.seams.DetalleOn = [&pasos](bool activar) { pasos << QStringLiteral("DetalleOn %1").arg(activar); };
+    const QHash<QString, QString> ini{{QStringLiteral("PC|OPImpresionVadoza/FC"), QStringLiteral("1")},
+                                      {QStringLiteral("PC|OPMensajeVadoza/FC"), QStringLiteral("uno")},
+                                      {QStringLiteral("PC|OPMensajeVadoza/NC"), QStringLiteral("1")}};
+    const EstadoVentas::LectorIni lector = [&ini](const QString &seccion, const QString &clave) {
+        return ini.value(seccion + QLatin1Char('/') + clave);
+    };
+
+    // Without e-invoicing the electronic point of sale is not asked for.
+    auto r = f.CmbTC_Click(0, cfg, lector, QStringLiteral("PC|OP"));
+    EXPECT_EQ(f.lblTC, QStringLiteral("FC"));
+    EXPECT_FALSE(r.ConsultaEnabled);
+    EXPECT_EQ(r.TbarImp1, 1);
+    EXPECT_EQ(r.TbarImp5, 0); // a word reads as 0
+    EXPECT_EQ(pasos, (QStringList{QStringLiteral("DetalleAplicacion"), QStringLiteral("DetalleOn 0")}));
+
+    // With it, a failing step does not stop the ones after it.
+    pasos.clear();
+    ajustes.insert(QStringLiteral("USAFCELECTRONICA"), QStringLiteral("si"));
+    r = f.CmbTC_Click(4, cfg, lector, QStringLiteral("PC|OP"));
+    EXPECT_EQ(f.lblTC, QStringLiteral("NC"));
+    EXPECT_TRUE(gEsCpteElectronico);
+    EXPECT_EQ(r.TbarImp1, 0); // a missing key is 0
+    EXPECT_EQ(r.TbarImp5, 1);
+    EXPECT_EQ(pasos, (QStringList{QStringLiteral("SucursalEFC"), QStringLiteral("DetalleAplicacion"),
+                                  QStringLiteral("DetalleOn 0")}));
+    EXPECT_TRUE(f.Caption.endsWith(QStringLiteral("E-NOTA DE CRÉDITO")));
+}
+
+TEST_F(Estado, BuscaCpteDefaultDeEstaComputadora)
+{
+    EXPECT_EQ(f.BuscaCpteDefault(cfg, QStringLiteral("caja1")), 0);
+    ajustes.insert(QStringLiteral("USAFCELECTRONICA"), QStringLiteral("SI"));
+    EXPECT_EQ(f.BuscaCpteDefault(cfg, QStringLiteral("caja1")), 3); // "eFC"
+    ajustes.insert(QStringLiteral("CAJA1_CUVX_CPTE_PC"), QStringLiteral(" nc "));
+    EXPECT_EQ(f.BuscaCpteDefault(cfg, QStringLiteral("Caja1 ")), 5);
+    ajustes.insert(QStringLiteral("CAJA1_CUVX_CPTE_PC"), QStringLiteral("XX"));
+    EXPECT_EQ(f.BuscaCpteDefault(cfg, QStringLiteral("caja1")), 0);
+    f.CmbTC.clear();
+    EXPECT_EQ(f.BuscaCpteDefault(cfg, QStringLiteral("caja1")), -1);
 }
 
 } // namespace

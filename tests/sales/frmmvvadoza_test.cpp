@@ -1,14 +1,36 @@
 // The sales form offscreen: the load fills the type combo and the caption follows the selection;
-// the quick-entry strips keep their places after any resize.
+// the controls the start-up sets, the line area on its tabs, the print buttons of each type, the
+// tab order of the settings, the type shortcuts; the quick-entry strips keep their places after
+// any resize; the viewer opens the form as another form does.
 #include "sales/frmmvvadoza.h"
 
+#include "controls/busquedacodigo.h"
+#include "controls/utiljix.h"
+#include "document/area_lineas_vista.h"
+#include "document/grilla_flex_vista.h"
 #include "lookup/geometria_twips.h"
+#include "platform/ini.h"
+#include "sales/acciones_visor_ventas.h"
+#include "sales/barra_documento_ventana.h"
+#include "startup/arranque.h"
+#include "startup/barra_estado_ui.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "support/dialogos_prueba.h"
+#include "util/globales.h"
+#include "viewer/frmfcrmpendientes.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -50,6 +72,178 @@ TEST(FrmMvVadoza, TirasDeIngresoEnSuLugarTrasCadaCambioDeTamano)
         EXPECT_GE(f.width() * 15, 9450);
         EXPECT_GE(f.height() * 15, 8055);
     }
+}
+
+// The load with settings and a workstation name of the test.
+Ventas::EntornoCarga entornoCon(const QHash<QString, QString> &ajustes)
+{
+    Ventas::EntornoCarga e = entorno();
+    e.cfg = [ajustes](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
+    e.tipos.cfg = e.cfg;
+    e.tipos.tieneLetras = [](const QString &tc) { return tc == QLatin1String("NP"); };
+    e.nombreMaquina = QStringLiteral("caja1");
+    return e;
+}
+
+TEST(FrmMvVadoza, ControlesDelArranqueYAreaDeLineasEnSusPestanas)
+{
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=RemitoTR;@TC=REC|");
+    f.Load(entornoCon({}));
+    EXPECT_FALSE(f.UtilJix1->NuevoVisible().CBool());
+    EXPECT_FALSE(f.UtilJix1->BorrarVisible().CBool());
+    EXPECT_FALSE(f.UtilJix1->ReporteEnabled().CBool());
+    EXPECT_FALSE(f.UtilJix1->ConsultaEnabled().CBool()); // the type's click disables it
+    EXPECT_FALSE(f.BusquedaCodigo1->isVisibleTo(&f));
+    EXPECT_FALSE(f.BusquedaCodigo2->isVisibleTo(&f));
+    // "RemitoTR": the deliveries menu and the eighth pending button; "@TC=REC": the state.
+    EXPECT_TRUE(f.mnuFacturasTr->isVisible());
+    EXPECT_TRUE(f.TbrCargaCpteBotones[7]->isVisible());
+    EXPECT_TRUE(f.Label9->isVisibleTo(&f));
+    EXPECT_TRUE(f.CmbEstado->isVisibleTo(&f));
+    EXPECT_FALSE(f.lblDetalle->isVisibleTo(&f));
+    EXPECT_EQ(f.lblTC->text(), QStringLiteral("RM"));
+
+    // Four tabs, each line grid with its editor on its own; both status bars.
+    ASSERT_EQ(f.SSTab1->count(), 4);
+    EXPECT_EQ(f.SSTab1->tabText(3), QStringLiteral("&Totalizador"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.vistaLineas->vista(i)->parentWidget(), f.SSTab1->widget(i));
+        EXPECT_EQ(f.vistaLineas->caja(i)->parentWidget(), f.SSTab1->widget(i));
+    }
+    EXPECT_EQ(f.vistaTotalizador->parentWidget(), f.SSTab1->widget(3));
+    EXPECT_EQ(f.area.StatB, &f.StatB->barra());
+    // One error flag and one final-validation flag, the line area's.
+    f.area.mHayError = true;
+    EXPECT_TRUE(f.estado.mHayError);
+    f.estado.mValidacionFinal = true;
+    EXPECT_TRUE(f.area.mValidacionFinal);
+    EXPECT_EQ(f.StatB->barra().Panels(2).Text, QStringLiteral("Items:"));
+    EXPECT_NE(f.sbStatusBar, nullptr);
+    ASSERT_EQ(f.txtfields.size(), 35u);
+    EXPECT_EQ(f.txtfields[7]->property("DataField").toString(), QStringLiteral("SUCURSAL"));
+
+    // Without "RemitoTR" they stay hidden.
+    FrmMvVadoza g;
+    g.estado.pLlamadaInterna = true;
+    g.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
+    g.Load(entornoCon({}));
+    EXPECT_FALSE(g.mnuFacturasTr->isVisible());
+    EXPECT_FALSE(g.Label9->isVisibleTo(&g));
+}
+
+TEST(FrmMvVadoza, BotonesDeImpresionDelIniYCampoSucursalEnCadaTipo)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    ModGlobal::gSeccionIni = QStringLiteral("PC|OP");
+    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), QStringLiteral("PC|OPImpresionVadoza"),
+                           QStringLiteral("FC"), QStringLiteral("1"));
+    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), QStringLiteral("PC|OPMensajeVadoza"),
+                           QStringLiteral("RM"), QStringLiteral("1"));
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.Load(entornoCon({{QStringLiteral("UsaRemitoContado"), QStringLiteral("SI")}}));
+    EXPECT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+    EXPECT_TRUE(f.TbarImpBotones[0]->isChecked());
+    EXPECT_FALSE(f.TbarImpBotones[4]->isChecked());
+
+    // The operator picks "Remito Contado": the buttons, the caption and the point of sale follow.
+    const int rmc = Ventas::ObtieneIndexTC(f.estado.CmbTC, QStringLiteral("RM-C"));
+    ASSERT_GT(rmc, 0);
+    f.txtfields[7]->setText(QStringLiteral("0001"));
+    f.CmbTC->setCurrentIndex(rmc);
+    EXPECT_EQ(f.lblTC->text(), QStringLiteral("RM"));
+    EXPECT_FALSE(f.TbarImpBotones[0]->isChecked());
+    EXPECT_TRUE(f.TbarImpBotones[4]->isChecked());
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("REMITO CONTADO")));
+    EXPECT_EQ(f.txtfields[7]->text(), QStringLiteral("9999"));
+    Ini::fijarCarpetaPrograma(QString());
+}
+
+TEST(FrmMvVadoza, OrdenDeTabulacionYPestanaInicialDeLosAjustes)
+{
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")}}));
+    EXPECT_EQ(f.ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid2")), 4);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.controlDeOrden(f.ordenTabulacion().controles()[4]), f.vistaLineas->vista(1));
+
+    FrmMvVadoza g;
+    g.estado.pLlamadaInterna = true;
+    g.SSTab1->setCurrentIndex(2);
+    g.Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")},
+                       {QStringLiteral("Sec_Otros"), QStringLiteral("5")}}));
+    EXPECT_EQ(g.ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid3")), 4);
+    EXPECT_EQ(g.SSTab1->currentIndex(), 2);
+}
+
+TEST(FrmMvVadoza, DefectoDeLaComputadoraYAtajoDeFactura)
+{
+    QHash<QString, QString> grabados;
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.estado.seams.GrabaDefecto = [&grabados](const QString &k, const QString &v) { grabados.insert(k, v); };
+    f.Load(entornoCon({{QStringLiteral("CAJA1_CUVX_CPTE_PC"), QStringLiteral("FC-C")}}));
+    EXPECT_EQ(Ventas::CodigoDeItem(f.CmbTC->currentText()), QStringLiteral("FC-C"));
+    EXPECT_TRUE(f.estado.mEsFacturaContado);
+
+    f.MnuComprobante1[0]->trigger(); // Ctrl+A
+    EXPECT_EQ(Ventas::CodigoDeItem(f.CmbTC->currentText()), QStringLiteral("FC"));
+    EXPECT_FALSE(f.estado.mEsFacturaContado);
+    EXPECT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+    EXPECT_EQ(grabados.value(QStringLiteral("CAJA1_CUVX_CPTE_PC")), QStringLiteral("FC"));
+}
+
+TEST(FrmMvVadoza, ComandosSinConstruirAvisanYCerrarCierra)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    f.show();
+    dialogos->responder(vbOK);
+    f.TbrCargaCpteBotones[0]->trigger();
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    QString cerrar = QStringLiteral("CERRAR");
+    f.UtilJix1_click(cerrar);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(AccionesVisorVentas, ElVisorAbreElFormularioComoOtroFormulario)
+{
+    ModGlobal::gParametroAdicional = QStringLiteral("ModificacionPedidos");
+    FrmFCRmPendientes visor;
+    visor.cboUnegocio->addItem(QStringLiteral("2    SUCURSAL NORTE"));
+    AccionesVisorVentas acciones;
+    int cargas = 0;
+    acciones.entorno = [&cargas] {
+        ++cargas;
+        return entornoCon({});
+    };
+    acciones.CmdRecepcion_Click(visor);
+    FrmMvVadoza *f = acciones.formulario();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->estado.pLlamadaInterna);
+    EXPECT_EQ(f->estado.gLineaDeComando, QStringLiteral("@ParametroAdicional=REC"));
+    EXPECT_EQ(ModGlobal::gParametroAdicional, QStringLiteral("REC"));
+    EXPECT_EQ(ModGlobal::gUnidadNegocio, QStringLiteral("   2"));
+    EXPECT_TRUE(f->isVisible());
+
+    // While it is open a second click brings it forward; once closed the next one is a new form.
+    acciones.CmdRemito_Click(visor);
+    EXPECT_EQ(acciones.formulario(), f);
+    EXPECT_EQ(cargas, 1);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(acciones.formulario(), nullptr);
+    acciones.CmdRemito_Click(visor);
+    ASSERT_NE(acciones.formulario(), nullptr);
+    EXPECT_TRUE(acciones.formulario()->estado.mSoloRemitos);
+    EXPECT_EQ(cargas, 2);
+    acciones.formulario()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

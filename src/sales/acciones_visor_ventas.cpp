@@ -1,0 +1,45 @@
+#include "sales/acciones_visor_ventas.h"
+
+#include "platform/tozijix2.h"
+#include "sales/frmmvvadoza.h"
+#include "startup/carga_configuracion.h"
+#include "viewer/frmfcrmpendientes.h"
+#include "viewer/listview_reporte.h"
+
+#include <QComboBox>
+
+void AccionesVisorVentas::CmdRecepcion_Click(FrmFCRmPendientes &visor)
+{
+    abrirVentas(visor, QStringLiteral("@ParametroAdicional=REC"));
+}
+
+void AccionesVisorVentas::CmdRemito_Click(FrmFCRmPendientes &visor)
+{
+    abrirVentas(visor, QStringLiteral("@ParametroAdicional=SOLOREMITOS"));
+}
+
+void AccionesVisorVentas::abrirVentas(FrmFCRmPendientes &visor, const QString &lineaDeComando)
+{
+    if (visor.cboUnegocio) {
+        const QString unidad = visor.cboUnegocio->currentText().left(4).trimmed();
+        if (!unidad.isEmpty())
+            ModGlobal::gUnidadNegocio = ToziJix2::CodigoFormateado(unidad);
+    }
+    // One sales form at a time: an open one is brought forward rather than loaded twice.
+    if (m_formulario) {
+        m_formulario->raise();
+        m_formulario->activateWindow();
+        return;
+    }
+    auto *f = new FrmMvVadoza;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->estado.pLlamadaInterna = true;
+    f->estado.gLineaDeComando = lineaDeComando;
+    m_formulario = f;
+    f->Load(entorno());
+    f->show();
+    QObject::connect(f, &QObject::destroyed, &visor, [&visor] {
+        if (visor.ListView1)
+            visor.ListView1->setFocus();
+    });
+}

@@ -1,0 +1,254 @@
+// FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order, the command
+// bar and what the form does for its line area.
+#include "sales/frmmvvadoza.h"
+
+#include "controls/busquedacodigo.h"
+#include "controls/utiljix.h"
+#include "db/db_dll.h"
+#include "document/area_lineas_vista.h"
+#include "document/grilla_flex_vista.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2_campos.h"
+#include "sales/barra_documento_ventana.h"
+#include "startup/arranque.h"
+#include "startup/barra_estado_ui.h"
+#include "startup/configuracion.h"
+#include "util/globales.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+// A step that goes on past its own error.
+template <class F> void sinError(F &&paso)
+{
+    try {
+        paso();
+    } catch (const ErrorVB &) {
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
+{
+    ToziJix2::ConPunteroOcupado ocupado;
+    m_entorno = e;
+    if (!m_entorno.cfg)
+        m_entorno.cfg = [](const QString &) { return QStringLiteral(" "); };
+    Ventas::ResultadoCarga r = Ventas::CargaVentas(estado, m_entorno, SSTab1->currentIndex());
+    area.mEditaGrillaArticulos = estado.mEditaGrillaArticulos;
+    area.mTransporteCombustibles = estado.mTransporteCombustibles;
+    area.mDetalleBloqueado = estado.mDetalleBloqueado;
+
+    // Command bar and search boxes.
+    UtilJix1->NuevoVisible(Valor(false));
+    UtilJix1->BorrarVisible(Valor(false));
+    UtilJix1->ReporteEnabled(Valor(false));
+    BusquedaCodigo1->hide();
+    BusquedaCodigo2->hide();
+
+    // The company panel and the stock check box.
+    LblEmpresa[0]->setText(r.empresa.nombre);
+    LblEmpresa[1]->setText(r.empresa.domicilio);
+    LblEmpresa[2]->setText(r.empresa.credito);
+    ChkStockDeposito->setChecked(estado.mChkStockDeposito);
+
+    // Launch flags on the menus and toolbars.
+    mnuFacturasTr->setVisible(r.mRemitoTR);
+    TbrCargaCpteBotones[7]->setVisible(r.mRemitoTR);
+    if (estado.mDebitosProveedores)
+        TbrCargaCpteBotones[4]->setToolTip(QStringLiteral("Notas de Credito Pendiente"));
+
+    // Reception controls.
+    Label9->setVisible(r.cpte.esRecepcion);
+    CmbEstado->setVisible(r.cpte.esRecepcion);
+    lblDetalle->setVisible(!r.cpte.esRecepcion);
+
+    // The type list, then the forced type or this computer's default.
+    m_cargando = true;
+    CmbTC->clear();
+    CmbTC->addItems(estado.CmbTC);
+    CmbTC->setCurrentIndex(estado.ListIndex);
+    m_cargando = false;
+    if (!estado.CmbTC.isEmpty()) {
+        int indice = 0;
+        if (!r.cpte.tipoForzado.isEmpty())
+            indice = Ventas::ObtieneIndexTC(estado.CmbTC, r.cpte.tipoForzado);
+        else
+            indice = estado.BuscaCpteDefault(m_entorno.cfg, m_entorno.nombreMaquina);
+        m_cargando = true;
+        CmbTC->setCurrentIndex(indice);
+        m_cargando = false;
+        CmbTC_Click();
+    }
+
+    m_posiciones = r.posiciones;
+    ObtieneTabIndex(false);
+
+    // The grids laid out for the selected type, as a blank document lays them out (the layout reads
+    // the type's system in the database).
+    if (gDB_Dll().gOpenFlag)
+        sinError([&] {
+            cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                                &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
+                                &MSFlexGrid4);
+        });
+    vistaLineas->sincronizar();
+    if (gDB_Dll().gOpenFlag)
+        sinError([&] {
+            QString mensaje;
+            ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
+        });
+    StatB->refrescar();
+    panelImagen->reglas.mRutaImagenes =
+        Ventas::RutaImagenes(e.cfg ? e.cfg(QStringLiteral("RutaImagenes")) : QString());
+    DatosEmpresaPantalla();
+    return r;
+}
+
+void FrmMvVadoza::CmbTC_Click()
+{
+    const auto ini = [](const QString &seccion, const QString &clave) {
+        return gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), seccion, clave);
+    };
+    const auto r = estado.CmbTC_Click(CmbTC->currentIndex(), m_entorno.cfg, ini, ModGlobal::gSeccionIni);
+    sinError([&] { UtilJix1->ConsultaEnabled(Valor(r.ConsultaEnabled)); });
+    TbarImpBotones[0]->setChecked(r.TbarImp1 == 1);
+    TbarImpBotones[4]->setChecked(r.TbarImp5 == 1);
+    lblTC->setText(estado.lblTC);
+    setWindowTitle(estado.Caption);
+    mostrarCampos();
+}
+
+void FrmMvVadoza::BuscaCpteDefault()
+{
+    const int indice = estado.BuscaCpteDefault(m_entorno.cfg, m_entorno.nombreMaquina);
+    if (indice < 0)
+        return;
+    if (CmbTC->currentIndex() == indice)
+        CmbTC_Click();
+    else
+        CmbTC->setCurrentIndex(indice);
+}
+
+void FrmMvVadoza::ObtieneTabIndex(bool Leer)
+{
+    if (Leer && m_entorno.cfg)
+        sinError([&] { m_posiciones = Ventas::LeePosicionesTab(m_entorno.cfg); });
+    Ventas::AplicaPosicionesTab(m_posiciones, estado.txtfields, m_orden);
+    aplicarOrdenTab();
+    SSTab1->setCurrentIndex(Ventas::TabInicial(m_posiciones, SSTab1->currentIndex()));
+}
+
+void FrmMvVadoza::MnuComprobante1_Click(int Index)
+{
+    const int antes = estado.ListIndex;
+    estado.MnuComprobante1_Click(Index, m_entorno.cfg, m_entorno.nombreMaquina,
+                                 m_entorno.gUsaFacturaProforma);
+    if (estado.ListIndex != antes && estado.ListIndex >= 0) {
+        m_cargando = true;
+        CmbTC->setCurrentIndex(estado.ListIndex);
+        m_cargando = false;
+        CmbTC_Click();
+    }
+    mostrarCampos();
+    sinError([&] {
+        if (TxtAux1->isVisible())
+            TxtAux1->setFocus();
+    });
+}
+
+void FrmMvVadoza::mostrarCampos()
+{
+    for (std::size_t i = 0; i < txtfields.size() && i < estado.txtfields.size(); ++i) {
+        const Ventas::CampoEncabezado &c = estado.txtfields[i];
+        if (txtfields[i]->text() != c.Text)
+            txtfields[i]->setText(c.Text);
+        txtfields[i]->setEnabled(c.Enabled);
+    }
+}
+
+void FrmMvVadoza::MensajeMedio(const QString &Mensaje)
+{
+    const auto m =
+        Ventas::MensajeMedio(Mensaje, estado.mFacturacionPedidosQuenda, ModGlobal::gParametroAdicional);
+    lblquenda->setText(m.caption);
+    const auto color = [](unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); };
+    lblquenda->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2").arg(color(m.fondo), color(m.letra)));
+    lblquenda->setVisible(m.visible);
+}
+
+void FrmMvVadoza::noImplementada()
+{
+    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                     vbCritical, QStringLiteral("Atención"));
+}
+
+void FrmMvVadoza::UtilJix1_click(QString &BTag)
+{
+    if (BTag.trimmed().compare(QLatin1String("CERRAR"), Qt::CaseInsensitive) == 0) {
+        close();
+        return;
+    }
+    noImplementada();
+}
+
+// ---- The host of the line area ------------------------------------------------------------------
+
+void FrmMvVadoza::CampoValida(EditorCelda &editor)
+{
+    (void)editor;
+    StatB->refrescar();
+}
+
+void FrmMvVadoza::RefrescaTotal()
+{
+    StatB->refrescar();
+}
+
+QString FrmMvVadoza::TextoCmbTC()
+{
+    return CmbTC->currentText();
+}
+
+QString FrmMvVadoza::Letra()
+{
+    const int i = estado.IndiceCampo(QStringLiteral("LETRA"));
+    return i >= 0 ? txtfields[std::size_t(i)]->text() : QString();
+}
+
+bool FrmMvVadoza::CodigoBarra()
+{
+    return ChkCodigoBarra->isChecked();
+}
+
+void FrmMvVadoza::DarFoco(QObject *control)
+{
+    vistaLineas->darFoco(control);
+    StatB->refrescar();
+}
+
+bool FrmMvVadoza::Marca()
+{
+    return ChkMarca->isChecked();
+}
+
+void FrmMvVadoza::ConsultaHabilitada(bool habilitada)
+{
+    UtilJix1->ConsultaEnabled(Valor(habilitada));
+}
+
+void FrmMvVadoza::FocoEnTxtAux1()
+{
+    if (TxtAux1->isVisible())
+        TxtAux1->setFocus();
+}
