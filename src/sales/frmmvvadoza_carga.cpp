@@ -10,6 +10,7 @@
 #include "platform/dialogos.h"
 #include "platform/tozijix2_campos.h"
 #include "sales/barra_documento_ventana.h"
+#include "sales/panel_imagen_ui.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"
