@@ -54,5 +54,7 @@ QString cargadorDeComprobantes();
 QString equivalenciasDeUnidades();
 // migraciones_cargador_fin.cpp
 QString finDeLineaDelCargador();
+// migraciones_consulta_f5.cpp
+QString costoYPreciosDeArticulos();
 
 } // namespace Esquema::Sql

@@ -4,6 +4,7 @@
 #include "document/area_lineas.h"
 #include "document/clscmncptes.h"
 #include "document/columnas_grilla.h"
+#include "document/modglobal_busquedas.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"

@@ -1,6 +1,7 @@
 // The article-grid widths kept per user, the header fields' help and focus, and the sales form's
 // unload, on the engine of this run.
 #include "document/clscmncptes.h"
+#include "document/editor_celda.h"
 #include "document/grilla_flex.h"
 #include "sales/anchos_grilla.h"
 #include "sales/ayuda_encabezado.h"

@@ -340,8 +340,22 @@ TEST_F(F5, ModosDeLaBusquedaDeArticulos)
     f5();
     EXPECT_EQ(form.modoConsulta, u"NM");
 
+    // The description search: suspended articles left out, the type's description joined, the
+    // code validated in the cell.
     ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES "
-                            "('A1', 'TORNILLO', 0), ('A2', 'TORNILLO VIEJO', 1)"));
+                            "('A1', 'TORNILLO', 0), ('A2', 'TORNILLO VIEJO', 1), ('A3', 'TUERCA', 0)"));
+    form.modoConsulta = QStringLiteral("CT");
+    area->txtEdit2.setText(QStringLiteral(" torn "));
+    QStringList filas;
+    alMostrar([&](FormaGuionada &f) {
+        for (const auto &fila : f.filas())
+            filas << fila.value(QStringLiteral("IDARTICULO")).textoNoNulo().trimmed() + u'=' +
+                         fila.value(QStringLiteral("DESCRIPCION")).textoNoNulo();
+        f.elegir(QStringLiteral("IDARTICULO"), QStringLiteral("A1"));
+    });
+    f5();
+    EXPECT_EQ(filas, QStringList{QStringLiteral("A1=TORNILLO - ")});
+    EXPECT_EQ(area->MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo), u"A1");
     EXPECT_EQ(ConsultaF5::SqlDescripcion(QStringLiteral("o'h")).count(QStringLiteral("'%o''h%'")), 1);
 }
 
@@ -371,6 +385,8 @@ TEST_F(F5, UnidadesDelArticulo)
 
     // Without an article: the unit table.
     g.setTextMatrix(1, ColArticulo::Codigo, QString());
+    g.fijarCeldaActual(1, ColArticulo::Unidad);
+    enEditor(area->txtEdit2, ColArticulo::Unidad);
     alMostrar(cancelar());
     f5();
     EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("v_ta_unidad"), Qt::CaseInsensitive));

@@ -4,5 +4,5 @@ list(APPEND SALES_PRUEBAS sales/carga_ventas_test.cpp) # the first half of the l
 list(APPEND SALES_PRUEBAS sales/consulta_f5_test.cpp sales/anchos_grilla_test.cpp) # F5 lookup, header help and focus, grid widths and the unload
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
-list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp) # closing the form, the F5 date picker
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
