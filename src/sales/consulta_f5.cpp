@@ -9,6 +9,7 @@
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"
 #include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
 #include "util/soporte.h"
 
 #include <QObject>
@@ -95,16 +96,20 @@ QString VendedorDeUsuario(const QString &usuario)
         .trimmed();
 }
 
-ModoConsultaF5 ModoDeConsulta(bool devolucionProveedores, bool porCuentaYOrden, const QString &usuario,
-                              const LectorAjuste &cfg)
+ModoConsultaF5 ModoDeConsulta(const BanderasLanzamiento &b, bool comodato, bool porCuentaYOrden,
+                              const QString &usuario, const LectorAjuste &cfg)
 {
     ModoConsultaF5 m;
-    if (devolucionProveedores || porCuentaYOrden) {
+    if (b.mDevolucionProveedores || porCuentaYOrden) {
         m.mTipoLista = QStringLiteral("C");
         m.mTablaMotivos = QStringLiteral("V_TA_MotivoCpra");
         m.mTablaClientes = QStringLiteral("VT_Proveedores");
     }
-    m.mDevolucionProveedores = devolucionProveedores;
+    m.mDevolucionProveedores = b.mDevolucionProveedores;
+    m.mPedidoCentroDist = b.mSoloNotasPedidoCD;
+    m.mComodato = comodato;
+    m.mMostrarStockenConsultas = ModGlobal::gMostrarStockenConsultas;
+    m.mUsaConsultaLike = ModGlobal::gUsaConsultaLike;
     m.mVendedorUsuario = VendedorDeUsuario(usuario);
     if (cfg) {
         m.mCuentaCtroDist = cfg(QStringLiteral("CuentaCtroDist")).trimmed();

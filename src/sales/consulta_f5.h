@@ -82,11 +82,13 @@ struct ModoConsultaF5 {
     bool mMostrarStockenConsultas = false;                    // start-up flag of MostrarStockenConsultas
     bool mUsaConsultaLike = false;                            // start-up flag of UsaConsultaLike
 };
-// The supplier side ("C", "V_TA_MotivoCpra", "VT_Proveedores") for supplier returns and for invoices
-// on behalf of third parties, else the sales side; the seller of the user (TA_Usuarios.IdVendedor,
-// trimmed; "" when the user is no seller) and the settings CuentaCtroDist and ConsultaPorCodigo.
-ModoConsultaF5 ModoDeConsulta(bool devolucionProveedores, bool porCuentaYOrden, const QString &usuario,
-                              const LectorAjuste &cfg);
+// The mode of the launch flags: the supplier side ("C", "V_TA_MotivoCpra", "VT_Proveedores") for
+// supplier returns and for invoices on behalf of third parties, else the sales side; orders to the
+// distribution centre ("SoloNotasPedidoCD"); the seller of the user (TA_Usuarios.IdVendedor, trimmed;
+// "" when the user is no seller); the settings CuentaCtroDist and ConsultaPorCodigo; the start-up
+// flags of MostrarStockenConsultas and UsaConsultaLike.
+ModoConsultaF5 ModoDeConsulta(const BanderasLanzamiento &b, bool comodato, bool porCuentaYOrden,
+                              const QString &usuario, const LectorAjuste &cfg);
 // The seller code of an application user; "" when none. The name reaches the query quoted.
 QString VendedorDeUsuario(const QString &usuario);
 

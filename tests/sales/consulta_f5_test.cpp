@@ -46,6 +46,7 @@ struct Formulario : Ventas::AnfitrionConsultaF5, AnfitrionAreaLineas {
     }
     QString FNTC() override { return tc; }
     void FijaCaption(const QString &c) override { caption = c; }
+    void FijaDescImputacion(const QString &t) override { etiqueta = t; }
     QString TipoConsulta() override { return modoConsulta; }
     void FijaTipoConsulta(const QString &m) override { modoConsulta = m; }
     bool ChkStockDeposito() override { return stockDeposito; }
@@ -84,6 +85,7 @@ struct Formulario : Ventas::AnfitrionConsultaF5, AnfitrionAreaLineas {
     QStringList enter, comprobantes,
         articulos{QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3")};
     std::optional<QString> fecha;
+    QString etiqueta;
     QString fechaPedida, comprobante, tc = QStringLiteral("FC"), caption, modoConsulta,
                                       modificaOT = QStringLiteral("NO");
     bool stockDeposito = true;
@@ -204,9 +206,14 @@ TEST_F(F5, ClientesDelVendedor)
         QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES ('ANA', 'V', '03')"));
     ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, IDVENDEDOR) VALUES "
                             "('C001', 'UNO', '03'), ('C002', 'DOS', '05')"));
-    modo = Ventas::ModoDeConsulta(false, false, QStringLiteral("ana"), {});
+    Ventas::BanderasLanzamiento b;
+    modo = Ventas::ModoDeConsulta(b, false, false, QStringLiteral("ana"), {});
     EXPECT_EQ(modo.mVendedorUsuario, u"03");
     EXPECT_EQ(modo.mTablaClientes, u"VT_Clientes");
+    b.mDevolucionProveedores = true;
+    const Ventas::ModoConsultaF5 proveedores = Ventas::ModoDeConsulta(b, false, false, QString(), {});
+    EXPECT_EQ(proveedores.mTablaClientes + proveedores.mTipoLista + proveedores.mTablaMotivos,
+              u"VT_ProveedoresCV_TA_MotivoCpra");
     EXPECT_EQ(Ventas::VendedorDeUsuario(QStringLiteral("O'NADIE")), u"");
 
     QStringList codigos;
@@ -391,6 +398,71 @@ TEST_F(F5, UnidadesDelArticulo)
     f5();
     EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("v_ta_unidad"), Qt::CaseInsensitive));
     EXPECT_FALSE(vistas.last().sql.contains(QStringLiteral("S_TA_EQUIV")));
+}
+
+// An operator's choice in the list without running its query: the returned column and the further
+// columns.
+AccionForma escoger(const QString &valor, const QStringList &otros = {})
+{
+    return [valor, otros](FormaGuionada &f) {
+        f.Valores = nuevaColeccion();
+        for (const QString &o : otros)
+            f.Valores->append(Valor(o));
+        f.ValorDevuelto = valor;
+    };
+}
+
+// The other-concepts detail carries the account between its markers into the editor, whose Enter
+// runs; the imputation account writes its description label, and a cancel empties the code only;
+// the delivery run and the brand write their box as returned and run its Enter even when cancelled.
+TEST_F(F5, CuentasRepartoYMarca)
+{
+    area->MSFlexGrid3.fijarCeldaActual(1, ColOtroConcepto::Detalle);
+    enEditor(area->txtEdit3, ColOtroConcepto::Detalle);
+    ASSERT_EQ(area->txtEdit3.Tag(), u"MA_CUENTAS/SOLOIMPUTABLES");
+    alMostrar(escoger(QStringLiteral(" 1105 "), {QStringLiteral("CAJA")}));
+    f5();
+    const QString m(2, QChar(255));
+    EXPECT_EQ(area->MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle),
+              m + QStringLiteral("1105") + m + QStringLiteral("CAJA"));
+    EXPECT_EQ(vistas.last().CmpsDevueltos, QStringList{QStringLiteral("DESCRIPCION")});
+
+    enCampo("CodigoImputacion");
+    alMostrar(escoger(QStringLiteral("4110"), {QStringLiteral("VENTAS")}));
+    f5();
+    EXPECT_EQ(texto("CodigoImputacion"), u"4110");
+    EXPECT_EQ(form.etiqueta, u"VENTAS");
+    EXPECT_EQ(form.enter.value(0), u"txtfields(27)");
+    alMostrar(cancelar());
+    f5();
+    EXPECT_EQ(texto("CodigoImputacion"), u"");
+    EXPECT_EQ(form.etiqueta, u"VENTAS");
+    EXPECT_EQ(form.enter.size(), 1);
+
+    EditorCelda reparto(QStringLiteral("txtReparto"));
+    reparto.setProperty("Tag", QStringLiteral("V_MV_REPARTO"));
+    reparto.setText(QStringLiteral("7"));
+    form.txtReparto = Ventas::ControlObjeto(&reparto);
+    form.activo = &form.txtReparto;
+    alMostrar(cancelar());
+    f5();
+    EXPECT_EQ(reparto.text(), u"");
+    EXPECT_EQ(form.enter.last(), u"txtReparto");
+
+    form.marcaNombreEditor.setProperty("Tag", QStringLiteral("Marca"));
+    form.activo = &form.marcaNombre;
+    alMostrar(escoger(QStringLiteral("ACME")));
+    f5();
+    EXPECT_EQ(form.marcaNombreEditor.text(), u"ACME");
+    EXPECT_EQ(form.enter.last(), u"TxtMarca_Nombre");
+    EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("V_TA_TIPOARTICULO")));
+
+    // A key of a table: the table lookup, its key written back trimmed.
+    enCampo("CONDICIONIVA");
+    alMostrar(escoger(QStringLiteral(" 1 ")));
+    f5();
+    EXPECT_EQ(texto("CONDICIONIVA"), u"1");
+    EXPECT_EQ(form.enter.last(), u"txtfields(16)");
 }
 
 // The imputation account never lists the special accounts, and the other-concepts detail carries
