@@ -69,6 +69,8 @@ QList<Migracion> delPrograma()
                         "líneas; artículos que piden medidas; lote de los movimientos de stock"),
          Sql::finDeLineaDelCargador()},
         {161, QStringLiteral("Stock en oferta de los artículos"), Sql::stockEnOferta()},
+        {163, QStringLiteral("Vista de artículos de las consultas con tipo, costo y precios"),
+         Sql::costoYPreciosDeArticulos()},
         {164,
          QStringLiteral(
              "Movimientos de stock de los comprobantes: columnas de la fila, recepción de órdenes de "

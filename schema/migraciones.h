@@ -60,5 +60,7 @@ QString mediosDePagoYCheques();
 QString movimientosDeStock();
 // migraciones_ventas.cpp
 QString stockEnOferta();
+// migraciones_consulta_f5.cpp
+QString costoYPreciosDeArticulos();
 
 } // namespace Esquema::Sql

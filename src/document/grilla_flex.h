@@ -141,6 +141,10 @@ public:
     bool FontBold() const { return m_fuenteNegrita; }
     void setFontBold(bool negrita);
 
+    // Colours of the lines between the cells and between the fixed cells (the control's defaults).
+    ColorVB GridColor = 0xC0C0C0;
+    ColorVB GridColorFixed = 0;
+
     // ---- Geometry (the view keeps it current) ---------------------------------------------------
     // The grid's place in its form (its left and top edges), for what lies over a cell.
     int Left() const { return m_izquierda; }

@@ -46,7 +46,8 @@ public:
     QString ValoresDefault;     // values checked when the form loads (check mode)
     RefColeccion CmpsDevueltos; // captions of further columns returned (single choice)
     RefColeccion Valores;       // the returned values; nothing after Cancel
-    RefColeccion Cantidades;    // created empty at every load
+    RefColeccion Cantidades;    // created empty at every load; with UsaCantidades, OK in check mode
+                                // adds each checked row's quantity, in the order of Valores
     Valor ValorDevuelto;        // the single choice; "" after Cancel
 
     // Unchecks every row of the list. Touching the list loads the form first, which runs the query.

@@ -644,8 +644,12 @@ void Lib_FrmCons3::CmdAceptar_Click()
                 CampoDevuelto = ListView1->headerItem()->text(0);
             for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
                 QTreeWidgetItem *f = ListView1->topLevelItem(i);
-                if (f->checkState(0) == Qt::Checked)
+                if (f->checkState(0) == Qt::Checked) {
                     Valores->append(valorDe(f, CampoDevuelto));
+                    // With quantities, each checked row's quantity at the same place in Cantidades.
+                    if (UsaCantidades && Cantidades)
+                        Cantidades->append(valorDe(f, Cantidad));
+                }
             }
             return;
         }

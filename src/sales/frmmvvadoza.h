@@ -15,11 +15,13 @@
 
 #include "document/area_lineas.h"
 #include "document/clscmncptes.h"
+#include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
 #include "sales/orden_tabulacion.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <QWidget>
 #include <vector>
 
@@ -31,6 +33,7 @@ class BusquedaCodigo;
 class GrillaFlexVista;
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -140,8 +143,21 @@ public:
     void ConsultaHabilitada(bool habilitada) override;
     void FocoEnTxtAux1() override;
 
+    // ---- The unload and the date picker (frmmvvadoza_descarga.cpp) ----
+    bool pAceptar = false;        // result for the window that opened the form (pLlamadaInterna)
+    bool gAutorizacionNP = false; // opened to authorise a blocked order
+    // The unload's steps that depend on what the form hosts (the grid widths, the totals engine);
+    // the form's layout, hiding, the closing routine and the end of the program are its own unless set.
+    Ventas::PasosDescarga pasosDescarga;
+    // Form_Unload: runs once, when the form closes.
+    Ventas::SalidaDescarga Form_Unload();
+    // The date picker of the F5 lookup: a calendar through the dialog service; the chosen date as
+    // "dd/mm/yyyy", nullopt when cancelled.
+    static std::optional<QString> SeleccionaFecha(const QString &actual, QWidget *padre = nullptr);
+
 protected:
     void resizeEvent(QResizeEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
 
 private:
     void crearEncabezado(QWidget *cuerpo);
@@ -157,4 +173,5 @@ private:
     Ventas::PosicionesTab m_posiciones{};
     Ventas::OrdenTabulacion m_orden{QStringList()};
     bool m_cargando = false;
+    bool m_descargado = false;
 };

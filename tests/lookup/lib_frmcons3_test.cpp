@@ -300,6 +300,13 @@ TEST_F(VentanaLista, QuantityKeysCountInTheQuantityColumn)
     QTest::keyClick(f.ListView1, Qt::Key_Space);
     EXPECT_EQ(fila->checkState(0), Qt::Unchecked);
     EXPECT_EQ(f.CmbSearch[0]->currentText(), QStringLiteral("2"));
+    // OK hands each checked row's quantity back beside its value.
+    fila->setCheckState(0, Qt::Checked);
+    f.CmdAceptar_Click();
+    ASSERT_TRUE(f.Valores && f.Cantidades);
+    EXPECT_EQ(f.Valores->size(), 1);
+    EXPECT_EQ(f.Cantidades->size(), 1);
+    EXPECT_EQ(f.Cantidades->value(0).textoNoNulo(), QStringLiteral("3.50"));
     f.hide();
 
     // Without a quantity column the key is an error of the list's key handler.

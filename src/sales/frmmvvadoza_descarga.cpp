@@ -1,0 +1,64 @@
+// FrmMvVadoza: the unload (Form_Unload on closing) and the date picker of the F5 lookup.
+#include "sales/frmmvvadoza.h"
+
+#include "platform/dialogos.h"
+#include "startup/arranque_acceso.h"
+#include "util/configform.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+void FrmMvVadoza::closeEvent(QCloseEvent *ev)
+{
+    // The form is always unloaded: the handler never cancels.
+    if (!m_descargado)
+        Form_Unload();
+    ev->accept();
+}
+
+Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
+{
+    m_descargado = true;
+    Ventas::PasosDescarga p = pasosDescarga;
+    if (!p.GuardaConfigForm)
+        p.GuardaConfigForm = [this] { ModGlobal::GuardaConfigForm(this, QString(), QString(), false); };
+    if (!p.Ocultar)
+        p.Ocultar = [this] { hide(); };
+    if (!p.FinalizarAplicacion)
+        p.FinalizarAplicacion = [] { ModGlobal::FinalizarAplicacion(); };
+    if (!p.FinDelPrograma)
+        p.FinDelPrograma = [] { QCoreApplication::exit(0); };
+    Ventas::ModoDescarga m;
+    m.mCpteEnLineaDeComando = estado.mCpteEnLineaComando;
+    m.gAutorizacionNP = gAutorizacionNP;
+    m.gModoAutomatico = Ventas::gModoAutomatico;
+    m.pLlamadaInterna = estado.pLlamadaInterna;
+    return Ventas::Form_Unload(m, pAceptar, p);
+}
+
+std::optional<QString> FrmMvVadoza::SeleccionaFecha(const QString &actual, QWidget *padre)
+{
+    QDialog d(padre);
+    d.setObjectName(QStringLiteral("FrmCalendario"));
+    d.setWindowTitle(QStringLiteral("Fecha"));
+    auto *calendario = new QCalendarWidget(&d);
+    calendario->setObjectName(QStringLiteral("Calendario"));
+    const QDate inicial = QDate::fromString(actual.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (inicial.isValid())
+        calendario->setSelectedDate(inicial);
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
+    auto *capa = new QVBoxLayout(&d);
+    capa->addWidget(calendario);
+    capa->addWidget(botones);
+    if (Dialogos::MostrarModal(&d) != QDialog::Accepted)
+        return std::nullopt;
+    return calendario->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
