@@ -4,6 +4,7 @@
 #include "db/instalar_ui.h"
 #include "lookup/instalar_ui.h"
 #include "platform/instalar_ui.h"
+#include "sales/totals/frmmvvadozatotales.h"
 #include "startup/instalar_ui.h"
 #include "util/instalar_ui.h"
 
@@ -15,4 +16,5 @@ void instalarGanchosDelPrograma()
     ControlsUi::instalar();
     LookupUi::instalar();
     StartupUi::instalar();
+    SalesUi::instalar(); // the totals dialog's window
 }

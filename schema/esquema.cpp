@@ -68,6 +68,8 @@ QList<Migracion> delPrograma()
          QStringLiteral("Fin de línea del cargador: lotes, series, medidas, unidad de precio y bultos de las "
                         "líneas; artículos que piden medidas; lote de los movimientos de stock"),
          Sql::finDeLineaDelCargador()},
+        {166, QStringLiteral("Cuentas de bienes de uso y sus cuentas de amortización"),
+         Sql::cuentasDeBienesDeUso()},
     };
 }
 

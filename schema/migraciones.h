@@ -54,5 +54,7 @@ QString cargadorDeComprobantes();
 QString equivalenciasDeUnidades();
 // migraciones_cargador_fin.cpp
 QString finDeLineaDelCargador();
+// migraciones_bienes_de_uso.cpp
+QString cuentasDeBienesDeUso();
 
 } // namespace Esquema::Sql
