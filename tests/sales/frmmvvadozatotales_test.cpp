@@ -40,6 +40,10 @@ protected:
         ConAjustes::SetUp();
         ModGlobal::gCantidadDecimales = QStringLiteral("2");
         Ventas::gCptesAutomaticos = false;
+        // The payment kind of an account comes with the payment-kinds schema; until it is here the
+        // fixture adds the column.
+        if (!db->ExisteCampoDB(QStringLiteral("MA_CUENTAS"), QStringLiteral("MedioDePago")))
+            ejecutar(*db, QStringLiteral("ALTER TABLE MA_CUENTAS ADD MedioDePago varchar(4) NULL"));
         anterior = Totales::fijarFabricaDialogo([] { return std::make_unique<VentanaObservada>(); });
     }
     void TearDown() override

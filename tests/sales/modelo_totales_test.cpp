@@ -138,10 +138,10 @@ const std::vector<CasoCarga> &casosCarga()
              EXPECT_EQ(f.ChkNoPasarACosto(), 0);
              EXPECT_TRUE(f.Frame1Visible);
              EXPECT_FALSE(f.lblVuelto.Visible);
-             for (const char *c :
+             for (const char *campo :
                   {"ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpuestoInt", "NetoGravado", "NetoNoGravado",
                    "PercepIVA", "PercepIb", "SubServicios", "SubArticulos", "SubOtrosConceptos"})
-                 EXPECT_FALSE(bloqueado(f, c)) << c;
+                 EXPECT_FALSE(bloqueado(f, campo)) << campo;
              EXPECT_TRUE(bloqueado(f, "ImpIVA3"));
              EXPECT_TRUE(bloqueado(f, "ITC"));
              EXPECT_TRUE(f.campoHabilitado(QStringLiteral("Parcial")));
@@ -173,9 +173,9 @@ const std::vector<CasoCarga> &casosCarga()
          1,
          [](ModeloTotales &) {},
          [](const ModeloTotales &f) {
-             for (const char *c : {"PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3",
-                                   "ImpDescuento1", "ImpDescuento2", "ImpDescuento3"})
-                 EXPECT_TRUE(visible(f, c)) << c;
+             for (const char *campo : {"PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3",
+                                       "ImpDescuento1", "ImpDescuento2", "ImpDescuento3"})
+                 EXPECT_TRUE(visible(f, campo)) << campo;
              EXPECT_TRUE(f.lblPorcDtoVisible[0] && f.lblPorcDtoVisible[1] && f.lblPorcDtoVisible[2]);
          }},
         {"TasaDiferencialOcultaLasTasas",
@@ -371,7 +371,7 @@ TEST_F(ModeloTotalesTest, ResaltaYDevuelveLaEtiqueta)
         EXPECT_EQ(f.CamposProp[std::size_t(i)].BackColor, ColorRGB(255, 255, 192)) << campo;
     }
     // Fields without a line caption change none.
-    const std::vector<EtiquetaTotales> antes = f.lblTotales;
+    const std::vector<Ventas::EtiquetaTotales> antes = f.lblTotales;
     for (int i : {1, 2, 3, 5, 12, 17, 27, 35, 37}) {
         f.Resalta(i, true);
         for (std::size_t k = 0; k < antes.size(); ++k)

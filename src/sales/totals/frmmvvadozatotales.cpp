@@ -19,6 +19,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using Ventas::CajaTexto;
+using Ventas::EtiquetaTotales;
+using Ventas::PropiedadesCaja;
+using Ventas::Rotulo;
+
 namespace {
 
 QColor color(ColorVB c)
