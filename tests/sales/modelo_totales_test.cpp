@@ -532,3 +532,55 @@ TEST_F(ModeloTotalesTest, EsBiendeUso)
 }
 
 } // namespace
+
+namespace {
+
+// A load step that fails: error 5 (a focus change before the window shows) passes without a word;
+// any other error goes to the data layer's dialog labelled "Form_Load", whose Ignore goes on and
+// whose Abort ends the set-up there.
+class CargaQueFalla : public ModeloTotales {
+public:
+    void MediosPagoDefault() override { throw ErrorVB(numero, QStringLiteral("falla")); }
+    long numero = 5;
+};
+
+class TrampaDeCarga : public prueba::ConAjustes {
+protected:
+    DialogosDePrueba dialogos;
+};
+
+TEST_F(TrampaDeCarga, Error5SeSaltaLosDemasPreguntan)
+{
+    ModGlobal::gCantidadDecimales = QStringLiteral("2");
+    if (!gDB_Dll().ExisteCampoDB(QStringLiteral("MA_CUENTAS"), QStringLiteral("MedioDePago")))
+        ejecutar(*db, QStringLiteral("ALTER TABLE MA_CUENTAS ADD MedioDePago varchar(4) NULL"));
+    {
+        CargaQueFalla f;
+        f.pCotizacion = Moneda(3);
+        f.asegurarCarga();
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+        EXPECT_EQ(f.Label2.BackColor, ColorRGB(255, 0, 0));
+    }
+    {
+        CargaQueFalla f;
+        f.numero = 13;
+        f.pCotizacion = Moneda(3);
+        dialogos->responder(vbIgnore);
+        f.asegurarCarga();
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Form_Load")) ||
+                    dialogos->ultimo().texto.contains(QStringLiteral("Form_Load")));
+        EXPECT_EQ(f.Label2.BackColor, ColorRGB(255, 0, 0));
+    }
+    {
+        CargaQueFalla f;
+        f.numero = 13;
+        f.pCotizacion = Moneda(3);
+        dialogos->responder(vbAbort);
+        f.asegurarCarga();
+        EXPECT_EQ(f.Label2.Caption, QStringLiteral("Medios de Pago")); // the steps after it never ran
+        EXPECT_EQ(f.lblVuelto.BackColor, ColorRGB(255, 255, 255));
+    }
+}
+
+} // namespace
