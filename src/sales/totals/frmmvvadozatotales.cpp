@@ -5,6 +5,7 @@
 
 #include "document/grilla_flex_vista.h"
 #include "platform/dialogos.h"
+#include "platform/errorvb.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -381,6 +382,9 @@ void FrmMvVadozaTotales::aplicarFoco()
 
 void FrmMvVadozaTotales::Show(int)
 {
+    if (isVisible())
+        throw ErrorVB(
+            400, QStringLiteral("El formulario ya se está mostrando; no se puede mostrar en forma modal"));
     asegurarCarga();
     refrescar();
     Dialogos::MostrarModal(this);
