@@ -80,6 +80,8 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Medios de pago de las cuentas, chequeras habilitadas, cheques en cartera y firmados"),
          Sql::mediosDePagoYCheques()},
+        {166, QStringLiteral("Cuentas de bienes de uso y sus cuentas de amortización"),
+         Sql::cuentasDeBienesDeUso()},
     };
 }
 

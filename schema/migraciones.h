@@ -62,5 +62,7 @@ QString movimientosDeStock();
 QString stockEnOferta();
 // migraciones_consulta_f5.cpp
 QString costoYPreciosDeArticulos();
+// migraciones_bienes_de_uso.cpp
+QString cuentasDeBienesDeUso();
 
 } // namespace Esquema::Sql

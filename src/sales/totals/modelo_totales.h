@@ -1,0 +1,225 @@
+#pragma once
+// ModeloTotales: the totals and payment dialog FrmMvVadozaTotales as its window shows it, without
+// widgets. Over the totals state (EstadoTotales: fields, members, calculation) it keeps what the
+// window's controls show (visibility, locks, colours and captions, the payment tab's boxes and
+// labels, the ten payment shortcuts, the payment grid MSFlexGrid2, the selected tab, the caption)
+// and the dialog's private state, and runs the handlers the window's events call: the load set-up,
+// the tab switch, the shortcuts, the label highlighting of the totals fields, the payment grid's
+// set-up and the fixed-asset account query.
+//
+//   Ventas::ModeloTotales f;          // the window (sales_ui) derives from it
+//   f.pCondicionIVA = QStringLiteral("1");
+//   f.pTotal = Moneda(100);
+//   f.Form_Load();                    // the engine's first touch of a control runs it (asegurarCarga)
+//   f.Caption;                        // "Totales - Carga de Medios de Pago" when payments are on
+//   f.LblCod[3].Caption;              // the code of the shortcut "MpMasUtilizados3"
+//
+// Focus requests do not move any focus here: they are kept in order (focosPedidos), and the window
+// gives the focus to the last one that names a visible control when it is shown. Colours are the
+// Windows values (red in the low byte); the window converts them.
+//
+// The routines of the dialog that its other commands build (validation, the payment editor and its
+// lookups, accepting, numbering, instalments) are declared here with empty bodies until they land
+// (modelo_totales_pendientes.cpp).
+
+#include "document/grilla_flex.h"
+#include "document/medidor_texto.h"
+#include "sales/totals/estado_totales.h"
+
+#include <array>
+#include <cstdint>
+#include <QStringList>
+
+namespace Ventas {
+
+// True while the sales form produces a document without the operator: the totals dialog then
+// accepts itself once shown.
+extern bool gCptesAutomaticos;
+
+// What the window shows of one text box besides its text.
+struct PropiedadesCaja {
+    bool Visible = true;
+    bool Locked = false;
+    bool CausesValidation = true;
+    ColorVB BackColor = ColorRGB(255, 255, 255);
+    ColorVB ForeColor = 0;
+    int TabIndex = -1; // -1: the window's own order
+};
+
+// A text box of the payment tab (the cell editor and the quick-entry boxes).
+struct CajaTexto : PropiedadesCaja {
+    QString Name;
+    QString DataField;
+    QString Tag;
+    int MaxLength = 0;
+    QString Text;
+    int SelStart = 0;
+    int SelLength = 0;
+};
+
+// A label with the colours and visibility the handlers change.
+struct Rotulo {
+    QString Caption;
+    bool Visible = true;
+    ColorVB BackColor = ColorRGB(255, 255, 255);
+    ColorVB ForeColor = 0;
+};
+
+// One slot of the payment shortcut panel: the image's Tag (an account's optional code), the code
+// label LblCod and the description label LblMPDesc.
+struct AtajoPago {
+    QString Tag;
+    QString LblCod = QStringLiteral("1");
+    QString LblMPDesc = QStringLiteral("...");
+};
+
+// The controls a validation or an editor routine works on: a field of txtfields (by index) or one
+// of the payment tab's text boxes.
+struct RefControl {
+    enum Tipo { Campo, TxtEdit2, TxtAux1, TxtAux2 };
+    Tipo tipo = Campo;
+    int indice = -1;
+};
+
+class ModeloTotales : public EstadoTotales {
+public:
+    ModeloTotales();
+
+    // ---- Controls beyond the totals fields ---------------------------------------------------
+    std::vector<PropiedadesCaja> CamposProp; // parallel to TxtFields
+    std::vector<bool> lblTotalesVisible;     // parallel to lblTotales
+    EtiquetaTotales lbldescServicios{QStringLiteral("Servicios")};
+    EtiquetaTotales lbldescArticulos{QString::fromUtf8("Artículos")};
+    EtiquetaTotales LblOtrosConceptos{QStringLiteral("Otros Conceptos")};
+    std::array<bool, 3> lblPorcDtoVisible{true, true, true};
+    bool CmdCargaPercepcionesVisible = true;
+    bool ChkNoPasarACostoVisible = true;
+    bool Frame1Visible = true; // the multiple discounts, with its title Label1
+    bool Label1Visible = true;
+    Rotulo lblVuelto;
+    Rotulo Label2{QStringLiteral("Medios de Pago")};
+    Rotulo LBLTOTAL{QStringLiteral("Total   0.00")};
+    Rotulo LblDescAux{QStringLiteral("...")};
+    CajaTexto txtEdit2;
+    CajaTexto TxtAux1;
+    CajaTexto TxtAux2;
+    int ChkImprimeCobranza = 0;
+    QString Caption = QStringLiteral("Totales");
+    int SSTab1Tab = 0; // the selected tab
+    std::array<AtajoPago, 10> Atajos;
+    GrillaFlex MSFlexGrid2;
+    // What measures the payment grid's column widths (the window's font); every character 100
+    // twips until the window sets its own.
+    MedidorTexto medidor = medidorFijo(100);
+
+    // Focus requests in order: "txtfields(n)", "TxtAux1", "TxtAux2", "MSFlexGrid2", "txtEdit2".
+    QStringList focosPedidos;
+    void SetFocus(const QString &control) { focosPedidos << control; }
+
+    // ---- Private state shared by the dialog's routines ---------------------------------------
+    int mCampoActual = 0;
+    bool mErrorValidacion = false;
+    RefControl mTxtActivo{RefControl::TxtAux1};
+    QString mAntPorcentDescuento, mAntPorcentDescuento1, mAntPorcentDescuento2, mAntPorcentDescuento3;
+    QString mAntAlicIva, mAntAlicIvaRec, mAntAlicIVA2, mAntAlicIVA3;
+    QString mAntImporteIVA, mAntImpIVARec, mAntImpIVA2, mAntImpIVA3;
+    QString mAntImpuestoInt, mAntPercepIVA, mAntPercepIb;
+    bool mDescuentoDiferencial = false; // "UsaDescuentoDiferencialPorSolapa" is "SI"
+    bool mAceptando = false;
+    int mIntentosAceptar = 0;
+    QString mMedioDePagoContado;
+    std::int16_t mCuotas = 0;
+    Moneda mImporteTJT;
+    Moneda mRecargoTJTSinIVA;
+    // Set by the load set-up of an automatic document: the window accepts once it is shown.
+    bool mAceptarAlMostrar = false;
+
+    // ---- Load and the handlers of the window's events ----------------------------------------
+    // Runs the load set-up once: the first touch of a control by the engine, or the showing.
+    void asegurarCarga();
+    bool cargado() const { return m_cargado; }
+    void Form_Load();
+    void SSTab1_Click(int PreviousTab);
+    // ImgMP_Click, LblCod_Click and LblMPDesc_Click of slot Index.
+    void ImgMP_Click(int Index);
+    void LblCod_Click(int Index) { ImgMP_Click(Index); }
+    void LblMPDesc_Click(int Index) { ImgMP_Click(Index); }
+    void MSFlexGrid2_EnterCell();
+    void TxtAux1_GotFocus();
+    void txtEdit2_LostFocus();
+    void txtfields_LostFocus(int Index);
+    void txtfields_Validate(int Index, bool &Cancel);
+    // The caption of the totals tab's line of field lIndex in bold blue (or back to plain black);
+    // with a manual total, the sections' fields recompute the partial and taxed amounts.
+    void Resalta(int lIndex, bool Resaltado);
+    // The label a field's line is named by; nullptr for a field without one.
+    EtiquetaTotales *etiquetaDeCampo(int lIndex);
+
+    // ---- Public methods ----------------------------------------------------------------------
+    // Lays out MSFlexGrid2 and ticks the receipt box from the setting of this program.
+    void InicializaGrids() override;
+    // Whether the account QueCuenta is a fixed asset, with its accumulated and year depreciation
+    // accounts.
+    bool EsBiendeUso(const QString &QueCuenta, QString &CDAcum, QString &CdEjer);
+
+    // The routines other commands build; empty until they land.
+    virtual bool PagoCpteMPDuplicado(const QString &TC, const QString &Banco, const QString &Cheque,
+                                     int &Enfila);
+    virtual void MuestraVuelto();
+    void MediosPagoDefault() override;
+    virtual void PintarImportes();
+    virtual void TxtFields_KeyDown(int Index, int &KeyCode, int Shift);
+    virtual void CampoValida(const RefControl &Texto);
+    virtual void RecalculaPercepcion(bool ForzarRecalcular);
+    virtual bool DatosValidos();
+    virtual void Aceptar();
+    virtual void CargarValores();
+    virtual void AsignarNumeroComprobante();
+    virtual void MsflexKey(GrillaFlex &MsFlexGrid, int &KeyCode);
+    virtual void EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, int &KeyCode, int Shift);
+    virtual void MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt, int &KeyAscii);
+    virtual void TextPropiedades(const RefControl &Texto, int Columna);
+    void ObtieneTotales(bool lerror) override;
+    virtual void Tot_Retenciones();
+    virtual QString FNTC();
+    virtual void BlanqueaFila(GrillaFlex &MsFlexGrid, int Fila, int Desde);
+    virtual QString ObtieneEQCpteCont(const QString &TC);
+    virtual QString ObtieneTipoRegCont();
+    virtual QString NumerarEnBaseA(const QString &TC);
+    virtual void PagoCpteMPVaciaLinea(int Enfila);
+    virtual void AgregaCheque(QString &CodBanco, QString &NroCheque);
+    virtual void CmdConsultar();
+    virtual bool CargoMediosDePago();
+    virtual void VerCuotas(QString &pCuenta, std::int16_t &Cuotas, Moneda &ImporteTJT,
+                           Moneda &ImporteRecargoTJT, Moneda &SaldoPagar, QString &lSocio, QString &lCupon,
+                           QString &lAutorizo);
+    virtual void TxtAux1_KeyPress(int &KeyAscii);
+    // The accept and cancel buttons.
+    virtual void CmdAceptar_Click();
+    virtual void cmdCancelar_Click();
+
+    // ---- The engine's touches of controls load the form first --------------------------------
+    void habilitarCampo(const QString &DataField, bool Enabled) override;
+    void textoCampo(const QString &DataField, const QString &Texto) override;
+    void SSTab1TabVisible(int Index, bool Visible) override;
+    using EstadoTotales::SSTab1TabVisible;
+
+    // The field properties of a DataField (case ignored); nullptr when no field has it.
+    PropiedadesCaja *propiedades(const QString &DataField);
+    const PropiedadesCaja *propiedades(const QString &DataField) const;
+
+private:
+    void pasosDeCarga();
+    void panelDeAtajos();
+    void fijarVisible(const char *DataField, bool Visible);
+    void fijarBloqueado(const char *DataField, bool Locked);
+
+    bool m_cargado = false;
+};
+
+// "Total :   " followed by the amount as the program formats it.
+QString textoTotal(const QString &importe);
+// Every word with its first letter in capitals and the rest in small letters.
+QString NombrePropio(const QString &texto);
+
+} // namespace Ventas

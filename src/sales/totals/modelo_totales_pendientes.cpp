@@ -1,0 +1,108 @@
+// The totals dialog's routines that its other commands build (payment totals and change, field and
+// payment validation, perceptions, accepting, numbering, the payment grid editor, cheques, lookups,
+// instalments and quick entry). They do nothing until those land.
+
+#include "sales/totals/modelo_totales.h"
+
+namespace Ventas {
+
+bool ModeloTotales::PagoCpteMPDuplicado(const QString &, const QString &, const QString &, int &)
+{
+    return false;
+}
+void ModeloTotales::MuestraVuelto()
+{
+}
+void ModeloTotales::MediosPagoDefault()
+{
+}
+void ModeloTotales::PintarImportes()
+{
+}
+void ModeloTotales::TxtFields_KeyDown(int, int &, int)
+{
+}
+void ModeloTotales::CampoValida(const RefControl &)
+{
+}
+void ModeloTotales::RecalculaPercepcion(bool)
+{
+}
+bool ModeloTotales::DatosValidos()
+{
+    return true;
+}
+void ModeloTotales::Aceptar()
+{
+}
+void ModeloTotales::CargarValores()
+{
+}
+void ModeloTotales::AsignarNumeroComprobante()
+{
+}
+void ModeloTotales::MsflexKey(GrillaFlex &, int &)
+{
+}
+void ModeloTotales::EditKeyCode(GrillaFlex &, const RefControl &, int &, int)
+{
+}
+void ModeloTotales::MsflexGridEdt(GrillaFlex &, const RefControl &, int &)
+{
+}
+void ModeloTotales::TextPropiedades(const RefControl &, int)
+{
+}
+void ModeloTotales::ObtieneTotales(bool)
+{
+}
+void ModeloTotales::Tot_Retenciones()
+{
+}
+QString ModeloTotales::FNTC()
+{
+    return QStringLiteral("CB");
+}
+void ModeloTotales::BlanqueaFila(GrillaFlex &, int, int)
+{
+}
+QString ModeloTotales::ObtieneEQCpteCont(const QString &)
+{
+    return {};
+}
+QString ModeloTotales::ObtieneTipoRegCont()
+{
+    return {};
+}
+QString ModeloTotales::NumerarEnBaseA(const QString &TC)
+{
+    return TC;
+}
+void ModeloTotales::PagoCpteMPVaciaLinea(int)
+{
+}
+void ModeloTotales::AgregaCheque(QString &, QString &)
+{
+}
+void ModeloTotales::CmdConsultar()
+{
+}
+bool ModeloTotales::CargoMediosDePago()
+{
+    return false;
+}
+void ModeloTotales::VerCuotas(QString &, std::int16_t &, Moneda &, Moneda &, Moneda &, QString &, QString &,
+                              QString &)
+{
+}
+void ModeloTotales::TxtAux1_KeyPress(int &)
+{
+}
+void ModeloTotales::CmdAceptar_Click()
+{
+}
+void ModeloTotales::cmdCancelar_Click()
+{
+}
+
+} // namespace Ventas
