@@ -5,6 +5,8 @@
 
 #include "document/modglobal_percepcion.h"
 #include "platform/ini.h"
+#include "platform/secretos.h"
+#include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/reloj_prueba.h"
 
@@ -452,6 +454,17 @@ TEST_F(VerificaAlicPercTest, RespuestasQueNoDanAlicuota)
     }
 }
 
+TEST_F(VerificaAlicPercTest, SinServicioInstaladoNoHayPedido)
+{
+    ajustes[QStringLiteral("UsaIIBBRetPercOnLine")] = QStringLiteral("SI");
+    ModIIBBRetPercOnLine::instalarEnviaConsultaAlicuota({});
+    dialogos->responder(vbOK);
+    correr();
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Opcion no Implementada!"));
+    EXPECT_EQ(dialogos->vistos().size(), 1); // a blank answer: no error message
+    EXPECT_EQ(ModGlobal::gAlicuotaPercepcionIB, QString());
+}
+
 TEST_F(VerificaAlicPercTest, UnaCorridaDuranteLaEsperaNoPideOtraVez)
 {
     ajustes[QStringLiteral("UsaIIBBRetPercOnLine")] = QStringLiteral("SI");
@@ -518,6 +531,20 @@ TEST_F(VerificaAlicPercTest, ErrorEnTiempoDeEjecucionSeMuestraYSigue)
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("ERROR13 No coinciden los tipos"));
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("ATENCION"));
     EXPECT_EQ(pedidos, 1); // the run went on with an empty period
+}
+
+// The service's login on the settings table of this run's engine: the password is kept enciphered.
+class CredencialesRentasTest : public prueba::ConAjustes {};
+
+TEST_F(CredencialesRentasTest, LaClaveSeGuardaCifrada)
+{
+    ModIIBBRetPercOnLine::GuardaCredencialesRentas(QStringLiteral("usuario"), QStringLiteral("cl@ve'1"));
+    const QString guardada = ModGlobal::Cfg(QStringLiteral("PasswordRentas"));
+    EXPECT_TRUE(Secretos::pareceCifrado(guardada));
+    EXPECT_FALSE(guardada.contains(QStringLiteral("cl@ve")));
+    const auto c = ModIIBBRetPercOnLine::CredencialesRentas();
+    EXPECT_EQ(c.usuario, QStringLiteral("usuario"));
+    EXPECT_EQ(c.clave, QStringLiteral("cl@ve'1"));
 }
 
 } // namespace

@@ -49,6 +49,8 @@ void EnviaConsultaAlicuota(Inet &Inet1, QString &FechaDesde, QString &FechaHasta
     Inet1.peticion.reset();
     if (enviaInstalada())
         enviaInstalada()(Inet1, FechaDesde, FechaHasta, Cuit);
+    else
+        Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!"), vbOKOnly + vbInformation);
 }
 
 Credenciales CredencialesRentas()
