@@ -533,6 +533,25 @@ TEST_F(VerificaAlicPercTest, ErrorEnTiempoDeEjecucionSeMuestraYSigue)
     EXPECT_EQ(pedidos, 1); // the run went on with an empty period
 }
 
+TEST_F(VerificaAlicPercTest, ErrorDeNombreDeArchivoPasaEnSilencio)
+{
+    ajustes[QStringLiteral("UsaIIBBRetPercOnLine")] = QStringLiteral("SI");
+    VerificadorPercepcion::Servicios s = servicios();
+    const auto leer = s.DatosTabla;
+    s.DatosTabla = [leer](const QString &tabla, const QString &codigo, const QString &columna,
+                          const QString &campo) {
+        if (columna == QStringLiteral("RETIBR_IdRetencionOnLine"))
+            throw ErrorVB(52, QStringLiteral("Nombre o número de archivo incorrecto"));
+        return leer(tabla, codigo, columna, campo);
+    };
+    fijar(QStringLiteral("RETIBR_IdRetencion"), QStringLiteral("ANT"));
+    VerificadorPercepcion v(s);
+    v.VerificaAlicPerc(f);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_EQ(codigo(), QStringLiteral("ANT"));                         // the failed step wrote nothing
+    EXPECT_EQ(ModGlobal::gAlicuotaPercepcionIB, QStringLiteral("2,5")); // and the run went on
+}
+
 // The service's login on the settings table of this run's engine: the password is kept enciphered.
 class CredencialesRentasTest : public prueba::ConAjustes {};
 

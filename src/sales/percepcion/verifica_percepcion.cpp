@@ -217,16 +217,19 @@ void VerificadorPercepcion::VerificaAlicPerc(EstadoVentas &f)
     trampa.paso([&] { parar = !m_s.EsAgenteRetPerc(); });
     if (parar)
         return;
+    QString sucursal;
     trampa.paso([&] {
         cuenta = campo(f, QStringLiteral("CUENTA")).trimmed();
         ptoVtaRentas = formato0000(cfg(QStringLiteral("PuntoVentaRentas")));
-        const QString sucursal = formato0000(campo(f, QStringLiteral("SUCURSAL")));
+        sucursal = formato0000(campo(f, QStringLiteral("SUCURSAL")));
+        enPuntoEnLinea = ptoVtaRentas.isEmpty() || ptoVtaRentas == sucursal;
+    });
+    trampa.paso([&] {
         const QString columna = ptoVtaRentas == sucursal ? QStringLiteral("RETIBR_IdRetencionOnLine")
                                                          : QStringLiteral("RETIBR_IdRetencion");
         const int i = f.IndiceCampo(QStringLiteral("RETIBR_IdRetencion"));
         if (i >= 0)
             f.txtfields[std::size_t(i)].Text = m_s.DatosTabla(Adic, cuenta, columna, Codigo).trimmed();
-        enPuntoEnLinea = ptoVtaRentas.isEmpty() || ptoVtaRentas == sucursal;
     });
     if (!ModGlobal::gAlicuotaPercepcionIB.isEmpty())
         return;
