@@ -36,11 +36,15 @@ fi
 
 bash scripts/deps.sh pg
 bash scripts/formato.sh
-command -v ccache >/dev/null && ccache -z >/dev/null
+# The cache's own counters are shared by every build on the machine: this build's calls go to a log
+# of their own.
+mkdir -p build
+export CCACHE_STATSLOG="$PWD/build/ccache-estadisticas.log"
+rm -f "$CCACHE_STATSLOG"
 bash scripts/build.sh
-if command -v ccache >/dev/null; then
+if command -v ccache >/dev/null && [ -s "$CCACHE_STATSLOG" ]; then
   # How much of this build the compiler cache answered.
-  ccache -s | awk '/^ *Hits:/ {print "== Caché del compilador: " $2 " de " $4 " compilaciones " $5; exit}'
+  ccache --show-log-stats | awk '/^ *Hits:/ {print "== Caché del compilador: " $2 " de " $4 " compilaciones " $5; exit}'
 fi
 
 jobs=$(nproc)

@@ -199,6 +199,47 @@ Valor convertir(const QVariant &v, Conv c)
     return Valor::desdeQVariant(v);
 }
 
+// The same as convertir() for a cell read straight from the engine, without a QVariant for the
+// usual pairs of cell and column type.
+Valor convertirCrudo(interno::Controlador::CeldaCruda &c, Conv conv)
+{
+    using Clase = interno::Controlador::CeldaCruda::Clase;
+    switch (c.clase) {
+    case Clase::Nulo:
+        return Valor::Null();
+    case Clase::Texto:
+        if (conv == Conv::Texto || conv == Conv::Ninguna)
+            return Valor(std::move(c.texto));
+        if (conv == Conv::Fecha) {
+            if (auto f = leerFechaIso(c.texto))
+                return Valor(*f);
+            return Valor(std::move(c.texto));
+        }
+        return convertir(QVariant(std::move(c.texto)), conv);
+    case Clase::Entero:
+        switch (conv) {
+        case Conv::Entero16:
+            return Valor(std::int16_t(int(c.entero)));
+        case Conv::Entero32:
+            return Valor(int(c.entero));
+        case Conv::Entero64:
+        case Conv::Ninguna:
+            return Valor(std::int64_t(c.entero));
+        default:
+            return convertir(QVariant(qlonglong(c.entero)), conv);
+        }
+    case Clase::Real:
+        if (conv == Conv::Doble || conv == Conv::Ninguna)
+            return Valor(c.real);
+        if (conv == Conv::Moneda)
+            return Valor(Moneda::desdeDouble(c.real));
+        return convertir(QVariant(c.real), conv);
+    case Clase::Bytes:
+        return convertir(QVariant(std::move(c.bytes)), conv);
+    }
+    return Valor::Null();
+}
+
 // A value as the engines take it when bound to a statement.
 QVariant paraEnlazar(const Valor &v, const Controlador &motor)
 {
@@ -472,10 +513,29 @@ public:
                 for (size_t i = 0; i < n; ++i)
                     conv[i] = filas.campos[i].conv;
                 filas.filas.columnas = n;
-                while (q.next()) {
+                // The first row through Qt; the rest straight from the engine where it can.
+                std::unique_ptr<Controlador::LectorCrudo> crudo;
+                while (!crudo && q.next()) {
                     Valor *fila = filas.filas.nuevaFila();
                     for (size_t i = 0; i < n; ++i)
                         fila[i] = convertir(q.value(int(i)), conv[i]);
+                    crudo = m_motor.lectorCrudo(q);
+                    if (!crudo)
+                        while (q.next()) {
+                            fila = filas.filas.nuevaFila();
+                            for (size_t i = 0; i < n; ++i)
+                                fila[i] = convertir(q.value(int(i)), conv[i]);
+                        }
+                }
+                if (crudo) {
+                    Controlador::CeldaCruda c;
+                    while (crudo->siguiente()) {
+                        Valor *fila = filas.filas.nuevaFila();
+                        for (size_t i = 0; i < n; ++i) {
+                            crudo->celda(int(i), c);
+                            fila[i] = convertirCrudo(c, conv[i]);
+                        }
+                    }
                 }
             }
         } else {

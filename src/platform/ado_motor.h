@@ -134,6 +134,29 @@ public:
     // until the transaction ends (see Connection::bloquearClave). Failures are recorded and raised.
     virtual void bloquearClave(const QString &clave, ErrorsCollection *errores) = 0;
 
+    // A cell of a result read straight from the engine (see lectorCrudo).
+    struct CeldaCruda {
+        enum class Clase { Nulo, Entero, Real, Texto, Bytes } clase = Clase::Nulo;
+        qint64 entero = 0;
+        double real = 0;
+        QString texto;
+        QByteArray bytes;
+    };
+    // The rows of an executed forward-only query after the one it stands on, read without Qt's copy
+    // of every value of a row; the cells carry what Qt would have given (integer, double, text,
+    // bytes or null).
+    class LectorCrudo {
+    public:
+        virtual ~LectorCrudo() = default;
+        // Moves to the next row; false at the end of the result (or when reading fails, as a
+        // forward-only Qt query ends its rows).
+        virtual bool siguiente() = 0;
+        virtual void celda(int columna, CeldaCruda &c) = 0;
+    };
+    // The reader of the rows of `q` after its current one, or null where the engine reads through
+    // Qt only. `q` must outlive it and is not moved meanwhile.
+    virtual std::unique_ptr<LectorCrudo> lectorCrudo(const QSqlQuery &) const { return nullptr; }
+
     // Types --------------------------------------------------------------------------------------
     // The declared types of the columns of an executed query (the column's type as the table
     // declares it, or the type of an expression); an empty text where the engine gives none.

@@ -138,6 +138,18 @@ public:
         return tipos;
     }
 
+    // Steps the query's own statement: the values are the ones Qt's driver gives (a float as a
+    // double, as the default precision policy reads it).
+    std::unique_ptr<LectorCrudo> lectorCrudo(const QSqlQuery &q) const override
+    {
+        const QVariant h = q.result()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0 || !q.isForwardOnly() ||
+            q.numericalPrecisionPolicy() != QSql::LowPrecisionDouble)
+            return nullptr;
+        sqlite3_stmt *st = *static_cast<sqlite3_stmt *const *>(h.constData());
+        return st ? std::make_unique<LectorSQLite>(st) : nullptr;
+    }
+
     // SQLite integers are 64-bit; an expression's integer reads as the classic Integer.
     int tipoEnteroLargo() const override { return adInteger; }
 
@@ -187,6 +199,42 @@ public:
     }
 
 private:
+    class LectorSQLite final : public LectorCrudo {
+    public:
+        explicit LectorSQLite(sqlite3_stmt *st) : m_st(st) {}
+        bool siguiente() override { return sqlite3_step(m_st) == SQLITE_ROW; }
+        void celda(int i, CeldaCruda &c) override
+        {
+            using Clase = CeldaCruda::Clase;
+            switch (sqlite3_column_type(m_st, i)) {
+            case SQLITE_NULL:
+                c.clase = Clase::Nulo;
+                break;
+            case SQLITE_INTEGER:
+                c.clase = Clase::Entero;
+                c.entero = sqlite3_column_int64(m_st, i);
+                break;
+            case SQLITE_FLOAT:
+                c.clase = Clase::Real;
+                c.real = sqlite3_column_double(m_st, i);
+                break;
+            case SQLITE_BLOB:
+                c.clase = Clase::Bytes;
+                c.bytes = QByteArray(static_cast<const char *>(sqlite3_column_blob(m_st, i)),
+                                     sqlite3_column_bytes(m_st, i));
+                break;
+            default:
+                c.clase = Clase::Texto;
+                c.texto = QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(m_st, i)),
+                                  sqlite3_column_bytes16(m_st, i) / qsizetype(sizeof(QChar)));
+                break;
+            }
+        }
+
+    private:
+        sqlite3_stmt *m_st;
+    };
+
     static sqlite3 *manejador(const QSqlDatabase &db)
     {
         if (!db.isOpen())

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <QRegularExpression>
@@ -373,6 +374,23 @@ void fLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 // ---- Functions ---------------------------------------------------------------------------------
 
+// The local date and time now, on the real clock. Asking the system for the zone's offset at every
+// call cost more than the rest of a one-row insert with GETDATE(): it is asked once per quarter of
+// an hour (zones change their offset only on quarter hours).
+QDateTime ahoraLocal()
+{
+    constexpr qint64 Cuarto = 15 * 60 * 1000;
+    thread_local qint64 tramo = std::numeric_limits<qint64>::min();
+    thread_local int desplazamiento = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 t = ms / Cuarto;
+    if (t != tramo) {
+        desplazamiento = QDateTime::fromMSecsSinceEpoch(t * Cuarto).offsetFromUtc();
+        tramo = t;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, desplazamiento);
+}
+
 void fGetdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
     std::function<QDateTime()> reloj;
@@ -380,7 +398,10 @@ void fGetdate(sqlite3_context *ctx, int, sqlite3_value **)
         std::lock_guard<std::mutex> lock(g_mutexReloj);
         reloj = g_reloj;
     }
-    resultado(ctx, textoFechaHora(reloj ? reloj() : Reloj::ahora()));
+    if (reloj)
+        resultado(ctx, textoFechaHora(reloj()));
+    else
+        resultado(ctx, textoFechaHora(Reloj::esFalso() ? Reloj::ahora() : ahoraLocal()));
 }
 
 void fCharindex(sqlite3_context *ctx, int argc, sqlite3_value **argv)
