@@ -51,6 +51,24 @@ bool vencida(const Valor &vence, const QString &fecha)
     return vence.CDate().date() < f->date();
 }
 
+} // namespace
+
+namespace AstInterno {
+
+bool filaDelLibro(ADODB::Recordset &rs, int talonario)
+{
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const Valor v = rs.Fields(QStringLiteral("Talonario")).Value();
+        if (!v.esNull() && numeroDe(v) == talonario)
+            return true;
+    }
+    return false;
+}
+
+} // namespace AstInterno
+
+namespace {
+
 // The columns of a book row the validation reads for letter L.
 QString columnasLibro(const QString &L)
 {
@@ -61,7 +79,8 @@ QString columnasLibro(const QString &L)
 // The validation; with soloLibro it ends once the current book is picked and says nothing of the
 // number (what the recording of a used number needs of it).
 bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra,
-             QString &Mensaje, const QString &Fecha, DB_Dll &db, bool soloLibro)
+             QString &Mensaje, const QString &Fecha, DB_Dll &db, bool soloLibro,
+             ADODB::Recordset *libros = nullptr)
 {
     const double valor = Valor::Val(Numero);
     const bool positivo = valor > 0;
@@ -96,13 +115,22 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     }
 
     // The books of the point of sale: the last one whose range holds the number becomes current.
-    ADODB::Recordset rs;
+    // One statement reads every book of the type, marking those of the point of sale; the current
+    // book's row is then found among them.
+    ADODB::Recordset propio;
+    ADODB::Recordset &rs = libros ? *libros : propio;
     bool paradaExterna = false;
-    QString sql = QStringLiteral("Select ") + columnasLibro(L) +
-                  QStringLiteral(" from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo) +
-                  QStringLiteral(" and ") + L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal);
+    QString sql =
+        QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
+        QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") + L +
+        QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
+        QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO from v_ta_cpte  with(nolock)  where codigo = ") +
+        literal(codigo);
     db.AbrirRecordset(sql, rs);
-    for (; rs.State() != ADODB::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+    const bool leidos = rs.State() != ADODB::adStateClosed;
+    for (; leidos && !rs.Eof(); rs.MoveNext()) {
+        if (rs.Fields(QStringLiteral("KD_DEL_PUNTO")).Value().CInt() != 1)
+            continue;
         const bool esExterna = externo(rs.Fields(QStringLiteral("Externo")).Value());
         if (esExterna || libre(rs, L)) {
             paradaExterna = esExterna;
@@ -114,16 +142,13 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
             ast::gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
     }
     if (soloLibro) {
-        db.CierraRecordset(rs);
+        if (!libros)
+            db.CierraRecordset(rs);
         return true;
     }
     const QString libro = QString::number(ast::gTalonarioActual);
 
-    sql = QStringLiteral("SELECT ") + columnasLibro(L) +
-          QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
-          QStringLiteral(" and Talonario = ") + libro;
-    db.AbrirRecordset(sql, rs);
-    if (rs.State() == ADODB::adStateClosed || rs.Eof()) {
+    if (!leidos || !filaDelLibro(rs, ast::gTalonarioActual)) {
         db.CierraRecordset(rs);
         Mensaje = QStringLiteral("Debe configurar la numeracioN de Comprobantes");
         return false;
@@ -180,10 +205,11 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
 
 namespace AstInterno {
 
-void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db)
+void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db,
+                ADODB::Recordset *libros)
 {
     QString mensaje;
-    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true);
+    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true, libros);
 }
 
 } // namespace AstInterno
