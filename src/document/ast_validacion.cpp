@@ -69,6 +69,14 @@ bool filaDelLibro(ADODB::Recordset &rs, int talonario)
 
 namespace {
 
+// The Externo of the first book row of the type whose trimmed code is the code's, as an expression.
+QString externoDelTipo(const QString &codigo)
+{
+    return QStringLiteral(
+               "(SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
+           literal(codigo.trimmed()) + u')';
+}
+
 // The columns of a book row the validation reads for letter L.
 QString columnasLibro(const QString &L)
 {
@@ -94,39 +102,43 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     const QString L = Letra.trimmed();
     const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
 
-    // Whether the type is numbered outside, as the first row of the type says.
-    QString textoExterno;
-    {
-        ADODB::Recordset externoRs;
-        QString sql = QStringLiteral(
-                          "SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
-                      literal(codigo.trimmed());
-        db.AbrirRecordset(sql, externoRs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
-        if (externoRs.State() != ADODB::adStateClosed && !externoRs.Bof())
-            textoExterno =
-                ToziJix2::ValorNoNulo(externoRs.Fields(QStringLiteral("EXTERNO")).Value()).textoNoNulo();
-        db.CierraRecordset(externoRs);
-    }
-    if (!textoExterno.isEmpty() && ModGlobal::TextoABooleano(textoExterno, true)) {
-        if (esUno(TC, {"FCC", "NDC", "NCC"}) && esUno(L, {"R", "X"}))
-            return false;
-        Mensaje.clear();
-        return true;
-    }
-
     // The books of the point of sale: the last one whose range holds the number becomes current.
     // One statement reads every book of the type, marking those of the point of sale; the current
     // book's row is then found among them.
     ADODB::Recordset propio;
     ADODB::Recordset &rs = libros ? *libros : propio;
     bool paradaExterna = false;
-    QString sql =
-        QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
-        QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") + L +
-        QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
-        QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO from v_ta_cpte  with(nolock)  where codigo = ") +
-        literal(codigo);
+    QString sql = QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
+                  QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") +
+                  L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
+                  QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO, ") + externoDelTipo(codigo) +
+                  QStringLiteral(" AS KD_EXTERNO from v_ta_cpte  with(nolock)  where codigo = ") +
+                  literal(codigo);
     db.AbrirRecordset(sql, rs);
+
+    // Whether the type is numbered outside, as the first row of the type says (read on its own when
+    // the type has no book of this code).
+    QString textoExterno;
+    if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
+        textoExterno = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("KD_EXTERNO")).Value()).textoNoNulo();
+    } else {
+        ADODB::Recordset externoRs;
+        QString consulta = QStringLiteral("SELECT ") + externoDelTipo(codigo) + QStringLiteral(" AS EXTERNO");
+        db.AbrirRecordset(consulta, externoRs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
+                          true);
+        if (externoRs.State() != ADODB::adStateClosed && !externoRs.Bof())
+            textoExterno =
+                ToziJix2::ValorNoNulo(externoRs.Fields(QStringLiteral("EXTERNO")).Value()).textoNoNulo();
+        db.CierraRecordset(externoRs);
+    }
+    if (!textoExterno.isEmpty() && ModGlobal::TextoABooleano(textoExterno, true)) {
+        db.CierraRecordset(rs);
+        if (esUno(TC, {"FCC", "NDC", "NCC"}) && esUno(L, {"R", "X"}))
+            return false;
+        Mensaje.clear();
+        return true;
+    }
+
     const bool leidos = rs.State() != ADODB::adStateClosed;
     for (; leidos && !rs.Eof(); rs.MoveNext()) {
         if (rs.Fields(QStringLiteral("KD_DEL_PUNTO")).Value().CInt() != 1)
