@@ -6,6 +6,7 @@
 #include "document/clscmncptes_interno.h"
 
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 #include "util/soporte.h"
 
 #include <QHash>
@@ -47,7 +48,34 @@ QString borradoControl(const QString &TC, const QString &Sucursal, const QString
            QStringLiteral(" AND LETRA = ") + literal(Letra);
 }
 
+// The last mapping an allocation used: its transaction, its database object, TC and the type.
+struct TipoDeTransaccion {
+    quint64 transaccion = 0;
+    const DB_Dll *db = nullptr;
+    QString TC;
+    QString tipo;
+};
+KD_GLOBAL(TipoDeTransaccion, g_tipoRecordado);
+
 } // namespace
+
+namespace AstInterno {
+
+void recordarTipoNumeracion(const QString &TC, const QString &tipo, DB_Dll &db)
+{
+    g_tipoRecordado = {db.gCnn().transaccionActual(), &db, TC.trimmed(), tipo};
+}
+
+std::optional<QString> tipoRecordado(const QString &TC, DB_Dll &db)
+{
+    const quint64 tx = db.gCnn().transaccionActual();
+    if (tx == 0 || g_tipoRecordado.transaccion != tx || g_tipoRecordado.db != &db ||
+        g_tipoRecordado.TC != TC.trimmed())
+        return std::nullopt;
+    return g_tipoRecordado.tipo;
+}
+
+} // namespace AstInterno
 
 namespace ast {
 
@@ -92,31 +120,29 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
         // The books of the type whose sequence TC uses stay locked until the transaction ends: a
         // second station waits here. (On SQLite the transaction holds the write lock from its start.)
         const QString tipo = ObtieneTipoNumeracion(TC, db);
+        recordarTipoNumeracion(TC, tipo, db);
         const QString codigo = literal(ToziJix2::CodigoTipoComprobante(tipo));
-        // The bound of each letter of each book, as the lock read them.
+        // The bound of each letter of each book, as the lock read them. The lock reads what the book
+        // choice reads of every book, in book order, so that the choice need not read it again.
         QHash<int, QHash<QString, Valor>> hastas;
-        {
-            ADODB::Recordset bloqueo;
-            bloqueo.Open(
-                db.SS_TSinonimos(QStringLiteral("SELECT TALONARIO, A_NRO_HASTA, B_NRO_HASTA, C_NRO_HASTA, "
-                                                "E_NRO_HASTA, R_NRO_HASTA, X_NRO_HASTA, M_NRO_HASTA FROM "
-                                                "V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") +
-                                 codigo),
-                cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
-            for (; !bloqueo.Eof(); bloqueo.MoveNext()) {
-                QHash<QString, Valor> &libro =
-                    hastas[bloqueo.Fields(QStringLiteral("TALONARIO")).Value().CInt()];
-                for (const char *l : {"A", "B", "C", "E", "R", "X", "M"}) {
-                    const QString columna = QLatin1String(l) + QStringLiteral("_NRO_HASTA");
-                    libro.insert(QLatin1String(l), bloqueo.Fields(columna).Value());
-                }
+        ADODB::Recordset bloqueo;
+        bloqueo.Open(
+            db.SS_TSinonimos(QStringLiteral("SELECT ") + columnasEleccion() +
+                             QStringLiteral(" FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") +
+                             codigo + QStringLiteral(" ORDER BY TALONARIO")),
+            cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        for (; !bloqueo.Eof(); bloqueo.MoveNext()) {
+            QHash<QString, Valor> &libro = hastas[bloqueo.Fields(QStringLiteral("TALONARIO")).Value().CInt()];
+            for (const char *l : {"A", "B", "C", "E", "R", "X", "M"}) {
+                const QString columna = QLatin1String(l) + QStringLiteral("_NRO_HASTA");
+                libro.insert(QLatin1String(l), bloqueo.Fields(columna).Value());
             }
-            bloqueo.Close();
         }
 
         QString suc = Sucursal, nro, letra = Letra, borra;
         bool modifica = false;
-        numeroSiguiente(TC, &tipo, suc, nro, letra, modifica, true, Fecha, UNegocio, false, &borra, db);
+        numeroSiguiente(TC, &tipo, suc, nro, letra, modifica, true, Fecha, UNegocio, false, &borra, db,
+                        &bloqueo);
         if (silencio.error()) {
             r.Mensaje = textoError(*silencio.error());
             return r;

@@ -64,16 +64,40 @@ private:
 // open); under SinDialogos they leave the routine without a word.
 ModGlobal::TrampaErrores trampa(const QString &rutina, DB_Dll &db);
 
+// The columns of a book row the book choice reads, for every letter (a book may give its own).
+QString columnasEleccion();
+
+// Obtener_Nro_Comprobante_Contable. `libros`, when given, holds the rows of columnasEleccion() of every
+// book of the type, in book order, already read (and locked) by the caller: the choice reads them in
+// place of its own statement when neither a business unit nor a narrowing ("*") applies.
+void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
+                   bool &ModificaNumeracion, const QString &Fecha, const QString &UNegocio, QString &NroHasta,
+                   DB_Dll &db, ADODB::Recordset *libros);
+
 // Obtener_Nro_Comprobante, with the type whose sequence TC uses already known (TipoNumeracion; read
-// from the settings when null).
+// from the settings when null); `libros` as for eleccionLibro.
 void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
                      QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db);
+                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db,
+                     ADODB::Recordset *libros = nullptr);
 
 // What ValidaNumeroComprobante does to the current book (and to an empty Letra), without the checks
 // of the number against that book: the recording of a used number needs only the book.
-void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra,
-                DB_Dll &db);
+// `libros`, when given, is left holding the rows of every book of the type the choice read (when it
+// read them: a type numbered outside reads none, and leaves it closed), with the columns
+// Talonario, <L>_SUC_DEFAULT, <L>_ULTIMO_NRO and Sistema among others.
+void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db,
+                ADODB::Recordset *libros = nullptr);
+
+// Moves to the row of book `talonario` (a non-null Talonario equal to it); false when there is none.
+bool filaDelLibro(ADODB::Recordset &rs, int talonario);
+
+// The type whose books the allocation of a number locked for TC (its mapping by the "NUM_" setting),
+// remembered while db's transaction lasts: the recording of the number in that transaction moves the
+// counter of the same books without reading the setting again.
+void recordarTipoNumeracion(const QString &TC, const QString &tipo, DB_Dll &db);
+// The type remembered for TC in db's open transaction; nothing outside that transaction.
+std::optional<QString> tipoRecordado(const QString &TC, DB_Dll &db);
 
 // The letter is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without regard
 // to case (trimmed; an empty letter is not one).

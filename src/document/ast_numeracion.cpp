@@ -173,7 +173,8 @@ namespace AstInterno {
 
 void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
                      QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db)
+                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db,
+                     ADODB::Recordset *libros)
 {
     using namespace ast;
     Q_UNUSED(Fecha); // the book choice is always asked without a date
@@ -191,8 +192,8 @@ void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &
     });
     t.paso([&] {
         QString nroHasta;
-        Obtener_Nro_Comprobante_Contable(tipoNumeracion, Sucursal, Numero, Letra, ModificaNumeracion,
-                                         QString(), UNegocio, nroHasta, db);
+        eleccionLibro(tipoNumeracion, Sucursal, Numero, Letra, ModificaNumeracion, QString(), UNegocio,
+                      nroHasta, db, libros);
     });
     if (t.abandonada() || !VerificaUsados)
         return;

@@ -55,11 +55,19 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
     t.transaccionAbierta(db.gCnn());
 
     QString tipo = TC;
-    t.paso([&] { tipo = ObtieneTipoNumeracion(TC, db); });
+    t.paso([&] {
+        // Inside the transaction that allocated the number, the books it locked.
+        const std::optional<QString> recordado = tipoRecordado(TC, db);
+        tipo = recordado ? *recordado : ObtieneTipoNumeracion(TC, db);
+    });
     // The validation picks the current book for the number (its own result does not matter here).
-    t.paso([&] { eligeLibro(tipo, Sucursal, numero, Letra, db); });
-    if (t.abandonada())
+    // The script needs nothing of the book row that the choice did not read already.
+    ADODB::Recordset libros;
+    t.paso([&] { eligeLibro(tipo, Sucursal, numero, Letra, db, GeneraScript ? &libros : nullptr); });
+    if (t.abandonada()) {
+        db.CierraRecordset(libros);
         return Registro::Fallido;
+    }
     if (Letra.trimmed().isEmpty())
         Letra = QStringLiteral("X");
     const QString L = Letra.trimmed();
@@ -70,7 +78,21 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
     ADODB::Recordset rs;
     Registro resultado = Registro::Hecho;
     enum class Donde { Ninguna, Tipos, Comprobantes } donde = Donde::Ninguna;
+    // The book row's point of sale and counter for the letter, and its system.
+    Valor sucursalLibro, contador, sistema;
+    const bool leidos = libros.State() != ADODB::adStateClosed;
     t.paso([&] {
+        if (leidos && filaDelLibro(libros, gTalonarioActual)) {
+            donde = Donde::Tipos;
+            sucursalLibro = libros.Fields(L + QStringLiteral("_SUC_DEFAULT")).Value();
+            contador = libros.Fields(L + QStringLiteral("_ULTIMO_NRO")).Value();
+            sistema = libros.Fields(QStringLiteral("Sistema")).Value();
+        }
+    });
+    db.CierraRecordset(libros);
+    t.paso([&] {
+        if (donde != Donde::Ninguna)
+            return;
         // The script only needs the letter's point of sale and counter and the book's system; moving
         // the counter now writes the row back, which reads it whole.
         const QString columnas =
@@ -79,11 +101,14 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
         QString sql = QStringLiteral("SELECT ") + columnas +
                       QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
                       QStringLiteral(" AND TALONARIO =") + libro;
-        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic,
-                          GeneraScript ? ADODB::adLockReadOnly : ADODB::adLockOptimistic);
-        if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
-            donde = Donde::Tipos;
-            return;
+        // Every book of the type read by the choice: none is this one.
+        if (!leidos) {
+            db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic,
+                              GeneraScript ? ADODB::adLockReadOnly : ADODB::adLockOptimistic);
+            if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
+                donde = Donde::Tipos;
+                return;
+            }
         }
         sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TA_Comprobantes WHERE CODIGO = ") +
               literal(codigo) + QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
@@ -126,11 +151,15 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
     bool otraSucursal = false;
     bool mover = false;
     t.paso([&] {
-        rs.MoveFirst();
-        otraSucursal =
-            numeroDe(rs.Fields(L + QStringLiteral("_SUC_DEFAULT")).Value()) != Valor::Val(Sucursal);
+        if (rs.State() != ADODB::adStateClosed) {
+            rs.MoveFirst();
+            sucursalLibro = rs.Fields(L + QStringLiteral("_SUC_DEFAULT")).Value();
+            contador = rs.Fields(L + QStringLiteral("_ULTIMO_NRO")).Value();
+            if (GeneraScript)
+                sistema = rs.Fields(QStringLiteral("Sistema")).Value();
+        }
+        otraSucursal = numeroDe(sucursalLibro) != Valor::Val(Sucursal);
         // A counter never goes down: one at or above the number stays.
-        const Valor contador = rs.Fields(L + QStringLiteral("_ULTIMO_NRO")).Value();
         mover = contador.esNull() || valor > numeroDe(contador);
     });
     if (!t.abandonada() && otraSucursal) {
@@ -154,10 +183,7 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
         });
         // The control row holds the document's own number.
         t.paso([&] {
-            const bool contable = rs.Fields(QStringLiteral("Sistema"))
-                                      .Value()
-                                      .textoNoNulo()
-                                      .compare(u"Contable", Qt::CaseInsensitive) == 0;
+            const bool contable = sistema.textoNoNulo().compare(u"Contable", Qt::CaseInsensitive) == 0;
             if (!(contable || RegistraControl || esUno(tipo, {"OC"})))
                 return;
             ScriptSQL += CRLF +

@@ -183,7 +183,30 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
                                       bool &ModificaNumeracion, const QString &Fecha, const QString &UNegocio,
                                       QString &NroHasta, DB_Dll &db)
 {
+    eleccionLibro(TC, Sucursal, Numero, Letra, ModificaNumeracion, Fecha, UNegocio, NroHasta, db, nullptr);
+}
+
+} // namespace ast
+
+namespace AstInterno {
+
+QString columnasEleccion()
+{
+    QString columnas = QStringLiteral("TALONARIO, LETRAS, MODIFICANUMERACION");
+    for (const char *l : {"A", "B", "C", "E", "R", "X", "M"})
+        columnas +=
+            QStringLiteral(", %1_ULTIMO_NRO, %1_NRO_HASTA, %1_SUC_DEFAULT, VENCE%1").arg(QLatin1String(l));
+    return columnas;
+}
+
+void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
+                   bool &ModificaNumeracion, const QString &Fecha, const QString &UNegocio, QString &NroHasta,
+                   DB_Dll &db, ADODB::Recordset *libros)
+{
+    using namespace ast;
     ADODB::Recordset rs;
+    // The candidate books: the caller's rows when it read them already, otherwise read here.
+    ADODB::Recordset *candidatos = &rs;
     ModGlobal::TrampaErrores t = trampa(QStringLiteral("Obtener_Nro_Comprobante_Contable"), db);
     const QString codigo = literal(ToziJix2::CodigoTipoComprobante(TC));
     QString condicion;
@@ -240,10 +263,15 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
     // columns the choice reads, for every letter (a book may give its own).
     bool hayFilas = false;
     t.paso([&] {
-        QString columnas = QStringLiteral("TALONARIO, LETRAS, MODIFICANUMERACION");
-        for (const char *l : {"A", "B", "C", "E", "R", "X", "M"})
-            columnas += QStringLiteral(", %1_ULTIMO_NRO, %1_NRO_HASTA, %1_SUC_DEFAULT, VENCE%1")
-                            .arg(QLatin1String(l));
+        if (libros && UNegocio.trimmed().isEmpty() && condicion.isEmpty()) {
+            // The rows of every book of the type, in book order: what the statement below reads.
+            db.CierraRecordset(rs);
+            candidatos = libros;
+            candidatos->MoveFirst();
+            hayFilas = !candidatos->Eof();
+            return;
+        }
+        const QString columnas = columnasEleccion();
         QString sql;
         if (UNegocio.trimmed().isEmpty()) {
             sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE   WHERE CODIGO = ") +
@@ -286,7 +314,7 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
         // A book that does not issue the letter gives its first letter (a null list issues every
         // letter); a work order keeps its letter.
         t.paso([&] {
-            const Valor letras = rs.Fields(QStringLiteral("Letras")).Value();
+            const Valor letras = candidatos->Fields(QStringLiteral("Letras")).Value();
             if (letras.esNull() || esUno(TC, {"OT"}))
                 return;
             const QString lista = letras.textoNoNulo();
@@ -300,8 +328,8 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
         });
         Valor ultimo, hasta;
         t.paso([&] {
-            ultimo = rs.Fields(L + QStringLiteral("_ULTIMO_NRO")).Value();
-            hasta = rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value();
+            ultimo = candidatos->Fields(L + QStringLiteral("_ULTIMO_NRO")).Value();
+            hasta = candidatos->Fields(L + QStringLiteral("_NRO_HASTA")).Value();
             if (ultimo.esNull() || hasta.esNull() || numeroDe(ultimo) >= numeroDe(hasta)) {
                 utilizados = true;
                 saltar = true;
@@ -311,14 +339,14 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
             t.paso([&] {
                 if (Fecha.isEmpty())
                     return;
-                const Valor vence = rs.Fields(QStringLiteral("Vence") + L).Value();
+                const Valor vence = candidatos->Fields(QStringLiteral("Vence") + L).Value();
                 if (!vence.textoNoNulo().trimmed().isEmpty() && vencido(Fecha, vence))
                     saltar = true;
             });
         double sucursalLibro = 0;
         if (!saltar)
             t.paso([&] {
-                sucursalLibro = numeroDe(rs.Fields(L + QStringLiteral("_SUC_DEFAULT")).Value());
+                sucursalLibro = numeroDe(candidatos->Fields(L + QStringLiteral("_SUC_DEFAULT")).Value());
                 sucursalRespaldo = conCeros(sucursalLibro, 4);
                 const double n = numeroDe(ultimo);
                 numeroRespaldo = n == 0 ? QStringLiteral("00000001") : conCeros(n, 8);
@@ -330,9 +358,9 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
             });
         if (!saltar)
             t.paso([&] {
-                const std::int16_t talonario = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
+                const std::int16_t talonario = candidatos->Fields(QStringLiteral("Talonario")).Value().CInt();
                 const bool modifica = ModGlobal::TextoABooleano(
-                    rs.Fields(QStringLiteral("Modificanumeracion")).Value().textoNoNulo(), true);
+                    candidatos->Fields(QStringLiteral("Modificanumeracion")).Value().textoNoNulo(), true);
                 const QString hastaTexto = conCeros(numeroDe(hasta), 8);
                 Sucursal = sucursalRespaldo;
                 Numero = numeroRespaldo;
@@ -349,8 +377,8 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
         // A step that cannot move on ends the loop.
         fin = true;
         t.paso([&] {
-            rs.MoveNext();
-            fin = rs.Eof();
+            candidatos->MoveNext();
+            fin = candidatos->Eof();
         });
         if (t.abandonada())
             return;
@@ -370,4 +398,4 @@ void Obtener_Nro_Comprobante_Contable(const QString &TC, QString &Sucursal, QStr
     t.paso([&] { db.CierraRecordset(rs); });
 }
 
-} // namespace ast
+} // namespace AstInterno

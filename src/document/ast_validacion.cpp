@@ -51,6 +51,32 @@ bool vencida(const Valor &vence, const QString &fecha)
     return vence.CDate().date() < f->date();
 }
 
+} // namespace
+
+namespace AstInterno {
+
+bool filaDelLibro(ADODB::Recordset &rs, int talonario)
+{
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const Valor v = rs.Fields(QStringLiteral("Talonario")).Value();
+        if (!v.esNull() && numeroDe(v) == talonario)
+            return true;
+    }
+    return false;
+}
+
+} // namespace AstInterno
+
+namespace {
+
+// The Externo of the first book row of the type whose trimmed code is the code's, as an expression.
+QString externoDelTipo(const QString &codigo)
+{
+    return QStringLiteral(
+               "(SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
+           literal(codigo.trimmed()) + u')';
+}
+
 // The columns of a book row the validation reads for letter L.
 QString columnasLibro(const QString &L)
 {
@@ -61,7 +87,8 @@ QString columnasLibro(const QString &L)
 // The validation; with soloLibro it ends once the current book is picked and says nothing of the
 // number (what the recording of a used number needs of it).
 bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra,
-             QString &Mensaje, const QString &Fecha, DB_Dll &db, bool soloLibro)
+             QString &Mensaje, const QString &Fecha, DB_Dll &db, bool soloLibro,
+             ADODB::Recordset *libros = nullptr)
 {
     const double valor = Valor::Val(Numero);
     const bool positivo = valor > 0;
@@ -75,34 +102,47 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     const QString L = Letra.trimmed();
     const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
 
-    // Whether the type is numbered outside, as the first row of the type says.
+    // The books of the point of sale: the last one whose range holds the number becomes current.
+    // One statement reads every book of the type, marking those of the point of sale; the current
+    // book's row is then found among them.
+    ADODB::Recordset propio;
+    ADODB::Recordset &rs = libros ? *libros : propio;
+    bool paradaExterna = false;
+    QString sql = QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
+                  QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") +
+                  L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
+                  QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO, ") + externoDelTipo(codigo) +
+                  QStringLiteral(" AS KD_EXTERNO from v_ta_cpte  with(nolock)  where codigo = ") +
+                  literal(codigo);
+    db.AbrirRecordset(sql, rs);
+
+    // Whether the type is numbered outside, as the first row of the type says (read on its own when
+    // the type has no book of this code).
     QString textoExterno;
-    {
+    if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
+        textoExterno = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("KD_EXTERNO")).Value()).textoNoNulo();
+    } else {
         ADODB::Recordset externoRs;
-        QString sql = QStringLiteral(
-                          "SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
-                      literal(codigo.trimmed());
-        db.AbrirRecordset(sql, externoRs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+        QString consulta = QStringLiteral("SELECT ") + externoDelTipo(codigo) + QStringLiteral(" AS EXTERNO");
+        db.AbrirRecordset(consulta, externoRs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
+                          true);
         if (externoRs.State() != ADODB::adStateClosed && !externoRs.Bof())
             textoExterno =
                 ToziJix2::ValorNoNulo(externoRs.Fields(QStringLiteral("EXTERNO")).Value()).textoNoNulo();
         db.CierraRecordset(externoRs);
     }
     if (!textoExterno.isEmpty() && ModGlobal::TextoABooleano(textoExterno, true)) {
+        db.CierraRecordset(rs);
         if (esUno(TC, {"FCC", "NDC", "NCC"}) && esUno(L, {"R", "X"}))
             return false;
         Mensaje.clear();
         return true;
     }
 
-    // The books of the point of sale: the last one whose range holds the number becomes current.
-    ADODB::Recordset rs;
-    bool paradaExterna = false;
-    QString sql = QStringLiteral("Select ") + columnasLibro(L) +
-                  QStringLiteral(" from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo) +
-                  QStringLiteral(" and ") + L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal);
-    db.AbrirRecordset(sql, rs);
-    for (; rs.State() != ADODB::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+    const bool leidos = rs.State() != ADODB::adStateClosed;
+    for (; leidos && !rs.Eof(); rs.MoveNext()) {
+        if (rs.Fields(QStringLiteral("KD_DEL_PUNTO")).Value().CInt() != 1)
+            continue;
         const bool esExterna = externo(rs.Fields(QStringLiteral("Externo")).Value());
         if (esExterna || libre(rs, L)) {
             paradaExterna = esExterna;
@@ -114,16 +154,13 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
             ast::gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
     }
     if (soloLibro) {
-        db.CierraRecordset(rs);
+        if (!libros)
+            db.CierraRecordset(rs);
         return true;
     }
     const QString libro = QString::number(ast::gTalonarioActual);
 
-    sql = QStringLiteral("SELECT ") + columnasLibro(L) +
-          QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
-          QStringLiteral(" and Talonario = ") + libro;
-    db.AbrirRecordset(sql, rs);
-    if (rs.State() == ADODB::adStateClosed || rs.Eof()) {
+    if (!leidos || !filaDelLibro(rs, ast::gTalonarioActual)) {
         db.CierraRecordset(rs);
         Mensaje = QStringLiteral("Debe configurar la numeracioN de Comprobantes");
         return false;
@@ -180,10 +217,11 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
 
 namespace AstInterno {
 
-void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db)
+void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db,
+                ADODB::Recordset *libros)
 {
     QString mensaje;
-    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true);
+    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true, libros);
 }
 
 } // namespace AstInterno

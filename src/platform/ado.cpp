@@ -3,6 +3,8 @@
 #include "platform/ado_motor.h"
 #include "platform/sqldialecto.h"
 
+#include <list>
+#include <optional>
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QHash>
@@ -27,6 +29,8 @@ struct ConexionInterna {
     bool abierta = false;
     bool perdida = false;
     int nivelTx = 0;
+    // The number of the outermost transaction (see Connection::transaccionActual).
+    quint64 transaccion = 0;
     // A transaction was open when the link was lost (see Connection::transaccionPerdida).
     bool transaccionPerdida = false;
     // Whether the text being run has sent anything that may change the server.
@@ -42,6 +46,52 @@ struct ConexionInterna {
     std::unique_ptr<Controlador> controlador;
 
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
+
+    // Statements compiled once and run again by their text, on engines that compile each statement
+    // on the client (see Controlador::guardaPreparadas): the most recently used first, at most
+    // MaxPreparadas. Emptied whenever the Qt connection closes or goes.
+    static constexpr int MaxPreparadas = 48;
+    std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> preparadas;
+    QHash<QString, decltype(preparadas)::iterator> indicePreparadas;
+
+    // The prepared statement of `sql`, prepared now when it is not kept; null when the engine keeps
+    // none or the text does not prepare (the caller then runs it the usual way, which reports why).
+    QSqlQuery *preparada(const QString &sql)
+    {
+        if (!controlador || !controlador->guardaPreparadas())
+            return nullptr;
+        auto it = indicePreparadas.constFind(sql);
+        if (it != indicePreparadas.constEnd()) {
+            preparadas.splice(preparadas.begin(), preparadas, *it);
+            return preparadas.front().second.get();
+        }
+        auto q = std::make_unique<QSqlQuery>(db());
+        q->setForwardOnly(controlador->lecturaSoloAvance());
+        controlador->prepararConsulta(*q);
+        if (!q->prepare(sql))
+            return nullptr;
+        preparadas.emplace_front(sql, std::move(q));
+        indicePreparadas.insert(sql, preparadas.begin());
+        if (preparadas.size() > MaxPreparadas) {
+            indicePreparadas.remove(preparadas.back().first);
+            preparadas.pop_back();
+        }
+        return preparadas.front().second.get();
+    }
+    // Drops the kept statement of `sql` (after it failed).
+    void olvidarPreparada(const QString &sql)
+    {
+        auto it = indicePreparadas.find(sql);
+        if (it == indicePreparadas.end())
+            return;
+        preparadas.erase(*it);
+        indicePreparadas.erase(it);
+    }
+    void olvidarPreparadas()
+    {
+        indicePreparadas.clear();
+        preparadas.clear();
+    }
 };
 
 namespace {
@@ -263,6 +313,7 @@ QString citarIdentificador(const QString &nombre)
 }
 
 QAtomicInteger<quint64> contadorConexiones{0};
+QAtomicInteger<quint64> contadorTransacciones{0};
 
 } // namespace
 
@@ -451,13 +502,39 @@ public:
             }
             m_cn.puntoPendiente = false;
         }
-        QSqlQuery q(db);
-        q.setForwardOnly(m_motor.lecturaSoloAvance());
-        m_motor.prepararConsulta(q);
+        // A statement the engine keeps compiled runs again with its values bound by position.
+        QSqlQuery *guardada = previos == 0 ? m_cn.preparada(sql) : nullptr;
+        std::optional<QSqlQuery> propia;
+        if (!guardada) {
+            propia.emplace(db);
+            propia->setForwardOnly(m_motor.lecturaSoloAvance());
+            m_motor.prepararConsulta(*propia);
+        }
+        QSqlQuery &q = guardada ? *guardada : *propia;
+        // A kept statement is reset once read, whatever happens meanwhile, so that it holds nothing
+        // of the database between runs.
+        struct Reinicio {
+            QSqlQuery *q;
+            ~Reinicio()
+            {
+                if (q)
+                    q->finish();
+            }
+        } reinicio{guardada};
         // Each command gives its own result: the statement's is the last one. Bound values go with a
         // prepared statement, which holds one command: the savepoint commands go before it alone.
         QSqlError falla;
         auto correr = [&] {
+            if (guardada) {
+                for (int i = 0; i < parametros.size(); ++i)
+                    q.bindValue(i, parametros[i]);
+                if (q.exec())
+                    return true;
+                falla = q.lastError();
+                reinicio.q = nullptr;
+                m_cn.olvidarPreparada(sql);
+                return false;
+            }
             if (parametros.isEmpty()) {
                 if (!q.exec(texto)) {
                     falla = q.lastError();
@@ -592,6 +669,7 @@ private:
             if (m_cn.nivelTx == 0) {
                 m_cn.puntoPendiente = false;
                 crudo(m_motor.inicioTransaccion());
+                m_cn.transaccion = ++contadorTransacciones;
             }
             ++m_cn.nivelTx;
             break;
@@ -689,6 +767,7 @@ Connection::~Connection()
 
 void Connection::quitarConexionQt()
 {
+    m_d->olvidarPreparadas();
     // Only when no handle on it is left (the driver's and the queries' live inside the calls).
     if (QSqlDatabase::contains(m_d->nombreQt))
         QSqlDatabase::removeDatabase(m_d->nombreQt);
@@ -809,6 +888,7 @@ void Connection::Close()
 {
     if (m_d->abierta) {
         {
+            m_d->olvidarPreparadas();
             QSqlDatabase db = m_d->db();
             if (m_d->nivelTx > 0 && db.isOpen()) {
                 QSqlQuery q(db);
@@ -890,6 +970,11 @@ void Connection::RollbackTrans()
 int Connection::nivelTransaccion() const
 {
     return m_d->nivelTx;
+}
+
+quint64 Connection::transaccionActual() const
+{
+    return m_d->nivelTx > 0 ? m_d->transaccion : 0;
 }
 
 std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor> &restricciones)

@@ -198,6 +198,9 @@ public:
     void CommitTrans();
     void RollbackTrans();
     int nivelTransaccion() const;
+    // The open outermost transaction: a number no other transaction of the process ever had (0 when
+    // none is open). What a routine remembers while a transaction lasts is keyed by it.
+    quint64 transaccionActual() const;
 
     // Schema row sets: adSchemaTables (TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE) and
     // adSchemaColumns (TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH,

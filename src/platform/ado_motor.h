@@ -123,6 +123,9 @@ public:
     virtual bool lecturaSoloAvance() const = 0;
     // Prepares a query for the values the layer reads (the precision of numbers).
     virtual void prepararConsulta(QSqlQuery &q) const = 0;
+    // Whether the connection keeps its statements compiled by their text and runs them again (an
+    // engine that compiles each statement on the client; a server engine compiles on the server).
+    virtual bool guardaPreparadas() const = 0;
     // Whether a failed statement spoils the open transaction, so that each statement inside one
     // runs under a savepoint that undoes only the statement.
     virtual bool sentenciaBajoPuntoGuardado() const = 0;

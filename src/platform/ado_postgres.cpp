@@ -144,6 +144,8 @@ public:
     bool lecturaSoloAvance() const override { return false; }
     // Numeric values come as exact text (money, decimals).
     void prepararConsulta(QSqlQuery &q) const override { q.setNumericalPrecisionPolicy(QSql::HighPrecision); }
+    // The server compiles the statement; a prepared one would cost a round trip of its own.
+    bool guardaPreparadas() const override { return false; }
     // A failed statement aborts the whole transaction.
     bool sentenciaBajoPuntoGuardado() const override { return true; }
 

@@ -108,6 +108,8 @@ public:
 
     bool lecturaSoloAvance() const override { return true; }
     void prepararConsulta(QSqlQuery &) const override {}
+    // Compiling a statement costs the embedded engine more than running a short one.
+    bool guardaPreparadas() const override { return true; }
     // A failed statement leaves the transaction as it was.
     bool sentenciaBajoPuntoGuardado() const override { return false; }
 
