@@ -20,6 +20,7 @@
 
 #include <array>
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 class GrillaFlexVista;
@@ -108,7 +109,7 @@ private:
     // The key event last previewed and the widget it reached, so that its way up the parents is
     // not previewed again.
     const QEvent *m_teclaVista = nullptr;
-    QObject *m_teclaEn = nullptr;
+    QPointer<QObject> m_teclaEn;
 };
 
 namespace SalesUi {
