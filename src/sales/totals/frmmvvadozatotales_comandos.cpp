@@ -79,7 +79,7 @@ bool FrmMvVadozaTotales::teclaPrevia(QObject *objeto, QKeyEvent *evento)
     // A key a control leaves goes on to its parents: it was previewed where it arrived.
     if (evento == m_teclaVista && objeto != m_teclaEn && objeto->isWidgetType() && m_teclaEn &&
         m_teclaEn->isWidgetType() &&
-        static_cast<QWidget *>(objeto)->isAncestorOf(static_cast<QWidget *>(m_teclaEn))) {
+        static_cast<QWidget *>(objeto)->isAncestorOf(static_cast<QWidget *>(m_teclaEn.data()))) {
         m_teclaEn = objeto;
         return false;
     }
