@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,7 +91,6 @@ FrmMvVadozaTotales::FrmMvVadozaTotales(QWidget *parent) : QDialog(parent)
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    connect(CmdConsulta, &QPushButton::clicked, this, [this] { CmdConsultar(); });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -117,6 +117,7 @@ FrmMvVadozaTotales::FrmMvVadozaTotales(QWidget *parent) : QDialog(parent)
         if (!m_refrescando)
             MSFlexGrid2_EnterCell();
     });
+    conectarComandos();
 }
 
 FrmMvVadozaTotales::~FrmMvVadozaTotales() = default;
@@ -404,6 +405,7 @@ void FrmMvVadozaTotales::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
     asegurarCarga();
+    empezarMostrado();
     refrescar();
     aplicarFoco();
     if (mAceptarAlMostrar) {
@@ -418,6 +420,8 @@ void FrmMvVadozaTotales::showEvent(QShowEvent *evento)
 bool FrmMvVadozaTotales::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::KeyPress && teclaPrevia(objeto, static_cast<QKeyEvent *>(evento)))
+        return true;
     if (tipo == QEvent::MouseButtonRelease)
         for (std::size_t i = 0; i < Atajos.size(); ++i)
             if (objeto == ImgMP[i] || objeto == LblCod[i] || objeto == LblMPDesc[i]) {

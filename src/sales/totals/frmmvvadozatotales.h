@@ -11,17 +11,22 @@
 //   if (f->pAcepto) ...
 //
 // When shown, the focus goes to the last control the set-up asked for that is visible, and an
-// automatic document (gCptesAutomaticos) is accepted on a queued call, once.
+// automatic document (gCptesAutomaticos) is accepted on a queued call, once. Every activation runs
+// Form_Activate; every key typed in the dialog passes Form_KeyDown first (key preview), and a key it
+// sets to 0 never reaches the control. "Aceptar / enviar e-mail" and "Aceptar e imprimir" press the
+// sales form's toggles on its print toolbar TbarImp.
 
 #include "sales/totals/modelo_totales.h"
 
 #include <array>
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 class GrillaFlexVista;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -80,17 +85,31 @@ public:
     // The control a focus request names; nullptr for none.
     QWidget *controlDeFoco(const QString &nombre) const;
 
+    // The sales form's print toolbar button Boton (1 to 5); ErrorVB 91 when no sales form is open.
+    void TbarImpValue(int Boton, int Value) override;
+    // FrmCargaPercepciones, modal through the dialog service.
+    Ventas::ResultadoPercepciones MostrarCargaPercepciones() override;
+
 protected:
+    bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
 
 private:
     void construirTotales(QWidget *pagina);
     void construirPagos(QWidget *pagina);
     void aplicarFoco();
+    void conectarComandos();
+    // The key preview of a key delivered to objeto; true when the key is consumed.
+    bool teclaPrevia(QObject *objeto, QKeyEvent *evento);
 
     bool m_refrescando = false;
     int m_tabAnterior = 0;
+    // The key event last previewed and the widget it reached, so that its way up the parents is
+    // not previewed again.
+    const QEvent *m_teclaVista = nullptr;
+    QPointer<QObject> m_teclaEn;
 };
 
 namespace SalesUi {

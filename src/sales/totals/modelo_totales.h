@@ -36,6 +36,17 @@ namespace Ventas {
 // accepts itself once shown.
 extern bool gCptesAutomaticos;
 
+// True while the sales form generates supplier debit notes one after another (its batch launch
+// mode); the totals dialog then accepts itself once each time it is shown. The sales form raises
+// and clears it; the dialog only reads it.
+extern bool gGeneracionPorLote;
+
+// What the perception entry by province hands back when it closes.
+struct ResultadoPercepciones {
+    bool pAcepto = false;
+    Moneda pTotalPercepciones;
+};
+
 // What the window shows of one text box besides its text.
 struct PropiedadesCaja {
     bool Visible = true;
@@ -133,6 +144,8 @@ public:
     Moneda mRecargoTJTSinIVA;
     // Set by the load set-up of an automatic document: the window accepts once it is shown.
     bool mAceptarAlMostrar = false;
+    // The batch generation's automatic accept already ran in this showing.
+    bool mAceptadoPorLote = false;
 
     // ---- Load and the handlers of the window's events ----------------------------------------
     // Runs the load set-up once: the first touch of a control by the engine, or the showing.
@@ -155,6 +168,33 @@ public:
     // The label a field's line is named by; nullptr for a field without one.
     EtiquetaTotales *etiquetaDeCampo(int lIndex);
 
+    // ---- Buttons, activation and keys ----------------------------------------------------------
+    // Whether another payment line than the one being edited (MSFlexGrid2.Row) holds the cheque of
+    // bank Banco and series-and-number Cheque (blanks trimmed, case ignored): the lowest such row
+    // goes to Enfila; with none, Enfila is left as it was.
+    virtual bool PagoCpteMPDuplicado(const QString &Banco, const QString &Cheque, int &Enfila);
+    // The perception entry by province; accepted, its total goes to "PercepIb" and is validated.
+    void CmdCargaPercepciones_Click();
+    void CmdConsulta_Click();
+    // Press the sales form's e-mail (Command1) or print (Command2) toggle, then accept; a failing
+    // step is passed over.
+    void Command1_Click();
+    void Command2_Click();
+    // Each activation: with a manual total the focus goes to "SubArticulos"; during the batch
+    // generation the dialog accepts itself, once per showing (empezarMostrado starts a showing).
+    void Form_Activate();
+    void empezarMostrado() { mAceptadoPorLote = false; }
+    // The dialog's key preview: F5 lookup, Esc cancel, F2 accept (any shift state); Shift+Enter the
+    // next tab, from the last to the first, with KeyCode set to 0 so the control never sees it.
+    void Form_KeyDown(int &KeyCode, int Shift);
+    static constexpr int SSTab1Tabs = 2;
+
+    // What the window reaches outside the dialog: button Boton (1 to 5) of the sales form's print
+    // toolbar set to Value (1 pressed, 0 released), and the perception entry shown modally. Without
+    // a window nothing is pressed and the entry answers "not accepted".
+    virtual void TbarImpValue(int Boton, int Value);
+    virtual ResultadoPercepciones MostrarCargaPercepciones();
+
     // ---- Public methods ----------------------------------------------------------------------
     // Lays out MSFlexGrid2 and ticks the receipt box from the setting of this program.
     void InicializaGrids() override;
@@ -163,8 +203,6 @@ public:
     bool EsBiendeUso(const QString &QueCuenta, QString &CDAcum, QString &CdEjer);
 
     // The routines other commands build; empty until they land.
-    virtual bool PagoCpteMPDuplicado(const QString &TC, const QString &Banco, const QString &Cheque,
-                                     int &Enfila);
     virtual void MuestraVuelto();
     void MediosPagoDefault() override;
     virtual void PintarImportes();

@@ -6,10 +6,6 @@
 
 namespace Ventas {
 
-bool ModeloTotales::PagoCpteMPDuplicado(const QString &, const QString &, const QString &, int &)
-{
-    return false;
-}
 void ModeloTotales::MuestraVuelto()
 {
 }
