@@ -94,15 +94,6 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     m_posiciones = r.posiciones;
     ObtieneTabIndex(false);
 
-    // The grids laid out for the selected type, as a blank document lays them out (the layout reads
-    // the type's system in the database).
-    if (gDB_Dll().gOpenFlag)
-        sinError([&] {
-            cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
-                                &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
-                                &MSFlexGrid4);
-        });
-    vistaLineas->sincronizar();
     if (gDB_Dll().gOpenFlag)
         sinError([&] {
             QString mensaje;
@@ -111,7 +102,11 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     StatB->refrescar();
     panelImagen->reglas.mRutaImagenes =
         Ventas::RutaImagenes(e.cfg ? e.cfg(QStringLiteral("RutaImagenes")) : QString());
-    DatosEmpresaPantalla();
+    // A blank document of the selected type (it shows the company panel), then the point of sale.
+    Inicializa();
+    lblTC->setText(estado.lblTC); // the selected type's code, as its click showed it
+    if (gDB_Dll().gOpenFlag)
+        VerificaTPVenta();
     return r;
 }
 

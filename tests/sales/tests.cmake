@@ -7,6 +7,7 @@ list(APPEND SALES_PRUEBAS sales/carga_ventas_base_test.cpp) # the load's program
 list(APPEND SALES_PRUEBAS sales/consulta_f5_test.cpp sales/anchos_grilla_test.cpp) # F5 lookup, header help and focus, grid widths and the unload
 list(APPEND SALES_PRUEBAS sales/modelo_totales_test.cpp) # the totals dialog's window state: load, tabs, shortcuts, labels, payment grid
 list(APPEND SALES_PRUEBAS sales/percepcion_test.cpp) # customer perception rate: register files, service answer, the run
+list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test.cpp) # blank document settings, header and detail switch, point-of-sale set-up and its central connection
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
