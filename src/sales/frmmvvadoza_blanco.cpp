@@ -5,6 +5,7 @@
 #include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/estados_combo.h"
 #include "sales/frmmvvadoza.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -56,6 +58,24 @@ void FrmMvVadoza::Inicializa()
     e.mSucursalActual = estado.mSucursalActual;
     e.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
 
+    // The status box with its proposed status, on the status's colour.
+    t.paso([&] {
+        if (!gDB_Dll().gOpenFlag)
+            return;
+        QStringList lista;
+        QString estadoDoc;
+        ABM_Varios::CargaComboEstados(lista, estadoDoc, false, m_entorno.cfg);
+        CmbEstado->clear();
+        CmbEstado->addItems(lista);
+        QFont negrita = CmbEstado->font();
+        negrita.setBold(true);
+        CmbEstado->setFont(negrita);
+        CmbEstado->setCurrentIndex(CmbEstado->findText(estadoDoc.trimmed()));
+        if (const auto c = ABM_Varios::ColorEstado(estadoDoc))
+            CmbEstado->setStyleSheet(
+                QStringLiteral("background-color: %1")
+                    .arg(QColor(int(*c & 0xFF), int((*c >> 8) & 0xFF), int((*c >> 16) & 0xFF)).name()));
+    });
     Ventas::ResultadoBlanco r;
     t.paso([&] { r = Ventas::DocumentoBlanco(estado, doc, e, &area); });
     ajustesBlanco = r.ajustes;

@@ -42,6 +42,8 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
 {
     ToziJix2::ConPunteroOcupado ocupado;
     m_entorno = e;
+    if (!estado.seams.DetalleOn)
+        estado.seams.DetalleOn = [this](bool Off) { DetalleOn(Off); };
     if (!m_entorno.cfg)
         m_entorno.cfg = [](const QString &) { return QStringLiteral(" "); };
     Ventas::ResultadoCarga r = Ventas::CargaVentas(estado, m_entorno, SSTab1->currentIndex());

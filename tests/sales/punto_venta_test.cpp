@@ -99,3 +99,50 @@ TEST_F(ServidorTPV, AbreCierraYDejaSegunLosAjustes)
 }
 
 } // namespace
+
+#include "sales/estados_combo.h"
+
+namespace {
+
+class Estados : public prueba::ConObjetoDB {
+protected:
+    void SetUp() override
+    {
+        ConObjetoDB::SetUp();
+        DB_Dll &db = abierto();
+        ASSERT_TRUE(db.gOpenFlag);
+        db.gCnn().Execute(
+            QStringLiteral("CREATE TABLE V_TA_STATUS (CodigoEstado varchar(4) NOT NULL, "
+                           "Descripcion varchar(50) NULL, Tipo varchar(1) NULL, Color int NULL)"));
+        db.gCnn().Execute(QStringLiteral("INSERT INTO V_TA_STATUS VALUES ('1', 'Pendiente', 'P', 255), "
+                                         "('2', 'Anulado ', 'A', NULL), ('3', 'Abierto', 'p', NULL), "
+                                         "('4', 'O''Hara', 'F', 65280)"));
+    }
+    QHash<QString, QString> m;
+    Ventas::LectorAjuste cfg = [this](const QString &k) { return m.value(k, QStringLiteral(" ")); };
+};
+
+TEST_F(Estados, ListaEstadoPropuestoYColor)
+{
+    QStringList lista{QStringLiteral("viejo")};
+    QString estado;
+    ABM_Varios::CargaComboEstados(lista, estado, false, cfg);
+    EXPECT_EQ(lista, QStringList({QStringLiteral("Abierto"), QStringLiteral("Anulado"),
+                                  QStringLiteral("O'Hara"), QStringLiteral("Pendiente")}));
+    EXPECT_EQ(estado, QStringLiteral("Abierto")) << "the first of type P in description order";
+
+    m[QStringLiteral("CodigoEstadoDefault")] = QStringLiteral(" 1 ");
+    estado.clear();
+    ABM_Varios::CargaComboEstados(lista, estado, true, cfg);
+    EXPECT_EQ(estado, QStringLiteral("Pendiente"));
+    EXPECT_FALSE(lista.contains(QStringLiteral("Anulado")));
+
+    EXPECT_EQ(ABM_Varios::ColorEstado(QStringLiteral("Pendiente")), std::optional<std::int64_t>(255));
+    EXPECT_EQ(ABM_Varios::ColorEstado(QStringLiteral("O'Hara")), std::optional<std::int64_t>(65280))
+        << "the text is a bound value";
+    EXPECT_FALSE(ABM_Varios::ColorEstado(QStringLiteral("Abierto")).has_value());
+    EXPECT_FALSE(ABM_Varios::ColorEstado(QStringLiteral("' OR 1=1 --")).has_value());
+    EXPECT_FALSE(ABM_Varios::ColorEstado(QStringLiteral("  ")).has_value());
+}
+
+} // namespace
