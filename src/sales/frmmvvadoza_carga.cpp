@@ -143,7 +143,10 @@ void FrmMvVadoza::ObtieneTabIndex(bool Leer)
         sinError([&] { m_posiciones = Ventas::LeePosicionesTab(m_entorno.cfg); });
     Ventas::AplicaPosicionesTab(m_posiciones, estado.txtfields, m_orden);
     aplicarOrdenTab();
-    SSTab1->setCurrentIndex(Ventas::TabInicial(m_posiciones, SSTab1->currentIndex()));
+    // A hidden line tab is never opened: the tab the form is on stays.
+    const int tab = Ventas::TabInicial(m_posiciones, SSTab1->currentIndex());
+    if (SSTab1->isTabVisible(tab))
+        SSTab1->setCurrentIndex(tab);
 }
 
 void FrmMvVadoza::MnuComprobante1_Click(int Index)
