@@ -80,6 +80,10 @@ void FrmMvVadoza::Inicializa()
     t.paso([&] { r = Ventas::DocumentoBlanco(estado, doc, e, &area); });
     ajustesBlanco = r.ajustes;
     const Ventas::AjustesBlanco &a = r.ajustes;
+    t.paso([&] {
+        ModGlobal::gMaxDto = Moneda::desdeDouble(a.gMaxDto);
+        ModGlobal::gMaxDtoProforma = Moneda::desdeDouble(a.gMaxDtoProforma);
+    });
     t.paso([&] { setWindowTitle(r.Caption); });
     t.paso([&] {
         LblMsj->setText(QStringLiteral("..."));
