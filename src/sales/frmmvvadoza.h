@@ -17,6 +17,7 @@
 #include "document/clscmncptes.h"
 #include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
+#include "sales/documento_blanco.h"
 #include "sales/orden_tabulacion.h"
 
 #include <array>
@@ -30,6 +31,7 @@ class AreaLineasVista;
 class BarraEstadoDocumentoVentana;
 class BarraEstadoVentana;
 class BusquedaCodigo;
+class clsTotales;
 class GrillaFlexVista;
 class QAction;
 class QCheckBox;
@@ -154,6 +156,26 @@ public:
     // The date picker of the F5 lookup: a calendar through the dialog service; the chosen date as
     // "dd/mm/yyyy", nullopt when cancelled.
     static std::optional<QString> SeleccionaFecha(const QString &actual, QWidget *padre = nullptr);
+
+    // ---- The blank document, the header and detail switch, the point of sale (frmmvvadoza_blanco.cpp)
+    Ventas::VariablesDocumento doc;      // the values a blank document resets
+    Ventas::AjustesBlanco ajustesBlanco; // the settings the last blank document read
+    std::shared_ptr<clsTotales> totales; // the form's totals object, made by the first blank document
+    bool mEnComodato = false;
+    bool mPermiteRecargos = false;
+    // Seams of subsystems not built yet: the fiscal printer (cancel an open document, open the
+    // port), the user's warehouses and the sale-condition right of a user.
+    std::function<void()> CancelaComprobanteAbierto;
+    std::function<QString()> ObtieneDepositosUsuario;
+    std::function<bool(const QString &usuario)> UsuarioModificaCondicionVenta;
+    // A new, empty document of the selected type.
+    void Inicializa();
+    // Header entry (false) or line entry (true).
+    void DetalleOn(bool Off);
+    // This computer works in point-of-sale mode.
+    bool EsModoTrabajoTPV();
+    // The point-of-sale number into the header and the central connection.
+    void VerificaTPVenta();
 
 protected:
     void resizeEvent(QResizeEvent *ev) override;

@@ -42,6 +42,8 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
 {
     ToziJix2::ConPunteroOcupado ocupado;
     m_entorno = e;
+    if (!estado.seams.DetalleOn)
+        estado.seams.DetalleOn = [this](bool Off) { DetalleOn(Off); };
     if (!m_entorno.cfg)
         m_entorno.cfg = [](const QString &) { return QStringLiteral(" "); };
     Ventas::ResultadoCarga r = Ventas::CargaVentas(estado, m_entorno, SSTab1->currentIndex());
@@ -94,15 +96,6 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     m_posiciones = r.posiciones;
     ObtieneTabIndex(false);
 
-    // The grids laid out for the selected type, as a blank document lays them out (the layout reads
-    // the type's system in the database).
-    if (gDB_Dll().gOpenFlag)
-        sinError([&] {
-            cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
-                                &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
-                                &MSFlexGrid4);
-        });
-    vistaLineas->sincronizar();
     if (gDB_Dll().gOpenFlag)
         sinError([&] {
             QString mensaje;
@@ -111,7 +104,11 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     StatB->refrescar();
     panelImagen->reglas.mRutaImagenes =
         Ventas::RutaImagenes(e.cfg ? e.cfg(QStringLiteral("RutaImagenes")) : QString());
-    DatosEmpresaPantalla();
+    // A blank document of the selected type (it shows the company panel), then the point of sale.
+    Inicializa();
+    lblTC->setText(estado.lblTC); // the selected type's code, as its click showed it
+    if (gDB_Dll().gOpenFlag)
+        VerificaTPVenta();
     return r;
 }
 
@@ -146,7 +143,10 @@ void FrmMvVadoza::ObtieneTabIndex(bool Leer)
         sinError([&] { m_posiciones = Ventas::LeePosicionesTab(m_entorno.cfg); });
     Ventas::AplicaPosicionesTab(m_posiciones, estado.txtfields, m_orden);
     aplicarOrdenTab();
-    SSTab1->setCurrentIndex(Ventas::TabInicial(m_posiciones, SSTab1->currentIndex()));
+    // A hidden line tab is never opened: the tab the form is on stays.
+    const int tab = Ventas::TabInicial(m_posiciones, SSTab1->currentIndex());
+    if (SSTab1->isTabVisible(tab))
+        SSTab1->setCurrentIndex(tab);
 }
 
 void FrmMvVadoza::MnuComprobante1_Click(int Index)

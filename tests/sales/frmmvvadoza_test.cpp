@@ -177,7 +177,8 @@ TEST(FrmMvVadoza, OrdenDeTabulacionYPestanaInicialDeLosAjustes)
     g.Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")},
                        {QStringLiteral("Sec_Otros"), QStringLiteral("5")}}));
     EXPECT_EQ(g.ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid3")), 4);
-    EXPECT_EQ(g.SSTab1->currentIndex(), 2);
+    // The blank document selects the first visible tab; two lines on one place leave it there.
+    EXPECT_EQ(g.SSTab1->currentIndex(), 0);
 }
 
 TEST(FrmMvVadoza, DefectoDeLaComputadoraYAtajoDeFactura)

@@ -1,0 +1,57 @@
+// The sales form's blank document offscreen: tabs hidden by the settings and the totals tab
+// selected, the tab captions, the setting read again at the next blank document, the header phase.
+#include "controls/utiljix.h"
+#include "sales/frmmvvadoza.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+Ventas::EntornoCarga entornoCon(std::shared_ptr<QHash<QString, QString>> ajustes)
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [ajustes](const QString &k) { return ajustes->value(k, QStringLiteral(" ")); };
+    e.tipos.definido = [](const QString &tc) {
+        return tc == QLatin1String("FC") || tc == QLatin1String("NP");
+    };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+TEST(FrmMvVadozaBlanco, PestanasSegunAjustesLeidosEnCadaDocumento)
+{
+    auto ajustes = std::make_shared<QHash<QString, QString>>();
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.Load(entornoCon(ajustes));
+    EXPECT_TRUE(f.SSTab1->isTabVisible(0) && f.SSTab1->isTabVisible(1) && f.SSTab1->isTabVisible(2));
+    EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
+
+    for (const char *k : {"NoUsaServicios", "NoUsaArticulos", "NoUsaOtrosConceptos"})
+        ajustes->insert(QString::fromUtf8(k), QStringLiteral("SI"));
+    f.Inicializa();
+    EXPECT_FALSE(f.SSTab1->isTabVisible(0) || f.SSTab1->isTabVisible(1) || f.SSTab1->isTabVisible(2));
+    EXPECT_EQ(f.SSTab1->currentIndex(), 3);
+
+    // Header phase: only the account of the header fields takes input; saving is not possible.
+    const int cuenta = f.estado.IndiceCampo(QStringLiteral("CUENTA"));
+    const int numero = f.estado.IndiceCampo(QStringLiteral("NUMERO"));
+    EXPECT_TRUE(f.txtfields[std::size_t(cuenta)]->isEnabled());
+    EXPECT_FALSE(f.txtfields[std::size_t(numero)]->isEnabled());
+    EXPECT_FALSE(f.UtilJix1->GrabarEnabled().CBool());
+    EXPECT_TRUE(f.UtilJix1->NuevoEnabled().CBool());
+
+    f.DetalleOn(true);
+    EXPECT_TRUE(f.txtfields[std::size_t(numero)]->isEnabled());
+    EXPECT_TRUE(f.UtilJix1->GrabarEnabled().CBool());
+    EXPECT_FALSE(f.UtilJix1->CerrarEnabled().CBool());
+}
+
+} // namespace
