@@ -64,13 +64,8 @@ TEST_F(FormConsultas, F5EnElEncabezado)
     caja("DOMICILIO")->setFocus();
     EXPECT_FALSE(f->UtilJix1->ConsultaEnabled().CBool());
     EXPECT_TRUE(f->PicHelp->isHidden());
-    int pedidas = 0;
-    dialogos->alMostrar([&](QWidget *) {
-        ++pedidas;
-        return int(QDialog::Rejected);
-    });
-    QTest::keyClick(caja("DOMICILIO"), Qt::Key_F5);
-    EXPECT_EQ(pedidas, 0);
+    QTest::keyClick(caja("DOMICILIO"), Qt::Key_F5); // no window opens (the double fails on one)
+    EXPECT_TRUE(vistas.isEmpty());
 
     caja("FECHA")->setFocus();
     EXPECT_TRUE(f->UtilJix1->ConsultaEnabled().CBool());
