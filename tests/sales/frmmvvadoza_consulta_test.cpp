@@ -103,6 +103,19 @@ TEST_F(FormConsultas, BusquedaAbiertaYBotonConsultar)
     EXPECT_EQ(enter, QStringList{QStringLiteral("%1:13").arg(campo("CUENTA"))});
 }
 
+// F5 with the code search box open over the articles grid: its typed text goes into the articles
+// editor first.
+TEST_F(FormConsultas, F5ConLaCajaDeArticulosAbierta)
+{
+    f->ConsultaHabilitada(true);
+    f->BusquedaCodigo2->show();
+    f->BusquedaCodigo2->TxtBusqueda->setText(QStringLiteral("A1"));
+    f->area.mCampoActivo = nullptr; // no control to look up: only the copy
+    QTest::keyClick(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->area.txtEdit2.text(), u"A1");
+    EXPECT_TRUE(vistas.isEmpty());
+}
+
 // A code chosen in the header box goes trimmed into the field that opened it and runs its Enter
 // once; closing with no box open changes nothing.
 TEST_F(FormConsultas, ResultadosDeLasCajasDeBusqueda)
