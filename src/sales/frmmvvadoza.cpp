@@ -8,7 +8,10 @@
 #include "lookup/geometria_twips.h"
 #include "platform/tozijix2_ui.h"
 #include "sales/barra_documento_ventana.h"
+#include "sales/frmmvvadoza_consulta.h"
+#include "sales/marca_rapida_ui.h"
 #include "sales/panel_imagen_ui.h"
+#include "sales/resultados_busqueda_ui.h"
 #include "startup/barra_estado_ui.h"
 #include "util/globales.h"
 
@@ -109,6 +112,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     crearDetalle(m_cuerpo);
     crearBarras(m_cuerpo);
     m_orden = Ventas::OrdenTabulacion(Ventas::OrdenDeDiseno(estado.txtfields));
+    conectarConsultas();
     aplicarOrdenTab();
     resize(1100, 700);
 }
@@ -391,6 +395,13 @@ QWidget *FrmMvVadoza::controlDeOrden(const QString &nombre) const
     for (std::size_t i = 0; i < txtfields.size(); ++i)
         if (nombre == Ventas::NombreCampo(int(i)))
             return txtfields[i];
+    if (nombre == QLatin1String("FrmMarca"))
+        return FrmMarca;
+    if (vistaMarca)
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 vistaMarca->TxtMarca_Nombre, vistaMarca->TxtMarca_CodArtProv, vistaMarca->TxtMarca_Cantidad})
+            if (nombre == w->objectName())
+                return w;
     return nullptr;
 }
 

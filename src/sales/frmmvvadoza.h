@@ -21,12 +21,17 @@
 #include "sales/orden_tabulacion.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QWidget>
 #include <vector>
 
 class PanelImagenVentas;
+class AnfitrionConsultasVentas;
+class FrmMarcaVista;
+class ResultadosBusquedaVista;
 class AreaLineasVista;
 class BarraEstadoDocumentoVentana;
 class BarraEstadoVentana;
@@ -36,6 +41,7 @@ class GrillaFlexVista;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
+class QKeyEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -176,8 +182,25 @@ public:
     bool EsModoTrabajoTPV();
     // The point-of-sale number into the header and the central connection.
     void VerificaTPVenta();
+    // ---- Brand strip, search-box results, F5 lookup and header help (frmmvvadoza_consulta.cpp) ----
+    FrmMarcaVista *vistaMarca = nullptr; // the strip inside FrmMarca
+    std::unique_ptr<ResultadosBusquedaVista> resultadosBusqueda;
+    QFrame *PicHelp = nullptr; // the header field's help, under the field
+    QLabel *LblHelp = nullptr;
+    void MostrarMarcaCodArtProv(const QString &codigo) override;
+    void MuestraMarca() override;
+    // Hides the code search boxes that are open.
+    void CierraBusquedaCodigo();
+    // The F5 lookup of the control that has the focus (the command bar's "CONSULTAR").
+    void CmdConsultar();
+    // Enter on a header field: until the header's own handling is built, the field is validated
+    // (estado.seams.CampoValida) and the focus moves on. Replaceable.
+    std::function<void(int Index, std::int16_t &KeyCode, std::int16_t Shift)> txtfields_KeyDown;
+    // The article grid's widths saved for this user put back (after every grid layout).
+    void RestauraAnchosGrilla();
 
 protected:
+    void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5
     void resizeEvent(QResizeEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
 
@@ -196,4 +219,8 @@ private:
     Ventas::OrdenTabulacion m_orden{QStringList()};
     bool m_cargando = false;
     bool m_descargado = false;
+    // Brand strip, search boxes, F5 and header help joined to the form (frmmvvadoza_consulta.cpp).
+    void conectarConsultas();
+    friend class AnfitrionConsultasVentas;
+    std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
 };

@@ -9,6 +9,7 @@
 #include "document/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2_campos.h"
+#include "platform/trampa.h"
 #include "sales/barra_documento_ventana.h"
 #include "sales/panel_imagen_ui.h"
 #include "startup/arranque.h"
@@ -198,6 +199,15 @@ void FrmMvVadoza::UtilJix1_click(QString &BTag)
 {
     if (BTag.trimmed().compare(QLatin1String("CERRAR"), Qt::CaseInsensitive) == 0) {
         close();
+        return;
+    }
+    if (BTag.trimmed().compare(QLatin1String("CONSULTAR"), Qt::CaseInsensitive) == 0) {
+        DB_Dll &db = gDB_Dll();
+        ModGlobal::TrampaErrores t(QStringLiteral("UtilJix1_click"),
+                                   [&db](const ErrorVB &e, const std::optional<QString> &r) {
+                                       return int(db.TratamientoErrores(e, std::nullopt, r));
+                                   });
+        t.paso([this] { CmdConsultar(); });
         return;
     }
     noImplementada();
