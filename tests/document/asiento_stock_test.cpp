@@ -383,3 +383,46 @@ TEST_F(AsientoStock, NumeracionDeAsientos)
 }
 
 } // namespace
+
+namespace {
+
+// The stock update of a delivery note puts the entry of its movement after its rows; a refused
+// entry turns into the update's error.
+TEST_F(AsientoStock, LaActualizacionDeStockAgregaElAsiento)
+{
+    linea("A", "3", "10");
+    ClsCmnCptes c;
+    ClsCmnCptes::ArgumentosStock a;
+    a.MSFlexGrid2 = &g;
+    a.TC = QStringLiteral("RM");
+    a.SucNroLetra = QStringLiteral("000100000012R");
+    a.fecha = QStringLiteral("05/03/2024");
+    a.IdDeposito = QStringLiteral("1");
+    a.GeneraSentenciaSQL = true;
+    c.ActualizaStock(a);
+    ASSERT_FALSE(a.HayError);
+    const qsizetype i = a.SqlTemp.indexOf(QStringLiteral("\r\r\nINSERT INTO MV_ASIENTOS"));
+    ASSERT_GT(i, 0) << a.SqlTemp.toStdString();
+    EXPECT_GT(i, a.SqlTemp.indexOf(QStringLiteral("INSERT INTO V_MV_STOCK")));
+    correr(a.SqlTemp);
+    EXPECT_EQ(lineas(), (std::vector<LineaLeida>{{"51101", "D", 30}, {"11301", "H", 30}}));
+
+    ejecutar(*db, QStringLiteral("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = NULL WHERE TC = 'RM'"));
+    ejecutar(*db, QStringLiteral("DELETE FROM MV_ASIENTOS"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    ClsCmnCptes::ArgumentosStock b = a;
+    b.SqlTemp.clear();
+    b.IdDeposito = QStringLiteral("1");
+    b.IdMotivoStock.clear();
+    b.TcOrigen.clear();
+    b.ComprobanteOrigen.clear();
+    b.IdDepositoDestino.clear();
+    b.Aviso = [this](const QString &t, const QString &ti, int) { mensajes.push_back({t, ti}); };
+    c.ActualizaStock(b);
+    EXPECT_TRUE(b.HayError);
+    ASSERT_FALSE(mensajes.empty());
+    EXPECT_TRUE(mensajes.back().texto.startsWith(QStringLiteral("No se ha informado El Tipo de Registro")));
+}
+
+} // namespace
