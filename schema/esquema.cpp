@@ -82,6 +82,11 @@ QList<Migracion> delPrograma()
          Sql::mediosDePagoYCheques()},
         {166, QStringLiteral("Cuentas de bienes de uso y sus cuentas de amortización"),
          Sql::cuentasDeBienesDeUso()},
+        {172,
+         QStringLiteral(
+             "Asientos de stock: columnas de las líneas de asientos, subdiarios, líneas de centros de "
+             "costo, cuentas de motivos de stock y de artículos"),
+         Sql::asientosDeStock()},
     };
 }
 

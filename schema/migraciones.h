@@ -64,5 +64,7 @@ QString stockEnOferta();
 QString costoYPreciosDeArticulos();
 // migraciones_bienes_de_uso.cpp
 QString cuentasDeBienesDeUso();
+// migraciones_asientos_stock.cpp
+QString asientosDeStock();
 
 } // namespace Esquema::Sql

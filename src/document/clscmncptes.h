@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -323,10 +324,33 @@ public:
     // V_MV_STOCK holds "spnl" rows whose origin is that document (values compared as given).
     bool TieneSPNL(const QString &TC, const QString &IdCptep);
 
+    // ---- Accounting entry of a stock movement (clscmncptes_asiento.cpp) ---------------------------
+    // Where the entry's messages go (text, title, icon); unset: a message box through the dialog service.
+    using AvisoAsiento = std::function<void(const QString &texto, const QString &titulo, int icono)>;
+    // The MV_ASIENTOS statements of the stock entry of a document (TipoMov 1 to 5, or 0: the type
+    // decides) or of the cost of goods sold of a sale (TipoMov 99: a "CMV" document of its own, whose
+    // number is taken in the caller's transaction and written back into Suc and Nro, TC becoming
+    // "CMV"). Each statement comes after a CR LF; an empty text when nothing is posted. Nothing runs
+    // here. SoloRegistro 0 posts the whole grid (INSERTs); a row n above 0 posts that row alone,
+    // adding to a stored line of the same account and side. EsDebito comes back with the side of the
+    // entry account; secuencia (when given) holds the first line's sequence and comes back one above
+    // the last. Entry numbers are read under the entry-number lock of their month, period and register
+    // type; the object remembers its last number per key. *Rechazado comes back true when the entry
+    // was refused (no register type, no cost-of-goods account, the "CMV" number refused, a failed step
+    // abandoned). BorraLineasAntes: the caller's script deletes the document's stored lines first, so
+    // lines found stored do not refuse it. Only with the setting AsientosXStock = "SI".
+    QString GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
+                               QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
+                               std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
+                               std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
+                               bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
+
 private:
     double m_PIVA = 0;
     bool m_AsientosXStock = false;
     bool m_EntregadoMostrador = false;
+    // The last stock entry number handed out, per month, period and register type.
+    QHash<QString, std::int32_t> m_ultimoAsiento;
 };
 
 namespace ModGlobal {

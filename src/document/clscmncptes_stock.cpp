@@ -153,6 +153,10 @@ private:
     bool expandir(int fila, int j, int signo, Entrada &e);
     void escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e);
     void emitir(const QString &sentencia);
+    // The accounting entry of the document (SoloRegistro 0) or of one grid row; a refused entry ends
+    // the update with an error.
+    QString asiento(std::int16_t tipoMov, int fila);
+    std::int16_t claseDeMovimiento();
     void leerDespachos();
     void devolverArgumentos();
 
@@ -178,6 +182,8 @@ private:
     // the grid's lists name.
     QHash<QString, std::pair<QString, QString>> m_despachos;
     bool m_despachosLeidos = false;
+    // Grid rows whose accounting entry was already posted (execute mode posts each row once).
+    QSet<int> m_filasConAsiento;
 
     // The current line.
     bool m_talle = false, m_serie = false, m_lote = false, m_perecedero = false;
@@ -198,6 +204,12 @@ void Actualizacion::correr()
         paso([&] { m_transaccion.emplace(m_db.gCnn()); });
     inicio();
     pasadas();
+    if (!m_fin && m_a.GeneraSentenciaSQL) {
+        QString texto;
+        paso([&] { texto = asiento(claseDeMovimiento(), 0); });
+        if (!m_fin)
+            m_a.SqlTemp += u'\r' + texto;
+    }
     if (!m_fin && m_transaccion) {
         paso([&] { m_transaccion->commit(); });
     }
@@ -727,7 +739,52 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
             Valor(articulo + QStringLiteral("  ") + cel(C::Descripcion)),
             Valor(QString::number(fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1)));
     }
+    if (!m_a.GeneraSentenciaSQL && !m_filasConAsiento.contains(fila)) {
+        m_filasConAsiento.insert(fila);
+        const QString texto = asiento(0, fila);
+        if (m_fin)
+            return;
+        sentencia += QStringLiteral("\r\n ") + texto;
+    }
     emitir(sentencia);
+}
+
+QString Actualizacion::asiento(std::int16_t tipoMov, int fila)
+{
+    QString motivo = m_motivo.tipo == Clave::Codigo   ? m_motivo.valor
+                     : m_motivo.tipo == Clave::Grilla ? ElDelGrid
+                                                      : QString();
+    QString tc = m_a.TC;
+    QString suc = m_a.SucNroLetra.mid(0, 4), nro = m_a.SucNroLetra.mid(4, 8);
+    const QString letra = m_a.SucNroLetra.mid(12, 1);
+    bool esDebito = true, rechazado = false;
+    std::int16_t secuencia = 1;
+    const QString texto = m_cptes.GeneraAsientoStock(
+        grilla(), motivo, tc, suc, nro, letra, m_a.fecha, esDebito, tipoMov, fila, &secuencia, &rechazado,
+        false, [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); });
+    if (rechazado)
+        terminarConError();
+    return texto;
+}
+
+std::int16_t Actualizacion::claseDeMovimiento()
+{
+    const QString tc = m_a.TC.trimmed();
+    const QString origen = m_tcOrigen.tipo == Clave::Codigo ? m_tcOrigen.valor.trimmed() : QString();
+    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("OC")))
+        return 5;
+    if (igual(tc, QStringLiteral("RMC")))
+        return 5;
+    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("RM")))
+        return 4;
+    if (!igual(tc, QStringLiteral("RM")))
+        return 0;
+    if (m_comodato)
+        return 2;
+    const QString ctroDist = ModGlobal::Cfg(QStringLiteral("CuentaCtroDist")).trimmed();
+    if (!ctroDist.isEmpty() && igual(ctroDist, m_a.Cuenta.trimmed()))
+        return 3;
+    return 1;
 }
 
 // Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few

@@ -14,6 +14,7 @@ list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line a
 list(APPEND DOCUMENT_PRUEBAS document/cargador_fin_test.cpp) # stored-document loader: end of article lines, merge of equal lines, line quantities
 list(APPEND DOCUMENT_PRUEBAS document/ast_valores_test.cpp) # module ast: chart-of-accounts levels, payment-means accounts, cheques and cheque books
 list(APPEND DOCUMENT_PRUEBAS document/stock_test.cpp) # stock movement rows of a document, lot lists, code form of lots, automatic lot
+list(APPEND DOCUMENT_PRUEBAS document/asiento_stock_test.cpp) # the stock accounting entry, register types and entry numbers
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges

@@ -1,0 +1,439 @@
+// ClsCmnCptes: the accounting entry of a document's stock movement, and the cost-of-goods-sold entry
+// of a sale. The entry account (the stock motive's account, or the sale motive's cost account) takes
+// the whole amount on one side; the accounts of the articles take their costs on the other. The
+// statements come back as text for the caller's batch.
+
+#include "db/modglobal_sesion.h"
+#include "document/ast.h"
+#include "document/ast_registracion.h"
+#include "document/clscmncptes.h"
+#include "document/clscmncptes_interno.h"
+
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "platform/reloj.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "util/constructores.h"
+#include "util/soporte.h"
+
+#include <map>
+
+using ClsCmnCptesInterno::literal;
+
+namespace {
+
+constexpr int ColCodigo = 0;
+constexpr int ColCantidad = 8;
+constexpr int ColPrecioSinIva = 20;
+constexpr int ColCosto = 41;
+
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool enLista(const QString &tc, std::initializer_list<const char *> lista)
+{
+    for (const char *t : lista)
+        if (igual(tc, QLatin1String(t)))
+            return true;
+    return false;
+}
+
+QString importe(Moneda m)
+{
+    return DB_Dll::SQLValue(Valor(m), QStringLiteral("@"));
+}
+
+struct Articulo {
+    QString codigo; // as first collected, in its 25-character key form
+    Moneda importe;
+};
+
+struct Linea {
+    QString cuenta;
+    Moneda importe;
+    QString lado; // "D" or "H"
+    int secuencia = 0;
+};
+
+} // namespace
+
+QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
+                                        QString &Nro, const QString &Letra, const QString &fecha,
+                                        bool &EsDebito, std::int16_t TipoMov, std::int32_t SoloRegistro,
+                                        std::int16_t *secuencia, bool *Rechazado, bool BorraLineasAntes,
+                                        const AvisoAsiento &Aviso)
+{
+    if (Rechazado)
+        *Rechazado = false;
+    if (!m_AsientosXStock)
+        return {};
+    DB_Dll &db = gDB_Dll();
+    const QString titulo = QStringLiteral("Aviso al Operador");
+    const auto aviso = [&](const QString &texto) {
+        if (Aviso)
+            Aviso(texto, titulo, vbInformation);
+        else
+            Dialogos::MsgBox(texto, vbOKOnly + vbInformation, titulo);
+    };
+    const auto rechazar = [&] {
+        if (Rechazado)
+            *Rechazado = true;
+        return QString();
+    };
+    ModGlobal::TrampaErrores t(QStringLiteral("GenerarAsientoStock"),
+                               [&db](const ErrorVB &e, const std::optional<QString> &rutina) {
+                                   return int(db.TratamientoErrores(e, std::nullopt, rutina));
+                               });
+    t.transaccionAbierta(db.gCnn());
+
+    // Types without a stock entry.
+    const QString tc = TC.trimmed();
+    if (TipoMov != 99 && enLista(tc, {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND"}))
+        return {};
+    if (enLista(tc, {"FCC", "FPC", "NCC", "LNCC", "NCCP", "NDC", "LNDC"}))
+        return {};
+
+    // Kind of entry: the value column, the motive and the side of the entry account.
+    const bool grillaDif = igual(Grid.objectName(), QStringLiteral("MSFlexGridDif"));
+    int columnaValor = ColCosto;
+    const auto motivoDe = [&](const char *clave, bool debito) {
+        if (!grillaDif)
+            eMotivoStock = ModGlobal::Cfg(QString::fromLatin1(clave));
+        EsDebito = grillaDif ? !debito : debito;
+    };
+    bool sigue = true;
+    t.paso([&] {
+        switch (TipoMov) {
+        case 1:
+            motivoDe("MotivoStockRemito", true);
+            return;
+        case 2:
+            motivoDe("MotivoStockComodato", true);
+            return;
+        case 3:
+            motivoDe("MotivoStockTransferencias", true);
+            return;
+        case 4:
+            motivoDe("MotivoStockTransferencias", false);
+            return;
+        case 5:
+            columnaValor = ColPrecioSinIva;
+            motivoDe("MotivoStockRecepcionOC", false);
+            return;
+        case 99:
+            return;
+        default:
+            break;
+        }
+        if (igual(tc, QStringLiteral("RMC"))) {
+            columnaValor = ColPrecioSinIva;
+            motivoDe("MotivoStockRecepcionOC", false);
+        } else if (enLista(tc, {"IR", "AJP", "SI"})) {
+            EsDebito = false;
+        } else if (enLista(tc, {"VS", "AJN"})) {
+            EsDebito = true;
+        } else {
+            bool sinSigno = false;
+            const std::int16_t signo = ObtieneSignoComprobante(TC, false, &sinSigno);
+            if (sinSigno)
+                throw ErrorVB(5, QStringLiteral("No se pudo obtener el signo del comprobante ") + tc);
+            EsDebito = signo == 0;
+        }
+    });
+    if (t.abandonada())
+        return rechazar();
+
+    // Cost of goods sold: a "CMV" document of its own, with the sale as its origin.
+    QString tcOrigen, cpteOrigen;
+    if (TipoMov == 99) {
+        tcOrigen = ToziJix2::CodigoTipoComprobante(tc);
+        cpteOrigen = Suc + Nro + Letra;
+        if (enLista(tc, {"FC", "TK", "TKFC", "FP", "ND"}))
+            EsDebito = true;
+        else if (enLista(tc, {"NC", "NCFP"}))
+            EsDebito = false;
+        else
+            return {};
+        t.paso([&] {
+            TC = QStringLiteral("CMV");
+            ADODB::Connection &cn = db.gCnn();
+            if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0) {
+                const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(TC, QString(), QString(), Letra,
+                                                                           ModGlobal::gUnidadNegocio, fecha);
+                if (!n.ok) {
+                    aviso(n.Mensaje);
+                    sigue = false;
+                    return;
+                }
+                Suc = n.Sucursal;
+                Nro = n.Numero;
+            } else {
+                QString letra = Letra;
+                bool modifica = false;
+                ast::Obtener_Nro_Comprobante(TC, Suc, Nro, letra, modifica, true, fecha,
+                                             ModGlobal::gUnidadNegocio, false);
+            }
+        });
+        if (t.abandonada() || !sigue)
+            return rechazar();
+    }
+
+    // The entry account and description.
+    QString cuentaAsiento, detalle;
+    bool hayMotivo = false;
+    t.paso([&] {
+        const QString motivo = literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
+        QString sql =
+            TipoMov == 99
+                ? QStringLiteral(
+                      "SELECT V_TA_MotivoVta.IdMotivoVta, V_TA_MotivoVta.Descripcion, "
+                      "V_TA_Input_Vadoza.COSTO_MERCADERIA AS CUENTA "
+                      "FROM V_TA_Input_Vadoza INNER JOIN "
+                      "V_TA_MotivoVta ON V_TA_Input_Vadoza.IdMotivoVta = V_TA_MotivoVta.IdMotivoVta "
+                      "WHERE V_TA_MotivoVta.IdMotivoVta = ") +
+                      motivo
+                : QStringLiteral("SELECT CUENTACONTABLE AS CUENTA, Descripcion FROM V_TA_MOTIVOSTOCK "
+                                 "WHERE IDMOTIVOSTOCK = ") +
+                      motivo;
+        ADODB::Recordset rs;
+        db.AbrirRecordset(sql, rs);
+        if (rs.State() != ADODB::adStateOpen)
+            throw ErrorVB(3704, QStringLiteral("No se pudo leer el motivo ") + eMotivoStock);
+        hayMotivo = !rs.Eof();
+        if (hayMotivo) {
+            cuentaAsiento = rs.Fields(QStringLiteral("CUENTA")).Value().textoNoNulo().trimmed();
+            detalle = rs.Fields(QStringLiteral("Descripcion")).Value().textoNoNulo();
+        }
+        db.CierraRecordset(rs);
+    });
+    if (t.abandonada())
+        return rechazar();
+    if (!hayMotivo)
+        return {};
+    if (cuentaAsiento.isEmpty()) {
+        if (TipoMov != 99)
+            return {};
+        aviso(QStringLiteral(
+            "No se puede generar el asiento de Costo de mercaderia!.. no esta configurada la cuenta"));
+        return rechazar();
+    }
+
+    // Period and month.
+    const QString periodo = QString::number(ModGlobal::gPeriodo);
+    QDateTime fechaAsiento;
+    bool hayFecha = false;
+    t.paso([&] {
+        const auto f = Regional::leerFecha(fecha.trimmed());
+        if (!f)
+            throw ErrorVB(13, QStringLiteral("La fecha del comprobante no es válida: ") + fecha);
+        fechaAsiento = *f;
+        hayFecha = true;
+    });
+    if (t.abandonada() || !hayFecha)
+        return rechazar();
+    const int mes = fechaAsiento.date().month();
+
+    // A stored entry of the document (unless the caller deletes it first in its batch).
+    if (SoloRegistro == 0 && !BorraLineasAntes) {
+        bool existe = false;
+        QString referencia;
+        t.paso([&] {
+            existe = ast::ExisteAsientoComprobante(TC, Suc, Nro, Letra, referencia, QString(), true, db);
+        });
+        if (t.abandonada())
+            return rechazar();
+        if (existe) {
+            aviso(QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia);
+            return {};
+        }
+    }
+
+    // Register type and entry number.
+    QString tipoReg;
+    t.paso([&] { tipoReg = ast::ObtieneTipoRegCont(TC, db); });
+    if (t.abandonada())
+        return rechazar();
+    if (tipoReg.isEmpty()) {
+        aviso(QStringLiteral(
+            "No se ha informado El Tipo de Registro que generará el Asiento, corrija esto desde "
+            "configuración y vuelva a intentarlo"));
+        return rechazar();
+    }
+    const QString clave = ast::ClaveNumeroAsiento(mes, periodo, tipoReg);
+    std::int32_t numeroAsiento = 0;
+    t.paso([&] {
+        const auto ultimo = m_ultimoAsiento.constFind(clave);
+        if (SoloRegistro > 1 && ultimo != m_ultimoAsiento.constEnd()) {
+            numeroAsiento = *ultimo;
+            return;
+        }
+        std::int32_t leido = ast::ValidaTCRegistraciones(mes, periodo, tipoReg, db);
+        if (leido == 0)
+            throw ErrorVB(5, QStringLiteral("No se pudo obtener el número de asiento."));
+        if (SoloRegistro == 0 && ultimo != m_ultimoAsiento.constEnd())
+            leido = std::max(leido, *ultimo + 1);
+        numeroAsiento = leido;
+        m_ultimoAsiento.insert(clave, numeroAsiento);
+    });
+    if (t.abandonada() || numeroAsiento == 0)
+        return rechazar();
+
+    // The articles and their amounts.
+    std::vector<Articulo> articulos;
+    t.paso([&] {
+        const auto agregar = [&](int fila) {
+            const QString codigo = ToziJix2::CodigoFormateado(Grid.TextMatrix(fila, ColCodigo).trimmed(),
+                                                              ToziJix2::AnchoCodigoArticulo);
+            const Moneda monto = ToziJix2::TextoAImporte(Grid.TextMatrix(fila, columnaValor)) *
+                                 ToziJix2::TextoAImporte(Grid.TextMatrix(fila, ColCantidad));
+            for (Articulo &a : articulos)
+                if (igual(a.codigo, codigo)) {
+                    a.importe += monto;
+                    return;
+                }
+            articulos.push_back({codigo, monto});
+        };
+        if (SoloRegistro > 0)
+            agregar(SoloRegistro);
+        else
+            for (int fila = 1; fila < Grid.Rows(); ++fila)
+                agregar(fila);
+    });
+    if (t.abandonada())
+        return rechazar();
+    if (articulos.empty())
+        return {};
+
+    // The article accounts, in account order, each with the sum of its articles.
+    std::map<QString, Moneda> cuentas; // keyed by the case-folded account
+    std::map<QString, QString> nombreCuenta;
+    t.paso([&] {
+        QStringList codigos;
+        for (const Articulo &a : articulos)
+            codigos << a.codigo;
+        QString sql = QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where (") +
+                      ModGlobal::ArmaCondicionLista(QStringLiteral(" idarticulo "), QStringLiteral("="),
+                                                    codigos, QStringLiteral(" OR "), QStringLiteral("'")) +
+                      QStringLiteral(") and not cuentacontableC is null");
+        ADODB::Recordset rs;
+        db.AbrirRecordset(sql, rs);
+        if (rs.State() != ADODB::adStateOpen)
+            throw ErrorVB(3704, QStringLiteral("No se pudieron leer las cuentas de los artículos."));
+        QHash<QString, QString> cuentaDe; // case-folded trimmed article -> account
+        for (; !rs.Eof(); rs.MoveNext())
+            cuentaDe.insert(
+                rs.Fields(QStringLiteral("idarticulo")).Value().textoNoNulo().trimmed().toCaseFolded(),
+                rs.Fields(QStringLiteral("cuentacontableC")).Value().textoNoNulo());
+        db.CierraRecordset(rs);
+        cuentas.clear();
+        nombreCuenta.clear();
+        for (const Articulo &a : articulos) {
+            const auto c = cuentaDe.constFind(a.codigo.trimmed().toCaseFolded());
+            if (c == cuentaDe.constEnd())
+                continue;
+            const QString k = c->toCaseFolded();
+            nombreCuenta.emplace(k, *c);
+            cuentas[k] += a.importe;
+        }
+    });
+    if (t.abandonada())
+        return rechazar();
+
+    // The lines.
+    Moneda total;
+    for (const auto &[k, suma] : cuentas)
+        total += suma;
+    int contador = secuencia ? *secuencia : 1;
+    std::vector<Linea> lineas;
+    lineas.push_back({cuentaAsiento, total, EsDebito ? QStringLiteral("D") : QStringLiteral("H"), contador});
+    for (const auto &[k, suma] : cuentas) {
+        ++contador;
+        Linea l{nombreCuenta[k], suma, EsDebito ? QStringLiteral("H") : QStringLiteral("D"), contador};
+        if (suma < Moneda()) {
+            l.importe = -suma;
+            l.lado = EsDebito ? QStringLiteral("D") : QStringLiteral("H");
+        }
+        lineas.push_back(l);
+    }
+
+    // The statements.
+    QString resultado;
+    const QString tcClave = ToziJix2::CodigoTipoComprobante(TC);
+    const QString unegocio = ModGlobal::gUnidadNegocio;
+    const QString caja = ModGlobal::gCaja.trimmed();
+    const QString fechaSql = DB_Dll::SQLValue(Valor(fechaAsiento));
+    for (const Linea &l : lineas) {
+        if (l.importe <= Moneda())
+            continue;
+        t.paso([&] {
+            QString sentencia;
+            if (SoloRegistro > 0) {
+                const QString condicion =
+                    QStringLiteral(" WHERE TC = ") + literal(tcClave) + QStringLiteral(" AND SUCURSAL = ") +
+                    literal(Suc) + QStringLiteral(" AND NUMERO = ") + literal(Nro) +
+                    QStringLiteral(" AND LETRA = ") + literal(Letra) + QStringLiteral(" AND CUENTA = ") +
+                    literal(l.cuenta) + QStringLiteral(" AND [DEBE-HABER] = ") + literal(l.lado);
+                ADODB::Recordset rs;
+                QString sql = QStringLiteral("SELECT ID FROM MV_ASIENTOS  with(nolock) ") + condicion;
+                db.AbrirRecordset(sql, rs);
+                if (rs.State() != ADODB::adStateOpen)
+                    throw ErrorVB(3704, QStringLiteral("No se pudieron leer las líneas del asiento."));
+                const bool guardada = !rs.Eof();
+                db.CierraRecordset(rs);
+                if (guardada)
+                    sentencia = QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + ") +
+                                importe(l.importe) + condicion;
+            }
+            if (sentencia.isEmpty()) {
+                auto &lista = ModGlobal::gListaCamposValores;
+                lista.clear();
+                const auto col = [&lista](const char *campo, const QString &valor) {
+                    lista.push_back({QString::fromLatin1(campo), valor});
+                };
+                col("Cuenta", literal(l.cuenta));
+                col("Secuencia", QString::number(l.secuencia));
+                col("Mes_Operativo", QString::number(mes));
+                col("[Numero Asiento]", QString::number(numeroAsiento));
+                col("Fecha", fechaSql);
+                col("FechaSubDiario", fechaSql);
+                col("Detalle", literal(detalle));
+                col("TC", literal(tcClave));
+                col("SUCURSAL", literal(Suc));
+                col("NUMERO", literal(Nro));
+                col("LETRA", literal(Letra));
+                col("PERIODO", periodo);
+                col("Tipo_Reg", literal(tipoReg));
+                col("[DEBE-HABER]", literal(l.lado));
+                col("FechaHora_Grabacion", DB_Dll::SQLValue(Valor(Reloj::ahora())));
+                col("USUARIO_LOGEADO", literal(ModGlobal::gUsuarioLogeado));
+                col("Importe", importe(l.importe));
+                col("Moneda", literal(QStringLiteral("   1")));
+                col("Cotizacion", QStringLiteral("1"));
+                col("CABImporte", importe(total));
+                col("CABCuenta", literal(cuentaAsiento.trimmed()));
+                col("CABNombre", literal(eMotivoStock));
+                col("Unegocio", igual(unegocio.trimmed(), QStringLiteral("Null")) ? QStringLiteral("NULL")
+                                                                                  : literal(unegocio));
+                col("IdCajas",
+                    caja.isEmpty() ? QStringLiteral("NULL") : literal(ToziJix2::CodigoFormateado(caja, 4)));
+                if (TipoMov == 99) {
+                    col("TC_ORIGEN", literal(tcOrigen));
+                    col("CPTE_ORIGEN", literal(cpteOrigen));
+                }
+                sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
+                ModGlobal::ArmaListaValores(sentencia, lista, true);
+            }
+            resultado += QStringLiteral("\r\n") + sentencia;
+        });
+        if (t.abandonada())
+            return rechazar();
+    }
+    if (secuencia)
+        *secuencia = std::int16_t(contador + 1);
+    return resultado;
+}

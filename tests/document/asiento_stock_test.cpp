@@ -1,0 +1,428 @@
+// The stock accounting entry of a document (ClsCmnCptes::GeneraAsientoStock) and the entry
+// numbering it uses (ast::ObtieneTipoRegCont, ast::ValidaTCRegistraciones): the statements are run
+// on the database of this run's engine and the stored lines read back.
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/ast_registracion.h"
+#include "document/clscmncptes.h"
+#include "document/documento_prueba.h"
+#include "startup/carga_configuracion.h"
+#include "util/soporte.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Mensaje {
+    QString texto, titulo;
+};
+
+class AsientoStock : public prueba::ConDocumento {
+protected:
+    void SetUp() override
+    {
+        ConDocumento::SetUp();
+        unidad = ModGlobal::gUnidadNegocio;
+        caja = ModGlobal::gCaja;
+        periodo = ModGlobal::gPeriodo;
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        ModGlobal::gCaja = QStringLiteral("1");
+        ModGlobal::gPeriodo = 2024;
+        ajuste("AsientosXStock", "SI");
+        ajuste("MotivoStockRemito", "2");
+        ajuste("MotivoStockTransferencias", "3");
+        ajuste("MotivoStockRecepcionOC", "4");
+        for (const char *t : {"RM", "TK", "FC"})
+            tipo(t, "VADOZA");
+        motivo("2", "Entrega", "51101");
+        motivo("3", "Transferencia", "51102");
+        motivo("4", "Recepcion", "51103");
+        motivo("7", "Otro", "51107");
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')"));
+        for (const char *t : {"RM", "CMV", "IR"})
+            ejecutar(*db, QStringLiteral(
+                              "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES (%1, 'VTA')")
+                              .arg(DB_Dll::SQLValue(Valor(t))));
+        articulo("A", "11301");
+        articulo("B", "11302");
+        articulo("C", nullptr);
+        g.setCols(120);
+        g.setRows(1);
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUnidadNegocio = unidad;
+        ModGlobal::gCaja = caja;
+        ModGlobal::gPeriodo = periodo;
+        ConDocumento::TearDown();
+    }
+    void motivo(const char *codigo, const char *descripcion, const char *cuenta)
+    {
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION, CUENTACONTABLE) "
+                                "VALUES (%1, %2, %3)")
+                     .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 4))),
+                          DB_Dll::SQLValue(Valor(QString::fromUtf8(descripcion))),
+                          DB_Dll::SQLValue(Valor(cuenta))));
+    }
+    void articulo(const char *codigo, const char *cuenta)
+    {
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, cuentacontableC) "
+                                "VALUES (%1, 'Articulo', %2)")
+                     .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromUtf8(codigo), 25))),
+                          cuenta ? DB_Dll::SQLValue(Valor(cuenta)) : QStringLiteral("NULL")));
+    }
+    void linea(const char *art, const char *cantidad, const char *costo, const char *precio = "0")
+    {
+        const int f = g.Rows();
+        g.setRows(f + 1);
+        g.setTextMatrix(f, 0, QString::fromUtf8(art));
+        g.setTextMatrix(f, 8, QString::fromLatin1(cantidad));
+        g.setTextMatrix(f, 41, QString::fromLatin1(costo));
+        g.setTextMatrix(f, 20, QString::fromLatin1(precio));
+    }
+    // One call; the statements are kept in `sql`, the messages in `mensajes`.
+    struct Llamada {
+        QString motivo = QStringLiteral("7"), tc = QStringLiteral("RM"), suc = QStringLiteral("0001"),
+                nro = QStringLiteral("00000012"), letra = QStringLiteral("R"),
+                fecha = QStringLiteral("05/03/2024");
+        std::int16_t tipoMov = 0;
+        std::int32_t fila = 0;
+        bool borraAntes = false;
+        // out
+        bool esDebito = false, rechazado = false;
+        std::int16_t secuencia = 1;
+    };
+    QString generar(ClsCmnCptes &c, Llamada &l)
+    {
+        return c.GeneraAsientoStock(g, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
+                                    l.fila, &l.secuencia, &l.rechazado, l.borraAntes,
+                                    [this](const QString &t, const QString &ti, int) {
+                                        mensajes.push_back({t, ti});
+                                    });
+    }
+    void correr(const QString &sql)
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        db->gCnn().Execute(sql);
+        tx.commit();
+    }
+    struct LineaLeida {
+        std::string cuenta, lado;
+        double importe;
+        bool operator==(const LineaLeida &) const = default;
+    };
+    std::vector<LineaLeida> lineas()
+    {
+        std::vector<LineaLeida> r;
+        for (const auto &f : filas(QStringLiteral("SELECT * FROM MV_ASIENTOS ORDER BY SECUENCIA, ID")))
+            r.push_back({f[QStringLiteral("CUENTA")].textoNoNulo().trimmed().toStdString(),
+                         f[QStringLiteral("DEBE-HABER")].textoNoNulo().toStdString(),
+                         f[QStringLiteral("IMPORTE")].CDbl()});
+        return r;
+    }
+
+    GrillaFlex g;
+    std::vector<Mensaje> mensajes;
+    QString unidad, caja;
+    std::int32_t periodo = 0;
+};
+
+TEST_F(AsientoStock, RemitoPorElMotivoDeEntregaBalanceado)
+{
+    linea("A", "3", "10");
+    linea("a", "1", "10");
+    linea("B", "2", "5");
+    ClsCmnCptes c;
+    Llamada l;
+    l.tipoMov = 1;
+    const QString sql = generar(c, l);
+    ASSERT_TRUE(sql.startsWith(QStringLiteral("\r\nINSERT INTO MV_ASIENTOS (Cuenta,"))) << sql.toStdString();
+    EXPECT_FALSE(sql.endsWith(QStringLiteral("\r\n")));
+    EXPECT_TRUE(l.esDebito);
+    EXPECT_FALSE(l.rechazado);
+    EXPECT_EQ(l.secuencia, 4);
+    EXPECT_EQ(l.motivo, QStringLiteral("2"));
+    correr(sql);
+    EXPECT_EQ(lineas(),
+              (std::vector<LineaLeida>{{"51101", "D", 50}, {"11301", "H", 40}, {"11302", "H", 10}}));
+    for (const auto &f : filas(QStringLiteral("SELECT * FROM MV_ASIENTOS"))) {
+        EXPECT_EQ(f[QStringLiteral("DETALLE")].texto(), QStringLiteral("Entrega"));
+        EXPECT_EQ(f[QStringLiteral("CABIMPORTE")].CDbl(), 50);
+        EXPECT_EQ(f[QStringLiteral("CABNOMBRE")].texto(), QStringLiteral("2"));
+        EXPECT_EQ(f[QStringLiteral("CABCUENTA")].texto(), QStringLiteral("51101"));
+        EXPECT_EQ(f[QStringLiteral("MONEDA")].texto(), QStringLiteral("   1"));
+        EXPECT_EQ(f[QStringLiteral("MES_OPERATIVO")].CLng(), 3);
+        EXPECT_EQ(f[QStringLiteral("NUMERO ASIENTO")].CLng(), 1);
+        EXPECT_EQ(f[QStringLiteral("PERIODO")].CLng(), 2024);
+        EXPECT_EQ(f[QStringLiteral("TIPO_REG")].texto(), QStringLiteral("VTA"));
+        EXPECT_EQ(f[QStringLiteral("FECHA")].CDate().date(), QDate(2024, 3, 5));
+        EXPECT_EQ(f[QStringLiteral("IDCAJAS")].texto(), QStringLiteral("   1"));
+        EXPECT_TRUE(f[QStringLiteral("TC_ORIGEN")].esNull());
+    }
+    EXPECT_TRUE(mensajes.empty());
+
+    // The same document again: refused with the stored entry's reference; with the caller deleting
+    // the stored lines first it is built, under the next number.
+    Llamada otra;
+    otra.tipoMov = 1;
+    EXPECT_TRUE(generar(c, otra).isEmpty());
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto, QStringLiteral("El comprobante ya ha Sido Cargado. Asiento 03 - 000001"));
+    EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Aviso al Operador"));
+    otra.borraAntes = true;
+    EXPECT_TRUE(generar(c, otra).contains(QStringLiteral("'51101'")));
+}
+
+TEST_F(AsientoStock, ClaseDeMovimientoLadoYColumnaDeValor)
+{
+    linea("A", "2", "10", "7");
+    const struct {
+        std::int16_t tipoMov;
+        const char *grilla;
+        const char *motivo; // after the call
+        const char *cuentaAsiento, *ladoAsiento;
+        double importe;
+    } casos[] = {
+        {1, "", "2", "51101", "D", 20}, {4, "", "3", "51102", "H", 20},
+        {5, "", "4", "51103", "H", 14}, {4, "MSFlexGridDif", "7", "51107", "D", 20},
+        {0, "", "7", "51107", "H", 20}, // decided by the type: RM moves stock, so not a debit
+    };
+    for (const auto &k : casos) {
+        ejecutar(*db, QStringLiteral("DELETE FROM MV_ASIENTOS"));
+        g.setObjectName(QString::fromLatin1(k.grilla));
+        ClsCmnCptes c;
+        Llamada l;
+        l.tipoMov = k.tipoMov;
+        const QString sql = generar(c, l);
+        EXPECT_EQ(l.motivo, QString::fromLatin1(k.motivo)) << k.tipoMov << k.grilla;
+        correr(sql);
+        const auto r = lineas();
+        ASSERT_EQ(r.size(), 2u) << k.tipoMov << k.grilla;
+        EXPECT_EQ(r[0], (LineaLeida{k.cuentaAsiento, k.ladoAsiento, k.importe})) << k.tipoMov << k.grilla;
+        EXPECT_EQ(r[1].lado, std::string(*k.ladoAsiento == 'D' ? "H" : "D"));
+    }
+}
+
+TEST_F(AsientoStock, CostoDeMercaderiaVendida)
+{
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_TA_MotivoVta (IdMotivoVta, DESCRIPCION) VALUES ('   1', 'Venta')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_MotivoVta (IdMotivoVta, DESCRIPCION) VALUES ('   2', 'Sin')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, COSTO_MERCADERIA) "
+                                 "VALUES ('   1', '1', '41101')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva) VALUES ('   2', '1')"));
+    linea("A", "1", "10");
+    ClsCmnCptes c;
+    ADODB::Transaccion tx(db->gCnn());
+    Llamada l;
+    l.tc = QStringLiteral("TK");
+    l.motivo = QStringLiteral("1");
+    l.letra = QStringLiteral("B");
+    l.tipoMov = 99;
+    const QString sql = generar(c, l);
+    EXPECT_FALSE(sql.isEmpty()) << (mensajes.empty() ? std::string() : mensajes[0].texto.toStdString());
+    EXPECT_EQ(l.tc, QStringLiteral("CMV"));
+    EXPECT_EQ(l.nro.size(), 8);
+    db->gCnn().Execute(sql);
+    tx.commit();
+    const auto r = filas(QStringLiteral("SELECT * FROM MV_ASIENTOS ORDER BY SECUENCIA"));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0][QStringLiteral("CUENTA")].texto(), QStringLiteral("41101"));
+    EXPECT_EQ(r[0][QStringLiteral("DEBE-HABER")].texto(), QStringLiteral("D"));
+    EXPECT_EQ(r[0][QStringLiteral("TC")].texto().trimmed(), QStringLiteral("CMV"));
+    EXPECT_EQ(r[0][QStringLiteral("NUMERO")].texto(), l.nro);
+    EXPECT_EQ(r[0][QStringLiteral("TC_ORIGEN")].texto().trimmed(), QStringLiteral("TK"));
+    EXPECT_EQ(r[0][QStringLiteral("CPTE_ORIGEN")].texto(), QStringLiteral("000100000012B"));
+
+    Llamada remito;
+    remito.tipoMov = 99;
+    remito.motivo = QStringLiteral("1");
+    EXPECT_TRUE(generar(c, remito).isEmpty());
+    EXPECT_FALSE(remito.rechazado);
+
+    ADODB::Transaccion tx2(db->gCnn());
+    Llamada sinCuenta;
+    sinCuenta.tc = QStringLiteral("TK");
+    sinCuenta.motivo = QStringLiteral("2");
+    sinCuenta.tipoMov = 99;
+    EXPECT_TRUE(generar(c, sinCuenta).isEmpty());
+    EXPECT_TRUE(sinCuenta.rechazado);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto,
+              QStringLiteral(
+                  "No se puede generar el asiento de Costo de mercaderia!.. no esta configurada la cuenta"));
+    EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Aviso al Operador"));
+}
+
+TEST_F(AsientoStock, SinAsiento)
+{
+    linea("A", "1", "10");
+    const struct {
+        const char *tc;
+        std::int16_t tipoMov;
+    } casos[] = {{"NCC", 1}, {"NCC", 99}, {"FC", 0}};
+    for (const auto &k : casos) {
+        ClsCmnCptes c;
+        Llamada l;
+        l.tc = QString::fromLatin1(k.tc);
+        l.tipoMov = k.tipoMov;
+        EXPECT_TRUE(generar(c, l).isEmpty()) << k.tc;
+        EXPECT_FALSE(l.rechazado);
+    }
+    // A register type that cannot be read (a null sub-journal), abandoned: no register type.
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('VS', NULL)"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    ClsCmnCptes c;
+    Llamada l;
+    l.tc = QStringLiteral("VS");
+    EXPECT_TRUE(generar(c, l).isEmpty());
+    EXPECT_TRUE(l.rechazado);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(
+        mensajes[0].texto,
+        QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, corrija esto desde "
+                       "configuración y vuelva a intentarlo"));
+}
+
+TEST_F(AsientoStock, FilaPorFilaSumaALaLineaGuardada)
+{
+    linea("A", "1", "10");
+    linea("A", "2", "10");
+    linea("B", "1", "-4");
+    ModGlobal::gCaja = QStringLiteral("  ");
+    ModGlobal::gUnidadNegocio = QStringLiteral("null");
+    ClsCmnCptes c;
+    for (int fila = 1; fila <= 3; ++fila) {
+        Llamada l;
+        l.fila = fila;
+        correr(generar(c, l));
+    }
+    // B's negative cost moves to the entry side; its row has a total of 0 and no entry-account line.
+    const auto r = lineas();
+    EXPECT_EQ(r, (std::vector<LineaLeida>{{"51107", "H", 30}, {"11301", "D", 30}, {"11302", "H", 4}}));
+    const auto f = filas(QStringLiteral("SELECT * FROM MV_ASIENTOS"));
+    for (const auto &x : f) {
+        EXPECT_TRUE(x[QStringLiteral("IDCAJAS")].esNull());
+        EXPECT_TRUE(x[QStringLiteral("UNEGOCIO")].esNull());
+        EXPECT_EQ(x[QStringLiteral("NUMERO ASIENTO")].CLng(), 1);
+    }
+    EXPECT_EQ(f[0][QStringLiteral("CABIMPORTE")].CDbl(), 10); // the row that created the line
+}
+
+TEST_F(AsientoStock, ApostrofesYNumerosNoLegibles)
+{
+    articulo("O'K", "11303");
+    motivo("8'", "D'Alessandro", "51108");
+    linea("O'K", "x", "10");
+    linea("O'K", "2", "10");
+    ClsCmnCptes c;
+    Llamada l;
+    l.motivo = QStringLiteral("8'");
+    const QString sql = generar(c, l);
+    correr(sql);
+    EXPECT_EQ(lineas(), (std::vector<LineaLeida>{{"51108", "H", 20}, {"11303", "D", 20}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT DETALLE FROM MV_ASIENTOS"))[0][QStringLiteral("DETALLE")].texto(),
+              QStringLiteral("D'Alessandro"));
+
+    // A header date that is not a date: the trap, and Abort refuses the entry.
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    Llamada mala;
+    mala.fecha = QStringLiteral("32/13/2024");
+    mala.borraAntes = true;
+    EXPECT_TRUE(generar(c, mala).isEmpty());
+    EXPECT_TRUE(mala.rechazado);
+}
+
+TEST_F(AsientoStock, NumeracionDeAsientos)
+{
+    const QString reg = ast::ObtieneTipoRegCont(QStringLiteral("RM"));
+    EXPECT_EQ(reg, QStringLiteral("VTA"));
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("XX")), QStringLiteral("    "));
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (TC, MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                      "VALUES ('RM', 3, 2024, 'VTA', 41)"));
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 42);
+    EXPECT_EQ(ast::ValidaTCRegistraciones(4, QStringLiteral("2024"), reg), 1);
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOSCCOSTO (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                      "VALUES (3, 2024, 'VTA', 42)"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOSCCOSTO (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                      "VALUES (3, 2024, 'VTA', 57)"));
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 58);
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (TC, MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                      "VALUES ('RM', 3, 2024, '', 6)"));
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), QStringLiteral("    ")), 7);
+
+    // Two whole-grid entries of one object, the second not yet stored: consecutive numbers.
+    linea("A", "1", "10");
+    ClsCmnCptes c;
+    Llamada l1, l2;
+    l2.nro = QStringLiteral("00000013");
+    const QString s1 = generar(c, l1), s2 = generar(c, l2);
+    EXPECT_TRUE(s1.contains(QStringLiteral(",3,58,"))) << s1.toStdString();
+    EXPECT_TRUE(s2.contains(QStringLiteral(",3,59,"))) << s2.toStdString();
+
+    // With the setting off nothing is posted.
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'NO' WHERE CLAVE = 'AsientosXStock'"));
+    ClsCmnCptes apagado;
+    Llamada l3;
+    EXPECT_TRUE(generar(apagado, l3).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The stock update of a delivery note puts the entry of its movement after its rows; a refused
+// entry turns into the update's error.
+TEST_F(AsientoStock, LaActualizacionDeStockAgregaElAsiento)
+{
+    linea("A", "3", "10");
+    ClsCmnCptes c;
+    ClsCmnCptes::ArgumentosStock a;
+    a.MSFlexGrid2 = &g;
+    a.TC = QStringLiteral("RM");
+    a.SucNroLetra = QStringLiteral("000100000012R");
+    a.fecha = QStringLiteral("05/03/2024");
+    a.IdDeposito = QStringLiteral("1");
+    a.GeneraSentenciaSQL = true;
+    c.ActualizaStock(a);
+    ASSERT_FALSE(a.HayError);
+    const qsizetype i = a.SqlTemp.indexOf(QStringLiteral("\r\r\nINSERT INTO MV_ASIENTOS"));
+    ASSERT_GT(i, 0) << a.SqlTemp.toStdString();
+    EXPECT_GT(i, a.SqlTemp.indexOf(QStringLiteral("INSERT INTO V_MV_STOCK")));
+    correr(a.SqlTemp);
+    EXPECT_EQ(lineas(), (std::vector<LineaLeida>{{"51101", "D", 30}, {"11301", "H", 30}}));
+
+    ejecutar(*db, QStringLiteral("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = NULL WHERE TC = 'RM'"));
+    ejecutar(*db, QStringLiteral("DELETE FROM MV_ASIENTOS"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    ClsCmnCptes::ArgumentosStock b = a;
+    b.SqlTemp.clear();
+    b.IdDeposito = QStringLiteral("1");
+    b.IdMotivoStock.clear();
+    b.TcOrigen.clear();
+    b.ComprobanteOrigen.clear();
+    b.IdDepositoDestino.clear();
+    b.Aviso = [this](const QString &t, const QString &ti, int) { mensajes.push_back({t, ti}); };
+    c.ActualizaStock(b);
+    EXPECT_TRUE(b.HayError);
+    ASSERT_FALSE(mensajes.empty());
+    EXPECT_TRUE(mensajes.back().texto.startsWith(QStringLiteral("No se ha informado El Tipo de Registro")));
+}
+
+} // namespace
