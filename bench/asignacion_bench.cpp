@@ -16,6 +16,7 @@
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
 
+#include "base_programa_bench.h"
 #include "conexion_bench.h"
 #include "reporte_tiempos.h"
 
@@ -53,28 +54,10 @@ bool abrir(Motor m)
     static int abierto = -1;
     if (abierto == int(m))
         return true;
-    reiniciarObjetosDB();
-    DB_Dll &db = gDB_Dll();
-    db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));
-    db.gEsAdmin = true;
-    if (m == Motor::SQLite) {
-        db.gServidor = QStringLiteral("SQLITE");
-        db.gDBName = carpeta().filePath(QStringLiteral("asignacion.db"));
-        QFile archivo(db.gDBName);
-        if (!archivo.exists() && archivo.open(QIODevice::WriteOnly))
-            archivo.close();
-    } else {
-        QSqlQuery(directa(m)).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Esquema_));
-        const auto ci = conninfoKdPg();
-        db.gServidor = ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port"));
-        db.gDBName = ci.value(QStringLiteral("dbname"));
-        db.gUsuario = ci.value(QStringLiteral("user"));
-        db.gUserPassWord = ci.value(QStringLiteral("password"));
-        db.gExtended = QStringLiteral("Schema=%1;").arg(Esquema_);
-    }
-    db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
-    if (!db.gOpenFlag)
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("asignacion.db")),
+                              Esquema_, directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
+    DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();
     const Esquema::Resultado r = Esquema::aplicar(cn);
     if (!r.ok) {

@@ -13,6 +13,7 @@
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"
 
+#include "base_programa_bench.h"
 #include "conexion_bench.h"
 #include "reporte_tiempos.h"
 
@@ -51,28 +52,10 @@ bool abrir(Motor m)
     static int abierto = -1;
     if (abierto == int(m))
         return true;
-    reiniciarObjetosDB();
-    DB_Dll &db = gDB_Dll();
-    db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));
-    db.gEsAdmin = true;
-    if (m == Motor::SQLite) {
-        db.gServidor = QStringLiteral("SQLITE");
-        db.gDBName = carpeta().filePath(QStringLiteral("stock.db"));
-        QFile archivo(db.gDBName);
-        if (!archivo.exists() && archivo.open(QIODevice::WriteOnly))
-            archivo.close();
-    } else {
-        QSqlQuery(directa(m)).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(Esquema_));
-        const auto ci = conninfoKdPg();
-        db.gServidor = ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port"));
-        db.gDBName = ci.value(QStringLiteral("dbname"));
-        db.gUsuario = ci.value(QStringLiteral("user"));
-        db.gUserPassWord = ci.value(QStringLiteral("password"));
-        db.gExtended = QStringLiteral("Schema=%1;").arg(Esquema_);
-    }
-    db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
-    if (!db.gOpenFlag)
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("stock.db")), Esquema_,
+                              directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
+    DB_Dll &db = gDB_Dll();
     const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
     if (!r.ok) {
         fprintf(stderr, "%s\n", qPrintable(r.mensaje));
