@@ -25,20 +25,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-namespace {
-
-// A step that goes on past its own error.
-template <class F> void sinError(F &&paso)
-{
-    try {
-        paso();
-    } catch (const ErrorVB &) {
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
-
 Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
 {
     ToziJix2::ConPunteroOcupado ocupado;
@@ -98,7 +84,7 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     ObtieneTabIndex(false);
 
     if (gDB_Dll().gOpenFlag)
-        sinError([&] {
+        Ventas::sinError([&] {
             QString mensaje;
             ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
         });
@@ -119,7 +105,7 @@ void FrmMvVadoza::CmbTC_Click()
         return gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), seccion, clave);
     };
     const auto r = estado.CmbTC_Click(CmbTC->currentIndex(), m_entorno.cfg, ini, ModGlobal::gSeccionIni);
-    sinError([&] { UtilJix1->ConsultaEnabled(Valor(r.ConsultaEnabled)); });
+    Ventas::sinError([&] { UtilJix1->ConsultaEnabled(Valor(r.ConsultaEnabled)); });
     TbarImpBotones[0]->setChecked(r.TbarImp1 == 1);
     TbarImpBotones[4]->setChecked(r.TbarImp5 == 1);
     lblTC->setText(estado.lblTC);
@@ -141,7 +127,7 @@ void FrmMvVadoza::BuscaCpteDefault()
 void FrmMvVadoza::ObtieneTabIndex(bool Leer)
 {
     if (Leer && m_entorno.cfg)
-        sinError([&] { m_posiciones = Ventas::LeePosicionesTab(m_entorno.cfg); });
+        Ventas::sinError([&] { m_posiciones = Ventas::LeePosicionesTab(m_entorno.cfg); });
     Ventas::AplicaPosicionesTab(m_posiciones, estado.txtfields, m_orden);
     aplicarOrdenTab();
     // A hidden line tab is never opened: the tab the form is on stays.
@@ -162,7 +148,7 @@ void FrmMvVadoza::MnuComprobante1_Click(int Index)
         CmbTC_Click();
     }
     mostrarCampos();
-    sinError([&] {
+    Ventas::sinError([&] {
         if (TxtAux1->isVisible())
             TxtAux1->setFocus();
     });

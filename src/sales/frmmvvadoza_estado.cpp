@@ -120,20 +120,6 @@ void EstadoVentas::SeleccionaTC(int indice)
               item.left(std::max<qsizetype>(0, item.size() - 4)).toUpper().trimmed();
 }
 
-namespace {
-
-// One step of a handler that goes on past its own error.
-template <class F> void sinError(F &&paso)
-{
-    try {
-        paso();
-    } catch (const ErrorVB &) {
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
-
 EstadoVentas::ClickTC EstadoVentas::CmbTC_Click(int indice, const LectorAjuste &cfg, const LectorIni &ini,
                                                 const QString &gSeccionIni)
 {

@@ -15,6 +15,15 @@
 
 namespace Ventas {
 
+// One step of a handler that goes on past its own error (run-time errors and any other exception).
+template <class F> void sinError(F &&paso)
+{
+    try {
+        paso();
+    } catch (const std::exception &) {
+    }
+}
+
 // Program-wide values the sales form sets.
 extern bool gEsCpteElectronico;
 extern bool gEsCpteMiPyme;
