@@ -32,18 +32,30 @@ bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const 
 {
     if (TC.trimmed().compare(u"OC", Qt::CaseInsensitive) == 0)
         return false;
-    const QString filtroCuenta =
-        Cuenta.isEmpty() ? QString() : QStringLiteral(" AND CUENTA = ") + literal(Cuenta);
     // Only the entry's month and number are read from its lines.
     QString sql = SinBloqueo
                       ? QStringLiteral("SELECT Mes_Operativo, [Numero Asiento] FROM MV_ASIENTOS  "
                                        "with(nolock)  WHERE TC = ")
                       : QStringLiteral("SELECT Mes_Operativo, [Numero Asiento] FROM MV_ASIENTOS WHERE TC = ");
-    sql += literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
-           literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
-           QStringLiteral(" AND LETRA = ") + literal(Letra) + filtroCuenta;
+    const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    if (db.gCnn().motor() == SqlDialecto::Motor::SQLite) {
+        // Every number allocated runs this check: with its values bound, SQLite keeps one compiled
+        // statement for all of them. (On PostgreSQL a bound statement costs more round trips.)
+        QList<Valor> valores{Valor(codigo), Valor(Sucursal), Valor(Numero), Valor(Letra)};
+        sql += QStringLiteral("? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
+        if (!Cuenta.isEmpty()) {
+            sql += QStringLiteral(" AND CUENTA = ?");
+            valores << Valor(Cuenta);
+        }
+        db.AbrirRecordsetConParametros(sql, rs, valores);
+    } else {
+        sql += literal(codigo) + QStringLiteral(" AND SUCURSAL = ") + literal(Sucursal) +
+               QStringLiteral(" AND NUMERO = ") + literal(Numero) + QStringLiteral(" AND LETRA = ") +
+               literal(Letra) +
+               (Cuenta.isEmpty() ? QString() : QStringLiteral(" AND CUENTA = ") + literal(Cuenta));
+        db.AbrirRecordset(sql, rs);
+    }
     if (rs.Eof()) {
         db.CierraRecordset(rs);
         return false;
