@@ -3,8 +3,8 @@
 //  - Asiento: ClsCmnCptes::GeneraAsientoStock builds the whole-grid entry (existence check, register
 //    type, entry number under its lock, the accounts of the articles) inside a transaction of the
 //    main database object, rolled back after each run;
-//  - Cuentas: one bare Qt SQL query reading the accounting account of the same 200 articles on a
-//    bare connection to the same database.
+//  - CuentasDirecto: one bare Qt SQL query (its text, with the 200 codes, built once) reading the
+//    accounting account of the same 200 articles on a bare connection to the same database.
 // The report ends with the ratio of Asiento to Cuentas on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -152,16 +152,16 @@ void CuentasDirecto(benchmark::State &state, Motor m)
     if (!disponible(m, state))
         return;
     QSqlDatabase db = directa(m);
+    QStringList codigos;
+    for (int f = 1; f <= Articulos; ++f)
+        codigos << u'\'' + codigo(f) + u'\'';
     const QString texto =
         QStringLiteral("SELECT idarticulo, cuentacontableC FROM V_MA_ARTICULOS WHERE idarticulo IN (%1)")
-            .arg(QStringList(Articulos, QStringLiteral("?")).join(u','));
+            .arg(codigos.join(u','));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(texto);
-        for (int f = 1; f <= Articulos; ++f)
-            q.bindValue(f - 1, codigo(f));
-        if (!q.exec()) {
+        if (!q.exec(texto)) {
             state.SkipWithError("select");
             break;
         }
