@@ -7,6 +7,7 @@
 #include "document/clscmncptes.h"
 #include "document/documento_prueba.h"
 #include "startup/carga_configuracion.h"
+#include "support/hijo_prueba.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,27 @@ TEST_F(AsientoStock, NumeracionDeAsientos)
     ClsCmnCptes apagado;
     Llamada l3;
     EXPECT_TRUE(generar(apagado, l3).isEmpty());
+}
+
+// Two workstations number entries of one month, period and register type inside their transactions:
+// the second waits for the first's transaction and gets the next number.
+TEST_F(AsientoStock, NumeracionDeAsientosEntreDosEstaciones)
+{
+    const QString reg = ast::ObtieneTipoRegCont(QStringLiteral("RM"));
+    ADODB::Transaccion tx(db->gCnn());
+    const std::int32_t n = ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg);
+    EXPECT_EQ(n, 1);
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (TC, MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                      "VALUES ('RM', 3, 2024, 'VTA', %1)")
+                      .arg(n));
+    prueba::HijoConcurrente b(base->cadena(),
+                              {QStringLiteral("asiento"), QStringLiteral("3"), QStringLiteral("2024"), reg},
+                              QStringLiteral("kd_hijo_stock"));
+    ASSERT_TRUE(b.esperarBloqueado());
+    tx.commit();
+    const QStringList lineas = b.terminar();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("asiento 2"))) << lineas.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 // A second workstation for the stock tests: it opens the program's database object on the connection
 // string in KD_HIJO_CADENA and, in one transaction, takes an automatic lot and records a movement of
-// it, telling the test on its standard output:
-//   esperando   SQLite: the connection has met another one's lock and waits for it
-//   lote <n>    the lot taken
-//   fallo <t>   what failed
+// it ("lote"), or takes the next entry number of a month, period and register type and records an
+// entry line with it ("asiento"), telling the test on its standard output:
+//   esperando     SQLite: the connection has met another one's lock and waits for it
+//   lote <n>      the lot taken
+//   asiento <n>   the entry number taken
+//   fallo <t>     what failed
 //
 //   kd_hijo_stock lote
+//   kd_hijo_stock asiento 3 2024 VTA
 //
 // On PostgreSQL the test sees the wait in the server's lock table.
 #include "db/db_dll.h"
+#include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/forma_codigo.h"
 #include "platform/dialogos.h"
@@ -67,8 +71,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Dialogos::instalar(std::make_unique<DialogosGuionados>());
-    if (app.arguments().value(1) != u"lote") {
-        decir(QStringLiteral("uso: kd_hijo_stock lote"));
+    const QStringList args = app.arguments();
+    const QString modo = args.value(1);
+    if (modo != u"lote" && !(modo == u"asiento" && args.size() == 5)) {
+        decir(QStringLiteral("uso: kd_hijo_stock lote | asiento <mes> <periodo> <tipo de registro>"));
         return 2;
     }
     DB_Dll &db = gDB_Dll();
@@ -80,6 +86,19 @@ int main(int argc, char **argv)
     vigilarEsperas();
     try {
         ADODB::Transaccion tx(db.gCnn());
+        if (modo == u"asiento") {
+            const int mes = args.value(2).toInt();
+            const std::int32_t n = ast::ValidaTCRegistraciones(mes, args.value(3), args.value(4), db);
+            db.gCnn().Execute(QStringLiteral("INSERT INTO MV_ASIENTOS (TC, MES_OPERATIVO, PERIODO, TIPO_REG, "
+                                             "[NUMERO ASIENTO]) VALUES ('RM', ") +
+                              QString::number(mes) + u',' + DB_Dll::SQLValue(Valor(args.value(3).toInt())) +
+                              u',' + DB_Dll::SQLValue(Valor(args.value(4))) + u',' + QString::number(n) +
+                              u')');
+            tx.commit();
+            decir(QStringLiteral("asiento ") + QString::number(n));
+            liberarDB_Dll();
+            return 0;
+        }
         ClsCmnCptes c;
         const QString lote = c.ObtieneLoteAutomatico();
         db.gCnn().Execute(

@@ -1,0 +1,224 @@
+// The stock accounting entry of a delivery note of 200 articles spread over five article accounts, on
+// SQLite and (with KD_PG set to a libpq connection string) on PostgreSQL:
+//  - Asiento: ClsCmnCptes::GeneraAsientoStock builds the whole-grid entry (existence check, register
+//    type, entry number under its lock, the accounts of the articles) inside a transaction of the
+//    main database object, rolled back after each run;
+//  - CuentasDirecto: one bare Qt SQL query (its text, with the 200 codes, built once) reading the
+//    accounting account of the same 200 articles on a bare connection to the same database.
+// The report ends with the ratio of Asiento to Cuentas on each engine (goal: 3x or less).
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/columnas_grilla.h"
+#include "platform/sqldialecto.h"
+#include "platform/tozijix2.h"
+#include "schema/esquema.h"
+#include "startup/carga_configuracion.h"
+
+#include "base_programa_bench.h"
+#include "conexion_bench.h"
+#include "reporte_tiempos.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+using SqlDialecto::Motor;
+namespace C = ColArticulo;
+
+constexpr int Articulos = 200;
+constexpr int Cuentas = 5;
+const QString Esquema_ = QStringLiteral("kdbench_asiento");
+
+QTemporaryDir &carpeta()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QSqlDatabase directa(Motor m)
+{
+    if (m == Motor::SQLite)
+        return sqliteDirecta(QStringLiteral("directa_sqlite"),
+                             carpeta().filePath(QStringLiteral("asiento.db")));
+    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
+}
+
+QString codigo(int f)
+{
+    return ToziJix2::CodigoFormateado(QStringLiteral("A%1").arg(f), 25);
+}
+
+bool abrir(Motor m)
+{
+    static int abierto = -1;
+    if (abierto == int(m))
+        return true;
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("asiento.db")), Esquema_,
+                              directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
+        return false;
+    DB_Dll &db = gDB_Dll();
+    const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
+    if (!r.ok) {
+        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+        return false;
+    }
+    ADODB::Connection &cn = db.gCnn();
+    ADODB::Transaccion tx(cn);
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('RM', 1, 'VADOZA')"));
+    for (const auto &[clave, valor] :
+         {std::pair{"AsientosXStock", "SI"}, std::pair{"MotivoStockRemito", "2"}})
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', %1, %2)")
+                .arg(DB_Dll::SQLValue(Valor(QString::fromLatin1(clave))),
+                     DB_Dll::SQLValue(Valor(QString::fromLatin1(valor)))));
+    cn.Execute(QStringLiteral("INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION, CUENTACONTABLE) "
+                              "VALUES ('   2', 'Entrega', '51101')"));
+    cn.Execute(QStringLiteral("INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')"));
+    cn.Execute(QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('RM', 'VTA')"));
+    for (int f = 1; f <= Articulos; ++f)
+        cn.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, cuentacontableC) "
+                                  "VALUES (%1, 'Articulo', '1130%2')")
+                       .arg(DB_Dll::SQLValue(Valor(codigo(f))))
+                       .arg(f % Cuentas + 1));
+    tx.commit();
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    ModGlobal::gCaja = QStringLiteral("1");
+    ModGlobal::gPeriodo = 2024;
+    abierto = int(m);
+    return true;
+}
+
+bool disponible(Motor m, benchmark::State &state)
+{
+    if (m == Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
+        state.SkipWithError("KD_PG no está definido");
+        return false;
+    }
+    if (!abrir(m)) {
+        state.SkipWithError("no se pudo preparar la base");
+        return false;
+    }
+    return true;
+}
+
+// The articles grid of the delivery note.
+void llenar(GrillaFlex &g)
+{
+    g.setCols(C::Columnas);
+    g.setRows(Articulos + 1);
+    for (int f = 1; f <= Articulos; ++f) {
+        g.setTextMatrix(f, C::Codigo, QStringLiteral("A%1").arg(f));
+        g.setTextMatrix(f, C::Cantidad, QStringLiteral("3"));
+        g.setTextMatrix(f, C::Costo, QStringLiteral("12,5"));
+    }
+}
+
+void Asiento(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    GrillaFlex g;
+    llenar(g);
+    ClsCmnCptes cptes;
+    for (auto _ : state) {
+        QString motivo = QStringLiteral("7"), tc = QStringLiteral("RM"), suc = QStringLiteral("0001"),
+                nro = QStringLiteral("00000012");
+        bool esDebito = false, rechazado = false;
+        std::int16_t secuencia = 1;
+        QString texto;
+        {
+            ADODB::Transaccion tx(gDB_Dll().gCnn());
+            texto = cptes.GeneraAsientoStock(g, motivo, tc, suc, nro, QStringLiteral("R"),
+                                             QStringLiteral("05/03/2024"), esDebito, 1, 0, &secuencia,
+                                             &rechazado, false, [](const QString &, const QString &, int) {});
+        }
+        if (rechazado || texto.isEmpty()) {
+            state.SkipWithError("sin asiento");
+            break;
+        }
+        benchmark::DoNotOptimize(texto);
+    }
+}
+
+void CuentasDirecto(benchmark::State &state, Motor m)
+{
+    if (!disponible(m, state))
+        return;
+    QSqlDatabase db = directa(m);
+    QStringList codigos;
+    for (int f = 1; f <= Articulos; ++f)
+        codigos << u'\'' + codigo(f) + u'\'';
+    const QString texto =
+        QStringLiteral("SELECT idarticulo, cuentacontableC FROM V_MA_ARTICULOS WHERE idarticulo IN (%1)")
+            .arg(codigos.join(u','));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    for (auto _ : state) {
+        if (!q.exec(texto)) {
+            state.SkipWithError("select");
+            break;
+        }
+        int leidas = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(1).toString());
+            ++leidas;
+        }
+        if (leidas != Articulos) {
+            state.SkipWithError("faltan artículos");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Asiento, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(CuentasDirecto, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Asiento, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(CuentasDirecto, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The console report, followed by the ratio of the entry to the bare read of the accounts on each
+// engine.
+class ReporteConCocientes : public ReporteConTiempos {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool titulo = false;
+        for (const char *motor : {"sqlite", "postgres"}) {
+            const auto a = m_tiempos.find(std::string("Asiento/") + motor);
+            const auto b = m_tiempos.find(std::string("CuentasDirecto/") + motor);
+            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                continue;
+            if (!titulo) {
+                GetOutputStream() << "\nCociente contra la lectura directa de las cuentas de los mismos "
+                                     "artículos (tiempo real, menor es mejor; meta <= 3x):\n";
+                titulo = true;
+            }
+            const double cociente = a->second.valor / b->second.valor;
+            GetOutputStream() << "  Asiento/" << motor << " : CuentasDirecto/" << motor << " = "
+                              << QString::number(cociente, 'f', 2).toStdString() << "x"
+                              << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ReporteConCocientes reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
+    benchmark::Shutdown();
+    reiniciarObjetosDB();
+    for (const QString &nombre : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(nombre);
+    return 0;
+}
