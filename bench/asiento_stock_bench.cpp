@@ -191,22 +191,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        bool titulo = false;
-        for (const char *motor : {"sqlite", "postgres"}) {
-            const auto a = m_tiempos.find(std::string("Asiento/") + motor);
-            const auto b = m_tiempos.find(std::string("CuentasDirecto/") + motor);
-            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-                continue;
-            if (!titulo) {
-                GetOutputStream() << "\nCociente contra la lectura directa de las cuentas de los mismos "
-                                     "artículos (tiempo real, menor es mejor; meta <= 3x):\n";
-                titulo = true;
-            }
-            const double cociente = a->second.valor / b->second.valor;
-            GetOutputStream() << "  Asiento/" << motor << " : CuentasDirecto/" << motor << " = "
-                              << QString::number(cociente, 'f', 2).toStdString() << "x"
-                              << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
-        }
+        std::string titulo = "\nCociente contra la lectura directa de las cuentas de los mismos "
+                             "artículos (tiempo real, menor es mejor; meta <= 3x):\n";
+        imprimirCocientes(titulo, "Asiento", "CuentasDirecto", 3);
     }
 };
 

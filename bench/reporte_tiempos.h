@@ -14,6 +14,7 @@
 //   };
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -42,6 +43,29 @@ public:
     }
 
 protected:
+    // Prints "  <nuestro>/<motor> : <base>/<motor> = 1.23x" for each engine whose two benchmarks ran,
+    // flagged when above `meta`, under `titulo` (printed once, before the first line; `titulo` is
+    // cleared then).
+    void imprimirCocientes(std::string &titulo, const std::string &nuestro, const std::string &base,
+                           double meta, const std::vector<std::string> &motores = {"sqlite", "postgres"})
+    {
+        for (const std::string &motor : motores) {
+            const auto a = m_tiempos.find(nuestro + '/' + motor);
+            const auto b = m_tiempos.find(base + '/' + motor);
+            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                continue;
+            if (!titulo.empty()) {
+                GetOutputStream() << titulo;
+                titulo.clear();
+            }
+            const double cociente = a->second.valor / b->second.valor;
+            char texto[32];
+            std::snprintf(texto, sizeof texto, "%.2fx", cociente);
+            GetOutputStream() << "  " << nuestro << '/' << motor << " : " << base << '/' << motor << " = "
+                              << texto << (cociente > meta ? "  (por encima de la meta)" : "") << '\n';
+        }
+    }
+
     struct Tiempo {
         double valor = 0;
         bool mediana = false;

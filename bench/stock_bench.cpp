@@ -294,23 +294,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        bool titulo = false;
-        for (const char *motor : {"sqlite", "postgres"}) {
-            const auto a = m_tiempos.find(std::string("Stock/") + motor);
-            const auto b = m_tiempos.find(std::string("Directo/") + motor);
-            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-                continue;
-            if (!titulo) {
-                GetOutputStream()
-                    << "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
-                       "menor es mejor; meta <= 2x):\n";
-                titulo = true;
-            }
-            const double cociente = a->second.valor / b->second.valor;
-            GetOutputStream() << "  Stock/" << motor << " : Directo/" << motor << " = "
-                              << QString::number(cociente, 'f', 2).toStdString() << "x"
-                              << (cociente > 2 ? "  (por encima de la meta)" : "") << '\n';
-        }
+        std::string titulo = "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
+                             "menor es mejor; meta <= 2x):\n";
+        imprimirCocientes(titulo, "Stock", "Directo", 2);
     }
 };
 
