@@ -181,16 +181,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto a = m_tiempos.find("AsignarDatosComprobante");
-        const auto b = m_tiempos.find("LecturasDesnudas");
-        if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-            return;
-        const double cociente = a->second.valor / b->second.valor;
-        GetOutputStream()
-            << "\nCociente contra las lecturas desnudas (tiempo real, menor es mejor; meta <= 2x):\n"
-            << "  AsignarDatosComprobante : LecturasDesnudas = "
-            << QString::number(cociente, 'f', 2).toStdString() << "x"
-            << (cociente > 2 ? "  (por encima de la meta)" : "") << '\n';
+        std::string titulo =
+            "\nCociente contra las lecturas desnudas (tiempo real, menor es mejor; meta <= 2x):\n";
+        imprimirCociente(titulo, "AsignarDatosComprobante", "LecturasDesnudas", 2);
     }
 };
 

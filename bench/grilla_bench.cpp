@@ -165,15 +165,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto a = m_tiempos.find("LineasYTotales");
-        const auto b = m_tiempos.find("ModeloEstandar");
-        if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-            return;
-        const double cociente = a->second.valor / b->second.valor;
-        GetOutputStream()
-            << "\nCociente contra QStandardItemModel (tiempo real, menor es mejor; meta <= 1.5x):\n"
-            << "  LineasYTotales : ModeloEstandar = " << QString::number(cociente, 'f', 2).toStdString()
-            << "x" << (cociente > 1.5 ? "  (por encima de la meta)" : "") << '\n';
+        std::string titulo =
+            "\nCociente contra QStandardItemModel (tiempo real, menor es mejor; meta <= 1.5x):\n";
+        imprimirCociente(titulo, "LineasYTotales", "ModeloEstandar", 1.5);
     }
 };
 

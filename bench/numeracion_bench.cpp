@@ -179,22 +179,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        bool titulo = false;
-        for (const char *motor : {"sqlite", "postgres"}) {
-            const auto a = m_tiempos.find(std::string("Propuesta/") + motor);
-            const auto b = m_tiempos.find(std::string("Sentencias/") + motor);
-            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-                continue;
-            if (!titulo) {
-                GetOutputStream() << "\nCociente contra las mismas sentencias directas (tiempo real, menor "
-                                     "es mejor; meta <= 2x):\n";
-                titulo = true;
-            }
-            const double cociente = a->second.valor / b->second.valor;
-            GetOutputStream() << "  Propuesta/" << motor << " : Sentencias/" << motor << " = "
-                              << QString::number(cociente, 'f', 2).toStdString() << "x"
-                              << (cociente > 2 ? "  (por encima de la meta)" : "") << '\n';
-        }
+        std::string titulo =
+            "\nCociente contra las mismas sentencias directas (tiempo real, menor es mejor; meta <= 2x):\n";
+        imprimirCocientes(titulo, "Propuesta", "Sentencias", 2);
     }
 };
 

@@ -43,27 +43,32 @@ public:
     }
 
 protected:
-    // Prints "  <nuestro>/<motor> : <base>/<motor> = 1.23x" for each engine whose two benchmarks ran,
-    // flagged when above `meta`, under `titulo` (printed once, before the first line; `titulo` is
-    // cleared then).
+    // Prints "  <nuestro> : <base> = 1.23x" when both benchmarks ran, flagged when above `meta`,
+    // under `titulo` (printed once, before the first ratio line; `titulo` is cleared then).
+    void imprimirCociente(std::string &titulo, const std::string &nuestro, const std::string &base,
+                          double meta)
+    {
+        const auto a = m_tiempos.find(nuestro);
+        const auto b = m_tiempos.find(base);
+        if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+            return;
+        if (!titulo.empty()) {
+            GetOutputStream() << titulo;
+            titulo.clear();
+        }
+        const double cociente = a->second.valor / b->second.valor;
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "%.2fx", cociente);
+        GetOutputStream() << "  " << nuestro << " : " << base << " = " << texto
+                          << (cociente > meta ? "  (por encima de la meta)" : "") << '\n';
+    }
+
+    // The same for each engine: "  <nuestro>/<motor> : <base>/<motor> = 1.23x".
     void imprimirCocientes(std::string &titulo, const std::string &nuestro, const std::string &base,
                            double meta, const std::vector<std::string> &motores = {"sqlite", "postgres"})
     {
-        for (const std::string &motor : motores) {
-            const auto a = m_tiempos.find(nuestro + '/' + motor);
-            const auto b = m_tiempos.find(base + '/' + motor);
-            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-                continue;
-            if (!titulo.empty()) {
-                GetOutputStream() << titulo;
-                titulo.clear();
-            }
-            const double cociente = a->second.valor / b->second.valor;
-            char texto[32];
-            std::snprintf(texto, sizeof texto, "%.2fx", cociente);
-            GetOutputStream() << "  " << nuestro << '/' << motor << " : " << base << '/' << motor << " = "
-                              << texto << (cociente > meta ? "  (por encima de la meta)" : "") << '\n';
-        }
+        for (const std::string &motor : motores)
+            imprimirCociente(titulo, nuestro + '/' + motor, base + '/' + motor, meta);
     }
 
     struct Tiempo {

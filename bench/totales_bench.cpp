@@ -130,15 +130,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto a = m_tiempos.find("ObtieneImporte");
-        const auto b = m_tiempos.find("LazoDesnudo");
-        if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-            return;
-        const double cociente = a->second.valor / b->second.valor;
-        GetOutputStream() << "\nCociente contra el lazo desnudo (tiempo real, menor es mejor; meta <= 3x):\n"
-                          << "  ObtieneImporte : LazoDesnudo = "
-                          << QString::number(cociente, 'f', 2).toStdString() << "x"
-                          << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
+        std::string titulo = "\nCociente contra el lazo desnudo (tiempo real, menor es mejor; meta <= 3x):\n";
+        imprimirCociente(titulo, "ObtieneImporte", "LazoDesnudo", 3);
     }
 };
 
