@@ -59,11 +59,6 @@ bool abrir(Motor m)
         return false;
     DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();
-    const Esquema::Resultado r = Esquema::aplicar(cn);
-    if (!r.ok) {
-        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-        return false;
-    }
     cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'ZZ')"));
     cn.Execute(QStringLiteral("DELETE FROM V_MV_CPTE"));
     cn.Execute(

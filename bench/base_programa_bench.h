@@ -1,16 +1,19 @@
 #pragma once
 // The program's main database object (gDB_Dll) opened for a benchmark on the engine's database, as
-// administrator: an SQLite file (created empty when missing) or a fresh copy of a company schema on
-// the KD_PG server (dropped first through the bare connection). For example:
+// administrator, with the company schema applied: an SQLite file (created empty when missing) or a
+// fresh copy of a company schema on the KD_PG server (dropped first through the bare connection).
+// For example:
 //
 //   if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath("x.db"), "kdbench_x",
 //                             directa(m), carpeta().filePath("KDERR.LOG")))
 //       return false;
 
 #include "db/db_dll.h"
+#include "schema/esquema.h"
 
 #include "conexion_bench.h"
 
+#include <cstdio>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,5 +42,10 @@ inline bool abrirBaseDelPrograma(bool sqlite, const QString &archivoSqlite, cons
         db.gExtended = QStringLiteral("Schema=%1;").arg(esquemaPg);
     }
     db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
-    return db.gOpenFlag;
+    if (!db.gOpenFlag)
+        return false;
+    const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
+    if (!r.ok)
+        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+    return r.ok;
 }

@@ -57,11 +57,6 @@ bool abrir(Motor m)
         return false;
     DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();
-    const Esquema::Resultado r = Esquema::aplicar(cn);
-    if (!r.ok) {
-        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-        return false;
-    }
     cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = 'VJ'"));
     cn.Execute(QStringLiteral("DELETE FROM MV_VIAJES"));
     cn.Execute(

@@ -56,11 +56,6 @@ bool abrir(Motor m)
                               directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
     DB_Dll &db = gDB_Dll();
-    const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
-    if (!r.ok) {
-        fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-        return false;
-    }
     db.gCnn().Execute(
         QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('FC', 1, 'VADOZA')"));
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
