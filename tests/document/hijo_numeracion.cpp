@@ -15,6 +15,8 @@
 #include "document/grabacion_prueba.h"
 #include "platform/dialogos.h"
 
+#include "support/hijo_comun.h"
+
 #include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,24 +28,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-void decir(const QString &linea)
-{
-    std::fputs((linea + u'\n').toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-// The SQLite connection of the database object: the only Qt connection of this program.
-QSqlDatabase baseSQLite()
-{
-    for (const QString &nombre : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
-        const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-            return db;
-    }
-    return QSqlDatabase();
-}
 
 struct Espera {
     int limite = 0;

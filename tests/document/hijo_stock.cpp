@@ -17,6 +17,8 @@
 #include "document/forma_codigo.h"
 #include "platform/dialogos.h"
 
+#include "support/hijo_comun.h"
+
 #include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,12 +29,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-void decir(const QString &linea)
-{
-    std::fputs((linea + u'\n').toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
 
 struct Espera {
     QElapsedTimer reloj;
@@ -57,12 +53,10 @@ int alEsperar(void *, int veces)
 // SQLite: tells the test when the connection begins to wait for another one's lock.
 void vigilarEsperas()
 {
-    for (const QString &nombre : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
-        const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-            sqlite3_busy_handler(*static_cast<sqlite3 *const *>(h.constData()), &alEsperar, nullptr);
-    }
+    const QSqlDatabase db = baseSQLite();
+    if (db.isValid())
+        sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
+                             nullptr);
 }
 
 } // namespace

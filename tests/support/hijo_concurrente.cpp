@@ -18,6 +18,8 @@
 #include "platform/dialogos.h"
 #include "schema/esquema.h"
 
+#include "hijo_comun.h"
+
 #include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,24 +31,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-void decir(const QString &linea)
-{
-    std::fputs((linea + u'\n').toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-// The SQLite connection of the database object: the only Qt connection of this program.
-QSqlDatabase baseSQLite()
-{
-    for (const QString &nombre : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
-        const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-            return db;
-    }
-    return QSqlDatabase();
-}
 
 // The wait for a lock as the connection was set up, telling the test when it begins.
 struct Espera {
