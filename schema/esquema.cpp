@@ -87,6 +87,10 @@ QList<Migracion> delPrograma()
              "Asientos de stock: columnas de las líneas de asientos, subdiarios, líneas de centros de "
              "costo, cuentas de motivos de stock y de artículos"),
          Sql::asientosDeStock()},
+        {174,
+         QStringLiteral("Lanzamiento de ventas: líneas de comprobantes automáticos de las cuentas, "
+                        "preparaciones de pedidos con lotes y series"),
+         Sql::lanzamientoDeVentas()},
     };
 }
 
