@@ -18,6 +18,7 @@
 #include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
 #include "sales/documento_blanco.h"
+#include "sales/lanzamiento_ventas.h"
 #include "sales/orden_tabulacion.h"
 
 #include <array>
@@ -163,6 +164,17 @@ public:
     // "dd/mm/yyyy", nullopt when cancelled.
     static std::optional<QString> SeleccionaFecha(const QString &actual, QWidget *padre = nullptr);
 
+    // ---- Launch modes and documents named at start-up (frmmvvadoza_lanzamiento.cpp) ----
+    bool pCerrar = false;                  // save and hide after an order modification (set by the opener)
+    Ventas::EstadoLanzamiento lanzamiento; // mViaje, mPuntoVentaEFC, mModoFacturaElectronica
+    // Services of later subsystems (stored header, trip prices, automatic extras, stock, save);
+    // grids, flags and the rest are filled by the form at each call. Unset save: the command bar's.
+    Ventas::ServiciosLanzamiento serviciosLanzamiento;
+    // The load's steps: the stored document, the applied document, the launch modes and the trip;
+    // then, after the point of sale, the financial discount.
+    void CargaLanzamiento(const Ventas::ResultadoCarga &r);
+    void DescuentoFinancieroAlCargar(const Ventas::ResultadoCarga &r);
+
     // ---- The blank document, the header and detail switch, the point of sale (frmmvvadoza_blanco.cpp)
     Ventas::VariablesDocumento doc;      // the values a blank document resets
     Ventas::AjustesBlanco ajustesBlanco; // the settings the last blank document read
@@ -212,6 +224,8 @@ private:
     void mostrarCampos();
     void aplicarOrdenTab();
     void noImplementada();
+    Ventas::Lanzamiento lanzador();
+    void mostrarLanzamiento();
 
     QWidget *m_cuerpo = nullptr;
     Ventas::EntornoCarga m_entorno;

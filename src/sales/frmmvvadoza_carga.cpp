@@ -94,8 +94,10 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     // A blank document of the selected type (it shows the company panel), then the point of sale.
     Inicializa();
     lblTC->setText(estado.lblTC); // the selected type's code, as its click showed it
+    CargaLanzamiento(r);
     if (gDB_Dll().gOpenFlag)
         VerificaTPVenta();
+    DescuentoFinancieroAlCargar(r);
     return r;
 }
 

@@ -1,0 +1,98 @@
+// FrmMvVadoza: the launch modes and the documents named at start-up, as steps of the load. Each
+// step's failure goes to the general error handler (Retry, Ignore, or leave these steps).
+#include "sales/frmmvvadoza.h"
+
+#include "platform/trampa.h"
+#include "util/errores.h"
+#include "util/globales.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+ModGlobal::TrampaErrores trampaCarga()
+{
+    return ModGlobal::TrampaErrores(QStringLiteral("Form_Load"),
+                                    [](const ErrorVB &e, const std::optional<QString> &rutina) {
+                                        return ModGlobal::ManejaError(e, rutina.value_or(QString()));
+                                    });
+}
+
+} // namespace
+
+Ventas::Lanzamiento FrmMvVadoza::lanzador()
+{
+    Ventas::ServiciosLanzamiento &s = serviciosLanzamiento;
+    s.MSFlexGrid1 = &area.MSFlexGrid1;
+    s.MSFlexGrid2 = &area.MSFlexGrid2;
+    s.MSFlexGrid3 = &area.MSFlexGrid3;
+    s.cmn = &cmn;
+    s.doc = &doc;
+    s.mCantidadesDeOrigen = &area.mDetalleBloqueado;
+    s.pCerrar = pCerrar;
+    s.gAutorizacionNP = gAutorizacionNP;
+    s.cfg = m_entorno.cfg;
+    s.nombreMaquina = m_entorno.nombreMaquina;
+    s.LblUneg = m_entorno.gUnidadNegocio;
+    s.ClickTC = [this] {
+        m_cargando = true;
+        CmbTC->clear();
+        CmbTC->addItems(estado.CmbTC);
+        CmbTC->setCurrentIndex(estado.ListIndex);
+        m_cargando = false;
+        CmbTC_Click();
+    };
+    s.ComprometeTxtEdit2 = [this](const QString &dataField, const QString &texto) {
+        area.txtEdit2.setProperty("DataField", dataField);
+        area.txtEdit2.setText(texto);
+        std::int16_t tecla = 13;
+        area.TxtEdit2_KeyDown(tecla, 0);
+    };
+    if (!s.Ocultar)
+        s.Ocultar = [this] { hide(); };
+    if (!s.Grabar)
+        s.Grabar = [this] {
+            QString etiqueta = QStringLiteral("GRABAR");
+            UtilJix1_click(etiqueta);
+        };
+    return Ventas::Lanzamiento(estado, lanzamiento, s);
+}
+
+void FrmMvVadoza::mostrarLanzamiento()
+{
+    lblTC->setText(estado.lblTC);
+    if (!lanzamiento.txtRepartoEnabled) { // the trip of an order made a delivery note
+        txtReparto->setText(lanzamiento.txtReparto);
+        txtReparto->setEnabled(false);
+    }
+    if (lanzamiento.coloresElectronicos)
+        for (QLabel *etiqueta : {lblDetalle, Label2, LblTotal})
+            etiqueta->setStyleSheet(QStringLiteral("background-color: #0000ff; color: #ffffff"));
+    if (lanzamiento.tabSeleccionada >= 0 && SSTab1->isTabVisible(lanzamiento.tabSeleccionada))
+        SSTab1->setCurrentIndex(lanzamiento.tabSeleccionada);
+    mostrarCampos();
+}
+
+void FrmMvVadoza::CargaLanzamiento(const Ventas::ResultadoCarga &r)
+{
+    Ventas::Lanzamiento l = lanzador();
+    ModGlobal::TrampaErrores t = trampaCarga();
+    t.paso([&] { l.CpteEnLineaComando(r.cpte); });
+    t.paso([&] {
+        l.CpteAplicadoAlInicio(ModGlobal::gParametroAdicional, estado.gLineaDeComando, r.cpte.cliente);
+    });
+    t.paso([&] { l.ConfiguraModoLanzamiento(); });
+    t.paso([&] { l.ViajeAlInicio(estado.gLineaDeComando); });
+    mostrarLanzamiento();
+}
+
+void FrmMvVadoza::DescuentoFinancieroAlCargar(const Ventas::ResultadoCarga &r)
+{
+    Ventas::Lanzamiento l = lanzador();
+    ModGlobal::TrampaErrores t = trampaCarga();
+    t.paso([&] { l.DescuentoFinanciero(r.cpte); });
+    mostrarLanzamiento();
+}

@@ -1,0 +1,44 @@
+// The sales form offscreen with a launch mode: the load runs the launch modes and the trip of the
+// command line, and the controls show what they set.
+#include "sales/frmmvvadoza.h"
+
+#include "support/dialogos_prueba.h"
+#include "util/globales.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+TEST(FrmMvVadozaLanzamiento, ModoElectronicoYViajeDeLaLineaDeComando)
+{
+    const QHash<QString, QString> ajustes = {{QStringLiteral("USAFCELECTRONICA"), QStringLiteral("SI")},
+                                             {QStringLiteral("PV_eFactura"), QStringLiteral("3")}};
+    Ventas::EntornoCarga e;
+    e.cfg = [ajustes](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.estado.gLineaDeComando =
+        QStringLiteral("@ParametroAdicional=FacturaElectronica;@VIAJE=0001000000027R|");
+    f.Load(e);
+    EXPECT_EQ(f.CmbTC->count(), 3);
+    EXPECT_EQ(f.CmbTC->currentIndex(), 0);
+    EXPECT_TRUE(f.CmbTC->currentText().endsWith(QStringLiteral("EFC")));
+    EXPECT_EQ(f.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("SUCURSAL")))]->text(),
+              QStringLiteral("0003"));
+    EXPECT_TRUE(f.lanzamiento.mModoFacturaElectronica);
+    EXPECT_TRUE(f.cmn.esElectronica);
+    EXPECT_TRUE(f.LblTotal->styleSheet().contains(QStringLiteral("#0000ff")));
+    EXPECT_EQ(f.lanzamiento.mViaje, QStringLiteral("0001000000027R"));
+    EXPECT_TRUE(f.txtReparto->isEnabled());
+    ModGlobal::gParametroAdicional.clear();
+}
+
+} // namespace
