@@ -118,7 +118,15 @@ ModoLanzamiento LeeModoLanzamiento(const QString &parametro, const QString &line
             a.fecha = partes[3];
             a.concepto = partes[4];
             a.grabar = partes[5];
-            m.autoCpte = a;
+            bool numero = true;
+            if (!a.sucursalCuenta.isEmpty())
+                a.sucursalCuenta.trimmed().toInt(&numero);
+            if (numero)
+                m.autoCpte = a;
+            else
+                m.errores << malFormado(
+                    parametro,
+                    QStringLiteral("la sucursal de la cuenta \"%1\" no es un número").arg(a.sucursalCuenta));
         }
     }
     if (contiene(parametro, QStringLiteral("ModificacionRecepcion|"))) {

@@ -378,6 +378,15 @@ TEST_F(LanzarAuto, ValoresMalFormadosNoLlenanNiGraban)
     }
     EXPECT_TRUE(campo(QStringLiteral("CUENTA")).isEmpty());
     EXPECT_TRUE(grabados.isEmpty());
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        configura(QStringLiteral("AUTOCptes|FC|0000123@dos|01/06/2024|Abono|0"));
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("\"dos\"")));
+    }
+    EXPECT_TRUE(campo(QStringLiteral("CUENTA")).isEmpty());
+    EXPECT_TRUE(grabados.isEmpty());
 
     // A line without its amount stops that document before its save.
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS_AUTOCPTESDET (CUENTA, SucursalCuenta, Detalle) "
