@@ -175,6 +175,11 @@ TEST_F(Lanzar, BloqueoDelPedidoSegunElErrorDeLaValidacion)
     configura(QStringLiteral("ModificacionPedidos|000100001234A"));
     EXPECT_TRUE(bloqueada("NP"));
     EXPECT_TRUE(bloqueada("RM"));
+
+    // A key holding an apostrophe stays a value: the statement runs and finds no order.
+    rechazados.clear();
+    configura(QStringLiteral("ModificacionPedidos|0001'0001234A"));
+    EXPECT_TRUE(bloqueada("NP"));
 }
 
 TEST_F(Lanzar, CerrarGrabaYOcultaTrasLaModificacion)
