@@ -15,7 +15,11 @@
 
 void FrmMvVadoza::closeEvent(QCloseEvent *ev)
 {
-    // The form is always unloaded: the handler never cancels.
+    // The close request first (Form_QueryUnload): a refusal keeps the form open.
+    if (!m_descargado && Form_QueryUnload()) {
+        ev->ignore();
+        return;
+    }
     if (!m_descargado)
         Form_Unload();
     ev->accept();
