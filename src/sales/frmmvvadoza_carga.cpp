@@ -95,6 +95,8 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     Inicializa();
     lblTC->setText(estado.lblTC); // the selected type's code, as its click showed it
     if (gDB_Dll().gOpenFlag)
+        DatosUsuario(); // the logged user's rights on the form
+    if (gDB_Dll().gOpenFlag)
         VerificaTPVenta();
     return r;
 }

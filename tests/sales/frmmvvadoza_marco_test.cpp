@@ -241,8 +241,12 @@ TEST_F(DerechosEnFormulario, LaFilaDelUsuarioFijaDerechosDepositoCajonYBarra)
                       "IDDEPOSITO) VALUES ('ANA', 'V', NULL, 0, 1, '  7 ')"));
     ejecutar(*db, QStringLiteral(
                       "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, V_Descuentos) VALUES ('LUIS', 'V', 0)"));
+    // The load applies the rights of the user logged in.
+    ModGlobal::gUsuarioLogeado = QStringLiteral("LUIS");
     Formulario m;
     FrmMvVadoza &f = m.f;
+    EXPECT_FALSE(f.area.mPermiteDescuentos);
+    EXPECT_EQ(f.TbarImpBotones[3]->toolTip(), QStringLiteral("Usuario: LUIS"));
     auto *cajon = new QAction(QStringLiteral("Abrir Cajon "), &f);
     cajon->setObjectName(QStringLiteral("MnuComprobante6"));
     cajon->setEnabled(false);
@@ -284,6 +288,45 @@ TEST(FrmMvVadozaMarco, ActivarFueraDelPuntoDeVentaNoLimpiaLaPantalla)
     f.Form_Activate();
     EXPECT_TRUE(f.estado.mValidarCuentaAlActivar);
     EXPECT_FALSE(f.TbrCargaCpte->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+class TotalizadorEnBase : public prueba::ConEsquema {};
+
+// Whether a cell of the grid holds the text (a group row reads "code-description").
+bool contiene(const GrillaFlex &g, const QString &texto)
+{
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            if (g.TextMatrix(r, c).contains(texto))
+                return true;
+    return false;
+}
+
+TEST_F(TotalizadorEnBase, LaPestanaTresRehaceLosTotalesPorRubroEnCadaClick)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   1', 'Bulones')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   2', 'Tuercas')"));
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    GrillaFlex &g = f.area.MSFlexGrid2;
+    lineas(g, 1, 0, 3);
+    g.setTextMatrix(1, ColArticulo::Rubro, QStringLiteral("   1"));
+    f.SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(contiene(f.MSFlexGrid4, QStringLiteral("Bulones")));
+    EXPECT_FALSE(contiene(f.MSFlexGrid4, QStringLiteral("Tuercas")));
+
+    lineas(g, 2, 0, 3);
+    g.setTextMatrix(1, ColArticulo::Rubro, QStringLiteral("   1"));
+    g.setTextMatrix(2, ColArticulo::Rubro, QStringLiteral("   2"));
+    f.SSTab1->setCurrentIndex(0);
+    f.SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(contiene(f.MSFlexGrid4, QStringLiteral("Tuercas")));
 }
 
 } // namespace
