@@ -29,7 +29,6 @@
 namespace {
 
 constexpr std::int16_t TeclaEnter = 13;
-constexpr std::int16_t TeclaF5 = 116;
 
 } // namespace
 

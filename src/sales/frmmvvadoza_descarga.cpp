@@ -40,7 +40,8 @@ Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
     Ventas::ModoDescarga m;
     m.mCpteEnLineaDeComando = estado.mCpteEnLineaComando;
     m.gAutorizacionNP = gAutorizacionNP;
-    m.gModoAutomatico = Ventas::gModoAutomatico;
+    // An unattended run never ends the program by closing the form.
+    m.gModoAutomatico = Ventas::gModoAutomatico || (EsModoSilencioso && EsModoSilencioso());
     m.pLlamadaInterna = estado.pLlamadaInterna;
     return Ventas::Form_Unload(m, pAceptar, p);
 }

@@ -146,10 +146,23 @@ TEST(FrmMvVadozaMarco, ElCierreSilenciosoPreparaUnDocumentoEnBlancoYDescarga)
     f.ComandoCerrar = [&] { ++cerrar; };
     f.EsModoSilencioso = [] { return true; };
     f.txtfields[0]->setText(QStringLiteral("100"));
-    f.pasosDescarga.FinDelPrograma = [] {}; // the unload's own way out of a main window
-    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(f.close()); // the program runs on
     EXPECT_EQ(cerrar, 0);
     EXPECT_TRUE(f.txtfields[0]->text().isEmpty()); // the blank document
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(FrmMvVadozaMarco, CerrarLaVentanaPrincipalSinRechazoTerminaElPrograma)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    f.estado.pLlamadaInterna = false;
+    f.show();
+    int fin = 0;
+    f.pasosDescarga.FinDelPrograma = [&] { ++fin; };
+    f.ComandoCerrar = [] {};
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(fin, 1);
 }
 
 TEST(FrmMvVadozaMarco, PestanasCuentanLasLineasConCodigoSalvoEnLaValidacionFinal)
