@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +341,43 @@ TEST_F(TotalizadorEnBase, LaPestanaTresRehaceLosTotalesPorRubroEnCadaClick)
     f.SSTab1->setCurrentIndex(0);
     f.SSTab1->setCurrentIndex(3);
     EXPECT_TRUE(contiene(f.MSFlexGrid4, QStringLiteral("Tuercas")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrmMvVadozaMarco, ActivarEnElPuntoDeVentaLimpiaLaPantallaYValidaLaCuentaUnaVez)
+{
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    Ventas::EntornoCarga e = entorno();
+    e.cfg = [](const QString &k) {
+        return k.compare(QLatin1String("ModoTpv_CAJA1"), Qt::CaseInsensitive) == 0 ? QStringLiteral("P")
+                                                                                   : QStringLiteral(" ");
+    };
+    e.tipos.cfg = e.cfg;
+    e.nombreMaquina = QStringLiteral("caja1");
+    f.Load(e);
+    ASSERT_TRUE(f.EsModoTrabajoTPV());
+    int validaciones = 0;
+    f.estado.seams.CampoValida = [&](int campo) {
+        EXPECT_EQ(campo, 0);
+        ++validaciones;
+        return true;
+    };
+    f.estado.mValidarCuentaAlActivar = true;
+    f.ChkCodigoBarra->setChecked(false);
+    f.TbrCargaCpte->setVisible(true);
+    f.txtfields[0]->setText(QStringLiteral("100"));
+    f.Form_Activate();
+    f.Form_Activate();
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_FALSE(f.estado.mValidarCuentaAlActivar);
+    EXPECT_TRUE(f.ChkCodigoBarra->isChecked());
+    EXPECT_TRUE(f.TbrCargaCpte->isHidden());
+    EXPECT_FALSE(f.TbarImpBotones[1]->isVisible() || f.TbarImpBotones[2]->isVisible());
+    EXPECT_TRUE(f.TbarImpBotones[0]->isVisible());
 }
 
 } // namespace
