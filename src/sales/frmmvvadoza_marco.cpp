@@ -18,7 +18,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +41,17 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        // The form sees Shift with a field-exit key before the control that has the focus (an
+        // editor would take it as the end of its entry): the tab cycle.
+        if (e->type() == QEvent::KeyPress && o != &m_f && o->isWidgetType() &&
+            m_f.isAncestorOf(static_cast<QWidget *>(o))) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            std::int16_t tecla = Ventas::CodigoTecla(k->key());
+            if (k->modifiers() == Qt::ShiftModifier && tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla)) {
+                m_f.Form_KeyDown(tecla, 1);
+                return true;
+            }
+        }
         if (o == &m_f && e->type() == QEvent::WindowActivate)
             m_f.Form_Activate();
         else if (e->type() == QEvent::MouseButtonDblClick)
@@ -58,12 +71,9 @@ private:
 
 void FrmMvVadoza::conectarMarco()
 {
-    auto *filtro = new FiltroMarco(*this);
-    installEventFilter(filtro);
-    SSTab1->installEventFilter(filtro);
-    SSTab1->tabBar()->installEventFilter(filtro);
-    for (int p = 1; StatB->etiqueta(p); ++p)
-        StatB->etiqueta(p)->installEventFilter(filtro);
+    // One filter on the application: the form's activation, the key preview, the double clicks
+    // on the status bar's panels and the tab control getting the focus.
+    QCoreApplication::instance()->installEventFilter(new FiltroMarco(*this));
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
     for (int i : {0, 4})
         connect(TbarImpBotones[std::size_t(i)], &QAction::triggered, this,

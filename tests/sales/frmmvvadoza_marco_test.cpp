@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -85,6 +86,11 @@ TEST(FrmMvVadozaMarco, CicloDePestanasConShiftYLaTeclaDeSalida)
     tecla = 40; // Down ends a field too
     f.Form_KeyDown(tecla, 1);
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+
+    // The form sees the key before the control that has the focus.
+    f.SSTab1->setCurrentIndex(1);
+    QTest::keyClick(f.txtfields[0], Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
 
     // No line tab visible: the key is swallowed and nothing moves.
     f.SSTab1->setCurrentIndex(3);
