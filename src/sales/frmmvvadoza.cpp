@@ -113,6 +113,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     crearBarras(m_cuerpo);
     m_orden = Ventas::OrdenTabulacion(Ventas::OrdenDeDiseno(estado.txtfields));
     conectarConsultas();
+    conectarMarco();
     aplicarOrdenTab();
     resize(1100, 700);
 }

@@ -19,6 +19,7 @@
 #include "sales/carga_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/lanzamiento_ventas.h"
+#include "sales/marco_ventas.h"
 #include "sales/orden_tabulacion.h"
 
 #include <array>
@@ -210,6 +211,33 @@ public:
     std::function<void(int Index, std::int16_t &KeyCode, std::int16_t Shift)> txtfields_KeyDown;
     // The article grid's widths saved for this user put back (after every grid layout).
     void RestauraAnchosGrilla();
+
+    // ---- Header code checks, rights, activation, keys, closing, tabs and print toolbar
+    // (frmmvvadoza_marco.cpp) ----
+    Ventas::DerechosUsuario derechos; // the user's rights; mModificaPrecio and mPermiteDescuentos
+                                      // are handed to the line area, mPermiteRecargos to the form
+    // The unattended run decided at start-up (closing then never ends the program).
+    std::function<bool()> EsModoSilencioso = [] { return Ventas::gModoSilencioso; };
+    // The save command's "CERRAR" member, run by a close request outside the silent mode (it sets
+    // the error flag to keep the form open); empty: nothing to check.
+    std::function<void()> ComandoCerrar;
+    // The article card window (chkDatosImg "Info") prepared again, and the fiscal display window
+    // unloaded; empty: nothing.
+    std::function<void()> InicializaDatosImagen;
+    std::function<void()> DescargaDisplayFE;
+    // The header field's code check (its DataField, typed code and Tag); the field's tip is set.
+    Ventas::ResultadoCodigo ValidaCodigoTabla(int Index, bool lHayError = false);
+    void DatosUsuario();
+    void LimpioPantalla();
+    void Form_Activate();
+    bool Form_QueryUnload(); // Cancel
+    void Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void SSTab1_Click();
+    void SSTab1_GotFocus();
+    void StatB_PanelDblClick(int Panel);
+    void TbarImp_ButtonClick(int Index);
+    // Joins these to the form's controls and events (the constructor calls it).
+    void conectarMarco();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

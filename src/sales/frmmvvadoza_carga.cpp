@@ -96,6 +96,8 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     lblTC->setText(estado.lblTC); // the selected type's code, as its click showed it
     CargaLanzamiento(r);
     if (gDB_Dll().gOpenFlag)
+        DatosUsuario(); // the logged user's rights on the form
+    if (gDB_Dll().gOpenFlag)
         VerificaTPVenta();
     DescuentoFinancieroAlCargar(r);
     return r;

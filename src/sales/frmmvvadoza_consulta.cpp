@@ -29,7 +29,6 @@
 namespace {
 
 constexpr std::int16_t TeclaEnter = 13;
-constexpr std::int16_t TeclaF5 = 116;
 
 } // namespace
 
@@ -367,13 +366,14 @@ void FrmMvVadoza::RestauraAnchosGrilla()
 
 void FrmMvVadoza::keyPressEvent(QKeyEvent *ev)
 {
-    // Form_KeyDown: F5 presses the command bar's "CONSULTAR" (when that item is enabled); a code
-    // search box open over the articles grid first hands its text to the articles editor.
-    if (ev->key() == Qt::Key_F5 && ev->modifiers() == Qt::NoModifier) {
-        if (BusquedaCodigo2->isVisible())
-            area.txtEdit2.setText(BusquedaCodigo2->TxtBusqueda->text());
-        std::int16_t tecla = TeclaF5;
-        UtilJix1->KeyAnalisis(tecla);
+    // Form_KeyDown sees the function keys, Esc, Enter and the arrows the controls leave.
+    std::int16_t tecla = Ventas::CodigoTecla(ev->key());
+    if (tecla != 0) {
+        const Qt::KeyboardModifiers m = ev->modifiers();
+        const std::int16_t shift =
+            std::int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                         (m & Qt::AltModifier ? 4 : 0));
+        Form_KeyDown(tecla, shift);
         ev->accept();
         return;
     }

@@ -15,7 +15,11 @@
 
 void FrmMvVadoza::closeEvent(QCloseEvent *ev)
 {
-    // The form is always unloaded: the handler never cancels.
+    // The close request first (Form_QueryUnload): a refusal keeps the form open.
+    if (!m_descargado && Form_QueryUnload()) {
+        ev->ignore();
+        return;
+    }
     if (!m_descargado)
         Form_Unload();
     ev->accept();
@@ -36,7 +40,8 @@ Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
     Ventas::ModoDescarga m;
     m.mCpteEnLineaDeComando = estado.mCpteEnLineaComando;
     m.gAutorizacionNP = gAutorizacionNP;
-    m.gModoAutomatico = Ventas::gModoAutomatico;
+    // An unattended run never ends the program by closing the form.
+    m.gModoAutomatico = Ventas::gModoAutomatico || (EsModoSilencioso && EsModoSilencioso());
     m.pLlamadaInterna = estado.pLlamadaInterna;
     return Ventas::Form_Unload(m, pAceptar, p);
 }

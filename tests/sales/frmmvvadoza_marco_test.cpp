@@ -1,0 +1,389 @@
+// The sales form's shell offscreen: the tab cycle key, Esc and F5 with the search boxes, the close
+// request, the line tabs' counts and the items detail, the print toggles in the INI file, and the
+// user's rights loaded from the users table on the engine of this run.
+#include "controls/busquedacodigo.h"
+#include "controls/utiljix.h"
+#include "db/modglobal_sesion.h"
+#include "document/columnas_grilla.h"
+#include "platform/ini.h"
+#include "sales/barra_documento_ventana.h"
+#include "sales/frmmvvadoza.h"
+#include "startup/arranque.h"
+#include "startup/barra_estado_ui.h"
+#include "startup/configuracion.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) {
+        return tc == QLatin1String("FC") || tc == QLatin1String("RM");
+    };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+// A form opened by another window, its unload kept away from the files of the machine.
+struct Formulario {
+    FrmMvVadoza f;
+    Formulario()
+    {
+        f.estado.pLlamadaInterna = true;
+        f.pasosDescarga.GuardaAnchosGrilla = [] {};
+        f.pasosDescarga.GuardaConfigForm = [] {};
+        f.pasosDescarga.FinalizarAplicacion = [] {};
+        f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+        f.Load(entorno());
+    }
+};
+
+// Lines of the grids: a code in column 0 and a quantity in the article column of units.
+void lineas(GrillaFlex &g, int conCodigo, int sinCodigo, double cantidad = 0)
+{
+    if (g.Cols() <= ColArticulo::Columnas)
+        g.setCols(ColArticulo::Columnas);
+    g.setRows(1 + conCodigo + sinCodigo + 1);
+    for (int i = 1; i <= conCodigo + sinCodigo; ++i) {
+        g.setTextMatrix(i, 0, i <= conCodigo ? QStringLiteral("A%1").arg(i) : QStringLiteral(" "));
+        if (cantidad != 0)
+            g.setTextMatrix(i, ColArticulo::Cantidad, QString::number(cantidad));
+    }
+}
+
+TEST(FrmMvVadozaMarco, CicloDePestanasConShiftYLaTeclaDeSalida)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    for (GrillaFlex *g : {&f.area.MSFlexGrid1, &f.area.MSFlexGrid2, &f.area.MSFlexGrid3})
+        lineas(*g, 2, 0);
+    f.SSTab1->setCurrentIndex(2);
+    f.area.MSFlexGrid1.fijarCeldaActual(2, 2);
+    std::int16_t tecla = 13;
+    f.Form_KeyDown(tecla, 1);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.area.MSFlexGrid1.Row(), 1);
+    EXPECT_EQ(f.area.MSFlexGrid1.Col(), 0);
+
+    f.SSTab1->setCurrentIndex(2);
+    f.SSTab1->setTabVisible(0, false);
+    tecla = 40; // Down ends a field too
+    f.Form_KeyDown(tecla, 1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+
+    // The form sees the key before the control that has the focus.
+    f.SSTab1->setCurrentIndex(1);
+    QTest::keyClick(f.txtfields[0], Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
+
+    // No line tab visible: the key is swallowed and nothing moves.
+    f.SSTab1->setCurrentIndex(3);
+    for (int i = 0; i < 3; ++i)
+        f.SSTab1->setTabVisible(i, false);
+    tecla = 13;
+    f.Form_KeyDown(tecla, 1);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 3);
+}
+
+TEST(FrmMvVadozaMarco, EscCierraConCerrarYF5CopiaElTextoDelBuscador)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    f.show();
+    // F5 with the header search box open: its typed text into the field that had the focus.
+    f.UtilJix1->SetItemEnabled(QStringLiteral("CONSULTAR"), false);
+    f.BusquedaCodigo1->show();
+    f.BusquedaCodigo1->TxtBusqueda->setText(QStringLiteral("  12"));
+    f.estado.mIndiceCampoActual = 3;
+    std::int16_t tecla = 116;
+    f.Form_KeyDown(tecla, 0);
+    EXPECT_EQ(f.txtfields[3]->text(), QStringLiteral("  12"));
+    f.BusquedaCodigo1->hide();
+
+    // Esc with "CANCELAR" disabled and "CERRAR" enabled closes the form.
+    int cerrar = 0;
+    f.ComandoCerrar = [&] { ++cerrar; };
+    f.UtilJix1->SetItemEnabled(QStringLiteral("CANCELAR"), false);
+    f.UtilJix1->SetItemEnabled(QStringLiteral("CERRAR"), true);
+    f.UtilJix1->CerrarVisible(Valor(true));
+    tecla = 27;
+    f.Form_KeyDown(tecla, 0);
+    EXPECT_EQ(cerrar, 1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(FrmMvVadozaMarco, ElCierreRechazadoDejaElFormularioAbierto)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    f.show();
+    f.ComandoCerrar = [&] { f.estado.mHayError = true; };
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+
+    f.ComandoCerrar = [&] { f.estado.mHayError = false; };
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(FrmMvVadozaMarco, ElCierreSilenciosoPreparaUnDocumentoEnBlancoYDescarga)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    f.estado.pLlamadaInterna = false;
+    f.show();
+    int cerrar = 0;
+    f.ComandoCerrar = [&] { ++cerrar; };
+    f.EsModoSilencioso = [] { return true; };
+    f.txtfields[0]->setText(QStringLiteral("100"));
+    EXPECT_TRUE(f.close()); // the program runs on
+    EXPECT_EQ(cerrar, 0);
+    EXPECT_TRUE(f.txtfields[0]->text().isEmpty()); // the blank document
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(FrmMvVadozaMarco, CerrarLaVentanaPrincipalSinRechazoTerminaElPrograma)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    f.estado.pLlamadaInterna = false;
+    f.show();
+    int fin = 0;
+    f.pasosDescarga.FinDelPrograma = [&] { ++fin; };
+    f.ComandoCerrar = [] {};
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(fin, 1);
+}
+
+TEST(FrmMvVadozaMarco, PestanasCuentanLasLineasConCodigoSalvoEnLaValidacionFinal)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    lineas(f.area.MSFlexGrid1, 3, 0);
+    lineas(f.area.MSFlexGrid2, 2, 1, 2);
+    f.SSTab1->setCurrentIndex(0);
+    f.StatB->barra().Panels(2).Text = QStringLiteral("Items:");
+    f.estado.mValidacionFinal = true;
+    f.area.MSFlexGrid2.fijarCeldaActual(2, 3);
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f.area.MSFlexGrid2.Row(), 1);
+    EXPECT_EQ(f.area.MSFlexGrid2.Col(), 0);
+    EXPECT_EQ(f.StatB->barra().Panels(2).Text, QStringLiteral("Items:"));
+
+    f.estado.mValidacionFinal = false;
+    f.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f.StatB->barra().Panels(2).Text, QStringLiteral("Items:  5"));
+    EXPECT_EQ(f.StatB->barra().Panels(3).Text, QStringLiteral("Uds: 4"));
+}
+
+TEST(FrmMvVadozaMarco, DobleClickEnItemsMuestraElDetallePorPestana)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    lineas(f.area.MSFlexGrid1, 3, 1);
+    lineas(f.area.MSFlexGrid2, 12, 0, 1);
+    lineas(f.area.MSFlexGrid3, 0, 0);
+    DialogosDePrueba dialogos;
+    f.StatB_PanelDblClick(1);
+    f.StatB_PanelDblClick(3);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    dialogos->responder(vbOK);
+    f.StatB_PanelDblClick(2);
+    const DialogoVisto v = dialogos->ultimo();
+    EXPECT_EQ(v.titulo, QStringLiteral("Cantidad de Item's"));
+    EXPECT_EQ(v.icono, vbQuestion);
+    const QString blancos(50, u' ');
+    EXPECT_EQ(v.texto, QStringLiteral("Detalle de la Cantidad de Item's según Sección\r\n\r\n") +
+                           f.SSTab1->tabText(0) + QStringLiteral(": 3") + blancos + QStringLiteral("\r\n") +
+                           f.SSTab1->tabText(1) + QStringLiteral(": 12") + blancos + QStringLiteral("\r\n") +
+                           f.SSTab1->tabText(2) + QStringLiteral(": 0") + blancos + QStringLiteral("\r\n"));
+}
+
+TEST(FrmMvVadozaMarco, ImprimirComprobanteGuardaSuEstadoPorTipo)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    ModGlobal::gSeccionIni = QStringLiteral("PC|OP");
+    {
+        Formulario m;
+        FrmMvVadoza &f = m.f;
+        ASSERT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+        f.TbarImpBotones[0]->setChecked(false);
+        f.TbarImpBotones[0]->trigger();
+        EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("PC|OPImpresionVadoza"),
+                                      QStringLiteral("FC")),
+                  QStringLiteral("1"));
+        f.TbarImpBotones[1]->trigger();
+        f.TbarImpBotones[2]->trigger();
+        f.TbarImpBotones[4]->trigger();
+        EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("PC|OPMensajeVadoza"),
+                                      QStringLiteral("FC")),
+                  QStringLiteral("1"));
+        QFile ini(carpeta.filePath(QStringLiteral("HB316lk.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(ini.readAll());
+        EXPECT_FALSE(texto.contains(QStringLiteral("Fecha")) || texto.contains(QStringLiteral("Cliente")));
+    }
+    Ini::fijarCarpetaPrograma(QString());
+}
+
+class DerechosEnFormulario : public prueba::ConEsquema {
+protected:
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado.clear();
+        ModGlobal::gCaja.clear();
+        prueba::ConEsquema::TearDown();
+    }
+};
+
+TEST_F(DerechosEnFormulario, LaFilaDelUsuarioFijaDerechosDepositoCajonYBarra)
+{
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, V_Descuentos, V_Recargos, V_Abrircajon, "
+                      "IDDEPOSITO) VALUES ('ANA', 'V', NULL, 0, 1, '  7 ')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, V_Descuentos) VALUES ('LUIS', 'V', 0)"));
+    // The load applies the rights of the user logged in.
+    ModGlobal::gUsuarioLogeado = QStringLiteral("LUIS");
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    EXPECT_FALSE(f.area.mPermiteDescuentos);
+    EXPECT_EQ(f.TbarImpBotones[3]->toolTip(), QStringLiteral("Usuario: LUIS"));
+    auto *cajon = new QAction(QStringLiteral("Abrir Cajon "), &f);
+    cajon->setObjectName(QStringLiteral("MnuComprobante6"));
+    cajon->setEnabled(false);
+
+    ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
+    f.DatosUsuario();
+    EXPECT_TRUE(f.area.mPermiteDescuentos);
+    EXPECT_FALSE(f.mPermiteRecargos);
+    EXPECT_TRUE(cajon->isEnabled());
+    const int deposito = f.estado.IndiceCampo(QStringLiteral("IdDeposito"));
+    ASSERT_GE(deposito, 0);
+    EXPECT_EQ(f.txtfields[std::size_t(deposito)]->text(), QStringLiteral("7"));
+    EXPECT_FALSE(f.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("PorcRecargo")))]->isEnabled());
+    EXPECT_EQ(f.sbStatusBar->barra().Panels(QStringLiteral("USUARIO")).Text, QStringLiteral("Uid: ANA"));
+    EXPECT_EQ(f.TbarImpBotones[3]->toolTip(), QStringLiteral("Usuario: ANA"));
+    EXPECT_EQ(ModGlobal::gCaja, QStringLiteral("   1"));
+
+    // LUIS: no discounts; his Null drawer leaves the item as it was.
+    ModGlobal::gUsuarioLogeado = QStringLiteral("LUIS");
+    f.DatosUsuario();
+    EXPECT_FALSE(f.area.mPermiteDescuentos);
+    EXPECT_TRUE(f.mPermiteRecargos);
+    EXPECT_TRUE(cajon->isEnabled());
+    EXPECT_EQ(f.sbStatusBar->barra().Panels(QStringLiteral("USUARIO")).Text, QStringLiteral("Uid: LUIS"));
+
+    ModGlobal::gUsuarioLogeado = QStringLiteral("NADIE");
+    f.DatosUsuario();
+    EXPECT_FALSE(f.TbarImpBotones[3]->isEnabled());
+    EXPECT_EQ(f.TbarImpBotones[3]->toolTip(), QStringLiteral("Usuario: NADIE(Inexistente)"));
+    EXPECT_FALSE(f.area.mModificaPrecio || f.area.mPermiteDescuentos || f.mPermiteRecargos);
+}
+
+TEST(FrmMvVadozaMarco, ActivarFueraDelPuntoDeVentaNoLimpiaLaPantalla)
+{
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    f.txtfields[0]->setText(QStringLiteral("100"));
+    f.TbrCargaCpte->setVisible(true);
+    f.Form_Activate();
+    EXPECT_TRUE(f.estado.mValidarCuentaAlActivar);
+    EXPECT_FALSE(f.TbrCargaCpte->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+class TotalizadorEnBase : public prueba::ConEsquema {};
+
+// Whether a cell of the grid holds the text (a group row reads "code-description").
+bool contiene(const GrillaFlex &g, const QString &texto)
+{
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            if (g.TextMatrix(r, c).contains(texto))
+                return true;
+    return false;
+}
+
+TEST_F(TotalizadorEnBase, LaPestanaTresRehaceLosTotalesPorRubroEnCadaClick)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   1', 'Bulones')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   2', 'Tuercas')"));
+    Formulario m;
+    FrmMvVadoza &f = m.f;
+    GrillaFlex &g = f.area.MSFlexGrid2;
+    lineas(g, 1, 0, 3);
+    g.setTextMatrix(1, ColArticulo::Rubro, QStringLiteral("   1"));
+    f.SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(contiene(f.MSFlexGrid4, QStringLiteral("Bulones")));
+    EXPECT_FALSE(contiene(f.MSFlexGrid4, QStringLiteral("Tuercas")));
+
+    lineas(g, 2, 0, 3);
+    g.setTextMatrix(1, ColArticulo::Rubro, QStringLiteral("   1"));
+    g.setTextMatrix(2, ColArticulo::Rubro, QStringLiteral("   2"));
+    f.SSTab1->setCurrentIndex(0);
+    f.SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(contiene(f.MSFlexGrid4, QStringLiteral("Tuercas")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrmMvVadozaMarco, ActivarEnElPuntoDeVentaLimpiaLaPantallaYValidaLaCuentaUnaVez)
+{
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    Ventas::EntornoCarga e = entorno();
+    e.cfg = [](const QString &k) {
+        return k.compare(QLatin1String("ModoTpv_CAJA1"), Qt::CaseInsensitive) == 0 ? QStringLiteral("P")
+                                                                                   : QStringLiteral(" ");
+    };
+    e.tipos.cfg = e.cfg;
+    e.nombreMaquina = QStringLiteral("caja1");
+    f.Load(e);
+    ASSERT_TRUE(f.EsModoTrabajoTPV());
+    int validaciones = 0;
+    f.estado.seams.CampoValida = [&](int campo) {
+        EXPECT_EQ(campo, 0);
+        ++validaciones;
+        return true;
+    };
+    f.estado.mValidarCuentaAlActivar = true;
+    f.ChkCodigoBarra->setChecked(false);
+    f.TbrCargaCpte->setVisible(true);
+    f.txtfields[0]->setText(QStringLiteral("100"));
+    f.Form_Activate();
+    f.Form_Activate();
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_FALSE(f.estado.mValidarCuentaAlActivar);
+    EXPECT_TRUE(f.ChkCodigoBarra->isChecked());
+    EXPECT_TRUE(f.TbrCargaCpte->isHidden());
+    EXPECT_FALSE(f.TbarImpBotones[1]->isVisible() || f.TbarImpBotones[2]->isVisible());
+    EXPECT_TRUE(f.TbarImpBotones[0]->isVisible());
+}
+
+} // namespace
