@@ -286,16 +286,19 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     // The articles and their amounts.
     std::vector<Articulo> articulos;
     t.paso([&] {
+        articulos.clear();
+        QHash<QString, size_t> posicion; // case-folded code -> its article
         const auto agregar = [&](int fila) {
             const QString codigo = ToziJix2::CodigoFormateado(Grid.TextMatrix(fila, ColCodigo).trimmed(),
                                                               ToziJix2::AnchoCodigoArticulo);
             const Moneda monto = ToziJix2::TextoAImporte(Grid.TextMatrix(fila, columnaValor)) *
                                  ToziJix2::TextoAImporte(Grid.TextMatrix(fila, ColCantidad));
-            for (Articulo &a : articulos)
-                if (igual(a.codigo, codigo)) {
-                    a.importe += monto;
-                    return;
-                }
+            const QString clave = codigo.toCaseFolded();
+            if (const auto p = posicion.constFind(clave); p != posicion.constEnd()) {
+                articulos[*p].importe += monto;
+                return;
+            }
+            posicion.insert(clave, articulos.size());
             articulos.push_back({codigo, monto});
         };
         if (SoloRegistro > 0)
