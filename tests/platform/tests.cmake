@@ -12,3 +12,4 @@ kd_test(platform_tests
     platform/sqldialecto_motores_test.cpp
     ${PLATFORM_TESTS_INI} ${PLATFORM_TESTS_DECIMAL}
   DEPS platform platform_ui)
+list(APPEND PLATFORM_TESTS_INI platform/ado_filas_bloqueo_test.cpp) # tables of literal rows, the writers' lock on a quoted key
