@@ -43,7 +43,7 @@ TEST_F(FilasYBloqueo, TablaDeFilasConNombresDeColumna)
         cuentas(QStringLiteral(
             "SELECT CODIGO, CUENTA FROM VT_ART WHERE CODIGO IN (SELECT codigo FROM (VALUES ('    a1 '), "
             "('    B2'), ('   O''B'), ('    ZZ'), ('    a1')) AS l(codigo)) AND NOT CUENTA IS NULL")),
-        (QStringList{QStringLiteral("A1=11301"), QStringLiteral("b2=11302"), QStringLiteral("O'B=11303")}));
+        (QStringList{QStringLiteral("A1=11301"), QStringLiteral("O'B=11303"), QStringLiteral("b2=11302")}));
     // Two columns, joined, with a sum over the second.
     EXPECT_EQ(
         cuentas(QStringLiteral("SELECT a.CODIGO, SUM(v.n) FROM VT_ART a INNER JOIN (VALUES ('    A1', 2), "
