@@ -4,7 +4,12 @@
 //    type, entry number under its lock, the accounts of the articles) inside a transaction of the
 //    main database object, rolled back after each run;
 //  - CuentasDirecto: one bare Qt SQL query (its text, with the 200 codes, built once) reading the
-//    accounting account of the same 200 articles on a bare connection to the same database.
+//    accounting account of the same 200 articles on a bare connection to the same database. On SQLite
+//    it is an IN list; on PostgreSQL the codes are a table of rows joined on the key: text columns
+//    there compare through the schema's blank-trimming, case-ignoring operators, functions that the
+//    planner puts in line in a plain comparison or a join, but not in an IN list (= ANY), where the
+//    server calls the function for each code of each row (about 40 ms for 200 x 200, where the join
+//    takes 1 ms).
 // The report ends with the ratio of Asiento to Cuentas on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -154,10 +159,16 @@ void CuentasDirecto(benchmark::State &state, Motor m)
     QSqlDatabase db = directa(m);
     QStringList codigos;
     for (int f = 1; f <= Articulos; ++f)
-        codigos << u'\'' + codigo(f) + u'\'';
+        codigos << (m == Motor::SQLite ? QString() : QStringLiteral("(")) + u'\'' + codigo(f) + u'\'' +
+                       (m == Motor::SQLite ? QString() : QStringLiteral(")"));
     const QString texto =
-        QStringLiteral("SELECT idarticulo, cuentacontableC FROM V_MA_ARTICULOS WHERE idarticulo IN (%1)")
-            .arg(codigos.join(u','));
+        m == Motor::SQLite
+            ? QStringLiteral(
+                  "SELECT idarticulo, cuentacontableC FROM V_MA_ARTICULOS WHERE idarticulo IN (%1)")
+                  .arg(codigos.join(u','))
+            : QStringLiteral("SELECT idarticulo, cuentacontableC FROM V_MA_ARTICULOS WHERE idarticulo IN "
+                             "(SELECT codigo FROM (VALUES %1) AS l(codigo))")
+                  .arg(codigos.join(u','));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     for (auto _ : state) {

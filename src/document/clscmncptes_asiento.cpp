@@ -286,16 +286,19 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     // The articles and their amounts.
     std::vector<Articulo> articulos;
     t.paso([&] {
+        articulos.clear();
+        QHash<QString, size_t> posicion; // case-folded code -> its article
         const auto agregar = [&](int fila) {
             const QString codigo = ToziJix2::CodigoFormateado(Grid.TextMatrix(fila, ColCodigo).trimmed(),
                                                               ToziJix2::AnchoCodigoArticulo);
             const Moneda monto = ToziJix2::TextoAImporte(Grid.TextMatrix(fila, columnaValor)) *
                                  ToziJix2::TextoAImporte(Grid.TextMatrix(fila, ColCantidad));
-            for (Articulo &a : articulos)
-                if (igual(a.codigo, codigo)) {
-                    a.importe += monto;
-                    return;
-                }
+            const QString plegado = codigo.toCaseFolded();
+            if (const auto p = posicion.constFind(plegado); p != posicion.constEnd()) {
+                articulos[*p].importe += monto;
+                return;
+            }
+            posicion.insert(plegado, articulos.size());
             articulos.push_back({codigo, monto});
         };
         if (SoloRegistro > 0)
@@ -313,13 +316,17 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     std::map<QString, Moneda> cuentas; // keyed by the case-folded account
     std::map<QString, QString> nombreCuenta;
     t.paso([&] {
-        QStringList codigos;
+        // The codes as a table of rows: the engine joins them on one hash of the codes (an IN list or
+        // a chain of ORs would compare every article with each code).
+        QStringList filas;
+        filas.reserve(qsizetype(articulos.size()));
         for (const Articulo &a : articulos)
-            codigos << a.codigo;
-        QString sql = QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where (") +
-                      ModGlobal::ArmaCondicionLista(QStringLiteral(" idarticulo "), QStringLiteral("="),
-                                                    codigos, QStringLiteral(" OR "), QStringLiteral("'")) +
-                      QStringLiteral(") and not cuentacontableC is null");
+            filas << u'(' + literal(a.codigo) + u')';
+        QString sql =
+            QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo in "
+                           "(select codigo from (values ") +
+            filas.join(QStringLiteral(", ")) +
+            QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
         ADODB::Recordset rs;
         db.AbrirRecordset(sql, rs);
         if (rs.State() != ADODB::adStateOpen)

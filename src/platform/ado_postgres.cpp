@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlResult>
 
 #include <libpq-fe.h>
@@ -157,11 +158,15 @@ public:
     // company's (its schema's); the two-number form keeps keys apart from the preparation lock.
     void bloquearClave(const QString &clave, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        q.prepare(QStringLiteral(
-            "SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || ?::text))"));
-        q.addBindValue(clave);
-        if (!q.exec())
+        // One round trip: the key as a literal quoted by the driver (a prepared statement takes
+        // three: PREPARE, EXECUTE and DEALLOCATE).
+        const QSqlDatabase base = db();
+        QSqlField campo(QStringLiteral("clave"), QMetaType(QMetaType::QString));
+        campo.setValue(clave);
+        QSqlQuery q(base);
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
+                                   "%1::text))")
+                        .arg(base.driver()->formatValue(campo))))
             lanzarError(errores, traducir(q.lastError(), enlaceCaido()));
     }
 

@@ -513,7 +513,7 @@ Tokens expresion(Tramo t, Motor motor)
 {
     Tokens a = Funciones(motor).nivel(t);
     if (motor == Motor::SQLite)
-        return colacionesSqlite(sumasSqlite(a));
+        return colacionesSqlite(sumasSqlite(valoresSqlite(a)));
     return a;
 }
 

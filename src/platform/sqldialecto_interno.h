@@ -10,6 +10,9 @@ namespace SqlDialecto::interno {
 
 // Rewrites without the cache (reescribir() adds it).
 QList<Instruccion> traducir(const QString &tsql, Motor motor);
+// The same through the translations kept by the form of a statement, where texts that differ only
+// in their values share one translation (sqldialecto_formas.cpp).
+QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor);
 
 // The styles of CONVERT between dates and text that both engines implement.
 struct EstiloFecha {

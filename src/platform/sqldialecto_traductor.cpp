@@ -401,7 +401,7 @@ QList<Instruccion> reescribir(const QString &tsql, Motor motor)
     static Memoria memoria;
     if (auto r = memoria.buscar(tsql, motor))
         return *r;
-    QList<Instruccion> instrucciones = interno::traducir(tsql, motor);
+    QList<Instruccion> instrucciones = interno::traducirPorForma(tsql, motor);
     memoria.guardar(tsql, motor, instrucciones);
     return instrucciones;
 }

@@ -30,6 +30,9 @@ Tokens sumasSqlite(Tramo t);
 // SQLite, after the sums: comparisons where no column takes part (LTRIM(RTRIM(col)) = 'x', ...)
 // get the collation of the text columns, or the one of dates when an operand is a date function.
 Tokens colacionesSqlite(Tramo t);
+// SQLite: a table of literal rows with column names, "(VALUES (...), ...) AS l(a, b)", as a SELECT
+// that names the columns (sqldialecto_valores.cpp).
+Tokens valoresSqlite(Tramo t);
 // name(a1, a2, ...)
 Tokens llamada(const QString &nombre, bool espacio, const std::vector<Tokens> &args);
 

@@ -1,0 +1,319 @@
+// Translations by the form of a statement: texts that differ only in the values written in them
+// (INSERT INTO T (A, B) VALUES (1, 'x'), then (2, 'y'), ...) translate alike, so the translation of
+// the first one is kept with holes where its values go, and the next ones fill the holes with
+// theirs instead of being translated again.
+//
+// Only values whose place cannot change the translation are taken out of the form: a text or a
+// plain number (digits, or digits.digits) that follows "(", ",", a comparison, "+", "-", LIKE,
+// BETWEEN/AND, THEN or ELSE, with no parenthesis of a call or a type around it (the style of
+// CONVERT, the unit of DATEADD, the length of varchar(n) and TOP n stay part of the form). A form is
+// learnt from the statement itself: translated once as written and once with marks in place of its
+// values; the marks' translation becomes the form only when filling it with the statement's own
+// values gives exactly the translation as written, otherwise the form is remembered as one to
+// translate every time. Texts with a line break (GO, several statements) or a comment are left to
+// the plain translation.
+
+#include "platform/sqldialecto_interno.h"
+#include "platform/sqldialecto_traductor.h"
+
+#include <list>
+#include <mutex>
+#include <QHash>
+
+namespace SqlDialecto::interno {
+
+namespace {
+
+using namespace lexico;
+
+// A text of the translation cut at the holes: pieces[0] hole[0] pieces[1] ... pieces[n].
+struct Molde {
+    QStringList piezas;
+    std::vector<int> huecos;
+
+    QString llenar(const QStringList &valores) const
+    {
+        QString r = piezas.front();
+        for (std::size_t i = 0; i < huecos.size(); ++i) {
+            r += valores[huecos[i]];
+            r += piezas[qsizetype(i) + 1];
+        }
+        return r;
+    }
+};
+
+struct InstruccionMolde {
+    Instruccion::Tipo tipo = Instruccion::Tipo::Sentencia;
+    Molde sql;
+    bool lectura = false;
+    Molde guarda;
+    bool negada = false;
+    std::vector<InstruccionMolde> entonces;
+    std::vector<InstruccionMolde> sino;
+};
+
+constexpr int MaxValores = 999;
+
+// The mark of value `i` as written in the text and as the translation writes it.
+QString marcaTexto(int i)
+{
+    return QStringLiteral("'kd\u0002%1\u0003'").arg(i, 3, 10, QChar(u'0'));
+}
+QString marcaNumero(int i, bool decimal)
+{
+    return QStringLiteral("97531864%1").arg(i, 3, 10, QChar(u'0')) +
+           (decimal ? QStringLiteral(".5") : QString());
+}
+
+Molde cortar(const QString &s, const QStringList &marcas)
+{
+    Molde m;
+    QString pieza;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        int cual = -1;
+        for (int k = 0; k < marcas.size(); ++k) {
+            const QString &mk = marcas[k];
+            if (QStringView(s).mid(i).startsWith(mk) &&
+                !(i + mk.size() < s.size() && s[i + mk.size()].isDigit()) && !(i > 0 && s[i - 1].isDigit())) {
+                cual = k;
+                break;
+            }
+        }
+        if (cual < 0) {
+            pieza += s[i++];
+            continue;
+        }
+        m.piezas << pieza;
+        pieza.clear();
+        m.huecos.push_back(cual);
+        i += marcas[cual].size();
+    }
+    m.piezas << pieza;
+    return m;
+}
+
+std::vector<InstruccionMolde> moldes(const QList<Instruccion> &lista, const QStringList &marcas)
+{
+    std::vector<InstruccionMolde> r;
+    r.reserve(std::size_t(lista.size()));
+    for (const Instruccion &i : lista)
+        r.push_back({i.tipo, cortar(i.sql, marcas), i.lectura, cortar(i.guarda, marcas), i.negada,
+                     moldes(i.entonces, marcas), moldes(i.sino, marcas)});
+    return r;
+}
+
+QList<Instruccion> llenar(const std::vector<InstruccionMolde> &lista, const QStringList &valores)
+{
+    QList<Instruccion> r;
+    r.reserve(qsizetype(lista.size()));
+    for (const InstruccionMolde &m : lista) {
+        Instruccion i;
+        i.tipo = m.tipo;
+        i.sql = m.sql.llenar(valores);
+        i.lectura = m.lectura;
+        i.guarda = m.guarda.llenar(valores);
+        i.negada = m.negada;
+        i.entonces = llenar(m.entonces, valores);
+        i.sino = llenar(m.sino, valores);
+        r.push_back(std::move(i));
+    }
+    return r;
+}
+
+bool iguales(const QList<Instruccion> &a, const QList<Instruccion> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const Instruccion &x = a[i];
+        const Instruccion &y = b[i];
+        if (x.tipo != y.tipo || x.sql != y.sql || x.lectura != y.lectura || x.guarda != y.guarda ||
+            x.negada != y.negada || !iguales(x.entonces, y.entonces) || !iguales(x.sino, y.sino))
+            return false;
+    }
+    return true;
+}
+
+bool soloDigitos(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// 'i' digits, 'd' digits.digits, 0 any other number (kept in the form).
+char claseNumero(const QString &s)
+{
+    if (soloDigitos(s))
+        return 'i';
+    const qsizetype p = s.indexOf(u'.');
+    if (p > 0 && soloDigitos(QStringView(s).left(p)) && soloDigitos(QStringView(s).mid(p + 1)))
+        return 'd';
+    return 0;
+}
+
+bool antesDeValor(const Token &t)
+{
+    if (t.clase == Clase::Simbolo) {
+        static const char *const simbolos[] = {"(", ",", "=", "<>", "!=", "<", ">", "<=", ">=", "+", "-"};
+        for (const char *s : simbolos)
+            if (t.esSimbolo(s))
+                return true;
+        return false;
+    }
+    return t.es("LIKE") || t.es("BETWEEN") || t.es("AND") || t.es("THEN") || t.es("ELSE") || t.es("WHEN");
+}
+
+// A parenthesis that groups, lists values or holds a subquery (not a call's or a type's).
+bool parentesisDeValores(const Tokens &t, std::size_t i)
+{
+    if (i == 0)
+        return true;
+    const Token &a = t[i - 1];
+    if (a.clase == Clase::Simbolo)
+        return !a.esSimbolo(")");
+    return a.es("VALUES") || a.es("IN") || a.es("AND") || a.es("OR") || a.es("NOT") || a.es("WHERE") ||
+           a.es("ON") || a.es("EXISTS") || a.es("WHEN") || a.es("THEN") || a.es("ELSE") || a.es("SELECT") ||
+           a.es("HAVING") || a.es("SET");
+}
+
+struct Forma {
+    QString clave;
+    QStringList valores;                                 // as the translation writes them
+    std::vector<std::pair<qsizetype, qsizetype>> tramos; // where each value is written in the text
+    std::vector<char> clases;                            // 'S' text, 'i' / 'd' number
+};
+
+// The form of `tsql`; false when it has no value to take out or is left to the plain translation.
+bool leerForma(const QString &tsql, Forma &f)
+{
+    if (tsql.size() > 16 * 1024 || tsql.contains(u'\n') || tsql.contains(u'\r'))
+        return false;
+    Tokens t;
+    bool comentarios = false;
+    try {
+        t = tokenizar(tsql, &comentarios);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (comentarios)
+        return false;
+    std::vector<bool> pila; // per open parenthesis: whether values inside it may be taken out
+    f.clave.reserve(tsql.size() + 16);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token &k = t[i];
+        if (k.esSimbolo("(")) {
+            pila.push_back(parentesisDeValores(t, i) && (pila.empty() || pila.back()));
+        } else if (k.esSimbolo(")") && !pila.empty()) {
+            pila.pop_back();
+        }
+        char clase = 0;
+        if (k.clase == Clase::Cadena)
+            clase = 'S';
+        else if (k.clase == Clase::Numero)
+            clase = claseNumero(k.texto);
+        const bool hueco = clase != 0 && i > 0 && antesDeValor(t[i - 1]) && (pila.empty() || pila.back()) &&
+                           int(f.valores.size()) < MaxValores;
+        f.clave += QChar(u'A' + int(k.clase));
+        if (k.espacio)
+            f.clave += u' ';
+        if (hueco) {
+            f.clave += u'\u0001';
+            f.clave += QChar(char16_t(clase));
+            if (k.unicode)
+                f.clave += u'N';
+            f.valores << k.texto;
+            const qsizetype largo = k.texto.size() + (k.unicode ? 1 : 0);
+            f.tramos.emplace_back(k.pos, largo);
+            f.clases.push_back(clase);
+        } else {
+            f.clave += k.texto;
+        }
+        f.clave += u'\u001f';
+    }
+    return !f.valores.isEmpty();
+}
+
+class Formas {
+public:
+    QList<Instruccion> traducir(const QString &tsql, Motor motor)
+    {
+        Forma f;
+        if (!leerForma(tsql, f))
+            return interno::traducir(tsql, motor);
+        const Clave clave{f.clave, motor};
+        {
+            std::lock_guard lock(m_mutex);
+            const auto it = m_indice.constFind(clave);
+            if (it != m_indice.constEnd()) {
+                m_orden.splice(m_orden.begin(), m_orden, *it);
+                const auto &molde = (*it)->second;
+                if (!molde)
+                    return interno::traducir(tsql, motor);
+                return llenar(*molde, f.valores);
+            }
+        }
+        // Learn the form: the text as written, then with marks in place of its values.
+        QList<Instruccion> real = interno::traducir(tsql, motor);
+        std::optional<std::vector<InstruccionMolde>> molde;
+        QString conMarcas = tsql;
+        QStringList marcas;
+        for (qsizetype i = qsizetype(f.tramos.size()) - 1; i >= 0; --i) {
+            const auto [desde, largo] = f.tramos[std::size_t(i)];
+            const char c = f.clases[std::size_t(i)];
+            const QString enTexto =
+                c == 'S' ? (f.valores[i].size() + 1 == largo ? QStringLiteral("N") : QString()) +
+                               marcaTexto(int(i))
+                         : marcaNumero(int(i), c == 'd');
+            conMarcas.replace(desde, largo, enTexto);
+        }
+        for (qsizetype i = 0; i < qsizetype(f.tramos.size()); ++i) {
+            const char c = f.clases[std::size_t(i)];
+            marcas << (c == 'S' ? marcaTexto(int(i)) : marcaNumero(int(i), c == 'd'));
+        }
+        try {
+            auto m = moldes(interno::traducir(conMarcas, motor), marcas);
+            if (iguales(llenar(m, f.valores), real))
+                molde = std::move(m);
+        } catch (const std::exception &) {
+        }
+        std::lock_guard lock(m_mutex);
+        if (!m_indice.contains(clave)) {
+            m_orden.emplace_front(clave, std::move(molde));
+            m_indice.insert(clave, m_orden.begin());
+            if (m_orden.size() > kCapacidad) {
+                m_indice.remove(m_orden.back().first);
+                m_orden.pop_back();
+            }
+        }
+        return real;
+    }
+
+private:
+    struct Clave {
+        QString forma;
+        Motor motor;
+        bool operator==(const Clave &o) const { return motor == o.motor && forma == o.forma; }
+    };
+    friend size_t qHash(const Clave &c, size_t semilla) { return qHash(c.forma, semilla) ^ size_t(c.motor); }
+    using Entrada = std::pair<Clave, std::optional<std::vector<InstruccionMolde>>>;
+
+    static constexpr std::size_t kCapacidad = 256;
+    std::mutex m_mutex;
+    std::list<Entrada> m_orden;
+    QHash<Clave, std::list<Entrada>::iterator> m_indice;
+};
+
+} // namespace
+
+QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor)
+{
+    static Formas formas;
+    return formas.traducir(tsql, motor);
+}
+
+} // namespace SqlDialecto::interno

@@ -1,0 +1,75 @@
+// On the engine of this run: a table of literal rows with column names joined to a text key, and the
+// writers' lock on a key that holds apostrophes and backslashes.
+#include "platform/ado.h"
+#include "support/base_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+
+using namespace ADODB;
+using prueba::ConBase;
+
+namespace {
+
+class FilasYBloqueo : public ConBase {
+protected:
+    void SetUp() override
+    {
+        ConBase::SetUp();
+        ejecutar(QStringLiteral("CREATE TABLE VT_ART (CODIGO varchar(10) NOT NULL, CUENTA varchar(10) NULL, "
+                                "CONSTRAINT PK_VT_ART PRIMARY KEY (CODIGO))"));
+        ejecutar(QStringLiteral("INSERT INTO VT_ART (CODIGO, CUENTA) VALUES ('    A1', '11301')"));
+        ejecutar(QStringLiteral("INSERT INTO VT_ART (CODIGO, CUENTA) VALUES ('    b2', '11302')"));
+        ejecutar(QStringLiteral("INSERT INTO VT_ART (CODIGO, CUENTA) VALUES ('   O''B', '11303')"));
+        ejecutar(QStringLiteral("INSERT INTO VT_ART (CODIGO, CUENTA) VALUES ('    C3', NULL)"));
+    }
+
+    QStringList cuentas(const QString &sql)
+    {
+        QStringList r;
+        auto rs = cn->Execute(sql);
+        for (; !rs->Eof(); rs->MoveNext())
+            r << rs->Fields(0).Value().textoNoNulo().trimmed() + u'=' + rs->Fields(1).Value().textoNoNulo();
+        r.sort();
+        return r;
+    }
+};
+
+// The codes match as text columns compare (case and trailing blanks ignored), apostrophes included;
+// a code that is not stored gives nothing, and so does a row of the table twice.
+TEST_F(FilasYBloqueo, TablaDeFilasConNombresDeColumna)
+{
+    EXPECT_EQ(
+        cuentas(QStringLiteral(
+            "SELECT CODIGO, CUENTA FROM VT_ART WHERE CODIGO IN (SELECT codigo FROM (VALUES ('    a1 '), "
+            "('    B2'), ('   O''B'), ('    ZZ'), ('    a1')) AS l(codigo)) AND NOT CUENTA IS NULL")),
+        (QStringList{QStringLiteral("A1=11301"), QStringLiteral("O'B=11303"), QStringLiteral("b2=11302")}));
+    // Two columns, joined, with a sum over the second.
+    EXPECT_EQ(
+        cuentas(QStringLiteral("SELECT a.CODIGO, SUM(v.n) FROM VT_ART a INNER JOIN (VALUES ('    A1', 2), "
+                               "('    A1', 3), ('    C3', 1)) v(cod, n) ON a.CODIGO = v.cod GROUP BY "
+                               "a.CODIGO")),
+        (QStringList{QStringLiteral("A1=5"), QStringLiteral("C3=1")}));
+}
+
+// A key with an apostrophe and a backslash locks, the transaction goes on, and once it ends another
+// connection takes the same key.
+TEST_F(FilasYBloqueo, BloqueoDeUnaClaveConApostrofosYBarras)
+{
+    const QString clave = QStringLiteral("Asiento|O'Brien\\x|2024");
+    {
+        Transaccion t(*cn);
+        cn->bloquearClave(clave);
+        cn->Execute(QStringLiteral("UPDATE VT_ART SET CUENTA = '1' WHERE CODIGO = '    C3'"));
+        t.commit();
+    }
+    Connection otra;
+    otra.Open(base->cadena());
+    Transaccion t(otra);
+    EXPECT_NO_THROW(otra.bloquearClave(clave));
+    t.commit();
+    EXPECT_EQ(cuentas(QStringLiteral("SELECT CODIGO, CUENTA FROM VT_ART WHERE CODIGO = '    C3'")),
+              QStringList{QStringLiteral("C3=1")});
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// Translations kept by the form of a statement: for every pair of texts that differ only in their
+// values, the second one, translated through the form the first one left, gives exactly what its
+// own plain translation gives, on both engines (no database needed).
+#include "platform/sqldialecto.h"
+#include "platform/sqldialecto_interno.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SqlDialecto::Instruccion;
+using SqlDialecto::Motor;
+
+QStringList textos(const QList<Instruccion> &lista)
+{
+    QStringList r;
+    for (const Instruccion &i : lista) {
+        r << QString::number(int(i.tipo)) + u'|' + i.sql + u'|' + QString::number(i.lectura) + u'|' +
+                 i.guarda + u'|' + QString::number(i.negada);
+        r << textos(i.entonces) << QStringLiteral("sino") << textos(i.sino);
+    }
+    return r;
+}
+
+class Formas : public ::testing::TestWithParam<Motor> {};
+
+TEST_P(Formas, LosValoresDeUnaFormaDanLaMismaTraduccionQueElTextoSolo)
+{
+    const Motor m = GetParam();
+    // Pairs with one form: the values change, including the ones whose place changes the translation
+    // (CONVERT's style, DATEADD's unit, varchar's length, TOP), texts with apostrophes, N'...',
+    // numbers with decimals, dates, LIKE patterns and a table of literal rows.
+    const std::pair<const char *, const char *> pares[] = {
+        {"INSERT INTO T (A, B, C, D) VALUES (1, N'x', 3.5, GETDATE())",
+         "INSERT INTO T (A, B, C, D) VALUES (22, N'O''Brien', 14.25, GETDATE())"},
+        {"SELECT CONVERT(varchar(10), F, 103) FROM T WHERE A = 'x'",
+         "SELECT CONVERT(varchar(10), F, 112) FROM T WHERE A = 'y'"},
+        {"SELECT DATEADD(day, 1, F) FROM T WHERE B >= '2024-01-01'",
+         "SELECT DATEADD(month, 2, F) FROM T WHERE B >= '2024-02-01 10:00'"},
+        {"SELECT CAST(A AS varchar(5)) FROM T WHERE C IN (1, 2, 3)",
+         "SELECT CAST(A AS varchar(9)) FROM T WHERE C IN (4, 5, 6)"},
+        {"SELECT TOP 5 A FROM T WHERE B LIKE 'a%' ORDER BY A",
+         "SELECT TOP 7 A FROM T WHERE B LIKE '[b-c]_' ORDER BY A"},
+        {"SELECT A + 'x', B + 1 FROM T WHERE C BETWEEN 1 AND 10",
+         "SELECT A + 'y', B + 2 FROM T WHERE C BETWEEN 3 AND 4.5"},
+        {"UPDATE T SET A = 'p', B = B - 1 WHERE C = 'q' AND D <> 2",
+         "UPDATE T SET A = '', B = B - 100 WHERE C = 'r''s' AND D <> 3"},
+        {"SELECT CASE WHEN A = 'a' THEN 1 ELSE 'b' END FROM T",
+         "SELECT CASE WHEN A = 'zz' THEN 2 ELSE 'c' END FROM T"},
+        {"SELECT A FROM T WHERE A IN (SELECT c FROM (VALUES ('a'), ('b')) AS l(c))",
+         "SELECT A FROM T WHERE A IN (SELECT c FROM (VALUES ('d'), ('e')) AS l(c))"},
+    };
+    for (const auto &[primero, segundo] : pares) {
+        const QString a = QString::fromUtf8(primero);
+        const QString b = QString::fromUtf8(segundo);
+        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(a, m)),
+                  textos(SqlDialecto::interno::traducir(a, m)))
+            << primero;
+        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(b, m)),
+                  textos(SqlDialecto::interno::traducir(b, m)))
+            << segundo;
+        // Once more, now that the form is known.
+        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(b, m)),
+                  textos(SqlDialecto::interno::traducir(b, m)))
+            << segundo;
+    }
+}
+
+// A text the translator refuses is refused through the forms too, every time.
+TEST_P(Formas, UnTextoRechazadoSigueRechazado)
+{
+    const QString t = QStringLiteral("SELECT DATEADD(fortnight, 1, F) FROM T WHERE A = 'x'");
+    EXPECT_THROW(SqlDialecto::interno::traducirPorForma(t, GetParam()), std::exception);
+    EXPECT_THROW(SqlDialecto::interno::traducirPorForma(t, GetParam()), std::exception);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motor, Formas, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
+                         [](const auto &i) { return i.param == Motor::SQLite ? "SQLite" : "PostgreSQL"; });
+
+} // namespace
