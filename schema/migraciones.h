@@ -66,5 +66,7 @@ QString costoYPreciosDeArticulos();
 QString cuentasDeBienesDeUso();
 // migraciones_asientos_stock.cpp
 QString asientosDeStock();
+// migraciones_insumos.cpp
+QString insumosDeProduccion();
 
 } // namespace Esquema::Sql
