@@ -87,7 +87,7 @@ QList<Migracion> delPrograma()
              "Asientos de stock: columnas de las líneas de asientos, subdiarios, líneas de centros de "
              "costo, cuentas de motivos de stock y de artículos"),
          Sql::asientosDeStock()},
-        {176, QStringLiteral("Insumos de artículos producidos, procedencia de artículos y stock por lote"),
+        {176, QStringLiteral("Insumos de artículos producidos, unidad de los artículos y stock por lote"),
          Sql::insumosDeProduccion()},
     };
 }

@@ -1,6 +1,7 @@
 // The schema migration of the production input discharge: the recipe of a produced article (its
-// inputs), where an article comes from (bought or produced), and the stock per article, warehouse
-// and lot that the discharge takes its lots from.
+// inputs), the base unit of an article and the stock per article, warehouse and lot that the discharge takes
+// its lots from. (Where an article comes from, V_MA_ARTICULOS.PROCEDENCIA, is there since the loader's
+// columns.)
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -22,9 +23,9 @@ GO
 CREATE INDEX IX_V_MA_INSUMOS_ARTICULO ON V_MA_INSUMOS (IDARTICULO)
 )";
 
-// "PRODUCCION" for an article that its own production brings into stock.
-const char *const Procedencia = R"(
-ALTER TABLE V_MA_ARTICULOS ADD PROCEDENCIA varchar(20) NULL
+// The unit an article is stocked in (its base unit), as the unit codes are stored.
+const char *const UnidadDeArticulos = R"(
+ALTER TABLE V_MA_ARTICULOS ADD IDUNIDAD varchar(4) NULL
 )";
 
 // The stock of every lot: the movements summed per article, warehouse and lot.
@@ -41,7 +42,7 @@ CREATE INDEX IX_V_MV_STOCK_ARTICULO_DEPOSITO ON V_MV_STOCK (IDARTICULO, IDDEPOSI
 
 QString Sql::insumosDeProduccion()
 {
-    return lotes({TablaInsumos, Procedencia, SeriesYLotes});
+    return lotes({TablaInsumos, UnidadDeArticulos, SeriesYLotes});
 }
 
 } // namespace Esquema

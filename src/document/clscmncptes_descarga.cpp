@@ -392,4 +392,24 @@ void DescargaInsumosProduccion(ContextoDescarga &c)
     Descarga(c).correr();
 }
 
+std::int16_t ClaseDeMovimiento(const QString &TC, const QString &TcOrigen, bool Comodato,
+                               const QString &Cuenta)
+{
+    const QString tc = TC.trimmed(), origen = TcOrigen.trimmed();
+    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("OC")))
+        return 5;
+    if (igual(tc, QStringLiteral("RMC")))
+        return 5;
+    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("RM")))
+        return 4;
+    if (!igual(tc, QStringLiteral("RM")))
+        return 0;
+    if (Comodato)
+        return 2;
+    const QString ctroDist = ModGlobal::Cfg(QStringLiteral("CuentaCtroDist")).trimmed();
+    if (!ctroDist.isEmpty() && igual(ctroDist, Cuenta.trimmed()))
+        return 3;
+    return 1;
+}
+
 } // namespace ClsCmnCptesInterno

@@ -55,4 +55,10 @@ struct ContextoDescarga {
 // One run of the discharge (nothing when the type, the settings or the program say so).
 void DescargaInsumosProduccion(ContextoDescarga &c);
 
+// The movement kind of the document's stock entry: 5 an "IR" from an "OC" and an "RMC"; 4 an "IR"
+// from an "RM"; for an "RM", 2 with a loan row, 3 to the account of the setting CuentaCtroDist, else
+// 1; 0 for anything else (the type decides). Types and origin compared trimmed, without regard to case.
+std::int16_t ClaseDeMovimiento(const QString &TC, const QString &TcOrigen, bool Comodato,
+                               const QString &Cuenta);
+
 } // namespace ClsCmnCptesInterno

@@ -803,22 +803,8 @@ QString Actualizacion::asiento(std::int16_t tipoMov, int fila)
 
 std::int16_t Actualizacion::claseDeMovimiento()
 {
-    const QString tc = m_a.TC.trimmed();
-    const QString origen = m_tcOrigen.tipo == Clave::Codigo ? m_tcOrigen.valor.trimmed() : QString();
-    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("OC")))
-        return 5;
-    if (igual(tc, QStringLiteral("RMC")))
-        return 5;
-    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("RM")))
-        return 4;
-    if (!igual(tc, QStringLiteral("RM")))
-        return 0;
-    if (m_comodato)
-        return 2;
-    const QString ctroDist = ModGlobal::Cfg(QStringLiteral("CuentaCtroDist")).trimmed();
-    if (!ctroDist.isEmpty() && igual(ctroDist, m_a.Cuenta.trimmed()))
-        return 3;
-    return 1;
+    const QString origen = m_tcOrigen.tipo == Clave::Codigo ? m_tcOrigen.valor : QString();
+    return ClsCmnCptesInterno::ClaseDeMovimiento(m_a.TC, origen, m_comodato, m_a.Cuenta);
 }
 
 // Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few
