@@ -156,15 +156,28 @@ void Descarga::linea(int fila)
             l.porcentaje = !porcentaje.isEmpty() && ModGlobal::TextoABooleano(porcentaje.trimmed(), true);
             if (l.porcentaje && ToziJix2::TextoAImporte(celda(fila, C::CantidadConsulta)) > Moneda())
                 l.cantidad = ToziJix2::TextoAImporte(celda(fila, C::CantidadConsulta)).aDouble();
-            const QString procedencia =
-                m_db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
-                                codigo(l.articulo, ToziJix2::AnchoCodigoArticulo),
-                                QStringLiteral("PROCEDENCIA"), QStringLiteral("IDARTICULO"), Valor(8),
-                                QString(), false)
-                    .textoNoNulo();
-            if (igual(procedencia.trimmed(), QStringLiteral("PRODUCCION")))
+            const QString clave = codigo(l.articulo, ToziJix2::AnchoCodigoArticulo);
+            auto procedencia = m_c.procedencias.find(clave);
+            if (procedencia == m_c.procedencias.end()) {
+                ADODB::Recordset rs;
+                QString sql = QStringLiteral("SELECT PROCEDENCIA FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
+                m_db.AbrirRecordsetConParametros(sql, rs, {Valor(clave)});
+                if (rs.State() != ADODB::adStateOpen)
+                    throw ErrorVB(3704, QStringLiteral("No se pudo leer la procedencia del artículo."));
+                const QString leida = rs.Eof() ? QString() : rs.Fields(0).Value().textoNoNulo();
+                m_db.CierraRecordset(rs);
+                procedencia = m_c.procedencias.insert(clave, leida);
+            }
+            if (igual(procedencia->trimmed(), QStringLiteral("PRODUCCION")))
                 return;
-            tiene = Stock::IdArticuloTieneInsumos(l.articulo, m_insumos, false, m_db);
+            auto receta = m_c.recetas.find(clave);
+            if (receta == m_c.recetas.end()) {
+                std::vector<Stock::ItemStock> leida;
+                Stock::IdArticuloTieneInsumos(l.articulo, leida, false, m_db);
+                receta = m_c.recetas.insert(clave, std::move(leida));
+            }
+            m_insumos = *receta;
+            tiene = m_insumos.size() > 1; // the list ends with a blank element
         }) ||
         !tiene)
         return;
@@ -240,8 +253,16 @@ ContextoDescarga::Articulo &Descarga::articulo(const QString &codigo25)
     ContextoDescarga::Articulo &a = m_c.articulos[codigo25];
     if (a.leido)
         return a;
+    // The code as stored, read with its value bound; the article lookup for any other form of code.
     ADODB::Recordset rs;
-    a.existe = ModGlobal::BuscaArticuloPorCodigo(codigo25, rs, true);
+    QString sql = QStringLiteral(
+        "SELECT IDARTICULO, DESCRIPCION, COSTO, CUENTAPROVEEDOR FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
+    m_db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo25)});
+    if (rs.State() != ADODB::adStateOpen)
+        throw ErrorVB(3704, QStringLiteral("No se pudo leer el insumo."));
+    a.existe = !rs.Eof();
+    if (!a.existe)
+        a.existe = ModGlobal::BuscaArticuloPorCodigo(codigo25, rs, true);
     if (a.existe) {
         const auto campo = [&rs](const char *c) {
             return rs.Fields(QString::fromLatin1(c)).Value().textoNoNulo();

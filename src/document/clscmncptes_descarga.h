@@ -10,12 +10,14 @@
 //   if (a.EsTransferencia) { c.signo = -c.signo; DescargaInsumosProduccion(c); }
 
 #include "document/clscmncptes.h"
+#include "document/stock_insumos.h"
 
 #include <cstdint>
 #include <functional>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <vector>
 
 namespace ClsCmnCptesInterno {
 
@@ -49,6 +51,8 @@ struct ContextoDescarga {
     };
     QHash<QString, Articulo> articulos;
     QHash<QString, QString> cuentas;                         // supplier account per article code
+    QHash<QString, QString> procedencias;                    // where each line's article comes from
+    QHash<QString, std::vector<Stock::ItemStock>> recetas;   // the inputs of each line's article
     QHash<QString, QList<std::pair<QString, double>>> lotes; // script mode only: nothing is stored yet
 };
 

@@ -92,8 +92,10 @@ QList<std::pair<QString, double>> LotesConStock(const QString &Articulo, const Q
 {
     ADODB::Recordset rs;
     abrir(db,
-          QStringLiteral("SELECT NROLOTE, CANTIDAD FROM STK_SERIES_Y_LOTES WHERE IdArticulo = ? AND "
-                         "CANTIDAD > 0 AND IDDEPOSITO = ? AND NOT NROLOTE IS NULL ORDER BY NROLOTE"),
+          // STK_SERIES_Y_LOTES's sum, taken over the article's rows alone.
+          QStringLiteral("SELECT NROLOTE, SUM(CANTIDAD) AS CANTIDAD FROM V_MV_STOCK WHERE IDARTICULO = ? AND "
+                         "IDDEPOSITO = ? AND NOT NROLOTE IS NULL GROUP BY NROLOTE HAVING SUM(CANTIDAD) > 0 "
+                         "ORDER BY NROLOTE"),
           rs, {Valor(articulo25(Articulo)), Valor(codigo4(Deposito))}, "los lotes del artículo");
     QList<std::pair<QString, double>> r;
     for (; !rs.Eof(); rs.MoveNext())
