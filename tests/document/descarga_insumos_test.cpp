@@ -266,7 +266,7 @@ TEST_F(DescargaInsumos, ClaseDeMovimientoDelAsiento)
 TEST_F(DescargaInsumos, TransferenciaDosVecesAlDestino)
 {
     insumo("KIT", "A", "UN", 1);
-    linea("KIT", QStringLiteral("2"));
+    linea("kit", QStringLiteral("2")); // codes compare as the database compares them
     Args a = argumentos("TR");
     a.EsTransferencia = true;
     a.IdDepositoDestino = QStringLiteral("2");
@@ -397,6 +397,8 @@ private:
     std::function<int(const QString &)> m_accion;
 };
 
+// The recipes cannot be read: Retry (with the table back) reads them, Ignore goes on without them
+// (every failed read ignored), Abort ends the update with its error.
 TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
 {
     const struct {
@@ -404,8 +406,19 @@ TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
         int filas;
         bool error;
     } casos[] = {{vbRetry, 1, false}, {vbIgnore, 0, false}, {vbAbort, 0, true}};
+    bool tabla = true;
+    const auto crear = [&] {
+        ejecutar(*db,
+                 QStringLiteral("CREATE TABLE V_MA_INSUMOS (ID int IDENTITY(1,1) NOT NULL, IDARTICULO "
+                                "varchar(25) NOT NULL, IDARTICULOINSUMO varchar(25) NULL, IDUNIDADINSUMO "
+                                "varchar(4) NULL, CANTIDAD float NULL)"));
+        insumo("KIT", "A", "UN", 1);
+        tabla = true;
+    };
     for (const auto &caso : casos) {
-        ejecutar(*db, QStringLiteral("DROP TABLE V_MA_INSUMOS"));
+        if (tabla)
+            ejecutar(*db, QStringLiteral("DROP TABLE V_MA_INSUMOS"));
+        tabla = false;
         g.setRows(1);
         linea("KIT", QStringLiteral("1"));
         QStringList titulos;
@@ -413,11 +426,8 @@ TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
             titulos << t;
             if (!t.contains(QStringLiteral("ActualizaStock")))
                 return int(vbAbort); // the data layer's own box: give the read up
-            ejecutar(*db,
-                     QStringLiteral("CREATE TABLE V_MA_INSUMOS (ID int IDENTITY(1,1) NOT NULL, IDARTICULO "
-                                    "varchar(25) NOT NULL, IDARTICULOINSUMO varchar(25) NULL, IDUNIDADINSUMO "
-                                    "varchar(4) NULL, CANTIDAD float NULL)"));
-            insumo("KIT", "A", "UN", 1);
+            if (caso.boton == vbRetry && !tabla)
+                crear();
             return caso.boton;
         }));
         QStringList anotado;
