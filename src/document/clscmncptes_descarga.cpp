@@ -17,7 +17,6 @@
 #include "util/soporte.h"
 
 #include <optional>
-#include <QSet>
 #include <vector>
 
 namespace C = ColArticulo;
@@ -62,27 +61,6 @@ QString claveDe(const QString &articulo)
     return codigo(articulo, ToziJix2::AnchoCodigoArticulo).toCaseFolded();
 }
 
-// The rows of a query over a list of article codes, a few hundred codes a query: the list's
-// literals (quoted by the helper) go between the two parts of the query.
-void porTandas(DB_Dll &db, const QString &antes, const QStringList &codigos, const QString &despues,
-               const std::function<void(ADODB::Recordset &)> &fila)
-{
-    constexpr qsizetype Tanda = 200;
-    for (qsizetype desde = 0; desde < codigos.size(); desde += Tanda) {
-        QStringList valores;
-        for (const QString &c : codigos.mid(desde, Tanda))
-            valores << texto(c);
-        ADODB::Recordset rs;
-        QString sql = antes + valores.join(u',') + despues;
-        db.AbrirRecordset(sql, rs);
-        if (rs.State() != ADODB::adStateOpen)
-            throw ErrorVB(3704, QStringLiteral("No se pudieron leer los insumos de los artículos."));
-        for (; !rs.Eof(); rs.MoveNext())
-            fila(rs);
-        db.CierraRecordset(rs);
-    }
-}
-
 // One grid line with inputs.
 struct Linea {
     int fila = 0;
@@ -110,9 +88,6 @@ private:
     GrillaFlex &grilla() { return exigir(m_c.a.MSFlexGrid2); }
     QString celda(int fila, int col) { return grilla().TextMatrix(fila, col); }
     bool nadaQueDescargar();
-    // Reads at once, for every line of the grid, what the lines would otherwise read one by one:
-    // origins and recipes of the line articles, the input articles, and (script mode) their lots.
-    void leerPorAdelantado(int filas);
     void linea(int fila);
     void insumos(const Linea &l);
     void escribir(const Linea &l, const Renglon &r);
@@ -155,8 +130,6 @@ void Descarga::correr()
     int filas = 0;
     if (!m_c.paso([&] { filas = grilla().Rows(); }))
         return;
-    if (!m_c.paso([&] { leerPorAdelantado(filas); }))
-        return;
     for (int fila = 1; fila < filas; ++fila) {
         linea(fila);
         if (!m_c.paso([] {}))
@@ -171,92 +144,6 @@ void Descarga::correr()
                                    script, false, false, nullptr, m_db);
         m_c.a.SqlTemp += u'\r' + script;
     });
-}
-
-void Descarga::leerPorAdelantado(int filas)
-{
-    const auto campo = [](ADODB::Recordset &rs, const char *c) {
-        return rs.Fields(QString::fromLatin1(c)).Value().textoNoNulo();
-    };
-    QStringList articulos;
-    QSet<QString> vistos;
-    for (int f = 1; f < filas; ++f) {
-        const QString a = celda(f, C::Codigo).trimmed();
-        if (a.isEmpty() || ToziJix2::TextoAImporte(celda(f, C::Cantidad)) == Moneda())
-            continue;
-        const QString k = claveDe(a);
-        if (!vistos.contains(k) && !m_c.recetas.contains(k)) {
-            vistos.insert(k);
-            articulos << codigo(a, ToziJix2::AnchoCodigoArticulo);
-        }
-    }
-    if (articulos.isEmpty())
-        return;
-    QHash<QString, QString> procedencias;
-    porTandas(m_db,
-              QStringLiteral("SELECT IDARTICULO, PROCEDENCIA FROM V_MA_ARTICULOS WHERE IDARTICULO IN ("),
-              articulos, QStringLiteral(")"), [&](ADODB::Recordset &rs) {
-                  procedencias.insert(claveDe(campo(rs, "IDARTICULO")), campo(rs, "PROCEDENCIA"));
-              });
-    QHash<QString, std::vector<Stock::ItemStock>> recetas;
-    porTandas(
-        m_db,
-        QStringLiteral("SELECT ID, IDARTICULO, IDARTICULOINSUMO, IDUNIDADINSUMO, CANTIDAD FROM V_MA_INSUMOS "
-                       "WHERE IDARTICULO IN ("),
-        articulos, QStringLiteral(") ORDER BY ID"), [&](ADODB::Recordset &rs) {
-            recetas[claveDe(campo(rs, "IDARTICULO"))].push_back(
-                Stock::ItemStock::de(campo(rs, "IDARTICULOINSUMO"), campo(rs, "IDUNIDADINSUMO"),
-                                     ToziJix2::TextoANumero(campo(rs, "CANTIDAD"))));
-        });
-    QStringList insumos;
-    QSet<QString> insumosVistos;
-    for (const QString &a : std::as_const(articulos)) {
-        const QString k = claveDe(a);
-        std::vector<Stock::ItemStock> receta = recetas.value(k);
-        for (const Stock::ItemStock &i : receta) {
-            const QString c = ModGlobal::LimpiaTextoFijo(i.Codigo);
-            const QString ki = claveDe(c);
-            if (!c.isEmpty() && !c.startsWith(u'*') && !insumosVistos.contains(ki) &&
-                !m_c.articulos.contains(ki)) {
-                insumosVistos.insert(ki);
-                insumos << codigo(c, ToziJix2::AnchoCodigoArticulo);
-            }
-        }
-        receta.emplace_back(); // the list's closing blank element
-        m_c.recetas.insert(k, std::move(receta));
-        m_c.procedencias.insert(k, procedencias.value(k));
-    }
-    if (insumos.isEmpty())
-        return;
-    porTandas(
-        m_db,
-        QStringLiteral("SELECT IDARTICULO, DESCRIPCION, COSTO, CUENTAPROVEEDOR FROM V_MA_ARTICULOS WHERE "
-                       "IDARTICULO IN ("),
-        insumos, QStringLiteral(")"), [&](ADODB::Recordset &rs) {
-            ContextoDescarga::Articulo &a = m_c.articulos[claveDe(campo(rs, "IDARTICULO"))];
-            a.leido = a.existe = true;
-            a.codigo = campo(rs, "IDARTICULO").trimmed();
-            a.descripcion = campo(rs, "DESCRIPCION").trimmed();
-            a.costo = ToziJix2::TextoAImporte(campo(rs, "COSTO"));
-            a.cuenta = campo(rs, "CUENTAPROVEEDOR").trimmed();
-        });
-    if (!m_c.a.GeneraSentenciaSQL || igual(m_c.deposito.trimmed(), QStringLiteral("ELDELGRID")))
-        return; // execute mode reads each input's lots as the rows before it left them
-    QHash<QString, QList<std::pair<QString, double>>> lotes;
-    porTandas(m_db,
-              QStringLiteral("SELECT IDARTICULO, NROLOTE, SUM(CANTIDAD) AS CANTIDAD FROM V_MV_STOCK WHERE "
-                             "IDDEPOSITO = ") +
-                  texto(codigo(m_c.deposito, 4)) +
-                  QStringLiteral(" AND NOT NROLOTE IS NULL AND IDARTICULO IN ("),
-              insumos,
-              QStringLiteral(
-                  ") GROUP BY IDARTICULO, NROLOTE HAVING SUM(CANTIDAD) > 0 ORDER BY IDARTICULO, NROLOTE"),
-              [&](ADODB::Recordset &rs) {
-                  lotes[claveDe(campo(rs, "IDARTICULO"))].append(
-                      {campo(rs, "NROLOTE"), ToziJix2::TextoANumero(campo(rs, "CANTIDAD"))});
-              });
-    for (const QString &i : std::as_const(insumos))
-        m_c.lotes.insert(claveDe(i), lotes.value(claveDe(i)));
 }
 
 void Descarga::linea(int fila)
