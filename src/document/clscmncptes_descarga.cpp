@@ -262,13 +262,46 @@ ContextoDescarga::Articulo &Descarga::articulo(const QString &codigo25)
     if (a.leido)
         return a;
     // The code as stored, read with its value bound; the article lookup for any other form of code.
+    // In script mode nothing of this update is stored yet, so the same read brings the article's lots
+    // in the update's warehouse (the sums of STK_SERIES_Y_LOTES), for every line that takes it.
     ADODB::Recordset rs;
-    QString sql = QStringLiteral(
-        "SELECT IDARTICULO, DESCRIPCION, COSTO, CUENTAPROVEEDOR FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
-    m_db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo25)});
+    const bool conLotes =
+        m_c.a.GeneraSentenciaSQL && !igual(m_c.deposito.trimmed(), QStringLiteral("ELDELGRID"));
+    QString sql =
+        conLotes ? QStringLiteral(
+                       "SELECT a.IDARTICULO, a.DESCRIPCION, a.COSTO, a.CUENTAPROVEEDOR, s.NROLOTE, "
+                       "SUM(s.CANTIDAD) AS STOCKLOTE FROM V_MA_ARTICULOS a LEFT JOIN V_MV_STOCK s ON "
+                       "s.IDARTICULO = a.IDARTICULO AND s.IDDEPOSITO = ? AND NOT s.NROLOTE IS NULL WHERE "
+                       "a.IDARTICULO = ? GROUP BY a.IDARTICULO, a.DESCRIPCION, a.COSTO, a.CUENTAPROVEEDOR, "
+                       "s.NROLOTE ORDER BY s.NROLOTE")
+                 : QStringLiteral("SELECT IDARTICULO, DESCRIPCION, COSTO, CUENTAPROVEEDOR FROM "
+                                  "V_MA_ARTICULOS WHERE IDARTICULO = ?");
+    m_db.AbrirRecordsetConParametros(sql, rs,
+                                     conLotes ? QList<Valor>{Valor(codigo(m_c.deposito, 4)), Valor(codigo25)}
+                                              : QList<Valor>{Valor(codigo25)});
     if (rs.State() != ADODB::adStateOpen)
         throw ErrorVB(3704, QStringLiteral("No se pudo leer el insumo."));
     a.existe = !rs.Eof();
+    if (a.existe && conLotes) {
+        QList<std::pair<QString, double>> lotes;
+        for (ADODB::Recordset &r = rs; !r.Eof(); r.MoveNext()) {
+            const Valor lote = r.Fields(QStringLiteral("NROLOTE")).Value();
+            const double stock =
+                ToziJix2::TextoANumero(r.Fields(QStringLiteral("STOCKLOTE")).Value().textoNoNulo());
+            if (!lote.esNull() && stock > 0)
+                lotes.append({lote.textoNoNulo(), stock});
+            if (a.codigo.isEmpty()) {
+                a.codigo = r.Fields(QStringLiteral("IDARTICULO")).Value().textoNoNulo().trimmed();
+                a.descripcion = r.Fields(QStringLiteral("DESCRIPCION")).Value().textoNoNulo().trimmed();
+                a.costo = ToziJix2::TextoAImporte(r.Fields(QStringLiteral("COSTO")).Value().textoNoNulo());
+                a.cuenta = r.Fields(QStringLiteral("CUENTAPROVEEDOR")).Value().textoNoNulo().trimmed();
+            }
+        }
+        m_db.CierraRecordset(rs);
+        m_c.lotes.insert(claveDe(a.codigo), lotes);
+        a.leido = true;
+        return a;
+    }
     if (!a.existe)
         a.existe = ModGlobal::BuscaArticuloPorCodigo(codigo25, rs, true);
     if (a.existe) {
