@@ -68,5 +68,7 @@ QString cuentasDeBienesDeUso();
 QString asientosDeStock();
 // migraciones_lanzamiento.cpp
 QString lanzamientoDeVentas();
+// migraciones_insumos.cpp
+QString insumosDeProduccion();
 
 } // namespace Esquema::Sql

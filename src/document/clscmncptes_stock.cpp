@@ -6,6 +6,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "document/clscmncptes.h"
+#include "document/clscmncptes_descarga.h"
 #include "document/clscmncptes_interno.h"
 #include "document/columnas_grilla.h"
 #include "document/forma_codigo.h"
@@ -148,6 +149,9 @@ private:
     void inicio();
     void recepcionOrdenDeCompra();
     void pasadas();
+    // The production input discharge after the passes: once, and again with the sign inverted for a
+    // transfer.
+    void descargarInsumos();
     void linea(int fila, int pasada, int signo);
     // Sets the entry of position j; false when the entry is skipped.
     bool expandir(int fila, int j, int signo, Entrada &e);
@@ -204,6 +208,7 @@ void Actualizacion::correr()
         paso([&] { m_transaccion.emplace(m_db.gCnn()); });
     inicio();
     pasadas();
+    descargarInsumos();
     if (!m_fin && m_a.GeneraSentenciaSQL) {
         QString texto;
         paso([&] { texto = asiento(claseDeMovimiento(), 0); });
@@ -367,6 +372,35 @@ void Actualizacion::pasadas()
         for (int fila = 1; fila < filas && !m_fin; ++fila)
             linea(fila, pasada, signo);
     }
+}
+
+void Actualizacion::descargarInsumos()
+{
+    if (m_fin)
+        return;
+    const auto valor = [](const Clave &c) { return c.tipo == Clave::Grilla ? ElDelGrid : c.valor; };
+    ClsCmnCptesInterno::ContextoDescarga c(m_a, m_secuencia);
+    c.tc = m_tc;
+    c.esOP = m_esOP;
+    c.tieneSPNL = m_tieneSPNL;
+    c.esCompras = m_esCompras;
+    c.complemento = m_complemento;
+    c.fecha = m_fecha;
+    c.deposito = valor(m_deposito);
+    c.depositoDestinoSql = m_depositoDestino.sql();
+    c.motivo = m_motivo.tipo == Clave::Grilla ? m_a.IdMotivoStock : m_motivo.valor;
+    c.confirmaUDEquiv = m_confirmaUDEquiv;
+    // The pass index and the sign as the passes leave them.
+    c.pasada = m_pasadas + 1;
+    c.signo = m_a.EsTransferencia ? 1 : m_esOP ? -1 : m_signo;
+    c.paso = [this](const std::function<void()> &accion) { return paso(accion); };
+    c.emitir = [this](const QString &sentencia) { emitir(sentencia); };
+    ClsCmnCptesInterno::DescargaInsumosProduccion(c);
+    if (m_fin || !m_a.EsTransferencia)
+        return;
+    c.pasada = 3;
+    c.signo = -c.signo;
+    ClsCmnCptesInterno::DescargaInsumosProduccion(c);
 }
 
 void Actualizacion::linea(int fila, int pasada, int signo)
@@ -769,22 +803,8 @@ QString Actualizacion::asiento(std::int16_t tipoMov, int fila)
 
 std::int16_t Actualizacion::claseDeMovimiento()
 {
-    const QString tc = m_a.TC.trimmed();
-    const QString origen = m_tcOrigen.tipo == Clave::Codigo ? m_tcOrigen.valor.trimmed() : QString();
-    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("OC")))
-        return 5;
-    if (igual(tc, QStringLiteral("RMC")))
-        return 5;
-    if (igual(tc, QStringLiteral("IR")) && igual(origen, QStringLiteral("RM")))
-        return 4;
-    if (!igual(tc, QStringLiteral("RM")))
-        return 0;
-    if (m_comodato)
-        return 2;
-    const QString ctroDist = ModGlobal::Cfg(QStringLiteral("CuentaCtroDist")).trimmed();
-    if (!ctroDist.isEmpty() && igual(ctroDist, m_a.Cuenta.trimmed()))
-        return 3;
-    return 1;
+    const QString origen = m_tcOrigen.tipo == Clave::Codigo ? m_tcOrigen.valor : QString();
+    return ClsCmnCptesInterno::ClaseDeMovimiento(m_a.TC, origen, m_comodato, m_a.Cuenta);
 }
 
 // Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few
