@@ -87,6 +87,10 @@ QList<Migracion> delPrograma()
              "Asientos de stock: columnas de las líneas de asientos, subdiarios, líneas de centros de "
              "costo, cuentas de motivos de stock y de artículos"),
          Sql::asientosDeStock()},
+        {175,
+         QStringLiteral(
+             "Cuenta de imputación, percepción de ingresos brutos en línea y clasificación de las cuentas"),
+         Sql::datosDeCuentasDelEncabezado()},
     };
 }
 

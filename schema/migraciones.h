@@ -66,5 +66,7 @@ QString costoYPreciosDeArticulos();
 QString cuentasDeBienesDeUso();
 // migraciones_asientos_stock.cpp
 QString asientosDeStock();
+// migraciones_encabezado_ventas.cpp
+QString datosDeCuentasDelEncabezado();
 
 } // namespace Esquema::Sql
