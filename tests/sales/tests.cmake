@@ -9,6 +9,7 @@ list(APPEND SALES_PRUEBAS sales/modelo_totales_test.cpp) # the totals dialog's w
 list(APPEND SALES_PRUEBAS sales/percepcion_test.cpp) # customer perception rate: register files, service answer, the run
 list(APPEND SALES_PRUEBAS sales/modelo_totales_comandos_test.cpp) # the totals dialog's duplicate cheques, keys and activation
 list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test.cpp) # blank document settings, header and detail switch, point-of-sale set-up and its central connection
+list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, customer record into the header, currency change
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
