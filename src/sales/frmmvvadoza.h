@@ -31,6 +31,7 @@
 class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class FrmMarcaVista;
+class EncabezadoVentasVista;
 class ResultadosBusquedaVista;
 class AreaLineasVista;
 class BarraEstadoDocumentoVentana;
@@ -198,6 +199,24 @@ public:
     std::function<void(int Index, std::int16_t &KeyCode, std::int16_t Shift)> txtfields_KeyDown;
     // The article grid's widths saved for this user put back (after every grid layout).
     void RestauraAnchosGrilla();
+
+    // ---- Header controls, customer record and currency (frmmvvadoza_encabezado.cpp) ----
+    std::unique_ptr<EncabezadoVentasVista> vistaEncabezado; // CmbMoneda, TxtCliente, LblDesc, exempt boxes
+    // What the header routines need of the form: settings, whether there are lines, the middle caption.
+    Ventas::EntornoEncabezado entornoEncabezado();
+    void Blanquea_Encabezado();
+    void BlanqueaAP();
+    void NumerosEnabled(bool Si);
+    void ChkCambiar(int Valor);
+    void AsignaDatosclienteTXT(ADODB::Recordset &rs);
+    void UsarDomicilioFiscal(ADODB::Recordset &rs);
+    QString getClasificacionCliente();
+    void CargaMonedaCotizacion();
+    // The header's part of a blank document: labels and customer line emptied, the first currency
+    // selected and settled.
+    void EncabezadoBlanco();
+    // The header state onto its widgets.
+    void mostrarEncabezado();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -12,6 +12,7 @@
 #include "sales/frmmvvadoza_estado.h"
 
 #include <cmath>
+#include <QHash>
 
 namespace Ventas {
 
@@ -76,6 +77,26 @@ int IndiceLblDesc(const QString &dataField)
         if (campos[i].compare(dataField.trimmed(), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+QStringList ListaMonedas()
+{
+    DB_Dll &db = gDB_Dll();
+    if (!db.gOpenFlag)
+        return {};
+    QHash<int, QString> descripciones;
+    auto rs = db.gCnn().Execute(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM TA_MONEDAS"));
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const qint64 codigo = ToziJix2::TextoAEntero(rs->Fields(0).Value().textoNoNulo());
+        if (codigo >= 1 && codigo <= 5)
+            descripciones.insert(int(codigo), rs->Fields(1).Value().textoNoNulo().trimmed());
+    }
+    if (descripciones.isEmpty())
+        return {};
+    QStringList r;
+    for (int codigo = 1; codigo <= 5; ++codigo)
+        r << descripciones.value(codigo, QStringLiteral("Moneda %1").arg(codigo));
+    return r;
 }
 
 bool EsModoProveedores(const EstadoVentas &f)

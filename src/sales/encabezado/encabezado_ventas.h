@@ -62,6 +62,10 @@ struct EntornoEncabezado {
     std::function<void(const QString &Mensaje)> MensajeMedio; // the middle caption
 };
 
+// The currency combo's entries: the descriptions of the currencies 1 to 5 (TA_MONEDAS), a currency
+// without a row as "Moneda" and its code; empty when the database is not open or has none.
+QStringList ListaMonedas();
+
 // Whether the document's account is a supplier's: the supplier-debit launch modes, or an "FC"
 // captioned "Factura por Cuenta y Orden" outside the supplier launch modes.
 bool EsModoProveedores(const EstadoVentas &f);
