@@ -91,6 +91,10 @@ QList<Migracion> delPrograma()
          QStringLiteral("Lanzamiento de ventas: líneas de comprobantes automáticos de las cuentas, "
                         "preparaciones de pedidos con lotes y series"),
          Sql::lanzamientoDeVentas()},
+        {175,
+         QStringLiteral(
+             "Cuenta de imputación, percepción de ingresos brutos en línea y clasificación de las cuentas"),
+         Sql::datosDeCuentasDelEncabezado()},
         {176, QStringLiteral("Insumos de artículos producidos, unidad de los artículos y stock por lote"),
          Sql::insumosDeProduccion()},
     };

@@ -70,5 +70,7 @@ QString asientosDeStock();
 QString lanzamientoDeVentas();
 // migraciones_insumos.cpp
 QString insumosDeProduccion();
+// migraciones_encabezado_ventas.cpp
+QString datosDeCuentasDelEncabezado();
 
 } // namespace Esquema::Sql

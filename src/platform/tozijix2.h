@@ -85,6 +85,17 @@ public:
 
     // Shows the dialog; sets FileName to the chosen path, or clears it and sets Cancelado.
     void ShowOpen();
+
+    // The names the sales form uses: Filtro and Titulo as above; IndiceFiltro (the first pattern is
+    // 1) and Opcion are kept for the callers and change nothing (one pattern, one file).
+    int IndiceFiltro = 1;
+    bool Opcion = false;
+    QString NombreArchivo; // the chosen path; empty when cancelled
+    void MostrarAbrir()
+    {
+        ShowOpen();
+        NombreArchivo = FileName;
+    }
 };
 
 } // namespace ToziJix2

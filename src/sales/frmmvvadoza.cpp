@@ -1,5 +1,6 @@
 // FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
 #include "sales/frmmvvadoza.h"
+#include "sales/encabezado/encabezado_ventas_ui.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
@@ -109,6 +110,8 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     crearMenus();
     m_cuerpo = new QWidget(this);
     crearEncabezado(m_cuerpo);
+    vistaEncabezado = std::make_unique<EncabezadoVentasVista>(FrmEnc, txtfields, estado);
+    vistaEncabezado->CmbMoneda_Click = [this] { CargaMonedaCotizacion(); };
     crearDetalle(m_cuerpo);
     crearBarras(m_cuerpo);
     m_orden = Ventas::OrdenTabulacion(Ventas::OrdenDeDiseno(estado.txtfields));

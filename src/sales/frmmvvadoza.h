@@ -33,6 +33,7 @@
 class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class FrmMarcaVista;
+class EncabezadoVentasVista;
 class ResultadosBusquedaVista;
 class AreaLineasVista;
 class BarraEstadoDocumentoVentana;
@@ -238,6 +239,23 @@ public:
     void TbarImp_ButtonClick(int Index);
     // Joins these to the form's controls and events (the constructor calls it).
     void conectarMarco();
+    // ---- Header controls, customer record and currency (frmmvvadoza_encabezado.cpp) ----
+    std::unique_ptr<EncabezadoVentasVista> vistaEncabezado; // CmbMoneda, TxtCliente, LblDesc, exempt boxes
+    // What the header routines need of the form: settings, whether there are lines, the middle caption.
+    Ventas::EntornoEncabezado entornoEncabezado();
+    void Blanquea_Encabezado();
+    void BlanqueaAP();
+    void NumerosEnabled(bool Si);
+    void ChkCambiar(int Valor);
+    void AsignaDatosclienteTXT(ADODB::Recordset &rs);
+    void UsarDomicilioFiscal(ADODB::Recordset &rs);
+    QString getClasificacionCliente();
+    void CargaMonedaCotizacion();
+    // The header's part of a blank document: labels and customer line emptied, the first currency
+    // selected and settled.
+    void EncabezadoBlanco();
+    // The header state onto its widgets.
+    void mostrarEncabezado();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

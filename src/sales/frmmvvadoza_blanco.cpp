@@ -173,6 +173,7 @@ void FrmMvVadoza::Inicializa()
     });
     t.paso([&] { DatosEmpresaPantalla(); });
     t.paso([&] { MensajeMedio(QString()); });
+    t.paso([&] { EncabezadoBlanco(); });
     mostrarCampos();
     const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
     t.paso([&] {

@@ -9,6 +9,7 @@
 //   f.FNTC(); // "RM"; txtfields[f.IndiceCampo("Sucursal")].Text is "9999"
 
 #include "document/area_lineas.h"
+#include "sales/encabezado/encabezado_ventas.h"
 #include "sales/tipos_comprobante.h"
 
 #include <vector>
@@ -48,7 +49,10 @@ std::vector<CampoEncabezado> CamposEncabezado();
 
 // Names other pieces give to these members: mErrorCampo is mHayError, mRevalidando is
 // mValidacionFinal, mIndiceCampoActivo is mIndiceCampoActual, mControlActual is mCampoActivo.
-class EstadoVentas : public BanderasLanzamiento, public LadoCuentas, public AjustesVentas {
+class EstadoVentas : public BanderasLanzamiento,
+                     public LadoCuentas,
+                     public AjustesVentas,
+                     public ControlesEncabezado {
 public:
     // Without a line area the entry flags are the state's own; the form passes its line area, whose
     // flags they then are (one flag, read and written by both).

@@ -1,4 +1,5 @@
 #include "sales/instalar_ui.h"
+#include "sales/encabezado/encabezado_ventas_ui.h"
 
 #include "sales/acciones_visor_ventas.h"
 #include "sales/totals/frmmvvadozatotales.h"
@@ -9,6 +10,7 @@ void instalar()
 {
     AccionesVisor::instalar(std::make_unique<AccionesVisorVentas>());
     instalarDialogoTotales(); // the totals dialog's window
+    instalarVisorConsulta();  // the query window of the header's support operations
 }
 
 } // namespace SalesUi

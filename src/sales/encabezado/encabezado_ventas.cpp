@@ -1,0 +1,292 @@
+#include "sales/encabezado/encabezado_ventas.h"
+
+#include "db/db_dll.h"
+#include "document/forma_codigo.h"
+#include "platform/ado.h"
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
+#include "sales/documento_blanco.h"
+#include "sales/encabezado/servicios_encabezado.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <cmath>
+#include <QHash>
+
+namespace Ventas {
+
+namespace {
+
+const QString ControladorFiscal = QStringLiteral("Destino: Controlador Fiscal:");
+
+// The text of a header field; a name the set lacks is the error of a missing control.
+QString &texto(EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340, QStringLiteral("El elemento %1 de la matriz de controles no existe")
+                               .arg(QLatin1String(dataField)));
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+// A column of the record, a null read as empty text (a missing column raises).
+QString columna(ADODB::Recordset &rs, const char *nombre)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombre)).Value()).textoNoNulo();
+}
+QString columnaRecortada(ADODB::Recordset &rs, const char *nombre)
+{
+    return columna(rs, nombre).trimmed();
+}
+
+// A point of sale in the pattern "0000": a number with at least four digits, any other text as it is.
+QString formato0000(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (!ToziJix2::EsNumero(t))
+        return t;
+    const double n = std::nearbyint(ToziJix2::TextoANumero(t));
+    return (n < 0 ? QStringLiteral("-") : QString()) +
+           QString::number(qint64(std::fabs(n))).rightJustified(4, u'0');
+}
+
+QString adicional(const QString &cuenta, const QString &columnaDevuelta)
+{
+    return gDB_Dll().DatosTabla(QStringLiteral("MA_CUENTASADIC"), cuenta, columnaDevuelta).textoNoNulo();
+}
+
+// The combo's list position of a currency code; ErrorVB 380 outside the list.
+void seleccionaMoneda(ComboMoneda &c, double codigo)
+{
+    const double indice = std::nearbyint(codigo - 1);
+    if (indice < -1 || indice >= double(c.List.size()))
+        throw ErrorVB(380, QStringLiteral("Valor de propiedad no válido"));
+    c.ListIndex = int(indice);
+}
+
+} // namespace
+
+int IndiceLblDesc(const QString &dataField)
+{
+    static const QStringList campos{QStringLiteral("IDPROVINCIA"),     QStringLiteral("CONDICIONIVA"),
+                                    QStringLiteral("IdVendedor"),      QStringLiteral("IdLista"),
+                                    QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("IdMotivoVta"),
+                                    QStringLiteral("CodigoMant")};
+    for (int i = 0; i < campos.size(); ++i)
+        if (campos[i].compare(dataField.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList ListaMonedas()
+{
+    DB_Dll &db = gDB_Dll();
+    if (!db.gOpenFlag)
+        return {};
+    QHash<int, QString> descripciones;
+    auto rs = db.gCnn().Execute(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM TA_MONEDAS"));
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const qint64 codigo = ToziJix2::TextoAEntero(rs->Fields(0).Value().textoNoNulo());
+        if (codigo >= 1 && codigo <= 5)
+            descripciones.insert(int(codigo), rs->Fields(1).Value().textoNoNulo().trimmed());
+    }
+    if (descripciones.isEmpty())
+        return {};
+    QStringList r;
+    for (int codigo = 1; codigo <= 5; ++codigo)
+        r << descripciones.value(codigo, QStringLiteral("Moneda %1").arg(codigo));
+    return r;
+}
+
+bool EsModoProveedores(const EstadoVentas &f)
+{
+    if (f.mDebitosProveedores || f.mEDebitosProveedores)
+        return true;
+    if (f.mDevolucionProveedores)
+        return false;
+    const QString item = f.TextoTC();
+    return TipoDeItem(item, f.mModificacionFacturas).base.compare(QLatin1String("FC"), Qt::CaseInsensitive) ==
+               0 &&
+           item.trimmed().startsWith(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+}
+
+void Blanquea_Encabezado(EstadoVentas &f)
+{
+    for (const char *c : {"Nombre", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA", "TELEFONO",
+                          "DOCUMENTOTIPO", "DOCUMENTONUMERO", "CONDICIONIVA"})
+        texto(f, c).clear();
+    f.TxtCliente = QStringLiteral("...");
+}
+
+void BlanqueaAP(EstadoVentas &f)
+{
+    for (const char *c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"})
+        texto(f, c).clear();
+}
+
+void NumerosEnabled(EstadoVentas &f, bool Si)
+{
+    for (const char *c : {"SUCURSAL", "NUMERO", "LETRA"}) {
+        const int i = f.IndiceCampo(QLatin1String(c));
+        if (i < 0)
+            throw ErrorVB(
+                340,
+                QStringLiteral("El elemento %1 de la matriz de controles no existe").arg(QLatin1String(c)));
+        f.txtfields[std::size_t(i)].Enabled = Si;
+    }
+}
+
+void ChkCambiar(EstadoVentas &f, int Valor)
+{
+    f.ChkInsumosExentos = Valor;
+    f.ChkServiciosExentos = Valor;
+    f.ChkOtrosExentos = Valor;
+}
+
+void AsignaDatosclienteTXT(EstadoVentas &f, VariablesDocumento &v, ADODB::Recordset &rs,
+                           const EntornoEncabezado &e)
+{
+    const bool proveedores = EsModoProveedores(f) || f.mDevolucionProveedores;
+    // mModoModificacionRemitos and mModoModificacionPedidos are the launch flags below.
+    const bool modificacion = f.mModificacionRemitos || f.mModificacionPedidos;
+
+    texto(f, "Nombre") = columnaRecortada(rs, "razon_social");
+    texto(f, "DOMICILIO") = columnaRecortada(rs, "Calle") + u' ' + columnaRecortada(rs, "Numero") + u' ';
+    texto(f, "LOCALIDAD") = columnaRecortada(rs, "Localidad");
+    texto(f, "CODIGOPOSTAL") = columnaRecortada(rs, "CPostal");
+    texto(f, "IDPROVINCIA") = columnaRecortada(rs, "Provincia");
+    texto(f, "TELEFONO") = columnaRecortada(rs, "Telefono");
+    texto(f, "DOCUMENTOTIPO") = columnaRecortada(rs, "documento_tipo");
+    texto(f, "DOCUMENTONUMERO") = columnaRecortada(rs, "numero_documento");
+    texto(f, "CONDICIONIVA") = columnaRecortada(rs, "Iva");
+
+    if (proveedores) {
+        texto(f, "IdMotivoVta") = columnaRecortada(rs, "IdMotivoCpra");
+        texto(f, "IDLISTA") = columnaRecortada(rs, "idLista");
+    } else {
+        texto(f, "IdMotivoVta") = columnaRecortada(rs, "IdMotivoVta");
+    }
+
+    texto(f, "CodigoImputacion") = adicional(texto(f, "CUENTA"), QStringLiteral("CODIGOIMPUTACION"));
+
+    {
+        QString &solicitante = texto(f, "SOLICITANTE");
+        const QString mail = columnaRecortada(rs, "Mail");
+        if (!(modificacion && !solicitante.trimmed().isEmpty()))
+            solicitante = mail;
+    }
+
+    texto(f, "CLASEPR") = columnaRecortada(rs, "Clase");
+    texto(f, "IDCOND_CPRA_VTA") = columnaRecortada(rs, "IDCOND_CPRA_VTA");
+
+    {
+        const QString obs = columnaRecortada(rs, "observaciones");
+        if (obs.startsWith(u'*'))
+            texto(f, "CONCEPTO") = obs.mid(1);
+        else if (obs.isEmpty() && !modificacion)
+            texto(f, "CONCEPTO").clear();
+    }
+
+    {
+        const QString puntoRentas = e.cfg ? e.cfg(QStringLiteral("PuntoVentaRentas")) : QStringLiteral(" ");
+        if (formato0000(texto(f, "SUCURSAL")).compare(formato0000(puntoRentas), Qt::CaseInsensitive) == 0)
+            texto(f, "RETIBR_IdRetencion") =
+                adicional(texto(f, "CUENTA"), QStringLiteral("RETIBR_IdRetencionOnLine")).trimmed();
+        else
+            texto(f, "RETIBR_IdRetencion") = columnaRecortada(rs, "RETIBR_IDRetencion");
+    }
+
+    texto(f, "RETIVA_IdRetencion") = columnaRecortada(rs, "RETIVA_IdRetencion");
+    f.mZona = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Zona")).Value());
+
+    {
+        const double moneda = ToziJix2::TextoANumero(columnaRecortada(rs, "Moneda"));
+        if (moneda > 1 && f.lblTC.trimmed().compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0) {
+            seleccionaMoneda(f.CmbMoneda, moneda);
+            CargaMonedaCotizacion(f, v, e);
+        }
+    }
+
+    if (!proveedores && e.MensajeMedio)
+        e.MensajeMedio(QStringLiteral(" Clasificacion ") + columna(rs, "Clasificacion"));
+
+    f.mListaVigente = texto(f, "IDLISTA");
+}
+
+void UsarDomicilioFiscal(EstadoVentas &f, ADODB::Recordset &rs)
+{
+    const QString calleAlt = columnaRecortada(rs, "Calle_FIs");
+    const QString alternativo = calleAlt + u' ' + columnaRecortada(rs, "Numero_FIS") + QStringLiteral(" - ") +
+                                columnaRecortada(rs, "localidad_fis");
+    const QString original = columnaRecortada(rs, "Calle") + u' ' + columnaRecortada(rs, "Numero") +
+                             QStringLiteral(" - ") + columnaRecortada(rs, "Localidad");
+    if (f.FNTC().trimmed().compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0 || calleAlt.isEmpty())
+        return;
+    const int r = Dialogos::MsgBox(
+        QStringLiteral("El cliente seleccionado tiene informado más de un domicilio.\r\n- Original: ") +
+            original + QStringLiteral("\r\n- Alternativo: ") + alternativo +
+            QStringLiteral("\r\nPresione SI para usar el domicilio alternativo, o NO para usar el original."),
+        vbYesNo + vbInformation, QStringLiteral("Aviso"));
+    if (r != vbYes)
+        return;
+    texto(f, "DOMICILIO") = calleAlt;
+    texto(f, "CODIGOPOSTAL") = columnaRecortada(rs, "cpostal_fis");
+    texto(f, "LOCALIDAD") = columnaRecortada(rs, "localidad_fis");
+    texto(f, "IDPROVINCIA") = columnaRecortada(rs, "provincia_fis");
+    texto(f, "TELEFONO") = columnaRecortada(rs, "telefono_fis");
+}
+
+QString getClasificacionCliente(const EstadoVentas &f)
+{
+    const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text.trimmed();
+    return adicional(cuenta, QStringLiteral("Clasificacion")).trimmed();
+}
+
+void CargaMonedaCotizacion(EstadoVentas &f, VariablesDocumento &v, const EntornoEncabezado &e)
+{
+    const QString nueva = QString::number(f.CmbMoneda.ListIndex + 1);
+    v.mMoneda = nueva;
+    if (e.GrillasTienenDatos && e.GrillasTienenDatos()) {
+        const QString anterior = f.mMonedaAnterior.trimmed();
+        if (!anterior.isEmpty() && anterior != nueva) {
+            const int r =
+                Dialogos::MsgBox(QStringLiteral("Al cambiar la moneda el sistema debe recalcular todos "
+                                                "los precios, esta seguro de continuar?"),
+                                 vbYesNo + vbQuestion, QStringLiteral("Atencion!"));
+            if (r != vbYes) {
+                v.mMoneda = f.mMonedaAnterior;
+                // The combo goes back to the currency the lines are priced in.
+                const double codigo = ToziJix2::TextoANumero(anterior);
+                if (codigo >= 1 && codigo - 1 < double(f.CmbMoneda.List.size()))
+                    f.CmbMoneda.ListIndex = int(std::nearbyint(codigo - 1));
+                return;
+            }
+            // mRevalidando is mValidacionFinal: the save command's pass only totals.
+            preciosLineas().TotalizarDetalleArticulos(
+                !f.mValidacionFinal, int(std::nearbyint(ToziJix2::TextoANumero(texto(f, "CLASEPR")))),
+                ToziJix2::FormatoCodigo(texto(f, "IDLISTA"), 4));
+            f.mMonedaAnterior = v.mMoneda;
+        }
+    } else {
+        f.mMonedaAnterior = v.mMoneda;
+    }
+
+    if (f.LblDestinoDefault.left(28) == ControladorFiscal && ToziJix2::TextoANumero(v.mMoneda) > 1)
+        Dialogos::MsgBox(
+            QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, "
+                           "deberá elegir la moneda Pesos"),
+            vbInformation, QStringLiteral("Aviso al operador"));
+
+    QString codigo = v.mMoneda;
+    QString fecha = texto(f, "Fecha");
+    bool sinFila = false;
+    Moneda cotizacion = clientesVentas().ObtieneCotizacion(codigo, fecha, &sinFila);
+    if (sinFila)
+        cotizacion = Moneda();
+    f.CmbMoneda.ToolTipText =
+        QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") + cotizacion.texto();
+    v.mMoneda = nueva;
+}
+
+} // namespace Ventas

@@ -1,0 +1,125 @@
+#include "sales/encabezado/encabezado_ventas_ui.h"
+
+#include "controls/frmplanilladatos.h"
+#include "platform/dialogos.h"
+#include "sales/encabezado/soporte_ventas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int Twip = 15;
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / Twip, top / Twip, width / Twip, height / Twip};
+}
+} // namespace
+
+EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields,
+                                             Ventas::EstadoVentas &estado)
+    : m_estado(estado)
+{
+    QWidget *cuerpo = FrmEnc->parentWidget() ? FrmEnc->parentWidget() : FrmEnc;
+    static const char *const campos[] = {"IDPROVINCIA",     "CONDICIONIVA", "IdVendedor", "IdLista",
+                                         "IDCOND_CPRA_VTA", "IdMotivoVta",  "CodigoMant"};
+    for (std::size_t i = 0; i < LblDesc.size(); ++i) {
+        auto *l = new QLabel(FrmEnc);
+        l->setObjectName(QStringLiteral("LblDesc"));
+        l->setProperty("Index", int(i));
+        l->setProperty("DataField", QLatin1String(campos[i]));
+        LblDesc[i] = l;
+        const int c = estado.IndiceCampo(QLatin1String(campos[i]));
+        if (c < 0 || std::size_t(c) >= txtfields.size())
+            continue;
+        QLineEdit *t = txtfields[std::size_t(c)];
+        const QRect g = t->geometry();
+        const int ancho = 700 / Twip;
+        t->setGeometry(g.x(), g.y(), ancho, g.height());
+        l->setGeometry(g.x() + ancho + 2, g.y(), std::max(0, g.width() - ancho - 2), g.height());
+    }
+
+    auto *lblMoneda = new QLabel(QStringLiteral("Moneda:"), cuerpo);
+    lblMoneda->setGeometry(twips(12700, 3000, 800, 255));
+    CmbMoneda = new QComboBox(cuerpo);
+    CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
+    CmbMoneda->setGeometry(twips(13500, 2970, 1900, 315));
+    QObject::connect(CmbMoneda, &QComboBox::activated, CmbMoneda, [this](int indice) {
+        if (m_mostrando)
+            return;
+        m_estado.CmbMoneda.ListIndex = indice;
+        if (CmbMoneda_Click)
+            CmbMoneda_Click();
+    });
+    TxtCliente = new QLineEdit(cuerpo);
+    TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
+    TxtCliente->setReadOnly(true);
+    TxtCliente->setGeometry(twips(12700, 3330, 4000, 300));
+
+    auto *exento = new QLabel(QStringLiteral("EXENTO DE IVA EN"), cuerpo);
+    exento->setGeometry(twips(12700, 3660, 1700, 255));
+    const auto caja = [&](const char *nombre, const QString &texto, int left) {
+        auto *c = new QCheckBox(texto, cuerpo);
+        c->setObjectName(QLatin1String(nombre));
+        c->setGeometry(twips(left, 3900, 1300, 255));
+        QObject::connect(c, &QCheckBox::toggled, c, [this, c](bool marcado) {
+            if (m_mostrando)
+                return;
+            int &valor = c == ChkInsumosExentos     ? m_estado.ChkInsumosExentos
+                         : c == ChkServiciosExentos ? m_estado.ChkServiciosExentos
+                                                    : m_estado.ChkOtrosExentos;
+            valor = marcado ? 1 : 0;
+        });
+        return c;
+    };
+    ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"), 12700);
+    ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "), 14000);
+    ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"), 15300);
+    LblDestinoDefault = new QLabel(cuerpo);
+    LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
+    LblDestinoDefault->setGeometry(twips(12700, 4200, 4000, 255));
+    mostrar();
+}
+
+void EncabezadoVentasVista::mostrar()
+{
+    m_mostrando = true;
+    const Ventas::ControlesEncabezado &e = m_estado;
+    for (std::size_t i = 0; i < LblDesc.size(); ++i)
+        LblDesc[i]->setText(e.LblDesc[i]);
+    {
+        QStringList actuales;
+        for (int i = 0; i < CmbMoneda->count(); ++i)
+            actuales << CmbMoneda->itemText(i);
+        if (actuales != e.CmbMoneda.List) {
+            CmbMoneda->clear();
+            CmbMoneda->addItems(e.CmbMoneda.List);
+        }
+        CmbMoneda->setCurrentIndex(e.CmbMoneda.ListIndex);
+        CmbMoneda->setToolTip(e.CmbMoneda.ToolTipText);
+        CmbMoneda->setVisible(e.CmbMoneda.Visible);
+    }
+    TxtCliente->setText(e.TxtCliente);
+    ChkInsumosExentos->setChecked(e.ChkInsumosExentos != 0);
+    ChkServiciosExentos->setChecked(e.ChkServiciosExentos != 0);
+    ChkOtrosExentos->setChecked(e.ChkOtrosExentos != 0);
+    LblDestinoDefault->setText(e.LblDestinoDefault);
+    m_mostrando = false;
+}
+
+namespace SalesUi {
+
+void instalarVisorConsulta()
+{
+    // The window reads the main database; the connection string is the caller's note of it.
+    ToziJix2::fijarVisorConsulta([](const QString &sql, const QString &, const QString &titulo) {
+        frmPlanillaDatos planilla;
+        planilla.sql = sql;
+        planilla.setWindowTitle(titulo);
+        Dialogos::MostrarModal(&planilla);
+    });
+}
+
+} // namespace SalesUi

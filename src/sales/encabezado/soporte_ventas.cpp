@@ -1,0 +1,79 @@
+#include "sales/encabezado/soporte_ventas.h"
+
+#include "platform/tozijix2_campos.h"
+
+namespace ToziJix2 {
+
+namespace {
+VisorConsulta &visor()
+{
+    static VisorConsulta v;
+    return v;
+}
+} // namespace
+
+Moneda ValorNumero(const QString &texto)
+{
+    return TextoAImporte(texto);
+}
+
+double ValorDoble(const QString &texto)
+{
+    return TextoANumero(texto);
+}
+
+QString FormatoCodigo(const QString &codigo, int ancho)
+{
+    if (codigo.trimmed().isEmpty())
+        return QString();
+    return CodigoFormateado(codigo, ancho);
+}
+
+QString ConBarraFinal(const QString &ruta)
+{
+    return ruta.endsWith(u'\\') ? ruta : ruta + u'\\';
+}
+
+QString LimpiaTexto(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Control || c == u'\'' || c == u'"' || c == u'|' || c == u'\\')
+            continue;
+        r += c;
+    }
+    return r;
+}
+
+void CursorEspera(int encendido)
+{
+    PunteroOcupado(encendido != 0);
+}
+
+int IndiceCampo(const QString &nombre, const std::vector<Ventas::CampoEncabezado> &campos)
+{
+    QStringList nombres;
+    for (const auto &c : campos)
+        nombres << c.DataField;
+    return BuscaCampo(nombre, nombres);
+}
+
+bool EsTeclaAceptar(int codigoTecla)
+{
+    return TeclaSalidaCampo(codigoTecla);
+}
+
+void MuestraConsulta(const QString &sql, const QString &cadenaConexion, const QString &titulo)
+{
+    if (visor())
+        visor()(sql, cadenaConexion, titulo);
+}
+
+VisorConsulta fijarVisorConsulta(VisorConsulta v)
+{
+    std::swap(visor(), v);
+    return v;
+}
+
+} // namespace ToziJix2
