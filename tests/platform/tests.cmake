@@ -1,6 +1,7 @@
 set(PLATFORM_TESTS_INI platform/ini_test.cpp)
 set(PLATFORM_TESTS_DECIMAL platform/decimal_test.cpp)
 list(APPEND PLATFORM_TESTS_INI platform/tozijix2_campos_test.cpp) # field finder, field-exit key, busy pointer
+list(APPEND PLATFORM_TESTS_INI platform/ado_guion_test.cpp) # statements with bound values and scripts of them
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp
