@@ -3,7 +3,8 @@
 // connection string) on PostgreSQL:
 //  - Asignacion: a transaction of the main database object in which ast::AsignaNumeroComprobante
 //    takes the next "FC" number (lock of the books, book choice, check of used numbers, range) and
-//    ast::ActualizaUltimoNumero records it (its statement run in the same transaction), committed;
+//    ast::ActualizaUltimoNumero records it (its statement, with the number bound, run in the same
+//    transaction), committed;
 //  - Transaccion: the bare transaction through the same data layer: a transaction of the main
 //    database object's connection, the SELECT of the book row WITH (UPDLOCK) (FOR UPDATE on
 //    PostgreSQL), the UPDATE of its counter, committed;
@@ -124,14 +125,15 @@ void Asignacion(benchmark::State &state, Motor m)
             state.SkipWithError("número");
             break;
         }
-        QString letra = n.Letra, sql;
+        QString letra = n.Letra;
+        ADODB::Guion guion;
         if (ast::ActualizaUltimoNumero(QStringLiteral("FC"), QStringLiteral("VADOZA"), n.Sucursal,
-                                       QString::number(n.Numero.toLongLong() + 1), letra, true, sql, false,
+                                       QString::number(n.Numero.toLongLong() + 1), letra, guion, false,
                                        false) != ast::Registro::Hecho) {
             state.SkipWithError("registro");
             break;
         }
-        db.gCnn().Execute(sql);
+        db.gCnn().Execute(guion);
         tx.commit();
     }
 }

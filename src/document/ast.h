@@ -200,6 +200,21 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
                                const QString &Numero, QString &Letra, bool GeneraScript, QString &ScriptSQL,
                                bool RegistraControl, bool SinContador, QString *Aviso = nullptr,
                                DB_Dll &db = gDB_Dll());
+// The same in script mode, with the statements' values bound: Script receives the same statements
+// (the counter statement replaces what it held, the control row is added after it; an external type
+// empties it), each with "?" markers in place of its values (number, code, book, system; the control
+// row's type, point of sale, number and letter), for the save to run with Connection::Execute in its
+// transaction. The counter statement's text is then the same for every number.
+//
+//   ADODB::Guion guion;
+//   if (ast::ActualizaUltimoNumero(tc, "VADOZA", n.Sucursal, siguiente, letra, guion, false, false, &aviso)
+//   ==
+//       ast::Registro::Fallido) ...                                                    // roll back
+//   gDB_Dll().gCnn().Execute(guion);
+Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
+                               const QString &Numero, QString &Letra, ADODB::Guion &Script,
+                               bool RegistraControl, bool SinContador, QString *Aviso = nullptr,
+                               DB_Dll &db = gDB_Dll());
 
 // The number a save takes, inside its transaction.
 struct NumeroAsignado {

@@ -9,6 +9,7 @@
 #include "platform/estado_global.h"
 #include "util/soporte.h"
 
+#include <iterator>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -131,12 +132,16 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
                              QStringLiteral(" FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") +
                              codigo + QStringLiteral(" ORDER BY TALONARIO")),
             cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        // The columns found once by their names, read by their places in each row.
+        static const char *const letras[] = {"A", "B", "C", "E", "R", "X", "M"};
+        int columnaHasta[std::size(letras)];
+        for (size_t i = 0; i < std::size(letras); ++i)
+            columnaHasta[i] = bloqueo.indiceCampo(QLatin1String(letras[i]) + QStringLiteral("_NRO_HASTA"));
+        const int columnaLibro = bloqueo.indiceCampo(QStringLiteral("TALONARIO"));
         for (; !bloqueo.Eof(); bloqueo.MoveNext()) {
-            QHash<QString, Valor> &libro = hastas[bloqueo.Fields(QStringLiteral("TALONARIO")).Value().CInt()];
-            for (const char *l : {"A", "B", "C", "E", "R", "X", "M"}) {
-                const QString columna = QLatin1String(l) + QStringLiteral("_NRO_HASTA");
-                libro.insert(QLatin1String(l), bloqueo.Fields(columna).Value());
-            }
+            QHash<QString, Valor> &libro = hastas[bloqueo.Fields(columnaLibro).Value().CInt()];
+            for (size_t i = 0; i < std::size(letras); ++i)
+                libro.insert(QLatin1String(letras[i]), bloqueo.Fields(columnaHasta[i]).Value());
         }
 
         QString suc = Sucursal, nro, letra = Letra, borra;

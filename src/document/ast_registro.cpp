@@ -26,13 +26,62 @@ bool soloDigitos(const QString &numero)
     return digitos.match(numero).hasMatch();
 }
 
+// A statement of the script made once in both forms: with "?" markers and its values bound, and as
+// text with the literals written in.
+struct Armada {
+    ADODB::Sentencia sentencia;
+    QString texto;
+    Armada &operator<<(const QString &t)
+    {
+        sentencia.texto += t;
+        texto += t;
+        return *this;
+    }
+    Armada &valor(const Valor &v, const QString &escrito)
+    {
+        sentencia.texto += u'?';
+        sentencia.valores << v;
+        texto += escrito;
+        return *this;
+    }
+};
+
+// Where the script mode leaves its statements: as text, or with their values bound.
+struct Salida {
+    QString *texto = nullptr;
+    ADODB::Guion *guion = nullptr;
+    void reemplazar(const Armada &a) const
+    {
+        if (texto)
+            *texto = a.texto;
+        if (guion)
+            *guion = {a.sentencia};
+    }
+    void agregar(const Armada &a) const
+    {
+        if (texto)
+            *texto += a.texto;
+        if (guion)
+            *guion << a.sentencia;
+    }
+    void vaciar() const
+    {
+        if (texto)
+            texto->clear();
+        if (guion)
+            guion->clear();
+    }
+};
+
 } // namespace
 
 namespace ast {
 
-Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
-                               const QString &Numero, QString &Letra, bool GeneraScript, QString &ScriptSQL,
-                               bool RegistraControl, bool SinContador, QString *Aviso, DB_Dll &db)
+namespace {
+
+Registro registrarNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
+                         const QString &Numero, QString &Letra, bool GeneraScript, const Salida &salida,
+                         bool RegistraControl, bool SinContador, QString *Aviso, DB_Dll &db)
 {
     // Nothing that is not a letter of the books or a number of digits reaches a statement.
     const QString numero = Numero.trimmed();
@@ -141,7 +190,7 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
             resultado = Registro::NadaQueRegistrar;
             const Valor externo = rs.Fields(QStringLiteral("Externo")).Value();
             if (!externo.esNull() && ModGlobal::TextoABooleano(externo.textoNoNulo(), true))
-                ScriptSQL.clear();
+                salida.vaciar();
         });
         t.paso([&] { db.CierraRecordset(rs); });
         return t.abandonada() ? Registro::Fallido : resultado;
@@ -171,25 +220,38 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
         t.paso([&] {
             if (!mover || SinContador)
                 return;
-            if (donde == Donde::Tipos)
-                ScriptSQL = QStringLiteral(" UPDATE V_TA_CPTE SET ") + L + QStringLiteral("_ULTIMO_NRO = ") +
-                            numero + QStringLiteral(" WHERE CODIGO = ") + literal(codigo) +
-                            QStringLiteral(" AND TALONARIO=") + libro;
-            else
-                ScriptSQL = QStringLiteral(" UPDATE TA_COMPROBANTES SET ") + L +
-                            QStringLiteral("_ULTIMO_NRO = ") + numero + QStringLiteral(" WHERE CODIGO = ") +
-                            literal(codigo) + QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
-                            QStringLiteral(" AND TALONARIO = ") + libro;
+            // The number, the code and the book go bound in the script's statement, so its text is
+            // the same for every number (the engine keeps it compiled).
+            Armada a;
+            if (donde == Donde::Tipos) {
+                a << QStringLiteral(" UPDATE V_TA_CPTE SET ") + L + QStringLiteral("_ULTIMO_NRO = ");
+                a.valor(Valor(std::int64_t(valor)), numero) << QStringLiteral(" WHERE CODIGO = ");
+                a.valor(Valor(codigo), literal(codigo)) << QStringLiteral(" AND TALONARIO=");
+                a.valor(Valor(int(gTalonarioActual)), libro);
+            } else {
+                a << QStringLiteral(" UPDATE TA_COMPROBANTES SET ") + L + QStringLiteral("_ULTIMO_NRO = ");
+                a.valor(Valor(std::int64_t(valor)), numero) << QStringLiteral(" WHERE CODIGO = ");
+                a.valor(Valor(codigo), literal(codigo)) << QStringLiteral(" AND SISTEMA = ");
+                a.valor(Valor(Sistema.trimmed()), literal(Sistema.trimmed()))
+                    << QStringLiteral(" AND TALONARIO = ");
+                a.valor(Valor(int(gTalonarioActual)), libro);
+            }
+            salida.reemplazar(a);
         });
         // The control row holds the document's own number.
         t.paso([&] {
             const bool contable = sistema.textoNoNulo().compare(u"Contable", Qt::CaseInsensitive) == 0;
             if (!(contable || RegistraControl || esUno(tipo, {"OC"})))
                 return;
-            ScriptSQL += CRLF +
-                         QStringLiteral(" INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES (") +
-                         literal(codigo) + u',' + literal(conCeros(Valor::Val(Sucursal), 4)) + u',' +
-                         literal(conCeros(valor - 1, 8)) + u',' + literal(L) + u')' + CRLF;
+            const QString sucursal = conCeros(Valor::Val(Sucursal), 4);
+            const QString documento = conCeros(valor - 1, 8);
+            Armada a;
+            a << CRLF + QStringLiteral(" INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES (");
+            a.valor(Valor(codigo), literal(codigo)) << QStringLiteral(",");
+            a.valor(Valor(sucursal), literal(sucursal)) << QStringLiteral(",");
+            a.valor(Valor(documento), literal(documento)) << QStringLiteral(",");
+            a.valor(Valor(L), literal(L)) << QStringLiteral(")") + CRLF;
+            salida.agregar(a);
         });
     } else {
         // Now, on the object's connection: inside the caller's transaction when one is open.
@@ -203,6 +265,24 @@ Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const 
     }
     t.paso([&] { db.CierraRecordset(rs); });
     return t.abandonada() ? Registro::Fallido : Registro::Hecho;
+}
+
+} // namespace
+
+Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
+                               const QString &Numero, QString &Letra, bool GeneraScript, QString &ScriptSQL,
+                               bool RegistraControl, bool SinContador, QString *Aviso, DB_Dll &db)
+{
+    return registrarNumero(TC, Sistema, Sucursal, Numero, Letra, GeneraScript, Salida{&ScriptSQL, nullptr},
+                           RegistraControl, SinContador, Aviso, db);
+}
+
+Registro ActualizaUltimoNumero(const QString &TC, const QString &Sistema, const QString &Sucursal,
+                               const QString &Numero, QString &Letra, ADODB::Guion &Script,
+                               bool RegistraControl, bool SinContador, QString *Aviso, DB_Dll &db)
+{
+    return registrarNumero(TC, Sistema, Sucursal, Numero, Letra, true, Salida{nullptr, &Script},
+                           RegistraControl, SinContador, Aviso, db);
 }
 
 } // namespace ast

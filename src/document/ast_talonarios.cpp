@@ -192,10 +192,14 @@ namespace AstInterno {
 
 QString columnasEleccion()
 {
-    QString columnas = QStringLiteral("TALONARIO, LETRAS, MODIFICANUMERACION");
-    for (const char *l : {"A", "B", "C", "E", "R", "X", "M"})
-        columnas +=
-            QStringLiteral(", %1_ULTIMO_NRO, %1_NRO_HASTA, %1_SUC_DEFAULT, VENCE%1").arg(QLatin1String(l));
+    // Made once: every allocation reads it.
+    static const QString columnas = [] {
+        QString c = QStringLiteral("TALONARIO, LETRAS, MODIFICANUMERACION");
+        for (const char *l : {"A", "B", "C", "E", "R", "X", "M"})
+            c += QStringLiteral(", %1_ULTIMO_NRO, %1_NRO_HASTA, %1_SUC_DEFAULT, VENCE%1")
+                     .arg(QLatin1String(l));
+        return c;
+    }();
     return columnas;
 }
 

@@ -939,6 +939,69 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
 }
 
 namespace {
+// Runs a text through `ej` with `valores` bound to its "?" markers; a text with values must be one
+// statement (its values would otherwise go to each of them).
+void ejecutarConValores(ConexionInterna &cn, Ejecutor &ej, const QString &texto, const QList<Valor> &valores)
+{
+    const QList<Instruccion> instrucciones = reescribirO(texto, *cn.controlador, &cn.errores);
+    if (!valores.isEmpty() &&
+        (instrucciones.size() != 1 || instrucciones.constFirst().tipo != Instruccion::Tipo::Sentencia))
+        lanzar(&cn.errores, Errores::ErrorEnComando,
+               QStringLiteral("Los valores enlazados necesitan un texto de una sola sentencia."),
+               cn.controlador->fuente(), Errores::NativoSintaxis);
+    ej.parametros.clear();
+    for (const Valor &v : valores)
+        ej.parametros << paraEnlazar(v, *cn.controlador);
+    ej.ejecutar(instrucciones);
+}
+} // namespace
+
+std::shared_ptr<Recordset> Connection::Execute(const QString &texto, const QList<Valor> &valores,
+                                               long *registrosAfectados)
+{
+    if (valores.isEmpty())
+        return Execute(texto, registrosAfectados);
+    if (registrosAfectados)
+        *registrosAfectados = 0;
+    m_d->errores.Clear();
+    exigirUsable(m_d.get(), &m_d->errores);
+    Ejecutor ej(*m_d, &m_d->errores);
+    try {
+        ejecutarConValores(*m_d, ej, texto, valores);
+    } catch (...) {
+        if (registrosAfectados)
+            *registrosAfectados = ej.afectados;
+        throw;
+    }
+    if (registrosAfectados)
+        *registrosAfectados = ej.afectados;
+    if (!ej.filas.hay)
+        return nullptr;
+    auto rs = std::make_shared<Recordset>();
+    rs->abrirDesdeFilas(std::move(ej.filas.campos), std::move(ej.filas.filas));
+    return rs;
+}
+
+void Connection::Execute(const Guion &guion, long *registrosAfectados)
+{
+    if (registrosAfectados)
+        *registrosAfectados = 0;
+    m_d->errores.Clear();
+    exigirUsable(m_d.get(), &m_d->errores);
+    Ejecutor ej(*m_d, &m_d->errores);
+    try {
+        for (const Sentencia &s : guion)
+            ejecutarConValores(*m_d, ej, s.texto, s.valores);
+    } catch (...) {
+        if (registrosAfectados)
+            *registrosAfectados = ej.afectados;
+        throw;
+    }
+    if (registrosAfectados)
+        *registrosAfectados = ej.afectados;
+}
+
+namespace {
 void instruccionDeTransaccion(ConexionInterna &cn, Instruccion::Tipo tipo)
 {
     cn.errores.Clear();

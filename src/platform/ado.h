@@ -138,6 +138,18 @@ class Connection;
 class Recordset;
 struct ConexionInterna;
 
+// A statement with the values bound to its "?" markers, in order: values that never become part of
+// the statement's text. A script is a list of them, run in order by Connection::Execute.
+//
+//   cn.Execute(ADODB::Guion{{"UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = ?", {Valor(125),
+//   Valor("FC")}},
+//                           {"DELETE FROM V_MV_CTROL_CPTE WHERE TC = ?", {Valor("FC")}}});
+struct Sentencia {
+    QString texto;
+    QList<Valor> valores;
+};
+using Guion = QList<Sentencia>;
+
 // The port of a PostgreSQL server whose connection string names none.
 inline constexpr int PuertoPostgresPorDefecto = 5432;
 
@@ -189,6 +201,15 @@ public:
     // Returns the first row set the text produced, or null.
     std::shared_ptr<Recordset> Execute(const QString &texto, long *registrosAfectados = nullptr,
                                        long opciones = -1);
+    // The same for a text of one statement with values bound to its "?" markers, in order (without
+    // values, the text runs as above). A text of more statements, or of a transaction command, takes
+    // no values: it is refused with the command error before anything runs.
+    std::shared_ptr<Recordset> Execute(const QString &texto, const QList<Valor> &valores,
+                                       long *registrosAfectados = nullptr);
+    // Runs a script: its statements in order, each with its own values, up to the first that fails
+    // (which raises; what the ones before it changed stays for the caller's transaction to keep or
+    // undo). `registrosAfectados` receives the rows they changed in all.
+    void Execute(const Guion &guion, long *registrosAfectados = nullptr);
 
     // Nested like the server's transaction count: only the outermost commit commits; a rollback
     // undoes everything. BeginTrans returns the new level. On SQLite the outermost begin takes the

@@ -4,6 +4,7 @@
 #include "platform/reloj.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 // QString in test failure messages.
 inline void PrintTo(const QString &texto, std::ostream *os)
@@ -280,6 +281,95 @@ TEST_F(RegistroNumero, FallasYNadaQueRegistrar)
     script = QStringLiteral("algo");
     EXPECT_EQ(registrar("FCE", "0001", "5", a, true, script), ast::Registro::NadaQueRegistrar);
     EXPECT_TRUE(script.isEmpty());
+}
+
+// The script with its values bound holds the statements of the text form, with a "?" for each value
+// (its texts carry no literal, so the counter statement's text is the same for every number); run on
+// the engine, it moves the counter and writes the control row.
+TEST_F(RegistroNumero, GuionConLosValoresEnlazados)
+{
+    libro("FC", 1, QStringLiteral("AB"),
+          letra("A", 1, 100) + letra("B", 1, 10) + columna("SISTEMA", "'Contable'"));
+    ajuste("NUM_NC", " FC ");
+    libro("CMV", 2, QStringLiteral("X"), letra("X", 1, 5, 20));
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_COMPROBANTES (CODIGO, SISTEMA, TALONARIO, X_SUC_DEFAULT, "
+                                 "X_ULTIMO_NRO) VALUES ('CMV', 'STOCK', 1, 1, 50)"));
+    libro("FCE", 4, QStringLiteral("A"), letra("A", 9, 1) + columna("EXTERNO", "'S'"));
+    // The statements of a script with their values written in, as the text form writes them.
+    auto escrito = [](const ADODB::Guion &guion) {
+        QString texto;
+        for (const ADODB::Sentencia &s : guion) {
+            qsizetype i = 0;
+            for (const QChar c : s.texto) {
+                if (c != u'?') {
+                    texto += c;
+                    continue;
+                }
+                const Valor &v = s.valores.value(i++);
+                texto += v.esTexto() ? prueba::sql(v.texto()) : v.textoNoNulo();
+            }
+            EXPECT_EQ(i, s.valores.size()) << s.texto.toStdString();
+        }
+        return texto;
+    };
+    struct Caso {
+        const char *tc, *sistema, *numero, *letra;
+        int talonario;
+        bool control;
+        ast::Registro resultado;
+        qsizetype sentencias;
+    } casos[] = {
+        {"FC", "VADOZA", "124", "A", 1, false, ast::Registro::Hecho, 2},           // counter, control row
+        {"FC", "VADOZA", "90", "A", 1, false, ast::Registro::Hecho, 2},            // the control row added
+        {"NC", "VADOZA", "31", "B", 1, false, ast::Registro::Hecho, 2},            // the mapped type's book
+        {"CMV", "STOCK", "61", "X", 1, true, ast::Registro::Hecho, 2},             // TA_COMPROBANTES
+        {"FCE", "VADOZA", "5", "A", 2, false, ast::Registro::NadaQueRegistrar, 0}, // external: emptied
+    };
+    for (const Caso &c : casos) {
+        const QString tc = QString::fromLatin1(c.tc), sistema = QString::fromLatin1(c.sistema);
+        const QString numero = QString::fromLatin1(c.numero);
+        QString l1 = QString::fromLatin1(c.letra), l2 = l1, texto = QStringLiteral("previo");
+        ADODB::Guion guion{{QStringLiteral("previo"), {}}};
+        ast::gTalonarioActual = std::int16_t(c.talonario);
+        EXPECT_EQ(ast::ActualizaUltimoNumero(tc, sistema, QStringLiteral("0001"), numero, l1, true, texto,
+                                             c.control, false),
+                  c.resultado)
+            << c.tc;
+        ast::gTalonarioActual = std::int16_t(c.talonario);
+        EXPECT_EQ(ast::ActualizaUltimoNumero(tc, sistema, QStringLiteral("0001"), numero, l2, guion,
+                                             c.control, false),
+                  c.resultado)
+            << c.tc;
+        EXPECT_EQ(guion.size(), c.sentencias) << c.tc;
+        EXPECT_EQ(escrito(guion), texto) << c.tc;
+        for (const ADODB::Sentencia &s : guion)
+            EXPECT_FALSE(s.texto.contains(u'\'') ||
+                         s.texto.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                << s.texto.toStdString();
+    }
+    EXPECT_EQ(contador("A_ULTIMO_NRO").CLng(), 100); // nothing ran
+
+    for (const Caso &c : {casos[0], casos[3]}) {
+        QString l = QString::fromLatin1(c.letra);
+        ADODB::Guion guion;
+        ast::gTalonarioActual = std::int16_t(c.talonario);
+        ADODB::Transaccion tx(db->gCnn());
+        ASSERT_EQ(ast::ActualizaUltimoNumero(QString::fromLatin1(c.tc), QString::fromLatin1(c.sistema),
+                                             QStringLiteral("0001"), QString::fromLatin1(c.numero), l, guion,
+                                             c.control, false),
+                  ast::Registro::Hecho);
+        long filas = 0;
+        db->gCnn().Execute(guion, &filas);
+        tx.commit();
+        EXPECT_EQ(filas, 2) << c.tc;
+    }
+    EXPECT_EQ(contador("A_ULTIMO_NRO").CLng(), 124);
+    EXPECT_EQ(valor(QStringLiteral("SELECT X_ULTIMO_NRO FROM TA_COMPROBANTES")).CLng(), 61);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CTROL_CPTE WHERE (TC = 'FC' AND NUMERO = "
+                                    "'00000123' AND LETRA = 'A') OR (TC = 'CMV' AND NUMERO = '00000060' AND "
+                                    "SUCURSAL = '0001' AND LETRA = 'X')")),
+              2);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
 } // namespace

@@ -20,7 +20,8 @@ struct Grabado {
 };
 
 // Saves a document of type TC with the letter; `script` records the number by the statement the
-// recording returns, otherwise at once. `trasAsignar` runs right after the number is taken.
+// recording returns (its values bound), otherwise at once. `trasAsignar` runs right after the number is
+// taken.
 inline Grabado grabarComprobante(DB_Dll &db, const QString &tc, const QString &letra, bool script = true,
                                  const std::function<void()> &trasAsignar = {})
 {
@@ -43,15 +44,19 @@ inline Grabado grabarComprobante(DB_Dll &db, const QString &tc, const QString &l
                      DB_Dll::SQLValue(Valor(n.Sucursal)), DB_Dll::SQLValue(Valor(n.Numero)),
                      DB_Dll::SQLValue(Valor(n.Letra))));
         QString l = n.Letra, sql, aviso;
+        ADODB::Guion guion;
         const QString siguiente = QString::number(n.Numero.toLongLong() + 1);
-        if (ast::ActualizaUltimoNumero(tc, QStringLiteral("VADOZA"), n.Sucursal, siguiente, l, script, sql,
-                                       false, false, &aviso, db) == ast::Registro::Fallido) {
+        const ast::Registro r =
+            script ? ast::ActualizaUltimoNumero(tc, QStringLiteral("VADOZA"), n.Sucursal, siguiente, l, guion,
+                                                false, false, &aviso, db)
+                   : ast::ActualizaUltimoNumero(tc, QStringLiteral("VADOZA"), n.Sucursal, siguiente, l, false,
+                                                sql, false, false, &aviso, db);
+        if (r == ast::Registro::Fallido) {
             tx.rollback();
             g.error = aviso;
             return g;
         }
-        if (!sql.trimmed().isEmpty())
-            db.gCnn().Execute(sql);
+        db.gCnn().Execute(guion);
         tx.commit();
         g.ok = true;
     } catch (const ErrorVB &e) {

@@ -3,6 +3,7 @@ set(PLATFORM_TESTS_DECIMAL platform/decimal_test.cpp)
 list(APPEND PLATFORM_TESTS_INI platform/tozijix2_campos_test.cpp) # field finder, field-exit key, busy pointer
 list(APPEND PLATFORM_TESTS_INI platform/ado_filas_bloqueo_test.cpp) # tables of literal rows, the writers' lock on a quoted key
 list(APPEND PLATFORM_TESTS_INI platform/sqldialecto_formas_test.cpp) # translations kept by the form of a statement
+list(APPEND PLATFORM_TESTS_INI platform/ado_guion_test.cpp) # statements with bound values and scripts of them
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp
