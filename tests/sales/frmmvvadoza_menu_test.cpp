@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -340,6 +342,47 @@ TEST_F(MenuEnFormulario, CajonDeshabilitadoNoImprimeNiRegistra)
     const auto r = filas(QStringLiteral("SELECT TIPO_ACCION FROM V_MV_CPTEACCIONES"));
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("TIPO_ACCION")].texto(), QStringLiteral("A"));
+}
+
+TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
+{
+    // The equipment picture: the equipment program through the launcher, its code as the parameter.
+    campo("CodigoMant", QStringLiteral("  12"));
+    f->menus->ImgMant_Click();
+    ASSERT_EQ(inicios.size(), 1);
+    EXPECT_EQ(inicios[0].programa, programa(Ventas::ProgramaEquipos));
+    EXPECT_TRUE(
+        inicios[0].argumentos.value(0).startsWith(QStringLiteral(" @ParametroAdicional=  12 ; @server=")));
+
+    // The picker receives the header values; its loading sheet comes back through the grid editor.
+    GrillaFlex hoja;
+    hoja.setCols(ColArticulo::Columnas);
+    hoja.setRows(2);
+    hoja.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    hoja.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
+    QPointer<QWidget> picker;
+    f->menus->formularios[QStringLiteral("FrmConsArticulos")] = [&](QWidget *) {
+        picker = new QWidget;
+        return picker.data();
+    };
+    f->menus->servicios.HojaDeCarga = [&](QWidget *) { return &hoja; };
+    campo("IDLISTA", QStringLiteral("2"));
+    item("MnuInsertarBorrador")->trigger();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("jDeposito").toString(), u"1");
+    EXPECT_EQ(picker->property("IDLISTA").toString(), u"2");
+    EXPECT_TRUE(picker->property("EsVadoza").toBool());
+    const int filas = f->area.MSFlexGrid2.Rows();
+    f->menus->ObtieneBorrador(picker);
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
+    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
+    EXPECT_EQ(f->area.txtEdit2.text(), u"3");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // A picker not opened from this form hands nothing over.
+    picker->setProperty("DesdeForm", false);
+    f->menus->ObtieneBorrador(picker);
+    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
+    picker->close();
 }
 
 } // namespace
