@@ -10,6 +10,7 @@
 #include "platform/tozijix2_ui.h"
 #include "sales/barra_documento_ventana.h"
 #include "sales/frmmvvadoza_consulta.h"
+#include "sales/frmmvvadoza_menu.h"
 #include "sales/marca_rapida_ui.h"
 #include "sales/panel_imagen_ui.h"
 #include "sales/resultados_busqueda_ui.h"
@@ -126,30 +127,6 @@ FrmMvVadoza::~FrmMvVadoza() = default;
 void FrmMvVadoza::crearMenus()
 {
     menuBar = new QMenuBar(this);
-    MnuOperaciones = menuBar->addMenu(QStringLiteral("Operaciones"));
-    MnuGrabar = MnuOperaciones->addAction(QStringLiteral("Grabar"));
-    MnuGrabar->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(MnuGrabar, &QAction::triggered, this, [this] {
-        QString t = QStringLiteral("GRABAR");
-        UtilJix1_click(t);
-    });
-    MnuOperaciones->addSeparator();
-    const char *tipos[] = {"Comprobante FACTURA", "Comprobante PROFORMA", "Comprobante NOTA DE CREDITO"};
-    const QKeySequence atajos[] = {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                   QKeySequence(Qt::CTRL | Qt::Key_N)};
-    for (int i = 0; i < 3; ++i) {
-        MnuComprobante1[std::size_t(i)] = MnuOperaciones->addAction(QLatin1String(tipos[i]));
-        MnuComprobante1[std::size_t(i)]->setShortcut(atajos[i]);
-        connect(MnuComprobante1[std::size_t(i)], &QAction::triggered, this,
-                [this, i] { MnuComprobante1_Click(i); });
-    }
-    MnuOperaciones->addSeparator();
-    MnuSalir = MnuOperaciones->addAction(QStringLiteral("&Salir"));
-    connect(MnuSalir, &QAction::triggered, this, [this] {
-        QString t = QStringLiteral("CERRAR");
-        UtilJix1_click(t);
-    });
-
     // The pending-documents toolbar; the "Pendientes" menu forwards to its buttons.
     TbrCargaCpte = new QToolBar(this);
     TbrCargaCpte->setObjectName(QStringLiteral("TbrCargaCpte"));
@@ -165,29 +142,9 @@ void FrmMvVadoza::crearMenus()
         connect(b, &QAction::triggered, this, [this] { noImplementada(); });
         TbrCargaCpteBotones[i] = b;
     }
-    MnuPendientes = menuBar->addMenu(QStringLiteral("Pendientes"));
-    const struct {
-        const char *caption;
-        int boton;
-        QKeySequence atajo;
-    } menuPendientes[] = {
-        {"Ordenes de Trabajo", 2, QKeySequence(Qt::Key_F7)},
-        {"Remitos Pendientes", 3, QKeySequence(Qt::Key_F8)},
-        {"Notas de Pedido", 4, QKeySequence(Qt::Key_F9)},
-        {"Presupuestos", 1, QKeySequence(Qt::Key_F12)},
-        {"Bonos ", 5, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Mutuales", 6, QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"Proformas", 7, QKeySequence(Qt::SHIFT | Qt::Key_F11)},
-        {"Entregas", 8, QKeySequence()},
-    };
-    for (const auto &m : menuPendientes) {
-        QAction *a = MnuPendientes->addAction(QLatin1String(m.caption));
-        a->setShortcut(m.atajo);
-        QAction *boton = TbrCargaCpteBotones[std::size_t(m.boton - 1)];
-        connect(a, &QAction::triggered, boton, &QAction::trigger);
-        if (m.boton == 8)
-            mnuFacturasTr = a;
-    }
+    // The three menus of the menu bar, from their table.
+    menus = std::make_unique<MenuVadoza>(*this);
+    menus->crearMenus();
     mnuFacturasTr->setVisible(false);
     TbrCargaCpteBotones[7]->setVisible(false);
 

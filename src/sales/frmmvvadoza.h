@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <vector>
 
+class MenuVadoza;
 class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class FrmMarcaVista;
@@ -257,6 +258,9 @@ public:
     // The header state onto its widgets.
     void mostrarEncabezado();
 
+    // ---- The menu bar's commands and the bulk line entries (frmmvvadoza_menu.cpp) ----
+    std::unique_ptr<MenuVadoza> menus;
+
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5
     void resizeEvent(QResizeEvent *ev) override;
@@ -282,5 +286,6 @@ private:
     // Brand strip, search boxes, F5 and header help joined to the form (frmmvvadoza_consulta.cpp).
     void conectarConsultas();
     friend class AnfitrionConsultasVentas;
+    friend class MenuVadoza;
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
 };

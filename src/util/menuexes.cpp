@@ -187,6 +187,12 @@ void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea)
     lanzar(Programa, Parametro, Tarea, true);
 }
 
+std::int64_t IniciaPrograma(const QString &programa, const QStringList &argumentos,
+                            const EntornoPrograma &entorno)
+{
+    return g_iniciador(programa, argumentos, entorno);
+}
+
 IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas nuevo)
 {
     IniciadorProgramas anterior = std::move(g_iniciador);

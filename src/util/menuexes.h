@@ -41,5 +41,9 @@ EntornoPrograma EntornoConexion();
 using IniciadorProgramas = std::function<std::int64_t(const QString &programa, const QStringList &argumentos,
                                                       const EntornoPrograma &entorno)>;
 IniciadorProgramas fijarIniciadorProgramas(IniciadorProgramas iniciador);
+// Starts a program through the starter in use (the real one, or a test's double): its process
+// number, 0 when it is not there; raises when it is there and cannot start.
+std::int64_t IniciaPrograma(const QString &programa, const QStringList &argumentos,
+                            const EntornoPrograma &entorno);
 
 } // namespace ModGlobal

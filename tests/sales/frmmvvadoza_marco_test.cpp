@@ -8,6 +8,7 @@
 #include "platform/ini.h"
 #include "sales/barra_documento_ventana.h"
 #include "sales/frmmvvadoza.h"
+#include "sales/frmmvvadoza_menu.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"
@@ -267,8 +268,8 @@ TEST_F(DerechosEnFormulario, LaFilaDelUsuarioFijaDerechosDepositoCajonYBarra)
     FrmMvVadoza &f = m.f;
     EXPECT_FALSE(f.area.mPermiteDescuentos);
     EXPECT_EQ(f.TbarImpBotones[3]->toolTip(), QStringLiteral("Usuario: LUIS"));
-    auto *cajon = new QAction(QStringLiteral("Abrir Cajon "), &f);
-    cajon->setObjectName(QStringLiteral("MnuComprobante6"));
+    QAction *cajon = f.menus->item(QStringLiteral("MnuComprobante6"));
+    ASSERT_NE(cajon, nullptr);
     cajon->setEnabled(false);
 
     ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");

@@ -22,8 +22,10 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form wit
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_lanzamiento_test.cpp) # the form's launch modes offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_marco_test.cpp) # the form's keys, close request, tabs, items detail, print toggles and user rights offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_test.cpp) # the header's currency combo, customer line, labels and exempt boxes offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_menu_test.cpp) # the menu bar's commands offscreen: forwarders, suite programs, transfer, last prices, QR
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
+list(APPEND SALES_LINEAS_PRUEBAS sales/menu_ventas_test.cpp) # menu commands' rules: suite command lines, transfer password, cash drawer log, loading sheet and QR entry
 kd_test(sales_lineas_tests SOURCES ${SALES_LINEAS_PRUEBAS} DEPS sales util_ui schema)
 set(SALES_LINEAS_UI_PRUEBAS sales/lineas_ventas_ui_test.cpp) # picture panel, brand strip and search-box results, offscreen
 kd_test(sales_lineas_ui_tests SOURCES ${SALES_LINEAS_UI_PRUEBAS} DEPS sales_ui schema)

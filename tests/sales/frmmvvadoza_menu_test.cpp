@@ -1,0 +1,388 @@
+// The sales form's menu offscreen, on the engine of this run: the pending-documents forwarders, the
+// suite's programs through a recorded launcher, the money transfer's password and question, the last
+// prices and List3, the messages of the master base and of the debt detail, the QR form.
+#include "db/modglobal_sesion.h"
+#include "document/columnas_grilla.h"
+#include "platform/secretos.h"
+#include "sales/frmimportar.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/frmmvvadoza_estado.h"
+#include "sales/frmmvvadoza_menu.h"
+#include "startup/carga_configuracion.h"
+#include "startup/empresa.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+#include "util/archivos_base.h"
+#include "util/menuexes.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+namespace {
+
+struct Inicio {
+    QString programa;
+    QStringList argumentos;
+    ModGlobal::EntornoPrograma entorno;
+};
+
+class MenuEnFormulario : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        ModGlobal::FijarCarpetaPrograma(carpeta.path());
+        m_anterior =
+            ModGlobal::fijarIniciadorProgramas([this](const QString &programa, const QStringList &argumentos,
+                                                      const ModGlobal::EntornoPrograma &entorno) {
+                inicios << Inicio{programa, argumentos, entorno};
+                return pid;
+            });
+        ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
+        ModGlobal::gCaja = QStringLiteral("   3");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        f = std::make_unique<FrmMvVadoza>();
+        f->estado.pLlamadaInterna = true;
+        f->pasosDescarga.GuardaAnchosGrilla = [] {};
+        f->pasosDescarga.GuardaConfigForm = [] {};
+        f->pasosDescarga.FinalizarAplicacion = [] {};
+        f->pasosDescarga.FinDelPrograma = [] {};
+        Ventas::EntornoCarga e;
+        e.cfg = [this](const QString &clave) { return ajustes.value(clave.toUpper(), QStringLiteral(" ")); };
+        e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+        e.tipos.tieneLetras = [](const QString &) { return false; };
+        e.tipos.cfg = e.cfg;
+        f->Load(e);
+        Ventas::gFechaOperativa = QStringLiteral("05/03/2026"); // the load sets it on a point of sale only
+        dialogos->limpiar();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        ModGlobal::fijarIniciadorProgramas(std::move(m_anterior));
+        ModGlobal::FijarCarpetaPrograma(QString());
+        ModGlobal::gUsuarioLogeado.clear();
+        ModGlobal::gCaja.clear();
+        ModGlobal::gUnidadNegocio.clear();
+        ModGlobal::gUsaServidorTPV = false;
+        Ventas::gFechaOperativa.clear();
+        gDB_DllServidorTPV().gOpenFlag = false;
+        prueba::ConEsquema::TearDown();
+    }
+    void campo(const char *dataField, const QString &texto)
+    {
+        const int i = f->estado.IndiceCampo(QLatin1String(dataField));
+        ASSERT_GE(i, 0);
+        f->txtfields[std::size_t(i)]->setText(texto);
+        f->estado.txtfields[std::size_t(i)].Text = texto;
+    }
+    QString campo(const char *dataField)
+    {
+        return f->txtfields[std::size_t(f->estado.IndiceCampo(QLatin1String(dataField)))]->text();
+    }
+    QAction *item(const char *nombre) { return f->menus->item(QLatin1String(nombre)); }
+    QString programa(const char *nombre) const { return carpeta.path() + u'/' + QLatin1String(nombre); }
+
+    QTemporaryDir carpeta;
+    QMap<QString, QString> ajustes;
+    QList<Inicio> inicios;
+    std::int64_t pid = 77;
+    std::unique_ptr<FrmMvVadoza> f;
+    DialogosDePrueba dialogos;
+
+private:
+    ModGlobal::IniciadorProgramas m_anterior;
+};
+
+TEST_F(MenuEnFormulario, PendientesReenvianElBotonPorSuIndice)
+{
+    QList<std::pair<int, bool>> pulsados;
+    QStringList enlace;
+    f->menus->servicios.TbrCargaCpte_ButtonClick = [&](int Index) {
+        pulsados << std::make_pair(Index, f->menus->mRemitosContado);
+        enlace << f->cmn.NPP_Cliente + u'|' + f->cmn.NPP_IDCpte;
+    };
+    EXPECT_EQ(item("MnuOrdenesdeTrabajo")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(item("MnuOperRemitosPendientesContado")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F8));
+    item("MnuOrdenesdeTrabajo")->trigger();
+    item("MnuOperRemitosPendientesContado")->trigger();
+    EXPECT_FALSE(f->menus->mRemitosContado);
+    item("MnuOperRemitosPendientes")->trigger();
+    f->cmn.NPP_Cliente = QStringLiteral("C1");
+    f->cmn.NPP_IDCpte = QStringLiteral("NP 0001-00000012");
+    item("MnuNotasdePedido")->trigger();
+    item("MnuProforma")->trigger();
+    EXPECT_EQ(pulsados,
+              (QList<std::pair<int, bool>>{{2, false}, {3, true}, {3, false}, {4, false}, {7, false}}));
+    EXPECT_EQ(enlace.value(3), u"|");
+    EXPECT_EQ(f->menus->BotonTbrCargaCpte, 7);
+    // Menus in their order, with separators as in the table.
+    EXPECT_EQ(f->MnuOperaciones->title(), u"Operaciones");
+    EXPECT_EQ(item("MnuComprobante6")->text(), u"Abrir Cajon ");
+    EXPECT_TRUE(item("mnusep5")->isSeparator());
+}
+
+TEST_F(MenuEnFormulario, CobranzasConYSinConexionCentral)
+{
+    const DB_Dll &local = gDB_Dll();
+    ajustes[QStringLiteral("TPV_SERVER")] = QStringLiteral(" central ");
+    ajustes[QStringLiteral("TPV_DBNAME")] = QStringLiteral("casa");
+    campo("Fecha", QStringLiteral("02/03/2026"));
+    gDB_DllServidorTPV().gOpenFlag = true;
+    item("mnu_CbzaCtaCte")->trigger();
+    gDB_DllServidorTPV().gOpenFlag = false;
+    item("mnu_CbzaCtaCte")->trigger();
+    item("Mnu_UltimosEmitidos")->trigger();
+    ASSERT_EQ(inicios.size(), 3);
+    EXPECT_EQ(inicios[0].programa, programa(Ventas::ProgramaCobranzas));
+    const QString central = inicios[0].argumentos.value(0);
+    EXPECT_TRUE(
+        central.startsWith(QStringLiteral(" @server=central; @dbname=casa; @usuario=ANA; @Password=;")));
+    EXPECT_TRUE(central.endsWith(QStringLiteral("@ParametroAdicional=") + local.gServidor + u'/' +
+                                 local.gDBName + u'|'));
+    EXPECT_FALSE(central.contains(QStringLiteral("@FHOPERATIVA")));
+    const QString sinCentral = inicios[1].argumentos.value(0);
+    EXPECT_TRUE(sinCentral.contains(QStringLiteral("@server=") + local.gServidor +
+                                    QStringLiteral("; @dbname=") + local.gDBName));
+    EXPECT_TRUE(sinCentral.contains(QStringLiteral("@FHOPERATIVA=02/03/2026;")));
+    EXPECT_TRUE(inicios[1].entorno.contains(QStringLiteral("KD_CLAVE")));
+    EXPECT_EQ(inicios[2].programa, programa(Ventas::ProgramaInformesDiferidos));
+    EXPECT_TRUE(inicios[2].argumentos.value(0).endsWith(
+        QStringLiteral("@ParametroAdicional=ULTIMOS;@VIAJE=|@CPTE_AP:|@Cliente=|;")));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+
+    // Not installed: the operator is told, nothing else changes.
+    pid = 0;
+    dialogos->responder(vbOK);
+    item("mnu_CbzaCtaCte")->trigger();
+    EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QLatin1String(Ventas::ProgramaCobranzas)));
+}
+
+TEST_F(MenuEnFormulario, TransferenciaPideClaveYPregunta)
+{
+    Secretos::fijarIteracionesHash(1000);
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion) VALUES ('   9', 'Tesoreria')"));
+    ajustes[QStringLiteral("TPV_CAJADESTINO")] = QStringLiteral("   9");
+    // Without a password: no prompt; No starts nothing.
+    dialogos->responder(vbNo);
+    item("MnuTransParciales")->trigger();
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral("Desea realizar una transferencia  a la caja 9  Tesoreria?\r\n-Desea continuar?"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion"));
+    EXPECT_TRUE(inicios.isEmpty());
+
+    // A wrong password: told, nothing started.
+    ajustes[QStringLiteral("TPV_CLAVECANCELAR")] = Ventas::HashClaveTPV(QStringLiteral("Pin7"));
+    dialogos->limpiar();
+    const auto teclea = [](const QString &clave) {
+        return [clave](QWidget *w) {
+            auto *p = static_cast<FrmInputContrasenia *>(w);
+            EXPECT_TRUE(p->ImgCandado->isVisibleTo(p));
+            p->txtfields->setText(clave);
+            p->CmdAceptar_Click();
+            return 1;
+        };
+    };
+    dialogos->alMostrar(teclea(QStringLiteral("pin8")));
+    dialogos->responder(vbOK);
+    item("MnuTransParciales")->trigger();
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("ATENCION"));
+    EXPECT_TRUE(inicios.isEmpty());
+
+    // The right one in other letters: Yes starts the transfer program.
+    dialogos->limpiar();
+    dialogos->alMostrar(teclea(QStringLiteral(" PIN7 ")));
+    dialogos->responder(vbYes);
+    dialogos->responder(vbOK);
+    item("MnuTransParciales")->trigger();
+    ASSERT_EQ(inicios.size(), 1);
+    EXPECT_EQ(inicios[0].programa, programa(Ventas::ProgramaTransferencias));
+    EXPECT_TRUE(inicios[0].argumentos.value(0).contains(
+        QStringLiteral("@ParametroAdicional=@DESDEPDV1|3|05/03/2026;")))
+        << inicios[0].argumentos.value(0).toStdString();
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Transferencia de Caja, pulse aceptar"));
+    EXPECT_TRUE(dialogos->inesperados().isEmpty())
+        << describir(dialogos->inesperados().value(0)).toStdString();
+    EXPECT_FALSE(f->menus->mPidiendoClave);
+    Secretos::fijarIteracionesHash(600000);
+}
+
+TEST_F(MenuEnFormulario, UltimosPreciosYList3)
+{
+    GrillaFlex &g = f->area.MSFlexGrid2;
+    g.setRows(2);
+    g.fijarCeldaActual(1, 0);
+    g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    g.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("10"));
+    QStringList pedidos;
+    f->menus->formularios[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *) { return new QWidget; };
+    const auto elige = [&](double importe) {
+        return [&pedidos, importe](QWidget *w) {
+            pedidos << w->property("pIdArticulo").toString() + u'|' + w->property("pTC").toString();
+            w->setProperty("pAceptar", true);
+            w->setProperty("pImporte", importe);
+            return 1;
+        };
+    };
+    f->area.mModificaPrecio = false;
+    dialogos->alMostrar(elige(12.5));
+    item("MnuUltimosPrecios")->trigger();
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), u"10");
+    f->area.mModificaPrecio = true;
+    dialogos->alMostrar(elige(0));
+    item("MnuUltimosPrecios")->trigger();
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), u"10");
+    dialogos->alMostrar(elige(12.5));
+    item("MnuUltimosPrecios")->trigger();
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), u"12,5");
+    EXPECT_EQ(pedidos.value(0), u"A1|FC");
+    // Lines taken from other documents: nothing at all.
+    f->doc.mDesdeOtroCpte = true;
+    item("MnuUltimosPrecios")->trigger();
+    EXPECT_EQ(pedidos.size(), 3);
+    EXPECT_TRUE(dialogos->inesperados().isEmpty())
+        << describir(dialogos->inesperados().value(0)).toStdString();
+
+    // List3: only Enter puts the price of the line into the editor.
+    f->menus->List3->addItem(QStringLiteral("01/02/2026 FC") + QString(400, u' ') + QStringLiteral("15,75"));
+    f->menus->List3->addItem(QStringLiteral("corta"));
+    f->menus->List3->setCurrentRow(0);
+    f->menus->List3->show();
+    std::int16_t tecla = 40;
+    f->menus->List3_KeyDown(tecla, 0);
+    EXPECT_FALSE(f->menus->List3->isHidden());
+    tecla = 13;
+    f->menus->List3_KeyDown(tecla, 0);
+    EXPECT_EQ(f->area.txtEdit2.text(), u"15,75");
+    EXPECT_TRUE(f->menus->List3->isHidden());
+    f->menus->List3->setCurrentRow(1);
+    f->menus->List3_KeyDown(tecla, 0);
+    EXPECT_EQ(f->area.txtEdit2.text(), QString());
+}
+
+TEST_F(MenuEnFormulario, MensajesDeBaseMaestraYDeuda)
+{
+    dialogos->responder(vbOK);
+    item("mnumaestroart")->trigger();
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Para utilizar esta opcion, debe configurar Alta Automatica de "
+                             "Articulos, desde configuracion general"));
+    EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
+
+    ModGlobal::gUsaServidorTPV = true;
+    campo("CUENTA", QStringLiteral("C1"));
+    f->menus->servicios.ObtieneSaldoCuenta = [](const QString &cuenta, const QString &) {
+        return cuenta == u"C1" ? 1500.5 : 0.0;
+    };
+    dialogos->responder(vbOK);
+    item("MnuDetalleDeuda")->trigger();
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral(" AVISO AL OPERADOR "));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Se encuentra trabajando en modo Punto de Venta, no se puede "
+                             "mostrar el detalle.\r\n\r\nEl saldo Actual del cliente es: 1500,5"));
+    EXPECT_TRUE(dialogos->inesperados().isEmpty())
+        << describir(dialogos->inesperados().value(0)).toStdString();
+}
+
+TEST_F(MenuEnFormulario, QrCanceladoNoEntraNadaYAceptadoFijaLaObservacion)
+{
+    const int filas = f->area.MSFlexGrid2.Rows();
+    dialogos->alMostrar([](QWidget *w) {
+        auto *q = static_cast<FrmImportar *>(w);
+        q->txtqr->setPlainText(QStringLiteral("Observacion de la sucursal\nA1"));
+        q->CmdCancelar_Click();
+        return 0;
+    });
+    item("MnuQR")->trigger();
+    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas);
+    EXPECT_TRUE(campo("CONCEPTO").isEmpty());
+
+    dialogos->alMostrar([](QWidget *w) {
+        auto *q = static_cast<FrmImportar *>(w);
+        EXPECT_EQ(q->windowTitle(), u"QR");
+        q->txtqr->setPlainText(QStringLiteral("Observacion de la sucursal\n\nA1"));
+        q->CmdAceptar_Click();
+        return 1;
+    });
+    item("MnuQR")->trigger();
+    EXPECT_EQ(campo("CONCEPTO"), QStringLiteral("Observacion de la sucursal"));
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
+    EXPECT_FALSE(f->area.mCargaAutomatica);
+}
+
+TEST_F(MenuEnFormulario, CajonDeshabilitadoNoImprimeNiRegistra)
+{
+    int impresiones = 0;
+    f->menus->servicios.ImprimeInforme = [&](const QString &informe) {
+        EXPECT_EQ(informe, u"AC80MM");
+        ++impresiones;
+        return true;
+    };
+    item("MnuComprobante6")->setEnabled(false);
+    f->menus->MnuComprobante6_Click();
+    EXPECT_EQ(impresiones, 0);
+    item("MnuComprobante6")->setEnabled(true);
+    item("MnuComprobante6")->trigger();
+    EXPECT_EQ(impresiones, 1);
+    const auto r = filas(QStringLiteral("SELECT TIPO_ACCION FROM V_MV_CPTEACCIONES"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("TIPO_ACCION")].texto(), QStringLiteral("A"));
+}
+
+TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
+{
+    // The equipment picture: the equipment program through the launcher, its code as the parameter.
+    campo("CodigoMant", QStringLiteral("  12"));
+    f->menus->ImgMant_Click();
+    ASSERT_EQ(inicios.size(), 1);
+    EXPECT_EQ(inicios[0].programa, programa(Ventas::ProgramaEquipos));
+    EXPECT_TRUE(
+        inicios[0].argumentos.value(0).startsWith(QStringLiteral(" @ParametroAdicional=  12 ; @server=")));
+
+    // The picker receives the header values; its loading sheet comes back through the grid editor.
+    GrillaFlex hoja;
+    hoja.setCols(ColArticulo::Columnas);
+    hoja.setRows(2);
+    hoja.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    hoja.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
+    QPointer<QWidget> picker;
+    f->menus->formularios[QStringLiteral("FrmConsArticulos")] = [&](QWidget *) {
+        picker = new QWidget;
+        return picker.data();
+    };
+    f->menus->servicios.HojaDeCarga = [&](QWidget *) { return &hoja; };
+    campo("IDLISTA", QStringLiteral("2"));
+    item("MnuInsertarBorrador")->trigger();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("jDeposito").toString(), u"1");
+    EXPECT_EQ(picker->property("IDLISTA").toString(), u"2");
+    EXPECT_TRUE(picker->property("EsVadoza").toBool());
+    const int filas = f->area.MSFlexGrid2.Rows();
+    f->menus->ObtieneBorrador(picker);
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
+    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
+    EXPECT_EQ(f->area.txtEdit2.text(), u"3");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // A picker not opened from this form hands nothing over.
+    picker->setProperty("DesdeForm", false);
+    f->menus->ObtieneBorrador(picker);
+    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
+    picker->close();
+}
+
+} // namespace
