@@ -19,7 +19,9 @@
 #include "sales/carga_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/lanzamiento_ventas.h"
+#include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
+#include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
 
 #include <array>
@@ -39,6 +41,7 @@ class BarraEstadoDocumentoVentana;
 class BarraEstadoVentana;
 class BusquedaCodigo;
 class clsTotales;
+class FrmCpteXLote;
 class GrillaFlexVista;
 class QAction;
 class QCheckBox;
@@ -238,6 +241,21 @@ public:
     void TbarImp_ButtonClick(int Index);
     // Joins these to the form's controls and events (the constructor calls it).
     void conectarMarco();
+
+    // ---- Start-up options, captions and the supplier-debit batch (frmmvvadoza_opciones.cpp) ----
+    bool PEsModificacionCpte = false;      // set by a calling form that opens a stored document
+    QString gIdForm;                       // the order form's identifier a calling form hands over
+    bool CancelNDAuto = false;             // stops the supplier-debit batch after its current record
+    Ventas::OpcionesCarga opciones;        // the options the load keeps
+    Ventas::EstadoLoteDebitos loteDebitos; // mDebitosPendientes, mDebitoTC, mDebitoCpte
+    FrmCpteXLote *progresoLote = nullptr;  // the batch's progress window, while it lives
+    QLabel *LblUneg = nullptr;             // the business unit of the load
+    // Routines of other subsystems the load calls; unset ones take the program's.
+    Ventas::ServiciosCarga serviciosCarga;
+    // The second half of the load, each step under the load's trap.
+    void CargaOpciones(const Ventas::ResultadoCarga &r, ModGlobal::TrampaErrores &t);
+    // The supplier-debit batch of the launch value; how it ended.
+    Ventas::FinLote DebitosAutomaticos(ModGlobal::TrampaErrores &t);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5
