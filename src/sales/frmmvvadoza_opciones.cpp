@@ -79,6 +79,10 @@ Ventas::FinLote FrmMvVadoza::DebitosAutomaticos(ModGlobal::TrampaErrores &t)
         return r;
     };
     f.Grabar = [this] {
+        if (serviciosCarga.Grabar) {
+            serviciosCarga.Grabar();
+            return;
+        }
         QString etiqueta = QStringLiteral("GRABAR");
         UtilJix1_click(etiqueta);
     };

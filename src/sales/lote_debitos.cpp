@@ -36,7 +36,9 @@ RegistroDebito TomaRegistroDebito(QString &mDebitosPendientes)
 {
     RegistroDebito r;
     r.texto = mDebitosPendientes.left(LargoRegistroDebito);
-    r.completo = r.texto.size() == LargoRegistroDebito;
+    // The list is trimmed (the launch value, and the rest after each record), so the last record
+    // loses the blanks that fill its account: it is complete while the account has begun.
+    r.completo = r.texto.size() >= LargoMinimoRegistroDebito;
     const auto mid = [&](int desde, int largo) { return r.texto.mid(desde - 1, largo).trimmed(); };
     r.mDebitoTC = mid(1, 4);
     r.mDebitoCpte = mid(5, 4) + mid(9, 8) + mid(17, 1);

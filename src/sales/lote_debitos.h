@@ -10,7 +10,7 @@
 //   if (Ventas::EsLoteDebitos(parametro))
 //       Ventas::CorreLoteDebitos(parametro, e, f);
 //
-// A record shorter than 32 characters is reported on its row and skipped; a refused supplier
+// A record that does not reach its account is reported on its row and skipped; a refused supplier
 // account is reported on its row and nothing is picked up or saved for it. The batch flag
 // gDebitosAutomaticosEnCurso is cleared when the batch ends, however it ends.
 
@@ -24,6 +24,9 @@ namespace Ventas {
 extern bool gDebitosAutomaticosEnCurso;
 
 inline constexpr int LargoRegistroDebito = 32;
+// The last record of the list lost its trailing blanks when the list was trimmed; one that does not
+// reach the first character of the account (18) is malformed.
+inline constexpr int LargoMinimoRegistroDebito = 18;
 
 // The launch value is longer than 18 characters and begins with "DebitosProveedores" (any case).
 bool EsLoteDebitos(const QString &parametro);
@@ -35,7 +38,7 @@ struct RegistroDebito {
     QString mDebitoCpte;  // 5 to 8, 9 to 16 and 17, each trimmed, joined
     QString cuenta;       // 18 to 32, trimmed
     QString texto;        // the record as it stands in the list
-    bool completo = true; // it has its 32 characters
+    bool completo = true; // it reaches the account (the trailing blanks of the last one are trimmed)
 };
 // Takes one record from the front of the pending list; the list keeps its text from character 33
 // on, trimmed.

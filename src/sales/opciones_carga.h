@@ -43,6 +43,8 @@ struct ServiciosCarga {
     std::function<void()> CargarBonosRecepcionados;
     // The fifth button of TbrCargaCpte (pick-up of pending credit notes in supplier-debit mode).
     std::function<void()> RecogeNCPendiente;
+    // The save command (the command bar's "GRABAR").
+    std::function<void()> Grabar;
     std::function<bool()> UsaServidorTPV;
     std::function<void()> VerificaTPVenta;
     std::function<bool(QString &sucursal)> CargarDescUnegocio;
