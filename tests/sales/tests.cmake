@@ -21,6 +21,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank docu
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_lanzamiento_test.cpp) # the form's launch modes offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_marco_test.cpp) # the form's keys, close request, tabs, items detail, print toggles and user rights offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_opciones_test.cpp) # the form's second half of the load and the supplier-debit batch offscreen
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 kd_test(sales_lineas_tests SOURCES ${SALES_LINEAS_PRUEBAS} DEPS sales util_ui schema)
