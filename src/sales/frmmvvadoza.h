@@ -174,10 +174,6 @@ public:
     // Services of later subsystems (stored header, trip prices, automatic extras, stock, save);
     // grids, flags and the rest are filled by the form at each call. Unset save: the command bar's.
     Ventas::ServiciosLanzamiento serviciosLanzamiento;
-    // The load's steps: the stored document, the applied document, the launch modes and the trip;
-    // then, after the point of sale, the financial discount.
-    void CargaLanzamiento(const Ventas::ResultadoCarga &r);
-    void DescuentoFinancieroAlCargar(const Ventas::ResultadoCarga &r);
 
     // ---- The blank document, the header and detail switch, the point of sale (frmmvvadoza_blanco.cpp)
     Ventas::VariablesDocumento doc;      // the values a blank document resets
