@@ -120,6 +120,21 @@ TEST_F(CargaOpciones, EnComodatoAgregaSuTipoAlFinalDeLaLista)
     EXPECT_TRUE(f.mEnComodato);
 }
 
+TEST_F(CargaOpciones, TituloDelModoHastaQueSeEligeElTipo)
+{
+    QString titulo; // as the currency step, right after the caption, sees it
+    f.serviciosCarga.CargaComboMonedas = [&] { titulo = f.windowTitle(); };
+    f.PEsModificacionCpte = true;
+    cargar(QStringLiteral("RemitosReparto"));
+    EXPECT_EQ(titulo, QStringLiteral("Carga de Comprobantes - REMITOS PARA REPARTO"));
+
+    FrmMvVadoza g;
+    f.serviciosCarga.CargaComboMonedas = [&] { titulo = g.windowTitle(); };
+    cargarEn(g, QStringLiteral("DevolucionProveedores"));
+    EXPECT_EQ(titulo, QStringLiteral("Carga de Comprobantes DEVOLUCION A PROVEEDORES"));
+    EXPECT_NE(g.windowTitle(), titulo) << "the type's selection puts its own caption";
+}
+
 TEST_F(CargaOpciones, RecDejaUnSoloTipo)
 {
     cargar(QStringLiteral("REC"));
