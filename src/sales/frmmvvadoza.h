@@ -19,7 +19,9 @@
 #include "sales/carga_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/lanzamiento_ventas.h"
+#include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
+#include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
 
 #include <array>
@@ -41,6 +43,7 @@ class BarraEstadoDocumentoVentana;
 class BarraEstadoVentana;
 class BusquedaCodigo;
 class clsTotales;
+class FrmCpteXLote;
 class GrillaFlexVista;
 class QAction;
 class QCheckBox;
@@ -173,10 +176,6 @@ public:
     // Services of later subsystems (stored header, trip prices, automatic extras, stock, save);
     // grids, flags and the rest are filled by the form at each call. Unset save: the command bar's.
     Ventas::ServiciosLanzamiento serviciosLanzamiento;
-    // The load's steps: the stored document, the applied document, the launch modes and the trip;
-    // then, after the point of sale, the financial discount.
-    void CargaLanzamiento(const Ventas::ResultadoCarga &r);
-    void DescuentoFinancieroAlCargar(const Ventas::ResultadoCarga &r);
 
     // ---- The blank document, the header and detail switch, the point of sale (frmmvvadoza_blanco.cpp)
     Ventas::VariablesDocumento doc;      // the values a blank document resets
@@ -260,6 +259,21 @@ public:
 
     // ---- The menu bar's commands and the bulk line entries (frmmvvadoza_menu.cpp) ----
     std::unique_ptr<MenuVadoza> menus;
+
+    // ---- Start-up options, captions and the supplier-debit batch (frmmvvadoza_opciones.cpp) ----
+    bool PEsModificacionCpte = false;      // set by a calling form that opens a stored document
+    QString gIdForm;                       // the order form's identifier a calling form hands over
+    bool CancelNDAuto = false;             // stops the supplier-debit batch after its current record
+    Ventas::OpcionesCarga opciones;        // the options the load keeps
+    Ventas::EstadoLoteDebitos loteDebitos; // mDebitosPendientes, mDebitoTC, mDebitoCpte
+    FrmCpteXLote *progresoLote = nullptr;  // the batch's progress window, while it lives
+    QLabel *LblUneg = nullptr;             // the business unit of the load
+    // Routines of other subsystems the load calls; unset ones take the program's.
+    Ventas::ServiciosCarga serviciosCarga;
+    // The second half of the load, each step under the load's trap.
+    void CargaOpciones(const Ventas::ResultadoCarga &r, ModGlobal::TrampaErrores &t);
+    // The supplier-debit batch of the launch value; how it ended.
+    Ventas::FinLote DebitosAutomaticos(ModGlobal::TrampaErrores &t);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

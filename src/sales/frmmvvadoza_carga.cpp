@@ -33,7 +33,12 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
         estado.seams.DetalleOn = [this](bool Off) { DetalleOn(Off); };
     if (!m_entorno.cfg)
         m_entorno.cfg = [](const QString &) { return QStringLiteral(" "); };
-    Ventas::ResultadoCarga r = Ventas::CargaVentas(estado, m_entorno, SSTab1->currentIndex());
+    // One trap covers the whole load; the first half is one step of it.
+    ModGlobal::TrampaErrores t = Ventas::TrampaFormLoad();
+    Ventas::ResultadoCarga r;
+    t.paso([&] { r = Ventas::CargaVentas(estado, m_entorno, SSTab1->currentIndex()); });
+    if (t.abandonada())
+        return r;
     area.mEditaGrillaArticulos = estado.mEditaGrillaArticulos;
     area.mTransporteCombustibles = estado.mTransporteCombustibles;
     area.mDetalleBloqueado = estado.mDetalleBloqueado;
@@ -62,44 +67,18 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     CmbEstado->setVisible(r.cpte.esRecepcion);
     lblDetalle->setVisible(!r.cpte.esRecepcion);
 
-    // The type list, then the forced type or this computer's default.
+    // The type list with the first half's choice; the forced type or this computer's default is
+    // chosen by the second half.
     m_cargando = true;
     CmbTC->clear();
     CmbTC->addItems(estado.CmbTC);
     CmbTC->setCurrentIndex(estado.ListIndex);
     m_cargando = false;
-    if (!estado.CmbTC.isEmpty()) {
-        int indice = 0;
-        if (!r.cpte.tipoForzado.isEmpty())
-            indice = Ventas::ObtieneIndexTC(estado.CmbTC, r.cpte.tipoForzado);
-        else
-            indice = estado.BuscaCpteDefault(m_entorno.cfg, m_entorno.nombreMaquina);
-        m_cargando = true;
-        CmbTC->setCurrentIndex(indice);
-        m_cargando = false;
-        CmbTC_Click();
-    }
 
     m_posiciones = r.posiciones;
     ObtieneTabIndex(false);
-
-    if (gDB_Dll().gOpenFlag)
-        Ventas::sinError([&] {
-            QString mensaje;
-            ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
-        });
     StatB->refrescar();
-    panelImagen->reglas.mRutaImagenes =
-        Ventas::RutaImagenes(e.cfg ? e.cfg(QStringLiteral("RutaImagenes")) : QString());
-    // A blank document of the selected type (it shows the company panel), then the point of sale.
-    Inicializa();
-    lblTC->setText(estado.lblTC); // the selected type's code, as its click showed it
-    CargaLanzamiento(r);
-    if (gDB_Dll().gOpenFlag)
-        DatosUsuario(); // the logged user's rights on the form
-    if (gDB_Dll().gOpenFlag)
-        VerificaTPVenta();
-    DescuentoFinancieroAlCargar(r);
+    CargaOpciones(r, t);
     return r;
 }
 

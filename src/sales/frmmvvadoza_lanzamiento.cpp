@@ -1,5 +1,5 @@
-// FrmMvVadoza: the launch modes and the documents named at start-up, as steps of the load. Each
-// step's failure goes to the general error handler (Retry, Ignore, or leave these steps).
+// FrmMvVadoza: the launch modes and the documents named at start-up, as the load reaches them (its
+// steps run under the load's trap, frmmvvadoza_opciones.cpp).
 #include "sales/frmmvvadoza.h"
 
 #include "platform/trampa.h"
@@ -10,18 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-
-namespace {
-
-ModGlobal::TrampaErrores trampaCarga()
-{
-    return ModGlobal::TrampaErrores(QStringLiteral("Form_Load"),
-                                    [](const ErrorVB &e, const std::optional<QString> &rutina) {
-                                        return ModGlobal::ManejaError(e, rutina.value_or(QString()));
-                                    });
-}
-
-} // namespace
 
 Ventas::Lanzamiento FrmMvVadoza::lanzador()
 {
@@ -74,25 +62,4 @@ void FrmMvVadoza::mostrarLanzamiento()
     if (lanzamiento.tabSeleccionada >= 0 && SSTab1->isTabVisible(lanzamiento.tabSeleccionada))
         SSTab1->setCurrentIndex(lanzamiento.tabSeleccionada);
     mostrarCampos();
-}
-
-void FrmMvVadoza::CargaLanzamiento(const Ventas::ResultadoCarga &r)
-{
-    Ventas::Lanzamiento l = lanzador();
-    ModGlobal::TrampaErrores t = trampaCarga();
-    t.paso([&] { l.CpteEnLineaComando(r.cpte); });
-    t.paso([&] {
-        l.CpteAplicadoAlInicio(ModGlobal::gParametroAdicional, estado.gLineaDeComando, r.cpte.cliente);
-    });
-    t.paso([&] { l.ConfiguraModoLanzamiento(); });
-    t.paso([&] { l.ViajeAlInicio(estado.gLineaDeComando); });
-    mostrarLanzamiento();
-}
-
-void FrmMvVadoza::DescuentoFinancieroAlCargar(const Ventas::ResultadoCarga &r)
-{
-    Ventas::Lanzamiento l = lanzador();
-    ModGlobal::TrampaErrores t = trampaCarga();
-    t.paso([&] { l.DescuentoFinanciero(r.cpte); });
-    mostrarLanzamiento();
 }

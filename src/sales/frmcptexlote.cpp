@@ -1,0 +1,63 @@
+// FrmCpteXLote: the batch's progress window.
+#include "sales/frmcptexlote.h"
+
+#include "document/grilla_flex_vista.h"
+#include "sales/lote_debitos.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void preparaGrilla(GrillaFlex &g)
+{
+    g.setCols(2);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setTextMatrix(0, 0, QStringLiteral("TC"));
+    g.setTextMatrix(0, 1, QStringLiteral("Nro. Cpte."));
+    g.setColWidth(0, 600);
+    g.setColWidth(1, 2400);
+}
+
+} // namespace
+
+FrmCpteXLote::FrmCpteXLote(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmCpteXLote"));
+    setWindowTitle(QStringLiteral("Procesando . . ."));
+    preparaGrilla(MSFlexGrid1);
+    preparaGrilla(MSFlexGrid2);
+    auto *capas = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Generando Comprobantes"), this);
+    capas->addWidget(Label1);
+    auto *grillas = new QHBoxLayout;
+    m_vista1 = new GrillaFlexVista(this);
+    m_vista1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_vista1->setGrilla(&MSFlexGrid1);
+    m_vista2 = new GrillaFlexVista(this);
+    m_vista2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    m_vista2->setGrilla(&MSFlexGrid2);
+    grillas->addWidget(m_vista1);
+    grillas->addWidget(m_vista2);
+    capas->addLayout(grillas);
+    CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    capas->addWidget(CmdCancelar, 0, Qt::AlignRight);
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { cancelado = true; });
+    resize(480, 300);
+}
+
+void FrmCpteXLote::Carga(const QString &parametro)
+{
+    const auto registros = Ventas::RegistrosDebito(parametro);
+    MSFlexGrid1.setRows(1 + int(registros.size()));
+    MSFlexGrid2.setRows(1 + int(registros.size()));
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        MSFlexGrid1.setTextMatrix(int(i) + 1, 0, registros[i].mDebitoTC);
+        MSFlexGrid1.setTextMatrix(int(i) + 1, 1, registros[i].mDebitoCpte);
+    }
+}
