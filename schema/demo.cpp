@@ -94,18 +94,20 @@ void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const 
                  literal(claveParaGuardar(clave)), literal(QString::fromLatin1(CodigoUno))));
 }
 
-// A few documents of the repair flow, so the viewer lists something: two customers with their
-// zones, the status catalogue, two receptions (one with its damage analysis made from a template),
-// the quote and the work order of the first one, a finished work order and its delivery note, and
-// an annulled quote; lines, tasks and notes for the text search, status movements for the work
-// orders' last status; the equipment of the first reception and the quantities and amounts of the
-// first quote's and work order's lines for the detail. Identifiers: point of sale 0001, eight-digit
-// number, letter X.
+// A few documents of the repair flow, so the viewer lists something: the local currency and the
+// dollar, two customers with their zones, the status catalogue, two receptions (one with its damage
+// analysis made from a template), the quote and the work order of the first one, a finished work
+// order and its delivery note, and an annulled quote; lines, tasks and notes for the text search,
+// status movements for the work orders' last status; the equipment of the first reception and the
+// quantities and amounts of the first quote's and work order's lines for the detail. Identifiers:
+// point of sale 0001, eight-digit number, letter X.
 const char *const DocumentosDemo = R"(
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C001', 'TALLER EL RAYO', 'Juan Perez');
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C002', 'FERRETERIA SAN MARTIN', 'Ana Gomez');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C001', 'NORTE');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C002', 'CENTRO');
+INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   1', 'PESOS');
+INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'DOLARES');
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   1', 'INGRESADO', 'P', 65535);
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   2', 'EN REPARACION', 'A', 16744448);
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   3', 'FINALIZADO', 'F', 49152);

@@ -322,6 +322,8 @@ void FrmMvVadoza::CargaOpciones(const Ventas::ResultadoCarga &r, ModGlobal::Tram
         if (!LblUneg) {
             LblUneg = new QLabel(FrmEnc);
             LblUneg->setObjectName(QStringLiteral("LblUneg"));
+            // It carries the unit for the routines that read it; the status bar shows it.
+            LblUneg->hide();
         }
         LblUneg->setText(m_entorno.gUnidadNegocio);
         QString sucursal = estado.mSucursalActual;
