@@ -10,6 +10,7 @@
 #include "document/documento_prueba.h"
 #include "document/forma_codigo.h"
 #include "document/stock_insumos.h"
+#include "document/stock_prueba.h"
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "util/avisoprogreso.h"
@@ -92,27 +93,13 @@ protected:
     int linea(const char *codigo, const QString &cantidad,
               std::initializer_list<std::pair<int, QString>> celdas = {})
     {
-        const int f = g.Rows();
-        g.setRows(f + 1);
-        g.setTextMatrix(f, C::Codigo, QString::fromUtf8(codigo));
-        g.setTextMatrix(f, C::Descripcion, QStringLiteral("Línea ") + QString::fromUtf8(codigo));
-        g.setTextMatrix(f, C::Unidad, QStringLiteral("UN"));
-        g.setTextMatrix(f, C::UnidadBase, QStringLiteral("UN"));
-        g.setTextMatrix(f, C::Cantidad, cantidad);
-        for (const auto &[col, texto] : celdas)
-            g.setTextMatrix(f, col, texto);
-        return f;
+        return prueba::lineaDeArticulo(g, QString::fromUtf8(codigo),
+                                       QStringLiteral("Línea ") + QString::fromUtf8(codigo), cantidad,
+                                       celdas);
     }
     Args argumentos(const char *tc)
     {
-        Args a;
-        a.MSFlexGrid2 = &g;
-        a.TC = QString::fromLatin1(tc);
-        a.SucNroLetra = QStringLiteral("000100000012R");
-        a.fecha = QStringLiteral("05/03/2024");
-        a.IdDeposito = QStringLiteral("1");
-        a.GeneraSentenciaSQL = true;
-        return a;
+        return prueba::argumentosDeStock(g, tc, QStringLiteral("000100000012R"));
     }
     bool grabar(Args &a)
     {

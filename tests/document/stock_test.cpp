@@ -8,6 +8,7 @@
 #include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
 #include "document/forma_codigo.h"
+#include "document/stock_prueba.h"
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "support/hijo_prueba.h"
@@ -175,26 +176,13 @@ protected:
     int linea(const char *art, const QString &cantidad,
               std::initializer_list<std::pair<int, QString>> celdas = {})
     {
-        const int f = g.Rows();
-        g.setRows(f + 1);
-        g.setTextMatrix(f, C::Codigo, QString::fromLatin1(art));
-        g.setTextMatrix(f, C::Descripcion, QStringLiteral("Artículo ") + QString::fromLatin1(art));
-        g.setTextMatrix(f, C::Unidad, QStringLiteral("UN"));
-        g.setTextMatrix(f, C::UnidadBase, QStringLiteral("UN"));
-        g.setTextMatrix(f, C::Cantidad, cantidad);
-        for (const auto &[col, texto] : celdas)
-            g.setTextMatrix(f, col, texto);
-        return f;
+        return prueba::lineaDeArticulo(g, QString::fromLatin1(art),
+                                       QStringLiteral("Artículo ") + QString::fromLatin1(art), cantidad,
+                                       celdas);
     }
     Args argumentos(const char *tc)
     {
-        Args a;
-        a.MSFlexGrid2 = &g;
-        a.TC = QString::fromLatin1(tc);
-        a.SucNroLetra = QStringLiteral("000100000012A");
-        a.fecha = QStringLiteral("05/03/2024");
-        a.IdDeposito = QStringLiteral("1");
-        a.GeneraSentenciaSQL = true;
+        Args a = prueba::argumentosDeStock(g, tc, QStringLiteral("000100000012A"));
         a.IdVendedor = QStringLiteral("   3");
         return a;
     }

@@ -1,6 +1,7 @@
 // The sales form's blank document offscreen: tabs hidden by the settings and the totals tab
 // selected, the tab captions, the setting read again at the next blank document, the header phase.
 #include "controls/utiljix.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,8 @@ namespace {
 
 Ventas::EntornoCarga entornoCon(std::shared_ptr<QHash<QString, QString>> ajustes)
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [ajustes](const QString &k) { return ajustes->value(k, QStringLiteral(" ")); };
-    e.tipos.definido = [](const QString &tc) {
-        return tc == QLatin1String("FC") || tc == QLatin1String("NP");
-    };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(
+        [ajustes](const QString &k) { return ajustes->value(k, QStringLiteral(" ")); }, {"FC", "NP"});
 }
 
 TEST(FrmMvVadozaBlanco, PestanasSegunAjustesLeidosEnCadaDocumento)

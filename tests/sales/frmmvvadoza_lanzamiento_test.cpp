@@ -2,6 +2,7 @@
 // command line, and the controls show what they set.
 #include "sales/frmmvvadoza.h"
 
+#include "sales/entorno_formulario_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/globales.h"
 
@@ -17,11 +18,8 @@ TEST(FrmMvVadozaLanzamiento, ModoElectronicoYViajeDeLaLineaDeComando)
 {
     const QHash<QString, QString> ajustes = {{QStringLiteral("USAFCELECTRONICA"), QStringLiteral("SI")},
                                              {QStringLiteral("PV_eFactura"), QStringLiteral("3")}};
-    Ventas::EntornoCarga e;
-    e.cfg = [ajustes](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
+    Ventas::EntornoCarga e = prueba::entornoDeFormulario(
+        [ajustes](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); }, {"FC"});
 
     FrmMvVadoza f;
     f.estado.pLlamadaInterna = true;

@@ -7,6 +7,7 @@
 #include "document/columnas_grilla.h"
 #include "platform/ini.h"
 #include "sales/barra_documento_ventana.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/frmmvvadoza_menu.h"
 #include "startup/arranque.h"
@@ -30,14 +31,7 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) {
-        return tc == QLatin1String("FC") || tc == QLatin1String("RM");
-    };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"});
 }
 
 // A form opened by another window, its unload kept away from the files of the machine.

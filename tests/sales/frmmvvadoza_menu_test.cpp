@@ -4,6 +4,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/columnas_grilla.h"
 #include "platform/secretos.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmimportar.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -57,12 +58,9 @@ protected:
         f->pasosDescarga.GuardaConfigForm = [] {};
         f->pasosDescarga.FinalizarAplicacion = [] {};
         f->pasosDescarga.FinDelPrograma = [] {};
-        Ventas::EntornoCarga e;
-        e.cfg = [this](const QString &clave) { return ajustes.value(clave.toUpper(), QStringLiteral(" ")); };
-        e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-        e.tipos.tieneLetras = [](const QString &) { return false; };
-        e.tipos.cfg = e.cfg;
-        f->Load(e);
+        f->Load(prueba::entornoDeFormulario(
+            [this](const QString &clave) { return ajustes.value(clave.toUpper(), QStringLiteral(" ")); },
+            {"FC"}));
         Ventas::gFechaOperativa = QStringLiteral("05/03/2026"); // the load sets it on a point of sale only
         dialogos->limpiar();
     }

@@ -12,6 +12,7 @@
 #include "platform/ini.h"
 #include "sales/acciones_visor_ventas.h"
 #include "sales/barra_documento_ventana.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
@@ -36,14 +37,7 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) {
-        return tc == QLatin1String("FC") || tc == QLatin1String("RM");
-    };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"});
 }
 
 TEST(FrmMvVadoza, LaCargaLlenaElComboYElTituloSigueLaSeleccion)
