@@ -82,12 +82,14 @@ double NumeroClasificacion(const QString &clasificacion)
 void MitadLineaQuenda(GrillaFlex &g, int fila)
 {
     using namespace ColArticulo;
+    // Both cells are read before the first is written, so a retried line is not halved twice.
     const double q = numeroCelda(g, fila, Cantidad);
-    const double entero = std::nearbyint(q); // half to even
+    const ::Moneda u = ToziJix2::TextoAImporte(g.TextMatrix(fila, CantidadConsulta)); // blank: 0
+    const double entero = std::nearbyint(q);                                          // half to even
     if (std::fmod(entero, 2.0) == 0) {
         g.setNumero(fila, Cantidad, q / 2);
-        if (ToziJix2::TextoAImporte(g.TextMatrix(fila, CantidadConsulta)) > ::Moneda(1))
-            g.setNumero(fila, CantidadConsulta, numeroCelda(g, fila, CantidadConsulta) / 2);
+        if (u > ::Moneda(1))
+            g.setNumero(fila, CantidadConsulta, u.aDouble() / 2);
         else
             g.setTextMatrix(fila, CantidadConsulta, g.TextMatrix(fila, Cantidad));
     } else if (q - 1 == 0) {
@@ -95,7 +97,7 @@ void MitadLineaQuenda(GrillaFlex &g, int fila)
             g.setTextMatrix(fila, col, QStringLiteral("0"));
     } else {
         g.setNumero(fila, Cantidad, (q - 1) / 2);
-        g.setNumero(fila, CantidadConsulta, (numeroCelda(g, fila, CantidadConsulta) - 1) / 2);
+        g.setNumero(fila, CantidadConsulta, (u.aDouble() - 1) / 2);
     }
     copiaEquivalente(g, fila);
 }

@@ -62,7 +62,8 @@ void ReglaLineaQuenda(GrillaFlex &g, int fila, PasadaQuenda pasada, double clasi
 // Halves a line's quantity (8) and units quantity (77): an even quantity (rounded half to even)
 // is halved exactly, the units halved when above 1 or else made equal to the new quantity; an odd
 // one gives (q - 1) / 2 and (u - 1) / 2, and 1 gives "0" on 8, 77 and 12. Column 12 then follows 8.
-// A quantity that is not a number raises error 13.
+// The units are read as an amount (blank: 0); a quantity that is not a number raises error 13
+// before any cell is written.
 void MitadLineaQuenda(GrillaFlex &g, int fila);
 
 // ---- The passes --------------------------------------------------------------------------------------
