@@ -75,7 +75,8 @@ struct ServiciosQuenda {
     GrillaFlex *MSFlexGrid3 = nullptr; // other concepts
     // The customer's classification (FrmMvVadoza.getClasificacionCliente).
     std::function<QString()> getClasificacionCliente;
-    // Selects a type code in the type list, its click running; unset: the state's selection.
+    // Selects the item at a position of the type list, its click running; unset: the state's
+    // selection.
     std::function<void(int indice)> SeleccionaTC;
     // The type list enabled (true) or locked.
     std::function<void(bool habilitado)> HabilitaTC;

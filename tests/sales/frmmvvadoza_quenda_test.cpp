@@ -2,6 +2,7 @@
 // header follow the passes; the grids are the form's own, the reload and the save are doubles.
 #include "sales/frmmvvadoza.h"
 
+#include "db/db_dll.h"
 #include "document/columnas_grilla.h"
 #include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
@@ -56,9 +57,15 @@ protected:
             g.setTextMatrix(1, ColArticulo::TasaIVA, QStringLiteral("21"));
         };
     }
-    void TearDown() override { ModGlobal::gParametroAdicional.clear(); }
+    void TearDown() override
+    {
+        ModGlobal::gParametroAdicional.clear();
+        formulario.reset();
+        reiniciarObjetosDB(); // the load made the program's database object: it goes with the test
+    }
 
-    FrmMvVadoza f;
+    std::unique_ptr<FrmMvVadoza> formulario = std::make_unique<FrmMvVadoza>();
+    FrmMvVadoza &f = *formulario;
     QString clasificacion;
 };
 
