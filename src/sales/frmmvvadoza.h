@@ -15,6 +15,7 @@
 
 #include "document/area_lineas.h"
 #include "document/clscmncptes.h"
+#include "sales/analisis_quenda.h"
 #include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
 #include "sales/documento_blanco.h"
@@ -275,6 +276,17 @@ public:
     // The supplier-debit batch of the launch value; how it ended.
     Ventas::FinLote DebitosAutomaticos(ModGlobal::TrampaErrores &t);
 
+    // ---- The customer-specific order split (frmmvvadoza_quenda.cpp) ----
+    // Services of the split; unset ones take the form's own. Unset save: until the save command is
+    // built it tells "Opcion no Implementada!" and counts as a failed save.
+    Ventas::ServiciosQuenda serviciosQuenda;
+    // The pick-up's last steps after a pending document was loaded (estado.mFacturacionPedidosQuenda).
+    void Quenda_TrasRecogida();
+    void Quenda_AnalizaComprobante(const QString &CpteForzado);
+    void Quenda_AnalizarArticulosSegunPresentacion(const QString &clasificacion_cliente);
+    void Quenda_AnalizarArticulosSegunPresentacionFP(const QString &clasificacion_cliente);
+    void Quenda_AnalizarArticulosSegunPresentacionFC(const QString &clasificacion_cliente);
+
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5
     void resizeEvent(QResizeEvent *ev) override;
@@ -290,6 +302,8 @@ private:
     void noImplementada();
     Ventas::Lanzamiento lanzador();
     void mostrarLanzamiento();
+    // Runs one routine of the split with its services completed by the form's own.
+    void conQuenda(const std::function<void(Ventas::AnalisisQuenda &)> &rutina);
 
     QWidget *m_cuerpo = nullptr;
     Ventas::EntornoCarga m_entorno;
