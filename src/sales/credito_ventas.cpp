@@ -104,49 +104,53 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
     const auto saldo = [&](const QString &vendedor) {
         return s.ObtieneSaldoCuenta ? s.ObtieneSaldoCuenta(CodigoCliente, vendedor) : Moneda();
     };
-    const auto caption = [](Moneda m) { return ModGlobal::FmtMoneda(Valor(m.texto()), -1, false, 0); };
+    const auto textoBoton = [](Moneda m) { return ModGlobal::FmtMoneda(Valor(m.texto()), -1, false, 0); };
 
-    v.mSaldoConValoresPendientes = Moneda();
-    v.mLimiteCredito = importeDe(rs, QStringLiteral("LIMITE_CREDITO"));
-
-    // Customer step.
-    if (v.mLimiteCredito <= Moneda()) {
-        v.mSaldoConValoresPendientes = saldo(QString());
-        CmdSaldo = caption(v.mSaldoConValoresPendientes);
+    // The customer step works on its own copies and hands them to the form once the pending values
+    // were read, so that a failing procedure leaves the form as it was.
+    Moneda saldoCuenta;
+    const Moneda limite = importeDe(rs, QStringLiteral("LIMITE_CREDITO"));
+    QString caption = CmdSaldo;
+    QString saldoObtenido = v.mSaldoConValoresPendientesTexto;
+    if (limite <= Moneda()) {
+        saldoCuenta = saldo(QString());
+        caption = textoBoton(saldoCuenta);
+    } else if (saldoObtenido.compare(NoObtenido, Qt::CaseInsensitive) != 0) {
+        saldoCuenta = Moneda::desdeTexto(saldoObtenido);
     } else {
-        if (v.mSaldoConValoresPendientesTexto.compare(NoObtenido, Qt::CaseInsensitive) != 0) {
-            v.mSaldoConValoresPendientes = Moneda::desdeTexto(v.mSaldoConValoresPendientesTexto);
-        } else {
-            v.mSaldoConValoresPendientes = saldo(QString());
-            CmdSaldo = caption(v.mSaldoConValoresPendientes);
-            if (!e.mLimiteSinCheques) {
-                ADODB::Recordset cheques;
-                Cierre cierreCheques{cheques};
-                const QString cliente = CodigoCliente.trimmed();
-                const QString fecha = fechaDDMMYYYY(campo(f, QStringLiteral("fecha")));
-                if (s.ChequesPendientes)
-                    s.ChequesPendientes(cliente, fecha, cheques);
-                else
-                    kd_rp_chequespendiente(gDB_Dll().gCnn(), cliente, fecha, cheques);
-                if (cheques.State() == ADODB::adStateOpen && !cheques.Eof()) {
-                    const Valor importe = cheques.Fields(QStringLiteral("Importe")).Value();
-                    if (!importe.esNull() && !importe.esEmpty())
-                        v.mSaldoConValoresPendientes += importe.CCur();
-                }
+        saldoCuenta = saldo(QString());
+        caption = textoBoton(saldoCuenta);
+        if (!e.mLimiteSinCheques) {
+            ADODB::Recordset cheques;
+            Cierre cierreCheques{cheques};
+            const QString cliente = CodigoCliente.trimmed();
+            const QString fecha = fechaDDMMYYYY(campo(f, QStringLiteral("fecha")));
+            if (s.ChequesPendientes)
+                s.ChequesPendientes(cliente, fecha, cheques);
+            else
+                kd_rp_chequespendiente(gDB_Dll().gCnn(), cliente, fecha, cheques);
+            if (cheques.State() == ADODB::adStateOpen && !cheques.Eof()) {
+                const Valor importe = cheques.Fields(QStringLiteral("Importe")).Value();
+                if (!importe.esNull() && !importe.esEmpty())
+                    saldoCuenta += importe.CCur();
             }
-            v.mSaldoConValoresPendientesTexto = v.mSaldoConValoresPendientes.texto();
         }
-        const Moneda exposicion = v.mSaldoConValoresPendientes + e.mTotal - e.mTotalCobrado;
-        if (exposicion > v.mLimiteCredito) {
-            if (politica) {
-                v.mCodigosAutorizacion = QStringLiteral("02");
-                if (!f.mValidacionFinal)
-                    avisar(mensajeCliente(v, e, true));
-            } else {
-                avisar(mensajeCliente(v, e, false));
-                v.mCreditoExcedidoAvisado = true;
-                return true;
-            }
+        saldoObtenido = saldoCuenta.texto();
+    }
+    v.mSaldoConValoresPendientes = saldoCuenta;
+    v.mLimiteCredito = limite;
+    v.mSaldoConValoresPendientesTexto = saldoObtenido;
+    CmdSaldo = caption;
+
+    if (limite > Moneda() && saldoCuenta + e.mTotal - e.mTotalCobrado > limite) {
+        if (politica) {
+            v.mCodigosAutorizacion = QStringLiteral("02");
+            if (!f.mValidacionFinal)
+                avisar(mensajeCliente(v, e, true));
+        } else {
+            avisar(mensajeCliente(v, e, false));
+            v.mCreditoExcedidoAvisado = true;
+            return true;
         }
     }
 

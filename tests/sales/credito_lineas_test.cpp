@@ -297,6 +297,8 @@ TEST_F(CreditoConBase, VistaFaltanteLlegaAlLlamador)
     EXPECT_EQ(v.mSaldoConValoresPendientesTexto, QStringLiteral("No Obtenido"));
     EXPECT_FALSE(v.mCreditoExcedidoAvisado);
     EXPECT_TRUE(v.mCodigosAutorizacion.isEmpty());
+    EXPECT_EQ(v.mLimiteCredito, Moneda());
+    EXPECT_EQ(CmdSaldo, QStringLiteral("sin tocar"));
 }
 
 // ---- Card surcharge ------------------------------------------------------------------------------
