@@ -97,6 +97,7 @@ QList<Migracion> delPrograma()
          Sql::datosDeCuentasDelEncabezado()},
         {176, QStringLiteral("Insumos de artículos producidos, unidad de los artículos y stock por lote"),
          Sql::insumosDeProduccion()},
+        {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
     };
 }
 

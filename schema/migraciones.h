@@ -72,5 +72,7 @@ QString lanzamientoDeVentas();
 QString insumosDeProduccion();
 // migraciones_encabezado_ventas.cpp
 QString datosDeCuentasDelEncabezado();
+// migraciones_lineas_ventas.cpp
+QString markUpDeFamilias();
 
 } // namespace Esquema::Sql

@@ -9,6 +9,7 @@
 //   Ventas::SalidaDetalle s = Ventas::DetalleOn(estado, e);   // sets txtfields[].Enabled too
 //   if (Ventas::EsModoTrabajoTPV(cfg, QStringLiteral("CAJA1"))) ...
 
+#include "platform/moneda.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -125,12 +126,13 @@ struct VariablesDocumento {
     bool mCargandoGrilla = false, mCargaDesdePendientes = false;
     QString mSaldoConValoresPendientesTexto = QStringLiteral("No Obtenido");
     bool mEsSolicitudCredito = false;
-    int mCuotasSolicitudCredito = 0;
+    int mCuotasSolicitudCredito = 0; // mScCuotas
+    Moneda mScImporte;               // the credit application's amount
     QString mViajeObservaciones, mViajeFecha, mViajeChofer;
     bool mRepartoPorRemito = false;
     QString mFechaAnterior;
     std::array<double, 4> mPorcDescuento{};
-    QString mCodigosAutorizacion;
+    QString mCodigosAutorizacion; // mMotivoAutorizacion: authorisation motives ("02" credit)
     QString mCuentaAnterior;
     bool mEsCuentaProveedor = false;
     double mAlicIvaCpteOrigen = 0;
@@ -139,9 +141,12 @@ struct VariablesDocumento {
     QString mCertificadoAvance, mZonaCliente;
     bool mNPBloqueada = false, mNumeroAsignado = false;
     QString mMoneda = QStringLiteral("0");
-    double mCotizacion = 0, mSaldoConValoresPendientes = 0, mLimiteCredito = 0;
+    double mCotizacion = 0;
+    // The credit check's amounts (also named mSaldoCuenta and mLimiteCredito); the text above is
+    // its cache of the customer balance with pending values (mSaldoObtenido).
+    Moneda mSaldoConValoresPendientes, mLimiteCredito;
     QString mCuentaPrincipal;
-    bool mCreditoExcedidoAvisado = false;
+    bool mCreditoExcedidoAvisado = false; // mCreditoExcedido: the credit check refused
     bool mVentaContado = true;
 };
 

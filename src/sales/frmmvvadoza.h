@@ -18,12 +18,15 @@
 #include "sales/analisis_quenda.h"
 #include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
+#include "sales/controles_lineas.h"
+#include "sales/credito_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/lanzamiento_ventas.h"
 #include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
 #include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
+#include "sales/recargo_tarjeta.h"
 
 #include <array>
 #include <cstdint>
@@ -286,6 +289,19 @@ public:
     void Quenda_AnalizarArticulosSegunPresentacion(const QString &clasificacion_cliente);
     void Quenda_AnalizarArticulosSegunPresentacionFP(const QString &clasificacion_cliente);
     void Quenda_AnalizarArticulosSegunPresentacionFC(const QString &clasificacion_cliente);
+    // ---- Credit limit, card surcharge line and line checks (frmmvvadoza_credito.cpp) ----
+    QString CmdSaldo;                          // the caption of the balance button
+    Ventas::ServiciosCredito serviciosCredito; // customer look-ups; unset ones: no customer, balance 0
+    Ventas::BanderasLineas banderasLineas;     // mRecorriendoGrilla, mMezclaFamilias
+    Ventas::AnalizaPrecioForzado AnalizaPrecioForzado; // line pricing's check; unset: every line stands
+    // The engine's card-mode Totalizar for the surcharge; unset: the form's clsTotales itself.
+    std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> TotalizarRecargo;
+    bool CreditoExcedido(QString &CodigoCliente);
+    void AgregoRegargo(const Moneda &ImporteTJT); // called by the totals dialog's Aceptar
+    bool DatosValidos2();
+    void LimpiarGrid();
+    void ValidaFamilia();
+    bool EsEgresoStock(const QString &TC);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -1,0 +1,54 @@
+// The sales form's credit limit check, card surcharge line and line checks: the rules of
+// credito_ventas, recargo_tarjeta and controles_lineas on the form's state, grids and totals.
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "sales/frmmvvadoza.h"
+
+namespace {
+
+clsTotales &totalesDe(std::shared_ptr<clsTotales> &t)
+{
+    if (!t)
+        t = std::make_shared<clsTotales>();
+    return *t;
+}
+
+} // namespace
+
+bool FrmMvVadoza::CreditoExcedido(QString &CodigoCliente)
+{
+    const clsTotales &t = totalesDe(totales);
+    const Ventas::EntradaCredito e{t.mTotal, t.mTotalCobrado, ajustesBlanco.mLimiteSinCheques};
+    return Ventas::CreditoExcedido(estado, doc, CodigoCliente, CmdSaldo, e, serviciosCredito);
+}
+
+void FrmMvVadoza::AgregoRegargo(const Moneda &ImporteTJT)
+{
+    const Ventas::EntornoRecargo e{m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg(),
+                                   estado.mRecargoTJTSinIVA, estado.mPorcIVA, TotalizarRecargo};
+    Ventas::AgregoRegargo(estado, doc, area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3,
+                          totalesDe(totales), ImporteTJT, e);
+}
+
+bool FrmMvVadoza::DatosValidos2()
+{
+    return Ventas::DatosValidos2(estado, area.MSFlexGrid2, AnalizaPrecioForzado);
+}
+
+void FrmMvVadoza::LimpiarGrid()
+{
+    Ventas::LimpiarGrid(area.MSFlexGrid2, banderasLineas);
+}
+
+void FrmMvVadoza::ValidaFamilia()
+{
+    banderasLineas.mCargaPorPrograma = area.mCargaAutomatica;
+    const Ventas::AjustesFamilia a{ajustesBlanco.mCuentaCtroDist, ajustesBlanco.mNPReposicionFiltro,
+                                   opciones.mMarkUpBase};
+    Ventas::ValidaFamilia(estado, area.MSFlexGrid2, banderasLineas, a, gDB_Dll());
+}
+
+bool FrmMvVadoza::EsEgresoStock(const QString &TC)
+{
+    return Ventas::EsEgresoStock(estado, TC, m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg());
+}

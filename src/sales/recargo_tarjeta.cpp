@@ -1,0 +1,80 @@
+#include "sales/recargo_tarjeta.h"
+
+#include "document/ast.h"
+#include "document/clstotales.h"
+#include "document/grilla_flex.h"
+
+namespace Ventas {
+
+namespace {
+
+QString campo(const EstadoVentas &f, const QString &dataField)
+{
+    const int i = f.IndiceCampo(dataField);
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+} // namespace
+
+QString CuentaRecargo(const LectorAjuste &cfg)
+{
+    const QString cuenta = cfg ? cfg(QStringLiteral("CtaRecargo")) : QString();
+    return cuenta.trimmed().isEmpty() ? QStringLiteral("43101") : cuenta;
+}
+
+void AgregoRegargo(EstadoVentas &f, VariablesDocumento &v, GrillaFlex &MSFlexGrid1, GrillaFlex &MSFlexGrid2,
+                   GrillaFlex &MSFlexGrid3, clsTotales &totales, const Moneda &ImporteTJT,
+                   const EntornoRecargo &e)
+{
+    const QString cuenta = CuentaRecargo(e.cfg);
+    const QString condIva = e.cfg ? e.cfg(QStringLiteral("CONDIVA")) : QString();
+    const QString condCliente = campo(f, QStringLiteral("CONDICIONIVA")).trimmed();
+    if (ImporteTJT <= Moneda())
+        return;
+
+    GrillaFlex &g = MSFlexGrid3;
+    if (!g.TextMatrix(g.Rows() - 1, 0).isEmpty())
+        g.setRows(g.Rows() + 1);
+    const int fila = g.Rows() - 1;
+    g.setTextMatrix(fila, 0, QStringLiteral("Recargo"));
+    g.setTextMatrix(fila, 3, cuenta);
+    g.setTextMatrix(fila, 2, ImporteTJT.texto());
+    if (e.mRecargoTJTSinIVA) {
+        g.setTextMatrix(fila, 6, QStringLiteral("-1"));
+        g.setTextMatrix(fila, 1, ImporteTJT.texto());
+    } else {
+        g.setTextMatrix(fila, 6, QStringLiteral("0"));
+        g.setTextMatrix(fila, 1, totales.ImporteSinAlicIva(ImporteTJT, e.mTasaIVAEmpresa).texto());
+    }
+
+    LlamadaTotalizar l;
+    l.MSFlexGrid1 = &MSFlexGrid1;
+    l.MSFlexGrid2 = &MSFlexGrid2;
+    l.MSFlexGrid3 = &MSFlexGrid3;
+    l.CondIVACliente = condCliente;
+    l.Letra = ast::LetraComprobante(condIva, condCliente);
+    l.ExIvaServicios = f.ChkServiciosExentos != 0;
+    l.ExIvaArticulos = f.ChkInsumosExentos != 0;
+    l.ExIvaOtros = f.ChkOtrosExentos != 0;
+    l.MuestraFormTotales = true;
+    l.Proveedor = QStringLiteral("NOENVIADO");
+    l.IDPercIB = campo(f, QStringLiteral("RETIBR_IdRetencion"));
+    l.IdPercIVA = campo(f, QStringLiteral("RETIVA_IdRetencion"));
+    l.TcCtrol = f.FNTC();
+    l.TotalizaTarjeta = true;
+    if (e.Totalizar)
+        e.Totalizar(totales, l);
+    else
+        totales.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
+                          l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
+                          l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol,
+                          l.Sucursal, l.TotalizaTarjeta);
+
+    if (totales.esSolicitudCredito) {
+        v.mEsSolicitudCredito = true;
+        v.mCuotasSolicitudCredito = totales.scCuotas;
+        v.mScImporte = totales.scImporte;
+    }
+}
+
+} // namespace Ventas
