@@ -11,6 +11,7 @@ list(APPEND SALES_PRUEBAS sales/modelo_totales_comandos_test.cpp) # the totals d
 list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test.cpp) # blank document settings, header and detail switch, point-of-sale set-up and its central connection
 list(APPEND SALES_PRUEBAS sales/lanzamiento_ventas_test.cpp) # launch modes and the documents named at start-up
 list(APPEND SALES_PRUEBAS sales/marco_ventas_test.cpp) # header code checks, user rights, keys, close, activation, items message, print toggles
+list(APPEND SALES_PRUEBAS sales/campo_valida_test.cpp) # field validation frame, header re-check, support-library operations
 list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, customer record into the header, currency change
 list(APPEND SALES_PRUEBAS sales/opciones_carga_test.cpp) # the load's second half: caption, currency, lot, single types, trap, point-of-sale server; the supplier-debit batch
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
