@@ -58,6 +58,10 @@ class QMenuBar;
 class QTabWidget;
 class QToolBar;
 class UtilJix;
+namespace Ventas {
+class ControlValidado;
+class ValidacionCampos;
+} // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
 public:
@@ -274,6 +278,12 @@ public:
     void CargaOpciones(const Ventas::ResultadoCarga &r, ModGlobal::TrampaErrores &t);
     // The supplier-debit batch of the launch value; how it ended.
     Ventas::FinLote DebitosAutomaticos(ModGlobal::TrampaErrores &t);
+
+    // ---- Field validation (frmmvvadoza_validacion.cpp) ----
+    std::unique_ptr<Ventas::ValidacionCampos> validacion; // CampoValida and CampoValida2
+    void conectarValidacion();
+    // The form's current state handed to the validation, the control validated, the fields shown.
+    void ValidaControl(Ventas::ControlValidado &control);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

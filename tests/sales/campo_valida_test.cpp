@@ -73,8 +73,10 @@ protected:
     void usuario(const QString &nombre, const QString &clases)
     {
         ejecutar(*db, QStringLiteral("DELETE FROM TA_USUARIOS WHERE NOMBRE = '%1'").arg(nombre));
-        ejecutar(*db, QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, clasepusa) VALUES ('%1', 'VADOZA', %2)")
-                          .arg(nombre, clases.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + clases + u'\''));
+        ejecutar(
+            *db,
+            QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, clasepusa) VALUES ('%1', 'VADOZA', %2)")
+                .arg(nombre, clases.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + clases + u'\''));
     }
     QString &texto(const char *dataField) { return f.txtfields.at(std::size_t(indice(dataField))).Text; }
     int indice(const char *dataField) { return f.IndiceCampo(QString::fromLatin1(dataField)); }
@@ -99,8 +101,9 @@ protected:
 TEST_F(Validacion, SinCondicionIvaDeLaEmpresaNingunControlPasa)
 {
     v.mCondIvaEmpresa.clear();
-    const QString mensaje = QStringLiteral("No se ha Informado la Condición de Iva de la empresa, no podrá continuar. "
-                                           "Infórmela en la configuración y vuelva a intentarlo!!!");
+    const QString mensaje =
+        QStringLiteral("No se ha Informado la Condición de Iva de la empresa, no podrá continuar. "
+                       "Infórmela en la configuración y vuelva a intentarlo!!!");
     ControlSuelto cantidad(QStringLiteral("txtEdit2"), QStringLiteral("Cantidad"), QStringLiteral("3"));
     ControlSuelto reparto(QStringLiteral("txtReparto"), QStringLiteral("IDREPARTO"), QStringLiteral("5"));
     CampoTxtfields telefono(f, indice("TELEFONO"));
@@ -117,17 +120,42 @@ TEST_F(Validacion, SinCondicionIvaDeLaEmpresaNingunControlPasa)
 
 TEST_F(Validacion, ObligatoriosSonLosDoceYSoloEnLaValidacionFinal)
 {
-    const QStringList doce = lista({"CUENTA", "SUCURSAL", "NUMERO", "LETRA", "Nombre", "DOMICILIO", "LOCALIDAD",
-                              "CONDICIONIVA", "DOCUMENTOTIPO", "IDCOND_CPRA_VTA", "CLASEPR", "IdMotivoVta"});
+    const QStringList doce =
+        lista({"CUENTA", "SUCURSAL", "NUMERO", "LETRA", "Nombre", "DOMICILIO", "LOCALIDAD", "CONDICIONIVA",
+               "DOCUMENTOTIPO", "IDCOND_CPRA_VTA", "CLASEPR", "IdMotivoVta"});
     QStringList campos;
     for (const CampoEncabezado &c : CamposEncabezado())
         campos << c.DataField;
-    campos << lista({"IdListaPrecioArticulo", "IdDepositoArt", "IdUnidad", "Ud_Pr", "IdUnidadEquiv",
-                          "IdArticulo", "Cantidad", "PorcDtoArticulo", "ArtImporte", "Importe_Ud", "Impuestos",
-                          "ITC", "Largo", "Espesor", "Ancho", "IDTAREA", "HORASESTIMADAS", "VALORHORA",
-                          "OCDESCRIPCION", "OCIMPORTESINIVA", "OCIMPORTE", "Descripcion", "ImporteLista",
-                          "CantidadEquiv", "ProcDtoArticuloRenglon", "Total", "TotalFinal", "TasaIVA",
-                          "porcentaje_cantidad", "IDREPARTO"});
+    campos << lista({"IdListaPrecioArticulo",
+                     "IdDepositoArt",
+                     "IdUnidad",
+                     "Ud_Pr",
+                     "IdUnidadEquiv",
+                     "IdArticulo",
+                     "Cantidad",
+                     "PorcDtoArticulo",
+                     "ArtImporte",
+                     "Importe_Ud",
+                     "Impuestos",
+                     "ITC",
+                     "Largo",
+                     "Espesor",
+                     "Ancho",
+                     "IDTAREA",
+                     "HORASESTIMADAS",
+                     "VALORHORA",
+                     "OCDESCRIPCION",
+                     "OCIMPORTESINIVA",
+                     "OCIMPORTE",
+                     "Descripcion",
+                     "ImporteLista",
+                     "CantidadEquiv",
+                     "ProcDtoArticuloRenglon",
+                     "Total",
+                     "TotalFinal",
+                     "TasaIVA",
+                     "porcentaje_cantidad",
+                     "IDREPARTO"});
     for (const QString &c : campos)
         EXPECT_EQ(EsCampoObligatorio(c), doce.contains(c)) << c.toStdString();
 
@@ -206,7 +234,8 @@ TEST_F(Validacion, FinComunSegunElControl)
             valida(k.dataField, QStringLiteral("x"));
         } else {
             ControlSuelto c(QString::fromLatin1(k.dataField[0] == 'D' ? "txtEdit2" : "txtReparto"),
-                            QString::fromLatin1(k.dataField), QStringLiteral("x"), QString::fromLatin1(k.tag));
+                            QString::fromLatin1(k.dataField), QStringLiteral("x"),
+                            QString::fromLatin1(k.tag));
             v.CampoValida(c);
         }
         EXPECT_FALSE(f.mHayError) << k.nombre;
@@ -272,8 +301,9 @@ TEST_F(Validacion, SucursalElectronica)
     EXPECT_EQ(pregunta.titulo, QStringLiteral("ATENCION"));
     EXPECT_EQ(pregunta.botones, vbYesNo);
     EXPECT_EQ(pregunta.icono, vbCritical);
-    EXPECT_EQ(pregunta.texto, aviso + QStringLiteral("\r\nLAS FACTURAS ELECTRONICAS NO DEBERIAN MODIFICARSE, SI "
-                                                     "CONTINUA QUEDARA REGISTRADO EL CAMBIO\r\n-CONTINUA?"));
+    EXPECT_EQ(pregunta.texto,
+              aviso + QStringLiteral("\r\nLAS FACTURAS ELECTRONICAS NO DEBERIAN MODIFICARSE, SI "
+                                     "CONTINUA QUEDARA REGISTRADO EL CAMBIO\r\n-CONTINUA?"));
     EXPECT_EQ(dialogos->ultimo().texto, aviso);
     EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES")).isEmpty());
 
@@ -314,7 +344,8 @@ TEST_F(Validacion, LetraDeComprobanteElectronicoGuardado)
     dialogos->responder(vbOK);
     valida("LETRA", QStringLiteral("B"));
     EXPECT_TRUE(f.mHayError);
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Los comprobantes electronicos no se pueden modificar!"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Los comprobantes electronicos no se pueden modificar!"));
     dialogos->responder(vbYes);
     valida("LETRA", QStringLiteral("B"));
     EXPECT_FALSE(f.mHayError);
@@ -324,11 +355,14 @@ TEST_F(Validacion, LetraDeComprobanteElectronicoGuardado)
 TEST_F(Validacion, CuentaDeImputacion)
 {
     for (const char *sql :
-         {"INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, CodigoOpcional) VALUES ('1.1.01', 'Caja chica', 0, "
+         {"INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, CodigoOpcional) VALUES ('1.1.01', 'Caja "
+          "chica', 0, "
           "'CC')",
           "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo) VALUES ('1.1', 'Activo', 1)",
-          "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, TipoVista) VALUES ('1.3', 'Clientes', 0, 'CL')",
-          "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, MedioDePago) VALUES ('1.4', 'Valores', 0, 'EF')",
+          "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, TipoVista) VALUES ('1.3', 'Clientes', 0, "
+          "'CL')",
+          "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo, MedioDePago) VALUES ('1.4', 'Valores', 0, "
+          "'EF')",
           "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, Titulo) VALUES ('9.9', 'Reservada', 1)"})
         ejecutar(*db, QString::fromLatin1(sql));
     v.servicios.CuentaHabilitadaUsuario = [](const QString &usuario, const QString &cuenta) {
@@ -340,11 +374,13 @@ TEST_F(Validacion, CuentaDeImputacion)
         {"CC", "", "1.1.01"},
         {"9.9", "La Cuenta: 9.9 está reservada.", "9.9"},
         {"1.1", "Codigo de Cuenta no Imputable", "1.1"},
-        {"1.3", "Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, Proveedor o "
-                "de Bancos",
+        {"1.3",
+         "Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, Proveedor o "
+         "de Bancos",
          "1.3"},
-        {"1.4", "Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como medios de "
-                "pago",
+        {"1.4",
+         "Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como medios de "
+         "pago",
          "1.4"},
         {"1' OR '1'='1", "Codigo de Cuenta Inexistente ", "1' OR '1'='1"},
     };
@@ -373,7 +409,8 @@ TEST_F(Validacion, ClaseDePrecio)
     struct Caso {
         const char *usuario, *clases, *valor, *mensaje, *etiqueta;
     } casos[] = {
-        {"ana", nullptr, "9", "La Clase de Precio Informada es Incorrecta Debe ser de 1 a 8 o 0 para el costo", ""},
+        {"ana", nullptr, "9",
+         "La Clase de Precio Informada es Incorrecta Debe ser de 1 a 8 o 0 para el costo", ""},
         {"ana", nullptr, "2", "", "Clase 2"},
         {"ana", "1,3", "0", "Usted no esta autorizado para utilizar esta clase de precio", "Costo"},
         {"ana", nullptr, "0", "", "Costo"},
@@ -435,7 +472,9 @@ TEST_F(Validacion, Vendedor)
     ejecutar(*db, QStringLiteral("INSERT INTO V_TA_VENDEDORES (IDVENDEDOR, NOMBRE) VALUES ('   1', 'Juan')"));
     QStringList llamadas;
     v.servicios.CargarDeposito = [&] { llamadas << QStringLiteral("CargarDeposito"); };
-    v.servicios.CreditoExcedido = [&](const QString &cuenta) { llamadas << QStringLiteral("Credito ") + cuenta; };
+    v.servicios.CreditoExcedido = [&](const QString &cuenta) {
+        llamadas << QStringLiteral("Credito ") + cuenta;
+    };
     v.servicios.validaDescVendedor = [&](ADODB::Recordset &rs) {
         llamadas << QStringLiteral("Desc ") + rs.Fields(QStringLiteral("NOMBRE")).Value().texto();
     };
@@ -467,8 +506,8 @@ TEST_F(Validacion, Vendedor)
     valida("IdVendedor", QString());
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("El campo Vendedor es obligatorio."));
-    for (bool EstadoVentas::*modo :
-         {&EstadoVentas::mDevolucionProveedores, &EstadoVentas::mSoloNotasPedidoCD, &EstadoVentas::mDebitosProveedores}) {
+    for (bool EstadoVentas::*modo : {&EstadoVentas::mDevolucionProveedores, &EstadoVentas::mSoloNotasPedidoCD,
+                                     &EstadoVentas::mDebitosProveedores}) {
         f.*modo = true;
         valida("IdVendedor", QString());
         EXPECT_FALSE(f.mHayError);
@@ -484,8 +523,8 @@ TEST(SoporteValidacion, Operaciones)
     EXPECT_FALSE(ToziJix2::EsNumerico(Valor(QString())));
     EXPECT_FALSE(ToziJix2::EsNumerico(Valor(QStringLiteral(" "))));
     EXPECT_TRUE(ToziJix2::EsNumerico(Valor(QStringLiteral("12"))));
-    EXPECT_EQ(ToziJix2::QuitaCaracteres(QStringLiteral("20-12.345/6"), QStringLiteral("-"), QStringLiteral("."),
-                                        QStringLiteral("/")),
+    EXPECT_EQ(ToziJix2::QuitaCaracteres(QStringLiteral("20-12.345/6"), QStringLiteral("-"),
+                                        QStringLiteral("."), QStringLiteral("/")),
               QStringLiteral("20123456"));
     EXPECT_EQ(ToziJix2::FormateaCodigo(QStringLiteral("1"), 4), QStringLiteral("   1"));
     EstadoVentas f;

@@ -39,17 +39,20 @@ bool unoDe(const QString &valor, std::initializer_list<const char *> lista)
 }
 
 // The trap of the validation routines: the error goes to the data layer's treatment under the
-// routine's label, unless lines come by program (then the routine is left without a word).
+// routine's label, unless lines come by program (then the routine is left without a word). The data
+// layer is reached only when a step fails.
 ModGlobal::TrampaErrores trampa(const QString &rutina, const std::function<int(const ErrorVB &)> &antes)
 {
-    DB_Dll &db = gDB_Dll();
-    ModGlobal::TrampaErrores t(rutina, [&db, antes](const ErrorVB &e, const std::optional<QString> &r) {
+    ModGlobal::TrampaErrores t(rutina, [antes](const ErrorVB &e, const std::optional<QString> &r) {
         const int previo = antes(e);
         if (previo != 0)
             return previo;
-        return int(db.TratamientoErrores(e, std::nullopt, r));
+        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, r));
     });
-    t.transaccionAbierta(db.gCnn());
+    t.transaccionAbierta([] {
+        ADODB::Connection &cn = gDB_Dll().gCnn();
+        return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
+    });
     return t;
 }
 
