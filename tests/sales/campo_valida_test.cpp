@@ -244,6 +244,34 @@ TEST_F(Validacion, FinComunSegunElControl)
     }
 }
 
+TEST_F(Validacion, ControlDeCodigoEnTablaCortaLaLlamada)
+{
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   3', 'Central')"));
+    QStringList visto;
+    v.registrarRama(14, [&](LlamadaCampo &c) {
+        c.ValidaCodigoTablaCampo();
+        visto << c.valores.ValorCampo + u'|' + v.Tag + u'|' +
+                     c.valores.LrcsTemp->Fields(QStringLiteral("DESCRIPCION")).Value().texto();
+    });
+    // The editor's own text, untrimmed, against the table of its Tag.
+    ControlSuelto deposito(QStringLiteral("txtEdit2"), QStringLiteral("IdDepositoArt"), QStringLiteral("3 "),
+                           QStringLiteral("V_TA_DEPOSITO"));
+    v.CampoValida(deposito);
+    EXPECT_FALSE(f.mHayError) << dialogos->ultimo().texto.toStdString();
+    EXPECT_EQ(visto, lista({"3 |V_TA_DEPOSITO|Central"}));
+    EXPECT_EQ(deposito.ToolTipText, QStringLiteral("Central"));
+
+    // A missing code refuses and the branch does not resume.
+    deposito.texto = QStringLiteral("9");
+    dialogos->responder(vbOK);
+    v.CampoValida(deposito);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(visto.size(), 1);
+    EXPECT_EQ(dialogos->ultimo().titulo, Titulo);
+    EXPECT_FALSE(dialogos->ultimo().texto.isEmpty());
+}
+
 TEST_F(Validacion, LlamadaAnidadaNoTocaLosValoresDeLaExterna)
 {
     ejecutar(*db, QStringLiteral("INSERT INTO V_TA_VENDEDORES (IDVENDEDOR, NOMBRE) VALUES ('   1', 'Juan')"));
