@@ -18,6 +18,7 @@ kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths
