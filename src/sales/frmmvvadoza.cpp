@@ -1,6 +1,7 @@
 // FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
 #include "sales/frmmvvadoza.h"
 #include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/validacion/campo_valida.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
@@ -118,6 +119,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     m_orden = Ventas::OrdenTabulacion(Ventas::OrdenDeDiseno(estado.txtfields));
     conectarConsultas();
     conectarMarco();
+    conectarValidacion();
     aplicarOrdenTab();
     resize(1100, 700);
 }

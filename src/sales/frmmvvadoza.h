@@ -62,6 +62,10 @@ class QMenuBar;
 class QTabWidget;
 class QToolBar;
 class UtilJix;
+namespace Ventas {
+class ControlValidado;
+class ValidacionCampos;
+} // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
 public:
@@ -302,6 +306,11 @@ public:
     void LimpiarGrid();
     void ValidaFamilia();
     bool EsEgresoStock(const QString &TC);
+    // ---- Field validation (frmmvvadoza_validacion.cpp) ----
+    std::unique_ptr<Ventas::ValidacionCampos> validacion; // CampoValida and CampoValida2
+    void conectarValidacion();
+    // The form's current state handed to the validation, the control validated, the fields shown.
+    void ValidaControl(Ventas::ControlValidado &control);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -1,6 +1,7 @@
 // FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order, the command
 // bar and what the form does for its line area.
 #include "sales/frmmvvadoza.h"
+#include "sales/validacion/campo_valida.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
@@ -186,7 +187,8 @@ void FrmMvVadoza::UtilJix1_click(QString &BTag)
 
 void FrmMvVadoza::CampoValida(EditorCelda &editor)
 {
-    (void)editor;
+    Ventas::ControlEditor control(editor);
+    ValidaControl(control);
     StatB->refrescar();
 }
 

@@ -11,6 +11,7 @@ list(APPEND SALES_PRUEBAS sales/modelo_totales_comandos_test.cpp) # the totals d
 list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test.cpp) # blank document settings, header and detail switch, point-of-sale set-up and its central connection
 list(APPEND SALES_PRUEBAS sales/lanzamiento_ventas_test.cpp) # launch modes and the documents named at start-up
 list(APPEND SALES_PRUEBAS sales/marco_ventas_test.cpp) # header code checks, user rights, keys, close, activation, items message, print toggles
+list(APPEND SALES_PRUEBAS sales/campo_valida_test.cpp) # field validation frame, header re-check, support-library operations
 list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, customer record into the header, currency change
 list(APPEND SALES_PRUEBAS sales/opciones_carga_test.cpp) # the load's second half: caption, currency, lot, single types, trap, point-of-sale server; the supplier-debit batch
 list(APPEND SALES_PRUEBAS sales/analisis_quenda_test.cpp) # the customer-specific order split: line rules, halving and passes
@@ -19,6 +20,7 @@ kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths

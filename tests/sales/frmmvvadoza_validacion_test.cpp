@@ -1,0 +1,61 @@
+// The sales form offscreen: leaving a header field with Enter and committing a cell editor run the
+// field validation, whose refusal keeps the flag set and shows its box.
+#include "sales/frmmvvadoza.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+struct Formulario {
+    FrmMvVadoza f;
+    Formulario()
+    {
+        f.estado.pLlamadaInterna = true;
+        f.pasosDescarga.GuardaAnchosGrilla = [] {};
+        f.pasosDescarga.GuardaConfigForm = [] {};
+        f.pasosDescarga.FinalizarAplicacion = [] {};
+        f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+        f.Load(entorno());
+    }
+};
+
+TEST(ValidacionEnFormulario, EnterEnLaCabeceraYEditorDeCelda)
+{
+    Formulario x;
+    FrmMvVadoza &f = x.f;
+    DialogosDePrueba dialogos;
+    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    const int tipo = f.estado.IndiceCampo(QStringLiteral("DOCUMENTOTIPO"));
+    const int numero = f.estado.IndiceCampo(QStringLiteral("DOCUMENTONUMERO"));
+    f.estado.txtfields[std::size_t(tipo)].Text = QStringLiteral("1");
+    f.estado.txtfields[std::size_t(numero)].Text = QStringLiteral("20-12345678-5");
+    dialogos->responder(vbOK);
+    std::int16_t tecla = 13;
+    f.txtfields_KeyDown(numero, tecla, 0);
+    EXPECT_TRUE(f.estado.mHayError);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
+
+    // The cell editors go through the same frame.
+    f.ajustesBlanco.mCondIvaEmpresa.clear();
+    f.area.txtEdit2.setProperty("DataField", QStringLiteral("Cantidad"));
+    f.area.txtEdit2.setText(QStringLiteral("2"));
+    dialogos->responder(vbOK);
+    f.CampoValida(f.area.txtEdit2);
+    EXPECT_TRUE(f.estado.mHayError);
+    EXPECT_TRUE(
+        dialogos->ultimo().texto.startsWith(QStringLiteral("No se ha Informado la Condición de Iva")));
+}
+
+} // namespace
