@@ -72,5 +72,7 @@ QString lanzamientoDeVentas();
 QString insumosDeProduccion();
 // migraciones_encabezado_ventas.cpp
 QString datosDeCuentasDelEncabezado();
+// migraciones_condiciones_venta.cpp
+QString condicionesDeVentaDelEncabezado();
 
 } // namespace Esquema::Sql
