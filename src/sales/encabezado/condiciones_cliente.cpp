@@ -83,9 +83,9 @@ EntornoCondiciones EntornoCondiciones::Programa()
     return e;
 }
 
-void CargarDeposito(EstadoVentas &f, const LadoCondiciones &lado, const EntornoCondiciones &e)
+void CargarDeposito(EstadoVentas &f, const LadoCondiciones & /*lado: the same for every routine*/,
+                    const EntornoCondiciones &e)
 {
-    (void)lado;
     if (!f.mValidacionFinal) {
         QString &deposito = texto(f, QStringLiteral("IDDEPOSITO"));
         const QString vendedor = texto(f, QStringLiteral("IdVendedor"));
