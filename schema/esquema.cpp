@@ -97,6 +97,11 @@ QList<Migracion> delPrograma()
          Sql::datosDeCuentasDelEncabezado()},
         {176, QStringLiteral("Insumos de artículos producidos, unidad de los artículos y stock por lote"),
          Sql::insumosDeProduccion()},
+        {179,
+         QStringLiteral(
+             "Depósito de los vendedores, vendedores de los clientes con sus condiciones de venta, "
+             "vencimientos por días de las condiciones y condiciones de IVA"),
+         Sql::condicionesDeVentaDelEncabezado()},
         {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
     };
 }

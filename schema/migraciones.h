@@ -74,5 +74,7 @@ QString insumosDeProduccion();
 QString datosDeCuentasDelEncabezado();
 // migraciones_lineas_ventas.cpp
 QString markUpDeFamilias();
+// migraciones_condiciones_venta.cpp
+QString condicionesDeVentaDelEncabezado();
 
 } // namespace Esquema::Sql

@@ -21,6 +21,7 @@
 #include "sales/controles_lineas.h"
 #include "sales/credito_ventas.h"
 #include "sales/documento_blanco.h"
+#include "sales/encabezado/condiciones_cliente.h"
 #include "sales/lanzamiento_ventas.h"
 #include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
@@ -264,6 +265,23 @@ public:
     void EncabezadoBlanco();
     // The header state onto its widgets.
     void mostrarEncabezado();
+
+    // ---- Customer defaults, sale-condition rules, due date and code descriptions
+    // (frmmvvadoza_condiciones.cpp) ----
+    // ModGlobal::ExisteCliPro of the customers and business look-ups, read-only: true with the
+    // account's row open in rs. Unset finds no account (the transfer list stays).
+    std::function<bool(const QString &vista, const QString &cuenta, int sucursal, ADODB::Recordset &rs)>
+        ExisteCliPro;
+    QLabel *lblDescVencimiento = nullptr; // the due date under the sale condition; made on first use
+    Ventas::LadoCondiciones ladoCondiciones();
+    Ventas::EntornoCondiciones entornoCondiciones();
+    void CargarDeposito();
+    void OtrosDatos();
+    bool CondicionVendedorValido();
+    void ConfirmaCondicionVenta();
+    QString ObtieneVencimiento(const std::int16_t &DiasCondicion, const QString &CodigoCondicion);
+    void VerRelacion();
+    QLabel *etiquetaVencimiento();
 
     // ---- The menu bar's commands and the bulk line entries (frmmvvadoza_menu.cpp) ----
     std::unique_ptr<MenuVadoza> menus;

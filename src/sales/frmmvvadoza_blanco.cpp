@@ -2,6 +2,7 @@
 // form shows them.
 #include "controls/utiljix.h"
 #include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
 #include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
@@ -208,8 +209,12 @@ void FrmMvVadoza::DetalleOn(bool Off)
     e.gModificaCPrecio = ModGlobal::gModificaCPrecio;
     e.modoTPV = EsModoTrabajoTPV();
     e.mCuentaCtroDist = ajustesBlanco.mCuentaCtroDist;
-    e.modificaCondicionVenta =
-        !UsuarioModificaCondicionVenta || UsuarioModificaCondicionVenta(gDB_Dll().gUsuario);
+    // The application user's right (DB_Dll::gUsuario is the database login and stays as it is); the
+    // form's own seam first, else the user's row when the database is open.
+    if (UsuarioModificaCondicionVenta)
+        e.modificaCondicionVenta = UsuarioModificaCondicionVenta(ModGlobal::gUsuarioLogeado);
+    else if (gDB_Dll().tieneConexion() && gDB_Dll().gCnn().State() == ADODB::adStateOpen)
+        e.modificaCondicionVenta = Ventas::UsuarioModificaCondicionVenta(ModGlobal::gUsuarioLogeado);
     const Ventas::SalidaDetalle s = Ventas::DetalleOn(estado, e, doc.mEncabezadoBloqueado);
     if (Off)
         UtilJix1->PlanillaEnabled(Valor(true));

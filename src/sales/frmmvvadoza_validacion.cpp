@@ -15,6 +15,8 @@ void FrmMvVadoza::conectarValidacion()
     s.CierraBusquedaCodigo = [this] { CierraBusquedaCodigo(); };
     s.enfocaMSFlexGrid2 = [this] { area.FocoEnGrilla(area.MSFlexGrid2); };
     s.PunteroNormal = [] { ToziJix2::CursorEspera(0); };
+    s.CargarDeposito = [this] { CargarDeposito(); };
+    s.VerRelacion = [this] { VerRelacion(); };
     s.CreditoExcedido = [this](const QString &cuenta) {
         QString codigo = cuenta;
         CreditoExcedido(codigo);

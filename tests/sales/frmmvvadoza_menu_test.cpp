@@ -364,6 +364,13 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
         return picker.data();
     };
     f->menus->servicios.HojaDeCarga = [&](QWidget *) { return &hoja; };
+    // The header's codes exist: each validated line checks them again.
+    ejecutar(
+        *db,
+        QStringLiteral(
+            "INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   2', 'V', 'Mayorista')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION) VALUES ('  12', 'Torno')"));
     campo("IDLISTA", QStringLiteral("2"));
     item("MnuInsertarBorrador")->trigger();
     ASSERT_TRUE(picker);

@@ -68,7 +68,7 @@ TEST_F(CodigosEnBase, TablaDeCasos)
          "El Código informado para el Campo: IdMotivoCpra  no existe", ""},
         {"motivo en debitos", "IdMotivoVta", "8", "V_TA_MotivoVta", debitos, false, "", "Compra"},
         {"motivo de venta", "IdMotivoVta", "7", "V_TA_MotivoVta", cliente, false, "", "Venta"},
-        {"tabla fuera del esquema", "CODIGO", "1", "TA_CONDIVA", cliente, true,
+        {"tabla fuera del esquema", "CODIGO", "1", "TA_SINTABLA", cliente, true,
          "El Código informado para el Campo: CODIGO no existe", ""},
         {"tabla con texto de sql", "CODIGO", "1", "TA_ESTADOS WHERE 1=1 --", cliente, true,
          "El Código informado para el Campo: CODIGO no existe", ""},

@@ -16,6 +16,7 @@ list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, cus
 list(APPEND SALES_PRUEBAS sales/opciones_carga_test.cpp) # the load's second half: caption, currency, lot, single types, trap, point-of-sale server; the supplier-debit batch
 list(APPEND SALES_PRUEBAS sales/analisis_quenda_test.cpp) # the customer-specific order split: line rules, halving and passes
 list(APPEND SALES_PRUEBAS sales/credito_lineas_test.cpp) # credit limit check, card surcharge line, line checks
+list(APPEND SALES_PRUEBAS sales/condiciones_cliente_test.cpp) # customer defaults, sale-condition rules and due date, header code descriptions
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
@@ -31,6 +32,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_menu_test.cpp) # the menu bar's c
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_opciones_test.cpp) # the form's second half of the load and the supplier-debit batch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_quenda_test.cpp) # the form's customer-specific order split offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_credito_test.cpp) # the form's credit check, surcharge line and line checks on its state
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condiciones_test.cpp) # the form's condition right of the logged-in user and its code descriptions offscreen
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/menu_ventas_test.cpp) # menu commands' rules: suite command lines, transfer password, cash drawer log, loading sheet and QR entry
