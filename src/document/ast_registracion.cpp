@@ -8,6 +8,7 @@
 #include "util/soporte.h"
 
 #include <cmath>
+#include <optional>
 
 using ClsCmnCptesInterno::literal;
 
@@ -48,19 +49,26 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db)
     QString resultado;
     QString subdiario;
     bool hay = false;
+    // Whether MA_SUBDIARIOS lists the sub-journal, read with it (one round trip); unknown after a
+    // failed read, when the second step reads it on its own.
+    std::optional<bool> listado;
     t.paso([&] {
+        listado.reset();
         ADODB::Recordset rs;
         QString sql =
-            QStringLiteral("SELECT Subdiario FROM MA_SUBDIARIOSCOMPROBANTES  with(nolock)  WHERE TC = ") +
+            QStringLiteral("SELECT c.Subdiario, s.CODIGO FROM MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN "
+                           "MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario WHERE c.TC = ") +
             literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
         db.AbrirRecordset(sql, rs);
         hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
         if (hay) {
-            const Valor v = rs.Fields(QStringLiteral("Subdiario")).Value();
+            const Valor v = rs.Fields(0).Value();
+            const bool existe = !rs.Fields(1).Value().esNull();
             db.CierraRecordset(rs);
             if (v.esNull())
                 throw ErrorVB(94, QStringLiteral("Uso no válido de Null"));
             subdiario = v.textoNoNulo();
+            listado = existe;
         } else {
             db.CierraRecordset(rs);
             resultado = QStringLiteral("    ");
@@ -68,6 +76,8 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db)
     });
     if (!hay)
         return resultado;
+    if (listado)
+        return *listado ? subdiario : QStringLiteral("    ");
     t.paso([&] {
         ADODB::Recordset rs;
         QString sql = QStringLiteral("SELECT CODIGO FROM MA_SUBDIARIOS  with(nolock)  WHERE CODIGO = ") +
@@ -88,52 +98,51 @@ std::int32_t ValidaTCRegistraciones(int Mes, const QString &Periodo, const QStri
     const QString reg = TipoReg.trimmed();
     const QString condicion = mes + condicionRegistro(reg) + periodo;
     std::int32_t candidato = 0;
-    const auto maximo = [&](const QString &tabla) -> std::optional<std::int32_t> {
-        ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM ") + tabla +
-                      QStringLiteral(" WITH(NOLOCK) WHERE MES_OPERATIVO = ") + condicion;
-        db.AbrirRecordset(sql, rs);
-        std::optional<std::int32_t> m;
-        if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
-            const Valor v = rs.Fields(QStringLiteral("NRO_ASIENTO")).Value();
-            if (!v.esNull() && !v.esEmpty())
-                m = std::int32_t(ToziJix2::TextoANumero(v.textoNoNulo()));
-        }
-        db.CierraRecordset(rs);
-        return m;
-    };
     t.paso([&] {
         ADODB::Connection &cn = db.gCnn();
         if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0)
-            cn.bloquearClave(ClaveNumeroAsiento(Mes, Periodo, reg));
+            cn.bloquearClave(ClaveNumeroAsiento(Mes, Periodo, reg), true);
     });
     if (t.abandonada())
         return 0;
+    // The largest number, whether a cost-centre line took the next one and the largest number
+    // there, in one read (one round trip, behind the lock sent with it).
+    bool tomado = false;
+    std::optional<std::int32_t> mayorCentros;
     t.paso([&] {
-        const auto m = maximo(QStringLiteral("MV_ASIENTOS"));
+        const QString mayor =
+            QStringLiteral("(SELECT MAX([NUMERO ASIENTO]) FROM MV_ASIENTOS WHERE MES_OPERATIVO = ") +
+            condicion + u')';
+        ADODB::Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT ") + mayor +
+            QStringLiteral(
+                " AS [NRO_ASIENTO], (SELECT COUNT(*) FROM MV_ASIENTOSCCOSTO WHERE MES_OPERATIVO = ") +
+            condicion + QStringLiteral(" AND [NUMERO ASIENTO] = COALESCE(") + mayor +
+            QStringLiteral(", 0) + 1) AS [TOMADO], (SELECT MAX([NUMERO ASIENTO]) FROM MV_ASIENTOSCCOSTO "
+                           "WHERE MES_OPERATIVO = ") +
+            condicion + QStringLiteral(") AS [NRO_CCOSTO]");
+        db.AbrirRecordset(sql, rs);
+        const auto numero = [&](int campo) -> std::optional<std::int32_t> {
+            const Valor v = rs.Fields(campo).Value();
+            if (v.esNull() || v.esEmpty())
+                return std::nullopt;
+            return std::int32_t(ToziJix2::TextoANumero(v.textoNoNulo()));
+        };
+        std::optional<std::int32_t> m;
+        if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+            m = numero(0);
+            tomado = ToziJix2::TextoANumero(rs.Fields(1).Value().textoNoNulo()) > 0;
+            mayorCentros = numero(2);
+        }
+        db.CierraRecordset(rs);
         candidato = m ? *m + 1 : 1;
     });
     if (t.abandonada())
         return 0;
-    bool tomado = false;
-    t.paso([&] {
-        ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT [NUMERO ASIENTO] AS [NRO_ASIENTO] FROM MV_ASIENTOSCCOSTO "
-                                     "WITH(NOLOCK) WHERE MES_OPERATIVO = ") +
-                      condicion + QStringLiteral(" AND [NUMERO ASIENTO] = ") + QString::number(candidato);
-        db.AbrirRecordset(sql, rs);
-        tomado = rs.State() == ADODB::adStateOpen && !rs.Eof() &&
-                 !rs.Fields(QStringLiteral("NRO_ASIENTO")).Value().esNull();
-        db.CierraRecordset(rs);
-    });
-    if (t.abandonada())
-        return 0;
-    if (tomado)
-        t.paso([&] {
-            if (const auto m = maximo(QStringLiteral("MV_ASIENTOSCCOSTO")))
-                candidato = *m + 1;
-        });
-    return t.abandonada() ? 0 : candidato;
+    if (tomado && mayorCentros)
+        candidato = *mayorCentros + 1;
+    return candidato;
 }
 
 } // namespace ast

@@ -374,6 +374,8 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     const QString unegocio = ModGlobal::gUnidadNegocio;
     const QString caja = ModGlobal::gCaja.trimmed();
     const QString fechaSql = DB_Dll::SQLValue(Valor(fechaAsiento));
+    // One reading of the clock for the whole entry (reading it asks the system for the time zone).
+    const QString grabacion = DB_Dll::SQLValue(Valor(Reloj::ahora()));
     for (const Linea &l : lineas) {
         if (l.importe <= Moneda())
             continue;
@@ -416,7 +418,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                 col("PERIODO", periodo);
                 col("Tipo_Reg", literal(tipoReg));
                 col("[DEBE-HABER]", literal(l.lado));
-                col("FechaHora_Grabacion", DB_Dll::SQLValue(Valor(Reloj::ahora())));
+                col("FechaHora_Grabacion", grabacion);
                 col("USUARIO_LOGEADO", literal(ModGlobal::gUsuarioLogeado));
                 col("Importe", importe(l.importe));
                 col("Moneda", literal(QStringLiteral("   1")));

@@ -38,6 +38,12 @@ struct ConexionInterna {
     // The savepoint of the last statement run inside the transaction is still to be released: the
     // next statement releases it in the same round trip (the end of the transaction frees it too).
     bool puntoPendiente = false;
+    // The outermost transaction has begun, but its BEGIN is still to be sent: it travels in front
+    // of the next text sent (see Controlador::inicioConLaSiguiente).
+    bool inicioPendiente = false;
+    // Lock statements that travel in front of the next statement (Connection::bloquearClave with
+    // conLaSiguiente), after the BEGIN and the release of the previous savepoint.
+    QStringList bloqueosPendientes;
     // For tests: statements still to run before the link breaks; -1: none pending.
     int perdidaTras = -1;
     QString baseDefecto;
@@ -448,6 +454,8 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
 void marcarPerdida(ConexionInterna &cn)
 {
     cn.puntoPendiente = false;
+    cn.inicioPendiente = false;
+    cn.bloqueosPendientes.clear();
     cn.perdida = true;
     cn.perdidaTras = -1;
     if (cn.nivelTx > 0)
@@ -463,6 +471,29 @@ Error errorDeConexion(ConexionInterna &cn, const QSqlError &qe)
     if (caido)
         marcarPerdida(cn);
     return cn.controlador->traducir(qe, caido);
+}
+
+// The commands that wait for the next text (the transaction's BEGIN, locks), followed by `extra`
+// when given, sent now in one round trip, before a text that does not carry them. Failures are
+// recorded and raised.
+void enviarPendientes(ConexionInterna &cn, ErrorsCollection *errores, const QString &extra = {})
+{
+    QStringList comandos;
+    if (cn.inicioPendiente)
+        comandos << cn.controlador->inicioTransaccion();
+    comandos << cn.bloqueosPendientes;
+    if (!extra.isEmpty())
+        comandos << extra;
+    cn.inicioPendiente = false;
+    cn.bloqueosPendientes.clear();
+    if (comandos.isEmpty())
+        return;
+    QSqlQuery q(cn.db());
+    bool ok = q.exec(comandos.join(QStringLiteral(";\n")));
+    for (qsizetype i = 1; ok && i < comandos.size(); ++i)
+        ok = q.nextResult();
+    if (!ok)
+        lanzarError(errores, errorDeConexion(cn, q.lastError()));
 }
 
 class Ejecutor {
@@ -491,17 +522,30 @@ public:
         // The savepoint travels with the statement, after the release of the previous one: one
         // round trip. The engine runs the commands in order and stops at the first that fails; the
         // result is the statement's.
-        QString texto = sql;
+        // The BEGIN of the transaction and the locks waiting for this statement go first, the same
+        // way.
+        QString texto;
         int previos = 0; // commands sent before the statement
+        if (m_cn.inicioPendiente) {
+            texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
+            ++previos;
+            m_cn.inicioPendiente = false;
+        }
+        if (puntoGuardado && m_cn.puntoPendiente) {
+            texto += QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n");
+            ++previos;
+        }
+        for (const QString &b : std::as_const(m_cn.bloqueosPendientes)) {
+            texto += b + QStringLiteral(";\n");
+            ++previos;
+        }
+        m_cn.bloqueosPendientes.clear();
         if (puntoGuardado) {
-            texto = QStringLiteral("SAVEPOINT kd_sentencia;\n") + sql;
-            previos = 1;
-            if (m_cn.puntoPendiente) {
-                texto.prepend(QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n"));
-                previos = 2;
-            }
+            texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
+            ++previos;
             m_cn.puntoPendiente = false;
         }
+        texto += sql;
         // A statement the engine keeps compiled runs again with its values bound by position.
         QSqlQuery *guardada = previos == 0 ? m_cn.preparada(sql) : nullptr;
         std::optional<QSqlQuery> propia;
@@ -656,6 +700,7 @@ private:
             }
             break;
         case Instruccion::Tipo::Condicional: {
+            enviarPendientes(m_cn, m_errores);
             QSqlQuery q(m_cn.db());
             q.setForwardOnly(true);
             if (!q.exec(p.guarda))
@@ -668,7 +713,11 @@ private:
         case Instruccion::Tipo::IniciarTransaccion:
             if (m_cn.nivelTx == 0) {
                 m_cn.puntoPendiente = false;
-                crudo(m_motor.inicioTransaccion());
+                m_cn.bloqueosPendientes.clear();
+                if (m_motor.inicioConLaSiguiente())
+                    m_cn.inicioPendiente = true;
+                else
+                    crudo(m_motor.inicioTransaccion());
                 m_cn.transaccion = ++contadorTransacciones;
             }
             ++m_cn.nivelTx;
@@ -679,7 +728,12 @@ private:
                        QStringLiteral(
                            "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
                        m_motor.fuente(), 3902);
-            if (m_cn.nivelTx == 1) {
+            if (m_cn.nivelTx == 1 && m_cn.inicioPendiente) {
+                // Nothing was sent in the transaction: there is nothing to commit.
+                m_cn.inicioPendiente = false;
+                m_cn.bloqueosPendientes.clear();
+            } else if (m_cn.nivelTx == 1) {
+                m_cn.bloqueosPendientes.clear();
                 m_cn.efectoPosible = true;
                 QSqlQuery q(m_cn.db());
                 if (!q.exec(QStringLiteral("COMMIT"))) {
@@ -702,7 +756,11 @@ private:
                     m_motor.fuente(), 3903);
             m_cn.nivelTx = 0;
             m_cn.puntoPendiente = false;
-            crudo(QStringLiteral("ROLLBACK"));
+            m_cn.bloqueosPendientes.clear();
+            if (m_cn.inicioPendiente)
+                m_cn.inicioPendiente = false; // nothing was sent: nothing to undo
+            else
+                crudo(QStringLiteral("ROLLBACK"));
             break;
         }
     }
@@ -833,14 +891,20 @@ void Connection::simularPerdidaConexion(int trasSentencias)
         marcarPerdida(*m_d);
 }
 
-void Connection::bloquearClave(const QString &clave)
+void Connection::bloquearClave(const QString &clave, bool conLaSiguiente)
 {
     m_d->errores.Clear();
     exigirUsable(m_d.get(), &m_d->errores);
     if (m_d->nivelTx == 0)
         lanzar(&m_d->errores, Errores::Inespecificado,
                QStringLiteral("Bloquear una clave necesita una transacción abierta."), FuenteConexion);
-    m_d->controlador->bloquearClave(clave, &m_d->errores);
+    const QString texto = m_d->controlador->textoBloqueo(clave);
+    if (texto.isEmpty())
+        return;
+    if (conLaSiguiente)
+        m_d->bloqueosPendientes << texto;
+    else
+        enviarPendientes(*m_d, &m_d->errores, texto);
 }
 
 void Connection::Open(const QString &cadena, const QString &usuario, const QString &clave, long)
@@ -866,6 +930,8 @@ void Connection::Open(const QString &cadena, const QString &usuario, const QStri
     quitarConexionQt();
     m_d->nivelTx = 0;
     m_d->puntoPendiente = false;
+    m_d->inicioPendiente = false;
+    m_d->bloqueosPendientes.clear();
     m_d->perdida = false;
     m_d->transaccionPerdida = false;
     m_d->perdidaTras = -1;
@@ -890,7 +956,7 @@ void Connection::Close()
         {
             m_d->olvidarPreparadas();
             QSqlDatabase db = m_d->db();
-            if (m_d->nivelTx > 0 && db.isOpen()) {
+            if (m_d->nivelTx > 0 && !m_d->inicioPendiente && db.isOpen()) {
                 QSqlQuery q(db);
                 q.exec(QStringLiteral("ROLLBACK"));
             }
@@ -899,6 +965,8 @@ void Connection::Close()
         m_d->abierta = false;
         m_d->nivelTx = 0;
         m_d->puntoPendiente = false;
+        m_d->inicioPendiente = false;
+        m_d->bloqueosPendientes.clear();
         m_d->perdida = false;
         m_d->transaccionPerdida = false;
         m_d->perdidaTras = -1;
@@ -1469,6 +1537,7 @@ void Recordset::Update()
     exigirUsable(cn.get(), nullptr);
     ErrorsCollection *errores = &cn->errores;
     errores->Clear();
+    enviarPendientes(*cn, errores);
     const Controlador &motor = *cn->controlador;
     QSqlDatabase db = cn->db();
     QSqlQuery q(db);
@@ -1573,6 +1642,7 @@ void Recordset::Delete()
     exigirUsable(cn.get(), nullptr);
     ErrorsCollection *errores = &cn->errores;
     errores->Clear();
+    enviarPendientes(*cn, errores);
     QSqlQuery q(cn->db());
     QList<QVariant> valores;
     const QString condicion = condicionFilaActual(*cn, valores);

@@ -214,7 +214,9 @@ public:
     // Nested like the server's transaction count: only the outermost commit commits; a rollback
     // undoes everything. BeginTrans returns the new level. On SQLite the outermost begin takes the
     // database's write lock at once (waiting for another writer up to the command timeout), so a
-    // transaction never fails half-way because another connection wrote meanwhile.
+    // transaction never fails half-way because another connection wrote meanwhile. On PostgreSQL
+    // the begin travels with the first text sent in the transaction (one round trip less); a
+    // transaction that sent nothing ends without reaching the server.
     int BeginTrans();
     void CommitTrans();
     void RollbackTrans();
@@ -250,7 +252,10 @@ public:
     // until the first one commits or rolls back. Needs an open transaction. PostgreSQL: a
     // transaction-level advisory lock on the key; SQLite: the database's write lock, which every
     // transaction of this layer takes when it begins, so there the key needs nothing more.
-    void bloquearClave(const QString &clave);
+    // With `conLaSiguiente` the lock travels in front of the next statement run on the connection,
+    // in its round trip: that statement runs once the lock is held, and a failure to take the lock
+    // is raised by it. For a lock that a read follows at once.
+    void bloquearClave(const QString &clave, bool conLaSiguiente = false);
 
 private:
     // Removes the Qt connection registered under this connection's name, when there is one.

@@ -133,6 +133,12 @@ public:
     virtual QVariant fechaParaEnlazar(const QDateTime &f) const = 0;
     // The statement that begins the outermost transaction.
     virtual QString inicioTransaccion() const = 0;
+    // Whether that statement may wait for the first text the transaction sends and travel in front
+    // of it, in the same round trip (a server engine; its BEGIN reads and locks nothing).
+    virtual bool inicioConLaSiguiente() const { return false; }
+    // The statement that takes the writers' lock on `clave` in the open transaction (see
+    // Connection::bloquearClave); empty where the transaction holds it already.
+    virtual QString textoBloqueo(const QString &clave) const = 0;
     // Inside the open transaction: waits until no other connection holds `clave`, and holds it
     // until the transaction ends (see Connection::bloquearClave). Failures are recorded and raised.
     virtual void bloquearClave(const QString &clave, ErrorsCollection *errores) = 0;

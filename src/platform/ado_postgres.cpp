@@ -153,20 +153,25 @@ public:
     QVariant fechaParaEnlazar(const QDateTime &f) const override { return QVariant(f); }
 
     QString inicioTransaccion() const override { return QStringLiteral("BEGIN"); }
+    bool inicioConLaSiguiente() const override { return true; }
 
     // A transaction-level advisory lock: the server frees it at commit or rollback. The key is the
-    // company's (its schema's); the two-number form keeps keys apart from the preparation lock.
-    void bloquearClave(const QString &clave, ErrorsCollection *errores) override
+    // company's (its schema's); the two-number form keeps keys apart from the preparation lock. The
+    // key goes as a literal quoted by the driver: a prepared statement would take three round trips
+    // (PREPARE, EXECUTE and DEALLOCATE).
+    QString textoBloqueo(const QString &clave) const override
     {
-        // One round trip: the key as a literal quoted by the driver (a prepared statement takes
-        // three: PREPARE, EXECUTE and DEALLOCATE).
-        const QSqlDatabase base = db();
         QSqlField campo(QStringLiteral("clave"), QMetaType(QMetaType::QString));
         campo.setValue(clave);
-        QSqlQuery q(base);
-        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
-                                   "%1::text))")
-                        .arg(base.driver()->formatValue(campo))))
+        return QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
+                              "%1::text))")
+            .arg(db().driver()->formatValue(campo));
+    }
+
+    void bloquearClave(const QString &clave, ErrorsCollection *errores) override
+    {
+        QSqlQuery q(db());
+        if (!q.exec(textoBloqueo(clave)))
             lanzarError(errores, traducir(q.lastError(), enlaceCaido()));
     }
 

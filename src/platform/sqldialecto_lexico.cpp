@@ -111,6 +111,9 @@ Tokens tokenizar(QStringView sql, bool *conComentarios)
         *conComentarios = false;
     Tokens r;
     const qsizetype n = sql.size();
+    // Room for a token in every three characters (a list of values runs near one in two): a long
+    // script does not move its tokens again and again.
+    r.reserve(std::size_t(n / 3 + 8));
     qsizetype i = 0;
     bool espacio = false;
     auto at = [&](qsizetype k) { return k < n ? sql[k] : QChar(); };

@@ -25,7 +25,14 @@ bool esInicio(const Token &t)
 // Reads the statements of a batch and gives their instructions.
 class Lector {
 public:
-    Lector(const Tokens &t, Motor motor) : m_t(t), m_motor(motor) {}
+    // `fuente`, when given, is the text the tokens were read from (their positions point into it):
+    // each INSERT, UPDATE or DELETE of a text of several statements is then translated on its own
+    // through the translations kept by form, so that a script of many statements of one form is
+    // translated once.
+    Lector(const Tokens &t, Motor motor, const QString *fuente = nullptr)
+        : m_t(t), m_motor(motor), m_fuente(fuente)
+    {
+    }
 
     void todo(QList<Instruccion> &out)
     {
@@ -83,7 +90,8 @@ private:
         if (k.es("ROLLBACK"))
             return transaccion(Instruccion::Tipo::DeshacerTransaccion, out);
         const std::size_t fin = finSimple(m_i);
-        simple(Tramo(m_t).subspan(m_i, fin - m_i), out);
+        if (!porForma(m_i, fin, out))
+            simple(Tramo(m_t).subspan(m_i, fin - m_i), out);
         m_i = fin;
         if (m_i < m_t.size() && m_t[m_i].esSimbolo(";"))
             ++m_i;
@@ -271,6 +279,31 @@ private:
         return m_t.size();
     }
 
+    // The statement of tokens [i0, fin) translated by its form (see the constructor); false when it
+    // is left to simple(). A statement translates alone as it does within its batch: the
+    // translation of a simple statement depends on its own tokens and the engine only.
+    bool porForma(std::size_t i0, std::size_t fin, QList<Instruccion> &out)
+    {
+        const Token &k = m_t[i0];
+        // A statement that is the whole text is translated here.
+        if (!m_fuente || (i0 == 0 && fin >= m_t.size()) ||
+            !(k.es("INSERT") || k.es("UPDATE") || k.es("DELETE")))
+            return false;
+        const qsizetype desde = k.pos;
+        const qsizetype hasta = fin < m_t.size() ? qsizetype(m_t[fin].pos) : m_fuente->size();
+        if (desde < 0 || hasta > m_fuente->size() || hasta <= desde)
+            return false;
+        const QStringView vista = QStringView(*m_fuente).mid(desde, hasta - desde).trimmed();
+        // A text of lines or comments is not learnt by form: translating it again would be waste.
+        for (const QChar c : vista)
+            if (c == u'\n' || c == u'\r')
+                return false;
+        if (vista.contains(u"--") || vista.contains(u"/*"))
+            return false;
+        out << interno::traducirPorForma(vista.toString(), m_motor);
+        return true;
+    }
+
     void simple(Tramo s, QList<Instruccion> &out)
     {
         Tokens sinMarcas;
@@ -333,6 +366,7 @@ private:
 
     const Tokens &m_t;
     Motor m_motor;
+    const QString *m_fuente;
     std::size_t m_i = 0;
 };
 
@@ -387,9 +421,10 @@ namespace interno {
 QList<Instruccion> traducir(const QString &tsql, Motor motor)
 {
     QList<Instruccion> instrucciones;
-    for (const QString &lote : dividirLotes(tsql)) {
+    const QStringList lotes = dividirLotes(tsql);
+    for (const QString &lote : lotes) {
         const Tokens t = normalizar(tokenizar(lote));
-        Lector(t, motor).todo(instrucciones);
+        Lector(t, motor, &lote).todo(instrucciones);
     }
     return instrucciones;
 }
