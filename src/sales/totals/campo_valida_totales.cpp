@@ -17,6 +17,7 @@
 #include "util/formato.h"
 
 #include <memory>
+#include <QRegularExpression>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,13 @@ Moneda absoluto(Moneda m)
     return m < Moneda(0) ? -m : m;
 }
 
+// A plain number: an optional sign, digits and at most one decimal separator ("." or ","). Texts
+// that the regional reading would still take (several points as thousands separators, signs at
+// the end) are not amounts an operator types here.
 bool numerico(const QString &texto)
 {
-    return ToziJix2::EsNumerico(Valor(texto));
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
+    return numero.match(texto).hasMatch() && ToziJix2::EsNumerico(Valor(texto));
 }
 
 // A field of txtfields.
