@@ -8,6 +8,7 @@ list(APPEND SALES_PRUEBAS sales/consulta_f5_test.cpp sales/anchos_grilla_test.cp
 list(APPEND SALES_PRUEBAS sales/modelo_totales_test.cpp) # the totals dialog's window state: load, tabs, shortcuts, labels, payment grid
 list(APPEND SALES_PRUEBAS sales/percepcion_test.cpp) # customer perception rate: register files, service answer, the run
 list(APPEND SALES_PRUEBAS sales/modelo_totales_comandos_test.cpp) # the totals dialog's duplicate cheques, keys and activation
+list(APPEND SALES_PRUEBAS sales/campo_valida_totales_test.cpp) # the totals dialog's field validation, perception recalculation and field keys
 list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test.cpp) # blank document settings, header and detail switch, point-of-sale set-up and its central connection
 list(APPEND SALES_PRUEBAS sales/lanzamiento_ventas_test.cpp) # launch modes and the documents named at start-up
 list(APPEND SALES_PRUEBAS sales/marco_ventas_test.cpp) # header code checks, user rights, keys, close, activation, items message, print toggles
@@ -23,6 +24,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_enc
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_campos_test.cpp) # the totals fields' keys and focus offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_lanzamiento_test.cpp) # the form's launch modes offscreen

@@ -6,6 +6,7 @@
 #include "document/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/tozijix2_ui.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -362,6 +363,8 @@ QWidget *FrmMvVadozaTotales::controlDeFoco(const QString &nombre) const
         return MSFlexGrid2W;
     if (nombre == u"txtEdit2")
         return txtEdit2W;
+    if (nombre == u"CmdAceptar")
+        return CmdAceptar;
     if (nombre.startsWith(u"txtfields(") && nombre.endsWith(u')')) {
         bool ok = false;
         const int i = nombre.mid(10, nombre.size() - 11).toInt(&ok);
@@ -422,6 +425,8 @@ bool FrmMvVadozaTotales::eventFilter(QObject *objeto, QEvent *evento)
     const QEvent::Type tipo = evento->type();
     if (tipo == QEvent::KeyPress && teclaPrevia(objeto, static_cast<QKeyEvent *>(evento)))
         return true;
+    if (tipo == QEvent::KeyPress)
+        teclaDeCampo(objeto, static_cast<QKeyEvent *>(evento));
     if (tipo == QEvent::MouseButtonRelease)
         for (std::size_t i = 0; i < Atajos.size(); ++i)
             if (objeto == ImgMP[i] || objeto == LblCod[i] || objeto == LblMPDesc[i]) {
@@ -442,9 +447,12 @@ bool FrmMvVadozaTotales::eventFilter(QObject *objeto, QEvent *evento)
         for (std::size_t i = 0; i < txtfields.size(); ++i)
             if (objeto == txtfields[i]) {
                 if (tipo == QEvent::FocusIn) {
-                    mCampoActual = int(i);
-                    CamposProp[i].CausesValidation = true;
-                    Resalta(int(i), true);
+                    txtfields_GotFocus(int(i));
+                    refrescar();
+                    if (campoSeleccionado == int(i))
+                        txtfields[i]->selectAll();
+                    campoSeleccionado = -1;
+                    break;
                 } else {
                     bool cancelar = false;
                     txtfields_Validate(int(i), cancelar);
@@ -454,6 +462,12 @@ bool FrmMvVadozaTotales::eventFilter(QObject *objeto, QEvent *evento)
                 break;
             }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmMvVadozaTotales::PasaFocoCampo(int Index, int KeyCode)
+{
+    if (Index >= 0 && Index < int(txtfields.size()))
+        ToziJix2::PasaFoco(txtfields[std::size_t(Index)], KeyCode);
 }
 
 namespace SalesUi {

@@ -89,6 +89,8 @@ public:
     void TbarImpValue(int Boton, int Value) override;
     // FrmCargaPercepciones, modal through the dialog service.
     Ventas::ResultadoPercepciones MostrarCargaPercepciones() override;
+    // Enter moves along the window's tab order.
+    void PasaFocoCampo(int Index, int KeyCode) override;
 
 protected:
     bool event(QEvent *evento) override;
@@ -103,6 +105,8 @@ private:
     void conectarComandos();
     // The key preview of a key delivered to objeto; true when the key is consumed.
     bool teclaPrevia(QObject *objeto, QKeyEvent *evento);
+    // A key on a totals field reaches TxtFields_KeyDown; the focus it asks for is given.
+    void teclaDeCampo(QObject *objeto, QKeyEvent *evento);
 
     bool m_refrescando = false;
     int m_tabAnterior = 0;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -92,6 +93,18 @@ bool FrmMvVadozaTotales::teclaPrevia(QObject *objeto, QKeyEvent *evento)
     refrescar();
     aplicarFoco();
     return KeyCode == 0;
+}
+
+void FrmMvVadozaTotales::teclaDeCampo(QObject *objeto, QKeyEvent *evento)
+{
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        if (objeto == txtfields[i]) {
+            int KeyCode = codigoTecla(evento);
+            TxtFields_KeyDown(int(i), KeyCode, estadoShift(evento));
+            refrescar();
+            aplicarFoco();
+            return;
+        }
 }
 
 void FrmMvVadozaTotales::keyPressEvent(QKeyEvent *evento)

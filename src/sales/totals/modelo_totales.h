@@ -123,7 +123,8 @@ public:
     // twips until the window sets its own.
     MedidorTexto medidor = medidorFijo(100);
 
-    // Focus requests in order: "txtfields(n)", "TxtAux1", "TxtAux2", "MSFlexGrid2", "txtEdit2".
+    // Focus requests in order: "txtfields(n)", "TxtAux1", "TxtAux2", "MSFlexGrid2", "txtEdit2",
+    // "CmdAceptar".
     QStringList focosPedidos;
     void SetFocus(const QString &control) { focosPedidos << control; }
 
@@ -162,6 +163,14 @@ public:
     void txtEdit2_LostFocus();
     void txtfields_LostFocus(int Index);
     void txtfields_Validate(int Index, bool &Cancel);
+    // Focus on field Index: it becomes the current field, takes the focus colours, its whole text is
+    // selected (campoSeleccionado names it for the window) and its label is highlighted.
+    void txtfields_GotFocus(int Index);
+    int campoSeleccionado = -1;
+    // The next-field move of a confirmed field: Enter asks for the next visible, enabled field in
+    // the fields' order (the accept button after the last); other keys do not move. The window
+    // moves along its own tab order instead.
+    virtual void PasaFocoCampo(int Index, int KeyCode);
     // The caption of the totals tab's line of field lIndex in bold blue (or back to plain black);
     // with a manual total, the sections' fields recompute the partial and taxed amounts.
     void Resalta(int lIndex, bool Resaltado);

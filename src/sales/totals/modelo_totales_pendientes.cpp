@@ -15,15 +15,6 @@ void ModeloTotales::MediosPagoDefault()
 void ModeloTotales::PintarImportes()
 {
 }
-void ModeloTotales::TxtFields_KeyDown(int, int &, int)
-{
-}
-void ModeloTotales::CampoValida(const RefControl &)
-{
-}
-void ModeloTotales::RecalculaPercepcion(bool)
-{
-}
 bool ModeloTotales::DatosValidos()
 {
     return true;
