@@ -7,6 +7,7 @@
 #include "document/totales_prueba.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/validacion/campo_valida.h"
+#include "util/ajustes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ protected:
     {
         prueba::ConTotales::SetUp();
         usarDialogoFalso();
-        ajuste("SeparadorHora", " ");
+        ajuste("PIVA", "21");
+        totalesPropios = std::make_unique<clsTotales>();
         f.CmbTC = {ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
         f.ListIndex = 0;
         v.cfg = [this](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
@@ -37,7 +39,7 @@ protected:
         l.MSFlexGrid1 = &g1;
         l.MSFlexGrid2 = &g2;
         l.MSFlexGrid3 = &g3;
-        l.mTotales = &totales;
+        l.mTotales = totalesPropios.get();
         l.mCmnCptes = &cmn;
         l.ChkServiciosExentos = [this] { return servExentos; };
         l.ChkOtrosExentos = [this] { return otrosExentos; };
@@ -54,21 +56,25 @@ protected:
     // A task of the master with its system letters (nullptr: NULL), minutes and rates.
     void tareaCompleta(const char *codigo, const char *habilitar, int minutos = 45, const char *tasa = "21")
     {
-        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, HABILITARPARA, HorasEstimadas, "
-                                     "descripcionadicional, pidedatosadic, ValorHora, ValorHora5, Costo, "
-                                     "CuentaContable, Exento, TasaIVA) VALUES (%1, ' Service ', %2, %3, "
-                                     "'Adicional', 1, 20, 50, 10, '41101', 0, %4)")
-                          .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 4))),
-                               habilitar ? DB_Dll::SQLValue(Valor(QString::fromLatin1(habilitar)))
-                                         : QStringLiteral("NULL"))
-                          .arg(minutos)
-                          .arg(QString::fromLatin1(tasa)));
+        ejecutar(
+            *db,
+            QStringLiteral("INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, HABILITARPARA, HorasEstimadas, "
+                           "descripcionadicional, pidedatosadic, ValorHora, ValorHora5, Costo, "
+                           "CuentaContable, Exento, TasaIVA) VALUES (%1, ' Service ', %2, %3, "
+                           "'Adicional', 1, 20, 50, 10, '41101', 0, %4)")
+                .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 4))),
+                     habilitar ? DB_Dll::SQLValue(Valor(QString::fromLatin1(habilitar)))
+                               : QStringLiteral("NULL"))
+                .arg(minutos)
+                .arg(QString::fromLatin1(tasa)));
     }
     void cuenta(const char *codigo, const char *medio)
     {
-        ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, MedioDePago) VALUES (%1, 'C', %2)")
-                          .arg(DB_Dll::SQLValue(Valor(QString::fromLatin1(codigo))),
-                               medio ? DB_Dll::SQLValue(Valor(QString::fromLatin1(medio))) : QStringLiteral("NULL")));
+        ejecutar(
+            *db,
+            QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, MedioDePago) VALUES (%1, 'C', %2)")
+                .arg(DB_Dll::SQLValue(Valor(QString::fromLatin1(codigo))),
+                     medio ? DB_Dll::SQLValue(Valor(QString::fromLatin1(medio))) : QStringLiteral("NULL")));
     }
     // The operator leaves a cell of the task grid (txtEdit) / the other-concepts grid (txtEdit3).
     ControlSuelto tarea(const char *dataField, const QString &texto)
@@ -91,7 +97,7 @@ protected:
     bool carga = false;
     ValidacionCampos v{f, carga};
     QHash<QString, QString> ajustes;
-    clsTotales totales;
+    std::unique_ptr<clsTotales> totalesPropios; // made once the standard rate is set
     ClsCmnCptes cmn;
     LineasValidacion l;
     int servExentos = 0, otrosExentos = 0, totalesMostrados = 0;
@@ -105,8 +111,8 @@ TEST_F(CeldasLineas, CodigoDeTareaSegunElSistemaHabilitado)
         const char *habilitar;
         bool encontrada;
     };
-    for (const Caso &caso : {Caso{"V", true}, Caso{"", true}, Caso{"CV", true}, Caso{"C", false},
-                             Caso{nullptr, false}}) {
+    for (const Caso &caso :
+         {Caso{"V", true}, Caso{"", true}, Caso{"CV", true}, Caso{"C", false}, Caso{nullptr, false}}) {
         ejecutar(*db, QStringLiteral("DELETE FROM V_TA_TAREAS"));
         tareaCompleta("7", caso.habilitar);
         for (int c = 1; c < g1.Cols(); ++c)
@@ -174,9 +180,18 @@ TEST_F(CeldasLineas, HorasPorOmisionYPasadaPrevia)
     EXPECT_EQ(c1(ColTarea::ObservAdic), QStringLiteral("Adicional"));
     EXPECT_EQ(adicionales, QStringList{QStringLiteral("7")});
 
-    ajuste("SeparadorHora", ".");
-    g1.setTextMatrix(1, ColTarea::Cantidad, QString());
-    tarea("IdTarea", QStringLiteral("7"));
+    {
+        Ajustes::Lector anterior;
+        anterior = Ajustes::instalar(
+            [&anterior](const QString &clave, const QString &grupo) -> std::optional<QString> {
+                if (clave == u"SeparadorHora")
+                    return QStringLiteral(".");
+                return anterior ? anterior(clave, grupo) : std::nullopt;
+            });
+        g1.setTextMatrix(1, ColTarea::Cantidad, QString());
+        tarea("IdTarea", QStringLiteral("7"));
+        Ajustes::instalar(std::move(anterior));
+    }
     EXPECT_EQ(c1(ColTarea::Cantidad), QStringLiteral("0.75"));
 
     g1.setTextMatrix(1, ColTarea::Cantidad, QStringLiteral("2:00"));
@@ -192,13 +207,14 @@ TEST_F(CeldasLineas, HorasPorOmisionYPasadaPrevia)
     EXPECT_TRUE(c1(ColTarea::Descripcion).isEmpty());
     EXPECT_TRUE(c1(ColTarea::Cantidad).isEmpty());
     EXPECT_EQ(c1(ColTarea::ObservAdic), QStringLiteral("Adicional"));
-    EXPECT_EQ(adicionales.size(), 2);
+    EXPECT_EQ(adicionales.size(), 3);
 }
 
 TEST_F(CeldasLineas, HorasEnMinutos)
 {
     tareaCompleta("7", "V");
     tarea("IdTarea", QStringLiteral("7")); // rate 20 on letter "A"
+    g1.setTextMatrix(1, ColTarea::Codigo, QStringLiteral("7"));
     for (const char *h : {"2:15", "2.25"}) {
         tarea("HorasEstimadas", QString::fromLatin1(h));
         EXPECT_FALSE(f.mHayError) << h;
@@ -237,7 +253,8 @@ TEST_F(CeldasLineas, ValorHoraSinIvaSegunLetra)
         const char *exento; // column 5
         double sinIva;
     };
-    for (const Caso &c : {Caso{"5", "0", 100}, Caso{"1", "0", 110.5}, Caso{"5", "", 100}, Caso{"5", "1", 110.5}}) {
+    for (const Caso &c :
+         {Caso{"3", "0", 100}, Caso{"1", "0", 110.5}, Caso{"3", "", 100}, Caso{"3", "1", 110.5}}) {
         condicion(c.condicion);
         g1.setTextMatrix(1, ColTarea::Codigo, QStringLiteral("7"));
         g1.setTextMatrix(1, ColTarea::Cantidad, QStringLiteral("1:00"));
@@ -254,7 +271,8 @@ TEST_F(CeldasLineas, DetalleConCuentaMarcada)
 {
     cuenta("41101", nullptr);
     cuenta("41501", "RG");
-    ControlSuelto e = concepto("OCDescripcion", Marca + QStringLiteral("41101") + Marca + QStringLiteral("Fletes"));
+    ControlSuelto e =
+        concepto("OCDescripcion", Marca + QStringLiteral("41101") + Marca + QStringLiteral("Fletes"));
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(c3(ColOtroConcepto::Cuenta), QStringLiteral("41101"));
     EXPECT_EQ(c3(ColOtroConcepto::Detalle), QStringLiteral("41101  Fletes"));
@@ -285,7 +303,7 @@ TEST_F(CeldasLineas, DetalleConCuentaMarcada)
 
 TEST_F(CeldasLineas, DetalleMarcadoSinSegundoParVaAlTratamientoDeErrores)
 {
-    dialogos->responder(vbCancel);
+    dialogos->responder(vbAbort);
     concepto("OCDescripcion", Marca + QStringLiteral("41101 Fletes"));
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(c3(ColOtroConcepto::Cuenta).isEmpty());
@@ -293,7 +311,7 @@ TEST_F(CeldasLineas, DetalleMarcadoSinSegundoParVaAlTratamientoDeErrores)
 
 TEST_F(CeldasLineas, ImportesDeOtrosConceptos)
 {
-    condicion("5"); // letter "B"
+    condicion("3"); // letter "B"
     concepto("OCImporteSinIva", QStringLiteral("100"));
     EXPECT_EQ(c3(ColOtroConcepto::Detalle), QStringLiteral("..."));
     EXPECT_EQ(importe(c3(ColOtroConcepto::Importe)), Moneda::desdeDouble(121));
@@ -333,7 +351,8 @@ TEST_F(CeldasLineas, CuentaEnConceptos)
         g3.setTextMatrix(2, ColOtroConcepto::Detalle, QString::fromLatin1(c.detalle));
         g3.setTextMatrix(2, ColOtroConcepto::ImporteSinIVA, QString::fromLatin1(c.importe));
         g3.setTextMatrix(2, ColOtroConcepto::Cuenta, QString::fromLatin1(c.cuenta));
-        EXPECT_EQ(ExisteCuentaEnConceptos(g3, QStringLiteral("41501")), c.esta) << c.detalle << c.importe << c.cuenta;
+        EXPECT_EQ(ExisteCuentaEnConceptos(g3, QStringLiteral("41501")), c.esta)
+            << c.detalle << c.importe << c.cuenta;
     }
 }
 

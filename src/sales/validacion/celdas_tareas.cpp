@@ -62,11 +62,11 @@ void limpiaFila(GrillaFlex &g, int fila)
 // The document total recomputed without the dialog and shown.
 void totalDocumento(const ValidacionCampos &v, const LineasValidacion &l)
 {
-    const Moneda total = l.mTotales->ObtieneImporte(
-        l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampo(v, "CONDICIONIVA"), textoCampo(v, "LETRA"),
-        textoCampo(v, "RETIBR_IDRetencion"), textoCampo(v, "RETIVA_IDRetencion"),
-        valorCaja(l.ChkServiciosExentos) != 0, valorCaja(l.ChkInsumosExentos) != 0,
-        valorCaja(l.ChkOtrosExentos) != 0);
+    const Moneda total =
+        l.mTotales->ObtieneImporte(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampo(v, "CONDICIONIVA"),
+                                   textoCampo(v, "LETRA"), textoCampo(v, "RETIBR_IDRetencion"),
+                                   textoCampo(v, "RETIVA_IDRetencion"), valorCaja(l.ChkServiciosExentos) != 0,
+                                   valorCaja(l.ChkInsumosExentos) != 0, valorCaja(l.ChkOtrosExentos) != 0);
     const QString importe = Valor(total).texto();
     if (l.MuestraImporte)
         l.MuestraImporte(importe);
@@ -146,8 +146,9 @@ void ramaIdTarea(LlamadaCampo &c, const LineasValidacion &l)
     }
     if (g.TextMatrix(fila, ColTarea::ObservAdic).trimmed().isEmpty())
         g.setTextMatrix(fila, ColTarea::ObservAdic, texto(tarea, "descripcionadicional"));
-    if (ajuste(v, QStringLiteral("DatosAdicionalesTareasVadoza")).trimmed().compare(u"SI", Qt::CaseInsensitive) ==
-            0 &&
+    if (ajuste(v, QStringLiteral("DatosAdicionalesTareasVadoza"))
+                .trimmed()
+                .compare(u"SI", Qt::CaseInsensitive) == 0 &&
         ToziJix2::ValorNoNulo(tarea.Fields(QStringLiteral("pidedatosadic")).Value()).CBool() &&
         !v.f.mValidacionFinal && l.DatosAdic)
         l.DatosAdic(codigo, tarea);
@@ -312,8 +313,9 @@ bool ExisteCuentaEnConceptos(const GrillaFlex &MSFlexGrid3, const QString &Cuent
             continue;
         if (ToziJix2::TextoAMoneda(MSFlexGrid3.TextMatrix(fila, ColOtroConcepto::ImporteSinIVA)) == Moneda())
             continue;
-        if (MSFlexGrid3.TextMatrix(fila, ColOtroConcepto::Cuenta).trimmed().compare(Cuenta, Qt::CaseInsensitive) ==
-            0)
+        if (MSFlexGrid3.TextMatrix(fila, ColOtroConcepto::Cuenta)
+                .trimmed()
+                .compare(Cuenta, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
