@@ -39,7 +39,7 @@ protected:
         l.MSFlexGrid1 = &g1;
         l.MSFlexGrid2 = &g2;
         l.MSFlexGrid3 = &g3;
-        l.mTotales = totalesPropios.get();
+        l.mTotales = [this] { return totalesPropios.get(); };
         l.mCmnCptes = &cmn;
         l.ChkServiciosExentos = [this] { return servExentos; };
         l.ChkOtrosExentos = [this] { return otrosExentos; };

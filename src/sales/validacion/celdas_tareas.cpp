@@ -26,9 +26,9 @@ namespace {
 constexpr int OrdenIdTarea = 33, OrdenHoras = 34, OrdenValorHora = 35;
 constexpr int OrdenOCDescripcion = 36, OrdenOCImporteSinIva = 37, OrdenOCImporte = 38;
 
-int valorCaja(const std::function<int()> &caja)
+int valorCaja(const std::function<int()> &caja, int delEstado)
 {
-    return caja ? caja() : 0;
+    return caja ? caja() : delEstado;
 }
 
 QString textoCampo(const ValidacionCampos &v, const char *dataField)
@@ -52,6 +52,15 @@ QString texto(ADODB::Recordset &rs, const char *campo)
     return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
 }
 
+// The form's totals object; a form without one fails as the language does with an unset object.
+clsTotales &totalesDe(const LineasValidacion &l)
+{
+    clsTotales *t = l.mTotales ? l.mTotales() : nullptr;
+    if (t == nullptr)
+        throw ErrorVB(91, QStringLiteral("Variable de objeto o de bloque With no establecida"));
+    return *t;
+}
+
 // Row fila of a grid emptied from column 1 to the last.
 void limpiaFila(GrillaFlex &g, int fila)
 {
@@ -62,30 +71,31 @@ void limpiaFila(GrillaFlex &g, int fila)
 // The document total recomputed without the dialog and shown.
 void totalDocumento(const ValidacionCampos &v, const LineasValidacion &l)
 {
-    const Moneda total =
-        l.mTotales->ObtieneImporte(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampo(v, "CONDICIONIVA"),
-                                   textoCampo(v, "LETRA"), textoCampo(v, "RETIBR_IDRetencion"),
-                                   textoCampo(v, "RETIVA_IDRetencion"), valorCaja(l.ChkServiciosExentos) != 0,
-                                   valorCaja(l.ChkInsumosExentos) != 0, valorCaja(l.ChkOtrosExentos) != 0);
+    const Moneda total = totalesDe(l).ObtieneImporte(
+        l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampo(v, "CONDICIONIVA"), textoCampo(v, "LETRA"),
+        textoCampo(v, "RETIBR_IDRetencion"), textoCampo(v, "RETIVA_IDRetencion"),
+        valorCaja(l.ChkServiciosExentos, v.f.ChkServiciosExentos) != 0,
+        valorCaja(l.ChkInsumosExentos, v.f.ChkInsumosExentos) != 0,
+        valorCaja(l.ChkOtrosExentos, v.f.ChkOtrosExentos) != 0);
     const QString importe = Valor(total).texto();
     if (l.MuestraImporte)
         l.MuestraImporte(importe);
     else
-        l.mTotales->MuestraImporte(importe);
+        totalesDe(l).MuestraImporte(importe);
 }
 
 void recalculaTarea(const ValidacionCampos &v, const LineasValidacion &l, const QString &codigo)
 {
     GrillaFlex &g = *l.MSFlexGrid1;
-    l.mTotales->TotalizaLineaTareas(g, g.Row(), letraDocumento(v), codigo, false,
-                                    valorCaja(l.ChkServiciosExentos) == 1);
+    totalesDe(l).TotalizaLineaTareas(g, g.Row(), letraDocumento(v), codigo, false,
+                                     valorCaja(l.ChkServiciosExentos, v.f.ChkServiciosExentos) == 1);
 }
 
 void recalculaConcepto(const ValidacionCampos &v, const LineasValidacion &l)
 {
     GrillaFlex &g = *l.MSFlexGrid3;
-    l.mTotales->TotalizaLineaOtrosConceptos(g, g.Row(), letraDocumento(v), false, false,
-                                            valorCaja(l.ChkOtrosExentos) == 1);
+    totalesDe(l).TotalizaLineaOtrosConceptos(g, g.Row(), letraDocumento(v), false, false,
+                                             valorCaja(l.ChkOtrosExentos, v.f.ChkOtrosExentos) == 1);
 }
 
 // An amount typed on a line without detail gives the detail "...".
@@ -177,10 +187,10 @@ void ramaValorHora(LlamadaCampo &c, const LineasValidacion &l)
     const Moneda importe = ToziJix2::TextoAMoneda(c.valores.ValorCampo);
     // An empty exempt cell reads as not exempt.
     const QString celdaExento = g.TextMatrix(fila, ColTarea::Exento).trimmed();
-    const bool exento =
-        (!celdaExento.isEmpty() && Valor(celdaExento).CInt() != 0) || valorCaja(l.ChkServiciosExentos) == 1;
+    const bool exento = (!celdaExento.isEmpty() && Valor(celdaExento).CInt() != 0) ||
+                        valorCaja(l.ChkServiciosExentos, v.f.ChkServiciosExentos) == 1;
     QString letra = letraDocumento(v);
-    const Moneda sinIva = l.mTotales->ImporteSinIvaSegunLetra(
+    const Moneda sinIva = totalesDe(l).ImporteSinIvaSegunLetra(
         importe, letra, false, exento, ToziJix2::TextoADoble(g.TextMatrix(fila, ColTarea::TasaIVA)));
     g.setTextMatrix(fila, ColTarea::ImporteSinIVA, Valor(sinIva).texto());
     recalculaTarea(v, l, g.TextMatrix(fila, ColTarea::Codigo));
@@ -247,8 +257,9 @@ void ramaOCImporte(LlamadaCampo &c, const LineasValidacion &l)
     const QString importe = c.valores.ValorCampo;
     g.setTextMatrix(fila, ColOtroConcepto::Importe, ModGlobal::FmtMoneda(Valor(importe), -1));
     QString letra = letraDocumento(v);
-    const Moneda sinIva = l.mTotales->ImporteSinIvaSegunLetra(ToziJix2::TextoAMoneda(importe), letra, false,
-                                                              valorCaja(l.ChkOtrosExentos) == 1, 0);
+    const Moneda sinIva =
+        totalesDe(l).ImporteSinIvaSegunLetra(ToziJix2::TextoAMoneda(importe), letra, false,
+                                             valorCaja(l.ChkOtrosExentos, v.f.ChkOtrosExentos) == 1, 0);
     g.setTextMatrix(fila, ColOtroConcepto::ImporteSinIVA, Valor(sinIva).texto());
     recalculaConcepto(v, l);
     detallePorOmision(l, importe);

@@ -7,8 +7,7 @@
 //
 //   Ventas::LineasValidacion l;
 //   l.MSFlexGrid1 = &area.MSFlexGrid1; l.MSFlexGrid2 = &area.MSFlexGrid2; l.MSFlexGrid3 = &area.MSFlexGrid3;
-//   l.mTotales = &totales; l.mCmnCptes = &cmn;
-//   l.ChkServiciosExentos = [this] { return ChkServiciosExentos->isChecked() ? 1 : 0; };
+//   l.mTotales = [this] { return totales.get(); }; l.mCmnCptes = &cmn;
 //   Ventas::registrarCeldasTareas(validacion, l);
 //   Ventas::registrarCeldasOtrosConceptos(validacion, l);
 //
@@ -33,9 +32,11 @@ struct LineasValidacion {
     GrillaFlex *MSFlexGrid1 = nullptr; // tasks
     GrillaFlex *MSFlexGrid2 = nullptr; // articles
     GrillaFlex *MSFlexGrid3 = nullptr; // other concepts
-    clsTotales *mTotales = nullptr;
+    // The form's clsTotales (it may be made after the branches are registered).
+    std::function<clsTotales *()> mTotales;
     ClsCmnCptes *mCmnCptes = nullptr;
-    // The exemption boxes "Servicios ", "Articulos", "Otros Conceptos" (their value; empty: 0).
+    // The exemption boxes "Servicios ", "Articulos", "Otros Conceptos" (their value); empty: the
+    // values kept in the form's state.
     std::function<int()> ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos;
     // Shows the document total (clsTotales.MuestraImporte into StatB and LblTotal); empty: the
     // engine's own call without bar or label.
