@@ -129,7 +129,7 @@ void ramaIdTarea(LlamadaCampo &c, const LineasValidacion &l)
     if (tarea.State() == ADODB::adStateOpen)
         tarea.Close();
     QString sql = QStringLiteral("SELECT * FROM V_TA_TAREAS WHERE IDTAREA = ? AND "
-                                 "(HABILITARPARA LIKE '%V%' OR HABILITARPARA = '')");
+                                 "(UPPER(HABILITARPARA) LIKE '%V%' OR HABILITARPARA = '')");
     gDB_Dll().AbrirRecordsetConParametros(sql, tarea, {Valor(clave)});
     if (tarea.State() != ADODB::adStateOpen || tarea.Eof()) {
         limpiaFila(g, fila);
