@@ -111,8 +111,8 @@ TEST_F(CeldasLineas, CodigoDeTareaSegunElSistemaHabilitado)
         const char *habilitar;
         bool encontrada;
     };
-    for (const Caso &caso :
-         {Caso{"V", true}, Caso{"", true}, Caso{"CV", true}, Caso{"C", false}, Caso{nullptr, false}}) {
+    for (const Caso &caso : {Caso{"V", true}, Caso{"v", true}, Caso{"", true}, Caso{"CV", true},
+                             Caso{"C", false}, Caso{nullptr, false}}) {
         ejecutar(*db, QStringLiteral("DELETE FROM V_TA_TAREAS"));
         tareaCompleta("7", caso.habilitar);
         for (int c = 1; c < g1.Cols(); ++c)
