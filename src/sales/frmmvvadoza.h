@@ -327,6 +327,7 @@ public:
     // ---- Field validation (frmmvvadoza_validacion.cpp) ----
     std::unique_ptr<Ventas::ValidacionCampos> validacion; // CampoValida and CampoValida2
     void conectarValidacion();
+    void conectarCeldasLineas(); // the task and other-concept cells into the validation
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
 

@@ -1,9 +1,13 @@
 // The sales form's field validation: the widget-free ValidacionCampos joined to the form (its state,
 // the line area's flags and grid, the code-search boxes, the focus and the pointer). Leaving a header
 // field with Enter and committing a cell editor run it.
+#include "document/clstotales.h"
+#include "sales/barra_documento_ventana.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
+#include "sales/validacion/celdas_tareas.h"
+#include <QLabel>
 
 #include <QCheckBox>
 
@@ -33,6 +37,28 @@ void FrmMvVadoza::conectarValidacion()
         ValidaControl(control);
         return !estado.mHayError;
     };
+    conectarCeldasLineas();
+}
+
+// The task and other-concept cells.
+void FrmMvVadoza::conectarCeldasLineas()
+{
+    Ventas::LineasValidacion lineas;
+    lineas.MSFlexGrid1 = &area.MSFlexGrid1;
+    lineas.MSFlexGrid2 = &area.MSFlexGrid2;
+    lineas.MSFlexGrid3 = &area.MSFlexGrid3;
+    lineas.mTotales = [this] { return totales.get(); };
+    lineas.mCmnCptes = &cmn;
+    lineas.MuestraImporte = [this](const QString &importe) {
+        QString etiqueta = LblTotal ? LblTotal->text() : QString();
+        totales->MuestraImporte(importe, StatB ? &StatB->barra() : nullptr, &etiqueta);
+        if (LblTotal)
+            LblTotal->setText(etiqueta);
+        if (StatB)
+            StatB->refrescar();
+    };
+    Ventas::registrarCeldasTareas(*validacion, lineas);
+    Ventas::registrarCeldasOtrosConceptos(*validacion, lineas);
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

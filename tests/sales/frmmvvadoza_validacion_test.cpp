@@ -1,5 +1,7 @@
 // The sales form offscreen: leaving a header field with Enter and committing a cell editor run the
 // field validation, whose refusal keeps the flag set and shows its box.
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
 #include "sales/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 
@@ -56,6 +58,27 @@ TEST(ValidacionEnFormulario, EnterEnLaCabeceraYEditorDeCelda)
     EXPECT_TRUE(f.estado.mHayError);
     EXPECT_TRUE(
         dialogos->ultimo().texto.startsWith(QStringLiteral("No se ha Informado la Condición de Iva")));
+}
+
+TEST(ValidacionEnFormulario, CeldaDeOtrosConceptos)
+{
+    Formulario x;
+    FrmMvVadoza &f = x.f;
+    DialogosDePrueba dialogos;
+    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    if (!f.totales)
+        f.totales = std::make_shared<clsTotales>();
+    GrillaFlex &g = f.area.MSFlexGrid3;
+    if (g.Cols() < ColOtroConcepto::Columnas)
+        g.setCols(ColOtroConcepto::Columnas);
+    g.setRows(2);
+    g.setRow(1);
+    f.area.txtEdit3.setProperty("DataField", QStringLiteral("OCImporteSinIva"));
+    f.area.txtEdit3.setText(QStringLiteral("100"));
+    f.CampoValida(f.area.txtEdit3);
+    EXPECT_FALSE(f.estado.mHayError);
+    EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("..."));
+    EXPECT_FALSE(g.TextMatrix(1, ColOtroConcepto::Importe).isEmpty());
 }
 
 } // namespace
