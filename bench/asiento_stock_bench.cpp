@@ -22,7 +22,7 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -197,26 +197,10 @@ BENCHMARK_CAPTURE(CuentasDirecto, postgres, Motor::PostgreSQL)->Unit(benchmark::
 
 // The console report, followed by the ratio of the entry to the bare read of the accounts on each
 // engine.
-class ReporteConCocientes : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo = "\nCociente contra la lectura directa de las cuentas de los mismos "
-                             "artículos (tiempo real, menor es mejor; meta <= 3x):\n";
-        imprimirCocientes(titulo, "Asiento", "CuentasDirecto", 3);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    return correrConCocientes(argc, argv,
+                              "\nCociente contra la lectura directa de las cuentas de los mismos "
+                              "artículos (tiempo real, menor es mejor; meta <= 3x):\n",
+                              "Asiento", "CuentasDirecto", 3);
 }

@@ -11,7 +11,7 @@
 #include "schema/demo.h"
 #include "util/soporte.h"
 
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -176,24 +176,9 @@ BENCHMARK(LecturasDesnudas)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The console report, followed by the ratio of the load to the bare reads of the same run (real time
 // per iteration; the median when the runs are repeated).
-class ReporteConCociente : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo =
-            "\nCociente contra las lecturas desnudas (tiempo real, menor es mejor; meta <= 2x):\n";
-        imprimirCociente(titulo, "AsignarDatosComprobante", "LecturasDesnudas", 2);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCociente reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    return 0;
+    return correrConCocientes(
+        argc, argv, "\nCociente contra las lecturas desnudas (tiempo real, menor es mejor; meta <= 2x):\n",
+        "AsignarDatosComprobante", "LecturasDesnudas", 2, false);
 }

@@ -16,7 +16,7 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -279,26 +279,10 @@ BENCHMARK_CAPTURE(Descarga, texto_postgres, Motor::PostgreSQL)
 BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The console report, followed by the ratio of the discharge to the bare inserts on each engine.
-class ReporteConCocientes : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo = "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
-                             "menor es mejor; meta <= 3x):\n";
-        imprimirCocientes(titulo, "Descarga", "Directo", 3);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    return correrConCocientes(argc, argv,
+                              "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
+                              "menor es mejor; meta <= 3x):\n",
+                              "Descarga", "Directo", 3);
 }

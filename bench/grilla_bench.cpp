@@ -10,7 +10,7 @@
 #include "document/columnas_grilla.h"
 #include "schema/demo.h"
 
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -160,24 +160,9 @@ BENCHMARK(ModeloEstandar)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The console report, followed by the ratio of the grid with its totals to the bare item model of
 // the same run (real time per iteration; the median when the runs are repeated).
-class ReporteConCociente : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo =
-            "\nCociente contra QStandardItemModel (tiempo real, menor es mejor; meta <= 1.5x):\n";
-        imprimirCociente(titulo, "LineasYTotales", "ModeloEstandar", 1.5);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCociente reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    return 0;
+    return correrConCocientes(
+        argc, argv, "\nCociente contra QStandardItemModel (tiempo real, menor es mejor; meta <= 1.5x):\n",
+        "LineasYTotales", "ModeloEstandar", 1.5, false);
 }

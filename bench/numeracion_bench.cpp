@@ -14,7 +14,7 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -169,26 +169,10 @@ BENCHMARK_CAPTURE(Sentencias, postgres, Motor::PostgreSQL)->Unit(benchmark::kMil
 
 // The console report, followed by the ratio of the proposal to its bare statements on each engine
 // (real time per iteration; the median when the runs are repeated).
-class ReporteConCocientes : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo =
-            "\nCociente contra las mismas sentencias directas (tiempo real, menor es mejor; meta <= 2x):\n";
-        imprimirCocientes(titulo, "Propuesta", "Sentencias", 2);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    return correrConCocientes(
+        argc, argv,
+        "\nCociente contra las mismas sentencias directas (tiempo real, menor es mejor; meta <= 2x):\n",
+        "Propuesta", "Sentencias", 2);
 }

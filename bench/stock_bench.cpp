@@ -15,7 +15,7 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -284,26 +284,10 @@ BENCHMARK_CAPTURE(Texto, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The console report, followed by the ratio of the stock update to the bare inserts on each engine.
-class ReporteConCocientes : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo = "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
-                             "menor es mejor; meta <= 2x):\n";
-        imprimirCocientes(titulo, "Stock", "Directo", 2);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    return correrConCocientes(argc, argv,
+                              "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
+                              "menor es mejor; meta <= 2x):\n",
+                              "Stock", "Directo", 2);
 }

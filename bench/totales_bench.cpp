@@ -9,7 +9,7 @@
 #include "document/columnas_grilla.h"
 #include "schema/demo.h"
 
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -125,23 +125,9 @@ BENCHMARK(LazoDesnudo)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 // The console report, followed by the ratio of the totalling to the bare loop of the same run (real
 // time per iteration; the median when the runs are repeated).
-class ReporteConCociente : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo = "\nCociente contra el lazo desnudo (tiempo real, menor es mejor; meta <= 3x):\n";
-        imprimirCociente(titulo, "ObtieneImporte", "LazoDesnudo", 3);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCociente reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    return 0;
+    return correrConCocientes(
+        argc, argv, "\nCociente contra el lazo desnudo (tiempo real, menor es mejor; meta <= 3x):\n",
+        "ObtieneImporte", "LazoDesnudo", 3, false);
 }
