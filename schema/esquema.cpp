@@ -98,6 +98,8 @@ QList<Migracion> delPrograma()
         {176, QStringLiteral("Insumos de artículos producidos, unidad de los artículos y stock por lote"),
          Sql::insumosDeProduccion()},
         {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
+        {185, QStringLiteral("Admisión de artículos en las líneas de venta e índice del código de barras"),
+         Sql::admisionDeArticulos()},
     };
 }
 

@@ -74,5 +74,7 @@ QString insumosDeProduccion();
 QString datosDeCuentasDelEncabezado();
 // migraciones_lineas_ventas.cpp
 QString markUpDeFamilias();
+// migraciones_admision_articulos.cpp
+QString admisionDeArticulos();
 
 } // namespace Esquema::Sql

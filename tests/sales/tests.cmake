@@ -16,6 +16,7 @@ list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, cus
 list(APPEND SALES_PRUEBAS sales/opciones_carga_test.cpp) # the load's second half: caption, currency, lot, single types, trap, point-of-sale server; the supplier-debit batch
 list(APPEND SALES_PRUEBAS sales/analisis_quenda_test.cpp) # the customer-specific order split: line rules, halving and passes
 list(APPEND SALES_PRUEBAS sales/credito_lineas_test.cpp) # credit limit check, card surcharge line, line checks
+list(APPEND SALES_PRUEBAS sales/rama_articulo_test.cpp) # article code cell look-up and admission; unit, warehouse and line price-list cells
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
