@@ -342,3 +342,34 @@ TEST_F(RamaArticulo, ListaDeLaLinea)
 }
 
 } // namespace
+
+namespace {
+
+// Branches installed on the validation live as long as its dispatch table, and read the form's
+// state before each call.
+TEST_F(RamaArticulo, LasRamasInstaladasViven)
+{
+    bool carga2 = false;
+    ValidacionCampos v2{f, carga2};
+    v2.cfg = v.cfg;
+    v2.mCondIvaEmpresa = QStringLiteral("1");
+    v2.MSFlexGrid2 = &g;
+    int lecturas = 0;
+    Ventas::RamasArticulo::instalar(v2)->actualizaEstado = [&](EstadoArticulo &e) {
+        ++lecturas;
+        e.mListaAnterior = QStringLiteral("0001");
+    };
+    g.setTextMatrix(1, 17, QStringLiteral("99"));
+    ControlSuelto editor(QStringLiteral("txtEdit2"), QStringLiteral("IdListaPrecioArticulo"),
+                         QStringLiteral("0001"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, COSTO, PRECIO1) VALUES "
+                                 "('0001', '%1', 50, 100)")
+                      .arg(art("A-100")));
+    g.setTextMatrix(1, 0, QStringLiteral("A-100"));
+    v2.CampoValida(editor);
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(lecturas, 1);
+    EXPECT_EQ(col(16), col(17));
+}
+
+} // namespace

@@ -53,6 +53,22 @@ void RamasArticulo::registrar()
     v.registrarRama(23, [this](LlamadaCampo &c) { Articulo(c); });
 }
 
+std::shared_ptr<RamasArticulo> RamasArticulo::instalar(ValidacionCampos &v)
+{
+    auto r = std::make_shared<RamasArticulo>(v);
+    const auto rama = [&v, r](int orden, void (RamasArticulo::*paso)(LlamadaCampo &)) {
+        // The branch holds the branches object; the object holds only a reference to the validation.
+        v.registrarRama(orden, [r, paso](LlamadaCampo &c) { (r.get()->*paso)(c); });
+    };
+    rama(13, &RamasArticulo::ListaLinea);
+    rama(14, &RamasArticulo::DepositoLinea);
+    rama(15, &RamasArticulo::Unidad);
+    rama(16, &RamasArticulo::UnidadPrecio);
+    rama(17, &RamasArticulo::UnidadEquivalente);
+    rama(23, &RamasArticulo::Articulo);
+    return r;
+}
+
 QString RamasArticulo::textoCampo(const QString &dataField) const
 {
     const int i = v.f.IndiceCampo(dataField);
@@ -130,6 +146,8 @@ void RamasArticulo::CampoValida6(ADODB::Recordset &LrcsTemp, QString &Mensaje, c
 
 void RamasArticulo::Articulo(LlamadaCampo &c)
 {
+    if (actualizaEstado)
+        actualizaEstado(estado);
     ValoresCampo &val = c.valores;
     QString codigo = val.ValorCampo.trimmed();
     if (codigo.isEmpty()) {
@@ -331,12 +349,16 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
 
 void RamasArticulo::UnidadEquivalente(LlamadaCampo &c)
 {
+    if (actualizaEstado)
+        actualizaEstado(estado);
     if (!unidadExiste(c.valores.ValorCampo))
         c.rechazar(QStringLiteral("La Unidad informada no existe!!!"));
 }
 
 void RamasArticulo::UnidadPrecio(LlamadaCampo &c)
 {
+    if (actualizaEstado)
+        actualizaEstado(estado);
     const QString valor = c.valores.ValorCampo;
     if (!unidadExiste(valor))
         c.rechazar(QStringLiteral("La Unidad informada no existe!!!"));
@@ -351,6 +373,8 @@ void RamasArticulo::UnidadPrecio(LlamadaCampo &c)
 
 void RamasArticulo::Unidad(LlamadaCampo &c)
 {
+    if (actualizaEstado)
+        actualizaEstado(estado);
     const QString valor = c.valores.ValorCampo;
     if (!unidadExiste(valor))
         c.rechazar(QStringLiteral("La Unidad informada (") + valor + QStringLiteral(") no existe!!!") +
@@ -373,6 +397,8 @@ void RamasArticulo::Unidad(LlamadaCampo &c)
 
 void RamasArticulo::DepositoLinea(LlamadaCampo &c)
 {
+    if (actualizaEstado)
+        actualizaEstado(estado);
     c.ValidaCodigoTablaCampo();
     const double stock = servicios.ControlStock ? servicios.ControlStock(c.valores.ValorCampo.trimmed(),
                                                                          celda(0), celda(44).trimmed())
@@ -384,6 +410,8 @@ void RamasArticulo::DepositoLinea(LlamadaCampo &c)
 
 void RamasArticulo::ListaLinea(LlamadaCampo &c)
 {
+    if (actualizaEstado)
+        actualizaEstado(estado);
     const QString valor = c.valores.ValorCampo;
     if (!valor.isEmpty()) {
         if (valor != estado.mListaAnterior)

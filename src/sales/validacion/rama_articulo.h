@@ -107,8 +107,12 @@ public:
     ServiciosArticulo servicios;
     EstadoArticulo estado;
 
-    // Registers the six branches in the validation's dispatch table.
+    // Registers the six branches in the validation's dispatch table (this object must outlive it).
     void registrar();
+    // Branches owned by the validation itself: registered, kept alive by its dispatch table.
+    static std::shared_ptr<RamasArticulo> instalar(ValidacionCampos &v);
+    // Runs before each branch: the form brings estado up to date.
+    std::function<void(EstadoArticulo &estado)> actualizaEstado;
 
     // The quantity decoded from a code into TxtAux2 and column 8 (nothing when 0).
     void EspecialPDV(double CantidadEsp);
