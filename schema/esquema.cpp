@@ -103,6 +103,8 @@ QList<Migracion> delPrograma()
              "vencimientos por días de las condiciones y condiciones de IVA"),
          Sql::condicionesDeVentaDelEncabezado()},
         {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
+        {185, QStringLiteral("Admisión de artículos en las líneas de venta e índice del código de barras"),
+         Sql::admisionDeArticulos()},
     };
 }
 

@@ -76,5 +76,7 @@ QString datosDeCuentasDelEncabezado();
 QString markUpDeFamilias();
 // migraciones_condiciones_venta.cpp
 QString condicionesDeVentaDelEncabezado();
+// migraciones_admision_articulos.cpp
+QString admisionDeArticulos();
 
 } // namespace Esquema::Sql
