@@ -8,6 +8,7 @@
 
 #include "platform/sqldialecto.h"
 
+#include <benchmark/benchmark.h>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -72,4 +73,19 @@ inline QSqlDatabase postgresDirecta(const QString &nombre, const QString &esquem
     QSqlQuery(db).exec(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(esquema)));
     ajustar(db, ajustes);
     return db;
+}
+
+// Whether a benchmark can run on engine m: PostgreSQL needs KD_PG, and `abrir(m)` prepares the
+// database; otherwise the benchmark is skipped with the reason.
+template <class Abrir> bool disponibleEn(SqlDialecto::Motor m, benchmark::State &state, Abrir abrir)
+{
+    if (m == SqlDialecto::Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
+        state.SkipWithError("KD_PG no está definido");
+        return false;
+    }
+    if (!abrir(m)) {
+        state.SkipWithError("no se pudo preparar la base");
+        return false;
+    }
+    return true;
 }

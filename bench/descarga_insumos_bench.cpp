@@ -116,15 +116,7 @@ bool abrir(Motor m)
 
 bool disponible(Motor m, benchmark::State &state)
 {
-    if (m == Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
-        state.SkipWithError("KD_PG no está definido");
-        return false;
-    }
-    if (!abrir(m)) {
-        state.SkipWithError("no se pudo preparar la base");
-        return false;
-    }
-    return true;
+    return disponibleEn(m, state, abrir);
 }
 
 void borrar()

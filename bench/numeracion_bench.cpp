@@ -106,15 +106,7 @@ QStringList sentencias(Motor m)
 
 bool disponible(Motor m, benchmark::State &state)
 {
-    if (m == Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG")) {
-        state.SkipWithError("KD_PG no está definido");
-        return false;
-    }
-    if (!abrir(m)) {
-        state.SkipWithError("no se pudo preparar la base");
-        return false;
-    }
-    return true;
+    return disponibleEn(m, state, abrir);
 }
 
 const QString Esperado = QStringLiteral("%1").arg(Documentos + 1, 8, 10, QLatin1Char('0'));
