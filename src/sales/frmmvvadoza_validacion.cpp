@@ -7,7 +7,10 @@
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_tareas.h"
+#include "sales/validacion/rama_articulo.h"
+
 #include <QLabel>
+#include <QLineEdit>
 
 #include <QCheckBox>
 
@@ -31,6 +34,17 @@ void FrmMvVadoza::conectarValidacion()
         lado.mEsCuentaProveedor = doc.mEsCuentaProveedor;
         lado.mEnComodato = mEnComodato;
         return lado;
+    };
+    // The article code, unit, warehouse and line list cells.
+    Ventas::RamasArticulo::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoArticulo &e) {
+        e.mAlicuotaIVA = estado.mPorcIVA;
+        e.mAnalizandoPresentacion = doc.mEnAnalisisPresentacion;
+        e.mPideDepositoEnCptes = ajustesBlanco.mPideDepositoEnCptes;
+        e.mCargaDesdePendientes = doc.mCargaDesdePendientes;
+        e.mModoComodato = mEnComodato;
+        e.TxtAux1Visible = TxtAux1 && TxtAux1->isVisible();
+        e.ChkInsumosExentos = estado.ChkInsumosExentos;
+        e.mTotales = totales.get();
     };
     estado.seams.CampoValida = [this](int campo) {
         Ventas::CampoTxtfields control(estado, campo);

@@ -42,6 +42,11 @@ protected:
     void SetUp() override
     {
         prueba::ConEsquema::SetUp();
+        // The article the lines of these tests name.
+        ejecutar(
+            *db,
+            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES (%1, 'Tornillo')")
+                .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QStringLiteral("A1"), 25)))));
         ModGlobal::FijarCarpetaPrograma(carpeta.path());
         m_anterior =
             ModGlobal::fijarIniciadorProgramas([this](const QString &programa, const QStringList &argumentos,
@@ -220,11 +225,33 @@ TEST_F(MenuEnFormulario, TransferenciaPideClaveYPregunta)
     Secretos::fijarIteracionesHash(600000);
 }
 
+TEST_F(MenuEnFormulario, ElCodigoDeArticuloSeBuscaAlValidarLaCelda)
+{
+    GrillaFlex &g = f->area.MSFlexGrid2;
+    g.setRows(2);
+    g.fijarCeldaActual(1, ColArticulo::Codigo);
+    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    f->area.txtEdit2.setProperty("DataField", QStringLiteral("IdArticulo"));
+    // An article of the company is admitted and its code written into the line.
+    f->area.txtEdit2.setText(QStringLiteral("A1"));
+    f->CampoValida(f->area.txtEdit2);
+    EXPECT_FALSE(f->estado.mHayError);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), u"A1");
+    EXPECT_TRUE(dialogos->inesperados().isEmpty())
+        << describir(dialogos->inesperados().value(0)).toStdString();
+    // A code that names no article is refused.
+    dialogos->responder(vbOK);
+    f->area.txtEdit2.setText(QStringLiteral("NOEXISTE"));
+    f->CampoValida(f->area.txtEdit2);
+    EXPECT_TRUE(f->estado.mHayError);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Codigo Inexistente"));
+}
+
 TEST_F(MenuEnFormulario, UltimosPreciosYList3)
 {
     GrillaFlex &g = f->area.MSFlexGrid2;
     g.setRows(2);
-    g.fijarCeldaActual(1, 0);
+    g.fijarCeldaActual(1, ColArticulo::PrecioUnitario);
     g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
     g.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("10"));
     QStringList pedidos;
