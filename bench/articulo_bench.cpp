@@ -29,18 +29,9 @@ using SqlDialecto::Motor;
 constexpr int Articulos = 200000;
 const QString Esquema_ = QStringLiteral("kdbench_articulo");
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QSqlDatabase directa(Motor m)
 {
-    if (m == Motor::SQLite)
-        return sqliteDirecta(QStringLiteral("directa_sqlite"),
-                             carpeta().filePath(QStringLiteral("articulo.db")));
-    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
+    return directaEn(m, QStringLiteral("articulo.db"), Esquema_);
 }
 
 QString codigo(int i)
@@ -72,8 +63,8 @@ bool abrir(Motor m)
     static int abierto = -1;
     if (abierto == int(m))
         return true;
-    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("articulo.db")), Esquema_,
-                              directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(QStringLiteral("articulo.db")),
+                              Esquema_, directa(m), carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
     datos(directa(m));
     abierto = int(m);

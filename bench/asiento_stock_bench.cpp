@@ -40,18 +40,9 @@ constexpr int Articulos = 200;
 constexpr int Cuentas = 5;
 const QString Esquema_ = QStringLiteral("kdbench_asiento");
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QSqlDatabase directa(Motor m)
 {
-    if (m == Motor::SQLite)
-        return sqliteDirecta(QStringLiteral("directa_sqlite"),
-                             carpeta().filePath(QStringLiteral("asiento.db")));
-    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
+    return directaEn(m, QStringLiteral("asiento.db"), Esquema_);
 }
 
 QString codigo(int f)
@@ -64,8 +55,8 @@ bool abrir(Motor m)
     static int abierto = -1;
     if (abierto == int(m))
         return true;
-    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("asiento.db")), Esquema_,
-                              directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(QStringLiteral("asiento.db")),
+                              Esquema_, directa(m), carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
     DB_Dll &db = gDB_Dll();
     const Esquema::Resultado r = Esquema::aplicar(db.gCnn());

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 // The key=value pairs of KD_PG.
@@ -88,4 +89,20 @@ template <class Abrir> bool disponibleEn(SqlDialecto::Motor m, benchmark::State 
         return false;
     }
     return true;
+}
+
+// The temporary folder of this benchmark run (its SQLite files).
+inline QTemporaryDir &carpetaBench()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// The bare connection of a benchmark on engine m: the SQLite file `archivo` of this run's folder, or
+// the PostgreSQL schema `esquema` of KD_PG.
+inline QSqlDatabase directaEn(SqlDialecto::Motor m, const QString &archivo, const QString &esquema)
+{
+    if (m == SqlDialecto::Motor::SQLite)
+        return sqliteDirecta(QStringLiteral("directa_sqlite"), carpetaBench().filePath(archivo));
+    return postgresDirecta(QStringLiteral("directa_pg"), esquema);
 }

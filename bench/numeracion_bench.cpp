@@ -38,12 +38,6 @@ constexpr int Documentos = 100000;
 constexpr int Propuesto = 50000;
 const QString Esquema_ = QStringLiteral("kdbench_numeracion");
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QSqlDatabase directa(Motor m);
 
 // The main database object on the engine's database, with the schema and the trips in place.
@@ -52,8 +46,8 @@ bool abrir(Motor m)
     static int abierto = -1;
     if (abierto == int(m))
         return true;
-    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("numeracion.db")),
-                              Esquema_, directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(QStringLiteral("numeracion.db")),
+                              Esquema_, directa(m), carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
     DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();
@@ -81,10 +75,7 @@ bool abrir(Motor m)
 // A bare Qt SQL connection to the same database, prepared as the data layer prepares its own.
 QSqlDatabase directa(Motor m)
 {
-    if (m == Motor::SQLite)
-        return sqliteDirecta(QStringLiteral("directa_sqlite"),
-                             carpeta().filePath(QStringLiteral("numeracion.db")));
-    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
+    return directaEn(m, QStringLiteral("numeracion.db"), Esquema_);
 }
 
 // The statements a proposal of a stored trip runs, as the dialect writes them for the engine.

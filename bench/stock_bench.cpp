@@ -33,18 +33,9 @@ namespace C = ColArticulo;
 constexpr int Lineas = 200;
 const QString Esquema_ = QStringLiteral("kdbench_stock");
 
-QTemporaryDir &carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QSqlDatabase directa(Motor m)
 {
-    if (m == Motor::SQLite)
-        return sqliteDirecta(QStringLiteral("directa_sqlite"),
-                             carpeta().filePath(QStringLiteral("stock.db")));
-    return postgresDirecta(QStringLiteral("directa_pg"), Esquema_);
+    return directaEn(m, QStringLiteral("stock.db"), Esquema_);
 }
 
 bool abrir(Motor m)
@@ -52,8 +43,8 @@ bool abrir(Motor m)
     static int abierto = -1;
     if (abierto == int(m))
         return true;
-    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath(QStringLiteral("stock.db")), Esquema_,
-                              directa(m), carpeta().filePath(QStringLiteral("KDERR.LOG"))))
+    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(QStringLiteral("stock.db")),
+                              Esquema_, directa(m), carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
     DB_Dll &db = gDB_Dll();
     db.gCnn().Execute(
