@@ -85,6 +85,21 @@ void borrar()
     gDB_Dll().gCnn().Execute(QStringLiteral("DELETE FROM V_MV_STOCK"));
 }
 
+// The update of an invoice over the grid, as a script.
+ClsCmnCptes::ArgumentosStock argumentos(GrillaFlex &g)
+{
+    ClsCmnCptes::ArgumentosStock a;
+    a.MSFlexGrid2 = &g;
+    a.TC = QStringLiteral("FC");
+    a.SucNroLetra = QStringLiteral("000100000012A");
+    a.fecha = QStringLiteral("05/03/2024");
+    a.IdDeposito = QStringLiteral("1");
+    a.IdMotivoStock = QStringLiteral("1");
+    a.Cuenta = QStringLiteral("C0001");
+    a.GeneraSentenciaSQL = true;
+    return a;
+}
+
 void Stock(benchmark::State &state, Motor m)
 {
     if (!disponible(m, state))
@@ -93,15 +108,7 @@ void Stock(benchmark::State &state, Motor m)
     llenar(g);
     ClsCmnCptes cptes;
     for (auto _ : state) {
-        ClsCmnCptes::ArgumentosStock a;
-        a.MSFlexGrid2 = &g;
-        a.TC = QStringLiteral("FC");
-        a.SucNroLetra = QStringLiteral("000100000012A");
-        a.fecha = QStringLiteral("05/03/2024");
-        a.IdDeposito = QStringLiteral("1");
-        a.IdMotivoStock = QStringLiteral("1");
-        a.Cuenta = QStringLiteral("C0001");
-        a.GeneraSentenciaSQL = true;
+        ClsCmnCptes::ArgumentosStock a = argumentos(g);
         cptes.ActualizaStock(a);
         if (a.HayError) {
             state.SkipWithError("HayError");
@@ -125,15 +132,7 @@ void Texto(benchmark::State &state, Motor m)
     llenar(g);
     ClsCmnCptes cptes;
     for (auto _ : state) {
-        ClsCmnCptes::ArgumentosStock a;
-        a.MSFlexGrid2 = &g;
-        a.TC = QStringLiteral("FC");
-        a.SucNroLetra = QStringLiteral("000100000012A");
-        a.fecha = QStringLiteral("05/03/2024");
-        a.IdDeposito = QStringLiteral("1");
-        a.IdMotivoStock = QStringLiteral("1");
-        a.Cuenta = QStringLiteral("C0001");
-        a.GeneraSentenciaSQL = true;
+        ClsCmnCptes::ArgumentosStock a = argumentos(g);
         cptes.ActualizaStock(a);
         benchmark::DoNotOptimize(a.SqlTemp);
     }
