@@ -65,6 +65,7 @@ class QToolBar;
 class UtilJix;
 namespace Ventas {
 class ControlValidado;
+class RamasPrecios;
 class ValidacionCampos;
 } // namespace Ventas
 
@@ -328,6 +329,9 @@ public:
     std::unique_ptr<Ventas::ValidacionCampos> validacion; // CampoValida and CampoValida2
     void conectarValidacion();
     void conectarCeldasLineas(); // the task and other-concept cells into the validation
+    // The price, discount, tax and dimension cells; AchicoCampoValida2, ValidaPrecioEsp, CampoValida4
+    // and the line recalculation step for the article code and quantity cells.
+    std::shared_ptr<Ventas::RamasPrecios> ramasPrecios;
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
 

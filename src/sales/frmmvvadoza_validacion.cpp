@@ -6,6 +6,7 @@
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
+#include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/celdas_tareas.h"
 #include "sales/validacion/rama_articulo.h"
 
@@ -73,6 +74,14 @@ void FrmMvVadoza::conectarCeldasLineas()
     };
     Ventas::registrarCeldasTareas(*validacion, lineas);
     Ventas::registrarCeldasOtrosConceptos(*validacion, lineas);
+    // Price, discount, tax and dimension cells. Line pricing's own routines come in as it lands;
+    // until then the steps that need them are skipped.
+    ramasPrecios = Ventas::RamasPrecios::instalar(*validacion, lineas);
+    ramasPrecios->servicios.AnalizaPrecioForzado = [this](QString &mensaje) {
+        if (AnalizaPrecioForzado)
+            AnalizaPrecioForzado(mensaje);
+    };
+    ramasPrecios->actualizaEstado = [this](Ventas::EstadoPrecios &e) { e.mAlicuotaIVA = estado.mPorcIVA; };
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)
