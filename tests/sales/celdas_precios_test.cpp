@@ -394,10 +394,10 @@ TEST_F(CeldasPrecios, DescuentoHastaElMaximo)
         const char *total;
     };
     for (const Caso &caso : {Caso{"10", true, "180"}, Caso{"100", true, "0"}, Caso{"0", true, "200"},
-                             Caso{"-5", true, "210"}, Caso{"abc", true, "200"}, Caso{"10,5", false, "200"}}) {
+                             Caso{"-5", true, "210"}, Caso{"abc", true, "200"}, Caso{"10,5", false, "999"}}) {
         lineaBase();
         poner(C::PorcDto, QStringLiteral("0"));
-        poner(C::Total, QStringLiteral("200"));
+        poner(C::Total, QStringLiteral("999")); // what the line showed before
         for (bool validando : {false, true}) {
             f.mValidacionFinal = validando;
             EXPECT_EQ(celda("PorcDtoArticulo", QString::fromLatin1(caso.tecleado), !caso.admitido),
