@@ -1,0 +1,78 @@
+// The sales form offscreen: its price and discount cells reach their branches, with the form's
+// forced-price check and the discount limit in force.
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "sales/frmmvvadoza.h"
+#include "startup/carga_configuracion.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+TEST(PreciosEnFormulario, PrecioYDescuentoDeLaLinea)
+{
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.pasosDescarga.GuardaAnchosGrilla = [] {};
+    f.pasosDescarga.GuardaConfigForm = [] {};
+    f.pasosDescarga.FinalizarAplicacion = [] {};
+    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    f.Load(entorno());
+    DialogosDePrueba dialogos;
+    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    if (!f.totales)
+        f.totales = std::make_shared<clsTotales>();
+    GrillaFlex &g = f.area.MSFlexGrid2;
+    if (g.Cols() < ColArticulo::Columnas)
+        g.setCols(ColArticulo::Columnas);
+    g.setRows(2);
+    g.setRow(1);
+    // The other grids as a laid-out document has them.
+    if (f.area.MSFlexGrid1.Cols() < ColTarea::Columnas)
+        f.area.MSFlexGrid1.setCols(ColTarea::Columnas);
+    if (f.area.MSFlexGrid3.Cols() < ColOtroConcepto::Columnas)
+        f.area.MSFlexGrid3.setCols(ColOtroConcepto::Columnas);
+    g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
+    g.setTextMatrix(1, ColArticulo::PrecioSinIVA, QStringLiteral("100"));
+    g.setTextMatrix(1, ColArticulo::TasaIVA, QStringLiteral("21"));
+    QStringList analizados;
+    f.AnalizaPrecioForzado = [&](QString &mensaje) {
+        analizados << g.TextMatrix(1, ColArticulo::PrecioUnitario);
+        if (g.TextMatrix(1, ColArticulo::PrecioUnitario) == u"5,00")
+            mensaje = QStringLiteral("Precio menor al permitido");
+    };
+    auto celda = [&](const char *dataField, const char *texto) {
+        f.area.txtEdit2.setProperty("DataField", QString::fromLatin1(dataField));
+        f.area.txtEdit2.setText(QString::fromLatin1(texto));
+        f.CampoValida(f.area.txtEdit2);
+        return !f.estado.mHayError;
+    };
+
+    EXPECT_TRUE(celda("ArtImporte", "50"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("50,00"));
+    EXPECT_EQ(Moneda::desdeTexto(g.TextMatrix(1, ColArticulo::Total)), Moneda::desdeDouble(100));
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(celda("ArtImporte", "5"));
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Precio menor al permitido"));
+    EXPECT_EQ(analizados, (QStringList{QStringLiteral("50,00"), QStringLiteral("5,00")}));
+
+    ModGlobal::gMaxDto = Moneda::desdeDouble(15);
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(celda("PorcDtoArticulo", "20"));
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No se puede ingresar un descuento mayor al 15 %"));
+    EXPECT_TRUE(celda("PorcDtoArticulo", "15"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::PorcDto), QStringLiteral("15"));
+}
+
+} // namespace
