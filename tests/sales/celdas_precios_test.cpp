@@ -383,6 +383,12 @@ TEST_F(CeldasPrecios, ImpuestosDeLinea)
         ASSERT_TRUE(celda(campo, QStringLiteral("5")));
         EXPECT_EQ(c(col), QStringLiteral("5")) << campo;
         EXPECT_EQ(Moneda::desdeTexto(c(C::PrecioSinIVA)), m("100")) << campo;
+        EXPECT_EQ(Moneda::desdeTexto(c(C::TotalFinal)), m("210")) << campo;
+
+        // Not a number: stored as typed, computed as 0.
+        ASSERT_TRUE(celda(campo, QStringLiteral("x")));
+        EXPECT_EQ(c(col), QStringLiteral("x")) << campo;
+        EXPECT_EQ(Moneda::desdeTexto(c(C::TotalFinal)), m("200")) << campo;
     }
 }
 
