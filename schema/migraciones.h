@@ -78,5 +78,7 @@ QString markUpDeFamilias();
 QString condicionesDeVentaDelEncabezado();
 // migraciones_admision_articulos.cpp
 QString admisionDeArticulos();
+// migraciones_registro_articulo.cpp
+QString registroDeArticuloEnLinea();
 
 } // namespace Esquema::Sql

@@ -28,6 +28,7 @@
 #include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
 #include "sales/recargo_tarjeta.h"
+#include "sales/registro_articulo.h"
 
 #include <array>
 #include <cstdint>
@@ -334,6 +335,12 @@ public:
     std::shared_ptr<Ventas::RamasPrecios> ramasPrecios;
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
+    // ---- Article record into a line, proforma and legal-exemption marks, sale-list check
+    // (frmmvvadoza_registro.cpp) ----
+    std::unique_ptr<Ventas::RegistroArticulo> registroArticulo; // made by conectarRegistroArticulo
+    void conectarRegistroArticulo(); // joins it to the form and to the article code cell
+    void AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpresa);
+    void CopiaLineaMismoArticulo(QString &codigo, std::int16_t &fila);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -5,6 +5,7 @@
 #include "sales/barra_documento_ventana.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/frmmvvadoza.h"
+#include "sales/registro_articulo.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/celdas_tareas.h"
@@ -37,7 +38,19 @@ void FrmMvVadoza::conectarValidacion()
         return lado;
     };
     // The article code, unit, warehouse and line list cells.
-    Ventas::RamasArticulo::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoArticulo &e) {
+    const auto ramas = Ventas::RamasArticulo::instalar(*validacion);
+    conectarRegistroArticulo();
+    ramas->servicios.ArticuloEnListaPrecios = [this](const QString &codigo, QString &mensaje) {
+        QString c = codigo;
+        return registroArticulo->ArticuloEnListaPrecios(c, mensaje);
+    };
+    ramas->servicios.AsignaIvaProformaEspecial = [this](int fila, const QString &d) {
+        registroArticulo->AsignaIvaProformaEspecial(std::int16_t(fila), d);
+    };
+    ramas->servicios.ExentoPorLey = [this](int fila, const QString &l, const QString &cf) {
+        registroArticulo->ExentoPorLey(std::int16_t(fila), l, cf);
+    };
+    ramas->actualizaEstado = [this](Ventas::EstadoArticulo &e) {
         e.mAlicuotaIVA = estado.mPorcIVA;
         e.mAnalizandoPresentacion = doc.mEnAnalisisPresentacion;
         e.mPideDepositoEnCptes = ajustesBlanco.mPideDepositoEnCptes;

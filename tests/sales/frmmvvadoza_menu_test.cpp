@@ -396,6 +396,10 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
         *db,
         QStringLiteral(
             "INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   2', 'V', 'Mayorista')"));
+    // The article is in that sale list: the code cell checks it.
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   2', '%1', 'V')")
+                      .arg(QStringLiteral("A1").rightJustified(25)));
     ejecutar(*db, QStringLiteral(
                       "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION) VALUES ('  12', 'Torno')"));
     campo("IDLISTA", QStringLiteral("2"));

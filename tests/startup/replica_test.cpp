@@ -771,7 +771,7 @@ TEST_F(Replica, TargetThatRefusesTheWriteIsReportedAndTheNextIsServed)
     sinTabla.cn->Execute(QStringLiteral("DROP TABLE V_MA_PRECIOS"));
     sinTabla.cn->Execute(QStringLiteral(
         "CREATE TABLE V_MA_PRECIOS (IDLISTA varchar(4) NOT NULL, IDARTICULO varchar(25) NOT NULL, "
-        "PRECIO float NOT NULL)"));
+        "TIPOLISTA varchar(1) NULL, PRECIO float NOT NULL)"));
     BaseDestino bien = destino();
     puntoDeVenta(QStringLiteral("1"), sinTabla);
     puntoDeVenta(QStringLiteral("2"), bien);

@@ -1,0 +1,381 @@
+#include "sales/registro_articulo.h"
+
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/editor_celda.h"
+#include "document/grilla_flex.h"
+#include "document/modglobal_cotizacion.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
+#include "platform/valor.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "util/errores.h"
+#include "util/formato.h"
+
+namespace Ventas {
+
+const QString SqlUltimasVentas = QStringLiteral(
+    "SELECT TOP 10 C.TC, C.IDCOMPROBANTE, C.FECHA, C.CUENTA, C.NOMBRE AS RAZON_SOCIAL, I.IDUNIDAD, "
+    "I.CANTIDAD, I.IMPORTE_S_IVA, I.AlicIVA FROM V_MV_Cpte C INNER JOIN V_MV_CpteInsumos I "
+    "ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE "
+    "WHERE C.TC = ? AND I.IDARTICULO = ? AND C.CUENTA = ? ORDER BY C.FECHA DESC");
+
+namespace {
+
+namespace Col = ColArticulo;
+// Columns of the articles grid this file writes that have no name in the grid layout yet.
+constexpr int PuntoPedido = 74;
+constexpr int PuntoMaximo = 75;
+constexpr int DepositoPunto = 76;
+constexpr int Familia = 85;
+constexpr int StockOferta = 106;
+
+const QString ExentoLey = QStringLiteral("EXENTO LEY");
+
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A field of the record; a missing column raises, which sends the step to the trap.
+Valor campo(ADODB::Recordset &rs, const char *nombre)
+{
+    return rs.Fields(QString::fromLatin1(nombre)).Value();
+}
+
+QString texto(ADODB::Recordset &rs, const char *nombre)
+{
+    return ToziJix2::ValorNoNulo(campo(rs, nombre)).textoNoNulo();
+}
+
+// A yes/no column in a cell: "-1" when true; "0" when false, empty or Null.
+QString bandera(ADODB::Recordset &rs, const char *nombre)
+{
+    const Valor v = campo(rs, nombre);
+    if (v.esNull() || v.esEmpty())
+        return QStringLiteral("0");
+    bool si = false;
+    try {
+        si = v.CBool();
+    } catch (const ErrorVB &) {
+        si = ModGlobal::TextoABooleano(v.textoNoNulo().trimmed());
+    }
+    return si ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+// A number kept as text in a cell: what the column holds read as a number, anything else 0.
+QString numero(ADODB::Recordset &rs, const char *nombre)
+{
+    return GrillaFlex::TextoNumero(ToziJix2::ValorDoble(texto(rs, nombre).trimmed()));
+}
+
+} // namespace
+
+RegistroArticulo::RegistroArticulo(EstadoVentas &estadoVentas, GrillaFlex &grilla, EditorCelda &editor,
+                                   bool &division, ADODB::Recordset &ultimas)
+    : f(estadoVentas), MSFlexGrid2(grilla), txtEdit2(editor), mDivisionPorPresentacion(division),
+      mRsUltimasVadoza(ultimas)
+{
+}
+
+RegistroArticulo::~RegistroArticulo() = default;
+
+QString RegistroArticulo::textoCampo(const QString &dataField) const
+{
+    const int i = f.IndiceCampo(dataField);
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+QString RegistroArticulo::celda(int col) const
+{
+    return MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), col);
+}
+
+void RegistroArticulo::ponerCelda(int col, const QString &t)
+{
+    MSFlexGrid2.setTextMatrix(MSFlexGrid2.Row(), col, t);
+}
+
+void RegistroArticulo::ponerCelda(int fila, int col, const QString &t)
+{
+    MSFlexGrid2.setTextMatrix(fila, col, t);
+}
+
+clsTotales &RegistroArticulo::totales()
+{
+    if (estado.mTotales)
+        return *estado.mTotales;
+    if (!m_totalesPropios)
+        m_totalesPropios = std::make_unique<clsTotales>();
+    return *m_totalesPropios;
+}
+
+Moneda RegistroArticulo::cotizacion(const QString &moneda, const QString &fecha)
+{
+    QString m = moneda;
+    QString d = fecha;
+    return servicios.ObtieneCotizacion ? servicios.ObtieneCotizacion(m, d)
+                                       : ModGlobal::ObtieneCotizacion(m, d);
+}
+
+void RegistroArticulo::ultimasVentas()
+{
+    DB_Dll &db = gDB_Dll();
+    const QString tipo = f.TextoTC().right(5).trimmed();
+    const QString articulo = ToziJix2::CodigoFormateado(celda(Col::Codigo), ToziJix2::AnchoCodigoArticulo);
+    const QString cuenta = textoCampo(QStringLiteral("CUENTA")).trimmed();
+    db.CierraRecordset(mRsUltimasVadoza);
+    QString sql = SqlUltimasVentas;
+    db.AbrirRecordsetConParametros(sql, mRsUltimasVadoza, {Valor(tipo), Valor(articulo), Valor(cuenta)});
+}
+
+// ---- AsignaRSArtic ------------------------------------------------------------------------------
+
+void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpresa)
+{
+    if (actualizaEstado)
+        actualizaEstado(estado);
+    ModGlobal::Trampa t(
+        QStringLiteral("AsignaRSArtic"), [this](const ErrorVB &e, const std::optional<QString> &rutina) {
+            return servicios.ManejaError ? servicios.ManejaError(e, rutina)
+                                         : ModGlobal::ManejaError(e, ModGlobal::BotonesError, rutina);
+        });
+    const QString tc = f.FNTC();
+
+    // 1. The rate the cost is taken without VAT at.
+    double tasa = estado.mAlicuotaIVA;
+    t.paso([&] {
+        const double tasaArticulo = ToziJix2::ValorDoble(texto(rs, "TasaIVA").trimmed());
+        tasa = (tasaArticulo == 0 || CondIvaEmpresa.trimmed() == QStringLiteral("5")) ? estado.mAlicuotaIVA
+                                                                                      : tasaArticulo;
+    });
+    // 2. The unit-equivalence factor 1, by multiplication.
+    t.paso([&] {
+        ponerCelda(Col::Coeficiente, QStringLiteral("1"));
+        ponerCelda(Col::TipoCoeficiente, QStringLiteral("*"));
+    });
+    // 3. Taxes, exemption, supplier's code.
+    t.paso([&] { ponerCelda(Col::Impuestos, texto(rs, "Impuestos")); });
+    t.paso([&] { ponerCelda(Col::ITC, texto(rs, "iTc")); });
+    t.paso([&] { ponerCelda(Col::Exento, bandera(rs, "Exento")); });
+    t.paso([&] { ponerCelda(Col::CodigoProveedor, texto(rs, "CodigoArtProveedor")); });
+    // 4. The proforma mark and the exemption by law.
+    t.paso([&] { AsignaIvaProformaEspecial(std::int16_t(MSFlexGrid2.Row()), texto(rs, "Descripabrev")); });
+    t.paso([&] {
+        ExentoPorLey(std::int16_t(MSFlexGrid2.Row()), texto(rs, "procedencia"),
+                     textoCampo(QStringLiteral("CONDICIONIVA")).trimmed());
+    });
+    // 5. Serials and lots; "-0" asks no lot although lots are assigned automatically.
+    t.paso([&] { ponerCelda(Col::PideSerie, bandera(rs, "UsaSerie")); });
+    t.paso([&] { ponerCelda(Col::PideLote, bandera(rs, "UsaLote")); });
+    t.paso([&] {
+        if (!estado.mLoteAutomatico)
+            return;
+        ponerCelda(Col::PideLote, QStringLiteral("-1"));
+        const Valor sinControl = campo(rs, "NO_CONTROLA_STOCK");
+        if (!sinControl.esNull() && bandera(rs, "NO_CONTROLA_STOCK") == QStringLiteral("-1"))
+            ponerCelda(Col::PideLote, QStringLiteral("-0"));
+    });
+    // 6. Marks, group, type, account, bar code, equivalence.
+    t.paso([&] { ponerCelda(Col::Perecedero, bandera(rs, "Perecedero")); });
+    t.paso([&] { ponerCelda(Col::PideTalle, bandera(rs, "UsaTalle")); });
+    t.paso([&] { ponerCelda(Col::Rubro, texto(rs, "idRubro").trimmed()); });
+    t.paso([&] { ponerCelda(Col::TipoArticulo, texto(rs, "idTipo").trimmed()); });
+    t.paso([&] { ponerCelda(Col::CuentaContable, texto(rs, "CuentaContable").trimmed()); });
+    t.paso([&] { ponerCelda(Col::CodigoBarra, texto(rs, "codigobarra").trimmed()); });
+    t.paso([&] { ponerCelda(Col::PideEquivalencia, bandera(rs, "PIDEEQUIVALENCIA")); });
+    // 7. Units.
+    t.paso([&] {
+        if (celda(Col::PideEquivalencia) == QStringLiteral("-1"))
+            ponerCelda(Col::Unidad, texto(rs, "IdUnidad").trimmed());
+    });
+    t.paso([&] { ponerCelda(Col::UnidadBulto, texto(rs, "UMCB4").trimmed()); });
+    // 8. An order note is counted in the transport unit, without equivalence.
+    t.paso([&] {
+        if (tc != QStringLiteral("NP"))
+            return;
+        ponerCelda(Col::Unidad, texto(rs, "ud_tte").trimmed());
+        ponerCelda(Col::PideEquivalencia, QStringLiteral("0"));
+    });
+    // 9. Stock points, their warehouse, the family.
+    t.paso([&] { ponerCelda(PuntoMaximo, numero(rs, "PuntoMaximo")); });
+    t.paso([&] { ponerCelda(PuntoPedido, numero(rs, "PuntoPedido")); });
+    t.paso([&] { ponerCelda(DepositoPunto, celda(Col::Deposito)); });
+    t.paso([&] { ponerCelda(Familia, texto(rs, "IdFamilia").trimmed()); });
+    // 10. Loan, currency, rate 1.
+    t.paso(
+        [&] { ponerCelda(Col::EnComodato, estado.mEnComodato ? QStringLiteral("1") : QStringLiteral("0")); });
+    t.paso([&] {
+        ponerCelda(Col::Moneda, texto(rs, "Moneda"));
+        ponerCelda(Col::Cotizacion, QStringLiteral("1"));
+    });
+    // 11. The cost, without VAT when the master keeps it with VAT (an exempt article's as it is).
+    Moneda costo;
+    t.paso([&] {
+        const Valor exento = campo(rs, "Exento");
+        const Valor valorCosto = campo(rs, "Costo");
+        if (!exento.esNull() && bandera(rs, "Exento") == QStringLiteral("0") && estado.mCostoConIVA)
+            costo = totales().ImporteSinAlicIva(valorCosto.esNull() ? Moneda() : valorCosto.CCur(), tasa);
+        else
+            costo = ToziJix2::ValorNoNulo(valorCosto).textoNoNulo().trimmed().isEmpty() ? Moneda()
+                                                                                        : valorCosto.CCur();
+    });
+    // 12. The exchange rate and the cost in the document's currency.
+    t.paso([&] {
+        const QString monedaArticulo = texto(rs, "Moneda");
+        const QString monedaCpte = estado.mMonedaCpte.trimmed();
+        const QString fecha = textoCampo(QStringLiteral("fecha"));
+        if (monedaCpte == QStringLiteral("1")) {
+            if (Valor::Val(monedaArticulo) != 1)
+                ponerCelda(Col::Cotizacion, cotizacion(monedaArticulo, fecha).texto());
+            ponerCelda(Col::Costo, (costo * ToziJix2::ValorNumero(celda(Col::Cotizacion))).texto());
+            return;
+        }
+        // A document in another currency: the cost goes from the article's currency to the
+        // document's through both rates; column 95 keeps 1.
+        Moneda enCpte = costo;
+        if (Valor::Val(monedaCpte) > 1 && Valor::Val(monedaArticulo) != Valor::Val(monedaCpte)) {
+            const Moneda deArticulo =
+                Valor::Val(monedaArticulo) == 1 ? Moneda(1) : cotizacion(monedaArticulo, fecha);
+            const Moneda deCpte = cotizacion(monedaCpte, fecha);
+            if (deCpte == Moneda())
+                throw ErrorVB(11, QStringLiteral("Division by zero"));
+            enCpte = Moneda::desdeDouble((costo * deArticulo) / deCpte);
+        }
+        ponerCelda(Col::Costo, enCpte.texto());
+    });
+    // 13. Dimensions, variant defaults (or quantity breaks), stock on offer.
+    t.paso([&] { ponerCelda(Col::Espesor, texto(rs, "Espesor")); });
+    t.paso([&] { ponerCelda(Col::Ancho, texto(rs, "Ancho")); });
+    t.paso([&] { ponerCelda(Col::SexoDefault, texto(rs, "SexoDefault")); });
+    t.paso([&] { ponerCelda(Col::ColorDefault, texto(rs, "ColorDefault")); });
+    t.paso([&] { ponerCelda(StockOferta, texto(rs, "stockoferta")); });
+    // 14. The family check; the routine goes on whatever it found.
+    t.paso([&] {
+        if (servicios.ValidaFamilia)
+            servicios.ValidaFamilia();
+    });
+    // 15. The customer's last sales of the article, for typed entry only.
+    t.paso([&] {
+        const QString codigo = celda(Col::Codigo).trimmed();
+        if (f.mValidacionFinal || codigo == QStringLiteral("*") || codigo == QStringLiteral("**") ||
+            codigo == QStringLiteral("***") || estado.ChkUltimosDiez == 0)
+            return;
+        ultimasVentas();
+    });
+    // 16. An exempt line has rate 0, unless it is exempt by law.
+    t.paso([&] {
+        const QString e = celda(Col::Exento).trimmed();
+        if (!igual(texto(rs, "procedencia"), ExentoLey) &&
+            (e == QStringLiteral("1") || e == QStringLiteral("-1")))
+            ponerCelda(Col::TasaIVA, QStringLiteral("0"));
+    });
+    // 17. Lumber-yard units: counted in the fourth bar code's unit, priced in the article's.
+    t.paso([&] {
+        if (estado.MADERERA && !celda(Col::UnidadBulto).trimmed().isEmpty() && !f.mValidacionFinal) {
+            ponerCelda(Col::UnidadPrecio, texto(rs, "IdUnidad").trimmed());
+            ponerCelda(Col::Unidad, texto(rs, "UMCB4").trimmed());
+        }
+        if (estado.MADERERA && celda(Col::UnidadPrecio).isEmpty())
+            ponerCelda(Col::UnidadPrecio, texto(rs, "IdUnidad").trimmed());
+    });
+}
+
+// ---- CopiaLineaMismoArticulo ---------------------------------------------------------------------
+
+void RegistroArticulo::CopiaLineaMismoArticulo(QString &codigo, std::int16_t &fila)
+{
+    const QString buscado = codigo.trimmed();
+    for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
+        if (r == fila || MSFlexGrid2.TextMatrix(r, Col::Codigo).trimmed() != buscado)
+            continue;
+        for (const int c :
+             {Col::Largo, Col::Unidad, Col::PrecioUnitario, Col::UnidadPrecio, Col::ImporteUnidad})
+            ponerCelda(fila, c, MSFlexGrid2.TextMatrix(r, c));
+        return;
+    }
+}
+
+// ---- Proforma and exemption marks ------------------------------------------------------------------
+
+void RegistroArticulo::AsignaIvaProformaEspecial(std::int16_t Linea, const QString &DescrAbrev)
+{
+    if (actualizaEstado)
+        actualizaEstado(estado);
+    if (mDivisionPorPresentacion)
+        return;
+    const QString tc = f.FNTC();
+    if (tc != QStringLiteral("NCFP") && tc != QStringLiteral("FP"))
+        return;
+    const QString d = DescrAbrev.trimmed();
+    const QString marca = QStringLiteral("PROFORMA");
+    if (igual(d, marca))
+        ponerCelda(Linea, Col::Exento, QStringLiteral("1"));
+    else if (d.length() > 8 && igual(d.left(8), marca))
+        ponerCelda(Linea, Col::TasaIVA, d.mid(8));
+    else if (tc == QStringLiteral("FP") && !estado.mRobaIvaProforma)
+        ponerCelda(Linea, Col::TasaIVA, QStringLiteral("0"));
+}
+
+void RegistroArticulo::ExentoPorLey(std::int16_t Linea, const QString &Leyenda, const QString &CF)
+{
+    if (mDivisionPorPresentacion)
+        return;
+    const QString c = CF.trimmed();
+    const bool ley = igual(Leyenda.trimmed(), ExentoLey);
+    if (c == QStringLiteral("3") || c == QStringLiteral("5")) {
+        if (ley)
+            ponerCelda(Linea, Col::Exento, QStringLiteral("1"));
+        return;
+    }
+    if (c != QStringLiteral("1") || !ley)
+        return;
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    struct Cierre {
+        DB_Dll &db;
+        ADODB::Recordset &rs;
+        ~Cierre() { db.CierraRecordset(rs); }
+    } cierre{db, rs};
+    QString sql = QStringLiteral("SELECT CLAVE FROM TA_CONFIGURACION WHERE CLAVE = ?");
+    db.AbrirRecordsetConParametros(
+        sql, rs, {Valor(QStringLiteral("IVACERO_") + textoCampo(QStringLiteral("CUENTA")).trimmed())});
+    if (rs.State() == ADODB::adStateOpen && !rs.Eof())
+        ponerCelda(Linea, Col::Exento, QStringLiteral("1"));
+}
+
+// ---- ArticuloEnListaPrecios ------------------------------------------------------------------------
+
+bool RegistroArticulo::ArticuloEnListaPrecios(QString &codigo, QString &mensaje)
+{
+    if (actualizaEstado)
+        actualizaEstado(estado);
+    const QString tc = f.FNTC();
+    if ((f.mModificaListaPrecios || estado.mDevolucionProveedores) && tc != QStringLiteral("FC") &&
+        tc != QStringLiteral("NC") && tc != QStringLiteral("ND"))
+        return true;
+    const QString lista = textoCampo(QStringLiteral("IDLISTA")).trimmed();
+    if (lista.isEmpty())
+        return true;
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral(
+        "SELECT TOP 1 IDARTICULO FROM V_MA_PRECIOS WHERE IDARTICULO = ? AND IDLISTA = ? AND TIPOLISTA = ?");
+    db.AbrirRecordsetConParametros(sql, rs,
+                                   {Valor(ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo)),
+                                    Valor(ToziJix2::CodigoFormateado(lista, ToziJix2::AnchoCodigo)),
+                                    Valor(QStringLiteral("V"))});
+    const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
+    db.CierraRecordset(rs);
+    if (hay)
+        return true;
+    txtEdit2.setText(QString());
+    mensaje = QStringLiteral("El Artículo (") + codigo.trimmed() +
+              QStringLiteral(") informado no existe en la lista de precios (") + lista +
+              QStringLiteral(") especificada");
+    f.mHayError = true;
+    return false;
+}
+
+} // namespace Ventas
