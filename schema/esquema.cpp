@@ -105,6 +105,8 @@ QList<Migracion> delPrograma()
         {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
         {185, QStringLiteral("Admisión de artículos en las líneas de venta e índice del código de barras"),
          Sql::admisionDeArticulos()},
+        {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
+         Sql::cuentasMedioDePagoPorUsuario()},
     };
 }
 

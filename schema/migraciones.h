@@ -78,5 +78,7 @@ QString markUpDeFamilias();
 QString condicionesDeVentaDelEncabezado();
 // migraciones_admision_articulos.cpp
 QString admisionDeArticulos();
+// migraciones_cuentas_usuarios.cpp
+QString cuentasMedioDePagoPorUsuario();
 
 } // namespace Esquema::Sql
