@@ -39,6 +39,21 @@ QString campoDe(ADODB::Recordset &rs, const char *campo)
     return rs.Fields(QLatin1String(campo)).Value().textoNoNulo();
 }
 
+// One column of the first row whose key column, trimmed, equals the trimmed value (bound); "" when
+// there is none.
+QString datoPorClave(const char *sql, const QString &clave)
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    QString texto = QString::fromLatin1(sql);
+    db.AbrirRecordsetConParametros(texto, rs, {Valor(clave.trimmed())});
+    QString r;
+    if (rs.State() != ADODB::adStateClosed && !rs.Eof())
+        r = rs.Fields(0).Value().textoNoNulo();
+    db.CierraRecordset(rs);
+    return r;
+}
+
 } // namespace
 
 void ModeloTotales::CmdConsultar()
@@ -116,14 +131,12 @@ void ModeloTotales::AgregaCheque(QString &CodBanco, QString &NroCheque)
     g.setTextMatrix(r, ColImporte, campoDe(rs, "Importe"));
     g.setTextMatrix(r, ColVencimiento, campoDe(rs, "VENCIMIENTO"));
     g.setTextMatrix(r, ColClearing, campoDe(rs, "Clearing"));
-    g.setTextMatrix(r, ColBanco,
-                    db.DatosTabla(QStringLiteral("V_TA_BANCOS"), CodBanco, QStringLiteral("DESCRIPCION"),
-                                  QStringLiteral("IDBANCO"))
-                        .textoNoNulo());
+    g.setTextMatrix(
+        r, ColBanco,
+        datoPorClave("SELECT DESCRIPCION FROM V_TA_BANCOS WHERE LTRIM(RTRIM(IDBANCO)) = ?", CodBanco));
     g.setTextMatrix(r, ColCpte,
-                    db.DatosTabla(QStringLiteral("MA_CUENTAS"), campoDe(rs, "Cuenta"),
-                                  QStringLiteral("CodigoOpcional"), QStringLiteral("Codigo"))
-                        .textoNoNulo());
+                    datoPorClave("SELECT CodigoOpcional FROM MA_CUENTAS WHERE LTRIM(RTRIM(Codigo)) = ?",
+                                 campoDe(rs, "Cuenta")));
     g.setTextMatrix(r, ColCuentaOrigen, campoDe(rs, "CuentaOrigen"));
     g.setRows(g.Rows() + 1);
     int fila = 0;
