@@ -109,6 +109,8 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Datos del artículo en la línea de venta, tipo de lista de los precios y últimas ventas"),
          Sql::registroDeArticuloEnLinea()},
+        {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
+         Sql::cuentasMedioDePagoPorUsuario()},
     };
 }
 

@@ -80,5 +80,7 @@ QString condicionesDeVentaDelEncabezado();
 QString admisionDeArticulos();
 // migraciones_registro_articulo.cpp
 QString registroDeArticuloEnLinea();
+// migraciones_cuentas_usuarios.cpp
+QString cuentasMedioDePagoPorUsuario();
 
 } // namespace Esquema::Sql

@@ -119,6 +119,7 @@ FrmMvVadozaTotales::FrmMvVadozaTotales(QWidget *parent) : QDialog(parent)
             MSFlexGrid2_EnterCell();
     });
     conectarComandos();
+    conectarEditorPagos();
 }
 
 FrmMvVadozaTotales::~FrmMvVadozaTotales() = default;
@@ -330,13 +331,13 @@ void FrmMvVadozaTotales::refrescar()
         if (w->text() != c.Text)
             w->setText(c.Text);
         colores(w, c.BackColor, c.ForeColor);
-        if (c.MaxLength > 0)
-            w->setMaxLength(c.MaxLength);
+        w->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
     };
     caja(TxtAux1W, TxtAux1);
     caja(TxtAux2W, TxtAux2);
     caja(txtEdit2W, txtEdit2);
     txtEdit2W->setVisible(txtEdit2.Visible);
+    colocarEditor();
     if (TxtAux1.TabIndex == 0 && TxtAux2.TabIndex == 1)
         QWidget::setTabOrder(TxtAux1W, TxtAux2W);
     for (std::size_t i = 0; i < Atajos.size(); ++i) {
@@ -427,6 +428,8 @@ bool FrmMvVadozaTotales::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     if (tipo == QEvent::KeyPress)
         teclaDeCampo(objeto, static_cast<QKeyEvent *>(evento));
+    if (eventoEditorPagos(objeto, evento))
+        return true;
     if (tipo == QEvent::MouseButtonRelease)
         for (std::size_t i = 0; i < Atajos.size(); ++i)
             if (objeto == ImgMP[i] || objeto == LblCod[i] || objeto == LblMPDesc[i]) {

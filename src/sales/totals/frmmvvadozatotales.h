@@ -91,6 +91,8 @@ public:
     Ventas::ResultadoPercepciones MostrarCargaPercepciones() override;
     // Enter moves along the window's tab order.
     void PasaFocoCampo(int Index, int KeyCode) override;
+    // Pending events run, user input left for later.
+    void EventosPendientes() override;
 
 protected:
     bool event(QEvent *evento) override;
@@ -107,6 +109,11 @@ private:
     bool teclaPrevia(QObject *objeto, QKeyEvent *evento);
     // A key on a totals field reaches TxtFields_KeyDown; the focus it asks for is given.
     void teclaDeCampo(QObject *objeto, QKeyEvent *evento);
+    // The payment grid's cell editor (frmmvvadozatotales_editor.cpp): the connections, the events
+    // of the grid and the editor (true when one is consumed), and the editor laid over the cell.
+    void conectarEditorPagos();
+    bool eventoEditorPagos(QObject *objeto, QEvent *evento);
+    void colocarEditor();
 
     bool m_refrescando = false;
     int m_tabAnterior = 0;

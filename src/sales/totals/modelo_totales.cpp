@@ -66,6 +66,7 @@ QString NombrePropio(const QString &texto)
 ModeloTotales::ModeloTotales() : CamposProp(TxtFields.size()), lblTotalesVisible(lblTotales.size(), true)
 {
     txtEdit2.Name = QStringLiteral("txtEdit2");
+    txtEdit2.Visible = false; // the cell editor shows only when a cell is edited
     TxtAux1.Name = QStringLiteral("TxtAux1");
     TxtAux1.DataField = QStringLiteral("codigo");
     TxtAux2.Name = QStringLiteral("TxtAux2");

@@ -131,7 +131,9 @@ public:
     // ---- Private state shared by the dialog's routines ---------------------------------------
     int mCampoActual = 0;
     bool mErrorValidacion = false;
-    RefControl mTxtActivo{RefControl::TxtAux1};
+    // The box that edits payment data; none (a field reference without index) until one of the
+    // payment editors has had the focus.
+    RefControl mTxtActivo{};
     QString mAntPorcentDescuento, mAntPorcentDescuento1, mAntPorcentDescuento2, mAntPorcentDescuento3;
     QString mAntAlicIva, mAntAlicIvaRec, mAntAlicIVA2, mAntAlicIVA3;
     QString mAntImporteIVA, mAntImpIVARec, mAntImpIVA2, mAntImpIVA3;
@@ -176,6 +178,24 @@ public:
     void Resalta(int lIndex, bool Resaltado);
     // The label a field's line is named by; nullptr for a field without one.
     EtiquetaTotales *etiquetaDeCampo(int lIndex);
+
+    // ---- The payment grid's cell editor (modelo_totales_editor.cpp) ----------------------------
+    void MSFlexGrid2_LeaveCell();
+    void MSFlexGrid2_GotFocus();
+    void MSFlexGrid2_DblClick();
+    void MSFlexGrid2_KeyPress(int &KeyAscii);
+    void MSFlexGrid2_KeyDown(int &KeyCode, int Shift);
+    void txtEdit2_GotFocus();
+    virtual void txtEdit2_KeyDown(int &KeyCode, int Shift);
+    void txtEdit2_KeyPress(int &KeyAscii);
+    void txtfields_KeyPress(int Index, int &KeyAscii);
+    // The key filter of a payment box: control characters other than Backspace, Enter and Escape
+    // are dropped, and so is a printable one beyond the box's MaxLength (KeyAscii set to 0).
+    static void FiltroTecla(CajaTexto &caja, int &KeyAscii);
+    // The box a reference names; nullptr for a totals field or none.
+    CajaTexto *caja(const RefControl &Texto);
+    // Pending events run (the window processes its queue); nothing without a window.
+    virtual void EventosPendientes();
 
     // ---- Buttons, activation and keys ----------------------------------------------------------
     // Whether another payment line than the one being edited (MSFlexGrid2.Row) holds the cheque of

@@ -28,18 +28,6 @@ void ModeloTotales::CargarValores()
 void ModeloTotales::AsignarNumeroComprobante()
 {
 }
-void ModeloTotales::MsflexKey(GrillaFlex &, int &)
-{
-}
-void ModeloTotales::EditKeyCode(GrillaFlex &, const RefControl &, int &, int)
-{
-}
-void ModeloTotales::MsflexGridEdt(GrillaFlex &, const RefControl &, int &)
-{
-}
-void ModeloTotales::TextPropiedades(const RefControl &, int)
-{
-}
 void ModeloTotales::ObtieneTotales(bool)
 {
 }
@@ -49,9 +37,6 @@ void ModeloTotales::Tot_Retenciones()
 QString ModeloTotales::FNTC()
 {
     return QStringLiteral("CB");
-}
-void ModeloTotales::BlanqueaFila(GrillaFlex &, int, int)
-{
 }
 QString ModeloTotales::ObtieneEQCpteCont(const QString &)
 {
@@ -64,19 +49,6 @@ QString ModeloTotales::ObtieneTipoRegCont()
 QString ModeloTotales::NumerarEnBaseA(const QString &TC)
 {
     return TC;
-}
-void ModeloTotales::PagoCpteMPVaciaLinea(int)
-{
-}
-void ModeloTotales::AgregaCheque(QString &, QString &)
-{
-}
-void ModeloTotales::CmdConsultar()
-{
-}
-bool ModeloTotales::CargoMediosDePago()
-{
-    return false;
 }
 void ModeloTotales::VerCuotas(QString &, std::int16_t &, Moneda &, Moneda &, Moneda &, QString &, QString &,
                               QString &)

@@ -1,0 +1,63 @@
+// The payment-means accounts' pick list by user.
+
+#include "sales/mediospago/consulta_cuentas_mp.h"
+
+#include "db/db_dll.h"
+#include "lookup/lib_clscons3.h"
+#include "util/globales.h"
+#include <utility>
+
+namespace ModGlobal {
+
+namespace {
+
+ConsultaCuentasMP &instalada()
+{
+    static ConsultaCuentasMP consulta;
+    return consulta;
+}
+
+} // namespace
+
+QString ConsultaCuentasMedioDePagoPropia()
+{
+    DB_Dll &db = gDB_Dll();
+    const QString usuario = DB_Dll::SQLValue(Valor(gUsuarioLogeado));
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT Cuenta FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(gUsuarioLogeado)});
+    const bool restringido = rs.State() != ADODB::adStateClosed && !rs.Eof();
+    db.CierraRecordset(rs);
+
+    Lib_ClsCons3 &c = gLib_ClsCons3();
+    c.CampoDevuelto = QStringLiteral("CodigoOpcional");
+    QString consulta;
+    if (!restringido)
+        consulta = QStringLiteral("SELECT Descripcion, CodigoOpcional, Codigo FROM MA_CUENTAS WHERE NOT "
+                                  "MedioDePago IS NULL AND MedioDePago <> '' ORDER BY Descripcion, "
+                                  "CodigoOpcional");
+    else
+        consulta = QStringLiteral("SELECT MA_CUENTAS.DESCRIPCION, MA_CUENTAS.CodigoOpcional, "
+                                  "MA_CUENTAS_USUARIOS.Cuenta, MA_CUENTAS_USUARIOS.GrupoUser, "
+                                  "MA_CUENTAS.MedioDePago FROM MA_CUENTAS_USUARIOS INNER JOIN MA_CUENTAS ON "
+                                  "MA_CUENTAS_USUARIOS.Cuenta = MA_CUENTAS.CODIGO WHERE "
+                                  "MA_CUENTAS_USUARIOS.GrupoUser = ") +
+                   usuario + QStringLiteral(" AND NOT MA_CUENTAS.MedioDePago IS NULL");
+    QString busqueda, where;
+    c.ConsultaSearch(consulta, c.CmpsDevueltos, QString(), busqueda, where, QString(), false, QString());
+    return c.ValorDevuelto.textoNoNulo();
+}
+
+QString ConsultaCuentasMedioDePago()
+{
+    if (const ConsultaCuentasMP &f = instalada())
+        return f();
+    return ConsultaCuentasMedioDePagoPropia();
+}
+
+ConsultaCuentasMP fijarConsultaCuentasMedioDePago(ConsultaCuentasMP consulta)
+{
+    return std::exchange(instalada(), std::move(consulta));
+}
+
+} // namespace ModGlobal
