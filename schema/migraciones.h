@@ -78,5 +78,7 @@ QString markUpDeFamilias();
 QString condicionesDeVentaDelEncabezado();
 // migraciones_admision_articulos.cpp
 QString admisionDeArticulos();
+// migraciones_condicion_lista.cpp
+QString condicionYListaDeVenta();
 
 } // namespace Esquema::Sql
