@@ -66,6 +66,7 @@ class UtilJix;
 namespace Ventas {
 class ControlValidado;
 class ValidacionCampos;
+class RamasCondicionLista;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -328,6 +329,9 @@ public:
     std::unique_ptr<Ventas::ValidacionCampos> validacion; // CampoValida and CampoValida2
     void conectarValidacion();
     void conectarCeldasLineas(); // the task and other-concept cells into the validation
+    // The sale condition and price list fields and the fiscal-printer admission check.
+    std::shared_ptr<Ventas::RamasCondicionLista> ramasCondicion;
+    void conectarCondicionLista();
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
 

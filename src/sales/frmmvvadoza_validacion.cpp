@@ -52,6 +52,7 @@ void FrmMvVadoza::conectarValidacion()
         return !estado.mHayError;
     };
     conectarCeldasLineas();
+    conectarCondicionLista();
 }
 
 // The task and other-concept cells.

@@ -198,6 +198,13 @@ std::int32_t RamasCondicionLista::cuentaItems() const
                            unidades);
 }
 
+void RamasCondicionLista::vencimiento(const QString &texto)
+{
+    estado.lblDescVencimiento = texto;
+    if (servicios.MuestraVencimiento)
+        servicios.MuestraVencimiento(texto);
+}
+
 void RamasCondicionLista::puntero(bool espera)
 {
     if (servicios.PunteroEspera)
@@ -221,7 +228,7 @@ void RamasCondicionLista::SubrutinaCondicionVenta(LlamadaCampo &c)
     using ModGlobal::gMaxDtoProforma;
     EstadoVentas &f = v.f;
 
-    estado.lblDescVencimiento = QStringLiteral(" /  /");
+    vencimiento(QStringLiteral(" /  /"));
 
     // The code: the header field's text as it stands, looked up in its table.
     const QString campoCondicion = QStringLiteral("IDCOND_CPRA_VTA");
@@ -237,8 +244,7 @@ void RamasCondicionLista::SubrutinaCondicionVenta(LlamadaCampo &c)
     const QString fecha = campo(QStringLiteral("FECHA"));
     if (fechaDeTexto(fecha)) {
         const Valor dias = columna("CantidadDias");
-        estado.lblDescVencimiento =
-            dias.esNull() ? fecha : ObtieneVencimiento(f, dias.CInt(), c.valores.ValorCampo);
+        vencimiento(dias.esNull() ? fecha : ObtieneVencimiento(f, dias.CInt(), c.valores.ValorCampo));
     }
 
     // Discount limits.

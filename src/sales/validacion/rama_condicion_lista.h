@@ -104,6 +104,8 @@ struct ServiciosCondicionLista {
     std::function<void(bool EsLista)> ValidoSiRecalculaArticulos;
     // The hourglass (true) and the normal pointer (false).
     std::function<void(bool espera)> PunteroEspera;
+    // The due-date label shown with its new caption (estado.lblDescVencimiento).
+    std::function<void(const QString &vence)> MuestraVencimiento;
     // ModGlobal.FechaServidor's date. Empty: the server's.
     std::function<QDate()> FechaServidor;
 };
@@ -146,6 +148,7 @@ private:
     std::int32_t cuentaItems() const;
     void validoSiRecalcula(bool EsLista);
     void puntero(bool espera);
+    void vencimiento(const QString &texto);
 };
 
 } // namespace Ventas
