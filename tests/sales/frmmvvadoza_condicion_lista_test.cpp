@@ -42,6 +42,7 @@ TEST_F(CondicionEnFormulario, EnterEnLaCondicionMuestraElVencimiento)
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     ASSERT_TRUE(f.ramasCondicion);
+    EXPECT_EQ(Ventas::RamasCondicionLista::instaladas(*f.validacion), f.ramasCondicion);
     f.ramasCondicion->servicios.CondicionVendedorValido = [] { return true; };
     f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("FECHA")))].Text =
         QStringLiteral("10/03/2026");

@@ -163,11 +163,32 @@ void RamasCondicionLista::registrar()
     v.registrarRama(18, [this](LlamadaCampo &c) { CondicionVenta(c); });
 }
 
+namespace {
+QHash<const ValidacionCampos *, std::weak_ptr<RamasCondicionLista>> &instalacionesRamas()
+{
+    static QHash<const ValidacionCampos *, std::weak_ptr<RamasCondicionLista>> h;
+    return h;
+}
+} // namespace
+
 std::shared_ptr<RamasCondicionLista> RamasCondicionLista::instalar(ValidacionCampos &v)
 {
     auto r = std::make_shared<RamasCondicionLista>(v);
     v.registrarRama(12, [r](LlamadaCampo &c) { r->ListaPrecios(c); });
     v.registrarRama(18, [r](LlamadaCampo &c) { r->CondicionVenta(c); });
+    instalacionesRamas().insert(&v, r);
+    return r;
+}
+
+std::shared_ptr<RamasCondicionLista> RamasCondicionLista::instaladas(const ValidacionCampos &v)
+{
+    auto &h = instalacionesRamas();
+    const auto i = h.find(&v);
+    if (i == h.end())
+        return nullptr;
+    std::shared_ptr<RamasCondicionLista> r = i->lock();
+    if (!r)
+        h.erase(i);
     return r;
 }
 

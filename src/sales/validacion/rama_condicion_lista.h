@@ -124,6 +124,9 @@ public:
     void registrar();
     // Branches owned by the validation itself: registered, kept alive by its dispatch table.
     static std::shared_ptr<RamasCondicionLista> instalar(ValidacionCampos &v);
+    // The branches installed on a validation (the account and letter branches run the sale-condition
+    // subroutine and the admission check through them); empty when none is.
+    static std::shared_ptr<RamasCondicionLista> instaladas(const ValidacionCampos &v);
 
     // A new blank document: the document is not on the fiscal printer until the check says so.
     void NuevoDocumento();
