@@ -49,7 +49,8 @@ protected:
                    ItemTC(QStringLiteral("Proforma"), QStringLiteral("FP")),
                    ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP")),
                    ItemTC(QStringLiteral("Remito"), QStringLiteral("RM")),
-                   ItemTC(QStringLiteral("Factura Electronica"), QStringLiteral("eFC"))};
+                   ItemTC(QStringLiteral("Factura Electronica"), QStringLiteral("eFC")),
+                   ItemTC(QStringLiteral("Tique"), QStringLiteral("TK"))};
         f.ListIndex = 0;
         v.cfg = [this](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
         v.mCondIvaEmpresa = QStringLiteral("1");
@@ -343,6 +344,32 @@ TEST_F(AdmisionFiscal, FacturaAConsumidorTomaLetraPuntoDeVentaYNumeroDelControla
     EXPECT_TRUE(clavesBloqueadas());
     EXPECT_TRUE(r.estado.mEnControladorFiscal);
     EXPECT_EQ(f.LblDestinoDefault, u"Destino: Controlador Fiscal: Epson");
+}
+
+// The letter the printer is asked for: an invoice to a final consumer B, a delivery note the typed
+// one, a ticket the typed one as the printer corrects it.
+TEST_F(AdmisionFiscal, LetraQueSePideAlControladorSegunElTipo)
+{
+    destino(QStringLiteral("Controlador Fiscal: Epson"));
+    for (const char *tc : {"RM", "TK"})
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, DestinoDefault) VALUES "
+                                "('%1', 'R', NULL, 'Controlador Fiscal: Epson'), "
+                                "('%1', 'A', NULL, 'Controlador Fiscal: Epson')")
+                     .arg(QString::fromLatin1(tc)));
+    struct Caso {
+        int tipo;
+        const char *tecleada, *pedido, *letra;
+    };
+    const Caso casos[] = {{3, "R", "RM|R", "R"}, {5, "A", "TK|X", "X"}, {0, "A", "FC|B", "B"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pedido);
+        f.ListIndex = c.tipo;
+        impresora->pedidos.clear();
+        EXPECT_TRUE(salir("LETRA", QString::fromLatin1(c.tecleada)));
+        EXPECT_EQ(impresora->pedidos, QStringList{QString::fromLatin1(c.pedido)});
+        EXPECT_EQ(campo("LETRA"), QString::fromLatin1(c.letra));
+    }
 }
 
 TEST_F(AdmisionFiscal, ControladorInalcanzableRechazaConLasClavesYaBloqueadas)
