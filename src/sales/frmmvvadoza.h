@@ -329,11 +329,11 @@ public:
     std::unique_ptr<Ventas::ValidacionCampos> validacion; // CampoValida and CampoValida2
     void conectarValidacion();
     void conectarCeldasLineas(); // the task and other-concept cells into the validation
+    // The form's current state handed to the validation, the control validated, the fields shown.
+    void ValidaControl(Ventas::ControlValidado &control);
     // The sale condition and price list fields and the fiscal-printer admission check.
     std::shared_ptr<Ventas::RamasCondicionLista> ramasCondicion;
     void conectarCondicionLista();
-    // The form's current state handed to the validation, the control validated, the fields shown.
-    void ValidaControl(Ventas::ControlValidado &control);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -13,6 +13,7 @@ list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test
 list(APPEND SALES_PRUEBAS sales/lanzamiento_ventas_test.cpp) # launch modes and the documents named at start-up
 list(APPEND SALES_PRUEBAS sales/marco_ventas_test.cpp) # header code checks, user rights, keys, close, activation, items message, print toggles
 list(APPEND SALES_PRUEBAS sales/campo_valida_test.cpp) # field validation frame, header re-check, support-library operations
+list(APPEND SALES_PRUEBAS sales/rama_condicion_lista_test.cpp) # sale condition and price list fields, fiscal-printer admission, printer settings per workstation
 list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, customer record into the header, currency change
 list(APPEND SALES_PRUEBAS sales/opciones_carga_test.cpp) # the load's second half: caption, currency, lot, single types, trap, point-of-sale server; the supplier-debit batch
 list(APPEND SALES_PRUEBAS sales/analisis_quenda_test.cpp) # the customer-specific order split: line rules, halving and passes
@@ -20,7 +21,6 @@ list(APPEND SALES_PRUEBAS sales/credito_lineas_test.cpp) # credit limit check, c
 list(APPEND SALES_PRUEBAS sales/condiciones_cliente_test.cpp) # customer defaults, sale-condition rules and due date, header code descriptions
 list(APPEND SALES_PRUEBAS sales/celdas_tareas_test.cpp) # task and other-concept cells, hour rate by price class, accounts among the other concepts
 list(APPEND SALES_PRUEBAS sales/rama_articulo_test.cpp) # article code cell look-up and admission; unit, warehouse and line price-list cells
-list(APPEND SALES_PRUEBAS sales/rama_condicion_lista_test.cpp) # sale condition and price list fields, fiscal-printer admission, printer settings per workstation
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
