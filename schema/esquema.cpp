@@ -105,6 +105,9 @@ QList<Migracion> delPrograma()
         {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
         {185, QStringLiteral("Admisión de artículos en las líneas de venta e índice del código de barras"),
          Sql::admisionDeArticulos()},
+        {186,
+         QStringLiteral("Recargo de las condiciones de venta e impresora de cada comprobante por estación"),
+         Sql::condicionYListaDeVenta()},
         {188,
          QStringLiteral(
              "Datos del artículo en la línea de venta, tipo de lista de los precios y últimas ventas"),

@@ -82,5 +82,7 @@ QString admisionDeArticulos();
 QString registroDeArticuloEnLinea();
 // migraciones_cuentas_usuarios.cpp
 QString cuentasMedioDePagoPorUsuario();
+// migraciones_condicion_lista.cpp
+QString condicionYListaDeVenta();
 
 } // namespace Esquema::Sql

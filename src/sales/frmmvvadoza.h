@@ -68,6 +68,7 @@ namespace Ventas {
 class ControlValidado;
 class RamasPrecios;
 class ValidacionCampos;
+class RamasCondicionLista;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -341,6 +342,9 @@ public:
     void conectarRegistroArticulo(); // joins it to the form and to the article code cell
     void AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpresa);
     void CopiaLineaMismoArticulo(QString &codigo, std::int16_t &fila);
+    // The sale condition and price list fields and the fiscal-printer admission check.
+    std::shared_ptr<Ventas::RamasCondicionLista> ramasCondicion;
+    void conectarCondicionLista();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -66,6 +66,7 @@ void FrmMvVadoza::conectarValidacion()
         return !estado.mHayError;
     };
     conectarCeldasLineas();
+    conectarCondicionLista();
 }
 
 // The task and other-concept cells.

@@ -13,6 +13,7 @@ list(APPEND SALES_PRUEBAS sales/documento_blanco_test.cpp sales/punto_venta_test
 list(APPEND SALES_PRUEBAS sales/lanzamiento_ventas_test.cpp) # launch modes and the documents named at start-up
 list(APPEND SALES_PRUEBAS sales/marco_ventas_test.cpp) # header code checks, user rights, keys, close, activation, items message, print toggles
 list(APPEND SALES_PRUEBAS sales/campo_valida_test.cpp) # field validation frame, header re-check, support-library operations
+list(APPEND SALES_PRUEBAS sales/rama_condicion_lista_test.cpp) # sale condition and price list fields, fiscal-printer admission, printer settings per workstation
 list(APPEND SALES_PRUEBAS sales/encabezado_ventas_test.cpp) # header fields, customer record into the header, currency change
 list(APPEND SALES_PRUEBAS sales/opciones_carga_test.cpp) # the load's second half: caption, currency, lot, single types, trap, point-of-sale server; the supplier-debit batch
 list(APPEND SALES_PRUEBAS sales/analisis_quenda_test.cpp) # the customer-specific order split: line rules, halving and passes
@@ -42,6 +43,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_quenda_test.cpp) # the form's cus
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_credito_test.cpp) # the form's credit check, surcharge line and line checks on its state
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condiciones_test.cpp) # the form's condition right of the logged-in user and its code descriptions offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_editor_test.cpp) # the totals dialog's payment cell editor offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condicion_lista_test.cpp) # the form shows the sale condition due date; a new document leaves the fiscal printer
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/menu_ventas_test.cpp) # menu commands' rules: suite command lines, transfer password, cash drawer log, loading sheet and QR entry

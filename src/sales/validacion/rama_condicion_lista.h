@@ -1,0 +1,157 @@
+#pragma once
+// The sale condition and price list fields of the sales header, and the fiscal-printer admission
+// check that the account and letter branches run. The sale condition gives the document its due
+// date, its discount limits and its surcharge; the price list is checked against the document's
+// kind of lists and its validity dates and may re-price the lines; the admission check decides
+// whether the document is issued on the workstation's fiscal printer and then takes its point of
+// sale, number and letter from the printer. They register in the frame's dispatch table (orders
+// 12 and 18); what other subsystems do for them comes in through ServiciosCondicionLista and the
+// printer seam Rt_PrnFiscal.
+//
+//   auto ramas = Ventas::RamasCondicionLista::instalar(validacion);
+//   ramas->estado.mTipoLista = QStringLiteral("V");
+//   validacion.CampoValida(campoCondicion);     // "IDCOND_CPRA_VTA": due date, limits, surcharge
+//   // inside the account or letter branch:
+//   ramas->AdmisionFiscal(llamada);             // may refuse (the call ends at the error exit)
+//
+//   auto falso = std::make_unique<Ventas::ControladorFiscalFalso>();
+//   falso->puntoVenta = 7;
+//   falso->fijarUltimo(QStringLiteral("FC"), QStringLiteral("B"), 120);
+//   auto anterior = Ventas::fijarRtPrnFiscal(std::move(falso));
+//
+// Condition and list codes reach the database only as bound values.
+
+#include "platform/ado.h"
+#include "platform/moneda.h"
+#include "sales/validacion/campo_valida.h"
+
+#include <functional>
+#include <memory>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class GrillaFlex;
+
+namespace ModGlobal {
+// The seller's and the sale condition's maximum line discount (percent). The seller check loads
+// the first; the sale condition the second.
+extern Moneda gDtoMaximoVendedor;
+extern Moneda gDtoMaximoCondicion;
+} // namespace ModGlobal
+
+namespace Ventas {
+
+// ---- The fiscal printer as the validation reaches it ------------------------------------------
+
+class Rt_PrnFiscal {
+public:
+    virtual ~Rt_PrnFiscal() = default;
+    // ModGlobal.LeeImpresoraFiscal: this workstation has a fiscal-printer record. Default: the
+    // load's seam (Fiscal()); nothing installed is no printer.
+    virtual bool LeeImpresoraFiscal();
+    // Asks the printer for its point of sale ("0000") and the next number ("0#######") of the type
+    // and letter; a ticket's letter "A", "R" or empty becomes "X". Returns the three joined. A
+    // letter the printer does not know leaves the number untouched and returns ""; a printer that
+    // cannot be reached gives an empty number. Default (no printer layer): an empty number.
+    virtual QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal,
+                                        QString &Numero);
+};
+Rt_PrnFiscal &rtPrnFiscal();
+// Installs a printer layer; the previous one comes back (an empty one puts the default back).
+std::unique_ptr<Rt_PrnFiscal> fijarRtPrnFiscal(std::unique_ptr<Rt_PrnFiscal> nuevo);
+
+// A fiscal printer without hardware: its point of sale, the last number issued per type and letter
+// and whether it can be reached. Asking for a number issues nothing.
+class ControladorFiscalFalso : public Rt_PrnFiscal {
+public:
+    bool tieneRegistro = true; // the workstation's fiscal-printer record exists
+    bool alcanzable = true;
+    int puntoVenta = 1;
+    QHash<QString, qint64> ultimos; // "FC|B" -> 120
+    QStringList pedidos;            // every request, "FC|B"
+
+    void fijarUltimo(const QString &tc, const QString &letra, qint64 numero);
+    bool LeeImpresoraFiscal() override { return tieneRegistro; }
+    QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal,
+                                QString &Numero) override;
+};
+
+// ModGlobal.VerificaImpresoraFiscalCpte: reads the workstation's record and, when there is one,
+// the type's printer settings; answers true for every type.
+bool VerificaImpresoraFiscalCpte(const QString &TC, const QString &Letra);
+
+// ---- The branches ----------------------------------------------------------------------------
+
+// Form state the branches read and write besides EstadoVentas (the price list last accepted is
+// EstadoVentas::mListaVigente, the print destination EstadoVentas::LblDestinoDefault).
+struct EstadoCondicionLista {
+    bool mEnControladorFiscal = false; // the document is issued on the fiscal printer
+    bool mImpresoraFiscal = false;     // this workstation has a fiscal printer (read by each check)
+    QString lblDescVencimiento = QStringLiteral(" /  /");
+    QString mTipoLista = QStringLiteral("V"); // "C": purchase lists
+    bool mAnalizandoPresentacion = false;
+    GrillaFlex *MSFlexGrid1 = nullptr, *MSFlexGrid3 = nullptr; // tasks and other concepts
+};
+
+// Routines of other subsystems. Empty ones take the default written beside each.
+struct ServiciosCondicionLista {
+    // FrmMvVadoza.CondicionVendedorValido. Empty: Ventas::CondicionVendedorValido on the settings.
+    std::function<bool()> CondicionVendedorValido;
+    // FrmMvVadoza.ValidoSiRecalculaArticulos with EsLista. Empty: with an article line and outside
+    // the pre-save pass it asks and, on Yes, re-prices with the header's price class and list.
+    std::function<void(bool EsLista)> ValidoSiRecalculaArticulos;
+    // The hourglass (true) and the normal pointer (false).
+    std::function<void(bool espera)> PunteroEspera;
+    // The due-date label shown with its new caption (estado.lblDescVencimiento).
+    std::function<void(const QString &vence)> MuestraVencimiento;
+    // ModGlobal.FechaServidor's date. Empty: the server's.
+    std::function<QDate()> FechaServidor;
+};
+
+class RamasCondicionLista {
+public:
+    explicit RamasCondicionLista(ValidacionCampos &v);
+
+    ValidacionCampos &v;
+    EstadoCondicionLista estado;
+    ServiciosCondicionLista servicios;
+    // Runs before each branch: the form brings estado up to date.
+    std::function<void(EstadoCondicionLista &estado)> actualizaEstado;
+
+    // Registers the two branches (this object must outlive the validation's table).
+    void registrar();
+    // Branches owned by the validation itself: registered, kept alive by its dispatch table.
+    static std::shared_ptr<RamasCondicionLista> instalar(ValidacionCampos &v);
+    // The branches installed on a validation (the account and letter branches run the sale-condition
+    // subroutine and the admission check through them); empty when none is.
+    static std::shared_ptr<RamasCondicionLista> instaladas(const ValidacionCampos &v);
+
+    // A new blank document: the document is not on the fiscal printer until the check says so.
+    void NuevoDocumento();
+
+    // The sale condition branch: the subroutine, then the frame's common end.
+    void CondicionVenta(LlamadaCampo &c);
+    // The sale-condition subroutine (also run by the account branch).
+    void SubrutinaCondicionVenta(LlamadaCampo &c);
+    // The fiscal-printer admission check (run by the account and letter branches). The point of
+    // sale and number enter as the caller has them (the letter branch's key, 4 and 8 digits; the
+    // account branch's empty) and come back as the printer gives them.
+    void AdmisionFiscal(LlamadaCampo &c, QString &Sucursal, QString &Numero);
+    void AdmisionFiscal(LlamadaCampo &c);
+    // The price list branch.
+    void ListaPrecios(LlamadaCampo &c);
+    // Whether the list of the row is valid today; when not, Mensaje and mHayError are set.
+    bool ValidaLista(QString &Mensaje, ADODB::Recordset &LrcsTemp);
+
+private:
+    QString &campo(const QString &dataField);
+    QString ajuste(const QString &clave) const;
+    std::int32_t cuentaItems() const;
+    void validoSiRecalcula(bool EsLista);
+    void puntero(bool espera);
+    void vencimiento(const QString &texto);
+};
+
+} // namespace Ventas
