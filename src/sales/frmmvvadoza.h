@@ -18,6 +18,7 @@
 #include "sales/analisis_quenda.h"
 #include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
+#include "sales/comandos_encabezado.h"
 #include "sales/controles_lineas.h"
 #include "sales/credito_ventas.h"
 #include "sales/documento_blanco.h"
@@ -28,6 +29,7 @@
 #include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
 #include "sales/recargo_tarjeta.h"
+#include "sales/teclas_encabezado.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +52,7 @@ class BusquedaCodigo;
 class clsTotales;
 class FrmCpteXLote;
 class GrillaFlexVista;
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -62,6 +65,7 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class UtilJix;
 namespace Ventas {
 class ControlValidado;
@@ -330,6 +334,34 @@ public:
     void conectarCeldasLineas(); // the task and other-concept cells into the validation
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
+
+    // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
+    // taxpayer register (frmmvvadoza_teclas.cpp) ----
+    std::unique_ptr<Ventas::TeclasEncabezado> teclas; // the fields' keys and validation-pending marks
+    QCheckBox *ChkUltimosDiez = nullptr;              // "10"
+    QCheckBox *chkDatosImg = nullptr;                 // "Info"
+    QAbstractButton *CmdFicha = nullptr;              // "F.Stock"
+    QAbstractButton *CmdLista = nullptr;              // ".."
+    QAbstractButton *CMdPesar = nullptr;              // "Pesar"
+    QToolButton *TBarTipoConsulta = nullptr;          // the article search mode (its menu)
+    // Forms of subsystems not built yet; unset: "Opcion no Implementada!". The article card
+    // (frmDatosImagen) is the window the builder returns, shown beside the form.
+    std::function<std::unique_ptr<Ventas::RegistroContribuyente>()> FrmCliEventual;
+    std::function<void()> FrmPesaje, frmProps;
+    std::function<QWidget *()> frmDatosImagen;
+    std::function<void(bool Reasignar)> AsignarNumeroComprobante;
+    std::function<void(const QString &parametro)> IniciaFichaStock; // unset: the suite's program
+    bool UltimosDiez() override;
+    bool HayArticulos();
+    void CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void CmdFicha_Click();
+    void CmdLista_Click();
+    void CMdPesar_Click();
+    void chkDatosImg_Click();
+    void TBarTipoConsulta_ButtonMenuClick(int Index);
+    void MnuClienteAfip_Click();
+    void txtEdit2_Change();
+    void conectarTeclas();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -20,6 +20,7 @@ list(APPEND SALES_PRUEBAS sales/credito_lineas_test.cpp) # credit limit check, c
 list(APPEND SALES_PRUEBAS sales/condiciones_cliente_test.cpp) # customer defaults, sale-condition rules and due date, header code descriptions
 list(APPEND SALES_PRUEBAS sales/celdas_tareas_test.cpp) # task and other-concept cells, hour rate by price class, accounts among the other concepts
 list(APPEND SALES_PRUEBAS sales/rama_articulo_test.cpp) # article code cell look-up and admission; unit, warehouse and line price-list cells
+list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
