@@ -344,6 +344,12 @@ public:
     QAbstractButton *CmdLista = nullptr;              // ".."
     QAbstractButton *CMdPesar = nullptr;              // "Pesar"
     QToolButton *TBarTipoConsulta = nullptr;          // the article search mode (its menu)
+    QAbstractButton *CmdSaldoBoton = nullptr;         // CmdSaldo: the customer's balance (its caption)
+    QAbstractButton *cmdRecalComision = nullptr;      // "Recalcular"
+    QAbstractButton *CmdCerrarAux = nullptr;          // closes FrmCB
+    QFrame *frmInfoRep = nullptr;                     // the restocking panel (its grid: pending documents)
+    QAbstractButton *cmdAbrirInfoRep = nullptr;
+    QAbstractButton *cmdCerrarInfo = nullptr;
     // Forms of subsystems not built yet; unset: "Opcion no Implementada!". The article card
     // (frmDatosImagen) is the window the builder returns, shown beside the form.
     std::function<std::unique_ptr<Ventas::RegistroContribuyente>()> FrmCliEventual;
@@ -351,6 +357,7 @@ public:
     std::function<QWidget *()> frmDatosImagen;
     std::function<void(bool Reasignar)> AsignarNumeroComprobante;
     std::function<void(const QString &parametro)> IniciaFichaStock; // unset: the suite's program
+    std::function<void()> CalculaComisionConsignacion;              // consignment commission rows
     bool UltimosDiez() override;
     bool HayArticulos();
     void CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
@@ -359,6 +366,7 @@ public:
     void CMdPesar_Click();
     void chkDatosImg_Click();
     void TBarTipoConsulta_ButtonMenuClick(int Index);
+    void CmdSaldo_Click();
     void MnuClienteAfip_Click();
     void txtEdit2_Change();
     void conectarTeclas();

@@ -13,6 +13,7 @@
 #include "platform/tozijix2_ui.h"
 #include "sales/ayuda_encabezado_ui.h"
 #include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/estados_combo.h"
 #include "sales/frmmvvadoza_consulta.h"
 #include "sales/frmmvvadoza_menu.h"
 #include "startup/configuracion.h"
@@ -20,10 +21,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -100,6 +103,18 @@ void iniciaFichaStock(const QString &parametro)
     ModGlobal::MenuExesSimple(programa, p, tarea);
 }
 
+// The status box's colour (ABM_Varios.PintaColorEstado) and its text as the tool tip.
+void pintaColorEstado(QComboBox *c)
+{
+    sinError([&] {
+        if (const auto color = ABM_Varios::ColorEstado(c->currentText())) {
+            const auto v = std::uint32_t(*color);
+            colorFondo(c, QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)).name());
+        }
+    });
+    c->setToolTip(c->currentText());
+}
+
 } // namespace
 
 // The form's key and focus events of the boxes this file serves.
@@ -122,6 +137,20 @@ protected:
         }
         if (o == m_f.CmbTC && e->type() == QEvent::KeyPress)
             return combo(static_cast<QKeyEvent *>(e));
+        if (o == m_f.CmbEstado && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+            if (e->type() == QEvent::FocusIn)
+                colorFondo(m_f.CmbEstado, QStringLiteral("white"));
+            else
+                pintaColorEstado(m_f.CmbEstado);
+            return false;
+        }
+        if (m_f.vistaEncabezado && o == m_f.vistaEncabezado->CmbMoneda) {
+            if (e->type() == QEvent::FocusOut && !focoDeOtraVentana(e))
+                sinError([&] { m_f.CargaMonedaCotizacion(); });
+            else if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty())
+                sinError([&] { m_f.area.FocoEnGrilla(m_f.area.MSFlexGrid2); });
+            return false;
+        }
         if (e->type() == QEvent::KeyRelease && m_f.vistaLineas)
             for (int j = 0; j < 3; ++j)
                 if (o == m_f.vistaLineas->caja(j))
@@ -271,11 +300,16 @@ private:
         const int codigo = codigoVB(k);
         std::int16_t kc = std::int16_t(codigo);
         m_f.CmbTC_KeyDown(kc, 0);
-        if (kc == codigo && codigo != 13)
-            return false; // the arrows move through the items
-        if (kc == 37 && codigo != 37) {
-            QKeyEvent izquierda(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-            QCoreApplication::sendEvent(m_f.CmbTC, &izquierda);
+        if (kc == codigo && (codigo == 38 || codigo == 40))
+            return false; // Up and Down move through the items
+        // The tab cycle and the form's own keys are the window's, never the combo's.
+        if (codigo == 9 || codigo == 27 || (codigo >= 112 && codigo <= 123))
+            return false;
+        // Left and Right move through the items as Up and Down do.
+        if (kc == 37 || kc == 39) {
+            const int i = m_f.CmbTC->currentIndex() + (kc == 37 ? -1 : 1);
+            if (i >= 0 && i < m_f.CmbTC->count())
+                m_f.CmbTC->setCurrentIndex(i);
         }
         return true;
     }
@@ -303,6 +337,7 @@ void FrmMvVadoza::conectarTeclas()
     txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t Shift) {
         teclas->txtfields_KeyDown(Index, KeyCode, Shift);
         mostrarCampos();
+        CmdSaldoBoton->setText(CmdSaldo);
     };
 
     auto *filtro = new FiltroTeclasVentas(*this);
@@ -364,6 +399,65 @@ void FrmMvVadoza::conectarTeclas()
                                                           Valor(QStringLiteral("NAA"))));
     });
 
+    // The status and currency combos.
+    CmbEstado->installEventFilter(filtro);
+    connect(CmbEstado, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+        colorFondo(CmbEstado, QStringLiteral("white"));
+        CmbEstado->setToolTip(texto);
+    });
+    if (vistaEncabezado && vistaEncabezado->CmbMoneda)
+        vistaEncabezado->CmbMoneda->installEventFilter(filtro);
+
+    // The quick line-entry frame: by its check box, and its own close button (the box stays ticked).
+    connect(ChkCodigoBarra, &QCheckBox::clicked, this, [this](bool marcado) { FrmCB->setVisible(marcado); });
+    CmdCerrarAux = new QPushButton(QStringLiteral("X"), FrmCB);
+    CmdCerrarAux->setObjectName(QStringLiteral("CmdCerrarAux"));
+    CmdCerrarAux->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(CmdCerrarAux, 5600, 60, 315, 315);
+    connect(CmdCerrarAux, &QAbstractButton::clicked, FrmCB, &QWidget::hide);
+
+    // The restocking panel and its open button.
+    frmInfoRep = new QFrame(m_cuerpo);
+    frmInfoRep->setObjectName(QStringLiteral("frmInfoRep"));
+    frmInfoRep->setFrameStyle(QFrame::StyledPanel);
+    frmInfoRep->setAutoFillBackground(true);
+    auto *titulo = new QLabel(QStringLiteral("  Información de Reposición"), frmInfoRep);
+    GeometriaTwips::setGeometria(titulo, 0, 0, 7000, 255);
+    cmdCerrarInfo = new QPushButton(QStringLiteral("X"), frmInfoRep);
+    cmdCerrarInfo->setObjectName(QStringLiteral("cmdCerrarInfo"));
+    GeometriaTwips::setGeometria(cmdCerrarInfo, 8200, 0, 315, 255);
+    frmInfoRep->hide();
+    cmdAbrirInfoRep = boton("Reposición", "cmdAbrirInfoRep", 12300, 1000);
+    cmdAbrirInfoRep->hide(); // shown by the pending documents that fill the panel
+    connect(cmdAbrirInfoRep, &QAbstractButton::clicked, this, [this] {
+        cmdAbrirInfoRep->hide();
+        GeometriaTwips::setGeometria(frmInfoRep, 690, 1200, 8580, 1605);
+        frmInfoRep->show();
+        frmInfoRep->raise();
+    });
+    connect(cmdCerrarInfo, &QAbstractButton::clicked, this, [this] {
+        frmInfoRep->hide();
+        cmdAbrirInfoRep->show();
+    });
+
+    // The balance and the consignment commission.
+    CmdSaldoBoton = new QPushButton(FrmEnc);
+    CmdSaldoBoton->setObjectName(QStringLiteral("CmdSaldo"));
+    CmdSaldoBoton->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(CmdSaldoBoton, 9480, 3400, 1500, 285);
+    connect(CmdSaldoBoton, &QAbstractButton::clicked, this, [this] { CmdSaldo_Click(); });
+    cmdRecalComision = new QPushButton(QStringLiteral("Recalcular"), FrmEnc);
+    cmdRecalComision->setObjectName(QStringLiteral("cmdRecalComision"));
+    cmdRecalComision->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(cmdRecalComision, 11000, 3400, 1500, 285);
+    cmdRecalComision->hide();
+    connect(cmdRecalComision, &QAbstractButton::clicked, this, [this] {
+        if (CalculaComisionConsignacion)
+            CalculaComisionConsignacion();
+        else
+            noImplementada();
+    });
+
     // The menu commands served here.
     menus->servicios.CmdFicha_Click = [this] { CmdFicha_Click(); };
     menus->servicios.CMdPesar_Click = [this] { CMdPesar_Click(); };
@@ -408,7 +502,14 @@ void FrmMvVadoza::CMdPesar_Click()
 {
     Ventas::ServiciosPesar s;
     s.FrmPesaje = FrmPesaje ? FrmPesaje : [this] { noImplementada(); };
-    s.frmProps = frmProps ? frmProps : [this] { noImplementada(); };
+    s.frmProps = frmProps ? frmProps : [this] {
+        const auto it = menus->formularios.find(QStringLiteral("frmProps"));
+        std::unique_ptr<QWidget> w(it != menus->formularios.end() && it->second ? it->second(this) : nullptr);
+        if (w)
+            Dialogos::MostrarModal(w.get());
+        else
+            noImplementada();
+    };
     Ventas::CMdPesar_Click(s);
 }
 
@@ -427,11 +528,20 @@ void FrmMvVadoza::chkDatosImg_Click()
     if (!ficha)
         return;
     sinError([&] {
-        const QRect disponible = screen() ? screen()->availableGeometry() : geometry();
-        const Ventas::PlazaInfo p = Ventas::PlazaDatosImagen(disponible, ficha->width());
+        // The maximised form's place, in twips (15 to the pixel).
+        const QRect px = screen() ? screen()->availableGeometry() : geometry();
+        const QRect disponible(px.left() * 15, px.top() * 15, px.width() * 15, px.height() * 15);
+        const Ventas::PlazaInfo p = Ventas::PlazaDatosImagen(disponible, ficha->width() * 15);
+        const auto pixeles = [](const QRect &t) {
+            return QRect(qRound(t.left() / 15.0), qRound(t.top() / 15.0), qRound(t.width() / 15.0),
+                         qRound(t.height() / 15.0));
+        };
         setWindowState(windowState() & ~Qt::WindowMaximized);
-        setGeometry(p.formulario);
-        ficha->setGeometry(p.ficha);
+        setGeometry(pixeles(p.formulario));
+        // Beside the form as it came out (a form cannot go under its least width).
+        QRect lugar = pixeles(p.ficha);
+        lugar.moveLeft(geometry().left() + geometry().width() + qRound(20 / 15.0));
+        ficha->setGeometry(lugar);
         ficha->show();
         ficha->update();
     });
@@ -447,6 +557,19 @@ void FrmMvVadoza::TBarTipoConsulta_ButtonMenuClick(int Index)
         });
     m_consultas->FijaTipoConsulta(tag);
     TBarTipoConsulta->setToolTip(tip);
+}
+
+void FrmMvVadoza::CmdSaldo_Click()
+{
+    const auto it = menus->formularios.find(QStringLiteral("FrmDetalleSaldoAnterior"));
+    std::unique_ptr<QWidget> w(it != menus->formularios.end() && it->second ? it->second(this) : nullptr);
+    if (!w) {
+        noImplementada();
+        return;
+    }
+    const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
+    w->setProperty("pCuenta", cuenta >= 0 ? estado.txtfields[std::size_t(cuenta)].Text : QString());
+    Dialogos::MostrarModal(w.get());
 }
 
 void FrmMvVadoza::MnuClienteAfip_Click()
