@@ -366,6 +366,9 @@ public:
     void CMdPesar_Click();
     void chkDatosImg_Click();
     void TBarTipoConsulta_ButtonMenuClick(int Index);
+    // A new document: the supplier-lists item only with those lists, the stored mode back ("NAA"
+    // when none).
+    void TipoConsultaInicial(bool UsaListasDePreciosProveedores);
     void CmdSaldo_Click();
     void MnuClienteAfip_Click();
     void txtEdit2_Change();

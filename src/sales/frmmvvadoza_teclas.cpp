@@ -16,6 +16,7 @@
 #include "sales/estados_combo.h"
 #include "sales/frmmvvadoza_consulta.h"
 #include "sales/frmmvvadoza_menu.h"
+#include "sales/validacion/campo_valida.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
 
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -155,6 +157,19 @@ protected:
             for (int j = 0; j < 3; ++j)
                 if (o == m_f.vistaLineas->caja(j))
                     editorSuelta(j, static_cast<QKeyEvent *>(e));
+        if (m_f.vistaLineas && o == m_f.vistaLineas->caja(1)) {
+            if (e->type() == QEvent::KeyPress) {
+                // The editor's own keys that validate and leave it: the focus they move away is
+                // no leaving to validate again. Cleared once the key has been handled.
+                const int codigo = codigoVB(static_cast<QKeyEvent *>(e));
+                if (codigo == 13 || codigo == 38 || codigo == 40 || codigo == 27 || codigo == 9) {
+                    m_teclaPropia = true;
+                    QTimer::singleShot(0, this, [this] { m_teclaPropia = false; });
+                }
+            } else if (e->type() == QEvent::FocusOut) {
+                dejaEditorArticulos(e);
+            }
+        }
         return false;
     }
 
@@ -270,6 +285,22 @@ private:
         sinError(buscar);
     }
 
+    // txtEdit2_Validate: leaving the open articles editor validates its text every time; an
+    // editor its own Enter already closed is not validated again.
+    void dejaEditorArticulos(QEvent *e)
+    {
+        m_f.area.PicCalc.Visible = false;
+        if (focoDeOtraVentana(e) || m_ocupado || m_teclaPropia || !m_f.area.txtEdit2.isVisible())
+            return;
+        m_ocupado = true;
+        sinError([&] {
+            m_f.area.txtEdit2.setText(m_f.vistaLineas->caja(1)->text());
+            m_f.CampoValida(m_f.area.txtEdit2);
+            m_f.vistaLineas->sincronizar();
+        });
+        m_ocupado = false;
+    }
+
     bool reparto(QEvent *e)
     {
         QLineEdit *r = m_f.txtReparto;
@@ -316,6 +347,7 @@ private:
 
     FrmMvVadoza &m_f;
     bool m_ocupado = false;
+    bool m_teclaPropia = false;
 };
 
 void FrmMvVadoza::conectarTeclas()
@@ -333,6 +365,15 @@ void FrmMvVadoza::conectarTeclas()
     };
     teclas->CodigoAnterior = [this](const QString &texto) { BusquedaCodigo1->CodigoAnt = texto; };
     teclas->PasaFocoReparto = [this](int KeyCode) { ToziJix2::PasaFoco(txtReparto, KeyCode); };
+    // The delivery-run box goes through its IDREPARTO branch as an entry box of its own.
+    teclas->CampoValidaReparto = [this] {
+        EditorCelda caja(QStringLiteral("txtReparto"));
+        caja.setProperty("DataField", QStringLiteral("IDREPARTO"));
+        caja.setText(txtReparto->text());
+        Ventas::ControlEditor control(caja);
+        ValidaControl(control);
+        txtReparto->setText(caja.text());
+    };
     // The F5 lookup, the search boxes' choices and the load come in here as the Enter key does.
     txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t Shift) {
         teclas->txtfields_KeyDown(Index, KeyCode, Shift);
@@ -393,11 +434,6 @@ void FrmMvVadoza::conectarTeclas()
         connect(a, &QAction::triggered, this, [this, n] { TBarTipoConsulta_ButtonMenuClick(n + 1); });
     }
     TBarTipoConsulta->setMenu(menu);
-    sinError([&] {
-        m_consultas->FijaTipoConsulta(gDLL_Inis().LeerIni(kIniMaquina, QStringLiteral("TipoConsulta"),
-                                                          QStringLiteral("TipoConsultaFacturador"),
-                                                          Valor(QStringLiteral("NAA"))));
-    });
 
     // The status and currency combos.
     CmbEstado->installEventFilter(filtro);
@@ -544,6 +580,16 @@ void FrmMvVadoza::chkDatosImg_Click()
         ficha->setGeometry(lugar);
         ficha->show();
         ficha->update();
+    });
+}
+
+void FrmMvVadoza::TipoConsultaInicial(bool UsaListasDePreciosProveedores)
+{
+    sinError([&] { TBarTipoConsulta->menu()->actions().at(2)->setVisible(UsaListasDePreciosProveedores); });
+    sinError([&] {
+        m_consultas->FijaTipoConsulta(gDLL_Inis().LeerIni(kIniMaquina, QStringLiteral("TipoConsulta"),
+                                                          QStringLiteral("TipoConsultaFacturador"),
+                                                          Valor(QStringLiteral("NAA"))));
     });
 }
 

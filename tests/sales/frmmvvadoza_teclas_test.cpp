@@ -1,9 +1,11 @@
 // The sales form offscreen with its keys joined: Enter and leaving a header field validate it at
 // most once per focus, the type combo's keys, the search mode menu, the stock card, the article
 // card beside the form and the customer from the taxpayer register.
+#include "document/area_lineas_vista.h"
 #include "document/columnas_grilla.h"
 #include "platform/ini.h"
 #include "sales/frmmvvadoza.h"
+#include "sales/validacion/campo_valida.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "util/menuexes.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -112,6 +115,31 @@ TEST_F(FormTeclas, EnterYSalidaValidanUnaVezPorFoco)
     EXPECT_EQ(validados.size(), 1);
 }
 
+// Leaving the open articles editor validates it every time; an editor that is closed, or a focus
+// taken by another window, does not.
+TEST_F(FormTeclas, SalirDelEditorDeArticulosLoValida)
+{
+    QStringList vistos;
+    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    f->validacion->registrarRama(26, [&](Ventas::LlamadaCampo &c) { vistos << c.valores.ValorCampo; });
+    f->area.txtEdit2.setProperty("DataField", QStringLiteral("ArtImporte"));
+    f->area.txtEdit2.setVisible(true);
+    QLineEdit *caja = f->vistaLineas->caja(1);
+    caja->setText(QStringLiteral("12,5"));
+    const auto salir = [&](Qt::FocusReason razon) {
+        QFocusEvent fuera(QEvent::FocusOut, razon);
+        QCoreApplication::sendEvent(caja, &fuera);
+    };
+    salir(Qt::MouseFocusReason);
+    salir(Qt::PopupFocusReason);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("12,5")});
+    salir(Qt::TabFocusReason);
+    EXPECT_EQ(vistos.size(), 2);
+    f->area.txtEdit2.setVisible(false);
+    salir(Qt::MouseFocusReason);
+    EXPECT_EQ(vistos.size(), 2);
+}
+
 TEST_F(FormTeclas, TeclasDelComboDeTipos)
 {
     int paneles = 0;
@@ -145,6 +173,11 @@ TEST_F(FormTeclas, ModoDeConsultaDesdeElMenu)
     EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("TipoConsulta"),
                                   QStringLiteral("TipoConsultaFacturador")),
               QStringLiteral("CT"));
+    // A new document without supplier price lists does not offer their search.
+    f->TipoConsultaInicial(false);
+    EXPECT_FALSE(items[2]->isVisible());
+    f->TipoConsultaInicial(true);
+    EXPECT_TRUE(items[2]->isVisible());
 }
 
 TEST_F(FormTeclas, FichaDeStockSinProgramaInstalado)
