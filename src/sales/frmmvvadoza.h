@@ -220,8 +220,8 @@ public:
     void CierraBusquedaCodigo();
     // The F5 lookup of the control that has the focus (the command bar's "CONSULTAR").
     void CmdConsultar();
-    // Enter on a header field: until the header's own handling is built, the field is validated
-    // (estado.seams.CampoValida) and the focus moves on. Replaceable.
+    // Enter on a header field (also simulated by the F5 lookup, the search boxes and the load):
+    // teclas validates the field and moves the focus on unless refused. Replaceable.
     std::function<void(int Index, std::int16_t &KeyCode, std::int16_t Shift)> txtfields_KeyDown;
     // The article grid's widths saved for this user put back (after every grid layout).
     void RestauraAnchosGrilla();
