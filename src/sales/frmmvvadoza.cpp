@@ -120,6 +120,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarConsultas();
     conectarMarco();
     conectarValidacion();
+    conectarTeclas();
     aplicarOrdenTab();
     resize(1100, 700);
 }

@@ -18,6 +18,7 @@
 #include "sales/analisis_quenda.h"
 #include "sales/anchos_grilla.h"
 #include "sales/carga_ventas.h"
+#include "sales/comandos_encabezado.h"
 #include "sales/controles_lineas.h"
 #include "sales/credito_ventas.h"
 #include "sales/documento_blanco.h"
@@ -29,6 +30,7 @@
 #include "sales/orden_tabulacion.h"
 #include "sales/recargo_tarjeta.h"
 #include "sales/registro_articulo.h"
+#include "sales/teclas_encabezado.h"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +53,7 @@ class BusquedaCodigo;
 class clsTotales;
 class FrmCpteXLote;
 class GrillaFlexVista;
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -63,6 +66,7 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class UtilJix;
 namespace Ventas {
 class ControlValidado;
@@ -219,8 +223,8 @@ public:
     void CierraBusquedaCodigo();
     // The F5 lookup of the control that has the focus (the command bar's "CONSULTAR").
     void CmdConsultar();
-    // Enter on a header field: until the header's own handling is built, the field is validated
-    // (estado.seams.CampoValida) and the focus moves on. Replaceable.
+    // Enter on a header field (also simulated by the F5 lookup, the search boxes and the load):
+    // teclas validates the field and moves the focus on unless refused. Replaceable.
     std::function<void(int Index, std::int16_t &KeyCode, std::int16_t Shift)> txtfields_KeyDown;
     // The article grid's widths saved for this user put back (after every grid layout).
     void RestauraAnchosGrilla();
@@ -345,6 +349,45 @@ public:
     // The sale condition and price list fields and the fiscal-printer admission check.
     std::shared_ptr<Ventas::RamasCondicionLista> ramasCondicion;
     void conectarCondicionLista();
+
+    // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
+    // taxpayer register (frmmvvadoza_teclas.cpp) ----
+    std::unique_ptr<Ventas::TeclasEncabezado> teclas; // the fields' keys and validation-pending marks
+    QCheckBox *ChkUltimosDiez = nullptr;              // "10"
+    QCheckBox *chkDatosImg = nullptr;                 // "Info"
+    QAbstractButton *CmdFicha = nullptr;              // "F.Stock"
+    QAbstractButton *CmdLista = nullptr;              // ".."
+    QAbstractButton *CMdPesar = nullptr;              // "Pesar"
+    QToolButton *TBarTipoConsulta = nullptr;          // the article search mode (its menu)
+    QAbstractButton *CmdSaldoBoton = nullptr;         // CmdSaldo: the customer's balance (its caption)
+    QAbstractButton *cmdRecalComision = nullptr;      // "Recalcular"
+    QAbstractButton *CmdCerrarAux = nullptr;          // closes FrmCB
+    QFrame *frmInfoRep = nullptr;                     // the restocking panel (its grid: pending documents)
+    QAbstractButton *cmdAbrirInfoRep = nullptr;
+    QAbstractButton *cmdCerrarInfo = nullptr;
+    // Forms of subsystems not built yet; unset: "Opcion no Implementada!". The article card
+    // (frmDatosImagen) is the window the builder returns, shown beside the form.
+    std::function<std::unique_ptr<Ventas::RegistroContribuyente>()> FrmCliEventual;
+    std::function<void()> FrmPesaje, frmProps;
+    std::function<QWidget *()> frmDatosImagen;
+    std::function<void(bool Reasignar)> AsignarNumeroComprobante;
+    std::function<void(const QString &parametro)> IniciaFichaStock; // unset: the suite's program
+    std::function<void()> CalculaComisionConsignacion;              // consignment commission rows
+    bool UltimosDiez() override;
+    bool HayArticulos();
+    void CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
+    void CmdFicha_Click();
+    void CmdLista_Click();
+    void CMdPesar_Click();
+    void chkDatosImg_Click();
+    void TBarTipoConsulta_ButtonMenuClick(int Index);
+    // A new document: the supplier-lists item only with those lists, the stored mode back ("NAA"
+    // when none).
+    void TipoConsultaInicial(bool UsaListasDePreciosProveedores);
+    void CmdSaldo_Click();
+    void MnuClienteAfip_Click();
+    void txtEdit2_Change();
+    void conectarTeclas();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -139,6 +139,7 @@ void FrmMvVadoza::Inicializa()
         for (int i = 0; i < 3; ++i)
             SSTab1->setTabText(i, a.TabCaption[std::size_t(i)]);
     });
+    t.paso([&] { TipoConsultaInicial(a.UsaListasDePreciosProveedores); });
     t.paso([&] { DetalleOn(false); });
     t.paso([&] {
         LblTotal->setText(ModGlobal::FmtMoneda(Valor(0), 2, true));

@@ -120,16 +120,15 @@ void EstadoVentas::SeleccionaTC(int indice)
               item.left(std::max<qsizetype>(0, item.size() - 4)).toUpper().trimmed();
 }
 
-EstadoVentas::ClickTC EstadoVentas::CmbTC_Click(int indice, const LectorAjuste &cfg, const LectorIni &ini,
+EstadoVentas::ClickTC EstadoVentas::CmbTC_Click(int indice, const LectorAjuste &, const LectorIni &ini,
                                                 const QString &gSeccionIni)
 {
     ClickTC r;
     sinError([&] { SeleccionaTC(indice); });
-    if (seams.SucursalEFC && cfg)
-        sinError([&] {
-            if (AjusteSi(cfg, QStringLiteral("USAFCELECTRONICA")))
-                seams.SucursalEFC();
-        });
+    // An electronic type (FNTC set the flag; never in the invoice modification mode) takes the
+    // electronic point of sale.
+    if (seams.SucursalEFC && gEsCpteElectronico)
+        sinError([&] { seams.SucursalEFC(); });
     if (seams.DetalleAplicacion)
         sinError([&] { seams.DetalleAplicacion(); });
     if (ini)

@@ -136,7 +136,7 @@ public:
     // One key of this workstation's INI file "HB316lk.INI" (section, key); empty when missing.
     using LectorIni = std::function<QString(const QString &seccion, const QString &clave)>;
     // The combo's click after its selection became `indice`: type, flags, lblTC and caption follow
-    // it; with "USAFCELECTRONICA" = SI the electronic point of sale; the applied-document panel; the
+    // it; an electronic type takes the electronic point of sale; the applied-document panel; the
     // print and message buttons from the INI (sections gSeccionIni + "ImpresionVadoza" and
     // + "MensajeVadoza", key the base code, 0 when missing); header entry. Each step goes on past
     // its own error.

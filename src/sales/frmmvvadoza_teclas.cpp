@@ -1,0 +1,676 @@
+// The sales form's keys and header commands joined to its widgets: the header fields, the
+// delivery-run box, the customer line, the type combo and the grid editors hand their key and focus
+// events to Ventas::TeclasEncabezado and the commands of sales/comandos_encabezado.h.
+#include "sales/frmmvvadoza.h"
+
+#include "controls/busquedacodigo.h"
+#include "controls/rt_busquedacodigo.h"
+#include "db/db_dll.h"
+#include "document/area_lineas_vista.h"
+#include "document/columnas_grilla.h"
+#include "lookup/geometria_twips.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2_ui.h"
+#include "sales/ayuda_encabezado_ui.h"
+#include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/estados_combo.h"
+#include "sales/frmmvvadoza_consulta.h"
+#include "sales/frmmvvadoza_menu.h"
+#include "sales/validacion/campo_valida.h"
+#include "startup/configuracion.h"
+#include "util/menuexes.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using Ventas::sinError;
+
+const QString kIniMaquina = QStringLiteral("HB316lk.INI");
+
+// The key code a handler takes for a released or pressed key; 0 for keys none of them serves.
+int codigoVB(const QKeyEvent *k)
+{
+    const int q = k->key();
+    if (q >= Qt::Key_A && q <= Qt::Key_Z)
+        return q;
+    if (q >= Qt::Key_0 && q <= Qt::Key_9)
+        return (k->modifiers() & Qt::KeypadModifier) ? 96 + (q - Qt::Key_0) : q;
+    if (q >= Qt::Key_F1 && q <= Qt::Key_F12)
+        return 112 + (q - Qt::Key_F1);
+    switch (q) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
+    }
+}
+
+// A change of focus that belongs to another window (a message box, a menu, the window activated
+// again) is no leaving and no entering of the field.
+bool focoDeOtraVentana(const QEvent *e)
+{
+    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
+
+void colorFondo(QWidget *w, const QString &fondo, const QString &letra = QString())
+{
+    w->setStyleSheet(letra.isEmpty() ? QStringLiteral("background-color: %1;").arg(fondo)
+                                     : QStringLiteral("background-color: %1; color: %2;").arg(fondo, letra));
+}
+
+// The stock-card program with the whole start text: the warehouse code keeps its blanks ("   1"),
+// which MenuExes would cut at the first one. A program that is not installed is told "Opcion no
+// Implementada!".
+void iniciaFichaStock(const QString &parametro)
+{
+    QString programa = QLatin1String(Ventas::ProgramaFichaStock);
+    QString p = parametro;
+    std::int32_t tarea = 0;
+    ModGlobal::MenuExesSimple(programa, p, tarea);
+}
+
+// The status box's colour (ABM_Varios.PintaColorEstado) and its text as the tool tip.
+void pintaColorEstado(QComboBox *c)
+{
+    sinError([&] {
+        if (const auto color = ABM_Varios::ColorEstado(c->currentText())) {
+            const auto v = std::uint32_t(*color);
+            colorFondo(c, QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)).name());
+        }
+    });
+    c->setToolTip(c->currentText());
+}
+
+} // namespace
+
+// The form's key and focus events of the boxes this file serves.
+class FiltroTeclasVentas : public QObject {
+public:
+    explicit FiltroTeclasVentas(FrmMvVadoza &f) : QObject(&f), m_f(f) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const int i = campo(o);
+        if (i >= 0)
+            return campoEncabezado(i, e);
+        if (o == m_f.txtReparto)
+            return reparto(e);
+        if (m_f.vistaEncabezado && o == m_f.vistaEncabezado->TxtCliente && e->type() == QEvent::KeyPress) {
+            std::int16_t k = 1;
+            Ventas::TeclasEncabezado::TxtCliente_KeyPress(k);
+            return !static_cast<QKeyEvent *>(e)->text().isEmpty() && k == 0;
+        }
+        if (o == m_f.CmbTC && e->type() == QEvent::KeyPress)
+            return combo(static_cast<QKeyEvent *>(e));
+        if (o == m_f.CmbEstado && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+            if (e->type() == QEvent::FocusIn)
+                colorFondo(m_f.CmbEstado, QStringLiteral("white"));
+            else
+                pintaColorEstado(m_f.CmbEstado);
+            return false;
+        }
+        if (m_f.vistaEncabezado && o == m_f.vistaEncabezado->CmbMoneda) {
+            if (e->type() == QEvent::FocusOut && !focoDeOtraVentana(e))
+                sinError([&] { m_f.CargaMonedaCotizacion(); });
+            else if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty())
+                sinError([&] { m_f.area.FocoEnGrilla(m_f.area.MSFlexGrid2); });
+            return false;
+        }
+        if (e->type() == QEvent::KeyRelease && m_f.vistaLineas)
+            for (int j = 0; j < 3; ++j)
+                if (o == m_f.vistaLineas->caja(j))
+                    editorSuelta(j, static_cast<QKeyEvent *>(e));
+        if (m_f.vistaLineas && o == m_f.vistaLineas->caja(1)) {
+            if (e->type() == QEvent::KeyPress) {
+                // The editor's own keys that validate and leave it: the focus they move away is
+                // no leaving to validate again. Cleared once the key has been handled.
+                const int codigo = codigoVB(static_cast<QKeyEvent *>(e));
+                if (codigo == 13 || codigo == 38 || codigo == 40 || codigo == 27 || codigo == 9) {
+                    m_teclaPropia = true;
+                    QTimer::singleShot(0, this, [this] { m_teclaPropia = false; });
+                }
+            } else if (e->type() == QEvent::FocusOut) {
+                dejaEditorArticulos(e);
+            }
+        }
+        return false;
+    }
+
+private:
+    int campo(QObject *o) const
+    {
+        for (std::size_t i = 0; i < m_f.txtfields.size(); ++i)
+            if (m_f.txtfields[i] == o)
+                return int(i);
+        return -1;
+    }
+
+    bool campoEncabezado(int i, QEvent *e)
+    {
+        Ventas::TeclasEncabezado &t = *m_f.teclas;
+        QLineEdit *caja = m_f.txtfields[std::size_t(i)];
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!focoDeOtraVentana(e))
+                t.txtfields_GotFocus(i);
+            return false;
+        case QEvent::FocusOut:
+            if (!focoDeOtraVentana(e) && !m_ocupado) {
+                bool cancel = false;
+                m_ocupado = true;
+                sinError([&] { t.txtfields_Validate(i, cancel); });
+                m_ocupado = false;
+            }
+            if (i == m_f.estado.IndiceCampo(QStringLiteral("CodigoMant")))
+                m_f.area.PctBLKG.Visible = false;
+            return false;
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const int codigo = codigoVB(k);
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                return false;
+            if (codigo == 13 || codigo == 38 || codigo == 40) {
+                std::int16_t kc = std::int16_t(codigo);
+                m_ocupado = true;
+                m_f.txtfields_KeyDown(i, kc, 0);
+                m_ocupado = false;
+                return true; // the Enter character is dropped after the filter
+            }
+            if (codigo != 0 && codigo != 8 && codigo != 32 && !(codigo >= 48 && codigo <= 105)) {
+                std::int16_t kc = std::int16_t(codigo);
+                m_f.teclas->txtfields_KeyDown(i, kc, 0); // notes the text before the key
+                return false;
+            }
+            m_f.BusquedaCodigo1->CodigoAnt = caja->text();
+            const QString texto = k->text();
+            if (texto.size() != 1)
+                return false;
+            std::int16_t ascii = std::int16_t(texto.at(0).unicode());
+            const std::int16_t antes = ascii;
+            t.txtfields_KeyPress(i, ascii);
+            if (ascii == antes)
+                return false;
+            if (ascii != 0)
+                caja->insert(QString(QChar(ascii)));
+            return true;
+        }
+        case QEvent::KeyRelease:
+            buscaEncabezado(i, static_cast<QKeyEvent *>(e));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    // The header search feed: the box works for the table in the field's Tag.
+    void buscaEncabezado(int i, QKeyEvent *k)
+    {
+        int codigo = codigoVB(k);
+        if (codigo == 0 || codigo == 13)
+            return;
+        QLineEdit *caja = m_f.txtfields[std::size_t(i)];
+        BusquedaCodigo &b = *m_f.BusquedaCodigo1;
+        const int cuenta = m_f.estado.IndiceCampo(QStringLiteral("CUENTA"));
+        b.Cuenta = cuenta >= 0 ? m_f.txtfields[std::size_t(cuenta)]->text() : QString();
+        b.Buscar = caja->text();
+        sinError([&] { Rt_BusquedaCodigo::MuestraBusquedaCodigo(b, *caja, codigo, QStringLiteral("0")); });
+    }
+
+    void editorSuelta(int j, QKeyEvent *k)
+    {
+        int codigo = codigoVB(k);
+        if (codigo == 0 || codigo == 13 || codigo == 27)
+            return;
+        EditorCelda *editores[] = {&m_f.area.txtEdit, &m_f.area.txtEdit2, &m_f.area.txtEdit3};
+        QLineEdit *caja = m_f.vistaLineas->caja(j);
+        BusquedaCodigo &b = *m_f.BusquedaCodigo2;
+        const auto buscar = [&] {
+            caja->setProperty("Tag", editores[j]->Tag());
+            b.Buscar = caja->text();
+            Rt_BusquedaCodigo::MuestraBusquedaCodigo(b, *caja, codigo, QStringLiteral("0"));
+        };
+        if (j == 1) {
+            const int lista = m_f.estado.IndiceCampo(QStringLiteral("IDLISTA"));
+            b.idLista = lista >= 0 ? m_f.txtfields[std::size_t(lista)]->text() : QString();
+        }
+        if (j == 2) {
+            QString tag = editores[2]->Tag();
+            sinError([&] {
+                Ventas::txtEdit3_KeyUp(tag, [&] {
+                    editores[2]->setProperty("Tag", tag);
+                    buscar();
+                });
+            });
+            editores[2]->setProperty("Tag", tag);
+            caja->setProperty("Tag", tag);
+            return;
+        }
+        sinError(buscar);
+    }
+
+    // txtEdit2_Validate: leaving the open articles editor validates its text every time; an
+    // editor its own Enter already closed is not validated again.
+    void dejaEditorArticulos(QEvent *e)
+    {
+        m_f.area.PicCalc.Visible = false;
+        if (focoDeOtraVentana(e) || m_ocupado || m_teclaPropia || !m_f.area.txtEdit2.isVisible())
+            return;
+        m_ocupado = true;
+        sinError([&] {
+            m_f.area.txtEdit2.setText(m_f.vistaLineas->caja(1)->text());
+            m_f.CampoValida(m_f.area.txtEdit2);
+            m_f.vistaLineas->sincronizar();
+        });
+        m_ocupado = false;
+    }
+
+    bool reparto(QEvent *e)
+    {
+        QLineEdit *r = m_f.txtReparto;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            m_f.area.mCampoActivo = r;
+            colorFondo(r, QStringLiteral("cyan"));
+            r->setSelection(0, int(r->text().size()));
+            return false;
+        case QEvent::FocusOut:
+            colorFondo(r, QStringLiteral("white"));
+            return false;
+        case QEvent::KeyPress: {
+            const int codigo = codigoVB(static_cast<QKeyEvent *>(e));
+            if (codigo != 13 && codigo != 38 && codigo != 40)
+                return false;
+            std::int16_t kc = std::int16_t(codigo);
+            m_f.teclas->txtReparto_KeyDown(kc, 0);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    bool combo(QKeyEvent *k)
+    {
+        const int codigo = codigoVB(k);
+        std::int16_t kc = std::int16_t(codigo);
+        m_f.CmbTC_KeyDown(kc, 0);
+        if (kc == codigo && (codigo == 38 || codigo == 40))
+            return false; // Up and Down move through the items
+        // The tab cycle and the form's own keys are the window's, never the combo's.
+        if (codigo == 9 || codigo == 27 || (codigo >= 112 && codigo <= 123))
+            return false;
+        // Left and Right move through the items as Up and Down do.
+        if (kc == 37 || kc == 39) {
+            const int i = m_f.CmbTC->currentIndex() + (kc == 37 ? -1 : 1);
+            if (i >= 0 && i < m_f.CmbTC->count())
+                m_f.CmbTC->setCurrentIndex(i);
+        }
+        return true;
+    }
+
+    FrmMvVadoza &m_f;
+    bool m_ocupado = false;
+    bool m_teclaPropia = false;
+};
+
+void FrmMvVadoza::conectarTeclas()
+{
+    teclas = std::make_unique<Ventas::TeclasEncabezado>(estado);
+    teclas->CampoValida = [this](int Index) {
+        if (estado.seams.CampoValida)
+            estado.seams.CampoValida(Index);
+    };
+    teclas->PasaFoco = [this](int Index, int KeyCode) {
+        ToziJix2::PasaFoco(txtfields[std::size_t(Index)], KeyCode);
+    };
+    teclas->FiltraTecla = [this](int Index, int &KeyAscii) {
+        ToziJix2::FiltraTecla(txtfields[std::size_t(Index)], KeyAscii);
+    };
+    teclas->CodigoAnterior = [this](const QString &texto) { BusquedaCodigo1->CodigoAnt = texto; };
+    teclas->PasaFocoReparto = [this](int KeyCode) { ToziJix2::PasaFoco(txtReparto, KeyCode); };
+    // The delivery-run box goes through its IDREPARTO branch as an entry box of its own.
+    teclas->CampoValidaReparto = [this] {
+        EditorCelda caja(QStringLiteral("txtReparto"));
+        caja.setProperty("DataField", QStringLiteral("IDREPARTO"));
+        caja.setText(txtReparto->text());
+        Ventas::ControlEditor control(caja);
+        ValidaControl(control);
+        txtReparto->setText(caja.text());
+    };
+    // The F5 lookup, the search boxes' choices and the load come in here as the Enter key does.
+    txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t Shift) {
+        teclas->txtfields_KeyDown(Index, KeyCode, Shift);
+        mostrarCampos();
+        CmdSaldoBoton->setText(CmdSaldo);
+    };
+
+    auto *filtro = new FiltroTeclasVentas(*this);
+    for (QLineEdit *t : txtfields)
+        t->installEventFilter(filtro);
+    txtReparto->installEventFilter(filtro);
+    CmbTC->installEventFilter(filtro);
+    if (vistaEncabezado && vistaEncabezado->TxtCliente)
+        vistaEncabezado->TxtCliente->installEventFilter(filtro);
+    for (int j = 0; j < 3; ++j)
+        if (vistaLineas && vistaLineas->caja(j))
+            vistaLineas->caja(j)->installEventFilter(filtro);
+    if (vistaLineas && vistaLineas->caja(1))
+        connect(vistaLineas->caja(1), &QLineEdit::textChanged, this, [this] { txtEdit2_Change(); });
+
+    // The header buttons of the articles tab.
+    QWidget *articulos = SSTab1->widget(1);
+    ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), articulos);
+    ChkUltimosDiez->setObjectName(QStringLiteral("ChkUltimosDiez"));
+    GeometriaTwips::setGeometria(ChkUltimosDiez, 8100, 2700, 600, 255);
+    chkDatosImg = new QCheckBox(QStringLiteral("Info"), articulos);
+    chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));
+    GeometriaTwips::setGeometria(chkDatosImg, 8750, 2700, 700, 255);
+    connect(chkDatosImg, &QCheckBox::clicked, this, [this] { chkDatosImg_Click(); });
+    const auto boton = [&](const char *caption, const char *nombre, int left, int width) {
+        auto *b = new QPushButton(QLatin1String(caption), articulos);
+        b->setObjectName(QLatin1String(nombre));
+        b->setFocusPolicy(Qt::NoFocus);
+        GeometriaTwips::setGeometria(b, left, 2660, width, 315);
+        return b;
+    };
+    CmdFicha = boton("F.Stock", "CmdFicha", 9500, 900);
+    CMdPesar = boton("Pesar", "CMdPesar", 10450, 800);
+    CmdLista = boton("..", "CmdLista", 11300, 400);
+    connect(CmdFicha, &QAbstractButton::clicked, this, [this] { CmdFicha_Click(); });
+    connect(CMdPesar, &QAbstractButton::clicked, this, [this] { CMdPesar_Click(); });
+    connect(CmdLista, &QAbstractButton::clicked, this, [this] { CmdLista_Click(); });
+
+    // The article search mode: a button with its menu; the stored mode to start with.
+    TBarTipoConsulta = new QToolButton(articulos);
+    TBarTipoConsulta->setObjectName(QStringLiteral("TBarTipoConsulta"));
+    TBarTipoConsulta->setText(QStringLiteral("?"));
+    TBarTipoConsulta->setPopupMode(QToolButton::InstantPopup);
+    TBarTipoConsulta->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(TBarTipoConsulta, 11750, 2660, 500, 315);
+    auto *menu = new QMenu(TBarTipoConsulta);
+    const char16_t *items[] = {u"Consulta de Artículos Standard", u"Selección Multiple de Artículos",
+                               u"Búsqueda con Agrupación (Listas de Precios de Proveedores)",
+                               u"Búsqueda con Agrupación (Según Articulos)",
+                               u"Búsqueda c/Visualización de marcas"};
+    for (int n = 0; n < 5; ++n) {
+        QAction *a = menu->addAction(QString::fromUtf16(items[n]));
+        connect(a, &QAction::triggered, this, [this, n] { TBarTipoConsulta_ButtonMenuClick(n + 1); });
+    }
+    TBarTipoConsulta->setMenu(menu);
+
+    // The status and currency combos.
+    CmbEstado->installEventFilter(filtro);
+    connect(CmbEstado, &QComboBox::currentTextChanged, this, [this](const QString &texto) {
+        colorFondo(CmbEstado, QStringLiteral("white"));
+        CmbEstado->setToolTip(texto);
+    });
+    if (vistaEncabezado && vistaEncabezado->CmbMoneda)
+        vistaEncabezado->CmbMoneda->installEventFilter(filtro);
+
+    // The quick line-entry frame: by its check box, and its own close button (the box stays ticked).
+    connect(ChkCodigoBarra, &QCheckBox::clicked, this, [this](bool marcado) { FrmCB->setVisible(marcado); });
+    CmdCerrarAux = new QPushButton(QStringLiteral("X"), FrmCB);
+    CmdCerrarAux->setObjectName(QStringLiteral("CmdCerrarAux"));
+    CmdCerrarAux->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(CmdCerrarAux, 5600, 60, 315, 315);
+    connect(CmdCerrarAux, &QAbstractButton::clicked, FrmCB, &QWidget::hide);
+
+    // The restocking panel and its open button.
+    frmInfoRep = new QFrame(m_cuerpo);
+    frmInfoRep->setObjectName(QStringLiteral("frmInfoRep"));
+    frmInfoRep->setFrameStyle(QFrame::StyledPanel);
+    frmInfoRep->setAutoFillBackground(true);
+    auto *titulo = new QLabel(QStringLiteral("  Información de Reposición"), frmInfoRep);
+    GeometriaTwips::setGeometria(titulo, 0, 0, 7000, 255);
+    cmdCerrarInfo = new QPushButton(QStringLiteral("X"), frmInfoRep);
+    cmdCerrarInfo->setObjectName(QStringLiteral("cmdCerrarInfo"));
+    GeometriaTwips::setGeometria(cmdCerrarInfo, 8200, 0, 315, 255);
+    frmInfoRep->hide();
+    cmdAbrirInfoRep = boton("Reposición", "cmdAbrirInfoRep", 12300, 1000);
+    cmdAbrirInfoRep->hide(); // shown by the pending documents that fill the panel
+    connect(cmdAbrirInfoRep, &QAbstractButton::clicked, this, [this] {
+        cmdAbrirInfoRep->hide();
+        GeometriaTwips::setGeometria(frmInfoRep, 690, 1200, 8580, 1605);
+        frmInfoRep->show();
+        frmInfoRep->raise();
+    });
+    connect(cmdCerrarInfo, &QAbstractButton::clicked, this, [this] {
+        frmInfoRep->hide();
+        cmdAbrirInfoRep->show();
+    });
+
+    // The balance and the consignment commission.
+    CmdSaldoBoton = new QPushButton(FrmEnc);
+    CmdSaldoBoton->setObjectName(QStringLiteral("CmdSaldo"));
+    CmdSaldoBoton->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(CmdSaldoBoton, 9480, 3400, 1500, 285);
+    connect(CmdSaldoBoton, &QAbstractButton::clicked, this, [this] { CmdSaldo_Click(); });
+    cmdRecalComision = new QPushButton(QStringLiteral("Recalcular"), FrmEnc);
+    cmdRecalComision->setObjectName(QStringLiteral("cmdRecalComision"));
+    cmdRecalComision->setFocusPolicy(Qt::NoFocus);
+    GeometriaTwips::setGeometria(cmdRecalComision, 11000, 3400, 1500, 285);
+    cmdRecalComision->hide();
+    connect(cmdRecalComision, &QAbstractButton::clicked, this, [this] {
+        if (CalculaComisionConsignacion)
+            CalculaComisionConsignacion();
+        else
+            noImplementada();
+    });
+
+    // The menu commands served here.
+    menus->servicios.CmdFicha_Click = [this] { CmdFicha_Click(); };
+    menus->servicios.CMdPesar_Click = [this] { CMdPesar_Click(); };
+    menus->servicios.ClienteAfip = [this] { MnuClienteAfip_Click(); };
+    menus->servicios.HabilitaPesar = [this](bool si) { CMdPesar->setEnabled(si); };
+}
+
+bool FrmMvVadoza::UltimosDiez()
+{
+    return ChkUltimosDiez && ChkUltimosDiez->isChecked();
+}
+
+bool FrmMvVadoza::HayArticulos()
+{
+    return Ventas::HayArticulos(&area.MSFlexGrid2);
+}
+
+void FrmMvVadoza::CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
+{
+    Ventas::CmbTC_KeyDown(
+        KeyCode, Shift, [this](int k) { ToziJix2::PasaFoco(CmbTC, k); },
+        [this] {
+            if (estado.seams.DetalleAplicacion)
+                estado.seams.DetalleAplicacion();
+        });
+}
+
+void FrmMvVadoza::CmdFicha_Click()
+{
+    const int deposito = estado.IndiceCampo(QStringLiteral("IDDEPOSITO"));
+    const QString texto = deposito >= 0 ? estado.txtfields[std::size_t(deposito)].Text : QString();
+    Ventas::CmdFicha_Click(area.MSFlexGrid2, texto, IniciaFichaStock ? IniciaFichaStock : &iniciaFichaStock);
+}
+
+void FrmMvVadoza::CmdLista_Click()
+{
+    const int lista = estado.IndiceCampo(QStringLiteral("IdLista"));
+    Ventas::CmdLista_Click(lista >= 0 ? estado.txtfields[std::size_t(lista)].Text : QString());
+}
+
+void FrmMvVadoza::CMdPesar_Click()
+{
+    Ventas::ServiciosPesar s;
+    s.FrmPesaje = FrmPesaje ? FrmPesaje : [this] { noImplementada(); };
+    s.frmProps = frmProps ? frmProps : [this] {
+        const auto it = menus->formularios.find(QStringLiteral("frmProps"));
+        std::unique_ptr<QWidget> w(it != menus->formularios.end() && it->second ? it->second(this) : nullptr);
+        if (w)
+            Dialogos::MostrarModal(w.get());
+        else
+            noImplementada();
+    };
+    Ventas::CMdPesar_Click(s);
+}
+
+void FrmMvVadoza::chkDatosImg_Click()
+{
+    QWidget *ficha = nullptr;
+    sinError([&] { ficha = frmDatosImagen ? frmDatosImagen() : nullptr; });
+    if (!chkDatosImg->isChecked()) {
+        sinError([&] {
+            if (ficha)
+                ficha->hide();
+        });
+        sinError([&] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized)); });
+        return;
+    }
+    if (!ficha)
+        return;
+    sinError([&] {
+        // The maximised form's place, in twips (15 to the pixel).
+        const QRect px = screen() ? screen()->availableGeometry() : geometry();
+        const QRect disponible(px.left() * 15, px.top() * 15, px.width() * 15, px.height() * 15);
+        const Ventas::PlazaInfo p = Ventas::PlazaDatosImagen(disponible, ficha->width() * 15);
+        const auto pixeles = [](const QRect &t) {
+            return QRect(qRound(t.left() / 15.0), qRound(t.top() / 15.0), qRound(t.width() / 15.0),
+                         qRound(t.height() / 15.0));
+        };
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setGeometry(pixeles(p.formulario));
+        // Beside the form as it came out (a form cannot go under its least width).
+        QRect lugar = pixeles(p.ficha);
+        lugar.moveLeft(geometry().left() + geometry().width() + qRound(20 / 15.0));
+        ficha->setGeometry(lugar);
+        ficha->show();
+        ficha->update();
+    });
+}
+
+void FrmMvVadoza::TipoConsultaInicial(bool UsaListasDePreciosProveedores)
+{
+    sinError([&] { TBarTipoConsulta->menu()->actions().at(2)->setVisible(UsaListasDePreciosProveedores); });
+    sinError([&] {
+        m_consultas->FijaTipoConsulta(gDLL_Inis().LeerIni(kIniMaquina, QStringLiteral("TipoConsulta"),
+                                                          QStringLiteral("TipoConsultaFacturador"),
+                                                          Valor(QStringLiteral("NAA"))));
+    });
+}
+
+void FrmMvVadoza::TBarTipoConsulta_ButtonMenuClick(int Index)
+{
+    QString tag = m_consultas->TipoConsulta();
+    QString tip = TBarTipoConsulta->toolTip();
+    Ventas::TBarTipoConsulta_ButtonMenuClick(
+        Index, tag, tip, [](const QString &seccion, const QString &clave, const QString &valor) {
+            gDLL_Inis().GuardarIni(kIniMaquina, seccion, clave, valor);
+        });
+    m_consultas->FijaTipoConsulta(tag);
+    TBarTipoConsulta->setToolTip(tip);
+}
+
+void FrmMvVadoza::CmdSaldo_Click()
+{
+    const auto it = menus->formularios.find(QStringLiteral("FrmDetalleSaldoAnterior"));
+    std::unique_ptr<QWidget> w(it != menus->formularios.end() && it->second ? it->second(this) : nullptr);
+    if (!w) {
+        noImplementada();
+        return;
+    }
+    const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
+    w->setProperty("pCuenta", cuenta >= 0 ? estado.txtfields[std::size_t(cuenta)].Text : QString());
+    Dialogos::MostrarModal(w.get());
+}
+
+void FrmMvVadoza::MnuClienteAfip_Click()
+{
+    if (!FrmCliEventual) {
+        noImplementada();
+        return;
+    }
+    std::unique_ptr<Ventas::RegistroContribuyente> registro;
+    sinError([&] { registro = FrmCliEventual(); });
+    if (!registro)
+        return;
+    Ventas::EntornoClienteAfip e;
+    e.cfg = m_entorno.cfg;
+    e.CampoValida = [this](int Index) {
+        mostrarCampos();
+        if (estado.seams.CampoValida)
+            estado.seams.CampoValida(Index);
+    };
+    e.Foco = [this](int Index) {
+        mostrarCampos();
+        if (Index >= 0 && std::size_t(Index) < txtfields.size())
+            txtfields[std::size_t(Index)]->setFocus();
+    };
+    e.AsignarNumeroComprobante = [this](bool Reasignar) {
+        if (AsignarNumeroComprobante)
+            AsignarNumeroComprobante(Reasignar);
+    };
+    Ventas::MnuClienteAfip_Click(estado, *registro, e);
+    registro.reset(); // the next use starts with a fresh form
+    mostrarCampos();
+}
+
+void FrmMvVadoza::txtEdit2_Change()
+{
+    if (!menus || !menus->List3 || !vistaLineas)
+        return;
+    QListWidget *l = menus->List3;
+    Ventas::ListaUltimos lista;
+    lista.Visible = l->isVisible();
+    for (int n = 0; n < l->count(); ++n)
+        lista.items << l->item(n)->text();
+    std::vector<Ventas::UltimoPrecio> filas;
+    sinError([&] { filas = Ventas::LeeUltimosPrecios(area.rsUltimosDiez); });
+    QLineEdit *caja = vistaLineas->caja(1);
+    const int top = int((FrmCB && FrmCB->isVisible() ? GeometriaTwips::Height(FrmCB) : 0) +
+                        GeometriaTwips::Height(FrmEnc)) +
+                    area.txtEdit2.Top() + area.txtEdit2.Height();
+    Ventas::txtEdit2_Change(UltimosDiez(), area.MSFlexGrid2.Col(), caja->text(), filas, top, lista);
+    l->clear();
+    l->addItems(lista.items);
+    if (lista.Visible) {
+        l->move(caja->mapTo(this, QPoint(0, caja->height())));
+        l->resize(std::max(caja->width(), 400), 150);
+        l->raise();
+    }
+    l->setVisible(lista.Visible);
+}

@@ -1,0 +1,260 @@
+// The sales form offscreen with its keys joined: Enter and leaving a header field validate it at
+// most once per focus, the type combo's keys, the search mode menu, the stock card, the article
+// card beside the form and the customer from the taxpayer register.
+#include "document/area_lineas_vista.h"
+#include "document/columnas_grilla.h"
+#include "platform/ini.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/validacion/campo_valida.h"
+#include "startup/configuracion.h"
+#include "support/dialogos_prueba.h"
+#include "util/menuexes.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+class FormTeclas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid());
+        Ini::fijarCarpetaPrograma(carpeta.path());
+        f = std::make_unique<FrmMvVadoza>();
+        f->estado.pLlamadaInterna = true;
+        f->pasosDescarga.GuardaAnchosGrilla = [] {};
+        f->pasosDescarga.GuardaConfigForm = [] {};
+        f->pasosDescarga.FinalizarAplicacion = [] {};
+        f->pasosDescarga.FinDelPrograma = [] {};
+        f->Load(entorno());
+        dialogos->limpiar();
+        f->estado.seams.CampoValida = [this](int i) {
+            validados << f->estado.txtfields[std::size_t(i)].DataField;
+            f->estado.mHayError = rechazar;
+            return !rechazar;
+        };
+        for (std::size_t i = 0; i < f->txtfields.size(); ++i) {
+            f->estado.txtfields[i].Enabled = true;
+            f->txtfields[i]->setEnabled(true);
+        }
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    }
+    void TearDown() override
+    {
+        f.reset();
+        Ini::fijarCarpetaPrograma(QString());
+    }
+    QLineEdit *caja(const char *dataField)
+    {
+        return f->txtfields[std::size_t(f->estado.IndiceCampo(QLatin1String(dataField)))];
+    }
+    QString &texto(const char *dataField)
+    {
+        return f->estado.txtfields[std::size_t(f->estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+
+    QTemporaryDir carpeta;
+    DialogosDePrueba dialogos;
+    std::unique_ptr<FrmMvVadoza> f;
+    QStringList validados;
+    bool rechazar = false;
+};
+
+TEST_F(FormTeclas, EnterYSalidaValidanUnaVezPorFoco)
+{
+    QLineEdit *lista = caja("LOCALIDAD");
+    lista->setFocus();
+    QTest::keyClicks(lista, QStringLiteral("7"));
+    EXPECT_EQ(texto("LOCALIDAD"), QStringLiteral("7"));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(validados, QStringList{QStringLiteral("LOCALIDAD")});
+    EXPECT_FALSE(lista->hasFocus());               // moved on
+    EXPECT_EQ(lista->text(), QStringLiteral("7")); // the Enter character never reaches the box
+
+    // Refused: the focus stays; clicking elsewhere does not validate it again.
+    validados.clear();
+    rechazar = true;
+    texto("NUMERO") = QStringLiteral("00000001");
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(lista->hasFocus());
+    caja("TELEFONO")->setFocus();
+    EXPECT_EQ(validados, QStringList{QStringLiteral("LOCALIDAD")});
+
+    // Left with the mouse after typing: validated on leaving, while NUMERO holds text.
+    validados.clear();
+    rechazar = false;
+    lista->setFocus();
+    caja("TELEFONO")->setFocus();
+    EXPECT_EQ(validados, QStringList{QStringLiteral("LOCALIDAD")});
+    texto("NUMERO").clear();
+    lista->setFocus();
+    caja("TELEFONO")->setFocus();
+    EXPECT_EQ(validados.size(), 1);
+}
+
+// Leaving the open articles editor validates it every time; an editor that is closed, or a focus
+// taken by another window, does not.
+TEST_F(FormTeclas, SalirDelEditorDeArticulosLoValida)
+{
+    QStringList vistos;
+    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    f->validacion->registrarRama(26, [&](Ventas::LlamadaCampo &c) { vistos << c.valores.ValorCampo; });
+    f->area.txtEdit2.setProperty("DataField", QStringLiteral("ArtImporte"));
+    f->area.txtEdit2.setVisible(true);
+    QLineEdit *caja = f->vistaLineas->caja(1);
+    caja->setText(QStringLiteral("12,5"));
+    const auto salir = [&](Qt::FocusReason razon) {
+        QFocusEvent fuera(QEvent::FocusOut, razon);
+        QCoreApplication::sendEvent(caja, &fuera);
+    };
+    salir(Qt::MouseFocusReason);
+    salir(Qt::PopupFocusReason);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("12,5")});
+    salir(Qt::TabFocusReason);
+    EXPECT_EQ(vistos.size(), 2);
+    f->area.txtEdit2.setVisible(false);
+    salir(Qt::MouseFocusReason);
+    EXPECT_EQ(vistos.size(), 2);
+}
+
+TEST_F(FormTeclas, TeclasDelComboDeTipos)
+{
+    int paneles = 0;
+    f->estado.seams.DetalleAplicacion = [&] { ++paneles; };
+    f->CmbTC->clear();
+    f->CmbTC->addItems({Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
+                        Ventas::ItemTC(QStringLiteral("Remito"), QStringLiteral("RM")),
+                        Ventas::ItemTC(QStringLiteral("Nota de Crédito"), QStringLiteral("NC"))});
+    f->estado.CmbTC.clear();
+    for (int i = 0; i < f->CmbTC->count(); ++i)
+        f->estado.CmbTC << f->CmbTC->itemText(i);
+    f->CmbTC->setCurrentIndex(2);
+    f->CmbTC->setFocus();
+    paneles = 0;
+    QTest::keyClick(f->CmbTC, Qt::Key_R); // letters pick nothing
+    EXPECT_EQ(f->CmbTC->currentIndex(), 2);
+    QTest::keyClick(f->CmbTC, Qt::Key_Backspace); // acts as Left
+    EXPECT_EQ(f->CmbTC->currentIndex(), 1);
+    EXPECT_GE(paneles, 2);
+    EXPECT_TRUE(f->windowTitle().endsWith(QString(25, u' ') + QStringLiteral("REMITO")));
+    QTest::keyClick(f->CmbTC, Qt::Key_Return);
+    EXPECT_FALSE(f->CmbTC->hasFocus());
+}
+
+TEST_F(FormTeclas, ModoDeConsultaDesdeElMenu)
+{
+    const QList<QAction *> items = f->TBarTipoConsulta->menu()->actions();
+    ASSERT_EQ(items.size(), 5);
+    items[4]->trigger();
+    EXPECT_EQ(f->TBarTipoConsulta->toolTip(), QStringLiteral("Consulta de Articulos con Marca"));
+    EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("TipoConsulta"),
+                                  QStringLiteral("TipoConsultaFacturador")),
+              QStringLiteral("CT"));
+    // A new document without supplier price lists does not offer their search.
+    f->TipoConsultaInicial(false);
+    EXPECT_FALSE(items[2]->isVisible());
+    f->TipoConsultaInicial(true);
+    EXPECT_TRUE(items[2]->isVisible());
+}
+
+TEST_F(FormTeclas, FichaDeStockSinProgramaInstalado)
+{
+    QStringList lineas;
+    auto anterior = ModGlobal::fijarIniciadorProgramas(
+        [&](const QString &, const QStringList &argumentos, const ModGlobal::EntornoPrograma &) {
+            lineas << argumentos.join(u' ');
+            return std::int64_t(0); // nothing started
+        });
+    GrillaFlex &g = f->area.MSFlexGrid2;
+    g.setRows(std::max(g.Rows(), 2));
+    g.setRow(1);
+    g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A100"));
+    texto("IDDEPOSITO") = QStringLiteral("   1");
+    dialogos->responder(vbOK);
+    f->CmdFicha_Click(); // also the menu's Ctrl+H
+    ModGlobal::fijarIniciadorProgramas(std::move(anterior));
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_TRUE(lineas[0].contains(QStringLiteral("@ParametroAdicional=@IDARTICULO=A100;@IdDeposito=   1;")));
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+}
+
+TEST_F(FormTeclas, InfoPoneLaFichaALaDerecha)
+{
+    QWidget ficha;
+    ficha.resize(300, 200);
+    f->frmDatosImagen = [&] { return &ficha; };
+    f->chkDatosImg->setChecked(true);
+    f->chkDatosImg_Click();
+    ASSERT_TRUE(ficha.isVisible());
+    // 20 twips (a pixel and a third) to the right of the narrowed form, at the top, as tall.
+    const QRect disponible = f->screen()->availableGeometry();
+    EXPECT_NEAR(ficha.geometry().left(), f->geometry().left() + f->geometry().width(), 2);
+    EXPECT_EQ(ficha.geometry().top(), 0);
+    EXPECT_EQ(ficha.geometry().height(), disponible.height());
+    EXPECT_LT(f->geometry().width(), disponible.width());
+    f->chkDatosImg->setChecked(false);
+    f->chkDatosImg_Click();
+    EXPECT_FALSE(ficha.isVisible());
+    EXPECT_FALSE(f->isMaximized());
+}
+
+class Registro : public Ventas::RegistroContribuyente {
+public:
+    explicit Registro(int *vivos) : m_vivos(vivos) { ++*m_vivos; }
+    ~Registro() override { --*m_vivos; }
+    void setEsCliente(bool) override {}
+    QString campo(const QString &) const override { return QString(); }
+    void setCampo(const QString &, const QString &) override {}
+    void CmdValidaCuit_Click() override {}
+    void MostrarModal() override {}
+    bool Aceptar() const override { return false; }
+    QString gCodigo() const override { return QString(); }
+
+private:
+    int *m_vivos;
+};
+
+TEST_F(FormTeclas, ClienteDelPadronCanceladoVaciaYEnfocaLaCuenta)
+{
+    int vivos = 0, numerados = 0;
+    f->FrmCliEventual = [&] { return std::make_unique<Registro>(&vivos); };
+    f->AsignarNumeroComprobante = [&](bool) { ++numerados; };
+    texto("CUENTA") = QStringLiteral("C1");
+    texto("Nombre") = QStringLiteral("Juan");
+    f->MnuClienteAfip_Click();
+    EXPECT_EQ(caja("CUENTA")->text(), QString());
+    EXPECT_TRUE(caja("CUENTA")->hasFocus());
+    EXPECT_EQ(caja("Nombre")->text(), QStringLiteral("Juan"));
+    EXPECT_EQ(numerados, 0);
+    EXPECT_EQ(vivos, 0); // the register form is released
+    // Without the register form: not implemented yet.
+    f->FrmCliEventual = nullptr;
+    dialogos->responder(vbOK);
+    f->MnuClienteAfip_Click();
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+}
+
+} // namespace
