@@ -187,6 +187,22 @@ TEST(DialogosDePrueba, FailsTheTestOnUnexpectedDialogsAndUnusedAnswersAndRestore
     EXPECT_EQ(Dialogos::MsgBox(QStringLiteral("¿Sí?"), vbYesNo), vbYes);
 }
 
+TEST(DialogosPrueba, ErrorBoxesWithoutScriptAreTheUnexpectedCriticalOnes)
+{
+    DialogosGuionados g;
+    g.responder(vbOK);
+    g.MsgBox(QStringLiteral("con guion"), vbCritical, {});          // scripted
+    g.MsgBox(QStringLiteral("pregunta"), vbYesNo + vbQuestion, {}); // not an error box
+    g.responder(vbYes);
+    g.MsgBox(QStringLiteral("respuesta ajena"), vbCritical + vbOKOnly, {});     // answer not of the box
+    g.MsgBox(QStringLiteral("error 381"), vbAbortRetryIgnore + vbCritical, {}); // the error handler's
+    g.InputBox(QStringLiteral("entrada"), {}, {}, false, nullptr);              // not a message box
+    const QStringList errores = DialogosPrueba::erroresSinGuion(g);
+    ASSERT_EQ(errores.size(), 2);
+    EXPECT_TRUE(errores[0].contains(QStringLiteral("respuesta ajena")));
+    EXPECT_TRUE(errores[1].contains(QStringLiteral("error 381")));
+}
+
 TEST(Dialogos, FilterTakesQtForm)
 {
     const std::pair<QString, QString> casos[] = {

@@ -1,6 +1,7 @@
 // The sales form's credit limit check, card surcharge line and line checks joined to its state:
 // the form's grids, totals object, document variables and line-area flags.
 #include "document/clstotales.h"
+#include "document/columnas_grilla.h"
 #include "sales/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -36,9 +37,10 @@ TEST_F(FrmMvVadozaCredito, ReglasSobreElEstadoDelFormulario)
         EXPECT_FALSE(f.CmdSaldo.isEmpty());
     }
 
-    // The surcharge goes to the form's other-concepts grid and re-totals its engine.
+    // The surcharge goes to the form's other-concepts grid and re-totals its engine. The form is not
+    // loaded: its grids get the columns of their layouts here.
     GrillaFlex &g3 = f.area.MSFlexGrid3;
-    g3.setCols(7);
+    g3.setCols(ColOtroConcepto::Columnas);
     g3.setRows(2);
     int retotales = 0;
     f.TotalizarRecargo = [&](clsTotales &t, Ventas::LlamadaTotalizar &l) {
@@ -52,7 +54,7 @@ TEST_F(FrmMvVadozaCredito, ReglasSobreElEstadoDelFormulario)
 
     // The forced-price pass uses the line area's flags.
     GrillaFlex &g2 = f.area.MSFlexGrid2;
-    g2.setCols(93);
+    g2.setCols(ColArticulo::Columnas); // entering the quantity cell reads the package unit, column 103
     g2.setRows(3);
     g2.setTextMatrix(1, 0, QStringLiteral("A1"));
     g2.setTextMatrix(1, 8, QStringLiteral("1"));

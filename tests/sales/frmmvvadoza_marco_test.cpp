@@ -45,6 +45,9 @@ struct Formulario {
         f.pasosDescarga.FinalizarAplicacion = [] {};
         f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
         f.Load(entorno());
+        // With no database open the load lays out no grid; the item-count grid of tab 3 gets the
+        // columns of its layout (the line grids get theirs from lineas()).
+        f.MSFlexGrid4.setCols(ColContador::Columnas);
     }
 };
 
@@ -87,10 +90,11 @@ TEST(FrmMvVadozaMarco, CicloDePestanasConShiftYLaTeclaDeSalida)
     QTest::keyClick(f.txtfields[0], Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(f.SSTab1->currentIndex(), 2);
 
-    // No line tab visible: the key is swallowed and nothing moves.
-    f.SSTab1->setCurrentIndex(3);
+    // No line tab visible: the key is swallowed and nothing moves. The tabs go first, so the totals
+    // of tab 3 read no group description (this form has no database).
     for (int i = 0; i < 3; ++i)
         f.SSTab1->setTabVisible(i, false);
+    f.SSTab1->setCurrentIndex(3);
     tecla = 13;
     f.Form_KeyDown(tecla, 1);
     EXPECT_EQ(tecla, 0);

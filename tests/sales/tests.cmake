@@ -1,4 +1,5 @@
 set(SALES_PRUEBAS sales/arranque_ventas_test.cpp sales/tipos_comprobante_test.cpp sales/disposicion_ventas_test.cpp) # launch flags, "@" keys, settings, type list, FNTC, layout
+list(APPEND SALES_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_PRUEBAS sales/frmmvvadoza_estado_test.cpp) # the form's state: header fields, FNTC, type shortcuts
 list(APPEND SALES_PRUEBAS sales/carga_ventas_test.cpp) # the first half of the load
 list(APPEND SALES_PRUEBAS sales/estado_totales_test.cpp) # the totals dialog's calculation
@@ -27,6 +28,7 @@ list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dia
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
+list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
@@ -48,7 +50,9 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condicion_lista_test.cpp) # the f
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_teclas_test.cpp) # the form's header keys, type combo keys, search mode menu, stock card, article card and register customer offscreen
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
+list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_LINEAS_PRUEBAS sales/menu_ventas_test.cpp) # menu commands' rules: suite command lines, transfer password, cash drawer log, loading sheet and QR entry
 kd_test(sales_lineas_tests SOURCES ${SALES_LINEAS_PRUEBAS} DEPS sales util_ui schema)
 set(SALES_LINEAS_UI_PRUEBAS sales/lineas_ventas_ui_test.cpp) # picture panel, brand strip and search-box results, offscreen
+list(APPEND SALES_LINEAS_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 kd_test(sales_lineas_ui_tests SOURCES ${SALES_LINEAS_UI_PRUEBAS} DEPS sales_ui schema)

@@ -27,6 +27,42 @@ inline void instalarGuionGlobal()
     Dialogos::fijarNombradorFormularios(&nombreFormulario);
     Dialogos::instalar(std::make_unique<DialogosGuionados>());
 }
+
+// The error boxes (message boxes with the critical icon: the error handlers' and the refusals to
+// the operator) that the double answered with no answer scripted for them, each described.
+inline QStringList erroresSinGuion(const DialogosGuionados &guion)
+{
+    QStringList errores;
+    for (const DialogoVisto &v : guion.inesperados())
+        if (v.clase == DialogoVisto::Mensaje && v.icono == vbCritical)
+            errores << describir(v);
+    return errores;
+}
+
+// After each test, fails it for every error box that the double of the test main answered with
+// no script: a routine that failed where the test did not expect it (the test main installs a
+// fresh double at each test start; scoped DialogosDePrueba check their own dialogs). An executable
+// takes it with one line in any of its sources:
+//
+//   const bool sinErrores = DialogosPrueba::exigirErroresConGuion();
+class SinErroresSinGuion : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        const auto *guion = dynamic_cast<const DialogosGuionados *>(&Dialogos::servicio());
+        if (!guion)
+            return;
+        const QStringList errores = erroresSinGuion(*guion);
+        if (!errores.isEmpty())
+            ADD_FAILURE() << "cuadro de error sin guion:\n" << errores.join(u'\n').toStdString();
+    }
+};
+
+inline bool exigirErroresConGuion()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SinErroresSinGuion);
+    return true;
+}
 } // namespace DialogosPrueba
 
 class DialogosDePrueba {
