@@ -147,8 +147,12 @@ public:
         ConsoleReporter::Finalize();
         std::string titulo = "\nCociente contra la consulta indexada directa (tiempo real, menor es mejor; "
                              "meta <= 3x):\n";
-        imprimirCocientes(titulo, "Celda/codigo", "Directo/codigo", 3);
-        imprimirCocientes(titulo, "Celda/barra", "Directo/barra", 3);
+        // The captures name the engine after an underscore ("Celda/codigo_sqlite").
+        for (const char *motor : {"sqlite", "postgres"})
+            for (const char *forma : {"codigo", "barra"}) {
+                const std::string sufijo = std::string(forma) + '_' + motor;
+                imprimirCociente(titulo, "Celda/" + sufijo, "Directo/" + sufijo, 3);
+            }
     }
 };
 

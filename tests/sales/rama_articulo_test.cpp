@@ -102,6 +102,19 @@ TEST_F(RamaArticulo, ElCodigoDeBarrasSeReemplazaPorElArticuloYSeResuelve)
     EXPECT_EQ(col(119), u"P1");
 }
 
+TEST_F(RamaArticulo, ElCodigoDelArticuloPuedeMasQueUnCodigoDeBarrasIgual)
+{
+    // "A-100" is an article's code and another article's bar code; "C-9" is only that bar code's
+    // article's code.
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, codigobarra, "
+                            "TasaIVA, IDUNIDAD) VALUES ('%1', 'CLAVO', 0, 'A-100', 21, 'UN')")
+                 .arg(art("C-9")));
+    EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("A-100")));
+    EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("c-9")));
+    EXPECT_EQ(admitidos, (QStringList{QStringLiteral("A-100"), QStringLiteral("c-9")}));
+}
+
 TEST_F(RamaArticulo, CodigoDesconocidoSinAltaAutomaticaYEnLaRevalidacion)
 {
     EXPECT_FALSE(celda("IDARTICULO", QStringLiteral("NO-HAY")));

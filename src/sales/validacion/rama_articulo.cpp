@@ -8,6 +8,7 @@
 #include "document/modglobal_busquedas.h"
 #include "document/stock.h"
 #include "document/stock_insumos.h"
+#include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "util/constructores.h"
@@ -30,6 +31,64 @@ QString texto(ADODB::Recordset &rs, const char *campo)
 bool verdadero(const QString &t)
 {
     return ModGlobal::TextoABooleano(t, true);
+}
+
+// How the one read of a typed code found its article.
+enum class Lectura {
+    PorCodigo, // the code names the article
+    PorBarra,  // no article has the code; it is the bar code of the article found
+    Ninguna,   // neither an article code nor a bar code
+    Dudosa,    // a case the read alone does not settle: the reads one by one decide it
+};
+
+// Whether two codes are equal as the database compares them (case and trailing blanks ignored).
+bool mismoCodigo(const QString &a, const QString &b)
+{
+    qsizetype na = a.size(), nb = b.size();
+    while (na > 0 && a[na - 1] == u' ')
+        --na;
+    while (nb > 0 && b[nb - 1] == u' ')
+        --nb;
+    return QStringView(a).left(na).compare(QStringView(b).left(nb), Qt::CaseInsensitive) == 0;
+}
+
+// The article whose code, or else whose bar code, is `codigo`, in one indexed read (the article code
+// and the bar code are both indexed), left open on its row in `rs`. A bar code gives its article's
+// code in `codigo`. Where the read by code could ask the operator (the business-unit rule), finds
+// more than one article, or an article whose stored code a read by that code would not find, the
+// answer is Dudosa and the caller reads one by one. The code is bound on SQLite (one compiled
+// statement for every code) and quoted on PostgreSQL (a bound statement there costs three round
+// trips).
+Lectura leeCodigoOBarra(QString &codigo, ADODB::Recordset &rs, const QString &tc)
+{
+    if (ModGlobal::ReglaUnidadNegocioAplica(tc))
+        return Lectura::Dudosa;
+    DB_Dll &db = gDB_Dll();
+    const QString clave = ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
+    QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO = ");
+    if (db.gCnn().motor() == SqlDialecto::Motor::SQLite) {
+        sql += QStringLiteral("? OR CODIGOBARRA = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(clave), Valor(codigo)});
+    } else {
+        sql += DB_Dll::SQLValue(Valor(clave)) + QStringLiteral(" OR CODIGOBARRA = ") +
+               DB_Dll::SQLValue(Valor(codigo));
+        db.AbrirRecordset(sql, rs);
+    }
+    if (rs.State() != ADODB::adStateOpen)
+        return Lectura::Dudosa;
+    if (rs.Eof())
+        return Lectura::Ninguna;
+    if (rs.RecordCount() != 1)
+        return Lectura::Dudosa;
+    const QString id = texto(rs, "IDARTICULO");
+    if (mismoCodigo(id, clave))
+        return Lectura::PorCodigo;
+    const QString hallado = id.trimmed();
+    if (hallado.isEmpty() ||
+        !mismoCodigo(id, ToziJix2::CodigoFormateado(hallado, ToziJix2::AnchoCodigoArticulo)))
+        return Lectura::Dudosa;
+    codigo = hallado;
+    return Lectura::PorBarra;
 }
 
 const QString MensajeRepetido = QStringLiteral(
@@ -165,19 +224,27 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
     bool resuelto = false;
     for (int porBarra = 0;;) {
         porCodigoBarra = v.ChkCodigoBarra != 0;
+        // Whether the bar code is known to name no article either.
+        bool sinBarra = false;
         if (servicios.BuscaArticuloPorCodigo) {
             resuelto = servicios.BuscaArticuloPorCodigo(codigo, rs, porCodigoBarra, UdBase, val.CantidadEsp,
                                                         val.PrecioEsp, lote, tc);
         } else {
-            resuelto = ModGlobal::BuscaArticuloPorCodigo(
-                ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo), rs, true, porCodigoBarra,
-                {}, {}, {}, {}, &val.CantidadEsp, &val.PrecioEsp, {}, tc);
+            // The code and the bar code in one read; the reads one by one where it cannot tell.
+            const Lectura l = porBarra == 0 ? leeCodigoOBarra(codigo, rs, tc) : Lectura::Dudosa;
+            if (l == Lectura::Dudosa)
+                resuelto = ModGlobal::BuscaArticuloPorCodigo(
+                    ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo), rs, true,
+                    porCodigoBarra, {}, {}, {}, {}, &val.CantidadEsp, &val.PrecioEsp, {}, tc);
+            else
+                resuelto = l != Lectura::Ninguna;
+            sinBarra = l == Lectura::Ninguna;
             if (resuelto)
                 UdBase = texto(rs, "IDUNIDAD").trimmed();
         }
         if (resuelto)
             break;
-        if (porBarra == 0) {
+        if (porBarra == 0 && !sinBarra) {
             ADODB::Recordset barra;
             QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE CODIGOBARRA = ?");
             gDB_Dll().AbrirRecordsetConParametros(sql, barra, {Valor(codigo)});

@@ -12,7 +12,9 @@
 //   ramas.registrar();
 //   validacion.CampoValida(editor);   // "IDARTICULO": resolved, admitted, handed to LlenaLinea
 //
-// Typed codes and lists reach the database only as bound values.
+// Typed codes and lists reach the database only as values: bound, or quoted by the quoting helper
+// where a bound statement would cost the server engine more round trips. A typed code is looked up
+// by article code and by bar code in one indexed read.
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
