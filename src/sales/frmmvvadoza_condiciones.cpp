@@ -71,7 +71,8 @@ QLabel *FrmMvVadoza::etiquetaVencimiento()
         const int c = estado.IndiceCampo(QStringLiteral("IDCOND_CPRA_VTA"));
         if (c >= 0 && std::size_t(c) < txtfields.size()) {
             const QRect r = txtfields[std::size_t(c)]->geometry();
-            lblDescVencimiento->setGeometry(r.x(), r.bottom() + 1, r.width() * 2, r.height());
+            // Beside the field: the row below holds the next field.
+            lblDescVencimiento->setGeometry(r.right() + 6, r.y(), r.width() * 2, r.height());
         }
         lblDescVencimiento->show();
     }
