@@ -78,5 +78,7 @@ QString markUpDeFamilias();
 QString condicionesDeVentaDelEncabezado();
 // migraciones_admision_articulos.cpp
 QString admisionDeArticulos();
+// migraciones_llenado_articulo.cpp
+QString unidadDeStockDeArticulos();
 
 } // namespace Esquema::Sql

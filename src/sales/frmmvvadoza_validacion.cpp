@@ -37,7 +37,8 @@ void FrmMvVadoza::conectarValidacion()
         return lado;
     };
     // The article code, unit, warehouse and line list cells.
-    Ventas::RamasArticulo::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoArticulo &e) {
+    ramasArticulo = Ventas::RamasArticulo::instalar(*validacion);
+    ramasArticulo->actualizaEstado = [this](Ventas::EstadoArticulo &e) {
         e.mAlicuotaIVA = estado.mPorcIVA;
         e.mAnalizandoPresentacion = doc.mEnAnalisisPresentacion;
         e.mPideDepositoEnCptes = ajustesBlanco.mPideDepositoEnCptes;
@@ -82,6 +83,7 @@ void FrmMvVadoza::conectarCeldasLineas()
             AnalizaPrecioForzado(mensaje);
     };
     ramasPrecios->actualizaEstado = [this](Ventas::EstadoPrecios &e) { e.mAlicuotaIVA = estado.mPorcIVA; };
+    conectarLlenadoArticulo(lineas);
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

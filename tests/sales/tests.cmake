@@ -21,6 +21,7 @@ list(APPEND SALES_PRUEBAS sales/condiciones_cliente_test.cpp) # customer default
 list(APPEND SALES_PRUEBAS sales/celdas_tareas_test.cpp) # task and other-concept cells, hour rate by price class, accounts among the other concepts
 list(APPEND SALES_PRUEBAS sales/rama_articulo_test.cpp) # article code cell look-up and admission; unit, warehouse and line price-list cells
 list(APPEND SALES_PRUEBAS sales/celdas_precios_test.cpp) # price, discount, tax and dimension cells; the line recalculation step
+list(APPEND SALES_PRUEBAS sales/llenado_articulo_test.cpp) # article code cell: filling the line and the common tail
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
