@@ -8,6 +8,7 @@
 #include "document/clscmncptes.h"
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
+#include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/tipos_comprobante.h"
@@ -145,13 +146,13 @@ protected:
     {
         return f.txtfields.at(std::size_t(f.IndiceCampo(QString::fromLatin1(dataField)))).Text;
     }
-    // The operator leaves the code cell with this text; true when it stands. A refusal shows its
-    // message (kept in ultimoMensaje).
-    bool codigo(const QString &texto, bool rechazo = false)
+    // The operator leaves the code cell with this text; true when it stands. A refusal or a failure
+    // shows its box (text kept in ultimoMensaje), answered with respuesta.
+    bool codigo(const QString &texto, int respuesta = 0)
     {
         DialogosDePrueba dialogos;
-        if (rechazo)
-            dialogos->responder(vbOK);
+        if (respuesta != 0)
+            dialogos->responder(respuesta);
         ControlSuelto editor(QStringLiteral("txtEdit2"), QStringLiteral("IDARTICULO"), texto);
         v.CampoValida(editor);
         ultimoMensaje = dialogos->vistos().isEmpty() ? QString() : dialogos->ultimo().texto;
@@ -307,7 +308,7 @@ TEST_F(LlenadoLinea, UnRechazoDelRecalculoDejaSinStockNiRegistro)
 {
     precioEnCodigo = Moneda(50);
     mensajeForzado = QStringLiteral("Precio forzado fuera de limite");
-    EXPECT_FALSE(codigo(QStringLiteral("T-1"), true));
+    EXPECT_FALSE(codigo(QStringLiteral("T-1"), vbOK));
     EXPECT_EQ(ultimoMensaje, mensajeForzado);
     EXPECT_TRUE(pasos.filter(QStringLiteral("ControlStock")).isEmpty());
     EXPECT_TRUE(registroDeEdicion().isEmpty());
@@ -352,7 +353,7 @@ TEST_F(LlenadoLinea, LimiteDeLineasVaciaLaFilaYNoRegistra)
     ModGlobal::RegistraEdicionComprobante({}, {}, {}, false, true);
     ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEACCIONES"));
     g2.setRow(2);
-    EXPECT_FALSE(codigo(QStringLiteral("T-2"), true));
+    EXPECT_FALSE(codigo(QStringLiteral("T-2"), vbOK));
     EXPECT_EQ(ultimoMensaje, QStringLiteral("La Cantidad de Lineas del Comprobante Supera a las autorizadas "
                                             "desde la Asignación de Comprobantes"));
     for (int col = 0; col < C::Columnas; ++col)
@@ -405,7 +406,7 @@ TEST_F(LlenadoLinea, DescripcionMadereraEnLaRevalidacion)
 TEST_F(LlenadoLinea, UnidadDistintaSinUnidadBaseSeRechaza)
 {
     unidadAsignada = QStringLiteral("CJ"); // the article's record puts another unit on the line
-    EXPECT_FALSE(codigo(QStringLiteral("SB"), true));
+    EXPECT_FALSE(codigo(QStringLiteral("SB"), vbOK));
     EXPECT_EQ(ultimoMensaje, QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base"));
     EXPECT_TRUE(registroDeEdicion().isEmpty());
 
@@ -434,6 +435,70 @@ TEST_F(LlenadoLinea, NotaDePedidoAlCentroDeDistribucionTomaLaUnidadDeCompra)
     g2.Clear();
     ASSERT_TRUE(codigo(QStringLiteral("T-2")));
     EXPECT_EQ(c(C::Unidad), u"UN");
+}
+
+TEST_F(LlenadoLinea, MadereraMedidasDelArticuloYCopiaDeLinea)
+{
+    ModGlobal::gMaderera = true;
+    ejecutar(*db,
+             QStringLiteral("UPDATE V_MA_ARTICULOS SET PIDEMEDIDAS = 1, Espesor = 2, Ancho = 4, Largo = 3 "
+                            "WHERE IDARTICULO = %1")
+                 .arg(DB_Dll::SQLValue(Valor(art("T-1")))));
+    QStringList copias;
+    llenado->servicios.CopiaLineaMismoArticulo = [&](const QString &cod, int fila) {
+        copias << QStringLiteral("%1@%2").arg(cod).arg(fila);
+    };
+    poner(C::UnidadPrecio, "M2");
+    ASSERT_TRUE(codigo(QStringLiteral("T-1"))) << ultimoMensaje.toStdString();
+    EXPECT_EQ(c(C::PideMedidas), u"1");
+    EXPECT_EQ(c(C::Espesor), u"2");
+    EXPECT_EQ(c(C::Ancho), u"4");
+    EXPECT_EQ(c(C::Largo), u"3");
+    EXPECT_EQ(c(C::LargoAnterior), u"3");
+    EXPECT_EQ(c(C::UnidadPrecio), u"M2"); // the price unit is the operator's in a lumber yard
+    EXPECT_EQ(copias, QStringList{QStringLiteral("T-1@1")});
+    ModGlobal::gMaderera = false;
+}
+
+// The quick article form accepted without a new code: no article row, the common tail alone.
+TEST_F(LlenadoLinea, AltaSinCodigoNuevoCorreSoloLaCola)
+{
+    ModGlobal::gMaderera = true;
+    ajustes[QStringLiteral("ArticulosPermitealtaAutomatica")] = QStringLiteral("SI");
+    articulo->servicios.FrmArtAlta = [](const QString &, const QString &) { return AltaArticulo{true, {}}; };
+    ASSERT_TRUE(codigo(QStringLiteral("NUEVO"))) << ultimoMensaje.toStdString();
+    EXPECT_FALSE(pasos.contains(QStringLiteral("AsignaRSArtic")));
+    EXPECT_EQ(registroDeEdicion().size(), 1);
+    ModGlobal::gMaderera = false;
+}
+
+TEST_F(LlenadoLinea, FallosDeAchicoCampoValida1SePasanPorAlto)
+{
+    // A row without the presentation column: that step fails, the others run.
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT IDUNIDAD, idTipo FROM V_MA_ARTICULOS WHERE IDARTICULO = %1")
+                      .arg(DB_Dll::SQLValue(Valor(art("T-1"))));
+    gDB_Dll().AbrirRecordset(sql, rs);
+    poner(C::Presentacion, "previa");
+    llenado->AchicoCampoValida1(rs, QStringLiteral("CJ"));
+    EXPECT_EQ(c(C::Unidad), u"UN");
+    EXPECT_EQ(c(C::Presentacion), u"previa");
+    EXPECT_EQ(c(C::DescTipoArticulo), u"Ferreteria");
+    EXPECT_EQ(c(C::UnidadBase), u"CJ");
+    EXPECT_EQ(c(C::UnidadCargada), u"CJ");
+    gDB_Dll().CierraRecordset(rs);
+}
+
+TEST_F(LlenadoLinea, FalloEnTiempoDeEjecucionConservaLoEscrito)
+{
+    llenado->servicios.ControlStock = [](const QString &, const QString &, const QString &) -> double {
+        throw ErrorVB(5, QStringLiteral("Llamada no valida"));
+    };
+    EXPECT_FALSE(codigo(QStringLiteral("T-1"), vbAbort));
+    EXPECT_TRUE(ultimoMensaje.contains(QStringLiteral("Llamada no valida"))) << ultimoMensaje.toStdString();
+    EXPECT_EQ(c(C::Descripcion), u"Tornillo x100");
+    EXPECT_TRUE(c(C::StockDisponible).isEmpty());
+    EXPECT_TRUE(registroDeEdicion().isEmpty());
 }
 
 } // namespace
