@@ -93,14 +93,6 @@ LlenadoArticulo::LlenadoArticulo(ValidacionCampos &validacion, LineasValidacion 
                                  RamasPrecios &p)
     : v(validacion), lineas(std::move(l)), articulo(a), precios(p)
 {
-    articulo.servicios.LlenaLinea = [this](const ArticuloAdmitido &admitido) {
-        if (m_llamada)
-            LlenaLinea(*m_llamada, admitido);
-    };
-    articulo.servicios.ColaComun = [this] {
-        if (m_llamada)
-            ColaComun(*m_llamada, m_llamada->valores.ValorCampo.trimmed(), QString(), QString());
-    };
 }
 
 std::shared_ptr<LlenadoArticulo> LlenadoArticulo::instalar(ValidacionCampos &v,
@@ -109,6 +101,19 @@ std::shared_ptr<LlenadoArticulo> LlenadoArticulo::instalar(ValidacionCampos &v,
                                                            const LineasValidacion &l)
 {
     auto r = std::make_shared<LlenadoArticulo>(v, l, *articulo, *precios);
+    // The look-up comes back here only within a call of this object's branch.
+    const std::weak_ptr<LlenadoArticulo> w = r;
+    articulo->servicios.LlenaLinea = [w](const ArticuloAdmitido &admitido) {
+        const auto self = w.lock();
+        if (self && self->m_llamada)
+            self->LlenaLinea(*self->m_llamada, admitido);
+    };
+    articulo->servicios.ColaComun = [w] {
+        const auto self = w.lock();
+        if (self && self->m_llamada)
+            self->ColaComun(*self->m_llamada, self->m_llamada->valores.ValorCampo.trimmed(), QString(),
+                            QString());
+    };
     v.registrarRama(OrdenArticulo, [r, articulo, precios](LlamadaCampo &c) { r->Articulo(c); });
     return r;
 }
