@@ -105,7 +105,7 @@ QList<Migracion> delPrograma()
         {180, QStringLiteral("Markup base de las familias"), Sql::markUpDeFamilias()},
         {185, QStringLiteral("Admisión de artículos en las líneas de venta e índice del código de barras"),
          Sql::admisionDeArticulos()},
-        {192, QStringLiteral("Unidad de stock y medidas de los artículos"), Sql::unidadDeStockDeArticulos()},
+        {192, QStringLiteral("Unidad de stock y largo de los artículos"), Sql::unidadDeStockDeArticulos()},
     };
 }
 

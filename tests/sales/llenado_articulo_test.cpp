@@ -437,23 +437,18 @@ TEST_F(LlenadoLinea, NotaDePedidoAlCentroDeDistribucionTomaLaUnidadDeCompra)
     EXPECT_EQ(c(C::Unidad), u"UN");
 }
 
-TEST_F(LlenadoLinea, MadereraMedidasDelArticuloYCopiaDeLinea)
+TEST_F(LlenadoLinea, MadereraMarcaDeMedidasYCopiaDeLinea)
 {
     ModGlobal::gMaderera = true;
-    ejecutar(*db,
-             QStringLiteral("UPDATE V_MA_ARTICULOS SET PIDEMEDIDAS = 1, Espesor = 2, Ancho = 4, Largo = 3 "
-                            "WHERE IDARTICULO = %1")
-                 .arg(DB_Dll::SQLValue(Valor(art("T-1")))));
     QStringList copias;
     llenado->servicios.CopiaLineaMismoArticulo = [&](const QString &cod, int fila) {
         copias << QStringLiteral("%1@%2").arg(cod).arg(fila);
     };
     poner(C::UnidadPrecio, "M2");
+    poner(C::PideMedidas, "x");
+    poner(C::Largo, "3");
     ASSERT_TRUE(codigo(QStringLiteral("T-1"))) << ultimoMensaje.toStdString();
-    EXPECT_EQ(c(C::PideMedidas), u"1");
-    EXPECT_EQ(c(C::Espesor), u"2");
-    EXPECT_EQ(c(C::Ancho), u"4");
-    EXPECT_EQ(c(C::Largo), u"3");
+    EXPECT_EQ(c(C::PideMedidas), u"0"); // the dimensions of the article record were looked at
     EXPECT_EQ(c(C::LargoAnterior), u"3");
     EXPECT_EQ(c(C::UnidadPrecio), u"M2"); // the price unit is the operator's in a lumber yard
     EXPECT_EQ(copias, QStringList{QStringLiteral("T-1@1")});
