@@ -114,6 +114,7 @@ QList<Migracion> delPrograma()
          Sql::registroDeArticuloEnLinea()},
         {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
          Sql::cuentasMedioDePagoPorUsuario()},
+        {192, QStringLiteral("Unidad de stock y largo de los artículos"), Sql::unidadDeStockDeArticulos()},
     };
 }
 

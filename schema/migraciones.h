@@ -84,5 +84,7 @@ QString registroDeArticuloEnLinea();
 QString cuentasMedioDePagoPorUsuario();
 // migraciones_condicion_lista.cpp
 QString condicionYListaDeVenta();
+// migraciones_llenado_articulo.cpp
+QString unidadDeStockDeArticulos();
 
 } // namespace Esquema::Sql

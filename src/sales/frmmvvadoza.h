@@ -71,6 +71,9 @@ class UtilJix;
 namespace Ventas {
 class ControlValidado;
 class RamasPrecios;
+class RamasArticulo;
+class LlenadoArticulo;
+struct LineasValidacion;
 class ValidacionCampos;
 class RamasCondicionLista;
 } // namespace Ventas
@@ -338,6 +341,11 @@ public:
     // The price, discount, tax and dimension cells; AchicoCampoValida2, ValidaPrecioEsp, CampoValida4
     // and the line recalculation step for the article code and quantity cells.
     std::shared_ptr<Ventas::RamasPrecios> ramasPrecios;
+    // The article code cell: look-up and admission, then the filling of the line and its common tail
+    // (frmmvvadoza_llenado.cpp).
+    std::shared_ptr<Ventas::RamasArticulo> ramasArticulo;
+    std::shared_ptr<Ventas::LlenadoArticulo> llenadoArticulo;
+    void conectarLlenadoArticulo(const Ventas::LineasValidacion &lineas);
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
     // ---- Article record into a line, proforma and legal-exemption marks, sale-list check

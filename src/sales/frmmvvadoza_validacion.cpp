@@ -38,7 +38,8 @@ void FrmMvVadoza::conectarValidacion()
         return lado;
     };
     // The article code, unit, warehouse and line list cells.
-    const auto ramas = Ventas::RamasArticulo::instalar(*validacion);
+    ramasArticulo = Ventas::RamasArticulo::instalar(*validacion);
+    const auto &ramas = ramasArticulo;
     conectarRegistroArticulo();
     ramas->servicios.ArticuloEnListaPrecios = [this](const QString &codigo, QString &mensaje) {
         QString c = codigo;
@@ -96,6 +97,7 @@ void FrmMvVadoza::conectarCeldasLineas()
             AnalizaPrecioForzado(mensaje);
     };
     ramasPrecios->actualizaEstado = [this](Ventas::EstadoPrecios &e) { e.mAlicuotaIVA = estado.mPorcIVA; };
+    conectarLlenadoArticulo(lineas);
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

@@ -1,0 +1,74 @@
+// The sales form offscreen: an article code typed into the articles grid fills the form's line, its
+// equivalence coefficient reaches the line area and the edit log is written.
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "platform/tozijix2.h"
+#include "sales/frmmvvadoza.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+#include "util/acciones.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+class LlenadoEnFormulario : public prueba::ConEsquema {};
+
+TEST_F(LlenadoEnFormulario, ElCodigoLlenaLaLineaDelFormulario)
+{
+    const QString codigo = ToziJix2::CodigoFormateado(QStringLiteral("T-1"), ToziJix2::AnchoCodigoArticulo);
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                            "UsaLote, UsaSerie, EnComodato, TasaIVA, IDUNIDAD, UD_STOCK) VALUES (%1, "
+                            "'Tornillo', 0, 0, 0, 0, 0, 21, 'UN', 'KG')")
+                 .arg(DB_Dll::SQLValue(Valor(codigo))));
+    ejecutar(*db, QStringLiteral("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) "
+                                 "VALUES (%1, '  KG', '  UN', 6)")
+                      .arg(DB_Dll::SQLValue(Valor(codigo))));
+    ModGlobal::RegistraEdicionComprobante({}, {}, {}, false, true);
+
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.pasosDescarga.GuardaAnchosGrilla = [] {};
+    f.pasosDescarga.GuardaConfigForm = [] {};
+    f.pasosDescarga.FinalizarAplicacion = [] {};
+    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    f.Load(entorno());
+    DialogosDePrueba dialogos;
+    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    if (!f.totales)
+        f.totales = std::make_shared<clsTotales>();
+    GrillaFlex &g = f.area.MSFlexGrid2;
+    if (g.Cols() < ColArticulo::Columnas)
+        g.setCols(ColArticulo::Columnas);
+    g.setRows(2);
+    g.setRow(1);
+    g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
+
+    f.area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
+    f.area.txtEdit2.setText(QStringLiteral("T-1"));
+    f.CampoValida(f.area.txtEdit2);
+    ASSERT_FALSE(f.estado.mHayError);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Descripcion), QStringLiteral("Tornillo"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::CantidadEquiv), QStringLiteral("18"));
+    EXPECT_EQ(f.area.mCoeficienteEquiv, Moneda(6));
+
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEACCIONES");
+    gDB_Dll().AbrirRecordset(sql, rs);
+    EXPECT_EQ(rs.Fields(QStringLiteral("N")).Value().CLng(), 1);
+    gDB_Dll().CierraRecordset(rs);
+}
+
+} // namespace
