@@ -67,6 +67,7 @@ void FrmMvVadoza::conectarValidacion()
     };
     conectarCeldasLineas();
     conectarCondicionLista();
+    conectarLineaArticulo(*ramas);
 }
 
 // The task and other-concept cells.

@@ -23,6 +23,7 @@ list(APPEND SALES_PRUEBAS sales/condiciones_cliente_test.cpp) # customer default
 list(APPEND SALES_PRUEBAS sales/celdas_tareas_test.cpp) # task and other-concept cells, hour rate by price class, accounts among the other concepts
 list(APPEND SALES_PRUEBAS sales/rama_articulo_test.cpp) # article code cell look-up and admission; unit, warehouse and line price-list cells
 list(APPEND SALES_PRUEBAS sales/celdas_precios_test.cpp) # price, discount, tax and dimension cells; the line recalculation step
+list(APPEND SALES_PRUEBAS sales/linea_articulo_test.cpp) # article line recalculation, lumber-yard unit price and equivalent quantity
 list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record into a line, lumber-yard copy, proforma and exemption marks, sale-list check
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
