@@ -76,6 +76,8 @@ class LlenadoArticulo;
 struct LineasValidacion;
 class ValidacionCampos;
 class RamasCondicionLista;
+class RamasArticulo;
+class LineaArticulo;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -357,6 +359,10 @@ public:
     // The sale condition and price list fields and the fiscal-printer admission check.
     std::shared_ptr<Ventas::RamasCondicionLista> ramasCondicion;
     void conectarCondicionLista();
+    // The article line recalculation, joined to the price cells and the article code cell
+    // (frmmvvadoza_linea.cpp).
+    std::shared_ptr<Ventas::LineaArticulo> lineaArticulo;
+    void conectarLineaArticulo(Ventas::RamasArticulo &ramas);
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

@@ -68,6 +68,7 @@ void FrmMvVadoza::conectarValidacion()
     };
     conectarCeldasLineas();
     conectarCondicionLista();
+    conectarLineaArticulo(*ramas);
 }
 
 // The task and other-concept cells.

@@ -23,6 +23,7 @@ list(APPEND SALES_PRUEBAS sales/condiciones_cliente_test.cpp) # customer default
 list(APPEND SALES_PRUEBAS sales/celdas_tareas_test.cpp) # task and other-concept cells, hour rate by price class, accounts among the other concepts
 list(APPEND SALES_PRUEBAS sales/rama_articulo_test.cpp) # article code cell look-up and admission; unit, warehouse and line price-list cells
 list(APPEND SALES_PRUEBAS sales/celdas_precios_test.cpp) # price, discount, tax and dimension cells; the line recalculation step
+list(APPEND SALES_PRUEBAS sales/linea_articulo_test.cpp) # article line recalculation, lumber-yard unit price and equivalent quantity
 list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record into a line, lumber-yard copy, proforma and exemption marks, sale-list check
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
@@ -35,6 +36,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dia
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precios_test.cpp) # the form's price and discount cells with its forced-price check
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_llenado_test.cpp) # the form's article code cell fills its line
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_linea_test.cpp) # the form's article line recalculation: length cell of a lumber-yard line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_campos_test.cpp) # the totals fields' keys and focus offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen

@@ -1,0 +1,66 @@
+// The sales form offscreen: its length cell recalculates a lumber-yard line through the form's line
+// recalculation (price per piece of the new length) and gives the line its equivalent quantity.
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "sales/frmmvvadoza.h"
+#include "startup/carga_configuracion.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+TEST(LineaEnFormulario, ElLargoRecalculaPrecioYCantidadEquivalente)
+{
+    FrmMvVadoza f;
+    f.estado.pLlamadaInterna = true;
+    f.pasosDescarga.GuardaAnchosGrilla = [] {};
+    f.pasosDescarga.GuardaConfigForm = [] {};
+    f.pasosDescarga.FinalizarAplicacion = [] {};
+    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    f.Load(entorno());
+    DialogosDePrueba dialogos;
+    ModGlobal::gMaderera = true;
+    ModGlobal::gMadTiras = QStringLiteral("TI");
+    ModGlobal::gMadML = QStringLiteral("ML");
+    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    f.estado.txtfields.at(std::size_t(f.estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))).Text =
+        QStringLiteral("1"); // letter "A"
+    if (!f.totales)
+        f.totales = std::make_shared<clsTotales>();
+    for (GrillaFlex *g : {&f.area.MSFlexGrid1, &f.area.MSFlexGrid2, &f.area.MSFlexGrid3})
+        g->setCols(std::max(g->Cols(), ColArticulo::Columnas));
+    GrillaFlex &g = f.area.MSFlexGrid2;
+    g.setRows(2);
+    g.setRow(1);
+    const std::pair<int, const char *> celdas[] = {
+        {ColArticulo::Codigo, "A1"},       {ColArticulo::Cantidad, "10"},      {ColArticulo::Unidad, "TI"},
+        {ColArticulo::UnidadPrecio, "TI"}, {ColArticulo::ImporteUnidad, "24"}, {ColArticulo::Largo, "4"},
+        {ColArticulo::TasaIVA, "21"},      {ColArticulo::Exento, "0"}};
+    for (const auto &[col, texto] : celdas)
+        g.setTextMatrix(1, col, QString::fromLatin1(texto));
+
+    f.area.txtEdit2.setProperty("DataField", QStringLiteral("LARGO"));
+    f.area.txtEdit2.setText(QStringLiteral("3"));
+    f.CampoValida(f.area.txtEdit2);
+    ModGlobal::gMaderera = false;
+    ModGlobal::gMadTiras.clear();
+    ModGlobal::gMadML.clear();
+
+    EXPECT_FALSE(f.estado.mHayError);
+    EXPECT_EQ(Moneda::desdeTexto(g.TextMatrix(1, ColArticulo::PrecioUnitario)), Moneda(18));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::CantidadEquiv), QStringLiteral("7,5")); // 10 / 4 × 3
+    EXPECT_EQ(Moneda::desdeTexto(g.TextMatrix(1, ColArticulo::Total)), Moneda(180));
+}
+
+} // namespace
