@@ -114,6 +114,8 @@ public:
     CajaTexto txtEdit2;
     CajaTexto TxtAux1;
     CajaTexto TxtAux2;
+    // The card surcharge collected with the payments (a read-only box of the payment totals).
+    QString TxtImporteRecargo;
     int ChkImprimeCobranza = 0;
     QString Caption = QStringLiteral("Totales");
     int SSTab1Tab = 0; // the selected tab
@@ -246,8 +248,15 @@ public:
     virtual void EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, int &KeyCode, int Shift);
     virtual void MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt, int &KeyAscii);
     virtual void TextPropiedades(const RefControl &Texto, int Columna);
+    // The payment totals of the grid; the engine's call and every caller that does not look at the
+    // line check.
     void ObtieneTotales(bool lerror) override;
+    // The same, with lerror set to true when the line check refuses the payment lines (left as it
+    // was otherwise).
+    virtual void ObtieneTotalesConError(bool &lerror);
     virtual void Tot_Retenciones();
+    // False when taxed amounts have no VAT rate and the company's VAT condition requires one.
+    bool ValidaAlicuotasIVA();
     virtual QString FNTC();
     virtual void BlanqueaFila(GrillaFlex &MsFlexGrid, int Fila, int Desde);
     virtual QString ObtieneEQCpteCont(const QString &TC);
@@ -261,6 +270,10 @@ public:
                            Moneda &ImporteRecargoTJT, Moneda &SaldoPagar, QString &lSocio, QString &lCupon,
                            QString &lAutorizo);
     virtual void TxtAux1_KeyPress(int &KeyAscii);
+    virtual void TxtAux2_KeyPress(int &KeyAscii);
+    // The sales form's card surcharge line (FrmMvVadoza.AgregoRegargo); the window reaches the open
+    // sales form, here nothing is added.
+    virtual void AgregoRegargo(const Moneda &ImporteTJT);
     // The accept and cancel buttons.
     virtual void CmdAceptar_Click();
     virtual void cmdCancelar_Click();

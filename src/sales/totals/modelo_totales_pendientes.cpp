@@ -6,32 +6,7 @@
 
 namespace Ventas {
 
-void ModeloTotales::MuestraVuelto()
-{
-}
-void ModeloTotales::MediosPagoDefault()
-{
-}
-void ModeloTotales::PintarImportes()
-{
-}
-bool ModeloTotales::DatosValidos()
-{
-    return true;
-}
-void ModeloTotales::Aceptar()
-{
-}
-void ModeloTotales::CargarValores()
-{
-}
 void ModeloTotales::AsignarNumeroComprobante()
-{
-}
-void ModeloTotales::ObtieneTotales(bool)
-{
-}
-void ModeloTotales::Tot_Retenciones()
 {
 }
 QString ModeloTotales::FNTC()
@@ -57,10 +32,7 @@ void ModeloTotales::VerCuotas(QString &, std::int16_t &, Moneda &, Moneda &, Mon
 void ModeloTotales::TxtAux1_KeyPress(int &)
 {
 }
-void ModeloTotales::CmdAceptar_Click()
-{
-}
-void ModeloTotales::cmdCancelar_Click()
+void ModeloTotales::TxtAux2_KeyPress(int &)
 {
 }
 
