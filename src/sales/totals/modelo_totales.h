@@ -18,9 +18,9 @@
 // gives the focus to the last one that names a visible control when it is shown. Colours are the
 // Windows values (red in the low byte); the window converts them.
 //
-// The routines of the dialog that its other commands build (validation, the payment editor and its
-// lookups, accepting, numbering, instalments) are declared here with empty bodies until they land
-// (modelo_totales_pendientes.cpp).
+// The payment totals, the change display and the default cash line, accepting and cancelling are
+// in modelo_totales_pagos.cpp; the routines that other commands build (numbering, instalments, the
+// quick entry) are declared here with empty bodies until they land (modelo_totales_pendientes.cpp).
 
 #include "document/grilla_flex.h"
 #include "document/medidor_texto.h"
@@ -233,7 +233,7 @@ public:
     // accounts.
     bool EsBiendeUso(const QString &QueCuenta, QString &CDAcum, QString &CdEjer);
 
-    // The routines other commands build; empty until they land.
+    // The payment routines (modelo_totales_pagos.cpp) and those other commands build.
     virtual void MuestraVuelto();
     void MediosPagoDefault() override;
     virtual void PintarImportes();

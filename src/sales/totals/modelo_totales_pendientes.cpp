@@ -1,6 +1,5 @@
-// The totals dialog's routines that its other commands build (payment totals and change, field and
-// payment validation, perceptions, accepting, numbering, the payment grid editor, cheques, lookups,
-// instalments and quick entry). They do nothing until those land.
+// The totals dialog's routines that its other commands build (numbering, instalments and the quick
+// entry). They do nothing until those land.
 
 #include "sales/totals/modelo_totales.h"
 
