@@ -47,7 +47,7 @@ TEST_F(VentanaEditorPagos, TeclaEnLaGrillaAbreElEditorSobreLaCelda)
     QTest::keyClick(w.txtEdit2W, Qt::Key_0);
     EXPECT_EQ(w.txtEdit2.Text, QStringLiteral("50"));
     QTest::keyClick(w.txtEdit2W, Qt::Key_Return);
-    EXPECT_EQ(g.TextMatrix(1, ColImporte), QStringLiteral("50"));
+    EXPECT_EQ(g.TextMatrix(1, ColImporte), QStringLiteral("50,00")); // formatted by the payment totals
     EXPECT_FALSE(w.txtEdit2W->isVisible());
     EXPECT_EQ(g.Col(), ColClearing);
 

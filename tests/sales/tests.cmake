@@ -28,6 +28,7 @@ list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record int
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 list(APPEND SALES_PRUEBAS sales/llenado_articulo_test.cpp) # article code cell: filling the line and the common tail
+list(APPEND SALES_PRUEBAS sales/modelo_totales_pagos_test.cpp) # the totals dialog's payment totals, change, default cash line, accept and cancel on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
@@ -42,6 +43,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_campos_test.cpp) # the tot
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_lanzamiento_test.cpp) # the form's launch modes offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_pagos_test.cpp) # closing the totals dialog's window cancels
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_marco_test.cpp) # the form's keys, close request, tabs, items detail, print toggles and user rights offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_test.cpp) # the header's currency combo, customer line, labels and exempt boxes offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_menu_test.cpp) # the menu bar's commands offscreen: forwarders, suite programs, transfer, last prices, QR

@@ -90,7 +90,11 @@ FrmMvVadozaTotales::FrmMvVadozaTotales(QWidget *parent) : QDialog(parent)
     }
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+    connect(CmdAceptar, &QPushButton::clicked, this, [this] {
+        CmdAceptar_Click();
+        refrescar();
+        aplicarFoco();
+    });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
     SSTab1 = new QTabWidget(this);
@@ -261,6 +265,7 @@ void FrmMvVadozaTotales::construirPagos(QWidget *pagina)
         {"Anticipos/N.Creditos Aplicados", &TxtTot_CreditosW},
         {"Importe Descuentos Otorgados", &TxtTot_DescuentosW},
         {"Anticipo a Generar", &TxtAnticipoW},
+        {"Recargo Tarjeta", &TxtImporteRecargoW},
     };
     int fila = 0;
     for (const auto &[titulo, caja] : cajas) {
@@ -351,6 +356,7 @@ void FrmMvVadozaTotales::refrescar()
     TxtTot_CreditosW->setText(TxtTot_Creditos());
     TxtTot_DescuentosW->setText(TxtTot_Descuentos());
     TxtAnticipoW->setText(TxtAnticipo());
+    TxtImporteRecargoW->setText(TxtImporteRecargo);
     m_refrescando = false;
 }
 
@@ -398,6 +404,14 @@ void FrmMvVadozaTotales::Show(int)
 void FrmMvVadozaTotales::Hide()
 {
     hide();
+}
+
+void FrmMvVadozaTotales::reject()
+{
+    // Any other way of closing the window (its close button, Alt+F4) cancels.
+    cmdCancelar_Click();
+    if (isVisible())
+        hide();
 }
 
 void FrmMvVadozaTotales::Unload()

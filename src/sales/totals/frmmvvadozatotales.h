@@ -76,6 +76,7 @@ public:
     QLineEdit *TxtTot_CreditosW = nullptr;
     QLineEdit *TxtTot_DescuentosW = nullptr;
     QLineEdit *TxtAnticipoW = nullptr;
+    QLineEdit *TxtImporteRecargoW = nullptr;
     QPushButton *CmdAceptar = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
@@ -93,6 +94,10 @@ public:
     void PasaFocoCampo(int Index, int KeyCode) override;
     // Pending events run, user input left for later.
     void EventosPendientes() override;
+    // The open sales form's card surcharge line; ErrorVB 91 when no sales form is open.
+    void AgregoRegargo(const Moneda &ImporteTJT) override;
+    // Closing the window any other way than its buttons is a cancel.
+    void reject() override;
 
 protected:
     bool event(QEvent *evento) override;

@@ -137,6 +137,14 @@ void FrmMvVadozaTotales::TbarImpValue(int Boton, int Value)
     f->TbarImpBotones[std::size_t(Boton - 1)]->setChecked(Value == 1);
 }
 
+void FrmMvVadozaTotales::AgregoRegargo(const Moneda &ImporteTJT)
+{
+    FrmMvVadoza *f = formularioVentas();
+    if (!f)
+        throw ErrorVB(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    f->AgregoRegargo(ImporteTJT);
+}
+
 Ventas::ResultadoPercepciones FrmMvVadozaTotales::MostrarCargaPercepciones()
 {
     FrmCargaPercepciones f(this);

@@ -18,9 +18,9 @@
 // gives the focus to the last one that names a visible control when it is shown. Colours are the
 // Windows values (red in the low byte); the window converts them.
 //
-// The routines of the dialog that its other commands build (validation, the payment editor and its
-// lookups, accepting, numbering, instalments) are declared here with empty bodies until they land
-// (modelo_totales_pendientes.cpp).
+// The payment totals, the change display and the default cash line, accepting and cancelling are
+// in modelo_totales_pagos.cpp; the routines that other commands build (numbering, instalments, the
+// quick entry) are declared here with empty bodies until they land (modelo_totales_pendientes.cpp).
 
 #include "document/grilla_flex.h"
 #include "document/medidor_texto.h"
@@ -114,6 +114,8 @@ public:
     CajaTexto txtEdit2;
     CajaTexto TxtAux1;
     CajaTexto TxtAux2;
+    // The card surcharge collected with the payments (a read-only box of the payment totals).
+    QString TxtImporteRecargo;
     int ChkImprimeCobranza = 0;
     QString Caption = QStringLiteral("Totales");
     int SSTab1Tab = 0; // the selected tab
@@ -231,7 +233,7 @@ public:
     // accounts.
     bool EsBiendeUso(const QString &QueCuenta, QString &CDAcum, QString &CdEjer);
 
-    // The routines other commands build; empty until they land.
+    // The payment routines (modelo_totales_pagos.cpp) and those other commands build.
     virtual void MuestraVuelto();
     void MediosPagoDefault() override;
     virtual void PintarImportes();
@@ -246,8 +248,15 @@ public:
     virtual void EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, int &KeyCode, int Shift);
     virtual void MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt, int &KeyAscii);
     virtual void TextPropiedades(const RefControl &Texto, int Columna);
+    // The payment totals of the grid; the engine's call and every caller that does not look at the
+    // line check.
     void ObtieneTotales(bool lerror) override;
+    // The same, with lerror set to true when the line check refuses the payment lines (left as it
+    // was otherwise).
+    virtual void ObtieneTotalesConError(bool &lerror);
     virtual void Tot_Retenciones();
+    // False when taxed amounts have no VAT rate and the company's VAT condition requires one.
+    bool ValidaAlicuotasIVA();
     virtual QString FNTC();
     virtual void BlanqueaFila(GrillaFlex &MsFlexGrid, int Fila, int Desde);
     virtual QString ObtieneEQCpteCont(const QString &TC);
@@ -261,6 +270,10 @@ public:
                            Moneda &ImporteRecargoTJT, Moneda &SaldoPagar, QString &lSocio, QString &lCupon,
                            QString &lAutorizo);
     virtual void TxtAux1_KeyPress(int &KeyAscii);
+    virtual void TxtAux2_KeyPress(int &KeyAscii);
+    // The sales form's card surcharge line (FrmMvVadoza.AgregoRegargo); the window reaches the open
+    // sales form, here nothing is added.
+    virtual void AgregoRegargo(const Moneda &ImporteTJT);
     // The accept and cancel buttons.
     virtual void CmdAceptar_Click();
     virtual void cmdCancelar_Click();

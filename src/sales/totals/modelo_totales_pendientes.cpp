@@ -1,37 +1,11 @@
-// The totals dialog's routines that its other commands build (payment totals and change, field and
-// payment validation, perceptions, accepting, numbering, the payment grid editor, cheques, lookups,
-// instalments and quick entry). They do nothing until those land.
+// The totals dialog's routines that its other commands build (numbering, instalments and the quick
+// entry). They do nothing until those land.
 
 #include "sales/totals/modelo_totales.h"
 
 namespace Ventas {
 
-void ModeloTotales::MuestraVuelto()
-{
-}
-void ModeloTotales::MediosPagoDefault()
-{
-}
-void ModeloTotales::PintarImportes()
-{
-}
-bool ModeloTotales::DatosValidos()
-{
-    return true;
-}
-void ModeloTotales::Aceptar()
-{
-}
-void ModeloTotales::CargarValores()
-{
-}
 void ModeloTotales::AsignarNumeroComprobante()
-{
-}
-void ModeloTotales::ObtieneTotales(bool)
-{
-}
-void ModeloTotales::Tot_Retenciones()
 {
 }
 QString ModeloTotales::FNTC()
@@ -57,10 +31,7 @@ void ModeloTotales::VerCuotas(QString &, std::int16_t &, Moneda &, Moneda &, Mon
 void ModeloTotales::TxtAux1_KeyPress(int &)
 {
 }
-void ModeloTotales::CmdAceptar_Click()
-{
-}
-void ModeloTotales::cmdCancelar_Click()
+void ModeloTotales::TxtAux2_KeyPress(int &)
 {
 }
 
