@@ -2,9 +2,16 @@
 // The load environment of the sales form in its tests: settings read through one function and the
 // document types the company has defined, none of them with letters.
 //
-//   f.Load(prueba::entornoDeFormulario([](const QString &) { return QStringLiteral(" "); }, {"FC", "RM"}));
+//   FrmMvVadoza f;
+//   prueba::abiertoPorOtraVentana(f);
+//   f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"}));
 
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
 #include "sales/carga_ventas.h"
+#include "sales/frmmvvadoza.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
@@ -24,6 +31,39 @@ inline Ventas::EntornoCarga entornoDeFormulario(std::function<QString(const QStr
     e.tipos.tieneLetras = [](const QString &) { return false; };
     e.tipos.cfg = e.cfg;
     return e;
+}
+
+// A form opened by another window whose unload stays away from the files of the machine; ending
+// the program fails the test unless `finPermitido`.
+inline void abiertoPorOtraVentana(FrmMvVadoza &f, bool finPermitido = false)
+{
+    f.estado.pLlamadaInterna = true;
+    f.pasosDescarga.GuardaAnchosGrilla = [] {};
+    f.pasosDescarga.GuardaConfigForm = [] {};
+    f.pasosDescarga.FinalizarAplicacion = [] {};
+    if (finPermitido)
+        f.pasosDescarga.FinDelPrograma = [] {};
+    else
+        f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+}
+
+// A form loaded without a database lays out no grid: its three line grids get the columns of a
+// laid-out document, the totals engine is made, and the articles grid stands on its first line,
+// which it returns.
+inline GrillaFlex &lineaDeArticulos(FrmMvVadoza &f)
+{
+    if (!f.totales)
+        f.totales = std::make_shared<clsTotales>();
+    const std::pair<GrillaFlex *, int> grillas[] = {{&f.area.MSFlexGrid1, ColTarea::Columnas},
+                                                    {&f.area.MSFlexGrid2, ColArticulo::Columnas},
+                                                    {&f.area.MSFlexGrid3, ColOtroConcepto::Columnas}};
+    for (const auto &[g, columnas] : grillas)
+        if (g->Cols() < columnas)
+            g->setCols(columnas);
+    GrillaFlex &g = f.area.MSFlexGrid2;
+    g.setRows(2);
+    g.setRow(1);
+    return g;
 }
 
 // Every setting blank.

@@ -1,5 +1,6 @@
 // The sales form's sale condition field offscreen, on the engine of this run: leaving it with Enter
 // shows the condition's due date under it; a new blank document is not left on the fiscal printer.
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/rama_condicion_lista.h"
 #include "support/dialogos_prueba.h"
@@ -12,12 +13,7 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
 }
 
 class CondicionEnFormulario : public prueba::ConEsquema {
@@ -27,11 +23,7 @@ protected:
         ConEsquema::SetUp();
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, "
                                      "HabilitadoPara) VALUES ('  30', 'TREINTA DIAS', 30, 'V')"));
-        f.estado.pLlamadaInterna = true;
-        f.pasosDescarga.GuardaAnchosGrilla = [] {};
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.FinDelPrograma = [] {};
+        prueba::abiertoPorOtraVentana(f, true);
     }
     FrmMvVadoza f;
 };

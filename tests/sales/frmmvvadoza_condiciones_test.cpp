@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -36,11 +37,7 @@ protected:
                      "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, CondicionVenta) VALUES ('ANA', 'V', 0)"));
         ejecutar(*db, QStringLiteral(
                           "INSERT INTO V_TA_VENDEDORES (idvendedor, NOMBRE) VALUES ('   2', 'JUAN PEREZ')"));
-        f.estado.pLlamadaInterna = true;
-        f.pasosDescarga.GuardaAnchosGrilla = [] {};
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.FinDelPrograma = [] {};
+        prueba::abiertoPorOtraVentana(f, true);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // recalculation (price per piece of the new length) and gives the line its equivalent quantity.
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -12,22 +13,13 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
 }
 
 TEST(LineaEnFormulario, ElLargoRecalculaPrecioYCantidadEquivalente)
 {
     FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.pasosDescarga.GuardaAnchosGrilla = [] {};
-    f.pasosDescarga.GuardaConfigForm = [] {};
-    f.pasosDescarga.FinalizarAplicacion = [] {};
-    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    prueba::abiertoPorOtraVentana(f);
     f.Load(entorno());
     DialogosDePrueba dialogos;
     ModGlobal::gMaderera = true;
@@ -36,13 +28,7 @@ TEST(LineaEnFormulario, ElLargoRecalculaPrecioYCantidadEquivalente)
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     f.estado.txtfields.at(std::size_t(f.estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))).Text =
         QStringLiteral("1"); // letter "A"
-    if (!f.totales)
-        f.totales = std::make_shared<clsTotales>();
-    for (GrillaFlex *g : {&f.area.MSFlexGrid1, &f.area.MSFlexGrid2, &f.area.MSFlexGrid3})
-        g->setCols(std::max(g->Cols(), ColArticulo::Columnas));
-    GrillaFlex &g = f.area.MSFlexGrid2;
-    g.setRows(2);
-    g.setRow(1);
+    GrillaFlex &g = prueba::lineaDeArticulos(f);
     const std::pair<int, const char *> celdas[] = {
         {ColArticulo::Codigo, "A1"},       {ColArticulo::Cantidad, "10"},      {ColArticulo::Unidad, "TI"},
         {ColArticulo::UnidadPrecio, "TI"}, {ColArticulo::ImporteUnidad, "24"}, {ColArticulo::Largo, "4"},

@@ -4,6 +4,7 @@
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "platform/tozijix2.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -15,12 +16,7 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
 }
 
 class LlenadoEnFormulario : public prueba::ConEsquema {};
@@ -39,21 +35,11 @@ TEST_F(LlenadoEnFormulario, ElCodigoLlenaLaLineaDelFormulario)
     ModGlobal::RegistraEdicionComprobante({}, {}, {}, false, true);
 
     FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.pasosDescarga.GuardaAnchosGrilla = [] {};
-    f.pasosDescarga.GuardaConfigForm = [] {};
-    f.pasosDescarga.FinalizarAplicacion = [] {};
-    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    prueba::abiertoPorOtraVentana(f);
     f.Load(entorno());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    if (!f.totales)
-        f.totales = std::make_shared<clsTotales>();
-    GrillaFlex &g = f.area.MSFlexGrid2;
-    if (g.Cols() < ColArticulo::Columnas)
-        g.setCols(ColArticulo::Columnas);
-    g.setRows(2);
-    g.setRow(1);
+    GrillaFlex &g = prueba::lineaDeArticulos(f);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
 
     f.area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));

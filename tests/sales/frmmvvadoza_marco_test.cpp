@@ -39,11 +39,7 @@ struct Formulario {
     FrmMvVadoza f;
     Formulario()
     {
-        f.estado.pLlamadaInterna = true;
-        f.pasosDescarga.GuardaAnchosGrilla = [] {};
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+        prueba::abiertoPorOtraVentana(f);
         f.Load(entorno());
         // With no database open the load lays out no grid; the item-count grid of tab 3 gets the
         // columns of its layout (the line grids get theirs from lineas()).

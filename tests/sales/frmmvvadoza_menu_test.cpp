@@ -58,11 +58,7 @@ protected:
         ModGlobal::gCaja = QStringLiteral("   3");
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
         f = std::make_unique<FrmMvVadoza>();
-        f->estado.pLlamadaInterna = true;
-        f->pasosDescarga.GuardaAnchosGrilla = [] {};
-        f->pasosDescarga.GuardaConfigForm = [] {};
-        f->pasosDescarga.FinalizarAplicacion = [] {};
-        f->pasosDescarga.FinDelPrograma = [] {};
+        prueba::abiertoPorOtraVentana(*f, true);
         f->Load(prueba::entornoDeFormulario(
             [this](const QString &clave) { return ajustes.value(clave.toUpper(), QStringLiteral(" ")); },
             {"FC"}));

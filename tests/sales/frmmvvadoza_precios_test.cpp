@@ -2,6 +2,7 @@
 // forced-price check and the discount limit in force.
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -12,37 +13,17 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
 }
 
 TEST(PreciosEnFormulario, PrecioYDescuentoDeLaLinea)
 {
     FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.pasosDescarga.GuardaAnchosGrilla = [] {};
-    f.pasosDescarga.GuardaConfigForm = [] {};
-    f.pasosDescarga.FinalizarAplicacion = [] {};
-    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    prueba::abiertoPorOtraVentana(f);
     f.Load(entorno());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    if (!f.totales)
-        f.totales = std::make_shared<clsTotales>();
-    GrillaFlex &g = f.area.MSFlexGrid2;
-    if (g.Cols() < ColArticulo::Columnas)
-        g.setCols(ColArticulo::Columnas);
-    g.setRows(2);
-    g.setRow(1);
-    // The other grids as a laid-out document has them.
-    if (f.area.MSFlexGrid1.Cols() < ColTarea::Columnas)
-        f.area.MSFlexGrid1.setCols(ColTarea::Columnas);
-    if (f.area.MSFlexGrid3.Cols() < ColOtroConcepto::Columnas)
-        f.area.MSFlexGrid3.setCols(ColOtroConcepto::Columnas);
+    GrillaFlex &g = prueba::lineaDeArticulos(f);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
     g.setTextMatrix(1, ColArticulo::PrecioSinIVA, QStringLiteral("100"));
     g.setTextMatrix(1, ColArticulo::TasaIVA, QStringLiteral("21"));

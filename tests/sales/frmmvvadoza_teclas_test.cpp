@@ -4,6 +4,7 @@
 #include "document/area_lineas_vista.h"
 #include "document/columnas_grilla.h"
 #include "platform/ini.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
 #include "startup/configuracion.h"
@@ -26,12 +27,7 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
 }
 
 class FormTeclas : public ::testing::Test {
@@ -41,11 +37,7 @@ protected:
         ASSERT_TRUE(carpeta.isValid());
         Ini::fijarCarpetaPrograma(carpeta.path());
         f = std::make_unique<FrmMvVadoza>();
-        f->estado.pLlamadaInterna = true;
-        f->pasosDescarga.GuardaAnchosGrilla = [] {};
-        f->pasosDescarga.GuardaConfigForm = [] {};
-        f->pasosDescarga.FinalizarAplicacion = [] {};
-        f->pasosDescarga.FinDelPrograma = [] {};
+        prueba::abiertoPorOtraVentana(*f, true);
         f->Load(entorno());
         dialogos->limpiar();
         f->estado.seams.CampoValida = [this](int i) {

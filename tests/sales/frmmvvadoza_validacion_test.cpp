@@ -2,6 +2,7 @@
 // field validation, whose refusal keeps the flag set and shows its box.
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 
@@ -11,23 +12,14 @@ namespace {
 
 Ventas::EntornoCarga entorno()
 {
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
+    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
 }
 
 struct Formulario {
     FrmMvVadoza f;
     Formulario()
     {
-        f.estado.pLlamadaInterna = true;
-        f.pasosDescarga.GuardaAnchosGrilla = [] {};
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+        prueba::abiertoPorOtraVentana(f);
         f.Load(entorno());
     }
 };
