@@ -13,10 +13,9 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -172,27 +171,9 @@ BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(Registro, postgres, Motor::PostgreSQL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMicrosecond);
 
-// The console report, followed by the ratio of the record to the bare query on each engine.
-class ReporteConCocientes : public ReporteConTiempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::string titulo =
-            "\nCociente contra la consulta directa (tiempo real, menor es mejor; meta <= 3x):\n";
-        imprimirCocientes(titulo, "Registro", "Directo", 3);
-    }
-};
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    return correrConCocientes(
+        argc, argv, "\nCociente contra la consulta directa (tiempo real, menor es mejor; meta <= 3x):\n",
+        "Registro", "Directo", 3);
 }
