@@ -29,6 +29,9 @@ Ventas::LadoNumeracion FrmMvVadoza::ladoNumeracion()
 
 void FrmMvVadoza::SucursalEFC()
 {
+    // Nothing to read before the company database is open.
+    if (!gDB_Dll().gOpenFlag)
+        return;
     Ventas::LadoNumeracion l = ladoNumeracion();
     Ventas::SucursalEFC(l);
     mostrarCampos();
@@ -38,6 +41,8 @@ void FrmMvVadoza::conectarNumeracion()
 {
     if (!AsignarNumeroComprobante)
         AsignarNumeroComprobante = [this](bool Reasignar) {
+            if (!gDB_Dll().gOpenFlag)
+                return;
             Ventas::LadoNumeracion l = ladoNumeracion();
             Ventas::AsignarNumeroComprobante(l, Reasignar);
             mostrarCampos();
