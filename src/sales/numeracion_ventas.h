@@ -8,7 +8,7 @@
 //   l.LblUneg = LblUneg->text();
 //   l.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
 //   l.mSucursalElectronica = &lanzamiento.mPuntoVentaEFC;
-//   l.mSucursalDocumento = &numeracion.mSucursalDocumento;
+//   l.mSucursalDocumento = &puntosVenta.mSucursalDocumento;
 //   Ventas::AsignarNumeroComprobante(l, /*Reasignar*/ false); // "0001", "00000124", "B"
 
 #include "db/db_dll.h"
