@@ -121,6 +121,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarMarco();
     conectarValidacion();
     conectarTeclas();
+    conectarNumeracion();
     aplicarOrdenTab();
     resize(1100, 700);
 }

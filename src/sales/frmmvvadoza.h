@@ -26,6 +26,7 @@
 #include "sales/lanzamiento_ventas.h"
 #include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
+#include "sales/numeracion_ventas.h"
 #include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
 #include "sales/recargo_tarjeta.h"
@@ -402,6 +403,16 @@ public:
     void MnuClienteAfip_Click();
     void txtEdit2_Change();
     void conectarTeclas();
+
+    // ---- Document numbering and the electronic point of sale (frmmvvadoza_numeracion.cpp) ----
+    Ventas::PuntosDeVenta puntosVenta; // mSucursalDocumento, mSucursalUnegocio
+    // The form's state for the numbering (header, business unit, fiscal destination, points of sale).
+    Ventas::LadoNumeracion ladoNumeracion();
+    // The electronic point of sale into the header (estado.seams.SucursalEFC runs it).
+    void SucursalEFC();
+    // Installs the form's numbering into AsignarNumeroComprobante, the type click and the field
+    // validation where they are unset (the constructor calls it).
+    void conectarNumeracion();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

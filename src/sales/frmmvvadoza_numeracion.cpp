@@ -1,0 +1,57 @@
+// The sales form's document numbering and electronic point of sale: the widget-free routines of
+// sales/numeracion_ventas.h on the form's state, shown on its header afterwards.
+#include "sales/frmmvvadoza.h"
+
+#include "sales/validacion/campo_valida.h"
+#include "sales/validacion/rama_condicion_lista.h"
+#include "startup/carga_configuracion.h"
+
+#include <QLabel>
+
+Ventas::LadoNumeracion FrmMvVadoza::ladoNumeracion()
+{
+    Ventas::LadoNumeracion l(estado, gDB_Dll());
+    l.LblUneg = LblUneg ? LblUneg->text() : m_entorno.gUnidadNegocio;
+    l.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
+    l.mDestinoFiscal = ramasCondicion && ramasCondicion->estado.mEnControladorFiscal;
+    l.mSucursalElectronica = &lanzamiento.mPuntoVentaEFC;
+    l.mSucursalDocumento = &puntosVenta.mSucursalDocumento;
+    l.mSucursalUnegocio = puntosVenta.mSucursalUnegocio;
+    l.esElectronicaCmn = &cmn.esElectronica;
+    if (m_entorno.cfg)
+        l.cfg = m_entorno.cfg;
+    l.SucursalEFC = [this] {
+        if (estado.seams.SucursalEFC)
+            estado.seams.SucursalEFC();
+    };
+    return l;
+}
+
+void FrmMvVadoza::SucursalEFC()
+{
+    // Nothing to read before the company database is open.
+    if (!gDB_Dll().gOpenFlag)
+        return;
+    Ventas::LadoNumeracion l = ladoNumeracion();
+    Ventas::SucursalEFC(l);
+    mostrarCampos();
+}
+
+void FrmMvVadoza::conectarNumeracion()
+{
+    if (!AsignarNumeroComprobante)
+        AsignarNumeroComprobante = [this](bool Reasignar) {
+            if (!gDB_Dll().gOpenFlag)
+                return;
+            Ventas::LadoNumeracion l = ladoNumeracion();
+            Ventas::AsignarNumeroComprobante(l, Reasignar);
+            mostrarCampos();
+        };
+    if (!estado.seams.SucursalEFC)
+        estado.seams.SucursalEFC = [this] { SucursalEFC(); };
+    if (validacion && !validacion->servicios.AsignarNumeroComprobante)
+        validacion->servicios.AsignarNumeroComprobante = [this](bool Reasignar) {
+            if (AsignarNumeroComprobante)
+                AsignarNumeroComprobante(Reasignar);
+        };
+}

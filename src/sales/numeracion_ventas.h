@@ -1,0 +1,86 @@
+#pragma once
+// The identifier the sales form proposes for its document: the letter, the point of sale and the
+// number written into the header fields SUCURSAL, NUMERO and LETRA (whether the operator may change
+// them too), a default warehouse, and the point of sale of electronic documents. What is written is
+// a proposal: the save allocates the number the document is stored under inside its transaction.
+//
+//   Ventas::LadoNumeracion l{estado, gDB_Dll()};
+//   l.LblUneg = LblUneg->text();
+//   l.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
+//   l.mSucursalElectronica = &lanzamiento.mPuntoVentaEFC;
+//   l.mSucursalDocumento = &puntosVenta.mSucursalDocumento;
+//   Ventas::AsignarNumeroComprobante(l, /*Reasignar*/ false); // "0001", "00000124", "B"
+
+#include "db/db_dll.h"
+#include "sales/arranque_ventas.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <QString>
+
+namespace Ventas {
+
+// The suite's fiscal-printer program: where the running program is it (its executable name, without
+// folder and extension, equal to this value without regard to case, and beginning with "FS"), a
+// document for the fiscal printer takes its number from the printer and the header shows none. A
+// value of the installation; empty (no such program) by default.
+QString ProgramaFiscal();
+void FijarProgramaFiscal(const QString &nombre);
+
+// The form's own points of sale, besides the header field.
+struct PuntosDeVenta {
+    QString mSucursalDocumento; // the point of sale written into the header for an electronic type
+    QString mSucursalUnegocio;  // the one the blank document took from the business-unit choice
+};
+
+// What the numbering reads and writes of the sales form. Fields the form hands over afresh at each
+// call; the pointers name the form's own members.
+struct LadoNumeracion {
+    LadoNumeracion(EstadoVentas &estado, DB_Dll &base) : f(estado), db(base) {}
+
+    EstadoVentas &f; // header fields, type combo, launch flags, mValidacionFinal (mValidandoDocumento)
+    DB_Dll &db;
+    QString LblUneg;             // the business unit under which the form works (its caption)
+    QString mCondIvaEmpresa;     // setting CONDIVAEMPRESA, as the blank document read it
+    bool mDestinoFiscal = false; // the document goes to the fiscal printer
+    // mSucursalElectronica (the electronic-invoice launch mode's point of sale, mPuntoVentaEFC) and
+    // mSucursalDocumento; null ones are kept here, for this call only.
+    QString *mSucursalElectronica = nullptr;
+    QString *mSucursalDocumento = nullptr;
+    QString mSucursalUnegocio;
+    // ClsCmnCptes.esElectronica of the form's document object, set with f.esElectronica; may be null.
+    bool *esElectronicaCmn = nullptr;
+    // ModGlobal::Cfg of group "DATOS"; unset: the program's settings.
+    LectorAjuste cfg;
+    // The running program's executable name; unset: this process's.
+    QString programa;
+    // The electronic point of sale (FrmMvVadoza.SucursalEFC); unset: Ventas::SucursalEFC on this side.
+    std::function<void()> SucursalEFC;
+};
+
+// FrmMvVadoza.AsignarNumeroComprobante. In a launch mode that changes a stored document it only
+// enables SUCURSAL, NUMERO and LETRA; with no type selected it changes nothing. Otherwise: the letter
+// (VAT conditions, the type's configured letters for its business unit, "X"/"R" for delivery notes
+// and the like), the internal point of sale 9999, the electronic point of sale, the book's next
+// number (with Reasignar, one above the highest stored for the point of sale when the book's is
+// taken), the three fields in 4, 8 and 1 characters, their enabled state from the type's
+// MODIFICANUMERACION, a default warehouse outside the whole-document validation, and no number for
+// a fiscal-printer document in the fiscal program. Each step runs under the data layer's error
+// treatment ("AsignarNumeroComprobante"): Retry runs it again, Ignore goes on, anything else leaves
+// with what the earlier steps wrote. Values reach the queries bound, never as SQL text.
+void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar);
+
+// FrmMvVadoza.SucursalEFC: the point of sale of an electronic document into the header field
+// Sucursal, from the business unit (V_TA_UNIDADNEGOCIO Usaefc and PDV), the logged-in user's own
+// point of sale when it is one of the settings PV_EFACTURA to PV_EFACTURA4, or the setting
+// PV_eFactura; PV_eFacturaCredito for the MiPyME credit family only. Four digits; the business-unit
+// point of sale of the blank document wins for the header. Shows nothing; with no point of sale
+// found nothing but mSucursalElectronica changes.
+void SucursalEFC(LadoNumeracion &l);
+
+// The next free number of the type at the point of sale: one above the highest stored identifier
+// of V_MV_CPTE whose first four characters are the point of sale (any letter), eight digits;
+// "00000001" when there is none. Raises when the query cannot be read.
+QString SiguienteNumeroLibre(DB_Dll &db, const QString &TC, const QString &Sucursal);
+
+} // namespace Ventas
