@@ -189,7 +189,7 @@ public:
     bool lecturaSoloAvance() const override { return false; }
     // Numeric values come as exact text (money, decimals).
     void prepararConsulta(QSqlQuery &q) const override { q.setNumericalPrecisionPolicy(QSql::HighPrecision); }
-    // The server compiles the statement; a prepared one would cost a round trip of its own.
+    // The server compiles the statement: statements with values are kept there (see preparaEnServidor).
     bool guardaPreparadas() const override { return false; }
     // A failed statement aborts the whole transaction.
     bool sentenciaBajoPuntoGuardado() const override { return true; }
