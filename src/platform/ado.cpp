@@ -12,6 +12,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <utility>
 
 using SqlDialecto::Instruccion;
 
@@ -59,6 +60,8 @@ struct ConexionInterna {
     static constexpr int MaxPreparadas = 48;
     std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> preparadas;
     QHash<QString, decltype(preparadas)::iterator> indicePreparadas;
+    // The schema version the kept statements were compiled under (see Controlador::versionEsquema).
+    qint64 versionPreparadas = -1;
 
     // The prepared statement of `sql`, prepared now when it is not kept; null when the engine keeps
     // none or the text does not prepare (the caller then runs it the usual way, which reports why).
@@ -66,6 +69,12 @@ struct ConexionInterna {
     {
         if (!controlador || !controlador->guardaPreparadas())
             return nullptr;
+        const qint64 version = controlador->versionEsquema();
+        if (version != versionPreparadas || version < 0) {
+            indicePreparadas.clear();
+            preparadas.clear();
+            versionPreparadas = version;
+        }
         auto it = indicePreparadas.constFind(sql);
         if (it != indicePreparadas.constEnd()) {
             preparadas.splice(preparadas.begin(), preparadas, *it);
@@ -93,10 +102,57 @@ struct ConexionInterna {
         preparadas.erase(*it);
         indicePreparadas.erase(it);
     }
+    // Statements the server keeps compiled for the session by their text, on engines that compile
+    // there (see Controlador::preparaEnServidor): the name of each, the most recently used first,
+    // at most MaxEnServidor. The names of the ones dropped are freed with the next text sent.
+    static constexpr int MaxEnServidor = 128;
+    std::list<std::pair<QString, QString>> enServidor;
+    QHash<QString, decltype(enServidor)::iterator> indiceEnServidor;
+    QStringList liberacionesPendientes;
+    quint64 ultimoNombre = 0;
+
+    // The name `sql` is kept under, moved to the front; empty when it is not kept.
+    QString nombreEnServidor(const QString &sql)
+    {
+        auto it = indiceEnServidor.constFind(sql);
+        if (it == indiceEnServidor.constEnd())
+            return {};
+        enServidor.splice(enServidor.begin(), enServidor, *it);
+        return enServidor.front().second;
+    }
+    // A name not used before on this connection.
+    QString nombreNuevo() { return QStringLiteral("kd_s%1").arg(++ultimoNombre); }
+    // `sql` is compiled under `nombre` now: kept, and the least recently used freed past the limit.
+    void guardarEnServidor(const QString &sql, const QString &nombre)
+    {
+        enServidor.emplace_front(sql, nombre);
+        indiceEnServidor.insert(sql, enServidor.begin());
+        if (enServidor.size() > MaxEnServidor) {
+            indiceEnServidor.remove(enServidor.back().first);
+            liberacionesPendientes << enServidor.back().second;
+            enServidor.pop_back();
+        }
+    }
+    // `sql` is no longer kept; its name is freed with the next text sent.
+    void olvidarEnServidor(const QString &sql)
+    {
+        auto it = indiceEnServidor.find(sql);
+        if (it == indiceEnServidor.end())
+            return;
+        liberacionesPendientes << (*it)->second;
+        enServidor.erase(*it);
+        indiceEnServidor.erase(it);
+    }
+
+    // Whenever the session ends (the Qt connection closes, goes or loses its link) the server
+    // forgets what it compiled.
     void olvidarPreparadas()
     {
         indicePreparadas.clear();
         preparadas.clear();
+        indiceEnServidor.clear();
+        enServidor.clear();
+        liberacionesPendientes.clear();
     }
 };
 
@@ -453,6 +509,7 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
 // The link is lost: whatever transaction was open is gone with it.
 void marcarPerdida(ConexionInterna &cn)
 {
+    cn.olvidarPreparadas();
     cn.puntoPendiente = false;
     cn.inicioPendiente = false;
     cn.bloqueosPendientes.clear();
@@ -515,15 +572,31 @@ public:
     }
 
     // Runs one statement; true when it ran. On failure the error is recorded and raised.
-    void sentencia(const QString &sql)
+    // `recompilada`: the run again of a statement whose compiled form the server refused as out of
+    // date.
+    void sentencia(const QString &sql, bool recompilada = false)
     {
         QSqlDatabase db = m_cn.db();
         const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
+        // A statement with values on an engine that compiles on the server runs by the name it is
+        // compiled under in the session; compiled now (PREPARE in the same text) when it is not yet.
+        QString nombre;
+        QString preparacion;
+        if (!parametros.isEmpty() && m_motor.preparaEnServidor()) {
+            nombre = m_cn.nombreEnServidor(sql);
+            if (nombre.isEmpty()) {
+                const QString n = m_cn.nombreNuevo();
+                preparacion = m_motor.textoPreparacion(n, sql, parametros.size());
+                if (!preparacion.isEmpty())
+                    nombre = n;
+            }
+        }
+        const bool enServidor = !nombre.isEmpty();
         // The savepoint travels with the statement, after the release of the previous one: one
         // round trip. The engine runs the commands in order and stops at the first that fails; the
         // result is the statement's.
         // The BEGIN of the transaction and the locks waiting for this statement go first, the same
-        // way.
+        // way; then the freeing of compiled statements dropped, and the compiling of this one.
         QString texto;
         int previos = 0; // commands sent before the statement
         if (m_cn.inicioPendiente) {
@@ -540,14 +613,28 @@ public:
             ++previos;
         }
         m_cn.bloqueosPendientes.clear();
+        QStringList liberadas;
+        const int primeraLiberada = previos;
+        if (enServidor) {
+            liberadas = std::exchange(m_cn.liberacionesPendientes, {});
+            for (const QString &n : std::as_const(liberadas)) {
+                texto += m_motor.textoLiberacion(n) + QStringLiteral(";\n");
+                ++previos;
+            }
+        }
         if (puntoGuardado) {
             texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
             ++previos;
             m_cn.puntoPendiente = false;
         }
-        texto += sql;
+        const int indicePreparacion = previos;
+        if (!preparacion.isEmpty()) {
+            texto += preparacion + QStringLiteral(";\n");
+            ++previos;
+        }
+        texto += enServidor ? m_motor.textoEjecucion(nombre, parametros) : sql;
         // A statement the engine keeps compiled runs again with its values bound by position.
-        QSqlQuery *guardada = previos == 0 ? m_cn.preparada(sql) : nullptr;
+        QSqlQuery *guardada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
         std::optional<QSqlQuery> propia;
         if (!guardada) {
             propia.emplace(db);
@@ -568,6 +655,7 @@ public:
         // Each command gives its own result: the statement's is the last one. Bound values go with a
         // prepared statement, which holds one command: the savepoint commands go before it alone.
         QSqlError falla;
+        int hechos = 0; // commands of the text that ran, for a text run whole
         auto correr = [&] {
             if (guardada) {
                 for (int i = 0; i < parametros.size(); ++i)
@@ -579,12 +667,12 @@ public:
                 m_cn.olvidarPreparada(sql);
                 return false;
             }
-            if (parametros.isEmpty()) {
+            if (parametros.isEmpty() || enServidor) {
                 if (!q.exec(texto)) {
                     falla = q.lastError();
                     return false;
                 }
-                for (int i = 0; i < previos; ++i)
+                for (hechos = 1; hechos <= previos; ++hechos)
                     if (!q.nextResult()) {
                         falla = q.lastError();
                         return false;
@@ -611,7 +699,18 @@ public:
                 falla = q.lastError();
             return ok;
         };
-        if (!correr()) {
+        const bool ok = correr();
+        if (enServidor) {
+            // What the server did of the freeing and the compiling: both stand whatever follows
+            // (a rollback undoes neither); what did not run is still to do.
+            const int corridos = ok ? previos + 1 : hechos;
+            for (int i = 0; i < liberadas.size(); ++i)
+                if (primeraLiberada + i >= corridos)
+                    m_cn.liberacionesPendientes << liberadas[i];
+            if (!preparacion.isEmpty() && indicePreparacion < corridos)
+                m_cn.guardarEnServidor(sql, nombre);
+        }
+        if (!ok) {
             const QSqlError qe = falla;
             const bool caido = m_motor.enlaceCaido();
             if (puntoGuardado && !caido) {
@@ -623,6 +722,14 @@ public:
             }
             if (caido)
                 marcarPerdida(m_cn);
+            // The statement's tables changed since the session compiled it (a column added, say):
+            // it failed before doing anything, and compiled again it runs.
+            if (!caido && enServidor && preparacion.isEmpty() && !recompilada && hechos == previos &&
+                m_motor.compilacionVencida(qe)) {
+                m_cn.olvidarEnServidor(sql);
+                sentencia(sql, true);
+                return;
+            }
             lanzarError(m_errores, m_motor.traducir(qe, caido));
         }
         if (q.isSelect()) {

@@ -126,9 +126,38 @@ public:
     // Whether the connection keeps its statements compiled by their text and runs them again (an
     // engine that compiles each statement on the client; a server engine compiles on the server).
     virtual bool guardaPreparadas() const = 0;
+    // Where it keeps them: the version of the database's schema, which moves whenever a table changes.
+    // A statement compiled before must be compiled again, as the rows it gives may have changed (Qt
+    // keeps the columns it read when the statement first ran). -1 when it is not known.
+    virtual qint64 versionEsquema() const { return -1; }
     // Whether a failed statement spoils the open transaction, so that each statement inside one
     // runs under a savepoint that undoes only the statement.
     virtual bool sentenciaBajoPuntoGuardado() const = 0;
+    // Whether the server keeps statements compiled under a name for the session, so that a
+    // statement with bound values is compiled once per connection and run again by its name, in the
+    // same round trip as the commands that travel in front of it (the transaction's BEGIN, the
+    // savepoint, locks). The names live until they are freed or the session ends; compiling and
+    // freeing are not undone by a rollback.
+    virtual bool preparaEnServidor() const { return false; }
+    // The command that compiles `sql` (its values marked "?") under `nombre`; empty when the text
+    // does not hold exactly `valores` markers (the statement then runs the usual way, which reports
+    // why).
+    virtual QString textoPreparacion(const QString & /*nombre*/, const QString & /*sql*/,
+                                     qsizetype /*valores*/) const
+    {
+        return {};
+    }
+    // The command that runs the statement compiled under `nombre` with `valores`, each handed to
+    // the server as a value of its own type (null as null).
+    virtual QString textoEjecucion(const QString & /*nombre*/, const QList<QVariant> & /*valores*/) const
+    {
+        return {};
+    }
+    // The command that frees the statement compiled under `nombre`.
+    virtual QString textoLiberacion(const QString & /*nombre*/) const { return {}; }
+    // Whether a failed run of a compiled statement failed only because its tables changed since it
+    // was compiled (a column added or dropped changes the rows it gives): compiled again, it runs.
+    virtual bool compilacionVencida(const QSqlError & /*qe*/) const { return false; }
     // A date and time as the engine takes it bound to a statement.
     virtual QVariant fechaParaEnlazar(const QDateTime &f) const = 0;
     // The statement that begins the outermost transaction.

@@ -15,6 +15,50 @@ namespace ADODB::interno {
 
 namespace {
 
+// `sql` with its "?" markers numbered $1, $2... in order; a "?" inside a literal, a quoted name or a
+// comment is text and stays. `marcas` gets their number.
+QString numerarMarcadores(const QString &sql, qsizetype *marcas)
+{
+    QString r;
+    r.reserve(sql.size() + 16);
+    qsizetype n = 0;
+    const qsizetype largo = sql.size();
+    for (qsizetype i = 0; i < largo; ++i) {
+        const QChar c = sql[i];
+        auto copiarHasta = [&](qsizetype fin) {
+            r += QStringView(sql).mid(i, fin - i);
+            i = fin - 1;
+        };
+        if (c == u'\'' || c == u'"') {
+            // Up to the closing delimiter; a doubled one stands for itself.
+            qsizetype j = i + 1;
+            while (j < largo) {
+                if (sql[j] == c) {
+                    if (j + 1 < largo && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            copiarHasta(qMin(j + 1, largo));
+        } else if (c == u'-' && i + 1 < largo && sql[i + 1] == u'-') {
+            const qsizetype fin = sql.indexOf(u'\n', i);
+            copiarHasta(fin < 0 ? largo : fin);
+        } else if (c == u'/' && i + 1 < largo && sql[i + 1] == u'*') {
+            const qsizetype fin = sql.indexOf(QLatin1String("*/"), i + 2);
+            copiarHasta(fin < 0 ? largo : fin + 2);
+        } else if (c == u'?') {
+            r += u'$' + QString::number(++n);
+        } else {
+            r += c;
+        }
+    }
+    *marcas = n;
+    return r;
+}
+
 class ControladorPostgres final : public Controlador {
 public:
     explicit ControladorPostgres(const QString &nombre)
@@ -145,10 +189,52 @@ public:
     bool lecturaSoloAvance() const override { return false; }
     // Numeric values come as exact text (money, decimals).
     void prepararConsulta(QSqlQuery &q) const override { q.setNumericalPrecisionPolicy(QSql::HighPrecision); }
-    // The server compiles the statement; a prepared one would cost a round trip of its own.
+    // The server compiles the statement: statements with values are kept there (see preparaEnServidor).
     bool guardaPreparadas() const override { return false; }
     // A failed statement aborts the whole transaction.
     bool sentenciaBajoPuntoGuardado() const override { return true; }
+
+    // A statement with bound values is kept compiled by the session: PREPARE once, then EXECUTE in
+    // the same text as the commands in front of it (one round trip instead of Qt's PREPARE, EXECUTE
+    // and DEALLOCATE of each run).
+    bool preparaEnServidor() const override { return true; }
+
+    QString textoPreparacion(const QString &nombre, const QString &sql, qsizetype valores) const override
+    {
+        qsizetype marcas = 0;
+        const QString numerado = numerarMarcadores(sql, &marcas);
+        if (marcas != valores)
+            return {};
+        return QStringLiteral("PREPARE %1 AS %2").arg(nombre, numerado);
+    }
+
+    // Each value is written by the driver as its type writes it (a text quoted, a number, a date and
+    // time as a timestamp, bytes as bytea, null as NULL), as Qt itself hands the values of a prepared
+    // statement to the server; the server takes it as the value of the parameter's type.
+    QString textoEjecucion(const QString &nombre, const QList<QVariant> &valores) const override
+    {
+        const QSqlDriver *driver = db().driver();
+        QStringList literales;
+        literales.reserve(valores.size());
+        for (const QVariant &v : valores) {
+            QSqlField campo(QString(), v.metaType());
+            if (!v.isNull())
+                campo.setValue(v);
+            literales << driver->formatValue(campo);
+        }
+        return QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales.join(QStringLiteral(", ")));
+    }
+
+    QString textoLiberacion(const QString &nombre) const override
+    {
+        return QStringLiteral("DEALLOCATE %1").arg(nombre);
+    }
+
+    // "cached plan must not change result type" (SQLSTATE 0A000) after a table's columns changed.
+    bool compilacionVencida(const QSqlError &qe) const override
+    {
+        return qe.nativeErrorCode() == u"0A000" && textoDelMotor(qe).contains(u"cached plan must not change");
+    }
 
     QVariant fechaParaEnlazar(const QDateTime &f) const override { return QVariant(f); }
 

@@ -110,6 +110,18 @@ public:
     void prepararConsulta(QSqlQuery &) const override {}
     // Compiling a statement costs the embedded engine more than running a short one.
     bool guardaPreparadas() const override { return true; }
+    // The schema cookie, which moves with every change of a table, view or index by any connection;
+    // -1 when it cannot be read.
+    qint64 versionEsquema() const override
+    {
+        sqlite3 *s = manejador(db());
+        sqlite3_stmt *st = nullptr;
+        if (!s || sqlite3_prepare_v2(s, "PRAGMA schema_version", -1, &st, nullptr) != SQLITE_OK)
+            return -1;
+        const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
+    }
     // A failed statement leaves the transaction as it was.
     bool sentenciaBajoPuntoGuardado() const override { return false; }
 

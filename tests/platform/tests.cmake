@@ -4,6 +4,7 @@ list(APPEND PLATFORM_TESTS_INI platform/tozijix2_campos_test.cpp) # field finder
 list(APPEND PLATFORM_TESTS_INI platform/ado_filas_bloqueo_test.cpp) # tables of literal rows, the writers' lock on a quoted key
 list(APPEND PLATFORM_TESTS_INI platform/sqldialecto_formas_test.cpp) # translations kept by the form of a statement
 list(APPEND PLATFORM_TESTS_INI platform/ado_guion_test.cpp) # statements with bound values and scripts of them
+list(APPEND PLATFORM_TESTS_INI platform/ado_compiladas_test.cpp) # bound statements kept compiled: failures, changed tables, reopening, round trips
 kd_test(platform_tests
   SOURCES
     platform/valor_test.cpp

@@ -8,7 +8,6 @@
 #include "document/modglobal_busquedas.h"
 #include "document/stock.h"
 #include "document/stock_insumos.h"
-#include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "util/constructores.h"
@@ -56,24 +55,17 @@ bool mismoCodigo(const QString &a, const QString &b)
 // and the bar code are both indexed), left open on its row in `rs`. A bar code gives its article's
 // code in `codigo`. Where the read by code could ask the operator (the business-unit rule), finds
 // more than one article, or an article whose stored code a read by that code would not find, the
-// answer is Dudosa and the caller reads one by one. The code is bound on SQLite (one compiled
-// statement for every code) and quoted on PostgreSQL (a bound statement there costs three round
-// trips).
+// answer is Dudosa and the caller reads one by one. Both codes are bound: one compiled statement for
+// every code, run again in one round trip.
 Lectura leeCodigoOBarra(QString &codigo, ADODB::Recordset &rs, const QString &tc)
 {
     if (ModGlobal::ReglaUnidadNegocioAplica(tc))
         return Lectura::Dudosa;
     DB_Dll &db = gDB_Dll();
     const QString clave = ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
-    QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO = ");
-    if (db.gCnn().motor() == SqlDialecto::Motor::SQLite) {
-        sql += QStringLiteral("? OR CODIGOBARRA = ?");
-        db.AbrirRecordsetConParametros(sql, rs, {Valor(clave), Valor(codigo)});
-    } else {
-        sql += DB_Dll::SQLValue(Valor(clave)) + QStringLiteral(" OR CODIGOBARRA = ") +
-               DB_Dll::SQLValue(Valor(codigo));
-        db.AbrirRecordset(sql, rs);
-    }
+    QString sql =
+        QStringLiteral("SELECT * FROM V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO = ? OR CODIGOBARRA = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(clave), Valor(codigo)});
     if (rs.State() != ADODB::adStateOpen)
         return Lectura::Dudosa;
     if (rs.Eof())

@@ -1,0 +1,260 @@
+// Statements with bound values that the connection keeps compiled between runs (on the client with
+// SQLite, on the server for the session with PostgreSQL), run on the engine of this run: a failure
+// inside a transaction, a table changed under a compiled statement, a connection opened again, many
+// texts, and what a bound statement costs in round trips to the server.
+#include "platform/ado.h"
+#include "support/base_prueba.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+using namespace ADODB;
+using prueba::ConBase;
+
+namespace {
+
+class AdoCompiladas : public ConBase {
+protected:
+    void SetUp() override
+    {
+        ConBase::SetUp();
+        ejecutar(QStringLiteral("CREATE TABLE VT_ART (CODIGO varchar(10) NOT NULL, NOMBRE varchar(30) NULL, "
+                                "STOCK int NULL, CONSTRAINT PK_VT_ART PRIMARY KEY (CODIGO))"));
+        ejecutar(QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('A', 'uno', 1)"));
+    }
+    long filas(const QString &donde = QStringLiteral("1 = 1"))
+    {
+        auto rs = cn->Execute(QStringLiteral("SELECT COUNT(*) FROM VT_ART WHERE ") + donde);
+        return rs->Fields(0).Value().CLng();
+    }
+    // Runs a bound statement; the classic error number when it fails, 0 otherwise.
+    long correr(const QString &sql, const QList<Valor> &valores)
+    {
+        try {
+            cn->Execute(sql, valores);
+            return 0;
+        } catch (const ErrorVB &e) {
+            return e.Number;
+        }
+    }
+};
+
+const QString Alta = QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES (?, ?, ?)");
+const QString Uno = QStringLiteral("SELECT * FROM VT_ART WHERE CODIGO = ?");
+
+// A bound statement that fails inside a transaction undoes only itself, whether it failed running
+// (a key taken) or compiling (a column that does not exist), first in the transaction or later; the
+// same text runs again with other values and the transaction commits the rest.
+TEST_F(AdoCompiladas, UnaFallaDentroDeLaTransaccionLaDejaUsable)
+{
+    {
+        Transaccion tx(*cn);
+        // The first statement of the transaction carries its BEGIN.
+        EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("A")), Valor(QStringLiteral("otro")), Valor(2)}),
+                  Errores::Integridad);
+        EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("B")), Valor(QStringLiteral("dos")), Valor(2)}), 0);
+        EXPECT_EQ(correr(QStringLiteral("UPDATE VT_ART SET NADA = ? WHERE CODIGO = ?"),
+                         {Valor(1), Valor(QStringLiteral("B"))}),
+                  Errores::ErrorEnComando);
+        EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("B")), Valor(QStringLiteral("tres")), Valor(3)}),
+                  Errores::Integridad);
+        EXPECT_EQ(correr(QStringLiteral("UPDATE VT_ART SET STOCK = STOCK + ? WHERE CODIGO = ?"),
+                         {Valor(5), Valor(QStringLiteral("B"))}),
+                  0);
+        EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("C")), Valor(QStringLiteral("tres")), Valor(3)}), 0);
+        tx.commit();
+    }
+    EXPECT_EQ(filas(), 3);
+    EXPECT_EQ(filas(QStringLiteral("CODIGO = 'B' AND STOCK = 7 AND NOMBRE = 'dos'")), 1);
+
+    // A rolled-back transaction takes its bound statements' changes with it; the texts still run.
+    {
+        Transaccion tx(*cn);
+        EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("D")), Valor(QStringLiteral("x")), Valor(0)}), 0);
+    }
+    EXPECT_EQ(filas(), 3);
+    EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("D")), Valor(QStringLiteral("x")), Valor(0)}), 0);
+    EXPECT_EQ(filas(), 4);
+}
+
+// A column added to a table after a statement on it was compiled: the statement gives the new
+// column, outside a transaction and inside one (which goes on and commits).
+TEST_F(AdoCompiladas, TrasCambiarSuTablaLaSentenciaDaLasColumnasNuevas)
+{
+    auto rs = cn->Execute(Uno, {Valor(QStringLiteral("A"))});
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->FieldCount(), 3);
+
+    ejecutar(QStringLiteral("ALTER TABLE VT_ART ADD PESO int NULL"));
+    rs = cn->Execute(Uno, {Valor(QStringLiteral("A"))});
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->FieldCount(), 4);
+    EXPECT_EQ(rs->Fields(1).Value().texto(), QStringLiteral("uno"));
+
+    {
+        Transaccion tx(*cn);
+        cn->Execute(Alta, {Valor(QStringLiteral("B")), Valor(QStringLiteral("dos")), Valor(2)});
+        ejecutar(QStringLiteral("ALTER TABLE VT_ART ADD VOLUMEN int NULL"));
+        rs = cn->Execute(Uno, {Valor(QStringLiteral("B"))});
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->FieldCount(), 5);
+        EXPECT_EQ(rs->RecordCount(), 1);
+        tx.commit();
+    }
+    EXPECT_EQ(filas(), 2);
+}
+
+// A connection closed and opened again, or found cut, starts with nothing compiled: its bound
+// statements run on the new link.
+TEST_F(AdoCompiladas, AlAbrirDeNuevoLaConexionLasSentenciasSiguen)
+{
+    ASSERT_EQ(cn->Execute(Uno, {Valor(QStringLiteral("A"))})->RecordCount(), 1);
+    cn->Close();
+    cn->Open(base->cadena());
+    ASSERT_EQ(cn->Execute(Uno, {Valor(QStringLiteral("A"))})->RecordCount(), 1);
+
+    cn->simularPerdidaConexion();
+    EXPECT_NE(correr(Uno, {Valor(QStringLiteral("A"))}), 0);
+    cn->Close();
+    cn->Open(base->cadena());
+    ASSERT_EQ(cn->Execute(Uno, {Valor(QStringLiteral("A"))})->RecordCount(), 1);
+    EXPECT_EQ(correr(Alta, {Valor(QStringLiteral("B")), Valor(QStringLiteral("dos")), Valor(2)}), 0);
+    EXPECT_EQ(filas(), 2);
+}
+
+// A "?" inside a literal or a quoted name is text, not a value's marker; many texts run, each with its
+// own values, and the server does not keep more of them than the connection remembers.
+TEST_F(AdoCompiladas, MarcasFueraDeLosLiteralesYMuchosTextos)
+{
+    struct Caso {
+        const char *sql;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"SELECT NOMBRE FROM VT_ART WHERE CODIGO = ? AND NOMBRE <> 'a?b'", "uno"},
+        {"SELECT '?' + NOMBRE FROM VT_ART WHERE CODIGO = ?", "?uno"},
+        {"SELECT 'it''s ?' + NOMBRE FROM VT_ART WHERE CODIGO = ?", "it's ?uno"},
+        {"SELECT NOMBRE AS [que?] FROM VT_ART WHERE CODIGO = ?", "uno"},
+    };
+    for (const Caso &c : casos) {
+        const QString sql = QString::fromLatin1(c.sql);
+        try {
+            auto rs = cn->Execute(sql, {Valor(QStringLiteral("A"))});
+            ASSERT_TRUE(rs) << c.sql;
+            ASSERT_EQ(rs->RecordCount(), 1) << c.sql;
+            EXPECT_EQ(rs->Fields(0).Value().texto(), QString::fromLatin1(c.esperado)) << c.sql;
+        } catch (const ErrorVB &e) {
+            ADD_FAILURE() << c.sql << ": " << e.Description.toStdString();
+        }
+    }
+
+    // More texts than a connection keeps compiled, then the first ones again.
+    constexpr int Textos = 300;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int i = 0; i < Textos; i += vuelta == 0 ? 1 : 50) {
+            auto rs = cn->Execute(
+                QStringLiteral("SELECT STOCK + %1 FROM VT_ART WHERE CODIGO = ? AND STOCK >= ?").arg(i),
+                {Valor(QStringLiteral("A")), Valor(i % 2)});
+            ASSERT_TRUE(rs);
+            ASSERT_EQ(rs->RecordCount(), 1) << i;
+            EXPECT_EQ(rs->Fields(0).Value().CLng(), 1 + i) << i;
+        }
+    if (cn->motor() == SqlDialecto::Motor::PostgreSQL) {
+        // One more statement sends the frees still pending.
+        cn->Execute(Uno, {Valor(QStringLiteral("A"))});
+        auto rs = cn->Execute(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"));
+        EXPECT_LE(rs->Fields(0).Value().CLng(), 130);
+        EXPECT_GE(rs->Fields(0).Value().CLng(), 10);
+    }
+}
+
+// PostgreSQL: the commands a connection sends to the server (simple queries and synchronizations of
+// the extended protocol), each one a round trip.
+class Viajes {
+public:
+    Viajes()
+    {
+        for (const QString &nombre : QSqlDatabase::connectionNames()) {
+            const QSqlDatabase db = QSqlDatabase::database(nombre, false);
+            if (!nombre.startsWith(u"kdado_") || !db.isOpen())
+                continue;
+            const QVariant h = db.driver()->handle();
+            m_pc = *static_cast<PGconn *const *>(h.constData());
+        }
+        m_archivo = std::tmpfile();
+        if (m_pc && m_archivo) {
+            PQtrace(m_pc, m_archivo);
+            PQsetTraceFlags(m_pc, PQTRACE_SUPPRESS_TIMESTAMPS);
+        }
+    }
+    ~Viajes()
+    {
+        if (m_pc)
+            PQuntrace(m_pc);
+        if (m_archivo)
+            std::fclose(m_archivo);
+    }
+    Viajes(const Viajes &) = delete;
+    Viajes &operator=(const Viajes &) = delete;
+
+    // The round trips since the count began, and their texts.
+    int contar(std::string *textos = nullptr)
+    {
+        if (!m_pc || !m_archivo)
+            return -1;
+        std::fflush(m_archivo);
+        std::rewind(m_archivo);
+        int n = 0;
+        char linea[4096];
+        while (std::fgets(linea, sizeof linea, m_archivo)) {
+            const std::string l(linea);
+            if (l.rfind("F\t", 0) == 0 &&
+                (l.find("\tQuery\t") != std::string::npos || l.find("\tSync") != std::string::npos)) {
+                ++n;
+                if (textos)
+                    *textos += l;
+            }
+        }
+        std::fseek(m_archivo, 0, SEEK_END);
+        return n;
+    }
+
+private:
+    PGconn *m_pc = nullptr;
+    FILE *m_archivo = nullptr;
+};
+
+// A bound statement is one round trip together with whatever travels in front of it: the BEGIN of
+// the transaction, the savepoint, a lock; the second run of its text too.
+TEST_F(AdoCompiladas, PostgresUnaSentenciaConValoresEsUnViaje)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    const QString Mover = QStringLiteral("UPDATE VT_ART SET STOCK = STOCK + ? WHERE CODIGO = ?");
+    cn->Execute(Uno, {Valor(QStringLiteral("A"))}); // the column types are read once per connection
+    Transaccion tx(*cn);
+    cn->bloquearClave(QStringLiteral("VT_ART"), true);
+    std::string textos;
+    {
+        Viajes v;
+        cn->Execute(Mover, {Valor(1), Valor(QStringLiteral("A"))});
+        EXPECT_EQ(v.contar(&textos), 1) << textos;
+    }
+    for (int i = 0; i < 2; ++i) {
+        Viajes v;
+        auto rs = cn->Execute(Uno, {Valor(QStringLiteral("A"))});
+        EXPECT_EQ(v.contar(&textos), 1) << textos;
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->Fields(2).Value().CLng(), 2);
+    }
+    tx.commit();
+    Viajes v;
+    cn->Execute(Mover, {Valor(1), Valor(QStringLiteral("A"))});
+    EXPECT_EQ(v.contar(&textos), 1) << textos;
+    EXPECT_EQ(filas(QStringLiteral("STOCK = 3")), 1);
+}
+
+} // namespace
