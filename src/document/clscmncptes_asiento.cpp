@@ -8,6 +8,7 @@
 #include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/clscmncptes_interno.h"
+#include "document/lectura_asiento_stock.h"
 
 #include "platform/dialogos.h"
 #include "platform/regional.h"
@@ -183,9 +184,14 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
             return rechazar();
     }
 
-    // The entry account and description.
+    // The entry account and description. The motive, the stored lines of the document and the
+    // register type of its type are read together, in one round trip, the first time this step runs;
+    // each is then taken from that read by its own step below. When that read fails, or on a Retry,
+    // each step reads on its own.
     QString cuentaAsiento, detalle;
     bool hayMotivo = false;
+    std::optional<ast::LecturaAsientoStock> leida;
+    bool leidaIntentada = false;
     t.paso([&] {
         const QString motivo = literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
         QString sql =
@@ -200,6 +206,18 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                 : QStringLiteral("SELECT CUENTACONTABLE AS CUENTA, Descripcion FROM V_TA_MOTIVOSTOCK "
                                  "WHERE IDMOTIVOSTOCK = ") +
                       motivo;
+        if (!leidaIntentada) {
+            leidaIntentada = true;
+            leida = ast::LeeDatosAsientoStock(
+                sql, TC, Suc, Nro, Letra,
+                SoloRegistro == 0 && !BorraLineasAntes && !igual(TC.trimmed(), QStringLiteral("OC")), db);
+            if (leida) {
+                hayMotivo = leida->hayMotivo;
+                cuentaAsiento = leida->cuenta;
+                detalle = leida->descripcion;
+                return;
+            }
+        }
         ADODB::Recordset rs;
         db.AbrirRecordset(sql, rs);
         if (rs.State() != ADODB::adStateOpen)
@@ -243,6 +261,12 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
         bool existe = false;
         QString referencia;
         t.paso([&] {
+            if (leida && leida->conExistencia) {
+                existe = leida->existe;
+                if (existe)
+                    referencia = ast::ReferenciaAsiento(leida->mes, leida->numero);
+                return;
+            }
             existe = ast::ExisteAsientoComprobante(TC, Suc, Nro, Letra, referencia, QString(), true, db);
         });
         if (t.abandonada())
@@ -255,7 +279,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
 
     // Register type and entry number.
     QString tipoReg;
-    t.paso([&] { tipoReg = ast::ObtieneTipoRegCont(TC, db); });
+    t.paso([&] { tipoReg = ast::ObtieneTipoRegCont(TC, db, leida ? &leida->tipoReg : nullptr); });
     if (t.abandonada())
         return rechazar();
     if (tipoReg.isEmpty()) {
