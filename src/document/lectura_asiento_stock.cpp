@@ -12,7 +12,8 @@ namespace ast {
 
 std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC,
                                                         const QString &Sucursal, const QString &Numero,
-                                                        const QString &Letra, bool conExistencia, DB_Dll &db)
+                                                        const QString &Letra, bool conExistencia,
+                                                        const QStringList &articulos, DB_Dll &db)
 {
     ADODB::Connection &cn = db.gCnn();
     if (cn.State() != ADODB::adStateOpen)
@@ -33,8 +34,13 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
                           "MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario "
                           "WHERE c.TC = ") +
            literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
+    if (!articulos.isEmpty())
+        sql += QStringLiteral(" UNION ALL SELECT 4, a.cuentacontableC, a.idarticulo, NULL, NULL, NULL, NULL "
+                              "FROM (") +
+               SqlCuentasArticulos(articulos) + QStringLiteral(") a");
     LecturaAsientoStock l;
     l.conExistencia = conExistencia;
+    l.articulos = articulos;
     try {
         ADODB::Recordset rs;
         rs.Open(db.SS_TSinonimos(sql), cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
@@ -52,6 +58,9 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
                 l.tipoReg.hay = true;
                 l.tipoReg.subdiario = rs.Fields(5).Value();
                 l.tipoReg.listado = !rs.Fields(6).Value().esNull();
+            } else if (parte == 4) {
+                l.cuentaDe.insert(rs.Fields(2).Value().textoNoNulo().trimmed().toCaseFolded(),
+                                  rs.Fields(1).Value().textoNoNulo());
             }
         }
         rs.Close();
@@ -59,6 +68,18 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
         return std::nullopt;
     }
     return l;
+}
+
+QString SqlCuentasArticulos(const QStringList &articulos)
+{
+    QStringList filas;
+    filas.reserve(articulos.size());
+    for (const QString &a : articulos)
+        filas << u'(' + literal(a) + u')';
+    return QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo in "
+                          "(select codigo from (values ") +
+           filas.join(QStringLiteral(", ")) +
+           QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
 }
 
 QString ReferenciaAsiento(const Valor &Mes, const Valor &Numero)

@@ -502,13 +502,29 @@ TEST_F(AsientoStock, LecturaConjuntaPorPartes)
         }
         EXPECT_EQ(l->conExistencia, k.conExistencia);
         EXPECT_EQ(l->existe, k.existe);
-        if (k.referencia)
+        if (k.referencia) {
             EXPECT_EQ(ast::ReferenciaAsiento(l->mes, l->numero), QString::fromLatin1(k.referencia));
+        }
         EXPECT_EQ(l->tipoReg.hay, k.hayTipo);
         EXPECT_EQ(l->tipoReg.listado, k.listado);
-        if (k.subdiario)
+        if (k.subdiario) {
             EXPECT_EQ(l->tipoReg.subdiario.textoNoNulo().trimmed(), QString::fromLatin1(k.subdiario));
+        }
+        EXPECT_TRUE(l->cuentaDe.isEmpty());
     }
+
+    // The accounts of the articles given: only those found with an account, by folded code.
+    QStringList codigos;
+    for (const char *a : {"a", "B", "C", "Z"})
+        codigos << ToziJix2::CodigoFormateado(QString::fromLatin1(a), ToziJix2::AnchoCodigoArticulo);
+    const auto l = ast::LeeDatosAsientoStock(motivo("   2"), QStringLiteral("RM"), QStringLiteral("0001"),
+                                             QStringLiteral("00000099"), QStringLiteral("R"), true, codigos);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_TRUE(l->hayMotivo);
+    EXPECT_FALSE(l->existe);
+    EXPECT_EQ(l->articulos, codigos);
+    EXPECT_EQ(l->cuentaDe, (QHash<QString, QString>{{QStringLiteral("a"), QStringLiteral("11301")},
+                                                    {QStringLiteral("b"), QStringLiteral("11302")}}));
 }
 
 // Two workstations number entries of one month, period and register type inside their transactions:
