@@ -224,6 +224,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     bool hayMotivo = false;
     std::optional<ast::LecturaAsientoStock> leida;
     bool leidaIntentada = false;
+    std::optional<std::vector<Articulo>> recogidos; // the articles, when collected for that read
     t.paso([&] {
         const QString motivo = literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
         QString sql =
@@ -241,16 +242,17 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
         if (!leidaIntentada) {
             leidaIntentada = true;
             // The accounts of the articles go with it (the grid cannot change meanwhile).
-            std::vector<Articulo> previos;
             try {
+                std::vector<Articulo> previos;
                 recoger(previos);
+                recogidos = std::move(previos);
             } catch (const ErrorVB &) {
-                previos.clear(); // their own step meets the error
+                recogidos.reset(); // their own step meets the error
             }
             leida = ast::LeeDatosAsientoStock(sql, TC, Suc, Nro, Letra,
                                               SoloRegistro == 0 && !BorraLineasAntes &&
                                                   !igual(TC.trimmed(), QStringLiteral("OC")),
-                                              codigosDe(previos), db);
+                                              recogidos ? codigosDe(*recogidos) : QStringList(), db);
             if (leida) {
                 hayMotivo = leida->hayMotivo;
                 cuentaAsiento = leida->cuenta;
@@ -349,7 +351,13 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
 
     // The articles and their amounts.
     std::vector<Articulo> articulos;
-    t.paso([&] { recoger(articulos); });
+    t.paso([&] {
+        if (recogidos)
+            articulos = std::move(*recogidos);
+        else
+            recoger(articulos);
+        recogidos.reset();
+    });
     if (t.abandonada())
         return rechazar();
     if (articulos.empty())
