@@ -1,13 +1,15 @@
 #pragma once
 // The stock accounting entry's independent reads in one round trip: the entry account and
 // description of its motive, the lines stored for the document (when asked), the register type row
-// of its document type and the accounts of its articles (when given). Each part gives exactly what its own
-// read would: the first row it found, or none.
+// of its document type and the accounts of its articles (when given). Each part gives exactly what
+// its own read would: the first row it found, or none.
 //
-//   const auto l = ast::LeeDatosAsientoStock(sqlMotivo, QStringLiteral("RM"), suc, nro, letra, true);
+//   const auto l = ast::LeeDatosAsientoStock(sqlMotivo, QStringLiteral("RM"), suc, nro, letra, true,
+//                                            codigos);
 //   if (!l) ...                                 // the read failed: each step reads on its own
 //   if (l->hayMotivo) cuenta = l->cuenta;       // ... l->existe / ReferenciaAsiento(l->mes, l->numero)
 //   const QString reg = ast::ObtieneTipoRegCont(QStringLiteral("RM"), gDB_Dll(), &l->tipoReg);
+//   const auto c = l->cuentaDe.value(codigo.trimmed().toCaseFolded());   // an article's account
 //
 // Nothing is shown when the read fails (it runs under the statement's own savepoint inside a
 // transaction, so the transaction goes on): the caller then runs each part's own read, with its own
