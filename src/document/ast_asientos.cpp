@@ -2,27 +2,11 @@
 
 #include "document/ast.h"
 #include "document/clscmncptes_interno.h"
+#include "document/lectura_asiento_stock.h"
 
 #include "util/soporte.h"
 
 using ClsCmnCptesInterno::literal;
-
-namespace {
-
-// A field of the entry as text with leading zeros to `ancho` digits; a null gives an empty text, a
-// text that is not a whole number stays as it is.
-QString conCerosSiNumero(const Valor &v, int ancho)
-{
-    const QString texto = v.textoNoNulo().trimmed();
-    bool ok = false;
-    const qlonglong n = texto.toLongLong(&ok);
-    if (!ok)
-        return texto;
-    return n < 0 ? u'-' + QString::number(-n).rightJustified(ancho, u'0')
-                 : QString::number(n).rightJustified(ancho, u'0');
-}
-
-} // namespace
 
 namespace ast {
 
@@ -60,9 +44,8 @@ bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const 
         db.CierraRecordset(rs);
         return false;
     }
-    Referencia = conCerosSiNumero(rs.Fields(QStringLiteral("Mes_Operativo")).Value(), 2) +
-                 QStringLiteral(" - ") +
-                 conCerosSiNumero(rs.Fields(QStringLiteral("Numero Asiento")).Value(), 6);
+    Referencia = ReferenciaAsiento(rs.Fields(QStringLiteral("Mes_Operativo")).Value(),
+                                   rs.Fields(QStringLiteral("Numero Asiento")).Value());
     db.CierraRecordset(rs);
     return true;
 }

@@ -45,6 +45,11 @@ QString ClaveNumeroAsiento(int Mes, const QString &Periodo, const QString &TipoR
 
 QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db)
 {
+    return ObtieneTipoRegCont(TC, db, nullptr);
+}
+
+QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db, const FilaTipoRegCont *leida)
+{
     ModGlobal::TrampaErrores t = AstInterno::trampa(QStringLiteral("ObtieneTipoRegCont$"), db);
     QString resultado;
     QString subdiario;
@@ -54,23 +59,31 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db)
     std::optional<bool> listado;
     t.paso([&] {
         listado.reset();
-        ADODB::Recordset rs;
-        QString sql =
-            QStringLiteral("SELECT c.Subdiario, s.CODIGO FROM MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN "
-                           "MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario WHERE c.TC = ") +
-            literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
-        db.AbrirRecordset(sql, rs);
-        hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
-        if (hay) {
-            const Valor v = rs.Fields(0).Value();
-            const bool existe = !rs.Fields(1).Value().esNull();
-            db.CierraRecordset(rs);
-            if (v.esNull())
-                throw ErrorVB(94, QStringLiteral("Uso no válido de Null"));
-            subdiario = v.textoNoNulo();
-            listado = existe;
+        FilaTipoRegCont fila;
+        if (leida) {
+            fila = *leida;
+            leida = nullptr; // a Retry reads again
         } else {
+            ADODB::Recordset rs;
+            QString sql =
+                QStringLiteral("SELECT c.Subdiario, s.CODIGO FROM MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN "
+                               "MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario WHERE c.TC = ") +
+                literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
+            db.AbrirRecordset(sql, rs);
+            fila.hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
+            if (fila.hay) {
+                fila.subdiario = rs.Fields(0).Value();
+                fila.listado = !rs.Fields(1).Value().esNull();
+            }
             db.CierraRecordset(rs);
+        }
+        hay = fila.hay;
+        if (hay) {
+            if (fila.subdiario.esNull())
+                throw ErrorVB(94, QStringLiteral("Uso no válido de Null"));
+            subdiario = fila.subdiario.textoNoNulo();
+            listado = fila.listado;
+        } else {
             resultado = QStringLiteral("    ");
         }
     });

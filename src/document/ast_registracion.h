@@ -26,6 +26,17 @@ namespace ast {
 // answer returns what is held so far (an empty text before the result was set).
 QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db = gDB_Dll());
 
+// The first read of ObtieneTipoRegCont made beforehand, together with other reads: whether TC has a
+// row in MA_SUBDIARIOSCOMPROBANTES, its Subdiario, and whether MA_SUBDIARIOS lists that sub-journal.
+struct FilaTipoRegCont {
+    bool hay = false;
+    Valor subdiario;
+    bool listado = false;
+};
+// The same with that read already made (none when `leida` is null): the first attempt of its step
+// takes it instead of reading; its errors go to the same handler, and a Retry reads again.
+QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db, const FilaTipoRegCont *leida);
+
 // The next free entry number of the month, period (a non-numeric period counts as 0) and register
 // type (trimmed; blank: the general pool of the empty type and the code CHR(255) + "RS"): the largest
 // [NUMERO ASIENTO] of MV_ASIENTOS plus one, 1 with none; a number taken by a cost-centre line of

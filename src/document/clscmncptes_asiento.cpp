@@ -8,6 +8,7 @@
 #include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/clscmncptes_interno.h"
+#include "document/lectura_asiento_stock.h"
 
 #include "platform/dialogos.h"
 #include "platform/regional.h"
@@ -183,9 +184,47 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
             return rechazar();
     }
 
-    // The entry account and description.
+    // The articles of the grid (or of the one row), each code once in its key form, with the sum of
+    // its amounts.
+    const auto recoger = [&](std::vector<Articulo> &articulos) {
+        articulos.clear();
+        QHash<QString, size_t> posicion; // case-folded code -> its article
+        const auto agregar = [&](int fila) {
+            const QString codigo = ToziJix2::CodigoFormateado(Grid.TextMatrix(fila, ColCodigo).trimmed(),
+                                                              ToziJix2::AnchoCodigoArticulo);
+            const Moneda monto = ToziJix2::TextoAImporte(Grid.TextMatrix(fila, columnaValor)) *
+                                 ToziJix2::TextoAImporte(Grid.TextMatrix(fila, ColCantidad));
+            const QString plegado = codigo.toCaseFolded();
+            if (const auto p = posicion.constFind(plegado); p != posicion.constEnd()) {
+                articulos[*p].importe += monto;
+                return;
+            }
+            posicion.insert(plegado, articulos.size());
+            articulos.push_back({codigo, monto});
+        };
+        if (SoloRegistro > 0)
+            agregar(SoloRegistro);
+        else
+            for (int fila = 1; fila < Grid.Rows(); ++fila)
+                agregar(fila);
+    };
+    const auto codigosDe = [](const std::vector<Articulo> &articulos) {
+        QStringList codigos;
+        codigos.reserve(qsizetype(articulos.size()));
+        for (const Articulo &a : articulos)
+            codigos << a.codigo;
+        return codigos;
+    };
+
+    // The entry account and description. The motive, the stored lines of the document, the register
+    // type of its type and the accounts of its articles are read together, in one round trip, the
+    // first time this step runs; each is then taken from that read by its own step below. When that read
+    // fails, or on a Retry, each step reads on its own.
     QString cuentaAsiento, detalle;
     bool hayMotivo = false;
+    std::optional<ast::LecturaAsientoStock> leida;
+    bool leidaIntentada = false;
+    std::optional<std::vector<Articulo>> recogidos; // the articles, when collected for that read
     t.paso([&] {
         const QString motivo = literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
         QString sql =
@@ -200,6 +239,27 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                 : QStringLiteral("SELECT CUENTACONTABLE AS CUENTA, Descripcion FROM V_TA_MOTIVOSTOCK "
                                  "WHERE IDMOTIVOSTOCK = ") +
                       motivo;
+        if (!leidaIntentada) {
+            leidaIntentada = true;
+            // The accounts of the articles go with it (the grid cannot change meanwhile).
+            try {
+                std::vector<Articulo> previos;
+                recoger(previos);
+                recogidos = std::move(previos);
+            } catch (const ErrorVB &) {
+                recogidos.reset(); // their own step meets the error
+            }
+            leida = ast::LeeDatosAsientoStock(sql, TC, Suc, Nro, Letra,
+                                              SoloRegistro == 0 && !BorraLineasAntes &&
+                                                  !igual(TC.trimmed(), QStringLiteral("OC")),
+                                              recogidos ? codigosDe(*recogidos) : QStringList(), db);
+            if (leida) {
+                hayMotivo = leida->hayMotivo;
+                cuentaAsiento = leida->cuenta;
+                detalle = leida->descripcion;
+                return;
+            }
+        }
         ADODB::Recordset rs;
         db.AbrirRecordset(sql, rs);
         if (rs.State() != ADODB::adStateOpen)
@@ -243,6 +303,12 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
         bool existe = false;
         QString referencia;
         t.paso([&] {
+            if (leida && leida->conExistencia) {
+                existe = leida->existe;
+                if (existe)
+                    referencia = ast::ReferenciaAsiento(leida->mes, leida->numero);
+                return;
+            }
             existe = ast::ExisteAsientoComprobante(TC, Suc, Nro, Letra, referencia, QString(), true, db);
         });
         if (t.abandonada())
@@ -255,7 +321,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
 
     // Register type and entry number.
     QString tipoReg;
-    t.paso([&] { tipoReg = ast::ObtieneTipoRegCont(TC, db); });
+    t.paso([&] { tipoReg = ast::ObtieneTipoRegCont(TC, db, leida ? &leida->tipoReg : nullptr); });
     if (t.abandonada())
         return rechazar();
     if (tipoReg.isEmpty()) {
@@ -286,26 +352,11 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     // The articles and their amounts.
     std::vector<Articulo> articulos;
     t.paso([&] {
-        articulos.clear();
-        QHash<QString, size_t> posicion; // case-folded code -> its article
-        const auto agregar = [&](int fila) {
-            const QString codigo = ToziJix2::CodigoFormateado(Grid.TextMatrix(fila, ColCodigo).trimmed(),
-                                                              ToziJix2::AnchoCodigoArticulo);
-            const Moneda monto = ToziJix2::TextoAImporte(Grid.TextMatrix(fila, columnaValor)) *
-                                 ToziJix2::TextoAImporte(Grid.TextMatrix(fila, ColCantidad));
-            const QString plegado = codigo.toCaseFolded();
-            if (const auto p = posicion.constFind(plegado); p != posicion.constEnd()) {
-                articulos[*p].importe += monto;
-                return;
-            }
-            posicion.insert(plegado, articulos.size());
-            articulos.push_back({codigo, monto});
-        };
-        if (SoloRegistro > 0)
-            agregar(SoloRegistro);
+        if (recogidos)
+            articulos = std::move(*recogidos);
         else
-            for (int fila = 1; fila < Grid.Rows(); ++fila)
-                agregar(fila);
+            recoger(articulos);
+        recogidos.reset();
     });
     if (t.abandonada())
         return rechazar();
@@ -316,27 +367,21 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     std::map<QString, Moneda> cuentas; // keyed by the case-folded account
     std::map<QString, QString> nombreCuenta;
     t.paso([&] {
-        // The codes as a table of rows: the engine joins them on one hash of the codes (an IN list or
-        // a chain of ORs would compare every article with each code).
-        QStringList filas;
-        filas.reserve(qsizetype(articulos.size()));
-        for (const Articulo &a : articulos)
-            filas << u'(' + literal(a.codigo) + u')';
-        QString sql =
-            QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo in "
-                           "(select codigo from (values ") +
-            filas.join(QStringLiteral(", ")) +
-            QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
-        ADODB::Recordset rs;
-        db.AbrirRecordset(sql, rs);
-        if (rs.State() != ADODB::adStateOpen)
-            throw ErrorVB(3704, QStringLiteral("No se pudieron leer las cuentas de los artículos."));
         QHash<QString, QString> cuentaDe; // case-folded trimmed article -> account
-        for (; !rs.Eof(); rs.MoveNext())
-            cuentaDe.insert(
-                rs.Fields(QStringLiteral("idarticulo")).Value().textoNoNulo().trimmed().toCaseFolded(),
-                rs.Fields(QStringLiteral("cuentacontableC")).Value().textoNoNulo());
-        db.CierraRecordset(rs);
+        if (leida && !leida->articulos.isEmpty() && leida->articulos == codigosDe(articulos)) {
+            cuentaDe = leida->cuentaDe;
+        } else {
+            QString sql = ast::SqlCuentasArticulos(codigosDe(articulos));
+            ADODB::Recordset rs;
+            db.AbrirRecordset(sql, rs);
+            if (rs.State() != ADODB::adStateOpen)
+                throw ErrorVB(3704, QStringLiteral("No se pudieron leer las cuentas de los artículos."));
+            for (; !rs.Eof(); rs.MoveNext())
+                cuentaDe.insert(
+                    rs.Fields(QStringLiteral("idarticulo")).Value().textoNoNulo().trimmed().toCaseFolded(),
+                    rs.Fields(QStringLiteral("cuentacontableC")).Value().textoNoNulo());
+            db.CierraRecordset(rs);
+        }
         cuentas.clear();
         nombreCuenta.clear();
         for (const Articulo &a : articulos) {

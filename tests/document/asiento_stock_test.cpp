@@ -6,6 +6,7 @@
 #include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/documento_prueba.h"
+#include "document/lectura_asiento_stock.h"
 #include "startup/carga_configuracion.h"
 #include "support/hijo_prueba.h"
 #include "util/soporte.h"
@@ -381,6 +382,149 @@ TEST_F(AsientoStock, NumeracionDeAsientos)
     ClsCmnCptes apagado;
     Llamada l3;
     EXPECT_TRUE(generar(apagado, l3).isEmpty());
+}
+
+// The motive, the stored entry and the register type come from one read, but each is still decided by
+// its own step, in order: an unknown motive ends the entry before a stored entry is told, a stored
+// entry before the register type is looked at, and the register type's error keeps its own answers.
+TEST_F(AsientoStock, LecturaConjuntaCadaPasoEnSuOrden)
+{
+    linea("A", "1", "10");
+    const QString noInformado = QStringLiteral(
+        "No se ha informado El Tipo de Registro que generará el Asiento, corrija esto desde configuración y "
+        "vuelva a intentarlo");
+    const struct {
+        const char *caso;
+        const char *motivo;
+        bool guardado, subdiarioNulo;
+        std::vector<int> respuestas; // to the register type's error
+        bool vacio, rechazado;
+        QString mensaje;
+        const char *tipoReg; // of the stored lines when built
+    } casos[] = {
+        {"motivo desconocido", "9", true, true, {}, true, false, QString(), nullptr},
+        {"ya cargado",
+         "7",
+         true,
+         true,
+         {},
+         true,
+         false,
+         QStringLiteral("El comprobante ya ha Sido Cargado. Asiento 03 - 000005"),
+         nullptr},
+        {"sin asiento guardado", "7", false, false, {}, false, false, QString(), "VTA"},
+        {"tipo nulo, Ignorar", "7", false, true, {vbIgnore}, false, false, QString(), ""},
+        {"tipo nulo, Reintentar y Abandonar",
+         "7",
+         false,
+         true,
+         {vbRetry, vbAbort},
+         true,
+         true,
+         noInformado,
+         nullptr},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ejecutar(*db, QStringLiteral("DELETE FROM MV_ASIENTOS"));
+        ejecutar(*db, QStringLiteral("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = %1 WHERE TC = 'RM'")
+                          .arg(k.subdiarioNulo ? QStringLiteral("NULL") : QStringLiteral("'VTA'")));
+        if (k.guardado)
+            ejecutar(
+                *db,
+                QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, MES_OPERATIVO, "
+                               "PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                               "VALUES (%1, '0001', '00000012', 'R', 3, 2024, 'VTA', 5)")
+                    .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoTipoComprobante(QStringLiteral("RM"))))));
+        mensajes.clear();
+        DialogosDePrueba dialogos;
+        for (const int r : k.respuestas)
+            dialogos->responder(r);
+        ClsCmnCptes c;
+        Llamada l;
+        l.motivo = QString::fromLatin1(k.motivo);
+        const QString sql = generar(c, l);
+        EXPECT_EQ(sql.isEmpty(), k.vacio);
+        EXPECT_EQ(l.rechazado, k.rechazado);
+        if (k.mensaje.isEmpty()) {
+            EXPECT_TRUE(mensajes.empty()) << mensajes.front().texto.toStdString();
+        } else {
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_EQ(mensajes[0].texto, k.mensaje);
+        }
+        if (k.tipoReg) {
+            correr(sql);
+            const auto f = filas(QStringLiteral("SELECT TIPO_REG FROM MV_ASIENTOS"));
+            ASSERT_EQ(f.size(), 2);
+            EXPECT_EQ(f[0][QStringLiteral("TIPO_REG")].textoNoNulo().trimmed(),
+                      QString::fromLatin1(k.tipoReg));
+        }
+    }
+}
+
+// The one read gives each part as its own read would, whichever parts find rows (a part with none
+// leaves its columns all NULL, which the engine must still type).
+TEST_F(AsientoStock, LecturaConjuntaPorPartes)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, MES_OPERATIVO, "
+                                 "PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                                 "VALUES (%1, '0001', '00000012', 'R', 3, 2024, 'VTA', 17)")
+                      .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoTipoComprobante(QStringLiteral("RM"))))));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('VS', 'NOL')"));
+    const auto motivo = [](const char *m) {
+        return QStringLiteral("SELECT CUENTACONTABLE AS CUENTA, Descripcion FROM V_TA_MOTIVOSTOCK "
+                              "WHERE IDMOTIVOSTOCK = '%1'")
+            .arg(QLatin1String(m));
+    };
+    const struct {
+        const char *motivo, *tc, *nro;
+        bool conExistencia;
+        bool hayMotivo, existe, hayTipo, listado;
+        const char *subdiario, *referencia;
+    } casos[] = {
+        {"   2", "RM", "00000012", true, true, true, true, true, "VTA", "03 - 000017"},
+        {"   2", "RM", "00000012", false, true, false, true, true, "VTA", nullptr},
+        {"   9", "RM", "00000013", true, false, false, true, true, "VTA", nullptr},
+        {"   9", "XX", "00000012", true, false, false, false, false, nullptr, nullptr},
+        {"   9", "VS", "00000012", true, false, false, true, false, "NOL", nullptr},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.motivo) + k.tc + k.nro);
+        const auto l =
+            ast::LeeDatosAsientoStock(motivo(k.motivo), QString::fromLatin1(k.tc), QStringLiteral("0001"),
+                                      QString::fromLatin1(k.nro), QStringLiteral("R"), k.conExistencia);
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->hayMotivo, k.hayMotivo);
+        if (k.hayMotivo) {
+            EXPECT_EQ(l->cuenta, QStringLiteral("51101"));
+            EXPECT_EQ(l->descripcion, QStringLiteral("Entrega"));
+        }
+        EXPECT_EQ(l->conExistencia, k.conExistencia);
+        EXPECT_EQ(l->existe, k.existe);
+        if (k.referencia) {
+            EXPECT_EQ(ast::ReferenciaAsiento(l->mes, l->numero), QString::fromLatin1(k.referencia));
+        }
+        EXPECT_EQ(l->tipoReg.hay, k.hayTipo);
+        EXPECT_EQ(l->tipoReg.listado, k.listado);
+        if (k.subdiario) {
+            EXPECT_EQ(l->tipoReg.subdiario.textoNoNulo().trimmed(), QString::fromLatin1(k.subdiario));
+        }
+        EXPECT_TRUE(l->cuentaDe.isEmpty());
+    }
+
+    // The accounts of the articles given: only those found with an account, by folded code.
+    QStringList codigos;
+    for (const char *a : {"a", "B", "C", "Z"})
+        codigos << ToziJix2::CodigoFormateado(QString::fromLatin1(a), ToziJix2::AnchoCodigoArticulo);
+    const auto l = ast::LeeDatosAsientoStock(motivo("   2"), QStringLiteral("RM"), QStringLiteral("0001"),
+                                             QStringLiteral("00000099"), QStringLiteral("R"), true, codigos);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_TRUE(l->hayMotivo);
+    EXPECT_FALSE(l->existe);
+    EXPECT_EQ(l->articulos, codigos);
+    EXPECT_EQ(l->cuentaDe, (QHash<QString, QString>{{QStringLiteral("a"), QStringLiteral("11301")},
+                                                    {QStringLiteral("b"), QStringLiteral("11302")}}));
 }
 
 // Two workstations number entries of one month, period and register type inside their transactions:

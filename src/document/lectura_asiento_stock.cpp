@@ -1,0 +1,99 @@
+// The stock accounting entry's independent reads in one round trip.
+
+#include "document/lectura_asiento_stock.h"
+#include "document/clscmncptes_interno.h"
+
+#include "platform/tozijix2.h"
+#include "util/soporte.h"
+
+using ClsCmnCptesInterno::literal;
+
+namespace ast {
+
+std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC,
+                                                        const QString &Sucursal, const QString &Numero,
+                                                        const QString &Letra, bool conExistencia,
+                                                        const QStringList &articulos, DB_Dll &db)
+{
+    ADODB::Connection &cn = db.gCnn();
+    if (cn.State() != ADODB::adStateOpen)
+        return std::nullopt;
+    // One branch per part, told apart by PARTE, each in its own columns. The stored lines go before
+    // the register type: on PostgreSQL a column that is NULL in every branch before a typed one takes
+    // that type, and the month and number are the only columns that are not text.
+    QString sql = QStringLiteral("SELECT 1 AS PARTE, m.CUENTA AS CUENTA, m.Descripcion AS DESCRIPCION, "
+                                 "NULL AS MES, NULL AS NUMERO, NULL AS SUBDIARIO, NULL AS CODIGO FROM (") +
+                  sqlMotivo + QStringLiteral(") m");
+    if (conExistencia)
+        sql += QStringLiteral(" UNION ALL SELECT 2, NULL, NULL, Mes_Operativo, [Numero Asiento], NULL, NULL "
+                              "FROM MV_ASIENTOS with(nolock) WHERE TC = ") +
+               literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
+               literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
+               QStringLiteral(" AND LETRA = ") + literal(Letra);
+    sql += QStringLiteral(" UNION ALL SELECT 3, NULL, NULL, NULL, NULL, c.Subdiario, s.CODIGO FROM "
+                          "MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario "
+                          "WHERE c.TC = ") +
+           literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
+    if (!articulos.isEmpty())
+        sql += QStringLiteral(" UNION ALL SELECT 4, a.cuentacontableC, a.idarticulo, NULL, NULL, NULL, NULL "
+                              "FROM (") +
+               SqlCuentasArticulos(articulos) + QStringLiteral(") a");
+    LecturaAsientoStock l;
+    l.conExistencia = conExistencia;
+    l.articulos = articulos;
+    try {
+        ADODB::Recordset rs;
+        rs.Open(db.SS_TSinonimos(sql), cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int parte = rs.Fields(0).Value().CLng();
+            if (parte == 1 && !l.hayMotivo) {
+                l.hayMotivo = true;
+                l.cuenta = rs.Fields(1).Value().textoNoNulo().trimmed();
+                l.descripcion = rs.Fields(2).Value().textoNoNulo();
+            } else if (parte == 2 && !l.existe) {
+                l.existe = true;
+                l.mes = rs.Fields(3).Value();
+                l.numero = rs.Fields(4).Value();
+            } else if (parte == 3 && !l.tipoReg.hay) {
+                l.tipoReg.hay = true;
+                l.tipoReg.subdiario = rs.Fields(5).Value();
+                l.tipoReg.listado = !rs.Fields(6).Value().esNull();
+            } else if (parte == 4) {
+                l.cuentaDe.insert(rs.Fields(2).Value().textoNoNulo().trimmed().toCaseFolded(),
+                                  rs.Fields(1).Value().textoNoNulo());
+            }
+        }
+        rs.Close();
+    } catch (const ErrorVB &) {
+        return std::nullopt;
+    }
+    return l;
+}
+
+QString SqlCuentasArticulos(const QStringList &articulos)
+{
+    QStringList filas;
+    filas.reserve(articulos.size());
+    for (const QString &a : articulos)
+        filas << u'(' + literal(a) + u')';
+    return QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo in "
+                          "(select codigo from (values ") +
+           filas.join(QStringLiteral(", ")) +
+           QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
+}
+
+QString ReferenciaAsiento(const Valor &Mes, const Valor &Numero)
+{
+    const auto conCeros = [](const Valor &v, int ancho) {
+        const QString texto = v.textoNoNulo().trimmed();
+        bool ok = false;
+        const qlonglong n = texto.toLongLong(&ok);
+        if (!ok)
+            return texto;
+        return n < 0 ? u'-' + QString::number(-n).rightJustified(ancho, u'0')
+                     : QString::number(n).rightJustified(ancho, u'0');
+    };
+    return conCeros(Mes, 2) + QStringLiteral(" - ") + conCeros(Numero, 6);
+}
+
+} // namespace ast
