@@ -86,5 +86,7 @@ QString cuentasMedioDePagoPorUsuario();
 QString condicionYListaDeVenta();
 // migraciones_llenado_articulo.cpp
 QString unidadDeStockDeArticulos();
+// migraciones_celda_cantidad.cpp
+QString preparacionDePedidos();
 
 } // namespace Esquema::Sql

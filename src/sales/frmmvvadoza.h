@@ -72,6 +72,7 @@ class UtilJix;
 namespace Ventas {
 class ControlValidado;
 class RamasPrecios;
+class CeldaCantidad;
 class RamasArticulo;
 class LlenadoArticulo;
 struct LineasValidacion;
@@ -349,6 +350,9 @@ public:
     std::shared_ptr<Ventas::RamasArticulo> ramasArticulo;
     std::shared_ptr<Ventas::LlenadoArticulo> llenadoArticulo;
     void conectarLlenadoArticulo(const Ventas::LineasValidacion &lineas);
+    // The quantity cell (frmmvvadoza_cantidad.cpp).
+    std::shared_ptr<Ventas::CeldaCantidad> celdaCantidad;
+    void conectarCeldaCantidad();
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
     // ---- Article record into a line, proforma and legal-exemption marks, sale-list check

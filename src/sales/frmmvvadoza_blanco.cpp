@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "sales/estados_combo.h"
 #include "sales/frmmvvadoza.h"
+#include "sales/validacion/celda_cantidad.h"
 #include "sales/validacion/rama_condicion_lista.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"
@@ -49,6 +50,8 @@ void FrmMvVadoza::Inicializa()
     auto t = trampaInicializa();
     if (ramasCondicion)
         ramasCondicion->NuevoDocumento();
+    if (celdaCantidad)
+        celdaCantidad->NuevoDocumento();
     Ventas::EntornoBlanco e;
     e.cfg = m_entorno.cfg;
     e.FechaServidor = m_entorno.FechaServidor

@@ -99,6 +99,7 @@ void FrmMvVadoza::conectarCeldasLineas()
     };
     ramasPrecios->actualizaEstado = [this](Ventas::EstadoPrecios &e) { e.mAlicuotaIVA = estado.mPorcIVA; };
     conectarLlenadoArticulo(lineas);
+    conectarCeldaCantidad();
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

@@ -1,0 +1,25 @@
+// The quantity cell joined to the sales form: the user's negative-quantity right, the launch modes,
+// the "Lote" box and the cell editor. The lot and serial forms, the dispatch form, the order query of
+// another business unit, size variants and the special price by quantity come in as their own parts
+// land; until then those steps are skipped (or keep what the line holds).
+#include "sales/frmmvvadoza.h"
+#include "sales/validacion/celda_cantidad.h"
+#include "startup/carga_configuracion.h"
+
+#include <QCheckBox>
+
+void FrmMvVadoza::conectarCeldaCantidad()
+{
+    celdaCantidad = Ventas::CeldaCantidad::instalar(*validacion, ramasPrecios);
+    celdaCantidad->servicios.OcultaTxtEdit2 = [this] {
+        area.txtEdit2.setText(QString());
+        area.txtEdit2.setVisible(false);
+    };
+    celdaCantidad->actualizaEstado = [this](Ventas::EstadoCantidad &e) {
+        e.mUsuarioCantidadNegativa = derechos.mCantidadNegativa;
+        e.mDevolucionEnComodato = area.mDevolucionEnComodato;
+        e.mCargaDesdePendientes = doc.mCargaDesdePendientes;
+        e.mAsignacionAutomaticaLoteIng = ModGlobal::gLoteAutomaticoIngreso;
+        e.ChkLote = ChkLote && ChkLote->isChecked() ? 1 : 0;
+    };
+}
