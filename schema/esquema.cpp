@@ -115,6 +115,7 @@ QList<Migracion> delPrograma()
         {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
          Sql::cuentasMedioDePagoPorUsuario()},
         {192, QStringLiteral("Unidad de stock y largo de los artículos"), Sql::unidadDeStockDeArticulos()},
+        {198, QStringLiteral("Mínimo y máximo de stock por artículo y depósito"), Sql::limitesDeDeposito()},
     };
 }
 

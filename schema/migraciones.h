@@ -86,5 +86,7 @@ QString cuentasMedioDePagoPorUsuario();
 QString condicionYListaDeVenta();
 // migraciones_llenado_articulo.cpp
 QString unidadDeStockDeArticulos();
+// migraciones_deposito_mm.cpp
+QString limitesDeDeposito();
 
 } // namespace Esquema::Sql

@@ -28,6 +28,7 @@ list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record int
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 list(APPEND SALES_PRUEBAS sales/llenado_articulo_test.cpp) # article code cell: filling the line and the common tail
+list(APPEND SALES_PRUEBAS sales/info_linea_test.cpp) # warehouse limits and stock colour, current-line labels and metres
 list(APPEND SALES_PRUEBAS sales/modelo_totales_pagos_test.cpp) # the totals dialog's payment totals, change, default cash line, accept and cancel on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
