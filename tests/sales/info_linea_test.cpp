@@ -88,15 +88,15 @@ protected:
         const auto texto = [](const char *t) {
             return t ? DB_Dll::SQLValue(Valor(QString::fromLatin1(t))) : QStringLiteral("NULL");
         };
-        ejecutar(*db,
-                 QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo, "
-                                "DDMM_DESDE, DDMM_HASTA, Minimo_DDMM, Maximo_DDMM) VALUES (%1, %2, %3, "
-                                "%4, %5, %6, %7, %8)")
-                     .arg(DB_Dll::SQLValue(Valor(ToziJix2::FormateaCodigo(QStringLiteral("A1"), 25))),
-                          DB_Dll::SQLValue(Valor(ToziJix2::FormateaCodigo(QString::fromLatin1(deposito), 4))),
-                          QString::fromLatin1(minimo), QString::fromLatin1(maximo), texto(desde),
-                          texto(hasta), QString::fromLatin1(minTemporada),
-                          QString::fromLatin1(maxTemporada)));
+        ejecutar(
+            *db,
+            QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo, "
+                           "DDMM_DESDE, DDMM_HASTA, Minimo_DDMM, Maximo_DDMM) VALUES (%1, %2, %3, "
+                           "%4, %5, %6, %7, %8)")
+                .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QStringLiteral("A1"), 25))),
+                     DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(deposito), 4))),
+                     QString::fromLatin1(minimo), QString::fromLatin1(maximo), texto(desde), texto(hasta),
+                     QString::fromLatin1(minTemporada), QString::fromLatin1(maxTemporada)));
     }
     ColorVB colorCodigo() const
     {

@@ -13,6 +13,7 @@
 #include "util/formato.h"
 #include "util/soporte.h"
 
+#include <limits>
 #include <optional>
 #include <QDate>
 
