@@ -69,9 +69,11 @@ TEST_F(InfoLineaEnFormulario, ElCodigoTraeLimitesColorYEtiquetas)
     EXPECT_EQ(g.TextMatrix(1, Ventas::ColInfoLinea::StockMaximoDeposito), QStringLiteral("50"));
     EXPECT_EQ(g.CellBackColor(), 255);
     EXPECT_EQ(g.TextMatrix(1, Ventas::ColInfoLinea::CantidadBase), QStringLiteral("3"));
-    EXPECT_TRUE(f.lblDetalle->text().endsWith(QStringLiteral(" Tornillo")))
-        << f.lblDetalle->text().toStdString();
-    EXPECT_EQ(f.lblStockInfo[3]->text(), f.etiquetasLinea.lblStockInfo[3]);
+    EXPECT_EQ(f.lblStockInfo[3]->text(), QStringLiteral("UN"));
+
+    // Entering the cell again shows the filled line.
+    f.MuestraMarca();
+    EXPECT_EQ(f.lblDetalle->text(), QStringLiteral("3        Tornillo"));
 }
 
 } // namespace
