@@ -230,6 +230,10 @@ TEST_F(MinMaxDeposito, TemporadaEnCeroOInvalidaUsaOtrosLimites)
     verificar();
     EXPECT_EQ(celda(I::StockMinimoDeposito), u"1");
     EXPECT_EQ(celda(I::StockMaximoDeposito), u"2");
+    ejecutar(*db, QStringLiteral("UPDATE V_TA_DEPOSITO_MM SET DDMM_DESDE = '01/03', DDMM_HASTA = NULL"));
+    verificar();
+    EXPECT_EQ(celda(I::StockMinimoDeposito), u"1");
+    EXPECT_EQ(celda(I::StockMaximoDeposito), u"2");
 }
 
 TEST_F(MinMaxDeposito, CantidadEnLaUnidadBase)
