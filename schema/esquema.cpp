@@ -116,6 +116,7 @@ QList<Migracion> delPrograma()
          Sql::cuentasMedioDePagoPorUsuario()},
         {192, QStringLiteral("Unidad de stock y largo de los artículos"), Sql::unidadDeStockDeArticulos()},
         {197, QStringLiteral("Fecha de preparación de las notas de pedido"), Sql::preparacionDePedidos()},
+        {198, QStringLiteral("Mínimo y máximo de stock por artículo y depósito"), Sql::limitesDeDeposito()},
     };
 }
 

@@ -88,5 +88,7 @@ QString condicionYListaDeVenta();
 QString unidadDeStockDeArticulos();
 // migraciones_celda_cantidad.cpp
 QString preparacionDePedidos();
+// migraciones_deposito_mm.cpp
+QString limitesDeDeposito();
 
 } // namespace Esquema::Sql

@@ -32,6 +32,7 @@
 #include "sales/recargo_tarjeta.h"
 #include "sales/registro_articulo.h"
 #include "sales/teclas_encabezado.h"
+#include "sales/validacion/info_linea.h"
 
 #include <array>
 #include <cstdint>
@@ -332,6 +333,11 @@ public:
     Ventas::AnalizaPrecioForzado AnalizaPrecioForzado; // line pricing's check; unset: every line stands
     // The engine's card-mode Totalizar for the surcharge; unset: the form's clsTotales itself.
     std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> TotalizarRecargo;
+    // ---- Warehouse limits, current-line information and metres (frmmvvadoza_info_linea.cpp) ----
+    Ventas::EtiquetasLinea etiquetasLinea; // what lblDetalle, lblStockInfo and LblMsj show of the line
+    void VerificaMinMaxDeposito(GrillaFlex &MSFlexGrid2, bool opcion);
+    void MostrarTotalML();
+    void mostrarEtiquetasLinea();
     bool CreditoExcedido(QString &CodigoCliente);
     void AgregoRegargo(const Moneda &ImporteTJT); // called by the totals dialog's Aceptar
     bool DatosValidos2();

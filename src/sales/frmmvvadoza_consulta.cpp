@@ -333,14 +333,6 @@ void FrmMvVadoza::MostrarMarcaCodArtProv(const QString &codigo)
         vistaMarca->MostrarMarcaCodArtProv(codigo);
 }
 
-void FrmMvVadoza::MuestraMarca()
-{
-    const GrillaFlex &g = area.MSFlexGrid2;
-    const QString codigo =
-        g.Rows() > g.Row() ? g.TextMatrix(g.Row(), ColArticulo::Codigo).trimmed() : QString();
-    panelImagen->MostrarImagen(codigo, area.mValidacionFinal, area.mCargandoGrilla, DatosImagen());
-}
-
 void FrmMvVadoza::CierraBusquedaCodigo()
 {
     resultadosBusqueda->resultados.CierraBusquedaCodigo();

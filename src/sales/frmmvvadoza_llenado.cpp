@@ -15,6 +15,9 @@ void FrmMvVadoza::conectarLlenadoArticulo(const Ventas::LineasValidacion &lineas
     llenadoArticulo = Ventas::LlenadoArticulo::instalar(*validacion, ramasArticulo, ramasPrecios, lineas);
     Ventas::ServiciosLlenado &s = llenadoArticulo->servicios;
     s.MuestraMarca = [this] { MuestraMarca(); };
+    s.VerificaMinMaxDeposito = [this](GrillaFlex &g, bool opcion) { VerificaMinMaxDeposito(g, opcion); };
+    if (ramasPrecios)
+        ramasPrecios->servicios.MostrarTotalML = [this] { MostrarTotalML(); };
     s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
     // The article record into the line and, in the lumber-yard mode, the copy of an earlier line of
     // the same article.

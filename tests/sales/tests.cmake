@@ -28,6 +28,7 @@ list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record int
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 list(APPEND SALES_PRUEBAS sales/llenado_articulo_test.cpp) # article code cell: filling the line and the common tail
+list(APPEND SALES_PRUEBAS sales/info_linea_test.cpp) # warehouse limits and stock colour, current-line labels and metres
 list(APPEND SALES_PRUEBAS sales/modelo_totales_pagos_test.cpp) # the totals dialog's payment totals, change, default cash line, accept and cancel on both engines
 list(APPEND SALES_PRUEBAS sales/numeracion_ventas_test.cpp) # document numbering and the electronic point of sale on both engines
 list(APPEND SALES_PRUEBAS sales/celda_cantidad_test.cpp) # quantity cell: number checks, stock, order of another unit, lots and serials
@@ -39,6 +40,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dia
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precios_test.cpp) # the form's price and discount cells with its forced-price check
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_llenado_test.cpp) # the form's article code cell fills its line
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_info_linea_test.cpp) # the form's warehouse limits, stock colour and current-line labels
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_linea_test.cpp) # the form's article line recalculation: length cell of a lumber-yard line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_campos_test.cpp) # the totals fields' keys and focus offscreen
