@@ -115,6 +115,8 @@ QList<Migracion> delPrograma()
         {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
          Sql::cuentasMedioDePagoPorUsuario()},
         {192, QStringLiteral("Unidad de stock y largo de los artículos"), Sql::unidadDeStockDeArticulos()},
+        {199, QStringLiteral("Datos de tarjeta y moneda de las cuentas de pago, planes de cuotas"),
+         Sql::celdasDePago()},
     };
 }
 

@@ -86,5 +86,7 @@ QString cuentasMedioDePagoPorUsuario();
 QString condicionYListaDeVenta();
 // migraciones_llenado_articulo.cpp
 QString unidadDeStockDeArticulos();
+// migraciones_celdas_pago.cpp
+QString celdasDePago();
 
 } // namespace Esquema::Sql
