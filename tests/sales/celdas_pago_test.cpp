@@ -495,6 +495,17 @@ TEST_F(Cuotas, EntradaRapidaConRecargoCompletaLaLinea)
     EXPECT_EQ(m.TxtAux1.Text, QString());
 }
 
+TEST_F(CeldasPago, AceptarSinCobrosCargaLoTipeado)
+{
+    m.setTxtTot_Debitos(QStringLiteral("300"));
+    m.TxtAux1.Text = QStringLiteral("EF");
+    m.TxtAux2.Text = QStringLiteral("300");
+    m.CmdAceptar_Click();
+    EXPECT_EQ(g().TextMatrix(1, ColCpte), QStringLiteral("  EF"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g().TextMatrix(1, ColImporte)), Moneda(300));
+    EXPECT_EQ(m.TxtAux1.Text, QString());
+}
+
 // ---- Numbering -------------------------------------------------------------------------------------
 
 TEST_F(CeldasPago, NumeracionDelRecibo)
