@@ -190,6 +190,20 @@ TEST_F(CeldasPago, CeldasQueLasReglasEscriben)
     EXPECT_EQ(m.cheques, QStringList{QStringLiteral("7|X-12")});
 }
 
+TEST_F(CeldasPago, ChequePropioYaCargadoEnOtraFila)
+{
+    m.pEsProveedores = true;
+    g().setRows(3);
+    for (int fila : {1, 2}) {
+        g().setTextMatrix(fila, ColCodBanco, QStringLiteral("7"));
+        g().setTextMatrix(fila, ColSerie, QStringLiteral("A"));
+    }
+    g().setTextMatrix(2, ColNumero, QStringLiteral("120"));
+    EXPECT_EQ(validar("05", ColNumero, QStringLiteral("120")),
+              QStringLiteral("El Cheque Informado Ya fue Cargado en la Fila 2"));
+    EXPECT_FALSE(validar("05", ColNumero, QStringLiteral("121")));
+}
+
 TEST_F(CeldasPago, TarjetaEnLaCeldaDeImporte)
 {
     DatosTarjeta visto;
