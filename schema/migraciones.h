@@ -90,5 +90,7 @@ QString unidadDeStockDeArticulos();
 QString preparacionDePedidos();
 // migraciones_deposito_mm.cpp
 QString limitesDeDeposito();
+// migraciones_celdas_pago.cpp
+QString celdasDePago();
 
 } // namespace Esquema::Sql

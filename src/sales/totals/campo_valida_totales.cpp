@@ -3,6 +3,8 @@
 
 #include "sales/totals/campo_valida_totales.h"
 
+#include "sales/totals/celdas_pago.h"
+
 #include "db/db_dll.h"
 #include "document/modglobal_percepcion.h"
 #include "platform/dialogos.h"
@@ -391,6 +393,8 @@ void registrarReglasDeTotales(std::vector<EntradaRegla> &t)
     agregar(t, q("SubServicios"), [](LlamadaTotales &c) { reglaSubtotal(c, &M::pServiciosSinIVA); });
     agregar(t, q("SubArticulos"), [](LlamadaTotales &c) { reglaSubtotal(c, &M::pRepuestosSinIVA); });
     agregar(t, q("SubOtrosConceptos"), [](LlamadaTotales &c) { reglaSubtotal(c, &M::pOtrosSinIVA); });
+    registrarReglasCeldasPago(
+        [&t](const QString &DataField, ReglaTotales r) { agregar(t, DataField, std::move(r)); });
 }
 
 } // namespace

@@ -220,6 +220,7 @@ void FrmMvVadozaTotales::construirPagos(QWidget *pagina)
     entrada->addWidget(TxtAux2W);
     capa->addLayout(entrada, 1, 0, 1, 3);
     TxtAux1W->installEventFilter(this);
+    TxtAux2W->installEventFilter(this);
     connect(TxtAux1W, &QLineEdit::textEdited, this, [this](const QString &t) { TxtAux1.Text = t; });
     connect(TxtAux2W, &QLineEdit::textEdited, this, [this](const QString &t) { TxtAux2.Text = t; });
 
@@ -443,6 +444,8 @@ bool FrmMvVadozaTotales::eventFilter(QObject *objeto, QEvent *evento)
     if (tipo == QEvent::KeyPress)
         teclaDeCampo(objeto, static_cast<QKeyEvent *>(evento));
     if (eventoEditorPagos(objeto, evento))
+        return true;
+    if (eventoEntradaRapida(objeto, evento))
         return true;
     if (tipo == QEvent::MouseButtonRelease)
         for (std::size_t i = 0; i < Atajos.size(); ++i)

@@ -119,6 +119,9 @@ private:
     void conectarEditorPagos();
     bool eventoEditorPagos(QObject *objeto, QEvent *evento);
     void colocarEditor();
+    // The quick-entry boxes TxtAux1 and TxtAux2 (frmmvvadozatotales_entrada.cpp): Enter and the
+    // keys reach their handlers; true when one is consumed.
+    bool eventoEntradaRapida(QObject *objeto, QEvent *evento);
 
     bool m_refrescando = false;
     int m_tabAnterior = 0;

@@ -19,8 +19,8 @@
 // Windows values (red in the low byte); the window converts them.
 //
 // The payment totals, the change display and the default cash line, accepting and cancelling are
-// in modelo_totales_pagos.cpp; the routines that other commands build (numbering, instalments, the
-// quick entry) are declared here with empty bodies until they land (modelo_totales_pendientes.cpp).
+// in modelo_totales_pagos.cpp; the numbering helpers, the card instalments and the quick entry in
+// cuotas_entrada_rapida.cpp.
 
 #include "document/grilla_flex.h"
 #include "document/medidor_texto.h"
@@ -271,6 +271,12 @@ public:
                            QString &lAutorizo);
     virtual void TxtAux1_KeyPress(int &KeyAscii);
     virtual void TxtAux2_KeyPress(int &KeyAscii);
+    // The quick-entry boxes' other handlers: an account code past 10 characters turns invisible at the
+    // next key; the amount box sends the focus back while the account box is blank.
+    void TxtAux1_KeyDown(int &KeyCode, int Shift);
+    void TxtAux2_GotFocus();
+    void TxtAux1_LostFocus();
+    void TxtAux2_LostFocus();
     // The sales form's card surcharge line (FrmMvVadoza.AgregoRegargo); the window reaches the open
     // sales form, here nothing is added.
     virtual void AgregoRegargo(const Moneda &ImporteTJT);

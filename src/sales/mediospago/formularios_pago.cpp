@@ -1,0 +1,108 @@
+// Payment-means accounts per user and the prompts of a payment line.
+
+#include "sales/mediospago/formularios_pago.h"
+
+#include "db/db_dll.h"
+#include "util/globales.h"
+
+#include <utility>
+
+namespace ModGlobal {
+
+bool ValidaCuentaMedioDePago(QString &Codigo)
+{
+    Codigo = Codigo.trimmed();
+    if (Codigo.isEmpty())
+        return false;
+    DB_Dll &db = gDB_Dll();
+    Codigo = db.DatosTabla(QStringLiteral("MA_CUENTAS"), Codigo, QStringLiteral("Codigo"),
+                           QStringLiteral("CODIGOOPCIONAL"))
+                 .textoNoNulo();
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT Cuenta FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ? AND Cuenta = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(gUsuarioLogeado), Valor(Codigo)});
+    bool permitido = rs.State() != ADODB::adStateClosed && !rs.Eof();
+    db.CierraRecordset(rs);
+    if (!permitido) {
+        QString todas = QStringLiteral("SELECT Cuenta FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ?");
+        db.AbrirRecordsetConParametros(todas, rs, {Valor(gUsuarioLogeado)});
+        permitido = rs.State() == ADODB::adStateClosed || rs.Eof();
+        db.CierraRecordset(rs);
+    }
+    return permitido;
+}
+
+} // namespace ModGlobal
+
+namespace ModMediosDePago {
+
+namespace {
+
+MuestraDatosTarjeta &tarjeta()
+{
+    static MuestraDatosTarjeta f;
+    return f;
+}
+MuestraCotizacion &cotizacion()
+{
+    static MuestraCotizacion f;
+    return f;
+}
+MuestraCuotas &cuotas()
+{
+    static MuestraCuotas f;
+    return f;
+}
+
+} // namespace
+
+void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
+                             QString &CuponNro, QString &Cuotas, QString &Autorizacion,
+                             QString &Observaciones)
+{
+    if (!tarjeta())
+        return;
+    DatosTarjeta d{Codigo, Descripcion, SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones};
+    tarjeta()(d);
+    SocioNro = d.SocioNro;
+    CuponNro = d.CuponNro;
+    Cuotas = d.Cuotas;
+    Autorizacion = d.Autorizacion;
+    Observaciones = d.Observaciones;
+}
+
+void PideCotizacionMedioDePago(QString &Moneda, QString &Cotizacion, QString &Cantidad, QString &Importe,
+                               const QString &Fecha)
+{
+    if (!cotizacion())
+        return;
+    DatosCotizacion d{Moneda, Cotizacion, Cantidad, Importe, Fecha};
+    cotizacion()(d);
+    Moneda = d.Moneda;
+    Cotizacion = d.Cotizacion;
+    Cantidad = d.Cantidad;
+    Importe = d.Importe;
+}
+
+void MostrarFrmCuotas(FrmCuotas &frm)
+{
+    frm.pAceptar = false;
+    frm.pRecargoTjt = ::Moneda(0);
+    if (cuotas())
+        cuotas()(frm);
+}
+
+MuestraDatosTarjeta fijarPideDatosTarjeta(MuestraDatosTarjeta f)
+{
+    return std::exchange(tarjeta(), std::move(f));
+}
+MuestraCotizacion fijarPideCotizacion(MuestraCotizacion f)
+{
+    return std::exchange(cotizacion(), std::move(f));
+}
+MuestraCuotas fijarFrmCuotas(MuestraCuotas f)
+{
+    return std::exchange(cuotas(), std::move(f));
+}
+
+} // namespace ModMediosDePago
