@@ -114,6 +114,8 @@ QList<Migracion> delPrograma()
          Sql::registroDeArticuloEnLinea()},
         {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
          Sql::cuentasMedioDePagoPorUsuario()},
+        {193, QStringLiteral("Bloqueo de la cuenta y color de la clasificación del cliente"),
+         Sql::cuentaDelCliente()},
     };
 }
 

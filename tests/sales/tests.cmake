@@ -26,6 +26,7 @@ list(APPEND SALES_PRUEBAS sales/celdas_precios_test.cpp) # price, discount, tax 
 list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record into a line, lumber-yard copy, proforma and exemption marks, sale-list check
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
+list(APPEND SALES_PRUEBAS sales/rama_cuenta_test.cpp) # customer account field, customer record into the header, order to another unit, classification colour
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
