@@ -67,6 +67,7 @@ void FrmMvVadoza::conectarValidacion()
     };
     conectarCeldasLineas();
     conectarCondicionLista();
+    conectarCuenta();
 }
 
 // The task and other-concept cells.

@@ -113,6 +113,16 @@ QString RamaCuenta::ajuste(const QString &clave) const
 void RamaCuenta::Cuenta(LlamadaCampo &c)
 {
     EstadoVentas &f = v.f;
+    if (actualizaEstado)
+        actualizaEstado(estado);
+    struct Devuelve {
+        RamaCuenta &r;
+        ~Devuelve()
+        {
+            if (r.devuelveEstado)
+                r.devuelveEstado(r.estado);
+        }
+    } devuelve{*this};
     const QString textoInicial = c.valores.ValorCampo;
     if (igual(c.valores.DataField, QStringLiteral("CUENTA")) && !f.mValidacionFinal)
         ModGlobal::gAlicPercepcionIIBB.clear();

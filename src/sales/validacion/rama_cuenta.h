@@ -104,6 +104,11 @@ public:
     EstadoCuenta estado;
     ServiciosCuenta servicios;
 
+    // Run before each branch call: the form brings estado up to date. Run after it (also when the
+    // call refuses or fails): the form takes back what the branch changed.
+    std::function<void(EstadoCuenta &estado)> actualizaEstado;
+    std::function<void(const EstadoCuenta &estado)> devuelveEstado;
+
     // Registers the branch at its order (5) on a validation that keeps it alive.
     static std::shared_ptr<RamaCuenta> instalar(ValidacionCampos &v);
 
