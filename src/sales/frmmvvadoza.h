@@ -73,7 +73,6 @@ class ControlValidado;
 class RamasPrecios;
 class ValidacionCampos;
 class RamasCondicionLista;
-class RamaCuenta;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -350,9 +349,6 @@ public:
     // The sale condition and price list fields and the fiscal-printer admission check.
     std::shared_ptr<Ventas::RamasCondicionLista> ramasCondicion;
     void conectarCondicionLista();
-    // The customer account field, the customer record and the account helpers.
-    std::shared_ptr<Ventas::RamaCuenta> ramaCuenta;
-    void conectarCuenta();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

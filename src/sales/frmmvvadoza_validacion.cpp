@@ -67,7 +67,6 @@ void FrmMvVadoza::conectarValidacion()
     };
     conectarCeldasLineas();
     conectarCondicionLista();
-    conectarCuenta();
 }
 
 // The task and other-concept cells.

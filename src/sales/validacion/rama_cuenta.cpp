@@ -417,12 +417,14 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
         f.SeleccionaTC(int(f.CmbTC.indexOf(item)));
     }
     if (f.lblTC == u"RM") {
-        const QString cuentaRemito =
-            gDB_Dll()
-                .DatosTabla(QStringLiteral("v_mv_cpte"), c.valores.ClaveAplicada, QStringLiteral("Cuenta"),
-                            QStringLiteral("idcomprobante"), Valor(8), QStringLiteral("TC = 'RM'"), true,
-                            false)
-                .textoNoNulo();
+        ADODB::Recordset remito;
+        QString sql = QStringLiteral(
+            "SELECT Cuenta FROM v_mv_cpte WHERE TC = 'RM' AND LTRIM(RTRIM(idcomprobante)) = ?");
+        gDB_Dll().AbrirRecordsetConParametros(sql, remito, {Valor(c.valores.ClaveAplicada.trimmed())});
+        QString cuentaRemito;
+        if (abierto(remito) && !remito.Eof())
+            cuentaRemito = texto(remito, "Cuenta").trimmed();
+        gDB_Dll().CierraRecordset(remito);
         if (caja(QStringLiteral("Cuenta")) == cuentaRemito)
             return;
     }
