@@ -141,7 +141,7 @@ void RamaCuenta::Cuenta(LlamadaCampo &c)
     colaComun(c, codigo, textoInicial);
 }
 
-// Steps 3 to 7: the account checks, the look-up by its roads and the accepted account. Returns the
+// The account checks, the look-up by its roads and the accepted account. Returns the
 // account code of the look-up.
 QString RamaCuenta::resolver(LlamadaCampo &c)
 {
@@ -179,7 +179,7 @@ QString RamaCuenta::resolver(LlamadaCampo &c)
             }
         }
 
-        // Step 4: the look-up in the view.
+        // The look-up in the view.
         QString codigo = caja(QStringLiteral("Cuenta"));
         const int sucursal = Valor(Valor::Val(caja(QStringLiteral("SucursalCuenta")))).CLng();
         if (existeCliPro(codigo, sucursal)) {
@@ -188,7 +188,7 @@ QString RamaCuenta::resolver(LlamadaCampo &c)
             return codigo;
         }
 
-        // Step 6: the account tables without the view.
+        // The account tables without the view.
         gDB_Dll().CierraRecordset(registro);
         QString sql = QStringLiteral("SELECT MA_CUENTAS.*, MA_CUENTASADIC.*, MA_CUENTAS.DESCRIPCION AS "
                                      "Razon_Social FROM MA_CUENTAS INNER JOIN MA_CUENTASADIC ON "
@@ -200,7 +200,7 @@ QString RamaCuenta::resolver(LlamadaCampo &c)
             return codigo;
         }
 
-        // Step 6.2: a customer's document number. The restart runs once; a second miss goes on as
+        // A customer's document number. The restart runs once; a second miss goes on as
         // a number that matches nobody.
         if (!segundaVuelta) {
             caja(QStringLiteral("Cuenta")) = buscaCuentaPorDocumento(c.valores.ValorCampo);
@@ -286,7 +286,7 @@ void RamaCuenta::refusaVendedor(LlamadaCampo &c)
         CR + QStringLiteral("Verifique los datos y vuelva a intentarlo!!!"));
 }
 
-// Step 5: the account found in the view.
+// The account found in the view.
 void RamaCuenta::cuentaEnVista(LlamadaCampo &c, const QString &codigo)
 {
     EstadoVentas &f = v.f;
@@ -317,7 +317,7 @@ void RamaCuenta::cuentaEnVista(LlamadaCampo &c, const QString &codigo)
         c.rechazar(QStringLiteral("No puede Facturar con Comprobantes Vencidos"));
 }
 
-// Step 6.1: an account of the chart that the view does not hold.
+// An account of the chart that the view does not hold.
 void RamaCuenta::cuentaFueraDeVista(LlamadaCampo &c, const QString &codigo)
 {
     EstadoVentas &f = v.f;
@@ -336,7 +336,7 @@ void RamaCuenta::cuentaFueraDeVista(LlamadaCampo &c, const QString &codigo)
     }
 }
 
-// Step 7.
+// The account accepted: editing state, numbering, discount limits.
 void RamaCuenta::aceptada()
 {
     EstadoVentas &f = v.f;
@@ -356,7 +356,7 @@ void RamaCuenta::aceptada()
     }
 }
 
-// Step 9: the common tail of an accepted or an empty value.
+// The common tail of an accepted or an empty value.
 void RamaCuenta::colaComun(LlamadaCampo &c, const QString &codigo, const QString &textoInicial)
 {
     EstadoVentas &f = v.f;

@@ -85,7 +85,7 @@ struct ServiciosCuenta {
     std::function<void(bool Activar)> DetalleOn;
     // Blanquea_Encabezado. Empty: Ventas::Blanquea_Encabezado.
     std::function<void()> Blanquea_Encabezado;
-    // The customer record's routines of the header (Part of the header subsystem).
+    // The header routines the customer record runs.
     std::function<void(ADODB::Recordset &rs)> AsignaDatosclienteTXT;
     std::function<void()> ConfirmaCondicionVenta;
     std::function<void(ADODB::Recordset &rs)> UsarDomicilioFiscal; // empty: Ventas::UsarDomicilioFiscal
