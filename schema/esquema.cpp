@@ -115,6 +115,8 @@ QList<Migracion> delPrograma()
         {190, QStringLiteral("Cuentas de medios de pago habilitadas por usuario"),
          Sql::cuentasMedioDePagoPorUsuario()},
         {192, QStringLiteral("Unidad de stock y largo de los artículos"), Sql::unidadDeStockDeArticulos()},
+        {193, QStringLiteral("Bloqueo de la cuenta y color de la clasificación del cliente"),
+         Sql::cuentaDelCliente()},
         {197, QStringLiteral("Fecha de preparación de las notas de pedido"), Sql::preparacionDePedidos()},
         {198, QStringLiteral("Mínimo y máximo de stock por artículo y depósito"), Sql::limitesDeDeposito()},
         {199, QStringLiteral("Datos de tarjeta y moneda de las cuentas de pago, planes de cuotas"),

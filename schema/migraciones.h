@@ -82,6 +82,7 @@ QString admisionDeArticulos();
 QString registroDeArticuloEnLinea();
 // migraciones_cuentas_usuarios.cpp
 QString cuentasMedioDePagoPorUsuario();
+QString cuentaDelCliente();
 // migraciones_condicion_lista.cpp
 QString condicionYListaDeVenta();
 // migraciones_llenado_articulo.cpp
