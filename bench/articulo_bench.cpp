@@ -14,10 +14,9 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -140,7 +139,7 @@ BENCHMARK_CAPTURE(Celda, barra_postgres, Motor::PostgreSQL, true)->Unit(benchmar
 BENCHMARK_CAPTURE(Directo, barra_postgres, Motor::PostgreSQL, true)->Unit(benchmark::kMicrosecond);
 
 // The console report, followed by the ratio of the cell to the bare query on each engine.
-class ReporteConCocientes : public ReporteConTiempos {
+class ReporteArticulo : public ReporteConTiempos {
 public:
     void Finalize() override
     {
@@ -158,13 +157,6 @@ public:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    ReporteArticulo reporte;
+    return correrBenchmarks(argc, argv, reporte);
 }

@@ -19,12 +19,11 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -189,7 +188,7 @@ BENCHMARK_CAPTURE(Directa, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillis
 
 // The console report, followed by the ratio of the allocation to the bare transaction on each engine
 // (real time per iteration; the median when the runs are repeated).
-class ReporteConCocientes : public ReporteConTiempos {
+class ReporteAsignacion : public ReporteConTiempos {
 public:
     void Finalize() override
     {
@@ -217,13 +216,6 @@ public:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    ReporteAsignacion reporte;
+    return correrBenchmarks(argc, argv, reporte);
 }

@@ -41,17 +41,24 @@ private:
     bool m_porMotor;
 };
 
-// `porMotor`: the benchmarks are captured per engine ("Nuestro/sqlite", "Nuestro/postgres").
-inline int correrConCocientes(int argc, char **argv, std::string titulo, std::string nuestro,
-                              std::string base, double meta, bool porMotor = true)
+// Runs the registered benchmarks through `reporte` (a benchmark whose ratios are not one pair per
+// engine brings its own report), then frees the program's database objects and Qt's connections.
+inline int correrBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter &reporte)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte(std::move(titulo), std::move(nuestro), std::move(base), meta, porMotor);
     benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();
     reiniciarObjetosDB();
     for (const QString &nombre : QSqlDatabase::connectionNames())
         QSqlDatabase::removeDatabase(nombre);
     return 0;
+}
+
+// `porMotor`: the benchmarks are captured per engine ("Nuestro/sqlite", "Nuestro/postgres").
+inline int correrConCocientes(int argc, char **argv, std::string titulo, std::string nuestro,
+                              std::string base, double meta, bool porMotor = true)
+{
+    ReporteConCocientes reporte(std::move(titulo), std::move(nuestro), std::move(base), meta, porMotor);
+    return correrBenchmarks(argc, argv, reporte);
 }

@@ -15,11 +15,10 @@
 #include "viewer/visor_filtros.h"
 
 #include "conexion_bench.h"
-#include "reporte_tiempos.h"
+#include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -296,7 +295,7 @@ BENCHMARK_CAPTURE(Cruda, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
 
 // The console report, followed by the ratio of each load to its raw query of the same run (real time
 // per iteration; the median when the runs are repeated).
-class ReporteConCocientes : public ReporteConTiempos {
+class ReporteVisor : public ReporteConTiempos {
 public:
     void Finalize() override
     {
@@ -322,13 +321,6 @@ public:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ReporteConCocientes reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    reiniciarObjetosDB();
-    for (const QString &nombre : QSqlDatabase::connectionNames())
-        QSqlDatabase::removeDatabase(nombre);
-    return 0;
+    ReporteVisor reporte;
+    return correrBenchmarks(argc, argv, reporte);
 }
