@@ -7,6 +7,7 @@
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
 #include "sales/frmmvvadoza_estado.h"
+#include "sales/lineas_prueba.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/campo_valida.h"
 #include "startup/carga_configuracion.h"
@@ -39,15 +40,7 @@ protected:
         condicion("1"); // letter "A"
         g2.setRows(3);
         g2.setRow(1);
-        LineasValidacion l;
-        l.MSFlexGrid1 = &g1;
-        l.MSFlexGrid2 = &g2;
-        l.MSFlexGrid3 = &g3;
-        l.mTotales = [this] {
-            if (!totalesPropios) // made once the test's settings are written
-                totalesPropios = std::make_unique<clsTotales>();
-            return totalesPropios.get();
-        };
+        LineasValidacion l = prueba::lineasDePrueba(g1, g2, g3, totalesPropios);
         l.ChkInsumosExentos = [this] { return insumosExentos; };
         l.MuestraImporte = [this](const QString &importe) { totalesMostrados << importe; };
         r = RamasPrecios::instalar(v, l);

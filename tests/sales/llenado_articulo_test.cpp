@@ -11,6 +11,7 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "sales/frmmvvadoza_estado.h"
+#include "sales/lineas_prueba.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
@@ -57,15 +58,7 @@ protected:
         g2.setRows(4);
         g2.setRow(1);
 
-        LineasValidacion l;
-        l.MSFlexGrid1 = &g1;
-        l.MSFlexGrid2 = &g2;
-        l.MSFlexGrid3 = &g3;
-        l.mTotales = [this] {
-            if (!totalesPropios)
-                totalesPropios = std::make_unique<clsTotales>();
-            return totalesPropios.get();
-        };
+        LineasValidacion l = prueba::lineasDePrueba(g1, g2, g3, totalesPropios);
         l.mCmnCptes = &cmn;
         l.MuestraImporte = [](const QString &) {};
         articulo = RamasArticulo::instalar(v);
