@@ -126,7 +126,13 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     resize(1100, 700);
 }
 
-FrmMvVadoza::~FrmMvVadoza() = default;
+// The key filter and the line area's views read the form's members: they go before the members do,
+// so that the events the widgets send while they are torn down reach nothing of a form already gone.
+FrmMvVadoza::~FrmMvVadoza()
+{
+    delete filtroTeclas;
+    delete vistaLineas;
+}
 
 void FrmMvVadoza::crearMenus()
 {

@@ -125,6 +125,7 @@ public:
     QFrame *FrmDetalle = nullptr;
     QTabWidget *SSTab1 = nullptr; // 0 "&Servicios", 1 "&Articulos", 2 " &Otros Conceptos", 3 "&Totalizador"
     AreaLineasVista *vistaLineas = nullptr;
+    QObject *filtroTeclas = nullptr; // the header and editor keys (frmmvvadoza_teclas.cpp)
     GrillaFlexVista *vistaTotalizador = nullptr;
     std::array<QLabel *, 5> lblStockInfo{};
     QCheckBox *ChkMarca = nullptr;

@@ -382,6 +382,7 @@ void FrmMvVadoza::conectarTeclas()
     };
 
     auto *filtro = new FiltroTeclasVentas(*this);
+    filtroTeclas = filtro;
     for (QLineEdit *t : txtfields)
         t->installEventFilter(filtro);
     txtReparto->installEventFilter(filtro);
