@@ -69,7 +69,7 @@ protected:
             auto d = std::make_unique<DialogoTotalesFalso>(llamadas);
             d->alMostrar = [this](DialogoTotalesFalso &f) {
                 f.pAcepto = true;
-                mostrado = &f;
+                mostrado = std::make_shared<DialogoTotalesFalso>(f); // the engine frees its own
                 avisosAlMostrar = dialogosInesperados->vistos().size();
             };
             ultimo = d.get();
@@ -78,9 +78,9 @@ protected:
     }
 
     bool manual = false;
-    DialogoTotalesFalso *ultimo = nullptr;   // the last dialog made
-    DialogoTotalesFalso *mostrado = nullptr; // the last dialog shown
-    qsizetype avisosAlMostrar = -1;          // messages seen when it was shown
+    DialogoTotalesFalso *ultimo = nullptr;         // the last dialog made
+    std::shared_ptr<DialogoTotalesFalso> mostrado; // the last dialog shown, as it was shown
+    qsizetype avisosAlMostrar = -1;                // messages seen when it was shown
 };
 
 TEST_F(TotalesPercepcionesTest, PercepcionDeIvaConMinimo)
