@@ -1,0 +1,297 @@
+// The header row of a saved sales document.
+
+#include "sales/escritura/cabecera_cpte.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clstotales.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "startup/carga_configuracion.h"
+#include "util/constructores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+#include <initializer_list>
+
+namespace Ventas {
+
+namespace {
+
+const QString Rutina = QStringLiteral("ActualizaDetalleComprobante");
+
+bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (igual(valor, c))
+            return true;
+    return false;
+}
+
+// The columns of the row while it is built, in gListaCamposValores: the first column goes into
+// the list's one element, each further one into a new last element.
+class Fila {
+public:
+    Fila() { ModGlobal::gListaCamposValores.assign(1, ModGlobal::CampoValor{}); }
+
+    void agrega(const QString &columna, const QString &valorSql)
+    {
+        if (m_primera)
+            m_primera = false;
+        else
+            ModGlobal::gListaCamposValores.emplace_back();
+        ModGlobal::gListaCamposValores.back() = ModGlobal::CampoValor{columna, valorSql};
+    }
+    // Q: a text literal, apostrophes doubled; a date value as a date literal.
+    void texto(const char *columna, const Valor &v) { agrega(QLatin1String(columna), DB_Dll::SQLValue(v)); }
+    // N: an amount with "." as decimal point (a null as 0).
+    void numero(const char *columna, const Valor &v)
+    {
+        agrega(QLatin1String(columna), DB_Dll::SQLValue(v, QStringLiteral("@")));
+    }
+    // R: the text as it is.
+    void bruto(const char *columna, const QString &v) { agrega(QLatin1String(columna), v); }
+    // C: the code in its four-character stored form, quoted.
+    void codigo(const char *columna, const QString &v)
+    {
+        texto(columna, Valor(ToziJix2::FormatoCodigo(v, 4)));
+    }
+    // QN: Null for a blank text, else the code.
+    void codigoONulo(const char *columna, const QString &v)
+    {
+        if (v.trimmed().isEmpty())
+            bruto(columna, QStringLiteral("Null"));
+        else
+            codigo(columna, v.trimmed());
+    }
+
+private:
+    bool m_primera = true;
+};
+
+// The text of the header field of a DataField (case ignored); a name no field has is an error.
+const QString &campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
+                          QStringLiteral("' no existe"),
+                      Rutina);
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+// A number as plain text: the invariant form with "." and no grouping.
+QString numeroPlano(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QString unoCero(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The delivery-run column: "-1" / "-2" for a document that goes into deliveries, the run number,
+// or nothing (nullopt).
+std::optional<QString> idReparto(EstadoCabecera &c, const QString &tc, bool DescargaStock)
+{
+    c.mEnViajeDeReparto = false;
+    const bool enReparto = c.ChkReparto != 0 && (DescargaStock || igual(tc, "RM"));
+    if (!enReparto) {
+        if (c.mPideNroReparto)
+            return QString::number(c.mIdReparto);
+        return std::nullopt;
+    }
+    if (c.mRemitoEnReparto && unoDe(tc, {"FC", "TK", "TKFC", "FP"}))
+        return std::nullopt;
+    if (c.txtReparto.trimmed().size() == 13 && c.mIdReparto == 0 && c.mPideNroReparto) {
+        c.mEnViajeDeReparto = true;
+        return QStringLiteral("-2");
+    }
+    return QStringLiteral("-1");
+}
+
+// Street, number and locality of a carrier row ("" for a null), two blanks before the locality.
+QString domicilioTransporte(ADODB::Recordset &rs)
+{
+    auto texto = [&rs](const char *columna) {
+        return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(columna)).Value()).textoNoNulo().trimmed();
+    };
+    return (texto("Calle") + u' ' + texto("Numero") + QStringLiteral("  ") + texto("Localidad")).left(100);
+}
+
+} // namespace
+
+void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
+                                 QStringList &ListaDeSentencias, QString &TC, QString &SucNroLetra,
+                                 QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,
+                                 Moneda &Cotiza, bool &DescargaStock, bool &EnComodato)
+{
+    Fila fila;
+    const QString tc = ToziJix2::CodigoTipoComprobante(TC);
+    QString tcOrigen = AP_TC;
+    if (igual(tcOrigen, "RMS"))
+        tcOrigen = QStringLiteral("RM");
+    else if (igual(tcOrigen, "OTS"))
+        tcOrigen = QStringLiteral("OT");
+    else if (igual(tcOrigen, "PRS"))
+        tcOrigen = QStringLiteral("PR");
+
+    const auto fecha = Regional::leerFecha(campo(f, "FECHA"));
+    if (!fecha)
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
+    fila.texto("Fecha", Valor(*fecha));
+    if (const auto reparto = idReparto(c, tc, DescargaStock))
+        fila.bruto("IdReparto", *reparto);
+    fila.codigo("Chofer", c.mChofer);
+    if (const auto vence = Regional::leerFecha(c.lblDescVencimiento.trimmed()))
+        fila.texto("FechaEstFin", Valor(*vence));
+    else
+        fila.bruto("FechaEstFin", QStringLiteral("Null"));
+    fila.texto("Recomendado_por", campo(f, "recomendado_por").trimmed());
+    fila.texto("TC", tc);
+    fila.texto("IdComprobante", SucNroLetra);
+    fila.texto("IdComplemento", QStringLiteral("0"));
+    fila.texto("Cuenta", campo(f, "CUENTA").trimmed());
+    fila.numero("SucursalCuenta", campo(f, "SucursalCuenta").trimmed());
+    fila.texto("Nombre", campo(f, "NOMBRE").trimmed());
+    fila.texto("DOMICILIO", campo(f, "DOMICILIO").trimmed().left(50));
+    fila.texto("Localidad", campo(f, "LOCALIDAD").trimmed());
+    fila.texto("CodigoPostal", campo(f, "CODIGOPOSTAL").trimmed().left(7));
+    fila.codigo("IDPROVINCIA", campo(f, "IDPROVINCIA").trimmed());
+    fila.texto("Observaciones", campo(f, "CONCEPTO").trimmed());
+    fila.texto("TELEFONO", campo(f, "TELEFONO").trimmed());
+    fila.codigo("DOCUMENTOTIPO", campo(f, "DOCUMENTOTIPO").trimmed());
+    fila.texto("DOCUMENTONUMERO", campo(f, "DOCUMENTONUMERO").trimmed());
+    fila.codigo("CondicionIva", CondIVA.trimmed());
+    fila.codigo("IDCOND_CPRA_VTA", CondVta.trimmed());
+    fila.bruto("ClasePrecio", numeroPlano(Valor::Val(campo(f, "CLASEPR"))));
+    fila.codigo("idmotivocpravta", campo(f, "IdMotivoVta").trimmed());
+    fila.codigoONulo("IdVendedor", campo(f, "IdVendedor"));
+    fila.codigoONulo("IdDeposito", campo(f, "IdDeposito"));
+    fila.codigoONulo("IdLista", campo(f, "IdLista"));
+    if (!AP_SucNroLetra.trimmed().isEmpty()) {
+        fila.texto("TCOrigen", ToziJix2::CodigoTipoComprobante(tcOrigen));
+        fila.texto("ComprobanteOrigen", AP_SucNroLetra);
+    }
+    fila.numero("ImporteServicios", t.mServiciosSinIVA);
+    fila.numero("ImporteInsumos", t.mRepuestosSinIVA);
+    fila.numero("ImporteOtrosConceptos", t.mOtrosSinIVA);
+    fila.numero("Importe", t.mTotal);
+    fila.numero("Importe_S_IVA", t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA);
+    fila.numero("AlicIva", t.mAlicIVA);
+    fila.numero("ImporteIVA", t.mImporteIVA);
+    fila.numero("AlicIvaRec", t.mAlicIVARec);
+    fila.numero("ImporteIVARec", t.mImporteIVARec);
+    fila.numero("AlicIva2", t.mAlicIVA2);
+    fila.numero("ImporteIVA2", t.mImporteIVA2);
+    fila.numero("importeImpuestosInternos", t.mImpuestoInterno);
+    fila.numero("ITC", t.mImpuestoITC);
+    fila.numero("NetoGravado", t.mNetoGravado);
+    fila.numero("NetoNoGravado", t.mNetoNoGravado);
+    fila.numero("PorcRecargo", t.MPorcRecargo);
+    // Each discount pair on its own: a zero first discount leaves the later pairs in.
+    if (t.mDescuento != 0) {
+        fila.numero("PorcDescuento1", t.mDescuento);
+        fila.numero("ImpDescuento1", t.mImporteDescuento);
+    }
+    if (t.mDescuento1 != 0) {
+        fila.numero("PorcDescuento2", t.mDescuento1);
+        fila.numero("ImpDescuento2", t.mImporteDescuento1);
+    }
+    if (t.mDescuento2 != 0) {
+        fila.numero("PorcDescuento3", t.mDescuento2);
+        fila.numero("ImpDescuento3", t.mImporteDescuento2);
+    }
+    if (t.mDescuento3 != 0) {
+        fila.numero("PorcDescuento4", t.mDescuento3);
+        fila.numero("ImpDescuento4", t.mImporteDescuento3);
+    }
+    fila.bruto("ExentoIvaServicios", unoCero(f.ChkServiciosExentos == 1));
+    fila.bruto("ExentoIvaArticulos", unoCero(f.ChkInsumosExentos == 1));
+    fila.bruto("ExentoIvaOtros", unoCero(f.ChkOtrosExentos == 1));
+    fila.bruto("Impreso", unoCero(c.TbarImp1 == 1));
+    fila.bruto("Devoluciones", numeroPlano(ToziJix2::TextoANumero(campo(f, "Devoluciones"))));
+    fila.texto("NroComprobanteAsociado", campo(f, "NroComprobanteAsociado"));
+    fila.bruto("Anticipo", unoCero(f.mEsFacturaAnticipo));
+    fila.numero("ImpAnticipo", t.mImporteFCAnticipo);
+    fila.texto("NroAnticipo", c.mIdCpteAnticipo);
+    fila.numero("RETGAN_Importe", 0);
+    fila.numero("RETIBR_Importe", t.mPercepcionIBrutos);
+    fila.numero("RETIVA_Importe", t.mPercepcionIVA);
+    if (f.CmbMoneda.Visible) {
+        fila.codigo("Moneda", c.mMoneda);
+        fila.numero("Cotizacion", Cotiza);
+    }
+    fila.numero("M3", t.mTotalM3);
+    fila.numero("BL", t.mTotalBL);
+    fila.numero("KG", t.mTotalKG);
+
+    // The delivery date: one that holds no date becomes the document's, on the form too.
+    auto entrega = Regional::leerFecha(c.mFechaEntrega.trimmed());
+    if (c.mFechaEntrega.trimmed().isEmpty() || !entrega) {
+        entrega = QDateTime(fecha->date(), QTime(0, 0));
+        c.mFechaEntrega = Regional::textoFecha(*entrega);
+    }
+    if (!igual(tc, "PR"))
+        fila.texto("FechaEstInicio", Valor(*entrega));
+
+    // The carrier: its supplier row when the code names one, else the delivery text.
+    bool transporteLeido = false;
+    if (!c.mTransporte.trimmed().isEmpty()) {
+        fila.texto("TRANSPORTE", c.mTransporte);
+        DB_Dll &db = gDB_Dll();
+        ADODB::Recordset rs;
+        if (db.ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), c.mTransporte, QStringLiteral("CODIGO"), &rs,
+                             Valor(8), QString(), true)) {
+            fila.texto(
+                "TRANSPORTE_NOMBRE",
+                ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("razon_social")).Value()).textoNoNulo());
+            fila.texto("TRANSPORTE_DOMICILIO", domicilioTransporte(rs));
+            transporteLeido = true;
+        }
+        db.CierraRecordset(rs);
+    }
+    if (!transporteLeido) {
+        fila.texto("TRANSPORTE_NOMBRE", c.mDatosTransporte.left(100));
+        fila.texto("TRANSPORTE_DOMICILIO", c.mDatosTransporte.mid(100, 100));
+    }
+    fila.texto("IDPALM", f.mZona);
+    const QString destino = gUnegocioDestino.trimmed();
+    fila.codigo("UNEGOCIO_DESTINO", destino.isEmpty() ? ModGlobal::gUnidadNegocio : destino);
+    fila.texto("USUARIO", ModGlobal::gUsuarioLogeado);
+    fila.codigo("UNEGOCIO", ModGlobal::gUnidadNegocio);
+    fila.texto("SUCURSAL", SucNroLetra.mid(0, 4));
+    fila.texto("NUMERO", SucNroLetra.mid(4, 8));
+    fila.texto("LETRA", SucNroLetra.mid(12, 1));
+    fila.bruto("EnComodato", unoCero(EnComodato));
+    if (c.mBloqueoMarkUp)
+        fila.numero("BLOQUEADA", 1);
+    if (c.mDevolucionEnComodato)
+        fila.numero("FINALIZADA", 1);
+    if (f.mDevolucionProveedores)
+        fila.numero("Complementario", 1);
+    if (f.mNPSinAprobar)
+        fila.bruto("APROBADO", QStringLiteral("1"));
+    fila.texto("AdicionalDMD", campo(f, "ADICIONALDMD"));
+    fila.texto("SOLICITANTE", campo(f, "SOLICITANTE"));
+    fila.texto("CODIGOMANT", campo(f, "CODIGOMANT"));
+    fila.texto("FechaHora_Grabacion", Valor(ModGlobal::FechaServidor()));
+
+    QString sentencia = QStringLiteral("INSERT INTO V_MV_CPTE ");
+    ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
+    if (ListaDeSentencias.isEmpty())
+        ListaDeSentencias << QString();
+    ListaDeSentencias.last() = QString();
+    ListaDeSentencias << sentencia << QString();
+}
+
+} // namespace Ventas

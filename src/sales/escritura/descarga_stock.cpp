@@ -1,0 +1,54 @@
+// Whether a sales document being saved moves stock.
+
+#include "sales/escritura/descarga_stock.h"
+
+#include <initializer_list>
+
+namespace Ventas {
+
+namespace {
+
+bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (valor.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void VerTipoFc(EstadoVentas &f, bool &FacturacionRemitos, bool &FacturacionPedidos, bool &FacturacionOTS,
+               const QString &AP_SucNroLetra)
+{
+    const QString t = f.lblTC.trimmed();
+    const QString b = f.FNTC().trimmed();
+    const bool aplicado = !AP_SucNroLetra.trimmed().isEmpty();
+    FacturacionRemitos = aplicado && unoDe(t, {"RM", "RMS"}) && unoDe(b, {"FC", "TKFC", "TK", "FP"});
+    FacturacionPedidos = aplicado && unoDe(t, {"NP"}) && unoDe(b, {"FC", "TKFC", "FP"});
+    FacturacionOTS = aplicado && unoDe(t, {"OT", "OTS"}) && unoDe(b, {"FC", "TKFC", "FP"});
+}
+
+void VerSiDescargaStock(EstadoVentas &f, const EntornoDescargaStock &e, bool &DescargaStock,
+                        bool FacturacionRemitos, bool FacturacionPedidos, bool FacturacionOTS)
+{
+    if (FacturacionRemitos) {
+        DescargaStock = !f.mDescargaStockxReparto;
+        if (e.ChkReparto == 0 && !DescargaStock)
+            DescargaStock = true;
+        if (DescargaStock)
+            DescargaStock = !AjusteSi(e.cfg, QStringLiteral("DescargaStockRemitos"));
+        if (e.RepartoPorRemito && e.RepartoPorRemito())
+            DescargaStock = false;
+    }
+    if (FacturacionPedidos)
+        DescargaStock = true;
+    if (FacturacionOTS)
+        DescargaStock = false;
+    if (e.mDevolucionEnComodato)
+        DescargaStock = true;
+    if (f.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive))
+        DescargaStock = false;
+}
+
+} // namespace Ventas

@@ -1,0 +1,42 @@
+#pragma once
+// Whether a sales document being saved moves stock. VerTipoFc recognises an invoice-like document
+// made from delivery notes, from an order or from work orders; VerSiDescargaStock turns those flags,
+// the delivery-run settings and the form's mode into DescargaStock. The save transaction calls them
+// before any statement is written, with DescargaStock True on entry.
+//
+//   bool remitos = false, pedidos = false, ots = false, descarga = true;
+//   Ventas::VerTipoFc(estado, remitos, pedidos, ots, apSucNroLetra);
+//   Ventas::VerSiDescargaStock(estado, entorno, descarga, remitos, pedidos, ots);
+//   // an invoice of delivery notes that discharged stock themselves: descarga is false
+
+#include "sales/arranque_ventas.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <QString>
+
+namespace Ventas {
+
+// What VerSiDescargaStock reads beyond the form's state.
+struct EntornoDescargaStock {
+    LectorAjuste cfg;                       // group "DATOS": a missing key reads as one blank
+    std::function<bool()> RepartoPorRemito; // the applied delivery note waits for a run; unset: false
+    int ChkReparto = 0;                     // "&Incluir en Reparto": 0 unchecked, 1 checked, 2 grey
+    bool mDevolucionEnComodato = false;     // launch mode "DevolucionEnComodato"
+};
+
+// The three invoicing flags (each assigned): the applied document's type (lblTC) is "RM"/"RMS",
+// "NP" or "OT"/"OTS"; the base type is an invoice, ticket-invoice or proforma ("TK" only for
+// delivery notes); and the applied key is not blank. Case is ignored.
+void VerTipoFc(EstadoVentas &f, bool &FacturacionRemitos, bool &FacturacionPedidos, bool &FacturacionOTS,
+               const QString &AP_SucNroLetra);
+
+// DescargaStock keeps its entry value unless a step changes it, later steps winning: delivery notes
+// (the run takes the discharge with "DescargaStockxReparto" and the box ticked; none when the notes
+// discharged themselves, "DescargaStockRemitos" = SI, or when the note waits for a run), an order
+// (discharge), work orders (none), the loan-return mode (discharge), a "Factura por Cuenta y Orden"
+// type (none).
+void VerSiDescargaStock(EstadoVentas &f, const EntornoDescargaStock &e, bool &DescargaStock,
+                        bool FacturacionRemitos, bool FacturacionPedidos, bool FacturacionOTS);
+
+} // namespace Ventas
