@@ -93,5 +93,7 @@ QString preparacionDePedidos();
 QString limitesDeDeposito();
 // migraciones_celdas_pago.cpp
 QString celdasDePago();
+// migraciones_cabecera_cpte.cpp
+QString cabeceraDeComprobantes();
 
 } // namespace Esquema::Sql
