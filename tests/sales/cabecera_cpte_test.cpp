@@ -10,6 +10,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/fecha_servidor_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
@@ -375,7 +376,10 @@ TEST_F(Cabecera, EntradaInvalidaNoTocaLaLista)
 
 TEST_F(Cabecera, LaSentenciaGuardaLoEscrito)
 {
-    RelojFalso reloj{QDateTime(QDate(2026, 3, 10), QTime(18, 45, 30))};
+    // The program's own clock says another day: the recording time is the server's.
+    RelojFalso reloj{QDateTime(QDate(2020, 1, 1), QTime(8, 0))};
+    prueba::FechaServidorDePrueba servidor(*base, QDateTime(QDate(2026, 3, 10), QTime(18, 45, 30)));
+    ASSERT_TRUE(servidor.error().isEmpty()) << servidor.error().toStdString();
     campo("DOMICILIO") = QStringLiteral("O'Higgins 12 -- PB");
     campo("IdVendedor") = QStringLiteral("3");
     campo("CLASEPR") = QStringLiteral("2.5");
