@@ -172,13 +172,26 @@ TEST_F(Cabecera, SinColumnasCondicionalesYLaFormaDeLaLista)
     apSucNroLetra = QStringLiteral("000100000001A");
     EXPECT_EQ(escribir(QStringLiteral("RM"), QStringLiteral("NP")).columnas.size(), 89);
 
-    // An empty list is taken as one free element.
-    lista.clear();
-    QString tc = QStringLiteral("RM");
-    ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra,
-                                QString(), cotiza, descarga, comodato);
-    ASSERT_EQ(lista.size(), 3);
-    EXPECT_TRUE(lista[0].isEmpty() && lista[2].isEmpty());
+    // A list without a free last element gets one: a statement already collected stays.
+    struct Caso {
+        QStringList antes;
+        QStringList despues; // "H" stands for the header statement
+    } casos[] = {
+        {{}, {QString(), QStringLiteral("H"), QString()}},
+        {{QStringLiteral("SELECT 2")},
+         {QStringLiteral("SELECT 2"), QString(), QStringLiteral("H"), QString()}},
+    };
+    for (const Caso &k : casos) {
+        lista = k.antes;
+        QString tc = QStringLiteral("RM");
+        ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra,
+                                    QString(), cotiza, descarga, comodato);
+        ASSERT_EQ(lista.size(), k.despues.size());
+        for (qsizetype i = 0; i < lista.size(); ++i)
+            EXPECT_EQ(lista[i].startsWith(QStringLiteral("INSERT INTO V_MV_CPTE")) ? QStringLiteral("H")
+                                                                                   : lista[i],
+                      k.despues[i]);
+    }
 }
 
 TEST_F(Cabecera, CadaParDeDescuentoPorSuCuenta)

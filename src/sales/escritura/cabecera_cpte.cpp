@@ -288,9 +288,10 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_CPTE ");
     ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
-    if (ListaDeSentencias.isEmpty())
+    // The empty text goes into the free last element; a list without one (empty, or ending in a
+    // statement) gets it added, so no statement already collected is overwritten.
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
         ListaDeSentencias << QString();
-    ListaDeSentencias.last() = QString();
     ListaDeSentencias << sentencia << QString();
 }
 

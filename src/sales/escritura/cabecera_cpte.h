@@ -50,7 +50,8 @@ struct EstadoCabecera {
 
 // Builds the header statement and appends it to ListaDeSentencias in the list's own way: an empty
 // text into its last (free) element, the statement into a new element and a new free element, so
-// a list [s, ""] leaves as [s, "", header, ""] (an empty list is taken as one free element).
+// a list [s, ""] leaves as [s, "", header, ""]. A list without a free last element gets one first:
+// [] leaves as ["", header, ""] and [s] as [s, "", header, ""], the statement s kept.
 // gListaCamposValores holds the row's columns meanwhile and is erased afterwards.
 //
 // TC is the type code, SucNroLetra the 13-character identifier (point of sale, number, letter),
