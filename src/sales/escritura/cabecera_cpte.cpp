@@ -15,6 +15,7 @@
 #include "util/soporte.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace Ventas {
 
