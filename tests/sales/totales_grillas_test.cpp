@@ -227,9 +227,9 @@ protected:
         t->servicios.TextPropiedades = [](EditorCelda &e, int) {
             e.setProperty("DataField", QStringLiteral("X"));
         };
-        t->servicios.ImporteLista = [this](const QString &l, std::int16_t &clase, const QString &articulo,
+        t->servicios.ImporteLista = [this](const QString &lista, std::int16_t &clase, const QString &articulo,
                                            bool &ti, Moneda &ci, double) {
-            precios << articulo + u'@' + l.trimmed() + u'/' + QString::number(clase);
+            precios << articulo + u'@' + lista.trimmed() + u'/' + QString::number(clase);
             ti = false;
             ci = Moneda();
             return Moneda(100);
@@ -337,6 +337,7 @@ TEST_F(TotalesGrillasPrueba, UnErrorLlegaAlLlamadorConLasBanderasLimpias)
         {"class not a number", [this] { campo("ClasePr", "x"); }, 13},
         {"failing lookup",
          [this] {
+             campo("ClasePr", "2");
              t->servicios.ImporteLista = [](const QString &, std::int16_t &, const QString &, bool &,
                                             Moneda &, double) -> Moneda {
                  throw ErrorVB(3021, QStringLiteral("sin fila"));
