@@ -13,6 +13,7 @@
 #include "sales/lineas_prueba.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/campo_valida.h"
+#include "sales/validacion/rama_cuenta.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>
@@ -528,6 +529,23 @@ TEST_F(RepreciosPrueba, CambioDeClienteNoRestauraElAnterior)
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(validados.isEmpty());
     EXPECT_TRUE(precios.isEmpty());
+}
+
+TEST_F(RepreciosPrueba, LaRamaDeCuentaRechazaLaCuentaNueva)
+{
+    // The account branch hands its previous account over and refuses the new one on No.
+    RamaCuenta cuenta(v);
+    unirRepreciosACuenta(cuenta, t);
+    t->estado.mClienteAnt.clear();
+    cuenta.estado.mCuentaAnterior = QStringLiteral("  10");
+    articulos({"EX"});
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbNo);
+    QString aplicado = QStringLiteral("0001000012A"), mensaje;
+    cuenta.CampoValida5(cuenta.estado.mCuentaAnterior, aplicado, mensaje);
+    EXPECT_EQ(mensaje, q("No puede cambiar el codigo de cliente, intentelo nuevamente"));
+    EXPECT_EQ(f.txtfields[0].Text, QStringLiteral("  10"));
+    EXPECT_TRUE(aplicado.isEmpty());
 }
 
 TEST_F(RepreciosPrueba, SinPregunta)
