@@ -1,5 +1,5 @@
-// The sales form offscreen: the grid totals and the list-change question reach the form's grids,
-// label and dialogs through the validation's seams.
+// The sales form offscreen, on the engine of this run: the grid totals and the list-change question reach the
+// form's grids, label and dialogs through the validation's seams.
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "platform/botones_vb.h"
@@ -9,11 +9,15 @@
 #include "sales/validacion/rama_condicion_lista.h"
 #include "sales/validacion/totales_grillas.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
 
 namespace {
+
+// The totals engine reads the company's settings and perceptions: a database of this run's engine.
+class TotalesGrillasEnFormulario : public prueba::ConEsquema {};
 
 struct Formulario {
     FrmMvVadoza f;
@@ -26,7 +30,7 @@ struct Formulario {
     }
 };
 
-TEST(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
+TEST_F(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
 {
     Formulario x;
     FrmMvVadoza &f = x.f;
@@ -44,7 +48,7 @@ TEST(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
     EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("Flete"));
 }
 
-TEST(TotalesGrillasEnFormulario, CambioDeListaPreguntaPorElFormulario)
+TEST_F(TotalesGrillasEnFormulario, CambioDeListaPreguntaPorElFormulario)
 {
     Formulario x;
     FrmMvVadoza &f = x.f;

@@ -548,6 +548,22 @@ TEST_F(RepreciosPrueba, LaRamaDeCuentaRechazaLaCuentaNueva)
     EXPECT_TRUE(aplicado.isEmpty());
 }
 
+TEST_F(RepreciosPrueba, ArticuloInexistenteAvisaYSigue)
+{
+    // The engine's own lookup: the missing article's message, a price of 0, and the walk goes on.
+    t->servicios.ImporteLista = nullptr;
+    campo("IdLista", "");
+    articulos({"ZZ", "A1"});
+    g2.setTextMatrix(1, C::PrecioSinIVA, QStringLiteral("55"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    totaliza(true);
+    EXPECT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().texto, q("El Artículo informado no existe!!!"));
+    EXPECT_EQ(g2.TextMatrix(1, C::PrecioSinIVA), QStringLiteral("0"));
+    EXPECT_EQ(validados, (QStringList{q("ZZ++"), q("A1++")}));
+}
+
 TEST_F(RepreciosPrueba, SinPregunta)
 {
     struct Caso {
