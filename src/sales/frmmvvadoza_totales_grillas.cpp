@@ -15,7 +15,8 @@ void FrmMvVadoza::conectarTotalesGrillas()
                                                       area.txtEdit2, banderasLineas.mRecorriendoGrilla);
     Ventas::TotalesGrillas &t = *totalesGrillas;
     t.actualizaEstado = [this](Ventas::EstadoTotalesGrillas &e) {
-        e.mMonedaCpte = doc.mMoneda;
+        // No currency chosen yet: the local one.
+        e.mMonedaCpte = doc.mMoneda.trimmed().isEmpty() ? QStringLiteral("1") : doc.mMoneda;
         e.mTipoLista = ladoCondiciones().mTipoLista;
         e.mAlicuotaIVA = estado.mPorcIVA;
         e.mPreciosFinales = opciones.mPreciosFinales;
