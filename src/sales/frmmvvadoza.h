@@ -81,6 +81,7 @@ class ValidacionCampos;
 class RamasCondicionLista;
 class RamasArticulo;
 class LineaArticulo;
+class TotalesGrillas;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -375,6 +376,10 @@ public:
     // (frmmvvadoza_linea.cpp).
     std::shared_ptr<Ventas::LineaArticulo> lineaArticulo;
     void conectarLineaArticulo(Ventas::RamasArticulo &ramas);
+    // The grid totals, the surcharge rows and the repricing after a list or customer change
+    // (frmmvvadoza_totales_grillas.cpp).
+    std::shared_ptr<Ventas::TotalesGrillas> totalesGrillas;
+    void conectarTotalesGrillas();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

@@ -69,6 +69,7 @@ void FrmMvVadoza::conectarValidacion()
     conectarCeldasLineas();
     conectarCondicionLista();
     conectarLineaArticulo(*ramas);
+    conectarTotalesGrillas();
 }
 
 // The task and other-concept cells.

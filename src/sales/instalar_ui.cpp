@@ -3,6 +3,7 @@
 
 #include "sales/acciones_visor_ventas.h"
 #include "sales/totals/frmmvvadozatotales.h"
+#include "sales/validacion/totales_grillas.h"
 
 namespace SalesUi {
 
@@ -11,6 +12,8 @@ void instalar()
     AccionesVisor::instalar(std::make_unique<AccionesVisorVentas>());
     instalarDialogoTotales(); // the totals dialog's window
     instalarVisorConsulta();  // the query window of the header's support operations
+    Ventas::fijarPreciosLineas(
+        std::make_unique<Ventas::PreciosLineasDeFormulario>()); // the open form's line pricing
 }
 
 } // namespace SalesUi

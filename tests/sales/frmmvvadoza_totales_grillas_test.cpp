@@ -1,0 +1,66 @@
+// The sales form offscreen, on the engine of this run: the grid totals and the list-change question reach the
+// form's grids, label and dialogs through the validation's seams.
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "platform/botones_vb.h"
+#include "sales/entorno_formulario_prueba.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/validacion/campo_valida.h"
+#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/validacion/totales_grillas.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+
+namespace {
+
+// The totals engine reads the company's settings and perceptions: a database of this run's engine.
+class TotalesGrillasEnFormulario : public prueba::ConEsquema {};
+
+struct Formulario {
+    FrmMvVadoza f;
+    Formulario()
+    {
+        prueba::abiertoPorOtraVentana(f);
+        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        prueba::lineaDeArticulos(f);
+    }
+};
+
+TEST_F(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
+{
+    Formulario x;
+    FrmMvVadoza &f = x.f;
+    GrillaFlex &g = f.area.MSFlexGrid3;
+    g.setRows(2);
+    g.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
+    g.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("250"));
+    g.setTextMatrix(1, ColOtroConcepto::TasaIVA, QStringLiteral("-1"));
+    ASSERT_TRUE(f.validacion->servicios.TotalizarDetalleOtrosConceptos);
+    f.validacion->servicios.TotalizarDetalleOtrosConceptos(QStringLiteral("1"), QStringLiteral("4"));
+    EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Importe), QStringLiteral("250"));
+    EXPECT_TRUE(f.LblTotal->text().startsWith(QStringLiteral("250"))) << f.LblTotal->text().toStdString();
+
+    f.totalesGrillas->EliminaRecargo(); // no surcharge row: nothing blanked
+    EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("Flete"));
+}
+
+TEST_F(TotalesGrillasEnFormulario, CambioDeListaPreguntaPorElFormulario)
+{
+    Formulario x;
+    FrmMvVadoza &f = x.f;
+    f.area.MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    f.area.MSFlexGrid2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("55"));
+    ASSERT_TRUE(f.ramasCondicion->servicios.ValidoSiRecalculaArticulos);
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbNo);
+    f.ramasCondicion->servicios.ValidoSiRecalculaArticulos(true);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion!"));
+    EXPECT_EQ(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("55"));
+    EXPECT_FALSE(f.banderasLineas.mRecorriendoGrilla);
+}
+
+} // namespace
