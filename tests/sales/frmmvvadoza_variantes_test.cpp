@@ -174,6 +174,10 @@ TEST_F(Variantes, LaCantidadSeRepartePorVariantesDebajoDeLaLineaSinPisarLasSigui
     EXPECT_EQ(g().TextMatrix(3, C::Descripcion), QStringLiteral("Remera azul"));
     EXPECT_EQ(g().TextMatrix(3, C::Cantidad), QStringLiteral("1"));
     EXPECT_EQ(g().Importe(3, C::PrecioSinIVA), Moneda(30));
+    // Each line's total follows its own quantity: 4 and 1 times the unit price with VAT.
+    EXPECT_EQ(g().Importe(2, C::PrecioUnitario), Moneda::desdeInvariante(u"12.1"));
+    EXPECT_EQ(g().Importe(2, C::Total), Moneda::desdeInvariante(u"48.4"));
+    EXPECT_EQ(g().Importe(3, C::Total), Moneda::desdeInvariante(u"36.3"));
     EXPECT_EQ(g().TextMatrix(4, C::Codigo), QStringLiteral("L3"));
     EXPECT_EQ(g().TextMatrix(4, C::Descripcion), QStringLiteral("Tercera"));
     EXPECT_EQ(g().TextMatrix(5, C::Codigo), QStringLiteral("L4"));
