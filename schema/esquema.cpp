@@ -125,6 +125,7 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Columnas de la cabecera de los comprobantes de venta y domicilio de los transportes"),
          Sql::cabeceraDeComprobantes()},
+        {210, QStringLiteral("Talle por omisión de los artículos"), Sql::talleDeArticulos()},
     };
 }
 

@@ -361,6 +361,18 @@ public:
     // The quantity cell (frmmvvadoza_cantidad.cpp).
     std::shared_ptr<Ventas::CeldaCantidad> celdaCantidad;
     void conectarCeldaCantidad();
+    // ---- Size and colour variants, package count and task line data (frmmvvadoza_variantes.cpp) ----
+    // The quantity typed on the current articles line spread over the variants of the article codigo
+    // (FrmSexoTalleColor): true when variant lines were written; an accepted total of 0 sets Cantidad
+    // to "0". Nothing while lines are validated again by program.
+    bool verificaTalle(QString &codigo, QString &Cantidad);
+    // The package count of the current articles line (FrmPideEquivalencia) and mCoeficienteEquiv.
+    void ObtieneCoeficienteEquivalencia();
+    // The task's record into the current tasks line; its additional data (FrmDatosAdicTareas).
+    void DatosTarea(ADODB::Recordset &tarea);
+    void DatosAdic(const QString &codigo, ADODB::Recordset &tarea);
+    void conectarDatosLinea(Ventas::LineasValidacion &lineas); // into the task-code cell
+    void conectarDatosCantidad();                              // into the quantity cell
     // The form's current state handed to the validation, the control validated, the fields shown.
     void ValidaControl(Ventas::ControlValidado &control);
     // ---- Article record into a line, proforma and legal-exemption marks, sale-list check

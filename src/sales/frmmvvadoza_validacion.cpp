@@ -89,6 +89,7 @@ void FrmMvVadoza::conectarCeldasLineas()
         if (StatB)
             StatB->refrescar();
     };
+    conectarDatosLinea(lineas);
     Ventas::registrarCeldasTareas(*validacion, lineas);
     Ventas::registrarCeldasOtrosConceptos(*validacion, lineas);
     // Price, discount, tax and dimension cells. Line pricing's own routines come in as it lands;
@@ -101,6 +102,7 @@ void FrmMvVadoza::conectarCeldasLineas()
     ramasPrecios->actualizaEstado = [this](Ventas::EstadoPrecios &e) { e.mAlicuotaIVA = estado.mPorcIVA; };
     conectarLlenadoArticulo(lineas);
     conectarCeldaCantidad();
+    conectarDatosCantidad();
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

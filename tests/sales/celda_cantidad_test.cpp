@@ -400,7 +400,7 @@ TEST_F(CeldaCantidadPrueba, LineaSinArticuloYPrecioPorCantidad)
         p.PrecioConIVA = Moneda::desdeInvariante(u"12.6549");
         p.ListaConIVA = true;
     };
-    cantidad->servicios.verificaTalle = [&](const QString &) {
+    cantidad->servicios.verificaTalle = [&](const QString &, QString &) {
         pasos << QStringLiteral("verificaTalle");
         return false;
     };

@@ -43,6 +43,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dia
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precios_test.cpp) # the form's price and discount cells with its forced-price check
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_llenado_test.cpp) # the form's article code cell fills its line
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_variantes_test.cpp) # the form's size variants, package count and task line data on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_info_linea_test.cpp) # the form's warehouse limits, stock colour and current-line labels
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_linea_test.cpp) # the form's article line recalculation: length cell of a lumber-yard line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen

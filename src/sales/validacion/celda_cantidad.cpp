@@ -225,7 +225,7 @@ void CeldaCantidad::Cantidad(LlamadaCampo &c)
             MarcaClaveStockNeg(texto, ToziJix2::TextoADoble(celda(C::StockDisponible)));
 
         // Size variants and the line's amounts.
-        const bool talles = servicios.verificaTalle && servicios.verificaTalle(celda(C::Codigo));
+        const bool talles = servicios.verificaTalle && servicios.verificaTalle(celda(C::Codigo), texto);
         if (!talles)
             ponerCelda(C::Cantidad, texto);
         if (!validando) {

@@ -68,8 +68,12 @@ struct ServiciosCantidad {
     std::function<QString()> SentenciaSQL1;
     // FrmMvVadoza.RepartoPorRemito: the applied delivery note belongs to a delivery run. Unset: false.
     std::function<bool()> RepartoPorRemito;
-    // FrmMvVadoza.verificaTalle: true when it spread the quantity over size variants. Unset: false.
-    std::function<bool(const QString &codigo)> verificaTalle;
+    // FrmMvVadoza.verificaTalle: true when it spread the quantity over size variants (the cells it
+    // wrote stand); Cantidad is the quantity typed, which it may set ("0" for an accepted total of
+    // 0). Unset: false.
+    std::function<bool(const QString &codigo, QString &Cantidad)> verificaTalle;
+    // FrmMvVadoza.ObtieneCoeficienteEquivalencia: the package count of a line that asks for it.
+    // Unset: none.
     std::function<void()> ObtieneCoeficienteEquivalencia;
     // Packages, cubic metres and kilograms of the line. Unset: Stock::CalculaCantidadesBultosM3Kg.
     std::function<void(GrillaFlex &MSFlexGrid2)> CalculaCantidadesBultosM3Kg;

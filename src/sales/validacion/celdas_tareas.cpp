@@ -311,8 +311,9 @@ void DatosTarea(GrillaFlex &MSFlexGrid1, int fila, ADODB::Recordset &tarea, cons
     MSFlexGrid1.setTextMatrix(fila, ColTarea::ImporteSinIVA, Valor(valor).texto());
     const bool exento = ToziJix2::ValorNoNulo(tarea.Fields(QStringLiteral("Exento")).Value()).CBool();
     MSFlexGrid1.setTextMatrix(fila, ColTarea::Exento, exento ? QStringLiteral("1") : QStringLiteral("0"));
+    // A task without a rate of its own (Null) reads 0.
     MSFlexGrid1.setTextMatrix(fila, ColTarea::TasaIVA,
-                              Valor(tarea.Fields(QStringLiteral("TasaIVA")).Value().CDbl()).texto());
+                              Valor(ToziJix2::TextoADoble(texto(tarea, "TasaIVA"))).texto());
     if (MSFlexGrid1.TextMatrix(fila, ColTarea::ObservAdic).trimmed().isEmpty())
         MSFlexGrid1.setTextMatrix(fila, ColTarea::ObservAdic, texto(tarea, "descripcionadicional"));
 }

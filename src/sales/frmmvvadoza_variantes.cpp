@@ -1,0 +1,103 @@
+// The line routines the quantity cell and the task-code cell call, joined to the sales form: the
+// spread of a quantity over the size and colour variants of an article, the package count of a
+// line whose article asks for its unit equivalence, and the data of a task line with its
+// additional-data dialog. Each dialog is a fresh one per call, shown through the dialog service.
+#include "platform/dialogos.h"
+#include "sales/dialogos_linea_ui.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/validacion/celda_cantidad.h"
+#include "sales/validacion/celdas_tareas.h"
+#include "sales/validacion/datos_linea.h"
+#include "sales/validacion/linea_articulo.h"
+#include "startup/carga_configuracion.h"
+
+namespace {
+
+QString campoEncabezado(const Ventas::EstadoVentas &estado, const QString &dataField)
+{
+    const int i = estado.IndiceCampo(dataField);
+    return i >= 0 ? estado.txtfields[std::size_t(i)].Text : QString();
+}
+
+} // namespace
+
+bool FrmMvVadoza::verificaTalle(QString &codigo, QString &Cantidad)
+{
+    // Lines validated again by program ask nothing.
+    if (estado.mValidacionFinal)
+        return false;
+    Ventas::EntornoVariantes e(area.MSFlexGrid2, area.txtEdit2);
+    e.CampoValida = [this](EditorCelda &editor) { CampoValida(editor); };
+    e.mHayError = &estado.mHayError;
+    if (lineaArticulo)
+        e.CalculaImportesLinea = [this] { lineaArticulo->CalculaImportesLineaArticulo(false); };
+    e.Deposito = campoEncabezado(estado, QStringLiteral("IdDeposito")).trimmed();
+    e.FrmSexoTalleColor = [this](Ventas::PedidoVariantes &p) {
+        FrmSexoTalleColor f(this);
+        f.pCantOriginal = p.pCantOriginal;
+        f.pArticulo = p.pArticulo;
+        f.DepositoBuscado = p.DepositoBuscado;
+        Dialogos::MostrarModal(&f);
+        p.pAceptar = f.pAceptar;
+        p.pCantCero = f.pCantCero;
+        for (int k = 1; k < f.MSFlexGrid1.Rows(); ++k)
+            p.filas.push_back({f.MSFlexGrid1.TextMatrix(k, FrmSexoTalleColor::ColCodigo),
+                               f.MSFlexGrid1.TextMatrix(k, FrmSexoTalleColor::ColCantidad)});
+    };
+    return Ventas::verificaTalle(e, codigo, Cantidad);
+}
+
+void FrmMvVadoza::ObtieneCoeficienteEquivalencia()
+{
+    Ventas::ObtieneCoeficienteEquivalencia(area.MSFlexGrid2, area.mCoeficienteEquiv,
+                                           ModGlobal::gUnidadMedidaBL, [this](Ventas::PedidoEquivalencia &p) {
+                                               FrmPideEquivalencia f(this);
+                                               f.lblArticulo = p.lblArticulo;
+                                               f.txtUD = p.txtUD;
+                                               f.txtEquiv = p.txtEquiv;
+                                               Dialogos::MostrarModal(&f);
+                                               p.Equiv = f.Equiv;
+                                           });
+}
+
+void FrmMvVadoza::DatosTarea(ADODB::Recordset &tarea)
+{
+    GrillaFlex &g = area.MSFlexGrid1;
+    Ventas::DatosTarea(g, g.Row(), tarea, campoEncabezado(estado, QStringLiteral("CLASEPR")));
+}
+
+void FrmMvVadoza::DatosAdic(const QString &codigo, ADODB::Recordset &tarea)
+{
+    GrillaFlex &g = area.MSFlexGrid1;
+    Ventas::DatosAdic(g, g.Row(), codigo, tarea, campoEncabezado(estado, QStringLiteral("Fecha")),
+                      [this](Ventas::PedidoDatosAdic &p) {
+                          FrmDatosAdicTareas f(this);
+                          f.CodigoTarea = p.CodigoTarea;
+                          f.Descripcion = p.Descripcion;
+                          f.FechaInicioComprobante = p.FechaInicioComprobante;
+                          f.DatosAdicionales = p.DatosAdicionales;
+                          f.FechaEstInicio = p.FechaEstInicio;
+                          f.FechaEstFin = p.FechaEstFin;
+                          f.IdTecnico = p.IdTecnico;
+                          Dialogos::MostrarModal(&f);
+                          p.DatosAdicionales = f.DatosAdicionales;
+                          p.FechaEstInicio = f.FechaEstInicio;
+                          p.FechaEstFin = f.FechaEstFin;
+                          p.IdTecnico = f.IdTecnico;
+                      });
+}
+
+void FrmMvVadoza::conectarDatosLinea(Ventas::LineasValidacion &lineas)
+{
+    lineas.DatosTarea = [this](ADODB::Recordset &tarea) { DatosTarea(tarea); };
+    lineas.DatosAdic = [this](const QString &codigo, ADODB::Recordset &tarea) { DatosAdic(codigo, tarea); };
+}
+
+void FrmMvVadoza::conectarDatosCantidad()
+{
+    celdaCantidad->servicios.verificaTalle = [this](const QString &codigo, QString &Cantidad) {
+        QString c = codigo;
+        return verificaTalle(c, Cantidad);
+    };
+    celdaCantidad->servicios.ObtieneCoeficienteEquivalencia = [this] { ObtieneCoeficienteEquivalencia(); };
+}

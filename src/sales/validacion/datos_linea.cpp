@@ -1,0 +1,195 @@
+#include "sales/validacion/datos_linea.h"
+
+#include "db/db_dll.h"
+#include "document/columnas_grilla.h"
+#include "document/editor_celda.h"
+#include "document/grilla_flex.h"
+#include "platform/tozijix2.h"
+#include "sales/validacion/linea_articulo.h"
+#include "sales/validacion/soporte_validacion.h"
+
+namespace Ventas {
+
+namespace {
+
+namespace C = ColArticulo;
+
+// The escape character of the variants pattern.
+constexpr QChar Escape = u'!';
+
+// The code as the literal part of a LIKE pattern: its wildcards ("%", "_", the "[" of a set) and
+// the escape character itself stand for themselves.
+QString literalLike(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size() * 2);
+    for (const QChar c : texto) {
+        if (c == u'%' || c == u'_' || c == u'[' || c == Escape)
+            r += Escape;
+        r += c;
+    }
+    return r;
+}
+
+QString textoRegistro(ADODB::Recordset &rs, const char *campo)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
+}
+
+} // namespace
+
+// ---- Size and colour variants -------------------------------------------------------------------
+
+bool TieneVariantes(const QString &codigo)
+{
+    QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) LIKE ? "
+                                 "ESCAPE '!' AND TalleDefault <> ''");
+    ADODB::Recordset rs;
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs,
+                                          {Valor(literalLike(codigo.trimmed()) + QStringLiteral("|%"))});
+    const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
+    gDB_Dll().CierraRecordset(rs);
+    return hay;
+}
+
+bool verificaTalle(EntornoVariantes &e, const QString &codigo, QString &Cantidad)
+{
+    GrillaFlex &g = e.MSFlexGrid2;
+    int R = g.Row();
+    if (!TieneVariantes(codigo))
+        return false;
+
+    PedidoVariantes p;
+    p.pCantOriginal = ToziJix2::TextoADoble(e.txtEdit2.text());
+    p.pArticulo = codigo;
+    p.DepositoBuscado = e.Deposito;
+    if (e.FrmSexoTalleColor)
+        e.FrmSexoTalleColor(p);
+
+    bool resultado = false;
+    if (p.pAceptar) {
+        g.setRow(R);
+        if (p.pCantCero) {
+            // The dialog announced that the quantities are adjusted: the line keeps 0.
+            e.txtEdit2.setText(QStringLiteral("0"));
+            g.setTextMatrix(R, C::Cantidad, QStringLiteral("0"));
+            Cantidad = QStringLiteral("0");
+        } else {
+            for (const PedidoVariantes::Fila &f : p.filas) {
+                if (ToziJix2::TextoAMoneda(f.Cantidad) <= Moneda())
+                    continue;
+                // The first variant takes the line typed on; each further one a new row right
+                // below the previous variant, so the lines that follow are kept.
+                if (resultado)
+                    g.AddItem(QString(), R);
+                else if (g.Row() >= g.Rows() - 1)
+                    g.AddItem(QString());
+                g.setTextMatrix(R, C::Codigo, f.Codigo);
+                g.fijarCeldaActual(R, C::Codigo);
+                e.txtEdit2.setText(f.Codigo);
+                // The variant's own road, as a typed code; a refusal was told there and leaves the
+                // quantity typed standing.
+                const bool error = e.mHayError && *e.mHayError;
+                if (e.CampoValida)
+                    e.CampoValida(e.txtEdit2);
+                if (e.mHayError)
+                    *e.mHayError = error;
+                g.setTextMatrix(R, C::Cantidad, f.Cantidad);
+                if (e.CalculaImportesLinea)
+                    e.CalculaImportesLinea();
+                ++R;
+                resultado = true;
+            }
+        }
+    }
+    if (g.Row() == g.Rows() - 1)
+        g.AddItem(QString());
+    return resultado;
+}
+
+// ---- Package count ---------------------------------------------------------------------------------
+
+void ObtieneCoeficienteEquivalencia(GrillaFlex &g, Moneda &mCoeficienteEquiv, const QString &UnidadBL,
+                                    const std::function<void(PedidoEquivalencia &p)> &FrmPideEquivalencia)
+{
+    const int fila = g.Row();
+    auto celda = [&](int col) { return g.TextMatrix(fila, col); };
+    if (!celda(C::UnidadBulto).trimmed().isEmpty())
+        return;
+    if (celda(C::PideEquivalencia).trimmed() != u"-1")
+        return;
+    const QString bulto = UnidadBL.trimmed();
+    auto equivalentes = [&] {
+        g.setTextMatrix(fila, C::UnidadEquiv, celda(C::Unidad));
+        g.setTextMatrix(fila, C::CantidadEquiv, celda(C::Cantidad));
+    };
+    if (celda(C::Unidad).trimmed().compare(bulto, Qt::CaseInsensitive) == 0) {
+        g.setTextMatrix(fila, C::Bultos, celda(C::Cantidad));
+        equivalentes();
+        return;
+    }
+
+    PedidoEquivalencia p;
+    p.lblArticulo = celda(C::Codigo) + QStringLiteral(" - ") + celda(C::Descripcion);
+    p.txtUD = bulto;
+
+    const QString articulo = ToziJix2::FormateaCodigo(celda(C::Codigo), 25);
+    const QString unidad = ToziJix2::FormateaCodigo(celda(C::Unidad), 4);
+    const QString paquete = ToziJix2::FormateaCodigo(bulto, 4);
+    auto coeficiente = [&](const QString &desde, const QString &hasta) {
+        const QString condicion = QStringLiteral(" idarticulo = ") + DB_Dll::SQLValue(Valor(articulo)) +
+                                  QStringLiteral(" and idunidad = ") + DB_Dll::SQLValue(Valor(desde)) +
+                                  QStringLiteral(" and idunidad_equiv = ") + DB_Dll::SQLValue(Valor(hasta));
+        return gDB_Dll()
+            .DatosTabla(QStringLiteral("s_ta_equiv"), articulo, QStringLiteral("Coeficiente"),
+                        QStringLiteral("idarticulo"), Valor(8), condicion, true, false)
+            .textoNoNulo();
+    };
+    QString texto = coeficiente(unidad, paquete);
+    bool inversa = false;
+    if (texto.isEmpty()) {
+        texto = coeficiente(paquete, unidad);
+        inversa = true;
+    }
+    mCoeficienteEquiv = ToziJix2::TextoAMoneda(texto);
+
+    const Moneda cantidad = ToziJix2::TextoAMoneda(celda(C::Cantidad));
+    if (mCoeficienteEquiv == Moneda()) {
+        mCoeficienteEquiv = Moneda(1);
+        p.txtEquiv = Valor(cantidad * mCoeficienteEquiv).texto();
+    } else if (!inversa) {
+        p.txtEquiv = QString::number(redondearEntero((cantidad * mCoeficienteEquiv).aDouble()));
+    } else {
+        p.txtEquiv = QString::number(redondearEntero(cantidad.aDouble() / mCoeficienteEquiv.aDouble()));
+    }
+
+    if (FrmPideEquivalencia)
+        FrmPideEquivalencia(p);
+    g.setTextMatrix(fila, C::Bultos, p.Equiv);
+    equivalentes();
+}
+
+// ---- Additional data of a task line -------------------------------------------------------------
+
+void DatosAdic(GrillaFlex &g, int fila, const QString &codigo, ADODB::Recordset &tarea, const QString &Fecha,
+               const std::function<void(PedidoDatosAdic &p)> &FrmDatosAdicTareas)
+{
+    namespace T = ColTarea;
+    PedidoDatosAdic p;
+    p.CodigoTarea = codigo;
+    p.Descripcion = textoRegistro(tarea, "Descripcion").trimmed();
+    p.FechaInicioComprobante = Fecha;
+    p.DatosAdicionales = g.TextMatrix(fila, T::ObservAdic);
+    p.FechaEstInicio = g.TextMatrix(fila, T::FechaInicio);
+    p.FechaEstFin = g.TextMatrix(fila, T::FechaFin);
+    if (!g.TextMatrix(fila, T::IdTecnico).trimmed().isEmpty())
+        p.IdTecnico = g.TextMatrix(fila, T::IdTecnico);
+    if (FrmDatosAdicTareas)
+        FrmDatosAdicTareas(p);
+    g.setTextMatrix(fila, T::ObservAdic, p.DatosAdicionales);
+    g.setTextMatrix(fila, T::FechaInicio, p.FechaEstInicio);
+    g.setTextMatrix(fila, T::FechaFin, p.FechaEstFin);
+    g.setTextMatrix(fila, T::IdTecnico, p.IdTecnico);
+}
+
+} // namespace Ventas
