@@ -95,5 +95,7 @@ QString limitesDeDeposito();
 QString celdasDePago();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
+// migraciones_viajes.cpp
+QString viajesYCuentasAutomaticas();
 
 } // namespace Esquema::Sql
