@@ -4,9 +4,9 @@
 // totalling left it, its arguments and the form's delivery state, and appends it to the save
 // script, followed by the statements after the header row (sentencias_cabecera.h). It executes
 // nothing (it reads the carrier's row; a transport delivery note's trip takes its number under the
-// trip books' lock inside the save's transaction); the script runs later as one transaction. Values enter the
-// text only through DB_Dll::SQLValue: texts as typed (apostrophes doubled), amounts with ".", dates as typed
-// date values.
+// trip books' lock inside the save's transaction); the script runs later as one transaction.
+// Values enter the text only through DB_Dll::SQLValue: texts as typed (apostrophes doubled),
+// amounts with ".", dates as typed date values.
 //
 //   Ventas::EstadoCabecera c;                 // the form's delivery state and flags
 //   QStringList script{QString()};            // a list with its free last element
