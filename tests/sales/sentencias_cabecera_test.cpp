@@ -209,7 +209,7 @@ TEST_F(TrasCabecera, EnlacesAViajes)
     c.ChkReparto = 1;
     c.mPideNroReparto = true;
     c.txtReparto = QStringLiteral("000100000012X");
-    c.mViaje = QStringLiteral("000200000003X");
+    c.mViaje = QStringLiteral("0002'0000003X"); // a key holding an apostrophe is a value
     campo("CUENTA") = QStringLiteral("O'1");
     campo("NUMERO") = QStringLiteral("123");
     totales->mTotal = Moneda::desdeTexto(QStringLiteral("1500,25"));
@@ -244,7 +244,8 @@ TEST_F(TrasCabecera, EnlacesAViajes)
     EXPECT_EQ(texto(enlaces[0], "TCO_ORIGEN"), QStringLiteral("RM"));
     EXPECT_EQ(enlaces[0].value(QStringLiteral("IMPORTE")).CCur(),
               Moneda::desdeTexto(QStringLiteral("1500,25")));
-    EXPECT_EQ(texto(enlaces[1], "IDCOMPROBANTE"), QStringLiteral("000200000003X"));
+    EXPECT_EQ(texto(enlaces[1], "IDCOMPROBANTE"), QStringLiteral("0002'0000003X"));
+    EXPECT_EQ(texto(enlaces[1], "NUMERO"), QStringLiteral("'0000003"));
     EXPECT_EQ(enlaces[1].value(QStringLiteral("IMPORTE")).CCur(), Moneda());
     EXPECT_EQ(texto(enlaces[1], "NUMERO_ORIGEN"), QStringLiteral("00000123"));
     // The trip itself was stored (its link removed by the box's).
