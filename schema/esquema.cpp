@@ -125,6 +125,10 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Columnas de la cabecera de los comprobantes de venta y domicilio de los transportes"),
          Sql::cabeceraDeComprobantes()},
+        {207,
+         QStringLiteral("Viajes de los remitos de transporte, choferes, comprobantes automáticos de las "
+                        "cuentas y estado del anticipo"),
+         Sql::viajesYCuentasAutomaticas()},
         {210, QStringLiteral("Talle por omisión de los artículos"), Sql::talleDeArticulos()},
     };
 }

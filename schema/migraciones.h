@@ -97,5 +97,7 @@ QString celdasDePago();
 QString cabeceraDeComprobantes();
 // migraciones_talles.cpp
 QString talleDeArticulos();
+// migraciones_viajes.cpp
+QString viajesYCuentasAutomaticas();
 
 } // namespace Esquema::Sql

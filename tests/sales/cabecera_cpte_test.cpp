@@ -116,7 +116,8 @@ protected:
         QString tcArg = tc;
         ActualizaDetalleComprobante(f, c, *totales, lista, tcArg, sucNroLetra, condIva, condVta,
                                     apSucNroLetra, apTc, cotiza, descarga, comodato);
-        EXPECT_EQ(lista.size(), 4);
+        // A document typed into a trip gets its trip links after the header (the delete, the link).
+        EXPECT_EQ(lista.size(), c.mEnViajeDeReparto ? 8 : 4);
         return leer(lista.value(2));
     }
 

@@ -35,6 +35,7 @@ list(APPEND SALES_PRUEBAS sales/celda_cantidad_test.cpp) # quantity cell: number
 list(APPEND SALES_PRUEBAS sales/celdas_pago_test.cpp) # the totals dialog's payment cell rules, card instalments, quick entry and receipt numbering on both engines
 list(APPEND SALES_PRUEBAS sales/rama_cuenta_test.cpp) # customer account field, customer record into the header, order to another unit, classification colour
 list(APPEND SALES_PRUEBAS sales/cabecera_cpte_test.cpp) # stock-discharge flags and the header row writer of a save on both engines
+list(APPEND SALES_PRUEBAS sales/sentencias_cabecera_test.cpp) # the statements after the header row, trips of transport delivery notes, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
@@ -73,3 +74,9 @@ kd_test(sales_lineas_tests SOURCES ${SALES_LINEAS_PRUEBAS} DEPS sales util_ui sc
 set(SALES_LINEAS_UI_PRUEBAS sales/lineas_ventas_ui_test.cpp) # picture panel, brand strip and search-box results, offscreen
 list(APPEND SALES_LINEAS_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 kd_test(sales_lineas_ui_tests SOURCES ${SALES_LINEAS_UI_PRUEBAS} DEPS sales_ui schema)
+# A second workstation for the trip tests (saves transport delivery notes on the database the test gives it).
+add_executable(kd_hijo_viaje sales/hijo_viaje.cpp)
+target_compile_options(kd_hijo_viaje PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_viaje PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_viaje PRIVATE sales)
+add_dependencies(sales_tests kd_hijo_viaje)

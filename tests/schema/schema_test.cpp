@@ -176,9 +176,10 @@ TEST(Migraciones, ListaDelProgramaValidaYVersionesYaUsadas)
 {
     const QList<Migracion> &todas = Esquema::migraciones();
     EXPECT_EQ(Esquema::comprobarOrden(todas), QString());
-    const QList<int> usadas = {1,   2,   3,   4,   5,   6,   7,   9,   11,  12,  13,  14,  15,  16,  41,  60,
-                               70,  71,  80,  92,  93,  140, 150, 151, 160, 161, 163, 164, 165, 166, 172, 174,
-                               175, 176, 179, 180, 185, 186, 188, 190, 192, 193, 197, 198, 199, 203, 210};
+    const QList<int> usadas = {1,   2,   3,   4,   5,   6,   7,   9,   11,  12,  13,  14,
+                               15,  16,  41,  60,  70,  71,  80,  92,  93,  140, 150, 151,
+                               160, 161, 163, 164, 165, 166, 172, 174, 175, 176, 179, 180,
+                               185, 186, 188, 190, 192, 193, 197, 198, 199, 203, 207, 210};
     ASSERT_GE(todas.size(), usadas.size());
     for (qsizetype i = 0; i < usadas.size(); ++i)
         EXPECT_EQ(todas[i].version, usadas[i]) << todas[i].descripcion.toStdString();
@@ -450,6 +451,32 @@ TEST_F(EsquemaTest, DosProgramasQueAbrenUnaBaseNuevaALaVez)
         << lineas.join(u'\n').toStdString();
     EXPECT_EQ(valor(*cn, QStringLiteral("SELECT COUNT(*) FROM KD_VERSION_ESQUEMA")).CLng(), 1);
     EXPECT_EQ(Esquema::versionActual(*cn), Esquema::versionFinal());
+}
+
+// The advance state of an invoice becomes a small number: the values a database holds stay, and an
+// applied advance (2) can be stored.
+TEST_F(EsquemaTest, ElEstadoDelAnticipoConservaLoGuardado)
+{
+    QList<Migracion> antes;
+    for (const Migracion &m : Esquema::migraciones())
+        if (m.version < 207)
+            antes << m;
+    ASSERT_TRUE(Esquema::aplicarMigraciones(*cn, antes).ok);
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, Anticipo) VALUES ('FC', "
+                            "'000100000001A', 1)"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, Anticipo) VALUES ('FC', "
+                            "'000100000002A', 0)"));
+    const Esquema::Resultado r = Esquema::aplicar(*cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    auto anticipo = [&](const char *id) {
+        return valor(*cn, QStringLiteral("SELECT Anticipo FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'")
+                              .arg(QLatin1String(id)))
+            .CLng();
+    };
+    EXPECT_EQ(anticipo("000100000001A"), 1);
+    EXPECT_EQ(anticipo("000100000002A"), 0);
+    ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET Anticipo = 2 WHERE IDCOMPROBANTE = '000100000001A'"));
+    EXPECT_EQ(anticipo("000100000001A"), 2);
 }
 
 } // namespace

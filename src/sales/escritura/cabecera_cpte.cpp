@@ -2,6 +2,8 @@
 
 #include "sales/escritura/cabecera_cpte.h"
 
+#include "sales/escritura/sentencias_cabecera.h"
+
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/clstotales.h"
@@ -294,6 +296,8 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
         ListaDeSentencias << QString();
     ListaDeSentencias << sentencia << QString();
+
+    SentenciasTrasCabecera(f, c, t, ListaDeSentencias, TC, SucNroLetra, AP_SucNroLetra, tcOrigen);
 }
 
 } // namespace Ventas

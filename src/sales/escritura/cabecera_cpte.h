@@ -2,9 +2,11 @@
 // The header row of a saved sales document: ActualizaDetalleComprobante builds one
 // "INSERT INTO V_MV_CPTE (...) VALUES (...)" from the header fields, the totals engine as the last
 // totalling left it, its arguments and the form's delivery state, and appends it to the save
-// script. It executes nothing (its one read is the carrier's row); the script runs later as one
-// transaction. Values enter the text only through DB_Dll::SQLValue: texts as typed (apostrophes
-// doubled), amounts with ".", dates as typed date values.
+// script, followed by the statements after the header row (sentencias_cabecera.h). It executes
+// nothing (it reads the carrier's row; a transport delivery note's trip takes its number under the
+// trip books' lock inside the save's transaction); the script runs later as one transaction.
+// Values enter the text only through DB_Dll::SQLValue: texts as typed (apostrophes doubled),
+// amounts with ".", dates as typed date values.
 //
 //   Ventas::EstadoCabecera c;                 // the form's delivery state and flags
 //   QStringList script{QString()};            // a list with its free last element
@@ -46,6 +48,12 @@ struct EstadoCabecera {
     // Raised by the writer when the document goes into the trip named by the 13 characters of
     // txtReparto (IdReparto -2); the statements after the header link it to that trip.
     bool mEnViajeDeReparto = false;
+
+    // Read by the statements that follow the header row (sentencias_cabecera.h).
+    QString mViaje; // the trip key of "@VIAJE=" on the command line (the launch state's mViaje;
+                    // elsewhere called mViajeLineaComando); empty for none
+    bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
+    bool mFinalizarNP = false;           // finalise the origin order note although lines stay pending on it
 };
 
 // Builds the header statement and appends it to ListaDeSentencias in the list's own way: an empty
@@ -59,8 +67,12 @@ struct EstadoCabecera {
 // the save's stock decision, EnComodato the loan flag. c.mFechaEntrega becomes the document date
 // when it holds no date; c.mEnViajeDeReparto is set or cleared.
 //
+// The statements that follow the header row come after it, in the same call
+// (SentenciasTrasCabecera, sentencias_cabecera.h).
+//
 // Errors end it before the append (the list unchanged): a FECHA that is not a date (13), a DataField
-// no header field has (340), a failed carrier look-up.
+// no header field has (340), a failed carrier look-up. An error of the statements that follow ends
+// it with what they appended left in the list.
 void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
                                  QStringList &ListaDeSentencias, QString &TC, QString &SucNroLetra,
                                  QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,

@@ -1,0 +1,251 @@
+// What a sales document's save script holds after its header row.
+
+#include "sales/escritura/sentencias_cabecera.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clstotales.h"
+#include "platform/regional.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "startup/carga_configuracion.h"
+#include "util/constructores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+QString g_programaFacturacionAutomatica;
+
+const QString Rutina = QStringLiteral("ActualizaDetalleComprobante");
+const QString RutinaViaje = QStringLiteral("ActualizaViaje");
+
+bool igual(const QString &a, const char *b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString texto(const QString &v)
+{
+    return DB_Dll::SQLValue(Valor(v));
+}
+
+QString importe(Moneda v)
+{
+    return DB_Dll::SQLValue(Valor(v), QStringLiteral("@"));
+}
+
+// The text of the header field of a DataField (case ignored); a name no field has is an error.
+const QString &campo(const EstadoVentas &f, const char *dataField, const QString &rutina)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
+                          QStringLiteral("' no existe"),
+                      rutina);
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+// A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
+// [.., s, "", sentencia, ""]. A list without a free last element gets one first.
+void agrega(QStringList &lista, const QString &sentencia)
+{
+    if (lista.isEmpty() || !lista.last().isEmpty())
+        lista << QString();
+    lista << sentencia << QString();
+}
+
+// A number typed in a field in n digits with leading zeros ("1" -> "0001"); a text that is no whole
+// number stays as it is.
+QString digitos(const QString &v, int n)
+{
+    bool ok = false;
+    const qlonglong numero = v.trimmed().toLongLong(&ok);
+    if (!ok || numero < 0)
+        return v.trimmed();
+    return QStringLiteral("%1").arg(numero, n, 10, QLatin1Char('0'));
+}
+
+const QString ColumnasAplicacion = QStringLiteral(
+    "(CUENTA,TC , SUCURSAL, NUMERO, LETRA,  TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+    "IMPORTE, IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN)");
+
+// The values of a trip link, from CUENTA on: "values(" cuenta ", 'VJ' " then " , " before each other.
+QString valoresAplicacion(const QString &cuenta, const QString &viaje, const QString &tcOrigen,
+                          const QString &sucOrigen, const QString &nroOrigen, const QString &letraOrigen,
+                          Moneda monto, const QString &origen)
+{
+    const QString sep = QStringLiteral(" , ");
+    return QStringLiteral("values(") + cuenta + QStringLiteral(", 'VJ' ") + sep + texto(viaje.mid(0, 4)) +
+           sep + texto(viaje.mid(4, 8)) + sep + texto(viaje.mid(12, 1)) + sep + tcOrigen + sep + sucOrigen +
+           sep + nroOrigen + sep + letraOrigen + sep + importe(monto) + sep + texto(viaje) + sep +
+           texto(origen) + sep + texto(QStringLiteral("0")) + QStringLiteral(") ");
+}
+
+// The driver code as the trip stores and looks it up: right-aligned in 4, never longer.
+QString chofer(const QString &codigo)
+{
+    return ToziJix2::FormatoCodigo(codigo, 4).left(4);
+}
+
+bool esProgramaFacturacionAutomatica()
+{
+    const QString programa = g_programaFacturacionAutomatica.trimmed();
+    return !programa.isEmpty() && ToziJix2::NombreEjecutable().compare(programa, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString ProgramaFacturacionAutomatica()
+{
+    return g_programaFacturacionAutomatica;
+}
+
+void FijarProgramaFacturacionAutomatica(const QString &nombre)
+{
+    g_programaFacturacionAutomatica = nombre;
+}
+
+void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
+                            QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
+                            const QString &AP_SucNroLetra, const QString &apTc)
+{
+    // The advance invoice this document applies.
+    if (t.mImporteFCAnticipo > Moneda())
+        agrega(ListaDeSentencias,
+               QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and IdComprobante = ") +
+                   texto(c.mIdCpteAnticipo));
+
+    if (f.mEsRemitoTransporte)
+        ActualizaViaje(f, c, t, ListaDeSentencias, TC, SucNroLetra);
+
+    // The trip typed in the delivery-run box: this document's links to trips give way to the one.
+    if (c.mEnViajeDeReparto) {
+        const QString base = f.FNTC();
+        agrega(ListaDeSentencias, QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=") +
+                                      texto(base) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN=") +
+                                      texto(SucNroLetra));
+        agrega(ListaDeSentencias,
+               QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
+                   valoresAplicacion(texto(campo(f, "CUENTA", Rutina)), c.txtReparto, texto(base),
+                                     texto(digitos(campo(f, "SUCURSAL", Rutina), 4)),
+                                     texto(digitos(campo(f, "NUMERO", Rutina), 8)),
+                                     texto(campo(f, "LETRA", Rutina)), t.mTotal, SucNroLetra));
+    }
+
+    // The counters of the account's automatic documents.
+    if (esProgramaFacturacionAutomatica()) {
+        const auto fecha = Regional::leerFecha(campo(f, "FECHA", Rutina));
+        if (!fecha)
+            throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
+        const QString cuenta = texto(campo(f, "CUENTA", Rutina));
+        agrega(ListaDeSentencias, QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV=") +
+                                      DB_Dll::SQLValue(Valor(*fecha)) + QStringLiteral(" WHERE CUENTA=") +
+                                      cuenta);
+        agrega(ListaDeSentencias,
+               QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA =NROULTIMACUOTA + 1 WHERE "
+                              "CUENTA=") +
+                   cuenta + QStringLiteral(" AND CUOTAS > 0"));
+    }
+
+    // A lumber yard finishes its order notes by their lines, never here.
+    if (ModGlobal::gMaderera) {
+        c.mDiferenciaConAplicado = false;
+        c.mFinalizarNP = true;
+    }
+
+    // The order note the document was made from, finished with the document (in its transaction).
+    if (igual(apTc, "NP") && c.mDiferenciaConAplicado && c.mFinalizarNP)
+        agrega(ListaDeSentencias,
+               QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") +
+                   DB_Dll::SQLValue(Valor(ModGlobal::FechaServidor())) +
+                   QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = ") + texto(AP_SucNroLetra));
+
+    // The trip of the command line.
+    if (!c.mViaje.trimmed().isEmpty())
+        agrega(ListaDeSentencias,
+               QStringLiteral(" INSERT INTO MV_APLICACION ") + ColumnasAplicacion + u'\r' +
+                   valoresAplicacion(texto(campo(f, "CUENTA", Rutina).trimmed()), c.mViaje,
+                                     u'\'' + DB_Dll::TextoEntreApostrofes(TC) + u'\'',
+                                     texto(SucNroLetra.mid(0, 4)), texto(SucNroLetra.mid(4, 8)),
+                                     texto(SucNroLetra.mid(12, 1)), Moneda(), SucNroLetra));
+}
+
+NumeroDeViajeRechazado::NumeroDeViajeRechazado(const ast::NumeroAsignado &n)
+    : ErrorVB(ErrorNumeroDeViaje, n.Mensaje, RutinaViaje), numero(n)
+{
+}
+
+NumeroDeViajeRechazado::NumeroDeViajeRechazado(const QString &aviso)
+    : ErrorVB(ErrorNumeroDeViaje, aviso, RutinaViaje)
+{
+    numero.Mensaje = aviso;
+}
+
+void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QStringList &ListaDeSentencias,
+                    const QString &TC, const QString &SucNroLetra)
+{
+    ModGlobal::gListaCamposValores.clear();
+    if (!igual(TC, "RM"))
+        return;
+
+    // The trip's number, under the lock of the trip books until the save ends.
+    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(QStringLiteral("VJ"), QString(), QString(),
+                                                               QStringLiteral("X"), QString(), QString());
+    if (!n.ok)
+        throw NumeroDeViajeRechazado(n);
+    const qlonglong sucursal = ToziJix2::TextoAEntero(n.Sucursal);
+    qlonglong numero = ToziJix2::TextoAEntero(n.Numero);
+    if (numero == 0)
+        numero = 1;
+
+    // The driver.
+    QString nombre, vehiculo;
+    {
+        DB_Dll &db = gDB_Dll();
+        ADODB::Recordset rs;
+        QString sql = QStringLiteral("Select * from ma_choferes where codigo = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(chofer(c.mChofer))});
+        if (!rs.Eof()) {
+            auto columna = [&rs](const char *nombreColumna) {
+                return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombreColumna)).Value()).textoNoNulo();
+            };
+            nombre = (columna("apellido") + QStringLiteral(", ") + columna("Nombres")).trimmed();
+            vehiculo = columna("VEHICULO");
+        }
+        db.CierraRecordset(rs);
+    }
+
+    // The number that follows, into the books with the save.
+    QString letra = QStringLiteral("X"), registro, aviso;
+    if (ast::ActualizaUltimoNumero(QStringLiteral("VJ"), QStringLiteral("Vadoza"), n.Sucursal,
+                                   QString::number(numero + 1), letra, true, registro, false, false,
+                                   &aviso) == ast::Registro::Fallido)
+        throw NumeroDeViajeRechazado(aviso);
+
+    const QString viaje =
+        QStringLiteral("%1%2X").arg(sucursal, 4, 10, QLatin1Char('0')).arg(numero, 8, 10, QLatin1Char('0'));
+    const auto entrega = Regional::leerFecha(c.mFechaEntrega.trimmed());
+    const QString sep = QStringLiteral(" , ");
+    const QString sentencias =
+        registro + u'\r' +
+        QStringLiteral(" insert into mv_VIAJES (TC,IDCOMPROBANTE, fecha,vehiculo, chofer,Nombre_chofer, "
+                       "Precinto,Observaciones, Total_kilos, Total_bultos, Total_m3)") +
+        QStringLiteral("values('VJ', ") + texto(viaje) + QStringLiteral(",  ") +
+        (entrega ? DB_Dll::SQLValue(Valor(*entrega)) : QStringLiteral("NULL")) + QStringLiteral(" ,  ") +
+        texto(vehiculo) + sep + texto(chofer(c.mChofer)) + sep + texto(nombre) + QStringLiteral(" , ''") +
+        sep + texto(c.mDatosTransporte.trimmed()) + sep + importe(t.mTotalKG) + sep + importe(t.mTotalBL) +
+        sep + importe(t.mTotalM3) + QStringLiteral(") ") + u'\r' +
+        QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
+        valoresAplicacion(texto(campo(f, "CUENTA", RutinaViaje).trimmed()), viaje, texto(TC.trimmed()),
+                          texto(SucNroLetra.mid(0, 4)), texto(SucNroLetra.mid(4, 8)),
+                          texto(SucNroLetra.mid(12, 1)), t.mTotal, SucNroLetra);
+
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
+        ListaDeSentencias << QString();
+    ListaDeSentencias << sentencias << QString() << QString();
+}
+
+} // namespace Ventas

@@ -1,0 +1,95 @@
+// A second workstation for the trip tests: it opens the program's database object on the connection
+// string in KD_HIJO_CADENA and saves transport delivery notes as the save does (the header row, the
+// statements after it with the trip, the list run in one transaction), telling the test one line at a
+// time on its standard output:
+//   fallo <text>                a save that failed
+//   listo <saved> <failed>      the end
+//
+//   kd_hijo_viaje viajes <cantidad>
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clstotales.h"
+#include "platform/dialogos.h"
+#include "sales/escritura/sentencias_cabecera.h"
+#include "sales/tipos_comprobante.h"
+#include "startup/carga_configuracion.h"
+#include "util/scripts.h"
+
+#include "support/hijo_comun.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// One transport delivery note of this workstation (point of sale 2), its trip included; the error,
+// empty when it was saved.
+QString grabarRemito(int numero)
+{
+    Ventas::EstadoVentas f;
+    f.CmbTC = {Ventas::ItemTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"))};
+    f.ListIndex = 0;
+    f.FNTC();
+    f.CmbMoneda.Visible = false;
+    auto campo = [&f](const char *dataField) -> QString & {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    };
+    campo("FECHA") = QStringLiteral("10/03/2026");
+    campo("CUENTA") = QStringLiteral("2002");
+    Ventas::EstadoCabecera c;
+    clsTotales totales;
+    QStringList lista{QString()};
+    QString tc = QStringLiteral("RM"), suc = QStringLiteral("0002%1R").arg(numero, 8, 10, QLatin1Char('0'));
+    QString condIva = QStringLiteral("1"), condVta = QStringLiteral("1"), ap, texto;
+    Moneda cotiza = 1;
+    bool descarga = false, comodato = false, huboError = false;
+    std::int32_t nativo = 0;
+    try {
+        ADODB::Transaccion tx(gDB_Dll().gCnn());
+        Ventas::ActualizaDetalleComprobante(f, c, totales, lista, tc, suc, condIva, condVta, ap, QString(),
+                                            cotiza, descarga, comodato);
+        QString ejecutado;
+        ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, texto, false);
+        if (huboError)
+            return texto.isEmpty() ? QStringLiteral("error") : texto;
+        tx.commit();
+    } catch (const ErrorVB &e) {
+        return e.Description.isEmpty() ? QStringLiteral("error") : e.Description;
+    }
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    Dialogos::instalar(std::make_unique<DialogosGuionados>());
+    ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR2");
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+
+    DB_Dll &db = gDB_Dll();
+    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
+    if (!db.gOpenFlag) {
+        decir(QStringLiteral("sin conexion"));
+        return 2;
+    }
+    if (args.value(0) != u"viajes" || args.size() != 2) {
+        decir(QStringLiteral("uso: kd_hijo_viaje viajes <cantidad>"));
+        return 2;
+    }
+    int grabados = 0, fallidos = 0;
+    const int cantidad = args[1].toInt();
+    for (int i = 1; i <= cantidad; ++i) {
+        const QString error = grabarRemito(i);
+        if (error.isEmpty()) {
+            ++grabados;
+        } else {
+            ++fallidos;
+            decir(QStringLiteral("fallo ") + QString(error).replace(u'\n', u'|').replace(u'\r', u'|'));
+        }
+    }
+    decir(QStringLiteral("listo %1 %2").arg(grabados).arg(fallidos));
+    liberarDB_Dll();
+    return 0;
+}
