@@ -125,6 +125,9 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Columnas de la cabecera de los comprobantes de venta y domicilio de los transportes"),
          Sql::cabeceraDeComprobantes()},
+        {204,
+         QStringLiteral("Autorizaciones de las políticas comerciales y comprobantes de una cuenta por clave"),
+         Sql::autorizacionesDePoliticas()},
         {207,
          QStringLiteral("Viajes de los remitos de transporte, choferes, comprobantes automáticos de las "
                         "cuentas y estado del anticipo"),

@@ -99,5 +99,7 @@ QString cabeceraDeComprobantes();
 QString talleDeArticulos();
 // migraciones_viajes.cpp
 QString viajesYCuentasAutomaticas();
+// migraciones_politicas.cpp
+QString autorizacionesDePoliticas();
 
 } // namespace Esquema::Sql

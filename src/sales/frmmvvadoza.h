@@ -29,6 +29,7 @@
 #include "sales/numeracion_ventas.h"
 #include "sales/opciones_carga.h"
 #include "sales/orden_tabulacion.h"
+#include "sales/politicas.h"
 #include "sales/recargo_tarjeta.h"
 #include "sales/registro_articulo.h"
 #include "sales/teclas_encabezado.h"
@@ -82,6 +83,7 @@ class RamasCondicionLista;
 class RamasArticulo;
 class LineaArticulo;
 class TotalesGrillas;
+struct ServiciosCuenta;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -441,6 +443,22 @@ public:
     // Installs the form's numbering into AsignarNumeroComprobante, the type click and the field
     // validation where they are unset (the constructor calls it).
     void conectarNumeracion();
+
+    // ---- Business-policy authorisations and the checks before a save (frmmvvadoza_politicas.cpp) ----
+    ADODB::Recordset mLrcsFormulario; // the form recordset on mTablaActiva
+    bool mPasoGrabacion = false;      // the save command's step that calls the save transaction runs
+    // Shows the authorisation window with the requests; unset: frmClaveAutorizacion through the
+    // dialog service.
+    Ventas::DialogoClaveAutorizacion::Mostrar MostrarClaveAutorizacion;
+    bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
+    bool FiltroCptesVencidos();
+    bool FiltroCreditoExcedido(QString &SqlCreditoExcedido); // sets estado.mHayError to its negation
+    bool ValidacionesPrevias(QString &Mensaje);
+    bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError);
+    QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
+    void AbrirRecordset(const QString &lTablaActiva);
+    // Fills the account branch's overdue-documents seam with this form's filter.
+    void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

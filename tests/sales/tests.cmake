@@ -34,6 +34,7 @@ list(APPEND SALES_PRUEBAS sales/numeracion_ventas_test.cpp) # document numbering
 list(APPEND SALES_PRUEBAS sales/celda_cantidad_test.cpp) # quantity cell: number checks, stock, order of another unit, lots and serials
 list(APPEND SALES_PRUEBAS sales/celdas_pago_test.cpp) # the totals dialog's payment cell rules, card instalments, quick entry and receipt numbering on both engines
 list(APPEND SALES_PRUEBAS sales/rama_cuenta_test.cpp) # customer account field, customer record into the header, order to another unit, classification colour
+list(APPEND SALES_PRUEBAS sales/politicas_test.cpp) # policy authorisations and their rows, overdue and credit filters, pre-save checks, real lots, form recordset on both engines
 list(APPEND SALES_PRUEBAS sales/cabecera_cpte_test.cpp) # stock-discharge flags and the header row writer of a save on both engines
 list(APPEND SALES_PRUEBAS sales/sentencias_cabecera_test.cpp) # the statements after the header row, trips of transport delivery notes, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
@@ -58,6 +59,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_test.cpp) # the header
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_menu_test.cpp) # the menu bar's commands offscreen: forwarders, suite programs, transfer, last prices, QR
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_opciones_test.cpp) # the form's second half of the load and the supplier-debit batch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_quenda_test.cpp) # the form's customer-specific order split offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_politicas_test.cpp) # the form's authorisation window through the dialog service, its credit filter and overdue seam
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_credito_test.cpp) # the form's credit check, surcharge line and line checks on its state
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condiciones_test.cpp) # the form's condition right of the logged-in user and its code descriptions offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_editor_test.cpp) # the totals dialog's payment cell editor offscreen

@@ -1,0 +1,125 @@
+// The sales form's business-policy authorisations and its checks before a save: the rules of
+// politicas on the form's state, grids, settings and totals; the authorisation window through the
+// dialog service.
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+#include "sales/frmclaveautorizacion.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "startup/empresa.h"
+#include "util/globales.h"
+#include "util/scripts.h"
+
+namespace {
+
+QString textoCampo(const Ventas::EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+} // namespace
+
+bool FrmMvVadoza::ClaveAutorizacion(QString &TC, QString &SucNroLetra)
+{
+    Ventas::DialogoClaveAutorizacion::Mostrar mostrar = MostrarClaveAutorizacion;
+    if (!mostrar)
+        mostrar = [this](Ventas::DialogoClaveAutorizacion &d) {
+            FrmClaveAutorizacion frm(d, this);
+            Dialogos::MostrarModal(&frm);
+        };
+    return Ventas::ClaveAutorizacion(TC, SucNroLetra, area.MSFlexGrid2, doc.mCodigosAutorizacion, mostrar);
+}
+
+bool FrmMvVadoza::FiltroCptesVencidos()
+{
+    Ventas::EntradaVencidos e;
+    e.mNoFacturaVencidos = estado.mNoFacturaVencidos;
+    e.gUsaServidorTPV = ModGlobal::gUsaServidorTPV;
+    e.servidorTPV = &gDB_DllServidorTPV();
+    e.principal = &gDB_Dll();
+    const Ventas::LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg();
+    e.TC = estado.FNTC();
+    e.Cuenta = textoCampo(estado, "CUENTA");
+    e.Vendedor = textoCampo(estado, "IDVENDEDOR");
+    e.Condicion = textoCampo(estado, "IDCOND_CPRA_VTA");
+    // The setting and the server's date are read inside the filter's trap.
+    bool r = false;
+    Ventas::sinError([&] {
+        if (e.mNoFacturaVencidos) {
+            e.CuentaConsumidorFinal = cfg(QStringLiteral("CuentaConsunmidorFinal"));
+            e.Hoy = ModGlobal::FechaServidor().date();
+        }
+        r = Ventas::FiltroCptesVencidos(e);
+    });
+    return r;
+}
+
+bool FrmMvVadoza::FiltroCreditoExcedido(QString &SqlCreditoExcedido)
+{
+    Ventas::EntradaCreditoFiltro e;
+    e.TC = estado.FNTC();
+    e.Cuenta = textoCampo(estado, "CUENTA");
+    e.Condicion = textoCampo(estado, "IDCOND_CPRA_VTA");
+    e.IdComprobante =
+        (textoCampo(estado, "SUCURSAL") + textoCampo(estado, "NUMERO") + textoCampo(estado, "LETRA"))
+            .trimmed();
+    e.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
+    e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
+    e.Usuario = ModGlobal::gUsuarioLogeado;
+    e.Ahora = Reloj::ahora();
+    e.CreditoExcedido = [this](QString &cuenta) {
+        doc.mCreditoExcedidoAvisado = false;
+        return CreditoExcedido(cuenta);
+    };
+    return Ventas::FiltroCreditoExcedido(e, SqlCreditoExcedido, estado.mHayError);
+}
+
+bool FrmMvVadoza::ValidacionesPrevias(QString &Mensaje)
+{
+    Ventas::EntradaPrevias e;
+    e.TC = estado.FNTC();
+    e.esElectronica = estado.esElectronica;
+    e.mMotivoStockDefault = estado.mMotivoStockDefault;
+    e.mNroMoneda = estado.CmbMoneda.ListIndex + 1;
+    e.LblDestinoDefault = estado.LblDestinoDefault;
+    const Ventas::LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg();
+    e.Cfg = cfg;
+    e.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
+    e.ClaveAutorizacion = [this](const QString &tc, const QString &id) {
+        QString t = tc, i = id;
+        return ClaveAutorizacion(t, i);
+    };
+    return Ventas::ValidacionesPrevias(estado, e, mLrcsFormulario, Mensaje);
+}
+
+bool FrmMvVadoza::ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError)
+{
+    Ventas::EntradaCondicionFinal e;
+    e.mGeneracionQuenda = doc.mEnAnalisisPresentacion;
+    e.mTienePagos = totales && totales->mTienePagos;
+    e.mPasoGrabacion = mPasoGrabacion;
+    e.gMaderera = ModGlobal::gMaderera;
+    e.lblTC = estado.lblTC;
+    e.AP_SUCURSAL = textoCampo(estado, "AP_SUCURSAL");
+    return Ventas::ValidaCondCpraFinal(TC, CondVta, lHayError, e);
+}
+
+QString FrmMvVadoza::LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo)
+{
+    return Ventas::LotesReales(LoteSerieNVO, CantidadesNvo);
+}
+
+void FrmMvVadoza::AbrirRecordset(const QString &lTablaActiva)
+{
+    Ventas::AbrirRecordset(lTablaActiva, mLrcsFormulario);
+}
+
+void FrmMvVadoza::llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios)
+{
+    servicios.FiltroCptesVencidos = [this] { return FiltroCptesVencidos(); };
+}

@@ -1,0 +1,478 @@
+#include "sales/politicas.h"
+
+#include "db/db_dll.h"
+#include "db/kd_comprobantesvencidos.h"
+#include "document/clscmncptes.h"
+#include "document/columnas_grilla.h"
+#include "platform/dialogos.h"
+#include "platform/reloj.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "sales/validacion/soporte_validacion.h"
+#include "startup/cambio_usuario.h"
+#include "util/constructores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString q(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+// The header field's text of a DataField; "" when the form has no such field.
+QString textoCampo(const EstadoVentas &f, const QString &dataField)
+{
+    const int i = f.IndiceCampo(dataField);
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+// Runs a statement on the object's connection; a failure raises the first error of the connection.
+void ejecutar(DB_Dll &db, QString sql)
+{
+    ADODB::Connection &cn = db.gCnn();
+    cn.Errors().Clear();
+    long afectados = 0;
+    db.EjecutaConsultaSQL(sql, afectados);
+    if (cn.Errors().Count() > 0) {
+        const auto &e = cn.Errors().Item(0);
+        throw ErrorVB(e.Number, e.Description, QStringLiteral("MA_CLAVEPIN"));
+    }
+}
+
+// The WHERE part that names one request.
+QString condicionSolicitud(const QString &TC, const QString &Id, const QString &Articulo,
+                           const QString &Motivo)
+{
+    return QStringLiteral("TC = ") + q(TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + q(Id) +
+           QStringLiteral(" AND IDARTICULO = ") + q(Articulo) + QStringLiteral(" AND MOTIVO = ") + q(Motivo);
+}
+
+// The days of a sale condition as the main database keeps them.
+Valor diasCondicion(const QString &condicion, const QString &campoClave)
+{
+    return gDB_Dll().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), condicion, QStringLiteral("CantidadDias"),
+                                campoClave, Valor(8), QString(), true, false);
+}
+
+} // namespace
+
+QString TextoMotivo(const QString &codigo)
+{
+    if (codigo == QLatin1String(MotivoStockMinimo))
+        return QStringLiteral("STOCK BAJO EL MINIMO");
+    if (codigo == QLatin1String(MotivoMarkUp))
+        return QStringLiteral("MARKUP INFERIOR AL BASE");
+    if (codigo == QLatin1String(MotivoCredito))
+        return QStringLiteral("CREDITO EXCEDIDO");
+    if (codigo == QLatin1String(MotivoDescuento))
+        return QStringLiteral("Facturación por encima del descuento máximo permitido");
+    return QStringLiteral("OTROS");
+}
+
+QString FechaClave(const QDateTime &momento)
+{
+    return momento.date().toString(QStringLiteral("dd/MM/yy"));
+}
+
+QString HoraClave(const QDateTime &momento)
+{
+    return momento.time().toString(QStringLiteral("HH:mm"));
+}
+
+QString SentenciaCreditoExcedido(const QDateTime &momento, const QString &TC, const QString &IdComprobante,
+                                 const QString &Usuario)
+{
+    return QStringLiteral(
+               " INSERT INTO MA_CLAVEPIN "
+               "(FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,MOTIVO,Mensaje_1,Autorizado,Mensaje_2,"
+               "usuario) ") +
+           QStringLiteral(" VALUES(") + q(FechaClave(momento)) + u',' + q(HoraClave(momento)) + u',' + q(TC) +
+           u',' + q(IdComprobante) +
+           QStringLiteral(
+               ",'02','Credito Excedido',1,' La configuracion del sistema lo autoriza automaticamente',") +
+           q(Usuario) + u')';
+}
+
+// ---- The authorisation dialog ----------------------------------------------------------------
+
+QString DialogoClaveAutorizacion::ArticuloDe(const ItemClave &item)
+{
+    return ToziJix2::FormatoCodigo(item.SubItems[SubClave::Articulo].trimmed(),
+                                   ToziJix2::AnchoCodigoArticulo);
+}
+
+QString DialogoClaveAutorizacion::MotivoDe(const ItemClave &item)
+{
+    return item.SubItems[SubClave::Motivo].trimmed();
+}
+
+QString DialogoClaveAutorizacion::MensajeDe(const ItemClave &item)
+{
+    return item.SubItems[SubClave::Articulo].trimmed() + u' ' +
+           item.SubItems[SubClave::Descripcion].trimmed() + u' ' + item.SubItems[SubClave::TC].trimmed() +
+           u' ';
+}
+
+namespace {
+
+void guardarSolicitudes(DB_Dll &db, const DialogoClaveAutorizacion &d, const QDateTime &ahora)
+{
+    for (const ItemClave &item : d.ListItems) {
+        const QString articulo = DialogoClaveAutorizacion::ArticuloDe(item);
+        const QString motivo = DialogoClaveAutorizacion::MotivoDe(item);
+        const QString sql =
+            QStringLiteral("IF NOT EXISTS (SELECT * FROM MA_CLAVEPIN WHERE ") +
+            condicionSolicitud(d.TC, d.IdComprobante, articulo, motivo) + QStringLiteral(") ") +
+            QStringLiteral(
+                " INSERT INTO MA_CLAVEPIN "
+                "(FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,IDARTICULO,MOTIVO,Mensaje_1,Autorizado) ") +
+            QStringLiteral(" VALUES(") + q(FechaClave(ahora)) + u',' + q(HoraClave(ahora)) + u',' + q(d.TC) +
+            u',' + q(d.IdComprobante) + u',' + q(articulo) + u',' + q(motivo) + u',' +
+            q(DialogoClaveAutorizacion::MensajeDe(item)) + QStringLiteral(",0)");
+        ejecutar(db, sql);
+    }
+}
+
+} // namespace
+
+void DialogoClaveAutorizacion::EnviarSolicitud(DB_Dll &db, const QDateTime &ahora)
+{
+    guardarSolicitudes(db, *this, ahora);
+    Dialogos::MsgBox(QStringLiteral("Solicitud de Autorizacion enviada...!"), vbInformation,
+                     QStringLiteral("Atencion!"));
+}
+
+void DialogoClaveAutorizacion::LeerRespuesta(DB_Dll &db)
+{
+    for (std::size_t i = 0; i < ListItems.size(); ++i) {
+        ItemClave &item = ListItems[i];
+        mItem = int(i);
+        QString sql = QStringLiteral("SELECT * FROM MA_CLAVEPIN WHERE ") +
+                      condicionSolicitud(TC, IdComprobante, ArticuloDe(item), MotivoDe(item));
+        ADODB::Recordset rs;
+        db.AbrirRecordset(sql, rs);
+        if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+            const Valor autorizado = rs.Fields(QStringLiteral("Autorizado")).Value();
+            if (!autorizado.esNull() && Valor::Val(autorizado.texto()) == 1) {
+                item.Text = QStringLiteral("SI");
+                item.SubItems[SubClave::Responsable] =
+                    ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Usuario")).Value()).texto();
+            } else {
+                item.Text = QStringLiteral("NO");
+            }
+        }
+        db.CierraRecordset(rs);
+    }
+    OK = !ListItems.empty() &&
+         std::all_of(ListItems.begin(), ListItems.end(), [](const ItemClave &i) { return i.Text == u"SI"; });
+}
+
+bool DialogoClaveAutorizacion::AutorizacionManual(DB_Dll &db, const QString &Usuario, const QString &Clave,
+                                                  const QDateTime &ahora)
+{
+    const std::optional<CambioUsuario::Aceptado> autorizante = CambioUsuario::comprobar(Usuario, Clave);
+    if (!autorizante) {
+        Dialogos::MsgBox(QStringLiteral("Error en la Clave o faltan autorizaciones"), vbExclamation,
+                         QStringLiteral("Atencion!"));
+        return false;
+    }
+    {
+        ADODB::Transaccion tx(db.gCnn());
+        guardarSolicitudes(db, *this, ahora);
+        ejecutar(db, QStringLiteral("UPDATE MA_CLAVEPIN SET USUARIO = ") + q(autorizante->nombre) +
+                         QStringLiteral(", FECHA = ") + q(FechaClave(ahora)) + QStringLiteral(", HORA = ") +
+                         q(HoraClave(ahora)) +
+                         QStringLiteral(", AUTORIZADO = 1, MENSAJE_2 = 'AUTORIZACION MANUAL' WHERE TC = ") +
+                         q(TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + q(IdComprobante) + u' ');
+        tx.commit();
+    }
+    LeerRespuesta(db);
+    OK = true;
+    return true;
+}
+
+bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const GrillaFlex &MSFlexGrid2,
+                       const QString &mMotivoAutorizacion, const DialogoClaveAutorizacion::Mostrar &mostrar,
+                       const std::function<QDateTime()> &FechaServidor)
+{
+    if (!ToziJix2::EstaEnLista(Valor(TC.trimmed()), {QStringLiteral("FC"), QStringLiteral("ND"),
+                                                     QStringLiteral("RM"), QStringLiteral("FP")}))
+        return true;
+    const auto codigo = [&](int fila) {
+        return MSFlexGrid2.TextMatrix(fila, ColArticulo::CodError).trimmed();
+    };
+    bool hayLineas = false;
+    for (int fila = 1; fila < MSFlexGrid2.Rows() && !hayLineas; ++fila)
+        hayLineas = !codigo(fila).isEmpty();
+    if (!hayLineas && mMotivoAutorizacion.trimmed().isEmpty())
+        return true;
+
+    DialogoClaveAutorizacion d;
+    d.View = 3;
+    d.ColumnHeaders = {{QStringLiteral("Autorizado"), 7},
+                       {QStringLiteral("Fecha Hora"), 15},
+                       {QStringLiteral("Motivo"), 5},
+                       {QStringLiteral("Mensaje"), 18},
+                       {QStringLiteral("T.C."), 4},
+                       {QStringLiteral("Nro.Comprobante"), 23},
+                       {QStringLiteral("Articulo"), 14},
+                       {QStringLiteral("Descripcion"), 17},
+                       {QStringLiteral("Responsable autorizacion/rechazo"), 51},
+                       {QStringLiteral("Fecha Hora"), 17}};
+    int numero = 0;
+    const auto agregar = [&](const QString &motivo, const QString &articulo, const QString &descripcion) {
+        ItemClave item;
+        item.Key = QStringLiteral("A ") + QString::number(++numero);
+        item.Text = QStringLiteral("NO");
+        const QDateTime servidor = FechaServidor ? FechaServidor() : ModGlobal::FechaServidor();
+        item.SubItems[SubClave::FechaHora] = servidor.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' +
+                                             Reloj::ahora().time().toString(QStringLiteral("HH:mm:ss"));
+        item.SubItems[SubClave::Motivo] = motivo;
+        item.SubItems[SubClave::Mensaje] = TextoMotivo(motivo);
+        item.SubItems[SubClave::TC] = TC;
+        item.SubItems[SubClave::Comprobante] = SucNroLetra;
+        item.SubItems[SubClave::Articulo] = articulo;
+        item.SubItems[SubClave::Descripcion] = descripcion;
+        d.ListItems.push_back(item);
+        d.mItem = int(d.ListItems.size()) - 1;
+    };
+    if (!igual(mMotivoAutorizacion, QLatin1String(MotivoDescuento))) {
+        if (mMotivoAutorizacion.contains(QLatin1String(MotivoCredito), Qt::CaseInsensitive))
+            agregar(QLatin1String(MotivoCredito), QString(), QString());
+        for (int fila = 1; fila < MSFlexGrid2.Rows(); ++fila) {
+            const QString c = codigo(fila);
+            if (!c.isEmpty())
+                agregar(c, MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed(),
+                        MSFlexGrid2.TextMatrix(fila, ColArticulo::Descripcion).trimmed());
+        }
+    } else {
+        const int fila = MSFlexGrid2.Row();
+        agregar(QLatin1String(MotivoDescuento), MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo),
+                MSFlexGrid2.TextMatrix(fila, ColArticulo::Descripcion));
+    }
+    d.TC = TC;
+    d.IdComprobante = SucNroLetra;
+    if (mostrar)
+        mostrar(d);
+    return d.OK;
+}
+
+// ---- Overdue documents ---------------------------------------------------------------------------
+
+QString LineaVencido(const QString &TC, const QString &Sucursal, const QString &Numero, const QString &Letra,
+                     const Valor &Importe)
+{
+    return TC + u' ' + Sucursal + u'-' + Numero + Letra + QStringLiteral(" $ ") +
+           ToziJix2::Rellena(Importe.textoNoNulo(), 14);
+}
+
+bool FiltroCptesVencidos(const EntradaVencidos &e)
+{
+    bool resultado = false;
+    try {
+        if (!e.mNoFacturaVencidos)
+            return false;
+        DB_Dll *db = e.principal ? e.principal : &gDB_Dll();
+        if (e.servidorTPV && e.servidorTPV->gOpenFlag && e.gUsaServidorTPV) {
+            if (igual(e.Cuenta.trimmed(), e.CuentaConsumidorFinal.trimmed()))
+                return false;
+            db = e.servidorTPV;
+        }
+        const QDate hoy = e.Hoy.isValid() ? e.Hoy : ModGlobal::FechaServidor().date();
+        ADODB::Recordset rs;
+        KD_ComprobantesVencidos(db->gCnn(), e.TC, e.Cuenta, ToziJix2::FormatoCodigo(e.Vendedor, 4),
+                                ToziJix2::FormatoCodigo(e.Condicion, 4), hoy, rs);
+        QString lista;
+        int lineas = 0;
+        const auto campo = [&rs](const char *nombre) {
+            return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombre)).Value()).texto();
+        };
+        for (; !rs.Eof(); rs.MoveNext()) {
+            lista += LineaVencido(campo("TC"), campo("Sucursal"), campo("Numero"), campo("Letra"),
+                                  rs.Fields(QStringLiteral("Importe")).Value()) +
+                     QStringLiteral("\r\n");
+            if (++lineas == 10) {
+                lista += QStringLiteral("\r\nSe muestran los 10 primeros...");
+                break;
+            }
+        }
+        db->CierraRecordset(rs);
+        if (!lista.isEmpty()) {
+            Dialogos::MsgBox(QStringLiteral("El cliente tiene los siguientes comprobantes Vencidos:\r\n") +
+                                 lista,
+                             vbInformation, QStringLiteral("Atención"));
+            resultado = true;
+        }
+    } catch (const std::exception &) {
+    }
+    return resultado;
+}
+
+// ---- Credit limit at the save ---------------------------------------------------------------------
+
+bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, QString &SqlCreditoExcedido, bool &mErrorValidacion)
+{
+    SqlCreditoExcedido.clear();
+    mErrorValidacion = false;
+    const QString tc = e.TC.trimmed();
+    if (!(igual(tc, QStringLiteral("RM")) || igual(tc, QStringLiteral("FP")) ||
+          igual(tc, QStringLiteral("FC"))))
+        return true;
+    QString cuenta = e.Cuenta;
+    if (!e.CreditoExcedido || !e.CreditoExcedido(cuenta))
+        return true;
+    const QString condicion = ToziJix2::FormatoCodigo(e.Condicion.trimmed(), 4);
+    const Valor valor = e.DiasCondicion ? e.DiasCondicion(condicion)
+                                        : diasCondicion(condicion, QStringLiteral("IDCOND_CPRA_VTA"));
+    const qint64 dias = ToziJix2::TextoAEntero(ToziJix2::ValorNoNulo(valor).textoNoNulo());
+    const auto preguntar = [&] {
+        const int r = Dialogos::MsgBox(
+            QStringLiteral(
+                "Credito Excedido!!!!\r\n\r\nEl sistema le permitira continuar, generando un informe para "
+                "su posterior auditoria...\r\n\r\n-Desdea continuar...?"),
+            vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador!"));
+        if (r == vbYes)
+            SqlCreditoExcedido = SentenciaCreditoExcedido(e.Ahora, tc, e.IdComprobante, e.Usuario);
+        else
+            mErrorValidacion = true;
+    };
+    if (dias < 2) {
+        preguntar();
+    } else if (e.gPideClaveLimiteCredito) {
+        // the authorisation requests cover the credit
+    } else if (e.mLimiteCreditoSoloAviso) {
+        preguntar();
+    } else {
+        Dialogos::MsgBox(QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"),
+                         vbInformation, QStringLiteral("Aviso al Operador!"));
+        mErrorValidacion = true;
+    }
+    return !mErrorValidacion;
+}
+
+// ---- Pre-save checks ------------------------------------------------------------------------------
+
+bool ValidacionesPrevias(EstadoVentas &f, const EntradaPrevias &e, ADODB::Recordset &mLrcsFormulario,
+                         QString &Mensaje)
+{
+    Mensaje.clear();
+    const QString tc = e.TC.trimmed();
+    const QString id = (textoCampo(f, QStringLiteral("SUCURSAL")) + textoCampo(f, QStringLiteral("NUMERO")) +
+                        textoCampo(f, QStringLiteral("LETRA")))
+                           .trimmed();
+    const auto cfg = [&](const QString &clave) { return e.Cfg ? e.Cfg(clave) : QString(); };
+
+    if (e.ClaveAutorizacion && !e.ClaveAutorizacion(e.TC, id))
+        Mensaje = QStringLiteral(
+            "Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder grabar el "
+            "comprobante!!");
+    if (ToziJix2::TextoAMoneda(textoCampo(f, QStringLiteral("NUMERO"))) == Moneda())
+        Mensaje = QStringLiteral("Debe informar el numero");
+    const QString depositoDefault = cfg(QStringLiteral("DEPOSITODEFAULT"));
+    if (textoCampo(f, QStringLiteral("IDDEPOSITO")).isEmpty() && depositoDefault.trimmed().isEmpty())
+        Mensaje = QStringLiteral("Debe configurar el Deposito por Omision");
+    if (e.mMotivoStockDefault.trimmed().isEmpty())
+        Mensaje = QStringLiteral("Debe configurar el Motivo de Stock por Omision");
+    if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("@Admin_V_TA_DEPOSITO"), depositoDefault,
+                                      QStringLiteral("IdDeposito"), nullptr, Valor(8), QString())) {
+        const QString propios = e.ObtieneDepositosUsuario ? e.ObtieneDepositosUsuario() : QString();
+        if (propios.trimmed().isEmpty())
+            Mensaje = QStringLiteral("Debe dar de Alta el Deposito ") +
+                      cfg(QStringLiteral("DepositoDefault")) + QStringLiteral(" Desde Tablas");
+    }
+    const QString motivo = QString(e.mMotivoStockDefault).remove(u'\'').trimmed();
+    if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("V_TA_MOTIVOSTOCK"), motivo,
+                                      QStringLiteral("IdMotivoStock"), nullptr, Valor(8), QString()))
+        Mensaje = QStringLiteral("Debe dar de Alta el Motivo de Stock ") + e.mMotivoStockDefault +
+                  QStringLiteral(" Desde Tablas");
+    if (e.esElectronica) {
+        const QString condicion = QStringLiteral(" WHERE IDCOMPROBANTE = ") + q(id) +
+                                  QStringLiteral(" AND TC = ") + q(ToziJix2::CodigoTipoComprobante(tc));
+        if (ModGlobal::AbreTablaPorCampo(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"),
+                                         &mLrcsFormulario, Valor(8), condicion)) {
+            const int numero = f.IndiceCampo(QStringLiteral("NUMERO"));
+            if (numero >= 0)
+                f.txtfields[std::size_t(numero)].Text.clear();
+            Mensaje = QStringLiteral("El comprobante ") + e.TC + u' ' + id +
+                      QStringLiteral(" ya fue cargado, vuelva intentarlo cambiando el numero de comprobante");
+        }
+    }
+    if (igual(e.LblDestinoDefault.left(28), QStringLiteral("Destino: Controlador Fiscal:")) &&
+        e.mNroMoneda > 1)
+        Mensaje = QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, "
+                                 "deberá elegir la moneda Pesos");
+    return Mensaje.isEmpty();
+}
+
+bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError,
+                         const EntradaCondicionFinal &e)
+{
+    if (e.mGeneracionQuenda)
+        return true;
+    const Valor dias = e.DiasCondicion ? e.DiasCondicion(CondVta)
+                                       : diasCondicion(CondVta, QStringLiteral("IdCond_Cpra_Vta"));
+    if (Valor::Val(ToziJix2::ValorNoNulo(dias).textoNoNulo()) != 0)
+        return true;
+    if (e.mTienePagos)
+        return true;
+    if (ToziJix2::EstaEnLista(Valor(TC.trimmed()),
+                              {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR"),
+                               QStringLiteral("NC"), QStringLiteral("NCFP"), QStringLiteral("REC")}))
+        return true;
+    if (igual(e.lblTC.trimmed(), QStringLiteral("RM")) &&
+        igual(e.AP_SUCURSAL.trimmed(), QStringLiteral("9999")))
+        return true;
+    if (e.mPasoGrabacion && e.gMaderera)
+        return true;
+    Dialogos::MsgBox(QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"),
+                     vbInformation, QStringLiteral("Atención"));
+    lHayError = true;
+    return false;
+}
+
+QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo)
+{
+    QString resultado;
+    for (int i = 1;; ++i) {
+        const QString item = ClsCmnCptes::ExtraeSerieLote(LoteSerieNVO, i);
+        if (item.trimmed().isEmpty())
+            return resultado;
+        const qsizetype marca = item.indexOf(QChar(0xFF), 0, Qt::CaseInsensitive);
+        if (marca < 0)
+            throw ErrorVB(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"),
+                          QStringLiteral("LotesReales"));
+        const QString lote =
+            ToziJix2::FormatoCodigo(item.left(marca).trimmed(), ToziJix2::AnchoCodigoArticulo);
+        const QString cantidad = ClsCmnCptes::ExtraeSerieLote(CantidadesNvo, i);
+        if (ToziJix2::TextoANumero(cantidad) != 0) {
+            if (!resultado.isEmpty())
+                resultado += u';';
+            resultado += lote;
+        }
+    }
+}
+
+void AbrirRecordset(const QString &lTablaActiva, ADODB::Recordset &mLrcsFormulario)
+{
+    ModGlobal::TrampaErrores t(QStringLiteral("Abrir Recordser"),
+                               [](const ErrorVB &e, const std::optional<QString> &rutina) {
+                                   return int(gDB_Dll().TratamientoErrores(e, std::nullopt, rutina));
+                               });
+    t.paso([&] {
+        QString sql = QStringLiteral("SELECT TOP 1 * FROM ") + lTablaActiva;
+        gDB_Dll().AbrirRecordset(sql, mLrcsFormulario, nullptr, ADODB::adOpenForwardOnly,
+                                 ADODB::adLockReadOnly, -1, true);
+    });
+}
+
+} // namespace Ventas

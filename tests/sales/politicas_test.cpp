@@ -1,0 +1,618 @@
+// The business-policy checks of a sales document before its save: the authorisation requests and
+// their rows, the overdue-documents list, the credit filter, the pre-save checks, the payment means
+// of a cash condition, the lots that carry a quantity and the form recordset; the database parts on
+// the engine of this run.
+#include "sales/politicas.h"
+
+#include "db/kd_comprobantesvencidos.h"
+#include "document/columnas_grilla.h"
+#include "platform/errorvb.h"
+#include "platform/secretos.h"
+#include "sales/frmmvvadoza_estado.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+#include "util/soporte.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QHash>
+#include <vector>
+
+namespace {
+
+using namespace Ventas;
+
+const QChar Y(0xFF);
+const QDateTime Momento(QDate(2026, 3, 9), QTime(14, 5, 30));
+
+QString &campo(EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    EXPECT_GE(i, 0) << dataField;
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+// An articles grid of a header row and the given lines (code, description, policy code).
+struct Linea {
+    const char *codigo, *descripcion, *motivo;
+};
+std::unique_ptr<GrillaFlex> grilla(const std::vector<Linea> &lineas)
+{
+    auto p = std::make_unique<GrillaFlex>();
+    GrillaFlex &g = *p;
+    g.setCols(ColArticulo::CodError + 1);
+    g.setRows(1);
+    for (const Linea &l : lineas) {
+        g.setRows(g.Rows() + 1);
+        g.setTextMatrix(g.Rows() - 1, ColArticulo::Codigo, QString::fromUtf8(l.codigo));
+        g.setTextMatrix(g.Rows() - 1, ColArticulo::Descripcion, QString::fromUtf8(l.descripcion));
+        g.setTextMatrix(g.Rows() - 1, ColArticulo::CodError, QString::fromUtf8(l.motivo));
+    }
+    return p;
+}
+
+// ---- Requests ----------------------------------------------------------------------------------
+
+struct Pedido {
+    bool mostrado = false;
+    std::vector<ItemClave> items;
+    QString TC, Id;
+};
+
+bool pedir(const QString &tc, const GrillaFlex &g, const QString &motivo, Pedido &p, bool aceptar = true)
+{
+    return ClaveAutorizacion(
+        tc, QStringLiteral("0001000000012A"), g, motivo,
+        [&](DialogoClaveAutorizacion &d) {
+            p.mostrado = true;
+            p.items = d.ListItems;
+            p.TC = d.TC;
+            p.Id = d.IdComprobante;
+            EXPECT_EQ(d.ColumnHeaders.size(), 10u);
+            d.OK = aceptar;
+        },
+        [] { return Momento; });
+}
+
+TEST(ClaveAutorizacion, LineasCodificadasSeListanConSuTextoYClave)
+{
+    const auto pg = grilla({{"A1", "Tornillo", "00"}, {"A2", "Tuerca", ""}, {" A3 ", " Arandela ", " 07 "}});
+    const GrillaFlex &g = *pg;
+    Pedido p;
+    EXPECT_TRUE(pedir(QStringLiteral("FC"), g, QString(), p));
+    ASSERT_TRUE(p.mostrado);
+    ASSERT_EQ(p.items.size(), 2u);
+    EXPECT_EQ(p.items[0].Key, QStringLiteral("A 1"));
+    EXPECT_EQ(p.items[1].Key, QStringLiteral("A 2"));
+    EXPECT_EQ(p.items[0].Text, QStringLiteral("NO"));
+    EXPECT_EQ(p.items[0].SubItems[SubClave::Mensaje], QStringLiteral("STOCK BAJO EL MINIMO"));
+    EXPECT_EQ(p.items[1].SubItems[SubClave::Motivo], QStringLiteral("07"));
+    EXPECT_EQ(p.items[1].SubItems[SubClave::Mensaje], QStringLiteral("OTROS"));
+    EXPECT_EQ(p.items[1].SubItems[SubClave::Articulo], QStringLiteral("A3"));
+    EXPECT_EQ(p.items[1].SubItems[SubClave::Descripcion], QStringLiteral("Arandela"));
+    EXPECT_EQ(p.items[1].SubItems[SubClave::TC], QStringLiteral("FC"));
+    EXPECT_EQ(p.items[1].SubItems[SubClave::Comprobante], QStringLiteral("0001000000012A"));
+    EXPECT_TRUE(p.items[0].SubItems[SubClave::FechaHora].startsWith(QStringLiteral("09/03/2026 14:05:30 ")));
+    EXPECT_EQ(p.TC, QStringLiteral("FC"));
+    EXPECT_EQ(p.Id, QStringLiteral("0001000000012A"));
+
+    // The dialog left without the authorisation.
+    Pedido cerrado;
+    EXPECT_FALSE(pedir(QStringLiteral("FC"), g, QString(), cerrado, false));
+    EXPECT_TRUE(cerrado.mostrado);
+}
+
+TEST(ClaveAutorizacion, CreditoPrimeroYDescuentoSoloDeLaFilaActual)
+{
+    const auto pg = grilla({{"A1", "Tornillo", "00"}, {"A2", "Tuerca", "01"}});
+    GrillaFlex &g = *pg;
+    Pedido credito;
+    EXPECT_TRUE(pedir(QStringLiteral("RM"), g, QStringLiteral("02"), credito));
+    ASSERT_EQ(credito.items.size(), 3u);
+    EXPECT_EQ(credito.items[0].SubItems[SubClave::Mensaje], QStringLiteral("CREDITO EXCEDIDO"));
+    EXPECT_EQ(credito.items[0].SubItems[SubClave::Articulo], QString());
+    EXPECT_EQ(credito.items[1].SubItems[SubClave::Mensaje], QStringLiteral("STOCK BAJO EL MINIMO"));
+    EXPECT_EQ(credito.items[2].SubItems[SubClave::Mensaje], QStringLiteral("MARKUP INFERIOR AL BASE"));
+    EXPECT_EQ(credito.items[2].Key, QStringLiteral("A 3"));
+
+    g.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral(" A2 "));
+    g.setRow(2);
+    Pedido descuento;
+    EXPECT_TRUE(pedir(QStringLiteral("FC"), g, QStringLiteral("03"), descuento));
+    ASSERT_EQ(descuento.items.size(), 1u);
+    EXPECT_EQ(descuento.items[0].SubItems[SubClave::Motivo], QStringLiteral("03"));
+    EXPECT_EQ(descuento.items[0].SubItems[SubClave::Mensaje],
+              QStringLiteral("Facturación por encima del descuento máximo permitido"));
+    EXPECT_EQ(descuento.items[0].SubItems[SubClave::Articulo], QStringLiteral(" A2 ")); // not trimmed
+}
+
+TEST(ClaveAutorizacion, SinNadaQueAutorizarOTipoLibreNoMuestraElDialogo)
+{
+    const auto coded = grilla({{"A1", "Tornillo", "00"}});
+    for (const char *tc : {"NP", "PR", "NC", "TK", "TKFC"}) {
+        Pedido p;
+        EXPECT_TRUE(pedir(QLatin1String(tc), *coded, QStringLiteral("02"), p, false)) << tc;
+        EXPECT_FALSE(p.mostrado) << tc;
+    }
+    Pedido p;
+    EXPECT_TRUE(
+        pedir(QStringLiteral("FC"), *grilla({{"A1", "Tornillo", "  "}}), QStringLiteral(" "), p, false));
+    EXPECT_FALSE(p.mostrado);
+}
+
+// ---- Lots and conditions without a database ---------------------------------------------------
+
+TEST(LotesReales, SoloLosLotesConCantidad)
+{
+    const QString lotes =
+        u'|' + QStringLiteral("A17") + Y + QStringLiteral("|B02") + Y + QStringLiteral("SN9|");
+    const QString a17 = QString(22, u' ') + QStringLiteral("A17");
+    const QString b02 = QString(22, u' ') + QStringLiteral("B02");
+    EXPECT_EQ(LotesReales(lotes, QStringLiteral("|5|0|")), a17);
+    EXPECT_EQ(LotesReales(lotes, QStringLiteral("|5|3|")), a17 + u';' + b02);
+    EXPECT_EQ(LotesReales(lotes, QStringLiteral("|-|2,5|")), b02);
+    EXPECT_EQ(LotesReales(QString(), QStringLiteral("|5|")), QString());
+    EXPECT_EQ(LotesReales(QStringLiteral("|O'1") + Y + u'|', QStringLiteral("|1|")),
+              QString(22, u' ') + QStringLiteral("O'1"));
+    try {
+        LotesReales(QStringLiteral("|A17|"), QStringLiteral("|5|"));
+        ADD_FAILURE() << "an item without its marker must raise";
+    } catch (const ErrorVB &e) {
+        EXPECT_EQ(e.Number, 5);
+    }
+}
+
+TEST(ValidaCondCpraFinal, UnaCondicionContadoPideMediosDePago)
+{
+    struct Caso {
+        const char *nombre;
+        const char *tc;
+        int dias;
+        bool quenda, pagos, paso, maderera;
+        const char *lblTC, *apSucursal;
+        bool pasa;
+    };
+    const Caso casos[] = {
+        {"factura contado sin pagos", "FC", 0, false, false, false, false, "", "", false},
+        {"a credito", "FC", 30, false, false, false, false, "", "", true},
+        {"durante la division del pedido", "FC", 0, true, false, false, false, "", "", true},
+        {"con medios de pago", "FC", 0, false, true, false, false, "", "", true},
+        {"nota de pedido", "NP  ", 0, false, false, false, false, "", "", true},
+        {"nota de credito", "nc", 0, false, false, false, false, "", "", true},
+        {"de un remito de 9999", "FC", 0, false, false, false, false, " RM ", "9999", true},
+        {"de un remito de otra sucursal", "FC", 0, false, false, false, false, "RM", "0001", false},
+        {"maderera al grabar", "FC", 0, false, false, true, true, "", "", true},
+        {"maderera fuera de la grabacion", "FC", 0, false, false, false, true, "", "", false},
+    };
+    for (const Caso &c : casos) {
+        DialogosDePrueba dialogos;
+        EntradaCondicionFinal e;
+        e.mGeneracionQuenda = c.quenda;
+        e.mTienePagos = c.pagos;
+        e.mPasoGrabacion = c.paso;
+        e.gMaderera = c.maderera;
+        e.lblTC = QLatin1String(c.lblTC);
+        e.AP_SUCURSAL = QLatin1String(c.apSucursal);
+        e.DiasCondicion = [&](const QString &cond) {
+            EXPECT_EQ(cond, QStringLiteral("1"));
+            return Valor(c.dias);
+        };
+        bool error = false;
+        if (!c.pasa)
+            dialogos->responder(vbOK);
+        EXPECT_EQ(ValidaCondCpraFinal(QLatin1String(c.tc), QStringLiteral("1"), error, e), c.pasa)
+            << c.nombre;
+        EXPECT_EQ(error, !c.pasa) << c.nombre;
+        if (!c.pasa) {
+            EXPECT_EQ(
+                dialogos->ultimo().texto,
+                QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"));
+            EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención"));
+        }
+    }
+}
+
+// ---- Credit filter -----------------------------------------------------------------------------
+
+TEST(FiltroCreditoExcedido, SegunDiasDeLaCondicionYConfiguracion)
+{
+    struct Caso {
+        const char *nombre;
+        const char *tc;
+        bool excedido;
+        int dias;
+        bool pideClave, soloAviso;
+        int respuesta; // 0: nothing asked; vbOK: the refusal box; vbYes / vbNo: the question
+        bool pasa, conFila;
+    };
+    const Caso casos[] = {
+        {"nota de credito", "NC", true, 0, false, false, 0, true, false},
+        {"nota de pedido", "NP", true, 0, false, false, 0, true, false},
+        {"presupuesto", "PR", true, 0, false, false, 0, true, false},
+        {"dentro del limite", "FC", false, 0, false, false, 0, true, false},
+        {"contado, si", "FC", true, 0, false, false, vbYes, true, true},
+        {"contado, no", "fp", true, 1, false, true, vbNo, false, false},
+        {"30 dias con clave", "RM", true, 30, true, false, 0, true, false},
+        {"30 dias solo aviso", "FC", true, 30, false, true, vbYes, true, true},
+        {"30 dias sin aviso", "FC", true, 30, false, false, vbOK, false, false},
+    };
+    for (const Caso &c : casos) {
+        DialogosDePrueba dialogos;
+        EntradaCreditoFiltro e;
+        e.TC = QLatin1String(c.tc);
+        e.Cuenta = QStringLiteral("C'1 ");
+        e.Condicion = QStringLiteral("2");
+        e.IdComprobante = QStringLiteral("0001000000012A");
+        e.gPideClaveLimiteCredito = c.pideClave;
+        e.mLimiteCreditoSoloAviso = c.soloAviso;
+        e.Usuario = QStringLiteral("ana");
+        e.Ahora = Momento;
+        int consultas = 0;
+        e.CreditoExcedido = [&](QString &cuenta) {
+            ++consultas;
+            EXPECT_EQ(cuenta, QStringLiteral("C'1 "));
+            return c.excedido;
+        };
+        e.DiasCondicion = [&](const QString &cond) {
+            EXPECT_EQ(cond, QStringLiteral("   2"));
+            return Valor(QString::number(c.dias));
+        };
+        if (c.respuesta)
+            dialogos->responder(c.respuesta);
+        QString sql = QStringLiteral("previo");
+        bool error = true;
+        EXPECT_EQ(FiltroCreditoExcedido(e, sql, error), c.pasa) << c.nombre;
+        EXPECT_EQ(error, !c.pasa) << c.nombre;
+        EXPECT_EQ(sql.isEmpty(), !c.conFila) << c.nombre;
+        if (c.conFila) {
+            EXPECT_EQ(sql, SentenciaCreditoExcedido(Momento, e.TC.trimmed(), e.IdComprobante, e.Usuario));
+        }
+        EXPECT_EQ(consultas, QString::fromLatin1(c.tc).toUpper() == u"FC" ||
+                                     QString::fromLatin1(c.tc).toUpper() == u"RM" ||
+                                     QString::fromLatin1(c.tc).toUpper() == u"FP"
+                                 ? 1
+                                 : 0)
+            << c.nombre;
+        if (c.respuesta == vbOK) {
+            EXPECT_EQ(dialogos->ultimo().texto,
+                      QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"));
+        } else if (c.respuesta) {
+            EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Operador!"));
+        }
+    }
+}
+
+// ---- On the database ----------------------------------------------------------------------------
+
+class PoliticasConBase : public prueba::ConEsquema {
+protected:
+    void ejecutar(const QString &sql) { ConObjetoDB::ejecutar(*db, sql); }
+
+    // A header row with its open balance and due date.
+    void documento(const QString &cuenta, const QString &numero, const char *vence, const char *saldo,
+                   const QString &tc = QStringLiteral("FC"))
+    {
+        ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                                "FechaEstFin) VALUES (%1, %2, '0001', %3, 'A', %4, %5)")
+                     .arg(DB_Dll::SQLValue(Valor(tc)),
+                          DB_Dll::SQLValue(Valor(QStringLiteral("0001") + numero + u'A')),
+                          DB_Dll::SQLValue(Valor(numero)), DB_Dll::SQLValue(Valor(cuenta)),
+                          vence ? QStringLiteral("'%1'").arg(QLatin1String(vence)) : QStringLiteral("NULL")));
+        ejecutar(
+            QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES "
+                           "(%1, %2, '0001', %3, 'A', %4)")
+                .arg(DB_Dll::SQLValue(Valor(cuenta)), DB_Dll::SQLValue(Valor(tc)),
+                     DB_Dll::SQLValue(Valor(numero)), QLatin1String(saldo)));
+    }
+
+    EntradaVencidos vencidos(const QString &cuenta)
+    {
+        EntradaVencidos e;
+        e.mNoFacturaVencidos = true;
+        e.TC = QStringLiteral("FC");
+        e.Cuenta = cuenta;
+        e.Vendedor = QStringLiteral("V'1");
+        e.Condicion = QStringLiteral("C'1");
+        e.Hoy = QDate(2026, 3, 9);
+        return e;
+    }
+
+    // The request rows of a document, "IDARTICULO|MOTIVO|Autorizado|USUARIO|FECHA|HORA|Mensaje_2".
+    QStringList solicitudes(const QString &tc, const QString &id)
+    {
+        QStringList r;
+        for (const auto &f :
+             filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN WHERE TC = %1 AND IDCOMPROBANTE = %2 "
+                                  "ORDER BY ID")
+                       .arg(DB_Dll::SQLValue(Valor(tc)), DB_Dll::SQLValue(Valor(id))))) {
+            QStringList c;
+            for (const char *n :
+                 {"IDARTICULO", "MOTIVO", "AUTORIZADO", "USUARIO", "FECHA", "HORA", "MENSAJE_2"})
+                c << f.value(QLatin1String(n)).textoNoNulo().trimmed();
+            r << c.join(u'|');
+        }
+        return r;
+    }
+};
+
+TEST_F(PoliticasConBase, SolicitudesUnaVezRespuestasYAutorizacionManual)
+{
+    DialogoClaveAutorizacion d;
+    d.TC = QStringLiteral("FC");
+    d.IdComprobante = QStringLiteral("0001'00000012A");
+    ItemClave credito;
+    credito.SubItems[SubClave::Motivo] = QStringLiteral("02");
+    credito.SubItems[SubClave::TC] = QStringLiteral("FC");
+    ItemClave linea;
+    linea.SubItems[SubClave::Motivo] = QStringLiteral(" 00 ");
+    linea.SubItems[SubClave::Articulo] = QStringLiteral(" O'A1 ");
+    linea.SubItems[SubClave::Descripcion] = QStringLiteral("Tuerca d'or");
+    linea.SubItems[SubClave::TC] = QStringLiteral("FC");
+    d.ListItems = {credito, linea};
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        dialogos->responder(vbOK);
+        d.EnviarSolicitud(*db, Momento);
+        d.EnviarSolicitud(*db, Momento.addSecs(60));
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Solicitud de Autorizacion enviada...!"));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion!"));
+    }
+    const QString articulo = QString(21, u' ') + QStringLiteral("O'A1");
+    const auto rows = filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN ORDER BY ID"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].value(QStringLiteral("IDARTICULO")).texto(), articulo);
+    EXPECT_EQ(rows[1].value(QStringLiteral("MOTIVO")).texto(), QStringLiteral("00"));
+    EXPECT_EQ(rows[1].value(QStringLiteral("MENSAJE_1")).texto(), QStringLiteral("O'A1 Tuerca d'or FC "));
+    EXPECT_EQ(rows[1].value(QStringLiteral("FECHASOLICITUD")).texto(), QStringLiteral("09/03/26"));
+    EXPECT_EQ(rows[1].value(QStringLiteral("HORASOLICITUD")).texto(), QStringLiteral("14:05"));
+    EXPECT_EQ(rows[1].value(QStringLiteral("AUTORIZADO")).textoNoNulo(), QStringLiteral("0"));
+
+    // An authoriser outside the program answers the line request; the credit request stays refused.
+    ejecutar(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 1, USUARIO = 'JEFE' WHERE MOTIVO = '00'"));
+    ejecutar(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 2 WHERE MOTIVO = '02'"));
+    d.LeerRespuesta(*db);
+    EXPECT_EQ(d.ListItems[0].Text, QStringLiteral("NO"));
+    EXPECT_EQ(d.ListItems[1].Text, QStringLiteral("SI"));
+    EXPECT_EQ(d.ListItems[1].SubItems[SubClave::Responsable], QStringLiteral("JEFE"));
+    EXPECT_FALSE(d.OK);
+
+    // A manual authorisation: a refused login writes nothing; an accepted one authorises every
+    // request of the document under the name of the authoriser's row.
+    Secretos::fijarIteracionesHash(1000);
+    ejecutar(QStringLiteral(
+                 "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord) VALUES ('Supervisora', 'HB316LK', %1)")
+                 .arg(DB_Dll::SQLValue(Valor(Secretos::hashClave(QStringLiteral("CLAVE'9"))))));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(
+            d.AutorizacionManual(*db, QStringLiteral("supervisora"), QStringLiteral("otra"), Momento));
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Error en la Clave o faltan autorizaciones"));
+    }
+    EXPECT_FALSE(d.OK);
+    EXPECT_EQ(
+        solicitudes(d.TC, d.IdComprobante),
+        (QStringList{QStringLiteral("|02|2||||"), articulo.trimmed() + QStringLiteral("|00|1|JEFE|||")}));
+    EXPECT_TRUE(d.AutorizacionManual(*db, QStringLiteral("supervisora"), QStringLiteral("clave'9"), Momento));
+    EXPECT_TRUE(d.OK);
+    const QString manual = QStringLiteral("|1|Supervisora|09/03/26|14:05|AUTORIZACION MANUAL");
+    EXPECT_EQ(
+        solicitudes(d.TC, d.IdComprobante),
+        (QStringList{QStringLiteral("|02") + manual, articulo.trimmed() + QStringLiteral("|00") + manual}));
+    EXPECT_EQ(d.ListItems[0].Text, QStringLiteral("SI"));
+    EXPECT_EQ(d.ListItems[0].SubItems[SubClave::Responsable], QStringLiteral("Supervisora"));
+}
+
+TEST_F(PoliticasConBase, LaFilaDeCreditoSeGuardaAutorizadaYSinArticulo)
+{
+    ejecutar(SentenciaCreditoExcedido(Momento, QStringLiteral("FC"), QStringLiteral("0001000000012A"),
+                                      QStringLiteral("o'brien")));
+    const auto rows = filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].value(QStringLiteral("IDARTICULO")).esNull());
+    EXPECT_EQ(rows[0].value(QStringLiteral("AUTORIZADO")).textoNoNulo(), QStringLiteral("1"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("MOTIVO")).texto(), QStringLiteral("02"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("MENSAJE_2")).texto(),
+              QStringLiteral(" La configuracion del sistema lo autoriza automaticamente"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("USUARIO")).texto(), QStringLiteral("o'brien"));
+}
+
+TEST_F(PoliticasConBase, VencidosDelClienteDelMasViejoAlMasNuevo)
+{
+    const QString cuenta = QStringLiteral("C'1");
+    documento(cuenta, QStringLiteral("00000003"), "2026-03-01", "1500.5");
+    documento(cuenta, QStringLiteral("00000001"), "2026-01-10", "20");
+    documento(cuenta, QStringLiteral("00000002"), "2026-02-15", "7.25", QStringLiteral("ND"));
+    documento(cuenta, QStringLiteral("00000004"), "2026-03-09", "99"); // due today
+    documento(cuenta, QStringLiteral("00000005"), "2026-01-01", "0");  // paid
+    documento(cuenta, QStringLiteral("00000006"), nullptr, "50");      // no due date
+    documento(QStringLiteral("C2"), QStringLiteral("00000007"), "2026-01-01", "80");
+
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_TRUE(FiltroCptesVencidos(vencidos(cuenta + u' ')));
+    const auto importe = [](const char *texto) {
+        return ToziJix2::Rellena(Valor(Moneda::desdeTexto(QLatin1String(texto))).texto(), 14);
+    };
+    EXPECT_EQ(importe("1500.5"), QStringLiteral("        1500,5"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("El cliente tiene los siguientes comprobantes Vencidos:\r\n") +
+                  QStringLiteral("FC 0001-00000001A $ ") + importe("20") + QStringLiteral("\r\n") +
+                  QStringLiteral("ND 0001-00000002A $ ") + importe("7.25") + QStringLiteral("\r\n") +
+                  QStringLiteral("FC 0001-00000003A $ ") + importe("1500.5") + QStringLiteral("\r\n"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención"));
+    EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
+
+    // Nothing overdue, or the setting off (the account has overdue documents): no box.
+    EXPECT_FALSE(FiltroCptesVencidos(vencidos(QStringLiteral("C3"))));
+    EntradaVencidos apagado = vencidos(cuenta);
+    apagado.mNoFacturaVencidos = false;
+    EXPECT_FALSE(FiltroCptesVencidos(apagado));
+}
+
+TEST_F(PoliticasConBase, DiezLineasComoMaximoYConsumidorFinalEnElServidor)
+{
+    for (int n = 1; n <= 10; ++n)
+        documento(QStringLiteral("CF"), QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')), "2026-01-01",
+                  "1");
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_TRUE(FiltroCptesVencidos(vencidos(QStringLiteral("CF"))));
+        EXPECT_TRUE(dialogos->ultimo().texto.endsWith(
+            QStringLiteral("A $ ") + ToziJix2::Rellena(QStringLiteral("1"), 14) +
+            QStringLiteral("\r\n\r\nSe muestran los 10 primeros...")));
+        EXPECT_EQ(dialogos->ultimo().texto.count(QStringLiteral(" $ ")), 10);
+    }
+    for (int n = 11; n <= 25; ++n)
+        documento(QStringLiteral("CF"), QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')), "2026-01-02",
+                  "1");
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_TRUE(FiltroCptesVencidos(vencidos(QStringLiteral("CF"))));
+        EXPECT_EQ(dialogos->ultimo().texto.count(QStringLiteral(" $ ")), 10);
+        EXPECT_FALSE(dialogos->ultimo().texto.contains(QStringLiteral("00000011A")));
+    }
+    // The point-of-sale server in use (here the same database): the final-consumer account is never
+    // asked there; the main database asks it as any other.
+    EntradaVencidos e = vencidos(QStringLiteral(" cf "));
+    e.gUsaServidorTPV = true;
+    e.servidorTPV = db;
+    e.CuentaConsumidorFinal = QStringLiteral("CF ");
+    {
+        DialogosDePrueba dialogos;
+        EXPECT_FALSE(FiltroCptesVencidos(e));
+    }
+    e.gUsaServidorTPV = false;
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(FiltroCptesVencidos(e)); // " cf " is no stored account: nothing listed
+    e.Cuenta = QStringLiteral("CF");
+    EXPECT_TRUE(FiltroCptesVencidos(e));
+}
+
+TEST_F(PoliticasConBase, ValidacionesPreviasEnSuOrden)
+{
+    ejecutar(
+        QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   1', 'Central')"));
+    ejecutar(
+        QStringLiteral("INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION) VALUES ('O1', 'Ventas')"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA) VALUES "
+                            "('FC', '000400000077A', '0004', '00000077', 'A')"));
+    EstadoVentas f;
+    f.txtfields = CamposEncabezado();
+    QHash<QString, QString> ajustes{{QStringLiteral("DEPOSITODEFAULT"), QStringLiteral("1")},
+                                    {QStringLiteral("DepositoDefault"), QStringLiteral("1")}};
+    EntradaPrevias e;
+    e.TC = QStringLiteral("FC");
+    e.mMotivoStockDefault = QStringLiteral("O'1");
+    e.Cfg = [&](const QString &clave) { return ajustes.value(clave); };
+    QStringList pedidos;
+    bool autoriza = true;
+    e.ClaveAutorizacion = [&](const QString &tc, const QString &id) {
+        pedidos << tc + u'/' + id;
+        return autoriza;
+    };
+    const auto validar = [&](const char *numero) {
+        campo(f, "SUCURSAL") = QStringLiteral("0004");
+        campo(f, "NUMERO") = QLatin1String(numero);
+        campo(f, "LETRA") = QStringLiteral("A ");
+        ADODB::Recordset rs;
+        QString mensaje = QStringLiteral("previo");
+        const bool ok = ValidacionesPrevias(f, e, rs, mensaje);
+        EXPECT_EQ(ok, mensaje.isEmpty());
+        return mensaje;
+    };
+
+    // A paper invoice passes; the stock reason is looked up without its apostrophe.
+    EXPECT_EQ(validar("00000077"), QString());
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("FC/000400000077A")});
+
+    // Not authorised.
+    autoriza = false;
+    EXPECT_EQ(
+        validar("00000078"),
+        QStringLiteral("Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder "
+                       "grabar el comprobante!!"));
+    autoriza = true;
+
+    // An electronic invoice already stored loses its number.
+    e.esElectronica = true;
+    EXPECT_EQ(validar("00000077"),
+              QStringLiteral("El comprobante FC 000400000077A ya fue cargado, vuelva intentarlo "
+                             "cambiando el numero de comprobante"));
+    EXPECT_EQ(campo(f, "NUMERO"), QString());
+    EXPECT_EQ(validar("00000078"), QString());
+
+    // Without a number and for the fiscal printer in currency 2: only the last message.
+    e.LblDestinoDefault = QStringLiteral("destino: controlador fiscal: Epson");
+    e.mNroMoneda = 2;
+    EXPECT_EQ(validar(""),
+              QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, "
+                             "deberá elegir la moneda Pesos"));
+    e.mNroMoneda = 1;
+    EXPECT_EQ(validar(""), QStringLiteral("Debe informar el numero"));
+
+    // A default warehouse missing from the table, for a user without and with warehouses of his own.
+    ajustes[QStringLiteral("DEPOSITODEFAULT")] = QStringLiteral("9");
+    EXPECT_EQ(validar("00000078"), QStringLiteral("Debe dar de Alta el Deposito 1 Desde Tablas"));
+    e.ObtieneDepositosUsuario = [] { return QStringLiteral("   2"); };
+    EXPECT_EQ(validar("00000078"), QString());
+
+    // A stock reason that is not there is told as configured, apostrophe and all.
+    e.mMotivoStockDefault = QStringLiteral("X'9");
+    EXPECT_EQ(validar("00000078"), QStringLiteral("Debe dar de Alta el Motivo de Stock X'9 Desde Tablas"));
+    e.mMotivoStockDefault = QStringLiteral("  ");
+    EXPECT_EQ(validar("00000078"), QStringLiteral("Debe dar de Alta el Motivo de Stock    Desde Tablas"));
+}
+
+TEST_F(PoliticasConBase, CondicionYCreditoLeenLosDiasDeLaBase)
+{
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
+                            "('   2', 'Cuenta corriente', 30)"));
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
+                            "('   1', 'Contado', 0)"));
+    bool error = false;
+    EXPECT_TRUE(ValidaCondCpraFinal(QStringLiteral("FC"), QStringLiteral("2"), error, {}));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(ValidaCondCpraFinal(QStringLiteral("FC"), QStringLiteral("1"), error, {}));
+    }
+    EXPECT_TRUE(error);
+
+    EntradaCreditoFiltro e;
+    e.TC = QStringLiteral("FC");
+    e.Condicion = QStringLiteral("2 ");
+    e.CreditoExcedido = [](QString &) { return true; };
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    QString sql;
+    EXPECT_FALSE(FiltroCreditoExcedido(e, sql, error));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"));
+}
+
+TEST_F(PoliticasConBase, RecordsetDelFormulario)
+{
+    ADODB::Recordset rs;
+    AbrirRecordset(QStringLiteral("V_MV_CPTE"), rs);
+    ASSERT_EQ(rs.State(), ADODB::adStateOpen);
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(rs.Bof());
+    AbrirRecordset(QStringLiteral("V_MV_CPTE"), rs);
+    ASSERT_EQ(rs.State(), ADODB::adStateOpen);
+    EXPECT_TRUE(rs.Eof() && rs.Bof());
+
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '000100000001A')"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '000100000002A')"));
+    AbrirRecordset(QStringLiteral("V_MV_CPTE"), rs);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Fields(QStringLiteral("IDCOMPROBANTE")).Value().texto(), QStringLiteral("000100000001A"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+}
+
+} // namespace
