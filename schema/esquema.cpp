@@ -125,6 +125,8 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Columnas de la cabecera de los comprobantes de venta y domicilio de los transportes"),
          Sql::cabeceraDeComprobantes()},
+        {209, QStringLiteral("Columnas de los renglones de artículos y tareas de los comprobantes de venta"),
+         Sql::renglonesDeComprobantes()},
     };
 }
 

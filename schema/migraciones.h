@@ -95,5 +95,7 @@ QString limitesDeDeposito();
 QString celdasDePago();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
+// migraciones_renglones_cpte.cpp
+QString renglonesDeComprobantes();
 
 } // namespace Esquema::Sql
