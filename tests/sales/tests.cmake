@@ -35,6 +35,7 @@ list(APPEND SALES_PRUEBAS sales/celda_cantidad_test.cpp) # quantity cell: number
 list(APPEND SALES_PRUEBAS sales/celdas_pago_test.cpp) # the totals dialog's payment cell rules, card instalments, quick entry and receipt numbering on both engines
 list(APPEND SALES_PRUEBAS sales/rama_cuenta_test.cpp) # customer account field, customer record into the header, order to another unit, classification colour
 list(APPEND SALES_PRUEBAS sales/cabecera_cpte_test.cpp) # stock-discharge flags and the header row writer of a save on both engines
+list(APPEND SALES_PRUEBAS sales/renglones_cpte_test.cpp) # article and task line rows of a save, the origin order's pending quantities, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script

@@ -101,7 +101,8 @@ double cantidadBultos(const GrillaFlex &g, int fila)
         return importe(g, fila, ColArticulo::Bultos).aDouble();
     if (!ModGlobal::gUnidadMedidaBL.isEmpty())
         return Stock::ConvierteCantidadUnidad(
-            ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(), ToziJix2::AnchoCodigoArticulo),
+            ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
+                                    ToziJix2::AnchoCodigoArticulo),
             celda(g, fila, ColArticulo::Unidad).trimmed(), importe(g, fila, ColArticulo::Cantidad).aDouble(),
             ModGlobal::gUnidadMedidaBL);
     return 0;
@@ -109,9 +110,8 @@ double cantidadBultos(const GrillaFlex &g, int fila)
 
 // The updates of the origin order note or quote for one line, each into the list's last element
 // and the list grown by one.
-void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fila,
-                          const QString &tipoPropio, QStringList &lista, const QString &AP_SucNroLetra,
-                          const QString &AP_TC)
+void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fila, const QString &tipoPropio,
+                          QStringList &lista, const QString &AP_SucNroLetra, const QString &AP_TC)
 {
     const QString apTc = AP_TC.trimmed();
     if (igual(tipoPropio, "NP"))
@@ -125,7 +125,8 @@ void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fil
                                                        ToziJix2::AnchoCodigoArticulo)));
     if (!secuenciaOrigen.isEmpty())
         donde += QStringLiteral(" AND Secuencia = ") + DB_Dll::SQLValue(Valor(secuenciaOrigen), Importe);
-    const QString cantidad = DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Cantidad).trimmed()), Importe);
+    const QString cantidad =
+        DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Cantidad).trimmed()), Importe);
     const QString cantidadUd =
         DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Coeficiente).trimmed()), Importe);
     auto agrega = [&lista](const QString &sentencia) {
@@ -138,8 +139,8 @@ void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fil
         if (!igual(apTc, "NP"))
             return;
         // Lowered by what this document takes; a pending quantity never goes below 0.
-        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CANTIDADAFACTURAR - ") + cantidad +
-               QStringLiteral(", CANTIDADAFACTURARUD = CANTIDADAFACTURARUD - ") + cantidadUd +
+        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CANTIDADAFACTURAR - ") +
+               cantidad + QStringLiteral(", CANTIDADAFACTURARUD = CANTIDADAFACTURARUD - ") + cantidadUd +
                QStringLiteral(", RECEPCION = -999") + donde);
         agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = 0") + donde +
                QStringLiteral(" AND CANTIDADAFACTURAR < 0"));
@@ -150,8 +151,9 @@ void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fil
     if (!unoDe(apTc, {"NP", "PR"}) || secuenciaOrigen.isEmpty())
         return;
     agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA = ISNULL(CANTIDADPREPARADA, 0) + ") +
-           cantidad + QStringLiteral(", CANTIDADPREPARADAUD = ISNULL(CANTIDADPREPARADAUD, 0) + ") + cantidadUd +
-           QStringLiteral(", CANTIDADAFACTURAR = 0, CANTIDADAFACTURARUD = 0, RECEPCION = -999") + donde);
+           cantidad + QStringLiteral(", CANTIDADPREPARADAUD = ISNULL(CANTIDADPREPARADAUD, 0) + ") +
+           cantidadUd + QStringLiteral(", CANTIDADAFACTURAR = 0, CANTIDADAFACTURARUD = 0, RECEPCION = -999") +
+           donde);
 }
 
 } // namespace
@@ -254,7 +256,8 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
         return Importe;
     const auto p = Regional::leerNumero(alicuota);
     if (!p)
-        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), QStringLiteral("DescuentaPercepcionImporte"));
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"),
+                      QStringLiteral("DescuentaPercepcionImporte"));
     const double v = r.mPIVA;
     // Worked in double precision and rounded once, half to even.
     return Moneda::desdeDouble(Importe.aDouble() * (1 + v / 100) / (1 + (*p + v) / 100));
@@ -306,8 +309,9 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
             c.importe("EQUIV_UDBASE", celda(g, fila, ColArticulo::Largo));
         } else {
             const Moneda equiv = importe(g, fila, ColArticulo::CantidadEquiv);
-            c.importe("EQUIV_UDBASE", equiv > Moneda() ? textoImporte(importe(g, fila, ColArticulo::Cantidad) / equiv)
-                                                       : QStringLiteral("1"));
+            c.importe("EQUIV_UDBASE", equiv > Moneda()
+                                          ? textoImporte(importe(g, fila, ColArticulo::Cantidad) / equiv)
+                                          : QStringLiteral("1"));
         }
         c.importe("Costo", celda(g, fila, ColArticulo::Costo));
         c.importe("Importe", ImporteUnitarioLineaPercepcion(f, r, fila, ProporcionalPercep));
@@ -315,7 +319,8 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
         c.importe("Impuestos", celda(g, fila, ColArticulo::Impuestos));
         c.importe("ITC", celda(g, fila, ColArticulo::ITC));
         c.importe("Total", celda(g, fila, ColArticulo::Total));
-        c.importe("Exento", textoImporte(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Exento)))));
+        c.importe("Exento",
+                  textoImporte(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Exento)))));
         QString lista = celda(g, fila, ColArticulo::Lista).trimmed();
         if (lista.isEmpty())
             lista = campo(f, "idlista").trimmed();
@@ -392,7 +397,8 @@ void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, 
         c.importe("ValorHora", celda(g, fila, ColTarea::Importe));
         c.importe("ValorHora_S_IVA", celda(g, fila, ColTarea::ImporteSinIVA));
         c.importe("Total", celda(g, fila, ColTarea::Total));
-        c.texto("Exento", Regional::textoDouble(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColTarea::Exento)))));
+        c.texto("Exento",
+                Regional::textoDouble(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColTarea::Exento)))));
         const double tasa = ToziJix2::TextoANumero(celda(g, fila, ColTarea::TasaIVA));
         c.importe("AlicIVA", textoImporte(tasa != 0 ? tasa : r.mPIVA));
         c.importe("Secuencia", QString::number(fila));
