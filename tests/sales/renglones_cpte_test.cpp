@@ -12,6 +12,7 @@
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/rama_cuenta.h"
 #include "startup/carga_configuracion.h"
+#include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
@@ -218,6 +219,12 @@ TEST_F(Renglones, UnaFilaPorLineaConCodigoYSuSecuencia)
     EXPECT_TRUE(lista[3].isEmpty() && lista[4].isEmpty());
     EXPECT_TRUE(lista.last().isEmpty());
 
+    // "LenDescripcion" 0 allows 100 characters.
+    gLenDescripcion = 0;
+    g2.setTextMatrix(1, ColArticulo::Descripcion, QString(120, u'd'));
+    escribir();
+    EXPECT_EQ(inserciones()[0]["Descripcion"], u'\'' + QString(100, u'd') + QStringLiteral(" '"));
+
     // Without lines nothing is appended, but the share is still worked out; PorIVA keeps its value.
     g2.setRows(1);
     fila(g2, 2, {{ColArticulo::Total, "50"}});
@@ -408,6 +415,22 @@ TEST_F(Renglones, AgrupacionDeLotes)
     fila = unaLinea();
     EXPECT_EQ(fila["Nro_Lote"], u'\'' + (largos + u'|').left(250) + QStringLiteral(" '"));
     EXPECT_EQ(fila["Nro_Serie"], u'\'' + unos + QStringLiteral("| '"));
+}
+
+TEST_F(Renglones, LaAgrupacionDeLotesAtrapaSusErrores)
+{
+    // Row 5 is outside the grid: the entry test fails and, ignored, goes on as if the line had lotes;
+    // the split fails too and Abort leaves with the lists as far as they were built.
+    articuloEn(1, {{ColArticulo::NroLote, "|A|"}});
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbIgnore);
+    dialogos->responder(vbAbort);
+    QString lotes = QStringLiteral("x"), cantidades = QStringLiteral("x");
+    AgruparLotes(g2, lotes, cantidades, 5);
+    EXPECT_TRUE(lotes.isEmpty());
+    EXPECT_TRUE(cantidades.isEmpty());
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AgruparLotes")));
 }
 
 TEST_F(Renglones, ImportesConLaPercepcion)
