@@ -132,6 +132,8 @@ QList<Migracion> delPrograma()
          QStringLiteral("Viajes de los remitos de transporte, choferes, comprobantes automáticos de las "
                         "cuentas y estado del anticipo"),
          Sql::viajesYCuentasAutomaticas()},
+        {209, QStringLiteral("Columnas de los renglones de artículos y tareas de los comprobantes de venta"),
+         Sql::renglonesDeComprobantes()},
         {210, QStringLiteral("Talle por omisión de los artículos"), Sql::talleDeArticulos()},
     };
 }

@@ -101,5 +101,7 @@ QString talleDeArticulos();
 QString viajesYCuentasAutomaticas();
 // migraciones_politicas.cpp
 QString autorizacionesDePoliticas();
+// migraciones_renglones_cpte.cpp
+QString renglonesDeComprobantes();
 
 } // namespace Esquema::Sql

@@ -37,6 +37,7 @@ list(APPEND SALES_PRUEBAS sales/rama_cuenta_test.cpp) # customer account field, 
 list(APPEND SALES_PRUEBAS sales/politicas_test.cpp) # policy authorisations and their rows, overdue and credit filters, pre-save checks, real lots, form recordset on both engines
 list(APPEND SALES_PRUEBAS sales/cabecera_cpte_test.cpp) # stock-discharge flags and the header row writer of a save on both engines
 list(APPEND SALES_PRUEBAS sales/sentencias_cabecera_test.cpp) # the statements after the header row, trips of transport delivery notes, on both engines
+list(APPEND SALES_PRUEBAS sales/renglones_cpte_test.cpp) # article and task line rows of a save, the origin order's pending quantities, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script

@@ -1,0 +1,429 @@
+// The article and task line rows of a saved sales document.
+
+#include "sales/escritura/renglones_cpte.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "document/stock.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "startup/carga_configuracion.h"
+#include "util/constructores.h"
+#include "util/errores.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace Ventas {
+
+namespace {
+
+const QString Texto = QStringLiteral("'");
+const QString Importe = QStringLiteral("@");
+constexpr int LargoListaLotes = 250;
+
+bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (igual(valor, c))
+            return true;
+    return false;
+}
+
+// The columns of one row in gListaCamposValores: the first starts the list.
+class Fila {
+public:
+    void agrega(const char *columna, const QString &valor, const QString &tipo)
+    {
+        ModGlobal::AgregaCampoValor(QLatin1String(columna), valor, tipo, m_primera);
+        m_primera = false;
+    }
+    void texto(const char *columna, const QString &valor) { agrega(columna, valor, Texto); }
+    void importe(const char *columna, const QString &valor) { agrega(columna, valor, Importe); }
+    void importe(const char *columna, const Moneda &valor) { agrega(columna, valor.texto(), Importe); }
+    // A code fitted to its column's width; Null when the code is blank.
+    void codigoONulo(const char *columna, const QString &codigo, int ancho)
+    {
+        const QString c = codigo.trimmed();
+        texto(columna, c.isEmpty() ? QStringLiteral("NULL") : ToziJix2::FormatoCodigo(c, ancho));
+    }
+
+private:
+    bool m_primera = true;
+};
+
+QString celda(const GrillaFlex &g, int fila, int col)
+{
+    return g.TextMatrix(fila, col);
+}
+
+Moneda importe(const GrillaFlex &g, int fila, int col)
+{
+    return ToziJix2::TextoAImporte(g.TextMatrix(fila, col));
+}
+
+// A number written as an amount: four decimals, the regional separator.
+QString textoImporte(double v)
+{
+    return Moneda::desdeDouble(v).texto();
+}
+
+// The header field of a DataField; a name no field has is an error.
+const QString &campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
+                          QStringLiteral("' no existe"),
+                      QStringLiteral("ActualizaInsumosComprobante"));
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+// The package count of a line; 0 writes no ControladoPor.
+double cantidadBultos(const GrillaFlex &g, int fila)
+{
+    if (celda(g, fila, ColArticulo::PideEquivalencia).trimmed() == u"-1")
+        return importe(g, fila, ColArticulo::Bultos).aDouble();
+    if (!ModGlobal::gUnidadMedidaBL.isEmpty())
+        return Stock::ConvierteCantidadUnidad(
+            ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
+                                    ToziJix2::AnchoCodigoArticulo),
+            celda(g, fila, ColArticulo::Unidad).trimmed(), importe(g, fila, ColArticulo::Cantidad).aDouble(),
+            ModGlobal::gUnidadMedidaBL);
+    return 0;
+}
+
+// The updates of the origin order note or quote for one line, each into the list's last element
+// and the list grown by one.
+void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fila, const QString &tipoPropio,
+                          QStringList &lista, const QString &AP_SucNroLetra, const QString &AP_TC)
+{
+    const QString apTc = AP_TC.trimmed();
+    if (igual(tipoPropio, "NP"))
+        return;
+    const QString secuenciaOrigen = celda(g, fila, ColArticulo::SecuenciaOrigen).trimmed();
+    QString donde =
+        QStringLiteral(" WHERE TC = ") + DB_Dll::SQLValue(Valor(ToziJix2::CodigoTipoComprobante(apTc))) +
+        QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(Valor(AP_SucNroLetra)) +
+        QStringLiteral(" AND IDarticulo = ") +
+        DB_Dll::SQLValue(Valor(ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
+                                                       ToziJix2::AnchoCodigoArticulo)));
+    if (!secuenciaOrigen.isEmpty())
+        donde += QStringLiteral(" AND Secuencia = ") + DB_Dll::SQLValue(Valor(secuenciaOrigen), Importe);
+    const QString cantidad =
+        DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Cantidad).trimmed()), Importe);
+    const QString cantidadUd =
+        DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Coeficiente).trimmed()), Importe);
+    auto agrega = [&lista](const QString &sentencia) {
+        if (lista.isEmpty())
+            lista << QString();
+        lista.last() = sentencia;
+        lista << QString();
+    };
+    if (r.mFacturaNPPreparadas) {
+        if (!igual(apTc, "NP"))
+            return;
+        // Lowered by what this document takes; a pending quantity never goes below 0.
+        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CANTIDADAFACTURAR - ") +
+               cantidad + QStringLiteral(", CANTIDADAFACTURARUD = CANTIDADAFACTURARUD - ") + cantidadUd +
+               QStringLiteral(", RECEPCION = -999") + donde);
+        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = 0") + donde +
+               QStringLiteral(" AND CANTIDADAFACTURAR < 0"));
+        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURARUD = 0") + donde +
+               QStringLiteral(" AND CANTIDADAFACTURARUD < 0"));
+        return;
+    }
+    if (!unoDe(apTc, {"NP", "PR"}) || secuenciaOrigen.isEmpty())
+        return;
+    agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA = ISNULL(CANTIDADPREPARADA, 0) + ") +
+           cantidad + QStringLiteral(", CANTIDADPREPARADAUD = ISNULL(CANTIDADPREPARADAUD, 0) + ") +
+           cantidadUd + QStringLiteral(", CANTIDADAFACTURAR = 0, CANTIDADAFACTURARUD = 0, RECEPCION = -999") +
+           donde);
+}
+
+} // namespace
+
+void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila)
+{
+    ModGlobal::Trampa t(QStringLiteral("AgruparLotes"));
+    t.paso([&] {
+        Lotes.clear();
+        Cantidades.clear();
+    });
+    bool conLotes = true; // an entry test that fails and is ignored goes on as if the line had lotes
+    t.paso([&] {
+        conLotes = celda(grilla, Fila, ColArticulo::PideSerie) == u"-1" ||
+                   celda(grilla, Fila, ColArticulo::PideLote) == u"1" ||
+                   ModGlobal::TextoABooleano(celda(grilla, Fila, ColArticulo::Perecedero)) ||
+                   ModGlobal::TextoABooleano(celda(grilla, Fila, ColArticulo::PideTalle)) ||
+                   !celda(grilla, Fila, ColArticulo::NroLote).isEmpty();
+    });
+    if (t.abandonada() || !conLotes)
+        return;
+
+    QString listaLotes;
+    QStringList lotes, cantidades;
+    t.paso([&] {
+        listaLotes = celda(grilla, Fila, ColArticulo::NroLote);
+        // The last item is read like the others when its closing bar is missing.
+        if (!listaLotes.isEmpty() && !listaLotes.endsWith(u'|'))
+            listaLotes += u'|';
+        ClsCmnCptes::DescomponeSerieLote(listaLotes, lotes);
+        ClsCmnCptes::DescomponeSerieLote(celda(grilla, Fila, ColArticulo::NroSerie), cantidades);
+    });
+    if (t.abandonada())
+        return;
+
+    // The lotes seen, from an empty first entry that takes the items without a lote.
+    QStringList vistos{QString()};
+    QList<Moneda> sumas{Moneda()};
+    const int cuantos = int(lotes.size()) - 1;
+    for (int j = 1; j <= cuantos && !t.abandonada(); ++j) {
+        t.paso([&] {
+            const Moneda cantidad =
+                j - 1 < cantidades.size() - 1 ? ToziJix2::TextoAImporte(cantidades[j - 1]) : Moneda();
+            const QString lote = ClsCmnCptes::ExtraeSerieLote(listaLotes, j);
+            const int i = ModGlobal::BuscaEnArreglo(vistos, lote);
+            if (i >= 0) {
+                sumas[i] += cantidad;
+            } else {
+                vistos << lote;
+                sumas << cantidad;
+            }
+        });
+    }
+    if (t.abandonada())
+        return;
+    t.paso([&] {
+        QString l = QStringLiteral("|"), c = QStringLiteral("|");
+        for (qsizetype i = 1; i < vistos.size(); ++i) {
+            l += vistos[i] + u'|';
+            c += sumas[i].texto() + u'|';
+        }
+        Lotes = l;
+        Cantidades = c;
+    });
+}
+
+Moneda SumaTotalLineaArticulo(const EstadoRenglones &r, int Fila, const Moneda &Percepcion)
+{
+    const GrillaFlex &g = *r.MSFlexGrid2;
+    if (r.mPreciosFinales)
+        return importe(g, Fila, ColArticulo::TotalFinal);
+    const Moneda p = importe(g, Fila, ColArticulo::PrecioUnitario);
+    const Moneda iva = Moneda::desdeDouble((p * importe(g, Fila, ColArticulo::TasaIVA)).aDouble() / 100);
+    const Moneda unitario =
+        p + iva + importe(g, Fila, ColArticulo::Impuestos) + importe(g, Fila, ColArticulo::ITC);
+    return unitario * importe(g, Fila, ColArticulo::Cantidad) + Percepcion;
+}
+
+Moneda ImporteUnitarioLineaPercepcion(const EstadoVentas &f, const EstadoRenglones &r, int Fila,
+                                      const Moneda &Percepcion)
+{
+    const GrillaFlex &g = *r.MSFlexGrid2;
+    if (r.mPreciosFinales && Percepcion != Moneda())
+        return DescuentaPercepcionImporte(f, r, importe(g, Fila, ColArticulo::PrecioSinIVA));
+    return importe(g, Fila, ColArticulo::PrecioUnitario);
+}
+
+Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &r, const Moneda &Importe)
+{
+    const QString codigo = campo(f, "RETIBR_IDRetencion").trimmed();
+    if (codigo.isEmpty())
+        return Importe;
+    QString alicuota = ModGlobal::gAlicPercepcionIIBB;
+    if (alicuota.isEmpty())
+        alicuota = gDB_Dll()
+                       .DatosTabla(QStringLiteral("V_TA_PERCEPCION"), codigo, QStringLiteral("PERCEPCION"),
+                                   QStringLiteral("IDPERCEPCION"))
+                       .textoNoNulo();
+    if (alicuota.isEmpty())
+        return Importe;
+    const auto p = Regional::leerNumero(alicuota);
+    if (!p)
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"),
+                      QStringLiteral("DescuentaPercepcionImporte"));
+    const double v = r.mPIVA;
+    // Worked in double precision and rounded once, half to even.
+    return Moneda::desdeDouble(Importe.aDouble() * (1 + v / 100) / (1 + (*p + v) / 100));
+}
+
+void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStringList &ListaDeSentencias,
+                                 QString &TC, QString &SucNroLetra, QString &CondIVA, QString &CondVta,
+                                 QString &AP_SucNroLetra, QString AP_TC, Moneda &Cotiza, bool &DescargaStock,
+                                 Moneda &ProporcionalPercep, Moneda &PorIVA, bool &EnComodato)
+{
+    (void)CondVta;
+    (void)Cotiza;
+    (void)DescargaStock;
+    (void)EnComodato;
+    GrillaFlex &g = *r.MSFlexGrid2;
+    ProporcionalPercep = r.mTotales()->ImporteProporcionalPercep(*r.MSFlexGrid1, g, *r.MSFlexGrid3);
+    const QString tipoPropio = f.FNTC();
+    const int largoDescripcion = gLenDescripcion > 0 ? gLenDescripcion : 100;
+    const QString condIva = CondIVA.trimmed();
+
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+        if (celda(g, fila, ColArticulo::Codigo).isEmpty())
+            continue;
+        Fila c;
+        c.texto("TC", ToziJix2::CodigoTipoComprobante(TC));
+        c.texto("IdComprobante", SucNroLetra);
+        c.importe("IdComplemento", QStringLiteral("0"));
+        c.texto("IdArticulo", ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
+                                                      ToziJix2::AnchoCodigoArticulo));
+        c.texto("Descripcion",
+                celda(g, fila, ColArticulo::Descripcion).trimmed().left(largoDescripcion).trimmed() + u' ');
+        QString lotes, cantidades;
+        AgruparLotes(g, lotes, cantidades, fila);
+        const QString nroLote = lotes.trimmed().left(LargoListaLotes);
+        c.texto("Nro_Lote", nroLote + u' ');
+        const QString origen = celda(g, fila, ColArticulo::LoteOrigen).trimmed();
+        if (!origen.isEmpty())
+            c.texto("IdOrigen", ToziJix2::FormatoCodigo(origen, 4) + u' ');
+        c.texto("Nro_Serie",
+                (nroLote.isEmpty() ? QString() : cantidades.trimmed().left(LargoListaLotes)) + u' ');
+        c.codigoONulo("IdUnidad", celda(g, fila, ColArticulo::Unidad), 4);
+        c.codigoONulo("IdUnidadBase", celda(g, fila, ColArticulo::UnidadBase), 4);
+        Moneda cantidad = importe(g, fila, ColArticulo::Cantidad);
+        if (r.mDevolucionEnComodato)
+            cantidad = -cantidad;
+        c.importe("Cantidad", cantidad);
+        c.importe("CantidadUD", celda(g, fila, ColArticulo::Coeficiente));
+        if (ModGlobal::gMaderera) {
+            c.importe("EQUIV_UDBASE", celda(g, fila, ColArticulo::Largo));
+        } else {
+            const Moneda equiv = importe(g, fila, ColArticulo::CantidadEquiv);
+            c.importe("EQUIV_UDBASE", equiv > Moneda()
+                                          ? textoImporte(importe(g, fila, ColArticulo::Cantidad) / equiv)
+                                          : QStringLiteral("1"));
+        }
+        c.importe("Costo", celda(g, fila, ColArticulo::Costo));
+        c.importe("Importe", ImporteUnitarioLineaPercepcion(f, r, fila, ProporcionalPercep));
+        c.importe("Importe_S_IVA", celda(g, fila, ColArticulo::PrecioSinIVA));
+        c.importe("Impuestos", celda(g, fila, ColArticulo::Impuestos));
+        c.importe("ITC", celda(g, fila, ColArticulo::ITC));
+        c.importe("Total", celda(g, fila, ColArticulo::Total));
+        c.importe("Exento",
+                  textoImporte(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Exento)))));
+        QString lista = celda(g, fila, ColArticulo::Lista).trimmed();
+        if (lista.isEmpty())
+            lista = campo(f, "idlista").trimmed();
+        c.texto("IdLista", lista.isEmpty() ? QStringLiteral("NULL") : ToziJix2::FormatoCodigo(lista, 4));
+        c.importe("PorcDto", celda(g, fila, ColArticulo::PorcDto));
+        c.importe("ImporteDto", celda(g, fila, ColArticulo::ImporteDescuento));
+
+        const QString exento = celda(g, fila, ColArticulo::Exento).trimmed();
+        const bool tasaEmpresa =
+            importe(g, fila, ColArticulo::TasaIVA) == Moneda() && !ModGlobal::TextoABooleano(exento);
+        if (tasaEmpresa) {
+            c.importe("AlicIVA", textoImporte(r.mPIVA));
+            PorIVA = Moneda::desdeDouble(r.mPIVA);
+        } else {
+            c.importe("AlicIVA", celda(g, fila, ColArticulo::TasaIVA));
+            PorIVA = importe(g, fila, ColArticulo::TasaIVA);
+        }
+        if (f.ChkInsumosExentos == 1)
+            PorIVA = Moneda();
+        if ((condIva == u"2" || condIva == u"6") &&
+            std::nearbyint(ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Exento)).aDouble()) != -1)
+            c.importe("AlicIVARec", celda(g, fila, ColArticulo::TasaIVARecargo));
+        c.importe("TotalFinal", SumaTotalLineaArticulo(r, fila, ProporcionalPercep));
+        c.texto("IdCaja", ToziJix2::FormatoCodigo(ModGlobal::gCaja, 4));
+        c.texto("Presentacion", celda(g, fila, ColArticulo::Presentacion));
+        c.importe("PrecioOld", celda(g, fila, ColArticulo::PrecioAnterior));
+        if (ModGlobal::gMaderera) {
+            c.importe("Espesor", celda(g, fila, ColArticulo::Espesor));
+            c.importe("Ancho", celda(g, fila, ColArticulo::Ancho));
+            c.texto("UD_PR", ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::UnidadPrecio), 4));
+            c.importe("IMPORTE_UD", celda(g, fila, ColArticulo::ImporteUnidad));
+        }
+        const double bultos = cantidadBultos(g, fila);
+        if (bultos > 0)
+            c.texto("ControladoPor", Regional::textoDouble(bultos));
+        c.importe("CANTIDAD_ORIGEN", celda(g, fila, ColArticulo::RestoPorAplicar));
+        c.importe("Secuencia", QString::number(fila));
+        c.codigoONulo("IdDeposito", celda(g, fila, ColArticulo::Deposito), 4);
+        c.importe("CANTIDADPREPARADA", QStringLiteral("0"));
+        c.importe("CANTIDADAFACTURAR", QStringLiteral("0"));
+        c.importe("CANTIDADPREPARADAUD", QStringLiteral("0"));
+        c.importe("StockAct", celda(g, fila, ColArticulo::StockDisponible));
+        c.importe("CANT_BL", textoImporte(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Bultos))));
+        c.importe("CANT_KG", textoImporte(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadKg))));
+        c.importe("CANT_M3", textoImporte(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadM3))));
+
+        QString sinCondicion;
+        ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
+                                    QStringLiteral("V_MV_CPTEINSUMOS"), false, sinCondicion);
+        ListaDeSentencias << QString();
+        cantidadesPendientes(r, g, fila, tipoPropio, ListaDeSentencias, AP_SucNroLetra, AP_TC);
+    }
+}
+
+void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, QString &TC,
+                      QString &SucNroLetra, QString &AP_TC, QString &AP_Nro)
+{
+    const GrillaFlex &g = *r.MSFlexGrid1;
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+        const QString codigoCelda = celda(g, fila, ColTarea::Codigo);
+        if (codigoCelda.isEmpty())
+            continue;
+        const QString codigo = ToziJix2::FormatoCodigo(codigoCelda.trimmed(), 4);
+        Fila c;
+        c.texto("TC", ToziJix2::CodigoTipoComprobante(TC));
+        c.texto("IdComprobante", SucNroLetra);
+        c.texto("IdComplemento", QStringLiteral("0"));
+        c.texto("IdTarea", codigo);
+        c.texto("Descripcion", celda(g, fila, ColTarea::Descripcion).trimmed());
+        c.texto("DescripcionAdicional", celda(g, fila, ColTarea::ObservAdic).trimmed());
+        c.importe("Horas", textoImporte(ModGlobal::HorasAMinutos(celda(g, fila, ColTarea::Cantidad),
+                                                                 QStringLiteral("HHHH"), QStringLiteral("MM"),
+                                                                 false)));
+        c.importe("ValorHora", celda(g, fila, ColTarea::Importe));
+        c.importe("ValorHora_S_IVA", celda(g, fila, ColTarea::ImporteSinIVA));
+        c.importe("Total", celda(g, fila, ColTarea::Total));
+        c.texto("Exento",
+                Regional::textoDouble(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColTarea::Exento)))));
+        const double tasa = ToziJix2::TextoANumero(celda(g, fila, ColTarea::TasaIVA));
+        c.importe("AlicIVA", textoImporte(tasa != 0 ? tasa : r.mPIVA));
+        c.importe("Secuencia", QString::number(fila));
+        QString sinCondicion;
+        ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
+                                    QStringLiteral("V_MV_CPTETAREAS"), false, sinCondicion);
+
+        if (!AP_TC.isEmpty()) {
+            Fila u;
+            u.texto("NROFACTURA", SucNroLetra);
+            QString condicion = QStringLiteral(" WHERE TC=") + DB_Dll::SQLValue(Valor(AP_TC)) +
+                                QStringLiteral(" AND IDCOMPROBANTE=") + DB_Dll::SQLValue(Valor(AP_Nro)) +
+                                QStringLiteral(" AND IDTAREA=") + DB_Dll::SQLValue(Valor(codigo));
+            ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
+                                        QStringLiteral("V_MV_CPTETAREAS"), true, condicion);
+        }
+    }
+}
+
+QString TipoAplicadoTareas(const QString &tipoDocumento, const QString &lblTC)
+{
+    const QString tipo = ToziJix2::CodigoTipoComprobante(lblTC.trimmed()).left(4);
+    if (tipo.isEmpty() && !unoDe(tipoDocumento.trimmed(), {"FC", "TK", "TKFC", "FP", "NP", "PR", "REC"}))
+        return QStringLiteral("FC");
+    return tipo;
+}
+
+} // namespace Ventas
