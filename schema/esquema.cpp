@@ -121,7 +121,8 @@ QList<Migracion> delPrograma()
         {198, QStringLiteral("Mínimo y máximo de stock por artículo y depósito"), Sql::limitesDeDeposito()},
         {199, QStringLiteral("Datos de tarjeta y moneda de las cuentas de pago, planes de cuotas"),
          Sql::celdasDePago()},
-        {200, QStringLiteral("Datos adicionales de los clientes y vista de clientes del encabezado de ventas"),
+        {200,
+         QStringLiteral("Datos adicionales de los clientes y vista de clientes del encabezado de ventas"),
          Sql::datosDeClientes()},
         {203,
          QStringLiteral(
