@@ -59,13 +59,49 @@ constexpr Ajuste AjustesDeInicio[] = {
     // Discount limits in percent: no limit below the whole amount.
     {"MAXDTO", "100"},
     {"MAXDTOPROFORMA", "100"},
+    // The account a sales document takes for a typed document number that no customer has.
+    {"CUENTACONSUNMIDORFINAL", "C000"},
     // Focus colours of text boxes (back: pale blue; letters: black).
     {"CFONDO", "16774118"},
     {"CLETRA", "0"},
 };
 
+// The customers' data the sales header takes: VAT conditions, document types, provinces and the
+// cash sale condition; the two customers of the documents below with their address, VAT condition
+// and CUIT, the final consumer, and a blocked customer the sales form refuses.
+const char *const ClientesDemo = R"(
+INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   1', 'RESPONSABLE INSCRIPTO');
+INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   3', 'CONSUMIDOR FINAL');
+INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   5', 'RESPONSABLE MONOTRIBUTO');
+INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   7', 'EXENTO');
+INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('  80', 'CUIT');
+INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('  96', 'DNI');
+INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   1', 'BUENOS AIRES');
+INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   2', 'CIUDAD DE BUENOS AIRES');
+INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('  21', 'SANTA FE');
+INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, HabilitadoPara)
+  VALUES ('   1', 'CONTADO', 0, 'VC');
+UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '30-70123456-8' WHERE CODIGO = 'C001';
+UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '20-33444555-1' WHERE CODIGO = 'C002';
+INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C000', 'CONSUMIDOR FINAL', NULL);
+INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
+  VALUES ('C003', 'DISTRIBUIDORA DEL SUR', 'Carlos Diaz', '30-70987654-2');
+UPDATE MA_CUENTASADIC SET Calle = 'BV. OROÑO', Numero = '1450', Localidad = 'ROSARIO', CPostal = '2000',
+  Provincia = '  21', Telefono = '0341-4251234', Documento_Tipo = '  80', Numero_Documento = '30-70123456-8',
+  Iva = '   1', IDCOND_CPRA_VTA = '   1' WHERE CODIGO = 'C001';
+UPDATE MA_CUENTASADIC SET Calle = 'SAN MARTIN', Numero = '820', Localidad = 'LA PLATA', CPostal = '1900',
+  Provincia = '   1', Telefono = '0221-4223344', Documento_Tipo = '  80', Numero_Documento = '20-33444555-1',
+  Iva = '   5', IDCOND_CPRA_VTA = '   1', LugarEntrega = 'DEPOSITO CALLE 7 Nº 1020' WHERE CODIGO = 'C002';
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Documento_Tipo, Iva, IDCOND_CPRA_VTA)
+  VALUES ('C000', 'CENTRO', '  96', '   3', '   1');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, BLOQUEO)
+  VALUES ('C003', 'SUR', 'AV. MITRE', '300', 'AVELLANEDA', '1870', '   1', '  80', '30-70987654-2', '   1', '   1', 'S');
+)";
+
 // The sales document types the sales form offers, numbered in point of sale 0001: invoice, credit
-// and debit notes, delivery note, order note, quote and equipment reception, with their letters.
+// and debit notes, delivery note, order note, quote and equipment reception, with their letters and
+// books with numbers left to issue whose number the operator does not change.
 const char *const TiposDeComprobanteDemo = R"(
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
   VALUES ('FC', 1, 'Factura', 'ventas', 'D', 'AB', 1, 1);
@@ -81,6 +117,8 @@ INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRA
   VALUES ('PR', 1, 'Presupuesto', 'ventas', NULL, 'X', 1);
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
   VALUES ('REC', 1, 'Recepción de Equipo', 'ventas', NULL, 'X', 1);
+UPDATE V_TA_CPTE SET A_NRO_HASTA = 99999999, B_NRO_HASTA = 99999999, X_NRO_HASTA = 99999999,
+  ModificaNumeracion = 'NO';
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
@@ -208,6 +246,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
                         literal(QString::fromLatin1(CuitEmpresa)),
                         literal(QString::fromLatin1(PuntoVentaUno))));
     cn.Execute(QString::fromUtf8(DocumentosDemo));
+    cn.Execute(QString::fromUtf8(ClientesDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     tx.commit();
 }

@@ -135,6 +135,9 @@ QList<Migracion> delPrograma()
         {209, QStringLiteral("Columnas de los renglones de artículos y tareas de los comprobantes de venta"),
          Sql::renglonesDeComprobantes()},
         {210, QStringLiteral("Talle por omisión de los artículos"), Sql::talleDeArticulos()},
+        {211,
+         QStringLiteral("Datos adicionales de los clientes y vista de clientes del encabezado de ventas"),
+         Sql::datosDeClientes()},
     };
 }
 

@@ -93,6 +93,8 @@ QString preparacionDePedidos();
 QString limitesDeDeposito();
 // migraciones_celdas_pago.cpp
 QString celdasDePago();
+// migraciones_datos_clientes.cpp
+QString datosDeClientes();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
 // migraciones_talles.cpp

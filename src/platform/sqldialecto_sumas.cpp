@@ -7,8 +7,8 @@
 // Comparisons of text follow the columns' collation (KDCI: case folded, trailing blanks ignored)
 // where no column takes part: LTRIM(RTRIM(NOMBRE)) = 'juan' compares the function's result, which
 // has no collation of its own, so the comparison gets COLLATE KDCI (KDFECHA when an operand is a
-// date function). SQLite applies a collation only when both values are text, so numbers keep
-// comparing as numbers.
+// date function); a bound value ("?") counts as such an operand. SQLite applies a collation only
+// when both values are text, so numbers keep comparing as numbers.
 
 #include "platform/sqldialecto_interno.h"
 #include "platform/sqldialecto_traductor.h"
@@ -264,7 +264,8 @@ public:
     {
         std::vector<Elemento> e;
         for (std::size_t i = 0; i < t.size();) {
-            const bool es = iniciaFactor(t, i);
+            // A bound value ("?") is an operand too: LTRIM(RTRIM(CODIGO)) = ? compares texts.
+            const bool es = iniciaFactor(t, i) || t[i].esSimbolo("?");
             const std::size_t j = es ? finOperando(t, i) : i + 1;
             e.push_back({i, j, es});
             i = j;

@@ -84,6 +84,8 @@ class RamasArticulo;
 class LineaArticulo;
 class TotalesGrillas;
 struct ServiciosCuenta;
+class RamaCuenta;
+class VerificadorPercepcion;
 } // namespace Ventas
 
 class FrmMvVadoza : public QWidget, public AnfitrionAreaLineas {
@@ -394,6 +396,11 @@ public:
     // (frmmvvadoza_totales_grillas.cpp).
     std::shared_ptr<Ventas::TotalesGrillas> totalesGrillas;
     void conectarTotalesGrillas();
+    // The customer account field and the customer record into the header (frmmvvadoza_cuenta.cpp);
+    // the customer's perception rate it asks for, made on first use.
+    std::shared_ptr<Ventas::RamaCuenta> ramaCuenta;
+    std::shared_ptr<Ventas::VerificadorPercepcion> verificadorPercepcion;
+    void conectarCuenta();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

@@ -70,6 +70,7 @@ void FrmMvVadoza::conectarValidacion()
     conectarCondicionLista();
     conectarLineaArticulo(*ramas);
     conectarTotalesGrillas();
+    conectarCuenta();
 }
 
 // The task and other-concept cells.

@@ -251,7 +251,9 @@ TEST_F(MediosDePago, PruebasDeFormaB)
     QString codigo, descripcion;
     EXPECT_TRUE(ast::EsMedioPagoDC(QString(), codigo, descripcion));
     EXPECT_EQ(descripcion, QStringLiteral("Sin codigo"));
+    // The views on the table go first (PostgreSQL refuses to drop a table a view reads).
     ejecutar(*db, QStringLiteral("DROP VIEW SS_MA_CUENTAS"));
+    ejecutar(*db, QStringLiteral("DROP VIEW VT_ClientesVs"));
     ejecutar(*db, QStringLiteral("DROP TABLE MA_CUENTAS"));
     EXPECT_FALSE(ast::EsMedioPagoDB(QString(), codigo, descripcion));
     EXPECT_FALSE(ast::EsMedioPagoChequePropio(QString(), codigo, descripcion));

@@ -141,6 +141,10 @@ TEST(SqlDialectoTexto, ComparacionesDeTextoSinColumnaEnSqlite)
          "WHERE kd_getdate() COLLATE KDFECHA > kd_dateadd('day', 1, f) AND f < kd_getdate()",
          "SELECT CASE UPPER(a) WHEN 'X' THEN 1 END FROM t "
          "WHERE kd_getdate() > kd_dateadd('day', 1, f) AND f < kd_getdate()"},
+        // A bound value is compared as the text it is, the same as a literal.
+        {"SELECT a FROM t WHERE LTRIM(RTRIM(a)) = ? AND b = ? AND ? <> UPPER(c)",
+         "SELECT a FROM t WHERE LTRIM(RTRIM(a)) COLLATE KDCI = ? AND b = ? AND ? COLLATE KDCI <> UPPER(c)",
+         "SELECT a FROM t WHERE LTRIM(RTRIM(a)) = ? AND b = ? AND ? <> UPPER(c)"},
     };
     for (const Caso &c : casos)
         comprobar(c);

@@ -1,6 +1,7 @@
 // The sales form offscreen, second half of its load: launch words that choose or restrict the type,
 // the lot box and other options, the numbering check, the point-of-sale server's text, the load's
-// trap, and the supplier-debit batch driving the form with a recording pick-up and save.
+// trap, and the supplier-debit batch driving the form with a recording pick-up and save (on a
+// database of this run's engine, which the account validation of each record reads).
 #include "sales/frmmvvadoza.h"
 
 #include "sales/frmcptexlote.h"
@@ -9,6 +10,7 @@
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +26,11 @@ namespace {
 const QString R1 = QStringLiteral("NC  000100001234A123            ");
 const QString R2 = QStringLiteral("ND  000200000055B4567           ");
 
-class CargaOpciones : public ::testing::Test {
+template <class Base> class CargaOpcionesEn : public Base {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         ModGlobal::gParametroAdicional.clear();
         ModGlobal::gUsaMultilesMonedas = false;
         ModGlobal::gUsaServidorTPV = false;
@@ -61,6 +64,7 @@ protected:
         ModGlobal::gUsaMultilesMonedas = false;
         ModGlobal::gUsaServidorTPV = false;
         Ventas::gModoSilencioso = false;
+        Base::TearDown();
     }
     Ventas::EntornoCarga entorno(bool soloFC = false)
     {
@@ -96,6 +100,53 @@ protected:
     bool enCurso = false;
     QList<std::int16_t> teclas;
     QStringList numeraciones, recogidas;
+};
+using CargaOpciones = CargaOpcionesEn<::testing::Test>;
+
+// The batch types each supplier's account into the header, whose validation copies the supplier's
+// record and checks its sale condition and codes against their tables: a database of this run's
+// engine with the cash condition, and the suppliers look-up answering every account with a record.
+class LoteDebitos : public CargaOpcionesEn<prueba::ConEsquema> {
+protected:
+    void SetUp() override
+    {
+        CargaOpcionesEn<prueba::ConEsquema>::SetUp();
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, "
+                           "CantidadDias, HabilitadoPara) VALUES ('   1', 'CONTADO', 0, 'VC')"));
+        f.serviciosCarga.EsAgenteRetPerc = [] { return false; };
+        f.ExisteCliPro = [this](const QString &, const QString &cuenta, int, ADODB::Recordset &rs) {
+            QString sql = QStringLiteral("SELECT '%1' AS CODIGO, 'PROVEEDOR %1' AS RAZON_SOCIAL")
+                              .arg(QString(cuenta).remove(u'\''));
+            for (const char *columna : {"BLOQUEO",
+                                        "IdVendedor",
+                                        "Calle",
+                                        "Numero",
+                                        "Localidad",
+                                        "CPostal",
+                                        "Provincia",
+                                        "Telefono",
+                                        "Documento_Tipo",
+                                        "Numero_Documento",
+                                        "Iva",
+                                        "IdMotivoCpra",
+                                        "IdLista",
+                                        "Mail",
+                                        "Clase",
+                                        "IDCOND_CPRA_VTA",
+                                        "Observaciones",
+                                        "RETIBR_IdRetencion",
+                                        "RETIVA_IdRetencion",
+                                        "Zona",
+                                        "Moneda",
+                                        "Calle_Fis",
+                                        "Numero_Fis",
+                                        "Localidad_Fis"})
+                sql += QStringLiteral(", NULL AS ") + QLatin1String(columna);
+            rs.Open(sql, db->gCnn(), ADODB::adOpenStatic, ADODB::adLockReadOnly);
+            return true;
+        };
+    }
 };
 
 TEST_F(CargaOpciones, NpEligeElPedidoYPulsaEnterEnElCombo)
@@ -223,7 +274,7 @@ TEST_F(CargaOpciones, SinRegistrosNoHayLote)
     EXPECT_EQ(grabados, 0);
 }
 
-TEST_F(CargaOpciones, LoteDeDosDebitosRecogeGrabaYMuestraElProgreso)
+TEST_F(LoteDebitos, LoteDeDosDebitosRecogeGrabaYMuestraElProgreso)
 {
     cargar(QStringLiteral("DebitosProveedores") + R1 + QStringLiteral("   ") + R2);
     EXPECT_EQ(recogidas,
@@ -250,7 +301,7 @@ TEST_F(CargaOpciones, LoteDeDosDebitosRecogeGrabaYMuestraElProgreso)
     EXPECT_NE(f.LblUneg, nullptr) << "the load goes on after the batch";
 }
 
-TEST_F(CargaOpciones, CancelarEnElProgresoParaTrasElRegistroYTerminaLaCarga)
+TEST_F(LoteDebitos, CancelarEnElProgresoParaTrasElRegistroYTerminaLaCarga)
 {
     cancelarAlGrabar = true;
     cargar(QStringLiteral("DebitosProveedores") + R1 + R2);

@@ -231,7 +231,11 @@ bool RamaCuenta::existeCliPro(QString &codigo, int sucursal)
     QString sql = QStringLiteral("SELECT * FROM ") + v.f.mVistaCuentas +
                   QStringLiteral(" WHERE LTRIM(RTRIM(CODIGO)) = ?");
     gDB_Dll().AbrirRecordsetConParametros(sql, registro, {Valor(codigo.trimmed())});
-    return abierto(registro) && !registro.Eof();
+    if (!abierto(registro) || registro.Eof())
+        return false;
+    // The code as stored, whatever the letter case it was typed in.
+    codigo = texto(registro, "CODIGO");
+    return true;
 }
 
 QString RamaCuenta::buscaCuentaPorDocumento(const QString &numero)

@@ -62,7 +62,8 @@ struct EstadoCuenta {
 struct ServiciosCuenta {
     // ModGlobal.ExisteCliPro, read-only: the account in the view (by code, else by optional code,
     // which replaces `cuenta` by the row's code; a branch of 1 or more in MA_CUENTASSUC), with the
-    // row open in rs. Empty: the view's row whose trimmed CODIGO is the trimmed code.
+    // row open in rs. Empty: the view's row whose trimmed CODIGO is the trimmed code (letter case
+    // ignored), `cuenta` becoming the code as stored.
     std::function<bool(const QString &vista, QString &cuenta, int sucursal, ADODB::Recordset &rs)>
         ExisteCliPro;
     // ModGlobal.BuscaCuentaPorDocumento for customers: the code of a customer with that document

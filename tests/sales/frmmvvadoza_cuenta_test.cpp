@@ -1,0 +1,100 @@
+// The sales form offscreen on the demo company, on the engine of this run: an account typed into the
+// header is looked up in the customers' view; a known customer (by its code or by its CUIT) fills the
+// header, a blocked one is refused with its message and the previous customer stays.
+#include "db/modglobal_sesion.h"
+#include "platform/botones_vb.h"
+#include "sales/entorno_formulario_prueba.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "schema/demo.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+
+namespace {
+
+class CuentaEnFormulario : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
+        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
+        prueba::abiertoPorOtraVentana(f);
+        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        // The numbering of an accepted account, counted.
+        f.validacion->servicios.AsignarNumeroComprobante = [this](bool) { ++numeraciones; };
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado.clear();
+        prueba::ConEsquema::TearDown();
+    }
+    QString campo(const char *dataField)
+    {
+        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    // The operator types the account and presses Enter; true when it stands.
+    bool teclear(const QString &texto)
+    {
+        const int i = f.estado.IndiceCampo(QStringLiteral("CUENTA"));
+        f.estado.txtfields[std::size_t(i)].Text = texto;
+        f.txtfields[std::size_t(i)]->setText(texto);
+        std::int16_t enter = 13;
+        f.txtfields_KeyDown(i, enter, 0);
+        return !f.estado.mHayError;
+    }
+
+    FrmMvVadoza f;
+    int numeraciones = 0;
+};
+
+TEST_F(CuentaEnFormulario, ClienteConocidoLlenaLaCabecera)
+{
+    {
+        DialogosDePrueba dialogos;
+        EXPECT_TRUE(teclear(QStringLiteral("c002")));
+    }
+    EXPECT_EQ(campo("CUENTA"), QStringLiteral("C002"));
+    EXPECT_EQ(f.txtfields[0]->text(), QStringLiteral("C002"));
+    EXPECT_EQ(campo("Nombre"), QStringLiteral("FERRETERIA SAN MARTIN"));
+    EXPECT_EQ(campo("LOCALIDAD"), QStringLiteral("LA PLATA"));
+    EXPECT_EQ(campo("CONDICIONIVA"), QStringLiteral("5"));
+    EXPECT_EQ(campo("DOCUMENTONUMERO"), QStringLiteral("20-33444555-1"));
+    EXPECT_EQ(campo("IDCOND_CPRA_VTA"), QStringLiteral("1"));
+    EXPECT_EQ(f.ramaCuenta->estado.mLugarEntrega, QStringLiteral("DEPOSITO CALLE 7 Nº 1020"));
+    EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C002"));
+    EXPECT_EQ(numeraciones, 1);
+
+    // A customer's CUIT typed without its dashes: that customer's code, validated as such.
+    {
+        DialogosDePrueba dialogos;
+        EXPECT_TRUE(teclear(QStringLiteral("30701234568")));
+    }
+    EXPECT_EQ(campo("CUENTA"), QStringLiteral("C001"));
+    EXPECT_EQ(campo("Nombre"), QStringLiteral("TALLER EL RAYO"));
+    EXPECT_EQ(campo("CONDICIONIVA"), QStringLiteral("1"));
+    EXPECT_EQ(f.ramaCuenta->estado.mLugarEntrega, QStringLiteral("BV. OROÑO 1450  ROSARIO"));
+    EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C001"));
+    EXPECT_EQ(numeraciones, 2);
+}
+
+TEST_F(CuentaEnFormulario, ClienteBloqueadoSeRechazaConSuMensaje)
+{
+    {
+        DialogosDePrueba dialogos;
+        ASSERT_TRUE(teclear(QStringLiteral("C001")));
+    }
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(teclear(QStringLiteral("C003")));
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("La cuenta C003 se encuentra BLOQUEADA."));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C001"));
+    EXPECT_EQ(numeraciones, 1) << "a refused account is not numbered";
+}
+
+} // namespace
