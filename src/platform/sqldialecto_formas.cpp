@@ -12,6 +12,12 @@
 // values gives exactly the translation as written, otherwise the form is remembered as one to
 // translate every time. Texts with a line break (GO, several statements) or a comment are left to
 // the plain translation.
+//
+// On SQLite an INSERT, UPDATE or DELETE of a form also gets its marked translation: "?" where each
+// value goes, with the values apart (Instruccion::sqlMarcado and literales), so that the engine
+// compiles the form once and binds each statement's values. It is given only where every hole of
+// the translation stands as a token of its own (a value can stand there as well as be bound), and
+// not to a statement with markers of its own or an ORDER BY or GROUP BY (where a number is a place).
 
 #include "platform/sqldialecto_interno.h"
 #include "platform/sqldialecto_traductor.h"
@@ -45,6 +51,8 @@ struct Molde {
 struct InstruccionMolde {
     Instruccion::Tipo tipo = Instruccion::Tipo::Sentencia;
     Molde sql;
+    // The translation with "?" in its holes; empty when the statement is not run with bound values.
+    QString marcado;
     bool lectura = false;
     Molde guarda;
     bool negada = false;
@@ -98,7 +106,7 @@ std::vector<InstruccionMolde> moldes(const QList<Instruccion> &lista, const QStr
     std::vector<InstruccionMolde> r;
     r.reserve(std::size_t(lista.size()));
     for (const Instruccion &i : lista)
-        r.push_back({i.tipo, cortar(i.sql, marcas), i.lectura, cortar(i.guarda, marcas), i.negada,
+        r.push_back({i.tipo, cortar(i.sql, marcas), QString(), i.lectura, cortar(i.guarda, marcas), i.negada,
                      moldes(i.entonces, marcas), moldes(i.sino, marcas)});
     return r;
 }
@@ -111,6 +119,12 @@ QList<Instruccion> llenar(const std::vector<InstruccionMolde> &lista, const QStr
         Instruccion i;
         i.tipo = m.tipo;
         i.sql = m.sql.llenar(valores);
+        if (!m.marcado.isEmpty()) {
+            i.sqlMarcado = m.marcado;
+            i.literales.reserve(qsizetype(m.sql.huecos.size()));
+            for (const int h : m.sql.huecos)
+                i.literales << valores[h];
+        }
         i.lectura = m.lectura;
         i.guarda = m.guarda.llenar(valores);
         i.negada = m.negada;
@@ -128,7 +142,8 @@ bool iguales(const QList<Instruccion> &a, const QList<Instruccion> &b)
     for (qsizetype i = 0; i < a.size(); ++i) {
         const Instruccion &x = a[i];
         const Instruccion &y = b[i];
-        if (x.tipo != y.tipo || x.sql != y.sql || x.lectura != y.lectura || x.guarda != y.guarda ||
+        if (x.tipo != y.tipo || x.sql != y.sql || x.sqlMarcado != y.sqlMarcado ||
+            x.literales != y.literales || x.lectura != y.lectura || x.guarda != y.guarda ||
             x.negada != y.negada || !iguales(x.entonces, y.entonces) || !iguales(x.sino, y.sino))
             return false;
     }
@@ -186,7 +201,32 @@ struct Forma {
     QStringList valores;                                 // as the translation writes them
     std::vector<std::pair<qsizetype, qsizetype>> tramos; // where each value is written in the text
     std::vector<char> clases;                            // 'S' text, 'i' / 'd' number
+    // An INSERT, UPDATE or DELETE without "?" markers of its own and without ORDER BY or GROUP BY.
+    bool enlazable = false;
 };
+
+// The marked translation of `m` ("?" in its holes), when each hole is a token of its own there.
+QString marcado(const Molde &m)
+{
+    if (m.huecos.empty())
+        return {};
+    QString r = m.piezas.front();
+    for (qsizetype i = 1; i < m.piezas.size(); ++i) {
+        r += u'?';
+        r += m.piezas[i];
+    }
+    try {
+        std::size_t marcas = 0;
+        for (const Token &k : tokenizar(r))
+            if (k.esSimbolo("?"))
+                ++marcas;
+        if (marcas != m.huecos.size())
+            return {};
+    } catch (const std::exception &) {
+        return {};
+    }
+    return r;
+}
 
 // The form of `tsql`; false when it has no value to take out or is left to the plain translation.
 bool leerForma(const QString &tsql, Forma &f)
@@ -204,6 +244,10 @@ bool leerForma(const QString &tsql, Forma &f)
         return false;
     std::vector<bool> pila; // per open parenthesis: whether values inside it may be taken out
     f.clave.reserve(tsql.size() + 16);
+    f.enlazable = !t.empty() && (t[0].es("INSERT") || t[0].es("UPDATE") || t[0].es("DELETE"));
+    for (std::size_t i = 0; f.enlazable && i < t.size(); ++i)
+        if (t[i].esSimbolo("?") || t[i].es("BY"))
+            f.enlazable = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const Token &k = t[i];
         if (k.esSimbolo("(")) {
@@ -277,10 +321,17 @@ public:
         }
         try {
             auto m = moldes(interno::traducir(conMarcas, motor), marcas);
-            if (iguales(llenar(m, f.valores), real))
+            if (iguales(llenar(m, f.valores), real)) {
+                if (f.enlazable && motor == Motor::SQLite)
+                    for (InstruccionMolde &i : m)
+                        if (i.tipo == Instruccion::Tipo::Sentencia)
+                            i.marcado = marcado(i.sql);
                 molde = std::move(m);
+            }
         } catch (const std::exception &) {
         }
+        if (molde)
+            real = llenar(*molde, f.valores); // the same, with its marked translation
         std::lock_guard lock(m_mutex);
         if (!m_indice.contains(clave)) {
             m_orden.emplace_front(clave, std::move(molde));
