@@ -142,8 +142,7 @@ bool iguales(const QList<Instruccion> &a, const QList<Instruccion> &b)
     for (qsizetype i = 0; i < a.size(); ++i) {
         const Instruccion &x = a[i];
         const Instruccion &y = b[i];
-        if (x.tipo != y.tipo || x.sql != y.sql || x.sqlMarcado != y.sqlMarcado ||
-            x.literales != y.literales || x.lectura != y.lectura || x.guarda != y.guarda ||
+        if (x.tipo != y.tipo || x.sql != y.sql || x.lectura != y.lectura || x.guarda != y.guarda ||
             x.negada != y.negada || !iguales(x.entonces, y.entonces) || !iguales(x.sino, y.sino))
             return false;
     }
@@ -290,17 +289,21 @@ public:
         if (!leerForma(tsql, f))
             return interno::traducir(tsql, motor);
         const Clave clave{f.clave, motor};
+        bool sinMolde = false;
         {
             std::lock_guard lock(m_mutex);
             const auto it = m_indice.constFind(clave);
             if (it != m_indice.constEnd()) {
                 m_orden.splice(m_orden.begin(), m_orden, *it);
                 const auto &molde = (*it)->second;
-                if (!molde)
-                    return interno::traducir(tsql, motor);
-                return llenar(*molde, f.valores);
+                if (molde)
+                    return llenar(*molde, f.valores);
+                sinMolde = true;
             }
         }
+        // Translated outside the lock: the statements inside this one go through the forms too.
+        if (sinMolde)
+            return interno::traducir(tsql, motor);
         // Learn the form: the text as written, then with marks in place of its values.
         QList<Instruccion> real = interno::traducir(tsql, motor);
         std::optional<std::vector<InstruccionMolde>> molde;
@@ -321,17 +324,21 @@ public:
         }
         try {
             auto m = moldes(interno::traducir(conMarcas, motor), marcas);
+            // (The marked translations of statements inside this one are not part of the comparison.)
             if (iguales(llenar(m, f.valores), real)) {
+                bool marcada = false;
                 if (f.enlazable && motor == Motor::SQLite)
                     for (InstruccionMolde &i : m)
-                        if (i.tipo == Instruccion::Tipo::Sentencia)
+                        if (i.tipo == Instruccion::Tipo::Sentencia) {
                             i.marcado = marcado(i.sql);
+                            marcada = marcada || !i.marcado.isEmpty();
+                        }
+                if (marcada)
+                    real = llenar(m, f.valores); // the same, with its marked translation
                 molde = std::move(m);
             }
         } catch (const std::exception &) {
         }
-        if (molde)
-            real = llenar(*molde, f.valores); // the same, with its marked translation
         std::lock_guard lock(m_mutex);
         if (!m_indice.contains(clave)) {
             m_orden.emplace_front(clave, std::move(molde));
