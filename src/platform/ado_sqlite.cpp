@@ -127,15 +127,18 @@ public:
     // A failed statement leaves the transaction as it was.
     bool sentenciaBajoPuntoGuardado() const override { return false; }
 
-    // A text is the text between its apostrophes (the inner ones doubled); digits are a 64-bit
-    // integer (beyond it the engine reads a real: not bound); digits.digits are the real the engine
-    // itself reads from them, asked of it once per text.
+    // A text is the text between its apostrophes (the inner ones doubled; one with a NUL character is
+    // not bound: as written it fails); digits are a 64-bit integer (beyond it the engine reads a real:
+    // not bound); digits.digits are the real the engine itself reads from them, asked once per text.
     bool valoresDeLiterales(const QStringList &literales, QList<QVariant> &valores) const override
     {
         valores.clear();
         valores.reserve(literales.size());
         for (const QString &l : literales) {
             if (l.size() >= 2 && l.front() == u'\'' && l.back() == u'\'') {
+                // A NUL character ends the statement's text for the engine: such a text runs as written.
+                if (l.contains(QChar(u'\0')))
+                    return false;
                 QString t = l.mid(1, l.size() - 2);
                 t.replace(QStringLiteral("''"), QStringLiteral("'"));
                 valores << QVariant(t.isNull() ? QStringLiteral("") : t);
