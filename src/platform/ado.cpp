@@ -803,6 +803,20 @@ private:
                 perdidaSimulada();
                 if (!p.lectura)
                     m_cn.efectoPosible = true;
+                // A statement of a repeated form runs its marked translation with its values bound,
+                // where the engine takes them so (one compiled statement for the whole form).
+                if (!p.sqlMarcado.isEmpty() && parametros.isEmpty()) {
+                    QList<QVariant> valores;
+                    if (m_motor.valoresDeLiterales(p.literales, valores)) {
+                        parametros = std::move(valores);
+                        struct Limpieza {
+                            QList<QVariant> &lista;
+                            ~Limpieza() { lista.clear(); }
+                        } limpieza{parametros};
+                        sentencia(p.sqlMarcado);
+                        break;
+                    }
+                }
                 sentencia(p.sql);
             }
             break;

@@ -158,6 +158,14 @@ public:
     // Whether a failed run of a compiled statement failed only because its tables changed since it
     // was compiled (a column added or dropped changes the rows it gives): compiled again, it runs.
     virtual bool compilacionVencida(const QSqlError & /*qe*/) const { return false; }
+    // The values written in a statement (`literales`: quoted texts, digits, digits.digits), as the
+    // engine takes them bound to the statement's "?" markers in their places: each one the value the
+    // engine would read from it written there. False where the engine runs such statements only as
+    // written (see Instruccion::sqlMarcado), or for a value it cannot bind as the same value.
+    virtual bool valoresDeLiterales(const QStringList & /*literales*/, QList<QVariant> & /*valores*/) const
+    {
+        return false;
+    }
     // A date and time as the engine takes it bound to a statement.
     virtual QVariant fechaParaEnlazar(const QDateTime &f) const = 0;
     // The statement that begins the outermost transaction.

@@ -4,10 +4,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlResult>
 
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace ADODB::interno {
@@ -124,6 +126,39 @@ public:
     }
     // A failed statement leaves the transaction as it was.
     bool sentenciaBajoPuntoGuardado() const override { return false; }
+
+    // A text is the text between its apostrophes (the inner ones doubled; one with a NUL character is
+    // not bound: as written it fails); digits are a 64-bit integer (beyond it the engine reads a real:
+    // not bound); digits.digits are the real the engine itself reads from them, asked once per text.
+    bool valoresDeLiterales(const QStringList &literales, QList<QVariant> &valores) const override
+    {
+        valores.clear();
+        valores.reserve(literales.size());
+        for (const QString &l : literales) {
+            if (l.size() >= 2 && l.front() == u'\'' && l.back() == u'\'') {
+                // A NUL character ends the statement's text for the engine: such a text runs as written.
+                if (l.contains(QChar(u'\0')))
+                    return false;
+                QString t = l.mid(1, l.size() - 2);
+                t.replace(QStringLiteral("''"), QStringLiteral("'"));
+                valores << QVariant(t.isNull() ? QStringLiteral("") : t);
+                continue;
+            }
+            if (!l.contains(u'.')) {
+                bool ok = false;
+                const qlonglong n = l.toLongLong(&ok, 10);
+                if (!ok)
+                    return false;
+                valores << QVariant(n);
+                continue;
+            }
+            const std::optional<double> d = realDelMotor(l);
+            if (!d)
+                return false;
+            valores << QVariant(*d);
+        }
+        return true;
+    }
 
     // Dates are kept as ISO text.
     QVariant fechaParaEnlazar(const QDateTime &f) const override
@@ -250,6 +285,30 @@ private:
         sqlite3_stmt *m_st;
     };
 
+    // The real the engine reads from `decimal` (digits.digits) written in a statement.
+    std::optional<double> realDelMotor(const QString &decimal) const
+    {
+        if (const auto it = m_reales.constFind(decimal); it != m_reales.constEnd())
+            return *it;
+        sqlite3 *s = manejador(db());
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = "SELECT " + decimal.toLatin1();
+        if (!s || sqlite3_prepare_v2(s, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return std::nullopt;
+        }
+        std::optional<double> r;
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_FLOAT)
+            r = sqlite3_column_double(st, 0);
+        sqlite3_finalize(st);
+        if (r) {
+            if (m_reales.size() >= 4096)
+                m_reales.clear();
+            m_reales.insert(decimal, *r);
+        }
+        return r;
+    }
+
     static sqlite3 *manejador(const QSqlDatabase &db)
     {
         if (!db.isOpen())
@@ -282,6 +341,9 @@ private:
             lanzarError(errores, traducir(q.lastError(), false));
         return q;
     }
+
+    // The reals read by the engine from their texts (see realDelMotor).
+    mutable QHash<QString, double> m_reales;
 };
 
 } // namespace

@@ -39,6 +39,14 @@ struct Instruccion {
     bool negada = false;
     QList<Instruccion> entonces;
     QList<Instruccion> sino;
+    // A statement of a form that repeats with other values (see the translations by form): the same
+    // translation with a "?" marker in place of each value written in it, and those values as the
+    // translation writes them (a quoted text, digits or digits.digits), in the markers' order. Empty
+    // when there is none (then the statement runs only as `sql`). An engine that keeps its statements
+    // compiled runs this form with the values bound to it, so every statement of the form shares one
+    // compiled statement; both forms mean the same on that engine.
+    QString sqlMarcado;
+    QStringList literales;
 };
 
 // Rewrites a T-SQL text: one statement, several separated by ";" or new lines, or batches split on

@@ -464,19 +464,22 @@ bool esMarcaBloqueo(const Token &t)
     return t.clase == Clase::Simbolo && t.texto == textoMarcaBloqueo();
 }
 
-Tokens normalizar(const Tokens &lote)
+Tokens normalizar(Tokens t)
 {
-    Tokens r;
-    r.reserve(lote.size());
-    const Tramo t(lote);
+    // Kept tokens move down to `w`; the rules only look at tokens from `i` on, which are untouched.
+    std::size_t w = 0;
+    bool trasPunto = false; // the token before `i` in the text was "."
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const Token &k = t[i];
+        const bool puntoAntes = trasPunto;
+        trasPunto = false;
+        Token &k = t[i];
         // The owner: dbo.TABLA, [dbo].[TABLA]
         if ((k.clase == Clase::Palabra || k.clase == Clase::Nombre) &&
             k.texto.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0 && i + 2 < t.size() &&
-            t[i + 1].esSimbolo(".") && t[i + 2].esNombre() && !(i > 0 && t[i - 1].esSimbolo("."))) {
-            r.push_back(t[i + 2]);
-            r.back().espacio = k.espacio;
+            t[i + 1].esSimbolo(".") && t[i + 2].esNombre() && !puntoAntes) {
+            const bool espacio = k.espacio;
+            t[w] = std::move(t[i + 2]);
+            t[w++].espacio = espacio;
             i += 2;
             continue;
         }
@@ -484,29 +487,33 @@ Tokens normalizar(const Tokens &lote)
         // A hint that locks the rows read for update leaves its mark.
         if (k.es("WITH") && i + 1 < t.size() && t[i + 1].esSimbolo("(")) {
             const std::size_t j = cierre(t, i + 1);
-            if (soloSugerencias(t.subspan(i + 2, j - i - 2))) {
-                if (bloqueaFilas(t.subspan(i + 2, j - i - 2)))
-                    r.push_back(marcaBloqueo());
+            if (soloSugerencias(Tramo(t).subspan(i + 2, j - i - 2))) {
+                if (bloqueaFilas(Tramo(t).subspan(i + 2, j - i - 2)))
+                    t[w++] = marcaBloqueo();
                 i = j;
                 continue;
             }
         }
-        if (k.esSimbolo("(") && !r.empty() && r.back().esNombre() && !esClave(r.back())) {
+        if (k.esSimbolo("(") && w > 0 && t[w - 1].esNombre() && !esClave(t[w - 1])) {
             const std::size_t j = cierre(t, i);
             bool soloBloqueos = j > i + 1;
-            for (std::size_t m = i + 1; m < j; ++m)
+            for (std::size_t m = i + 1; soloBloqueos && m < j; ++m)
                 if (!(en(sugerencias(), t[m]) || t[m].esSimbolo(",")))
                     soloBloqueos = false;
             if (soloBloqueos) {
-                if (bloqueaFilas(t.subspan(i + 1, j - i - 1)))
-                    r.push_back(marcaBloqueo());
+                if (bloqueaFilas(Tramo(t).subspan(i + 1, j - i - 1)))
+                    t[w++] = marcaBloqueo();
                 i = j;
                 continue;
             }
         }
-        r.push_back(k);
+        trasPunto = k.esSimbolo(".");
+        if (w != i)
+            t[w] = std::move(k);
+        ++w;
     }
-    return r;
+    t.resize(w);
+    return t;
 }
 
 Tokens expresion(Tramo t, Motor motor)

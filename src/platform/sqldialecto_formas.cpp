@@ -12,6 +12,12 @@
 // values gives exactly the translation as written, otherwise the form is remembered as one to
 // translate every time. Texts with a line break (GO, several statements) or a comment are left to
 // the plain translation.
+//
+// On SQLite an INSERT, UPDATE or DELETE of a form also gets its marked translation: "?" where each
+// value goes, with the values apart (Instruccion::sqlMarcado and literales), so that the engine
+// compiles the form once and binds each statement's values. It is given only where every hole of
+// the translation stands as a token of its own (a value can stand there as well as be bound), and
+// not to a statement with markers of its own or an ORDER BY or GROUP BY (where a number is a place).
 
 #include "platform/sqldialecto_interno.h"
 #include "platform/sqldialecto_traductor.h"
@@ -45,6 +51,8 @@ struct Molde {
 struct InstruccionMolde {
     Instruccion::Tipo tipo = Instruccion::Tipo::Sentencia;
     Molde sql;
+    // The translation with "?" in its holes; empty when the statement is not run with bound values.
+    QString marcado;
     bool lectura = false;
     Molde guarda;
     bool negada = false;
@@ -98,7 +106,7 @@ std::vector<InstruccionMolde> moldes(const QList<Instruccion> &lista, const QStr
     std::vector<InstruccionMolde> r;
     r.reserve(std::size_t(lista.size()));
     for (const Instruccion &i : lista)
-        r.push_back({i.tipo, cortar(i.sql, marcas), i.lectura, cortar(i.guarda, marcas), i.negada,
+        r.push_back({i.tipo, cortar(i.sql, marcas), QString(), i.lectura, cortar(i.guarda, marcas), i.negada,
                      moldes(i.entonces, marcas), moldes(i.sino, marcas)});
     return r;
 }
@@ -111,6 +119,12 @@ QList<Instruccion> llenar(const std::vector<InstruccionMolde> &lista, const QStr
         Instruccion i;
         i.tipo = m.tipo;
         i.sql = m.sql.llenar(valores);
+        if (!m.marcado.isEmpty()) {
+            i.sqlMarcado = m.marcado;
+            i.literales.reserve(qsizetype(m.sql.huecos.size()));
+            for (const int h : m.sql.huecos)
+                i.literales << valores[h];
+        }
         i.lectura = m.lectura;
         i.guarda = m.guarda.llenar(valores);
         i.negada = m.negada;
@@ -186,7 +200,32 @@ struct Forma {
     QStringList valores;                                 // as the translation writes them
     std::vector<std::pair<qsizetype, qsizetype>> tramos; // where each value is written in the text
     std::vector<char> clases;                            // 'S' text, 'i' / 'd' number
+    // An INSERT, UPDATE or DELETE without "?" markers of its own and without ORDER BY or GROUP BY.
+    bool enlazable = false;
 };
+
+// The marked translation of `m` ("?" in its holes), when each hole is a token of its own there.
+QString marcado(const Molde &m)
+{
+    if (m.huecos.empty())
+        return {};
+    QString r = m.piezas.front();
+    for (qsizetype i = 1; i < m.piezas.size(); ++i) {
+        r += u'?';
+        r += m.piezas[i];
+    }
+    try {
+        std::size_t marcas = 0;
+        for (const Token &k : tokenizar(r))
+            if (k.esSimbolo("?"))
+                ++marcas;
+        if (marcas != m.huecos.size())
+            return {};
+    } catch (const std::exception &) {
+        return {};
+    }
+    return r;
+}
 
 // The form of `tsql`; false when it has no value to take out or is left to the plain translation.
 bool leerForma(const QString &tsql, Forma &f)
@@ -204,6 +243,10 @@ bool leerForma(const QString &tsql, Forma &f)
         return false;
     std::vector<bool> pila; // per open parenthesis: whether values inside it may be taken out
     f.clave.reserve(tsql.size() + 16);
+    f.enlazable = !t.empty() && (t[0].es("INSERT") || t[0].es("UPDATE") || t[0].es("DELETE"));
+    for (std::size_t i = 0; f.enlazable && i < t.size(); ++i)
+        if (t[i].esSimbolo("?") || t[i].es("BY"))
+            f.enlazable = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const Token &k = t[i];
         if (k.esSimbolo("(")) {
@@ -246,17 +289,21 @@ public:
         if (!leerForma(tsql, f))
             return interno::traducir(tsql, motor);
         const Clave clave{f.clave, motor};
+        bool sinMolde = false;
         {
             std::lock_guard lock(m_mutex);
             const auto it = m_indice.constFind(clave);
             if (it != m_indice.constEnd()) {
                 m_orden.splice(m_orden.begin(), m_orden, *it);
                 const auto &molde = (*it)->second;
-                if (!molde)
-                    return interno::traducir(tsql, motor);
-                return llenar(*molde, f.valores);
+                if (molde)
+                    return llenar(*molde, f.valores);
+                sinMolde = true;
             }
         }
+        // Translated outside the lock: the statements inside this one go through the forms too.
+        if (sinMolde)
+            return interno::traducir(tsql, motor);
         // Learn the form: the text as written, then with marks in place of its values.
         QList<Instruccion> real = interno::traducir(tsql, motor);
         std::optional<std::vector<InstruccionMolde>> molde;
@@ -277,8 +324,19 @@ public:
         }
         try {
             auto m = moldes(interno::traducir(conMarcas, motor), marcas);
-            if (iguales(llenar(m, f.valores), real))
+            // (The marked translations of statements inside this one are not part of the comparison.)
+            if (iguales(llenar(m, f.valores), real)) {
+                bool marcada = false;
+                if (f.enlazable && motor == Motor::SQLite)
+                    for (InstruccionMolde &i : m)
+                        if (i.tipo == Instruccion::Tipo::Sentencia) {
+                            i.marcado = marcado(i.sql);
+                            marcada = marcada || !i.marcado.isEmpty();
+                        }
+                if (marcada)
+                    real = llenar(m, f.valores); // the same, with its marked translation
                 molde = std::move(m);
+            }
         } catch (const std::exception &) {
         }
         std::lock_guard lock(m_mutex);

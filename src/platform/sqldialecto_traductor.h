@@ -17,7 +17,8 @@ using lexico::Tramo;
 // SQLite the transaction already holds the database's write lock from its beginning. (PostgreSQL
 // refuses FOR UPDATE on a SELECT with aggregates, DISTINCT or GROUP BY, as it should: those read no
 // rows to lock.)
-Tokens normalizar(const Tokens &lote);
+// The tokens are taken over and compacted in place (a batch of many statements is not copied).
+Tokens normalizar(Tokens lote);
 Token marcaBloqueo();
 bool esMarcaBloqueo(const Token &t);
 

@@ -171,6 +171,43 @@ TEST_F(AdoCompiladas, MarcasFueraDeLosLiteralesYMuchosTextos)
     }
 }
 
+// The statements of a script of one form store the values written in them exactly as written, on
+// whichever engine (SQLite runs them as one compiled statement with the values bound): apostrophes,
+// an empty text that is not null, decimals, integers with a sign or leading zeros, the largest 64-bit
+// integer and digits past it.
+TEST_F(AdoCompiladas, UnaFormaRepetidaGuardaLosValoresEscritos)
+{
+    ejecutar(
+        QStringLiteral("CREATE TABLE VT_FORMA (N int NOT NULL, T varchar(30) NULL, D float NULL, G bigint "
+                       "NULL, CONSTRAINT PK_VT_FORMA PRIMARY KEY (N))"));
+    cn->Execute(QStringLiteral(
+        "INSERT INTO VT_FORMA (N, T, D, G) VALUES (1, 'O''Brien', 12.5, 9223372036854775807)\r\n"
+        "INSERT INTO VT_FORMA (N, T, D, G) VALUES (2, '', 0.1, -3)\r\n"
+        "INSERT INTO VT_FORMA (N, T, D, G) VALUES (3, N'a?b Ñandú', 1234567.891, 007)\r\n"
+        "INSERT INTO VT_FORMA (N, T, D, G) VALUES (4, 'x', 99999999999999999999, 0)\r\n"
+        "UPDATE VT_FORMA SET D = D + 0.25 WHERE N = 2\r\n"
+        "UPDATE VT_FORMA SET D = D + 0.25 WHERE N = 3\r\n"));
+    auto rs = cn->Execute(QStringLiteral("SELECT T, D, G FROM VT_FORMA ORDER BY N"));
+    ASSERT_TRUE(rs);
+    const struct {
+        const char *t;
+        double d;
+        qint64 g;
+    } esperadas[] = {{"O'Brien", 12.5, Q_INT64_C(9223372036854775807)},
+                     {"", 0.1 + 0.25, -3},
+                     {"a?b Ñandú", 1234567.891 + 0.25, 7},
+                     {"x", 1e20, 0}};
+    for (const auto &e : esperadas) {
+        ASSERT_FALSE(rs->Eof());
+        EXPECT_FALSE(rs->Fields(0).Value().esNull()) << e.t;
+        EXPECT_EQ(rs->Fields(0).Value().texto(), QString::fromUtf8(e.t));
+        EXPECT_DOUBLE_EQ(rs->Fields(1).Value().CDbl(), e.d) << e.t;
+        EXPECT_EQ(rs->Fields(2).Value().aQVariant().toLongLong(), e.g) << e.t;
+        rs->MoveNext();
+    }
+    EXPECT_TRUE(rs->Eof());
+}
+
 // PostgreSQL: the commands a connection sends to the server (simple queries and synchronizations of
 // the extended protocol), each one a round trip.
 class Viajes {

@@ -66,6 +66,38 @@ TEST_P(Formas, LosValoresDeUnaFormaDanLaMismaTraduccionQueElTextoSolo)
     }
 }
 
+// On SQLite an INSERT, UPDATE or DELETE of a form also comes with its marked translation and its
+// values apart, each value where a "?" stands; a statement with markers of its own, one where a number
+// may be a place (ORDER BY, GROUP BY), a read, and every statement on PostgreSQL have none.
+TEST_P(Formas, LasEscriturasDeUnaFormaEnSQLiteTraenSusValoresAparte)
+{
+    const Motor m = GetParam();
+    const auto una = [&](const char *sql) {
+        const QList<Instruccion> r = SqlDialecto::interno::traducirPorForma(QString::fromUtf8(sql), m);
+        EXPECT_EQ(r.size(), 1) << sql;
+        return r.isEmpty() ? Instruccion() : r.constFirst();
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        const Instruccion i = una("INSERT INTO TF (A, B, C) VALUES (N'O''Brien', -3, 12.5)");
+        if (m == Motor::PostgreSQL) {
+            EXPECT_TRUE(i.sqlMarcado.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(i.sqlMarcado.count(u'?'), 3) << i.sqlMarcado.toStdString();
+        EXPECT_FALSE(i.sqlMarcado.contains(u"Brien"));
+        EXPECT_EQ(i.literales,
+                  (QStringList{QStringLiteral("'O''Brien'"), QStringLiteral("3"), QStringLiteral("12.5")}));
+        EXPECT_EQ(una("UPDATE TF SET B = B + 1 WHERE A = 'x'").literales,
+                  (QStringList{QStringLiteral("1"), QStringLiteral("'x'")}));
+    }
+    for (const char *sin :
+         {"INSERT INTO TF (A, B) VALUES (?, 1)", "INSERT INTO TF (A) SELECT A FROM TG ORDER BY A, 1",
+          "SELECT A FROM TF WHERE B = 1"}) {
+        EXPECT_TRUE(una(sin).sqlMarcado.isEmpty()) << sin;
+        EXPECT_TRUE(una(sin).literales.isEmpty()) << sin;
+    }
+}
+
 // A text the translator refuses is refused through the forms too, every time.
 TEST_P(Formas, UnTextoRechazadoSigueRechazado)
 {
