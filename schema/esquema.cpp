@@ -121,6 +121,7 @@ QList<Migracion> delPrograma()
         {198, QStringLiteral("Mínimo y máximo de stock por artículo y depósito"), Sql::limitesDeDeposito()},
         {199, QStringLiteral("Datos de tarjeta y moneda de las cuentas de pago, planes de cuotas"),
          Sql::celdasDePago()},
+        {201, QStringLiteral("Nombre e IVA de las filas de precios"), Sql::nombreEIvaDePrecios()},
         {203,
          QStringLiteral(
              "Columnas de la cabecera de los comprobantes de venta y domicilio de los transportes"),

@@ -95,5 +95,7 @@ QString limitesDeDeposito();
 QString celdasDePago();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
+// migraciones_precio_ticket.cpp
+QString nombreEIvaDePrecios();
 
 } // namespace Esquema::Sql

@@ -47,6 +47,8 @@ class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
+class EntradaRapidaVista;
+class BultosVista;
 class ResultadosBusquedaVista;
 class AreaLineasVista;
 class BarraEstadoDocumentoVentana;
@@ -429,6 +431,13 @@ public:
     // Installs the form's numbering into AsignarNumeroComprobante, the type click and the field
     // validation where they are unset (the constructor calls it).
     void conectarNumeracion();
+
+    // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
+    EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
+    BultosVista *vistaBultos = nullptr;        // PctBLKG over the articles grid
+    // Lines of a text file into the articles grid (the menu's Ctrl+I, the command bar's "PLANILLA").
+    void importar();
+    void conectarEntradaRapida();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -67,6 +67,7 @@ kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_LINEAS_PRUEBAS sales/menu_ventas_test.cpp) # menu commands' rules: suite command lines, transfer password, cash drawer log, loading sheet and QR entry
+list(APPEND SALES_LINEAS_PRUEBAS sales/entrada_rapida_test.cpp) # quick line entry, ticket price memory, packages-and-kilos box, lines from a text file
 list(APPEND SALES_LINEAS_PRUEBAS sales/totales_grillas_test.cpp) # grid totals, surcharge rows, repricing after a list or customer change
 kd_test(sales_lineas_tests SOURCES ${SALES_LINEAS_PRUEBAS} DEPS sales util_ui schema)
 set(SALES_LINEAS_UI_PRUEBAS sales/lineas_ventas_ui_test.cpp) # picture panel, brand strip and search-box results, offscreen
