@@ -1,6 +1,6 @@
 // FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
-#include "sales/entrada_rapida_ui.h"
 #include "sales/frmmvvadoza.h"
+#include "sales/entrada_rapida_ui.h"
 #include "sales/encabezado/encabezado_ventas_ui.h"
 #include "sales/validacion/campo_valida.h"
 
