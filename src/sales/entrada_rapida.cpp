@@ -39,9 +39,9 @@ ModGlobal::TrampaErrores trampa(const char *rutina)
 
 } // namespace
 
-const QString EntradaRapida::Label6 =
-    QStringLiteral("  CODIGO") + QString(11, u' ') + QStringLiteral("DESCRIPCION") + QString(60, u' ') +
-    QStringLiteral("CANTIDAD  PRECIO");
+const QString EntradaRapida::Label6 = QStringLiteral("  CODIGO") + QString(11, u' ') +
+                                      QStringLiteral("DESCRIPCION") + QString(60, u' ') +
+                                      QStringLiteral("CANTIDAD  PRECIO");
 
 EntradaRapida::EntradaRapida(AnfitrionEntradaRapida &anfitrion, AreaLineas &area, ClsCmnCptes &cmn)
     : m_anfitrion(anfitrion), m_area(area), m_cmn(cmn)
@@ -233,8 +233,9 @@ void EntradaRapida::TxtAux1_KeyPress(std::int16_t &KeyAscii)
             if (!esManual(codigo))
                 return;
             bool cancelado = false;
-            QString detalle = Dialogos::InputBox(QStringLiteral("INGRESE EL DETALLE"),
-                                                 QStringLiteral("ARTICULO MANUAL"), QString(), false, &cancelado);
+            QString detalle =
+                Dialogos::InputBox(QStringLiteral("INGRESE EL DETALLE"), QStringLiteral("ARTICULO MANUAL"),
+                                   QString(), false, &cancelado);
             if (cancelado || detalle.isEmpty())
                 detalle = QStringLiteral("VSS");
             g.setTextMatrix(g.Row(), ColArticulo::Descripcion, detalle);
@@ -398,9 +399,10 @@ void EntradaRapida::MemoriaPrecio(int Fila)
     try {
         if (!hay) {
             // The new row keeps the confirmed price (the list would otherwise lose it).
-            db.gCnn().Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, TIPOLISTA, IDARTICULO, NOMBRE, "
-                                             "CONIVA, PRECIO4) VALUES (?, 'V', ?, '', 1, ?)"),
-                              {Valor(lista), Valor(articulo), Valor(precio)});
+            db.gCnn().Execute(
+                QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, TIPOLISTA, IDARTICULO, NOMBRE, "
+                               "CONIVA, PRECIO4) VALUES (?, 'V', ?, '', 1, ?)"),
+                {Valor(lista), Valor(articulo), Valor(precio)});
         } else if (!anterior.esNull() && !anterior.esEmpty() && anterior.CCur() != precio) {
             db.gCnn().Execute(QStringLiteral("UPDATE V_MA_PRECIOS SET PRECIO4 = ? WHERE IDARTICULO = ? AND "
                                              "IDLISTA = ? AND TIPOLISTA = 'V'"),

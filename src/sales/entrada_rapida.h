@@ -64,7 +64,7 @@ public:
     static const QString Label6; // the column heading
 
     // ---- Settings read when the form loads -------------------------------------------------------
-    bool mConfirmaPrecio = false;               // "ConfirmaPrecio" = "SI"
+    bool mConfirmaPrecio = false;                 // "ConfirmaPrecio" = "SI"
     QString mCodPidePrecio = QStringLiteral("A"); // "CodPidePrecio", "A" when blank
 
     // ---- Event handlers -------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
 #include "sales/frmmvvadoza.h"
-#include "sales/entrada_rapida_ui.h"
 #include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/entrada_rapida_ui.h"
 #include "sales/validacion/campo_valida.h"
 
 #include "controls/busquedacodigo.h"

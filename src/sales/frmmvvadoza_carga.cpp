@@ -1,7 +1,7 @@
 // FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order, the command
 // bar and what the form does for its line area.
-#include "sales/frmmvvadoza.h"
 #include "sales/entrada_rapida_ui.h"
+#include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
 
 #include "controls/busquedacodigo.h"

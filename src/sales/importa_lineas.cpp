@@ -17,14 +17,19 @@ namespace Stock {
 FormatoImportacion ObtieneFormatoImportacion(const QString &ImportaMov)
 {
     static const std::array<FormatoImportacion, 7> formatos = {{
-        {QStringLiteral("Codigo,Descripcion,Cantidad (Sep: TAB)"), QStringLiteral("CDC"), QStringLiteral("\t")},
-        {QStringLiteral("Codigo,Descripcion,Cantidad (Sep: ,) coma"), QStringLiteral("CDC"), QStringLiteral(",")},
-        {QStringLiteral("Codigo,Cantidad             (Sep: TAB)"), QStringLiteral("CC"), QStringLiteral("\t")},
-        {QStringLiteral("Codigo,Cantidad             (Sep: ,) coma"), QStringLiteral("CC"), QStringLiteral(",")},
+        {QStringLiteral("Codigo,Descripcion,Cantidad (Sep: TAB)"), QStringLiteral("CDC"),
+         QStringLiteral("\t")},
+        {QStringLiteral("Codigo,Descripcion,Cantidad (Sep: ,) coma"), QStringLiteral("CDC"),
+         QStringLiteral(",")},
+        {QStringLiteral("Codigo,Cantidad             (Sep: TAB)"), QStringLiteral("CC"),
+         QStringLiteral("\t")},
+        {QStringLiteral("Codigo,Cantidad             (Sep: ,) coma"), QStringLiteral("CC"),
+         QStringLiteral(",")},
         {QStringLiteral("Codigo,Cantidad             (Sep: +) Simbolo mas"), QStringLiteral("CC"),
          QStringLiteral("+")},
         {QStringLiteral("Codigo (Solo para productos Pesables)"), QStringLiteral("C"), QString()},
-        {QStringLiteral("Cantidad; Codigo; Descripcion; otro (sep ;)"), QStringLiteral("CCD"), QStringLiteral(";")},
+        {QStringLiteral("Cantidad; Codigo; Descripcion; otro (sep ;)"), QStringLiteral("CCD"),
+         QStringLiteral(";")},
     }};
     for (const FormatoImportacion &f : formatos)
         if (f.texto.compare(ImportaMov, Qt::CaseInsensitive) == 0)
@@ -100,12 +105,14 @@ ImportaLineas::ImportaLineas(AreaLineas &area) : m_area(area)
 void ImportaLineas::importar()
 {
     const Stock::FormatoImportacion f =
-        ObtieneFormatoImportacion ? ObtieneFormatoImportacion()
-                                  : Stock::ObtieneFormatoImportacion(LectorCfg()(QStringLiteral("ImportaMov")));
-    if (Dialogos::MsgBox(QStringLiteral("Este proceso toma el contenido del archivo de texto seleccionado para "
-                                        "ingresarlo a la grilla\r\n") +
-                             f.texto,
-                         vbYesNo, QStringLiteral("Atención")) != vbYes)
+        ObtieneFormatoImportacion
+            ? ObtieneFormatoImportacion()
+            : Stock::ObtieneFormatoImportacion(LectorCfg()(QStringLiteral("ImportaMov")));
+    if (Dialogos::MsgBox(
+            QStringLiteral("Este proceso toma el contenido del archivo de texto seleccionado para "
+                           "ingresarlo a la grilla\r\n") +
+                f.texto,
+            vbYesNo, QStringLiteral("Atención")) != vbYes)
         return;
     ToziJix2::DialogoArchivo dialogo;
     dialogo.Filtro = QStringLiteral("Archivos de Texto|*.Txt;");
@@ -117,15 +124,16 @@ void ImportaLineas::importar()
         return;
 
     // Errors of type (13) are passed over; the others go to the general handler as "Especial".
-    ModGlobal::TrampaErrores t(QStringLiteral("Especial"), [](const ErrorVB &e, const std::optional<QString> &r) {
-        ToziJix2::CursorEspera(0);
-        if (e.Number == ErrorTipos)
-            return int(vbIgnore);
-        const int respuesta = ModGlobal::ManejaError(e, ModGlobal::BotonesError, r);
-        if (respuesta == vbRetry || respuesta == vbIgnore)
-            ToziJix2::CursorEspera(1);
-        return respuesta;
-    });
+    ModGlobal::TrampaErrores t(
+        QStringLiteral("Especial"), [](const ErrorVB &e, const std::optional<QString> &r) {
+            ToziJix2::CursorEspera(0);
+            if (e.Number == ErrorTipos)
+                return int(vbIgnore);
+            const int respuesta = ModGlobal::ManejaError(e, ModGlobal::BotonesError, r);
+            if (respuesta == vbRetry || respuesta == vbIgnore)
+                ToziJix2::CursorEspera(1);
+            return respuesta;
+        });
     ToziJix2::CursorEspera(1);
     QFile archivo(dialogo.NombreArchivo);
     QStringList lineas;

@@ -12,9 +12,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <vector>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace {
 
@@ -40,6 +40,7 @@ struct Validacion {
         const int f = g.Row();
         const QString dato = c.DataField();
         vistos << dato + u'=' + c.text();
+        area.mHayError = false;
         if (dato.compare(u"IdArticulo", Qt::CaseInsensitive) == 0) {
             const auto it = articulos.find(c.text().trimmed().toUpper());
             if (it == articulos.end()) {
@@ -112,8 +113,10 @@ protected:
             {QStringLiteral("A"), {QStringLiteral("Varios"), QString(), QString()}},
             {QStringLiteral("*"), {QString(), QString(), QString()}},
             {QStringLiteral("QUESO"), {QStringLiteral("Queso"), QStringLiteral("900"), QStringLiteral("-1")}},
-            {QStringLiteral("2000000012345"), {QStringLiteral("Queso"), QStringLiteral("900"), QStringLiteral("-1")}},
-            {QStringLiteral("-2000000012345"), {QStringLiteral("Queso"), QStringLiteral("900"), QStringLiteral("-1")}},
+            {QStringLiteral("2000000012345"),
+             {QStringLiteral("Queso"), QStringLiteral("900"), QStringLiteral("-1")}},
+            {QStringLiteral("-2000000012345"),
+             {QStringLiteral("Queso"), QStringLiteral("900"), QStringLiteral("-1")}},
             {QStringLiteral("X9"), {QStringLiteral("X9 INEXISTENTE ***"), QString(), QString()}},
         };
         auto validar = [this](EditorCelda &c) { validacion(*area, c); };
@@ -183,7 +186,8 @@ protected:
 TEST_F(LineaRapida, UnCodigoYEnterAgreganLaLineaConCantidadUno)
 {
     codigo(QStringLiteral("A1"));
-    EXPECT_EQ(validacion.vistos, QStringList({QStringLiteral("IdArticulo=A1"), QStringLiteral("Cantidad=1")}));
+    EXPECT_EQ(validacion.vistos,
+              QStringList({QStringLiteral("IdArticulo=A1"), QStringLiteral("Cantidad=1")}));
     EXPECT_EQ(lineas(), QStringList({QStringLiteral("A1/1"), QStringLiteral("/")}));
     EXPECT_EQ(g2().Row(), 2);
     EXPECT_EQ(rapida->TxtAux1.text(), QString());
@@ -217,8 +221,16 @@ TEST_F(LineaRapida, DondeSeDetieneElCodigo)
         // A weighable article by its plain code waits for its price with an empty quantity.
         {"QUESO", CajaRapida::Precio, {QStringLiteral("QUESO/")}, QString(), false},
         // Read as a scale code (13 characters, or "-" and 13) it goes on with quantity 1.
-        {"2000000012345", CajaRapida::Codigo, {QStringLiteral("2000000012345/1"), QStringLiteral("/")}, QString(), false},
-        {"-2000000012345", CajaRapida::Codigo, {QStringLiteral("-2000000012345/1"), QStringLiteral("/")}, QString(), false},
+        {"2000000012345",
+         CajaRapida::Codigo,
+         {QStringLiteral("2000000012345/1"), QStringLiteral("/")},
+         QString(),
+         false},
+        {"-2000000012345",
+         CajaRapida::Codigo,
+         {QStringLiteral("-2000000012345/1"), QStringLiteral("/")},
+         QString(),
+         false},
         // A refused code leaves the row empty and the code box focused.
         {"NOEXISTE", CajaRapida::Codigo, {QStringLiteral("/")}, QString(), true},
     };
@@ -255,7 +267,8 @@ TEST_F(LineaRapida, PrecioFaltanteYConfirmacionDePrecio)
     // Price 0: the message, then the price box; nothing committed.
     dialogosInesperados->responder(vbOK);
     codigo(QStringLiteral("SINPRECIO"));
-    EXPECT_EQ(dialogosInesperados->ultimo().texto, QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."));
+    EXPECT_EQ(dialogosInesperados->ultimo().texto,
+              QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."));
     EXPECT_EQ(dialogosInesperados->ultimo().titulo, QStringLiteral("AVISO AL OPERADOR!"));
     EXPECT_EQ(rapida->foco(), CajaRapida::Precio);
     EXPECT_EQ(g2().Rows(), 2);
@@ -284,7 +297,8 @@ TEST_F(LineaRapida, PrecioFaltanteYConfirmacionDePrecio)
     EXPECT_EQ(g2().TextMatrix(2, ColArticulo::PrecioUnitario), QStringLiteral("10,5"));
     rapida->TxtAux3.setText(QStringLiteral("11"));
     enter(rapida->TxtAux3);
-    EXPECT_EQ(lineas(), QStringList({QStringLiteral("SINPRECIO/1"), QStringLiteral("A1/1"), QStringLiteral("/")}));
+    EXPECT_EQ(lineas(),
+              QStringList({QStringLiteral("SINPRECIO/1"), QStringLiteral("A1/1"), QStringLiteral("/")}));
     EXPECT_EQ(g2().TextMatrix(2, ColArticulo::PrecioUnitario), QStringLiteral("11"));
 }
 
@@ -426,10 +440,11 @@ protected:
                                              const QString &) {
             if (!validacion.articulos.count(c.toUpper()))
                 return false;
-            QString sql = QStringLiteral("SELECT ? AS IdArticulo, ? AS Descripcion");
-            gDB_Dll().AbrirRecordsetConParametros(
-                sql, rs,
-                {Valor(QStringLiteral("  ") + c.toUpper()), Valor(validacion.articulos[c.toUpper()].descripcion)});
+            QString sql = QStringLiteral(
+                "SELECT CAST(? AS varchar(30)) AS IdArticulo, CAST(? AS varchar(50)) AS Descripcion");
+            gDB_Dll().AbrirRecordsetConParametros(sql, rs,
+                                                  {Valor(QStringLiteral("  ") + c.toUpper()),
+                                                   Valor(validacion.articulos[c.toUpper()].descripcion)});
             if (c.size() == 13)
                 cantidad = 1.25;
             return true;
@@ -467,9 +482,10 @@ TEST_F(Importacion, NoOArchivoCanceladoNoTocanNada)
     formato = QStringLiteral("codigo,cantidad             (sep: +) simbolo mas");
     dialogosInesperados->responder(vbNo);
     imp->importar();
-    EXPECT_EQ(dialogosInesperados->ultimo().texto,
-              QStringLiteral("Este proceso toma el contenido del archivo de texto seleccionado para ingresarlo "
-                             "a la grilla\r\nCodigo,Cantidad             (Sep: +) Simbolo mas"));
+    EXPECT_EQ(
+        dialogosInesperados->ultimo().texto,
+        QStringLiteral("Este proceso toma el contenido del archivo de texto seleccionado para ingresarlo "
+                       "a la grilla\r\nCodigo,Cantidad             (Sep: +) Simbolo mas"));
     EXPECT_EQ(dialogosInesperados->ultimo().titulo, QStringLiteral("Atención"));
     dialogosInesperados->responder(vbYes);
     dialogosInesperados->responderArchivo(std::nullopt);
@@ -497,15 +513,19 @@ TEST_F(Importacion, LasDisposicionesDeLosCampos)
          "3;a1;Otra cosa;x\r\n2,5;QUESO;;\r\nsin separador\r\n4; ;nada\r\n",
          {"A1/3", "QUESO/2.5", "/"},
          {"Tornillo", "Queso", ""}},
-        {"Codigo,Cantidad             (Sep: +) Simbolo mas", "A1+\rA1+abc\rA1+0\r2000000012345+9\r",
+        {"Codigo,Cantidad             (Sep: +) Simbolo mas",
+         "A1+\rA1+abc\rA1+0\r2000000012345+9\r",
          {"A1/1", "A1/1", "A1/1", "2000000012345/1.25", "/"},
          {"Tornillo", "Tornillo", "Tornillo", "Queso", ""}},
         // The file's description only for a code that names no article; a refused code leaves
         // its texts in the entry row.
-        {"Codigo,Descripcion,Cantidad (Sep: ,) coma", "A1,Otra,2\r\nNUEVO,Tuerca \x93" "especial\x94,5",
+        {"Codigo,Descripcion,Cantidad (Sep: ,) coma",
+         "A1,Otra,2\r\nNUEVO,Tuerca \x93"
+         "especial\x94,5",
          {"A1/2", "NUEVO/ 5"},
          {"Tornillo", "Tuerca \u201cespecial\u201d"}},
-        {"Codigo (Solo para productos Pesables)", "2000000012345\r\n\r\nQUESO\r\n",
+        {"Codigo (Solo para productos Pesables)",
+         "2000000012345\r\n\r\nQUESO\r\n",
          {"2000000012345/1.25", "QUESO/1", "/"},
          {"Queso", "Queso", ""}},
     };
@@ -533,12 +553,14 @@ TEST_F(Importacion, LasLineasDeLaGrillaQuedanYArchivoVacio)
     // quantity keeps its four decimals.
     formato = QStringLiteral("otra");
     importar("A1\tTornillo\t12345,678\r\n");
-    EXPECT_EQ(lineas(), QStringList({QStringLiteral("B7/4"), QStringLiteral("A1/12345.678"), QStringLiteral("/")}));
+    EXPECT_EQ(lineas(),
+              QStringList({QStringLiteral("B7/4"), QStringLiteral("A1/12345.678"), QStringLiteral("/")}));
 }
 
 TEST(LineasDeTexto, FinesDeLineaYPaginaDeCodigos)
 {
-    EXPECT_EQ(Ventas::LineasDeTexto("a\r\nb\rc"), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(Ventas::LineasDeTexto("a\r\nb\rc"),
+              QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(Ventas::LineasDeTexto("a\r\n\r\n"), QStringList({QStringLiteral("a"), QString()}));
     EXPECT_EQ(Ventas::LineasDeTexto("\x80\xf1"), QStringList{QString::fromUtf8("\u20ac\u00f1")});
     EXPECT_TRUE(Ventas::LineasDeTexto(QByteArray()).isEmpty());

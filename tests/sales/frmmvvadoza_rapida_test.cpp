@@ -33,11 +33,11 @@ protected:
     {
         ConEsquema::SetUp();
         codigo = ToziJix2::CodigoFormateado(QStringLiteral("T-1"), ToziJix2::AnchoCodigoArticulo);
-        ejecutar(*db,
-                 QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
-                                "UsaLote, UsaSerie, EnComodato, TasaIVA, IDUNIDAD) VALUES (%1, 'Tornillo', 0, 0, "
-                                "0, 0, 0, 21, 'UN')")
-                     .arg(DB_Dll::SQLValue(Valor(codigo))));
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                          "UsaLote, UsaSerie, EnComodato, TasaIVA, IDUNIDAD) VALUES (%1, 'Tornillo', 0, 0, "
+                          "0, 0, 0, 21, 'UN')")
+                          .arg(DB_Dll::SQLValue(Valor(codigo))));
         f = std::make_unique<FrmMvVadoza>();
         prueba::abiertoPorOtraVentana(*f);
         f->Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "TK"}));
@@ -100,7 +100,8 @@ TEST_F(RapidaEnFormulario, PrecioConfirmadoDelTicketEnLaLista)
     QTest::keyClick(v().TxtAux1, Qt::Key_Return);
     v().TxtAux3->setText(QStringLiteral("30"));
     QTest::keyClick(v().TxtAux3, Qt::Key_Return);
-    const auto r = filas(QStringLiteral("SELECT IDLISTA, TIPOLISTA, NOMBRE, CONIVA, PRECIO4 FROM V_MA_PRECIOS"));
+    const auto r =
+        filas(QStringLiteral("SELECT IDLISTA, TIPOLISTA, NOMBRE, CONIVA, PRECIO4 FROM V_MA_PRECIOS"));
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("IDLISTA")].texto(), QStringLiteral("   2"));
     EXPECT_EQ(r[0][QStringLiteral("PRECIO4")].CCur(), Moneda(30));
