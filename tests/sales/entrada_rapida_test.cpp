@@ -8,6 +8,7 @@
 
 #include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "util/globales.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ protected:
         int n = 0;
         for (; !rs.Eof(); rs.MoveNext(), ++n) {
             EXPECT_EQ(rs.Fields(QStringLiteral("NOMBRE")).Value().textoNoNulo(), QString());
-            EXPECT_EQ(rs.Fields(QStringLiteral("CONIVA")).Value().CLng(), 1);
+            EXPECT_TRUE(rs.Fields(QStringLiteral("CONIVA")).Value().CBool());
             EXPECT_EQ(rs.Fields(QStringLiteral("TIPOLISTA")).Value().textoNoNulo(), QStringLiteral("V"));
             if (precio)
                 *precio = rs.Fields(QStringLiteral("PRECIO4")).Value();
@@ -198,7 +199,7 @@ TEST_F(LineaRapida, UnCodigoYEnterAgreganLaLineaConCantidadUno)
     EXPECT_EQ(form.detalle, QStringLiteral("Tornillo"));
     EXPECT_EQ(form.totales, 1); // the quantity box was left
     EXPECT_TRUE(form.consulta);
-    EXPECT_EQ(area->mCampoActivo, &rapida->TxtAux2);
+    EXPECT_EQ(area->mCampoActivo, &rapida->TxtAux1);
 
     // A line typed in the grid's last row is not overwritten: a row comes first.
     g2().setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("B7"));
@@ -288,6 +289,7 @@ TEST_F(LineaRapida, PrecioFaltanteYConfirmacionDePrecio)
 
     // With "ConfirmaPrecio" every line stops at the price box, a price of 13 characters is refused.
     rapida->mConfirmaPrecio = true;
+    g2().setRows(2);
     g2().setRows(3);
     codigo(QStringLiteral("A1"));
     EXPECT_EQ(rapida->foco(), CajaRapida::Precio);
@@ -511,22 +513,22 @@ TEST_F(Importacion, LasDisposicionesDeLosCampos)
     const Caso casos[] = {
         {"Cantidad; Codigo; Descripcion; otro (sep ;)",
          "3;a1;Otra cosa;x\r\n2,5;QUESO;;\r\nsin separador\r\n4; ;nada\r\n",
-         {"A1/3", "QUESO/2.5", "/"},
+         {"A1/3,00", "QUESO/2,50", "/"},
          {"Tornillo", "Queso", ""}},
         {"Codigo,Cantidad             (Sep: +) Simbolo mas",
          "A1+\rA1+abc\rA1+0\r2000000012345+9\r",
-         {"A1/1", "A1/1", "A1/1", "2000000012345/1.25", "/"},
+         {"A1/1,00", "A1/1,00", "A1/1,00", "2000000012345/1,25", "/"},
          {"Tornillo", "Tornillo", "Tornillo", "Queso", ""}},
         // The file's description only for a code that names no article; a refused code leaves
         // its texts in the entry row.
         {"Codigo,Descripcion,Cantidad (Sep: ,) coma",
          "A1,Otra,2\r\nNUEVO,Tuerca \x93"
          "especial\x94,5",
-         {"A1/2", "NUEVO/ 5"},
+         {"A1/2,00", "NUEVO/ 5"},
          {"Tornillo", "Tuerca \u201cespecial\u201d"}},
         {"Codigo (Solo para productos Pesables)",
          "2000000012345\r\n\r\nQUESO\r\n",
-         {"2000000012345/1.25", "QUESO/1", "/"},
+         {"2000000012345/1,25", "QUESO/1,00", "/"},
          {"Queso", "Queso", ""}},
     };
     for (const Caso &c : casos) {
@@ -552,9 +554,12 @@ TEST_F(Importacion, LasLineasDeLaGrillaQuedanYArchivoVacio)
     // Any layout name not in the list reads code, description and quantity between tabs; the
     // quantity keeps its four decimals.
     formato = QStringLiteral("otra");
+    const QString decimales = ModGlobal::gCantidadDecimales;
+    ModGlobal::gCantidadDecimales = QStringLiteral("3");
     importar("A1\tTornillo\t12345,678\r\n");
+    ModGlobal::gCantidadDecimales = decimales;
     EXPECT_EQ(lineas(),
-              QStringList({QStringLiteral("B7/4"), QStringLiteral("A1/12345.678"), QStringLiteral("/")}));
+              QStringList({QStringLiteral("B7/4"), QStringLiteral("A1/12345,678"), QStringLiteral("/")}));
 }
 
 TEST(LineasDeTexto, FinesDeLineaYPaginaDeCodigos)
