@@ -380,6 +380,9 @@ void EntradaRapida::MemoriaPrecio(int Fila)
         m_area.MSFlexGrid2.TextMatrix(Fila, ColArticulo::Codigo).trimmed(), ToziJix2::AnchoCodigoArticulo);
     const QString lista = ToziJix2::FormatoCodigo(m_anfitrion.ListaPrecios(), ToziJix2::AnchoCodigo);
     const Moneda precio = ToziJix2::ValorNumero(TxtAux3.text());
+    // Without an article or a list there is no price row to keep.
+    if (articulo.isEmpty() || lista.isEmpty())
+        return;
     const auto informar = [](const ErrorVB &e) { Dialogos::MsgBox(e.Description, vbOKOnly); };
     ADODB::Recordset rs;
     bool hay = false;
