@@ -138,6 +138,7 @@ QList<Migracion> delPrograma()
         {211,
          QStringLiteral("Datos adicionales de los clientes y vista de clientes del encabezado de ventas"),
          Sql::datosDeClientes()},
+        {212, QStringLiteral("Nombre e IVA de las filas de precios"), Sql::nombreEIvaDePrecios()},
     };
 }
 

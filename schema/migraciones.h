@@ -105,5 +105,7 @@ QString viajesYCuentasAutomaticas();
 QString autorizacionesDePoliticas();
 // migraciones_renglones_cpte.cpp
 QString renglonesDeComprobantes();
+// migraciones_precio_ticket.cpp
+QString nombreEIvaDePrecios();
 
 } // namespace Esquema::Sql

@@ -1,6 +1,7 @@
 // FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
 #include "sales/frmmvvadoza.h"
 #include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/entrada_rapida_ui.h"
 #include "sales/validacion/campo_valida.h"
 
 #include "controls/busquedacodigo.h"
@@ -122,6 +123,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarValidacion();
     conectarTeclas();
     conectarNumeracion();
+    conectarEntradaRapida();
     aplicarOrdenTab();
     resize(1100, 700);
 }
@@ -131,6 +133,8 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
 FrmMvVadoza::~FrmMvVadoza()
 {
     delete filtroTeclas;
+    delete vistaRapida;
+    delete vistaBultos;
     delete vistaLineas;
 }
 

@@ -48,6 +48,8 @@ class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
+class EntradaRapidaVista;
+class BultosVista;
 class ResultadosBusquedaVista;
 class AreaLineasVista;
 class BarraEstadoDocumentoVentana;
@@ -466,6 +468,12 @@ public:
     void AbrirRecordset(const QString &lTablaActiva);
     // Fills the account branch's overdue-documents seam with this form's filter.
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
+    // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
+    EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
+    BultosVista *vistaBultos = nullptr;        // PctBLKG over the articles grid
+    // Lines of a text file into the articles grid (the menu's Ctrl+I, the command bar's "PLANILLA").
+    void importar();
+    void conectarEntradaRapida();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

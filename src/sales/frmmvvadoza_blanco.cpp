@@ -6,6 +6,7 @@
 #include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/entrada_rapida_ui.h"
 #include "sales/estados_combo.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/celda_cantidad.h"
@@ -123,6 +124,12 @@ void FrmMvVadoza::Inicializa()
                                      area.mEditaGrillaArticulos);
     });
     t.paso([&] { vistaLineas->sincronizar(); });
+    t.paso([&] {
+        if (vistaRapida) {
+            vistaRapida->rapida.Inicializa();
+            vistaRapida->mostrar();
+        }
+    });
     t.paso([&] {
         const int i = estado.IndiceCampo(QStringLiteral("Devoluciones"));
         if (i >= 0)

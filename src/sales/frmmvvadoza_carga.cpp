@@ -1,5 +1,6 @@
 // FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order, the command
 // bar and what the form does for its line area.
+#include "sales/entrada_rapida_ui.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
 
@@ -171,6 +172,10 @@ void FrmMvVadoza::UtilJix1_click(QString &BTag)
         close();
         return;
     }
+    if (BTag.trimmed().compare(QLatin1String("PLANILLA"), Qt::CaseInsensitive) == 0) {
+        importar();
+        return;
+    }
     if (BTag.trimmed().compare(QLatin1String("CONSULTAR"), Qt::CaseInsensitive) == 0) {
         DB_Dll &db = gDB_Dll();
         ModGlobal::TrampaErrores t(QStringLiteral("UtilJix1_click"),
@@ -215,6 +220,14 @@ bool FrmMvVadoza::CodigoBarra()
 
 void FrmMvVadoza::DarFoco(QObject *control)
 {
+    if (vistaBultos) {
+        vistaBultos->mostrar();
+        if (QLineEdit *caja = vistaBultos->cajaDe(control)) {
+            caja->setFocus(Qt::OtherFocusReason);
+            StatB->refrescar();
+            return;
+        }
+    }
     vistaLineas->darFoco(control);
     StatB->refrescar();
 }

@@ -2,6 +2,7 @@
 // "CONSULTAR" and F5), the header fields' focus and help, the picture of the current article line
 // and the article grid's saved widths.
 #include "sales/frmmvvadoza_consulta.h"
+#include "sales/entrada_rapida_ui.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
@@ -12,6 +13,7 @@
 #include "lookup/geometria_twips.h"
 #include "sales/anchos_grilla.h"
 #include "sales/ayuda_encabezado_ui.h"
+#include "sales/entrada_rapida_ui.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/marca_rapida_ui.h"
 #include "sales/panel_imagen_ui.h"
@@ -119,6 +121,13 @@ void AnfitrionConsultasVentas::txtfields_KeyDown(int Index)
 {
     std::int16_t enter = TeclaEnter;
     txtfields_KeyDown(Index, enter, 0);
+}
+
+void AnfitrionConsultasVentas::TxtAux1_KeyPress()
+{
+    // The lookup wrote the chosen code into the quick-entry code box.
+    if (m_form.vistaRapida)
+        m_form.vistaRapida->EnterCodigo(false);
 }
 
 void AnfitrionConsultasVentas::TxtMarca_Nombre_KeyDown()
@@ -242,7 +251,9 @@ bool AnfitrionConsultasVentas::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (!entra)
         return false;
-    if (objeto == m_form.TxtAux1 || objeto == m_form.txtReparto) {
+    if (objeto == m_form.TxtAux1 && m_form.vistaRapida) {
+        m_form.area.mCampoActivo = &m_form.vistaRapida->rapida.TxtAux1;
+    } else if (objeto == m_form.TxtAux1 || objeto == m_form.txtReparto) {
         m_form.area.mCampoActivo = objeto;
     } else if (m_form.vistaMarca) {
         if (objeto == m_form.vistaMarca->TxtMarca_Nombre)

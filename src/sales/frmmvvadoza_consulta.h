@@ -37,6 +37,7 @@ public:
     QString BusquedaCodigo1Texto() override;
     void OcultaBusquedaCodigo1() override;
     void txtfields_KeyDown(int Index) override;
+    void TxtAux1_KeyPress() override;
     void TxtMarca_Nombre_KeyDown() override;
     void TxtMarca_CodArtProv_KeyDown() override;
     std::optional<QString> SeleccionaFecha(const QString &actual) override;

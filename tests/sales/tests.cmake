@@ -69,10 +69,12 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_teclas_test.cpp) # the form's hea
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numeracion_test.cpp) # the form numbers its header and takes the electronic point of sale offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_totales_grillas_test.cpp) # the form's grid totals and repricing question
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_cuenta_test.cpp) # an account typed in the form on the demo company: a customer fills the header, a blocked one is refused
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_rapida_test.cpp) # the form's quick line entry, packages frame and file import offscreen
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_LINEAS_PRUEBAS sales/menu_ventas_test.cpp) # menu commands' rules: suite command lines, transfer password, cash drawer log, loading sheet and QR entry
+list(APPEND SALES_LINEAS_PRUEBAS sales/entrada_rapida_test.cpp) # quick line entry, ticket price memory, packages-and-kilos box, lines from a text file
 list(APPEND SALES_LINEAS_PRUEBAS sales/totales_grillas_test.cpp) # grid totals, surcharge rows, repricing after a list or customer change
 kd_test(sales_lineas_tests SOURCES ${SALES_LINEAS_PRUEBAS} DEPS sales util_ui schema)
 set(SALES_LINEAS_UI_PRUEBAS sales/lineas_ventas_ui_test.cpp) # picture panel, brand strip and search-box results, offscreen
