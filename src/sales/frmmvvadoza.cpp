@@ -122,6 +122,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarValidacion();
     conectarTeclas();
     conectarNumeracion();
+    conectarEncabezadoCpte();
     aplicarOrdenTab();
     resize(1100, 700);
 }

@@ -35,6 +35,7 @@ list(APPEND SALES_PRUEBAS sales/celda_cantidad_test.cpp) # quantity cell: number
 list(APPEND SALES_PRUEBAS sales/celdas_pago_test.cpp) # the totals dialog's payment cell rules, card instalments, quick entry and receipt numbering on both engines
 list(APPEND SALES_PRUEBAS sales/rama_cuenta_test.cpp) # customer account field, customer record into the header, order to another unit, classification colour
 list(APPEND SALES_PRUEBAS sales/cabecera_cpte_test.cpp) # stock-discharge flags and the header row writer of a save on both engines
+list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
@@ -63,6 +64,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condicion_lista_test.cpp) # the f
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_teclas_test.cpp) # the form's header keys, type combo keys, search mode menu, stock card, article card and register customer offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numeracion_test.cpp) # the form numbers its header and takes the electronic point of sale offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_totales_grillas_test.cpp) # the form's grid totals and repricing question
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_cpte_test.cpp) # the form's stored header, business unit of the point of sale, fiscal date and event log offscreen
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
