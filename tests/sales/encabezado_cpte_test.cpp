@@ -9,6 +9,7 @@
 #include "sales/codigo_cliente.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/encabezado_ventas.h"
+#include "sales/encabezado/soporte_ventas.h"
 #include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/eventos_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -35,7 +36,8 @@ protected:
         f.CmbTC = {ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
                    ItemTC(QStringLiteral("Factura de Anticipo"), QStringLiteral("FC-A")),
                    ItemTC(QStringLiteral("Ticket"), QStringLiteral("TK")),
-                   ItemTC(QStringLiteral("Remito"), QStringLiteral("RM"))};
+                   ItemTC(QStringLiteral("Remito"), QStringLiteral("RM")),
+                   ItemTC(QStringLiteral("Nota de Debito"), QStringLiteral("ND"))};
         f.SeleccionaTC(0);
         f.CmbMoneda.List = {QStringLiteral("Pesos"), QStringLiteral("Dolares"), QStringLiteral("Euros")};
         f.CmbMoneda.ListIndex = 0;
@@ -368,8 +370,7 @@ TEST_F(FuentesEncabezado, UnidadDeNegocioDelPuntoDeVenta)
 {
     ejecutar(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, UNEGOCIO, A_SUC_DEFAULT, B_SUC_DEFAULT, "
                             "C_SUC_DEFAULT, X_SUC_DEFAULT) VALUES ('FC', 'Factura', '   1', 2, 3, 5, 0), "
-                            "('TK', 'Ticket', '   2', 0, 0, 0, 4)"));
-    ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET UNEGOCIO = '   9' WHERE CODIGO = 'FC' AND C_SUC_DEFAULT = 5"));
+                            "('TK', 'Ticket', '   2', 0, 0, 0, 4), ('ND', 'Nota de debito', '   9', 6, 0, 0, 0)"));
     ejecutar(QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION) VALUES "
                             "('   1', 'CASA CENTRAL'), ('   2', 'SUCURSAL NORTE')"));
     const struct {
@@ -383,7 +384,8 @@ TEST_F(FuentesEncabezado, UnidadDeNegocioDelPuntoDeVenta)
         {"TK", "", "0004", "SUCURSAL NORTE", true}, // X_SUC_DEFAULT
         {"TK", "", "0002", "...", false},
         {"FC", "", "", "...", false},
-        {"FC", "C", "0005", "", true}, // a unit without its row
+        {"FC", "C", "0005", "CASA CENTRAL", true},
+        {"ND", "", "0006", "", true}, // a unit without its row
         {"FC", "Z", "0002", "...", false},
         {"FC", "A_SUC_DEFAULT = 2 OR A", "0002", "...", false},
         {"RM", "", "0002", "...", false}, // no letter for the type

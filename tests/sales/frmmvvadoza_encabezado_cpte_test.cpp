@@ -134,14 +134,14 @@ TEST_F(EncabezadoCpteEnFormulario, FechaFiscalYRegistroDeEventos)
     EXPECT_EQ(caja("Fecha")->text(), QStringLiteral("18/09/2025"));
     EXPECT_FALSE(caja("Fecha")->isEnabled());
 
-    QTemporaryDir carpeta;
-    f.CarpetaEventos = carpeta.path();
+    QTemporaryDir eventos;
+    f.CarpetaEventos = eventos.path();
     f.NombrePrograma = QStringLiteral("hb316lk");
     f.estado.mTC = QStringLiteral("FC");
     f.estado.mIdComprobante = QStringLiteral("000100000012A");
     QString evento = QStringLiteral("Grabado");
     f.RegistraEventosVsC(evento);
-    QFile archivo(QDir(carpeta.path()).filePath(QStringLiteral("EVENTVSC.LOG")));
+    QFile archivo(QDir(eventos.path()).filePath(QStringLiteral("EVENTVSC.LOG")));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(archivo.readAll()).endsWith(QStringLiteral(" hb316lk FC 000100000012A Grabado\r\n")));
 }
