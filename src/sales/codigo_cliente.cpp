@@ -33,9 +33,9 @@ QString patronPrefijo(const QString &prefijo)
 int largoCodigo()
 {
     const std::int16_t digitos[] = {ast::gDigitosCapitulo, ast::gDigitosSubCapitulo, ast::gDigitosRubro,
-                                    ast::gDigitosSubRubro,  ast::gDigitosCuenta,      ast::gDigitosSubCuenta};
+                                    ast::gDigitosSubRubro, ast::gDigitosCuenta,      ast::gDigitosSubCuenta};
     const std::int16_t posiciones[] = {ast::gPosCapitulo, ast::gPosSubCapitulo, ast::gPosRubro,
-                                       ast::gPosSubRubro,  ast::gPosCuenta,      ast::gPosSubCuenta};
+                                       ast::gPosSubRubro, ast::gPosCuenta,      ast::gPosSubCuenta};
     if (digitos[0] == 0 || digitos[1] == 0)
         return 0;
     for (int i = 2; i < 6; ++i)
@@ -61,7 +61,8 @@ QString UltimoClienteProveedor(const QString &Titulo)
     t.paso([&] {
         // The highest number among the codes, not the code that sorts highest as text ("P9999"
         // sorts above "P10000").
-        QString sql = QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WITH (NOLOCK) WHERE CODIGO LIKE ? ESCAPE '!'");
+        QString sql =
+            QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WITH (NOLOCK) WHERE CODIGO LIKE ? ESCAPE '!'");
         ADODB::Recordset rs;
         gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(patronPrefijo(Titulo))});
         double m = 0;

@@ -440,8 +440,10 @@ public:
     // Seams of subsystems not built yet. DepositoPerteneceUnidadNegocio unset: every warehouse
     // belongs to the form's unit. UltimoEstado unset: the status movements of the database.
     // ConsultaComprobante unset: the lookups' document picker.
-    std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)> DepositoPerteneceUnidadNegocio;
-    std::function<QString(const QString &TC, const QString &IdComprobante, const QString &IdTarea, int Secuencia)>
+    std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)>
+        DepositoPerteneceUnidadNegocio;
+    std::function<QString(const QString &TC, const QString &IdComprobante, const QString &IdTarea,
+                          int Secuencia)>
         UltimoEstado;
     std::function<QString(const QString &TC, const QString &Filtro)> ConsultaComprobante;
     // The program's name in the event log; unset: the running program's.

@@ -9,8 +9,8 @@
 #include "sales/codigo_cliente.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/encabezado_ventas.h"
-#include "sales/encabezado/soporte_ventas.h"
 #include "sales/encabezado/fuentes_encabezado.h"
+#include "sales/encabezado/soporte_ventas.h"
 #include "sales/eventos_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/validacion/rama_condicion_lista.h"
@@ -106,11 +106,12 @@ TEST_F(EncabezadoCpte, LosNulosDejanLoDeLaValidacionDelCliente)
         const char *caso, *columnas, *valores;
         const char *iva, *tipoDoc, *nroDoc, *clase;
     } casos[] = {
-        {"nulos", "CondicionIva, DOCUMENTOTIPO, DOCUMENTONUMERO, ClasePrecio", "NULL, NULL, NULL, NULL", "1", "80",
-         "20111111112", ""},
-        {"vacios", "CondicionIva, DOCUMENTOTIPO, DOCUMENTONUMERO, ClasePrecio", "'', '', '', 2", "", "", "", "2"},
-        {"guardados", "CondicionIva, DOCUMENTOTIPO, DOCUMENTONUMERO, ClasePrecio", "' 3 ', '96', '30123', 1", "3",
-         "96", "30123", "1"},
+        {"nulos", "CondicionIva, DOCUMENTOTIPO, DOCUMENTONUMERO, ClasePrecio", "NULL, NULL, NULL, NULL", "1",
+         "80", "20111111112", ""},
+        {"vacios", "CondicionIva, DOCUMENTOTIPO, DOCUMENTONUMERO, ClasePrecio", "'', '', '', 2", "", "", "",
+         "2"},
+        {"guardados", "CondicionIva, DOCUMENTOTIPO, DOCUMENTONUMERO, ClasePrecio", "' 3 ', '96', '30123', 1",
+         "3", "96", "30123", "1"},
     };
     int n = 0;
     for (const auto &c : casos) {
@@ -145,7 +146,8 @@ TEST_F(EncabezadoCpte, ElDepositoDeOtraUnidadCambiaPorElDelUsuario)
         preguntados.clear();
         copia(id);
         EXPECT_EQ(campo("IDDEPOSITO"), QLatin1String(c.esperado)) << c.guardado;
-        EXPECT_EQ(preguntados, QStringList{QStringLiteral("   1|") + QString::fromLatin1(c.guardado).trimmed()});
+        EXPECT_EQ(preguntados,
+                  QStringList{QStringLiteral("   1|") + QString::fromLatin1(c.guardado).trimmed()});
         EXPECT_EQ(campo("IdVendedor"), QStringLiteral("2"));
     }
 }
@@ -230,7 +232,8 @@ TEST_F(EncabezadoCpte, UnaColumnaQueFaltaPreguntaYIgnorarSigue)
     const QString columnas = QStringLiteral(
         "TC, IdComprobante, Cuenta, SucursalCuenta, nombre, Telefono, Domicilio, Localidad, CODIGOPOSTAL, "
         "idProvincia, CondicionIva, documentotipo, documentonumero, NROCOMPROBANTEASOCIADO, solicitante, "
-        "comentarios, ClasePrecio, IdDeposito, IdMotivoCpraVta, IDCOND_CPRA_VTA, IdVendedor, idLista, Moneda, "
+        "comentarios, ClasePrecio, IdDeposito, IdMotivoCpraVta, IDCOND_CPRA_VTA, IdVendedor, idLista, "
+        "Moneda, "
         "Cotizacion, CodigoMant, PORCDESCUENTO2, PORCDESCUENTO3, PORCDESCUENTO4");
     v.mPorcDescuento = {7, 7, 7, 7};
     {
@@ -290,8 +293,8 @@ TEST_F(FuentesEncabezado, AnticiposSinAplicarDelCliente)
                              const char *anulada, const char *importe) {
         ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, Anticipo, ANULADA, "
                                 "IMPORTE_S_IVA) VALUES ('%1', '%2', '%3', %4, %5, %6)")
-                     .arg(QLatin1String(tc), QLatin1String(id), QLatin1String(cuenta), QLatin1String(anticipo),
-                          QLatin1String(anulada), QLatin1String(importe)));
+                     .arg(QLatin1String(tc), QLatin1String(id), QLatin1String(cuenta),
+                          QLatin1String(anticipo), QLatin1String(anulada), QLatin1String(importe)));
     };
     factura("FC", "0001000000010A", "C001", "1", "0", "1000.5");
     factura("FC", "0001000000011A", "C001", "1", "NULL", "200");
@@ -307,9 +310,10 @@ TEST_F(FuentesEncabezado, AnticiposSinAplicarDelCliente)
         ConsultaFCAnticipos(f, a, QStringLiteral("C001 "), fs);
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención"));
         EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
-        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("El cliente tiene Facturas de Anticipos sin Aplicar\r"
-                                                           "Seleccione las que desee aplicar,\r"
-                                                           "para dejarlas pendientes seleccione cancelar..."));
+        EXPECT_EQ(dialogos->ultimo().texto,
+                  QStringLiteral("El cliente tiene Facturas de Anticipos sin Aplicar\r"
+                                 "Seleccione las que desee aplicar,\r"
+                                 "para dejarlas pendientes seleccione cancelar..."));
     }
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("FC/ANTICIPOS| (Anticipo = 1)  AND CUENTA = 'C001'")});
     EXPECT_EQ(a.mNroFacturaAnticipo, elegido);
@@ -368,9 +372,10 @@ TEST_F(FuentesEncabezado, FechaDeLaImpresoraFiscal)
 
 TEST_F(FuentesEncabezado, UnidadDeNegocioDelPuntoDeVenta)
 {
-    ejecutar(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, UNEGOCIO, A_SUC_DEFAULT, B_SUC_DEFAULT, "
-                            "C_SUC_DEFAULT, X_SUC_DEFAULT) VALUES ('FC', 'Factura', '   1', 2, 3, 5, 0), "
-                            "('TK', 'Ticket', '   2', 0, 0, 0, 4), ('ND', 'Nota de debito', '   9', 6, 0, 0, 0)"));
+    ejecutar(
+        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, UNEGOCIO, A_SUC_DEFAULT, B_SUC_DEFAULT, "
+                       "C_SUC_DEFAULT, X_SUC_DEFAULT) VALUES ('FC', 'Factura', '   1', 2, 3, 5, 0), "
+                       "('TK', 'Ticket', '   2', 0, 0, 0, 4), ('ND', 'Nota de debito', '   9', 6, 0, 0, 0)"));
     ejecutar(QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION) VALUES "
                             "('   1', 'CASA CENTRAL'), ('   2', 'SUCURSAL NORTE')"));
     const struct {
@@ -380,7 +385,7 @@ TEST_F(FuentesEncabezado, UnidadDeNegocioDelPuntoDeVenta)
         {"FC", "", "0002", "CASA CENTRAL", true},  // A_SUC_DEFAULT
         {"FC", "B", "0003", "CASA CENTRAL", true}, // B_SUC_DEFAULT
         {"FC", "b", "0003", "CASA CENTRAL", true},
-        {"FC", "B", "0002", "...", false}, // no default of that letter
+        {"FC", "B", "0002", "...", false},          // no default of that letter
         {"TK", "", "0004", "SUCURSAL NORTE", true}, // X_SUC_DEFAULT
         {"TK", "", "0002", "...", false},
         {"FC", "", "", "...", false},
@@ -398,7 +403,8 @@ TEST_F(FuentesEncabezado, UnidadDeNegocioDelPuntoDeVenta)
         QStringList mostrados;
         fs.MuestraDescPDV = [&](const QString &t) { mostrados << t; };
         renumerados = 0;
-        EXPECT_EQ(CargarDescUnegocio(f, caption, QLatin1String(c.pdv), fs), c.renumera) << c.tipo << c.letra << c.pdv;
+        EXPECT_EQ(CargarDescUnegocio(f, caption, QLatin1String(c.pdv), fs), c.renumera)
+            << c.tipo << c.letra << c.pdv;
         EXPECT_EQ(caption, QLatin1String(c.caption)) << c.tipo << c.letra << c.pdv;
         EXPECT_EQ(mostrados, QStringList{QLatin1String(c.caption)});
         EXPECT_EQ(renumerados, c.renumera ? 1 : 0);
@@ -445,7 +451,8 @@ class CodigoCliente : public prueba::ConAjustes {
 protected:
     void digitos(std::initializer_list<int> cuentas)
     {
-        ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'Digitos!_%' ESCAPE '!'"));
+        ejecutar(*db,
+                 QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'Digitos!_%' ESCAPE '!'"));
         const char *claves[] = {"Digitos_Capitulo", "Digitos_SubCapitulo", "Digitos_Rubro",
                                 "Digitos_SubRubro", "Digitos_Cuenta",      "Digitos_SubCuenta"};
         int i = 0;
@@ -486,7 +493,8 @@ TEST_F(CodigoCliente, SiguienteCodigoDelPrefijo)
 TEST_F(CodigoCliente, LosComodinesDelPrefijoSeComparanComoTexto)
 {
     digitos({2, 2, 2, 2, 0, 0});
-    clientes({"C%000003", "CX000050", "C_000004", "CY000060", "[A000005", "AA000070", "!0000006", "B0000080"});
+    clientes(
+        {"C%000003", "CX000050", "C_000004", "CY000060", "[A000005", "AA000070", "!0000006", "B0000080"});
     EXPECT_EQ(UltimoClienteProveedor(QStringLiteral("C%")), QStringLiteral("C%000004"));
     EXPECT_EQ(UltimoClienteProveedor(QStringLiteral("C_")), QStringLiteral("C_000005"));
     EXPECT_EQ(UltimoClienteProveedor(QStringLiteral("[A")), QStringLiteral("[A000006"));

@@ -32,9 +32,10 @@ protected:
     void SetUp() override
     {
         ConEsquema::SetUp();
-        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
-                                     "A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_HASTA, UNEGOCIO) VALUES ('FC', 1, 'AB', "
-                                     "'NO', 2, 41, 99999999, '   1')"));
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
+                                "A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_HASTA, UNEGOCIO) VALUES ('FC', 1, 'AB', "
+                                "'NO', 2, 41, 99999999, '   1')"));
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION) VALUES "
                                      "('   1', 'CASA CENTRAL')"));
         f.estado.pLlamadaInterna = true;
@@ -81,8 +82,9 @@ TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
     f.Load(entorno());
     ejecutar(*db, QStringLiteral("INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES "
                                  "('  02', 'TERMINADO', 'F', 255)"));
-    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDESTADO) VALUES "
-                                 "(1, '   1', 'FC', '0001000000001A', '  02')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDESTADO) VALUES "
+                            "(1, '   1', 'FC', '0001000000001A', '  02')"));
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, NOMBRE, SucursalCuenta, "
                                  "DOMICILIO, PorcDescuento1) VALUES ('FC', '0001000000001A', 'C001', "
                                  "'TALLER EL RAYO', 0, 'SAN MARTIN 10', 4)"));
@@ -107,7 +109,8 @@ TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
     EXPECT_EQ(f.doc.mPorcDescuento[0], 4);
     EXPECT_EQ(f.CmbEstado->currentText(), QStringLiteral("TERMINADO"));
     EXPECT_EQ(f.CmbEstado->toolTip(), QStringLiteral("TERMINADO"));
-    EXPECT_TRUE(f.CmbEstado->styleSheet().contains(QStringLiteral("#ff0000"))) << f.CmbEstado->styleSheet().toStdString();
+    EXPECT_TRUE(f.CmbEstado->styleSheet().contains(QStringLiteral("#ff0000")))
+        << f.CmbEstado->styleSheet().toStdString();
 
     // A recordset without a row copies nothing and asks nothing.
     sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = 'ninguno'");
@@ -143,7 +146,8 @@ TEST_F(EncabezadoCpteEnFormulario, FechaFiscalYRegistroDeEventos)
     f.RegistraEventosVsC(evento);
     QFile archivo(QDir(eventos.path()).filePath(QStringLiteral("EVENTVSC.LOG")));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(archivo.readAll()).endsWith(QStringLiteral(" hb316lk FC 000100000012A Grabado\r\n")));
+    EXPECT_TRUE(QString::fromUtf8(archivo.readAll())
+                    .endsWith(QStringLiteral(" hb316lk FC 000100000012A Grabado\r\n")));
 }
 
 } // namespace

@@ -105,10 +105,11 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
         if (!(ModGlobal::gUsaMultilesMonedas && e.CmbMonedaEnabled))
             return;
         const Valor moneda = columna(rs, "Moneda");
-        v.mMoneda = ToziJix2::ValorNoNulo(moneda).texto().trimmed().isEmpty() ? QStringLiteral("1")
-                                                                               : moneda.texto();
+        v.mMoneda =
+            ToziJix2::ValorNoNulo(moneda).texto().trimmed().isEmpty() ? QStringLiteral("1") : moneda.texto();
         e.mMonedaOrigen = v.mMoneda;
-        v.mCotizacion = ToziJix2::ValorNumero(ToziJix2::ValorNoNulo(columna(rs, "Cotizacion")).texto()).aDouble();
+        v.mCotizacion =
+            ToziJix2::ValorNumero(ToziJix2::ValorNoNulo(columna(rs, "Cotizacion")).texto()).aDouble();
         f.mMonedaAnterior = v.mMoneda;
         // The combo's click finds the confirmed currency and so neither asks nor re-prices.
         f.CmbMoneda.ListIndex = int(std::nearbyint(Valor::Val(v.mMoneda))) - 1;
@@ -131,7 +132,8 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
     const char *const descuentos[] = {"PORCDESCUENTO1", "PORCDESCUENTO2", "PORCDESCUENTO3", "PORCDESCUENTO4"};
     for (std::size_t i = 0; i < v.mPorcDescuento.size(); ++i)
         t.paso([&] {
-            v.mPorcDescuento[i] = ToziJix2::ValorDoble(ToziJix2::ValorNoNulo(columna(rs, descuentos[i])).texto());
+            v.mPorcDescuento[i] =
+                ToziJix2::ValorDoble(ToziJix2::ValorNoNulo(columna(rs, descuentos[i])).texto());
         });
 }
 

@@ -40,7 +40,8 @@ struct ServiciosEncabezadoCpte {
     // The field validation of a header field (its index). Unset: EstadoVentas::seams.CampoValida.
     std::function<void(int campo)> CampoValida;
     // ModGlobal.DepositoPerteneceUnidadNegocio. Unset: every warehouse belongs to the unit.
-    std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)> DepositoPerteneceUnidadNegocio;
+    std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)>
+        DepositoPerteneceUnidadNegocio;
     // ModGlobal.ObtieneDepositosUsuario for the logged-in user, its ordinary warehouse. Unset: "".
     std::function<QString()> ObtieneDepositosUsuario;
     // The currency combo's click after its index was set (CargaMonedaCotizacion). Unset: nothing.

@@ -57,17 +57,17 @@ void ConsultaFCAnticipos(EstadoVentas &f, EstadoAnticipos &a, const QString &lCl
     QString filtro = QStringLiteral(" (Anticipo = 1) ");
     if (!lCliente.isEmpty())
         filtro += QStringLiteral(" AND CUENTA = ") + DB_Dll::SQLValue(Valor(lCliente.trimmed()));
-    a.mNroFacturaAnticipo = s.ConsultaComprobante ? s.ConsultaComprobante(QStringLiteral("FC/ANTICIPOS"), filtro)
-                                                  : QString();
+    a.mNroFacturaAnticipo =
+        s.ConsultaComprobante ? s.ConsultaComprobante(QStringLiteral("FC/ANTICIPOS"), filtro) : QString();
     a.mImporteFacturaAnticipo.clear();
     if (a.mNroFacturaAnticipo.isEmpty())
         return;
     // The invoice's amount, not that of another type with the same number.
-    a.mImporteFacturaAnticipo = gDB_Dll()
-                                    .DatosTabla(QStringLiteral("V_MV_CPTE"), a.mNroFacturaAnticipo,
-                                                QStringLiteral("Importe_S_IVA"), QStringLiteral("IdComprobante"),
-                                                Valor(8), QStringLiteral("TC = 'FC'"))
-                                    .textoNoNulo();
+    a.mImporteFacturaAnticipo =
+        gDB_Dll()
+            .DatosTabla(QStringLiteral("V_MV_CPTE"), a.mNroFacturaAnticipo, QStringLiteral("Importe_S_IVA"),
+                        QStringLiteral("IdComprobante"), Valor(8), QStringLiteral("TC = 'FC'"))
+            .textoNoNulo();
 }
 
 QString FechaDeImpresoraFiscal(const QString &yymmdd)
@@ -95,8 +95,8 @@ bool PoneFechaFiscal(EstadoVentas &f)
 QString ColumnaSucursalDefecto(const QString &letra)
 {
     static const QStringList letras = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                        QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("R"),
-                                        QStringLiteral("X")};
+                                       QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("R"),
+                                       QStringLiteral("X")};
     const QString l = letra.trimmed().toUpper();
     return letras.contains(l) ? l + QStringLiteral("_SUC_DEFAULT") : QString();
 }
@@ -133,7 +133,8 @@ bool CargarDescUnegocio(EstadoVentas &f, QString &LblDescPDV, const QString &PDV
         gDB_Dll().CierraRecordset(rs);
         return sinUnidad();
     }
-    const QString unidad = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Unegocio")).Value()).texto().trimmed();
+    const QString unidad =
+        ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Unegocio")).Value()).texto().trimmed();
     gDB_Dll().CierraRecordset(rs);
     LblDescPDV = gDB_Dll()
                      .DatosTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), unidad, QStringLiteral("Descripcion"),
