@@ -194,6 +194,20 @@ TEST_F(EncabezadoCpte, MonedaDelComprobanteSinPreguntarPorLosPrecios)
         EXPECT_DOUBLE_EQ(v.mCotizacion, 1);
         EXPECT_EQ(clicks, 2);
     }
+
+    // A currency the combo does not list is an error of the step; the combo stays.
+    ModGlobal::gUsaMultilesMonedas = true;
+    e.CmbMonedaEnabled = true;
+    cabecera(QStringLiteral("FC"), QStringLiteral("0001000000003A"), QStringLiteral("Moneda, Cotizacion"),
+             QStringLiteral("'7', 3"));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbIgnore);
+        copia(QStringLiteral("0001000000003A"));
+        EXPECT_EQ(dialogos->vistos().size(), 1);
+    }
+    EXPECT_EQ(f.CmbMoneda.ListIndex, 0);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EncabezadoCpte, EstadoDelUltimoMovimientoYDescuentos)

@@ -112,7 +112,10 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
             ToziJix2::ValorNumero(ToziJix2::ValorNoNulo(columna(rs, "Cotizacion")).texto()).aDouble();
         f.mMonedaAnterior = v.mMoneda;
         // The combo's click finds the confirmed currency and so neither asks nor re-prices.
-        f.CmbMoneda.ListIndex = int(std::nearbyint(Valor::Val(v.mMoneda))) - 1;
+        const int indice = int(std::nearbyint(Valor::Val(v.mMoneda))) - 1;
+        if (indice < 0 || indice >= f.CmbMoneda.List.size())
+            throw ErrorVB(380, QStringLiteral("Valor de propiedad no válido"), Rutina);
+        f.CmbMoneda.ListIndex = indice;
         if (s.CmbMoneda_Click)
             s.CmbMoneda_Click();
     });
