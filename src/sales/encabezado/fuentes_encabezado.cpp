@@ -38,7 +38,7 @@ void ConsultaFCAnticipos(EstadoVentas &f, EstadoAnticipos &a, const QString &lCl
                          const ServiciosFuentesEncabezado &s)
 {
     // An advance invoice is never offered advances.
-    if (f.FNTC() != u"FC" || f.mEsFacturaAnticipo)
+    if (f.FNTC() != u"FC" || f.mEsFacturaAnticipo || !gDB_Dll().gOpenFlag)
         return;
     QString sql = QStringLiteral("SELECT COUNT(idcomprobante) AS Cuantos FROM V_MV_CPTE WHERE Anticipo = 1 "
                                  "AND Cuenta = ? AND (anulada IS NULL OR anulada <> 1)");
@@ -122,7 +122,8 @@ bool CargarDescUnegocio(EstadoVentas &f, QString &LblDescPDV, const QString &PDV
     }
     const QString columna = ColumnaSucursalDefecto(letra);
     const QString pdv = PDV.trimmed();
-    if (columna.isEmpty() || !todoDigitos(pdv) || pdv.size() > 9)
+    // Without an open database no type names a default point of sale.
+    if (columna.isEmpty() || !todoDigitos(pdv) || pdv.size() > 9 || !gDB_Dll().gOpenFlag)
         return sinUnidad();
 
     QString sql = QStringLiteral("SELECT Unegocio FROM V_TA_CPTE WHERE CODIGO = ? AND ") + columna +
