@@ -62,4 +62,24 @@ std::optional<std::int64_t> ColorEstado(const QString &descripcion)
     return r;
 }
 
+QString UltimoEstado(const QString &TC, const QString &IdComprobante, const QString &IdTarea, int Secuencia)
+{
+    QString sql = QStringLiteral("SELECT IDESTADO FROM V_MV_STATUS WHERE TC = ? AND IDCOMPROBANTE = ?");
+    QList<Valor> valores{Valor(TC), Valor(IdComprobante)};
+    if (!IdTarea.isEmpty()) {
+        sql += QStringLiteral(" AND IDTAREA = ?");
+        valores << Valor(IdTarea);
+    }
+    if (Secuencia != 0) {
+        sql += QStringLiteral(" AND SECUENCIA = ?");
+        valores << Valor(std::int64_t(Secuencia));
+    }
+    sql += QStringLiteral(" ORDER BY NROMOV DESC");
+    ADODB::Recordset rs;
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, valores);
+    const QString r = rs.Eof() ? QString() : rs.Fields(QStringLiteral("IDESTADO")).Value().textoNoNulo();
+    gDB_Dll().CierraRecordset(rs);
+    return r;
+}
+
 } // namespace ABM_Varios

@@ -7,11 +7,13 @@
 //   QString estado;                                     // empty: propose one
 //   ABM_Varios::CargaComboEstados(lista, estado, false, cfg);
 //   if (auto c = ABM_Varios::ColorEstado(estado)) ...   // 0x00BBGGRR, red lowest
+//   QString codigo = ABM_Varios::UltimoEstado(QStringLiteral("OT"), QStringLiteral("000100000012X"));
 
 #include "sales/arranque_ventas.h"
 
 #include <cstdint>
 #include <optional>
+#include <QString>
 #include <QStringList>
 
 namespace ABM_Varios {
@@ -23,5 +25,10 @@ void CargaComboEstados(QStringList &lista, QString &Estado, bool SinTipoA, const
 // The colour value of the status (red, green, blue in the low three bytes, red lowest) with this description
 // (as given, bound as a value); nullopt for an empty text, an unknown status or one without colour.
 std::optional<std::int64_t> ColorEstado(const QString &descripcion);
+// The IdEstado of the document's newest status movement (V_MV_STATUS, highest NROMOV), narrowed to
+// the task when IdTarea is not empty and to its line when Secuencia is not 0; "" when it has none.
+// Values are bound; a failing query raises for the caller's trap.
+QString UltimoEstado(const QString &TC, const QString &IdComprobante, const QString &IdTarea = QString(),
+                     int Secuencia = 0);
 
 } // namespace ABM_Varios

@@ -124,6 +124,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarTeclas();
     conectarNumeracion();
     conectarEntradaRapida();
+    conectarEncabezadoCpte();
     aplicarOrdenTab();
     resize(1100, 700);
 }

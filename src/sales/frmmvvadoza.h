@@ -23,6 +23,8 @@
 #include "sales/credito_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/condiciones_cliente.h"
+#include "sales/encabezado/encabezado_cpte.h"
+#include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/lanzamiento_ventas.h"
 #include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
@@ -474,6 +476,33 @@ public:
     // Lines of a text file into the articles grid (the menu's Ctrl+I, the command bar's "PLANILLA").
     void importar();
     void conectarEntradaRapida();
+    // ---- A stored document's header, advance invoices, fiscal date, business unit of the point
+    // of sale, event log and next customer code (frmmvvadoza_encabezado_cpte.cpp) ----
+    Ventas::EstadoEncabezadoCpte encabezadoCpte; // mMonedaOrigen and the status text of the last copy
+    Ventas::EstadoAnticipos anticipos;           // mNroFacturaAnticipo, mImporteFacturaAnticipo
+    QLabel *LblDescPDV = nullptr;                // the point of sale's business unit ("...")
+    // Seams of subsystems not built yet. DepositoPerteneceUnidadNegocio unset: every warehouse
+    // belongs to the form's unit. UltimoEstado unset: the status movements of the database.
+    // ConsultaComprobante unset: the lookups' document picker.
+    std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)>
+        DepositoPerteneceUnidadNegocio;
+    std::function<QString(const QString &TC, const QString &IdComprobante, const QString &IdTarea,
+                          int Secuencia)>
+        UltimoEstado;
+    std::function<QString(const QString &TC, const QString &Filtro)> ConsultaComprobante;
+    // The program's name in the event log; unset: the running program's.
+    QString NombrePrograma;
+    // The event log's folder; empty: the program's when writable, else the error log's.
+    QString CarpetaEventos;
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &LrcsTemp);
+    void ConsultaFCAnticipos(QString &lCliente);
+    void PoneFechaFiscal();
+    void CargarDescUnegocio(QString &PDV);
+    void RegistraEventosVsC(QString &TextoEvento);
+    QString UltimoClienteProveedor(QString &Titulo);
+    // Joins these to the load, the launch modes, the menu command and the grid totals (the
+    // constructor calls it).
+    void conectarEncabezadoCpte();
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -82,6 +82,9 @@ public:
     QString mUnidadNegocioUsuario;
     bool mModificaListaPrecios = false;
     bool mCpteEnLineaComando = false;
+    // The document in the form as last recorded (type code; point of sale, number and letter as
+    // one text); empty until a document is named, validated or saved. The event log shows them.
+    QString mTC, mIdComprobante;
     QString mTablaActiva = QStringLiteral("V_MV_CPTE");
     QString mSucursalActual;
     bool mNoFacturaSinStock = false;

@@ -17,6 +17,7 @@ void FrmMvVadoza::conectarTotalesGrillas()
     t.actualizaEstado = [this](Ventas::EstadoTotalesGrillas &e) {
         // No currency chosen yet: the local one.
         e.mMonedaCpte = doc.mMoneda.trimmed().isEmpty() ? QStringLiteral("1") : doc.mMoneda;
+        e.mMonedaOrigen = encabezadoCpte.mMonedaOrigen;
         e.mTipoLista = ladoCondiciones().mTipoLista;
         e.mAlicuotaIVA = estado.mPorcIVA;
         e.mPreciosFinales = opciones.mPreciosFinales;

@@ -471,6 +471,8 @@ void Lanzamiento::CpteEnLineaComando(const CpteLineaComando &c)
     if (f.mHayError)
         return;
     const QString clave = c.sucursal + c.numero + c.letra;
+    f.mTC = c.tipo.trimmed();
+    f.mIdComprobante = clave;
     ClsCmnCptes::ArgumentosCarga a;
     a.TC = c.tipo;
     a.SucNroLetra = clave;

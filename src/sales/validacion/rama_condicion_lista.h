@@ -57,6 +57,8 @@ public:
     // cannot be reached gives an empty number. Default (no printer layer): an empty number.
     virtual QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal,
                                         QString &Numero);
+    // The printer's date as six digits, YYMMDD. Default (no printer layer): "" (no date).
+    virtual QString ObtieneFechaFiscal() { return QString(); }
 };
 Rt_PrnFiscal &rtPrnFiscal();
 // Installs a printer layer; the previous one comes back (an empty one puts the default back).
@@ -71,11 +73,13 @@ public:
     int puntoVenta = 1;
     QHash<QString, qint64> ultimos; // "FC|B" -> 120
     QStringList pedidos;            // every request, "FC|B"
+    QString fechaFiscal;            // the date it answers, "YYMMDD"; "" when it gives none
 
     void fijarUltimo(const QString &tc, const QString &letra, qint64 numero);
     bool LeeImpresoraFiscal() override { return tieneRegistro; }
     QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal,
                                 QString &Numero) override;
+    QString ObtieneFechaFiscal() override { return fechaFiscal; }
 };
 
 // ModGlobal.VerificaImpresoraFiscalCpte: reads the workstation's record and, when there is one,

@@ -1,0 +1,91 @@
+// The next customer code.
+#include "sales/codigo_cliente.h"
+
+#include "db/db_dll.h"
+#include "document/ast_valores.h"
+#include "platform/ado.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
+#include "util/errores.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ventas {
+
+namespace {
+
+// A LIKE pattern for the texts that begin with prefijo: its wildcards and the escape character
+// itself are taken literally.
+QString patronPrefijo(const QString &prefijo)
+{
+    QString r;
+    for (const QChar c : prefijo) {
+        if (c == u'%' || c == u'_' || c == u'[' || c == u']' || c == u'!')
+            r += u'!';
+        r += c;
+    }
+    return r + u'%';
+}
+
+// The code length: 0 when level 1 or 2 has no digits, else the end position of the level before
+// the first one without digits (the sixth's when all have them).
+int largoCodigo()
+{
+    const std::int16_t digitos[] = {ast::gDigitosCapitulo, ast::gDigitosSubCapitulo, ast::gDigitosRubro,
+                                    ast::gDigitosSubRubro, ast::gDigitosCuenta,      ast::gDigitosSubCuenta};
+    const std::int16_t posiciones[] = {ast::gPosCapitulo, ast::gPosSubCapitulo, ast::gPosRubro,
+                                       ast::gPosSubRubro, ast::gPosCuenta,      ast::gPosSubCuenta};
+    if (digitos[0] == 0 || digitos[1] == 0)
+        return 0;
+    for (int i = 2; i < 6; ++i)
+        if (digitos[i] == 0)
+            return posiciones[i - 1];
+    return posiciones[5];
+}
+
+} // namespace
+
+QString UltimoClienteProveedor(const QString &Titulo)
+{
+    ModGlobal::Trampa t(QStringLiteral("UltimoClienteProveedor"));
+    int L = 0;
+    qsizetype P = 0;
+    double mayor = 0;
+    double numero = 0;
+    QString resultado;
+    t.paso([] { ast::CargaDigitosPlanCuentas(); });
+    t.paso([] { ast::CargaPosicionesPlanCuentas(); });
+    t.paso([&] { L = largoCodigo(); });
+    t.paso([&] { P = Titulo.trimmed().size(); });
+    t.paso([&] {
+        // The highest number among the codes, not the code that sorts highest as text ("P9999"
+        // sorts above "P10000").
+        QString sql =
+            QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WITH (NOLOCK) WHERE CODIGO LIKE ? ESCAPE '!'");
+        ADODB::Recordset rs;
+        gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(patronPrefijo(Titulo))});
+        double m = 0;
+        while (!rs.Eof()) {
+            const QString codigo =
+                ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("CODIGO")).Value()).texto().trimmed();
+            m = std::max(m, Valor::Val(codigo.mid(P)));
+            rs.MoveNext();
+        }
+        gDB_Dll().CierraRecordset(rs);
+        mayor = m;
+    });
+    t.paso([&] { numero = mayor + 1; });
+    t.paso([&] {
+        const qsizetype ceros = L - P;
+        if (ceros < 0)
+            throw ErrorVB(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+        QString cifras = QString::number(std::nearbyint(numero), 'f', 0);
+        if (cifras.size() < ceros)
+            cifras = QString(ceros - cifras.size(), u'0') + cifras;
+        resultado = Titulo + cifras;
+    });
+    return resultado;
+}
+
+} // namespace Ventas

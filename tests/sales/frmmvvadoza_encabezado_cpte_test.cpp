@@ -1,0 +1,153 @@
+// The sales form's stored header, business unit of the point of sale, fiscal date and event log
+// offscreen, on the engine of this run: the routines reach the widgets, and the load, the launch
+// modes and the menu command call them.
+#include "sales/frmmvvadoza.h"
+#include "sales/frmmvvadoza_menu.h"
+#include "sales/validacion/rama_condicion_lista.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+Ventas::EntornoCarga entorno()
+{
+    Ventas::EntornoCarga e;
+    e.cfg = [](const QString &) { return QStringLiteral(" "); };
+    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
+    e.tipos.tieneLetras = [](const QString &) { return false; };
+    e.tipos.cfg = e.cfg;
+    return e;
+}
+
+class EncabezadoCpteEnFormulario : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
+                                "A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_HASTA, UNEGOCIO) VALUES ('FC', 1, 'AB', "
+                                "'NO', 2, 41, 99999999, '   1')"));
+        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION) VALUES "
+                                     "('   1', 'CASA CENTRAL')"));
+        f.estado.pLlamadaInterna = true;
+        f.pasosDescarga.GuardaAnchosGrilla = [] {};
+        f.pasosDescarga.GuardaConfigForm = [] {};
+        f.pasosDescarga.FinalizarAplicacion = [] {};
+        f.pasosDescarga.FinDelPrograma = [] {};
+    }
+    QLineEdit *caja(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))];
+    }
+    void factura()
+    {
+        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        f.estado.ListIndex = 0;
+        f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))].Text =
+            QStringLiteral("1");
+    }
+    FrmMvVadoza f;
+};
+
+TEST_F(EncabezadoCpteEnFormulario, UnidadDelPuntoDeVentaYRenumeracion)
+{
+    f.Load(entorno());
+    DialogosDePrueba dialogos;
+    ASSERT_TRUE(f.LblDescPDV);
+    ASSERT_TRUE(f.serviciosCarga.CargarDescUnegocio);
+    ASSERT_TRUE(f.menus->servicios.CargarDescUnegocio);
+    factura();
+    f.menus->servicios.CargarDescUnegocio(QStringLiteral("0002"));
+    EXPECT_EQ(f.LblDescPDV->text(), QStringLiteral("CASA CENTRAL"));
+    EXPECT_EQ(caja("SUCURSAL")->text() + caja("NUMERO")->text() + caja("LETRA")->text(),
+              QStringLiteral("000200000041A"));
+
+    QString otro = QStringLiteral("0007");
+    f.CargarDescUnegocio(otro);
+    EXPECT_EQ(f.LblDescPDV->text(), QStringLiteral("..."));
+}
+
+TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
+{
+    f.Load(entorno());
+    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES "
+                                 "('  02', 'TERMINADO', 'F', 255)"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDESTADO) VALUES "
+                            "(1, '   1', 'FC', '0001000000001A', '  02')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, NOMBRE, SucursalCuenta, "
+                                 "DOMICILIO, PorcDescuento1) VALUES ('FC', '0001000000001A', 'C001', "
+                                 "'TALLER EL RAYO', 0, 'SAN MARTIN 10', 4)"));
+    QStringList validados;
+    f.estado.seams.CampoValida = [&](int campo) {
+        validados << f.estado.txtfields[std::size_t(campo)].DataField + u'=' + caja("CUENTA")->text();
+        return true;
+    };
+    ASSERT_TRUE(f.serviciosLanzamiento.AsignaDatosEncabezadoCpte);
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '0001000000001A'");
+    gDB_Dll().AbrirRecordset(sql, rs);
+    {
+        DialogosDePrueba dialogos;
+        f.serviciosLanzamiento.AsignaDatosEncabezadoCpte(rs);
+    }
+    gDB_Dll().CierraRecordset(rs);
+    // The validation sees the account already in its box.
+    EXPECT_EQ(validados, QStringList{QStringLiteral("SucursalCuenta=C001")});
+    EXPECT_EQ(caja("Nombre")->text(), QStringLiteral("TALLER EL RAYO"));
+    EXPECT_EQ(caja("DOMICILIO")->text(), QStringLiteral("SAN MARTIN 10"));
+    EXPECT_EQ(f.doc.mPorcDescuento[0], 4);
+    EXPECT_EQ(f.CmbEstado->currentText(), QStringLiteral("TERMINADO"));
+    EXPECT_EQ(f.CmbEstado->toolTip(), QStringLiteral("TERMINADO"));
+    EXPECT_TRUE(f.CmbEstado->styleSheet().contains(QStringLiteral("#ff0000")))
+        << f.CmbEstado->styleSheet().toStdString();
+
+    // A recordset without a row copies nothing and asks nothing.
+    sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = 'ninguno'");
+    gDB_Dll().AbrirRecordset(sql, rs);
+    validados.clear();
+    {
+        DialogosDePrueba dialogos;
+        f.AsignaDatosEncabezadoCpte(rs);
+    }
+    gDB_Dll().CierraRecordset(rs);
+    EXPECT_TRUE(validados.isEmpty());
+}
+
+TEST_F(EncabezadoCpteEnFormulario, FechaFiscalYRegistroDeEventos)
+{
+    f.Load(entorno());
+    auto falso = std::make_unique<Ventas::ControladorFiscalFalso>();
+    falso->fechaFiscal = QStringLiteral("250918");
+    struct Restituye {
+        std::unique_ptr<Ventas::Rt_PrnFiscal> anterior;
+        ~Restituye() { Ventas::fijarRtPrnFiscal(std::move(anterior)); }
+    } restituye{Ventas::fijarRtPrnFiscal(std::move(falso))};
+    f.PoneFechaFiscal();
+    EXPECT_EQ(caja("Fecha")->text(), QStringLiteral("18/09/2025"));
+    EXPECT_FALSE(caja("Fecha")->isEnabled());
+
+    QTemporaryDir eventos;
+    f.CarpetaEventos = eventos.path();
+    f.NombrePrograma = QStringLiteral("hb316lk");
+    f.estado.mTC = QStringLiteral("FC");
+    f.estado.mIdComprobante = QStringLiteral("000100000012A");
+    QString evento = QStringLiteral("Grabado");
+    f.RegistraEventosVsC(evento);
+    QFile archivo(QDir(eventos.path()).filePath(QStringLiteral("EVENTVSC.LOG")));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(archivo.readAll())
+                    .endsWith(QStringLiteral(" hb316lk FC 000100000012A Grabado\r\n")));
+}
+
+} // namespace
