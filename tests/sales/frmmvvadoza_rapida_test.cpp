@@ -1,6 +1,8 @@
 // The sales form offscreen with its quick line entry joined, on the engine of this run: a code typed
 // in the code box goes through the form's own validation into the articles grid, the price box
-// closes the line; the command bar's file import reaches its routine.
+// closes the line, a ticket with price confirmation keeps the price in the document's list; the
+// packages frame's "ok" and Enter confirm the quantity; the command bar's file import reaches its
+// routine.
 #include "db/db_dll.h"
 #include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
@@ -43,6 +45,7 @@ protected:
         f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         prueba::lineaDeArticulos(*f);
         f->show();
+        f->DetalleOn(true);                // line entry: the detail frame takes input
         f->SSTab1->setTabVisible(1, true); // the articles tab (no settings turn it on here)
         f->SSTab1->setCurrentIndex(1);
         f->ChkCodigoBarra->setChecked(true); // "Cod.Barra"
@@ -55,6 +58,31 @@ protected:
         ConEsquema::TearDown();
     }
     EntradaRapidaVista &v() { return *f->vistaRapida; }
+    void campo(const char *dataField, const QString &texto)
+    {
+        const int i = f->estado.IndiceCampo(QLatin1String(dataField));
+        ASSERT_GE(i, 0);
+        f->txtfields[std::size_t(i)]->setText(texto);
+        f->estado.txtfields[std::size_t(i)].Text = texto;
+    }
+    // A line of the article entered through the quick entry at the given price.
+    void lineaRapida(const QString &precio)
+    {
+        v().TxtAux1->setText(QStringLiteral("T-1"));
+        QTest::keyClick(v().TxtAux1, Qt::Key_Return);
+        v().TxtAux3->setText(precio);
+        QTest::keyClick(v().TxtAux3, Qt::Key_Return);
+    }
+    // The packages frame opened over the quantity cell of the first line (counted in boxes).
+    void abreBultos()
+    {
+        g2().setTextMatrix(1, ColArticulo::UnidadBulto, QStringLiteral("CJ"));
+        g2().setRow(1);
+        g2().setCol(ColArticulo::Cantidad);
+        f->area.PideBLKG();
+        ASSERT_TRUE(f->vistaBultos->PctBLKG->isVisible());
+        ASSERT_EQ(f->vistaBultos->LBLEQ1->text(), QStringLiteral("CJ"));
+    }
     GrillaFlex &g2() { return f->area.MSFlexGrid2; }
 
     QString codigo;
@@ -84,6 +112,78 @@ TEST_F(RapidaEnFormulario, ElCodigoPasaPorLaValidacionDelFormulario)
     EXPECT_EQ(v().TxtAux1->text(), QString());
     EXPECT_EQ(v().TxtAux2->text(), QString());
     EXPECT_EQ(v().rapida.foco(), Ventas::CajaRapida::Codigo);
+    EXPECT_TRUE(dialogos->inesperados().isEmpty());
+}
+
+TEST_F(RapidaEnFormulario, PrecioConfirmadoDelTicketEnLaLista)
+{
+    // The header's list exists and holds the article (the code cell refuses an article missing from
+    // it, and leaves its code cell empty).
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   2', 'V', "
+                            "'Mayorista')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, NOMBRE, CONIVA, PRECIO4) "
+                      "VALUES ('   2', %1, 'V', '', 1, 10)")
+                      .arg(DB_Dll::SQLValue(Valor(codigo))));
+    f->opciones.mConfirmaPrecio = true;
+    // No setting of this run lists the ticket in the type combo.
+    f->estado.CmbTC << Ventas::ItemTC(QStringLiteral("Ticket"), QStringLiteral("TK"));
+    f->estado.SeleccionaTC(int(f->estado.CmbTC.size()) - 1);
+    ASSERT_EQ(f->estado.FNTC(), QStringLiteral("TK"));
+    campo("IDLISTA", QStringLiteral("2"));
+
+    DialogosDePrueba dialogos;
+    // "SI" stops the line at the price box (the code cell reports the price missing first); the
+    // confirmed price goes into the list.
+    dialogos->responder(vbOK);
+    lineaRapida(QStringLiteral("30"));
+    EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("T-1"));
+    EXPECT_EQ(ToziJix2::ValorNumero(g2().TextMatrix(1, ColArticulo::PrecioUnitario)), Moneda(30));
+    auto r = filas(QStringLiteral("SELECT IDLISTA, IDARTICULO, PRECIO4 FROM V_MA_PRECIOS"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("IDLISTA")].texto(), QStringLiteral("   2"));
+    EXPECT_EQ(r[0][QStringLiteral("IDARTICULO")].texto(), codigo);
+    EXPECT_EQ(r[0][QStringLiteral("PRECIO4")].CCur(), Moneda(30));
+
+    // A later confirmation at another price updates the same row.
+    dialogos->responder(vbOK);
+    lineaRapida(QStringLiteral("35"));
+    EXPECT_EQ(g2().TextMatrix(2, ColArticulo::Codigo).trimmed(), QStringLiteral("T-1"));
+    r = filas(QStringLiteral("SELECT PRECIO4 FROM V_MA_PRECIOS"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("PRECIO4")].CCur(), Moneda(35));
+    EXPECT_TRUE(dialogos->inesperados().isEmpty());
+}
+
+TEST_F(RapidaEnFormulario, BultosOkYEnterConfirmanLaCantidad)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    lineaRapida(QStringLiteral("10"));
+    ASSERT_EQ(g2().TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("T-1"));
+
+    // "ok": the quantity validated through the articles editor, the frame hidden, the grid moved on.
+    abreBultos();
+    f->vistaBultos->txtBlKG[1]->setText(QStringLiteral("4"));
+    QTest::mouseClick(f->vistaBultos->CMDOK, Qt::LeftButton);
+    EXPECT_FALSE(f->vistaBultos->PctBLKG->isVisible());
+    EXPECT_FALSE(f->area.PctBLKG.Visible);
+    EXPECT_EQ(ToziJix2::ValorNumero(g2().TextMatrix(1, ColArticulo::Cantidad)), Moneda(4));
+    EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Unidad).trimmed(), QStringLiteral("UN"));
+    EXPECT_NE(g2().Col(), ColArticulo::Cantidad);
+
+    // Enter in the packages box writes them and goes to the quantity box; Enter there confirms it.
+    abreBultos();
+    f->vistaBultos->txtBlKG[0]->setText(QStringLiteral("2"));
+    QTest::keyClick(f->vistaBultos->txtBlKG[0], Qt::Key_Return);
+    EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2"));
+    EXPECT_TRUE(f->vistaBultos->PctBLKG->isVisible());
+    f->vistaBultos->txtBlKG[1]->setText(QStringLiteral("24"));
+    QTest::keyClick(f->vistaBultos->txtBlKG[1], Qt::Key_Return);
+    EXPECT_FALSE(f->vistaBultos->PctBLKG->isVisible());
+    EXPECT_EQ(ToziJix2::ValorNumero(g2().TextMatrix(1, ColArticulo::Cantidad)), Moneda(24));
+    EXPECT_NE(g2().Col(), ColArticulo::Cantidad);
     EXPECT_TRUE(dialogos->inesperados().isEmpty());
 }
 
