@@ -107,5 +107,7 @@ QString autorizacionesDePoliticas();
 QString renglonesDeComprobantes();
 // migraciones_precio_ticket.cpp
 QString nombreEIvaDePrecios();
+// migraciones_descuentos.cpp
+QString descuentoMaximoVendedor();
 
 } // namespace Esquema::Sql
