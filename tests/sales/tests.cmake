@@ -67,6 +67,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_quenda_test.cpp) # the form's cus
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_politicas_test.cpp) # the form's authorisation window through the dialog service, its credit filter and overdue seam
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_credito_test.cpp) # the form's credit check, surcharge line and line checks on its state
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condiciones_test.cpp) # the form's condition right of the logged-in user and its code descriptions offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precio_forzado_test.cpp) # the forced-price authorisation before saving
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_editor_test.cpp) # the totals dialog's payment cell editor offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condicion_lista_test.cpp) # the form shows the sale condition due date; a new document leaves the fiscal printer
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_teclas_test.cpp) # the form's header keys, type combo keys, search mode menu, stock card, article card and register customer offscreen
