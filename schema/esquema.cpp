@@ -139,6 +139,7 @@ QList<Migracion> delPrograma()
          QStringLiteral("Datos adicionales de los clientes y vista de clientes del encabezado de ventas"),
          Sql::datosDeClientes()},
         {212, QStringLiteral("Nombre e IVA de las filas de precios"), Sql::nombreEIvaDePrecios()},
+        {214, QStringLiteral("Descuento máximo de los vendedores"), Sql::descuentoMaximoVendedor()},
         {215, QStringLiteral("Reservas de stock de los comprobantes"), Sql::reservasDeComprobantes()},
     };
 }

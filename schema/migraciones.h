@@ -109,5 +109,7 @@ QString renglonesDeComprobantes();
 QString nombreEIvaDePrecios();
 // migraciones_reservas.cpp
 QString reservasDeComprobantes();
+// migraciones_descuentos.cpp
+QString descuentoMaximoVendedor();
 
 } // namespace Esquema::Sql

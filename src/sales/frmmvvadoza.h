@@ -79,6 +79,7 @@ namespace Ventas {
 class ControlValidado;
 class RamasPrecios;
 class CeldaCantidad;
+struct PrecioArticulo;
 class RamasArticulo;
 class LlenadoArticulo;
 struct LineasValidacion;
@@ -369,6 +370,14 @@ public:
     // The quantity cell (frmmvvadoza_cantidad.cpp).
     std::shared_ptr<Ventas::CeldaCantidad> celdaCantidad;
     void conectarCeldaCantidad();
+    // ---- Special price, discount recall and limits (frmmvvadoza_precios.cpp) ----
+    // The price of the current articles line for its quantity breaks or a label's amount.
+    void VerPrecioEsp(Ventas::PrecioArticulo &p);
+    void conectarPrecioEspecial(); // into the article code, quantity and seller fields
+    // The forced-price check of the current articles line; before saving, an excess may be
+    // authorised, and then every later line stands until the next command of the command bar.
+    void AnalizaPrecioForzadoLinea(QString &Mensaje);
+    bool mDescuentoAutorizado = false;
     // ---- Size and colour variants, package count and task line data (frmmvvadoza_variantes.cpp) ----
     // The quantity typed on the current articles line spread over the variants of the article codigo
     // (FrmSexoTalleColor): true when variant lines were written; an accepted total of 0 sets Cantidad

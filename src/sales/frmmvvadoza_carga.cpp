@@ -168,6 +168,7 @@ void FrmMvVadoza::noImplementada()
 
 void FrmMvVadoza::UtilJix1_click(QString &BTag)
 {
+    mDescuentoAutorizado = false; // an authorised discount covers one command
     if (BTag.trimmed().compare(QLatin1String("CERRAR"), Qt::CaseInsensitive) == 0) {
         close();
         return;

@@ -104,6 +104,7 @@ void FrmMvVadoza::conectarCeldasLineas()
     conectarLlenadoArticulo(lineas);
     conectarCeldaCantidad();
     conectarDatosCantidad();
+    conectarPrecioEspecial();
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

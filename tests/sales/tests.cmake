@@ -28,6 +28,9 @@ list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record int
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 list(APPEND SALES_PRUEBAS sales/llenado_articulo_test.cpp) # article code cell: filling the line and the common tail
+list(APPEND SALES_PRUEBAS sales/precio_especial_test.cpp) # special price of an article line
+list(APPEND SALES_PRUEBAS sales/descuentos_linea_test.cpp) # discount recall and the discount limits of seller and sale condition
+list(APPEND SALES_PRUEBAS sales/precio_forzado_test.cpp) # forced-price check of an article line
 list(APPEND SALES_PRUEBAS sales/info_linea_test.cpp) # warehouse limits and stock colour, current-line labels and metres
 list(APPEND SALES_PRUEBAS sales/modelo_totales_pagos_test.cpp) # the totals dialog's payment totals, change, default cash line, accept and cancel on both engines
 list(APPEND SALES_PRUEBAS sales/numeracion_ventas_test.cpp) # document numbering and the electronic point of sale on both engines
@@ -65,6 +68,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_quenda_test.cpp) # the form's cus
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_politicas_test.cpp) # the form's authorisation window through the dialog service, its credit filter and overdue seam
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_credito_test.cpp) # the form's credit check, surcharge line and line checks on its state
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condiciones_test.cpp) # the form's condition right of the logged-in user and its code descriptions offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precio_forzado_test.cpp) # the forced-price authorisation before saving
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_editor_test.cpp) # the totals dialog's payment cell editor offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_condicion_lista_test.cpp) # the form shows the sale condition due date; a new document leaves the fiscal printer
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_teclas_test.cpp) # the form's header keys, type combo keys, search mode menu, stock card, article card and register customer offscreen
