@@ -3,6 +3,8 @@
 #include "document/modglobal_agentes.h"
 
 #include "db/db_dll.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -64,6 +66,24 @@ bool EsAgenteRetGanancias()
     if (c.laDeLaUnidad)
         return true;
     return general && !c.hayFilas;
+}
+
+bool ValidaCantidadAlicuotas(const GrillaFlex &MSFlexGrid2, QString &detalle)
+{
+    detalle = QStringLiteral("El comprobante no puede tener más de 3 alicuotas. Corrijalo para continuar.");
+    QStringList vistas;
+    for (int fila = 1; fila < MSFlexGrid2.Rows(); ++fila) {
+        const QString tasa = MSFlexGrid2.TextMatrix(fila, ColArticulo::TasaIVA).trimmed();
+        detalle += QStringLiteral("\r\nArticulo : ") +
+                   MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed() +
+                   QStringLiteral(" - Alicuota : ") + tasa;
+        if (tasa.isEmpty() || ToziJix2::TextoANumero(tasa) == 0)
+            continue;
+        // Each rate is one entry of its own: "5" is not seen because "10.5" was.
+        if (!vistas.contains(tasa, Qt::CaseInsensitive))
+            vistas.append(tasa);
+    }
+    return vistas.size() < 4;
 }
 
 } // namespace ModGlobal

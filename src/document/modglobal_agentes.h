@@ -19,10 +19,27 @@
 //   other           | some           | yes                    | false           | true
 //
 // Neither traps its errors: a failed read reaches the caller's trap.
+//
+// ModGlobal::ValidaCantidadAlicuotas: a document may carry at most three VAT rates. The save checks
+// of the sales form pass the articles grid and refuse the document when the answer is false.
+//
+//   QString detalle;
+//   if (!ModGlobal::ValidaCantidadAlicuotas(MSFlexGrid2, detalle))
+//       ...   // "El comprobante no puede tener más de 3 alicuotas. ..." and one line per article
+
+#include <QString>
+
+class GrillaFlex;
 
 namespace ModGlobal {
 
 bool EsAgenteRetPerc();
 bool EsAgenteRetGanancias();
+
+// True when the article lines (rows 1 and below) use at most three distinct non-zero VAT rates
+// (column TasaIVA, compared as trimmed texts without regard to case; a blank rate or one that reads
+// 0 does not count). detalle always receives the refusal sentence followed, for every row, by CR LF,
+// "Articulo : ", the code, " - Alicuota : " and the rate. Reads no database.
+bool ValidaCantidadAlicuotas(const GrillaFlex &MSFlexGrid2, QString &detalle);
 
 } // namespace ModGlobal

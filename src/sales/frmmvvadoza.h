@@ -477,6 +477,9 @@ public:
     bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError);
     QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
     void AbrirRecordset(const QString &lTablaActiva);
+    // The stored document on whose header row mLrcsFormulario stands into the form (grids laid
+    // out afresh, header from the row, lines through the loader); no caller in the program yet.
+    void AsignarDatos();
     // Fills the account branch's overdue-documents seam with this form's filter.
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----

@@ -2,9 +2,11 @@
 // politicas on the form's state, grids, settings and totals; the authorisation window through the
 // dialog service.
 #include "db/db_dll.h"
+#include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "sales/asignar_datos.h"
 #include "sales/frmclaveautorizacion.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/rama_cuenta.h"
@@ -117,6 +119,22 @@ QString FrmMvVadoza::LotesReales(const QString &LoteSerieNVO, const QString &Can
 void FrmMvVadoza::AbrirRecordset(const QString &lTablaActiva)
 {
     Ventas::AbrirRecordset(lTablaActiva, mLrcsFormulario);
+}
+
+void FrmMvVadoza::AsignarDatos()
+{
+    Ventas::ServiciosAsignarDatos s;
+    s.InicializaGrids = [this] {
+        cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                            &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), QString());
+    };
+    s.RestauraAnchosGrilla = [this] { RestauraAnchosGrilla(); };
+    s.FNTC = [this] { return estado.FNTC(); };
+    s.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) { cmn.AsignarDatosComprobante(a); };
+    Ventas::AsignarDatos(mLrcsFormulario, estado.txtfields, doc.mSaldoConValoresPendientesTexto,
+                         area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3, s);
+    vistaLineas->sincronizar();
+    mostrarEncabezado();
 }
 
 void FrmMvVadoza::llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios)

@@ -380,4 +380,37 @@ TEST_F(TotalesPercepcionesTest, AgentesSinClavesDeUnidad)
     EXPECT_TRUE(ModGlobal::EsAgenteRetGanancias());
 }
 
+TEST(ValidaCantidadAlicuotas, HastaTresTasasDistintas)
+{
+    struct Caso {
+        std::vector<const char *> tasas;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {{}, true},
+        {{"21", "10.5", "27"}, true},
+        {{"21", "21", "10.5", "27", "", "0", "0,00"}, true}, // repeated, blank and zero rates do not count
+        {{"21", "10.5", "27", "2.5"}, false},
+        {{"21", "10.5", "27", "5"}, false}, // "5" is a rate of its own, not part of "10.5"
+    };
+    for (const Caso &c : casos) {
+        GrillaFlex g;
+        g.setCols(ColArticulo::TasaIVA + 1);
+        g.setRows(int(c.tasas.size()) + 1);
+        for (int i = 0; i < int(c.tasas.size()); ++i) {
+            g.setTextMatrix(i + 1, ColArticulo::Codigo, QStringLiteral(" A%1 ").arg(i));
+            g.setTextMatrix(i + 1, ColArticulo::TasaIVA, QString::fromUtf8(c.tasas[size_t(i)]));
+        }
+        QString detalle = QStringLiteral("otro");
+        EXPECT_EQ(ModGlobal::ValidaCantidadAlicuotas(g, detalle), c.valido) << c.tasas.size();
+        EXPECT_TRUE(detalle.startsWith(
+            QStringLiteral("El comprobante no puede tener más de 3 alicuotas. Corrijalo para continuar.")));
+        EXPECT_EQ(detalle.count(QStringLiteral("\r\nArticulo : ")), int(c.tasas.size()));
+        if (!c.tasas.empty()) {
+            EXPECT_TRUE(detalle.contains(QStringLiteral("\r\nArticulo : A0 - Alicuota : ") +
+                                         QString::fromUtf8(c.tasas[0])));
+        }
+    }
+}
+
 } // namespace

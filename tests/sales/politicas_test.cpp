@@ -4,6 +4,8 @@
 // the engine of this run.
 #include "sales/politicas.h"
 
+#include "sales/asignar_datos.h"
+
 #include "db/kd_comprobantesvencidos.h"
 #include "document/columnas_grilla.h"
 #include "platform/errorvb.h"
@@ -613,6 +615,93 @@ TEST_F(PoliticasConBase, RecordsetDelFormulario)
     EXPECT_EQ(rs.Fields(QStringLiteral("IDCOMPROBANTE")).Value().texto(), QStringLiteral("000100000001A"));
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
+}
+
+// ---- A stored document into the form ------------------------------------------------------------
+
+struct CargaAnotada {
+    QStringList pasos;
+    ClsCmnCptes::ArgumentosCarga args;
+    ServiciosAsignarDatos servicios()
+    {
+        ServiciosAsignarDatos s;
+        s.InicializaGrids = [this] { pasos << QStringLiteral("grillas"); };
+        s.RestauraAnchosGrilla = [this] { pasos << QStringLiteral("anchos"); };
+        s.FNTC = [] { return QStringLiteral("NC"); };
+        s.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) {
+            pasos << QStringLiteral("lineas");
+            args = a;
+        };
+        return s;
+    }
+};
+
+TEST_F(PoliticasConBase, AsignarDatosSinFilaSoloDisponeLasGrillas)
+{
+    EstadoVentas f;
+    f.txtfields = CamposEncabezado();
+    campo(f, "NUMERO") = QStringLiteral("00000099");
+    campo(f, "CUENTA") = QStringLiteral("C1");
+    GrillaFlex g1, g2, g3;
+    QString saldo = QStringLiteral("1500");
+    CargaAnotada c;
+    ADODB::Recordset rs;
+    AbrirRecordset(QStringLiteral("V_MV_CPTE"), rs);
+    AsignarDatos(rs, f.txtfields, saldo, g1, g2, g3, c.servicios());
+    EXPECT_EQ(c.pasos, (QStringList{QStringLiteral("grillas"), QStringLiteral("anchos")}));
+    EXPECT_EQ(saldo, QStringLiteral("No Obtenido"));
+    EXPECT_EQ(campo(f, "NUMERO"), QStringLiteral("00000099"));
+    EXPECT_EQ(campo(f, "CUENTA"), QStringLiteral("C1"));
+    // A recordset never opened has no row either.
+    ADODB::Recordset cerrado;
+    c.pasos.clear();
+    AsignarDatos(cerrado, f.txtfields, saldo, g1, g2, g3, c.servicios());
+    EXPECT_EQ(c.pasos.size(), 2);
+}
+
+TEST_F(PoliticasConBase, AsignarDatosEncabezadoDelIdentificadorYLineasPorElCargador)
+{
+    // The row's own point of sale, number and letter disagree with its identifier; nombre is null.
+    ejecutar(QStringLiteral(
+        "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+        "NOMBRE, IdVendedor, COMPROBANTEORIGEN) VALUES ('FC ', '000200000345B', 0, '9999', '00000001', 'A', "
+        "'2024-03-10', 'C''15', NULL, '  V1', ' ')"));
+    EstadoVentas f;
+    f.txtfields = CamposEncabezado();
+    campo(f, "Nombre") = QStringLiteral("Anterior");
+    campo(f, "LOCALIDAD") = QStringLiteral("Sin columna");
+    GrillaFlex g1, g2, g3;
+    QString saldo;
+    CargaAnotada c;
+    ADODB::Recordset rs;
+    AbrirRecordset(QStringLiteral("V_MV_CPTE"), rs);
+    ASSERT_FALSE(rs.Eof());
+    AsignarDatos(rs, f.txtfields, saldo, g1, g2, g3, c.servicios());
+    EXPECT_EQ(c.pasos,
+              (QStringList{QStringLiteral("grillas"), QStringLiteral("anchos"), QStringLiteral("lineas")}));
+    EXPECT_EQ(campo(f, "SUCURSAL"), QStringLiteral("0002"));
+    EXPECT_EQ(campo(f, "NUMERO"), QStringLiteral("00000345"));
+    EXPECT_EQ(campo(f, "LETRA"), QStringLiteral("B"));
+    EXPECT_EQ(campo(f, "CUENTA"), QStringLiteral("C'15"));
+    EXPECT_EQ(campo(f, "IdVendedor"), QStringLiteral("  V1"));
+    EXPECT_EQ(campo(f, "Nombre"), QString());
+    EXPECT_TRUE(campo(f, "Fecha").contains(QStringLiteral("2024"))) << campo(f, "Fecha").toStdString();
+    // A field whose column the row does not hold keeps its text.
+    if (rs.indiceCampo(QStringLiteral("LOCALIDAD")) < 0) {
+        EXPECT_EQ(campo(f, "LOCALIDAD"), QStringLiteral("Sin columna"));
+    }
+    EXPECT_EQ(c.args.TC, QStringLiteral("FC"));
+    EXPECT_EQ(c.args.SucNroLetra, QStringLiteral("000200000345B"));
+    EXPECT_EQ(c.args.IdComplemento.trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(c.args.MSFlexGrid1, &g1);
+    EXPECT_EQ(c.args.MSFlexGrid2, &g2);
+    EXPECT_EQ(c.args.MSFlexGrid3, &g3);
+    EXPECT_EQ(c.args.CpteDestino, QStringLiteral("NC"));
+    EXPECT_TRUE(c.args.LetraDestino.isEmpty());
+    EXPECT_FALSE(c.args.Inicializar);
+    EXPECT_FALSE(c.args.Compras);
+    EXPECT_FALSE(c.args.esModificacion);
+    EXPECT_FALSE(c.args.LrcsCpte);
 }
 
 } // namespace
