@@ -373,7 +373,7 @@ public:
     // ---- Special price, discount recall and limits (frmmvvadoza_precios.cpp) ----
     // The price of the current articles line for its quantity breaks or a label's amount.
     void VerPrecioEsp(Ventas::PrecioArticulo &p);
-    void conectarPrecioEspecial(); // into the article code, quantity and seller fields
+    void conectarPrecioPorCantidad(); // into the article code, quantity and seller fields
     // The forced-price check of the current articles line; before saving, an excess may be
     // authorised, and then every later line stands until the next command of the command bar.
     void AnalizaPrecioForzadoLinea(QString &Mensaje);

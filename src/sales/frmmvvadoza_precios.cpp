@@ -13,8 +13,8 @@
 #include "sales/validacion/celda_cantidad.h"
 #include "sales/validacion/descuentos_linea.h"
 #include "sales/validacion/llenado_articulo.h"
-#include "sales/validacion/precio_especial.h"
 #include "sales/validacion/precio_forzado.h"
+#include "sales/validacion/precio_por_cantidad.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 
@@ -59,7 +59,7 @@ void FrmMvVadoza::VerPrecioEsp(Ventas::PrecioArticulo &p)
         });
 }
 
-void FrmMvVadoza::conectarPrecioEspecial()
+void FrmMvVadoza::conectarPrecioPorCantidad()
 {
     llenadoArticulo->servicios.VerPrecioEsp = [this](Ventas::PrecioArticulo &p) { VerPrecioEsp(p); };
     celdaCantidad->servicios.VerPrecioEsp = [this](Ventas::PrecioArticulo &p) { VerPrecioEsp(p); };

@@ -104,7 +104,7 @@ void FrmMvVadoza::conectarCeldasLineas()
     conectarLlenadoArticulo(lineas);
     conectarCeldaCantidad();
     conectarDatosCantidad();
-    conectarPrecioEspecial();
+    conectarPrecioPorCantidad();
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

@@ -28,7 +28,7 @@ list(APPEND SALES_PRUEBAS sales/registro_articulo_test.cpp) # article record int
 list(APPEND SALES_PRUEBAS sales/modelo_totales_editor_test.cpp) # the totals dialog's payment grid editor, cheque entry and payment lookups on both engines
 list(APPEND SALES_PRUEBAS sales/teclas_encabezado_test.cpp) # header and editor keys, last-prices list, type combo, header commands, search mode, customer from the taxpayer register
 list(APPEND SALES_PRUEBAS sales/llenado_articulo_test.cpp) # article code cell: filling the line and the common tail
-list(APPEND SALES_PRUEBAS sales/precio_especial_test.cpp) # special price of an article line
+list(APPEND SALES_PRUEBAS sales/precio_por_cantidad_test.cpp) # price of an article line by quantity
 list(APPEND SALES_PRUEBAS sales/descuentos_linea_test.cpp) # discount recall and the discount limits of seller and sale condition
 list(APPEND SALES_PRUEBAS sales/precio_forzado_test.cpp) # forced-price check of an article line
 list(APPEND SALES_PRUEBAS sales/info_linea_test.cpp) # warehouse limits and stock colour, current-line labels and metres

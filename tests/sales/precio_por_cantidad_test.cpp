@@ -1,6 +1,6 @@
-// The special price of an article line: quantity breaks reached by a typed quantity, the quantity a
+// The price of an article line by quantity: quantity breaks reached by a typed quantity, the quantity a
 // scale label's amount buys, the plain price when no break counts, and the calls the price lookup gets.
-#include "sales/validacion/precio_especial.h"
+#include "sales/validacion/precio_por_cantidad.h"
 
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
@@ -14,7 +14,7 @@ namespace {
 using namespace Ventas;
 namespace C = ColArticulo;
 
-class PrecioEspecial : public ::testing::Test {
+class PrecioPorCantidad : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +44,7 @@ protected:
 };
 
 // Typed quantities against the breaks: which class prices the line and what is written back.
-TEST_F(PrecioEspecial, QuiebresPorCantidadTipeada)
+TEST_F(PrecioPorCantidad, QuiebresPorCantidadTipeada)
 {
     struct Caso {
         const char *nombre;
@@ -90,7 +90,7 @@ TEST_F(PrecioEspecial, QuiebresPorCantidadTipeada)
     }
 }
 
-TEST_F(PrecioEspecial, RevalidandoNadaCambia)
+TEST_F(PrecioPorCantidad, RevalidandoNadaCambia)
 {
     e.mRevalidandoLineas = true;
     p.Ancho = Moneda(5);
@@ -102,7 +102,7 @@ TEST_F(PrecioEspecial, RevalidandoNadaCambia)
 }
 
 // An amount label of 90 on a base price of 30 without VAT, second break at 3 with class 2.
-TEST_F(PrecioEspecial, EtiquetaConImporte)
+TEST_F(PrecioPorCantidad, EtiquetaConImporte)
 {
     p.PrecioEsp = Moneda(90);
     p.ColorDefault = QStringLiteral("3");
@@ -127,7 +127,7 @@ TEST_F(PrecioEspecial, EtiquetaConImporte)
     EXPECT_EQ(llamadas.back().ClasePR, 1);
 }
 
-TEST_F(PrecioEspecial, SinQuiebreYPrecioCeroQuedaElImporte)
+TEST_F(PrecioPorCantidad, SinQuiebreYPrecioCeroQuedaElImporte)
 {
     precios[1] = Moneda();
     p.PrecioEsp = Moneda(90);
@@ -139,7 +139,7 @@ TEST_F(PrecioEspecial, SinQuiebreYPrecioCeroQuedaElImporte)
     EXPECT_DOUBLE_EQ(llamadas[0].CantidadOferta, 2);
 }
 
-TEST_F(PrecioEspecial, PorCuentaYOrden)
+TEST_F(PrecioPorCantidad, PorCuentaYOrden)
 {
     e.porCuentaYOrden = true;
     p.ListaPrecio = QStringLiteral("0007");
@@ -159,7 +159,7 @@ TEST_F(PrecioEspecial, PorCuentaYOrden)
     EXPECT_EQ(llamadas[1].ClasePR, 2);
 }
 
-TEST_F(PrecioEspecial, CantidadNoNumericaLlegaAlLlamador)
+TEST_F(PrecioPorCantidad, CantidadNoNumericaLlegaAlLlamador)
 {
     cantidad("abc");
     EXPECT_ANY_THROW(ver());

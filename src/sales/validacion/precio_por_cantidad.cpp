@@ -1,4 +1,4 @@
-#include "sales/validacion/precio_especial.h"
+#include "sales/validacion/precio_por_cantidad.h"
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
 #include "platform/tozijix2.h"
