@@ -11,6 +11,7 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/insercion_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
@@ -24,50 +25,14 @@ namespace {
 
 using namespace Ventas;
 
-// The columns of an "INSERT INTO V_MV_CPTE (...) VALUES (...)" in order, with their value texts.
-struct Insercion {
-    QStringList columnas;
-    QStringList valores;
-    bool tiene(const char *c) const { return columnas.contains(QLatin1String(c)); }
-    QString operator[](const char *c) const
-    {
-        const qsizetype i = columnas.indexOf(QLatin1String(c));
-        return i < 0 ? QStringLiteral("<sin columna>") : valores[i];
-    }
-};
+using prueba::Insercion;
 
-// Splits a list at the commas outside text literals.
-QStringList partes(const QString &texto)
-{
-    QStringList r;
-    QString actual;
-    bool enTexto = false;
-    for (const QChar ch : texto) {
-        if (ch == u'\'')
-            enTexto = !enTexto;
-        if (ch == u',' && !enTexto) {
-            r << actual;
-            actual.clear();
-        } else {
-            actual += ch;
-        }
-    }
-    r << actual;
-    return r;
-}
-
+// An "INSERT INTO V_MV_CPTE (...) VALUES (...)".
 Insercion leer(const QString &sentencia)
 {
-    const QString inicio = QStringLiteral("INSERT INTO V_MV_CPTE (");
-    const QString medio = QStringLiteral(") VALUES (");
-    EXPECT_TRUE(sentencia.startsWith(inicio)) << sentencia.toStdString();
+    EXPECT_TRUE(sentencia.startsWith(QStringLiteral("INSERT INTO V_MV_CPTE ("))) << sentencia.toStdString();
     EXPECT_TRUE(sentencia.endsWith(u')'));
-    const qsizetype m = sentencia.indexOf(medio);
-    Insercion r;
-    r.columnas = sentencia.mid(inicio.size(), m - inicio.size()).split(u',');
-    r.valores = partes(sentencia.mid(m + medio.size(), sentencia.size() - m - medio.size() - 1));
-    EXPECT_EQ(r.columnas.size(), r.valores.size()) << sentencia.toStdString();
-    return r;
+    return prueba::leerInsercion(sentencia);
 }
 
 class Cabecera : public prueba::ConEsquema {

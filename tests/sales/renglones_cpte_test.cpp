@@ -14,6 +14,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/insercion_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
 
@@ -26,48 +27,11 @@ namespace {
 
 using namespace Ventas;
 
-// The columns of an INSERT in order, with their value texts.
-struct Insercion {
-    QStringList columnas;
-    QStringList valores;
-    bool tiene(const char *c) const { return columnas.contains(QLatin1String(c)); }
-    QString operator[](const char *c) const
-    {
-        const qsizetype i = columnas.indexOf(QLatin1String(c));
-        return i < 0 ? QStringLiteral("<sin columna>") : valores[i];
-    }
-};
-
-// Splits a list at the commas outside text literals.
-QStringList partes(const QString &texto)
-{
-    QStringList r;
-    QString actual;
-    bool enTexto = false;
-    for (const QChar ch : texto) {
-        if (ch == u'\'')
-            enTexto = !enTexto;
-        if (ch == u',' && !enTexto) {
-            r << actual;
-            actual.clear();
-        } else {
-            actual += ch;
-        }
-    }
-    r << actual;
-    return r;
-}
+using prueba::Insercion;
 
 Insercion leer(const QString &sentencia)
 {
-    const qsizetype a = sentencia.indexOf(u'(');
-    const QString medio = QStringLiteral(") VALUES (");
-    const qsizetype m = sentencia.indexOf(medio);
-    Insercion r;
-    r.columnas = sentencia.mid(a + 1, m - a - 1).split(u',');
-    r.valores = partes(sentencia.mid(m + medio.size(), sentencia.size() - m - medio.size() - 1));
-    EXPECT_EQ(r.columnas.size(), r.valores.size()) << sentencia.toStdString();
-    return r;
+    return prueba::leerInsercion(sentencia);
 }
 
 Moneda imp(const char *texto)
