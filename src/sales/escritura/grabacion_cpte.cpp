@@ -1,0 +1,236 @@
+// The save of a sales document: checks first, then number, script, counter and commit in one
+// transaction, then the steps after the commit.
+#include "sales/escritura/grabacion_cpte.h"
+
+#include "sales/escritura/sentencias_cabecera.h"
+
+#include "db/db_dll.h"
+#include "document/ast.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "startup/carga_configuracion.h"
+#include "util/acciones.h"
+#include "util/errores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString Sistema = QStringLiteral("Vadoza");
+
+QString &caja(EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
+                      QStringLiteral("ActualizarDatos"));
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+bool enModificacion(const EstadoVentas &f)
+{
+    return f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
+           f.mModificacionRecepcion;
+}
+
+// A failure inside the transaction once it is rolled back: the AUX_ERR row and the operator's
+// message, as a failed script tells them.
+void avisarFalla(const QString &que, long numero, const QString &descripcion)
+{
+    const QString texto =
+        QString::number(numero) + QStringLiteral(" : ") + descripcion + QStringLiteral("\r\n");
+    try {
+        ModGlobal::RegistraErrorAuxErr(que, ToziJix2::NombreEjecutable(), std::int32_t(numero), texto);
+    } catch (const ErrorVB &) {
+        // The row is a record of the failure; the operator is told whatever happens to it.
+    }
+    Dialogos::MsgBox(texto, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+}
+
+// The stock decision's settings when the caller gives none: the program's.
+EntornoDescargaStock entornoPrograma(const EstadoCabecera &c)
+{
+    EntornoDescargaStock e;
+    e.cfg = LectorCfg();
+    e.ChkReparto = c.ChkReparto;
+    e.mDevolucionEnComodato = c.mDevolucionEnComodato;
+    return e;
+}
+
+} // namespace
+
+void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
+{
+    f.mHayError = false;
+    g.SucNroLetra.clear();
+    g.Lote.clear();
+    EstadoCabecera &c = *g.cabecera;
+    const ServiciosGrabacion &s = g.servicios;
+
+    // ---- Before the transaction: every check that may ask the operator ----
+    QString sqlCredito;
+    if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(sqlCredito)) {
+        g.mErrorValidacion = true;
+        f.mHayError = true;
+        return;
+    }
+    QString mensaje;
+    if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
+        Dialogos::MsgBox(mensaje, vbOKOnly, QString());
+        f.mHayError = true;
+        return;
+    }
+    QString TC = ToziJix2::CodigoTipoComprobante(f.FNTC().trimmed());
+    QString CondVta = caja(f, "IDCOND_CPRA_VTA").trimmed();
+    if (s.ValidaCondCpraFinal) {
+        bool error = false;
+        if (!s.ValidaCondCpraFinal(TC, CondVta, error) || error) {
+            f.mHayError = true;
+            return;
+        }
+    }
+    QString AP_SucNroLetra = caja(f, "AP_SUCURSAL") + caja(f, "AP_NUMERO") + caja(f, "AP_LETRA");
+    const QString AP_TC = f.lblTC.trimmed();
+    bool remitos = false, pedidos = false, ots = false, DescargaStock = true;
+    VerTipoFc(f, remitos, pedidos, ots, AP_SucNroLetra);
+    VerSiDescargaStock(f, g.descarga ? *g.descarga : entornoPrograma(c), DescargaStock, remitos, pedidos,
+                       ots);
+    g.mRenumerar = false;
+
+    QString CondIVA = ToziJix2::FormatoCodigo(caja(f, "CONDICIONIVA").trimmed(), 4);
+    if (!Regional::leerFecha(c.lblDescVencimiento.trimmed()))
+        c.lblDescVencimiento = caja(f, "FECHA").trimmed();
+    const bool modificacion = enModificacion(f);
+
+    // ---- One transaction: number, script, counter ----
+    ModGlobal::CierraTransaccionesAbiertas();
+    DB_Dll &db = gDB_Dll();
+    ADODB::Connection &cn = db.gCnn();
+    ast::NumeroAsignado n;
+    QString SucNroLetra;
+    bool confirmada = false;
+    try {
+        ADODB::Transaccion tx(cn);
+        if (modificacion) {
+            SucNroLetra = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
+        } else {
+            n = ast::AsignaNumeroComprobante(TC, caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA"),
+                                             ModGlobal::gUnidadNegocio, caja(f, "FECHA"), db);
+            if (!n.ok) {
+                tx.rollback();
+                n.avisar(TC);
+                f.mHayError = true;
+                return;
+            }
+            caja(f, "SUCURSAL") = n.Sucursal;
+            caja(f, "NUMERO") = n.Numero;
+            caja(f, "LETRA") = n.Letra;
+            SucNroLetra = n.Sucursal + n.Numero + n.Letra;
+        }
+
+        // The writers, in the order of the save script.
+        QStringList lista;
+        bool EnComodato = g.mEnComodato;
+        QString apTc = AP_TC;
+        ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta,
+                                    AP_SucNroLetra, apTc, g.Cotiza, DescargaStock, EnComodato);
+        Moneda percepcion, porIva;
+        ActualizaInsumosComprobante(f, *g.renglones, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
+                                    apTc, g.Cotiza, DescargaStock, percepcion, porIva, EnComodato);
+        QString tareasTc = TipoAplicadoTareas(TC, f.lblTC);
+        Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
+        if (g.reservas)
+            GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+        if (s.GeneraScriptFP)
+            s.GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
+        if (s.ActualizaAcumulador)
+            s.ActualizaAcumulador(lista, TC, SucNroLetra);
+        if (s.FinalizaOrigen)
+            s.FinalizaOrigen(lista, AP_SucNroLetra, AP_TC);
+        if (!sqlCredito.trimmed().isEmpty())
+            lista << sqlCredito;
+        if (s.EstadoRecepcion)
+            s.EstadoRecepcion(lista, TC, SucNroLetra);
+        QString script = lista.join(u'\r');
+        if (modificacion && s.EliminaCpteModificado)
+            s.EliminaCpteModificado(TC, g.IdCargado, script);
+
+        // The script as one batch inside this transaction; a failure rolls back everything,
+        // the number's lock included, before the operator is told.
+        bool huboError = false;
+        std::int32_t nativo = 0;
+        QString lote, textoError;
+        ModGlobal::GActualizarDatoScript({script}, huboError, nativo, true, false, lote, textoError, true);
+        if (huboError) {
+            if (cn.nivelTransaccion() > 0)
+                tx.rollback();
+            if (nativo == ADODB::Errores::NativoClaveDuplicada ||
+                nativo == ADODB::Errores::NativoIndiceDuplicado)
+                g.mRenumerar = true;
+            f.mHayError = true;
+            return;
+        }
+
+        if (!modificacion) {
+            QString letra = n.Letra, aviso;
+            ADODB::Guion contador;
+            const QString siguiente = QString::number(n.Numero.toLongLong() + 1);
+            if (ast::ActualizaUltimoNumero(TC, Sistema, n.Sucursal, siguiente, letra, contador, true, false,
+                                           &aviso, db) == ast::Registro::Fallido) {
+                tx.rollback();
+                if (!aviso.trimmed().isEmpty())
+                    Dialogos::MsgBox(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+                f.mHayError = true;
+                return;
+            }
+            cn.Execute(contador);
+        }
+        tx.commit();
+        confirmada = true;
+        g.SucNroLetra = SucNroLetra;
+        g.Lote = lote;
+    } catch (const NumeroDeViajeRechazado &e) {
+        // The transaction is gone with the guard: the books' message now that no lock is held.
+        if (!e.numero.Mensaje.isEmpty() || e.numero.agotado)
+            e.numero.avisar(QStringLiteral("VJ"));
+        else if (!e.Description.trimmed().isEmpty())
+            Dialogos::MsgBox(e.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+        f.mHayError = true;
+        return;
+    } catch (const ErrorVB &e) {
+        avisarFalla(QStringLiteral("ActualizarDatos"), e.Number, e.Description);
+        f.mHayError = true;
+        return;
+    } catch (const std::exception &e) {
+        avisarFalla(QStringLiteral("ActualizarDatos"), 0, QString::fromLocal8Bit(e.what()));
+        f.mHayError = true;
+        return;
+    }
+    if (!confirmada)
+        return;
+
+    // ---- After the commit: nothing here undoes the saved document; an error is told ----
+    try {
+        if (!modificacion && n.avisoAgotados)
+            n.avisar(TC);
+        if (g.reservas)
+            VerificaFinNPPreparada(*g.reservas, AP_TC, TC, AP_SucNroLetra);
+        if (!g.tras)
+            return;
+        EstadoTrasGrabar &t = *g.tras;
+        t.FNTC = f.FNTC();
+        if (t.FNTC.compare(QStringLiteral("NP"), Qt::CaseInsensitive) == 0)
+            GrabaEnServerRemoto(t, g.Lote);
+        verificarEnvioRemoto(t, t.FNTC, SucNroLetra);
+        if (!g.mErrorValidacion && !gEsCpteElectronico)
+            ImprimirCpte(t, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
+    } catch (const ErrorVB &e) {
+        ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+    }
+}
+
+} // namespace Ventas
