@@ -37,18 +37,70 @@ bool enModificacion(const EstadoVentas &f)
            f.mModificacionRecepcion;
 }
 
-// A failure inside the transaction once it is rolled back: the AUX_ERR row and the operator's
-// message, as a failed script tells them.
-void avisarFalla(const QString &que, long numero, const QString &descripcion)
+// A statement of the script that failed: the statement, the native and the text of its errors.
+struct Falla {
+    bool hubo = false;
+    QString sentencia;
+    long numero = 0;
+    long nativo = 0;
+    QString texto;
+};
+
+// Runs the non-blank elements of the script in order on the main connection (inside the caller's
+// transaction) up to the first that fails. Each element goes alone, so the data layer keeps the
+// form of the statements it has met (the line rows share theirs) and binds their values.
+Falla correr(DB_Dll &db, const QStringList &lista)
 {
-    const QString texto =
-        QString::number(numero) + QStringLiteral(" : ") + descripcion + QStringLiteral("\r\n");
+    Falla r;
+    ADODB::ErrorsCollection &errores = db.gCnn().Errors();
+    errores.Clear();
+    for (const QString &elemento : lista) {
+        if (elemento.trimmed().isEmpty())
+            continue;
+        QString sql = elemento;
+        long afectados = 0;
+        db.EjecutaConsultaSQL(sql, afectados);
+        if (errores.Count() == 0)
+            continue;
+        r.hubo = true;
+        r.sentencia = elemento;
+        r.numero = errores.Item(0).Number;
+        r.nativo = errores.Item(0).NativeError;
+        r.texto = QString::number(r.nativo) + QStringLiteral(" : ") + errores.Item(0).Description +
+                  QStringLiteral("\r\n");
+        errores.Clear();
+        break;
+    }
+    return r;
+}
+
+// The AUX_ERR row of a failure, once the transaction is rolled back.
+void registrar(const Falla &f)
+{
     try {
-        ModGlobal::RegistraErrorAuxErr(que, ToziJix2::NombreEjecutable(), std::int32_t(numero), texto);
+        ModGlobal::RegistraErrorAuxErr(f.sentencia, ToziJix2::NombreEjecutable(), std::int32_t(f.nativo),
+                                       f.texto);
     } catch (const ErrorVB &) {
         // The row is a record of the failure; the operator is told whatever happens to it.
     }
-    Dialogos::MsgBox(texto, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+}
+
+// A failure inside the transaction once it is rolled back: the AUX_ERR row and the operator's
+// message, as a failed save script tells them.
+void avisarFalla(const Falla &f)
+{
+    registrar(f);
+    Dialogos::MsgBox(f.texto, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+}
+
+void avisarFalla(const QString &que, long numero, const QString &descripcion)
+{
+    Falla f;
+    f.sentencia = que;
+    f.numero = numero;
+    f.nativo = numero;
+    f.texto = QString::number(numero) + QStringLiteral(" : ") + descripcion + QStringLiteral("\r\n");
+    avisarFalla(f);
 }
 
 // The stock decision's settings when the caller gives none: the program's.
@@ -155,25 +207,31 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
             lista << sqlCredito;
         if (s.EstadoRecepcion)
             s.EstadoRecepcion(lista, TC, SucNroLetra);
-        QString script = lista.join(u'\r');
+        QString borrado;
         if (modificacion && s.EliminaCpteModificado)
-            s.EliminaCpteModificado(TC, g.IdCargado, script);
+            s.EliminaCpteModificado(TC, g.IdCargado, borrado);
+        if (!borrado.trimmed().isEmpty())
+            lista.prepend(borrado);
 
-        // The script as one batch inside this transaction; a failure rolls back everything,
-        // the number's lock included, before the operator is told.
-        bool huboError = false;
-        std::int32_t nativo = 0;
-        QString lote, textoError;
-        ModGlobal::GActualizarDatoScript({script}, huboError, nativo, true, false, lote, textoError, true);
-        if (huboError) {
-            if (cn.nivelTransaccion() > 0)
+        // The script inside this transaction, one element after the other (each as its writer left
+        // it); the first failure rolls back everything, the number's lock included, before the
+        // operator is told.
+        const Falla falla = correr(db, lista);
+        if (falla.hubo) {
+            if (cn.nivelTransaccion() > 0 || cn.transaccionPerdida())
                 tx.rollback();
-            if (nativo == ADODB::Errores::NativoClaveDuplicada ||
-                nativo == ADODB::Errores::NativoIndiceDuplicado)
+            if (falla.nativo == ADODB::Errores::NativoClaveDuplicada ||
+                falla.nativo == ADODB::Errores::NativoIndiceDuplicado) {
+                // The key was taken meanwhile: the save command numbers again, without a message.
+                registrar(falla);
                 g.mRenumerar = true;
+            } else {
+                avisarFalla(falla);
+            }
             f.mHayError = true;
             return;
         }
+        const QString lote = QStringLiteral("BEGIN TRANSACTION \r\r") + lista.join(u'\r') + u'\r';
 
         if (!modificacion) {
             QString letra = n.Letra, aviso;

@@ -3,10 +3,10 @@
 // operator run first, with no transaction open; then, in one transaction on the main connection,
 // the document takes its number under the books' lock, the writers collect the save script (header
 // row and its follow-ups, article lines, task lines, reservations, and the statements of the
-// subsystems installed through ServiciosGrabacion), the script runs as one batch, the number is
-// recorded and everything commits together. The first failure rolls all of it back. After the
-// commit: the prepared order finished, the replay on the point-of-sale server, the central copy and
-// the printing (tras_grabar.h).
+// subsystems installed through ServiciosGrabacion), the script runs statement after statement in
+// that transaction, the number is recorded and everything commits together. The first failure rolls all of it
+// back. After the commit: the prepared order finished, the replay on the point-of-sale server, the central
+// copy and the printing (tras_grabar.h).
 //
 //   Ventas::GrabacionVentas g;
 //   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;
@@ -57,8 +57,9 @@ struct ServiciosGrabacion {
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
-    // In a modification launch mode: the deletes of the stored document put in front of the joined
-    // script (EliminaCpteModificado), IdCargado the identifier it was loaded with.
+    // In a modification launch mode: the deletes of the stored document (EliminaCpteModificado),
+    // put in front of the text it is given (the save gives an empty one and runs them first),
+    // IdCargado the identifier it was loaded with.
     std::function<void(const QString &TC, const QString &IdCargado, QString &Script)> EliminaCpteModificado;
 };
 
