@@ -352,6 +352,31 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     EXPECT_EQ(contador("FC"), 41);
 }
 
+TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
+{
+    tresLineas();
+    int nivel = -1;
+    g.servicios.ActualizaAcumulador = [&](QStringList &lista, const QString &, const QString &) {
+        nivel = db->gCnn().nivelTransaccion();
+        lista << QStringLiteral("UPDATE MA_CUENTAS_SALDOS SET SALDO = 0");
+        throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(nivel, 1);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("Llamada a procedimiento no válida")));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_TRUE(g.Lote.isEmpty());
+}
+
 TEST_F(Grabacion, LibroAgotadoSeAvisaTrasDeshacer)
 {
     ejecutar(*db, QStringLiteral("UPDATE V_TA_CPTE SET A_NRO_HASTA = 40 WHERE CODIGO = 'FC'"));

@@ -113,11 +113,10 @@ EntornoDescargaStock entornoPrograma(const EstadoCabecera &c)
     return e;
 }
 
-} // namespace
-
-void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
+void grabar(EstadoVentas &f, GrabacionVentas &g)
 {
     f.mHayError = false;
+    g.mErrorValidacion = false;
     g.SucNroLetra.clear();
     g.Lote.clear();
     EstadoCabecera &c = *g.cabecera;
@@ -159,7 +158,6 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
     const bool modificacion = enModificacion(f);
 
     // ---- One transaction: number, script, counter ----
-    ModGlobal::CierraTransaccionesAbiertas();
     DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();
     ast::NumeroAsignado n;
@@ -288,6 +286,20 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
             ImprimirCpte(t, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
     } catch (const ErrorVB &e) {
         ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+    }
+}
+
+} // namespace
+
+void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
+{
+    // What no step handles (a check or a header box that raises) is told, and the save counts as
+    // failed; a transaction is never left open (its guard rolled it back).
+    try {
+        grabar(f, g);
+    } catch (const ErrorVB &e) {
+        ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+        f.mHayError = true;
     }
 }
 
