@@ -377,6 +377,59 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
     EXPECT_TRUE(g.Lote.isEmpty());
 }
 
+TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
+{
+    struct Caso {
+        const char *item, *origen;
+        bool remitoDeRemito;
+        const char *esperado; // the type finalizaCpte received, "" not called
+    };
+    const Caso casos[] = {
+        {"NC", "RM", false, "RM"}, {"FC", "FP", false, "FP"}, {"RM", "rm", false, "rm"},
+        {"RM", "RM", true, ""},    {"PR", "NP", false, "NP"}, {"FC", "RM", false, ""},
+        {"FC", "", false, ""},
+    };
+    for (const char *tc : {"NC", "RM", "PR"})
+        libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
+    QStringList finalizados;
+    g.servicios.finalizaCpte = [&](const QString &id, const QString &tc, QStringList &lista) {
+        finalizados << tc;
+        lista << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE IDCOMPROBANTE = %1")
+                     .arg(DB_Dll::SQLValue(Valor(id)));
+    };
+    bool remitoDeRemito = false;
+    g.cfg = [&](const QString &) { return remitoDeRemito ? QStringLiteral(" si ") : QStringLiteral(" "); };
+    tresLineas();
+    campo("AP_SUCURSAL") = QStringLiteral("0009");
+    campo("AP_NUMERO") = QStringLiteral("00000001");
+    campo("AP_LETRA") = QStringLiteral("A");
+    for (const Caso &k : casos) {
+        finalizados.clear();
+        tipo(QString::fromLatin1(k.item), QStringLiteral("Comprobante"));
+        f.lblTC = QString::fromLatin1(k.origen);
+        remitoDeRemito = k.remitoDeRemito;
+        campo("NUMERO").clear();
+        campo("LETRA") = QStringLiteral("A");
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError) << k.item << ' ' << k.origen;
+        EXPECT_EQ(finalizados.join(u','), QString::fromLatin1(k.esperado)) << k.item << ' ' << k.origen;
+    }
+
+    // A "Remito p/Transporte" marks its origin's stock with the complement picked, then forgets it.
+    QStringList transporte;
+    g.servicios.actualizaStockTransporte = [&](const QString &id, const QString &tc, const QString &comp,
+                                               QStringList &) { transporte << id + u' ' + tc + u' ' + comp; };
+    tipo(QStringLiteral("RM-O"), QStringLiteral("Remito p/Transporte"));
+    ASSERT_TRUE(f.mRemitoTR);
+    f.lblTC = QStringLiteral("RM");
+    g.mIdComplementoOrigen = QStringLiteral("2");
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(transporte, QStringList{QStringLiteral("000900000001A RM 2")});
+    EXPECT_TRUE(g.mIdComplementoOrigen.isEmpty());
+}
+
 TEST_F(Grabacion, LibroAgotadoSeAvisaTrasDeshacer)
 {
     ejecutar(*db, QStringLiteral("UPDATE V_TA_CPTE SET A_NRO_HASTA = 40 WHERE CODIGO = 'FC'"));

@@ -113,6 +113,33 @@ EntornoDescargaStock entornoPrograma(const EstadoCabecera &c)
     return e;
 }
 
+// After the writers of the document's own rows: the origin document closed (a credit note of a
+// delivery note, anything made from a proforma, a delivery note of a delivery note unless
+// "RemitoDeRemito" keeps it open; a quote of an order note), and a "Remito p/Transporte"'s origin
+// stock marked reviewed.
+void finalizaOrigen(const EstadoVentas &f, const GrabacionVentas &g, QStringList &lista, const QString &TC,
+                    const QString &AP_SucNroLetra)
+{
+    const ServiciosGrabacion &s = g.servicios;
+    QString origen = f.lblTC.trimmed();
+    if (origen.isEmpty())
+        origen = QStringLiteral("FC");
+    const QString tipo = TC.trimmed();
+    auto es = [](const QString &a, const char *b) {
+        return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+    };
+    const bool remitoDeRemito = (g.cfg ? g.cfg : LectorCfg())(QStringLiteral("RemitoDeRemito"))
+                                    .trimmed()
+                                    .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+    const bool primera = ((es(tipo, "NC") || es(tipo, "NCFP")) && es(origen, "RM")) || es(origen, "FP") ||
+                         (es(tipo, "RM") && es(origen, "RM") && !remitoDeRemito);
+    const bool segunda = es(tipo, "PR") && es(origen, "NP");
+    if ((primera || segunda) && s.finalizaCpte)
+        s.finalizaCpte(AP_SucNroLetra, origen, lista);
+    if (f.mRemitoTR && s.actualizaStockTransporte)
+        s.actualizaStockTransporte(AP_SucNroLetra, origen, g.mIdComplementoOrigen, lista);
+}
+
 void grabar(EstadoVentas &f, GrabacionVentas &g)
 {
     f.mHayError = false;
@@ -199,8 +226,7 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
             s.GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
         if (s.ActualizaAcumulador)
             s.ActualizaAcumulador(lista, TC, SucNroLetra);
-        if (s.FinalizaOrigen)
-            s.FinalizaOrigen(lista, AP_SucNroLetra, AP_TC);
+        finalizaOrigen(f, g, lista, TC, AP_SucNroLetra);
         if (!sqlCredito.trimmed().isEmpty())
             lista << sqlCredito;
         if (s.EstadoRecepcion)
@@ -247,6 +273,7 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         }
         tx.commit();
         confirmada = true;
+        g.mIdComplementoOrigen.clear();
         g.SucNroLetra = SucNroLetra;
         g.Lote = lote;
     } catch (const NumeroDeViajeRechazado &e) {

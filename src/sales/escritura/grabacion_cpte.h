@@ -50,10 +50,15 @@ struct ServiciosGrabacion {
     // The account balance accumulator (ActualizaAcumulador), for a document with a sales entry.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         ActualizaAcumulador;
-    // The origin document finalised and a transport note's stock marked (finalizaCpte,
-    // actualizaStockTransporte), after the writers of the document's own rows.
-    std::function<void(QStringList &ListaDeSentencias, const QString &AP_SucNroLetra, const QString &AP_TC)>
-        FinalizaOrigen;
+    // The origin document closed (finalizaCpte: FINALIZADA = 1 on its header row), appended to the
+    // list; the save decides when.
+    std::function<void(const QString &SucNroLetra, const QString &TC, QStringList &ListaDeSentencias)>
+        finalizaCpte;
+    // The stock rows of the origin delivery note of a "Remito p/Transporte" marked reviewed
+    // (actualizaStockTransporte), appended to the list.
+    std::function<void(const QString &SucNroLetra, const QString &TC, const QString &IdComplemento,
+                       QStringList &ListaDeSentencias)>
+        actualizaStockTransporte;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
@@ -76,6 +81,10 @@ struct GrabacionVentas {
     Moneda Cotiza = Moneda::desdeTexto(QStringLiteral("1")); // exchange rate of the document
     bool mEnComodato = false;                                // a loan launch mode
     QString IdCargado; // modification modes: the identifier the document was loaded with
+    // The complement of the document picked from the pending documents; cleared after the save.
+    QString mIdComplementoOrigen;
+    // A setting of the group "DATOS" ("RemitoDeRemito"); unset: the program's.
+    LectorAjuste cfg;
     // The receipt of the document's payments, printed after it.
     QString AstSuc, AstNro, AstLetra;
 
