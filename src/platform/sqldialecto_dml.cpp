@@ -554,7 +554,7 @@ void fusion(Tramo s, Motor motor, QList<Instruccion> &out)
         fallar(QStringLiteral("MERGE: columna que USING no da"), columna);
     };
     const auto esDe = [](Tramo t, std::size_t k, const Token &a) {
-        return k + 2 < t.size() + 0 && t[k].esNombre() && mismoNombre(t[k], claveNombre(a)) &&
+        return k + 2 < t.size() && t[k].esNombre() && mismoNombre(t[k], claveNombre(a)) &&
                t[k + 1].esSimbolo(".") && t[k + 2].esNombre();
     };
     // The key: d.k = o.c joined by AND.
