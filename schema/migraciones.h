@@ -111,5 +111,7 @@ QString nombreEIvaDePrecios();
 QString reservasDeComprobantes();
 // migraciones_descuentos.cpp
 QString descuentoMaximoVendedor();
+// migraciones_saldos_cuentas.cpp
+QString saldosDeCuentasYStockRevisado();
 
 } // namespace Esquema::Sql

@@ -1,4 +1,4 @@
-// SELECT ... INTO, INSERT, UPDATE ... FROM, DELETE ... FROM and TRUNCATE.
+// SELECT ... INTO, INSERT, UPDATE ... FROM, DELETE ... FROM, TRUNCATE and MERGE of one row.
 //
 // Both engines accept UPDATE ... FROM but not the updated table inside its FROM, and neither has
 // DELETE ... FROM ... JOIN, so the T-SQL forms that join the target are reshaped: the target leaves
@@ -502,6 +502,204 @@ void vaciado(Tramo s, Motor motor, QList<Instruccion> &out)
     out << p;
 }
 
+// MERGE of one row given as a SELECT of values, on the key of a unique index of the target:
+//   MERGE [INTO] t [AS] d USING (SELECT v1 AS c1, ...) [AS] o ON d.k1 = o.c1 [AND ...]
+//   WHEN MATCHED THEN UPDATE SET ... WHEN NOT MATCHED [BY TARGET] THEN INSERT (...) VALUES (...);
+// becomes the engines' insert-or-update of that row, atomic against another transaction inserting
+// the same key: INSERT INTO t AS d (...) VALUES (...) ON CONFLICT (k1, ...) DO UPDATE SET ..., each
+// o.c written as its value. The key columns must be those of a unique index of t; on PostgreSQL a
+// key whose value is a text literal names the index expression of a text column (case and trailing
+// blanks ignored). Other forms of MERGE are refused.
+void fusion(Tramo s, Motor motor, QList<Instruccion> &out)
+{
+    std::size_t i = 1;
+    if (i < s.size() && s[i].es("INTO"))
+        ++i;
+    const std::size_t finObjetivo = nombreEn(s, i);
+    const Tramo objetivo = s.subspan(i, finObjetivo - i);
+    i = finObjetivo;
+    auto alias = [&](const char *siguiente) -> const Token * {
+        if (i < s.size() && s[i].es("AS"))
+            ++i;
+        if (i < s.size() && s[i].esNombre() && !esClave(s[i]) && !s[i].es(siguiente))
+            return &s[i++];
+        return nullptr;
+    };
+    const Token *destino = alias("USING");
+    const Token &nombreDestino = destino ? *destino : objetivo.back();
+    if (i >= s.size() || !s[i].es("USING") || i + 1 >= s.size() || !s[i + 1].esSimbolo("("))
+        fallar(QStringLiteral("MERGE sin USING (SELECT ...)"), s[0]);
+    const std::size_t finUsing = cierre(s, i + 1);
+    const Tramo usando = s.subspan(i + 2, finUsing - i - 2);
+    if (usando.empty() || !usando[0].es("SELECT") || buscarPalabra(usando, "FROM") < usando.size())
+        fallar(QStringLiteral("MERGE admite solo USING (SELECT valor AS columna, ...)"), s[i]);
+    // The source's columns and their values.
+    std::vector<std::pair<QString, Tramo>> fuente;
+    for (Tramo item : porComas(usando.subspan(1))) {
+        if (item.size() < 3 || !item[item.size() - 2].es("AS") || !item.back().esNombre())
+            fallar(QStringLiteral("MERGE: cada valor de USING lleva AS columna"), usando[0]);
+        fuente.emplace_back(item.back().texto, item.first(item.size() - 2));
+    }
+    i = finUsing + 1;
+    const Token *origen = alias("ON");
+    if (!origen)
+        fallar(QStringLiteral("MERGE: falta el alias de USING"), s[finUsing]);
+    if (i >= s.size() || !s[i].es("ON"))
+        fallar(QStringLiteral("MERGE sin ON"), s[0]);
+    const std::size_t finOn = buscarPalabra(s, "WHEN", i + 1);
+    const auto valorDe = [&](const Token &columna) -> Tramo {
+        for (const auto &[nombre, valor] : fuente)
+            if (nombre.compare(columna.texto, Qt::CaseInsensitive) == 0)
+                return valor;
+        fallar(QStringLiteral("MERGE: columna que USING no da"), columna);
+    };
+    const auto esDe = [](Tramo t, std::size_t k, const Token &a) {
+        return k + 2 < t.size() && t[k].esNombre() && mismoNombre(t[k], claveNombre(a)) &&
+               t[k + 1].esSimbolo(".") && t[k + 2].esNombre();
+    };
+    // The key: d.k = o.c joined by AND.
+    std::vector<std::pair<Token, Tramo>> claves;
+    {
+        const Tramo on = s.subspan(i + 1, finOn - i - 1);
+        std::size_t k = 0;
+        while (k < on.size()) {
+            std::size_t fin = buscarPalabra(on, "AND", k);
+            const Tramo c = on.subspan(k, fin - k);
+            if (c.size() != 7 || !c[3].esSimbolo("="))
+                fallar(QStringLiteral("MERGE: ON admite destino.columna = origen.columna unidas por AND"),
+                       on.empty() ? s[i] : on[std::min(k, on.size() - 1)]);
+            const bool directo = esDe(c, 0, nombreDestino) && esDe(c, 4, *origen);
+            const bool inverso = esDe(c, 0, *origen) && esDe(c, 4, nombreDestino);
+            if (!directo && !inverso)
+                fallar(QStringLiteral("MERGE: ON admite destino.columna = origen.columna"), c[0]);
+            claves.emplace_back(c[directo ? 2 : 6], valorDe(c[directo ? 6 : 2]));
+            k = fin + 1;
+        }
+        if (claves.empty())
+            fallar(QStringLiteral("MERGE sin clave"), s[i]);
+    }
+    // o.c written as its value, in parentheses unless it is one token.
+    const auto conValores = [&](Tramo t) {
+        Tokens r;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (esDe(t, k, *origen) && !(k > 0 && t[k - 1].esSimbolo("."))) {
+                const Tramo v = valorDe(t[k + 2]);
+                if (v.size() == 1) {
+                    r.push_back(v[0]);
+                    r.back().espacio = t[k].espacio;
+                } else {
+                    r.push_back(simbolo("(", t[k].espacio));
+                    agregar(r, v, false);
+                    r.push_back(simbolo(")"));
+                }
+                k += 2;
+                continue;
+            }
+            r.push_back(t[k]);
+        }
+        return r;
+    };
+    Tramo set, columnas, valores;
+    bool conUpdate = false, conInsert = false;
+    for (i = finOn; i < s.size();) {
+        if (!s[i].es("WHEN"))
+            fallar(QStringLiteral("MERGE no reconocido"), s[i]);
+        const std::size_t fin = buscarPalabra(s, "WHEN", i + 1);
+        const Tramo w = s.subspan(i, fin - i);
+        if (w.size() > 5 && w[1].es("MATCHED") && w[2].es("THEN") && w[3].es("UPDATE") && w[4].es("SET") &&
+            !conUpdate) {
+            set = w.subspan(5);
+            conUpdate = true;
+        } else if (w.size() > 4 && w[1].es("NOT") && w[2].es("MATCHED") && !conInsert) {
+            std::size_t k = 3;
+            if (w[k].es("BY") && k + 1 < w.size() && w[k + 1].es("TARGET"))
+                k += 2;
+            if (k + 2 >= w.size() || !w[k].es("THEN") || !w[k + 1].es("INSERT") || !w[k + 2].esSimbolo("("))
+                fallar(QStringLiteral("MERGE: WHEN NOT MATCHED THEN INSERT (...) VALUES (...)"), w[0]);
+            const std::size_t finColumnas = cierre(w, k + 2);
+            columnas = w.subspan(k + 3, finColumnas - k - 3);
+            if (finColumnas + 2 >= w.size() || !w[finColumnas + 1].es("VALUES") ||
+                !w[finColumnas + 2].esSimbolo("(") || cierre(w, finColumnas + 2) != w.size() - 1)
+                fallar(QStringLiteral("MERGE: WHEN NOT MATCHED THEN INSERT (...) VALUES (...)"), w[0]);
+            valores = w.subspan(finColumnas + 3, w.size() - finColumnas - 4);
+            conInsert = true;
+        } else {
+            fallar(QStringLiteral("MERGE: solo WHEN MATCHED THEN UPDATE y WHEN NOT MATCHED THEN INSERT"),
+                   w[0]);
+        }
+        i = fin;
+    }
+    if (!conInsert)
+        fallar(QStringLiteral("MERGE sin WHEN NOT MATCHED THEN INSERT"), s[0]);
+
+    Tokens t{palabra(QStringLiteral("INSERT"), false), palabra(QStringLiteral("INTO"))};
+    agregar(t, objetivo, true);
+    if (destino) {
+        t.push_back(palabra(QStringLiteral("AS")));
+        t.push_back(*destino);
+        t.back().espacio = true;
+    }
+    t.push_back(simbolo("(", true));
+    agregar(t, columnas, false);
+    t.push_back(simbolo(")"));
+    t.push_back(palabra(QStringLiteral("VALUES")));
+    t.push_back(simbolo("(", true));
+    agregar(t, conValores(valores), false);
+    t.push_back(simbolo(")"));
+    QStringList objetivoConflicto;
+    for (const auto &[columna, valor] : claves) {
+        const QString n = unir(Tramo(&columna, 1), motor);
+        const bool texto = valor.size() == 1 && valor[0].clase == Clase::Cadena;
+        objetivoConflicto << (motor == Motor::PostgreSQL && texto
+                                  ? QStringLiteral("(pg_catalog.rtrim(%1::text)::kdext.citext)").arg(n)
+                                  : n);
+    }
+    QString sql = textoExpresion(t, motor) + QStringLiteral(" ON CONFLICT (") +
+                  objetivoConflicto.join(QStringLiteral(", ")) + u')';
+    if (conUpdate) {
+        // A plain column on the right of SET is the target's (PostgreSQL would also see the
+        // proposed row's column of that name there).
+        const auto calificar = [&](Tramo d) {
+            Tokens r;
+            for (std::size_t k = 0; k < d.size(); ++k) {
+                const bool columna =
+                    d[k].esNombre() && !esClave(d[k]) && !(k > 0 && d[k - 1].esSimbolo(".")) &&
+                    !(k > 0 && d[k - 1].es("AS")) &&
+                    !(k + 1 < d.size() && (d[k + 1].esSimbolo(".") || d[k + 1].esSimbolo("(")));
+                if (columna) {
+                    r.push_back(nombreDestino);
+                    r.back().espacio = d[k].espacio;
+                    r.push_back(simbolo("."));
+                    r.push_back(d[k]);
+                    r.back().espacio = false;
+                } else {
+                    r.push_back(d[k]);
+                }
+            }
+            return r;
+        };
+        Tokens calificado;
+        for (Tramo item : porComas(set)) {
+            std::size_t igual = 0;
+            while (igual < item.size() && !item[igual].esSimbolo("="))
+                ++igual;
+            if (igual + 1 >= item.size())
+                fallar(QStringLiteral("SET incompleto"), item.empty() ? s[0] : item[0]);
+            if (!calificado.empty())
+                calificado.push_back(simbolo(","));
+            agregar(calificado, item.first(igual + 1), !calificado.empty());
+            const Tokens derecha = conValores(item.subspan(igual + 1));
+            agregar(calificado, calificar(derecha), true);
+        }
+        Tokens u;
+        listaSet(calificado, u);
+        sql += QStringLiteral(" DO UPDATE SET ") + textoExpresion(conEspacio(u, false), motor);
+    } else {
+        sql += QStringLiteral(" DO NOTHING");
+    }
+    out << sentencia(sql);
+}
+
 } // namespace
 
 void manipulacion(Tramo s, Motor motor, QList<Instruccion> &out)
@@ -517,6 +715,8 @@ void manipulacion(Tramo s, Motor motor, QList<Instruccion> &out)
         return borrado(s, motor, out);
     if (k.es("TRUNCATE"))
         return vaciado(s, motor, out);
+    if (k.es("MERGE"))
+        return fusion(s, motor, out);
     Tokens t(s.begin(), s.end());
     emitir(t, motor, out);
 }

@@ -216,8 +216,8 @@ private:
                 --casos;
                 continue;
             }
-            if (casos > 0)
-                continue;
+            if (casos > 0 || clase == u"MERGE")
+                continue; // a MERGE ends at its ";", as T-SQL requires
             if (w.es("ELSE"))
                 return j;
             if (w.es("VALUES"))
@@ -313,7 +313,7 @@ private:
         const Token &k = s[0];
         const QString w = k.clase == Clase::Palabra ? k.texto.toUpper() : QString();
         if (w == u"SELECT" || w == u"WITH" || w == u"INSERT" || w == u"UPDATE" || w == u"DELETE" ||
-            w == u"TRUNCATE" || k.esSimbolo("(")) {
+            w == u"TRUNCATE" || w == u"MERGE" || k.esSimbolo("(")) {
             const qsizetype antes = out.size();
             manipulacion(s, m_motor, out);
             // The rows a SELECT reads stay locked for update until the transaction ends.

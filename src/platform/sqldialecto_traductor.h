@@ -44,7 +44,7 @@ QString textoTipo(Tramo t);
 // CREATE, ALTER and DROP statements.
 void definicion(Tramo sentencia, Motor motor, QList<Instruccion> &instrucciones);
 
-// SELECT (... INTO included), INSERT, UPDATE, DELETE and TRUNCATE statements.
+// SELECT (... INTO included), INSERT, UPDATE, DELETE, TRUNCATE and MERGE (of one row) statements.
 void manipulacion(Tramo sentencia, Motor motor, QList<Instruccion> &instrucciones);
 
 // Whether a word is a keyword of the statements (so it cannot be an alias or an operand).

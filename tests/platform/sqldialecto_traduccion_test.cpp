@@ -233,6 +233,44 @@ TEST_P(Traduccion, UpdateYDeleteConJoin)
     EXPECT_EQ(correr("SELECT COUNT(*) FROM TA_ZONAS"), Filas({{QStringLiteral("1")}}));
 }
 
+TEST_P(Traduccion, MergeDeUnaFilaSumaOInserta)
+{
+    correr("CREATE TABLE TA_SALDOS (Cuenta varchar(15) NOT NULL, Vendedor varchar(4) NOT NULL, Saldo money "
+           "NULL)\nGO\nCREATE UNIQUE INDEX UX_TA_SALDOS ON TA_SALDOS (Cuenta, Vendedor)");
+    // The key compares as the text columns do (case and trailing blanks ignored); the source's values
+    // go where the statement names them; a MERGE ends at its ";".
+    correr("MERGE INTO TA_SALDOS WITH (HOLDLOCK) AS S USING (SELECT 'C''1' AS Cuenta, '' AS Vendedor, "
+           "10.5 AS Saldo) AS N ON S.Cuenta = N.Cuenta AND N.Vendedor = S.Vendedor WHEN MATCHED THEN UPDATE "
+           "SET S.Saldo = S.Saldo + N.Saldo WHEN NOT MATCHED THEN INSERT (Cuenta, Saldo, Vendedor) VALUES "
+           "(N.Cuenta, N.Saldo, N.Vendedor);\r"
+           "MERGE TA_SALDOS AS S USING (SELECT 'c''1  ' AS Cuenta, ' ' AS Vendedor, -(2 + 1) AS Saldo) AS N "
+           "ON S.Cuenta = N.Cuenta AND S.Vendedor = N.Vendedor WHEN NOT MATCHED BY TARGET THEN INSERT "
+           "(Cuenta, Saldo, Vendedor) VALUES (N.Cuenta, N.Saldo, N.Vendedor) WHEN MATCHED THEN UPDATE SET "
+           "Saldo = Saldo + N.Saldo; MERGE TA_SALDOS S USING (SELECT 'C''1' AS Cuenta, 'V1' AS Vendedor, 4 "
+           "AS Saldo) N ON S.Cuenta = N.Cuenta AND S.Vendedor = N.Vendedor WHEN MATCHED THEN UPDATE SET "
+           "Saldo = S.Saldo + N.Saldo WHEN NOT MATCHED THEN INSERT (Cuenta, Saldo, Vendedor) VALUES "
+           "(N.Cuenta, N.Saldo, N.Vendedor);\r"
+           "UPDATE TA_SALDOS SET Saldo = Saldo * 2 WHERE Vendedor = 'V1'");
+    EXPECT_EQ(correr("SELECT Cuenta, Vendedor, Saldo FROM TA_SALDOS ORDER BY Vendedor"),
+              Filas({{QStringLiteral("C'1"), QString(), QStringLiteral("7.5")},
+                     {QStringLiteral("C'1"), QStringLiteral("V1"), QStringLiteral("8")}}));
+    // Without WHEN MATCHED a row already there stays as it is.
+    correr("MERGE TA_SALDOS AS S USING (SELECT 'C''1' AS Cuenta, 'V1' AS Vendedor) AS N ON S.Cuenta = "
+           "N.Cuenta AND S.Vendedor = N.Vendedor WHEN NOT MATCHED THEN INSERT (Cuenta, Vendedor, Saldo) "
+           "VALUES (N.Cuenta, N.Vendedor, 0);");
+    EXPECT_EQ(correr("SELECT SUM(Saldo) FROM TA_SALDOS"), Filas({{QStringLiteral("15.5")}}));
+    // Forms that are not one row merged on its key are refused.
+    for (const char *otra :
+         {"MERGE TA_SALDOS AS S USING TA_ZONAS AS N ON S.Cuenta = N.Codigo WHEN NOT MATCHED THEN INSERT "
+          "(Cuenta, Vendedor) VALUES (N.Codigo, '');",
+          "MERGE TA_SALDOS AS S USING (SELECT 'X' AS Cuenta) AS N ON S.Cuenta = N.Cuenta WHEN MATCHED THEN "
+          "DELETE;",
+          "MERGE TA_SALDOS AS S USING (SELECT 'X' AS Cuenta) AS N ON S.Cuenta LIKE N.Cuenta WHEN NOT MATCHED "
+          "THEN INSERT (Cuenta, Vendedor) VALUES (N.Cuenta, '');"})
+        EXPECT_THROW(SqlDialecto::reescribir(QString::fromUtf8(otra), motor()), std::invalid_argument)
+            << otra;
+}
+
 TEST_P(Traduccion, IfElseYTransacciones)
 {
     const char *upsert =

@@ -1,0 +1,69 @@
+// The balance accumulator of the customer accounts and their sellers.
+
+#include "sales/escritura/acumulador_saldos.h"
+
+#include "db/db_dll.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "platform/tozijix2.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "startup/empresa.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString Rutina = QStringLiteral("ActualizaAcumulador");
+
+const QString &campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
+                          QStringLiteral("' no existe"),
+                      Rutina);
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+// Adds A to the row of the account and seller, or makes the row with A.
+QString sumaOInserta(const QString &cuenta, const QString &vendedor, const Moneda &A)
+{
+    return QStringLiteral("MERGE INTO MA_CUENTAS_SALDOS WITH (HOLDLOCK) AS S USING (SELECT ") +
+           DB_Dll::SQLValue(Valor(cuenta)) + QStringLiteral(" AS cuenta, ") +
+           DB_Dll::SQLValue(Valor(vendedor)) + QStringLiteral(" AS idvendedor, ") +
+           DB_Dll::SQLValue(Valor(A), QStringLiteral("@")) +
+           QStringLiteral(" AS SALDO) AS N ON S.cuenta = N.cuenta AND S.idvendedor = N.idvendedor "
+                          "WHEN MATCHED THEN UPDATE SET SALDO = S.SALDO + N.SALDO "
+                          "WHEN NOT MATCHED THEN INSERT (cuenta, SALDO, idvendedor) "
+                          "VALUES (N.cuenta, N.SALDO, N.idvendedor);");
+}
+
+void bloque(QStringList &lista, const QString &cuenta, const QString &vendedor, const Moneda &A)
+{
+    lista << sumaOInserta(cuenta, QString(), A);
+    if (!vendedor.isEmpty())
+        lista << sumaOInserta(cuenta, vendedor, A);
+    lista << QString();
+}
+
+} // namespace
+
+void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, QStringList &ListaDeSentencias,
+                         const QString &TC)
+{
+    if (!ModGlobal::gUsaServidorTPV)
+        return;
+    const QString cuenta = campo(f, "CUENTA");
+    QString vendedor = campo(f, "IdVendedor").trimmed();
+    if (!vendedor.isEmpty())
+        vendedor = ToziJix2::FormatoCodigo(vendedor, 4).left(4);
+    ClsCmnCptes cmn;
+    const Moneda A = t.mTotal * std::int64_t(cmn.ObtieneSignoComprobante(TC, true));
+    bloque(ListaDeSentencias, cuenta, vendedor, A);
+    if (t.mTotalCobrado == Moneda())
+        return;
+    bloque(ListaDeSentencias, cuenta, vendedor, -t.mTotalCobrado);
+}
+
+} // namespace Ventas

@@ -1,0 +1,157 @@
+// The origin document of a save, on the engine of this run: which origins are finalised, the
+// statements' place in the list, and the rows they change once the list runs.
+#include "sales/escritura/origen_cpte.h"
+
+#include "db/modglobal_sesion.h"
+#include "startup/configuracion.h"
+#include "support/esquema_prueba.h"
+#include "util/scripts.h"
+
+#include <gtest/gtest.h>
+
+// QString in test failure messages.
+inline void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+using namespace Ventas;
+
+const QString Origen = QStringLiteral("0001000'0123R");
+
+class Origenes : public prueba::ConEsquema {
+protected:
+    void remitoDeRemito(const char *valor)
+    {
+        ModGlobal::GrabaDfg(QStringLiteral("RemitoDeRemito"), Valor(QString::fromUtf8(valor)), QString(),
+                            false, QStringLiteral("DATOS"), false);
+    }
+    void ejecutar(const QStringList &lista)
+    {
+        bool huboError = false;
+        std::int32_t nativo = 0;
+        QString ejecutado, textoError;
+        ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
+                                         false);
+        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+    }
+    QStringList noVacias(const QStringList &lista)
+    {
+        QStringList r;
+        for (const QString &s : lista)
+            if (!s.isEmpty())
+                r << s;
+        return r;
+    }
+    EstadoVentas f;
+};
+
+TEST_F(Origenes, QueOrigenesQuedanFinalizados)
+{
+    struct Caso {
+        const char *tc, *apTc, *remitoDeRemito, *tipoFinalizado; // nullptr: not finalised
+    };
+    const Caso casos[] = {
+        {"NC", " rm ", "", "rm"},   {"NCFP", "RM", "", "RM"}, {"FC", "FP", "", "FP"},
+        {"TKFC", "fp", "SI", "fp"}, {"RM", "FP", "SI", "FP"}, {"RM", "RM", " si ", nullptr},
+        {"rm", "RM", "", "RM"},     {"RM", "RM", "NO", "RM"}, {"RM", "RMS", "", nullptr},
+        {"FC", "RM", "", nullptr},  {"PR", "NP", "", "NP"},   {"PR", "OT", "", nullptr},
+        {"NC", "", "", nullptr},
+    };
+    for (const Caso &c : casos) {
+        remitoDeRemito(c.remitoDeRemito);
+        QStringList lista{QString()};
+        SentenciasDelOrigen(f, QString(), lista, QLatin1String(c.tc), QLatin1String(c.apTc), Origen);
+        const QString esperada =
+            c.tipoFinalizado
+                ? QStringLiteral(
+                      "UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE = "
+                      "'0001000''0123R' AND V_MV_CPTE.TC = '%1'")
+                      .arg(QLatin1String(c.tipoFinalizado))
+                : QString();
+        EXPECT_EQ(noVacias(lista), c.tipoFinalizado ? QStringList{esperada} : QStringList())
+            << c.tc << " de " << c.apTc << " con " << c.remitoDeRemito;
+    }
+}
+
+TEST_F(Origenes, ElOrigenFinalizadoYElStockRevisadoAlGrabar)
+{
+    for (const QString &id : {Origen, QStringLiteral("0001000'0124R")}) {
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES ('RM', "
+                           "'%1', 0)")
+                .arg(QString(id).replace(u'\'', QStringLiteral("''"))));
+        for (int complemento : {0, 0, 1})
+            db->gCnn().Execute(
+                QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES "
+                               "('RM', '%1', %2)")
+                    .arg(QString(id).replace(u'\'', QStringLiteral("''")))
+                    .arg(complemento));
+    }
+    auto finalizados = [&] {
+        return filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE FINALIZADA = 1")).size();
+    };
+    auto revisados = [&] {
+        QStringList r;
+        for (const auto &fila :
+             filas(QStringLiteral("SELECT IDCOMPROBANTE, IDCOMPLEMENTO FROM V_MV_STOCK WHERE "
+                                  "REVISADO = 1 ORDER BY ID")))
+            r << fila.value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo() + u'/' +
+                     fila.value(QStringLiteral("IDCOMPLEMENTO")).textoNoNulo();
+        return r;
+    };
+    EXPECT_TRUE(revisados().isEmpty()); // new stock rows are not reviewed
+
+    // A transport delivery note from the note, which stays open with "RemitoDeRemito": its stock
+    // rows of complement 0 are reviewed.
+    remitoDeRemito("SI");
+    f.mRemitoTR = true;
+    QStringList lista{QString()};
+    SentenciasDelOrigen(f, QString(), lista, QStringLiteral("RM"), QStringLiteral("RM"), Origen);
+    ASSERT_EQ(lista.size(), 3);
+    EXPECT_TRUE(lista[0].isEmpty() && lista[2].isEmpty());
+    EXPECT_TRUE(lista[1].endsWith(QStringLiteral("' AND IDCOMPLEMENTO=0")));
+    ejecutar(lista);
+    EXPECT_EQ(finalizados(), 0);
+    EXPECT_EQ(revisados(), (QStringList{Origen + QStringLiteral("/0"), Origen + QStringLiteral("/0")}));
+
+    // A credit note from the note finalises it; a complement of its own reviews those rows.
+    lista = {QString()};
+    SentenciasDelOrigen(f, QStringLiteral("1"), lista, QStringLiteral("NC"), QStringLiteral("RM"), Origen);
+    EXPECT_EQ(noVacias(lista).size(), 2);
+    EXPECT_TRUE(lista.last().isEmpty());
+    ejecutar(lista);
+    EXPECT_EQ(finalizados(), 1);
+    EXPECT_EQ(revisados().size(), 3);
+    EXPECT_EQ(revisados().last(), Origen + QStringLiteral("/1"));
+
+    // Without an origin: the finalisation changes no row, the stock statement is not appended.
+    lista = {QString()};
+    SentenciasDelOrigen(f, QString(), lista, QStringLiteral("FC"), QStringLiteral("FP"),
+                        QStringLiteral("  "));
+    EXPECT_EQ(lista.size(), 2);
+    ejecutar(lista);
+    EXPECT_EQ(finalizados(), 1);
+}
+
+TEST_F(Origenes, LugarEnLaLista)
+{
+    QStringList lista{QString()};
+    actualizaStockTransporte(Origen, QStringLiteral("RM"), QStringLiteral("x"), lista);
+    ASSERT_EQ(lista.size(), 3);
+    EXPECT_TRUE(lista[1].endsWith(QStringLiteral("IDCOMPLEMENTO=0")));
+    lista = {QString()};
+    finalizaCpte(Origen, QStringLiteral(" RM "), lista);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_TRUE(lista[0].endsWith(QStringLiteral("V_MV_CPTE.TC = 'RM'")));
+    // A list whose last element holds a statement keeps it.
+    lista = {QStringLiteral("DELETE MV_APLICACION WHERE 1 = 0")};
+    finalizaCpte(Origen, QStringLiteral("FP"), lista);
+    ASSERT_EQ(lista.size(), 3);
+    EXPECT_EQ(lista[0], QStringLiteral("DELETE MV_APLICACION WHERE 1 = 0"));
+    EXPECT_TRUE(lista[2].isEmpty());
+}
+
+} // namespace
