@@ -13,6 +13,7 @@
 #include "sales/politicas.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/rama_cuenta.h"
+#include "startup/empresa.h"
 #include "support/conexion_cruda.h"
 #include "support/fecha_servidor_prueba.h"
 #include "util/soporte.h"
@@ -356,9 +357,9 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
 {
     tresLineas();
     int nivel = -1;
-    g.servicios.ActualizaAcumulador = [&](QStringList &lista, const QString &, const QString &) {
+    g.servicios.EstadoRecepcion = [&](QStringList &lista, const QString &, const QString &) {
         nivel = db->gCnn().nivelTransaccion();
-        lista << QStringLiteral("UPDATE MA_CUENTAS_SALDOS SET SALDO = 0");
+        lista << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1");
         throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
     };
     dialogos->responder(vbOK);
@@ -382,43 +383,38 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
     struct Caso {
         const char *item, *origen;
         bool remitoDeRemito;
-        const char *esperado; // the type finalizaCpte received, "" not called
+        const char *cerrado; // the type of the origin closed, "" none
     };
     const Caso casos[] = {
         {"NC", "RM", false, "RM"}, {"FC", "FP", false, "FP"}, {"RM", "rm", false, "rm"},
-        {"RM", "RM", true, ""},    {"PR", "NP", false, "NP"}, {"FC", "RM", false, ""},
-        {"FC", "", false, ""},
+        {"PR", "NP", false, "NP"}, {"FC", "RM", false, ""},   {"FC", "", false, ""},
+        {"RM", "RM", true, ""},
     };
     for (const char *tc : {"NC", "RM", "PR"})
         libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
-    QStringList finalizados;
-    g.servicios.finalizaCpte = [&](const QString &id, const QString &tc, QStringList &lista) {
-        finalizados << tc;
-        lista << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE IDCOMPROBANTE = %1")
-                     .arg(DB_Dll::SQLValue(Valor(id)));
-    };
-    bool remitoDeRemito = false;
-    g.cfg = [&](const QString &) { return remitoDeRemito ? QStringLiteral(" si ") : QStringLiteral(" "); };
     tresLineas();
     campo("AP_SUCURSAL") = QStringLiteral("0009");
     campo("AP_NUMERO") = QStringLiteral("00000001");
     campo("AP_LETRA") = QStringLiteral("A");
+    const QString cierre = QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE "
+                                          "V_MV_CPTE.IDCOMPROBANTE = '000900000001A' AND V_MV_CPTE.TC = '");
     for (const Caso &k : casos) {
-        finalizados.clear();
+        if (k.remitoDeRemito)
+            ajuste("RemitoDeRemito", " si ");
         tipo(QString::fromLatin1(k.item), QStringLiteral("Comprobante"));
         f.lblTC = QString::fromLatin1(k.origen);
-        remitoDeRemito = k.remitoDeRemito;
         campo("NUMERO").clear();
         campo("LETRA") = QStringLiteral("A");
         ActualizarDatos(f, g);
         ASSERT_FALSE(f.mHayError) << k.item << ' ' << k.origen;
-        EXPECT_EQ(finalizados.join(u','), QString::fromLatin1(k.esperado)) << k.item << ' ' << k.origen;
+        if (*k.cerrado)
+            EXPECT_TRUE(g.Lote.contains(cierre + QString::fromLatin1(k.cerrado) + u'\''))
+                << k.item << ' ' << k.origen;
+        else
+            EXPECT_FALSE(g.Lote.contains(QStringLiteral("FINALIZADA = 1"))) << k.item << ' ' << k.origen;
     }
 
     // A "Remito p/Transporte" marks its origin's stock with the complement picked, then forgets it.
-    QStringList transporte;
-    g.servicios.actualizaStockTransporte = [&](const QString &id, const QString &tc, const QString &comp,
-                                               QStringList &) { transporte << id + u' ' + tc + u' ' + comp; };
     tipo(QStringLiteral("RM-O"), QStringLiteral("Remito p/Transporte"));
     ASSERT_TRUE(f.mRemitoTR);
     f.lblTC = QStringLiteral("RM");
@@ -426,8 +422,60 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
     campo("NUMERO").clear();
     ActualizarDatos(f, g);
     ASSERT_FALSE(f.mHayError);
-    EXPECT_EQ(transporte, QStringList{QStringLiteral("000900000001A RM 2")});
+    EXPECT_TRUE(g.Lote.contains(QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = 'RM' AND "
+                                               "IDCOMPROBANTE = '000900000001A' AND IDCOMPLEMENTO=2")));
     EXPECT_TRUE(g.mIdComplementoOrigen.isEmpty());
+}
+
+TEST_F(Grabacion, ModificacionReemplazaLoGuardadoSinNumerar)
+{
+    tresLineas();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    ASSERT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
+    // The stored invoice changed: two lines, another name; saved again under its key.
+    f.mModificacionFacturas = true;
+    g.IdCargado = QStringLiteral("000300000041A");
+    g2.setRows(3);
+    campo("NOMBRE") = QStringLiteral("Otro nombre");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.SucNroLetra, QStringLiteral("000300000041A"));
+    EXPECT_TRUE(g.Lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\rDELETE")));
+    const auto cab = filas(QStringLiteral("SELECT IDCOMPROBANTE, NOMBRE FROM V_MV_CPTE"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("Otro nombre"));
+    EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 2);
+    EXPECT_EQ(contador("FC"), 42); // nothing allocated or recorded
+    EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 1);
+}
+
+TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
+{
+    const bool tpv = ModGlobal::gUsaServidorTPV;
+    ModGlobal::gUsaServidorTPV = true;
+    tresLineas();
+    totales->mTotal = Moneda(250);
+    QStringList preguntados;
+    g.servicios.GeneraAsientoVadoza = [&](const QString &tc) {
+        preguntados << tc;
+        return true;
+    };
+    // Refused with the document: no balance either.
+    g.servicios.EstadoRecepcion = [](QStringList &lista, const QString &, const QString &) {
+        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 0);
+    g.servicios.EstadoRecepcion = {};
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ModGlobal::gUsaServidorTPV = tpv;
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(preguntados, (QStringList{QStringLiteral("FC"), QStringLiteral("FC")}));
+    EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 1);
 }
 
 TEST_F(Grabacion, LibroAgotadoSeAvisaTrasDeshacer)

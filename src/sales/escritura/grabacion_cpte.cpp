@@ -2,6 +2,9 @@
 // transaction, then the steps after the commit.
 #include "sales/escritura/grabacion_cpte.h"
 
+#include "sales/escritura/acumulador_saldos.h"
+#include "sales/escritura/eliminacion_cpte.h"
+#include "sales/escritura/origen_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
@@ -113,33 +116,6 @@ EntornoDescargaStock entornoPrograma(const EstadoCabecera &c)
     return e;
 }
 
-// After the writers of the document's own rows: the origin document closed (a credit note of a
-// delivery note, anything made from a proforma, a delivery note of a delivery note unless
-// "RemitoDeRemito" keeps it open; a quote of an order note), and a "Remito p/Transporte"'s origin
-// stock marked reviewed.
-void finalizaOrigen(const EstadoVentas &f, const GrabacionVentas &g, QStringList &lista, const QString &TC,
-                    const QString &AP_SucNroLetra)
-{
-    const ServiciosGrabacion &s = g.servicios;
-    QString origen = f.lblTC.trimmed();
-    if (origen.isEmpty())
-        origen = QStringLiteral("FC");
-    const QString tipo = TC.trimmed();
-    auto es = [](const QString &a, const char *b) {
-        return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-    };
-    const bool remitoDeRemito = (g.cfg ? g.cfg : LectorCfg())(QStringLiteral("RemitoDeRemito"))
-                                    .trimmed()
-                                    .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
-    const bool primera = ((es(tipo, "NC") || es(tipo, "NCFP")) && es(origen, "RM")) || es(origen, "FP") ||
-                         (es(tipo, "RM") && es(origen, "RM") && !remitoDeRemito);
-    const bool segunda = es(tipo, "PR") && es(origen, "NP");
-    if ((primera || segunda) && s.finalizaCpte)
-        s.finalizaCpte(AP_SucNroLetra, origen, lista);
-    if (f.mRemitoTR && s.actualizaStockTransporte)
-        s.actualizaStockTransporte(AP_SucNroLetra, origen, g.mIdComplementoOrigen, lista);
-}
-
 void grabar(EstadoVentas &f, GrabacionVentas &g)
 {
     f.mHayError = false;
@@ -222,18 +198,16 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
         if (g.reservas)
             GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-        if (s.GeneraScriptFP)
-            s.GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
-        if (s.ActualizaAcumulador)
-            s.ActualizaAcumulador(lista, TC, SucNroLetra);
-        finalizaOrigen(f, g, lista, TC, AP_SucNroLetra);
+        GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
+        if (s.GeneraAsientoVadoza && s.GeneraAsientoVadoza(TC))
+            ActualizaAcumulador(f, *g.totales, lista, TC);
+        SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
         if (!sqlCredito.trimmed().isEmpty())
             lista << sqlCredito;
         if (s.EstadoRecepcion)
             s.EstadoRecepcion(lista, TC, SucNroLetra);
         QString borrado;
-        if (modificacion && s.EliminaCpteModificado)
-            s.EliminaCpteModificado(TC, g.IdCargado, borrado);
+        EliminaCpteModificado(f, TC, g.IdCargado, borrado);
         if (!borrado.trimmed().isEmpty())
             lista.prepend(borrado);
 

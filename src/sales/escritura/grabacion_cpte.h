@@ -2,11 +2,12 @@
 // The save of a sales document as one transaction (ActualizarDatos). The checks that may ask the
 // operator run first, with no transaction open; then, in one transaction on the main connection,
 // the document takes its number under the books' lock, the writers collect the save script (header
-// row and its follow-ups, article lines, task lines, reservations, and the statements of the
-// subsystems installed through ServiciosGrabacion), the script runs statement after statement in
-// that transaction, the number is recorded and everything commits together. The first failure rolls all of it
-// back. After the commit: the prepared order finished, the replay on the point-of-sale server, the central
-// copy and the printing (tras_grabar.h).
+// row and its follow-ups, article lines, task lines, reservations, the proforma's retirement, the
+// account balance, the origin document's finalisation, the credit row, a reception's status row;
+// in a modification mode the deletes of the stored document first), the script runs statement after
+// statement in that transaction, the number is recorded and everything commits together. The first failure
+// rolls all of it back. After the commit: the prepared order finished, the replay on the point-of-sale
+// server, the central copy and the printing (tras_grabar.h).
 //
 //   Ventas::GrabacionVentas g;
 //   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;
@@ -43,29 +44,12 @@ struct ServiciosGrabacion {
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const QString &TC, const QString &CondVta, bool &lHayError)> ValidaCondCpraFinal;
 
-    // What retires a proforma an invoice is made from (GeneraScriptFP).
-    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
-                       const QString &AP_SucNroLetra)>
-        GeneraScriptFP;
-    // The account balance accumulator (ActualizaAcumulador), for a document with a sales entry.
-    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
-        ActualizaAcumulador;
-    // The origin document closed (finalizaCpte: FINALIZADA = 1 on its header row), appended to the
-    // list; the save decides when.
-    std::function<void(const QString &SucNroLetra, const QString &TC, QStringList &ListaDeSentencias)>
-        finalizaCpte;
-    // The stock rows of the origin delivery note of a "Remito p/Transporte" marked reviewed
-    // (actualizaStockTransporte), appended to the list.
-    std::function<void(const QString &SucNroLetra, const QString &TC, const QString &IdComplemento,
-                       QStringList &ListaDeSentencias)>
-        actualizaStockTransporte;
+    // Whether the document makes a sales accounting entry (GeneraAsientoVadoza, decided by the
+    // accounting of the sale from its type): the account balance accumulator then runs. Unset: no.
+    std::function<bool(const QString &TC)> GeneraAsientoVadoza;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
-    // In a modification launch mode: the deletes of the stored document (EliminaCpteModificado),
-    // put in front of the text it is given (the save gives an empty one and runs them first),
-    // IdCargado the identifier it was loaded with.
-    std::function<void(const QString &TC, const QString &IdCargado, QString &Script)> EliminaCpteModificado;
 };
 
 // What the save reads and leaves besides the form's header state.
@@ -83,8 +67,6 @@ struct GrabacionVentas {
     QString IdCargado; // modification modes: the identifier the document was loaded with
     // The complement of the document picked from the pending documents; cleared after the save.
     QString mIdComplementoOrigen;
-    // A setting of the group "DATOS" ("RemitoDeRemito"); unset: the program's.
-    LectorAjuste cfg;
     // The receipt of the document's payments, printed after it.
     QString AstSuc, AstNro, AstLetra;
 
