@@ -111,5 +111,7 @@ QString nombreEIvaDePrecios();
 QString reservasDeComprobantes();
 // migraciones_descuentos.cpp
 QString descuentoMaximoVendedor();
+// migraciones_despachos.cpp
+QString fechaDeDespachos();
 
 } // namespace Esquema::Sql
