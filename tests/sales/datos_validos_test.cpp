@@ -193,6 +193,7 @@ TEST_F(DatosValidosTest, LetraSegunCondicionDeIva)
         {"1", "B",
          "LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, DEBE SER "
          "LETRA A"},
+        {"2", "A", nullptr},
         {"4", "b", nullptr},
         {"5", "a", nullptr},
         {"1", "C", nullptr},
