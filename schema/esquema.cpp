@@ -143,6 +143,7 @@ QList<Migracion> delPrograma()
         {215, QStringLiteral("Reservas de stock de los comprobantes"), Sql::reservasDeComprobantes()},
         {217, QStringLiteral("Saldos de las cuentas por vendedor y stock revisado para transporte"),
          Sql::saldosDeCuentasYStockRevisado()},
+        {218, QStringLiteral("Fecha de los despachos de lotes"), Sql::fechaDeDespachos()},
     };
 }
 

@@ -113,5 +113,7 @@ QString reservasDeComprobantes();
 QString descuentoMaximoVendedor();
 // migraciones_saldos_cuentas.cpp
 QString saldosDeCuentasYStockRevisado();
+// migraciones_despachos.cpp
+QString fechaDeDespachos();
 
 } // namespace Esquema::Sql

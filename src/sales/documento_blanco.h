@@ -140,6 +140,7 @@ struct VariablesDocumento {
     bool mDesdeOtroCpte = false, mDesdePendientes = false, mEncabezadoBloqueado = false;
     QString mCertificadoAvance, mZonaCliente;
     bool mNPBloqueada = false, mNumeroAsignado = false;
+    bool mBloqueoMarkUp = false; // the order note is stored locked: a line is under its base mark-up
     QString mMoneda = QStringLiteral("0");
     double mCotizacion = 0;
     // The credit check's amounts (also named mSaldoCuenta and mLimiteCredito); the text above is

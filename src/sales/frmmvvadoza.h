@@ -482,6 +482,10 @@ public:
     void AsignarDatos();
     // Fills the account branch's overdue-documents seam with this form's filter.
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
+    // The whole document checked before it is saved (the save command calls it after its own first
+    // checks): true when it may be saved. The form shows what the check changed on the way.
+    bool DatosValidos();
+    bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
     EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
     BultosVista *vistaBultos = nullptr;        // PctBLKG over the articles grid

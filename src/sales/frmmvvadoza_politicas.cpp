@@ -1,18 +1,20 @@
 // The sales form's business-policy authorisations and its checks before a save: the rules of
 // politicas on the form's state, grids, settings and totals; the authorisation window through the
-// dialog service.
+// dialog service; the whole document checked before it is saved.
 #include "db/db_dll.h"
 #include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "sales/asignar_datos.h"
+#include "sales/datos_validos.h"
 #include "sales/frmclaveautorizacion.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/rama_cuenta.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "startup/empresa.h"
+#include "util/controles.h"
 #include "util/globales.h"
 #include "util/scripts.h"
 
@@ -140,4 +142,40 @@ void FrmMvVadoza::AsignarDatos()
 void FrmMvVadoza::llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios)
 {
     servicios.FiltroCptesVencidos = [this] { return FiltroCptesVencidos(); };
+}
+
+bool FrmMvVadoza::DatosValidos()
+{
+    Ventas::EntradaDatosValidos e(estado, area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3, area.txtEdit2,
+                                  cmn);
+    e.totales = totales.get();
+    e.cfg = m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg();
+    e.mCuentaValidada = validacion->mCuentaValidada;
+    e.TextoCmbTC = estado.TextoTC();
+    e.mNoFacturaSinStock = estado.mNoFacturaSinStock;
+    e.mMarkUpBase = opciones.mMarkUpBase;
+    e.gPideClaveMarkUpBase = ModGlobal::gPideClaveMarkUpBase;
+    e.mViaje = lanzamiento.mViaje;
+    if (ramaCuenta) {
+        e.ChkReparto = &ramaCuenta->estado.ChkReparto;
+        e.ChkRepartoHabilitado = &ramaCuenta->estado.ChkRepartoDisponible;
+    }
+    e.ChkOtrosExentos = estado.ChkOtrosExentos;
+    e.CampoValidaEncabezado = [this](int indice) {
+        Ventas::CampoTxtfields control(estado, indice);
+        ValidaControl(control);
+    };
+    e.CampoValidaEditor = [this](EditorCelda &editor) { CampoValida(editor); };
+    e.RegresaACuenta = [this] {
+        if (!txtfields.empty())
+            DarFoco(txtfields[0]);
+    };
+    e.GrillasTienenDatos = [this] {
+        return ModGlobal::GrillasTienenDatos({&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3});
+    };
+    e.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
+    const bool r = Ventas::DatosValidos(e, doc.mBloqueoMarkUp, mDiferenciaConAplicado);
+    vistaLineas->sincronizar();
+    mostrarEncabezado();
+    return r;
 }
