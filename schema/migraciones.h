@@ -111,5 +111,7 @@ QString nombreEIvaDePrecios();
 QString reservasDeComprobantes();
 // migraciones_descuentos.cpp
 QString descuentoMaximoVendedor();
+// migraciones_asientos_venta.cpp
+QString asientosDeVentas();
 
 } // namespace Esquema::Sql
