@@ -503,3 +503,83 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
 }
 
 } // namespace
+
+// ---- The rounding line ----------------------------------------------------------------------------
+
+class Redondeo : public Asiento {
+protected:
+    void ajustes(const char *tolerancia, const char *cuentaRedondeo, const char *cuentaDescuentos)
+    {
+        ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION"));
+        const auto fijar = [this](const char *clave, const char *valor) {
+            if (valor)
+                ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES "
+                                             "('DATOS', '%1', '%2')")
+                                  .arg(QLatin1String(clave), QLatin1String(valor)));
+        };
+        fijar("ToleranciaRedondeo", tolerancia);
+        fijar("CompraCuentaRedondeo", cuentaRedondeo);
+        fijar("CuentaDesCuentosOtorgados", cuentaDescuentos);
+    }
+};
+
+TEST_F(Redondeo, LineaQueCierraUnaDiferenciaMenorALaTolerancia)
+{
+    const Moneda mil(1000), milTres = Moneda::desdeTexto(QStringLiteral("1000,03"));
+    const Moneda tres = Moneda::desdeTexto(QStringLiteral("0,03"));
+    struct Caso {
+        const char *nombre, *tolerancia, *cuentaRedondeo, *cuentaDescuentos;
+        Moneda debe, haber;
+        bool hay;
+        const char *cuenta, *lado;
+    } casos[] = {
+        {"Haber mayor", "0,05", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D"},
+        {"Debe mayor", "0.05", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H"},
+        {"igual a la tolerancia", "0,03", "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr},
+        {"mayor que la tolerancia", "0,02", "5.9.01", "5.9.02", milTres, mil, false, nullptr, nullptr},
+        {"totales iguales", "0,05", "5.9.01", "5.9.02", mil, mil, false, nullptr, nullptr},
+        {"tolerancia 0", "0", "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr},
+        {"sin tolerancia", nullptr, "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr},
+        {"cuenta de redondeo en blanco", "0,05", "   ", "5.9.02", mil, milTres, true, "5.9.02", "D"},
+        {"sin cuenta de redondeo", "0,05", nullptr, "5.9.02", mil, milTres, true, "5.9.02", "D"},
+    };
+    for (const Caso &k : casos) {
+        ajustes(k.tolerancia, k.cuentaRedondeo, k.cuentaDescuentos);
+        QString cuenta = QStringLiteral("antes"), lado = QStringLiteral("antes");
+        Moneda importe(99);
+        EXPECT_EQ(AjusteRedondeoAsiento(k.debe, k.haber, cuenta, importe, lado), k.hay) << k.nombre;
+        EXPECT_EQ(cuenta, k.hay ? QLatin1String(k.cuenta) : QStringLiteral("antes")) << k.nombre;
+        EXPECT_EQ(lado, k.hay ? QLatin1String(k.lado) : QStringLiteral("antes")) << k.nombre;
+        EXPECT_EQ(importe, k.hay ? tres : Moneda(99)) << k.nombre;
+    }
+}
+
+TEST_F(Redondeo, LaLineaVaAlEscritorYALaTraza)
+{
+    ajustes("0,05", "5.9.01", nullptr);
+    lista = {QString()};
+    s.AsientoEnCurso.TotalDebe = Moneda(1000);
+    s.AsientoEnCurso.TotalHaber = Moneda::desdeTexto(QStringLiteral("1000,03"));
+    s.AsientoEnCurso.Secuencia = 4;
+    AgregaAjusteRedondeo(s, *d, lista);
+    ASSERT_EQ(lista.size(), 2);
+    const Insercion l = leer(lista[0]);
+    EXPECT_EQ(l["Cuenta"], QStringLiteral("'5.9.01'"));
+    EXPECT_EQ(l["[Debe-Haber]"], QStringLiteral("'D'"));
+    EXPECT_EQ(l["Importe"], QStringLiteral("0.03"));
+    EXPECT_EQ(l["Secuencia"], QStringLiteral("5"));
+    EXPECT_EQ(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber);
+    EXPECT_EQ(s.TrazaAsiento, QStringLiteral("Ajuste por Redondeo (5.9.01)  DebeHaber = D  Importe  0,03\r"));
+
+    // Both accounts empty: the writer skips the line, the trace keeps it, the difference stays.
+    ajustes("0,05", nullptr, nullptr);
+    s.TrazaAsiento.clear();
+    s.AsientoEnCurso.TotalHaber = Moneda::desdeTexto(QStringLiteral("1000,06"));
+    AgregaAjusteRedondeo(s, *d, lista);
+    EXPECT_EQ(lista.size(), 2);
+    EXPECT_EQ(s.AsientoEnCurso.Secuencia, 5);
+    EXPECT_NE(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber);
+    EXPECT_TRUE(
+        s.TrazaAsiento.startsWith(QStringLiteral("Ajuste por Redondeo ( )  DebeHaber = D  Importe  0,03")))
+        << s.TrazaAsiento.toStdString();
+}

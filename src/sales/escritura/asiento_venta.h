@@ -19,6 +19,7 @@
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
 //   s.LineaAsiento.Importe = totales->mTotal;
 //   Ventas::AgregaLineaAsiento(s, d, script);         // script: ..., "INSERT INTO MV_ASIENTOS (...)", ""
+//   Ventas::AgregaAjusteRedondeo(s, d, script);       // the closing line of a small difference
 
 #include "platform/moneda.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -110,5 +111,19 @@ struct DocumentoAsiento {
 // sign that could not be obtained (5). gListaCamposValores holds the columns meanwhile and is left
 // empty.
 void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
+
+// Whether the entry gets a last line that closes a small difference between TotalDebe and
+// TotalHaber: the difference is not 0 and its absolute value is below the setting
+// "ToleranciaRedondeo" (an amount). The line's account is the setting "CompraCuentaRedondeo", or
+// "CuentaDesCuentosOtorgados" when that one is blank; its side "D" when Haber is larger, "H" when
+// Debe is; its amount the difference, positive. The out values are set only when the result is true.
+bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta, Moneda &Importe,
+                           QString &DH);
+
+// The rounding line of the sale's entry, as its builder hands it on after every other line: when
+// AjusteRedondeoAsiento gives one, it becomes s.LineaAsiento, goes to the writer (which skips it when
+// both account settings are empty) and is traced in s.TrazaAsiento as
+// "Ajuste por Redondeo (<account>)  DebeHaber = <side>  Importe  <amount>" and a carriage return.
+void AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
 
 } // namespace Ventas
