@@ -141,7 +141,10 @@ QList<Migracion> delPrograma()
         {212, QStringLiteral("Nombre e IVA de las filas de precios"), Sql::nombreEIvaDePrecios()},
         {214, QStringLiteral("Descuento máximo de los vendedores"), Sql::descuentoMaximoVendedor()},
         {215, QStringLiteral("Reservas de stock de los comprobantes"), Sql::reservasDeComprobantes()},
-        {221, QStringLiteral("Líneas del asiento de los comprobantes de venta"), Sql::asientosDeVentas()},
+        {221,
+         QStringLiteral(
+             "Líneas del asiento de los comprobantes de venta y cuentas de impuestos de la empresa"),
+         Sql::asientosDeVentas()},
     };
 }
 

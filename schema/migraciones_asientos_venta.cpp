@@ -1,7 +1,8 @@
 // The schema migration of the accounting entry of a sale: the columns an entry line of a sales
 // document carries beyond those of the stock entry (the customer's branch, the seller and motive,
 // the copy of the document header and its VAT-book amounts on the entry's header line, the bank and
-// card data of a receipt's payment lines and the due date).
+// card data of a receipt's payment lines and the due date), and the company's default tax
+// accounts.
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -50,11 +51,52 @@ GO
 CREATE VIEW SS_MV_ASIENTOS AS SELECT * FROM MV_ASIENTOS
 )";
 
+// The single row of the company's default tax accounts (account codes of MA_CUENTAS): purchase VAT
+// credit by VAT condition and purchase perceptions, internal taxes and discounts (CFI_, C_CFI_), sales
+// VAT debit by VAT condition and sales perceptions, internal taxes and discounts (DFI_, V_DFI_), and
+// the withholdings and discounts of receipts (CB_) and payment orders (PG_).
+const char *const CuentasIva = R"(
+CREATE TABLE TA_CUENTASIVA (
+  CFI_IVARI varchar(15) NULL,
+  CFI_IVARI1 varchar(15) NULL,
+  CFI_IVARI2 varchar(15) NULL,
+  CFI_IVARI3 varchar(15) NULL,
+  CFI_IVARI4 varchar(15) NULL,
+  CFI_IVARI5 varchar(15) NULL,
+  C_CFI_PERCIVA varchar(15) NULL,
+  C_CFI_PERCIB varchar(15) NULL,
+  C_CFI_PERCGAN varchar(15) NULL,
+  C_CFI_IMPINT varchar(15) NULL,
+  C_CFI_DESCUENTO varchar(15) NULL,
+  CFI_RETPERC varchar(15) NULL,
+  CFI_RETIGAN varchar(15) NULL,
+  CFI_RETIBTOS varchar(15) NULL,
+  DFI_IVARI varchar(15) NULL,
+  DFI_IVARNI varchar(15) NULL,
+  DFI_IVACF varchar(15) NULL,
+  DFI_IVARM varchar(15) NULL,
+  DFI_IVAREC varchar(15) NULL,
+  V_DFI_PERCIVA varchar(15) NULL,
+  V_DFI_PERCIB varchar(15) NULL,
+  DFI_RETPERC varchar(15) NULL,
+  DFI_RETIBTOS varchar(15) NULL,
+  V_DFI_IMPINT varchar(15) NULL,
+  V_DFI_DESCUENTO varchar(15) NULL,
+  CB_RETIVA varchar(15) NULL,
+  CB_RETGAN varchar(15) NULL,
+  CB_RETIB varchar(15) NULL,
+  CB_DESCUENTO varchar(15) NULL,
+  PG_RETIVA varchar(15) NULL,
+  PG_RETGAN varchar(15) NULL,
+  PG_RETIB varchar(15) NULL,
+  PG_DESCUENTO varchar(15) NULL)
+)";
+
 } // namespace
 
 QString Sql::asientosDeVentas()
 {
-    return lotes({LineasDeAsientoDeVenta});
+    return lotes({LineasDeAsientoDeVenta, CuentasIva});
 }
 
 } // namespace Esquema
