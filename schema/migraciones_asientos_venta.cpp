@@ -40,10 +40,10 @@ ALTER TABLE MV_ASIENTOS ADD
   ChPropio bit NULL,
   Vencimiento datetime NULL,
   CuentaOrigen varchar(15) NULL,
-  TJ_NroSocio varchar(30) NULL,
-  TJ_NroCupon varchar(30) NULL,
+  TJ_NroSocio varchar(50) NULL,
+  TJ_NroCupon varchar(50) NULL,
   TJ_Cuotas int NULL,
-  TJ_Autorizo varchar(30) NULL,
+  TJ_Autorizo varchar(50) NULL,
   TJ_Observaciones varchar(255) NULL
 GO
 DROP VIEW SS_MV_ASIENTOS

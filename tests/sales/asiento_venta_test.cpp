@@ -248,6 +248,12 @@ TEST_F(Asiento, ValoresDeLasColumnasSegunElDocumento)
          "1234.5"},
         {"vencimiento del documento", [this] { d->lblDescVencimiento = QStringLiteral("10/03/2024"); },
          "Vencimiento", nullptr},
+        {"cuotas que no son un número",
+         [this] {
+             s.LineaAsiento.EsTarjeta = true;
+             s.LineaAsiento.TJ_Cuotas = QStringLiteral("3); DELETE FROM MV_ASIENTOS --");
+         },
+         "TJ_Cuotas", "NULL"},
     };
     for (const Caso &k : casos) {
         inicial();
