@@ -65,16 +65,16 @@ struct DatosAsientoEnCurso {
     Moneda TotalDebe, TotalHaber;
 };
 
-// The save's working state of its accounting entries: the save transaction owns one for the whole
-// run and sets its values at its start.
+// The save's working state of its accounting entries: each run of the save transaction starts a new
+// one (so the header flag starts false and the recording date is read again) and sets its values.
 struct EstadoAsiento {
     DatosLineaAsiento LineaAsiento;
     DatosAsientoEnCurso AsientoEnCurso;
-    QString TrazaAsiento;                               // one line per entry line, for the balance message
-    Moneda Cotiza = Moneda::desdeCrudo(Moneda::Escala); // exchange rate written on the lines
-    QString mMonedaCpte4 = QStringLiteral("   1");      // currency code written on the lines
-    bool ArtExentoaNoGrav = false;                      // setting "ArtExentoaNoGrav" = SI, read at the start
-    // The server's date of the save, read by the first written line.
+    QString TrazaAsiento;                          // one line per entry line, for the balance message
+    Moneda Cotiza = Moneda(1);                     // exchange rate written on the lines
+    QString mMonedaCpte4 = QStringLiteral("   1"); // currency code written on the lines
+    bool ArtExentoaNoGrav = false;                 // setting "ArtExentoaNoGrav" = SI, read at the start
+    // The server's date of the save (FechaHora_Grabacion), read once by the first written line.
     std::optional<QDate> FechaGrabacion;
 };
 
