@@ -144,6 +144,10 @@ QList<Migracion> delPrograma()
         {217, QStringLiteral("Saldos de las cuentas por vendedor y stock revisado para transporte"),
          Sql::saldosDeCuentasYStockRevisado()},
         {218, QStringLiteral("Fecha de los despachos de lotes"), Sql::fechaDeDespachos()},
+        {221,
+         QStringLiteral(
+             "Líneas del asiento de los comprobantes de venta y cuentas de impuestos de la empresa"),
+         Sql::asientosDeVentas()},
     };
 }
 

@@ -115,5 +115,7 @@ QString descuentoMaximoVendedor();
 QString saldosDeCuentasYStockRevisado();
 // migraciones_despachos.cpp
 QString fechaDeDespachos();
+// migraciones_asientos_venta.cpp
+QString asientosDeVentas();
 
 } // namespace Esquema::Sql

@@ -13,6 +13,7 @@ list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form lin
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line area: grid and editor events, entering lines by program, the packages prompt
 list(APPEND DOCUMENT_PRUEBAS document/cargador_fin_test.cpp) # stored-document loader: end of article lines, merge of equal lines, line quantities
 list(APPEND DOCUMENT_PRUEBAS document/ast_valores_test.cpp) # module ast: chart-of-accounts levels, payment-means accounts, cheques and cheque books
+list(APPEND DOCUMENT_PRUEBAS document/ast_cuentasiva_test.cpp) # module ast: tax and discount accounts of sales and purchases, on both engines
 list(APPEND DOCUMENT_PRUEBAS document/stock_test.cpp) # stock movement rows of a document, lot lists, code form of lots, automatic lot
 list(APPEND DOCUMENT_PRUEBAS document/asiento_stock_test.cpp) # the stock accounting entry, register types and entry numbers
 list(APPEND DOCUMENT_PRUEBAS document/descarga_insumos_test.cpp) # production input discharge of the stock update; inputs, lots, equivalences and numbering of stock documents

@@ -1,0 +1,240 @@
+// The accounting entry lines of a saved sales document.
+
+#include "sales/escritura/asiento_venta.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "sales/totals/modelo_totales.h"
+#include "startup/carga_configuracion.h"
+#include "util/constructores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Ventas {
+
+namespace {
+
+const QString Rutina = QStringLiteral("AgregaLineaAsiento");
+
+bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The text of the header field of a DataField (case ignored); a name no field has is an error.
+const QString &campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
+                          QStringLiteral("' no existe"),
+                      Rutina);
+    return f.txtfields[std::size_t(i)].Text;
+}
+
+QString texto(const QString &v)
+{
+    return DB_Dll::SQLValue(Valor(v));
+}
+
+QString importe(const Valor &v)
+{
+    return DB_Dll::SQLValue(v, QStringLiteral("@"));
+}
+
+QString fecha(const QDate &d)
+{
+    return DB_Dll::SQLValue(Valor(d));
+}
+
+// A code right-aligned in `ancho` characters, quoted.
+QString codigo(const QString &v, int ancho)
+{
+    return texto(ToziJix2::FormatoCodigo(v, ancho));
+}
+
+// The number at the start of a text (0 for none), as a bare number.
+QString numeroInicial(const QString &v)
+{
+    const double n = Valor::Val(v);
+    if (!std::isfinite(n))
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), Rutina);
+    return QString::number(n, 'g', 15);
+}
+
+// The whole number a text holds, bare; NULL for a text that holds anything else.
+QString enteroONulo(const QString &v)
+{
+    bool ok = false;
+    const qlonglong n = v.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : QStringLiteral("NULL");
+}
+
+// The columns of the statement while it is built, in gListaCamposValores. Whatever leaves the
+// writer, the list is left empty.
+class Fila {
+public:
+    Fila() { ModGlobal::gListaCamposValores.clear(); }
+    ~Fila() { ModGlobal::gListaCamposValores.clear(); }
+    Fila(const Fila &) = delete;
+    Fila &operator=(const Fila &) = delete;
+
+    void agrega(const char *columna, const QString &valorSql)
+    {
+        ModGlobal::gListaCamposValores.push_back({QLatin1String(columna), valorSql});
+    }
+};
+
+// The copy of the document header and its VAT-book amounts, on the entry's header line.
+void columnasLibroIva(Fila &fila, const EstadoAsiento &s, const DocumentoAsiento &d)
+{
+    const clsTotales &t = d.t;
+    bool sinSigno = false;
+    const std::int16_t signo = d.cmn.ObtieneSignoComprobante(d.TC, true, &sinSigno);
+    if (sinSigno)
+        throw ErrorVB(5,
+                      QStringLiteral("No se pudo obtener el signo del comprobante ") +
+                          ToziJix2::CodigoTipoComprobante(d.TC),
+                      Rutina);
+    const auto conSigno = [signo](Moneda m) { return importe(Valor(m * std::int64_t(signo))); };
+
+    fila.agrega("CabCuenta", texto(campo(d.f, "CUENTA").trimmed()));
+    fila.agrega("CabNombre", texto(campo(d.f, "NOMBRE").trimmed()));
+    fila.agrega("CabCuit", texto(campo(d.f, "DOCUMENTONUMERO").trimmed()));
+    fila.agrega("CabCondIVA", codigo(campo(d.f, "CONDICIONIVA"), 4));
+    const bool debitosProveedores = d.f.mDebitosProveedores || d.f.mEDebitosProveedores;
+    fila.agrega("LIVA_TIPO", debitosProveedores ? QStringLiteral("'Compras'") : QStringLiteral("'Vadoza'"));
+    fila.agrega("LIVA_TOTAL", conSigno(t.mTotal));
+    fila.agrega("LIVA_IMPNETOGRAV", conSigno(t.mNetoGravado));
+    if (s.ArtExentoaNoGrav)
+        fila.agrega("LIVA_IMPNETONGRAV", importe(Valor(t.mNetoNoGravado * std::int64_t(signo) -
+                                                       t.mNetoNOGravadoInsumos * std::int64_t(signo))));
+    else
+        fila.agrega("LIVA_IMPNETONGRAV", conSigno(t.mNetoNoGravado));
+    fila.agrega("LIVA_IMPIVA", conSigno(t.mImporteIVA));
+    fila.agrega("LIVA_IMPIVAREC", conSigno(t.mImporteIVARec));
+    fila.agrega("LIVA_IMPIVA2", conSigno(t.mImporteIVA2));
+    fila.agrega("LIVA_IMPIVA3", conSigno(t.mImporteIVA3));
+    if (s.ArtExentoaNoGrav)
+        fila.agrega("LIVA_EXENTO", importe(Valor(t.mImpuestoInterno * std::int64_t(signo) +
+                                                 t.mNetoNOGravadoInsumos * std::int64_t(signo))));
+    else
+        fila.agrega("LIVA_EXENTO", conSigno(t.mImpuestoInterno));
+    fila.agrega("LIVA_ITC", conSigno(t.mImpuestoITC));
+    fila.agrega("LIVA_RET_GANANCIAS", importe(Valor(0)));
+    fila.agrega("LIVA_RET_IBTOS", conSigno(t.mPercepcionIBrutos));
+    fila.agrega("LIVA_RET_PERC", conSigno(t.mPercepcionIVA));
+    fila.agrega("LIVA_ALICIVA", importe(Valor(t.mAlicIVA)));
+    fila.agrega("LIVA_ALICIVAREC", importe(Valor(t.mAlicIVARec)));
+    fila.agrega("LIVA_ALICIVA2", importe(Valor(t.mAlicIVA2)));
+    fila.agrega("LIVA_ALICIVA3", importe(Valor(t.mAlicIVA3)));
+}
+
+} // namespace
+
+void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias)
+{
+    const DatosLineaAsiento &l = s.LineaAsiento;
+    DatosAsientoEnCurso &a = s.AsientoEnCurso;
+    if (l.Cuenta.trimmed().isEmpty() || l.Importe == Moneda())
+        return;
+    if (a.Secuencia == std::numeric_limits<std::int16_t>::max())
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), Rutina);
+    const std::int16_t secuencia = std::int16_t(a.Secuencia + 1);
+    const auto fechaCpte = Regional::leerFecha(campo(d.f, "FECHA").trimmed());
+    if (!fechaCpte)
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
+    const QDate dia = fechaCpte->date();
+
+    Fila fila;
+    fila.agrega("Fecha", fecha(dia));
+    fila.agrega("FechaSubDiario", fecha(dia));
+    fila.agrega("Mes_Operativo", texto(QString::number(dia.month())));
+    fila.agrega("[NUMERO ASIENTO]", QString::number(a.NumeroAsiento, 'g', 15));
+    fila.agrega("Cuenta", texto(l.Cuenta));
+    fila.agrega("SucursalCuenta", numeroInicial(l.SucursalCuenta));
+    fila.agrega("Secuencia", QString::number(secuencia));
+    fila.agrega("CabImporte", importe(Valor(d.t.mTotal)));
+    fila.agrega("[Debe-Haber]", texto(l.DebeHaber));
+    fila.agrega("Importe", importe(Valor(l.Importe)));
+    fila.agrega("Periodo", texto(a.Periodo));
+    fila.agrega("TC", texto(a.TC));
+    fila.agrega("Sucursal", texto(a.Sucursal));
+    fila.agrega("Numero", texto(a.Numero));
+    fila.agrega("Letra", texto(a.Letra));
+    fila.agrega("Tipo_Reg", texto(a.Tipo_Reg));
+    fila.agrega("Detalle", texto(campo(d.f, "CONCEPTO").trimmed().left(200)));
+    fila.agrega("Moneda", codigo(s.mMonedaCpte4, 4));
+    fila.agrega("cotizacion", importe(Valor(s.Cotiza)));
+    const QString vendedor = campo(d.f, "IdVendedor").trimmed();
+    fila.agrega("IdVendedor", vendedor.isEmpty() ? QStringLiteral("Null") : codigo(vendedor, 4));
+    fila.agrega("IdMotivo", codigo(a.IdMotivo, 4));
+
+    const bool cabecera = !a.CabeceraGrabada;
+    if (cabecera)
+        columnasLibroIva(fila, s, d);
+
+    if (!l.IdBanco.trimmed().isEmpty()) {
+        fila.agrega("IdBanco", codigo(l.IdBanco, 4));
+        fila.agrega("NroComprobanteBancario", texto(l.NroComprobanteBancario));
+        fila.agrega("Clearing", QString::number(l.Clearing));
+        fila.agrega("ChPropio", l.ChPropio ? QStringLiteral("1") : QStringLiteral("0"));
+        fila.agrega("Vencimiento",
+                    l.VencimientoCheque.isValid() ? fecha(l.VencimientoCheque) : QStringLiteral("Null"));
+        fila.agrega("CuentaOrigen", texto(d.CuentaCpte));
+    } else {
+        const auto vence = Regional::leerFecha(d.lblDescVencimiento.trimmed());
+        fila.agrega("Vencimiento", vence ? fecha(vence->date()) : QStringLiteral("Null"));
+    }
+    if (l.EsTarjeta) {
+        fila.agrega("TJ_NroSocio", texto(l.TJ_NroSocio.trimmed()));
+        fila.agrega("TJ_NroCupon", texto(l.TJ_NroCupon.trimmed()));
+        fila.agrega("TJ_Cuotas", enteroONulo(l.TJ_Cuotas));
+        fila.agrega("TJ_Autorizo", texto(l.TJ_Autorizo));
+        fila.agrega("TJ_Observaciones", texto(l.TJ_Observaciones));
+    }
+    const QString usuario = ModGlobal::gUsuarioLogeado.trimmed();
+    fila.agrega("USUARIO_LOGEADO", usuario.isEmpty() ? QStringLiteral("NULL") : codigo(usuario, 50));
+    const QString caja = ModGlobal::gCaja.trimmed();
+    fila.agrega("IdCajas", caja.isEmpty() ? QStringLiteral("NULL") : codigo(caja, 4));
+    fila.agrega("Unegocio", igual(ModGlobal::gUnidadNegocio.trimmed(), "Null")
+                                ? QStringLiteral("Null")
+                                : texto(ModGlobal::gUnidadNegocio));
+    if (!s.FechaGrabacion)
+        s.FechaGrabacion = ModGlobal::FechaServidor().date();
+    fila.agrega("FechaHora_Grabacion", fecha(*s.FechaGrabacion));
+    if (gGeneracionPorLote || !d.AP_SucNroLetra.trimmed().isEmpty() || d.FacturaMutuales) {
+        fila.agrega("Tc_Origen", texto(d.AP_TC == QStringLiteral("...") ? d.TCMutual : d.AP_TC));
+        fila.agrega("CPTE_ORIGEN", texto(d.AP_SucNroLetra.trimmed().isEmpty()
+                                             ? d.SucursalMutual + d.NumeroMutual + d.LetraMutual
+                                             : d.AP_SucNroLetra));
+    }
+
+    QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
+    ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
+
+    // Written: the statement into the free last element, a new free element after it.
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
+        ListaDeSentencias << QString();
+    ListaDeSentencias.last() = sentencia;
+    ListaDeSentencias << QString();
+    a.Secuencia = secuencia;
+    if (cabecera)
+        a.CabeceraGrabada = true;
+    if (igual(l.DebeHaber, "D"))
+        a.TotalDebe += l.Importe;
+    else if (igual(l.DebeHaber, "H"))
+        a.TotalHaber += l.Importe;
+}
+
+} // namespace Ventas

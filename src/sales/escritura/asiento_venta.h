@@ -1,0 +1,129 @@
+#pragma once
+// The accounting entry lines of a saved sales document: the entry builders of the save (the sale's
+// entry, the receipt entry of a cash sale, the receipt's rounding after a fiscal print) set one line
+// in the save's working state and call AgregaLineaAsiento, which turns it into one
+// "INSERT INTO MV_ASIENTOS (...) VALUES (...)" appended to the save script, counts it in the entry's
+// sequence and totals and, on the entry's first written line, adds the copy of the document header
+// and its VAT-book amounts. Nothing runs here: the script runs later as one transaction. Values
+// enter the text only through DB_Dll::SQLValue (texts with their apostrophes doubled, amounts with
+// ".", dates as typed date values); a code, a flag or a whole number is written by the program,
+// never as text the operator typed.
+//
+//   Ventas::EstadoAsiento s;                         // the save owns one for its whole run
+//   Ventas::DocumentoAsiento d(estado, *totales, cmn);
+//   d.TC = QStringLiteral("FC");
+//   d.lblDescVencimiento = cabecera.lblDescVencimiento;
+//   d.CuentaCpte = campoCuenta.trimmed();
+//   s.AsientoEnCurso.NumeroAsiento = 57;             // ... and the rest of the entry's fields
+//   s.LineaAsiento.Cuenta = QStringLiteral("1.1.01");
+//   s.LineaAsiento.DebeHaber = QStringLiteral("D");
+//   s.LineaAsiento.Importe = totales->mTotal;
+//   Ventas::AgregaLineaAsiento(s, d, script);         // script: ..., "INSERT INTO MV_ASIENTOS (...)", ""
+//   Ventas::AgregaAjusteRedondeo(s, d, script);       // the closing line of a small difference
+
+#include "platform/moneda.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <cstdint>
+#include <optional>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class clsTotales;
+class ClsCmnCptes;
+
+namespace Ventas {
+
+// One entry line as its builder sets it. The payment fields are only set on the payment lines of a
+// receipt entry; every other line leaves IdBanco empty and EsTarjeta false.
+struct DatosLineaAsiento {
+    QString Cuenta;         // account code
+    QString DebeHaber;      // "D" debit, "H" credit (any case)
+    Moneda Importe;         // amount, written with its sign
+    QString SucursalCuenta; // branch of the customer's account (the receipt's customer line)
+    QString IdBanco;        // bank code of a cheque or bank line
+    QString NroComprobanteBancario;
+    std::int16_t Clearing = 0; // clearing days of the cheque
+    bool ChPropio = false;     // an own cheque
+    QDate VencimientoCheque;
+    bool EsTarjeta = false; // a credit-card line
+    QString TJ_NroSocio, TJ_NroCupon, TJ_Cuotas, TJ_Autorizo, TJ_Observaciones;
+};
+
+// The entry being built: set by its builder when it starts the entry; Secuencia, CabeceraGrabada and
+// the totals are carried forward by the writer and reset by the builders.
+struct DatosAsientoEnCurso {
+    double NumeroAsiento = 0;   // a whole number
+    std::int16_t Secuencia = 0; // the last line written in the entry
+    QString Periodo;            // fiscal period of the document date, as digits
+    QString TC;                 // type under which the entry is recorded
+    QString Sucursal, Numero, Letra;
+    QString Tipo_Reg;             // register type (sub-journal)
+    QString IdMotivo;             // sales motive code
+    bool CabeceraGrabada = false; // the entry's header line was written (or is not wanted)
+    Moneda TotalDebe, TotalHaber;
+};
+
+// The save's working state of its accounting entries: each run of the save transaction starts a new
+// one (so the header flag starts false and the recording date is read again) and sets its values.
+struct EstadoAsiento {
+    DatosLineaAsiento LineaAsiento;
+    DatosAsientoEnCurso AsientoEnCurso;
+    QString TrazaAsiento;                          // one line per entry line, for the balance message
+    Moneda Cotiza = Moneda(1);                     // exchange rate written on the lines
+    QString mMonedaCpte4 = QStringLiteral("   1"); // currency code written on the lines
+    bool ArtExentoaNoGrav = false;                 // setting "ArtExentoaNoGrav" = SI, read at the start
+    // The server's date of the save (FechaHora_Grabacion), read once by the first written line.
+    std::optional<QDate> FechaGrabacion;
+};
+
+// What the writer reads of the document being saved; none of it changes while it is saved.
+struct DocumentoAsiento {
+    DocumentoAsiento(const EstadoVentas &estado, const clsTotales &totales, ClsCmnCptes &comunes)
+        : f(estado), t(totales), cmn(comunes)
+    {
+    }
+    const EstadoVentas &f;                 // the header fields; the launch flags (supplier debit notes)
+    const clsTotales &t;                   // the document's totals
+    ClsCmnCptes &cmn;                      // the VAT-book sign of the document's type
+    QString TC;                            // the type of the document being saved (the form's own)
+    QString lblDescVencimiento;            // caption of the document's due date
+    QString CuentaCpte;                    // the document's account: the header field CUENTA, trimmed
+    QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
+    QString AP_SucNroLetra;                // its point of sale, number and letter, trimmed; empty for none
+    // The mutual-society voucher of the document (the form's FacturaMutuales, TCMutual, ...).
+    bool FacturaMutuales = false;
+    QString TCMutual, SucursalMutual, NumeroMutual, LetraMutual;
+};
+
+// Writes the line s.LineaAsiento of the entry s.AsientoEnCurso. A line whose account is blank or
+// whose amount is 0 writes nothing and changes nothing. Otherwise the sequence goes up by one, the
+// statement goes into the free last element of ListaDeSentencias and a new free element follows
+// (a list without a free last element gets one first), and the amount counts in TotalDebe ("D")
+// or TotalHaber ("H", any case; another side counts in neither). While
+// s.AsientoEnCurso.CabeceraGrabada is false the line also carries the copy of the document header
+// and its VAT-book amounts (the sign of d.TC asked once) and the flag is raised.
+// A line carries 26 columns (no header copy, no bank or card data, no origin) to 59.
+//
+// Raises before anything is written or changed (list, sequence, flag, totals): a FECHA that is not
+// a date (13), a line counter past 32,767 (6), a DataField no header field has (340), a VAT-book
+// sign that could not be obtained (5). gListaCamposValores holds the columns meanwhile and is left
+// empty.
+void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
+
+// Whether the entry gets a last line that closes a small difference between TotalDebe and
+// TotalHaber: the difference is not 0 and its absolute value is below the setting
+// "ToleranciaRedondeo" (an amount). The line's account is the setting "CompraCuentaRedondeo", or
+// "CuentaDesCuentosOtorgados" when that one is blank; its side "D" when Haber is larger, "H" when
+// Debe is; its amount the difference, positive. The out values are set only when the result is true.
+bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta, Moneda &Importe,
+                           QString &DH);
+
+// The rounding line of the sale's entry, as its builder hands it on after every other line: when
+// AjusteRedondeoAsiento gives one, it becomes s.LineaAsiento, goes to the writer (which skips it when
+// both account settings are empty) and is traced in s.TrazaAsiento as
+// "Ajuste por Redondeo (<account>)  DebeHaber = <side>  Importe  <amount>" and a carriage return.
+void AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
+
+} // namespace Ventas
