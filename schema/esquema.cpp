@@ -143,6 +143,8 @@ QList<Migracion> delPrograma()
         {215, QStringLiteral("Reservas de stock de los comprobantes"), Sql::reservasDeComprobantes()},
         {217, QStringLiteral("Saldos de las cuentas por vendedor y stock revisado para transporte"),
          Sql::saldosDeCuentasYStockRevisado()},
+        {223, QStringLiteral("Bonos de las notas de otros conceptos y chequeras de bonos"),
+         Sql::notasYBonos()},
     };
 }
 

@@ -113,5 +113,7 @@ QString reservasDeComprobantes();
 QString descuentoMaximoVendedor();
 // migraciones_saldos_cuentas.cpp
 QString saldosDeCuentasYStockRevisado();
+// migraciones_notas_bonos.cpp
+QString notasYBonos();
 
 } // namespace Esquema::Sql
