@@ -151,6 +151,31 @@ TEST_F(Aplicaciones, ElSaldoDeLaFacturaDeLaBase)
     EXPECT_EQ(aplicaciones(), QStringList{QStringLiteral("C1 NC 0002/00000031/B <- FC 0001/00000045/A = 0")});
 }
 
+TEST_F(Aplicaciones, DatosDelFormulario)
+{
+    // The applied identifier joins the three fields trimmed; the net adds the three tabs.
+    EstadoVentas f;
+    auto campo = [&f](const char *dataField) -> QString & {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    };
+    campo("AP_SUCURSAL") = QStringLiteral(" 0001 ");
+    campo("AP_NUMERO") = QStringLiteral("00000045 ");
+    campo("AP_LETRA") = QStringLiteral(" A");
+    f.lblTC = QStringLiteral(" RM ");
+    clsTotales t;
+    t.mTotal = Moneda(121);
+    t.mServiciosSinIVA = Moneda(10);
+    t.mRepuestosSinIVA = Moneda(20);
+    t.mOtrosSinIVA = Moneda::desdeTexto(QStringLiteral("0,5"));
+    const DatosAplicacion d = DatosAplicacionDe(f, t);
+    EXPECT_EQ(d.AP_SucNroLetra, QStringLiteral("000100000045A"));
+    EXPECT_EQ(d.lblTC, QStringLiteral(" RM "));
+    EXPECT_EQ(d.mTotal, Moneda(121));
+    EXPECT_EQ(d.NetoSinIVA, Moneda::desdeTexto(QStringLiteral("30,5")));
+    EXPECT_EQ(TipoAplicadoGrabacion(QStringLiteral("  ")), QStringLiteral("FC"));
+    EXPECT_EQ(TipoAplicadoGrabacion(d.lblTC), QStringLiteral("RM"));
+}
+
 TEST_F(Aplicaciones, ReciboTopeadoAlTotal)
 {
     v.TC = QStringLiteral("CBCT");
