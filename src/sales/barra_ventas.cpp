@@ -329,4 +329,64 @@ void BarraVentas::borrar(Trampa &t)
     });
 }
 
+// ---- The order-lock notice ---------------------------------------------------------------------
+
+bool VerificaBloqueoPedido(const EstadoVentas &f, bool &MostrarMensaje, QString &ObservacionesNP)
+{
+    DB_Dll &db = gDB_Dll();
+    if (!db.gOpenFlag)
+        return false;
+    ModGlobal::TrampaErrores t(std::nullopt, [&db](const ErrorVB &e, const std::optional<QString> &) {
+        return int(db.TratamientoErrores(e));
+    });
+    const QString id = campo(f, "sucursal") + campo(f, "numero") + campo(f, "letra");
+    const QString cuenta = campo(f, "cuenta");
+    const QString sql =
+        QStringLiteral("SELECT TOP 1 Bloqueada, Observaciones FROM V_MV_CPTE with(nolock) WHERE "
+                       "TC = 'NP' AND IDCOMPROBANTE = ? AND CUENTA = ?");
+    const auto leer = [&](const char *columna) {
+        QString s = sql;
+        ADODB::Recordset rs;
+        db.AbrirRecordsetConParametros(s, rs, {Valor(id), Valor(cuenta)});
+        QString r;
+        if (rs.State() == ADODB::adStateOpen && !rs.Eof())
+            r = ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(columna)).Value()).textoNoNulo();
+        db.CierraRecordset(rs);
+        return r;
+    };
+
+    bool bloqueada = false;
+    bool leida = false;
+    t.paso([&] {
+        const QString valor = leer("Bloqueada").trimmed();
+        leida = true;
+        if (valor.isEmpty())
+            return;
+        // A flag column reads as its word in the regional language.
+        bloqueada = valor.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                    valor.compare(QLatin1String("verdadero"), Qt::CaseInsensitive) == 0 ||
+                    ToziJix2::TextoANumero(valor) != 0;
+    });
+    if (!leida || !bloqueada)
+        return false;
+    t.paso([&] { ObservacionesNP = leer("Observaciones"); });
+    t.paso([&] {
+        if (MostrarMensaje)
+            Dialogos::MsgBox(
+                QStringLiteral("El comprobante ha sido bloqueado porque no cumple las condiciones.") +
+                    QStringLiteral("\r\nDebe esperar su autorización.\r\n") + ObservacionesNP,
+                vbInformation, QStringLiteral("Aviso al Usuario"));
+    });
+    return true;
+}
+
+void AvisaBloqueoPedido(EstadoVentas &f, bool mErrorValidacion)
+{
+    if (mErrorValidacion || f.FNTC().trimmed().compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0)
+        return;
+    bool mostrar = true;
+    QString observaciones = QStringLiteral(" ");
+    VerificaBloqueoPedido(f, mostrar, observaciones);
+}
+
 } // namespace Ventas

@@ -12,7 +12,8 @@
 //   barra.UtilJix1_click(tecla);   // asks, logs the cancel, starts a blank document
 //   // whatever happened, bar.Enabled() is true and barra.mProcesando false again
 //
-// The typed password is compared and dropped, never shown, logged or kept.
+// Account and identifier reach the database only as bound values; the typed password is compared
+// and dropped, never shown, logged or kept.
 
 #include "platform/moneda.h"
 #include "platform/trampa.h"
@@ -112,5 +113,16 @@ private:
     BarraUtilJix &m_barra;
     Banderas b;
 };
+
+// FrmMvVadoza.VerificaBloqueoPedido: the order note of the header (identifier: the texts of
+// "sucursal", "numero" and "letra" joined as they stand; account: "cuenta") is stored locked when its
+// Bloqueada is not blank and reads as true (a number other than 0, or the word true). Then its notes
+// go to ObservacionesNP and, with MostrarMensaje, the operator is told. A failing step goes to the
+// data layer's error box: Retry runs it again, Ignore goes on, anything else returns what is held.
+// Without an open database nothing is locked.
+bool VerificaBloqueoPedido(const EstadoVentas &f, bool &MostrarMensaje, QString &ObservacionesNP);
+// What the save command does once its save block is over and no new number is pending: for an order
+// note ("NP") that no check refused, the lock notice with the message; other types never read it.
+void AvisaBloqueoPedido(EstadoVentas &f, bool mErrorValidacion);
 
 } // namespace Ventas

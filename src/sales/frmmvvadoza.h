@@ -517,11 +517,12 @@ public:
     // constructor calls it).
     void conectarEncabezadoCpte();
 
-    // ---- The command bar's commands (frmmvvadoza_barra.cpp) ----
+    // ---- The command bar's commands and the order-lock notice (frmmvvadoza_barra.cpp) ----
     // The handler's state and roads; its steps are the form's routines (the save road, the stored
     // document's annulment and the caption are set by their subsystems; tests replace any).
     std::unique_ptr<Ventas::BarraVentas> comandos;
     void conectarBarra(); // also makes ComandoCerrar the bar's "CERRAR" when unset
+    bool VerificaBloqueoPedido(bool &MostrarMensaje, QString &ObservacionesNP);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

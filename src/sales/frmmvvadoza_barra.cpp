@@ -1,4 +1,4 @@
-// FrmMvVadoza: the command bar's handler joined to the form's routines.
+// FrmMvVadoza: the command bar's handler joined to the form's routines, and the order-lock notice.
 #include "sales/frmmvvadoza.h"
 
 #include "controls/utiljix.h"
@@ -78,4 +78,9 @@ void FrmMvVadoza::UtilJix1_click(QString &BTag)
     comandos->UtilJix1_click(BTag);
     if (!m_descargado)
         mostrarCampos();
+}
+
+bool FrmMvVadoza::VerificaBloqueoPedido(bool &MostrarMensaje, QString &ObservacionesNP)
+{
+    return Ventas::VerificaBloqueoPedido(estado, MostrarMensaje, ObservacionesNP);
 }

@@ -1,6 +1,6 @@
 // The sales form's command bar without its widgets: the handler raised by the bar's key analysis, its
-// busy guard and error trap, the sale-condition days, the close, cancel and delete roads. The
-// database parts run on the engine of this run.
+// busy guard and error trap, the sale-condition days, the close, cancel and delete roads; and the
+// order-lock notice. The database parts run on the engine of this run.
 #include "sales/barra_ventas.h"
 
 #include "controls/barrautiljix.h"
@@ -486,6 +486,76 @@ TEST_F(BarraConBase, CancelarRegistraLaCancelacionYVuelveAEmpezar)
     EXPECT_EQ(r[0][QStringLiteral("SYSTEMUSER")].texto(), QStringLiteral("$ 1234,5 cancelacion "));
     EXPECT_FALSE(k.b.pCancelar);
     k.enReposo();
+}
+
+TEST_F(BarraConBase, BloqueoDeLaNotaDePedido)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, BLOQUEADA, "
+        "OBSERVACIONES) "
+        "VALUES ('NP', '000100000001X', '0001', '00000001', 'X', 'C''1', 1, 'Margen bajo en A1')"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                            "BLOQUEADA, OBSERVACIONES) "
+                            "VALUES ('NP', '000100000002X', '0001', '00000002', 'X', 'C''1', 0, 'nada')"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                            "BLOQUEADA, OBSERVACIONES) "
+                            "VALUES ('NP', '000100000003X', '0001', '00000003', 'X', 'C''1', NULL, 'nada')"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                            "BLOQUEADA, OBSERVACIONES) "
+                            "VALUES ('FC', '000100000004X', '0001', '00000004', 'X', 'C''1', 1, 'factura')"));
+    const auto consulta = [](const char *numero, const char *cuenta, bool mostrar, QString &notas) {
+        Banco k(QStringLiteral("NP"));
+        campo(k.f, "SUCURSAL") = QStringLiteral("0001");
+        campo(k.f, "NUMERO") = QLatin1String(numero);
+        campo(k.f, "LETRA") = QStringLiteral("X");
+        campo(k.f, "CUENTA") = QLatin1String(cuenta);
+        return VerificaBloqueoPedido(k.f, mostrar, notas);
+    };
+    QString notas = QStringLiteral(" ");
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_TRUE(consulta("00000001", "C'1", true, notas));
+        EXPECT_EQ(dialogos->ultimo().texto,
+                  QStringLiteral("El comprobante ha sido bloqueado porque no cumple las condiciones.\r\nDebe "
+                                 "esperar su autorización.\r\nMargen bajo en A1"));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Usuario"));
+        EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
+    }
+    EXPECT_EQ(notas, QStringLiteral("Margen bajo en A1"));
+    // Without the message: the notes only.
+    notas = QStringLiteral(" ");
+    EXPECT_TRUE(consulta("00000001", "C'1", false, notas));
+    EXPECT_EQ(notas, QStringLiteral("Margen bajo en A1"));
+    // Not locked, no flag, another account in the header: nothing, notes as passed.
+    for (const auto &[numero, cuenta] :
+         {std::pair{"00000002", "C'1"}, std::pair{"00000003", "C'1"}, std::pair{"00000001", "C2"}}) {
+        notas = QStringLiteral(" ");
+        EXPECT_FALSE(consulta(numero, cuenta, true, notas)) << numero << cuenta;
+        EXPECT_EQ(notas, QStringLiteral(" "));
+    }
+
+    // The save command's notice: only an order note that no check refused.
+    {
+        Banco k(QStringLiteral("NP"));
+        campo(k.f, "SUCURSAL") = QStringLiteral("0001");
+        campo(k.f, "NUMERO") = QStringLiteral("00000001");
+        campo(k.f, "LETRA") = QStringLiteral("X");
+        campo(k.f, "CUENTA") = QStringLiteral("C'1");
+        AvisaBloqueoPedido(k.f, true); // refused: no notice
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        AvisaBloqueoPedido(k.f, false);
+        EXPECT_EQ(dialogos->vistos().size(), 1);
+    }
+    {
+        Banco k(QStringLiteral("FC"));
+        campo(k.f, "SUCURSAL") = QStringLiteral("0001");
+        campo(k.f, "NUMERO") = QStringLiteral("00000004");
+        campo(k.f, "LETRA") = QStringLiteral("X");
+        campo(k.f, "CUENTA") = QStringLiteral("C'1");
+        AvisaBloqueoPedido(k.f, false); // another type: never read, nothing shown
+    }
 }
 
 } // namespace
