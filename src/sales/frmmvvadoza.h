@@ -90,6 +90,7 @@ class LineaArticulo;
 class TotalesGrillas;
 struct ServiciosCuenta;
 class RamaCuenta;
+class RamasNumero;
 class VerificadorPercepcion;
 } // namespace Ventas
 
@@ -414,6 +415,9 @@ public:
     std::shared_ptr<Ventas::RamaCuenta> ramaCuenta;
     std::shared_ptr<Ventas::VerificadorPercepcion> verificadorPercepcion;
     void conectarCuenta();
+    // The point of sale, number and letter fields (frmmvvadoza_numero.cpp).
+    std::shared_ptr<Ventas::RamasNumero> ramasNumero;
+    void conectarNumero();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

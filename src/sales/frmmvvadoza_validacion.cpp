@@ -71,6 +71,7 @@ void FrmMvVadoza::conectarValidacion()
     conectarLineaArticulo(*ramas);
     conectarTotalesGrillas();
     conectarCuenta();
+    conectarNumero();
 }
 
 // The task and other-concept cells.

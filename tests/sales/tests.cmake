@@ -43,8 +43,10 @@ list(APPEND SALES_PRUEBAS sales/sentencias_cabecera_test.cpp) # the statements a
 list(APPEND SALES_PRUEBAS sales/renglones_cpte_test.cpp) # article and task line rows of a save, the origin order's pending quantities, on both engines
 list(APPEND SALES_PRUEBAS sales/reservas_cpte_test.cpp) # stock reservations of a save and the prepared order finished, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
+list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numero_test.cpp) # the letter of a stored invoice loads it in the modification mode
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
