@@ -111,5 +111,7 @@ QString nombreEIvaDePrecios();
 QString reservasDeComprobantes();
 // migraciones_descuentos.cpp
 QString descuentoMaximoVendedor();
+// migraciones_fecha_asientos.cpp
+QString fechaDeAsientosPorPuntoDeVenta();
 
 } // namespace Esquema::Sql

@@ -91,6 +91,7 @@ class TotalesGrillas;
 struct ServiciosCuenta;
 class RamaCuenta;
 class RamasNumero;
+class RamasFecha;
 class VerificadorPercepcion;
 } // namespace Ventas
 
@@ -418,6 +419,9 @@ public:
     // The point of sale, number and letter fields (frmmvvadoza_numero.cpp).
     std::shared_ptr<Ventas::RamasNumero> ramasNumero;
     void conectarNumero();
+    // The date, postal code, delivery trip and equipment fields (frmmvvadoza_fecha.cpp).
+    std::shared_ptr<Ventas::RamasFecha> ramasFecha;
+    void conectarFecha();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

@@ -72,6 +72,7 @@ void FrmMvVadoza::conectarValidacion()
     conectarTotalesGrillas();
     conectarCuenta();
     conectarNumero();
+    conectarFecha();
 }
 
 // The task and other-concept cells.
