@@ -9,6 +9,7 @@
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/celdas_tareas.h"
+#include "sales/validacion/rama_aplicado.h"
 #include "sales/validacion/rama_articulo.h"
 
 #include <QLabel>
@@ -73,6 +74,7 @@ void FrmMvVadoza::conectarValidacion()
     conectarCuenta();
     conectarNumero();
     conectarFecha();
+    ramasAplicado = Ventas::RamasAplicado::instalar(*validacion);
 }
 
 // The task and other-concept cells.

@@ -44,6 +44,7 @@ list(APPEND SALES_PRUEBAS sales/renglones_cpte_test.cpp) # article and task line
 list(APPEND SALES_PRUEBAS sales/reservas_cpte_test.cpp) # stock reservations of a save and the prepared order finished, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/rama_fecha_test.cpp) # date, delivery trip and equipment fields, the date order against the entries
+list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document fields of a note
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
