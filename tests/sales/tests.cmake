@@ -45,6 +45,7 @@ list(APPEND SALES_PRUEBAS sales/reservas_cpte_test.cpp) # stock reservations of 
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/rama_fecha_test.cpp) # date, delivery trip and equipment fields, the date order against the entries
 list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document fields of a note
+list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
