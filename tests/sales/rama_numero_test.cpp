@@ -191,6 +191,30 @@ TEST_F(RamaNumero, ModificacionDeFacturasCargaAvisaElOrigenYRechazaElVinculo)
     EXPECT_EQ(mensajes.value(1), u"El Comprobante ya fue Facturado... 000200000003R");
 }
 
+TEST_F(RamaNumero, PedidoEnPreparacionOAplicadoNoSeModifica)
+{
+    f.ListIndex = 1;
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                      "ANULADA) VALUES ('NP', '000100000010X', 0, '0001', '00000010', 'X', 0)"));
+    f.mModificacionPedidos = true;
+    EXPECT_TRUE(salir("LETRA", QStringLiteral("X")));
+    EXPECT_EQ(cargados, QStringList{QStringLiteral("000100000010X")});
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MV_APLICACION (TC, IdComprobante, IDCOMPLEMENTO, Tco_Origen, "
+                            "SUCURSAL, NUMERO, LETRA, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN) VALUES "
+                            "('RM', '000200000003R', 0, 'NP', '0002', '00000003', 'R', '0001', '00000010', "
+                            "'X')"));
+    EXPECT_FALSE(salir("LETRA", QStringLiteral("X")));
+    EXPECT_EQ(mensajes.value(0), u"El Comprobante ya fue procesado en el comprobante... RM 000200000003R");
+    ejecutar(*db, QStringLiteral("INSERT INTO MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO, "
+                                 "IdPreparacion) VALUES ('NP', '000100000010X', 'A1', 31)"));
+    EXPECT_FALSE(salir("LETRA", QStringLiteral("X")));
+    EXPECT_EQ(mensajes.value(0),
+              u"El Comprobante se encuentra en la preparacion de pedidos numero 31 No se puede modificar "
+              u"pedidos preparados");
+}
+
 TEST_F(RamaNumero, SinGuardado)
 {
     f.mModificacionRemitos = true;
