@@ -141,6 +141,8 @@ QList<Migracion> delPrograma()
         {212, QStringLiteral("Nombre e IVA de las filas de precios"), Sql::nombreEIvaDePrecios()},
         {214, QStringLiteral("Descuento máximo de los vendedores"), Sql::descuentoMaximoVendedor()},
         {215, QStringLiteral("Reservas de stock de los comprobantes"), Sql::reservasDeComprobantes()},
+        {216, QStringLiteral("Fecha de los asientos por tipo y punto de venta"),
+         Sql::fechaDeAsientosPorPuntoDeVenta()},
         {217, QStringLiteral("Saldos de las cuentas por vendedor y stock revisado para transporte"),
          Sql::saldosDeCuentasYStockRevisado()},
         {218, QStringLiteral("Fecha de los despachos de lotes"), Sql::fechaDeDespachos()},

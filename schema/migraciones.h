@@ -119,5 +119,7 @@ QString fechaDeDespachos();
 QString asientosDeVentas();
 // migraciones_notas_bonos.cpp
 QString notasYBonos();
+// migraciones_fecha_asientos.cpp
+QString fechaDeAsientosPorPuntoDeVenta();
 
 } // namespace Esquema::Sql

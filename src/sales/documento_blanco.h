@@ -140,7 +140,9 @@ struct VariablesDocumento {
     bool mDesdeOtroCpte = false, mDesdePendientes = false, mEncabezadoBloqueado = false;
     QString mCertificadoAvance, mZonaCliente;
     bool mNPBloqueada = false, mNumeroAsignado = false;
-    bool mBloqueoMarkUp = false; // the order note is stored locked: a line is under its base mark-up
+    bool mBloqueoMarkUp = false;   // the order note is stored locked: a line is under its base mark-up
+    bool mNPCargada = false;       // a stored order note was loaded for change
+    std::int16_t mIdRepartoRM = 0; // the delivery trip of a stored document loaded for change
     QString mMoneda = QStringLiteral("0");
     double mCotizacion = 0;
     // The credit check's amounts (also named mSaldoCuenta and mLimiteCredito); the text above is

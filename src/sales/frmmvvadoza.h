@@ -91,6 +91,9 @@ class LineaArticulo;
 class TotalesGrillas;
 struct ServiciosCuenta;
 class RamaCuenta;
+class RamasNumero;
+class RamasFecha;
+class RamasAplicado;
 class VerificadorPercepcion;
 } // namespace Ventas
 
@@ -415,6 +418,15 @@ public:
     std::shared_ptr<Ventas::RamaCuenta> ramaCuenta;
     std::shared_ptr<Ventas::VerificadorPercepcion> verificadorPercepcion;
     void conectarCuenta();
+    // The point of sale, number and letter fields (frmmvvadoza_numero.cpp).
+    std::shared_ptr<Ventas::RamasNumero> ramasNumero;
+    void conectarNumero();
+    // The date, postal code, delivery trip and equipment fields (frmmvvadoza_fecha.cpp).
+    std::shared_ptr<Ventas::RamasFecha> ramasFecha;
+    void conectarFecha();
+    // The applied-document fields of a note. The applied invoice's checks are not built yet: the
+    // key is written in full and not checked.
+    std::shared_ptr<Ventas::RamasAplicado> ramasAplicado;
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

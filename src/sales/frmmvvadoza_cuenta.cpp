@@ -65,6 +65,7 @@ void FrmMvVadoza::conectarCuenta()
         e.mCreditoExcedido = doc.mCreditoExcedidoAvisado;
         e.gIdForm = gIdForm;
         e.mCuentaPrincipal = doc.mCuentaPrincipal;
+        e.mNPCargada = doc.mNPCargada;
         // The customers look-up the program installs; unset: the form's view read directly.
         ramaCuenta->servicios.ExisteCliPro = nullptr;
         if (ExisteCliPro)

@@ -9,7 +9,9 @@
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/celdas_tareas.h"
+#include "sales/validacion/rama_aplicado.h"
 #include "sales/validacion/rama_articulo.h"
+#include "sales/validacion/rama_codigos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,14 @@ void FrmMvVadoza::conectarValidacion()
     conectarLineaArticulo(*ramas);
     conectarTotalesGrillas();
     conectarCuenta();
+    conectarNumero();
+    conectarFecha();
+    ramasAplicado = Ventas::RamasAplicado::instalar(*validacion);
+    // The motive, document type, warehouse and province codes. The motive's VAT accounts are not
+    // built yet: a motive on its table passes.
+    Ventas::RamasCodigos::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoCodigos &e) {
+        e.mPideDepositoEnCptes = ajustesBlanco.mPideDepositoEnCptes;
+    };
 }
 
 // The task and other-concept cells.

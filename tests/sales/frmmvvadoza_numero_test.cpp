@@ -1,0 +1,66 @@
+// The sales form offscreen on the demo company, on the engine of this run: the letter of a stored
+// invoice typed in the invoice modification mode loads it into the form.
+#include "db/modglobal_sesion.h"
+#include "platform/botones_vb.h"
+#include "sales/entorno_formulario_prueba.h"
+#include "sales/frmmvvadoza.h"
+#include "schema/demo.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+
+namespace {
+
+class NumeroEnFormulario : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
+        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
+        prueba::abiertoPorOtraVentana(f);
+        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado.clear();
+        prueba::ConEsquema::TearDown();
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    // The operator types into a header field and presses Enter; true when it stands.
+    bool teclear(const char *dataField, const QString &texto)
+    {
+        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
+        f.estado.txtfields[std::size_t(i)].Text = texto;
+        f.txtfields[std::size_t(i)]->setText(texto);
+        std::int16_t enter = 13;
+        f.txtfields_KeyDown(i, enter, 0);
+        return !f.estado.mHayError;
+    }
+
+    FrmMvVadoza f;
+};
+
+TEST_F(NumeroEnFormulario, LetraDeUnaFacturaGuardadaLaCargaParaModificarla)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
+                                 "LETRA, FECHA, CUENTA, NOMBRE) VALUES ('FC', '000100000050B', 0, '0001', "
+                                 "'00000050', 'B', '2026-03-02', 'C002', 'FERRETERIA SAN MARTIN')"));
+    f.estado.mModificacionFacturas = true;
+    f.doc.mCargaDesdePendientes = true;
+    campo("SUCURSAL") = QStringLiteral("0001");
+    campo("NUMERO") = QStringLiteral("00000050");
+    DialogosDePrueba dialogos;
+    EXPECT_TRUE(teclear("LETRA", QStringLiteral("B")));
+    EXPECT_EQ(campo("CUENTA"), QStringLiteral("C002"));
+    EXPECT_EQ(campo("Nombre"), QStringLiteral("FERRETERIA SAN MARTIN"));
+    EXPECT_FALSE(f.doc.mCargaDesdePendientes);
+}
+
+} // namespace
