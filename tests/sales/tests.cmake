@@ -48,6 +48,7 @@ list(APPEND SALES_PRUEBAS sales/acumulador_saldos_test.cpp) # the running balanc
 list(APPEND SALES_PRUEBAS sales/origen_cpte_test.cpp) # the origin document finalised and its stock rows reviewed for transport, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/datos_validos_test.cpp) # the whole document checked before it is saved, on both engines
+list(APPEND SALES_PRUEBAS sales/grabar_ventas_test.cpp) # the save command up to its save attempts: checks, delivery data, totals and payments, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
@@ -83,6 +84,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_cuenta_test.cpp) # an account typ
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_rapida_test.cpp) # the form's quick line entry, packages frame and file import offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_cpte_test.cpp) # the form's stored header, business unit of the point of sale, fiscal date and event log offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_datos_validos_test.cpp) # the form checks its whole document before a save
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_grabar_test.cpp) # the form's save command: its transmission-system and delivery-data dialogs
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
