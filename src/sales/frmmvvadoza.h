@@ -17,6 +17,7 @@
 #include "document/clscmncptes.h"
 #include "sales/analisis_quenda.h"
 #include "sales/anchos_grilla.h"
+#include "sales/barra_ventas.h"
 #include "sales/carga_ventas.h"
 #include "sales/comandos_encabezado.h"
 #include "sales/controles_lineas.h"
@@ -174,8 +175,8 @@ public:
     std::shared_ptr<PanelImagenVentas> panelImagen;
     void DatosEmpresaPantalla();
     void MostrarEmpresa();
-    // The command bar's click: "CERRAR" closes the form; the other commands belong to the save
-    // command, not built yet.
+    // The command bar's click (the bar, its keys, the menus, the close request and the launch modes
+    // press it): the handler of comandos, then the header fields shown again.
     void UtilJix1_click(QString &BTag);
     // The tab order as the form applies it (control names, first to last).
     const Ventas::OrdenTabulacion &ordenTabulacion() const { return m_orden; }
@@ -494,8 +495,8 @@ public:
     // The command bar's "GRABAR" with the days of the sale condition: the save road. Every way out
     // leaves the command bar to re-enable itself.
     void Grabar(std::int16_t DiasCondicion);
-    // The menu "Datos de Entrega y Zona" opens the delivery data the save finds (the constructor
-    // calls it).
+    // Joins the road to the command bar's "GRABAR" and the menu "Datos de Entrega y Zona" to the
+    // delivery data the save finds (the constructor calls it after conectarBarra).
     void conectarGrabar();
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
     EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
@@ -530,6 +531,13 @@ public:
     // Joins these to the load, the launch modes, the menu command and the grid totals (the
     // constructor calls it).
     void conectarEncabezadoCpte();
+
+    // ---- The command bar's commands and the order-lock notice (frmmvvadoza_barra.cpp) ----
+    // The handler's state and roads; its steps are the form's routines (the save road, the stored
+    // document's annulment and the caption are set by their subsystems; tests replace any).
+    std::unique_ptr<Ventas::BarraVentas> comandos;
+    void conectarBarra(); // also makes ComandoCerrar the bar's "CERRAR" when unset
+    bool VerificaBloqueoPedido(bool &MostrarMensaje, QString &ObservacionesNP);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

@@ -11,6 +11,8 @@
 
 void FrmMvVadoza::conectarGrabar()
 {
+    // The command bar's "GRABAR" runs the road.
+    comandos->pasos.Grabar = [this](std::int16_t dias) { Grabar(dias); };
     // Shown without waiting by the menu; the save finds what was typed in it.
     menus->formularios[QStringLiteral("FrmDatosReparto")] = [this](QWidget *padre) -> QWidget * {
         if (!grabacion.datosReparto)
