@@ -58,6 +58,24 @@ TEST_F(FrmMvVadozaGrabar, TransmisionMiPymeElegidaEnSuDialogo)
     EXPECT_FALSE(f.doc.mGrabando);
 }
 
+TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    tipo(f, "Factura", "FC");
+    int validaciones = 0;
+    f.serviciosGrabar.DatosValidos = [&] {
+        ++validaciones;
+        EXPECT_TRUE(f.doc.mGrabando);
+        return false;
+    };
+    QString tecla = QStringLiteral("grabar");
+    f.UtilJix1_click(tecla);
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_FALSE(f.comandos->mProcesando);
+    EXPECT_FALSE(f.doc.mGrabando);
+}
+
 TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
 {
     DialogosDePrueba dialogos;
