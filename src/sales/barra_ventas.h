@@ -17,6 +17,7 @@
 
 #include "platform/moneda.h"
 #include "platform/trampa.h"
+#include "sales/escritura/tras_grabar.h" // gEnvioMailAutomatico
 
 #include <cstdint>
 #include <functional>
@@ -28,10 +29,6 @@ class BarraUtilJix;
 namespace Ventas {
 
 class EstadoVentas;
-
-// The program-wide automatic e-mail state of the e-mail form: 1 sends documents without showing the
-// form; 2 is what its exit command sets, and so does closing the sales form in automatic mode.
-extern int gEnvioMailAutomatico;
 
 // What the commands do through the form and the subsystems around it. Unset steps do nothing,
 // except where said.
