@@ -126,6 +126,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarEntradaRapida();
     conectarEncabezadoCpte();
     conectarBarra();
+    conectarGrabar();
     aplicarOrdenTab();
     resize(1100, 700);
 }

@@ -26,6 +26,7 @@
 #include "sales/encabezado/condiciones_cliente.h"
 #include "sales/encabezado/encabezado_cpte.h"
 #include "sales/encabezado/fuentes_encabezado.h"
+#include "sales/grabar_ventas.h"
 #include "sales/lanzamiento_ventas.h"
 #include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
@@ -499,6 +500,16 @@ public:
     // checks): true when it may be saved. The form shows what the check changed on the way.
     bool DatosValidos();
     bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
+    // ---- The save command (frmmvvadoza_grabar.cpp) ----
+    Ventas::EstadoGrabar grabacion; // pSistemaDeTransmisionMiPymeFCE, delivery zone and driver, ...
+    // Routines of the road; unset ones take the form's own (the save attempts: not built yet).
+    Ventas::ServiciosGrabar serviciosGrabar;
+    // The command bar's "GRABAR" with the days of the sale condition: the save road. Every way out
+    // leaves the command bar to re-enable itself.
+    void Grabar(std::int16_t DiasCondicion);
+    // Joins the road to the command bar's "GRABAR" and the menu "Datos de Entrega y Zona" to the
+    // delivery data the save finds (the constructor calls it after conectarBarra).
+    void conectarGrabar();
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
     EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
     BultosVista *vistaBultos = nullptr;        // PctBLKG over the articles grid

@@ -53,6 +53,7 @@ void FrmMvVadoza::Inicializa()
         ramasCondicion->NuevoDocumento();
     if (celdaCantidad)
         celdaCantidad->NuevoDocumento();
+    grabacion.NuevoDocumento();
     Ventas::EntornoBlanco e;
     e.cfg = m_entorno.cfg;
     e.FechaServidor = m_entorno.FechaServidor

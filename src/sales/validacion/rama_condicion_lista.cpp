@@ -16,6 +16,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
 #include "util/scripts.h"
 
 #include <optional>
@@ -85,6 +86,16 @@ DiaVigencia diaVigencia(const Valor &valor, const QDate &hoy)
 } // namespace
 
 // ---- The fiscal printer ------------------------------------------------------------------------
+
+Moneda Rt_PrnFiscal::ImporteMaximoFiscal(const QString &TC)
+{
+    const QString tipo = TC.trimmed().toUpper();
+    if (tipo == QLatin1String("TK"))
+        return ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("ImporteMaxTKFis")));
+    if (tipo == QLatin1String("TKFC"))
+        return ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("ImporteMaxTKFCFis")));
+    return Moneda();
+}
 
 bool Rt_PrnFiscal::LeeImpresoraFiscal()
 {

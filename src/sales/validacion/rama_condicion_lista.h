@@ -48,6 +48,9 @@ namespace Ventas {
 class Rt_PrnFiscal {
 public:
     virtual ~Rt_PrnFiscal() = default;
+    // The largest total allowed for a fiscal document of the type; 0: no limit. Default (no printer
+    // layer): the setting ImporteMaxTKFis for "TK", ImporteMaxTKFCFis for "TKFC", 0 for the others.
+    virtual Moneda ImporteMaximoFiscal(const QString &TC);
     // ModGlobal.LeeImpresoraFiscal: this workstation has a fiscal-printer record. Default: the
     // load's seam (Fiscal()); nothing installed is no printer.
     virtual bool LeeImpresoraFiscal();
@@ -71,6 +74,8 @@ std::unique_ptr<Rt_PrnFiscal> fijarRtPrnFiscal(std::unique_ptr<Rt_PrnFiscal> nue
 // and whether it can be reached. Asking for a number issues nothing.
 class ControladorFiscalFalso : public Rt_PrnFiscal {
 public:
+    QHash<QString, Moneda> maximos; // the fiscal maximum by type ("TK" -> 1000); none: no limit
+    Moneda ImporteMaximoFiscal(const QString &TC) override { return maximos.value(TC.trimmed().toUpper()); }
     bool tieneRegistro = true; // the workstation's fiscal-printer record exists
     bool alcanzable = true;
     int puntoVenta = 1;

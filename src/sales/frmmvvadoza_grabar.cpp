@@ -1,0 +1,87 @@
+// FrmMvVadoza: the save command's road joined to the form's routines and state.
+#include "sales/frmmvvadoza.h"
+
+#include "document/area_lineas_vista.h"
+#include "document/clstotales.h"
+#include "platform/dialogos.h"
+#include "sales/dialogos_grabar_ui.h"
+#include "sales/frmmvvadoza_menu.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "sales/validacion/totales_grillas.h"
+
+void FrmMvVadoza::conectarGrabar()
+{
+    // The command bar's "GRABAR" runs the road.
+    comandos->pasos.Grabar = [this](std::int16_t dias) { Grabar(dias); };
+    // Shown without waiting by the menu; the save finds what was typed in it.
+    menus->formularios[QStringLiteral("FrmDatosReparto")] = [this](QWidget *padre) -> QWidget * {
+        if (!grabacion.datosReparto)
+            grabacion.datosReparto = std::make_shared<Ventas::FrmDatosReparto>();
+        auto *w = new FrmDatosRepartoVista(grabacion.datosReparto, padre);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+}
+
+void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
+{
+    Ventas::FormularioGrabar fo(estado, doc, grabacion, totales);
+    if (ramaCuenta) {
+        fo.mLugarEntrega = &ramaCuenta->estado.mLugarEntrega;
+        fo.ChkRepartoVisible = ramaCuenta->estado.ChkRepartoDisponible;
+        fo.ChkReparto = ramaCuenta->estado.ChkReparto;
+    }
+    fo.mCuentaPrincipal = doc.mCuentaPrincipal;
+    fo.mUsaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
+    fo.gAutorizacionNP = gAutorizacionNP;
+    fo.pCerrar = pCerrar;
+    fo.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
+    fo.mImporteAnticipo = anticipos.mImporteFacturaAnticipo;
+    fo.MSFlexGrid1 = &area.MSFlexGrid1;
+    fo.MSFlexGrid2 = &area.MSFlexGrid2;
+    fo.MSFlexGrid3 = &area.MSFlexGrid3;
+
+    Ventas::ServiciosGrabar s = serviciosGrabar;
+    if (!s.cfg && m_entorno.cfg)
+        s.cfg = m_entorno.cfg;
+    if (!s.GuardaAnchosGrilla)
+        s.GuardaAnchosGrilla = [this] {
+            if (pasosDescarga.GuardaAnchosGrilla)
+                pasosDescarga.GuardaAnchosGrilla();
+        };
+    if (!s.MostrarTransmision)
+        s.MostrarTransmision = [this](Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) {
+            FrmSistemaDeTransmisionVista v(d, this);
+            Dialogos::MostrarModal(&v);
+        };
+    if (!s.MostrarDatosReparto)
+        s.MostrarDatosReparto = [this](Ventas::FrmDatosReparto &) {
+            FrmDatosRepartoVista v(grabacion.datosReparto, this);
+            Dialogos::MostrarModal(&v);
+        };
+    if (!s.HayArticulos)
+        s.HayArticulos = [this] { return HayArticulos(); };
+    if (!s.CargaMonedaCotizacion)
+        s.CargaMonedaCotizacion = [this] { CargaMonedaCotizacion(); };
+    if (!s.DatosValidos)
+        s.DatosValidos = [this] { return DatosValidos(); };
+    if (!s.EsModoTrabajoTPV)
+        s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
+    if (!s.CalculaComisionConsignacion && CalculaComisionConsignacion)
+        s.CalculaComisionConsignacion = CalculaComisionConsignacion;
+    if (!s.EliminaRecargo)
+        s.EliminaRecargo = [this] {
+            if (totalesGrillas)
+                totalesGrillas->EliminaRecargo();
+        };
+
+    struct Grabando {
+        bool &b;
+        ~Grabando() { b = false; }
+    } grabando{doc.mGrabando};
+    doc.mGrabando = true;
+    Ventas::ComandoGrabar cmd(fo, s, DiasCondicion);
+    cmd.Grabar();
+    vistaLineas->sincronizar();
+    mostrarEncabezado();
+}

@@ -1,0 +1,558 @@
+// The save command of the sales form without its widgets: its road and the steps built so far.
+
+#include "sales/grabar_ventas.h"
+
+#include "db/db_dll.h"
+#include "document/ast.h"
+#include "document/clstotales.h"
+#include "document/modglobal_cotizacion.h"
+#include "platform/ado.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "sales/recargo_tarjeta.h"
+#include "sales/tipos_comprobante.h"
+#include "sales/validacion/rama_condicion_lista.h"
+#include "startup/configuracion.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString AvisoOperador = QStringLiteral("Aviso al Operador");
+const QString CRLF = QStringLiteral("\r\n");
+
+bool igual(const QString &a, const char *b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool unoDe(const QString &tipo, std::initializer_list<const char *> tipos)
+{
+    for (const char *t : tipos)
+        if (igual(tipo, t))
+            return true;
+    return false;
+}
+
+// A column of the record as text, a null or a missing column as empty text.
+QString columna(ADODB::Recordset &rs, const char *nombre)
+{
+    const QString n = QString::fromLatin1(nombre);
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (rs.Fields(i).Name().compare(n, Qt::CaseInsensitive) == 0)
+            return ToziJix2::ValorNoNulo(rs.Fields(i).Value()).textoNoNulo();
+    return QString();
+}
+
+Moneda abs(Moneda m)
+{
+    return m < Moneda() ? -m : m;
+}
+
+const Moneda Tolerancia = Moneda::desdeCrudo(1000); // 0.10
+
+void informa(const QString &texto)
+{
+    Dialogos::MsgBox(texto, vbOKOnly + vbInformation, AvisoOperador);
+}
+
+} // namespace
+
+Moneda LeeImporte(const QString &texto)
+{
+    return ToziJix2::TextoAImporte(texto);
+}
+
+// ---- The transmission system dialog ----------------------------------------------------------
+
+FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito()
+{
+    const QString relleno(100, u' ');
+    List << QStringLiteral("TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA") + relleno +
+                QStringLiteral("SCA")
+         << QStringLiteral("AGENTE DE DEPOSITO COLECTIVO") + relleno + QStringLiteral("ADC");
+}
+
+void FrmSistemaDeTransmisionFacturaDeCredito::Aceptar()
+{
+    if (ListIndex >= 0 && ListIndex < List.size())
+        pSistemaDeTransmisionMiPymeFCE = List.at(ListIndex).right(4);
+    pAcepto = true;
+}
+
+void FrmSistemaDeTransmisionFacturaDeCredito::Cancelar()
+{
+    pAcepto = false;
+}
+
+// ---- The command ------------------------------------------------------------------------------
+
+ComandoGrabar::ComandoGrabar(FormularioGrabar &formulario, ServiciosGrabar &servicios, std::int16_t dias)
+    : mDiasCondicion(dias), fo(formulario), s(servicios)
+{
+}
+
+QString ComandoGrabar::campo(const char *dataField) const
+{
+    const int i = fo.f.IndiceCampo(QLatin1String(dataField));
+    return i >= 0 ? fo.f.txtfields[std::size_t(i)].Text : QString();
+}
+
+void ComandoGrabar::fijaCampo(const char *dataField, const QString &texto)
+{
+    const int i = fo.f.IndiceCampo(QLatin1String(dataField));
+    if (i >= 0)
+        fo.f.txtfields[std::size_t(i)].Text = texto;
+}
+
+QString ComandoGrabar::cfg(const QString &clave) const
+{
+    return s.cfg ? s.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+QString ComandoGrabar::TipoBase() const
+{
+    return fo.f.FNTC().trimmed();
+}
+
+bool ComandoGrabar::monedaExtranjera() const
+{
+    return ToziJix2::TextoANumero(fo.doc.mMoneda) > 1;
+}
+
+clsTotales &ComandoGrabar::Totales()
+{
+    if (!fo.totales)
+        fo.totales = std::make_shared<clsTotales>();
+    return *fo.totales;
+}
+
+void ComandoGrabar::eliminaRecargo()
+{
+    if (s.EliminaRecargo)
+        s.EliminaRecargo();
+}
+
+void ComandoGrabar::Grabar()
+{
+    GuardaAnchosYLugar();
+    SistemaTransmisionMiPyme();
+    if (RecomendadoPor() == SalidaPaso::Deja)
+        return;
+    if (DatosEntrega() == SalidaPaso::Deja)
+        return;
+    ClavesComprobante();
+    VentaContadoPrimerasReglas();
+    AvisoMoneda();
+    VentaContadoUltimasReglas();
+    SalidaPaso salida = ValidaDocumento();
+    if (salida == SalidaPaso::Sigue) {
+        FinalizacionNP();
+        CaptionFormulario();
+        salida = AutorizacionNP();
+    }
+    if (salida == SalidaPaso::Sigue)
+        salida = TotalesYDialogo();
+    if (salida == SalidaPaso::Sigue)
+        salida = ControlPagos();
+    if (salida == SalidaPaso::Sigue)
+        salida = IntentosDeGrabacion();
+    if (salida == SalidaPaso::Deja)
+        return;
+    ColaComun();
+}
+
+// 1. The user's column widths kept, no authorisation pending, the delivery place at 200.
+void ComandoGrabar::GuardaAnchosYLugar()
+{
+    if (s.GuardaAnchosGrilla)
+        s.GuardaAnchosGrilla();
+    fo.doc.mCodigosAutorizacion.clear();
+    if (fo.mLugarEntrega)
+        *fo.mLugarEntrega = ToziJix2::AjustaLargo(*fo.mLugarEntrega, 200);
+}
+
+// 2. A MiPyME credit document: the transmission system from a fresh dialog; cancelled, empty.
+void ComandoGrabar::SistemaTransmisionMiPyme()
+{
+    if (!gEsCpteMiPyme)
+        return;
+    fo.g.pSistemaDeTransmisionMiPymeFCE.clear();
+    FrmSistemaDeTransmisionFacturaDeCredito dialogo;
+    if (s.MostrarTransmision)
+        s.MostrarTransmision(dialogo);
+    fo.g.pSistemaDeTransmisionMiPymeFCE = dialogo.pSistemaDeTransmisionMiPymeFCE;
+}
+
+// 3. The recommended-by field of an order note, when the setting asks for it.
+SalidaPaso ComandoGrabar::RecomendadoPor()
+{
+    if (!igual(cfg(QStringLiteral("valida_recomendadopor_NP")), "SI") || !igual(TipoBase(), "NP"))
+        return SalidaPaso::Sigue;
+    if (!campo("recomendado_por").trimmed().isEmpty())
+        return SalidaPaso::Sigue;
+    for (;;) {
+        const QString respuesta =
+            Dialogos::InputBox(QStringLiteral("Ingrese el dato Recomendado por : "),
+                               QStringLiteral("Recomendado Por"), campo("recomendado_por"));
+        if (!respuesta.isEmpty()) {
+            fijaCampo("recomendado_por", respuesta);
+            return SalidaPaso::Sigue;
+        }
+        const int r = Dialogos::MsgBox(
+            QStringLiteral("Debe ingresar el campo recomendado por para continuar. ¿Ingresar?"),
+            vbYesNo + vbInformation, AvisoOperador);
+        if (r == vbYes)
+            continue;
+        fijaCampo("recomendado_por", QString());
+        Dialogos::MsgBox(QStringLiteral("No podra continuar con la Nota de Pedido hasta informar el campo"),
+                         vbOKOnly + vbInformation, QStringLiteral("Aviso"));
+        return SalidaPaso::Deja;
+    }
+}
+
+// 4. The delivery data of a document that goes out on a delivery run.
+SalidaPaso ComandoGrabar::DatosEntrega()
+{
+    const bool tipoRemitoT = igual(CodigoDeItem(fo.f.TextoTC()), "RM-T");
+    const bool reparto =
+        (fo.ChkRepartoVisible && fo.ChkReparto == 1 && !fo.doc.mRepartoPorRemito) || fo.f.mPideLugarEntrega;
+    if (!tipoRemitoT && !(reparto && s.HayArticulos && s.HayArticulos()))
+        return SalidaPaso::Sigue;
+
+    if (!fo.g.datosReparto)
+        fo.g.datosReparto = std::make_shared<FrmDatosReparto>();
+    FrmDatosReparto &d = *fo.g.datosReparto;
+    auto &t = d.TxtFields;
+    const QString cuenta = campo("CUENTA");
+    auto zonaCliente = [&] {
+        return gDB_Dll()
+            .DatosTabla(QStringLiteral("MA_CUENTASADIC"), cuenta, QStringLiteral("ZONA"),
+                        QStringLiteral("Codigo"))
+            .textoNoNulo();
+    };
+    bool principal = false;
+    const QString cuentaPrincipal = fo.mCuentaPrincipal.trimmed();
+    if (!cuentaPrincipal.isEmpty()) {
+        ADODB::Recordset rs;
+        if (gDB_Dll().ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), cuentaPrincipal,
+                                    QStringLiteral("CODIGO"), &rs)) {
+            principal = true;
+            if (t[FrmDatosReparto::FechaEntrega].isEmpty())
+                t[FrmDatosReparto::FechaEntrega] = campo("fecha");
+            t[FrmDatosReparto::Lugar1] = columna(rs, "razon_social");
+            t[FrmDatosReparto::Lugar2] =
+                (columna(rs, "Calle").trimmed() + u' ' + columna(rs, "Numero").trimmed() +
+                 QStringLiteral("  ") + columna(rs, "Localidad").trimmed())
+                    .left(100);
+            t[FrmDatosReparto::Zona] = zonaCliente();
+        }
+        if (rs.State() == ADODB::adStateOpen)
+            rs.Close();
+    }
+    if (!principal) {
+        const QString lugar = fo.mLugarEntrega ? *fo.mLugarEntrega : QString();
+        auto siVacio = [&](int i, const QString &valor) {
+            if (t[std::size_t(i)].isEmpty())
+                t[std::size_t(i)] = valor;
+        };
+        siVacio(FrmDatosReparto::Chofer, fo.g.mChofer.trimmed());
+        siVacio(FrmDatosReparto::FechaEntrega, campo("fecha"));
+        siVacio(FrmDatosReparto::Lugar1, lugar.left(100));
+        siVacio(FrmDatosReparto::Lugar2, lugar.mid(100, 100));
+        if (t[FrmDatosReparto::Zona].isEmpty())
+            t[FrmDatosReparto::Zona] = zonaCliente();
+    }
+    for (QString &texto : t)
+        texto = texto.trimmed();
+    if (fo.f.mRemitosReparto && t[FrmDatosReparto::Chofer].isEmpty())
+        t[FrmDatosReparto::Chofer] = cfg(QStringLiteral("ChoferRepartoDefault"));
+
+    if (!igual(cfg(QStringLiteral("IncluirEnRepartoNoPideChofer")), "SI")) {
+        d.Aceptar = false;
+        if (s.MostrarDatosReparto)
+            s.MostrarDatosReparto(d);
+        if (!d.Aceptar) {
+            fo.g.datosReparto.reset();
+            return SalidaPaso::Deja;
+        }
+    }
+    fo.g.mChofer = t[FrmDatosReparto::Chofer];
+    if (fo.f.mRemitosReparto) {
+        if (fo.g.mChofer.trimmed().isEmpty()) {
+            fo.g.datosReparto.reset();
+            Dialogos::MsgBox(QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"), vbOKOnly + vbInformation,
+                             QStringLiteral("Aviso al operador"));
+            return SalidaPaso::Deja;
+        }
+        if (s.GrabaDfg)
+            s.GrabaDfg(QStringLiteral("ChoferRepartoDefault"), fo.g.mChofer.trimmed());
+        else
+            ModGlobal::GrabaDfg(QStringLiteral("ChoferRepartoDefault"), Valor(fo.g.mChofer.trimmed()));
+    }
+    if (fo.mLugarEntrega)
+        *fo.mLugarEntrega = ToziJix2::AjustaLargo(t[FrmDatosReparto::Lugar1], 100) +
+                            ToziJix2::AjustaLargo(t[FrmDatosReparto::Lugar2], 100);
+    fo.g.mZonaEntrega = t[FrmDatosReparto::Zona].trimmed();
+    fo.g.datosReparto.reset();
+    return SalidaPaso::Sigue;
+}
+
+// 5. The document's key and the applied document's key.
+void ComandoGrabar::ClavesComprobante()
+{
+    mClaveCpte = campo("SUCURSAL").trimmed() + campo("NUMERO").trimmed() + campo("LETRA").trimmed();
+    mClaveAplicado =
+        campo("AP_SUCURSAL").trimmed() + campo("AP_NUMERO").trimmed() + campo("AP_LETRA").trimmed();
+}
+
+// 6. Cash sale: no days of credit, except the types and modes that never take payments.
+void ComandoGrabar::VentaContadoPrimerasReglas()
+{
+    const QString tipo = TipoBase();
+    mVentaContado = mDiasCondicion < 1;
+    if (unoDe(tipo, {"NP", "PR", "REC"}))
+        mVentaContado = false;
+    if (igual(tipo, "FP") && fo.mUsaProformaSinRegistracion)
+        mVentaContado = false;
+    if (fo.f.mDebitosProveedores)
+        mVentaContado = false;
+    if (igual(CodigoDeItem(fo.f.TextoTC()), "RM") && !igual(cfg(QStringLiteral("UsaRemitoContado")), "SI"))
+        mVentaContado = false;
+}
+
+// 7. A foreign currency: the document recalculated in it and, on the types that go to the VAT book
+// and the account, the operator told about the conversion.
+void ComandoGrabar::AvisoMoneda()
+{
+    const ComboMoneda &m = fo.f.CmbMoneda;
+    if (!m.Visible || m.ListIndex <= 0)
+        return;
+    if (s.CargaMonedaCotizacion)
+        s.CargaMonedaCotizacion();
+    if (!unoDe(TipoBase(), {"FC", "NC", "NCFP", "ND"}))
+        return;
+    const QString moneda = fo.f.CmbMoneda.ListIndex < fo.f.CmbMoneda.List.size()
+                               ? fo.f.CmbMoneda.List.at(fo.f.CmbMoneda.ListIndex)
+                               : QString();
+    Dialogos::MsgBox(QStringLiteral("Los Totales estan expresados en la moneda ") + moneda +
+                         QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en "
+                                        "Cuenta Corriente, se realizará la conversión a la moneda local, "
+                                        "segun cotización actual: ") +
+                         fo.f.CmbMoneda.ToolTipText,
+                     vbOKOnly + vbInformation, QStringLiteral("Aviso al operador"));
+}
+
+// 8. Cash sale, the delivery-note and order-note modes.
+void ComandoGrabar::VentaContadoUltimasReglas()
+{
+    if (fo.f.mSoloRemitos && !igual(TipoBase(), "RM"))
+        fo.f.mSoloRemitos = false;
+    if (fo.f.mSoloRemitos || fo.f.mSoloNotasPedido)
+        mVentaContado = false;
+    if (igual(fo.f.lblTC, "RM") && igual(campo("AP_SUCURSAL"), "9999"))
+        mVentaContado = false;
+}
+
+// 9. The whole document validated by program.
+SalidaPaso ComandoGrabar::ValidaDocumento()
+{
+    fo.f.mValidacionFinal = true;
+    fo.g.mRecordarCliente = true;
+    if (s.DatosValidos && !s.DatosValidos())
+        return SalidaPaso::Cola;
+    return SalidaPaso::Sigue;
+}
+
+void ComandoGrabar::FinalizacionNP()
+{
+    if (s.DecideFinalizaNP)
+        s.DecideFinalizaNP();
+}
+
+void ComandoGrabar::CaptionFormulario()
+{
+    if (s.CaptionFormulario)
+        s.CaptionFormulario();
+}
+
+// 12. Opened only to authorise an order note: it is closed at the common tail.
+SalidaPaso ComandoGrabar::AutorizacionNP()
+{
+    return fo.gAutorizacionNP && fo.pCerrar ? SalidaPaso::Cola : SalidaPaso::Sigue;
+}
+
+// 13. The totals engine set up, the totals and payment dialog.
+SalidaPaso ComandoGrabar::TotalesYDialogo()
+{
+    clsTotales &t = Totales();
+    const QString tipo = TipoBase();
+    const bool tipoContado = unoDe(tipo, {"TK", "TKFC", "FC", "FP"});
+    t.mNoMostrarMediosDePago = !mVentaContado;
+    t.mEsFacturaContado = fo.g.mFacturaContado || fo.f.mEsFacturaContado;
+    t.mTotalCobrarComanda = Moneda();
+    if (!t.mEsFacturaContado && !t.mTienePagos && mDiasCondicion == 0 && tipoContado) {
+        t.mEsFacturaContado = true;
+        fo.g.mFacturaContado = true;
+    }
+    t.mImporteFCAnticipo = LeeImporte(fo.mImporteAnticipo);
+    t.mDescuento = fo.doc.mPorcDescuento[0];
+    t.mDescuento1 = fo.doc.mPorcDescuento[1];
+    t.mDescuento2 = fo.doc.mPorcDescuento[2];
+    t.mDescuento3 = fo.doc.mPorcDescuento[3];
+    t.mFechaCpte = campo("Fecha");
+    t.MPorcRecargo = LeeImporte(campo("PorcRecargo")).aDouble();
+    if (fo.doc.mAlicIvaCpteOrigen > 0 && fo.doc.mEsCuentaProveedor)
+        t.gAlicIVA = fo.doc.mAlicIvaCpteOrigen;
+    if (fo.f.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive) &&
+        s.CalculaComisionConsignacion)
+        s.CalculaComisionConsignacion();
+    if (monedaExtranjera()) {
+        QString moneda = QString::number(fo.f.CmbMoneda.ListIndex + 1);
+        QString fecha = campo("Fecha");
+        t.mCotizacion = s.ObtieneCotizacion ? s.ObtieneCotizacion(moneda, fecha)
+                                            : ModGlobal::ObtieneCotizacion(moneda, fecha);
+    } else {
+        t.mCotizacion = Moneda::desdeCrudo(Moneda::Escala);
+    }
+
+    LlamadaTotalizar l;
+    l.MSFlexGrid1 = fo.MSFlexGrid1;
+    l.MSFlexGrid2 = fo.MSFlexGrid2;
+    l.MSFlexGrid3 = fo.MSFlexGrid3;
+    l.CondIVACliente = campo("CONDICIONIVA").trimmed();
+    l.Letra = ast::LetraComprobante(fo.mCondIvaEmpresa, campo("CONDICIONIVA").trimmed());
+    l.ExIvaServicios = fo.f.ChkServiciosExentos == 1;
+    l.ExIvaArticulos = fo.f.ChkInsumosExentos == 1;
+    l.ExIvaOtros = fo.f.ChkOtrosExentos == 1;
+    l.MuestraFormTotales = true;
+    l.Proveedor = QStringLiteral("NOENVIADO");
+    l.IDPercIB = campo("RETIBR_IDRetencion");
+    l.IdPercIVA = campo("RETIVA_IDRetencion");
+    if (s.Totalizar)
+        s.Totalizar(t, l);
+    else
+        t.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra, l.ExIvaServicios,
+                    l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor, l.CondicionCpra,
+                    l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol, l.Sucursal,
+                    l.TotalizaTarjeta);
+
+    if (!mVentaContado) {
+        t.mTotalCobrado = Moneda();
+        t.mTienePagos = false;
+    }
+    return t.Aceptar ? SalidaPaso::Sigue : SalidaPaso::Cola;
+}
+
+// 14. Payments: required on a cash sale, their totals against the document's.
+SalidaPaso ComandoGrabar::ControlPagos()
+{
+    clsTotales &t = Totales();
+    const QString tipo = TipoBase();
+    if (!t.mTienePagos && mDiasCondicion == 0 && unoDe(tipo, {"TK", "TKFC", "FC", "FP"})) {
+        fo.f.mHayError = true;
+        Dialogos::MsgBox(
+            QStringLiteral("Debe ingresar los Medios de Pago por que el Cliente tiene indicada la "
+                           "Condicion de Venta contado en el Maestro de Clientes."),
+            vbOKOnly + vbCritical, AvisoOperador);
+        return SalidaPaso::Cola;
+    }
+    const Moneda C = t.mTotalCobrado;
+    const Moneda S = C + LeeImporte(t.mTotalCreditos);
+    const bool modoTPV = s.EsModoTrabajoTPV && s.EsModoTrabajoTPV();
+    const QString mensajeTK =
+        QStringLiteral("Los comprobantes TK deben ser cancelados de Contado, cambie la condicion de venta a "
+                       "Contado y vuelva a "
+                       "grabar el comprobante, si no ingresa los medios de pago no puede grabarlo...");
+    const QString incorrecto = QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo");
+    const QString supera = QStringLiteral("Total Cobrado supera el Total Facturado - Vuelva a intentarlo");
+    if (mVentaContado && (modoTPV || fo.g.mFacturaContado || fo.f.mEsFacturaContado || igual(tipo, "NC") ||
+                          igual(tipo, "NCFP"))) {
+        if (monedaExtranjera()) {
+            const Moneda D = LeeImporte(t.mTotalDebitos * t.mCotizacion);
+            if (D > S) {
+                informa(incorrecto);
+                if (igual(tipo, "TK"))
+                    informa(mensajeTK);
+                return SalidaPaso::Cola;
+            }
+            if (D < S) {
+                informa(supera);
+                return SalidaPaso::Cola;
+            }
+        } else {
+            const Moneda D = LeeImporte(t.mTotalDebitos);
+            if (abs(S - D) > Tolerancia) {
+                if (D > S) {
+                    informa(incorrecto);
+                    if (igual(tipo, "TK"))
+                        informa(mensajeTK);
+                } else {
+                    informa(supera);
+                }
+                eliminaRecargo();
+                return SalidaPaso::Cola;
+            }
+        }
+    }
+    const Moneda D = LeeImporte(t.mTotalDebitos);
+    if (C > Moneda() && abs(S - D) > Tolerancia) {
+        const QString pregunta = D > S ? QStringLiteral("El Total Cobrado es inferior al facturado") + CRLF +
+                                             QStringLiteral("-Es correcto?")
+                                       : QStringLiteral("El Total Cobrado supera el Total Facturado ") +
+                                             CRLF + QStringLiteral("Es correcto?");
+        if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, AvisoOperador) != vbYes) {
+            eliminaRecargo();
+            return SalidaPaso::Cola;
+        }
+    }
+    return SalidaPaso::Sigue;
+}
+
+// 18. The fiscal maximum of a ticket or credit note printed on the fiscal printer.
+SalidaPaso ComandoGrabar::MaximoFiscal()
+{
+    const QString tipo = TipoBase();
+    if (!unoDe(tipo, {"TK", "TKFC", "NC"}) || gEsCpteElectronico)
+        return SalidaPaso::Sigue;
+    const Moneda maximo = rtPrnFiscal().ImporteMaximoFiscal(tipo);
+    const Moneda total = Totales().mTotal;
+    if (!(maximo > Moneda() && total > maximo))
+        return SalidaPaso::Sigue;
+    Dialogos::MsgBox(QStringLiteral("El total del comprobante ") + tipo +
+                         QStringLiteral(" supera el maximo permitido ") + CRLF +
+                         QStringLiteral("Total comprobante = ") + total.texto() +
+                         QStringLiteral(" Maximo permitido ") + maximo.texto(),
+                     vbOKOnly + vbCritical, QStringLiteral("Atencion"));
+    fo.f.mHayError = true;
+    fo.g.mRecordarCliente = false;
+    fo.f.mValidacionFinal = false;
+    fo.totales.reset();
+    return SalidaPaso::Deja;
+}
+
+// 15 to 24: the save attempts and what follows a save.
+SalidaPaso ComandoGrabar::IntentosDeGrabacion()
+{
+    if (s.Intentos)
+        return s.Intentos(*this);
+    if (MaximoFiscal() == SalidaPaso::Deja)
+        return SalidaPaso::Deja;
+    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                     vbCritical, QStringLiteral("Atención"));
+    fo.f.mHayError = true;
+    return SalidaPaso::Cola;
+}
+
+// 25. The common tail.
+void ComandoGrabar::ColaComun()
+{
+    fo.f.mValidacionFinal = false;
+    fo.g.mRecordarCliente = false;
+    if (s.ColaComun)
+        s.ColaComun();
+}
+
+} // namespace Ventas

@@ -1,0 +1,203 @@
+#pragma once
+// The save command of the sales form (the command bar's "GRABAR") without its widgets: its road in
+// execution order, one method per step, with the steps before the totals (grid widths, MiPyME
+// transmission system, recommended-by field of an order note, delivery data, key texts, cash-sale
+// flag, currency notice, whole-document validation), the totals engine with its dialog, the payment
+// checks and the fiscal maximum. The numbering and save attempts, the companion document, the save
+// block and what follows it are reached through ServiciosGrabar::Intentos until they are built.
+//
+//   Ventas::EstadoGrabar g;                               // kept by the form
+//   Ventas::FormularioGrabar fo{estado, doc, g, totales};  // built for each run
+//   fo.mLugarEntrega = &ramaCuenta->estado.mLugarEntrega;
+//   Ventas::ComandoGrabar cmd(fo, servicios, dias);        // dias: the sale condition's days
+//   cmd.Grabar();   // every way out leaves the bar to the command bar's own exit
+//
+// Operator texts (recommended-by, delivery place, driver) are kept as typed; the account and the
+// customer reach the database only as bound values.
+
+#include "platform/moneda.h"
+#include "sales/documento_blanco.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <QString>
+#include <QStringList>
+
+class clsTotales;
+class GrillaFlex;
+
+namespace Ventas {
+
+struct LlamadaTotalizar;
+
+// FrmSistemaDeTransmisionFacturaDeCredito, the choice of the transmission system of a MiPyME
+// credit document: two items, each followed by 100 blanks and its code; a fresh instance has the
+// first selected. Aceptar takes the last four characters of the chosen item (" SCA" or " ADC");
+// Cancelar leaves the choice as it was.
+class FrmSistemaDeTransmisionFacturaDeCredito {
+public:
+    static QString Titulo() { return QStringLiteral("Tipo de transmision Factura de Credito MiPyme"); }
+    FrmSistemaDeTransmisionFacturaDeCredito();
+    QStringList List;
+    int ListIndex = 0;
+    QString pSistemaDeTransmisionMiPymeFCE;
+    bool pAcepto = false;
+    void Aceptar();
+    void Cancelar();
+};
+
+// FrmDatosReparto, the delivery data dialog "Datos de Entrega": its five text boxes and whether the
+// operator accepted. The instance the menu "Datos de Entrega y Zona" leaves loaded is the one the
+// save finds; the save releases it.
+struct FrmDatosReparto {
+    static constexpr int FechaEntrega = 0, Lugar1 = 1, Lugar2 = 2, Chofer = 3, Zona = 4;
+    static constexpr std::array<int, 5> MaxLength{10, 100, 100, 4, 0};
+    std::array<QString, 5> TxtFields;
+    bool Aceptar = false;
+};
+
+// The save command's own members, kept by the form while it is open.
+struct EstadoGrabar {
+    QString pSistemaDeTransmisionMiPymeFCE; // read by the electronic invoice request
+    bool mRecordarCliente = false;          // the next blank document keeps the customer
+    // A cash invoice by the totals set-up (no days, no payments yet, a ticket, invoice or proforma);
+    // it stays for the rest of the document (FNTC's mEsFacturaContado covers the type "FC-C").
+    bool mFacturaContado = false;
+    QString mZonaEntrega;                          // delivery zone (trimmed)
+    QString mChofer;                               // driver code
+    std::shared_ptr<FrmDatosReparto> datosReparto; // the loaded delivery data dialog, if any
+
+    // A new blank document: the delivery zone and driver and the cash-invoice mark are its own.
+    void NuevoDocumento()
+    {
+        mFacturaContado = false;
+        mZonaEntrega.clear();
+        mChofer.clear();
+    }
+};
+
+// The form's members the command reads and writes beyond EstadoVentas (mHayError, mValidacionFinal
+// as mRevalidandoLineas, the header fields, the type list, the launch flags, the currency list).
+struct FormularioGrabar {
+    FormularioGrabar(EstadoVentas &estado, VariablesDocumento &variables, EstadoGrabar &grabar,
+                     std::shared_ptr<clsTotales> &motor)
+        : f(estado), doc(variables), g(grabar), totales(motor)
+    {
+    }
+    EstadoVentas &f;
+    VariablesDocumento &doc; // mCodigosAutorizacion (mMotivoAutorizacion), mMoneda, mCotizacion,
+                             // mPorcDescuento, mEsCuentaProveedor, mAlicIvaCpteOrigen, mRepartoPorRemito
+    EstadoGrabar &g;
+    std::shared_ptr<clsTotales> &totales; // made when the form holds none
+    QString *mLugarEntrega = nullptr;     // the customer's delivery place (200 characters)
+    QString mCuentaPrincipal;
+    bool ChkRepartoVisible = false;
+    int ChkReparto = 0;
+    bool mUsaProformaSinRegistracion = false;
+    bool gAutorizacionNP = false, pCerrar = false;
+    QString mCondIvaEmpresa;
+    QString mImporteAnticipo; // amount without VAT of an applied advance invoice, as text
+    GrillaFlex *MSFlexGrid1 = nullptr, *MSFlexGrid2 = nullptr, *MSFlexGrid3 = nullptr;
+};
+
+// Where the road goes after a step.
+enum class SalidaPaso {
+    Sigue, // the next step
+    Cola,  // the common tail (step 25)
+    Deja   // the command ends now (the command bar's exit re-enables it)
+};
+
+class ComandoGrabar;
+
+// Routines of the form and of other subsystems. Unset ones do what is written beside them.
+struct ServiciosGrabar {
+    LectorAjuste cfg;                         // unset: ModGlobal::Cfg
+    std::function<void()> GuardaAnchosGrilla; // unset: nothing
+    // The modal dialogs (through the dialog service in the program). Unset: cancelled.
+    std::function<void(FrmSistemaDeTransmisionFacturaDeCredito &)> MostrarTransmision;
+    std::function<void(FrmDatosReparto &)> MostrarDatosReparto;
+    std::function<bool()> HayArticulos;          // unset: no article line
+    std::function<void()> CargaMonedaCotizacion; // unset: nothing
+    std::function<bool()> DatosValidos;          // unset: the document is valid
+    std::function<bool()> EsModoTrabajoTPV;      // unset: false
+    std::function<void()> CalculaComisionConsignacion;
+    std::function<void()> EliminaRecargo;
+    // ModGlobal::ObtieneCotizacion; unset: that one.
+    std::function<Moneda(QString &moneda, QString &fecha)> ObtieneCotizacion;
+    // clsTotales::Totalizar; unset: the engine's own (which shows its dialog).
+    std::function<void(clsTotales &, LlamadaTotalizar &)> Totalizar;
+    // ModGlobal::GrabaDfg of a "DATOS" key, trimmed; unset: that one.
+    std::function<void(const QString &clave, const QString &valor)> GrabaDfg;
+    // Steps 10 and 11: the order-note finalisation decision and the form caption; unset: nothing.
+    std::function<void()> DecideFinalizaNP;
+    std::function<void()> CaptionFormulario;
+    // Steps 15 to 24: the supplier-return note, the save attempts with their numbering (each
+    // attempt begins with the duplicate-number guard and the reception state, then calls
+    // cmd.MaximoFiscal()), the save block, the companion document and what follows a save. Unset:
+    // the fiscal maximum, then "Opcion no Implementada!" and mHayError (nothing is saved).
+    std::function<SalidaPaso(ComandoGrabar &cmd)> Intentos;
+    // Step 25 beyond what the command itself resets (the totals dialog released, closing or going
+    // on by mode); unset: nothing.
+    std::function<void()> ColaComun;
+};
+
+class ComandoGrabar {
+public:
+    ComandoGrabar(FormularioGrabar &fo, ServiciosGrabar &s, std::int16_t diasCondicion);
+
+    // The values of this run.
+    std::int16_t mDiasCondicion = 0; // days of the sale condition (0: cash)
+    bool mVentaContado = false;      // cash sale: the totals dialog takes payments
+    QString mClaveCpte;              // SUCURSAL & NUMERO & LETRA, trimmed
+    QString mClaveAplicado;          // AP_SUCURSAL & AP_NUMERO & AP_LETRA, trimmed
+
+    // The whole road, steps 1 to 25.
+    void Grabar();
+
+    // The steps, in their order.
+    void GuardaAnchosYLugar();         // 1
+    void SistemaTransmisionMiPyme();   // 2
+    SalidaPaso RecomendadoPor();       // 3
+    SalidaPaso DatosEntrega();         // 4
+    void ClavesComprobante();          // 5
+    void VentaContadoPrimerasReglas(); // 6
+    void AvisoMoneda();                // 7
+    void VentaContadoUltimasReglas();  // 8
+    SalidaPaso ValidaDocumento();      // 9
+    void FinalizacionNP();             // 10
+    void CaptionFormulario();          // 11
+    SalidaPaso AutorizacionNP();       // 12
+    SalidaPaso TotalesYDialogo();      // 13
+    SalidaPaso ControlPagos();         // 14
+    SalidaPaso IntentosDeGrabacion();  // 15 to 24
+    void ColaComun();                  // 25
+    // Step 18, at the start of every save attempt: over the fiscal maximum of a ticket or credit
+    // note the operator is told, the totals engine released and Deja returned.
+    SalidaPaso MaximoFiscal();
+
+    // The base type code (FNTC).
+    QString TipoBase() const;
+    clsTotales &Totales(); // the form's engine, made when it holds none
+
+private:
+    QString campo(const char *dataField) const;
+    void fijaCampo(const char *dataField, const QString &texto);
+    QString cfg(const QString &clave) const;
+    bool monedaExtranjera() const;
+    void eliminaRecargo();
+
+    FormularioGrabar &fo;
+    ServiciosGrabar &s;
+};
+
+// The amount reader of the payment checks: the amount the support library reads from the text.
+Moneda LeeImporte(const QString &texto);
+inline Moneda LeeImporte(Moneda importe)
+{
+    return LeeImporte(importe.texto());
+}
+
+} // namespace Ventas

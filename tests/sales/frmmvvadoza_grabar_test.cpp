@@ -1,0 +1,114 @@
+// The sales form's save command: the transmission-system dialog and the delivery data typed through
+// the menu reach the road, and what the operator chose comes back into the form.
+#include "sales/dialogos_grabar_ui.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/frmmvvadoza_menu.h"
+#include "sales/tipos_comprobante.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class FrmMvVadozaGrabar : public prueba::ConEsquema {
+protected:
+    void tipo(FrmMvVadoza &f, const char *caption, const char *codigo)
+    {
+        f.estado.CmbTC = {Ventas::ItemTC(QString::fromUtf8(caption), QLatin1String(codigo))};
+        f.estado.SeleccionaTC(0);
+    }
+    void TearDown() override
+    {
+        Ventas::gEsCpteMiPyme = false;
+        Ventas::gEsCpteElectronico = false;
+        ConEsquema::TearDown();
+    }
+};
+
+TEST_F(FrmMvVadozaGrabar, TransmisionMiPymeElegidaEnSuDialogo)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    tipo(f, "E-Factura de Crédito Electronica MiPyMEs", "EFCE");
+    int validaciones = 0;
+    f.serviciosGrabar.DatosValidos = [&] {
+        ++validaciones;
+        return false;
+    };
+    dialogos->alMostrar([](QWidget *w) {
+        auto *v = dynamic_cast<FrmSistemaDeTransmisionVista *>(w);
+        EXPECT_NE(v, nullptr);
+        if (!v)
+            return 0;
+        EXPECT_EQ(v->windowTitle(), u"Tipo de transmision Factura de Credito MiPyme");
+        EXPECT_EQ(v->List1->currentRow(), 0);
+        v->List1->setCurrentRow(1);
+        v->CmdAceptar->click();
+        return 1;
+    });
+    f.Grabar(30);
+    EXPECT_EQ(f.grabacion.pSistemaDeTransmisionMiPymeFCE, u" ADC");
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_FALSE(f.estado.mValidacionFinal); // the common tail
+    EXPECT_FALSE(f.doc.mGrabando);
+}
+
+TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    tipo(f, "Factura", "FC");
+    int validaciones = 0;
+    f.serviciosGrabar.DatosValidos = [&] {
+        ++validaciones;
+        EXPECT_TRUE(f.doc.mGrabando);
+        return false;
+    };
+    QString tecla = QStringLiteral("grabar");
+    f.UtilJix1_click(tecla);
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_FALSE(f.comandos->mProcesando);
+    EXPECT_FALSE(f.doc.mGrabando);
+}
+
+TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    ASSERT_TRUE(f.ramaCuenta);
+    tipo(f, "Factura", "FC");
+    f.estado.mPideLugarEntrega = true;
+    f.serviciosGrabar.HayArticulos = [] { return true; };
+    f.serviciosGrabar.DatosValidos = [] { return false; };
+    f.serviciosGrabar.cfg = [](const QString &) { return QStringLiteral(" "); };
+    // The menu leaves the dialog loaded with what the operator typed.
+    std::unique_ptr<QWidget> menu(f.menus->formularios.at(QStringLiteral("FrmDatosReparto"))(&f));
+    auto *vistaMenu = dynamic_cast<FrmDatosRepartoVista *>(menu.get());
+    ASSERT_NE(vistaMenu, nullptr);
+    vistaMenu->TxtFields[1]->setText(QStringLiteral("Galpón de O'Connor"));
+    vistaMenu->TxtFields[4]->setText(QStringLiteral("OESTE"));
+
+    dialogos->alMostrar([](QWidget *w) {
+        auto *v = dynamic_cast<FrmDatosRepartoVista *>(w);
+        EXPECT_NE(v, nullptr);
+        if (!v)
+            return 0;
+        EXPECT_EQ(v->TxtFields[1]->text(), u"Galpón de O'Connor");
+        EXPECT_EQ(v->TxtFields[1]->maxLength(), 100);
+        v->TxtFields[3]->setText(QStringLiteral("CH2"));
+        v->CmdAceptar->click();
+        return 1;
+    });
+    f.Grabar(30);
+    EXPECT_EQ(f.ramaCuenta->estado.mLugarEntrega.trimmed(), u"Galpón de O'Connor");
+    EXPECT_EQ(f.grabacion.mZonaEntrega, u"OESTE");
+    EXPECT_EQ(f.grabacion.mChofer, u"CH2");
+    EXPECT_FALSE(f.grabacion.datosReparto); // released: the next save starts afresh
+}
+
+} // namespace
