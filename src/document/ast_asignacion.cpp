@@ -58,6 +58,17 @@ struct TipoDeTransaccion {
 };
 KD_GLOBAL(TipoDeTransaccion, g_tipoRecordado);
 
+// The books the last allocation read under its lock, with the transaction and the count of writes
+// of its connection at that moment.
+struct LibrosDeTransaccion {
+    quint64 transaccion = 0;
+    quint64 escrituras = 0;
+    const DB_Dll *db = nullptr;
+    QString codigo;
+    std::shared_ptr<ADODB::Recordset> libros;
+};
+KD_GLOBAL(LibrosDeTransaccion, g_librosBloqueados);
+
 } // namespace
 
 namespace AstInterno {
@@ -65,6 +76,38 @@ namespace AstInterno {
 void recordarTipoNumeracion(const QString &TC, const QString &tipo, DB_Dll &db)
 {
     g_tipoRecordado = {db.gCnn().transaccionActual(), &db, TC.trimmed(), tipo};
+}
+
+void recordarLibrosBloqueados(const QString &codigo, std::shared_ptr<ADODB::Recordset> libros, DB_Dll &db)
+{
+    ADODB::Connection &cn = db.gCnn();
+    g_librosBloqueados = {cn.transaccionActual(), cn.escrituras(), &db, codigo, std::move(libros)};
+}
+
+std::shared_ptr<ADODB::Recordset> librosBloqueados(const QString &codigo, DB_Dll &db)
+{
+    LibrosDeTransaccion &l = g_librosBloqueados;
+    if (!l.libros || l.db != &db || !db.tieneConexion())
+        return nullptr;
+    ADODB::Connection &cn = db.gCnn();
+    const quint64 tx = cn.transaccionActual();
+    if (tx == 0 || l.transaccion != tx || l.escrituras != cn.escrituras() || l.codigo != codigo) {
+        l = {};
+        return nullptr;
+    }
+    return l.libros;
+}
+
+QString columnasBloqueo(const QString &codigo)
+{
+    static const QString propias = [] {
+        QString c = QStringLiteral(", EXTERNO, SISTEMA");
+        for (const char *l : {"A", "B", "C", "E", "R", "X", "M"})
+            c += QStringLiteral(", %1_NRO_DESDE").arg(QLatin1String(l));
+        return c;
+    }();
+    return columnasEleccion() + propias + QStringLiteral(", ") + externoDelTipo(codigo) +
+           QStringLiteral(" AS KD_EXTERNO");
 }
 
 std::optional<QString> tipoRecordado(const QString &TC, DB_Dll &db)
@@ -125,13 +168,16 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
         const QString codigo = literal(ToziJix2::CodigoTipoComprobante(tipo));
         // The bound of each letter of each book, as the lock read them. The lock reads what the book
         // choice reads of every book, in book order, so that the choice need not read it again.
+        // It reads as well what the recording of the number reads of them (see librosBloqueados).
         QHash<int, QHash<QString, Valor>> hastas;
-        ADODB::Recordset bloqueo;
-        bloqueo.Open(
-            db.SS_TSinonimos(QStringLiteral("SELECT ") + columnasEleccion() +
-                             QStringLiteral(" FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") +
-                             codigo + QStringLiteral(" ORDER BY TALONARIO")),
-            cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        const auto libros = std::make_shared<ADODB::Recordset>();
+        ADODB::Recordset &bloqueo = *libros;
+        bloqueo.Open(db.SS_TSinonimos(
+                         QStringLiteral("SELECT ") + columnasBloqueo(ToziJix2::CodigoTipoComprobante(tipo)) +
+                         QStringLiteral(" FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") + codigo +
+                         QStringLiteral(" ORDER BY TALONARIO")),
+                     cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        recordarLibrosBloqueados(ToziJix2::CodigoTipoComprobante(tipo), libros, db);
         // The columns found once by their names, read by their places in each row.
         static const char *const letras[] = {"A", "B", "C", "E", "R", "X", "M"};
         int columnaHasta[std::size(letras)];

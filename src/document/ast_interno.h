@@ -8,6 +8,7 @@
 #include "platform/valor.h"
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <QString>
 
@@ -86,8 +87,11 @@ void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &
 // `libros`, when given, is left holding the rows of every book of the type the choice read (when it
 // read them: a type numbered outside reads none, and leaves it closed), with the columns
 // Talonario, <L>_SUC_DEFAULT, <L>_ULTIMO_NRO and Sistema among others.
+// `bloqueados`, when given with `libros`, receives the rows the allocation of the number read under
+// its lock when the choice took them in place of its own read (see librosBloqueados); `libros` is
+// then left closed.
 void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db,
-                ADODB::Recordset *libros = nullptr);
+                ADODB::Recordset *libros = nullptr, std::shared_ptr<ADODB::Recordset> *bloqueados = nullptr);
 
 // Moves to the row of book `talonario` (a non-null Talonario equal to it); false when there is none.
 bool filaDelLibro(ADODB::Recordset &rs, int talonario);
@@ -98,6 +102,20 @@ bool filaDelLibro(ADODB::Recordset &rs, int talonario);
 void recordarTipoNumeracion(const QString &TC, const QString &tipo, DB_Dll &db);
 // The type remembered for TC in db's open transaction; nothing outside that transaction.
 std::optional<QString> tipoRecordado(const QString &TC, DB_Dll &db);
+
+// The books of a type as the allocation of a number read them under its lock, with every column the
+// book choice of the recording reads for any letter (columnasBloqueo), remembered while db's
+// transaction lasts and nothing that may change the database is sent on its connection: the
+// recording of the number picks its book from these rows instead of reading them again. `codigo` is
+// the type's code as the books store it.
+void recordarLibrosBloqueados(const QString &codigo, std::shared_ptr<ADODB::Recordset> libros, DB_Dll &db);
+// The rows remembered for `codigo` that still hold what the books hold; null otherwise.
+std::shared_ptr<ADODB::Recordset> librosBloqueados(const QString &codigo, DB_Dll &db);
+// The columns of that read: those of columnasEleccion(), Externo, Sistema and <L>_NRO_DESDE of every
+// letter, and KD_EXTERNO, the expression externoDelTipo(codigo).
+QString columnasBloqueo(const QString &codigo);
+// The Externo of the first book row of the type whose trimmed code is the code's, as an expression.
+QString externoDelTipo(const QString &codigo);
 
 // The letter is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without regard
 // to case (trimmed; an empty letter is not one).

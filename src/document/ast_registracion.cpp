@@ -20,12 +20,13 @@ QString codigoRS()
     return QString(QChar(u'\u00FF')) + QStringLiteral("RS");
 }
 
-QString condicionRegistro(const QString &tipoReg)
+// The condition on the register type and the period of an entry number, after its month, with "?"
+// where the register type goes: the general pool (its code or an empty type) when it is empty.
+QString condicionRegistroMarcada(const QString &tipoReg)
 {
     if (tipoReg.isEmpty())
-        return QStringLiteral(" AND (TIPO_REG = ") + literal(codigoRS()) +
-               QStringLiteral(" OR TIPO_REG = '') AND PERIODO = ");
-    return QStringLiteral(" AND TIPO_REG = ") + literal(tipoReg) + QStringLiteral(" AND PERIODO = ");
+        return QStringLiteral(" AND (TIPO_REG = ? OR TIPO_REG = '') AND PERIODO = ");
+    return QStringLiteral(" AND TIPO_REG = ? AND PERIODO = ");
 }
 
 QString periodoNumerico(const QString &periodo)
@@ -106,10 +107,20 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db, const FilaTipoRegCont 
 std::int32_t ValidaTCRegistraciones(int Mes, const QString &Periodo, const QString &TipoReg, DB_Dll &db)
 {
     ModGlobal::TrampaErrores t = AstInterno::trampa(QStringLiteral("ValidaTCRegistraciones"), db);
-    const QString mes = QString::number(Mes);
     const QString periodo = periodoNumerico(Periodo);
     const QString reg = TipoReg.trimmed();
-    const QString condicion = mes + condicionRegistro(reg) + periodo;
+    // The month, the register type and the period go bound: the statement's text is the same for
+    // every entry, so the engine keeps it compiled.
+    const QString condicion = QStringLiteral("?") + condicionRegistroMarcada(reg) + QStringLiteral("?");
+    QList<Valor> valores;
+    for (int i = 0; i < 4; ++i) {
+        valores << Valor(std::int64_t(Mes));
+        if (reg.isEmpty())
+            valores << Valor(codigoRS());
+        else
+            valores << Valor(reg);
+        valores << Valor(std::int64_t(periodo.toLongLong()));
+    }
     std::int32_t candidato = 0;
     t.paso([&] {
         ADODB::Connection &cn = db.gCnn();
@@ -135,7 +146,7 @@ std::int32_t ValidaTCRegistraciones(int Mes, const QString &Periodo, const QStri
             QStringLiteral(", 0) + 1) AS [TOMADO], (SELECT MAX([NUMERO ASIENTO]) FROM MV_ASIENTOSCCOSTO "
                            "WHERE MES_OPERATIVO = ") +
             condicion + QStringLiteral(") AS [NRO_CCOSTO]");
-        db.AbrirRecordset(sql, rs);
+        db.AbrirRecordsetConParametros(sql, rs, valores);
         const auto numero = [&](int campo) -> std::optional<std::int32_t> {
             const Valor v = rs.Fields(campo).Value();
             if (v.esNull() || v.esEmpty())

@@ -111,12 +111,20 @@ Registro registrarNumero(const QString &TC, const QString &Sistema, const QStrin
     });
     // The validation picks the current book for the number (its own result does not matter here).
     // The script needs nothing of the book row that the choice did not read already.
-    ADODB::Recordset libros;
-    t.paso([&] { eligeLibro(tipo, Sucursal, numero, Letra, db, GeneraScript ? &libros : nullptr); });
+    // Inside the transaction that allocated the number, the rows it read under its lock, when nothing
+    // was written since.
+    ADODB::Recordset propios;
+    std::shared_ptr<ADODB::Recordset> bloqueados;
+    t.paso([&] {
+        bloqueados.reset();
+        eligeLibro(tipo, Sucursal, numero, Letra, db, GeneraScript ? &propios : nullptr,
+                   GeneraScript ? &bloqueados : nullptr);
+    });
     if (t.abandonada()) {
-        db.CierraRecordset(libros);
+        db.CierraRecordset(propios);
         return Registro::Fallido;
     }
+    ADODB::Recordset &libros = bloqueados ? *bloqueados : propios;
     if (Letra.trimmed().isEmpty())
         Letra = QStringLiteral("X");
     const QString L = Letra.trimmed();
@@ -138,7 +146,7 @@ Registro registrarNumero(const QString &TC, const QString &Sistema, const QStrin
             sistema = libros.Fields(QStringLiteral("Sistema")).Value();
         }
     });
-    db.CierraRecordset(libros);
+    db.CierraRecordset(propios);
     t.paso([&] {
         if (donde != Donde::Ninguna)
             return;

@@ -67,14 +67,31 @@ bool filaDelLibro(ADODB::Recordset &rs, int talonario)
 
 } // namespace AstInterno
 
-namespace {
+namespace AstInterno {
 
-// The Externo of the first book row of the type whose trimmed code is the code's, as an expression.
 QString externoDelTipo(const QString &codigo)
 {
     return QStringLiteral(
                "(SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
            literal(codigo.trimmed()) + u')';
+}
+
+} // namespace AstInterno
+
+namespace {
+
+// Whether the rows the allocation read under its lock tell each book's point of sale for letter L as
+// the validation's own read compares it (a number, or none).
+bool puntosNumericos(ADODB::Recordset &rs, const QString &L)
+{
+    const QString columna = L + QStringLiteral("_SUC_DEFAULT");
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const Valor v = rs.Fields(columna).Value();
+        if (!v.esNull() && v.esTexto())
+            return false;
+    }
+    rs.MoveFirst();
+    return true;
 }
 
 // The columns of a book row the validation reads for letter L.
@@ -88,7 +105,7 @@ QString columnasLibro(const QString &L)
 // number (what the recording of a used number needs of it).
 bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra,
              QString &Mensaje, const QString &Fecha, DB_Dll &db, bool soloLibro,
-             ADODB::Recordset *libros = nullptr)
+             ADODB::Recordset *libros = nullptr, std::shared_ptr<ADODB::Recordset> *bloqueados = nullptr)
 {
     const double valor = Valor::Val(Numero);
     const bool positivo = valor > 0;
@@ -105,16 +122,34 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     // The books of the point of sale: the last one whose range holds the number becomes current.
     // One statement reads every book of the type, marking those of the point of sale; the current
     // book's row is then found among them.
+    // Choosing the book of a number the allocation took in this transaction, the rows it read under
+    // its lock are those rows (in book order), and the point of sale is compared here.
+    std::shared_ptr<ADODB::Recordset> memoria;
+    if (soloLibro && libros && bloqueados) {
+        memoria = librosBloqueados(codigo, db);
+        if (memoria && !puntosNumericos(*memoria, L))
+            memoria.reset();
+    }
     ADODB::Recordset propio;
-    ADODB::Recordset &rs = libros ? *libros : propio;
+    ADODB::Recordset &rs = memoria ? *memoria : libros ? *libros : propio;
     bool paradaExterna = false;
-    QString sql = QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
-                  QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") +
-                  L + QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
-                  QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO, ") + externoDelTipo(codigo) +
-                  QStringLiteral(" AS KD_EXTERNO from v_ta_cpte  with(nolock)  where codigo = ") +
-                  literal(codigo);
-    db.AbrirRecordset(sql, rs);
+    if (memoria) {
+        *bloqueados = memoria;
+    } else {
+        QString sql =
+            QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
+            QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") + L +
+            QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
+            QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO, ") + externoDelTipo(codigo) +
+            QStringLiteral(" AS KD_EXTERNO from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo);
+        db.AbrirRecordset(sql, rs);
+    }
+    const auto delPunto = [&] {
+        if (!memoria)
+            return rs.Fields(QStringLiteral("KD_DEL_PUNTO")).Value().CInt() == 1;
+        const Valor v = rs.Fields(L + QStringLiteral("_SUC_DEFAULT")).Value();
+        return !v.esNull() && numeroDe(v) == Valor::Val(numeroSql(Sucursal));
+    };
 
     // Whether the type is numbered outside, as the first row of the type says (read on its own when
     // the type has no book of this code).
@@ -141,7 +176,7 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
 
     const bool leidos = rs.State() != ADODB::adStateClosed;
     for (; leidos && !rs.Eof(); rs.MoveNext()) {
-        if (rs.Fields(QStringLiteral("KD_DEL_PUNTO")).Value().CInt() != 1)
+        if (!delPunto())
             continue;
         const bool esExterna = externo(rs.Fields(QStringLiteral("Externo")).Value());
         if (esExterna || libre(rs, L)) {
@@ -154,7 +189,7 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
             ast::gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
     }
     if (soloLibro) {
-        if (!libros)
+        if (!libros && !memoria)
             db.CierraRecordset(rs);
         return true;
     }
@@ -218,10 +253,10 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
 namespace AstInterno {
 
 void eligeLibro(const QString &TC, const QString &Sucursal, const QString &Numero, QString &Letra, DB_Dll &db,
-                ADODB::Recordset *libros)
+                ADODB::Recordset *libros, std::shared_ptr<ADODB::Recordset> *bloqueados)
 {
     QString mensaje;
-    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true, libros);
+    validar(TC, Sucursal, Numero, Letra, mensaje, QString(), db, true, libros, bloqueados);
 }
 
 } // namespace AstInterno

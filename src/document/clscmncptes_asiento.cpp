@@ -226,19 +226,19 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     bool leidaIntentada = false;
     std::optional<std::vector<Articulo>> recogidos; // the articles, when collected for that read
     t.paso([&] {
-        const QString motivo = literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
-        QString sql =
+        const QString codigoMotivo = ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4);
+        // The motive's query, ending where its code goes.
+        const QString consulta =
             TipoMov == 99
                 ? QStringLiteral(
                       "SELECT V_TA_MotivoVta.IdMotivoVta, V_TA_MotivoVta.Descripcion, "
                       "V_TA_Input_Vadoza.COSTO_MERCADERIA AS CUENTA "
                       "FROM V_TA_Input_Vadoza INNER JOIN "
                       "V_TA_MotivoVta ON V_TA_Input_Vadoza.IdMotivoVta = V_TA_MotivoVta.IdMotivoVta "
-                      "WHERE V_TA_MotivoVta.IdMotivoVta = ") +
-                      motivo
+                      "WHERE V_TA_MotivoVta.IdMotivoVta = ")
                 : QStringLiteral("SELECT CUENTACONTABLE AS CUENTA, Descripcion FROM V_TA_MOTIVOSTOCK "
-                                 "WHERE IDMOTIVOSTOCK = ") +
-                      motivo;
+                                 "WHERE IDMOTIVOSTOCK = ");
+        QString sql = consulta + literal(codigoMotivo);
         if (!leidaIntentada) {
             leidaIntentada = true;
             // The accounts of the articles go with it (the grid cannot change meanwhile).
@@ -249,10 +249,10 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
             } catch (const ErrorVB &) {
                 recogidos.reset(); // their own step meets the error
             }
-            leida = ast::LeeDatosAsientoStock(sql, TC, Suc, Nro, Letra,
-                                              SoloRegistro == 0 && !BorraLineasAntes &&
-                                                  !igual(TC.trimmed(), QStringLiteral("OC")),
-                                              recogidos ? codigosDe(*recogidos) : QStringList(), db);
+            leida = ast::LeeDatosAsientoStock(
+                consulta + u'?', TC, Suc, Nro, Letra,
+                SoloRegistro == 0 && !BorraLineasAntes && !igual(TC.trimmed(), QStringLiteral("OC")),
+                recogidos ? codigosDe(*recogidos) : QStringList(), db, {Valor(codigoMotivo)});
             if (leida) {
                 hayMotivo = leida->hayMotivo;
                 cuentaAsiento = leida->cuenta;

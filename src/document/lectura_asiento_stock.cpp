@@ -13,7 +13,8 @@ namespace ast {
 std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC,
                                                         const QString &Sucursal, const QString &Numero,
                                                         const QString &Letra, bool conExistencia,
-                                                        const QStringList &articulos, DB_Dll &db)
+                                                        const QStringList &articulos, DB_Dll &db,
+                                                        const QList<Valor> &valoresMotivo)
 {
     ADODB::Connection &cn = db.gCnn();
     if (cn.State() != ADODB::adStateOpen)
@@ -21,29 +22,48 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
     // One branch per part, told apart by PARTE, each in its own columns. The stored lines go before
     // the register type: on PostgreSQL a column that is NULL in every branch before a typed one takes
     // that type, and the month and number are the only columns that are not text.
+    // The values go bound (the codes of the articles too, up to a few hundred of them), so that the
+    // engine compiles the statement once for every entry of as many articles.
+    QList<Valor> valores = valoresMotivo;
     QString sql = QStringLiteral("SELECT 1 AS PARTE, m.CUENTA AS CUENTA, m.Descripcion AS DESCRIPCION, "
                                  "NULL AS MES, NULL AS NUMERO, NULL AS SUBDIARIO, NULL AS CODIGO FROM (") +
                   sqlMotivo + QStringLiteral(") m");
-    if (conExistencia)
+    if (conExistencia) {
         sql += QStringLiteral(" UNION ALL SELECT 2, NULL, NULL, Mes_Operativo, [Numero Asiento], NULL, NULL "
-                              "FROM MV_ASIENTOS with(nolock) WHERE TC = ") +
-               literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
-               literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
-               QStringLiteral(" AND LETRA = ") + literal(Letra);
+                              "FROM MV_ASIENTOS with(nolock) WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? "
+                              "AND LETRA = ?");
+        valores << Valor(ToziJix2::CodigoTipoComprobante(TC)) << Valor(Sucursal) << Valor(Numero)
+                << Valor(Letra);
+    }
     sql += QStringLiteral(" UNION ALL SELECT 3, NULL, NULL, NULL, NULL, c.Subdiario, s.CODIGO FROM "
                           "MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario "
-                          "WHERE c.TC = ") +
-           literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
-    if (!articulos.isEmpty())
+                          "WHERE c.TC = ?");
+    valores << Valor(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
+    if (!articulos.isEmpty()) {
+        constexpr qsizetype MaxEnlazados = 400;
+        QString cuentas;
+        if (articulos.size() <= MaxEnlazados) {
+            QStringList filas(articulos.size(), QStringLiteral("(?)"));
+            cuentas =
+                QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo "
+                               "in (select codigo from (values ") +
+                filas.join(QStringLiteral(", ")) +
+                QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
+            for (const QString &a : articulos)
+                valores << Valor(a);
+        } else {
+            cuentas = SqlCuentasArticulos(articulos);
+        }
         sql += QStringLiteral(" UNION ALL SELECT 4, a.cuentacontableC, a.idarticulo, NULL, NULL, NULL, NULL "
                               "FROM (") +
-               SqlCuentasArticulos(articulos) + QStringLiteral(") a");
+               cuentas + QStringLiteral(") a");
+    }
     LecturaAsientoStock l;
     l.conExistencia = conExistencia;
     l.articulos = articulos;
     try {
         ADODB::Recordset rs;
-        rs.Open(db.SS_TSinonimos(sql), cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        rs.Open(db.SS_TSinonimos(sql), cn, valores, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
         for (; !rs.Eof(); rs.MoveNext()) {
             const int parte = rs.Fields(0).Value().CLng();
             if (parte == 1 && !l.hayMotivo) {

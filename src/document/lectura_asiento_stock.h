@@ -41,7 +41,8 @@ struct LecturaAsientoStock {
     QHash<QString, QString> cuentaDe;
 };
 
-// sqlMotivo: the motive's query, giving the columns CUENTA and Descripcion. The stored lines are
+// sqlMotivo: the motive's query, giving the columns CUENTA and Descripcion, with valoresMotivo bound
+// to its "?" markers. The stored lines are
 // those of (TC, Sucursal, Numero, Letra) in MV_ASIENTOS, read "with(nolock)" as
 // ExisteAsientoComprobante does; conExistencia false leaves them out. The accounts are those of
 // V_MA_ARTICULOS (cuentacontableC, when not null) of the articles given; none given leaves them out.
@@ -50,7 +51,8 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
                                                         const QString &Sucursal, const QString &Numero,
                                                         const QString &Letra, bool conExistencia,
                                                         const QStringList &articulos = {},
-                                                        DB_Dll &db = gDB_Dll());
+                                                        DB_Dll &db = gDB_Dll(),
+                                                        const QList<Valor> &valoresMotivo = {});
 
 // The part of LeeDatosAsientoStock that reads the accounts of the articles (each in its key form):
 // a statement with the columns idarticulo and cuentacontableC. The codes go as a table of rows: the

@@ -36,6 +36,13 @@ struct ConexionInterna {
     bool transaccionPerdida = false;
     // Whether the text being run has sent anything that may change the server.
     bool efectoPosible = false;
+    // How many times something that may change the server was sent (see Connection::escrituras).
+    quint64 escrituras = 0;
+    void posibleEfecto()
+    {
+        efectoPosible = true;
+        ++escrituras;
+    }
     // The savepoint of the last statement run inside the transaction is still to be released: the
     // next statement releases it in the same round trip (the end of the transaction frees it too).
     bool puntoPendiente = false;
@@ -802,7 +809,7 @@ private:
             if (!p.sql.trimmed().isEmpty()) {
                 perdidaSimulada();
                 if (!p.lectura)
-                    m_cn.efectoPosible = true;
+                    m_cn.posibleEfecto();
                 // A statement of a repeated form runs its marked translation with its values bound,
                 // where the engine takes them so (one compiled statement for the whole form).
                 if (!p.sqlMarcado.isEmpty() && parametros.isEmpty()) {
@@ -855,7 +862,7 @@ private:
                 m_cn.bloqueosPendientes.clear();
             } else if (m_cn.nivelTx == 1) {
                 m_cn.bloqueosPendientes.clear();
-                m_cn.efectoPosible = true;
+                m_cn.posibleEfecto();
                 QSqlQuery q(m_cn.db());
                 if (!q.exec(QStringLiteral("COMMIT"))) {
                     // The transaction ends; a lost link takes it with it (whether it committed is
@@ -1002,6 +1009,11 @@ bool Connection::transaccionPerdida() const
 bool Connection::efectoPosible() const
 {
     return m_d->efectoPosible;
+}
+
+quint64 Connection::escrituras() const
+{
+    return m_d->escrituras;
 }
 
 void Connection::simularPerdidaConexion(int trasSentencias)
@@ -1689,7 +1701,7 @@ void Recordset::Update()
         return true;
     };
     const bool puntoGuardado = motor.sentenciaBajoPuntoGuardado() && cn->nivelTx > 0;
-    cn->efectoPosible = true;
+    cn->posibleEfecto();
     QSqlQuery sp(db);
     if (puntoGuardado)
         sp.exec(QStringLiteral("SAVEPOINT kd_sentencia"));
@@ -1770,7 +1782,7 @@ void Recordset::Delete()
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condicion));
     for (const QVariant &v : valores)
         q.addBindValue(v);
-    cn->efectoPosible = true;
+    cn->posibleEfecto();
     if (!q.exec())
         lanzarError(errores, errorDeConexion(*cn, q.lastError()));
     m_filas.quitar(size_t(m_pos));

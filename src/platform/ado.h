@@ -244,6 +244,10 @@ public:
     // changed something on the server: a statement other than a read, or a commit, was sent. After
     // a lost link, false means that nothing of it can have run, so it may be run again.
     bool efectoPosible() const;
+    // How many times, since the connection was made, a text sent something that may change the
+    // server (as efectoPosible tells). What a routine read stays what the database holds while this
+    // count and the transaction are the ones it read under, and it keeps the rows locked.
+    quint64 escrituras() const;
     // For tests: the link breaks now, or once `trasSentencias` more statements have run.
     void simularPerdidaConexion(int trasSentencias = 0);
 

@@ -183,7 +183,7 @@ bool antesDeValor(const Token &t)
 }
 
 // A parenthesis that groups, lists values or holds a subquery (not a call's or a type's).
-bool parentesisDeValores(const Tokens &t, std::size_t i)
+bool parentesisDeValores(Tramo t, std::size_t i)
 {
     if (i == 0)
         return true;
@@ -227,22 +227,13 @@ QString marcado(const Molde &m)
     return r;
 }
 
-// The form of `tsql`; false when it has no value to take out or is left to the plain translation.
-bool leerForma(const QString &tsql, Forma &f)
+// The form of the statement of tokens `t`, read from a text whose first token stands at `base`
+// (the positions of the values are counted from there) with a blank before it or not (`espacio`);
+// false when it has no value to take out.
+bool formaDeTokens(Tramo t, qsizetype base, bool espacio, Forma &f)
 {
-    if (tsql.size() > 16 * 1024 || tsql.contains(u'\n') || tsql.contains(u'\r'))
-        return false;
-    Tokens t;
-    bool comentarios = false;
-    try {
-        t = tokenizar(tsql, &comentarios);
-    } catch (const std::exception &) {
-        return false;
-    }
-    if (comentarios)
-        return false;
     std::vector<bool> pila; // per open parenthesis: whether values inside it may be taken out
-    f.clave.reserve(tsql.size() + 16);
+    f.clave.reserve(qsizetype(t.size()) * 8 + 16);
     f.enlazable = !t.empty() && (t[0].es("INSERT") || t[0].es("UPDATE") || t[0].es("DELETE"));
     for (std::size_t i = 0; f.enlazable && i < t.size(); ++i)
         if (t[i].esSimbolo("?") || t[i].es("BY"))
@@ -262,7 +253,7 @@ bool leerForma(const QString &tsql, Forma &f)
         const bool hueco = clase != 0 && i > 0 && antesDeValor(t[i - 1]) && (pila.empty() || pila.back()) &&
                            int(f.valores.size()) < MaxValores;
         f.clave += QChar(u'A' + int(k.clase));
-        if (k.espacio)
+        if (i == 0 ? espacio : k.espacio)
             f.clave += u' ';
         if (hueco) {
             f.clave += u'\u0001';
@@ -271,7 +262,7 @@ bool leerForma(const QString &tsql, Forma &f)
                 f.clave += u'N';
             f.valores << k.texto;
             const qsizetype largo = k.texto.size() + (k.unicode ? 1 : 0);
-            f.tramos.emplace_back(k.pos, largo);
+            f.tramos.emplace_back(qsizetype(k.pos) - base, largo);
             f.clases.push_back(clase);
         } else {
             f.clave += k.texto;
@@ -281,6 +272,29 @@ bool leerForma(const QString &tsql, Forma &f)
     return !f.valores.isEmpty();
 }
 
+// Whether `tsql` may have a form: not a text of lines or comments, nor a long one.
+bool textoConForma(QStringView tsql)
+{
+    return tsql.size() <= 16 * 1024 && !tsql.contains(u'\n') && !tsql.contains(u'\r');
+}
+
+// The form of `tsql`; false when it has no value to take out or is left to the plain translation.
+bool leerForma(const QString &tsql, Forma &f)
+{
+    if (!textoConForma(tsql))
+        return false;
+    Tokens t;
+    bool comentarios = false;
+    try {
+        t = tokenizar(tsql, &comentarios);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (comentarios || t.empty())
+        return false;
+    return formaDeTokens(t, 0, t.front().espacio, f);
+}
+
 class Formas {
 public:
     QList<Instruccion> traducir(const QString &tsql, Motor motor)
@@ -288,6 +302,13 @@ public:
         Forma f;
         if (!leerForma(tsql, f))
             return interno::traducir(tsql, motor);
+        return traducir(
+            f, [&] { return tsql; }, motor);
+    }
+
+    // `texto` gives the statement's text, asked for only when its form is not known yet.
+    template <class Texto> QList<Instruccion> traducir(const Forma &f, Texto texto, Motor motor)
+    {
         const Clave clave{f.clave, motor};
         bool sinMolde = false;
         {
@@ -301,6 +322,7 @@ public:
                 sinMolde = true;
             }
         }
+        const QString tsql = texto();
         // Translated outside the lock: the statements inside this one go through the forms too.
         if (sinMolde)
             return interno::traducir(tsql, motor);
@@ -366,12 +388,27 @@ private:
     QHash<Clave, std::list<Entrada>::iterator> m_indice;
 };
 
+Formas &formas()
+{
+    static Formas f;
+    return f;
+}
+
 } // namespace
 
 QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor)
 {
-    static Formas formas;
-    return formas.traducir(tsql, motor);
+    return formas().traducir(tsql, motor);
+}
+
+QList<Instruccion> traducirPorForma(QStringView tsql, lexico::Tramo tokens, Motor motor)
+{
+    Forma f;
+    // The text starts at its first token: read alone, no blank stands before it.
+    if (tokens.empty() || !textoConForma(tsql) || !formaDeTokens(tokens, tokens.front().pos, false, f))
+        return interno::traducir(tsql.toString(), motor);
+    return formas().traducir(
+        f, [&] { return tsql.toString(); }, motor);
 }
 
 } // namespace SqlDialecto::interno

@@ -2,6 +2,7 @@
 // Pieces of the SQL dialect shared by its source files; not part of the module's interface.
 
 #include "platform/sqldialecto.h"
+#include "platform/sqldialecto_lexico.h"
 
 #include <optional>
 #include <QDateTime>
@@ -13,6 +14,10 @@ QList<Instruccion> traducir(const QString &tsql, Motor motor);
 // The same through the translations kept by the form of a statement, where texts that differ only
 // in their values share one translation (sqldialecto_formas.cpp).
 QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor);
+// The same for a statement of a batch already read into tokens: `tsql` is its text (from its first
+// token to its end) and `tokens` its tokens as the batch's reading gave them, so that a statement of
+// a known form is not read again.
+QList<Instruccion> traducirPorForma(QStringView tsql, lexico::Tramo tokens, Motor motor);
 
 // The styles of CONVERT between dates and text that both engines implement.
 struct EstiloFecha {

@@ -300,7 +300,7 @@ private:
                 return false;
         if (vista.contains(u"--") || vista.contains(u"/*"))
             return false;
-        out << interno::traducirPorForma(vista.toString(), m_motor);
+        out << interno::traducirPorForma(vista, Tramo(m_t).subspan(i0, fin - i0), m_motor);
         return true;
     }
 

@@ -162,6 +162,50 @@ TEST_F(Asignacion, UnaGrabacionFallidaDeshaceElContador)
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
+// The recording's script in the allocation's transaction: the statement it gives from the books the
+// allocation locked is the one it gives reading them; once something is written on the connection it
+// reads them again and sees what changed (here the book's point of sale: nothing to record).
+TEST_F(Asignacion, ElRegistroTrasLaAsignacionVeLoQueSeEscribio)
+{
+    libro("FC", 1, QStringLiteral("A"), letra("A", 1, 30, 1000) + columna("SISTEMA", "'Contable'"));
+    const auto registrar = [&](const ast::NumeroAsignado &n, ADODB::Guion &g) {
+        QString l = n.Letra;
+        return ast::ActualizaUltimoNumero(QStringLiteral("FC"), QStringLiteral("VADOZA"), n.Sucursal,
+                                          QStringLiteral("31"), l, g, false, false);
+    };
+    const auto textos = [](const ADODB::Guion &g) {
+        QStringList r;
+        for (const ADODB::Sentencia &s : g) {
+            QStringList v;
+            for (const Valor &x : s.valores)
+                v << x.textoNoNulo();
+            r << s.texto + u'|' + v.join(u',');
+        }
+        return r;
+    };
+    ADODB::Guion leyendo;
+    {
+        // Without the allocation (the books read by the recording).
+        ADODB::Transaccion tx(db->gCnn());
+        ast::NumeroAsignado n;
+        n.Sucursal = QStringLiteral("0001");
+        n.Letra = QStringLiteral("A");
+        EXPECT_EQ(registrar(n, leyendo), ast::Registro::Hecho);
+    }
+    ASSERT_EQ(leyendo.size(), 2); // the counter and the control row of an accounting book
+    ADODB::Transaccion tx(db->gCnn());
+    const ast::NumeroAsignado n = asignar("FC");
+    ASSERT_TRUE(n.ok) << n.Mensaje.toStdString();
+    EXPECT_EQ(n.Numero, QStringLiteral("00000030"));
+    ADODB::Guion g;
+    EXPECT_EQ(registrar(n, g), ast::Registro::Hecho);
+    EXPECT_EQ(textos(g), textos(leyendo));
+    ejecutar(*db, QStringLiteral("UPDATE V_TA_CPTE SET A_SUC_DEFAULT = 7 WHERE CODIGO = 'FC'"));
+    g.clear();
+    EXPECT_EQ(registrar(n, g), ast::Registro::NadaQueRegistrar);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
 // The allocation and the recording work on the database object they are given: its settings, its
 // books and its transaction.
 TEST_F(Asignacion, SobreOtroObjetoDeBase)

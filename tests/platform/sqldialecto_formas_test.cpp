@@ -98,6 +98,43 @@ TEST_P(Formas, LasEscriturasDeUnaFormaEnSQLiteTraenSusValoresAparte)
     }
 }
 
+// The statements of a script go through the forms as read from the script: each gives what it gives
+// translated alone, whether its form was learnt from the script or from the statement alone, with an
+// owner or a hint that the script's reading drops, with blanks around it.
+TEST_P(Formas, LasSentenciasDeUnGuionDanLoMismoQueSolas)
+{
+    const Motor m = GetParam();
+    const QStringList solas = {
+        QStringLiteral("INSERT INTO dbo.TG (A, B) VALUES ('a', 1)"),
+        QStringLiteral("INSERT INTO TG (A, B) VALUES (N'b''c', 2.5)"),
+        QStringLiteral("UPDATE TG WITH (ROWLOCK) SET B = B + 3 WHERE A = 'x'"),
+        QStringLiteral("DELETE FROM TG WHERE A = 'y' AND B <> 4"),
+        QStringLiteral("INSERT INTO TG (A, B) VALUES ('d', 5)"),
+    };
+    const auto unaPorUna = [&](const QStringList &lista) {
+        QStringList r;
+        for (const QString &s : lista)
+            r << textos(SqlDialecto::interno::traducir(s, m));
+        return r;
+    };
+    // First the script (forms learnt from it), then each alone, then the script with other values
+    // and its statements apart by blanks or ";".
+    const QString guion = solas.join(QStringLiteral("\n"));
+    EXPECT_EQ(textos(SqlDialecto::interno::traducir(guion, m)), unaPorUna(solas));
+    for (const QString &s : solas)
+        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(s, m)),
+                  textos(SqlDialecto::interno::traducir(s, m)))
+            << s.toStdString();
+    QStringList otras = solas;
+    for (QString &s : otras)
+        s.replace(u'1', u'7').replace(QStringLiteral("'a'"), QStringLiteral("'z''z'"));
+    EXPECT_EQ(textos(SqlDialecto::interno::traducir(otras.join(QStringLiteral(" ;\n  ")), m)),
+              unaPorUna(otras));
+    EXPECT_EQ(textos(SqlDialecto::interno::traducir(
+                  QStringLiteral("  ") + otras.join(QStringLiteral("   ")) + QStringLiteral("  "), m)),
+              unaPorUna(otras));
+}
+
 // A text the translator refuses is refused through the forms too, every time.
 TEST_P(Formas, UnTextoRechazadoSigueRechazado)
 {
