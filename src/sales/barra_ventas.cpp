@@ -17,8 +17,6 @@
 
 namespace Ventas {
 
-KD_GLOBAL(int, gEnvioMailAutomatico, 0);
-
 namespace {
 
 const QString Rutina = QStringLiteral("UtilJix1_click");
