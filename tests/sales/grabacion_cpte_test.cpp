@@ -756,3 +756,46 @@ TEST_F(ChequeosDeGrabacion, FechaQueNoEsFechaTerminaAntesDeLaTransaccion)
 }
 
 } // namespace
+
+namespace {
+
+// The sales entry stage runs in the transaction with the allocated number; its refusal is told
+// once everything is rolled back.
+TEST_F(Grabacion, EtapaDelAsientoDeVenta)
+{
+    tresLineas();
+    QString clave;
+    g.servicios.EtapaAsientoVenta = [&](EstadoVentas &, EstadoGrabacion &w, QStringList &lista,
+                                        const QString &SucNroLetra, QString &) {
+        clave = SucNroLetra;
+        EXPECT_TRUE(w.GeneraAsientoVadoza);
+        lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')");
+        return true;
+    };
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(clave, QStringLiteral("000300000041A"));
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+
+    int transacciones = -1;
+    dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
+    g.servicios.EtapaAsientoVenta = [](EstadoVentas &, EstadoGrabacion &, QStringList &lista, const QString &,
+                                       QString &mensaje) {
+        lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('otro', 'prueba')");
+        mensaje = QStringLiteral("El asiento no balancea");
+        return false;
+    };
+    campo("NUMERO").clear();
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(transacciones, 0);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("El asiento no balancea"));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención!!!"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(contador("FC"), 42);
+}
+
+} // namespace

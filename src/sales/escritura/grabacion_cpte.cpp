@@ -169,6 +169,14 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
         if (g.reservas)
             GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+        if (w.GeneraAsientoVadoza && s.EtapaAsientoVenta) {
+            QString mensaje;
+            if (!s.EtapaAsientoVenta(f, w, lista, SucNroLetra, mensaje)) {
+                tx.rollback();
+                SalidaConMensaje(mensaje, f.mHayError);
+                return;
+            }
+        }
         GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
         if (w.GeneraAsientoVadoza)
             ActualizaAcumulador(f, *g.totales, lista, TC);

@@ -35,6 +35,25 @@ class clsTotales;
 
 namespace Ventas {
 
+// The working state of one save, rebuilt by every run: what the checks derive from the form and
+// the flags of the document type that decide which statements are written.
+struct EstadoGrabacion {
+    bool ArtExentoaNoGrav = false; // the articles' non-taxed net goes to the exempt VAT-book column
+    QString IdComprobante;         // point of sale, number and letter as the header shows them
+    QString FechaCpte;
+    QString TC;      // the document type (trimmed code)
+    QString CondIVA; // four-character forms of the VAT condition and the sales motive
+    QString IdMotivoVta;
+    QString DescMotivo;
+    QString Cuenta, CondVta;
+    QString AP_TC, AP_IdComprobante; // the applied document
+    QString SqlCreditoExcedido;      // the credit-limit audit row, stored with the document
+    int gPeriodoEjercicio = 0;       // fiscal period of the document date
+    QString gCpteAsociado;           // the invoice an electronic note applies to, for its authorisation
+    bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
+    bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
+};
+
 // The checks of the sales form and the writers of subsystems built apart, as the save calls them.
 // An unset check lets the save go on; an unset writer appends nothing.
 struct ServiciosGrabacion {
@@ -56,28 +75,16 @@ struct ServiciosGrabacion {
     std::function<int(const QString &Fecha)> ObtienePeriodoEjercicio;
     // The applied-invoice prompt's form (FrmFiltroOCPend); unset: the installed one.
     MostrarFiltroOCPend mostrarFiltroOCPend;
+    // The sales accounting entry of the document (ArmaAsientoVenta with its balance check), run in
+    // the transaction with the allocated number after the lines and reservations, before the
+    // proforma's retirement and the balance. False stops the save: everything is rolled back and
+    // then Mensaje is shown as the save's common stop ("Atención!!!"). Unset: no entry.
+    std::function<bool(EstadoVentas &f, EstadoGrabacion &w, QStringList &ListaDeSentencias,
+                       const QString &SucNroLetra, QString &Mensaje)>
+        EtapaAsientoVenta;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
-};
-
-// The working state of one save, rebuilt by every run: what the checks derive from the form and
-// the flags of the document type that decide which statements are written.
-struct EstadoGrabacion {
-    bool ArtExentoaNoGrav = false; // the articles' non-taxed net goes to the exempt VAT-book column
-    QString IdComprobante;         // point of sale, number and letter as the header shows them
-    QString FechaCpte;
-    QString TC;      // the document type (trimmed code)
-    QString CondIVA; // four-character forms of the VAT condition and the sales motive
-    QString IdMotivoVta;
-    QString DescMotivo;
-    QString Cuenta, CondVta;
-    QString AP_TC, AP_IdComprobante; // the applied document
-    QString SqlCreditoExcedido;      // the credit-limit audit row, stored with the document
-    int gPeriodoEjercicio = 0;       // fiscal period of the document date
-    QString gCpteAsociado;           // the invoice an electronic note applies to, for its authorisation
-    bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
-    bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
 };
 
 // What the save reads and leaves besides the form's header state.
