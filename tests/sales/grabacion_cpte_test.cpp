@@ -4,6 +4,8 @@
 // point-of-sale server (a second database of the same engine).
 #include "sales/escritura/grabacion_cpte.h"
 
+#include "sales/escritura/chequeos_grabacion.h"
+
 #include "db/modglobal_sesion.h"
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
@@ -456,11 +458,6 @@ TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
     ModGlobal::gUsaServidorTPV = true;
     tresLineas();
     totales->mTotal = Moneda(250);
-    QStringList preguntados;
-    g.servicios.GeneraAsientoVadoza = [&](const QString &tc) {
-        preguntados << tc;
-        return true;
-    };
     // Refused with the document: no balance either.
     g.servicios.EstadoRecepcion = [](QStringList &lista, const QString &, const QString &) {
         lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
@@ -474,7 +471,6 @@ TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
     ActualizarDatos(f, g);
     ModGlobal::gUsaServidorTPV = tpv;
     ASSERT_FALSE(f.mHayError);
-    EXPECT_EQ(preguntados, (QStringList{QStringLiteral("FC"), QStringLiteral("FC")}));
     EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 1);
 }
 
@@ -525,6 +521,281 @@ TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
     EXPECT_TRUE(gDB_DllServidorTPV().gOpenFlag);
+}
+
+} // namespace
+
+namespace {
+
+// The checks of the save: each refusal leaves every table as it was.
+class ChequeosDeGrabacion : public Grabacion {
+protected:
+    void SetUp() override
+    {
+        Grabacion::SetUp();
+        electronico = gEsCpteElectronico;
+        multiples = ModGlobal::gUsaMultilesMonedas;
+        tresLineas();
+    }
+    void TearDown() override
+    {
+        gEsCpteElectronico = electronico;
+        ModGlobal::gUsaMultilesMonedas = multiples;
+        Grabacion::TearDown();
+    }
+    void nadaGuardado()
+    {
+        EXPECT_TRUE(f.mHayError);
+        EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+        EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 0);
+        EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
+        EXPECT_EQ(filasDe("AUX_ERR"), 0);
+        EXPECT_EQ(contador("FC"), 41);
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    }
+    void aplicado(const char *suc, const char *nro, const char *letra)
+    {
+        campo("AP_SUCURSAL") = QString::fromUtf8(suc);
+        campo("AP_NUMERO") = QString::fromUtf8(nro);
+        campo("AP_LETRA") = QString::fromUtf8(letra);
+    }
+    bool electronico = false, multiples = false;
+};
+
+TEST_F(ChequeosDeGrabacion, BanderasPorTipoYReglasDelRemito)
+{
+    struct Caso {
+        const char *tc;
+        bool reparto, remitoTR, transferencia, descargaRemitos, proformaSinRegistro;
+        bool stock, asiento, libro;
+    };
+    const Caso casos[] = {
+        {"RM", false, false, false, false, false, false, false, false},
+        {"RM", false, false, false, true, false, true, false, false},
+        {"RM", true, false, false, true, false, false, false, false},
+        {"RM", false, true, false, true, false, false, false, false},
+        {"RM", true, false, true, false, false, true, false, false},
+        {"NC", false, false, false, false, false, true, true, true},
+        {"ND", false, false, false, false, false, true, true, true},
+        {"NCFP", false, false, false, false, false, true, true, false},
+        {"NCFP", false, false, false, false, true, true, false, false},
+        {"FP", false, false, false, false, true, true, false, false},
+        {"FC", false, false, false, false, false, true, true, true},
+        {"NP", false, false, false, true, false, false, false, false},
+        {"PR", false, false, false, false, false, false, false, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.tc) + (k.reparto ? " reparto" : "") + (k.remitoTR ? " TR" : "") +
+                     (k.transferencia ? " transferencia" : "") + (k.descargaRemitos ? " SI" : ""));
+        f.mRemitosReparto = k.reparto;
+        f.mRemitoTR = k.remitoTR;
+        f.mRemitoTransferencia = k.transferencia;
+        g.mUsaFacturaProformaSinRegistracion = k.proformaSinRegistro;
+        const bool si = k.descargaRemitos;
+        LectorAjuste cfg = [si](const QString &clave) {
+            return clave == u"DescargaStockRemitos" && si ? QStringLiteral("SI") : QStringLiteral(" ");
+        };
+        descarga.cfg = cfg;
+        EstadoGrabacion w;
+        w.TC = QString::fromLatin1(k.tc);
+        ASSERT_TRUE(BanderasDelTipo(f, g, cfg, w));
+        EXPECT_EQ(w.DescargaStock, k.stock);
+        EXPECT_EQ(w.GeneraAsientoVadoza, k.asiento);
+        EXPECT_EQ(w.AfectaLibroDeIVA, k.libro);
+        EXPECT_FALSE(w.EsDebito);
+    }
+}
+
+TEST_F(ChequeosDeGrabacion, TipoInexistente)
+{
+    tipo(QStringLiteral("ZZ"), QStringLiteral("Otro"));
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Comprobante inexistente"));
+    EXPECT_EQ(dialogos->vistos()[0].botones, vbOKOnly);
+    EXPECT_EQ(dialogos->vistos()[0].icono, 0);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QString());
+
+    // A type of the table that is none of the known ones takes its flags from it.
+    libro("ZZ", 1, QStringLiteral("A"),
+          prueba::letra("A", 3, 41, 1000) + prueba::columna("DEBEHABER", "'d'") +
+              prueba::columna("ES", "NULL"));
+    dialogos->limpiar();
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(g.w.GeneraAsientoVadoza);
+    EXPECT_TRUE(g.w.EsDebito);
+    EXPECT_FALSE(g.w.DescargaStock);
+}
+
+TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
+{
+    tipo(QStringLiteral("ENC"), QStringLiteral("E-Nota de Crédito"));
+    ASSERT_TRUE(gEsCpteElectronico);
+    f.lblTC = QStringLiteral("FC");
+    // The applied key's parts are values, whatever they hold.
+    aplicado("0'03", "0000--07", "A");
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("La Factura Informada no Existe!!!"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbInformation);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+
+    // Found: the note goes on naming it for its authorisation (stopped at the last check, the
+    // delivery-run question).
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
+                                 "'0''030000--07A', 0)"));
+    c.ChkReparto = 1;
+    f.mDescargaStockxReparto = true;
+    descarga.cfg = [](const QString &clave) {
+        return clave == u"FijarEgresoPorReparto" ? QStringLiteral("SI") : QStringLiteral(" ");
+    };
+    dialogos->limpiar();
+    dialogos->responder(vbNo);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
+    EXPECT_EQ(g.w.gCpteAsociado, QStringLiteral("0'030000--07A"));
+    EXPECT_EQ(g.mCpteGrabacionTC, QStringLiteral("NC"));
+    EXPECT_EQ(g.mCpteGrabacionId, QStringLiteral("A"));
+
+    // The seam of the form, when installed, decides; a paper note is not checked.
+    QStringList partes;
+    g.servicios.ValidaCondCpraFinal = {};
+    g.servicios.ValidacionesFactura = [&](QString &m, const QString &s, const QString &n, const QString &l,
+                                          ADODB::Recordset &, bool soloValida) {
+        partes << s << n << l << (soloValida ? QStringLiteral("solo") : QString());
+        m = QStringLiteral("Anulada");
+        f.mHayError = true;
+    };
+    dialogos->limpiar();
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_EQ(partes, (QStringList{QStringLiteral("0'03"), QStringLiteral("0000--07"), QStringLiteral("A"),
+                                   QStringLiteral("solo")}));
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Anulada"));
+
+    partes.clear();
+    dialogos->limpiar();
+    tipo(QStringLiteral("NC"), QStringLiteral("Nota de Crédito"));
+    ASSERT_FALSE(gEsCpteElectronico);
+    aplicado("", "", "");
+    dialogos->responder(vbNo);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(partes.isEmpty());
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+TEST_F(ChequeosDeGrabacion, CompromisoDeRepartoRespondidoNo)
+{
+    c.ChkReparto = 1;
+    f.mDescargaStockxReparto = true;
+    descarga.cfg = [](const QString &clave) {
+        return clave == u"FijarEgresoPorReparto" ? QStringLiteral("si") : QStringLiteral(" ");
+    };
+    dialogos->responder(vbNo);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto,
+              QStringLiteral(
+                  "El contenido del comprobante quedará en stock Comprometido para repartos\r\n-Confirma??"));
+    EXPECT_EQ(dialogos->vistos()[0].botones, vbYesNo);
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbQuestion);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
+
+    dialogos->limpiar();
+    dialogos->responder(vbYes);
+    ActualizarDatos(f, g);
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+TEST_F(ChequeosDeGrabacion, MonedaSinVariasMonedas)
+{
+    ModGlobal::gUsaMultilesMonedas = false;
+    f.CmbMoneda.ListIndex = 2;
+    g.mMonedaCpte = QStringLiteral("7");
+    g.Cotiza = Moneda(300);
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.mMonedaCpte4, QStringLiteral("   1"));
+    EXPECT_EQ(g.Cotiza, Moneda(1));
+    EXPECT_EQ(g.mMonedaCpte, QStringLiteral("7"));
+}
+
+TEST_F(ChequeosDeGrabacion, FechaQueNoEsFechaTerminaAntesDeLaTransaccion)
+{
+    campo("FECHA") = QStringLiteral("31/02/2026'; DROP TABLE V_MV_CPTE; --");
+    dialogos->responder(vbAbort);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].botones, vbAbortRetryIgnore);
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+
+    // Ignore ends the save as well; Retry runs the step again.
+    dialogos->limpiar();
+    dialogos->responder(vbIgnore);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    dialogos->limpiar();
+    const int antes = dialogos->cajas();
+    dialogos->antesDeCaja(antes + 1, [this] { campo("FECHA") = QStringLiteral("10/03/2026"); });
+    dialogos->responder(vbRetry);
+    ActualizarDatos(f, g);
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The sales entry stage runs in the transaction with the allocated number; its refusal is told
+// once everything is rolled back.
+TEST_F(Grabacion, EtapaDelAsientoDeVenta)
+{
+    tresLineas();
+    QString clave;
+    g.servicios.EtapaAsientoVenta = [&](EstadoVentas &, EstadoGrabacion &w, QStringList &lista,
+                                        const QString &SucNroLetra, QString &) {
+        clave = SucNroLetra;
+        EXPECT_TRUE(w.GeneraAsientoVadoza);
+        lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')");
+        return true;
+    };
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(clave, QStringLiteral("000300000041A"));
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+
+    int transacciones = -1;
+    dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
+    g.servicios.EtapaAsientoVenta = [](EstadoVentas &, EstadoGrabacion &, QStringList &lista, const QString &,
+                                       QString &mensaje) {
+        lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('otro', 'prueba')");
+        mensaje = QStringLiteral("El asiento no balancea");
+        return false;
+    };
+    campo("NUMERO").clear();
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(transacciones, 0);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("El asiento no balancea"));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención!!!"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(contador("FC"), 42);
 }
 
 } // namespace

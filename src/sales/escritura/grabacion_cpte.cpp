@@ -3,6 +3,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 
 #include "sales/escritura/acumulador_saldos.h"
+#include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
 #include "sales/escritura/origen_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -106,16 +107,6 @@ void avisarFalla(const QString &que, long numero, const QString &descripcion)
     avisarFalla(f);
 }
 
-// The stock decision's settings when the caller gives none: the program's.
-EntornoDescargaStock entornoPrograma(const EstadoCabecera &c)
-{
-    EntornoDescargaStock e;
-    e.cfg = LectorCfg();
-    e.ChkReparto = c.ChkReparto;
-    e.mDevolucionEnComodato = c.mDevolucionEnComodato;
-    return e;
-}
-
 void grabar(EstadoVentas &f, GrabacionVentas &g)
 {
     f.mHayError = false;
@@ -126,38 +117,15 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     const ServiciosGrabacion &s = g.servicios;
 
     // ---- Before the transaction: every check that may ask the operator ----
-    QString sqlCredito;
-    if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(sqlCredito)) {
-        g.mErrorValidacion = true;
-        f.mHayError = true;
+    EstadoGrabacion &w = g.w;
+    if (!ChequeosGrabacion(f, g, w))
         return;
-    }
-    QString mensaje;
-    if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
-        Dialogos::MsgBox(mensaje, vbOKOnly, QString());
-        f.mHayError = true;
-        return;
-    }
-    QString TC = ToziJix2::CodigoTipoComprobante(f.FNTC().trimmed());
-    QString CondVta = caja(f, "IDCOND_CPRA_VTA").trimmed();
-    if (s.ValidaCondCpraFinal) {
-        bool error = false;
-        if (!s.ValidaCondCpraFinal(TC, CondVta, error) || error) {
-            f.mHayError = true;
-            return;
-        }
-    }
-    QString AP_SucNroLetra = caja(f, "AP_SUCURSAL") + caja(f, "AP_NUMERO") + caja(f, "AP_LETRA");
-    const QString AP_TC = f.lblTC.trimmed();
-    bool remitos = false, pedidos = false, ots = false, DescargaStock = true;
-    VerTipoFc(f, remitos, pedidos, ots, AP_SucNroLetra);
-    VerSiDescargaStock(f, g.descarga ? *g.descarga : entornoPrograma(c), DescargaStock, remitos, pedidos,
-                       ots);
     g.mRenumerar = false;
-
-    QString CondIVA = ToziJix2::FormatoCodigo(caja(f, "CONDICIONIVA").trimmed(), 4);
-    if (!Regional::leerFecha(c.lblDescVencimiento.trimmed()))
-        c.lblDescVencimiento = caja(f, "FECHA").trimmed();
+    QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
+    QString AP_SucNroLetra = w.AP_IdComprobante;
+    const QString AP_TC = w.AP_TC;
+    bool DescargaStock = w.DescargaStock;
+    const QString &sqlCredito = w.SqlCreditoExcedido;
     const bool modificacion = enModificacion(f);
 
     // ---- One transaction: number, script, counter ----
@@ -187,6 +155,9 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
 
         // The writers, in the order of the save script.
         QStringList lista;
+        // The credit-limit audit row is the first statement of the document.
+        if (!sqlCredito.trimmed().isEmpty())
+            lista << sqlCredito;
         bool EnComodato = g.mEnComodato;
         QString apTc = AP_TC;
         ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta,
@@ -198,12 +169,18 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
         if (g.reservas)
             GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+        if (w.GeneraAsientoVadoza && s.EtapaAsientoVenta) {
+            QString mensaje;
+            if (!s.EtapaAsientoVenta(f, w, lista, SucNroLetra, mensaje)) {
+                tx.rollback();
+                SalidaConMensaje(mensaje, f.mHayError);
+                return;
+            }
+        }
         GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
-        if (s.GeneraAsientoVadoza && s.GeneraAsientoVadoza(TC))
+        if (w.GeneraAsientoVadoza)
             ActualizaAcumulador(f, *g.totales, lista, TC);
         SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
-        if (!sqlCredito.trimmed().isEmpty())
-            lista << sqlCredito;
         if (s.EstadoRecepcion)
             s.EstadoRecepcion(lista, TC, SucNroLetra);
         QString borrado;

@@ -17,7 +17,9 @@
 //   if (estado.mHayError && g.mRenumerar) ...     // the number was taken meanwhile: number again
 //   // saved: the header boxes show the stored point of sale, number and letter
 
+#include "platform/ado.h"
 #include "platform/moneda.h"
+#include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/descarga_stock.h"
 #include "sales/escritura/renglones_cpte.h"
@@ -33,6 +35,25 @@ class clsTotales;
 
 namespace Ventas {
 
+// The working state of one save, rebuilt by every run: what the checks derive from the form and
+// the flags of the document type that decide which statements are written.
+struct EstadoGrabacion {
+    bool ArtExentoaNoGrav = false; // the articles' non-taxed net goes to the exempt VAT-book column
+    QString IdComprobante;         // point of sale, number and letter as the header shows them
+    QString FechaCpte;
+    QString TC;      // the document type (trimmed code)
+    QString CondIVA; // four-character forms of the VAT condition and the sales motive
+    QString IdMotivoVta;
+    QString DescMotivo;
+    QString Cuenta, CondVta;
+    QString AP_TC, AP_IdComprobante; // the applied document
+    QString SqlCreditoExcedido;      // the credit-limit audit row, stored with the document
+    int gPeriodoEjercicio = 0;       // fiscal period of the document date
+    QString gCpteAsociado;           // the invoice an electronic note applies to, for its authorisation
+    bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
+    bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
+};
+
 // The checks of the sales form and the writers of subsystems built apart, as the save calls them.
 // An unset check lets the save go on; an unset writer appends nothing.
 struct ServiciosGrabacion {
@@ -44,9 +65,23 @@ struct ServiciosGrabacion {
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const QString &TC, const QString &CondVta, bool &lHayError)> ValidaCondCpraFinal;
 
-    // Whether the document makes a sales accounting entry (GeneraAsientoVadoza, decided by the
-    // accounting of the sale from its type): the account balance accumulator then runs. Unset: no.
-    std::function<bool(const QString &TC)> GeneraAsientoVadoza;
+    // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
+    // exists; it refuses by setting the form's mHayError and writing Mensaje. Unset: the save looks
+    // for an invoice-like document (FC, TKFC, TK, FP) of that key itself.
+    std::function<void(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
+                       ADODB::Recordset &rs, bool SoloValida)>
+        ValidacionesFactura;
+    // ModGlobal.ObtienePeriodoEjercicio: the fiscal period of the document date. Unset: 0.
+    std::function<int(const QString &Fecha)> ObtienePeriodoEjercicio;
+    // The applied-invoice prompt's form (FrmFiltroOCPend); unset: the installed one.
+    MostrarFiltroOCPend mostrarFiltroOCPend;
+    // The sales accounting entry of the document (ArmaAsientoVenta with its balance check), run in
+    // the transaction with the allocated number after the lines and reservations, before the
+    // proforma's retirement and the balance. False stops the save: everything is rolled back and
+    // then Mensaje is shown as the save's common stop ("Atención!!!"). Unset: no entry.
+    std::function<bool(EstadoVentas &f, EstadoGrabacion &w, QStringList &ListaDeSentencias,
+                       const QString &SucNroLetra, QString &Mensaje)>
+        EtapaAsientoVenta;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
@@ -62,9 +97,12 @@ struct GrabacionVentas {
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it
     ServiciosGrabacion servicios;
 
-    Moneda Cotiza = Moneda::desdeTexto(QStringLiteral("1")); // exchange rate of the document
-    bool mEnComodato = false;                                // a loan launch mode
-    QString IdCargado; // modification modes: the identifier the document was loaded with
+    bool mEnComodato = false; // a loan launch mode
+    // Settings and flags of the form that the type rules read.
+    bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
+    bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
+    QString mScriptNCPE; // the pending supplier-return note of a returning delivery note
+    QString IdCargado;   // modification modes: the identifier the document was loaded with
     // The complement of the document picked from the pending documents; cleared after the save.
     QString mIdComplementoOrigen;
     // The receipt of the document's payments, printed after it.
@@ -74,6 +112,14 @@ struct GrabacionVentas {
     bool mRenumerar = false;
     // A check refused (set by the credit filter); no printing after a save with it set.
     bool mErrorValidacion = false;
+    // The currency of the document (multi-currency: the combo's, at its rate of the document date;
+    // otherwise "   1" at 1, mMonedaCpte and mCotizacionCpte left as they were).
+    Moneda Cotiza = Moneda::desdeTexto(QStringLiteral("1"));
+    QString mMonedaCpte, mMonedaCpte4 = QStringLiteral("   1");
+    Moneda mCotizacionCpte = Moneda::desdeTexto(QStringLiteral("1"));
+    // The type and identifier of the document being saved.
+    QString mCpteGrabacionTC, mCpteGrabacionId;
+    EstadoGrabacion w; // the working state of the last run
     // The identifier stored, and the batch as it ran (empty when nothing ran).
     QString SucNroLetra;
     QString Lote;

@@ -1,0 +1,278 @@
+// The checks of a save before its statements are written.
+#include "sales/escritura/chequeos_grabacion.h"
+
+#include "db/db_dll.h"
+#include "document/modglobal_cotizacion.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "sales/escritura/datos_cpte.h"
+#include "startup/carga_configuracion.h"
+#include "util/errores.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+QString caja(EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
+                      QStringLiteral("ActualizarDatos"));
+    return f.txtfields[std::size_t(i)].Text.trimmed();
+}
+
+bool es(const QString &texto, const char *valor)
+{
+    return texto.trimmed().compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
+}
+
+bool unoDe(const QString &tc, std::initializer_list<const char *> tipos)
+{
+    for (const char *t : tipos)
+        if (es(tc, t))
+            return true;
+    return false;
+}
+
+// One step of the checks under the save's trap: Retry runs it again; any other answer ends the
+// save (nothing is written yet).
+template <class F> bool paso(EstadoVentas &f, F &&cuerpo)
+{
+    for (;;) {
+        try {
+            cuerpo();
+            return true;
+        } catch (const ErrorVB &e) {
+            const auto r = gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("ACTUALIZAR DATOS"));
+            if (r == vbRetry)
+                continue;
+            f.mHayError = true;
+            return false;
+        }
+    }
+}
+
+// The applied invoice looked for as ValidacionesFactura does with SoloValida.
+void buscaFactura(EstadoVentas &f, QString &Mensaje, const QString &id)
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ") +
+                  DB_Dll::SQLValue(Valor(id)) +
+                  QStringLiteral(" AND (TC = 'FC' OR TC = 'TKFC' OR TC = 'TK' OR TC = 'FP')");
+    db.AbrirRecordset(sql, rs);
+    const bool existe = !rs.Eof();
+    db.CierraRecordset(rs);
+    if (!existe) {
+        Mensaje = QStringLiteral("La Factura Informada no Existe!!!");
+        f.mHayError = true;
+    }
+}
+
+} // namespace
+
+bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w)
+{
+    w.DescargaStock = true;
+    w.AfectaLibroDeIVA = true;
+    w.GeneraAsientoVadoza = false;
+    w.EsDebito = false;
+    const QString &TC = w.TC;
+    const QString lblTC = f.lblTC.trimmed();
+    auto porVerSiDescarga = [&] {
+        const EntornoDescargaStock e = g.descarga ? *g.descarga : [&] {
+            EntornoDescargaStock p;
+            p.cfg = cfg;
+            p.ChkReparto = g.cabecera->ChkReparto;
+            p.mDevolucionEnComodato = g.cabecera->mDevolucionEnComodato;
+            return p;
+        }();
+        VerSiDescargaStock(f, e, w.DescargaStock, w.FacturacionRemitos, w.FacturacionPedidos,
+                           w.FacturacionOTS);
+    };
+    if (es(TC, "RM")) {
+        w.DescargaStock = !f.mDescargaStockxReparto;
+        if (f.mRemitosReparto || f.mRemitoTR)
+            w.DescargaStock = false;
+        if (w.DescargaStock)
+            w.DescargaStock = es(cfg(QStringLiteral("DescargaStockRemitos")), "SI");
+        if (g.cabecera->mDevolucionEnComodato || f.mRemitoTransferencia || f.mDevolucionProveedores)
+            w.DescargaStock = true;
+        w.AfectaLibroDeIVA = false;
+    } else if (unoDe(TC, {"FC", "TK", "TKFC"})) {
+        porVerSiDescarga();
+        w.GeneraAsientoVadoza = true;
+        w.AP_TC = lblTC;
+    } else if (es(TC, "NCFP")) {
+        w.GeneraAsientoVadoza = !g.mUsaFacturaProformaSinRegistracion;
+        w.AfectaLibroDeIVA = false;
+    } else if (unoDe(TC, {"NC", "ND"})) {
+        w.GeneraAsientoVadoza = true;
+    } else if (es(TC, "FP")) {
+        porVerSiDescarga();
+        w.GeneraAsientoVadoza = !g.mUsaFacturaProformaSinRegistracion;
+        w.AfectaLibroDeIVA = false;
+        w.AP_TC = lblTC;
+    } else if (unoDe(TC, {"NP", "PR", "REC"})) {
+        w.DescargaStock = false;
+        w.AfectaLibroDeIVA = false;
+        w.AP_TC = lblTC;
+    } else {
+        QString tc = f.FNTC();
+        return DatosCpte(tc, w.GeneraAsientoVadoza, w.DescargaStock, w.AfectaLibroDeIVA, w.EsDebito);
+    }
+    return true;
+}
+
+bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
+{
+    w = EstadoGrabacion();
+    const ServiciosGrabacion &s = g.servicios;
+    EstadoCabecera &c = *g.cabecera;
+    const LectorAjuste cfg = g.descarga && g.descarga->cfg ? g.descarga->cfg : LectorCfg();
+
+    // The credit limit: the check tells the operator itself.
+    if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(w.SqlCreditoExcedido)) {
+        g.mErrorValidacion = true;
+        f.mHayError = true;
+        return false;
+    }
+    bool sigue = true;
+    const bool corrio = paso(f, [&] {
+        w.ArtExentoaNoGrav = es(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI");
+        w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
+        QString mensaje;
+        if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
+            Dialogos::MsgBox(mensaje, vbOKOnly, QString());
+            sigue = false;
+        }
+    });
+    if (!corrio || !sigue) {
+        f.mHayError = true;
+        return false;
+    }
+
+    // The document date must be a date; the due date takes it when it shows none.
+    if (!paso(f, [&] {
+            w.FechaCpte = caja(f, "FECHA");
+            if (!Regional::leerFecha(w.FechaCpte))
+                throw ErrorVB(13, QStringLiteral("No coinciden los tipos"),
+                              QStringLiteral("ActualizarDatos"));
+            if (!Regional::leerFecha(c.lblDescVencimiento.trimmed()))
+                c.lblDescVencimiento = w.FechaCpte;
+        }))
+        return false;
+
+    // The currency: the combo's at its rate of the document date with several currencies, else the
+    // first at 1.
+    if (!paso(f, [&] {
+            if (ModGlobal::gUsaMultilesMonedas) {
+                g.mMonedaCpte = QString::number(f.CmbMoneda.ListIndex + 1);
+                QString moneda = g.mMonedaCpte, fecha = w.FechaCpte;
+                g.mCotizacionCpte = ModGlobal::ObtieneCotizacion(moneda, fecha);
+                if (g.mCotizacionCpte == Moneda())
+                    g.mCotizacionCpte = Moneda::desdeTexto(QStringLiteral("1"));
+                g.Cotiza = g.mCotizacionCpte;
+                g.mMonedaCpte4 = ToziJix2::FormatoCodigo(g.mMonedaCpte, 4);
+            } else {
+                g.Cotiza = Moneda::desdeTexto(QStringLiteral("1"));
+                g.mMonedaCpte4 = QStringLiteral("   1");
+            }
+        }))
+        return false;
+
+    // Type, VAT condition, period, motive, account and sale condition.
+    if (!paso(f, [&] {
+            w.TC = ToziJix2::CodigoTipoComprobante(f.FNTC().trimmed());
+            w.CondIVA = ToziJix2::FormatoCodigo(caja(f, "CONDICIONIVA"), 4);
+            w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
+            const QString motivo = caja(f, "IDMOTIVOVTA");
+            w.IdMotivoVta = ToziJix2::FormatoCodigo(motivo, 4);
+            const QString columna = es(f.mTablaMotivos, "V_TA_MotivoCpra") ? QStringLiteral("IdMotivoCpra")
+                                                                           : QStringLiteral("IdMotivoVta");
+            w.DescMotivo = gDB_Dll()
+                               .DatosTabla(f.mTablaMotivos, motivo, QStringLiteral("DESCRIPCION"), columna)
+                               .textoNoNulo();
+            w.Cuenta = caja(f, "CUENTA");
+            w.CondVta = caja(f, "IDCOND_CPRA_VTA");
+            w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
+            w.AP_IdComprobante = caja(f, "AP_SUCURSAL") + caja(f, "AP_NUMERO") + caja(f, "AP_LETRA");
+        }))
+        return false;
+
+    if (s.ValidaCondCpraFinal) {
+        bool error = false;
+        if (!s.ValidaCondCpraFinal(w.TC, w.CondVta, error) || error) {
+            f.mHayError = true;
+            return false;
+        }
+    }
+    g.mCpteGrabacionTC = ToziJix2::CodigoTipoComprobante(w.TC);
+    g.mCpteGrabacionId = w.IdComprobante;
+    w.gCpteAsociado.clear();
+
+    // The invoice an electronic credit or debit note applies to: asked for when the header names
+    // none (or another type), and looked for.
+    if (gEsCpteElectronico && unoDe(w.TC, {"NC", "ND"})) {
+        QString aplicado = w.AP_IdComprobante;
+        if (DebePedirComprobanteAplicado(w.TC, true, w.AP_IdComprobante, f.lblTC)) {
+            bool hayError = false;
+            aplicado = PideComprobanteAplicado(s.mostrarFiltroOCPend, hayError);
+            if (hayError || aplicado.isEmpty()) {
+                f.mHayError = true;
+                return false;
+            }
+        }
+        QString mensaje;
+        f.mHayError = false;
+        if (!paso(f, [&] {
+                if (s.ValidacionesFactura) {
+                    ADODB::Recordset rs;
+                    s.ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8),
+                                          aplicado.mid(12, 1), rs, true);
+                } else {
+                    buscaFactura(f, mensaje, aplicado);
+                }
+            }))
+            return false;
+        if (f.mHayError) {
+            Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador"));
+            return false;
+        }
+        w.gCpteAsociado = aplicado;
+    }
+
+    // The applied document's type, the origin flags and the flags of the document type.
+    bool existe = true;
+    if (!paso(f, [&] {
+            w.AP_TC = f.lblTC.trimmed();
+            if (w.AP_TC.isEmpty())
+                w.AP_TC = QStringLiteral("FC");
+            VerTipoFc(f, w.FacturacionRemitos, w.FacturacionPedidos, w.FacturacionOTS, w.AP_IdComprobante);
+            existe = BanderasDelTipo(f, g, cfg, w);
+        }))
+        return false;
+    if (!existe) {
+        Dialogos::MsgBox(QStringLiteral("Comprobante inexistente"), vbOKOnly, QString());
+        f.mHayError = true;
+        return false;
+    }
+
+    // The delivery-run commitment.
+    if (c.ChkReparto == 1 && es(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") &&
+        !g.mDesdeRemitoReparto && f.mDescargaStockxReparto) {
+        if (Dialogos::MsgBox(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
+                                            "repartos\r\n-Confirma??"),
+                             vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
+            f.mHayError = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Ventas

@@ -1,0 +1,25 @@
+#pragma once
+// The checks of a save and what they derive, before any statement is written: the credit limit,
+// the form's own checks, the document date, the currency and its rate, the type, VAT condition,
+// motive and fiscal period, the sale condition's payments, the applied invoice of an electronic
+// credit or debit note, the origin flags and the flags of the document type (entry, stock, VAT
+// book), and the delivery-run commitment question. They only read; a refusal has told the operator
+// and set mHayError. A run-time failure goes to the shared error dialog: Retry runs the step
+// again, any other answer ends the save.
+//
+//   EstadoGrabacion w;
+//   if (!Ventas::ChequeosGrabacion(estado, g, w))
+//       return;                       // nothing written, estado.mHayError set
+//   // w.TC, w.DescargaStock, w.GeneraAsientoVadoza ... decide the statements
+
+#include "sales/escritura/grabacion_cpte.h"
+
+namespace Ventas {
+
+bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w);
+
+// The type rules of a save: which documents move stock, post an entry and enter the VAT book.
+// False when the type is none of the known ones and missing from the type table.
+bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w);
+
+} // namespace Ventas

@@ -1,0 +1,41 @@
+// A document type's flags for the save and the discount of a document with its taxes.
+#include "sales/escritura/datos_cpte.h"
+
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "platform/tozijix2.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+bool DatosCpte(QString &TC, bool &GeneraAsientoVadoza, bool &DescargaStock, bool &AfectaLibroDeIVA,
+               bool &EsDebito)
+{
+    TC = ToziJix2::CodigoTipoComprobante(TC.trimmed());
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("select * from v_ta_cpte where codigo = ") + DB_Dll::SQLValue(Valor(TC));
+    db.AbrirRecordset(sql, rs);
+    const bool existe = !rs.Eof();
+    if (existe) {
+        auto texto = [&rs](const char *columna) {
+            return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(columna)).Value()).textoNoNulo().trimmed();
+        };
+        const QString debeHaber = texto("DebeHaber");
+        GeneraAsientoVadoza = !debeHaber.isEmpty();
+        DescargaStock = !texto("ES").isEmpty();
+        AfectaLibroDeIVA = GeneraAsientoVadoza;
+        EsDebito = debeHaber.compare(QStringLiteral("D"), Qt::CaseInsensitive) == 0;
+    }
+    db.CierraRecordset(rs);
+    return existe;
+}
+
+Moneda fnImpDtoConIVA(const clsTotales &t)
+{
+    return t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA + t.mImporteIVAInsumos +
+           t.mImporteIVAOtros + t.mImpuestoInterno - t.mImpuestoITC + t.mPercepcionIVA +
+           t.mPercepcionIBrutos - t.mTotal;
+}
+
+} // namespace Ventas
