@@ -76,6 +76,8 @@ struct EstadoAsiento {
     bool ArtExentoaNoGrav = false;                 // setting "ArtExentoaNoGrav" = SI, read at the start
     // The server's date of the save (FechaHora_Grabacion), read once by the first written line.
     std::optional<QDate> FechaGrabacion;
+    // The entry's concept, the Detalle of its lines; unset: the header field CONCEPTO as it stands.
+    std::optional<QString> Concepto;
 };
 
 // What the writer reads of the document being saved; none of it changes while it is saved.

@@ -1,0 +1,343 @@
+// The accounting entry of a sales document built line by line, on the engine of this run: sides by
+// type, VAT lines by condition, sales accounts, advance, perceptions, the configuration stops, the
+// already-entered check and the amounts that have no account.
+#include "sales/escritura/asiento_venta_armado.h"
+
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "support/esquema_prueba.h"
+#include "support/insercion_prueba.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Ventas;
+
+QString sinComillas(QString v)
+{
+    if (v.startsWith(u'\'') && v.endsWith(u'\''))
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+class ArmadoAsiento : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'Vadoza')",
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('NC', 'Credito', 'Vadoza')",
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('XX', 'Otro', 'Vadoza')",
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NC', 'VTA')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('XX', 'VTA')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_NC', 'NC')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                 "'MotivoVadozaAnticipo', '9')",
+                 "INSERT INTO TA_CUENTASIVA (DFI_IVAREC) VALUES ('IVAREC')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI, "
+                 "DFI_IVARNI, V_DFI_PERCIVA, V_DFI_PERCIB, V_DFI_DESCUENTO, V_DFI_IMPINT) VALUES ('   1', '  "
+                 " 1', "
+                 "'SRV', 'REP', 'OTR', 'IVA', 'IVARNI', 'PIVA', 'PIB', 'DTO', 'IMPI')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI, "
+                 "DFI_IVARNI, V_DFI_DESCUENTO) VALUES ('   1', '   2', 'SRV', 'REP', 'OTR', 'IVA', 'IVARNI', "
+                 "'DTO')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "V_DFI_DESCUENTO) "
+                 "VALUES ('   1', '   0', 'SRV', 'REP', 'OTR', 'DTO')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Otros) VALUES ('   9', '   1', 'ANT')",
+                 "INSERT INTO V_TA_Input_Compras (IdMotivoCpra, CondIva, CFI_IVARI) VALUES ('   1', '   1', "
+                 "'CIVA')",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        for (const char *c : {"IVA", "IVARNI", "IVAREC", "PIVA", "PIB", "CIVA"})
+            ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('%1', 'x')")
+                              .arg(QLatin1String(c)));
+        articulos.setCols(ColArticulo::Columnas);
+        articulos.setRows(1);
+        otros.setCols(ColOtroConcepto::Columnas);
+        otros.setRows(1);
+        cmn = std::make_unique<ClsCmnCptes>();
+        d = std::make_unique<DocumentoAsiento>(f, t, *cmn);
+        d->TC = QStringLiteral("FC");
+        d->lblDescVencimiento = QStringLiteral(" /  /");
+        d->CuentaCpte = QStringLiteral("CLI");
+        campo("FECHA") = QStringLiteral("05/03/2024");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("SUCURSAL") = QStringLiteral("0001");
+        campo("NUMERO") = QStringLiteral("00000123");
+        campo("LETRA") = QStringLiteral("A");
+        campo("CONCEPTO") = QStringLiteral("Venta");
+        s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        // 100 of articles with 21 of VAT.
+        t.mTotal = Moneda(121);
+        t.mRepuestosSinIVA = Moneda(100);
+        t.mNetoGravado = Moneda(100);
+        t.mImporteIVA = Moneda(21);
+        v = std::make_unique<VentaAsiento>(s, *d, t, articulos, otros);
+        v->TC = v->FNTC = QStringLiteral("FC");
+        v->TextoCmbTC = QStringLiteral("Factura");
+        v->CondIva = QStringLiteral("   1");
+        v->SucNroLetra = QStringLiteral("000100000123A");
+        v->PeriodoFiscal = 2024;
+        v->db = db;
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    // The entry's lines as "account side amount", joined by " | "; the stop's message when it stops.
+    std::string armar()
+    {
+        lista = {QString()};
+        s.AsientoEnCurso.TotalDebe = s.AsientoEnCurso.TotalHaber = Moneda();
+        parada = ArmaAsientoVenta(*v, lista);
+        if (parada)
+            return "stop: " + parada->mensaje.toStdString();
+        QStringList r;
+        for (const QString &st : lista) {
+            if (!st.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS")))
+                continue;
+            const auto i = prueba::leerInsercion(st);
+            r << sinComillas(i["Cuenta"]) + u' ' + sinComillas(i["[Debe-Haber]"]) + u' ' + i["Importe"];
+        }
+        return r.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    EstadoVentas f;
+    clsTotales t;
+    std::unique_ptr<ClsCmnCptes> cmn;
+    std::unique_ptr<DocumentoAsiento> d;
+    EstadoAsiento s;
+    GrillaFlex articulos, otros;
+    std::unique_ptr<VentaAsiento> v;
+    QStringList lista;
+    std::optional<ParadaAsiento> parada;
+};
+
+TEST_F(ArmadoAsiento, InvoiceDebitsTheCustomerAndCreditsVatAndSales)
+{
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | REP H 100");
+    EXPECT_EQ(s.AsientoEnCurso.TotalDebe, Moneda(121));
+    EXPECT_EQ(s.AsientoEnCurso.TotalHaber, Moneda(121));
+    EXPECT_EQ(s.AsientoEnCurso.NumeroAsiento, 1);
+    EXPECT_EQ(s.AsientoEnCurso.Tipo_Reg.trimmed(), QStringLiteral("VTA"));
+    // Every line traced, the zero discount too.
+    EXPECT_TRUE(s.TrazaAsiento.startsWith(
+        QStringLiteral("\rCliente CLI  D 121\rIVA IVA  H 21\r Cuenta de Vadoza  (REP)  H 100")))
+        << s.TrazaAsiento.toStdString();
+    EXPECT_TRUE(s.TrazaAsiento.contains(QStringLiteral("\rDescuentos Otorgados  DTO  D 0")));
+}
+
+TEST_F(ArmadoAsiento, SidesByType)
+{
+    // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
+    v->TC = v->FNTC = d->TC = QStringLiteral("NC");
+    t.mImporteDescuento = Moneda(10);
+    t.mTotal = Moneda(116);
+    t.mPercepcionIBrutos = Moneda(5);
+    t.mImpuestoInterno = Moneda(0);
+    EXPECT_EQ(armar(), "CLI H 116 | IVA D 21 | REP D 100 | DTO H 10 | PIB D 5");
+
+    // On behalf and to the order of another firm: credit side, purchase accounts.
+    t.mImporteDescuento = Moneda(0);
+    t.mPercepcionIBrutos = Moneda(0);
+    t.mTotal = Moneda(121);
+    v->TC = v->FNTC = d->TC = QStringLiteral("FC");
+    v->TextoCmbTC = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
+    v->mEsCuentaYOrden = true;
+    EXPECT_EQ(armar(), "CLI H 121 | CIVA D 21 | REP D 100");
+
+    // A type outside the lists: the side its type row gives.
+    v->mEsCuentaYOrden = false;
+    v->TextoCmbTC = QStringLiteral("Otro");
+    v->TC = v->FNTC = QStringLiteral("XX");
+    v->EsDebitoTipo = false;
+    EXPECT_EQ(armar(), "CLI H 121 | IVA D 21 | REP D 100");
+}
+
+TEST_F(ArmadoAsiento, VatLinesByCondition)
+{
+    t.mImporteIVA2 = Moneda(5);
+    t.mImporteIVA3 = Moneda(2);
+    t.mImporteIVARec = Moneda(3);
+    t.mTotal = Moneda(131);
+    v->CondIva = QStringLiteral("   2");
+    EXPECT_EQ(armar(), "CLI D 131 | IVARNI H 28 | IVAREC H 3 | REP H 100");
+    v->CondIva = QStringLiteral("   0");
+    t.mTotal = Moneda(100);
+    EXPECT_EQ(armar(), "CLI D 100 | REP H 100");
+}
+
+TEST_F(ArmadoAsiento, ConfigurationStopsBeforeAnyLine)
+{
+    ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTAS WHERE CODIGO = 'PIB'"));
+    EXPECT_EQ(armar(), "stop: No existe la cuenta PIB Informada en la Configuracion de IVA");
+    EXPECT_EQ(lista, QStringList{QString()});
+    EXPECT_EQ(parada->titulo, QStringLiteral("Atención!!!"));
+
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('PIB', 'x')"));
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ' ' WHERE CLAVE = 'EQU_FC'"));
+    EXPECT_EQ(armar(),
+              "stop: No se ha informado la equivalencia del Tipo de comprobante al sistema contable");
+    EXPECT_EQ(lista, QStringList{QString()});
+
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'FC' WHERE CLAVE = 'EQU_FC'"));
+    s.AsientoEnCurso.IdMotivo = QStringLiteral("7");
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                 "'CuentaDesCuentosOtorgados', 'DTO')"));
+    EXPECT_EQ(armar(),
+              "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
+              "Cliente");
+    EXPECT_EQ(parada->titulo, QStringLiteral("Aviso al Operador!!!"));
+    EXPECT_EQ(lista, QStringList{QString()});
+}
+
+TEST_F(ArmadoAsiento, AccountsOfTheLines)
+{
+    // Two article lines on one own account: one entry with both amounts.
+    for (int fila : {1, 2}) {
+        articulos.setRows(fila + 1);
+        articulos.setTextMatrix(fila, ColArticulo::Codigo, QStringLiteral("A"));
+        articulos.setTextMatrix(fila, ColArticulo::CuentaContable, QStringLiteral("VTA1"));
+        articulos.setTextMatrix(fila, ColArticulo::PrecioSinIVA, QStringLiteral("50"));
+        articulos.setTextMatrix(fila, ColArticulo::Cantidad, QStringLiteral("1"));
+    }
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | VTA1 H 100");
+
+    // A VAT perception typed as an other-concepts line on its account: no perception line.
+    articulos.setRows(1);
+    otros.setRows(2);
+    otros.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Percepción"));
+    otros.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("4"));
+    otros.setTextMatrix(1, ColOtroConcepto::Cuenta, QStringLiteral("PIVA"));
+    t.mOtrosSinIVA = Moneda(4);
+    t.mPercepcionIVA = Moneda(4);
+    t.mTotal = Moneda(125);
+    EXPECT_EQ(armar(), "CLI D 125 | IVA H 21 | REP H 100 | PIVA H 4");
+    EXPECT_FALSE(s.TrazaAsiento.contains(QStringLiteral("Percepcion IVA")));
+}
+
+TEST_F(ArmadoAsiento, AdvanceBetweenCustomerAndVatCarryingItsMotive)
+{
+    t.mImporteFCAnticipo = Moneda(100);
+    t.mTotal = Moneda(21);
+    EXPECT_EQ(armar(), "CLI D 21 | ANT D 100 | IVA H 21 | REP H 100");
+    const auto anticipo = prueba::leerInsercion(lista.value(1));
+    EXPECT_EQ(anticipo["IdMotivo"], QStringLiteral("'   9'"));
+    EXPECT_EQ(prueba::leerInsercion(lista.value(2))["IdMotivo"], QStringLiteral("'   1'"));
+    EXPECT_EQ(s.AsientoEnCurso.IdMotivo, QStringLiteral("   1"));
+}
+
+TEST_F(ArmadoAsiento, AlreadyEnteredStops)
+{
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (Mes_Operativo, [NUMERO ASIENTO], Secuencia, Cuenta, TC, "
+                      "Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                      "('3', 125, 1, 'CLI', 'FC', '0001', '00000123', 'A', 121, 'D')"));
+    EXPECT_EQ(armar(), "stop: El comprobante ya ha Sido Cargado. Asiento 03 - 000125");
+    v->mEnControladorFiscal = true;
+    EXPECT_EQ(armar(), "stop: POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n"
+                       "El comprobante ya ha Sido Cargado. Asiento 03 - 000125");
+    // Modifying invoices, or rebuilding the stored entry: no check.
+    v->mModificacionFacturas = true;
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | REP H 100");
+    v->mModificacionFacturas = false;
+    v->RehaciendoAsiento = true;
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | REP H 100");
+}
+
+TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void()> prepara;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"customer", [this] { d->CuentaCpte = QStringLiteral("  "); },
+         "stop: No se ha informado la cuenta para imputar Cliente, corrija esto desde configuración y vuelva "
+         "a "
+         "intentarlo"},
+        {"tab discount",
+         [this] {
+             ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET V_DFI_DESCUENTO = NULL"));
+             t.mImporteDescuento1 = Moneda(5);
+             t.mTotal = Moneda(116);
+         },
+         "stop: No se ha informado la cuenta para imputar los Descuentos, corrija esto desde configuración y "
+         "vuelva a intentarlo"},
+        {"motive column",
+         [this] { ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET Repuestos = ' '")); },
+         "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del Cliente"},
+        {"VAT", [this] { ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET DFI_IVARI = NULL")); },
+         "stop: No se ha informado la cuenta para imputar IVA, corrija esto desde configuración y vuelva a "
+         "intentarlo"},
+    };
+    bool primero = true;
+    for (const Caso &c : casos) {
+        if (!primero) { // a fresh database and document for each case
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        c.prepara();
+        EXPECT_EQ(armar(), c.esperado) << c.nombre;
+    }
+}
+
+TEST_F(ArmadoAsiento, CodesWithApostrophesAreValues)
+{
+    s.AsientoEnCurso.IdMotivo = QStringLiteral("1'");
+    v->CondIva = QStringLiteral("1'");
+    EXPECT_EQ(armar(),
+              "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
+              "Cliente");
+    s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+    v->CondIva = QStringLiteral("   1");
+    d->CuentaCpte = QStringLiteral("O'Neil");
+    EXPECT_EQ(armar(), "O''Neil D 121 | IVA H 21 | REP H 100");
+}
+
+TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
+{
+    QStringList llamadas;
+    v->mEsCuentaYOrden = false;
+    v->servicios.GeneraAsientoStock = [&](bool debito, GrillaFlex &, const QString &motivo, const QString &tc,
+                                          const QString &suc, const QString &nro, const QString &letra,
+                                          const QString &fecha) {
+        llamadas << QStringLiteral("cmv %1 %2 %3 %4 %5 %6 %7")
+                        .arg(int(debito))
+                        .arg(motivo, tc, suc, nro, letra, fecha);
+        return QStringLiteral("CMV");
+    };
+    v->servicios.ConvierteAsientoMoneda = [&](const QString &tc, const QString &, const QString &,
+                                              const QString &, int mes, std::int64_t numero, const QString &,
+                                              const QString &, const QString &moneda, Moneda) {
+        llamadas << QStringLiteral("moneda %1 %2 %3 %4").arg(tc).arg(mes).arg(numero).arg(moneda);
+        return QStringLiteral("CONV");
+    };
+    f.CmbMoneda.ListIndex = 0;
+    armar();
+    EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QString()}));
+    f.CmbMoneda.ListIndex = 1;
+    f.CmbMoneda.Visible = false;
+    armar();
+    EXPECT_FALSE(lista.contains(QStringLiteral("CONV")));
+    f.CmbMoneda.Visible = true;
+    armar();
+    EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QStringLiteral("CONV"), QString()}));
+    EXPECT_EQ(llamadas.last(), QStringLiteral("moneda FC 3 1    1"));
+    EXPECT_EQ(llamadas.first(), QStringLiteral("cmv 0    1 FC 0001 00000123 A 05/03/2024"));
+}
+
+} // namespace
