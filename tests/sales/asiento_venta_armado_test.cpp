@@ -1,7 +1,9 @@
 // The accounting entry of a sales document built line by line, on the engine of this run: sides by
 // type, VAT lines by condition, sales accounts, advance, perceptions, the configuration stops, the
-// already-entered check and the amounts that have no account.
+// already-entered check and the amounts that have no account; the accounting stage of the save around
+// it: concept, balance checks, receipt entry, cost centres and the reconciliation lock.
 #include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/etapa_asiento.h"
 
 #include "document/clscmncptes.h"
 #include "document/clstotales.h"
@@ -338,6 +340,185 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
     EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QStringLiteral("CONV"), QString()}));
     EXPECT_EQ(llamadas.last(), QStringLiteral("moneda FC 3 1    1"));
     EXPECT_EQ(llamadas.first(), QStringLiteral("cmv 0    1 FC 0001 00000123 A 05/03/2024"));
+}
+
+// ---- The accounting stage of the save -------------------------------------------------------------
+
+class EtapaAsientoPrueba : public ArmadoAsiento {
+protected:
+    void SetUp() override
+    {
+        ArmadoAsiento::SetUp();
+        e = std::make_unique<EtapaAsiento>(*v);
+        e->GeneraAsientoVadoza = true;
+        e->DescMotivo = QStringLiteral("Venta mostrador");
+        e->IdComprobante = QStringLiteral("000100000123A");
+        e->servicios.HayCuentasCC = [this](const std::vector<LineaAsientoEscrita> &l) {
+            lineasVistas = l;
+            return hayCC;
+        };
+        e->servicios.SCriptCCosto = [this](const std::vector<LineaAsientoEscrita> &, bool numerar,
+                                           const QString &cc) {
+            ++dialogos;
+            EXPECT_TRUE(numerar);
+            EXPECT_TRUE(cc.isEmpty());
+            return respuestaCC;
+        };
+    }
+    std::optional<ParadaAsiento> etapa(bool preparando)
+    {
+        lista = {QString()};
+        return EtapaAsientoVenta(*e, lista, preparando);
+    }
+    QStringList detalles() const
+    {
+        QStringList r;
+        for (const QString &st : lista)
+            if (st.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS")))
+                r << prueba::leerInsercion(st)["Detalle"];
+        return r;
+    }
+
+    std::unique_ptr<EtapaAsiento> e;
+    bool hayCC = false;
+    QString respuestaCC = QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO ...");
+    int dialogos = 0;
+    std::vector<LineaAsientoEscrita> lineasVistas;
+};
+
+TEST_F(EtapaAsientoPrueba, ConceptOfTheLinesIsAValueOfTheSave)
+{
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(detalles(), QStringList(3, QStringLiteral("'Venta'")));
+    campo("CONCEPTO") = QStringLiteral("   ");
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(detalles(), QStringList(3, QStringLiteral("'Venta mostrador'")));
+    EXPECT_EQ(campo("CONCEPTO"), QStringLiteral("   ")); // the header keeps what was typed
+    EXPECT_EQ(e->TCNumeracion, QStringLiteral("  FC"));
+}
+
+TEST_F(EtapaAsientoPrueba, SaleEntryBalancesWithinTen)
+{
+    t.mTotal = Moneda::desdeTexto(QStringLiteral("131"));
+    EXPECT_FALSE(etapa(true));
+    t.mTotal = Moneda::desdeTexto(QStringLiteral("131,01"));
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->mensaje.startsWith(QStringLiteral(
+        "Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente CLI  D 131,01")))
+        << p->mensaje.toStdString();
+    EXPECT_TRUE(p->mensaje.endsWith(QStringLiteral("\r\nDebe131,01  Haber: 121 Diferencia: 10,01")))
+        << p->mensaje.toStdString();
+}
+
+TEST_F(EtapaAsientoPrueba, ReceiptEntryWithItsConceptAndTolerance)
+{
+    e->GeneraAsientoVadoza = false; // an order builds no sale entry
+    e->mTienePagos = true;
+    Moneda diferencia;
+    QString concepto;
+    e->servicios.ArmaAsientoCobranza = [&](QStringList &l) -> std::optional<ParadaAsiento> {
+        concepto = s.Concepto.value_or(QString());
+        s.TrazaAsiento += QStringLiteral("cobro");
+        for (const auto &[cuenta, lado, importe] :
+             {std::tuple{"CAJA", "D", Moneda(100) + diferencia}, std::tuple{"CLI", "H", Moneda(100)}}) {
+            s.LineaAsiento.Cuenta = QLatin1String(cuenta);
+            s.LineaAsiento.DebeHaber = QLatin1String(lado);
+            s.LineaAsiento.Importe = importe;
+            AgregaLineaAsiento(s, *d, l);
+        }
+        return std::nullopt;
+    };
+    diferencia = Moneda::desdeTexto(QStringLiteral("0,2"));
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(concepto, QStringLiteral("Cob.  FC 000100000123A"));
+    EXPECT_EQ(detalles(), QStringList(2, QStringLiteral("'Cob.  FC 000100000123A'")));
+    diferencia = Moneda::desdeTexto(QStringLiteral("0,21"));
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje,
+              QStringLiteral(
+                  "Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!\rcobro"));
+}
+
+TEST_F(EtapaAsientoPrueba, CostCentresChosenBeforeAndWrittenAgainWhenStoring)
+{
+    // No cost-centre account: no dialog.
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(e->ScriptCCosto.isEmpty());
+    ASSERT_EQ(lineasVistas.size(), 3u);
+    EXPECT_EQ(lineasVistas[1].Cuenta, QStringLiteral("IVA"));
+    EXPECT_EQ(lineasVistas[1].DebeHaber, QStringLiteral("H"));
+    EXPECT_EQ(lineasVistas[1].Importe, Moneda(21));
+    EXPECT_EQ(lineasVistas[1].Secuencia, 2);
+    EXPECT_EQ(lineasVistas[1].Fecha, QDate(2024, 3, 5));
+    EXPECT_EQ(lineasVistas[1].NumeroAsiento, 1);
+
+    // Cancelled: the save stops.
+    hayCC = true;
+    respuestaCC = QStringLiteral(" cancelado ");
+    auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje, QStringLiteral("Grabación Cancelada por el Usuario"));
+    EXPECT_EQ(p->titulo, QStringLiteral("Atención!!!"));
+
+    // Chosen, then written for the entry number taken when storing, with no dialog.
+    respuestaCC = QStringLiteral("reparto");
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(dialogos, 2);
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MV_ASIENTOS (Mes_Operativo, Periodo, Tipo_Reg, [NUMERO ASIENTO], "
+                            "Secuencia, Cuenta, TC, Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                            "('3', '2024', 'VTA', 1, 1, 'X', 'ND', '0001', '00000001', 'A', 1, 'D')"));
+    e->servicios.ReescribeCCosto = [](const QString &reparto, const std::vector<LineaAsientoEscrita> &l) {
+        return reparto + QStringLiteral(" asiento %1").arg(l.front().NumeroAsiento);
+    };
+    EXPECT_FALSE(etapa(false));
+    EXPECT_EQ(dialogos, 2);
+    EXPECT_EQ(e->ScriptCCosto, QStringLiteral("reparto asiento 2"));
+}
+
+TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
+{
+    EXPECT_FALSE(etapa(true));
+    campo("NUMERO") = QStringLiteral("00000124");
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (Mes_Operativo, [NUMERO ASIENTO], Secuencia, Cuenta, TC, "
+                      "Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                      "('3', 7, 1, 'CLI', 'FC', '0001', '00000124', 'A', 121, 'D')"));
+    const auto p = etapa(false);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje, QStringLiteral("El comprobante ya ha Sido Cargado. Asiento 03 - 000007"));
+}
+
+TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
+{
+    int mutuales = 0;
+    e->servicios.AsientoMutuales = [&](QStringList &) { ++mutuales; };
+    std::vector<AsientoBorrado> borradosVistos;
+    bool acepta = false;
+    e->servicios.ValidaCuentasConc = [&](const std::vector<LineaAsientoEscrita> &l,
+                                         const std::vector<AsientoBorrado> &b) {
+        EXPECT_EQ(l.size(), 3u);
+        borradosVistos = b;
+        return acepta;
+    };
+    e->Borrados = {
+        {QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000123"), QStringLiteral("A")}};
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->mensaje.isEmpty());
+    ASSERT_EQ(borradosVistos.size(), 1u);
+    EXPECT_EQ(borradosVistos[0].Numero, QStringLiteral("00000123"));
+    EXPECT_EQ(mutuales, 0);
+    acepta = true;
+    e->mTieneMutuales = true;
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(mutuales, 1);
+    // The storing run does not ask again.
+    acepta = false;
+    EXPECT_FALSE(etapa(false));
 }
 
 } // namespace

@@ -229,6 +229,8 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     ListaDeSentencias.last() = sentencia;
     ListaDeSentencias << QString();
     a.Secuencia = secuencia;
+    s.LineasEscritas.push_back({l.Cuenta, l.DebeHaber, l.Importe, dia, dia.month(), a.Periodo, a.Tipo_Reg,
+                                a.TC, a.NumeroAsiento, secuencia});
     if (cabecera)
         a.CabeceraGrabada = true;
     if (igual(l.DebeHaber, "D"))
