@@ -48,6 +48,8 @@ list(APPEND SALES_PRUEBAS sales/reservas_cpte_test.cpp) # stock reservations of 
 list(APPEND SALES_PRUEBAS sales/eliminacion_cpte_test.cpp) # the deletes of a changed document and of a retired proforma, on both engines
 list(APPEND SALES_PRUEBAS sales/acumulador_saldos_test.cpp) # the running balance of the account and its seller, two workstations at once, on both engines
 list(APPEND SALES_PRUEBAS sales/origen_cpte_test.cpp) # the origin document finalised and its stock rows reviewed for transport, on both engines
+list(APPEND SALES_PRUEBAS sales/tras_grabar_test.cpp) # after a save: replay on a second database, central copy, printing and e-mail
+list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales document in one transaction, its failures and the replay, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/datos_validos_test.cpp) # the whole document checked before it is saved, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)

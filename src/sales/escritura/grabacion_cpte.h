@@ -1,0 +1,89 @@
+#pragma once
+// The save of a sales document as one transaction (ActualizarDatos). The checks that may ask the
+// operator run first, with no transaction open; then, in one transaction on the main connection,
+// the document takes its number under the books' lock, the writers collect the save script (header
+// row and its follow-ups, article lines, task lines, reservations, the proforma's retirement, the
+// account balance, the origin document's finalisation, the credit row, a reception's status row;
+// in a modification mode the deletes of the stored document first), the script runs statement after
+// statement in that transaction, the number is recorded and everything commits together. The first failure
+// rolls all of it back. After the commit: the prepared order finished, the replay on the point-of-sale
+// server, the central copy and the printing (tras_grabar.h).
+//
+//   Ventas::GrabacionVentas g;
+//   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;
+//   g.reservas = &estadoReservas; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
+//   g.servicios.ValidacionesPrevias = [&](QString &m) { return form.ValidacionesPrevias(m); };
+//   Ventas::ActualizarDatos(estado, g);
+//   if (estado.mHayError && g.mRenumerar) ...     // the number was taken meanwhile: number again
+//   // saved: the header boxes show the stored point of sale, number and letter
+
+#include "platform/moneda.h"
+#include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/descarga_stock.h"
+#include "sales/escritura/renglones_cpte.h"
+#include "sales/escritura/reservas_cpte.h"
+#include "sales/escritura/tras_grabar.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+class clsTotales;
+
+namespace Ventas {
+
+// The checks of the sales form and the writers of subsystems built apart, as the save calls them.
+// An unset check lets the save go on; an unset writer appends nothing.
+struct ServiciosGrabacion {
+    // FrmMvVadoza.FiltroCreditoExcedido: false stops the save; SqlCreditoExcedido receives the
+    // credit row that is stored with the document.
+    std::function<bool(QString &SqlCreditoExcedido)> FiltroCreditoExcedido;
+    // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
+    std::function<bool(QString &Mensaje)> ValidacionesPrevias;
+    // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
+    std::function<bool(const QString &TC, const QString &CondVta, bool &lHayError)> ValidaCondCpraFinal;
+
+    // Whether the document makes a sales accounting entry (GeneraAsientoVadoza, decided by the
+    // accounting of the sale from its type): the account balance accumulator then runs. Unset: no.
+    std::function<bool(const QString &TC)> GeneraAsientoVadoza;
+    // A reception's status row (the reception subsystem), last in the script.
+    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
+        EstadoRecepcion;
+};
+
+// What the save reads and leaves besides the form's header state.
+struct GrabacionVentas {
+    EstadoCabecera *cabecera = nullptr;       // delivery state of the header row (required)
+    const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
+    EstadoRenglones *renglones = nullptr;     // grids of the line writers (required)
+    EstadoReservas *reservas = nullptr;       // reservations; null: none written or finished
+    EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
+    EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it
+    ServiciosGrabacion servicios;
+
+    Moneda Cotiza = Moneda::desdeTexto(QStringLiteral("1")); // exchange rate of the document
+    bool mEnComodato = false;                                // a loan launch mode
+    QString IdCargado; // modification modes: the identifier the document was loaded with
+    // The complement of the document picked from the pending documents; cleared after the save.
+    QString mIdComplementoOrigen;
+    // The receipt of the document's payments, printed after it.
+    QString AstSuc, AstNro, AstLetra;
+
+    // Out: the number was taken meanwhile (set with mHayError), the form numbers again.
+    bool mRenumerar = false;
+    // A check refused (set by the credit filter); no printing after a save with it set.
+    bool mErrorValidacion = false;
+    // The identifier stored, and the batch as it ran (empty when nothing ran).
+    QString SucNroLetra;
+    QString Lote;
+};
+
+// Saves the document of the form. f.mHayError tells the outcome: set when a check refused, the
+// numbering or a statement failed (nothing is written then but the AUX_ERR row of a failed
+// statement), with g.mRenumerar when the key was found taken. The header boxes SUCURSAL, NUMERO and
+// LETRA take the number allocated; in a modification mode (mModificacionRemitos, -Pedidos, -Facturas,
+// -Recepcion) the key comes from them and nothing is allocated or recorded.
+void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
+
+} // namespace Ventas

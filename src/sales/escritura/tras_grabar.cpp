@@ -1,0 +1,234 @@
+// The steps after a sales document's save: replay on the point-of-sale server, copy to the central
+// server, printing of the document and its receipt, hand-over to the e-mail form.
+#include "sales/escritura/tras_grabar.h"
+
+#include "db/db_dll.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "platform/regional.h"
+#include "platform/reloj.h"
+#include "platform/tozijix2.h"
+#include "startup/configuracion.h"
+#include "util/errores.h"
+
+namespace Ventas {
+
+KD_GLOBAL(bool, gModoAutoCptes, false);
+KD_GLOBAL(int, gEnvioMailAutomatico, 0);
+
+namespace {
+
+const QString Complemento = QStringLiteral("0");
+const QString DestinoFiscal = QStringLiteral("Destino: Controlador Fiscal:");
+
+QString ajuste(const EstadoTrasGrabar &t, const QString &clave)
+{
+    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+QString ajusteAux(const EstadoTrasGrabar &t, const QString &clave)
+{
+    if (t.cfgAux)
+        return t.cfgAux(clave);
+    QString aux;
+    ModGlobal::Cfg(clave, &aux);
+    return aux;
+}
+
+QString textoCampo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+// Sends a text on the server object; a failure stays in its connection's error collection.
+void enviar(DB_Dll &db, const QString &texto)
+{
+    QString sql = texto;
+    long afectados = 0;
+    db.EjecutaConsultaSQL(sql, afectados);
+}
+
+} // namespace
+
+void GrabaEnServerRemoto(EstadoTrasGrabar &t, const QString &SqlOrig)
+{
+    DB_Dll *db = t.servidorTPV;
+    if (!db || !db->gOpenFlag)
+        return;
+    sinError([&] {
+        t.LblMsj = QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE..");
+        if (t.servicios.DoEvents)
+            t.servicios.DoEvents();
+    });
+    sinError([&] { enviar(*db, SqlOrig); });
+    bool fallo = false;
+    QString detalle;
+    sinError([&] {
+        ADODB::ErrorsCollection &errores = db->gCnn().Errors();
+        if (errores.Count() == 0)
+            return;
+        fallo = true;
+        const ADODB::Error &primero = errores.Item(0);
+        detalle = QString::number(primero.NativeError) + QStringLiteral(" : ") + primero.Description;
+        // Native code 0 is the server's word for a link gone; the data layer also says so itself.
+        if (primero.NativeError == 0 || db->gCnn().enlacePerdido()) {
+            db->gOpenFlag = false;
+            t.LblMsj = QStringLiteral("Servidor: NO CONECTADO");
+        }
+        errores.Clear();
+    });
+    if (!fallo) {
+        sinError([&] { enviar(*db, QStringLiteral("COMMIT TRANSACTION")); });
+        // A commit the server refuses undoes the replay all the same.
+        sinError([&] {
+            ADODB::ErrorsCollection &errores = db->gCnn().Errors();
+            if (errores.Count() == 0)
+                return;
+            fallo = true;
+            detalle = QString::number(errores.Item(0).NativeError) + QStringLiteral(" : ") +
+                      errores.Item(0).Description;
+            errores.Clear();
+        });
+        if (!fallo)
+            return;
+    }
+    sinError([&] {
+        enviar(*db, QStringLiteral("ROLLBACK TRANSACTION"));
+        db->gCnn().Errors().Clear();
+    });
+    // The two databases now differ: the operator and the log are told.
+    sinError([&] {
+        const QString mensaje =
+            QStringLiteral(
+                "El comprobante se grabó, pero no se pudo actualizar el servidor de punto de venta.") +
+            QStringLiteral("\r\n") + detalle;
+        ModGlobal::AgregaLineaLog(ModGlobal::ArchivoLogErrores(),
+                                  ModGlobal::LineaLogErrores(Reloj::ahora(),
+                                                             QStringLiteral("- GrabaEnServerRemoto"), mensaje,
+                                                             QString()));
+        Dialogos::MsgBox(mensaje, vbExclamation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+    });
+}
+
+void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString &IdComprobante)
+{
+    if (t.FNTC.compare(QStringLiteral("NP"), Qt::CaseInsensitive) != 0 || !t.mSoloNotasPedidoCD)
+        return;
+    bool errorEnBase = false;
+    const bool enviado = t.servicios.EnviaCpteServidorRemoto &&
+                         t.servicios.EnviaCpteServidorRemoto(TC, IdComprobante, errorEnBase);
+    if (enviado)
+        Dialogos::MsgBox(QStringLiteral("Pedido enviado a servidor central."), vbInformation,
+                         QStringLiteral("Aviso"));
+    else if (errorEnBase)
+        Dialogos::MsgBox(QStringLiteral("No se pudo enviar el pedido al servidor central."), vbInformation,
+                         QStringLiteral("Aviso"));
+}
+
+void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString &AstSuc,
+                  const QString &AstNro, const QString &AstLetra)
+{
+    QStringList lista1{QString()};
+    QStringList lista2{QString()};
+    const ServiciosTrasGrabar &s = t.servicios;
+    if (!t.mModoFacturaElectronica) {
+        bool documento = false;
+        sinError([&] {
+            documento = t.LblDestinoDefault.left(28).compare(DestinoFiscal, Qt::CaseInsensitive) != 0 &&
+                        t.TbarImp1 == 1;
+        });
+        if (documento) {
+            int lineas = 0;
+            sinError([&] {
+                lineas = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("LineasSeparacionCapitulos"))));
+                if (lineas == 0)
+                    lineas = 3;
+            });
+            sinError([&] { t.lblDetalle = QStringLiteral("Impresion de Comprobante"); });
+            sinError([&] {
+                if (s.GeneraAuxiliarComprobante)
+                    s.GeneraAuxiliarComprobante(t.FNTC, SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8),
+                                                SucNroLetra.mid(12, 1), Complemento, lineas);
+            });
+            sinError([&] {
+                if (s.ImprimirComprobante)
+                    s.ImprimirComprobante(t.FNTC, SucNroLetra, Complemento, lista1, lista2);
+            });
+            sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Comprobante"); });
+        }
+        if (t.mImprimirRecibo) {
+            int copias = 1;
+            int items = -1;
+            sinError([&] {
+                copias = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("CobranzasCopiasPorPagina"))));
+                if (copias < 1)
+                    copias = 1;
+                items = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("CobranzasItems"))));
+                if (items < 1)
+                    items = -1;
+            });
+            sinError([&] {
+                lista1[0].clear();
+                t.lblDetalle = QStringLiteral("Impresion de Recibo");
+            });
+            const QString recibo = QStringLiteral("CBCT");
+            sinError([&] {
+                if (s.GeneraAuxiliarRecibo_PagoCobranza)
+                    s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2,
+                                                        copias, items);
+            });
+            sinError([&] {
+                if (s.ImprimirComprobante)
+                    s.ImprimirComprobante(recibo, AstSuc + AstNro + AstLetra, Complemento, lista1, lista2);
+            });
+            sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Recibo"); });
+        }
+    }
+    t.lblDetalle.clear();
+}
+
+QString DireccionFijaMail(const QString &solicitante)
+{
+    if (!solicitante.trimmed().isEmpty() && (!solicitante.contains(u'@') || solicitante.size() < 6))
+        return QString();
+    return solicitante;
+}
+
+QString ReemplazaPeriodo(const QString &texto, const QString &fecha)
+{
+    const std::optional<QDateTime> d = Regional::leerFecha(fecha.trimmed());
+    if (!d)
+        return texto;
+    const QString periodo = QString::number(d->date().month()) + u'-' + QString::number(d->date().year());
+    QString r = texto;
+    return r.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
+}
+
+void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)
+{
+    QString id = (textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA")).trimmed();
+    const QString fija = DireccionFijaMail(textoCampo(f, "solicitante"));
+    FrmEnviarDocumento *frm = t.servicios.FrmEnviar;
+    bool forzar = false;
+    if (t.TbarImp5 == 1) {
+        if (gModoAutoCptes && frm) {
+            const QString fecha = textoCampo(f, "FECHA");
+            frm->txtAsunto =
+                ReemplazaPeriodo(ajuste(t, QStringLiteral("TP_V_factAutomatica_txtAsunto")), fecha);
+            frm->txtMensaje =
+                ReemplazaPeriodo(ajusteAux(t, QStringLiteral("TP_V_factAutomatica_txtmensaje")), fecha);
+        }
+        if (frm) {
+            const bool automatico = gEnvioMailAutomatico == 1;
+            frm->ChkAutomatico = automatico ? 1 : 0;
+            frm->MostrarAntes = !automatico;
+        }
+        forzar = true;
+    }
+    if (frm && frm->VerificaeMail)
+        frm->VerificaeMail(textoCampo(f, "cuenta"), t.FNTC, id, false, forzar, fija);
+}
+
+} // namespace Ventas

@@ -1,0 +1,133 @@
+#pragma once
+// What follows the save of a sales document once its transaction committed: the order note's save
+// batch replayed on the point-of-sale server (GrabaEnServerRemoto), the order copied to the central
+// server (verificarEnvioRemoto), the document and its receipt printed (ImprimirCpte), and the
+// document handed to the e-mail form (VerificaMail). None of them can undo the saved document.
+//
+//   Ventas::EstadoTrasGrabar t;
+//   t.FNTC = QStringLiteral("NP");
+//   t.servidorTPV = &gDB_DllServidorTPV();
+//   t.servicios.ImprimirComprobante = ...;              // the print layer
+//   Ventas::GrabaEnServerRemoto(t, lote);               // lote: "BEGIN TRANSACTION \r\r...\r"
+//   Ventas::verificarEnvioRemoto(t, tc, id);            // "Pedido enviado a servidor central."
+//   Ventas::ImprimirCpte(t, sucNroLetra, astSuc, astNro, astLetra);
+//   Ventas::VerificaMail(t, estado);                    // in the save command, at the end
+
+#include "sales/arranque_ventas.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+class DB_Dll;
+
+namespace Ventas {
+
+// Launch mode "AUTOCptes": the program saves the automatic instalment documents.
+extern bool gModoAutoCptes;
+// Automatic e-mail state: 0 at start; the e-mail form's send command sets 1 when "ENVIO AUTOMATICO"
+// is ticked and 0 when it is clear, its exit command 2 (as does the sales form's close in "AUTOCptes").
+extern int gEnvioMailAutomatico;
+
+// The e-mail form FrmEnviar as the sales form hands it a saved document: its automatic-sending box,
+// whether it shows the message before sending, its subject (text box 2) and message (text box 3),
+// and the routine that prepares and sends the document's message. The form keeps what it is given.
+struct FrmEnviarDocumento {
+    int ChkAutomatico = 0; // "ENVIO AUTOMATICO": 1 ticked, 0 clear
+    bool MostrarAntes = true;
+    QString txtAsunto;  // txtfields(2)
+    QString txtMensaje; // txtfields(3)
+    // FrmEnviar.VerificaeMail(Cuenta, TC, IdComprobante, PorPantalla, ForzarEnvio, eMailFijo).
+    std::function<void(const QString &Cuenta, const QString &TC, QString &IdComprobante, bool PorPantalla,
+                       bool ForzarEnvio, const QString &eMailFijo)>
+        VerificaeMail;
+};
+
+// Routines of the printing, receipts and messaging subsystems that the steps call. An unset one is
+// passed over (nothing printed, nothing copied).
+struct ServiciosTrasGrabar {
+    // ModGlobal.GeneraAuxiliarComprobante: type, point of sale, number, letter, complement and the
+    // separation lines between sections (the call's seven empty texts and False are the print
+    // layer's).
+    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
+                       const QString &Letra, const QString &Complemento, int LineasSeparacion)>
+        GeneraAuxiliarComprobante;
+    // ModGlobal.ImprimirComprobante: type, 13-character identifier, complement, the first and the
+    // second text list (the call's True, False, two empty texts, False and False are the print
+    // layer's).
+    std::function<void(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                       QStringList &Lista1, QStringList &Lista2)>
+        ImprimirComprobante;
+    // IMP_Recibos.GeneraAuxiliarRecibo_PagoCobranza: type "CBCT", the receipt's point of sale, number
+    // and letter, an empty text, the list it fills for the print driver, copies per page and items.
+    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
+                       const QString &Letra, const QString &Vacio, QStringList &Lista, int Copias, int Items)>
+        GeneraAuxiliarRecibo_PagoCobranza;
+    // modTropas.EnviaCpteServidorRemoto: true when the copy reached the central server; ErrorEnBase
+    // set when the central database refused it (the routine showed its own message then).
+    std::function<bool(const QString &TC, const QString &IdComprobante, bool &ErrorEnBase)>
+        EnviaCpteServidorRemoto;
+    FrmEnviarDocumento *FrmEnviar = nullptr;
+    // Lets queued window events run (the label repaints); unset: nothing.
+    std::function<void()> DoEvents;
+};
+
+// What the steps read and leave of the sales form.
+struct EstadoTrasGrabar {
+    QString FNTC;                         // the form's base type
+    bool mModoFacturaElectronica = false; // the save command prints electronic documents itself
+    bool mSoloNotasPedidoCD = false;      // launch mode "SoloNotasPedidoCD"
+    int TbarImp1 = 0;                     // print switch of the type (1 pressed)
+    int TbarImp5 = 0;                     // e-mail switch of the type (1 pressed)
+    QString LblDestinoDefault;            // "Destino: ..." as the field validation left it
+    bool mImprimirRecibo = false;         // the totals engine's receipt request
+    QString LblMsj;                       // state of the point-of-sale server
+    QString lblDetalle;                   // progress of printing
+    // A setting of the group "DATOS" (a missing key reads as one blank); unset: ModGlobal::Cfg.
+    LectorAjuste cfg;
+    // The auxiliary value (VALORAUX) of a setting; unset: the one ModGlobal::Cfg hands back.
+    LectorAjuste cfgAux;
+    // The point-of-sale server object (gDB_DllServidorTPV); null: none set up.
+    DB_Dll *servidorTPV = nullptr;
+    ServiciosTrasGrabar servicios;
+};
+
+// Replays the save batch of an order note on the point-of-sale server, when its object is open: the
+// batch as it ran on the main database (it opens the server's transaction with its leading "BEGIN
+// TRANSACTION "), then "COMMIT TRANSACTION", or "ROLLBACK TRANSACTION" when the server's error
+// collection holds any entry. A first entry of native code 0, or the link found lost, marks the
+// object not open (later saves skip it) and LblMsj "Servidor: NO CONECTADO". A failure is written to
+// the error log and told to the operator ("Aviso al Operador!"); the main database's save stands.
+// No error leaves it.
+void GrabaEnServerRemoto(EstadoTrasGrabar &t, const QString &SqlOrig);
+
+// In the launch mode "SoloNotasPedidoCD", for an order note ("NP", any case): the copy to the central
+// server, then "Pedido enviado a servidor central." or, refused by the central database, "No se pudo
+// enviar el pedido al servidor central." (information, "Aviso"); a copy that failed before reaching
+// the database says nothing more. No trap: errors reach the caller.
+void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString &IdComprobante);
+
+// Prints the saved document (not in the electronic launch mode, not for the fiscal printer, only
+// with the print switch pressed) and then the receipt of its payments (with mImprimirRecibo), the
+// receipt's key in AstSuc, AstNro and AstLetra. Separation lines: "LineasSeparacionCapitulos" as a
+// whole number, 0 giving 3; copies: "CobranzasCopiasPorPagina", below 1 giving 1; items:
+// "CobranzasItems", below 1 giving -1. A failing step is passed over; lblDetalle ends empty.
+void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString &AstSuc,
+                  const QString &AstNro, const QString &AstLetra);
+
+// Hands the saved document to the e-mail form: its identifier (SUCURSAL, NUMERO and LETRA joined and
+// trimmed), the requester as fixed address when it holds "@" and 6 characters or more (blanks alone
+// pass unchanged), forced with the e-mail switch pressed (then, in "AUTOCptes", the subject and text
+// of "TP_V_factAutomatica_txtAsunto" and the auxiliary value of "TP_V_factAutomatica_txtmensaje",
+// "<PERIODO>" becoming the document's month and year, "3-2024"; and the automatic box from
+// gEnvioMailAutomatico). No trap: errors reach the caller.
+void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f);
+
+// The fixed address VerificaMail passes for a requester text.
+QString DireccionFijaMail(const QString &solicitante);
+// Every "<PERIODO>" (any case) of a text replaced by the month (no leading zero), "-" and the year of
+// a date typed "dd/mm/yyyy"; a text that is not a date leaves the marker.
+QString ReemplazaPeriodo(const QString &texto, const QString &fecha);
+
+} // namespace Ventas

@@ -1,0 +1,530 @@
+// The save of a sales document in one transaction, on the engine of this run: what a saved invoice
+// leaves stored, a failing line statement that leaves nothing, a key taken by another program, the
+// checks that stop the save before it opens its transaction, and an order note replayed on the
+// point-of-sale server (a second database of the same engine).
+#include "sales/escritura/grabacion_cpte.h"
+
+#include "db/modglobal_sesion.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "document/numeracion_prueba.h"
+#include "sales/escritura/sentencias_cabecera.h"
+#include "sales/politicas.h"
+#include "sales/tipos_comprobante.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "startup/empresa.h"
+#include "support/conexion_cruda.h"
+#include "support/fecha_servidor_prueba.h"
+#include "util/soporte.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+using namespace Ventas;
+
+class Grabacion : public prueba::ConNumeracion {
+protected:
+    void SetUp() override
+    {
+        prueba::ConNumeracion::SetUp();
+        usuario = ModGlobal::gUsuarioLogeado;
+        unidad = ModGlobal::gUnidadNegocio;
+        maderera = ModGlobal::gMaderera;
+        largo = gLenDescripcion;
+        caja_ = ModGlobal::gCaja;
+        alicuota = ModGlobal::gAlicPercepcionIIBB;
+        ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        ModGlobal::gMaderera = false;
+        ModGlobal::gCaja = QStringLiteral("1");
+        ModGlobal::gAlicPercepcionIIBB.clear();
+        gLenDescripcion = 100;
+        FijarProgramaFacturacionAutomatica(QString());
+
+        totales = std::make_unique<clsTotales>();
+        g1.setCols(ColTarea::Columnas);
+        g2.setCols(ColArticulo::Columnas);
+        g3.setCols(ColOtroConcepto::Columnas);
+        r.MSFlexGrid1 = &g1;
+        r.MSFlexGrid2 = &g2;
+        r.MSFlexGrid3 = &g3;
+        r.mTotales = [this] { return totales.get(); };
+        r.mPIVA = 21;
+        reservas.MSFlexGrid2 = &g2;
+        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+        g.cabecera = &c;
+        g.totales = totales.get();
+        g.renglones = &r;
+        g.reservas = &reservas;
+        g.descarga = &descarga;
+        g.tras = &t;
+        t.cfg = [](const QString &) { return QStringLiteral(" "); };
+        t.cfgAux = t.cfg;
+        t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
+                                                 QStringList &,
+                                                 QStringList &) { impresos << tc + u' ' + id; };
+
+        tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo; -- /* */");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("LETRA") = QStringLiteral("A");
+        f.CmbMoneda.Visible = false;
+        c.lblDescVencimiento = QStringLiteral(" /  /");
+        libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado = usuario;
+        ModGlobal::gUnidadNegocio = unidad;
+        ModGlobal::gMaderera = maderera;
+        ModGlobal::gCaja = caja_;
+        ModGlobal::gAlicPercepcionIIBB = alicuota;
+        gLenDescripcion = largo;
+        reiniciarObjetosDB();
+        servidor.reset();
+        prueba::ConNumeracion::TearDown();
+    }
+
+    void tipo(const QString &codigo, const QString &caption)
+    {
+        f.CmbTC = {ItemTC(caption, codigo)};
+        f.ListIndex = 0;
+        f.FNTC();
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    void linea(int n, const char *codigo, const char *descripcion, const char *cantidad)
+    {
+        if (g2.Rows() <= n)
+            g2.setRows(n + 1);
+        g2.setTextMatrix(n, ColArticulo::Codigo, QString::fromUtf8(codigo));
+        g2.setTextMatrix(n, ColArticulo::Descripcion, QString::fromUtf8(descripcion));
+        g2.setTextMatrix(n, ColArticulo::Cantidad, QString::fromUtf8(cantidad));
+        g2.setTextMatrix(n, ColArticulo::ImporteLista, QStringLiteral("10"));
+    }
+    void tresLineas()
+    {
+        linea(1, "A1", "Harina 0000", "2");
+        linea(2, "A2", "Azúcar O'Neill; --", "1");
+        linea(3, "A3", "Sal /* fina */", "3");
+    }
+    int n(const QString &consulta) { return cuenta(consulta); }
+    int filasDe(const char *tabla)
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla)));
+    }
+    long contador(const char *tc, const char *columna = "A_ULTIMO_NRO")
+    {
+        return n(QStringLiteral("SELECT %1 AS N FROM V_TA_CPTE WHERE CODIGO = '%2'")
+                     .arg(QLatin1String(columna), QLatin1String(tc)));
+    }
+
+    // Refuses, on the test's database, any article line of the code "RECHAZADO".
+    void rechazarArticulo()
+    {
+        if (base->motor() == SqlDialecto::Motor::SQLite) {
+            const QString nombre = QStringLiteral("rechazo_sqlite");
+            {
+                QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+                q.setDatabaseName(base->nombre());
+                ASSERT_TRUE(q.open());
+                QSqlQuery s(q);
+                ASSERT_TRUE(s.exec(QStringLiteral(
+                    "CREATE TRIGGER rechazo BEFORE INSERT ON V_MV_CPTEINSUMOS WHEN NEW.IDARTICULO LIKE "
+                    "'%RECHAZADO%' BEGIN SELECT RAISE(ABORT, 'articulo rechazado'); END")))
+                    << s.lastError().text().toStdString();
+            }
+            QSqlDatabase::removeDatabase(nombre);
+            return;
+        }
+        ejecutar(*db, QStringLiteral("ALTER TABLE V_MV_CPTEINSUMOS ADD CONSTRAINT CK_RECHAZO CHECK "
+                                     "(IDARTICULO NOT LIKE '%RECHAZADO%')"));
+    }
+
+    // The point-of-sale server object open on a second database with the company schema.
+    void abrirServidor()
+    {
+        servidor = prueba::baseConEsquema();
+        DB_Dll &tpv = gDB_DllServidorTPV();
+        tpv.gLogErr = carpeta.filePath(QStringLiteral("KDERR_TPV.LOG"));
+        if (servidor->motor() == SqlDialecto::Motor::SQLite) {
+            tpv.gServidor = QStringLiteral("SQLITE");
+            tpv.gDBName = servidor->nombre();
+        } else {
+            const auto ci = prueba::conninfoPostgres();
+            tpv.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
+                            ci.value(QStringLiteral("port"), QStringLiteral("5432"));
+            tpv.gDBName = servidor->baseDatos();
+            tpv.gUsuario = ci.value(QStringLiteral("user"));
+            tpv.gUserPassWord = ci.value(QStringLiteral("password"));
+            tpv.gExtended = QStringLiteral("Schema=%1;").arg(servidor->nombre());
+        }
+        tpv.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+        ASSERT_TRUE(tpv.gOpenFlag);
+        t.servidorTPV = &tpv;
+    }
+    int enServidor(const char *tabla)
+    {
+        const auto fs =
+            prueba::filasDe(gDB_DllServidorTPV().gCnn(),
+                            QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla)));
+        return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
+    }
+
+    EstadoVentas f;
+    EstadoCabecera c;
+    EstadoRenglones r;
+    EstadoReservas reservas;
+    EntornoDescargaStock descarga;
+    EstadoTrasGrabar t;
+    GrabacionVentas g;
+    GrillaFlex g1, g2, g3;
+    std::unique_ptr<clsTotales> totales;
+    std::unique_ptr<prueba::BaseDePrueba> servidor;
+    QStringList impresos;
+
+private:
+    QString usuario, unidad, caja_, alicuota;
+    bool maderera = false;
+    std::int32_t largo = 0;
+};
+
+TEST_F(Grabacion, FacturaDeTresLineas)
+{
+    abrirServidor();
+    tresLineas();
+    t.TbarImp1 = 1;
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(campo("SUCURSAL"), QStringLiteral("0003"));
+    EXPECT_EQ(campo("NUMERO"), QStringLiteral("00000041"));
+    EXPECT_EQ(campo("LETRA"), QStringLiteral("A"));
+    EXPECT_EQ(g.SucNroLetra, QStringLiteral("000300000041A"));
+
+    const auto cab = filas(QStringLiteral("SELECT TC, IDCOMPROBANTE, NOMBRE FROM V_MV_CPTE"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][QStringLiteral("TC")].textoNoNulo(), QStringLiteral("FC"));
+    EXPECT_EQ(cab[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000300000041A"));
+    EXPECT_EQ(cab[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("Panadería D'Angelo; -- /* */"));
+    const auto lineas = filas(QStringLiteral(
+        "SELECT IDCOMPROBANTE, DESCRIPCION FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' ORDER BY SECUENCIA"));
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_EQ(lineas[1][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("Azúcar O'Neill; --"));
+    EXPECT_EQ(lineas[2][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("Sal /* fina */"));
+    EXPECT_EQ(lineas[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000300000041A"));
+    EXPECT_EQ(contador("FC"), 42);
+    const auto control = filas(QStringLiteral("SELECT TC, SUCURSAL, NUMERO, LETRA FROM V_MV_CTROL_CPTE"));
+    ASSERT_EQ(control.size(), 1);
+    EXPECT_EQ(control[0][QStringLiteral("NUMERO")].textoNoNulo(), QStringLiteral("00000041"));
+    // Nothing else.
+    for (const char *tabla :
+         {"V_MV_CPTETAREAS", "V_MV_RESERVAS", "MV_VIAJES", "MV_APLICACION", "MA_CLAVEPIN", "AUX_ERR"})
+        EXPECT_EQ(filasDe(tabla), 0) << tabla;
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    // An invoice is not replayed; it is printed with the print switch pressed.
+    EXPECT_EQ(enServidor("V_MV_CPTE"), 0);
+    EXPECT_EQ(impresos, QStringList{QStringLiteral("FC 000300000041A")});
+    EXPECT_TRUE(g.Lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\r")));
+}
+
+TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
+{
+    prueba::FechaServidorDePrueba fecha(*base, QDateTime(QDate(2026, 3, 10), QTime(18, 45, 30)));
+    ASSERT_TRUE(fecha.error().isEmpty()) << fecha.error().toStdString();
+    rechazarArticulo();
+    // A transport delivery note (it opens a trip) made from an order note that it finalises, with
+    // the credit row of an exceeded limit the operator went past.
+    tipo(QStringLiteral("RM-T"), QStringLiteral("Remito Transporte"));
+    libro("RM", 1, QStringLiteral("A"), prueba::letra("A", 1, 7));
+    libro("VJ", 1, QStringLiteral("X"), prueba::letra("X", 1, 20));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES ('NP', "
+                                 "'000100000009X', 0)"));
+    campo("AP_SUCURSAL") = QStringLiteral("0001");
+    campo("AP_NUMERO") = QStringLiteral("00000009");
+    campo("AP_LETRA") = QStringLiteral("X");
+    f.lblTC = QStringLiteral("NP");
+    c.mDiferenciaConAplicado = c.mFinalizarNP = true;
+    g.servicios.FiltroCreditoExcedido = [](QString &sql) {
+        sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
+                                       QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
+        return true;
+    };
+    tresLineas();
+    linea(2, "RECHAZADO", "no pasa", "1");
+
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1); // the order note alone
+    EXPECT_EQ(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE TC = 'NP'")), 0);
+    for (const char *tabla :
+         {"V_MV_CPTEINSUMOS", "V_MV_CTROL_CPTE", "MV_VIAJES", "MV_APLICACION", "MA_CLAVEPIN"})
+        EXPECT_EQ(filasDe(tabla), 0) << tabla;
+    EXPECT_EQ(contador("RM"), 7);
+    EXPECT_EQ(contador("VJ", "X_ULTIMO_NRO"), 20);
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_TRUE(impresos.isEmpty());
+
+    // Without the refused line the same document goes through, its trip, finalisation and credit row
+    // with it.
+    linea(2, "A2", "Azúcar", "1");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_NE(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE TC = 'NP'")), 0); // true: -1
+    EXPECT_EQ(filasDe("MV_VIAJES"), 1);
+    EXPECT_EQ(filasDe("MA_CLAVEPIN"), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
+    EXPECT_EQ(contador("RM"), 8);
+    EXPECT_EQ(contador("VJ", "X_ULTIMO_NRO"), 21);
+}
+
+TEST_F(Grabacion, ClaveTomadaPorOtroProgramaPideRenumerar)
+{
+    tresLineas();
+    // Another program stored a header under the key the books give next, without moving them.
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
+                                 "'000300000041A', 0)"));
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(g.mRenumerar);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 0);
+    EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
+{
+    tresLineas();
+    int transacciones = -1;
+    g.servicios.ValidacionesPrevias = [&](QString &mensaje) {
+        transacciones = db->gCnn().nivelTransaccion();
+        mensaje = QStringLiteral("Debe configurar el depósito por defecto");
+        return false;
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(transacciones, 0);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Debe configurar el depósito por defecto"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(campo("NUMERO"), QString());
+
+    // The credit filter refuses first: nothing else runs.
+    bool previas = false;
+    g.servicios.ValidacionesPrevias = [&](QString &) { return previas = true; };
+    g.servicios.FiltroCreditoExcedido = [](QString &) { return false; };
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(g.mErrorValidacion);
+    EXPECT_FALSE(previas);
+
+    // The payment means of a cash condition.
+    g.servicios.FiltroCreditoExcedido = {};
+    g.servicios.ValidaCondCpraFinal = [](const QString &tc, const QString &cond, bool &error) {
+        EXPECT_EQ(tc, QStringLiteral("FC"));
+        EXPECT_EQ(cond, QStringLiteral("1"));
+        error = true;
+        return false;
+    };
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(contador("FC"), 41);
+}
+
+TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
+{
+    tresLineas();
+    int nivel = -1;
+    g.servicios.EstadoRecepcion = [&](QStringList &lista, const QString &, const QString &) {
+        nivel = db->gCnn().nivelTransaccion();
+        lista << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1");
+        throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(nivel, 1);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("Llamada a procedimiento no válida")));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
+    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_TRUE(g.Lote.isEmpty());
+}
+
+TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
+{
+    struct Caso {
+        const char *item, *origen;
+        bool remitoDeRemito;
+        const char *cerrado; // the type of the origin closed, "" none
+    };
+    const Caso casos[] = {
+        {"NC", "RM", false, "RM"}, {"FC", "FP", false, "FP"}, {"RM", "rm", false, "rm"},
+        {"PR", "NP", false, "NP"}, {"FC", "RM", false, ""},   {"FC", "", false, ""},
+        {"RM", "RM", true, ""},
+    };
+    for (const char *tc : {"NC", "RM", "PR"})
+        libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
+    tresLineas();
+    campo("AP_SUCURSAL") = QStringLiteral("0009");
+    campo("AP_NUMERO") = QStringLiteral("00000001");
+    campo("AP_LETRA") = QStringLiteral("A");
+    const QString cierre = QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE "
+                                          "V_MV_CPTE.IDCOMPROBANTE = '000900000001A' AND V_MV_CPTE.TC = '");
+    for (const Caso &k : casos) {
+        if (k.remitoDeRemito)
+            ajuste("RemitoDeRemito", " si ");
+        tipo(QString::fromLatin1(k.item), QStringLiteral("Comprobante"));
+        f.lblTC = QString::fromLatin1(k.origen);
+        campo("NUMERO").clear();
+        campo("LETRA") = QStringLiteral("A");
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError) << k.item << ' ' << k.origen;
+        if (*k.cerrado)
+            EXPECT_TRUE(g.Lote.contains(cierre + QString::fromLatin1(k.cerrado) + u'\''))
+                << k.item << ' ' << k.origen;
+        else
+            EXPECT_FALSE(g.Lote.contains(QStringLiteral("FINALIZADA = 1"))) << k.item << ' ' << k.origen;
+    }
+
+    // A "Remito p/Transporte" marks its origin's stock with the complement picked, then forgets it.
+    tipo(QStringLiteral("RM-O"), QStringLiteral("Remito p/Transporte"));
+    ASSERT_TRUE(f.mRemitoTR);
+    f.lblTC = QStringLiteral("RM");
+    g.mIdComplementoOrigen = QStringLiteral("2");
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_TRUE(g.Lote.contains(QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = 'RM' AND "
+                                               "IDCOMPROBANTE = '000900000001A' AND IDCOMPLEMENTO=2")));
+    EXPECT_TRUE(g.mIdComplementoOrigen.isEmpty());
+}
+
+TEST_F(Grabacion, ModificacionReemplazaLoGuardadoSinNumerar)
+{
+    tresLineas();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    ASSERT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
+    // The stored invoice changed: two lines, another name; saved again under its key.
+    f.mModificacionFacturas = true;
+    g.IdCargado = QStringLiteral("000300000041A");
+    g2.setRows(3);
+    campo("NOMBRE") = QStringLiteral("Otro nombre");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.SucNroLetra, QStringLiteral("000300000041A"));
+    EXPECT_TRUE(g.Lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\rDELETE")));
+    const auto cab = filas(QStringLiteral("SELECT IDCOMPROBANTE, NOMBRE FROM V_MV_CPTE"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("Otro nombre"));
+    EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 2);
+    EXPECT_EQ(contador("FC"), 42); // nothing allocated or recorded
+    EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 1);
+}
+
+TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
+{
+    const bool tpv = ModGlobal::gUsaServidorTPV;
+    ModGlobal::gUsaServidorTPV = true;
+    tresLineas();
+    totales->mTotal = Moneda(250);
+    QStringList preguntados;
+    g.servicios.GeneraAsientoVadoza = [&](const QString &tc) {
+        preguntados << tc;
+        return true;
+    };
+    // Refused with the document: no balance either.
+    g.servicios.EstadoRecepcion = [](QStringList &lista, const QString &, const QString &) {
+        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 0);
+    g.servicios.EstadoRecepcion = {};
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ModGlobal::gUsaServidorTPV = tpv;
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(preguntados, (QStringList{QStringLiteral("FC"), QStringLiteral("FC")}));
+    EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 1);
+}
+
+TEST_F(Grabacion, LibroAgotadoSeAvisaTrasDeshacer)
+{
+    ejecutar(*db, QStringLiteral("UPDATE V_TA_CPTE SET A_NRO_HASTA = 40 WHERE CODIGO = 'FC'"));
+    tresLineas();
+    int nivelAlAvisar = -1;
+    dialogos->antesDeCaja(1, [&] { nivelAlAvisar = db->gCnn().nivelTransaccion(); });
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(nivelAlAvisar, 0);
+    EXPECT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+}
+
+TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
+{
+    abrirServidor();
+    tipo(QStringLiteral("NP"), QStringLiteral("Nota de Pedido"));
+    libro("NP", 1, QStringLiteral("X"), prueba::letra("X", 1, 3));
+    campo("LETRA") = QStringLiteral("X");
+    tresLineas();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.SucNroLetra, QStringLiteral("000100000003X"));
+    EXPECT_EQ(enServidor("V_MV_CPTE"), 1);
+    EXPECT_EQ(enServidor("V_MV_CPTEINSUMOS"), 3);
+    const auto cab = prueba::filasDe(gDB_DllServidorTPV().gCnn(),
+                                     QStringLiteral("SELECT IDCOMPROBANTE, NOMBRE FROM V_MV_CPTE"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000100000003X"));
+    EXPECT_EQ(cab[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("Panadería D'Angelo; -- /* */"));
+    EXPECT_EQ(gDB_DllServidorTPV().gCnn().nivelTransaccion(), 0);
+
+    // The server refuses the next one (its header key already there): rolled back there, kept here.
+    ejecutar(gDB_DllServidorTPV(), QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) "
+                                                  "VALUES ('NP', '000100000004X', 0)"));
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.SucNroLetra, QStringLiteral("000100000004X"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 2);
+    EXPECT_EQ(enServidor("V_MV_CPTE"), 2);
+    EXPECT_EQ(enServidor("V_MV_CPTEINSUMOS"), 3);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_TRUE(gDB_DllServidorTPV().gOpenFlag);
+}
+
+} // namespace
