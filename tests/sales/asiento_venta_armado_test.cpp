@@ -102,6 +102,7 @@ protected:
     {
         lista = {QString()};
         s.AsientoEnCurso.TotalDebe = s.AsientoEnCurso.TotalHaber = Moneda();
+        v->leida.reset();
         parada = ArmaAsientoVenta(*v, lista);
         if (parada)
             return "stop: " + parada->mensaje.toStdString();
@@ -482,6 +483,10 @@ TEST_F(EtapaAsientoPrueba, CostCentresChosenBeforeAndWrittenAgainWhenStoring)
 TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
 {
     EXPECT_FALSE(etapa(true));
+    // What the preparing run read of the configuration is the storing run's.
+    ejecutar(*db, QStringLiteral("DELETE FROM V_TA_Input_Vadoza"));
+    EXPECT_FALSE(etapa(false));
+    EXPECT_EQ(detalles().size(), 3);
     campo("NUMERO") = QStringLiteral("00000124");
     ejecutar(*db, QStringLiteral(
                       "INSERT INTO MV_ASIENTOS (Mes_Operativo, [NUMERO ASIENTO], Secuencia, Cuenta, TC, "

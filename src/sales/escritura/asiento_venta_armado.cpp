@@ -57,6 +57,9 @@ public:
     std::optional<ParadaAsiento> armar();
 
 private:
+    // The configuration's accounts, checked, and the entry type (the checks before the entry's key).
+    std::optional<ParadaAsiento> leerConfiguracion(std::int16_t cond, VentaAsiento::Configuracion &k);
+
     // The side of a line given for a debit document.
     QString lado(bool debe) const { return debe == EsDebito ? QStringLiteral("D") : QStringLiteral("H"); }
 
@@ -119,6 +122,47 @@ private:
     std::vector<CuentaVenta> cuentas;
 };
 
+std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaAsiento::Configuracion &k)
+{
+    const clsTotales &t = v.t;
+    const auto cfg = [](const char *clave) { return ModGlobal::Cfg(QLatin1String(clave)).trimmed(); };
+    k.dtoServicios = cfg("CuentaDesCuentosOtorgados-servicios");
+    k.dtoInsumos = cfg("CuentaDesCuentosOtorgados-insumos");
+    k.dtoOtros = cfg("CuentaDesCuentosOtorgados-otrosc");
+    QString percGan;
+    if (v.mEsCuentaYOrden)
+        ast::CuentaIVACF(cond, k.iva, k.ivaRec, k.impInt, k.dto, k.percIva, k.percIB, percGan,
+                         s.AsientoEnCurso.IdMotivo, k.itc, *db);
+    else
+        ast::CuentaIVADF(cond, k.iva, k.ivaRec, k.percIva, k.percIB, k.impInt, k.dto,
+                         s.AsientoEnCurso.IdMotivo, k.itc, *db);
+    for (QString *c : {&k.iva, &k.ivaRec, &k.percIva, &k.percIB, &k.impInt, &k.dto, &k.itc})
+        *c = c->trimmed();
+    if (k.dtoServicios.isEmpty() && t.mImporteDescuento1 != Moneda())
+        k.dtoServicios = k.dto;
+    if (k.dtoInsumos.isEmpty() && t.mImporteDescuento2 != Moneda())
+        k.dtoInsumos = k.dto;
+    if (k.dtoOtros.isEmpty() && t.mImporteDescuento3 != Moneda())
+        k.dtoOtros = k.dto;
+
+    for (const QString &c : {k.iva, k.ivaRec, k.percIva, k.percIB})
+        if (!c.isEmpty() &&
+            !ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo")))
+            return ParadaAsiento{QStringLiteral("No existe la cuenta ") + c +
+                                 QStringLiteral(" Informada en la Configuracion de IVA")};
+    if (t.mImpuestoInterno != Moneda() && k.impInt.isEmpty())
+        return ParadaAsiento{MensajeImpInternos};
+    if (t.mImpuestoITC != Moneda() && k.itc.isEmpty())
+        return ParadaAsiento{MensajeITC};
+    if (t.mImporteDescuento != Moneda() && k.dto.isEmpty())
+        return ParadaAsiento{MensajeDescuentos};
+    k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.TC);
+    if (k.tipoAsiento.isEmpty())
+        return ParadaAsiento{
+            QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable")};
+    return std::nullopt;
+}
+
 std::optional<ParadaAsiento> Armado::armar()
 {
     db = v.db ? v.db : &gDB_Dll();
@@ -131,11 +175,6 @@ std::optional<ParadaAsiento> Armado::armar()
     const QString fechaTexto = campo(f, "FECHA");
     const auto fecha = Regional::leerFecha(fechaTexto.trimmed());
     const int mes = fecha ? fecha->date().month() : 0;
-    const auto cfg = [](const char *clave) { return ModGlobal::Cfg(QLatin1String(clave)).trimmed(); };
-    QString dtoServicios = cfg("CuentaDesCuentosOtorgados-servicios");
-    QString dtoInsumos = cfg("CuentaDesCuentosOtorgados-insumos");
-    QString dtoOtros = cfg("CuentaDesCuentosOtorgados-otrosc");
-
     const QString tc = v.TC.trimmed().toUpper();
     if (tc == u"FC" || tc == u"ND" || tc == u"FP" || tc == u"TK" || tc == u"TKFC")
         EsDebito = !(v.FNTC.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&
@@ -145,39 +184,16 @@ std::optional<ParadaAsiento> Armado::armar()
         EsDebito = false;
     else
         EsDebito = v.EsDebitoTipo;
-
     const std::int16_t cond = std::int16_t(Valor::Val(v.CondIva));
-    QString iva, ivaRec, percIva, percIB, impInt, dto, itc, percGan;
-    if (v.mEsCuentaYOrden)
-        ast::CuentaIVACF(cond, iva, ivaRec, impInt, dto, percIva, percIB, percGan, a.IdMotivo, itc, *db);
-    else
-        ast::CuentaIVADF(cond, iva, ivaRec, percIva, percIB, impInt, dto, a.IdMotivo, itc, *db);
-    for (QString *c : {&iva, &ivaRec, &percIva, &percIB, &impInt, &dto, &itc})
-        *c = c->trimmed();
-    if (dtoServicios.isEmpty() && t.mImporteDescuento1 != Moneda())
-        dtoServicios = dto;
-    if (dtoInsumos.isEmpty() && t.mImporteDescuento2 != Moneda())
-        dtoInsumos = dto;
-    if (dtoOtros.isEmpty() && t.mImporteDescuento3 != Moneda())
-        dtoOtros = dto;
-
-    // The configuration.
-    for (const QString &c : {iva, ivaRec, percIva, percIB})
-        if (!c.isEmpty() &&
-            !ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo")))
-            return ParadaAsiento{QStringLiteral("No existe la cuenta ") + c +
-                                 QStringLiteral(" Informada en la Configuracion de IVA")};
-    if (t.mImpuestoInterno != Moneda() && impInt.isEmpty())
-        return ParadaAsiento{MensajeImpInternos};
-    if (t.mImpuestoITC != Moneda() && itc.isEmpty())
-        return ParadaAsiento{MensajeITC};
-    if (t.mImporteDescuento != Moneda() && dto.isEmpty())
-        return ParadaAsiento{MensajeDescuentos};
-    const QString tipoAsiento = ast::ObtieneEquivalenciaContable(v.TC);
-    if (tipoAsiento.isEmpty())
-        return ParadaAsiento{
-            QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable")};
-    a.TC = tipoAsiento;
+    const bool releer = !v.leida;
+    VentaAsiento::Configuracion k;
+    if (releer) {
+        if (auto p = leerConfiguracion(cond, k))
+            return p;
+    } else {
+        k = *v.leida;
+    }
+    a.TC = k.tipoAsiento;
     a.Periodo = QString::number(v.PeriodoFiscal).trimmed();
     a.Sucursal = campo(f, "SUCURSAL").trimmed();
     a.Numero = campo(f, "NUMERO").trimmed();
@@ -186,7 +202,7 @@ std::optional<ParadaAsiento> Armado::armar()
     // The same document's entry already stored (a rebuild replaces its own).
     if (!v.mModificacionFacturas && !v.RehaciendoAsiento) {
         QString referencia;
-        if (ast::ExisteAsientoComprobante(tipoAsiento, a.Sucursal, a.Numero, a.Letra, referencia, QString(),
+        if (ast::ExisteAsientoComprobante(k.tipoAsiento, a.Sucursal, a.Numero, a.Letra, referencia, QString(),
                                           true, *db)) {
             QString m = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia;
             if (v.mEnControladorFiscal)
@@ -196,14 +212,21 @@ std::optional<ParadaAsiento> Armado::armar()
             return ParadaAsiento{m};
         }
     }
-    a.Tipo_Reg = ast::ObtieneTipoRegCont(tipoAsiento, *db);
-    if (a.Tipo_Reg.trimmed().isEmpty())
-        return ParadaAsiento{
-            QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, corrija "
-                           "esto desde configuración y vuelva a intentarlo")};
+    if (releer) {
+        k.tipoReg = ast::ObtieneTipoRegCont(k.tipoAsiento, *db);
+        if (k.tipoReg.trimmed().isEmpty())
+            return ParadaAsiento{
+                QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, "
+                               "corrija esto desde configuración y vuelva a intentarlo")};
+    }
+    a.Tipo_Reg = k.tipoReg;
     a.NumeroAsiento = ast::ValidaTCRegistraciones(mes, a.Periodo, a.Tipo_Reg, *db);
-    if (auto p = repartir(a.IdMotivo, false))
-        return p;
+    if (releer) {
+        if (auto p = repartir(a.IdMotivo, false))
+            return p;
+        k.cuentas = cuentas;
+        v.leida = k;
+    }
     a.CabeceraGrabada = !v.AfectaLibroDeIVA;
 
     // The lines.
@@ -219,39 +242,38 @@ std::optional<ParadaAsiento> Armado::armar()
         if (p)
             return p;
     }
-    if (auto p = repartir(a.IdMotivo, false))
-        return p;
+    cuentas = k.cuentas;
     if (cond >= 1 && cond <= 8) {
-        if (auto p = lineaFija("IVA ", iva, false, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3))
+        if (auto p = lineaFija("IVA ", k.iva, false, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3))
             return p;
         if (cond == 2 || cond == 6)
-            if (auto p = lineaFija("IVAREC ", ivaRec, false, t.mImporteIVARec))
+            if (auto p = lineaFija("IVAREC ", k.ivaRec, false, t.mImporteIVARec))
                 return p;
     }
     if (auto p = lineasVenta(false))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  ", dto, true, t.mImporteDescuento, MensajeDescuentos))
+    if (auto p = lineaFija("Descuentos Otorgados  ", k.dto, true, t.mImporteDescuento, MensajeDescuentos))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  (Servicios)", dtoServicios, true, t.mImporteDescuento1,
+    if (auto p = lineaFija("Descuentos Otorgados  (Servicios)", k.dtoServicios, true, t.mImporteDescuento1,
                            MensajeDescuentos))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  (Insumos)", dtoInsumos, true, t.mImporteDescuento2,
+    if (auto p = lineaFija("Descuentos Otorgados  (Insumos)", k.dtoInsumos, true, t.mImporteDescuento2,
                            MensajeDescuentos))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  (Otros Conceptos)", dtoOtros, true, t.mImporteDescuento3,
+    if (auto p = lineaFija("Descuentos Otorgados  (Otros Conceptos)", k.dtoOtros, true, t.mImporteDescuento3,
                            MensajeDescuentos))
         return p;
     if (t.mImpuestoInterno != Moneda())
-        if (auto p = lineaFija("IMPUESTO INTERNO ", impInt, false, t.mImpuestoInterno, MensajeImpInternos))
+        if (auto p = lineaFija("IMPUESTO INTERNO ", k.impInt, false, t.mImpuestoInterno, MensajeImpInternos))
             return p;
     if (t.mImpuestoITC != Moneda())
-        if (auto p = lineaFija("IMPUESTO ITC", itc, false, t.mImpuestoITC, MensajeITC))
+        if (auto p = lineaFija("IMPUESTO ITC", k.itc, false, t.mImpuestoITC, MensajeITC))
             return p;
-    if (t.mPercepcionIBrutos != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, percIB))
-        if (auto p = lineaFija("Percepcion Ing. Brutos ", percIB, false, t.mPercepcionIBrutos))
+    if (t.mPercepcionIBrutos != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, k.percIB))
+        if (auto p = lineaFija("Percepcion Ing. Brutos ", k.percIB, false, t.mPercepcionIBrutos))
             return p;
-    if (t.mPercepcionIVA != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, percIva))
-        if (auto p = lineaFija("Percepcion IVA ", percIva, false, t.mPercepcionIVA))
+    if (t.mPercepcionIVA != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, k.percIva))
+        if (auto p = lineaFija("Percepcion IVA ", k.percIva, false, t.mPercepcionIVA))
             return p;
 
     if (v.servicios.GeneraAsientoStock) {
@@ -266,7 +288,8 @@ std::optional<ParadaAsiento> Armado::armar()
         agregaTexto(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
                                                                std::int64_t(a.NumeroAsiento), a.Tipo_Reg,
                                                                a.Periodo, s.mMonedaCpte4, s.Cotiza));
-    AgregaAjusteRedondeo(s, v.d, script);
+    if (a.TotalDebe != a.TotalHaber) // a balanced entry needs no rounding line (nor its settings read)
+        AgregaAjusteRedondeo(s, v.d, script);
     return std::nullopt;
 }
 

@@ -75,6 +75,17 @@ struct VentaAsiento {
     bool mEnControladorFiscal = false;
     ServiciosAsientoVenta servicios;
     DB_Dll *db = nullptr; // the main connection's when null
+
+    // What a build read of the configuration (nothing of it changes during one save): the tax and
+    // discount accounts, found in MA_CUENTAS; the entry and register types; the sales accounts of
+    // the document's motive. A build with it set reuses it and checks only the document's entry
+    // and takes the entry number; reset it for a build that reads everything.
+    struct Configuracion {
+        QString iva, ivaRec, percIva, percIB, impInt, dto, itc, dtoServicios, dtoInsumos, dtoOtros;
+        QString tipoAsiento, tipoReg;
+        std::vector<CuentaVenta> cuentas;
+    };
+    std::optional<Configuracion> leida;
 };
 
 // The message of a stop when an amount has no account: "No se ha informado la cuenta para imputar "

@@ -31,6 +31,8 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
     a.TotalDebe = a.TotalHaber = Moneda();
     s.LineasEscritas.clear();
     s.Concepto.reset();
+    if (Preparando) // the storing run reuses what this one read of the configuration
+        e.venta.leida.reset();
 
     if (e.GeneraAsientoVadoza) {
         if (e.mTieneMutuales && e.servicios.AsientoMutuales)
@@ -47,7 +49,8 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
                 (a.TotalDebe - a.TotalHaber).texto()};
     }
 
-    e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.TC).trimmed(), 4);
+    if (Preparando || e.TCNumeracion.isEmpty())
+        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.TC).trimmed(), 4);
 
     if (e.mTienePagos) {
         s.TrazaAsiento.clear();
@@ -88,6 +91,19 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
         !e.servicios.ValidaCuentasConc(s.LineasEscritas, e.Borrados))
         return ParadaAsiento{QString()};
     return std::nullopt;
+}
+
+std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacion(EtapaAsiento &e)
+{
+    return [&e](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
+        const EstadoVentas &f = e.venta.d.f;
+        e.venta.SucNroLetra = campo(f, "SUCURSAL") + campo(f, "NUMERO") + campo(f, "LETRA");
+        if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
+            return p;
+        if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())
+            ListaDeSentencias.prepend(e.ScriptCCosto);
+        return std::nullopt;
+    };
 }
 
 } // namespace Ventas

@@ -87,4 +87,10 @@ inline const Moneda ToleranciaAsientoCobranza = Moneda::desdeCrudo(2000); // 0.2
 std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &ListaDeSentencias,
                                                bool Preparando);
 
+// The stage as the save's hook (ServiciosGrabacion::EtapaAsiento); e must outlive the save. Each
+// run takes the document's key from the header boxes SUCURSAL, NUMERO and LETRA; the storing run
+// puts the cost-centre statements at the head of the script.
+std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)>
+EtapaDeGrabacion(EtapaAsiento &e);
+
 } // namespace Ventas

@@ -159,6 +159,14 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     if (!Regional::leerFecha(c.lblDescVencimiento.trimmed()))
         c.lblDescVencimiento = caja(f, "FECHA").trimmed();
     const bool modificacion = enModificacion(f);
+    if (s.EtapaAsiento) {
+        QStringList borrador{QString()};
+        if (const auto p = s.EtapaAsiento(borrador, true)) {
+            Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
+            f.mHayError = true;
+            return;
+        }
+    }
 
     // ---- One transaction: number, script, counter ----
     DB_Dll &db = gDB_Dll();
@@ -198,6 +206,14 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
         if (g.reservas)
             GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+        if (s.EtapaAsiento) {
+            if (const auto p = s.EtapaAsiento(lista, false)) {
+                tx.rollback();
+                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
+                f.mHayError = true;
+                return;
+            }
+        }
         GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
         if (s.GeneraAsientoVadoza && s.GeneraAsientoVadoza(TC))
             ActualizaAcumulador(f, *g.totales, lista, TC);

@@ -19,6 +19,7 @@
 
 #include "platform/moneda.h"
 #include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/cuentas_venta.h"
 #include "sales/escritura/descarga_stock.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
@@ -26,6 +27,7 @@
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +49,11 @@ struct ServiciosGrabacion {
     // Whether the document makes a sales accounting entry (GeneraAsientoVadoza, decided by the
     // accounting of the sale from its type): the account balance accumulator then runs. Unset: no.
     std::function<bool(const QString &TC)> GeneraAsientoVadoza;
+    // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
+    // Preparando before the transaction, on a draft script, where it may ask the operator; then,
+    // with the number taken and in the header boxes, into the save's script after the reservations.
+    // A stop ends the save; its message is shown once no lock is held. Unset: no entry.
+    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)> EtapaAsiento;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
