@@ -148,6 +148,8 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Líneas del asiento de los comprobantes de venta y cuentas de impuestos de la empresa"),
          Sql::asientosDeVentas()},
+        {223, QStringLiteral("Bonos de las notas de otros conceptos y chequeras de bonos"),
+         Sql::notasYBonos()},
     };
 }
 

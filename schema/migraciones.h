@@ -117,5 +117,7 @@ QString saldosDeCuentasYStockRevisado();
 QString fechaDeDespachos();
 // migraciones_asientos_venta.cpp
 QString asientosDeVentas();
+// migraciones_notas_bonos.cpp
+QString notasYBonos();
 
 } // namespace Esquema::Sql

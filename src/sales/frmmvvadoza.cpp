@@ -125,6 +125,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarNumeracion();
     conectarEntradaRapida();
     conectarEncabezadoCpte();
+    conectarBarra();
     aplicarOrdenTab();
     resize(1100, 700);
 }

@@ -17,6 +17,7 @@
 #include "document/clscmncptes.h"
 #include "sales/analisis_quenda.h"
 #include "sales/anchos_grilla.h"
+#include "sales/barra_ventas.h"
 #include "sales/carga_ventas.h"
 #include "sales/comandos_encabezado.h"
 #include "sales/controles_lineas.h"
@@ -173,8 +174,8 @@ public:
     std::shared_ptr<PanelImagenVentas> panelImagen;
     void DatosEmpresaPantalla();
     void MostrarEmpresa();
-    // The command bar's click: "CERRAR" closes the form; the other commands belong to the save
-    // command, not built yet.
+    // The command bar's click (the bar, its keys, the menus, the close request and the launch modes
+    // press it): the handler of comandos, then the header fields shown again.
     void UtilJix1_click(QString &BTag);
     // The tab order as the form applies it (control names, first to last).
     const Ventas::OrdenTabulacion &ordenTabulacion() const { return m_orden; }
@@ -519,6 +520,13 @@ public:
     // Joins these to the load, the launch modes, the menu command and the grid totals (the
     // constructor calls it).
     void conectarEncabezadoCpte();
+
+    // ---- The command bar's commands and the order-lock notice (frmmvvadoza_barra.cpp) ----
+    // The handler's state and roads; its steps are the form's routines (the save road, the stored
+    // document's annulment and the caption are set by their subsystems; tests replace any).
+    std::unique_ptr<Ventas::BarraVentas> comandos;
+    void conectarBarra(); // also makes ComandoCerrar the bar's "CERRAR" when unset
+    bool VerificaBloqueoPedido(bool &MostrarMensaje, QString &ObservacionesNP);
 
 protected:
     void keyPressEvent(QKeyEvent *ev) override; // Form_KeyDown: F5

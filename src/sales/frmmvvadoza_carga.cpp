@@ -1,5 +1,5 @@
-// FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order, the command
-// bar and what the form does for its line area.
+// FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order and what the
+// form does for its line area.
 #include "sales/entrada_rapida_ui.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/campo_valida.h"
@@ -164,29 +164,6 @@ void FrmMvVadoza::noImplementada()
 {
     Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
                      vbCritical, QStringLiteral("Atención"));
-}
-
-void FrmMvVadoza::UtilJix1_click(QString &BTag)
-{
-    mDescuentoAutorizado = false; // an authorised discount covers one command
-    if (BTag.trimmed().compare(QLatin1String("CERRAR"), Qt::CaseInsensitive) == 0) {
-        close();
-        return;
-    }
-    if (BTag.trimmed().compare(QLatin1String("PLANILLA"), Qt::CaseInsensitive) == 0) {
-        importar();
-        return;
-    }
-    if (BTag.trimmed().compare(QLatin1String("CONSULTAR"), Qt::CaseInsensitive) == 0) {
-        DB_Dll &db = gDB_Dll();
-        ModGlobal::TrampaErrores t(QStringLiteral("UtilJix1_click"),
-                                   [&db](const ErrorVB &e, const std::optional<QString> &r) {
-                                       return int(db.TratamientoErrores(e, std::nullopt, r));
-                                   });
-        t.paso([this] { CmdConsultar(); });
-        return;
-    }
-    noImplementada();
 }
 
 // ---- The host of the line area ------------------------------------------------------------------

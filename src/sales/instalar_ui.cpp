@@ -2,6 +2,7 @@
 #include "sales/encabezado/encabezado_ventas_ui.h"
 
 #include "sales/acciones_visor_ventas.h"
+#include "sales/frmfiltroocpend.h"
 #include "sales/totals/frmmvvadozatotales.h"
 #include "sales/validacion/totales_grillas.h"
 
@@ -14,6 +15,7 @@ void instalar()
     instalarVisorConsulta();  // the query window of the header's support operations
     Ventas::fijarPreciosLineas(
         std::make_unique<Ventas::PreciosLineasDeFormulario>()); // the open form's line pricing
+    Ventas::fijarMostrarFiltroOCPend(mostrarFiltroOCPend());    // the save's applied-document prompt
 }
 
 } // namespace SalesUi

@@ -112,16 +112,14 @@ TEST(FrmMvVadozaMarco, EscCierraConCerrarYF5CopiaElTextoDelBuscador)
     EXPECT_EQ(f.txtfields[3]->text(), QStringLiteral("  12"));
     f.BusquedaCodigo1->hide();
 
-    // Esc with "CANCELAR" disabled and "CERRAR" enabled closes the form.
-    int cerrar = 0;
-    f.ComandoCerrar = [&] { ++cerrar; };
+    // Esc with "CANCELAR" disabled and "CERRAR" enabled runs the bar's close: the form unloads.
     f.UtilJix1->SetItemEnabled(QStringLiteral("CANCELAR"), false);
     f.UtilJix1->SetItemEnabled(QStringLiteral("CERRAR"), true);
     f.UtilJix1->CerrarVisible(Valor(true));
     tecla = 27;
     f.Form_KeyDown(tecla, 0);
-    EXPECT_EQ(cerrar, 1);
     EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.pAceptar); // hidden for the window that opened it
 }
 
 TEST(FrmMvVadozaMarco, ElCierreRechazadoDejaElFormularioAbierto)

@@ -50,8 +50,11 @@ list(APPEND SALES_PRUEBAS sales/acumulador_saldos_test.cpp) # the running balanc
 list(APPEND SALES_PRUEBAS sales/origen_cpte_test.cpp) # the origin document finalised and its stock rows reviewed for transport, on both engines
 list(APPEND SALES_PRUEBAS sales/tras_grabar_test.cpp) # after a save: replay on a second database, central copy, printing and e-mail
 list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales document in one transaction, its failures and the replay, on both engines
+list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
+list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications of a save, the receipt cap and the applied-invoice prompt, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/datos_validos_test.cpp) # the whole document checked before it is saved, on both engines
+list(APPEND SALES_PRUEBAS sales/barra_ventas_test.cpp) # the command bar's handler: busy guard, trap, days, close, cancel and delete roads; the order-lock notice on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
@@ -64,6 +67,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_variantes_test.cpp) # the form's 
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_info_linea_test.cpp) # the form's warehouse limits, stock colour and current-line labels
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_linea_test.cpp) # the form's article line recalculation: length cell of a lumber-yard line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmfiltroocpend_test.cpp) # the applied-document prompt window offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_campos_test.cpp) # the totals fields' keys and focus offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths
@@ -85,6 +89,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numeracion_test.cpp) # the form n
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_totales_grillas_test.cpp) # the form's grid totals and repricing question
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_cuenta_test.cpp) # an account typed in the form on the demo company: a customer fills the header, a blocked one is refused
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_rapida_test.cpp) # the form's quick line entry, packages frame and file import offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_barra_test.cpp) # the form's command bar: the close request through its password prompt, the menu's save
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_cpte_test.cpp) # the form's stored header, business unit of the point of sale, fiscal date and event log offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_datos_validos_test.cpp) # the form checks its whole document before a save
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)

@@ -97,6 +97,12 @@ QString Rt_PrnFiscal::ProximoNumeroFiscal(const QString &, QString &, QString &,
     return QString();
 }
 
+void Rt_PrnFiscal::MuestraUtilidadesFiscal()
+{
+    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                     vbCritical, QStringLiteral("Atención"));
+}
+
 namespace {
 std::unique_ptr<Rt_PrnFiscal> &impresoraFiscal()
 {

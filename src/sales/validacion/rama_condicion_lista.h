@@ -59,6 +59,9 @@ public:
                                         QString &Numero);
     // The printer's date as six digits, YYMMDD. Default (no printer layer): "" (no date).
     virtual QString ObtieneFechaFiscal() { return QString(); }
+    // Shows the fiscal-printer utilities window modally and releases it when it closes. Default (no
+    // printer layer): "Opcion no Implementada!".
+    virtual void MuestraUtilidadesFiscal();
 };
 Rt_PrnFiscal &rtPrnFiscal();
 // Installs a printer layer; the previous one comes back (an empty one puts the default back).
@@ -80,6 +83,8 @@ public:
     QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal,
                                 QString &Numero) override;
     QString ObtieneFechaFiscal() override { return fechaFiscal; }
+    int utilidadesMostradas = 0; // times the utilities window was shown
+    void MuestraUtilidadesFiscal() override { ++utilidadesMostradas; }
 };
 
 // ModGlobal.VerificaImpresoraFiscalCpte: reads the workstation's record and, when there is one,

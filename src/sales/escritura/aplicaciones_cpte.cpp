@@ -1,0 +1,230 @@
+// The applications of a saved sales document and the applied-invoice prompt.
+
+#include "sales/escritura/aplicaciones_cpte.h"
+
+#include "document/ast.h"
+#include "document/clstotales.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
+#include "util/constructores.h"
+#include "util/soporte.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace Ventas {
+
+namespace {
+
+const QString Texto = QStringLiteral("'");
+
+MostrarFiltroOCPend &filtroInstalado()
+{
+    static MostrarFiltroOCPend mostrar;
+    return mostrar;
+}
+
+bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
+{
+    const QString v = valor.trimmed();
+    for (const char *c : codigos)
+        if (v.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString tipo(const QString &tc)
+{
+    return ToziJix2::CodigoTipoComprobante(tc.trimmed());
+}
+
+bool monedaExtranjera(const ValoresGrabacion &v)
+{
+    return ToziJix2::TextoANumero(v.mMonedaCpte.trimmed()) > 1;
+}
+
+QString campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340, QStringLiteral("El elemento de la matriz de controles no existe"),
+                      QStringLiteral("AgregaAplicacionAplicado"));
+    return f.txtfields[std::size_t(i)].Text.trimmed();
+}
+
+// One row: the consuming key takes up the origin key. Both keys also go whole, as the table keeps
+// them for the documents' look-ups.
+void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal, const QString &Numero,
+          const QString &Letra, const QString &TCOrigen, const QString &SucursalOrigen,
+          const QString &NumeroOrigen, const QString &LetraOrigen, const Moneda &Importe,
+          QStringList &ListaDeSentencias)
+{
+    using ModGlobal::AgregaCampoValor;
+    AgregaCampoValor(QStringLiteral("CUENTA"), v.Cuenta, Texto, true);
+    AgregaCampoValor(QStringLiteral("TC"), TC, Texto, false);
+    AgregaCampoValor(QStringLiteral("SUCURSAL"), Sucursal, Texto, false);
+    AgregaCampoValor(QStringLiteral("NUMERO"), Numero, Texto, false);
+    AgregaCampoValor(QStringLiteral("LETRA"), Letra, Texto, false);
+    AgregaCampoValor(QStringLiteral("TCO_ORIGEN"), TCOrigen, Texto, false);
+    AgregaCampoValor(QStringLiteral("SUCURSAL_ORIGEN"), SucursalOrigen, Texto, false);
+    AgregaCampoValor(QStringLiteral("NUMERO_ORIGEN"), NumeroOrigen, Texto, false);
+    AgregaCampoValor(QStringLiteral("LETRA_ORIGEN"), LetraOrigen, Texto, false);
+    AgregaCampoValor(QStringLiteral("IMPORTE"), Importe.texto(), QStringLiteral("@"), false);
+    AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), Sucursal + Numero + Letra, Texto, false);
+    AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_ORIGEN"), SucursalOrigen + NumeroOrigen + LetraOrigen,
+                     Texto, false);
+    QString condicion;
+    ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
+                                QStringLiteral("MV_APLICACION"), false, condicion);
+    ListaDeSentencias << QString();
+}
+
+} // namespace
+
+DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t)
+{
+    DatosAplicacion d;
+    d.lblTC = f.lblTC;
+    d.AP_SucNroLetra = campo(f, "AP_SUCURSAL") + campo(f, "AP_NUMERO") + campo(f, "AP_LETRA");
+    d.mTotal = t.mTotal;
+    d.NetoSinIVA = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
+    return d;
+}
+
+QString TipoAplicadoGrabacion(const QString &lblTC)
+{
+    const QString t = lblTC.trimmed();
+    return tipo(t.isEmpty() ? QStringLiteral("FC") : t);
+}
+
+CasoAplicacion SeleccionAplicacion(const QString &TC, const QString &AP_TC, bool mAplicarAlCpteAsociado)
+{
+    if (unoDe(TC, {"ND"}) && unoDe(AP_TC, {"NCPE"}))
+        return CasoAplicacion::ConciliaNCPE;
+    if (unoDe(TC, {"FC", "TKFC", "TK"}) && unoDe(AP_TC, {"RM", "OT", "NP"}))
+        return CasoAplicacion::Aplicado;
+    if (unoDe(TC, {"FP"}) && unoDe(AP_TC, {"PR", "OT", "NP", "RM"}))
+        return CasoAplicacion::Aplicado;
+    if (unoDe(TC, {"FC", "FP", "TK"}) && unoDe(AP_TC, {"PR"}))
+        return CasoAplicacion::Aplicado;
+    if (unoDe(TC, {"RM"}) && unoDe(AP_TC, {"NP", "PR"}))
+        return CasoAplicacion::RemitoDePedido;
+    if (unoDe(TC, {"NC"}) && unoDe(AP_TC, {"FC"}))
+        return CasoAplicacion::Aplicado;
+    if (unoDe(TC, {"RM"}) && unoDe(AP_TC, {"RM"}))
+        return CasoAplicacion::RemitoDeRemito;
+    if (unoDe(AP_TC, {"RMS", "OTS", "PRS"}))
+        return CasoAplicacion::DocumentosPicados;
+    if (mAplicarAlCpteAsociado)
+        return CasoAplicacion::Inversa;
+    return CasoAplicacion::Ninguno;
+}
+
+CasoAplicacion AgregaAplicaciones(const ValoresGrabacion &v, const DatosAplicacion &d,
+                                  QStringList &ListaDeSentencias)
+{
+    const CasoAplicacion caso =
+        SeleccionAplicacion(v.TC, TipoAplicadoGrabacion(d.lblTC), d.mAplicarAlCpteAsociado);
+    switch (caso) {
+    case CasoAplicacion::Aplicado:
+    case CasoAplicacion::RemitoDePedido:
+        AgregaAplicacionAplicado(v, d, ListaDeSentencias);
+        break;
+    case CasoAplicacion::RemitoDeRemito:
+        if (d.mDevolucionEnComodato)
+            AgregaAplicacionAplicado(v, d, ListaDeSentencias);
+        break;
+    case CasoAplicacion::Inversa:
+        AgregaAplicacionInversa(v, d, ListaDeSentencias);
+        break;
+    case CasoAplicacion::Ninguno:
+    case CasoAplicacion::ConciliaNCPE:
+    case CasoAplicacion::DocumentosPicados:
+        break;
+    }
+    return caso;
+}
+
+void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &d,
+                              QStringList &ListaDeSentencias)
+{
+    const QString ap = d.AP_SucNroLetra.trimmed();
+    if (ap.isEmpty())
+        return;
+    const QString apTc = tipo(d.lblTC);
+    const QString suc = ap.mid(0, 4), nro = ap.mid(4, 8), letra = ap.mid(12, 1);
+    Moneda importe;
+    if (unoDe(apTc, {"FC"}) && unoDe(v.TC, {"NC"})) {
+        const Moneda saldo = d.ObtieneSaldoComprobante
+                                 ? d.ObtieneSaldoComprobante(v.Cuenta.trimmed(), apTc, suc, nro, letra)
+                                 : ast::ObtieneSaldoComprobante(v.Cuenta.trimmed(), apTc, suc, nro, letra);
+        const Moneda tope = monedaExtranjera(v) ? d.mTotal * v.Cotiza : d.mTotal;
+        importe = saldo > tope ? tope : saldo;
+    } else {
+        importe = monedaExtranjera(v) ? d.NetoSinIVA * v.Cotiza : d.NetoSinIVA;
+    }
+    const QString &id = v.IdComprobante;
+    fila(v, v.TC, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), apTc, suc, nro, letra, importe,
+         ListaDeSentencias);
+}
+
+void AgregaAplicacionInversa(const ValoresGrabacion &v, const DatosAplicacion &d,
+                             QStringList &ListaDeSentencias)
+{
+    const QString ap = d.AP_SucNroLetra.trimmed();
+    if (ap.isEmpty())
+        return;
+    const QString &id = v.IdComprobante;
+    fila(v, tipo(d.lblTC), ap.mid(0, 4), ap.mid(4, 8), ap.mid(12, 1), v.TC, id.mid(0, 4), id.mid(4, 8),
+         id.mid(12, 1), d.NetoSinIVA, ListaDeSentencias);
+}
+
+void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, const QString &TC,
+                            const QString &Sucursal, const QString &Numero, const QString &Letra,
+                            const QString &TCOrigen, const QString &SucursalOrigen,
+                            const QString &NumeroOrigen, const QString &LetraOrigen, Moneda Importe,
+                            QStringList &ListaDeSentencias)
+{
+    if (mTotal < Importe)
+        Importe = mTotal;
+    fila(v, tipo(TC), Sucursal, Numero, Letra, tipo(TCOrigen), SucursalOrigen, NumeroOrigen, LetraOrigen,
+         Importe, ListaDeSentencias);
+}
+
+bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const QString &AP_SucNroLetra,
+                                  const QString &lblTC)
+{
+    if (!esElectronico || !unoDe(TC, {"NC", "ND"}))
+        return false;
+    return AP_SucNroLetra.trimmed().isEmpty() || !unoDe(lblTC, {"FC"});
+}
+
+MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar)
+{
+    return std::exchange(filtroInstalado(), std::move(mostrar));
+}
+
+QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError)
+{
+    QString aplicado;
+    {
+        FiltroOCPend frm; // a fresh form for every prompt
+        frm.Caption = QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO");
+        if (mostrar)
+            mostrar(frm);
+        else if (filtroInstalado())
+            filtroInstalado()(frm);
+        aplicado = frm.TxtFields[0].trimmed() + frm.TxtFields[1].trimmed() + frm.TxtFields[2].trimmed();
+    }
+    if (aplicado.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Deberá informar la factura que anula para continuar"), vbInformation,
+                         QStringLiteral("Aviso"));
+        mHayError = true;
+        return QString();
+    }
+    return aplicado;
+}
+
+} // namespace Ventas

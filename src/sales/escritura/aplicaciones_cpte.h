@@ -1,0 +1,107 @@
+#pragma once
+// The applications of a saved sales document (MV_APLICACION): which document takes up which, and for
+// what amount. SeleccionAplicacion decides, from the document's type and the applied one, what the
+// save writes; AgregaAplicaciones writes it (the document takes up the applied document of its
+// header, or, for the counterpart the save command generates, the applied document takes it up);
+// AgregaAplicacionRecibo writes a cash sale's receipt against the sale. Each row goes into the save
+// script through the column-value list; nothing is executed. PideComprobanteAplicado asks the
+// operator for the invoice an electronic credit or debit note cancels, before anything is collected.
+//
+//   Ventas::DatosAplicacion d = Ventas::DatosAplicacionDe(estado, *totales);
+//   d.mAplicarAlCpteAsociado = mAplicarAlCpteAsociado;
+//   const auto caso = Ventas::AgregaAplicaciones(v, d, script);
+//   // an "FC" of the delivery note 000100000123R: script: ..., "INSERT INTO MV_APLICACION (CUENTA,TC,
+//   //   SUCURSAL,...,IMPORTE,IDCOMPROBANTE,IDCOMPROBANTE_ORIGEN) VALUES ('C1','FC','0001',...)", "", ""
+//
+//   bool hayError = false;
+//   const QString ap = Ventas::PideComprobanteAplicado(mostrarFiltro, hayError); // "" and hayError: stop
+
+#include "platform/moneda.h"
+#include "sales/escritura/notas_cpte.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+class clsTotales;
+
+namespace Ventas {
+
+// What the application steps read beyond the save's working values.
+struct DatosAplicacion {
+    QString lblTC;                       // caption of the applied type label, as it stands
+    QString AP_SucNroLetra;              // AP_SUCURSAL, AP_NUMERO and AP_LETRA, each trimmed, joined
+    Moneda mTotal;                       // the document total
+    Moneda NetoSinIVA;                   // mServiciosSinIVA + mRepuestosSinIVA + mOtrosSinIVA
+    bool mAplicarAlCpteAsociado = false; // the save writes the counterpart of the document just saved
+    bool mDevolucionEnComodato = false;  // launch mode "DevolucionEnComodato"
+    // The open balance of a document (ast::ObtieneSaldoComprobante); unset: that one.
+    std::function<Moneda(const QString &Cuenta, const QString &TC, const QString &Sucursal,
+                         const QString &Numero, const QString &Letra)>
+        ObtieneSaldoComprobante;
+};
+// The values above as the form holds them: its label, its applied-document fields and the totals.
+DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t);
+
+// The applied type as the save decides with it: the label's caption trimmed, "FC" when empty.
+QString TipoAplicadoGrabacion(const QString &lblTC);
+
+// The cases of a document type (TC) and the applied type, the first that holds:
+enum class CasoAplicacion {
+    Ninguno,           // no application step
+    ConciliaNCPE,      // 1: "ND" on "NCPE": the supplier-return note's reconciliation (not here)
+    Aplicado,          // 2, 3, 4, 6: the document takes up the applied one
+    RemitoDePedido,    // 5: "RM" from "NP" or "PR": taken up, then the save's own statements
+    RemitoDeRemito,    // 7: "RM" from "RM": taken up only in the comodato-return mode
+    DocumentosPicados, // 8: "RMS", "OTS", "PRS": the save links the picked documents (not here)
+    Inversa,           // 9: with mAplicarAlCpteAsociado, the applied document takes this one up
+};
+// Types compare trimmed, case ignored; AP_TC is the applied type as TipoAplicadoGrabacion gives it.
+CasoAplicacion SeleccionAplicacion(const QString &TC, const QString &AP_TC, bool mAplicarAlCpteAsociado);
+
+// Runs the case's step and returns the case, so that the save adds its own statements for cases 1, 5
+// and 8. Case 7 writes only in the comodato-return mode.
+CasoAplicacion AgregaAplicaciones(const ValoresGrabacion &v, const DatosAplicacion &d,
+                                  QStringList &ListaDeSentencias);
+
+// The document takes up the applied one. Nothing without an applied identifier. An "NC" on an "FC":
+// the invoice's open balance, at most the total (times the rate in a foreign currency); any other
+// pair: the net of the three tabs (times the rate in a foreign currency).
+void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &d,
+                              QStringList &ListaDeSentencias);
+// The applied document takes this one up for the net of the three tabs, without rate. Nothing
+// without an applied identifier.
+void AgregaAplicacionInversa(const ValoresGrabacion &v, const DatosAplicacion &d,
+                             QStringList &ListaDeSentencias);
+// A receipt and the sale it collects: the consuming key takes up the origin key for Importe, at most
+// the document total mTotal.
+void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, const QString &TC,
+                            const QString &Sucursal, const QString &Numero, const QString &Letra,
+                            const QString &TCOrigen, const QString &SucursalOrigen,
+                            const QString &NumeroOrigen, const QString &LetraOrigen, Moneda Importe,
+                            QStringList &ListaDeSentencias);
+
+// The form FrmFiltroOCPend as the save uses it: its caption and its four text fields (data fields
+// SUCURSAL, NUMERO, LETRA and TC), read after it closed.
+struct FiltroOCPend {
+    QString Caption;
+    QString TxtFields[4];
+};
+// Shows a fresh form with the caption and the texts given, modally, and leaves its texts back in f.
+using MostrarFiltroOCPend = std::function<void(FiltroOCPend &f)>;
+// The program's form (sales_ui installs it, SalesUi::instalar); returns the one it replaces. Unset,
+// the prompt shows nothing and reads blank fields.
+MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar);
+
+// Whether the save asks for the applied invoice: an electronic "NC" or "ND" whose applied identifier
+// is empty or whose label does not show "FC".
+bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const QString &AP_SucNroLetra,
+                                  const QString &lblTC);
+// Asks with the caption "INGRESE EL NUMERO DE COMPROBANTE APLICADO" (through mostrar, or the
+// installed form when it is unset) and returns point of sale, number
+// and letter as typed (trimmed, joined, not filled). Blank: "Deberá informar la factura que anula
+// para continuar" (information icon, "Aviso"), mHayError set, "" returned; the save ends.
+QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError);
+
+} // namespace Ventas

@@ -1,0 +1,205 @@
+// The notes, chequebooks, action row and stock movements of a saved sales document.
+
+#include "sales/escritura/notas_cpte.h"
+
+#include "db/db_dll.h"
+#include "document/forma_codigo.h"
+#include "document/grilla_flex.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
+#include "startup/configuracion.h"
+#include "util/constructores.h"
+#include "util/formato.h"
+
+#include <initializer_list>
+
+namespace Ventas {
+
+namespace {
+
+const QString Texto = QStringLiteral("'");
+const QString Numero = QStringLiteral("@");
+
+// Line markers of the other-concept grid's column 4 that name no chequebook type.
+bool esMarca(const QString &columna4)
+{
+    const QString t = columna4.trimmed();
+    for (const char *m : {"MUTUAL", "RMS", "OTS", "PRS"})
+        if (t.compare(QLatin1String(m), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A code in the form its four-character key column holds: numbers right-aligned, letters as typed.
+QString codigo4(const QString &codigo)
+{
+    return ToziJix2::FormaCodigo(codigo.trimmed(), 4);
+}
+
+// The list's own append: the text into the free last element, then a new free one.
+void agrega(QStringList &lista, const QString &sentencia)
+{
+    if (lista.isEmpty())
+        lista << QString();
+    lista.last() = sentencia;
+    lista << QString();
+}
+
+bool automatica(const EstadoNotas &e)
+{
+    return e.AutoFacturaAdicionales || e.AutoFacturaAgregaOT;
+}
+
+// A chequebook number bound as the whole number it is; anything else compares with Null.
+QString numeroBono(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    return ok ? QString::number(n) : QStringLiteral("Null");
+}
+
+int indice(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340, QStringLiteral("El elemento de la matriz de controles no existe"),
+                      QStringLiteral("AgregaMovimientosStock"));
+    return i;
+}
+
+} // namespace
+
+void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
+                                  QStringList &ListaDeSentencias)
+{
+    const int filas = e.MSFlexGrid3 ? e.MSFlexGrid3->Rows() : 1;
+    for (int i = 1; i < filas; ++i) {
+        const GrillaFlex &g = *e.MSFlexGrid3;
+        if (!g.TextMatrix(i, 0).isEmpty())
+            AgregaObservacionConcepto(v, e, i, false, ListaDeSentencias);
+        const QString bono = g.TextMatrix(i, 5).trimmed();
+        if (!bono.isEmpty() && bono != u"0" && !automatica(e))
+            AgregaImputacionBono(v, g, i, ListaDeSentencias);
+    }
+    if (e.mImporteFCAnticipo > Moneda())
+        AgregaObservacionConcepto(v, e, filas, true, ListaDeSentencias);
+}
+
+void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,
+                               QStringList &ListaDeSentencias)
+{
+    using ModGlobal::AgregaCampoValor;
+    AgregaCampoValor(QStringLiteral("TC"), v.TC, Texto, true);
+    AgregaCampoValor(QStringLiteral("IdComprobante"), v.IdComprobante, Texto, false);
+    AgregaCampoValor(QStringLiteral("IdComplemento"), QStringLiteral("0"), Texto, false);
+    AgregaCampoValor(QStringLiteral("Tipo_Obs"), QStringLiteral("OC"), Texto, false);
+    if (Anticipo) {
+        AgregaCampoValor(QStringLiteral("Observacion"),
+                         QStringLiteral("** Factura de Anticipo: ") + e.mIdCpteAnticipo +
+                             QStringLiteral(" Importe: ") +
+                             ModGlobal::FmtMoneda(Valor(e.mImporteFCAnticipo), -1, false),
+                         Texto, false);
+        AgregaCampoValor(QStringLiteral("Importe"), QStringLiteral("0"), Numero, false);
+        AgregaCampoValor(QStringLiteral("Importe_S_IVA"), QStringLiteral("0"), Numero, false);
+        AgregaCampoValor(QStringLiteral("IdTipoBono"), QStringLiteral("Null"), Texto, false);
+        AgregaCampoValor(QStringLiteral("IdBono"), QStringLiteral("Null"), Texto, false);
+    } else {
+        const GrillaFlex &g = *e.MSFlexGrid3;
+        const QString tipo = g.TextMatrix(Fila, 4).trimmed(), bono = g.TextMatrix(Fila, 5).trimmed();
+        AgregaCampoValor(QStringLiteral("Observacion"), g.TextMatrix(Fila, 0).trimmed(), Texto, false);
+        AgregaCampoValor(QStringLiteral("Importe"), ToziJix2::TextoAImporte(g.TextMatrix(Fila, 2)).texto(),
+                         Numero, false);
+        AgregaCampoValor(QStringLiteral("Importe_S_IVA"),
+                         ToziJix2::TextoAImporte(g.TextMatrix(Fila, 1)).texto(), Numero, false);
+        const bool sinBono = esMarca(tipo);
+        AgregaCampoValor(QStringLiteral("IdTipoBono"),
+                         tipo.isEmpty() || sinBono ? QStringLiteral("Null") : codigo4(tipo), Texto, false);
+        if (bono.isEmpty() || sinBono)
+            AgregaCampoValor(QStringLiteral("IdBono"), QStringLiteral("Null"), Texto, false);
+        else if (!automatica(e))
+            AgregaCampoValor(QStringLiteral("IdBono"), bono, Texto, false);
+    }
+    AgregaCampoValor(QStringLiteral("secuencia"), QString::number(Fila), Numero, false);
+    QString condicion;
+    ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
+                                QStringLiteral("V_MV_CPTE_OBSERV"), false, condicion);
+    ListaDeSentencias << QString();
+}
+
+void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGrid3, int Fila,
+                          QStringList &ListaDeSentencias)
+{
+    agrega(ListaDeSentencias,
+           QStringLiteral("UPDATE v_mv_bonos SET TC=") + DB_Dll::SQLValue(Valor(v.TC), Texto) +
+               QStringLiteral(" , IDCOMPROBANTE=") + DB_Dll::SQLValue(Valor(v.IdComprobante), Texto) +
+               QStringLiteral("  WHERE IDTIPOBONO=") +
+               DB_Dll::SQLValue(Valor(codigo4(MSFlexGrid3.TextMatrix(Fila, 4))), Texto) +
+               QStringLiteral(" AND IDBONO=") + numeroBono(MSFlexGrid3.TextMatrix(Fila, 5)));
+}
+
+void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
+                             QStringList &ListaDeSentencias)
+{
+    QString sentencia;
+    const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text;
+    cmn.ActualizaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta, v.lEsModificacion, true,
+                        sentencia, QString(), cuenta, QString());
+    agrega(ListaDeSentencias, sentencia);
+}
+
+bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
+                            QStringList &ListaDeSentencias)
+{
+    if (!e.mDevolucionEnComodato && e.ChkReparto != 0 && e.mDescargaStockxReparto)
+        return true;
+    QString deposito = f.txtfields[indice(f, "IDDEPOSITO")].Text.trimmed();
+    if (deposito.isEmpty())
+        deposito = ModGlobal::Cfg(QStringLiteral("DEPOSITODEFAULT"));
+    ClsCmnCptes::ArgumentosStock a;
+    a.MSFlexGrid2 = e.MSFlexGrid2;
+    a.TC = v.TC;
+    a.SucNroLetra = v.IdComprobante;
+    a.IdComplemento = QStringLiteral("0");
+    a.fecha = f.txtfields[indice(f, "Fecha")].Text;
+    a.IdDeposito = deposito;
+    a.IdMotivoStock = e.mMotivoStockDefault;
+    a.EsTransferencia = false;
+    a.Cuenta = v.Cuenta;
+    a.GeneraSentenciaSQL = true;
+    a.IdTecnico = QStringLiteral("Null");
+    if (v.TC == u"NC" || v.TC == u"NCFP") {
+        a.LoteFijo = e.mLoteDespacho;
+        a.Aduana = e.mLoteAduana;
+        a.LoteOrigen = e.mLoteOrigen;
+    }
+    a.SignoRemota = 0;
+    a.MuestraCartel = false;
+    a.IdVendedor = codigo4(f.txtfields[indice(f, "IdVendedor")].Text);
+    a.SecuenciaFija = 0;
+    a.ArtMoneda = v.mMonedaCpte;
+    a.ArtCotizacion = v.Cotiza;
+    a.Aviso = e.AvisoStock;
+    if (e.ActualizaStock) {
+        e.ActualizaStock(a);
+    } else {
+        ClsCmnCptes cmn;
+        cmn.ActualizaStock(a);
+    }
+    if (a.HayError) {
+        f.mHayError = true;
+        return false;
+    }
+    ListaDeSentencias << a.SqlTemp << QString();
+    return true;
+}
+
+void SalidaConMensaje(const QString &Mensaje, bool &mHayError)
+{
+    Dialogos::MsgBox(Mensaje, vbCritical + vbOKOnly, QStringLiteral("Atención!!!"));
+    mHayError = true;
+}
+
+} // namespace Ventas

@@ -1,0 +1,86 @@
+// FrmMvVadoza: the command bar's handler joined to the form's routines, and the order-lock notice.
+#include "sales/frmmvvadoza.h"
+
+#include "controls/utiljix.h"
+#include "document/clstotales.h"
+#include "platform/dialogos.h"
+#include "sales/frmimportar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void FrmMvVadoza::conectarBarra()
+{
+    comandos = std::make_unique<Ventas::BarraVentas>(
+        estado, *UtilJix1,
+        Ventas::BarraVentas::Banderas{mDescuentoAutorizado, pAceptar, gAutorizacionNP,
+                                      doc.mEnAnalisisPresentacion, ajustesBlanco.mClaveCancelarTPV});
+    Ventas::PasosBarra &p = comandos->pasos;
+    p.CierraBusquedaCodigo = [this] { CierraBusquedaCodigo(); };
+    p.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
+    p.Inicializa = [this] { Inicializa(); };
+    p.AbrirRecordset = [this](const QString &tabla) { AbrirRecordset(tabla); };
+    p.importar = [this] { importar(); };
+    p.CmdConsultar = [this] { CmdConsultar(); };
+    p.GuardaAnchosGrilla = [this] {
+        if (pasosDescarga.GuardaAnchosGrilla)
+            pasosDescarga.GuardaAnchosGrilla();
+    };
+    p.Form_Unload = [this] {
+        if (!m_descargado)
+            Form_Unload();
+    };
+    p.BuscaCpteDefault = [this] { BuscaCpteDefault(); };
+    p.DetalleAplicacion = [this] {
+        if (estado.seams.DetalleAplicacion)
+            estado.seams.DetalleAplicacion();
+    };
+    p.FocoCampo = [this](const QString &dataField) {
+        const int i = estado.IndiceCampo(dataField);
+        if (i < 0)
+            return;
+        estado.mIndiceCampoActual = i;
+        txtfields.at(std::size_t(i))->setFocus();
+    };
+    p.CampoValida = [this](const QString &dataField) {
+        const int i = estado.IndiceCampo(dataField);
+        if (i >= 0 && estado.seams.CampoValida)
+            estado.seams.CampoValida(i);
+        mostrarCampos();
+    };
+    p.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
+    p.PideClave = [this]() -> std::optional<QString> {
+        FrmInputContrasenia prompt(this);
+        prompt.ImgCandado->setVisible(true);
+        prompt.txtfields->clear();
+        Dialogos::MostrarModal(&prompt);
+        std::optional<QString> tecleada;
+        if (prompt.iAcepto)
+            tecleada = prompt.txtfields->text();
+        prompt.txtfields->clear();
+        return tecleada;
+    };
+    p.Total = [this] { return totales ? totales->mTotal : Moneda(); };
+    // A stored document is in the form when it was opened on one or to change one.
+    p.CpteGrabado = [this] {
+        return estado.mCpteEnLineaComando || PEsModificacionCpte || estado.mModificacionRemitos ||
+               estado.mModificacionPedidos || estado.mModificacionFacturas || estado.mModificacionRecepcion;
+    };
+    if (!ComandoCerrar)
+        ComandoCerrar = [this] {
+            QString tecla = QStringLiteral("CERRAR");
+            UtilJix1_click(tecla);
+        };
+}
+
+void FrmMvVadoza::UtilJix1_click(QString &BTag)
+{
+    comandos->UtilJix1_click(BTag);
+    if (!m_descargado)
+        mostrarCampos();
+}
+
+bool FrmMvVadoza::VerificaBloqueoPedido(bool &MostrarMensaje, QString &ObservacionesNP)
+{
+    return Ventas::VerificaBloqueoPedido(estado, MostrarMensaje, ObservacionesNP);
+}
