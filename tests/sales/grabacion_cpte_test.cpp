@@ -7,10 +7,12 @@
 #include "sales/escritura/chequeos_grabacion.h"
 
 #include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
 #include "document/numeracion_prueba.h"
+#include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/politicas.h"
 #include "sales/tipos_comprobante.h"
@@ -523,6 +525,109 @@ TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
     EXPECT_TRUE(gDB_DllServidorTPV().gOpenFlag);
 }
 
+// ---- The sale's accounting entry inside the save ----------------------------------------------------
+
+class GrabacionConAsiento : public Grabacion {
+protected:
+    void SetUp() override
+    {
+        Grabacion::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI) "
+                 "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        totales->mTotal = Moneda(121);
+        totales->mNetoGravado = Moneda(100);
+        totales->mRepuestosSinIVA = Moneda(100);
+        totales->mImporteIVA = Moneda(21);
+        cmn = std::make_unique<ClsCmnCptes>();
+        documento = std::make_unique<DocumentoAsiento>(f, *totales, *cmn);
+        documento->TC = QStringLiteral("FC");
+        documento->lblDescVencimiento = c.lblDescVencimiento;
+        documento->CuentaCpte = QStringLiteral("1001");
+        asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2, g3);
+        venta->TC = venta->FNTC = QStringLiteral("FC");
+        venta->TextoCmbTC = QStringLiteral("Factura");
+        venta->CondIva = QStringLiteral("   1");
+        venta->PeriodoFiscal = 2026;
+        etapa = std::make_unique<EtapaAsiento>(*venta);
+        etapa->GeneraAsientoVadoza = true;
+        etapa->DescMotivo = QStringLiteral("Ventas");
+        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa);
+        tresLineas();
+    }
+    void TearDown() override
+    {
+        etapa.reset();
+        venta.reset();
+        documento.reset();
+        cmn.reset();
+        Grabacion::TearDown();
+    }
+
+    std::unique_ptr<ClsCmnCptes> cmn;
+    std::unique_ptr<DocumentoAsiento> documento;
+    EstadoAsiento asiento;
+    std::unique_ptr<VentaAsiento> venta;
+    std::unique_ptr<EtapaAsiento> etapa;
+};
+
+TEST_F(GrabacionConAsiento, EntryLinesStoredWithTheDocumentUnderItsNumber)
+{
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    const auto l =
+        filas(QStringLiteral("SELECT Cuenta, Numero, Sucursal, Detalle FROM MV_ASIENTOS ORDER BY Secuencia"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), QStringLiteral("1001"));
+    EXPECT_EQ(l[2][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), QStringLiteral("REP"));
+    for (const auto &fila : l) {
+        EXPECT_EQ(fila[QStringLiteral("NUMERO")].textoNoNulo().trimmed(), QStringLiteral("00000041"));
+        EXPECT_EQ(fila[QStringLiteral("SUCURSAL")].textoNoNulo().trimmed(), QStringLiteral("0003"));
+        EXPECT_EQ(fila[QStringLiteral("DETALLE")].textoNoNulo().trimmed(), QStringLiteral("Ventas"));
+    }
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
+{
+    // Before the transaction: the configuration.
+    ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTAS"));
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto,
+              QStringLiteral("No existe la cuenta IVA Informada en la Configuracion de IVA"));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención!!!"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+
+    // Inside it, with the number taken: rolled back, number and all.
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')"));
+    int corridas = 0;
+    etapa->mTienePagos = true;
+    etapa->servicios.ArmaAsientoCobranza = [&](QStringList &) -> std::optional<ParadaAsiento> {
+        if (++corridas == 2)
+            return ParadaAsiento{QStringLiteral("cobranza rechazada")};
+        return std::nullopt;
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("cobranza rechazada"));
+    for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "V_MV_CTROL_CPTE"})
+        EXPECT_EQ(filasDe(tabla), 0) << tabla;
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
 } // namespace
 
 namespace {
@@ -765,25 +870,30 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
 {
     tresLineas();
     QString clave;
-    g.servicios.EtapaAsientoVenta = [&](EstadoVentas &, EstadoGrabacion &w, QStringList &lista,
-                                        const QString &SucNroLetra, QString &) {
-        clave = SucNroLetra;
-        EXPECT_TRUE(w.GeneraAsientoVadoza);
+    int preparaciones = 0;
+    g.servicios.EtapaAsiento = [&](QStringList &lista, bool Preparando) -> std::optional<ParadaAsiento> {
+        EXPECT_TRUE(g.w.GeneraAsientoVadoza);
+        if (Preparando) {
+            ++preparaciones;
+            return std::nullopt;
+        }
+        clave = campo("SUCURSAL") + campo("NUMERO") + campo("LETRA");
         lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')");
-        return true;
+        return std::nullopt;
     };
     ActualizarDatos(f, g);
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(clave, QStringLiteral("000300000041A"));
+    EXPECT_EQ(preparaciones, 1);
     EXPECT_EQ(filasDe("AUX_ERR"), 1);
 
     int transacciones = -1;
     dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
-    g.servicios.EtapaAsientoVenta = [](EstadoVentas &, EstadoGrabacion &, QStringList &lista, const QString &,
-                                       QString &mensaje) {
+    g.servicios.EtapaAsiento = [](QStringList &lista, bool Preparando) -> std::optional<ParadaAsiento> {
+        if (Preparando)
+            return std::nullopt;
         lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('otro', 'prueba')");
-        mensaje = QStringLiteral("El asiento no balancea");
-        return false;
+        return ParadaAsiento{QStringLiteral("El asiento no balancea")};
     };
     campo("NUMERO").clear();
     dialogos->responder(vbOK);

@@ -42,6 +42,8 @@ list(APPEND SALES_PRUEBAS sales/cabecera_cpte_test.cpp) # stock-discharge flags 
 list(APPEND SALES_PRUEBAS sales/sentencias_cabecera_test.cpp) # the statements after the header row, trips of transport delivery notes, on both engines
 list(APPEND SALES_PRUEBAS sales/renglones_cpte_test.cpp) # article and task line rows of a save, the origin order's pending quantities, on both engines
 list(APPEND SALES_PRUEBAS sales/asiento_venta_test.cpp) # accounting entry lines of a save, the header line with the VAT book, the rounding line, on both engines
+list(APPEND SALES_PRUEBAS sales/cuentas_venta_test.cpp) # sales accounts of an entry by own account, imputation code or motive row, on both engines
+list(APPEND SALES_PRUEBAS sales/asiento_venta_armado_test.cpp) # the sale's entry line by line: sides, VAT lines, accounts, advance, stops, on both engines
 list(APPEND SALES_PRUEBAS sales/reservas_cpte_test.cpp) # stock reservations of a save and the prepared order finished, on both engines
 list(APPEND SALES_PRUEBAS sales/eliminacion_cpte_test.cpp) # the deletes of a changed document and of a retired proforma, on both engines
 list(APPEND SALES_PRUEBAS sales/acumulador_saldos_test.cpp) # the running balance of the account and its seller, two workstations at once, on both engines

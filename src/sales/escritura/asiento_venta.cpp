@@ -173,7 +173,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     fila.agrega("Numero", texto(a.Numero));
     fila.agrega("Letra", texto(a.Letra));
     fila.agrega("Tipo_Reg", texto(a.Tipo_Reg));
-    fila.agrega("Detalle", texto(campo(d.f, "CONCEPTO").trimmed().left(200)));
+    fila.agrega("Detalle", texto((s.Concepto ? *s.Concepto : campo(d.f, "CONCEPTO")).trimmed().left(200)));
     fila.agrega("Moneda", codigo(s.mMonedaCpte4, 4));
     fila.agrega("cotizacion", importe(Valor(s.Cotiza)));
     const QString vendedor = campo(d.f, "IdVendedor").trimmed();
@@ -229,6 +229,8 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     ListaDeSentencias.last() = sentencia;
     ListaDeSentencias << QString();
     a.Secuencia = secuencia;
+    s.LineasEscritas.push_back({l.Cuenta, l.DebeHaber, l.Importe, dia, dia.month(), a.Periodo, a.Tipo_Reg,
+                                a.TC, a.NumeroAsiento, secuencia});
     if (cabecera)
         a.CabeceraGrabada = true;
     if (igual(l.DebeHaber, "D"))

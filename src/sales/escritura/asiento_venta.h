@@ -29,6 +29,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class clsTotales;
 class ClsCmnCptes;
@@ -65,6 +66,21 @@ struct DatosAsientoEnCurso {
     Moneda TotalDebe, TotalHaber;
 };
 
+// A line the writer wrote, as the checks that follow the entry read it (cost centres, bank
+// reconciliations).
+struct LineaAsientoEscrita {
+    QString Cuenta;
+    QString DebeHaber;
+    Moneda Importe;
+    QDate Fecha;      // the document's date
+    int Mes = 0;      // Mes_Operativo
+    QString Periodo;  // fiscal period
+    QString Tipo_Reg; // register type
+    QString TC;       // the entry's type
+    double NumeroAsiento = 0;
+    std::int16_t Secuencia = 0;
+};
+
 // The save's working state of its accounting entries: each run of the save transaction starts a new
 // one (so the header flag starts false and the recording date is read again) and sets its values.
 struct EstadoAsiento {
@@ -76,6 +92,10 @@ struct EstadoAsiento {
     bool ArtExentoaNoGrav = false;                 // setting "ArtExentoaNoGrav" = SI, read at the start
     // The server's date of the save (FechaHora_Grabacion), read once by the first written line.
     std::optional<QDate> FechaGrabacion;
+    // The entry's concept, the Detalle of its lines; unset: the header field CONCEPTO as it stands.
+    std::optional<QString> Concepto;
+    // Every line written, in order.
+    std::vector<LineaAsientoEscrita> LineasEscritas;
 };
 
 // What the writer reads of the document being saved; none of it changes while it is saved.

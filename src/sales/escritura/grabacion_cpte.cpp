@@ -127,6 +127,14 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     bool DescargaStock = w.DescargaStock;
     const QString &sqlCredito = w.SqlCreditoExcedido;
     const bool modificacion = enModificacion(f);
+    if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
+        QStringList borrador{QString()};
+        if (const auto p = s.EtapaAsiento(borrador, true)) {
+            Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
+            f.mHayError = true;
+            return;
+        }
+    }
 
     // ---- One transaction: number, script, counter ----
     DB_Dll &db = gDB_Dll();
@@ -169,11 +177,11 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
         if (g.reservas)
             GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza && s.EtapaAsientoVenta) {
-            QString mensaje;
-            if (!s.EtapaAsientoVenta(f, w, lista, SucNroLetra, mensaje)) {
+        if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
+            if (const auto p = s.EtapaAsiento(lista, false)) {
                 tx.rollback();
-                SalidaConMensaje(mensaje, f.mHayError);
+                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
+                f.mHayError = true;
                 return;
             }
         }

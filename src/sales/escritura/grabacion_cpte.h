@@ -21,6 +21,7 @@
 #include "platform/moneda.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/cuentas_venta.h"
 #include "sales/escritura/descarga_stock.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
@@ -28,6 +29,7 @@
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -75,13 +77,12 @@ struct ServiciosGrabacion {
     std::function<int(const QString &Fecha)> ObtienePeriodoEjercicio;
     // The applied-invoice prompt's form (FrmFiltroOCPend); unset: the installed one.
     MostrarFiltroOCPend mostrarFiltroOCPend;
-    // The sales accounting entry of the document (ArmaAsientoVenta with its balance check), run in
-    // the transaction with the allocated number after the lines and reservations, before the
-    // proforma's retirement and the balance. False stops the save: everything is rolled back and
-    // then Mensaje is shown as the save's common stop ("Atención!!!"). Unset: no entry.
-    std::function<bool(EstadoVentas &f, EstadoGrabacion &w, QStringList &ListaDeSentencias,
-                       const QString &SucNroLetra, QString &Mensaje)>
-        EtapaAsientoVenta;
+    // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
+    // Preparando before the transaction, on a draft script, where it may ask the operator; then,
+    // with the number taken and in the header boxes, into the save's script after the reservations, when
+    // the type makes a sales entry (EstadoGrabacion::GeneraAsientoVadoza).
+    // A stop ends the save; its message is shown once no lock is held. Unset: no entry.
+    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)> EtapaAsiento;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;

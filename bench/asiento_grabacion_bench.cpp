@@ -1,0 +1,331 @@
+// The save of a 50-line invoice with its accounting entry, on SQLite and (with KD_PG set to a libpq
+// connection string) on PostgreSQL:
+//  - Grabacion: Ventas::ActualizarDatos with the accounting stage: the entry prepared before the
+//    transaction, the number taken under the books' lock, the header row, the 50 article line rows
+//    and the entry lines collected and run as one batch, the counter and the control row, committed;
+//  - Directo: the same rows (the header, line and entry rows of a saved invoice read back, every
+//    column) inserted through prepared Qt SQL statements in one transaction on a bare connection to
+//    the same database, with the counter update and the control row.
+// The report ends with the ratio of Grabacion to Directo on each engine (goal: 2x or less).
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "platform/sqldialecto.h"
+#include "sales/escritura/etapa_asiento.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/sentencias_cabecera.h"
+#include "sales/tipos_comprobante.h"
+#include "schema/esquema.h"
+#include "startup/carga_configuracion.h"
+
+#include "base_programa_bench.h"
+#include "conexion_bench.h"
+#include "principal_bench.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+using SqlDialecto::Motor;
+namespace C = ColArticulo;
+
+constexpr int Lineas = 50;
+const QString Esquema_ = QStringLiteral("kdbench_asiento_grabacion");
+
+QSqlDatabase directa(Motor m)
+{
+    return directaEn(m, QStringLiteral("asiento_grabacion.db"), Esquema_);
+}
+
+// The sales form's state of a 50-line invoice.
+struct Factura {
+    Ventas::EstadoVentas f;
+    Ventas::EstadoCabecera c;
+    Ventas::EstadoRenglones r;
+    Ventas::EntornoDescargaStock descarga;
+    Ventas::GrabacionVentas g;
+    GrillaFlex g1, g2, g3;
+    clsTotales totales;
+    ClsCmnCptes cmn;
+    Ventas::EstadoAsiento asiento;
+    Ventas::DocumentoAsiento documento{f, totales, cmn};
+    Ventas::VentaAsiento venta{asiento, documento, totales, g2, g3};
+    Ventas::EtapaAsiento etapa{venta};
+
+    Factura()
+    {
+        f.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        f.ListIndex = 0;
+        f.FNTC();
+        f.CmbMoneda.Visible = false;
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        c.lblDescVencimiento = QStringLiteral(" /  /");
+        g1.setCols(ColTarea::Columnas);
+        g2.setCols(C::Columnas);
+        g3.setCols(ColOtroConcepto::Columnas);
+        g2.setRows(Lineas + 1);
+        for (int i = 1; i <= Lineas; ++i) {
+            g2.setTextMatrix(i, C::Codigo, QStringLiteral("A%1").arg(i));
+            g2.setTextMatrix(i, C::Descripcion, QStringLiteral("Artículo número %1").arg(i));
+            g2.setTextMatrix(i, C::Cantidad, QString::number(i % 7 + 1));
+            g2.setTextMatrix(i, C::ImporteLista, QStringLiteral("12,5"));
+        }
+        r.MSFlexGrid1 = &g1;
+        r.MSFlexGrid2 = &g2;
+        r.MSFlexGrid3 = &g3;
+        r.mTotales = [this] { return &totales; };
+        r.mPIVA = 21;
+        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+        g.cabecera = &c;
+        g.totales = &totales;
+        g.renglones = &r;
+        g.descarga = &descarga;
+        // 100 without VAT, 21 of VAT: customer, VAT and sales lines.
+        totales.mTotal = Moneda(121);
+        totales.mNetoGravado = Moneda(100);
+        totales.mRepuestosSinIVA = Moneda(100);
+        totales.mImporteIVA = Moneda(21);
+        documento.TC = QStringLiteral("FC");
+        documento.lblDescVencimiento = c.lblDescVencimiento;
+        documento.CuentaCpte = QStringLiteral("1001");
+        asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        venta.TC = venta.FNTC = QStringLiteral("FC");
+        venta.TextoCmbTC = QStringLiteral("Factura");
+        venta.CondIva = QStringLiteral("   1");
+        venta.PeriodoFiscal = 2026;
+        etapa.GeneraAsientoVadoza = true;
+        etapa.DescMotivo = QStringLiteral("Ventas");
+        g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(etapa);
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    bool grabar()
+    {
+        asiento = Ventas::EstadoAsiento();
+        asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        campo("SUCURSAL").clear();
+        campo("NUMERO").clear();
+        campo("LETRA") = QStringLiteral("A");
+        Ventas::ActualizarDatos(f, g);
+        return !f.mHayError;
+    }
+};
+
+Factura &factura()
+{
+    static Factura fc;
+    return fc;
+}
+
+// A stored row read back: its columns (the identity left out) and values.
+struct Fila {
+    QStringList columnas;
+    QList<QVariant> valores;
+};
+
+QList<Fila> leer(QSqlDatabase db, const QString &consulta)
+{
+    QList<Fila> r;
+    QSqlQuery q(db);
+    q.exec(consulta);
+    while (q.next()) {
+        Fila fila;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            if (rec.fieldName(i).compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0)
+                continue;
+            fila.columnas << rec.fieldName(i);
+            fila.valores << q.value(i);
+        }
+        r << fila;
+    }
+    return r;
+}
+
+QList<Fila> &cabecera()
+{
+    static QList<Fila> f;
+    return f;
+}
+QList<Fila> &renglones()
+{
+    static QList<Fila> f;
+    return f;
+}
+QList<Fila> &lineasAsiento()
+{
+    static QList<Fila> f;
+    return f;
+}
+
+bool abrir(Motor m)
+{
+    static int abierto = -1;
+    if (abierto == int(m))
+        return true;
+    if (!abrirBaseDelPrograma(m == Motor::SQLite,
+                              carpetaBench().filePath(QStringLiteral("asiento_grabacion.db")), Esquema_,
+                              directa(m), carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
+        return false;
+    ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    Ventas::gLenDescripcion = 100;
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'ZZ')"));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
+                       "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 1, 99999999)"));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
+                       "A_NRO_HASTA) VALUES ('ZZ', 1, 'A', 1, 1, 99999999)"));
+    for (const char *sql :
+         {"DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EQU_FC'",
+          "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+          "DELETE FROM MA_SUBDIARIOS",
+          "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+          "DELETE FROM MA_SUBDIARIOSCOMPROBANTES",
+          "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+          "DELETE FROM V_TA_Input_Vadoza",
+          "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, "
+          "V_DFI_DESCUENTO) VALUES ('   1', '   1', '4.1.01', '4.1.02', '4.1.03', '2.1.01', '4.2.01')",
+          "DELETE FROM MA_CUENTAS WHERE CODIGO = '2.1.01'",
+          "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('2.1.01', 'IVA Debito Fiscal')",
+          "DELETE FROM MV_ASIENTOS"})
+        cn.Execute(QString::fromUtf8(sql));
+    // One invoice saved, whose rows the bare path writes again.
+    if (!factura().grabar())
+        return false;
+    const QString id = factura().g.SucNroLetra;
+    cabecera() =
+        leer(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(id));
+    renglones() =
+        leer(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
+    lineasAsiento() =
+        leer(directa(m),
+             QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = 'FC' AND Numero = '%1'").arg(id.mid(4, 8)));
+    if (cabecera().size() != 1 || renglones().size() != Lineas || lineasAsiento().size() != 3)
+        return false;
+    abierto = int(m);
+    return true;
+}
+
+void Grabacion(benchmark::State &state, Motor m)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    for (auto _ : state)
+        if (!factura().grabar()) {
+            state.SkipWithError("grabacion");
+            break;
+        }
+}
+
+QString insercion(const QString &tabla, const Fila &fila)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, fila.columnas.join(u','),
+             QStringList(fila.columnas.size(), QStringLiteral("?")).join(u','));
+}
+
+// The same with every column name quoted, for names with blanks or hyphens ("NUMERO ASIENTO").
+QString insercionCitada(const QString &tabla, const Fila &fila)
+{
+    QStringList columnas;
+    for (const QString &c : fila.columnas)
+        columnas << u'"' + c + u'"';
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, columnas.join(u','), QStringList(fila.columnas.size(), QStringLiteral("?")).join(u','));
+}
+
+void Directo(benchmark::State &state, Motor m)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    QSqlDatabase db = directa(m);
+    QSqlQuery q(db), cab(db), lin(db), ast(db), contador(db), control(db);
+    ast.prepare(insercionCitada(QStringLiteral("MV_ASIENTOS"), lineasAsiento().first()));
+    cab.prepare(insercion(QStringLiteral("V_MV_CPTE"), cabecera().first()));
+    lin.prepare(insercion(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
+    contador.prepare(
+        QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
+    control.prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('ZZ', "
+                                   "'0001', ?, 'A')"));
+    const int tc = int(cabecera().first().columnas.indexOf(QStringLiteral("TC"), 0));
+    const QString inicio = m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    auto columna = [](const Fila &f, const char *nombre) {
+        for (int i = 0; i < f.columnas.size(); ++i)
+            if (f.columnas[i].compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int idCab = columna(cabecera().first(), "IDCOMPROBANTE");
+    const int tcCab = tc >= 0 ? tc : columna(cabecera().first(), "TC");
+    const int idLin = columna(renglones().first(), "IDCOMPROBANTE");
+    const int tcLin = columna(renglones().first(), "TC");
+    const int numAst = columna(lineasAsiento().first(), "Numero");
+    static qint64 numero = 1; // across the runs of the benchmark: every key new
+    for (auto _ : state) {
+        const QString nro = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
+        const QString id = QStringLiteral("0001") + nro + u'A';
+        bool ok = q.exec(inicio);
+        Fila h = cabecera().first();
+        h.valores[tcCab] = QStringLiteral("ZZ");
+        h.valores[idCab] = id;
+        for (int i = 0; ok && i < h.valores.size(); ++i)
+            cab.bindValue(i, h.valores[i]);
+        ok = ok && cab.exec();
+        for (const Fila &r : renglones()) {
+            for (int i = 0; ok && i < r.valores.size(); ++i)
+                lin.bindValue(i, i == tcLin   ? QVariant(QStringLiteral("ZZ"))
+                                 : i == idLin ? QVariant(id)
+                                              : r.valores[i]);
+            ok = ok && lin.exec();
+        }
+        for (const Fila &r : lineasAsiento()) {
+            for (int i = 0; ok && i < r.valores.size(); ++i)
+                ast.bindValue(i, i == numAst ? QVariant(nro) : r.valores[i]);
+            ok = ok && ast.exec();
+        }
+        contador.bindValue(0, numero + 1);
+        ok = ok && contador.exec();
+        control.bindValue(0, nro);
+        ok = ok && control.exec();
+        ok = ok && q.exec(QStringLiteral("COMMIT"));
+        if (!ok) {
+            fprintf(stderr, "%s | %s | %s | %s | %s\n", qPrintable(cab.lastError().text()),
+                    qPrintable(lin.lastError().text()), qPrintable(ast.lastError().text()),
+                    qPrintable(contador.lastError().text()), qPrintable(control.lastError().text()));
+            q.exec(QStringLiteral("ROLLBACK"));
+            state.SkipWithError("sentencia");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Grabacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Grabacion, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char **argv)
+{
+    return correrConCocientes(argc, argv,
+                              "\nCociente Grabacion : Directo (tiempo real, menor es mejor; meta <= 2x):\n",
+                              "Grabacion", "Directo", 2);
+}

@@ -1,0 +1,322 @@
+// The accounting entry of a sales document, line by line.
+
+#include "sales/escritura/asiento_venta_armado.h"
+
+#include "document/ast.h"
+#include "document/ast_cuentasiva.h"
+#include "document/ast_equivalencia.h"
+#include "document/ast_registracion.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/grilla_flex.h"
+#include "platform/regional.h"
+#include "platform/valor.h"
+#include "sales/validacion/celdas_tareas.h"
+#include "startup/configuracion.h"
+#include "util/constructores.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString MensajeDescuentos =
+    QStringLiteral("No se ha informado la cuenta para imputar los Descuentos, corrija "
+                   "esto desde configuración y vuelva a intentarlo");
+const QString MensajeImpInternos =
+    QStringLiteral("No se ha informado la cuenta para imputar los impuestos internos, "
+                   "corrija esto desde configuración y vuelva a intentarlo");
+const QString MensajeITC =
+    QStringLiteral("No se ha informado la cuenta para imputar los impuestos ITC, corrija "
+                   "esto desde configuración y vuelva a intentarlo");
+
+QString campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+void agregaTexto(QStringList &lista, const QString &texto)
+{
+    if (lista.isEmpty() || !lista.last().isEmpty())
+        lista << QString();
+    lista.last() = texto;
+    lista << QString();
+}
+
+bool vacia(const QString &cuenta)
+{
+    return cuenta.trimmed().isEmpty();
+}
+
+// One run of the build.
+class Armado {
+public:
+    Armado(VentaAsiento &venta, QStringList &lista) : v(venta), s(venta.s), script(lista) {}
+
+    std::optional<ParadaAsiento> armar();
+
+private:
+    // The configuration's accounts, checked, and the entry type (the checks before the entry's key).
+    std::optional<ParadaAsiento> leerConfiguracion(std::int16_t cond, VentaAsiento::Configuracion &k);
+
+    // The side of a line given for a debit document.
+    QString lado(bool debe) const { return debe == EsDebito ? QStringLiteral("D") : QStringLiteral("H"); }
+
+    // Hands a line to the writer and traces it; an amount without an account stops instead.
+    std::optional<ParadaAsiento> linea(const QString &cuenta, const QString &dh, Moneda importe,
+                                       const QString &traza, const QString &sinCuenta)
+    {
+        s.TrazaAsiento += traza;
+        if (importe != Moneda() && vacia(cuenta))
+            return ParadaAsiento{sinCuenta};
+        s.LineaAsiento = DatosLineaAsiento();
+        s.LineaAsiento.Cuenta = cuenta;
+        s.LineaAsiento.DebeHaber = dh;
+        s.LineaAsiento.Importe = importe;
+        AgregaLineaAsiento(s, v.d, script);
+        return std::nullopt;
+    }
+    // The customer, VAT, discount, tax and perception lines: traced with their label.
+    std::optional<ParadaAsiento> lineaFija(const char *etiqueta, const QString &cuenta, bool debe,
+                                           Moneda importe, const QString &sinCuenta = QString())
+    {
+        const QString dh = lado(debe);
+        const QString e = QString::fromUtf8(etiqueta);
+        QString que = e.trimmed();
+        return linea(cuenta, dh, importe,
+                     CR + e + cuenta + QStringLiteral("  ") + dh + u' ' + importe.texto(),
+                     sinCuenta.isEmpty() ? MensajeSinCuenta(que) : sinCuenta);
+    }
+    // The entries of CuentasVenta with an amount: on their side, a negative one on the other.
+    std::optional<ParadaAsiento> lineasVenta(bool debe)
+    {
+        for (const CuentaVenta &c : cuentas) {
+            if (c.Importe == Moneda())
+                continue;
+            const bool negativo = c.Importe < Moneda();
+            const Moneda importe = negativo ? -c.Importe : c.Importe;
+            const QString dh = lado(negativo ? !debe : debe);
+            if (auto p = linea(c.Cuenta, dh, importe,
+                               CR + QStringLiteral(" Cuenta de Vadoza  (") + c.Cuenta +
+                                   QStringLiteral(")  ") + dh + u' ' + importe.texto(),
+                               MensajeSinCuentasMotivo))
+                return p;
+        }
+        return std::nullopt;
+    }
+    std::optional<ParadaAsiento> repartir(const QString &motivo, bool anticipo)
+    {
+        DocumentoCuentasVenta dc(v.MSFlexGrid2, v.MSFlexGrid3, v.t);
+        dc.CodigoImputacion = campo(v.d.f, "CodigoImputacion");
+        dc.ChkServiciosExentos = v.d.f.ChkServiciosExentos != 0;
+        dc.ChkInsumosExentos = v.d.f.ChkInsumosExentos != 0;
+        return CuentasVentaPorMotivo(dc, motivo, v.CondIva, anticipo, cuentas, *db);
+    }
+
+    VentaAsiento &v;
+    EstadoAsiento &s;
+    QStringList &script;
+    DB_Dll *db = nullptr;
+    bool EsDebito = true;
+    std::vector<CuentaVenta> cuentas;
+};
+
+std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaAsiento::Configuracion &k)
+{
+    const clsTotales &t = v.t;
+    const auto cfg = [](const char *clave) { return ModGlobal::Cfg(QLatin1String(clave)).trimmed(); };
+    k.dtoServicios = cfg("CuentaDesCuentosOtorgados-servicios");
+    k.dtoInsumos = cfg("CuentaDesCuentosOtorgados-insumos");
+    k.dtoOtros = cfg("CuentaDesCuentosOtorgados-otrosc");
+    QString percGan;
+    if (v.mEsCuentaYOrden)
+        ast::CuentaIVACF(cond, k.iva, k.ivaRec, k.impInt, k.dto, k.percIva, k.percIB, percGan,
+                         s.AsientoEnCurso.IdMotivo, k.itc, *db);
+    else
+        ast::CuentaIVADF(cond, k.iva, k.ivaRec, k.percIva, k.percIB, k.impInt, k.dto,
+                         s.AsientoEnCurso.IdMotivo, k.itc, *db);
+    for (QString *c : {&k.iva, &k.ivaRec, &k.percIva, &k.percIB, &k.impInt, &k.dto, &k.itc})
+        *c = c->trimmed();
+    if (k.dtoServicios.isEmpty() && t.mImporteDescuento1 != Moneda())
+        k.dtoServicios = k.dto;
+    if (k.dtoInsumos.isEmpty() && t.mImporteDescuento2 != Moneda())
+        k.dtoInsumos = k.dto;
+    if (k.dtoOtros.isEmpty() && t.mImporteDescuento3 != Moneda())
+        k.dtoOtros = k.dto;
+
+    for (const QString &c : {k.iva, k.ivaRec, k.percIva, k.percIB})
+        if (!c.isEmpty() &&
+            !ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo")))
+            return ParadaAsiento{QStringLiteral("No existe la cuenta ") + c +
+                                 QStringLiteral(" Informada en la Configuracion de IVA")};
+    if (t.mImpuestoInterno != Moneda() && k.impInt.isEmpty())
+        return ParadaAsiento{MensajeImpInternos};
+    if (t.mImpuestoITC != Moneda() && k.itc.isEmpty())
+        return ParadaAsiento{MensajeITC};
+    if (t.mImporteDescuento != Moneda() && k.dto.isEmpty())
+        return ParadaAsiento{MensajeDescuentos};
+    k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.TC);
+    if (k.tipoAsiento.isEmpty())
+        return ParadaAsiento{
+            QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable")};
+    return std::nullopt;
+}
+
+std::optional<ParadaAsiento> Armado::armar()
+{
+    db = v.db ? v.db : &gDB_Dll();
+    const clsTotales &t = v.t;
+    const EstadoVentas &f = v.d.f;
+    DatosAsientoEnCurso &a = s.AsientoEnCurso;
+
+    a.Secuencia = 0;
+    s.TrazaAsiento.clear();
+    const QString fechaTexto = campo(f, "FECHA");
+    const auto fecha = Regional::leerFecha(fechaTexto.trimmed());
+    const int mes = fecha ? fecha->date().month() : 0;
+    const QString tc = v.TC.trimmed().toUpper();
+    if (tc == u"FC" || tc == u"ND" || tc == u"FP" || tc == u"TK" || tc == u"TKFC")
+        EsDebito = !(v.FNTC.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&
+                     v.TextoCmbTC.left(30).trimmed().compare(QStringLiteral("Factura por Cuenta y Orden"),
+                                                             Qt::CaseInsensitive) == 0);
+    else if (tc == u"NC" || tc == u"NCFP")
+        EsDebito = false;
+    else
+        EsDebito = v.EsDebitoTipo;
+    const std::int16_t cond = std::int16_t(Valor::Val(v.CondIva));
+    const bool releer = !v.leida;
+    VentaAsiento::Configuracion k;
+    if (releer) {
+        if (auto p = leerConfiguracion(cond, k))
+            return p;
+    } else {
+        k = *v.leida;
+    }
+    a.TC = k.tipoAsiento;
+    a.Periodo = QString::number(v.PeriodoFiscal).trimmed();
+    a.Sucursal = campo(f, "SUCURSAL").trimmed();
+    a.Numero = campo(f, "NUMERO").trimmed();
+    a.Letra = campo(f, "LETRA").trimmed();
+
+    // The same document's entry already stored (a rebuild replaces its own).
+    if (!v.mModificacionFacturas && !v.RehaciendoAsiento) {
+        QString referencia;
+        if (ast::ExisteAsientoComprobante(k.tipoAsiento, a.Sucursal, a.Numero, a.Letra, referencia, QString(),
+                                          true, *db)) {
+            QString m = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia;
+            if (v.mEnControladorFiscal)
+                m = QStringLiteral(
+                        "POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") +
+                    m;
+            return ParadaAsiento{m};
+        }
+    }
+    if (releer) {
+        k.tipoReg = ast::ObtieneTipoRegCont(k.tipoAsiento, *db);
+        if (k.tipoReg.trimmed().isEmpty())
+            return ParadaAsiento{
+                QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, "
+                               "corrija esto desde configuración y vuelva a intentarlo")};
+    }
+    a.Tipo_Reg = k.tipoReg;
+    a.NumeroAsiento = ast::ValidaTCRegistraciones(mes, a.Periodo, a.Tipo_Reg, *db);
+    if (releer) {
+        if (auto p = repartir(a.IdMotivo, false))
+            return p;
+        k.cuentas = cuentas;
+        v.leida = k;
+    }
+    a.CabeceraGrabada = !v.AfectaLibroDeIVA;
+
+    // The lines.
+    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte, true, t.mTotal))
+        return p;
+    if (t.mImporteFCAnticipo > Moneda()) {
+        const QString motivo = a.IdMotivo;
+        a.IdMotivo = ModGlobal::Cfg(QStringLiteral("MotivoVadozaAnticipo"));
+        auto p = repartir(a.IdMotivo, true);
+        if (!p)
+            p = lineasVenta(true);
+        a.IdMotivo = motivo;
+        if (p)
+            return p;
+    }
+    cuentas = k.cuentas;
+    if (cond >= 1 && cond <= 8) {
+        if (auto p = lineaFija("IVA ", k.iva, false, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3))
+            return p;
+        if (cond == 2 || cond == 6)
+            if (auto p = lineaFija("IVAREC ", k.ivaRec, false, t.mImporteIVARec))
+                return p;
+    }
+    if (auto p = lineasVenta(false))
+        return p;
+    if (auto p = lineaFija("Descuentos Otorgados  ", k.dto, true, t.mImporteDescuento, MensajeDescuentos))
+        return p;
+    if (auto p = lineaFija("Descuentos Otorgados  (Servicios)", k.dtoServicios, true, t.mImporteDescuento1,
+                           MensajeDescuentos))
+        return p;
+    if (auto p = lineaFija("Descuentos Otorgados  (Insumos)", k.dtoInsumos, true, t.mImporteDescuento2,
+                           MensajeDescuentos))
+        return p;
+    if (auto p = lineaFija("Descuentos Otorgados  (Otros Conceptos)", k.dtoOtros, true, t.mImporteDescuento3,
+                           MensajeDescuentos))
+        return p;
+    if (t.mImpuestoInterno != Moneda())
+        if (auto p = lineaFija("IMPUESTO INTERNO ", k.impInt, false, t.mImpuestoInterno, MensajeImpInternos))
+            return p;
+    if (t.mImpuestoITC != Moneda())
+        if (auto p = lineaFija("IMPUESTO ITC", k.itc, false, t.mImpuestoITC, MensajeITC))
+            return p;
+    if (t.mPercepcionIBrutos != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, k.percIB))
+        if (auto p = lineaFija("Percepcion Ing. Brutos ", k.percIB, false, t.mPercepcionIBrutos))
+            return p;
+    if (t.mPercepcionIVA != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, k.percIva))
+        if (auto p = lineaFija("Percepcion IVA ", k.percIva, false, t.mPercepcionIVA))
+            return p;
+
+    if (v.servicios.GeneraAsientoStock) {
+        const QString suc = v.SucNroLetra.mid(0, 4), nro = v.SucNroLetra.mid(4, 8),
+                      letra = v.SucNroLetra.mid(12, 1);
+        const QString cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, v.MSFlexGrid2, a.IdMotivo,
+                                                           v.FNTC, suc, nro, letra, fechaTexto);
+        if (!cmv.isEmpty())
+            agregaTexto(script, cmv);
+    }
+    if (f.CmbMoneda.Visible && f.CmbMoneda.ListIndex > 0 && v.servicios.ConvierteAsientoMoneda)
+        agregaTexto(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
+                                                               std::int64_t(a.NumeroAsiento), a.Tipo_Reg,
+                                                               a.Periodo, s.mMonedaCpte4, s.Cotiza));
+    if (a.TotalDebe != a.TotalHaber) // a balanced entry needs no rounding line (nor its settings read)
+        AgregaAjusteRedondeo(s, v.d, script);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString MensajeSinCuenta(const QString &que)
+{
+    return QStringLiteral("No se ha informado la cuenta para imputar ") + que +
+           QStringLiteral(", corrija esto desde configuración y vuelva a intentarlo");
+}
+
+std::function<QString(bool, GrillaFlex &, const QString &, const QString &, const QString &, const QString &,
+                      const QString &, const QString &)>
+AsientoStockDe(ClsCmnCptes &cmn)
+{
+    return [&cmn](bool debitoProveedor, GrillaFlex &grid, const QString &motivo, const QString &tc,
+                  const QString &suc, const QString &nro, const QString &letra, const QString &fecha) {
+        cmn.DebitoProveedor = debitoProveedor;
+        QString m = motivo, t = tc, su = suc, n = nro;
+        bool esDebito = false;
+        return cmn.GeneraAsientoStock(grid, m, t, su, n, letra, fecha, esDebito, 99, 0);
+    };
+}
+
+std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, QStringList &ListaDeSentencias)
+{
+    return Armado(v, ListaDeSentencias).armar();
+}
+
+} // namespace Ventas

@@ -1,0 +1,105 @@
+#pragma once
+// The accounting entry of a sales document as its save builds it (ArmaAsientoVenta): the checks of
+// the accounting configuration, then the lines in their fixed order (customer, advance taken back,
+// VAT, VAT surcharge, sales accounts, discounts, internal taxes, ITC, perceptions), each handed to
+// the entry line writer on its side, the cost-of-goods entry, the currency conversion and the
+// rounding line. Nothing runs here: the statements go to the save script. A stop returns its
+// message before anything it built is used; the caller drops the script.
+//
+//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales, articulos, otros);
+//   v.TC = QStringLiteral("FC"); v.FNTC = v.TC; v.CondIva = QStringLiteral("   1");
+//   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
+//   v.servicios = serviciosDelPrograma;
+//   if (const auto p = Ventas::ArmaAsientoVenta(v, script))
+//       ... show p->mensaje under p->titulo and end the save
+//   // script: ..., "INSERT INTO MV_ASIENTOS (...)" per line, "" ; estadoAsiento.TrazaAsiento the trace
+
+#include "sales/escritura/asiento_venta.h"
+#include "sales/escritura/cuentas_venta.h"
+
+#include <functional>
+
+class GrillaFlex;
+
+namespace Ventas {
+
+// Routines of other subsystems the entry calls.
+struct ServiciosAsientoVenta {
+    // ClsCmnCptes.GeneraAsientoStock with DebitoProveedor set first, for the articles grid, movement
+    // kind 99 (cost of goods sold), every row, first line 1: the statements of the cost-of-goods
+    // entry ("" for none). Unset: no such entry.
+    std::function<QString(bool DebitoProveedor, GrillaFlex &Grid, const QString &IdMotivo, const QString &TC,
+                          const QString &Sucursal, const QString &Numero, const QString &Letra,
+                          const QString &Fecha)>
+        GeneraAsientoStock;
+    // ModMediosDePago.ConvierteAsientoMoneda: the statement that converts the entry of a document in
+    // another currency. Unset: none.
+    std::function<QString(const QString &TC, const QString &Sucursal, const QString &Numero,
+                          const QString &Letra, int Mes, std::int64_t NumeroAsiento, const QString &TipoReg,
+                          const QString &Periodo, const QString &CodigoMoneda, Moneda Cotizacion)>
+        ConvierteAsientoMoneda;
+};
+
+// The program's cost-of-goods entry: ClsCmnCptes::GeneraAsientoStock of cmn (which must outlive it).
+std::function<QString(bool, GrillaFlex &, const QString &, const QString &, const QString &, const QString &,
+                      const QString &, const QString &)>
+AsientoStockDe(ClsCmnCptes &cmn);
+
+// What the entry reads besides the writer's state and document (s, d): the header fields FECHA,
+// LETRA, SUCURSAL, NUMERO and CodigoImputacion, the currency combo and the exempt boxes come from
+// d.f; the customer's account is d.CuentaCpte; the motive s.AsientoEnCurso.IdMotivo; the currency
+// of the lines s.mMonedaCpte4 and s.Cotiza.
+struct VentaAsiento {
+    VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales,
+                 GrillaFlex &articulos, GrillaFlex &otros)
+        : s(estado), d(documento), t(totales), MSFlexGrid2(articulos), MSFlexGrid3(otros)
+    {
+    }
+    EstadoAsiento &s;
+    const DocumentoAsiento &d;
+    clsTotales &t;
+    GrillaFlex &MSFlexGrid2; // articles
+    GrillaFlex &MSFlexGrid3; // other concepts
+
+    QString TC;               // the document's base type
+    QString FNTC;             // FrmMvVadoza.FNTC: the base type of the selected item
+    QString TextoCmbTC;       // the text of the selected item of the type combo
+    bool EsDebitoTipo = true; // FrmMvVadoza.DatosCpte's debit flag, for a type outside the lists
+    QString CondIva;          // the customer's VAT condition code
+    QString SucNroLetra;      // 4 point of sale, 8 number, 1 letter
+    bool AfectaLibroDeIVA = true;
+    int PeriodoFiscal = 0;
+    bool RehaciendoAsiento = false; // rebuilt after the fiscal printer adjusted the amounts
+    bool mEsCuentaYOrden = false;
+    bool mModificacionFacturas = false;
+    bool mEnControladorFiscal = false;
+    ServiciosAsientoVenta servicios;
+    DB_Dll *db = nullptr; // the main connection's when null
+
+    // What a build read of the configuration (nothing of it changes during one save): the tax and
+    // discount accounts, found in MA_CUENTAS; the entry and register types; the sales accounts of
+    // the document's motive. A build with it set reuses it and checks only the document's entry
+    // and takes the entry number; reset it for a build that reads everything.
+    struct Configuracion {
+        QString iva, ivaRec, percIva, percIB, impInt, dto, itc, dtoServicios, dtoInsumos, dtoOtros;
+        QString tipoAsiento, tipoReg;
+        std::vector<CuentaVenta> cuentas;
+    };
+    std::optional<Configuracion> leida;
+};
+
+// The message of a stop when an amount has no account: "No se ha informado la cuenta para imputar "
+// + what + ", corrija esto desde configuración y vuelva a intentarlo".
+QString MensajeSinCuenta(const QString &que);
+
+// Builds the entry into ListaDeSentencias. s.AsientoEnCurso's entry fields (type, register type,
+// period, point of sale, number, letter, entry number, sequence, header flag) are set here;
+// TotalDebe and TotalHaber are added to as lines are written (the caller zeroes them).
+// Stops, with their message: a configured VAT, surcharge or perception account missing from
+// MA_CUENTAS; an internal-tax, ITC or discount amount without its account; no accounting
+// equivalent of the type; the document's entry already stored (outside invoice modification and
+// not while rebuilding it; a fiscal-printer document with the administrator's notice in front);
+// no register type; the motive without accounts; any amount of a line without an account.
+std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, QStringList &ListaDeSentencias);
+
+} // namespace Ventas

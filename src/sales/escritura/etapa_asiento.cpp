@@ -1,0 +1,109 @@
+// The accounting stage of a sales document's save.
+
+#include "sales/escritura/etapa_asiento.h"
+
+#include "document/ast.h"
+#include "platform/tozijix2.h"
+
+namespace Ventas {
+
+namespace {
+
+QString campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+bool desbalanceado(const DatosAsientoEnCurso &a, Moneda tolerancia)
+{
+    const Moneda diferencia = a.TotalDebe - a.TotalHaber;
+    return diferencia != Moneda() && (diferencia < Moneda() ? -diferencia : diferencia) > tolerancia;
+}
+
+} // namespace
+
+std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &ListaDeSentencias,
+                                               bool Preparando)
+{
+    EstadoAsiento &s = e.venta.s;
+    DatosAsientoEnCurso &a = s.AsientoEnCurso;
+    a.TotalDebe = a.TotalHaber = Moneda();
+    s.LineasEscritas.clear();
+    s.Concepto.reset();
+    if (Preparando) // the storing run reuses what this one read of the configuration
+        e.venta.leida.reset();
+
+    if (e.GeneraAsientoVadoza) {
+        if (e.mTieneMutuales && e.servicios.AsientoMutuales)
+            e.servicios.AsientoMutuales(ListaDeSentencias);
+        const QString concepto = campo(e.venta.d.f, "CONCEPTO");
+        s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
+        if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
+            return p;
+        if (desbalanceado(a, ToleranciaAsientoVenta))
+            return ParadaAsiento{
+                QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!") + u'\r' +
+                s.TrazaAsiento + QStringLiteral("\r\nDebe") + a.TotalDebe.texto() +
+                QStringLiteral("  Haber: ") + a.TotalHaber.texto() + QStringLiteral(" Diferencia: ") +
+                (a.TotalDebe - a.TotalHaber).texto()};
+    }
+
+    if (Preparando || e.TCNumeracion.isEmpty())
+        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.TC).trimmed(), 4);
+
+    if (e.mTienePagos) {
+        s.TrazaAsiento.clear();
+        s.Concepto = QStringLiteral("Cob.") + e.TCNumeracion + u' ' + e.IdComprobante;
+        a.TotalDebe = a.TotalHaber = Moneda();
+        if (e.servicios.ArmaAsientoCobranza)
+            if (auto p = e.servicios.ArmaAsientoCobranza(ListaDeSentencias))
+                return p;
+        if (desbalanceado(a, ToleranciaAsientoCobranza))
+            return ParadaAsiento{
+                QStringLiteral(
+                    "Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!") +
+                u'\r' + s.TrazaAsiento};
+    }
+
+    if (e.servicios.Vinculos)
+        e.servicios.Vinculos(ListaDeSentencias);
+
+    // Cost centres: the operator splits the lines before the transaction; the storing run writes
+    // that split again for the lines as numbered then.
+    if (e.servicios.HayCuentasCC && e.servicios.HayCuentasCC(s.LineasEscritas)) {
+        if (Preparando) {
+            e.ScriptCCosto = e.servicios.SCriptCCosto
+                                 ? e.servicios.SCriptCCosto(s.LineasEscritas, true, QString())
+                                 : QString();
+            if (e.ScriptCCosto.trimmed().compare(QStringLiteral("CANCELADO"), Qt::CaseInsensitive) == 0) {
+                e.ScriptCCosto.clear();
+                return ParadaAsiento{QStringLiteral("Grabación Cancelada por el Usuario")};
+            }
+        } else if (e.servicios.ReescribeCCosto) {
+            e.ScriptCCosto = e.servicios.ReescribeCCosto(e.ScriptCCosto, s.LineasEscritas);
+        }
+    } else {
+        e.ScriptCCosto.clear();
+    }
+
+    if (Preparando && e.servicios.ValidaCuentasConc &&
+        !e.servicios.ValidaCuentasConc(s.LineasEscritas, e.Borrados))
+        return ParadaAsiento{QString()};
+    return std::nullopt;
+}
+
+std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacion(EtapaAsiento &e)
+{
+    return [&e](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
+        const EstadoVentas &f = e.venta.d.f;
+        e.venta.SucNroLetra = campo(f, "SUCURSAL") + campo(f, "NUMERO") + campo(f, "LETRA");
+        if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
+            return p;
+        if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())
+            ListaDeSentencias.prepend(e.ScriptCCosto);
+        return std::nullopt;
+    };
+}
+
+} // namespace Ventas

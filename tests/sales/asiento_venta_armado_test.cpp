@@ -1,0 +1,529 @@
+// The accounting entry of a sales document built line by line, on the engine of this run: sides by
+// type, VAT lines by condition, sales accounts, advance, perceptions, the configuration stops, the
+// already-entered check and the amounts that have no account; the accounting stage of the save around
+// it: concept, balance checks, receipt entry, cost centres and the reconciliation lock.
+#include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/etapa_asiento.h"
+
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "support/esquema_prueba.h"
+#include "support/insercion_prueba.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Ventas;
+
+QString sinComillas(QString v)
+{
+    if (v.startsWith(u'\'') && v.endsWith(u'\''))
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+class ArmadoAsiento : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'Vadoza')",
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('NC', 'Credito', 'Vadoza')",
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('XX', 'Otro', 'Vadoza')",
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NC', 'VTA')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('XX', 'VTA')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_NC', 'NC')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                 "'MotivoVadozaAnticipo', '9')",
+                 "INSERT INTO TA_CUENTASIVA (DFI_IVAREC) VALUES ('IVAREC')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI, "
+                 "DFI_IVARNI, V_DFI_PERCIVA, V_DFI_PERCIB, V_DFI_DESCUENTO, V_DFI_IMPINT) VALUES ('   1', '  "
+                 " 1', "
+                 "'SRV', 'REP', 'OTR', 'IVA', 'IVARNI', 'PIVA', 'PIB', 'DTO', 'IMPI')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI, "
+                 "DFI_IVARNI, V_DFI_DESCUENTO) VALUES ('   1', '   2', 'SRV', 'REP', 'OTR', 'IVA', 'IVARNI', "
+                 "'DTO')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "V_DFI_DESCUENTO) "
+                 "VALUES ('   1', '   0', 'SRV', 'REP', 'OTR', 'DTO')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Otros) VALUES ('   9', '   1', 'ANT')",
+                 "INSERT INTO V_TA_Input_Compras (IdMotivoCpra, CondIva, CFI_IVARI) VALUES ('   1', '   1', "
+                 "'CIVA')",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        for (const char *c : {"IVA", "IVARNI", "IVAREC", "PIVA", "PIB", "CIVA"})
+            ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('%1', 'x')")
+                              .arg(QLatin1String(c)));
+        articulos.setCols(ColArticulo::Columnas);
+        articulos.setRows(1);
+        otros.setCols(ColOtroConcepto::Columnas);
+        otros.setRows(1);
+        cmn = std::make_unique<ClsCmnCptes>();
+        d = std::make_unique<DocumentoAsiento>(f, t, *cmn);
+        d->TC = QStringLiteral("FC");
+        d->lblDescVencimiento = QStringLiteral(" /  /");
+        d->CuentaCpte = QStringLiteral("CLI");
+        campo("FECHA") = QStringLiteral("05/03/2024");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("SUCURSAL") = QStringLiteral("0001");
+        campo("NUMERO") = QStringLiteral("00000123");
+        campo("LETRA") = QStringLiteral("A");
+        campo("CONCEPTO") = QStringLiteral("Venta");
+        s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        // 100 of articles with 21 of VAT.
+        t.mTotal = Moneda(121);
+        t.mRepuestosSinIVA = Moneda(100);
+        t.mNetoGravado = Moneda(100);
+        t.mImporteIVA = Moneda(21);
+        v = std::make_unique<VentaAsiento>(s, *d, t, articulos, otros);
+        v->TC = v->FNTC = QStringLiteral("FC");
+        v->TextoCmbTC = QStringLiteral("Factura");
+        v->CondIva = QStringLiteral("   1");
+        v->SucNroLetra = QStringLiteral("000100000123A");
+        v->PeriodoFiscal = 2024;
+        v->db = db;
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    // The entry's lines as "account side amount", joined by " | "; the stop's message when it stops.
+    std::string armar()
+    {
+        lista = {QString()};
+        s.AsientoEnCurso.TotalDebe = s.AsientoEnCurso.TotalHaber = Moneda();
+        v->leida.reset();
+        parada = ArmaAsientoVenta(*v, lista);
+        if (parada)
+            return "stop: " + parada->mensaje.toStdString();
+        QStringList r;
+        for (const QString &st : lista) {
+            if (!st.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS")))
+                continue;
+            const auto i = prueba::leerInsercion(st);
+            r << sinComillas(i["Cuenta"]) + u' ' + sinComillas(i["[Debe-Haber]"]) + u' ' + i["Importe"];
+        }
+        return r.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    EstadoVentas f;
+    clsTotales t;
+    std::unique_ptr<ClsCmnCptes> cmn;
+    std::unique_ptr<DocumentoAsiento> d;
+    EstadoAsiento s;
+    GrillaFlex articulos, otros;
+    std::unique_ptr<VentaAsiento> v;
+    QStringList lista;
+    std::optional<ParadaAsiento> parada;
+};
+
+TEST_F(ArmadoAsiento, InvoiceDebitsTheCustomerAndCreditsVatAndSales)
+{
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | REP H 100");
+    EXPECT_EQ(s.AsientoEnCurso.TotalDebe, Moneda(121));
+    EXPECT_EQ(s.AsientoEnCurso.TotalHaber, Moneda(121));
+    EXPECT_EQ(s.AsientoEnCurso.NumeroAsiento, 1);
+    EXPECT_EQ(s.AsientoEnCurso.Tipo_Reg.trimmed(), QStringLiteral("VTA"));
+    // Every line traced, the zero discount too.
+    EXPECT_TRUE(s.TrazaAsiento.startsWith(
+        QStringLiteral("\rCliente CLI  D 121\rIVA IVA  H 21\r Cuenta de Vadoza  (REP)  H 100")))
+        << s.TrazaAsiento.toStdString();
+    EXPECT_TRUE(s.TrazaAsiento.contains(QStringLiteral("\rDescuentos Otorgados  DTO  D 0")));
+}
+
+TEST_F(ArmadoAsiento, SidesByType)
+{
+    // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
+    v->TC = v->FNTC = d->TC = QStringLiteral("NC");
+    t.mImporteDescuento = Moneda(10);
+    t.mTotal = Moneda(116);
+    t.mPercepcionIBrutos = Moneda(5);
+    t.mImpuestoInterno = Moneda(0);
+    EXPECT_EQ(armar(), "CLI H 116 | IVA D 21 | REP D 100 | DTO H 10 | PIB D 5");
+
+    // On behalf and to the order of another firm: credit side, purchase accounts.
+    t.mImporteDescuento = Moneda(0);
+    t.mPercepcionIBrutos = Moneda(0);
+    t.mTotal = Moneda(121);
+    v->TC = v->FNTC = d->TC = QStringLiteral("FC");
+    v->TextoCmbTC = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
+    v->mEsCuentaYOrden = true;
+    EXPECT_EQ(armar(), "CLI H 121 | CIVA D 21 | REP D 100");
+
+    // A type outside the lists: the side its type row gives.
+    v->mEsCuentaYOrden = false;
+    v->TextoCmbTC = QStringLiteral("Otro");
+    v->TC = v->FNTC = QStringLiteral("XX");
+    v->EsDebitoTipo = false;
+    EXPECT_EQ(armar(), "CLI H 121 | IVA D 21 | REP D 100");
+}
+
+TEST_F(ArmadoAsiento, VatLinesByCondition)
+{
+    t.mImporteIVA2 = Moneda(5);
+    t.mImporteIVA3 = Moneda(2);
+    t.mImporteIVARec = Moneda(3);
+    t.mTotal = Moneda(131);
+    v->CondIva = QStringLiteral("   2");
+    EXPECT_EQ(armar(), "CLI D 131 | IVARNI H 28 | IVAREC H 3 | REP H 100");
+    v->CondIva = QStringLiteral("   0");
+    t.mTotal = Moneda(100);
+    EXPECT_EQ(armar(), "CLI D 100 | REP H 100");
+}
+
+TEST_F(ArmadoAsiento, ConfigurationStopsBeforeAnyLine)
+{
+    ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTAS WHERE CODIGO = 'PIB'"));
+    EXPECT_EQ(armar(), "stop: No existe la cuenta PIB Informada en la Configuracion de IVA");
+    EXPECT_EQ(lista, QStringList{QString()});
+    EXPECT_EQ(parada->titulo, QStringLiteral("Atención!!!"));
+
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('PIB', 'x')"));
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ' ' WHERE CLAVE = 'EQU_FC'"));
+    EXPECT_EQ(armar(),
+              "stop: No se ha informado la equivalencia del Tipo de comprobante al sistema contable");
+    EXPECT_EQ(lista, QStringList{QString()});
+
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'FC' WHERE CLAVE = 'EQU_FC'"));
+    s.AsientoEnCurso.IdMotivo = QStringLiteral("7");
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                 "'CuentaDesCuentosOtorgados', 'DTO')"));
+    EXPECT_EQ(armar(),
+              "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
+              "Cliente");
+    EXPECT_EQ(parada->titulo, QStringLiteral("Aviso al Operador!!!"));
+    EXPECT_EQ(lista, QStringList{QString()});
+}
+
+TEST_F(ArmadoAsiento, AccountsOfTheLines)
+{
+    // Two article lines on one own account: one entry with both amounts.
+    for (int fila : {1, 2}) {
+        articulos.setRows(fila + 1);
+        articulos.setTextMatrix(fila, ColArticulo::Codigo, QStringLiteral("A"));
+        articulos.setTextMatrix(fila, ColArticulo::CuentaContable, QStringLiteral("VTA1"));
+        articulos.setTextMatrix(fila, ColArticulo::PrecioSinIVA, QStringLiteral("50"));
+        articulos.setTextMatrix(fila, ColArticulo::Cantidad, QStringLiteral("1"));
+    }
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | VTA1 H 100");
+
+    // A VAT perception typed as an other-concepts line on its account: no perception line.
+    articulos.setRows(1);
+    otros.setRows(2);
+    otros.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Percepción"));
+    otros.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("4"));
+    otros.setTextMatrix(1, ColOtroConcepto::Cuenta, QStringLiteral("PIVA"));
+    t.mOtrosSinIVA = Moneda(4);
+    t.mPercepcionIVA = Moneda(4);
+    t.mTotal = Moneda(125);
+    EXPECT_EQ(armar(), "CLI D 125 | IVA H 21 | REP H 100 | PIVA H 4");
+    EXPECT_FALSE(s.TrazaAsiento.contains(QStringLiteral("Percepcion IVA")));
+}
+
+TEST_F(ArmadoAsiento, AdvanceBetweenCustomerAndVatCarryingItsMotive)
+{
+    t.mImporteFCAnticipo = Moneda(100);
+    t.mTotal = Moneda(21);
+    EXPECT_EQ(armar(), "CLI D 21 | ANT D 100 | IVA H 21 | REP H 100");
+    const auto anticipo = prueba::leerInsercion(lista.value(1));
+    EXPECT_EQ(anticipo["IdMotivo"], QStringLiteral("'   9'"));
+    EXPECT_EQ(prueba::leerInsercion(lista.value(2))["IdMotivo"], QStringLiteral("'   1'"));
+    EXPECT_EQ(s.AsientoEnCurso.IdMotivo, QStringLiteral("   1"));
+}
+
+TEST_F(ArmadoAsiento, AlreadyEnteredStops)
+{
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (Mes_Operativo, [NUMERO ASIENTO], Secuencia, Cuenta, TC, "
+                      "Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                      "('3', 125, 1, 'CLI', 'FC', '0001', '00000123', 'A', 121, 'D')"));
+    EXPECT_EQ(armar(), "stop: El comprobante ya ha Sido Cargado. Asiento 03 - 000125");
+    v->mEnControladorFiscal = true;
+    EXPECT_EQ(armar(), "stop: POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n"
+                       "El comprobante ya ha Sido Cargado. Asiento 03 - 000125");
+    // Modifying invoices, or rebuilding the stored entry: no check.
+    v->mModificacionFacturas = true;
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | REP H 100");
+    v->mModificacionFacturas = false;
+    v->RehaciendoAsiento = true;
+    EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | REP H 100");
+}
+
+TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void()> prepara;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"customer", [this] { d->CuentaCpte = QStringLiteral("  "); },
+         "stop: No se ha informado la cuenta para imputar Cliente, corrija esto desde configuración y vuelva "
+         "a "
+         "intentarlo"},
+        {"tab discount",
+         [this] {
+             ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET V_DFI_DESCUENTO = NULL"));
+             t.mImporteDescuento1 = Moneda(5);
+             t.mTotal = Moneda(116);
+         },
+         "stop: No se ha informado la cuenta para imputar los Descuentos, corrija esto desde configuración y "
+         "vuelva a intentarlo"},
+        {"motive column",
+         [this] { ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET Repuestos = ' '")); },
+         "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del Cliente"},
+        {"VAT", [this] { ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET DFI_IVARI = NULL")); },
+         "stop: No se ha informado la cuenta para imputar IVA, corrija esto desde configuración y vuelva a "
+         "intentarlo"},
+    };
+    bool primero = true;
+    for (const Caso &c : casos) {
+        if (!primero) { // a fresh database and document for each case
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        c.prepara();
+        EXPECT_EQ(armar(), c.esperado) << c.nombre;
+    }
+}
+
+TEST_F(ArmadoAsiento, CodesWithApostrophesAreValues)
+{
+    s.AsientoEnCurso.IdMotivo = QStringLiteral("1'");
+    v->CondIva = QStringLiteral("1'");
+    EXPECT_EQ(armar(),
+              "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
+              "Cliente");
+    s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+    v->CondIva = QStringLiteral("   1");
+    d->CuentaCpte = QStringLiteral("O'Neil");
+    EXPECT_EQ(armar(), "O''Neil D 121 | IVA H 21 | REP H 100");
+}
+
+TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
+{
+    QStringList llamadas;
+    v->mEsCuentaYOrden = false;
+    v->servicios.GeneraAsientoStock = [&](bool debito, GrillaFlex &, const QString &motivo, const QString &tc,
+                                          const QString &suc, const QString &nro, const QString &letra,
+                                          const QString &fecha) {
+        llamadas << QStringLiteral("cmv %1 %2 %3 %4 %5 %6 %7")
+                        .arg(int(debito))
+                        .arg(motivo, tc, suc, nro, letra, fecha);
+        return QStringLiteral("CMV");
+    };
+    v->servicios.ConvierteAsientoMoneda = [&](const QString &tc, const QString &, const QString &,
+                                              const QString &, int mes, std::int64_t numero, const QString &,
+                                              const QString &, const QString &moneda, Moneda) {
+        llamadas << QStringLiteral("moneda %1 %2 %3 %4").arg(tc).arg(mes).arg(numero).arg(moneda);
+        return QStringLiteral("CONV");
+    };
+    f.CmbMoneda.ListIndex = 0;
+    armar();
+    EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QString()}));
+    f.CmbMoneda.ListIndex = 1;
+    f.CmbMoneda.Visible = false;
+    armar();
+    EXPECT_FALSE(lista.contains(QStringLiteral("CONV")));
+    f.CmbMoneda.Visible = true;
+    armar();
+    EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QStringLiteral("CONV"), QString()}));
+    EXPECT_EQ(llamadas.last(), QStringLiteral("moneda FC 3 1    1"));
+    EXPECT_EQ(llamadas.first(), QStringLiteral("cmv 0    1 FC 0001 00000123 A 05/03/2024"));
+}
+
+// ---- The accounting stage of the save -------------------------------------------------------------
+
+class EtapaAsientoPrueba : public ArmadoAsiento {
+protected:
+    void SetUp() override
+    {
+        ArmadoAsiento::SetUp();
+        e = std::make_unique<EtapaAsiento>(*v);
+        e->GeneraAsientoVadoza = true;
+        e->DescMotivo = QStringLiteral("Venta mostrador");
+        e->IdComprobante = QStringLiteral("000100000123A");
+        e->servicios.HayCuentasCC = [this](const std::vector<LineaAsientoEscrita> &l) {
+            lineasVistas = l;
+            return hayCC;
+        };
+        e->servicios.SCriptCCosto = [this](const std::vector<LineaAsientoEscrita> &, bool numerar,
+                                           const QString &cc) {
+            ++dialogos;
+            EXPECT_TRUE(numerar);
+            EXPECT_TRUE(cc.isEmpty());
+            return respuestaCC;
+        };
+    }
+    std::optional<ParadaAsiento> etapa(bool preparando)
+    {
+        lista = {QString()};
+        return EtapaAsientoVenta(*e, lista, preparando);
+    }
+    QStringList detalles() const
+    {
+        QStringList r;
+        for (const QString &st : lista)
+            if (st.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS")))
+                r << prueba::leerInsercion(st)["Detalle"];
+        return r;
+    }
+
+    std::unique_ptr<EtapaAsiento> e;
+    bool hayCC = false;
+    QString respuestaCC = QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO ...");
+    int dialogos = 0;
+    std::vector<LineaAsientoEscrita> lineasVistas;
+};
+
+TEST_F(EtapaAsientoPrueba, ConceptOfTheLinesIsAValueOfTheSave)
+{
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(detalles(), QStringList(3, QStringLiteral("'Venta'")));
+    campo("CONCEPTO") = QStringLiteral("   ");
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(detalles(), QStringList(3, QStringLiteral("'Venta mostrador'")));
+    EXPECT_EQ(campo("CONCEPTO"), QStringLiteral("   ")); // the header keeps what was typed
+    EXPECT_EQ(e->TCNumeracion, QStringLiteral("  FC"));
+}
+
+TEST_F(EtapaAsientoPrueba, SaleEntryBalancesWithinTen)
+{
+    t.mTotal = Moneda::desdeTexto(QStringLiteral("131"));
+    EXPECT_FALSE(etapa(true));
+    t.mTotal = Moneda::desdeTexto(QStringLiteral("131,01"));
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->mensaje.startsWith(QStringLiteral(
+        "Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente CLI  D 131,01")))
+        << p->mensaje.toStdString();
+    EXPECT_TRUE(p->mensaje.endsWith(QStringLiteral("\r\nDebe131,01  Haber: 121 Diferencia: 10,01")))
+        << p->mensaje.toStdString();
+}
+
+TEST_F(EtapaAsientoPrueba, ReceiptEntryWithItsConceptAndTolerance)
+{
+    e->GeneraAsientoVadoza = false; // an order builds no sale entry
+    e->mTienePagos = true;
+    Moneda diferencia;
+    QString concepto;
+    e->servicios.ArmaAsientoCobranza = [&](QStringList &l) -> std::optional<ParadaAsiento> {
+        concepto = s.Concepto.value_or(QString());
+        s.TrazaAsiento += QStringLiteral("cobro");
+        for (const auto &[cuenta, lado, importe] :
+             {std::tuple{"CAJA", "D", Moneda(100) + diferencia}, std::tuple{"CLI", "H", Moneda(100)}}) {
+            s.LineaAsiento.Cuenta = QLatin1String(cuenta);
+            s.LineaAsiento.DebeHaber = QLatin1String(lado);
+            s.LineaAsiento.Importe = importe;
+            AgregaLineaAsiento(s, *d, l);
+        }
+        return std::nullopt;
+    };
+    diferencia = Moneda::desdeTexto(QStringLiteral("0,2"));
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(concepto, QStringLiteral("Cob.  FC 000100000123A"));
+    EXPECT_EQ(detalles(), QStringList(2, QStringLiteral("'Cob.  FC 000100000123A'")));
+    diferencia = Moneda::desdeTexto(QStringLiteral("0,21"));
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje,
+              QStringLiteral(
+                  "Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!\rcobro"));
+}
+
+TEST_F(EtapaAsientoPrueba, CostCentresChosenBeforeAndWrittenAgainWhenStoring)
+{
+    // No cost-centre account: no dialog.
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(e->ScriptCCosto.isEmpty());
+    ASSERT_EQ(lineasVistas.size(), 3u);
+    EXPECT_EQ(lineasVistas[1].Cuenta, QStringLiteral("IVA"));
+    EXPECT_EQ(lineasVistas[1].DebeHaber, QStringLiteral("H"));
+    EXPECT_EQ(lineasVistas[1].Importe, Moneda(21));
+    EXPECT_EQ(lineasVistas[1].Secuencia, 2);
+    EXPECT_EQ(lineasVistas[1].Fecha, QDate(2024, 3, 5));
+    EXPECT_EQ(lineasVistas[1].NumeroAsiento, 1);
+
+    // Cancelled: the save stops.
+    hayCC = true;
+    respuestaCC = QStringLiteral(" cancelado ");
+    auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje, QStringLiteral("Grabación Cancelada por el Usuario"));
+    EXPECT_EQ(p->titulo, QStringLiteral("Atención!!!"));
+
+    // Chosen, then written for the entry number taken when storing, with no dialog.
+    respuestaCC = QStringLiteral("reparto");
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(dialogos, 2);
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MV_ASIENTOS (Mes_Operativo, Periodo, Tipo_Reg, [NUMERO ASIENTO], "
+                            "Secuencia, Cuenta, TC, Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                            "('3', '2024', 'VTA', 1, 1, 'X', 'ND', '0001', '00000001', 'A', 1, 'D')"));
+    e->servicios.ReescribeCCosto = [](const QString &reparto, const std::vector<LineaAsientoEscrita> &l) {
+        return reparto + QStringLiteral(" asiento %1").arg(l.front().NumeroAsiento);
+    };
+    EXPECT_FALSE(etapa(false));
+    EXPECT_EQ(dialogos, 2);
+    EXPECT_EQ(e->ScriptCCosto, QStringLiteral("reparto asiento 2"));
+}
+
+TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
+{
+    EXPECT_FALSE(etapa(true));
+    // What the preparing run read of the configuration is the storing run's.
+    ejecutar(*db, QStringLiteral("DELETE FROM V_TA_Input_Vadoza"));
+    EXPECT_FALSE(etapa(false));
+    EXPECT_EQ(detalles().size(), 3);
+    campo("NUMERO") = QStringLiteral("00000124");
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MV_ASIENTOS (Mes_Operativo, [NUMERO ASIENTO], Secuencia, Cuenta, TC, "
+                      "Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                      "('3', 7, 1, 'CLI', 'FC', '0001', '00000124', 'A', 121, 'D')"));
+    const auto p = etapa(false);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje, QStringLiteral("El comprobante ya ha Sido Cargado. Asiento 03 - 000007"));
+}
+
+TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
+{
+    int mutuales = 0;
+    e->servicios.AsientoMutuales = [&](QStringList &) { ++mutuales; };
+    std::vector<AsientoBorrado> borradosVistos;
+    bool acepta = false;
+    e->servicios.ValidaCuentasConc = [&](const std::vector<LineaAsientoEscrita> &l,
+                                         const std::vector<AsientoBorrado> &b) {
+        EXPECT_EQ(l.size(), 3u);
+        borradosVistos = b;
+        return acepta;
+    };
+    e->Borrados = {
+        {QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000123"), QStringLiteral("A")}};
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->mensaje.isEmpty());
+    ASSERT_EQ(borradosVistos.size(), 1u);
+    EXPECT_EQ(borradosVistos[0].Numero, QStringLiteral("00000123"));
+    EXPECT_EQ(mutuales, 0);
+    acepta = true;
+    e->mTieneMutuales = true;
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(mutuales, 1);
+    // The storing run does not ask again.
+    acepta = false;
+    EXPECT_FALSE(etapa(false));
+}
+
+} // namespace
