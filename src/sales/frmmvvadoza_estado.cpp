@@ -87,6 +87,17 @@ int EstadoVentas::IndiceCampo(const QString &dataField) const
     return ToziJix2::BuscaCampo(dataField, nombres);
 }
 
+const QString &EstadoVentas::TextoCampo(const char *dataField, const QString &rutina) const
+{
+    const int i = IndiceCampo(QLatin1String(dataField));
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
+                          QStringLiteral("' no existe"),
+                      rutina);
+    return txtfields[std::size_t(i)].Text;
+}
+
 QString EstadoVentas::FNTC()
 {
     const TipoBase t = TipoDeItem(TextoTC(), mModificacionFacturas);

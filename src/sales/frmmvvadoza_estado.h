@@ -114,6 +114,9 @@ public:
     QString FNTC();
     // The header field of a DataField (case ignored); -1 when none.
     int IndiceCampo(const QString &dataField) const;
+    // The text of the header field of a DataField (case ignored), for the save's writers: a name no
+    // field has raises error 340 under the routine's name, as a missing control of the array does.
+    const QString &TextoCampo(const char *dataField, const QString &rutina) const;
     // Selects an item as the combo's click does: type, flags, lblTC and caption follow it.
     void SeleccionaTC(int indice);
 

@@ -17,13 +17,7 @@ const QString Rutina = QStringLiteral("ActualizaAcumulador");
 
 const QString &campo(const EstadoVentas &f, const char *dataField)
 {
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340,
-                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
-                          QStringLiteral("' no existe"),
-                      Rutina);
-    return f.txtfields[std::size_t(i)].Text;
+    return f.TextoCampo(dataField, Rutina);
 }
 
 // Adds A to the row of the account and seller, or makes the row with A.

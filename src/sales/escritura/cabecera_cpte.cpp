@@ -82,13 +82,7 @@ private:
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
 const QString &campo(const EstadoVentas &f, const char *dataField)
 {
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340,
-                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
-                          QStringLiteral("' no existe"),
-                      Rutina);
-    return f.txtfields[std::size_t(i)].Text;
+    return f.TextoCampo(dataField, Rutina);
 }
 
 // A number as plain text: the invariant form with "." and no grouping.

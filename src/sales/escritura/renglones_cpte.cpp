@@ -85,13 +85,7 @@ QString textoImporte(double v)
 // The header field of a DataField; a name no field has is an error.
 const QString &campo(const EstadoVentas &f, const char *dataField)
 {
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340,
-                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
-                          QStringLiteral("' no existe"),
-                      QStringLiteral("ActualizaInsumosComprobante"));
-    return f.txtfields[std::size_t(i)].Text;
+    return f.TextoCampo(dataField, QStringLiteral("ActualizaInsumosComprobante"));
 }
 
 // The package count of a line; 0 writes no ControladoPor.

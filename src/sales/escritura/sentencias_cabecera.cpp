@@ -39,13 +39,7 @@ QString importe(Moneda v)
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
 const QString &campo(const EstadoVentas &f, const char *dataField, const QString &rutina)
 {
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340,
-                      QStringLiteral("El elemento de la matriz de controles '") + QLatin1String(dataField) +
-                          QStringLiteral("' no existe"),
-                      rutina);
-    return f.txtfields[std::size_t(i)].Text;
+    return f.TextoCampo(dataField, rutina);
 }
 
 // A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
