@@ -101,7 +101,8 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Pro
 
 // The sales document types the sales form offers, numbered in point of sale 0001: invoice, credit
 // and debit notes, delivery note, order note, quote and equipment reception, with their letters and
-// books with numbers left to issue whose number the operator does not change.
+// books with numbers left to issue whose number the operator does not change. The books are found
+// by their point of sale in A_SUC_DEFAULT whatever the letter, so the X-letter types carry it too.
 const char *const TiposDeComprobanteDemo = R"(
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
   VALUES ('FC', 1, 'Factura', 'ventas', 'D', 'AB', 1, 1);
@@ -109,14 +110,14 @@ INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRA
   VALUES ('NC', 1, 'Nota de Crédito', 'ventas', 'H', 'AB', 1, 1);
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
   VALUES ('ND', 1, 'Nota de Débito', 'ventas', 'D', 'AB', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
-  VALUES ('RM', 1, 'Remito', 'ventas', NULL, 'X', 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
-  VALUES ('NP', 1, 'Nota de Pedido', 'ventas', NULL, 'X', 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
-  VALUES ('PR', 1, 'Presupuesto', 'ventas', NULL, 'X', 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, X_SUC_DEFAULT)
-  VALUES ('REC', 1, 'Recepción de Equipo', 'ventas', NULL, 'X', 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
+  VALUES ('RM', 1, 'Remito', 'ventas', NULL, 'X', 1, 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
+  VALUES ('NP', 1, 'Nota de Pedido', 'ventas', NULL, 'X', 1, 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
+  VALUES ('PR', 1, 'Presupuesto', 'ventas', NULL, 'X', 1, 1);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
+  VALUES ('REC', 1, 'Recepción de Equipo', 'ventas', NULL, 'X', 1, 1);
 UPDATE V_TA_CPTE SET A_NRO_HASTA = 99999999, B_NRO_HASTA = 99999999, X_NRO_HASTA = 99999999,
   ModificaNumeracion = 'NO';
 )";
