@@ -21,6 +21,7 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
+#include "factura_grabacion_bench.h"
 #include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -28,14 +29,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
 using SqlDialecto::Motor;
-namespace C = ColArticulo;
-
-constexpr int Lineas = 50;
 const QString Esquema_ = QStringLiteral("kdbench_grabacion");
 
 QSqlDatabase directa(Motor m)
@@ -43,62 +40,7 @@ QSqlDatabase directa(Motor m)
     return directaEn(m, QStringLiteral("grabacion.db"), Esquema_);
 }
 
-// The sales form's state of a 50-line invoice.
-struct Factura {
-    Ventas::EstadoVentas f;
-    Ventas::EstadoCabecera c;
-    Ventas::EstadoRenglones r;
-    Ventas::EntornoDescargaStock descarga;
-    Ventas::GrabacionVentas g;
-    GrillaFlex g1, g2, g3;
-    clsTotales totales;
-
-    Factura()
-    {
-        f.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-        f.ListIndex = 0;
-        f.FNTC();
-        f.CmbMoneda.Visible = false;
-        campo("FECHA") = QStringLiteral("10/03/2026");
-        campo("CUENTA") = QStringLiteral("1001");
-        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
-        c.lblDescVencimiento = QStringLiteral(" /  /");
-        g1.setCols(ColTarea::Columnas);
-        g2.setCols(C::Columnas);
-        g3.setCols(ColOtroConcepto::Columnas);
-        g2.setRows(Lineas + 1);
-        for (int i = 1; i <= Lineas; ++i) {
-            g2.setTextMatrix(i, C::Codigo, QStringLiteral("A%1").arg(i));
-            g2.setTextMatrix(i, C::Descripcion, QStringLiteral("Artículo número %1").arg(i));
-            g2.setTextMatrix(i, C::Cantidad, QString::number(i % 7 + 1));
-            g2.setTextMatrix(i, C::ImporteLista, QStringLiteral("12,5"));
-        }
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] { return &totales; };
-        r.mPIVA = 21;
-        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.cabecera = &c;
-        g.totales = &totales;
-        g.renglones = &r;
-        g.descarga = &descarga;
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-    }
-    bool grabar()
-    {
-        campo("SUCURSAL").clear();
-        campo("NUMERO").clear();
-        campo("LETRA") = QStringLiteral("A");
-        Ventas::ActualizarDatos(f, g);
-        return !f.mHayError;
-    }
-};
+using Factura = FacturaGrabacion;
 
 Factura &factura()
 {
@@ -106,30 +48,7 @@ Factura &factura()
     return fc;
 }
 
-// A stored row read back: its columns (the identity left out) and values.
-struct Fila {
-    QStringList columnas;
-    QList<QVariant> valores;
-};
-
-QList<Fila> leer(QSqlDatabase db, const QString &consulta)
-{
-    QList<Fila> r;
-    QSqlQuery q(db);
-    q.exec(consulta);
-    while (q.next()) {
-        Fila fila;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i) {
-            if (rec.fieldName(i).compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0)
-                continue;
-            fila.columnas << rec.fieldName(i);
-            fila.valores << q.value(i);
-        }
-        r << fila;
-    }
-    return r;
-}
+using Fila = FilaLeida;
 
 QList<Fila> &cabecera()
 {
@@ -166,10 +85,10 @@ bool abrir(Motor m)
         return false;
     const QString id = factura().g.SucNroLetra;
     cabecera() =
-        leer(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(id));
-    renglones() =
-        leer(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
-    if (cabecera().size() != 1 || renglones().size() != Lineas)
+        leerFilas(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(id));
+    renglones() = leerFilas(
+        directa(m), QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
+    if (cabecera().size() != 1 || renglones().size() != LineasFactura)
         return false;
     abierto = int(m);
     return true;
@@ -186,37 +105,24 @@ void Grabacion(benchmark::State &state, Motor m)
         }
 }
 
-QString insercion(const QString &tabla, const Fila &fila)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabla, fila.columnas.join(u','),
-             QStringList(fila.columnas.size(), QStringLiteral("?")).join(u','));
-}
-
 void Directo(benchmark::State &state, Motor m)
 {
     if (!disponibleEn(m, state, abrir))
         return;
     QSqlDatabase db = directa(m);
     QSqlQuery q(db), cab(db), lin(db), contador(db), control(db);
-    cab.prepare(insercion(QStringLiteral("V_MV_CPTE"), cabecera().first()));
-    lin.prepare(insercion(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
+    cab.prepare(insercionDe(QStringLiteral("V_MV_CPTE"), cabecera().first()));
+    lin.prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
     contador.prepare(
         QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
     control.prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('ZZ', "
                                    "'0001', ?, 'A')"));
     const int tc = int(cabecera().first().columnas.indexOf(QStringLiteral("TC"), 0));
     const QString inicio = m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-    auto columna = [](const Fila &f, const char *nombre) {
-        for (int i = 0; i < f.columnas.size(); ++i)
-            if (f.columnas[i].compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    };
-    const int idCab = columna(cabecera().first(), "IDCOMPROBANTE");
-    const int tcCab = tc >= 0 ? tc : columna(cabecera().first(), "TC");
-    const int idLin = columna(renglones().first(), "IDCOMPROBANTE");
-    const int tcLin = columna(renglones().first(), "TC");
+    const int idCab = columnaDe(cabecera().first(), "IDCOMPROBANTE");
+    const int tcCab = tc >= 0 ? tc : columnaDe(cabecera().first(), "TC");
+    const int idLin = columnaDe(renglones().first(), "IDCOMPROBANTE");
+    const int tcLin = columnaDe(renglones().first(), "TC");
     static qint64 numero = 1; // across the runs of the benchmark: every key new
     for (auto _ : state) {
         const QString nro = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));

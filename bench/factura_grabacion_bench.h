@@ -1,0 +1,134 @@
+#pragma once
+// What the save benchmarks share: the sales form's state of a 50-line invoice ready to be saved
+// through Ventas::ActualizarDatos, and the stored rows read back with their columns, to be inserted
+// again through prepared statements on a bare connection. For example:
+//
+//   FacturaGrabacion fc;                           // 50 article lines of customer 1001
+//   if (!fc.grabar()) ...                          // a new number each time
+//   QList<FilaLeida> cab = leerFilas(db, "SELECT * FROM V_MV_CPTE WHERE ...");
+//   q.prepare(insercionDe("V_MV_CPTE", cab.first()));
+
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/sentencias_cabecera.h"
+#include "sales/tipos_comprobante.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+constexpr int LineasFactura = 50;
+
+// The sales form's state of a 50-line invoice.
+struct FacturaGrabacion {
+    Ventas::EstadoVentas f;
+    Ventas::EstadoCabecera c;
+    Ventas::EstadoRenglones r;
+    Ventas::EntornoDescargaStock descarga;
+    Ventas::GrabacionVentas g;
+    GrillaFlex g1, g2, g3;
+    clsTotales totales;
+
+    FacturaGrabacion()
+    {
+        namespace C = ColArticulo;
+        f.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        f.ListIndex = 0;
+        f.FNTC();
+        f.CmbMoneda.Visible = false;
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        c.lblDescVencimiento = QStringLiteral(" /  /");
+        g1.setCols(ColTarea::Columnas);
+        g2.setCols(C::Columnas);
+        g3.setCols(ColOtroConcepto::Columnas);
+        g2.setRows(LineasFactura + 1);
+        for (int i = 1; i <= LineasFactura; ++i) {
+            g2.setTextMatrix(i, C::Codigo, QStringLiteral("A%1").arg(i));
+            g2.setTextMatrix(i, C::Descripcion, QStringLiteral("Artículo número %1").arg(i));
+            g2.setTextMatrix(i, C::Cantidad, QString::number(i % 7 + 1));
+            g2.setTextMatrix(i, C::ImporteLista, QStringLiteral("12,5"));
+        }
+        r.MSFlexGrid1 = &g1;
+        r.MSFlexGrid2 = &g2;
+        r.MSFlexGrid3 = &g3;
+        r.mTotales = [this] { return &totales; };
+        r.mPIVA = 21;
+        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+        g.cabecera = &c;
+        g.totales = &totales;
+        g.renglones = &r;
+        g.descarga = &descarga;
+    }
+    virtual ~FacturaGrabacion() = default;
+    FacturaGrabacion(const FacturaGrabacion &) = delete;
+    FacturaGrabacion &operator=(const FacturaGrabacion &) = delete;
+
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    // Saves the invoice again under a new number of letter A.
+    bool grabar()
+    {
+        antesDeGrabar();
+        campo("SUCURSAL").clear();
+        campo("NUMERO").clear();
+        campo("LETRA") = QStringLiteral("A");
+        Ventas::ActualizarDatos(f, g);
+        return !f.mHayError;
+    }
+
+protected:
+    // What a variant starts afresh before each save.
+    virtual void antesDeGrabar() {}
+};
+
+// A stored row read back: its columns (the identity left out) and values.
+struct FilaLeida {
+    QStringList columnas;
+    QList<QVariant> valores;
+};
+
+inline QList<FilaLeida> leerFilas(QSqlDatabase db, const QString &consulta)
+{
+    QList<FilaLeida> r;
+    QSqlQuery q(db);
+    q.exec(consulta);
+    while (q.next()) {
+        FilaLeida fila;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            if (rec.fieldName(i).compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0)
+                continue;
+            fila.columnas << rec.fieldName(i);
+            fila.valores << q.value(i);
+        }
+        r << fila;
+    }
+    return r;
+}
+
+// The prepared INSERT of a row read back, one marker per column.
+inline QString insercionDe(const QString &tabla, const FilaLeida &fila)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, fila.columnas.join(u','),
+             QStringList(fila.columnas.size(), QStringLiteral("?")).join(u','));
+}
+
+// The index of a column of a row read back (case ignored); -1 when it has none.
+inline int columnaDe(const FilaLeida &f, const char *nombre)
+{
+    for (int i = 0; i < f.columnas.size(); ++i)
+        if (f.columnas[i].compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
