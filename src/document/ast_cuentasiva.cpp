@@ -246,8 +246,8 @@ void CuentasRetencionesCobrosPagos(QString &CuentaRetIva, QString &CuentaRetIB, 
     const char *const dto = EsCobro ? "CB_DESCUENTO" : "PG_DESCUENTO";
     std::optional<Fila> fila;
     t.paso([&] {
-        fila = primeraFila(db, SqlCuentasIva,
-                           {iva, gan, ib, dto, "CFI_RETPERC", "CFI_RETIGAN", "CFI_RETIBTOS"});
+        fila =
+            primeraFila(db, SqlCuentasIva, {iva, gan, ib, dto, "CFI_RETPERC", "CFI_RETIGAN", "CFI_RETIBTOS"});
     });
     if (t.abandonada())
         return;

@@ -228,10 +228,10 @@ TEST_F(CuentasRetenciones, PropiasRespaldosYAjustes)
                                {"PG_RETIB", "2.3.03"},
                                {"PG_DESCUENTO", "4.1.21"}});
     // A kind's own column, else its fall-back; the discount setting untrimmed.
-    EXPECT_EQ(de(true), (QStringList{QStringLiteral("1.3.01"), QStringLiteral("1.3.03"), QStringLiteral("1.3.92"),
-                                     QStringLiteral(" 5.1.10 ")}));
-    EXPECT_EQ(de(false), (QStringList{QStringLiteral("1.3.91"), QStringLiteral("2.3.03"), QStringLiteral("1.3.92"),
-                                      QStringLiteral("4.1.21")}));
+    EXPECT_EQ(de(true), (QStringList{QStringLiteral("1.3.01"), QStringLiteral("1.3.03"),
+                                     QStringLiteral("1.3.92"), QStringLiteral(" 5.1.10 ")}));
+    EXPECT_EQ(de(false), (QStringList{QStringLiteral("1.3.91"), QStringLiteral("2.3.03"),
+                                      QStringLiteral("1.3.92"), QStringLiteral("4.1.21")}));
     // Column and setting missing: the one blank a missing setting reads as, which is not empty.
     ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION"));
     ejecutar(*db, QStringLiteral("UPDATE TA_CUENTASIVA SET CFI_RETIGAN = NULL"));

@@ -94,7 +94,8 @@ protected:
                  "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FP', 'VTA')",
                  "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NCFP', 'VTA')",
                  "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CB', 'CAJ')",
-                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI) "
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI) "
                  "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
                  "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
                  "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago) "
@@ -202,15 +203,20 @@ protected:
     }
 
     int n(const QString &consulta) { return cuenta(consulta); }
-    int filasDe(const char *tabla) { return n(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla))); }
+    int filasDe(const char *tabla)
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla)));
+    }
     long contador(const char *tc)
     {
-        return n(QStringLiteral("SELECT A_ULTIMO_NRO AS N FROM V_TA_CPTE WHERE CODIGO = '%1'").arg(QLatin1String(tc)));
+        return n(QStringLiteral("SELECT A_ULTIMO_NRO AS N FROM V_TA_CPTE WHERE CODIGO = '%1'")
+                     .arg(QLatin1String(tc)));
     }
     // The receipt's entry lines in their order.
     QList<QHash<QString, Valor>> lineasRecibo()
     {
-        return filas(QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC IN ('CB', 'CBFP') ORDER BY Secuencia"));
+        return filas(
+            QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC IN ('CB', 'CBFP') ORDER BY Secuencia"));
     }
     static QString txt(const QHash<QString, Valor> &fila, const char *columna)
     {
@@ -222,7 +228,8 @@ protected:
     }
     void vaciar()
     {
-        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "MV_APLICACION", "V_MV_CTROL_CPTE"})
+        for (const char *tabla :
+             {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "MV_APLICACION", "V_MV_CTROL_CPTE"})
             ejecutar(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
     }
     void grabar()
@@ -274,7 +281,9 @@ TEST_F(Recibo, FacturaContadoConEfectivoYTarjeta)
     etapa->GeneraAsientoVadoza = true;
     pago("EF", "600");
     pago("VI", "400",
-         {{ColSocioNro, "Socio D'Angelo"}, {ColCuponNro, "Cupón 'x'"}, {ColAutorizacion, "Aut' 1"},
+         {{ColSocioNro, "Socio D'Angelo"},
+          {ColCuponNro, "Cupón 'x'"},
+          {ColAutorizacion, "Aut' 1"},
           {ColObservaciones, "Obs' -- 1"}});
     grabar();
 
@@ -295,7 +304,8 @@ TEST_F(Recibo, FacturaContadoConEfectivoYTarjeta)
     EXPECT_EQ(txt(venta_[0], "Detalle"), QStringLiteral("Venta de mostrador"));
     const auto l = lineasRecibo();
     ASSERT_EQ(l.size(), 3);
-    const char *const esperadas[][3] = {{"1001", "H", "1000"}, {"1.1.01", "D", "600"}, {"1.1.05", "D", "400"}};
+    const char *const esperadas[][3] = {
+        {"1001", "H", "1000"}, {"1.1.01", "D", "600"}, {"1.1.05", "D", "400"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(txt(l[i], "Cuenta"), QLatin1String(esperadas[i][0]));
@@ -412,12 +422,21 @@ TEST_F(Recibo, LineasDePagoPorClase)
     etapa->GeneraAsientoVadoza = true;
     pago("EF", "700");
     pago("C3", "200",
-         {{ColCodBanco, "7"}, {ColSerie, "A"}, {ColNumero, "123"}, {ColVencimiento, "20/03/2026"}, {ColClearing, "2"}});
+         {{ColCodBanco, "7"},
+          {ColSerie, "A"},
+          {ColNumero, "123"},
+          {ColVencimiento, "20/03/2026"},
+          {ColClearing, "2"}});
     pago("CH", "50", {{ColCodBanco, "8"}, {ColSerie, "B"}, {ColNumero, "9"}, {ColVencimiento, "21/03/2026"}});
-    pago("DB1", "100", {{ColCodBanco, "9"}, {ColSerie, "T"}, {ColNumero, "55"}, {ColVencimiento, "25/03/2026"}});
+    pago("DB1", "100",
+         {{ColCodBanco, "9"}, {ColSerie, "T"}, {ColNumero, "55"}, {ColVencimiento, "25/03/2026"}});
     pago("NC", "30");
-    pago("VI", "80", {{ColSocioNro, "S"}, {ColCuponNro, "C"}, {ColAutorizacion, "A"}, {ColMoneda, "2"},
-                      {ColCotizacion, "350"}});
+    pago("VI", "80",
+         {{ColSocioNro, "S"},
+          {ColCuponNro, "C"},
+          {ColAutorizacion, "A"},
+          {ColMoneda, "2"},
+          {ColCotizacion, "350"}});
     pago("EF", "-30");
     importes(1100);
     grabar();
@@ -474,8 +493,8 @@ TEST_F(Recibo, DebitosYCobrado)
 {
     tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
     etapa->GeneraAsientoVadoza = true;
-    const QString pregunta = QStringLiteral(
-        "La suma de Debitos Supera el Total Cobrado, El sistema ajustará los Importes a Aplicar, - Confirma???");
+    const QString pregunta = QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema ajustará "
+                                            "los Importes a Aplicar, - Confirma???");
     // Collected 800 of 1000: No stops; Yes stores the customer's 800 and applies 800.
     pago("EF", "800");
     totales->mTotalCobrado = Moneda(800);
@@ -545,7 +564,8 @@ TEST_F(Recibo, VencimientoQueNoEsFecha)
     ActualizarDatos(f, g);
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("(13)"))) << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("(13)")))
+        << dialogos->vistos()[0].texto.toStdString();
     for (const char *tabla : {"V_MV_CPTE", "MV_ASIENTOS", "MV_APLICACION"})
         EXPECT_EQ(filasDe(tabla), 0) << tabla;
     EXPECT_EQ(contador("CBCT"), 7);
@@ -569,6 +589,49 @@ TEST_F(Recibo, NumeroDelRecibo)
     grabar();
     EXPECT_EQ(g.AstNro, QStringLiteral("00000044"));
     EXPECT_EQ(contador("CBCT"), 45);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations saving cash invoices at once: every invoice, receipt and entry its own number,
+// and no save fails.
+TEST_F(Recibo, DosEstacionesALaVez)
+{
+    constexpr int Cada = 10;
+    tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+    pago("EF", "1000");
+    prueba::HijoConcurrente otra(base->cadena(), {QStringLiteral("contado"), QString::number(Cada)},
+                                 QStringLiteral("kd_hijo_recibo"));
+    for (int i = 0; i < Cada; ++i) {
+        campo("NUMERO").clear();
+        grabar();
+    }
+    const QStringList lineas = otra.terminar();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("listo %1 0").arg(Cada))) << lineas.join(u'\n').toStdString();
+    for (const char *tc : {"FC", "CBCT"}) {
+        SCOPED_TRACE(tc);
+        QSet<QString> claves;
+        for (const auto &fila : filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = ") +
+                                      prueba::sql(QLatin1String(tc))))
+            claves.insert(txt(fila, "IDCOMPROBANTE"));
+        EXPECT_EQ(claves.size(), 2 * Cada);
+    }
+    for (const char *tc : {"FC", "CB"}) {
+        SCOPED_TRACE(tc);
+        QSet<int> asientos;
+        const auto lineasDe =
+            filas(QStringLiteral("SELECT DISTINCT [NUMERO ASIENTO] AS N, NUMERO FROM MV_ASIENTOS "
+                                 "WHERE TC = ") +
+                  prueba::sql(QLatin1String(tc)));
+        for (const auto &fila : lineasDe)
+            asientos.insert(int(num(fila, "N")));
+        EXPECT_EQ(lineasDe.size(), 2 * Cada); // one entry number per document
+        EXPECT_EQ(asientos.size(), 2 * Cada);
+    }
+    EXPECT_EQ(contador("CBCT"), 7 + 2 * Cada);
+    EXPECT_EQ(filasDe("MV_APLICACION"), 2 * Cada);
 }
 
 } // namespace

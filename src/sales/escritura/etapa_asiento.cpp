@@ -119,9 +119,9 @@ std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacio
     return [&e](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
         const EstadoVentas &f = e.venta.d.f;
         e.venta.SucNroLetra = campo(f, "SUCURSAL") + campo(f, "NUMERO") + campo(f, "LETRA");
-        e.IdComprobante = (campo(f, "SUCURSAL").trimmed() + campo(f, "NUMERO").trimmed() +
-                           campo(f, "LETRA").trimmed())
-                              .trimmed();
+        e.IdComprobante =
+            (campo(f, "SUCURSAL").trimmed() + campo(f, "NUMERO").trimmed() + campo(f, "LETRA").trimmed())
+                .trimmed();
         if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
             return p;
         if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())

@@ -24,8 +24,8 @@ namespace {
 using namespace ModMediosDePago;
 
 const QString Rutina = QStringLiteral("ArmaLineasMediosDePago");
-const QString SinCuentaCheques = QStringLiteral(
-    "No se ha informado la Cuenta Caja Cheques de 3ros., corrija esto desde configuración y vuelva a intentarlo");
+const QString SinCuentaCheques = QStringLiteral("No se ha informado la Cuenta Caja Cheques de 3ros., corrija "
+                                                "esto desde configuración y vuelva a intentarlo");
 const QString SinBanco = QStringLiteral("No se ha informado el Codigo de Banco, corrijalo y vuelva a grabar");
 
 bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
@@ -103,10 +103,13 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
         ~Cierre() { db.CierraRecordset(rs); }
     } cierre{db, cuentas};
     const auto porCodigoCorto = [&](const QString &codigo) {
-        if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), codigo, QStringLiteral("CodigoOpcional"),
-                                          &cuentas, Valor(8), QString(), true))
+        if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), codigo,
+                                          QStringLiteral("CodigoOpcional"), &cuentas, Valor(8), QString(),
+                                          true))
             return QString();
-        return ToziJix2::ValorNoNulo(cuentas.Fields(QStringLiteral("Codigo")).Value()).textoNoNulo().trimmed();
+        return ToziJix2::ValorNoNulo(cuentas.Fields(QStringLiteral("Codigo")).Value())
+            .textoNoNulo()
+            .trimmed();
     };
 
     int tarjetas = 0;
@@ -134,15 +137,17 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
         case Clase::DC:
             l.Cuenta = porCodigoCorto(codigo);
             if (l.Cuenta.isEmpty())
-                return ParadaAsiento{QStringLiteral("No se ha informado la Cuenta Caja para el codigo ") + codigo +
-                                     QStringLiteral(" , corrija esto desde configuración y vuelva a intentarlo")};
+                return ParadaAsiento{
+                    QStringLiteral("No se ha informado la Cuenta Caja para el codigo ") + codigo +
+                    QStringLiteral(" , corrija esto desde configuración y vuelva a intentarlo")};
             pagos.Efectivo += importe(g.TextMatrix(r, ColImporte));
             break;
         case Clase::Efectivo:
             l.Cuenta = porCodigoCorto(codigo);
             if (l.Cuenta.isEmpty())
-                return ParadaAsiento{QStringLiteral("No se ha informado la Cuenta Caja Efectivo, corrija esto desde "
-                                                    "configuración y vuelva a intentarlo")};
+                return ParadaAsiento{
+                    QStringLiteral("No se ha informado la Cuenta Caja Efectivo, corrija esto desde "
+                                   "configuración y vuelva a intentarlo")};
             pagos.Efectivo += importe(g.TextMatrix(r, ColImporte));
             break;
         case Clase::Cheque:
@@ -173,9 +178,9 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
             if (l.TJ_Cuotas.isEmpty())
                 l.TJ_Cuotas = QStringLiteral("1");
             if (l.TJ_NroSocio.isEmpty() || l.TJ_NroCupon.isEmpty() || l.TJ_Autorizo.isEmpty())
-                return ParadaAsiento{QString::fromUtf8(
-                    "Los Campos Nº de Socio, Nº de Cupón, Cantidad de Cuotas y Autorización son Obligatorios, "
-                    "completelos y vuelva a intentarlo")};
+                return ParadaAsiento{QString::fromUtf8("Los Campos Nº de Socio, Nº de Cupón, Cantidad de "
+                                                       "Cuotas y Autorización son Obligatorios, "
+                                                       "completelos y vuelva a intentarlo")};
             pagos.Tarjetas += importe(g.TextMatrix(r, ColImporte));
             pagos.NombreTarjeta =
                 ToziJix2::ValorNoNulo(cuentas.Fields(QStringLiteral("Descripcion")).Value()).textoNoNulo();

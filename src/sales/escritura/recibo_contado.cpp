@@ -50,7 +50,8 @@ int mesDe(const QString &fecha)
 
 // The number that follows the highest stored receipt of the type, point of sale and letter, in eight
 // digits; "00000001" when there is none.
-QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &sucursal, const QString &letra)
+QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &sucursal,
+                                const QString &letra)
 {
     QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ") +
                   DB_Dll::SQLValue(Valor(tipo)) + QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4)= ") +
@@ -102,8 +103,8 @@ private:
 
 std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
 {
-    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(tipo, a.Sucursal, QString(), a.Letra,
-                                                               ModGlobal::gUnidadNegocio, campo(f, "FECHA"), db);
+    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(
+        tipo, a.Sucursal, QString(), a.Letra, ModGlobal::gUnidadNegocio, campo(f, "FECHA"), db);
     if (!n.ok)
         return ParadaAsiento{n.Mensaje, QStringLiteral("Aviso al operador")};
     a.Sucursal = n.Sucursal;
@@ -125,12 +126,11 @@ std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
     // The book records the number used, in the same script.
     QString letra = a.Letra, contador, aviso;
     const QString siguiente = QString::number(a.Numero.toLongLong() + 1);
-    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, true, contador,
-                                   false, false, &aviso, db) == ast::Registro::Fallido)
-        return ParadaAsiento{aviso.trimmed().isEmpty()
-                                 ? QStringLiteral("Error en grabacion del Comprobante ") + tipo
-                                 : aviso,
-                             QStringLiteral("ATENCION")};
+    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, true,
+                                   contador, false, false, &aviso, db) == ast::Registro::Fallido)
+        return ParadaAsiento{
+            aviso.trimmed().isEmpty() ? QStringLiteral("Error en grabacion del Comprobante ") + tipo : aviso,
+            QStringLiteral("ATENCION")};
     if (!contador.trimmed().isEmpty()) {
         if (script.isEmpty() || !script.last().isEmpty())
             script << QString();
@@ -150,8 +150,9 @@ std::optional<ParadaAsiento> Recibo::armar()
     a.Periodo = QString::number(e.venta.PeriodoFiscal).trimmed();
     a.Secuencia = 0;
     r.Pagos = TotalesMediosPago();
-    const QString tipo =
-        igual(e.TCNumeracion, "FP") || igual(e.TCNumeracion, "NCFP") ? QStringLiteral("CBFP") : QStringLiteral("CBCT");
+    const QString tipo = igual(e.TCNumeracion, "FP") || igual(e.TCNumeracion, "NCFP")
+                             ? QStringLiteral("CBFP")
+                             : QStringLiteral("CBCT");
     const QString fecha = campo(f, "FECHA");
     a.Letra = campo(f, "LETRA");
     a.TotalDebe = a.TotalHaber = Moneda();
@@ -244,11 +245,11 @@ std::optional<ParadaAsiento> Recibo::armar()
     ValoresGrabacion v;
     v.Cuenta = d.CuentaCpte;
     if (tipo == u"CBCT" && igual(base, "NC"))
-        AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra, aplicar,
-                               script);
+        AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
+                               aplicar, script);
     else
-        AgregaAplicacionRecibo(v, t.mTotal, tipo, a.Sucursal, a.Numero, a.Letra, base, suc, nro, letra, aplicar,
-                               script);
+        AgregaAplicacionRecibo(v, t.mTotal, tipo, a.Sucursal, a.Numero, a.Letra, base, suc, nro, letra,
+                               aplicar, script);
 
     // The receipt's document row, with what was written for the document's own.
     QString tc = tipo, clave = a.Sucursal + a.Numero + a.Letra, condIva = r.CondIVA, condVta = r.CondVta,
@@ -273,44 +274,46 @@ const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
     return m ? &m->MSFlexGrid2 : nullptr;
 }
 
-std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &ListaDeSentencias, bool Preparando)
+std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &ListaDeSentencias,
+                                                 bool Preparando)
 {
     if (!e.recibo.f || !e.recibo.cabecera)
-        throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"), QStringLiteral("ArmaAsientoCobranza"));
+        throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"),
+                      QStringLiteral("ArmaAsientoCobranza"));
     return Recibo(e, ListaDeSentencias, Preparando).armar();
 }
 
-std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacion(EtapaAsiento &e,
-                                                                                  EstadoVentas &f,
-                                                                                  GrabacionVentas &g)
+std::function<std::optional<ParadaAsiento>(QStringList &, bool)>
+EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
 {
     auto etapa = EtapaDeGrabacion(e);
-    return [&e, &f, &g, etapa](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
-        const EstadoGrabacion &w = g.w;
-        ReciboContado &r = e.recibo;
-        r.f = &f;
-        r.cabecera = g.cabecera;
-        r.CondIVA = w.CondIVA;
-        r.CondVta = w.CondVta;
-        r.AP_SucNroLetra = w.AP_IdComprobante;
-        r.AP_TC = w.AP_TC;
-        r.DescargaStock = w.DescargaStock;
-        r.EnComodato = g.mEnComodato;
-        e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-        e.mTienePagos = g.totales && g.totales->mTienePagos;
-        e.venta.s.Cotiza = g.Cotiza;
-        e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
-        g.AstSuc.clear();
-        g.AstNro.clear();
-        g.AstLetra.clear();
-        auto p = etapa(ListaDeSentencias, Preparando);
-        if (!p && !Preparando && !r.TC.isEmpty()) {
-            g.AstSuc = r.Sucursal;
-            g.AstNro = r.Numero;
-            g.AstLetra = r.Letra;
-        }
-        return p;
-    };
+    return
+        [&e, &f, &g, etapa](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
+            const EstadoGrabacion &w = g.w;
+            ReciboContado &r = e.recibo;
+            r.f = &f;
+            r.cabecera = g.cabecera;
+            r.CondIVA = w.CondIVA;
+            r.CondVta = w.CondVta;
+            r.AP_SucNroLetra = w.AP_IdComprobante;
+            r.AP_TC = w.AP_TC;
+            r.DescargaStock = w.DescargaStock;
+            r.EnComodato = g.mEnComodato;
+            e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+            e.mTienePagos = g.totales && g.totales->mTienePagos;
+            e.venta.s.Cotiza = g.Cotiza;
+            e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
+            g.AstSuc.clear();
+            g.AstNro.clear();
+            g.AstLetra.clear();
+            auto p = etapa(ListaDeSentencias, Preparando);
+            if (!p && !Preparando && !r.TC.isEmpty()) {
+                g.AstSuc = r.Sucursal;
+                g.AstNro = r.Numero;
+                g.AstLetra = r.Letra;
+            }
+            return p;
+        };
 }
 
 } // namespace Ventas

@@ -54,8 +54,8 @@ struct TotalesMediosPago {
 
 // The receipt's inputs beyond the entry's state, and what it leaves.
 struct ReciboContado {
-    EstadoVentas *f = nullptr;           // the form: header fields, FNTC (required to build a receipt)
-    EstadoCabecera *cabecera = nullptr;  // the delivery state the document row reads (required)
+    EstadoVentas *f = nullptr;          // the form: header fields, FNTC (required to build a receipt)
+    EstadoCabecera *cabecera = nullptr; // the delivery state the document row reads (required)
     // The values the document's own row was written with.
     QString CondIVA, CondVta, AP_SucNroLetra, AP_TC;
     bool DescargaStock = true;
