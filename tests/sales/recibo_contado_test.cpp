@@ -416,6 +416,29 @@ TEST_F(Recibo, PedidoPagadoSinAsientoDeVenta)
     EXPECT_EQ(g.AstNro, QStringLiteral("00000007"));
 }
 
+TEST_F(Recibo, NumeroDeAsientoPorTipoDeRegistro)
+{
+    tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+    pago("EF", "1000");
+    // A register type of its own: the next free number of that one.
+    grabar();
+    auto l = lineasRecibo();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(txt(l[0], "Tipo_Reg"), QStringLiteral("CAJ"));
+    EXPECT_EQ(num(l[0], "Numero Asiento"), 1);
+    // The sale's register type: the number after the one the sale's entry takes.
+    vaciar();
+    campo("NUMERO").clear();
+    ejecutar(*db, QStringLiteral("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = 'VTA' WHERE TC = 'CB'"));
+    grabar();
+    EXPECT_EQ(num(filas(QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = 'FC'"))[0], "Numero Asiento"),
+              1);
+    l = lineasRecibo();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(txt(l[0], "Tipo_Reg"), QStringLiteral("VTA"));
+    EXPECT_EQ(num(l[0], "Numero Asiento"), 2);
+}
+
 TEST_F(Recibo, LineasDePagoPorClase)
 {
     tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
