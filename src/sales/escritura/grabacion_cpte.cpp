@@ -10,6 +10,7 @@
 
 #include "db/db_dll.h"
 #include "document/ast.h"
+#include "document/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
@@ -127,7 +128,10 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     bool DescargaStock = w.DescargaStock;
     const QString &sqlCredito = w.SqlCreditoExcedido;
     const bool modificacion = enModificacion(f);
-    if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
+    // The stage also runs for a type without an entry of its own when the document was paid on the
+    // spot: its receipt has one.
+    const bool etapaAsiento = s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos);
+    if (etapaAsiento) {
         QStringList borrador{QString()};
         if (const auto p = s.EtapaAsiento(borrador, true)) {
             Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
@@ -177,7 +181,7 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
         Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
         if (g.reservas)
             GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
+        if (etapaAsiento) {
             if (const auto p = s.EtapaAsiento(lista, false)) {
                 tx.rollback();
                 Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
