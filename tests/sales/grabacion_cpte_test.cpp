@@ -273,8 +273,21 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     ActualizarDatos(f, g);
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
+    // The native error and the description, once everything is rolled back; the error row keeps
+    // the batch.
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    const auto error = filas(QStringLiteral("SELECT Error, Descripcion, sql FROM AUX_ERR"));
+    ASSERT_EQ(error.size(), 1);
+    // (the row keeps the first 250 characters of the description)
+    EXPECT_TRUE(
+        dialogos->vistos()[0].texto.startsWith(error[0][QStringLiteral("ERROR")].textoNoNulo() + u' ' +
+                                               error[0][QStringLiteral("DESCRIPCION")].textoNoNulo()));
+    EXPECT_NE(error[0][QStringLiteral("ERROR")].CLng(), 0);
+    const QString lote = error[0][QStringLiteral("SQL")].textoNoNulo();
+    EXPECT_TRUE(lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\r")));
+    EXPECT_TRUE(lote.contains(QStringLiteral("RECHAZADO")));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1); // the order note alone
     EXPECT_EQ(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE TC = 'NP'")), 0);
     for (const char *tabla :
@@ -371,12 +384,14 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivel, 1);
+    // Rolled back, then the description under the trap's title.
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
-    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("Llamada a procedimiento no válida")));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Grabacion abortada"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Llamada a procedimiento no válida"));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
     EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
-    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(filasDe("AUX_ERR"), 0);
     EXPECT_EQ(contador("FC"), 41);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     EXPECT_TRUE(g.Lote.isEmpty());
