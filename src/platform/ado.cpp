@@ -870,7 +870,7 @@ private:
                     // transaction open: it is rolled back, so nothing of it stays behind.
                     const Error e = errorDeConexion(m_cn, q.lastError());
                     m_cn.nivelTx = 0;
-                    if (m_cn.db().isOpen()) {
+                    if (m_cn.datos.motor == SqlDialecto::Motor::SQLite && m_cn.db().isOpen()) {
                         QSqlQuery deshacer(m_cn.db());
                         deshacer.exec(QStringLiteral("ROLLBACK"));
                     }
