@@ -23,6 +23,7 @@
 #include "support/conexion_cruda.h"
 #include "support/enlace_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/sentencias_crudas.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
@@ -949,40 +950,16 @@ protected:
         gModoAutomatico = automatico;
         fijarInstalacionGrabacion(instalacion);
         Reloj::usarReal();
-        if (QSqlDatabase::contains(QStringLiteral("kdprueba_diferida")))
-            QSqlDatabase::removeDatabase(QStringLiteral("kdprueba_diferida"));
         Grabacion::TearDown();
     }
 
-    // Runs statements on the test's database through a connection of its own, past the data layer.
-    void crudo(const QStringList &sentencias)
-    {
-        const QString nombre = QStringLiteral("kdprueba_diferida");
-        {
-            if (!QSqlDatabase::contains(nombre)) {
-                if (base->motor() == SqlDialecto::Motor::SQLite) {
-                    QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-                    q.setDatabaseName(base->nombre());
-                    ASSERT_TRUE(q.open());
-                } else {
-                    QString error;
-                    ASSERT_TRUE(prueba::abrirPostgres(nombre, &error, base->baseDatos()))
-                        << error.toStdString();
-                    QSqlQuery s(QSqlDatabase::database(nombre));
-                    ASSERT_TRUE(s.exec(QStringLiteral("SET search_path TO ") + base->nombre()));
-                }
-            }
-            QSqlQuery s(QSqlDatabase::database(nombre));
-            for (const QString &sql : sentencias)
-                ASSERT_TRUE(s.exec(sql)) << s.lastError().text().toStdString();
-        }
-    }
     // A constraint checked at the commit, and a hook that breaks it just before the commit.
     void commitRechazado()
     {
-        crudo({QStringLiteral("CREATE TABLE PRUEBA_PADRE (ID INTEGER PRIMARY KEY)"),
-               QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA (ID INTEGER, PADRE INTEGER REFERENCES "
-                              "PRUEBA_PADRE (ID) DEFERRABLE INITIALLY DEFERRED)")});
+        prueba::crudo(*base,
+                      {QStringLiteral("CREATE TABLE PRUEBA_PADRE (ID INTEGER PRIMARY KEY)"),
+                       QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA (ID INTEGER, PADRE INTEGER REFERENCES "
+                                      "PRUEBA_PADRE (ID) DEFERRABLE INITIALLY DEFERRED)")});
         g.AntesDeConfirmar = [this] {
             db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA (ID, PADRE) VALUES (1, 99)"));
         };
