@@ -468,6 +468,13 @@ private:
     // operator told. A duplicate key asks whether to take another number.
     void trampa(const ErrorVB &e)
     {
+        if (!w.TransaccionAbierta) {
+            // Already rolled back: the shared error dialog; nothing is run again.
+            deshacer();
+            f.mHayError = true;
+            db.TratamientoErrores(e, std::nullopt, QStringLiteral("ACTUALIZAR DATOS"));
+            return;
+        }
         g.mRenumerar = false;
         ADODB::Connection &cn = db.gCnn();
         const bool duplicado = cn.Errors().Count() > 0 && esClaveDuplicada(cn.Errors().Item(0).NativeError);
