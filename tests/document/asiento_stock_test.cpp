@@ -3,6 +3,7 @@
 // on the database of this run's engine and the stored lines read back.
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "document/ast_equivalencia.h"
 #include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/documento_prueba.h"
@@ -546,6 +547,52 @@ TEST_F(AsientoStock, NumeracionDeAsientosEntreDosEstaciones)
     tx.commit();
     const QStringList lineas = b.terminar();
     EXPECT_TRUE(lineas.contains(QStringLiteral("asiento 2"))) << lineas.join(u'\n').toStdString();
+}
+
+// Two entries of one key numbered in one transaction, neither stored yet: two numbers. A new
+// transaction reads the stored ones again.
+TEST_F(AsientoStock, DosAsientosDeUnaTransaccionSinGuardar)
+{
+    const QString reg = ast::ObtieneTipoRegCont(QStringLiteral("RM"));
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
+        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 2);
+        EXPECT_EQ(ast::ValidaTCRegistraciones(4, QStringLiteral("2024"), reg), 1);
+        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), QStringLiteral("    ")), 1);
+        // Stored meanwhile above the numbers given: the stored one counts.
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO MV_ASIENTOS (TC, MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
+                          "VALUES ('RM', 3, 2024, 'VTA', 9)"));
+        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 10);
+    }
+    ADODB::Transaccion tx(db->gCnn());
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
+    // Outside a transaction nothing is remembered.
+    tx.rollback();
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
+    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
+}
+
+TEST_F(AsientoStock, EquivalenciaContableDeCadaTipo)
+{
+    ajuste("EQU_TKFC", "  X1 ");
+    ajuste("EQU_NCC", " NCX ");
+    ajuste("EQU_NDC", "NDX");
+    ajuste("EQU_FP", "FPX");
+    ajuste("EQU_CBCT", "CB1");
+    struct Caso {
+        const char *tipo, *equivalente;
+    };
+    const Caso casos[] = {
+        {"TKFC", "X1"},   {" lncc ", "NCX"}, {"NCC", "NCX"},   {"lndc", "NDX"},
+        {"fp", "FPX"},    {"CBCT", "CB1"},   {"CBFP", "CBFP"}, {" xyz ", "xyz"},
+        {"NCFP", "NCFP"}, {"FC", ""},        {"TK", ""},       {"PG", ""},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(ast::ObtieneEquivalenciaContable(QString::fromLatin1(k.tipo)),
+                  QString::fromLatin1(k.equivalente))
+            << k.tipo;
 }
 
 } // namespace
