@@ -113,7 +113,6 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     g.mErrorValidacion = false;
     g.SucNroLetra.clear();
     g.Lote.clear();
-    EstadoCabecera &c = *g.cabecera;
     const ServiciosGrabacion &s = g.servicios;
 
     // ---- Before the transaction: every check that may ask the operator ----
@@ -121,12 +120,12 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     if (!ChequeosGrabacion(f, g, w))
         return;
     g.mRenumerar = false;
-    QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
+    QString TC = w.TC;
     QString AP_SucNroLetra = w.AP_IdComprobante;
     const QString AP_TC = w.AP_TC;
-    bool DescargaStock = w.DescargaStock;
-    const QString &sqlCredito = w.SqlCreditoExcedido;
     const bool modificacion = enModificacion(f);
+    if (!PreparaScriptGrabacion(f, g, w))
+        return;
     if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
         QStringList borrador{QString()};
         if (const auto p = s.EtapaAsiento(borrador, true)) {
@@ -163,38 +162,12 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
 
         // The writers, in the order of the save script.
         QStringList lista;
-        // The credit-limit audit row is the first statement of the document.
-        if (!sqlCredito.trimmed().isEmpty())
-            lista << sqlCredito;
-        bool EnComodato = g.mEnComodato;
-        QString apTc = AP_TC;
-        ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta,
-                                    AP_SucNroLetra, apTc, g.Cotiza, DescargaStock, EnComodato);
-        Moneda percepcion, porIva;
-        ActualizaInsumosComprobante(f, *g.renglones, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
-                                    apTc, g.Cotiza, DescargaStock, percepcion, porIva, EnComodato);
-        QString tareasTc = TipoAplicadoTareas(TC, f.lblTC);
-        Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
-        if (g.reservas)
-            GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
-            if (const auto p = s.EtapaAsiento(lista, false)) {
-                tx.rollback();
-                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
-                f.mHayError = true;
-                return;
-            }
+        if (const auto p = ArmaScriptGrabacion(f, g, w, lista)) {
+            tx.rollback();
+            p->avisar();
+            f.mHayError = true;
+            return;
         }
-        GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza)
-            ActualizaAcumulador(f, *g.totales, lista, TC);
-        SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
-        if (s.EstadoRecepcion)
-            s.EstadoRecepcion(lista, TC, SucNroLetra);
-        QString borrado;
-        EliminaCpteModificado(f, TC, g.IdCargado, borrado);
-        if (!borrado.trimmed().isEmpty())
-            lista.prepend(borrado);
 
         // The script inside this transaction, one element after the other (each as its writer left
         // it); the first failure rolls back everything, the number's lock included, before the
