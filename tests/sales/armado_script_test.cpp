@@ -226,6 +226,24 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     EXPECT_EQ(contador("RM"), 11);
 }
 
+// The note's fields are values: a letter with an apostrophe is refused by the numbering, after the
+// rollback, and nothing is stored.
+TEST_F(NotaPendiente, LetraConApostrofeSeRechaza)
+{
+    g.mNCPELetra = QStringLiteral("A'");
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("La letra Informada no es Valida")))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(contador("NCPE"), 8);
+    EXPECT_EQ(contador("RM"), 8);
+    EXPECT_EQ(lineasDeLaNota(), 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
 // The order of the batch: the credit row, the note's counter and script, the document's rows, the
 // picked documents' applications, the loan returned, the links after the entry.
 TEST_F(NotaPendiente, OrdenDelLote)
@@ -441,6 +459,17 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
         << dialogos->vistos()[0].texto.toStdString();
     EXPECT_EQ(conciliadas(), 0);
     EXPECT_EQ(aplicaciones(), 1);
+
+    // An apostrophe in the note's fields is part of the value: no line either.
+    campo("AP_NUMERO") = QStringLiteral("00000008");
+    campo("AP_LETRA") = QStringLiteral("A' OR ''='");
+    campo("NUMERO").clear();
+    dialogos->responder(vbNo);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("Nota de Credito = 0\r\n")));
+    EXPECT_EQ(aplicaciones(), 1);
+    campo("AP_LETRA") = QStringLiteral("A");
 
     // Without the reversing entry of the accounting subsystem the reconciliation is refused first.
     g.armado.servicios.GeneraContraAsiento = {};
