@@ -165,7 +165,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     v.lEsAlta = !modificacion;
     v.lEsModificacion = modificacion;
     EstadoNotas notas = notasDe(f, g);
-    // The stock update's messages wait for the rollback.
+    // The stock update's messages of a failure wait for the rollback.
     auto avisosStock = std::make_shared<std::vector<std::function<void()>>>();
     const auto avisoPropio = g.armado.notas.AvisoStock;
     notas.AvisoStock = [avisosStock, avisoPropio](const QString &t, const QString &titulo, int icono) {
@@ -208,11 +208,17 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         ClsCmnCptes cmn;
         AgregaAccionComprobante(v, f, cmn, lista);
     }
-    if (DescargaStock && !AgregaMovimientosStock(v, f, notas, lista))
-        return ParadaScript{[avisosStock] {
+    if (DescargaStock) {
+        const bool hecho = AgregaMovimientosStock(v, f, notas, lista);
+        ParadaScript avisos{[avisosStock] {
             for (const auto &a : *avisosStock)
                 a();
         }};
+        if (!hecho)
+            return avisos;
+        // A notice of an update that went on (an entry already stored) is not lost.
+        avisos.avisar();
+    }
 
     // The application to the applied document, and what its case adds.
     DatosAplicacion d = DatosAplicacionDe(f, *g.totales);
