@@ -9,8 +9,6 @@
 
 #include <cmath>
 #include <optional>
-#include <QHash>
-#include <utility>
 
 using ClsCmnCptesInterno::literal;
 
@@ -168,17 +166,6 @@ std::int32_t ValidaTCRegistraciones(int Mes, const QString &Periodo, const QStri
         return 0;
     if (tomado && mayorCentros)
         candidato = *mayorCentros + 1;
-    // Inside one transaction the entries numbered before are not stored yet (the save runs its script
-    // at the end): each new entry of the key takes the number after the last one given.
-    const quint64 tx = db.gCnn().State() == ADODB::adStateOpen ? db.gCnn().transaccionActual() : 0;
-    if (tx != 0) {
-        static QHash<QString, std::pair<quint64, std::int32_t>> dados;
-        const QString clave = ClaveNumeroAsiento(Mes, Periodo, reg);
-        const auto d = dados.constFind(clave);
-        if (d != dados.constEnd() && d->first == tx && candidato <= d->second)
-            candidato = d->second + 1;
-        dados.insert(clave, {tx, candidato});
-    }
     return candidato;
 }
 

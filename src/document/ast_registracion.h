@@ -40,11 +40,8 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db, const FilaTipoRegCont 
 // The next free entry number of the month, period (a non-numeric period counts as 0) and register
 // type (trimmed; blank: the general pool of the empty type and the code CHR(255) + "RS"): the largest
 // [NUMERO ASIENTO] of MV_ASIENTOS plus one, 1 with none; a number taken by a cost-centre line of
-// MV_ASIENTOSCCOSTO moves past the largest one there (once). In an open transaction the key's lock is
-// taken first (kept to the end of the transaction), and a number given before in that transaction
-// for the same key is passed over: two entries of one save, neither stored yet, get two numbers.
-// Errors go to the data layer's handler ("ValidaTCRegistraciones"); an answer other than Retry or
-// Ignore returns 0.
+// MV_ASIENTOSCCOSTO moves past the largest one there (once). Errors go to the data layer's handler
+// ("ValidaTCRegistraciones"); an answer other than Retry or Ignore returns 0.
 std::int32_t ValidaTCRegistraciones(int Mes, const QString &Periodo, const QString &TipoReg,
                                     DB_Dll &db = gDB_Dll());
 

@@ -549,31 +549,6 @@ TEST_F(AsientoStock, NumeracionDeAsientosEntreDosEstaciones)
     EXPECT_TRUE(lineas.contains(QStringLiteral("asiento 2"))) << lineas.join(u'\n').toStdString();
 }
 
-// Two entries of one key numbered in one transaction, neither stored yet: two numbers. A new
-// transaction reads the stored ones again.
-TEST_F(AsientoStock, DosAsientosDeUnaTransaccionSinGuardar)
-{
-    const QString reg = ast::ObtieneTipoRegCont(QStringLiteral("RM"));
-    {
-        ADODB::Transaccion tx(db->gCnn());
-        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
-        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 2);
-        EXPECT_EQ(ast::ValidaTCRegistraciones(4, QStringLiteral("2024"), reg), 1);
-        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), QStringLiteral("    ")), 1);
-        // Stored meanwhile above the numbers given: the stored one counts.
-        ejecutar(*db, QStringLiteral(
-                          "INSERT INTO MV_ASIENTOS (TC, MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) "
-                          "VALUES ('RM', 3, 2024, 'VTA', 9)"));
-        EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 10);
-    }
-    ADODB::Transaccion tx(db->gCnn());
-    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
-    // Outside a transaction nothing is remembered.
-    tx.rollback();
-    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
-    EXPECT_EQ(ast::ValidaTCRegistraciones(3, QStringLiteral("2024"), reg), 1);
-}
-
 TEST_F(AsientoStock, EquivalenciaContableDeCadaTipo)
 {
     ajuste("EQU_TKFC", "  X1 ");

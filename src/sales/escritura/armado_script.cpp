@@ -267,8 +267,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     if (sa.ScriptMutualesFacturadas)
         agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales));
 
-    // The accounting stage, with the number taken.
-    if (w.GeneraAsientoVadoza && s.EtapaAsiento)
+    // The accounting stage, with the number taken (also for a type without an entry of its own when
+    // the document was paid on the spot: its receipt has one).
+    if (s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos))
         if (const auto p = s.EtapaAsiento(lista, false)) {
             f.mHayError = true;
             return aviso(p->mensaje, vbCritical, p->titulo);

@@ -10,6 +10,7 @@
 
 #include "db/db_dll.h"
 #include "document/ast.h"
+#include "document/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
@@ -126,7 +127,10 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     const bool modificacion = enModificacion(f);
     if (!PreparaScriptGrabacion(f, g, w))
         return;
-    if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
+    // The stage also runs for a type without an entry of its own when the document was paid on the
+    // spot: its receipt has one.
+    const bool etapaAsiento = s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos);
+    if (etapaAsiento) {
         QStringList borrador{QString()};
         if (const auto p = s.EtapaAsiento(borrador, true)) {
             Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
