@@ -140,6 +140,9 @@ private:
             return false;
         g.mRenumerar = false;
         modificacion = enModificacion(f);
+        // The questions of the script's writers (the pending supplier note's reconciliation).
+        if (!PreparaScriptGrabacion(f, g, w))
+            return false;
         return preparaAsiento();
     }
 
@@ -222,46 +225,12 @@ private:
     // Steps 15 to 33: the writers collect the script, in its order, with the number taken.
     bool armaScript()
     {
-        QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
-        QString AP_SucNroLetra = w.AP_IdComprobante;
-        const QString AP_TC = w.AP_TC;
-        bool DescargaStock = w.DescargaStock;
-        const QString &sqlCredito = w.SqlCreditoExcedido;
-        EstadoCabecera &c = *g.cabecera;
-
-        QStringList &lista = ListaDeSentencias;
-        // The credit-limit audit row is the first statement of the document.
-        if (!sqlCredito.trimmed().isEmpty())
-            lista << sqlCredito;
-        bool EnComodato = g.mEnComodato;
-        QString apTc = AP_TC;
-        ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta,
-                                    AP_SucNroLetra, apTc, g.Cotiza, DescargaStock, EnComodato);
-        Moneda percepcion, porIva;
-        ActualizaInsumosComprobante(f, *g.renglones, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
-                                    apTc, g.Cotiza, DescargaStock, percepcion, porIva, EnComodato);
-        QString tareasTc = TipoAplicadoTareas(TC, f.lblTC);
-        Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
-        if (g.reservas)
-            GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-        if (conEtapaAsiento()) {
-            if (const auto p = s.EtapaAsiento(lista, false)) {
-                deshacer();
-                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
-                f.mHayError = true;
-                return false;
-            }
+        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias)) {
+            deshacer();
+            p->avisar();
+            f.mHayError = true;
+            return false;
         }
-        GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza)
-            ActualizaAcumulador(f, *g.totales, lista, TC);
-        SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
-        if (s.EstadoRecepcion)
-            s.EstadoRecepcion(lista, TC, SucNroLetra);
-        QString borrado;
-        EliminaCpteModificado(f, TC, g.IdCargado, borrado);
-        if (!borrado.trimmed().isEmpty())
-            lista.prepend(borrado);
         return true;
     }
 

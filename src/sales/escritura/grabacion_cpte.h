@@ -25,6 +25,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/armado_script.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/cuentas_venta.h"
 #include "sales/escritura/descarga_stock.h"
@@ -154,8 +155,17 @@ struct GrabacionVentas {
     // Settings and flags of the form that the type rules read.
     bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
     bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
-    QString mScriptNCPE; // the pending supplier-return note of a returning delivery note
-    QString IdCargado;   // modification modes: the identifier the document was loaded with
+    // The pending supplier-return note of a returning delivery note: its statements, with "@NNNNNN@"
+    // where its number goes and "'@AAAAAA@'" where its entry number goes (any case), and its point of
+    // sale and letter. The save numbers it in its transaction and leaves number and entry number here
+    // (the entry number with a leading blank, " 123"); the script keeps its placeholders.
+    QString mScriptNCPE;
+    QString mNCPESucursal, mNCPENumero, mNCPELetra, mNCPEAsiento;
+    // The script's notes, links and routines of subsystems built apart (armado_script.h).
+    ArmadoScript armado;
+    // Out: the document's other concepts hold mutual-society vouchers, invoiced with it.
+    bool mTieneMutuales = false;
+    QString IdCargado; // modification modes: the identifier the document was loaded with
     // The complement of the document picked from the pending documents; cleared after the save.
     QString mIdComplementoOrigen;
     // The receipt of the document's payments, printed after it.
