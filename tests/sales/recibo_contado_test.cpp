@@ -17,12 +17,14 @@
 #include "sales/tipos_comprobante.h"
 #include "sales/totals/modelo_totales.h"
 #include "startup/carga_configuracion.h"
+#include "support/enlace_prueba.h"
 #include "support/hijo_prueba.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <QRegularExpression>
 #include <QSet>
 #include <utility>
 
@@ -658,3 +660,68 @@ TEST_F(Recibo, DosEstacionesALaVez)
 }
 
 } // namespace
+
+// The link lost right after the last line of the sale's entry: neither the entry nor the document
+// is left, and the next save stores them.
+TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
+{
+    tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+    etapa->GeneraAsientoVadoza = true;
+    totales->mTienePagos = false;
+    sinPagos();
+    const QRegularExpression lineaAsiento(QStringLiteral("INSERT\\s+INTO\\s+MV_ASIENTOS\\s*\\("),
+                                          QRegularExpression::CaseInsensitiveOption);
+    // A first document tells how many entry lines a sale of these lines writes.
+    int lineas = 0;
+    g.TrasSentencia = [&](const QString &sentencia) {
+        if (lineaAsiento.match(sentencia).hasMatch())
+            ++lineas;
+    };
+    grabar();
+    ASSERT_GT(lineas, 0);
+    const int documentos = filasDe("V_MV_CPTE"), asientos = filasDe("MV_ASIENTOS");
+    const long numero = contador("FC");
+
+    int vistas = 0;
+    g.TrasSentencia = [&](const QString &sentencia) {
+        if (lineaAsiento.match(sentencia).hasMatch() && ++vistas == lineas)
+            prueba::cortarEnlace(db->gCnn());
+    };
+    campo("NUMERO").clear();
+    // The number's book is read next: the data layer reports the lost link, makes it again and is
+    // told to go on (the worst answer); the save still stops, with nothing stored.
+    // (SQLite's stand-in loss also fails the setting read after it.)
+    dialogos->responder(vbIgnore);
+    if (db->gCnn().motor() != SqlDialecto::Motor::PostgreSQL)
+        dialogos->responder(vbIgnore);
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_EQ(vistas, lineas);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    ASSERT_FALSE(dialogos->vistos().isEmpty());
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral("11 Se perdió la conexión con el servidor durante la grabación; el comprobante no "
+                       "se grabó."));
+
+    // A connection of its own finds nothing of the second document.
+    ADODB::Connection otra;
+    otra.Open(base->cadena());
+    auto cuentaEn = [&](const QString &sql) {
+        const auto fs = prueba::filasDe(otra, sql);
+        return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
+    };
+    EXPECT_EQ(cuentaEn(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTE")), documentos);
+    EXPECT_EQ(cuentaEn(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS")), asientos);
+    EXPECT_EQ(cuentaEn(QStringLiteral("SELECT A_ULTIMO_NRO AS N FROM V_TA_CPTE WHERE CODIGO = 'FC'")),
+              numero);
+    otra.Close();
+
+    g.TrasSentencia = {};
+    campo("NUMERO").clear();
+    dialogos->limpiar();
+    grabar();
+    EXPECT_EQ(filasDe("V_MV_CPTE"), documentos + 1);
+    EXPECT_EQ(filasDe("MV_ASIENTOS"), 2 * asientos);
+}

@@ -175,9 +175,11 @@ private:
         ADODB::Connection &cn = db.gCnn();
         try {
             tx.emplace(cn);
+            idTransaccion = cn.transaccionActual();
             w.TransaccionAbierta = true;
-            const bool hecho = asignaNumero() && armaScript() && !cpteYaAutorizado() && correLote() &&
-                               registraNumero() && autoriza() && confirma();
+            const bool hecho = asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() &&
+                               !cpteYaAutorizado() && correLote() && registraNumero() && sigueAbierta() &&
+                               autoriza() && sigueAbierta() && confirma();
             if (!hecho)
                 return false;
         } catch (const NumeroDeViajeRechazado &e) {
@@ -296,8 +298,31 @@ private:
             f.mHayError = true;
             return false;
         }
+        if (!sigueAbierta())
+            return false;
         db.gCnn().Execute(contador);
         return true;
+    }
+
+    // The link lost and made again by the data layer in the middle of the storing pass takes the
+    // transaction with it: what was sent is gone, and what follows would run on the new link one
+    // statement at a time, each committed on its own. The save stops there, with nothing stored.
+    bool sigueAbierta()
+    {
+        ADODB::Connection &cn = db.gCnn();
+        if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0 &&
+            cn.transaccionActual() == idTransaccion)
+            return true;
+        deshacer();
+        f.mHayError = true;
+        const QString descripcion =
+            QStringLiteral("Se perdió la conexión con el servidor durante la grabación; "
+                           "el comprobante no se grabó.");
+        registrar(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, ADODB::Errores::NativoRedPerdida,
+                  descripcion);
+        Dialogos::MsgBox(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion, vbCritical,
+                         AvisoOperador);
+        return false;
     }
 
     // Step 38: an electronic document asks for its code with everything written and the
@@ -510,6 +535,7 @@ private:
     DB_Dll &db;
     bool modificacion = false;
     std::optional<ADODB::Transaccion> tx;
+    quint64 idTransaccion = 0; // the storing pass's transaction, as the connection numbers it
     ast::NumeroAsignado n;
     QString SucNroLetra;
     QStringList ListaDeSentencias;
