@@ -121,5 +121,7 @@ QString asientosDeVentas();
 QString notasYBonos();
 // migraciones_fecha_asientos.cpp
 QString fechaDeAsientosPorPuntoDeVenta();
+// migraciones_anulacion_cpte.cpp
+QString anulacionDeComprobantes();
 
 } // namespace Esquema::Sql

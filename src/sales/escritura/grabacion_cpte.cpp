@@ -6,6 +6,7 @@
 #include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
 #include "sales/escritura/origen_cpte.h"
+#include "sales/escritura/pasos_tras_grabar.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
@@ -255,24 +256,10 @@ void grabar(EstadoVentas &f, GrabacionVentas &g)
     if (!confirmada)
         return;
 
-    // ---- After the commit: nothing here undoes the saved document; an error is told ----
-    try {
-        if (!modificacion && n.avisoAgotados)
-            n.avisar(TC);
-        if (g.reservas)
-            VerificaFinNPPreparada(*g.reservas, AP_TC, TC, AP_SucNroLetra);
-        if (!g.tras)
-            return;
-        EstadoTrasGrabar &t = *g.tras;
-        t.FNTC = f.FNTC();
-        if (t.FNTC.compare(QStringLiteral("NP"), Qt::CaseInsensitive) == 0)
-            GrabaEnServerRemoto(t, g.Lote);
-        verificarEnvioRemoto(t, t.FNTC, SucNroLetra);
-        if (!g.mErrorValidacion && !gEsCpteElectronico)
-            ImprimirCpte(t, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
-    } catch (const ErrorVB &e) {
-        ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
-    }
+    // ---- After the commit: nothing here undoes the saved document ----
+    if (!modificacion && n.avisoAgotados)
+        sinError([&] { n.avisar(TC); });
+    PasosTrasGrabar(f, g, AP_TC, AP_SucNroLetra);
 }
 
 } // namespace
