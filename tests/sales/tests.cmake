@@ -49,6 +49,7 @@ list(APPEND SALES_PRUEBAS sales/eliminacion_cpte_test.cpp) # the deletes of a ch
 list(APPEND SALES_PRUEBAS sales/acumulador_saldos_test.cpp) # the running balance of the account and its seller, two workstations at once, on both engines
 list(APPEND SALES_PRUEBAS sales/origen_cpte_test.cpp) # the origin document finalised and its stock rows reviewed for transport, on both engines
 list(APPEND SALES_PRUEBAS sales/tras_grabar_test.cpp) # after a save: replay on a second database, central copy, printing and e-mail
+list(APPEND SALES_PRUEBAS sales/pasos_tras_grabar_test.cpp) # the steps after a save's commit: order, fiscal print and amount adjustment, annulment, stock mark, on both engines
 list(APPEND SALES_PRUEBAS sales/datos_cpte_test.cpp) # a document type's flags from the type table on both engines; the discount with its taxes
 list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales document in one transaction, its failures and the replay, on both engines
 list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
