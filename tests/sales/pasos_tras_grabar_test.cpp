@@ -32,21 +32,21 @@ using namespace Ventas;
 
 const QString Clave = QStringLiteral("000100000012B");
 
-// Refuses, on the test's database, the updates of V_MV_STOCK the condition names: an SQLite trigger
-// (cuando: its WHEN, on NEW) or a PostgreSQL check (permitido: what a row must hold).
-void rechazarEnStock(prueba::BaseDePrueba &base, DB_Dll &db, const QString &cuando, const QString &permitido)
+// Refuses, on the test's database, the updates of a table that the condition names: an SQLite
+// trigger (cuando: its WHEN, on NEW) or a PostgreSQL check (permitido: what a row must hold).
+void rechazarEn(prueba::BaseDePrueba &base, DB_Dll &db, const QString &tabla, const QString &cuando,
+                const QString &permitido)
 {
     if (base.motor() == SqlDialecto::Motor::SQLite) {
-        const QString nombre = QStringLiteral("rechazo_stock");
+        const QString nombre = QStringLiteral("rechazo_prueba");
         {
             QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
             q.setDatabaseName(base.nombre());
             ASSERT_TRUE(q.open());
             QSqlQuery s(q);
-            ASSERT_TRUE(
-                s.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON V_MV_STOCK WHEN %1 BEGIN "
-                                      "SELECT RAISE(ABORT, 'stock rechazado'); END")
-                           .arg(cuando)))
+            ASSERT_TRUE(s.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON %1 WHEN %2 BEGIN "
+                                              "SELECT RAISE(ABORT, 'rechazado'); END")
+                                   .arg(tabla, cuando)))
                 << s.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(nombre);
@@ -54,7 +54,7 @@ void rechazarEnStock(prueba::BaseDePrueba &base, DB_Dll &db, const QString &cuan
     }
     try {
         db.gCnn().Execute(
-            QStringLiteral("ALTER TABLE V_MV_STOCK ADD CONSTRAINT CK_RECHAZO CHECK (%1)").arg(permitido));
+            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT CK_RECHAZO CHECK (%2)").arg(tabla, permitido));
     } catch (const ErrorVB &e) {
         ADD_FAILURE() << e.Description.toStdString();
     }
@@ -296,8 +296,8 @@ TEST_F(Pasos, UnErrorDeLaMarcaSeMuestraYLaGrabacionSigue)
     ejecutar(*db,
              QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO) VALUES "
                             "('RM', '000100000012X', 1, 'A1')"));
-    rechazarEnStock(*base, *db, QStringLiteral("NEW.CONTROLADOPOR IS NOT NULL"),
-                    QStringLiteral("CONTROLADOPOR IS NULL"));
+    rechazarEn(*base, *db, QStringLiteral("V_MV_STOCK"), QStringLiteral("NEW.CONTROLADOPOR IS NOT NULL"),
+               QStringLiteral("CONTROLADOPOR IS NULL"));
     t.mMovimientoAControlar = QStringLiteral("RM000100000012X   1");
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
@@ -310,6 +310,161 @@ TEST_F(Pasos, UnErrorDeLaMarcaSeMuestraYLaGrabacionSigue)
     EXPECT_EQ(llamadas, (QStringList{QStringLiteral("cupones FC 000100000012B"),
                                      QStringLiteral("imprime FC 000100000012B")}));
     EXPECT_FALSE(f.mHayError);
+}
+
+// ---- The entry and the receipt brought to the printer's amounts ---------------------------------
+
+class AjusteFiscal : public Pasos {
+protected:
+    void SetUp() override
+    {
+        Pasos::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'Vadoza')",
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CBCT', 'CAJ')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_CBCT', 'CBCT')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                 "'CompraCuentaRedondeo', "
+                 "'RED')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI) "
+                 "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'x')",
+                 "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IMPORTE) VALUES ('FC', '000100000012B', 121)",
+                 // The receipt of the payment on the spot: cash against the customer, applied to the invoice.
+                 "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], IMPORTE, "
+                 "SECUENCIA, "
+                 "[NUMERO ASIENTO]) VALUES ('CBCT', '0001', '00000007', 'X', 'CAJA', 'D', 121, 1, 5)",
+                 "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], IMPORTE, "
+                 "SECUENCIA, "
+                 "[NUMERO ASIENTO]) VALUES ('CBCT', '0001', '00000007', 'X', 'CLI', 'H', 121, 2, 5)",
+                 "INSERT INTO MV_APLICACION (TC, IdComprobante, CUENTA, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                 "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE) VALUES ('CBCT', '000100000007X', "
+                 "'CLI', "
+                 "'0001', '00000007', 'X', 'FC', '0001', '00000012', 'B', 121)",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        articulos.setCols(ColArticulo::Columnas);
+        articulos.setRows(1);
+        otros.setCols(ColOtroConcepto::Columnas);
+        otros.setRows(1);
+        tot.mRepuestosSinIVA = Moneda(100);
+        cmn = std::make_unique<ClsCmnCptes>();
+        d = std::make_unique<DocumentoAsiento>(f, tot, *cmn);
+        d->TC = QStringLiteral("FC");
+        d->lblDescVencimiento = QStringLiteral(" /  /");
+        d->CuentaCpte = QStringLiteral("CLI");
+        s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        v = std::make_unique<VentaAsiento>(s, *d, tot, articulos, otros);
+        v->TC = v->FNTC = QStringLiteral("FC");
+        v->TextoCmbTC = QStringLiteral("Factura");
+        v->CondIva = QStringLiteral("   1");
+        v->SucNroLetra = Clave;
+        v->PeriodoFiscal = 2024;
+        v->db = db;
+        // The sale's entry as the save stored it.
+        QStringList lista{QString()};
+        ASSERT_FALSE(ArmaAsientoVenta(*v, lista));
+        for (const QString &st : lista)
+            if (!st.isEmpty())
+                ejecutar(*db, st);
+        ASSERT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC'")), 3);
+        // What the receipt's step leaves: its payment's currency and rate, its key and entry.
+        s.mMonedaCpte4 = QStringLiteral("   3");
+        s.Cotiza = Moneda(9);
+        g.mMonedaCpte4 = QStringLiteral("   2");
+        g.Cotiza = Moneda::desdeTexto(QStringLiteral("1,5"));
+        g.AstSuc = QStringLiteral("0001");
+        g.AstNro = QStringLiteral("00000007");
+        g.AstLetra = QStringLiteral("X");
+        t.recibo.NumeroAsiento = 5;
+        t.recibo.Secuencia = 2;
+        t.recibo.TotalEfectivo = Moneda(121);
+        t.venta = v.get();
+        t.mEnControladorFiscal = true;
+        tot.mTienePagos = true;
+        // The printer rounded the ticket ten cents down.
+        fiscal->impresion = ControladorFiscalFalso::Impresion::OtrosImportes;
+        fiscal->totalImpreso = Moneda::desdeTexto(QStringLiteral("120,9"));
+        fiscal->netoImpreso = Moneda::desdeTexto(QStringLiteral("99,92"));
+        fiscal->ivaImpreso = Moneda::desdeTexto(QStringLiteral("20,98"));
+    }
+    // The entry lines of a type as "account side amount", in line order.
+    QString lineas(const char *tc)
+    {
+        QStringList r;
+        for (const auto &l :
+             filas(QStringLiteral("SELECT CUENTA, [DEBE-HABER] AS DH, IMPORTE FROM MV_ASIENTOS WHERE "
+                                  "TC = '%1' ORDER BY SECUENCIA")
+                       .arg(QLatin1String(tc))))
+            r << l[QStringLiteral("CUENTA")].textoNoNulo().trimmed() + u' ' +
+                     l[QStringLiteral("DH")].textoNoNulo() + u' ' +
+                     l[QStringLiteral("IMPORTE")].CCur().texto();
+        return r.join(QStringLiteral(" | "));
+    }
+
+    GrillaFlex articulos, otros;
+    std::unique_ptr<ClsCmnCptes> cmn;
+    std::unique_ptr<DocumentoAsiento> d;
+    EstadoAsiento s;
+    std::unique_ptr<VentaAsiento> v;
+};
+
+TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
+{
+    PasosTrasGrabar(f, g, QString(), QString());
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(tot.mTotal, Moneda::desdeTexto(QStringLiteral("120,9")));
+    // The entry written again from the printer's totals, once, in the document's currency and rate.
+    EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 120,9 | IVA H 20,98 | REP H 100"));
+    const auto fc =
+        filas(QStringLiteral("SELECT DISTINCT MONEDA, COTIZACION FROM MV_ASIENTOS WHERE TC = 'FC'"));
+    ASSERT_EQ(fc.size(), 1);
+    EXPECT_EQ(fc[0][QStringLiteral("MONEDA")].textoNoNulo(), QStringLiteral("   2"));
+    EXPECT_EQ(fc[0][QStringLiteral("COTIZACION")].CCur(), Moneda::desdeTexto(QStringLiteral("1,5")));
+    // The receipt: its customer line and application follow, one rounding line balances it.
+    EXPECT_EQ(lineas("CBCT"), QStringLiteral("CAJA D 121 | CLI H 120,9 | RED H 0,1"));
+    EXPECT_EQ(n(QStringLiteral("SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE CUENTA = 'RED'")), 5);
+    EXPECT_EQ(uno(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION")).CCur(),
+              Moneda::desdeTexto(QStringLiteral("120,9")));
+    EXPECT_EQ(uno(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE")).CCur(),
+              Moneda::desdeTexto(QStringLiteral("120,9")));
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
+TEST_F(AjusteFiscal, SinPagosSoloElAsiento)
+{
+    tot.mTienePagos = false;
+    fiscal->totalImpreso = Moneda::desdeTexto(QStringLiteral("121,2"));
+    fiscal->ivaImpreso = Moneda::desdeTexto(QStringLiteral("21,2"));
+    PasosTrasGrabar(f, g, QString(), QString());
+    EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 121,2 | IVA H 21,2 | REP H 100"));
+    EXPECT_EQ(lineas("CBCT"), QStringLiteral("CAJA D 121 | CLI H 121"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION")).CCur(), Moneda(121));
+}
+
+TEST_F(AjusteFiscal, UnAjusteQueFallaDejaTodoComoEstabaYUnaAccionER)
+{
+    rechazarEn(*base, *db, QStringLiteral("MV_APLICACION"), QStringLiteral("NEW.IMPORTE <> OLD.IMPORTE"),
+               QStringLiteral("IMPORTE = 121"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    PasosTrasGrabar(f, g, QString(), QString());
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 121 | IVA H 21 | REP H 100"));
+    EXPECT_EQ(lineas("CBCT"), QStringLiteral("CAJA D 121 | CLI H 121"));
+    EXPECT_EQ(
+        n(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'ER' AND TC = 'FC' AND "
+                         "IdComprobante = '000100000012B'")),
+        1);
+    // The document stays saved and is printed as the printer left it.
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
 // ---- The annulment of a document the fiscal printer refused ----------------------------------
@@ -456,8 +611,8 @@ TEST_F(Anulacion, NotaDeCreditoYNotaDeDebitoDeUnaNCPE)
 
 TEST_F(Anulacion, UnaSentenciaQueFallaNoDejaNadaYSeAvisa)
 {
-    rechazarEnStock(*base, *db, QStringLiteral("NEW.ANULADO = 1"),
-                    QStringLiteral("ANULADO IS NULL OR ANULADO = 0"));
+    rechazarEn(*base, *db, QStringLiteral("V_MV_STOCK"), QStringLiteral("NEW.ANULADO = 1"),
+               QStringLiteral("ANULADO IS NULL OR ANULADO = 0"));
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
     EXPECT_FALSE(AnulaPorErrorFiscal(d));
