@@ -153,8 +153,8 @@ QList<Migracion> delPrograma()
         {223, QStringLiteral("Bonos de las notas de otros conceptos y chequeras de bonos"),
          Sql::notasYBonos()},
         {232,
-         QStringLiteral("Anulación de comprobantes: cuarto IVA y conciliación de las líneas de asientos, "
-                        "stock anulado, bonos recibidos y mutuales"),
+         QStringLiteral("Anulación de comprobantes: cuarto IVA de las líneas de asientos, stock anulado, "
+                        "bonos recibidos y mutuales"),
          Sql::anulacionDeComprobantes()},
     };
 }

@@ -1,6 +1,6 @@
 // The schema migration of the annulment of a stored sales document: the columns it clears or marks
-// (the fourth VAT amount and the reconciliation mark of the entry lines, the annulment mark of the
-// stock rows) and the vouchers and mutual-society items a document takes, which it frees again.
+// (the fourth VAT amount of the entry lines, the annulment mark of the stock rows) and the vouchers
+// and mutual-society items a document takes, which it frees again.
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -8,13 +8,11 @@ namespace Esquema {
 
 namespace {
 
-// An entry line carries a fourth VAT amount of the VAT book and whether a reconciliation took it
-// (`CONCILIADO`, 0 while none did); a stock row whether its document was annulled. The
-// confidential view over the entry lines is made again so that it shows the new columns.
+// An entry line carries a fourth VAT amount of the VAT book; a stock row whether its document was
+// annulled. The confidential view over the entry lines is made again so that it shows the new
+// column.
 const char *const Marcas = R"(
-ALTER TABLE MV_ASIENTOS ADD
-  LIVA_IMPIVA4 money NULL,
-  CONCILIADO bit NULL DEFAULT 0
+ALTER TABLE MV_ASIENTOS ADD LIVA_IMPIVA4 money NULL
 GO
 DROP VIEW SS_MV_ASIENTOS
 GO

@@ -577,6 +577,14 @@ TEST_F(Anulacion, ElComprobanteYSuReciboQuedanAnuladosEnSuLugar)
 
 TEST_F(Anulacion, NotaDeCreditoYNotaDeDebitoDeUnaNCPE)
 {
+    // The reconciled mark of entry lines comes with the supplier-return reconciliation; a database
+    // without it yet gets it here.
+    try {
+        db->gCnn().Execute(QStringLiteral("SELECT CONCILIADO FROM MV_ASIENTOS WHERE 1 = 0"));
+    } catch (const ErrorVB &) {
+        db->gCnn().Errors().Clear();
+        ejecutar(*db, QStringLiteral("ALTER TABLE MV_ASIENTOS ADD CONCILIADO smallint NULL DEFAULT 0"));
+    }
     ejecutar(*db, QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC = '000100000044A'"));
     for (const char *sql : {
              "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, CONCILIADO) VALUES "

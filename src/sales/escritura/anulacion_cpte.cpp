@@ -15,7 +15,6 @@ namespace Ventas {
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-const QString Recibo = QStringLiteral("CBCT");
 constexpr int LargoNombre = 50;
 
 // The columns of an entry line that an annulment zeroes, the VAT-book amounts among them.
@@ -104,10 +103,10 @@ ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d)
     ADODB::Guion g;
     if (d.TienePagos) {
         const QString clave = d.ClaveRecibo;
-        g << asientoEnCero(Recibo, clave, NombreAnulado(d.Nombre), DetalleAnulado(d.TotalCobrado));
+        g << asientoEnCero(d.TipoRecibo, clave, NombreAnulado(d.Nombre), DetalleAnulado(d.TotalCobrado));
         g << ADODB::Sentencia{
             QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
-            {Valor(Recibo), Valor(clave)}};
+            {Valor(ToziJix2::CodigoTipoComprobante(d.TipoRecibo)), Valor(clave)}};
     }
     const QString apTc = d.AP_TC.trimmed();
     if (!apTc.isEmpty() && apTc != QLatin1String("...") && !d.AP_SucNroLetra.trimmed().isEmpty())
@@ -123,9 +122,9 @@ bool AnulaPorErrorFiscal(const DocumentoAnulado &d)
     ModGlobal::RegistraAccionComprobante(d.TC, d.IdComprobante, QStringLiteral("0"), false, false, false,
                                          errorFiscal, QString(), false);
     if (d.TienePagos) {
-        ModGlobal::RegistraAccionComprobante(Recibo, d.ClaveRecibo, QStringLiteral("0"), false, false, false,
-                                             errorFiscal, QString(), false);
-        ModGlobal::RegistraErrorAuxErr(Recibo + u' ' + d.ClaveRecibo,
+        ModGlobal::RegistraAccionComprobante(d.TipoRecibo, d.ClaveRecibo, QStringLiteral("0"), false, false,
+                                             false, errorFiscal, QString(), false);
+        ModGlobal::RegistraErrorAuxErr(d.TipoRecibo.trimmed() + u' ' + d.ClaveRecibo,
                                        QStringLiteral("Tambien Pago Anulacion por Error Fiscal"), 0,
                                        QString());
     }

@@ -35,7 +35,8 @@ struct DocumentoAnulado {
     Moneda Total;            // clsTotales.mTotal
     bool TienePagos = false; // clsTotales.mTienePagos: a receipt "CBCT" was stored with it
     Moneda TotalCobrado;     // clsTotales.mTotalCobrado
-    QString ClaveRecibo;     // the receipt's point of sale, number and letter
+    QString TipoRecibo = QStringLiteral("CBCT"); // the receipt's type
+    QString ClaveRecibo;                         // the receipt's point of sale, number and letter
 };
 
 // "Anulado ** " and the trimmed name, cut to 50 characters in all.

@@ -28,7 +28,6 @@ namespace Ventas {
 
 namespace {
 
-const QString Recibo = QStringLiteral("CBCT");
 const QString Rutina = QStringLiteral("ACTUALIZAR DATOS");
 // The error dialog's options value the save hands the data layer's handler.
 constexpr int BotonesGrabacion = 23;
@@ -164,6 +163,7 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     a.Total = tot.mTotal;
     a.TienePagos = tot.mTienePagos;
     a.TotalCobrado = tot.mTotalCobrado;
+    a.TipoRecibo = t.recibo.TC;
     a.ClaveRecibo = g.AstSuc + g.AstNro + g.AstLetra;
     AnulaPorErrorFiscal(a);
 }
@@ -217,7 +217,7 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
         const QString clave = g.AstSuc + g.AstNro + g.AstLetra;
         const Moneda diferencia = tot.mTotal - TotalAntes;
         const QString importe = DB_Dll::SQLValue(Valor(diferencia), QStringLiteral("@"));
-        const QString tipoRecibo = tipoAsiento(Recibo);
+        const QString tipoRecibo = tipoAsiento(t.recibo.TC);
         agrega(lista, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + importe +
                           condicionClave(tipoRecibo, clave) + QStringLiteral(" AND CUENTA = ") +
                           literal(cuenta));
@@ -241,7 +241,8 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
                      SucNroLetra;
         AgregaLineaAsiento(s, v.d, lista);
         agrega(lista, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + importe +
-                          condicionClave(Recibo, clave) + QStringLiteral(" AND CUENTA = ") + literal(cuenta));
+                          condicionClave(ToziJix2::CodigoTipoComprobante(t.recibo.TC), clave) +
+                          QStringLiteral(" AND CUENTA = ") + literal(cuenta));
     }
 
     bool huboError = false;

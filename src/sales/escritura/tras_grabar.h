@@ -96,6 +96,7 @@ struct ServiciosTrasGrabar {
 // and its entry's number and last line, which a rounding line after a printer's adjustment follows.
 // The receipt's key is the save's AstSuc, AstNro and AstLetra.
 struct ReciboTrasGrabar {
+    QString TC = QStringLiteral("CBCT"); // the receipt's type
     Moneda TotalEfectivo, TotalCheques, TotalTarjetas;
     QString NombreTarjeta;
     double NumeroAsiento = 0;
