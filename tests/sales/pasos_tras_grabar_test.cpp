@@ -163,6 +163,7 @@ TEST_F(Pasos, CadaPasoSegunElTipoYElResultadoFiscal)
         {"FC", true, I::Imprime, "", "", "fiscal 1|cupones FC 000100000012B|imprime FC 000100000012B"},
         // A refused print: annulled, no coupons, no printing.
         {"FC", true, I::Falla, "", "", "fiscal 1"},
+        {"FC", true, I::Apagada, "", "", "fiscal 1"},
         {"TK", false, I::Imprime, "", "", "cupones TK 000100000012B|imprime TK 000100000012B"},
         {"PR", false, I::Imprime, "", " si ", "precios PR 000100000012B|imprime PR 000100000012B"},
         {"PR", false, I::Imprime, "", "NO", "imprime PR 000100000012B"},
@@ -176,8 +177,11 @@ TEST_F(Pasos, CadaPasoSegunElTipoYElResultadoFiscal)
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + std::to_string(int(c.impresion)));
         DialogosDePrueba dialogos;
-        if (c.impresion == I::Falla)
-            dialogos->responder(vbOK);
+        const bool falla = c.impresion == I::Falla || c.impresion == I::Apagada;
+        if (c.impresion == I::Apagada)
+            dialogos->responder(vbOK); // "Encienda el controlador Fiscal ..."
+        if (falla)
+            dialogos->responder(vbOK); // "El comprobante ha sido cancelado"
         llamadas.clear();
         fiscal->impresos.clear();
         fiscal->impresion = c.impresion;
@@ -191,7 +195,7 @@ TEST_F(Pasos, CadaPasoSegunElTipoYElResultadoFiscal)
         if (!fiscal->impresos.empty())
             r.prepend(QStringLiteral("fiscal %1").arg(fiscal->impresos.size()));
         EXPECT_EQ(r.join(u'|').toStdString(), c.esperado);
-        EXPECT_EQ(f.mHayError, c.impresion == I::Falla);
+        EXPECT_EQ(f.mHayError, falla);
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     }
 }
