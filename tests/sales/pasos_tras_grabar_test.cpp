@@ -211,6 +211,36 @@ TEST_F(Pasos, LaEdicionDelComprobanteSeCierraConElTotal)
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN'")), 0);
 }
 
+TEST_F(Pasos, UnPasoQueFallaPasaPorElDialogoDeErroresSinDeshacerLaGrabacion)
+{
+    tipo(QStringLiteral("NC"));
+    int intentos = 0;
+    t.servicios.LiberaAplicacionesNotaCredito = [&](const QString &, const QString &, Moneda, const QString &,
+                                                    const QString &) {
+        if (++intentos == 1)
+            throw ErrorVB(5, QStringLiteral("falla de prueba"), QStringLiteral("Prueba"));
+    };
+    {
+        // Retry runs the step again and the steps go on.
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbRetry);
+        PasosTrasGrabar(f, g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
+        EXPECT_EQ(intentos, 2);
+        EXPECT_EQ(llamadas, QStringList{QStringLiteral("imprime NC 000100000012B")});
+    }
+    {
+        // Abort ends the steps; the document stays saved.
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbAbort);
+        intentos = 0;
+        llamadas.clear();
+        PasosTrasGrabar(f, g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
+        EXPECT_EQ(intentos, 1);
+        EXPECT_TRUE(llamadas.isEmpty());
+        EXPECT_FALSE(f.mHayError);
+    }
+}
+
 // ---- What the fiscal printer is handed --------------------------------------------------------
 
 TEST(DescuentoFiscal, ConIvaSalvoLetraA)

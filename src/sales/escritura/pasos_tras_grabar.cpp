@@ -29,8 +29,6 @@ namespace Ventas {
 namespace {
 
 const QString Rutina = QStringLiteral("ACTUALIZAR DATOS");
-// The error dialog's options value the save hands the data layer's handler.
-constexpr int BotonesGrabacion = 23;
 
 bool es(const QString &tc, const char *codigo)
 {
@@ -263,7 +261,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     QString SucNroLetra = g.SucNroLetra;
     QString TC;
     ModGlobal::Trampa trampa(Rutina, [](const ErrorVB &e, const std::optional<QString> &) {
-        return int(gDB_Dll().TratamientoErrores(e, BotonesGrabacion, Rutina));
+        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, Rutina));
     });
 
     trampa.paso([&] {
