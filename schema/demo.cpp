@@ -64,6 +64,11 @@ constexpr Ajuste AjustesDeInicio[] = {
     // Focus colours of text boxes (back: pale blue; letters: black).
     {"CFONDO", "16774118"},
     {"CLETRA", "0"},
+    // Price class 1 for every customer that names none.
+    {"ClaseDePrecioDefault", "1"},
+    {"NOM_PCLASE1", "LISTA GENERAL"},
+    // The sales motive of a document whose customer names none.
+    {"MotivoVadozaDefault", "1"},
 };
 
 // The customers' data the sales header takes: VAT conditions, document types, provinces and the
@@ -79,6 +84,7 @@ INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('  96', 'DNI');
 INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   1', 'BUENOS AIRES');
 INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   2', 'CIUDAD DE BUENOS AIRES');
 INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('  21', 'SANTA FE');
+INSERT INTO V_TA_MotivoVta (IdMotivoVta, DESCRIPCION) VALUES ('   1', 'VENTAS GENERALES');
 INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, HabilitadoPara)
   VALUES ('   1', 'CONTADO', 0, 'VC');
 UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '30-70123456-8' WHERE CODIGO = 'C001';

@@ -119,6 +119,8 @@ QString fechaDeDespachos();
 QString asientosDeVentas();
 // migraciones_notas_bonos.cpp
 QString notasYBonos();
+// migraciones_conciliacion.cpp
+QString lineasConciliadas();
 // migraciones_fecha_asientos.cpp
 QString fechaDeAsientosPorPuntoDeVenta();
 // migraciones_anulacion_cpte.cpp

@@ -236,4 +236,42 @@ void CuentaIVACF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
         t.paso([&] { CuentaDescuento = ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosRecibidos")); });
 }
 
+void CuentasRetencionesCobrosPagos(QString &CuentaRetIva, QString &CuentaRetIB, QString &CuentaRetGan,
+                                   QString &CuentaDescuento, bool EsCobro, DB_Dll &db)
+{
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("CuentasRetencionesCobrosPagos"), db);
+    const char *const iva = EsCobro ? "CB_RETIVA" : "PG_RETIVA";
+    const char *const gan = EsCobro ? "CB_RETGAN" : "PG_RETGAN";
+    const char *const ib = EsCobro ? "CB_RETIB" : "PG_RETIB";
+    const char *const dto = EsCobro ? "CB_DESCUENTO" : "PG_DESCUENTO";
+    std::optional<Fila> fila;
+    t.paso([&] {
+        fila =
+            primeraFila(db, SqlCuentasIva, {iva, gan, ib, dto, "CFI_RETPERC", "CFI_RETIGAN", "CFI_RETIBTOS"});
+    });
+    if (t.abandonada())
+        return;
+    if (!fila) {
+        CuentaRetIva.clear();
+        CuentaRetGan.clear();
+        CuentaRetIB.clear();
+        t.paso([&] { CuentaDescuento = ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosObtenidos")); });
+        return;
+    }
+    const Fila &r = *fila;
+    const auto conRespaldo = [&r](const char *propia, const char *respaldo) {
+        const QString v = r[propia];
+        return v.isEmpty() ? r[respaldo] : v;
+    };
+    CuentaRetIva = conRespaldo(iva, "CFI_RETPERC");
+    CuentaRetGan = conRespaldo(gan, "CFI_RETIGAN");
+    CuentaRetIB = conRespaldo(ib, "CFI_RETIBTOS");
+    CuentaDescuento = r[dto];
+    if (enBlanco(CuentaDescuento))
+        t.paso([&] {
+            CuentaDescuento = ModGlobal::Cfg(EsCobro ? QStringLiteral("CuentaDesCuentosOtorgados")
+                                                     : QStringLiteral("CuentaDesCuentosObtenidos"));
+        });
+}
+
 } // namespace ast

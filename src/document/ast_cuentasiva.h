@@ -34,4 +34,19 @@ void CuentaIVACF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
                  QString &CuentaPercIB, QString &CuentaPercGan, const QString &IdMotivo,
                  QString &CuentaImpITC, DB_Dll &db = gDB_Dll());
 
+// The withholding and discount accounts of a receipt (EsCobro) or a payment order, from the first
+// row of TA_CUENTASIVA: the kind's VAT, gross-income and income-tax withholding columns (CB_RETIVA,
+// CB_RETIB, CB_RETGAN; PG_ for payment orders), each falling back to CFI_RETPERC, CFI_RETIBTOS and
+// CFI_RETIGAN when blank, every value trimmed; the discount from CB_DESCUENTO (PG_DESCUENTO), else
+// the setting "CuentaDesCuentosOtorgados" ("CuentaDesCuentosObtenidos" for payment orders) as read,
+// untrimmed, so a missing setting gives one blank. Without a row the three withholdings are empty
+// and the discount is the setting "CuentaDesCuentosObtenidos" for both kinds. Nothing is shown for
+// an empty account: the callers decide. Failures go to the data layer's error dialog under the
+// routine's name: Retry reads again, Ignore goes on, Abort leaves the outputs as they stand.
+//
+//   QString retIva, retIB, retGan, descuento;
+//   ast::CuentasRetencionesCobrosPagos(retIva, retIB, retGan, descuento, true);
+void CuentasRetencionesCobrosPagos(QString &CuentaRetIva, QString &CuentaRetIB, QString &CuentaRetGan,
+                                   QString &CuentaDescuento, bool EsCobro, DB_Dll &db = gDB_Dll());
+
 } // namespace ast

@@ -866,9 +866,14 @@ private:
                 QSqlQuery q(m_cn.db());
                 if (!q.exec(QStringLiteral("COMMIT"))) {
                     // The transaction ends; a lost link takes it with it (whether it committed is
-                    // not known).
+                    // not known). A commit refused by a deferred constraint leaves SQLite's
+                    // transaction open: it is rolled back, so nothing of it stays behind.
                     const Error e = errorDeConexion(m_cn, q.lastError());
                     m_cn.nivelTx = 0;
+                    if (m_cn.datos.motor == SqlDialecto::Motor::SQLite && m_cn.db().isOpen()) {
+                        QSqlQuery deshacer(m_cn.db());
+                        deshacer.exec(QStringLiteral("ROLLBACK"));
+                    }
                     lanzarError(m_errores, e);
                 }
             }

@@ -3,6 +3,7 @@
 // on the database of this run's engine and the stored lines read back.
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "document/ast_equivalencia.h"
 #include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/documento_prueba.h"
@@ -546,6 +547,27 @@ TEST_F(AsientoStock, NumeracionDeAsientosEntreDosEstaciones)
     tx.commit();
     const QStringList lineas = b.terminar();
     EXPECT_TRUE(lineas.contains(QStringLiteral("asiento 2"))) << lineas.join(u'\n').toStdString();
+}
+
+TEST_F(AsientoStock, EquivalenciaContableDeCadaTipo)
+{
+    ajuste("EQU_TKFC", "  X1 ");
+    ajuste("EQU_NCC", " NCX ");
+    ajuste("EQU_NDC", "NDX");
+    ajuste("EQU_FP", "FPX");
+    ajuste("EQU_CBCT", "CB1");
+    struct Caso {
+        const char *tipo, *equivalente;
+    };
+    const Caso casos[] = {
+        {"TKFC", "X1"},   {" lncc ", "NCX"}, {"NCC", "NCX"},   {"lndc", "NDX"},
+        {"fp", "FPX"},    {"CBCT", "CB1"},   {"CBFP", "CBFP"}, {" xyz ", "xyz"},
+        {"NCFP", "NCFP"}, {"FC", ""},        {"TK", ""},       {"PG", ""},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(ast::ObtieneEquivalenciaContable(QString::fromLatin1(k.tipo)),
+                  QString::fromLatin1(k.equivalente))
+            << k.tipo;
 }
 
 } // namespace

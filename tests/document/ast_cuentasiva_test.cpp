@@ -197,3 +197,47 @@ TEST_F(CuentasIva, ErrorDeLecturaAlDialogoDeDatos)
 }
 
 } // namespace
+
+namespace {
+
+// The withholding and discount accounts of receipts and payment orders.
+class CuentasRetenciones : public CuentasIva {
+protected:
+    QStringList de(bool cobro)
+    {
+        QString iva = QStringLiteral("x"), ib = iva, gan = iva, dto = iva;
+        ast::CuentasRetencionesCobrosPagos(iva, ib, gan, dto, cobro);
+        return {iva, ib, gan, dto};
+    }
+};
+
+TEST_F(CuentasRetenciones, PropiasRespaldosYAjustes)
+{
+    fila(QStringLiteral("CuentaDesCuentosOtorgados"), QStringLiteral("' 5.1.10 '"));
+    fila(QStringLiteral("CuentaDesCuentosObtenidos"), QStringLiteral("'4.1.20'"));
+    // No default row: three empty withholdings, and the payment orders' discount for both kinds.
+    EXPECT_EQ(de(true), (QStringList{QString(), QString(), QString(), QStringLiteral("4.1.20")}));
+    EXPECT_EQ(de(false), (QStringList{QString(), QString(), QString(), QStringLiteral("4.1.20")}));
+
+    insertar("TA_CUENTASIVA", {{"CB_RETIVA", " 1.3.01 "},
+                               {"CB_RETGAN", ""},
+                               {"CB_RETIB", "1.3.03"},
+                               {"CFI_RETPERC", "1.3.91"},
+                               {"CFI_RETIGAN", "1.3.92"},
+                               {"CFI_RETIBTOS", "1.3.93"},
+                               {"PG_RETIB", "2.3.03"},
+                               {"PG_DESCUENTO", "4.1.21"}});
+    // A kind's own column, else its fall-back; the discount setting untrimmed.
+    EXPECT_EQ(de(true), (QStringList{QStringLiteral("1.3.01"), QStringLiteral("1.3.03"),
+                                     QStringLiteral("1.3.92"), QStringLiteral(" 5.1.10 ")}));
+    EXPECT_EQ(de(false), (QStringList{QStringLiteral("1.3.91"), QStringLiteral("2.3.03"),
+                                      QStringLiteral("1.3.92"), QStringLiteral("4.1.21")}));
+    // Column and setting missing: the one blank a missing setting reads as, which is not empty.
+    ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION"));
+    ejecutar(*db, QStringLiteral("UPDATE TA_CUENTASIVA SET CFI_RETIGAN = NULL"));
+    const QStringList sinAjuste = de(true);
+    EXPECT_EQ(sinAjuste[2], QString());
+    EXPECT_EQ(sinAjuste[3], QStringLiteral(" "));
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "support/avisos_qt.h"
 #include "support/base_prueba.h"
 #include "support/enlace_prueba.h"
+#include "support/sentencias_crudas.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -331,6 +332,33 @@ TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
     }
     EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
               2);
+}
+
+TEST_F(Ado, UnaConfirmacionRechazadaNoDejaNadaNiLaTransaccionAbierta)
+{
+    prueba::crudo(*base,
+                  {QStringLiteral("CREATE TABLE PADRES (ID INTEGER PRIMARY KEY)"),
+                   QStringLiteral("CREATE TABLE HIJOS (ID INTEGER, PADRE INTEGER REFERENCES PADRES (ID) "
+                                  "DEFERRABLE INITIALLY DEFERRED)")});
+    {
+        Transaccion t(*cn);
+        cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 3"));
+        cn->Execute(QStringLiteral("INSERT INTO HIJOS (ID, PADRE) VALUES (1, 99)"));
+        EXPECT_THROW(t.commit(), ErrorVB);
+        EXPECT_GE(cn->Errors().Count(), 1);
+    }
+    EXPECT_EQ(cn->nivelTransaccion(), 0);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT COUNT(*) FROM HIJOS"))->Fields(0).Value().CLng(), 0);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
+              10);
+    // The next transaction begins and commits.
+    {
+        Transaccion t(*cn);
+        cn->Execute(QStringLiteral("UPDATE VT_CLIENTES SET LIMITE = 4"));
+        t.commit();
+    }
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT MAX(LIMITE) FROM VT_CLIENTES"))->Fields(0).Value().CLng(),
+              4);
 }
 
 TEST_F(Ado, EsquemaDeTablasYColumnas)

@@ -12,6 +12,8 @@
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
 #include "document/numeracion_prueba.h"
+#include "platform/reloj.h"
+#include "sales/anchos_grilla.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/politicas.h"
@@ -19,11 +21,14 @@
 #include "sales/validacion/rama_cuenta.h"
 #include "startup/empresa.h"
 #include "support/conexion_cruda.h"
+#include "support/enlace_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/sentencias_crudas.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -273,8 +278,21 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     ActualizarDatos(f, g);
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
+    // The native error and the description, once everything is rolled back; the error row keeps
+    // the batch.
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    const auto error = filas(QStringLiteral("SELECT Error, Descripcion, sql FROM AUX_ERR"));
+    ASSERT_EQ(error.size(), 1);
+    // (the row keeps the first 250 characters of the description)
+    EXPECT_TRUE(
+        dialogos->vistos()[0].texto.startsWith(error[0][QStringLiteral("ERROR")].textoNoNulo() + u' ' +
+                                               error[0][QStringLiteral("DESCRIPCION")].textoNoNulo()));
+    EXPECT_NE(error[0][QStringLiteral("ERROR")].CLng(), 0);
+    const QString lote = error[0][QStringLiteral("SQL")].textoNoNulo();
+    EXPECT_TRUE(lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\r")));
+    EXPECT_TRUE(lote.contains(QStringLiteral("RECHAZADO")));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1); // the order note alone
     EXPECT_EQ(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE TC = 'NP'")), 0);
     for (const char *tabla :
@@ -371,12 +389,14 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivel, 1);
+    // Rolled back, then the description under the trap's title.
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
-    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("Llamada a procedimiento no válida")));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Grabacion abortada"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Llamada a procedimiento no válida"));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
     EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
-    EXPECT_EQ(filasDe("AUX_ERR"), 1);
+    EXPECT_EQ(filasDe("AUX_ERR"), 0);
     EXPECT_EQ(contador("FC"), 41);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     EXPECT_TRUE(g.Lote.isEmpty());
@@ -906,6 +926,375 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("AUX_ERR"), 1);
     EXPECT_EQ(contador("FC"), 42);
+}
+
+} // namespace
+
+namespace {
+
+// The outcomes of the batch: a key taken, the commit refused, the link lost, and the electronic
+// authorisation before the commit.
+class LoteDeGrabacion : public Grabacion {
+protected:
+    void SetUp() override
+    {
+        Grabacion::SetUp();
+        electronico = gEsCpteElectronico;
+        automatico = gModoAutomatico;
+        instalacion = instalacionGrabacion();
+        tresLineas();
+    }
+    void TearDown() override
+    {
+        gEsCpteElectronico = electronico;
+        gModoAutomatico = automatico;
+        fijarInstalacionGrabacion(instalacion);
+        Reloj::usarReal();
+        Grabacion::TearDown();
+    }
+
+    // A constraint checked at the commit, and a hook that breaks it just before the commit.
+    void commitRechazado()
+    {
+        prueba::crudo(*base,
+                      {QStringLiteral("CREATE TABLE PRUEBA_PADRE (ID INTEGER PRIMARY KEY)"),
+                       QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA (ID INTEGER, PADRE INTEGER REFERENCES "
+                                      "PRUEBA_PADRE (ID) DEFERRABLE INITIALLY DEFERRED)")});
+        g.AntesDeConfirmar = [this] {
+            db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA (ID, PADRE) VALUES (1, 99)"));
+        };
+    }
+    void nadaGuardado()
+    {
+        EXPECT_TRUE(f.mHayError);
+        for (const char *tabla :
+             {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_CTROL_CPTE", "V_MV_CPTE_ELECTRONICOS"})
+            EXPECT_EQ(filasDe(tabla), 0) << tabla;
+        EXPECT_EQ(contador("FC"), 41);
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    }
+    QString clave() { return campo("SUCURSAL") + campo("NUMERO") + campo("LETRA"); }
+
+    // The tax agency's answers, as the electronic invoicing seam gives them.
+    enum class Afip { Otorga, Rechaza, Numeracion, Tarde };
+    void electronica(Afip respuesta, const QString &mensaje = QString())
+    {
+        tipo(QStringLiteral("EFC"), QStringLiteral("E-Factura"));
+        ASSERT_TRUE(gEsCpteElectronico);
+        ServiciosFacturaElectronica &e = g.servicios.electronica;
+        e.PreparaFCElectronica = [this, respuesta, mensaje](QString &sql, QString &m,
+                                                            AutorizacionElectronica &o,
+                                                            std::chrono::milliseconds limite) {
+            ++pedidos;
+            nivelAlPedir = db->gCnn().nivelTransaccion();
+            cabecerasAlPedir = filasDe("V_MV_CPTE");
+            if (respuesta == Afip::Rechaza || respuesta == Afip::Numeracion) {
+                m = mensaje;
+                return;
+            }
+            if (respuesta == Afip::Tarde)
+                Reloj::avanzar(limite.count() + 1);
+            o = {QStringLiteral("FC"), clave(), QStringLiteral("74123456789012"),
+                 QStringLiteral("20/03/2026")};
+            sql = mensaje.isEmpty()
+                      ? QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) "
+                                       "VALUES ('FC', '%1', '74123456789012')")
+                            .arg(clave())
+                      : mensaje;
+        };
+        e.VerificaNumeracionAFIP = [this](const QString &tc) { verificadas << tc; };
+        e.FrmDisplayFacturacionElectronica = [this](bool mostrar) { ventana << mostrar; };
+        e.RegistraAutorizacionOtorgada = [this](const AutorizacionElectronica &a) {
+            otorgadas << a.TC + u' ' + a.IdComprobante + u' ' + a.CAE + u' ' + a.VtoCAE;
+        };
+    }
+
+    bool electronico = false, automatico = false;
+    InstalacionGrabacion instalacion;
+    int pedidos = 0, nivelAlPedir = -1, cabecerasAlPedir = -1;
+    QStringList verificadas, otorgadas;
+    QList<bool> ventana;
+};
+
+TEST_F(LoteDeGrabacion, ClaveTomadaPorOtroProgramaSegunLaEdicion)
+{
+    struct Caso {
+        bool edicionFiscal, pagos;
+        bool renumera; // otherwise "2627 " and the description are shown
+    };
+    const Caso casos[] = {
+        {false, false, true}, {true, false, false}, {true, true, true}, {false, true, true}};
+    // Another program stored a header under the key the books give next, without moving them.
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
+                                 "'000300000041A', 0)"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.edicionFiscal ? "edición fiscal" : "otra edición") +
+                     (k.pagos ? ", con recibo" : ""));
+        InstalacionGrabacion valores;
+        valores.EdicionVentasFiscal = k.edicionFiscal;
+        fijarInstalacionGrabacion(valores);
+        totales->mTienePagos = k.pagos;
+        ejecutar(*db, QStringLiteral("DELETE FROM AUX_ERR"));
+        campo("NUMERO").clear();
+        dialogos->limpiar();
+        if (!k.renumera)
+            dialogos->responder(vbOK);
+        ActualizarDatos(f, g);
+        EXPECT_TRUE(f.mHayError);
+        EXPECT_EQ(g.mRenumerar, k.renumera);
+        EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+        EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 0);
+        EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
+        EXPECT_EQ(contador("FC"), 41);
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+        EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_ERR WHERE Error = 2627")), 1);
+        if (k.renumera) {
+            EXPECT_TRUE(dialogos->vistos().isEmpty());
+        } else {
+            ASSERT_EQ(dialogos->vistos().size(), 1);
+            EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("2627 Infracción")));
+            EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+        }
+    }
+}
+
+TEST_F(LoteDeGrabacion, CommitRechazadoNoDejaNada)
+{
+    commitRechazado();
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(filasDe("PRUEBA_DIFERIDA"), 0);
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_FALSE(dialogos->vistos()[0].texto.trimmed().isEmpty());
+    EXPECT_EQ(dialogos->vistos()[1].texto,
+              QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"));
+    for (const auto &v : dialogos->vistos()) {
+        EXPECT_EQ(v.titulo, QStringLiteral("Aviso al operador"));
+        EXPECT_EQ(v.icono, vbCritical);
+    }
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_ERR WHERE sql LIKE 'COMMIT TRANSACTION'")), 1);
+
+    // Nothing is left open: the next save stores the document.
+    g.AntesDeConfirmar = {};
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(contador("FC"), 42);
+}
+
+TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
+{
+    const QRegularExpression cabecera(QStringLiteral("INSERT\\s+INTO\\s+V_MV_CPTE\\s*\\("),
+                                      QRegularExpression::CaseInsensitiveOption);
+    int cortes = 0;
+    g.TrasSentencia = [&](const QString &sentencia) {
+        if (cortes == 0 && cabecera.match(sentencia).hasMatch()) {
+            ++cortes;
+            prueba::cortarEnlace(db->gCnn());
+        }
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_EQ(cortes, 1);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    const auto error = filas(QStringLiteral("SELECT Error, Descripcion FROM AUX_ERR"));
+    ASSERT_EQ(error.size(), 1);
+    EXPECT_TRUE(
+        dialogos->vistos()[0].texto.startsWith(error[0][QStringLiteral("ERROR")].textoNoNulo() + u' ' +
+                                               error[0][QStringLiteral("DESCRIPCION")].textoNoNulo()));
+
+    // A connection of its own finds nothing of the document.
+    ADODB::Connection otra;
+    otra.Open(base->cadena());
+    auto cuenta = [&](const QString &sql) {
+        const auto fs = prueba::filasDe(otra, sql);
+        return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
+    };
+    for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_CTROL_CPTE"})
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla))), 0)
+            << tabla;
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT A_ULTIMO_NRO AS N FROM V_TA_CPTE WHERE CODIGO = 'FC'")), 41);
+    otra.Close();
+
+    // The connection is back: the next save stores the document.
+    g.TrasSentencia = {};
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
+    EXPECT_EQ(contador("FC"), 42);
+}
+
+TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
+{
+    g.servicios.EstadoRecepcion = [this](QStringList &, const QString &, const QString &) {
+        for (int i = 0; i < 2; ++i)
+            db->gCnn().Execute(
+                QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES "
+                               "('ZZ', '000100000001A', 0)"));
+    };
+    int nivel = -1;
+    dialogos->antesDeCaja(1, [&] { nivel = db->gCnn().nivelTransaccion(); });
+    dialogos->responder(vbYes);
+    ActualizarDatos(f, g);
+    EXPECT_EQ(nivel, 0);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(g.mRenumerar);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto,
+              QStringLiteral("desea que el sistema Cambie Automaticamente el Número "));
+    EXPECT_EQ(dialogos->vistos()[0].botones, vbYesNo);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador"));
+    nadaGuardado();
+
+    dialogos->limpiar();
+    dialogos->responder(vbNo);
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+}
+
+TEST_F(LoteDeGrabacion, ElectronicaOtorgada)
+{
+    electronica(Afip::Otorga);
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_FALSE(g.mRenumerar);
+    // Asked with the document written and the transaction open.
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(nivelAlPedir, 1);
+    EXPECT_EQ(cabecerasAlPedir, 1);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
+    EXPECT_EQ(contador("FC"), 42);
+    const auto fe = filas(QStringLiteral("SELECT TC, IdComprobante, CAE FROM V_MV_CPTE_ELECTRONICOS"));
+    ASSERT_EQ(fe.size(), 1);
+    EXPECT_EQ(fe[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000300000041A"));
+    EXPECT_TRUE(otorgadas.isEmpty());
+    EXPECT_TRUE(ventana.isEmpty());
+    EXPECT_TRUE(impresos.isEmpty()); // the save command prints electronic documents
+}
+
+TEST_F(LoteDeGrabacion, ElectronicaConNumeroYaAutorizadoRenumera)
+{
+    electronica(Afip::Otorga);
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) VALUES ('FC', "
+                                 "'000300000041A', '1')"));
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(g.mRenumerar);
+    EXPECT_EQ(pedidos, 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+TEST_F(LoteDeGrabacion, ElectronicaRechazada)
+{
+    electronica(Afip::Rechaza, QStringLiteral("10016: El campo CbteFch no es válido"));
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(nivelAlPedir, 1);
+    EXPECT_EQ(ventana, QList<bool>{true});
+    EXPECT_TRUE(verificadas.isEmpty());
+    const auto accion = filas(QStringLiteral("SELECT TC, IdComprobante, Tipo_accion, SYSTEMUSER AS DETALLE, "
+                                             "Cuenta FROM V_MV_CPTEACCIONES"));
+    ASSERT_EQ(accion.size(), 1);
+    EXPECT_EQ(accion[0][QStringLiteral("TIPO_ACCION")].textoNoNulo(), QStringLiteral("ER"));
+    EXPECT_EQ(accion[0][QStringLiteral("DETALLE")].textoNoNulo(),
+              QStringLiteral("ERROR: 10016: El campo CbteFch no es válido"));
+    EXPECT_EQ(accion[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000300000041A"));
+    EXPECT_EQ(accion[0][QStringLiteral("CUENTA")].textoNoNulo(), QStringLiteral("1001"));
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_ERR WHERE Error = 0")), 1);
+
+    // Without an operator the window is hidden.
+    gModoAutomatico = true;
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(ventana, (QList<bool>{true, false}));
+}
+
+TEST_F(LoteDeGrabacion, ErrorEnLaNumeracionDeAfipRenumera)
+{
+    struct Caso {
+        const char *mensaje;
+        bool renumera;
+    };
+    const Caso casos[] = {{"ERROR EN LA NUMERACION, Vuelva a intentarlo...", true},
+                          {"Rechazo: ERROR EN LA NUMERACION", false}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.mensaje);
+        electronica(Afip::Numeracion, QString::fromUtf8(k.mensaje));
+        verificadas.clear();
+        ventana.clear();
+        campo("NUMERO").clear();
+        ActualizarDatos(f, g);
+        nadaGuardado();
+        EXPECT_EQ(g.mRenumerar, k.renumera);
+        EXPECT_EQ(verificadas, k.renumera ? QStringList{QString()} : QStringList());
+        EXPECT_EQ(ventana.size(), k.renumera ? 0 : 1);
+    }
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEACCIONES")), 1);
+}
+
+TEST_F(LoteDeGrabacion, ElectronicaFueraDeTiempoCuentaComoRechazada)
+{
+    Reloj::usarFalso(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+    InstalacionGrabacion valores;
+    valores.LimiteAutorizacion = std::chrono::seconds(30);
+    fijarInstalacionGrabacion(valores);
+    electronica(Afip::Tarde);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    EXPECT_FALSE(g.mRenumerar);
+    EXPECT_EQ(ventana, QList<bool>{true});
+    // A code granted too late is kept all the same.
+    EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
+}
+
+TEST_F(LoteDeGrabacion, OtorgadaYElCommitFallaSeConservaLaRespuesta)
+{
+    electronica(Afip::Otorga);
+    commitRechazado();
+    for (int i = 0; i < 3; ++i)
+        dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    nadaGuardado();
+    EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
+    ASSERT_EQ(dialogos->vistos().size(), 3);
+    EXPECT_TRUE(dialogos->vistos()[1].texto.startsWith(QStringLiteral("Transaccion Abortada... ")));
+    EXPECT_TRUE(dialogos->vistos()[2].texto.contains(QStringLiteral("74123456789012")));
+    EXPECT_TRUE(dialogos->vistos()[2].texto.contains(QStringLiteral("000300000041A")));
+}
+
+TEST_F(LoteDeGrabacion, RegistroDeLaAutorizacionQueFallaNoDeshaceElComprobante)
+{
+    electronica(Afip::Otorga, QStringLiteral("INSERT INTO NO_EXISTE (CAE) VALUES ('74123456789012')"));
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(contador("FC"), 42);
+    EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 0);
+    EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_TRUE(dialogos->vistos()[1].texto.contains(QStringLiteral("74123456789012")));
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_ERR WHERE sql LIKE 'INSERT INTO NO_EXISTE%'")),
+              1);
 }
 
 } // namespace

@@ -53,7 +53,9 @@ list(APPEND SALES_PRUEBAS sales/pasos_tras_grabar_test.cpp) # the steps after a 
 list(APPEND SALES_PRUEBAS sales/datos_cpte_test.cpp) # a document type's flags from the type table on both engines; the discount with its taxes
 list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales document in one transaction, its failures and the replay, on both engines
 list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
+list(APPEND SALES_PRUEBAS sales/recibo_contado_test.cpp) # the receipt of a document paid on the spot: type, collection entry, payment rows, stops, numbers, two workstations, on both engines
 list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications of a save, the receipt cap and the applied-invoice prompt, on both engines
+list(APPEND SALES_PRUEBAS sales/armado_script_test.cpp) # the save script in its order: the pending supplier-return note, origin closings, links, the reconciliation of a pending supplier credit note, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/datos_validos_test.cpp) # the whole document checked before it is saved, on both engines
 list(APPEND SALES_PRUEBAS sales/grabar_ventas_test.cpp) # the save command up to its save attempts: checks, delivery data, totals and payments, on both engines
@@ -117,3 +119,9 @@ target_compile_options(kd_hijo_viaje PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_viaje PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kd_hijo_viaje PRIVATE sales)
 add_dependencies(sales_tests kd_hijo_viaje)
+# A second workstation for the receipt tests (saves cash invoices with their receipts on the database the test gives it).
+add_executable(kd_hijo_recibo sales/hijo_recibo.cpp)
+target_compile_options(kd_hijo_recibo PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_recibo PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_recibo PRIVATE sales)
+add_dependencies(sales_tests kd_hijo_recibo)

@@ -128,48 +128,81 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
     return true;
 }
 
-bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
-{
-    w = EstadoGrabacion();
-    const ServiciosGrabacion &s = g.servicios;
-    EstadoCabecera &c = *g.cabecera;
-    const LectorAjuste cfg = g.descarga && g.descarga->cfg ? g.descarga->cfg : LectorCfg();
+namespace {
 
-    // The credit limit: the check tells the operator itself.
-    if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(w.SqlCreditoExcedido)) {
-        g.mErrorValidacion = true;
-        f.mHayError = true;
-        return false;
+// The checks in their order, each a step over the save's working state. A step that returns false
+// ended the save: it told the operator (or the shared error dialog did) and set mHayError.
+class Chequeos {
+public:
+    Chequeos(EstadoVentas &estado, GrabacionVentas &grabacion, EstadoGrabacion &trabajo)
+        : f(estado), g(grabacion), w(trabajo), s(grabacion.servicios), c(*grabacion.cabecera),
+          cfg(grabacion.descarga && grabacion.descarga->cfg ? grabacion.descarga->cfg : LectorCfg())
+    {
     }
-    bool sigue = true;
-    const bool corrio = paso(f, [&] {
-        w.ArtExentoaNoGrav = es(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI");
-        w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
-        QString mensaje;
-        if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
-            Dialogos::MsgBox(mensaje, vbOKOnly, QString());
-            sigue = false;
+
+    bool correr()
+    {
+        w = EstadoGrabacion();
+        return filtroCredito() && articulosExentos() && validacionesPrevias() && fechaCpte() &&
+               monedaCpte() && datosCpte() && condicionFinal() && marcaGrabacion() && comprobanteAplicado() &&
+               origen() && banderasDelTipo() && compromisoReparto();
+    }
+
+private:
+    // Step 1: the credit limit; the check tells the operator itself.
+    bool filtroCredito()
+    {
+        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(w.SqlCreditoExcedido)) {
+            g.mErrorValidacion = true;
+            f.mHayError = true;
+            return false;
         }
-    });
-    if (!corrio || !sigue) {
-        f.mHayError = true;
-        return false;
+        return true;
     }
 
-    // The document date must be a date; the due date takes it when it shows none.
-    if (!paso(f, [&] {
+    // Step 2: the exempt VAT-book column of the articles' non-taxed net.
+    bool articulosExentos()
+    {
+        return paso(f, [&] { w.ArtExentoaNoGrav = es(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI"); });
+    }
+
+    // Step 3: the form's own checks.
+    bool validacionesPrevias()
+    {
+        bool sigue = true;
+        const bool corrio = paso(f, [&] {
+            w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
+            QString mensaje;
+            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
+                Dialogos::MsgBox(mensaje, vbOKOnly, QString());
+                sigue = false;
+            }
+        });
+        if (!corrio || !sigue) {
+            f.mHayError = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Step 4: the document date must be a date; the due date takes it when it shows none.
+    bool fechaCpte()
+    {
+        return paso(f, [&] {
             w.FechaCpte = caja(f, "FECHA");
             if (!Regional::leerFecha(w.FechaCpte))
                 throw ErrorVB(13, QStringLiteral("No coinciden los tipos"),
                               QStringLiteral("ActualizarDatos"));
             if (!Regional::leerFecha(c.lblDescVencimiento.trimmed()))
                 c.lblDescVencimiento = w.FechaCpte;
-        }))
-        return false;
+        });
+    }
 
-    // The currency: the combo's at its rate of the document date with several currencies, else the
-    // first at 1.
-    if (!paso(f, [&] {
+    // Step 5: the currency: the combo's at its rate of the document date with several currencies,
+    // else the first at 1.
+    bool monedaCpte()
+    {
+        return paso(f, [&] {
             if (ModGlobal::gUsaMultilesMonedas) {
                 g.mMonedaCpte = QString::number(f.CmbMoneda.ListIndex + 1);
                 QString moneda = g.mMonedaCpte, fecha = w.FechaCpte;
@@ -182,11 +215,13 @@ bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
                 g.Cotiza = Moneda::desdeTexto(QStringLiteral("1"));
                 g.mMonedaCpte4 = QStringLiteral("   1");
             }
-        }))
-        return false;
+        });
+    }
 
-    // Type, VAT condition, period, motive, account and sale condition.
-    if (!paso(f, [&] {
+    // Step 8: type, VAT condition, period, motive, account, sale condition and the two keys.
+    bool datosCpte()
+    {
+        return paso(f, [&] {
             w.TC = ToziJix2::CodigoTipoComprobante(f.FNTC().trimmed());
             w.CondIVA = ToziJix2::FormatoCodigo(caja(f, "CONDICIONIVA"), 4);
             w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
@@ -201,23 +236,37 @@ bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
             w.CondVta = caja(f, "IDCOND_CPRA_VTA");
             w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
             w.AP_IdComprobante = caja(f, "AP_SUCURSAL") + caja(f, "AP_NUMERO") + caja(f, "AP_LETRA");
-        }))
-        return false;
+        });
+    }
 
-    if (s.ValidaCondCpraFinal) {
+    // Step 9: the payments a sale condition asks for.
+    bool condicionFinal()
+    {
+        if (!s.ValidaCondCpraFinal)
+            return true;
         bool error = false;
         if (!s.ValidaCondCpraFinal(w.TC, w.CondVta, error) || error) {
             f.mHayError = true;
             return false;
         }
+        return true;
     }
-    g.mCpteGrabacionTC = ToziJix2::CodigoTipoComprobante(w.TC);
-    g.mCpteGrabacionId = w.IdComprobante;
-    w.gCpteAsociado.clear();
 
-    // The invoice an electronic credit or debit note applies to: asked for when the header names
-    // none (or another type), and looked for.
-    if (gEsCpteElectronico && unoDe(w.TC, {"NC", "ND"})) {
+    // Step 10: the type and key of the document being saved.
+    bool marcaGrabacion()
+    {
+        g.mCpteGrabacionTC = ToziJix2::CodigoTipoComprobante(w.TC);
+        g.mCpteGrabacionId = w.IdComprobante;
+        w.gCpteAsociado.clear();
+        return true;
+    }
+
+    // Step 11: the invoice an electronic credit or debit note applies to: asked for when the
+    // header names none (or another type), and looked for.
+    bool comprobanteAplicado()
+    {
+        if (!gEsCpteElectronico || !unoDe(w.TC, {"NC", "ND"}))
+            return true;
         QString aplicado = w.AP_IdComprobante;
         if (DebePedirComprobanteAplicado(w.TC, true, w.AP_IdComprobante, f.lblTC)) {
             bool hayError = false;
@@ -244,35 +293,62 @@ bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
             return false;
         }
         w.gCpteAsociado = aplicado;
+        return true;
     }
 
-    // The applied document's type, the origin flags and the flags of the document type.
-    bool existe = true;
-    if (!paso(f, [&] {
+    // Step 12: the applied document's type and the origin flags.
+    bool origen()
+    {
+        return paso(f, [&] {
             w.AP_TC = f.lblTC.trimmed();
             if (w.AP_TC.isEmpty())
                 w.AP_TC = QStringLiteral("FC");
             VerTipoFc(f, w.FacturacionRemitos, w.FacturacionPedidos, w.FacturacionOTS, w.AP_IdComprobante);
-            existe = BanderasDelTipo(f, g, cfg, w);
-        }))
-        return false;
-    if (!existe) {
-        Dialogos::MsgBox(QStringLiteral("Comprobante inexistente"), vbOKOnly, QString());
-        f.mHayError = true;
-        return false;
+        });
     }
 
-    // The delivery-run commitment.
-    if (c.ChkReparto == 1 && es(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") &&
-        !g.mDesdeRemitoReparto && f.mDescargaStockxReparto) {
+    // Step 13: the flags of the document type; a type missing from the type table stops.
+    bool banderasDelTipo()
+    {
+        bool existe = true;
+        if (!paso(f, [&] { existe = BanderasDelTipo(f, g, cfg, w); }))
+            return false;
+        if (!existe) {
+            Dialogos::MsgBox(QStringLiteral("Comprobante inexistente"), vbOKOnly, QString());
+            f.mHayError = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Step 14: the delivery-run commitment.
+    bool compromisoReparto()
+    {
+        if (c.ChkReparto != 1 || !es(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
+            g.mDesdeRemitoReparto || !f.mDescargaStockxReparto)
+            return true;
         if (Dialogos::MsgBox(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
                                             "repartos\r\n-Confirma??"),
                              vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
             f.mHayError = true;
             return false;
         }
+        return true;
     }
-    return true;
+
+    EstadoVentas &f;
+    GrabacionVentas &g;
+    EstadoGrabacion &w;
+    const ServiciosGrabacion &s;
+    EstadoCabecera &c;
+    const LectorAjuste cfg;
+};
+
+} // namespace
+
+bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
+{
+    return Chequeos(f, g, w).correr();
 }
 
 } // namespace Ventas

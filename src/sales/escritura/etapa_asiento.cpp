@@ -31,8 +31,25 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
     a.TotalDebe = a.TotalHaber = Moneda();
     s.LineasEscritas.clear();
     s.Concepto.reset();
-    if (Preparando) // the storing run reuses what this one read of the configuration
+    if (Preparando) { // the storing run reuses what this one read of the configuration and the answers
         e.venta.leida.reset();
+        e.recibo.ConfirmaDebitos.reset();
+    }
+    e.recibo.TC.clear();
+    e.recibo.Sucursal.clear();
+    e.recibo.Numero.clear();
+    e.recibo.Letra.clear();
+    if (!e.GeneraAsientoVadoza) {
+        // No entry of the document's own: the receipt's starts from an empty key and register type.
+        a.TC.clear();
+        a.Sucursal.clear();
+        a.Numero.clear();
+        a.Letra.clear();
+        a.Tipo_Reg.clear();
+        a.NumeroAsiento = 0;
+        a.Secuencia = 0;
+        a.CabeceraGrabada = false;
+    }
 
     if (e.GeneraAsientoVadoza) {
         if (e.mTieneMutuales && e.servicios.AsientoMutuales)
@@ -56,9 +73,13 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
         s.TrazaAsiento.clear();
         s.Concepto = QStringLiteral("Cob.") + e.TCNumeracion + u' ' + e.IdComprobante;
         a.TotalDebe = a.TotalHaber = Moneda();
-        if (e.servicios.ArmaAsientoCobranza)
+        if (e.servicios.ArmaAsientoCobranza) {
             if (auto p = e.servicios.ArmaAsientoCobranza(ListaDeSentencias))
                 return p;
+        } else if (e.recibo.f) {
+            if (auto p = ArmaAsientoCobranza(e, ListaDeSentencias, Preparando))
+                return p;
+        }
         if (desbalanceado(a, ToleranciaAsientoCobranza))
             return ParadaAsiento{
                 QStringLiteral(
@@ -98,6 +119,9 @@ std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacio
     return [&e](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
         const EstadoVentas &f = e.venta.d.f;
         e.venta.SucNroLetra = campo(f, "SUCURSAL") + campo(f, "NUMERO") + campo(f, "LETRA");
+        e.IdComprobante =
+            (campo(f, "SUCURSAL").trimmed() + campo(f, "NUMERO").trimmed() + campo(f, "LETRA").trimmed())
+                .trimmed();
         if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
             return p;
         if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())

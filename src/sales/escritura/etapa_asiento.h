@@ -20,6 +20,7 @@
 // never changed: the entry's concept is a value of the save (EstadoAsiento::Concepto).
 
 #include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/recibo_contado.h"
 
 namespace Ventas {
 
@@ -33,7 +34,8 @@ struct ServiciosEtapaAsiento {
     // FrmMvVadoza.AsientoMutuales: appends the entry of the mutual-society amounts.
     std::function<void(QStringList &ListaDeSentencias)> AsientoMutuales;
     // ArmaAsientoCobranza: the receipt entry of a cash sale, through the entry writer (its lines
-    // count in the entry totals and the trace); a stop of its own ends the save.
+    // count in the entry totals and the trace); a stop of its own ends the save. Unset: the
+    // program's receipt (recibo_contado.h) when EtapaAsiento::recibo names the form, else none.
     std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias)> ArmaAsientoCobranza;
     // The links appended after the entries: the vouchers of a credit note, invoiced work-order
     // tasks, work-order applications.
@@ -66,6 +68,7 @@ struct EtapaAsiento {
     bool mTienePagos = false;             // clsTotales.mTienePagos: a receipt entry follows
     QString DescMotivo;                   // description of the sales motive
     QString IdComprobante;                // point of sale, number and letter of the document
+    ReciboContado recibo;                 // the receipt of a document paid on the spot
     std::vector<AsientoBorrado> Borrados; // a modification's deletes of stored entries
     ServiciosEtapaAsiento servicios;
 

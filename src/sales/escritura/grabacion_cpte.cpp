@@ -1,5 +1,5 @@
-// The save of a sales document: checks first, then number, script, counter and commit in one
-// transaction, then the steps after the commit.
+// The save of a sales document: the preparation pass (checks, entry stage preparing), then number,
+// script, authorisation, counter and commit in one transaction, then the steps after the commit.
 #include "sales/escritura/grabacion_cpte.h"
 
 #include "sales/escritura/acumulador_saldos.h"
@@ -11,9 +11,13 @@
 
 #include "db/db_dll.h"
 #include "document/ast.h"
+#include "document/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/reloj.h"
+#include "platform/trampa.h"
+#include "sales/anchos_grilla.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/acciones.h"
@@ -26,6 +30,13 @@ namespace Ventas {
 namespace {
 
 const QString Sistema = QStringLiteral("Vadoza");
+const QString AvisoOperador = QStringLiteral("Aviso al operador");
+
+InstalacionGrabacion &instalacion()
+{
+    static InstalacionGrabacion valores;
+    return valores;
+}
 
 QString &caja(EstadoVentas &f, const char *dataField)
 {
@@ -42,21 +53,34 @@ bool enModificacion(const EstadoVentas &f)
            f.mModificacionRecepcion;
 }
 
-// A statement of the script that failed: the statement, the native and the text of its errors.
+bool esClaveDuplicada(long nativo)
+{
+    return nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado;
+}
+
+// The first error of the connection's collection: its native number and description.
 struct Falla {
     bool hubo = false;
-    QString sentencia;
-    long numero = 0;
     long nativo = 0;
-    QString texto;
+    QString descripcion;
 };
+
+Falla primerError(ADODB::ErrorsCollection &errores)
+{
+    Falla r;
+    if (errores.Count() == 0)
+        return r;
+    r.hubo = true;
+    r.nativo = errores.Item(0).NativeError;
+    r.descripcion = errores.Item(0).Description;
+    return r;
+}
 
 // Runs the non-blank elements of the script in order on the main connection (inside the caller's
 // transaction) up to the first that fails. Each element goes alone, so the data layer keeps the
 // form of the statements it has met (the line rows share theirs) and binds their values.
-Falla correr(DB_Dll &db, const QStringList &lista)
+Falla correr(DB_Dll &db, const QStringList &lista, const std::function<void(const QString &)> &trasSentencia)
 {
-    Falla r;
     ADODB::ErrorsCollection &errores = db.gCnn().Errors();
     errores.Clear();
     for (const QString &elemento : lista) {
@@ -65,211 +89,438 @@ Falla correr(DB_Dll &db, const QStringList &lista)
         QString sql = elemento;
         long afectados = 0;
         db.EjecutaConsultaSQL(sql, afectados);
-        if (errores.Count() == 0)
-            continue;
-        r.hubo = true;
-        r.sentencia = elemento;
-        r.numero = errores.Item(0).Number;
-        r.nativo = errores.Item(0).NativeError;
-        r.texto = QString::number(r.nativo) + QStringLiteral(" : ") + errores.Item(0).Description +
-                  QStringLiteral("\r\n");
-        errores.Clear();
-        break;
+        if (errores.Count() > 0) {
+            Falla r = primerError(errores);
+            errores.Clear();
+            return r;
+        }
+        if (trasSentencia)
+            trasSentencia(elemento);
     }
-    return r;
+    return {};
 }
 
-// The AUX_ERR row of a failure, once the transaction is rolled back.
-void registrar(const Falla &f)
+// The AUX_ERR row of a failure. It is a record: the operator is told whatever happens to it.
+void registrar(const QString &sql, long nativo, const QString &descripcion)
 {
     try {
-        ModGlobal::RegistraErrorAuxErr(f.sentencia, ToziJix2::NombreEjecutable(), std::int32_t(f.nativo),
-                                       f.texto);
+        ModGlobal::RegistraErrorAuxErr(sql, ToziJix2::NombreEjecutable(), std::int32_t(nativo), descripcion);
     } catch (const ErrorVB &) {
-        // The row is a record of the failure; the operator is told whatever happens to it.
     }
 }
 
-// A failure inside the transaction once it is rolled back: the AUX_ERR row and the operator's
-// message, as a failed save script tells them.
-void avisarFalla(const Falla &f)
-{
-    registrar(f);
-    Dialogos::MsgBox(f.texto, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
-}
+// The save of one document: the steps in order over the working state g.w.
+class Grabacion {
+public:
+    Grabacion(EstadoVentas &estado, GrabacionVentas &grabacion)
+        : f(estado), g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll())
+    {
+    }
 
-void avisarFalla(const QString &que, long numero, const QString &descripcion)
-{
-    Falla f;
-    f.sentencia = que;
-    f.numero = numero;
-    f.nativo = numero;
-    f.texto = QString::number(numero) + QStringLiteral(" : ") + descripcion + QStringLiteral("\r\n");
-    avisarFalla(f);
-}
+    void ejecutar()
+    {
+        f.mHayError = false;
+        g.mErrorValidacion = false;
+        g.SucNroLetra.clear();
+        g.Lote.clear();
+        if (!prepara())
+            return;
+        if (guarda())
+            trasConfirmar();
+    }
 
-void grabar(EstadoVentas &f, GrabacionVentas &g)
-{
-    f.mHayError = false;
-    g.mErrorValidacion = false;
-    g.SucNroLetra.clear();
-    g.Lote.clear();
-    EstadoCabecera &c = *g.cabecera;
-    const ServiciosGrabacion &s = g.servicios;
+private:
+    // ---- The preparation pass: no transaction, nothing written --------------------------------
 
-    // ---- Before the transaction: every check that may ask the operator ----
-    EstadoGrabacion &w = g.w;
-    if (!ChequeosGrabacion(f, g, w))
-        return;
-    g.mRenumerar = false;
-    QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
-    QString AP_SucNroLetra = w.AP_IdComprobante;
-    const QString AP_TC = w.AP_TC;
-    bool DescargaStock = w.DescargaStock;
-    const QString &sqlCredito = w.SqlCreditoExcedido;
-    const bool modificacion = enModificacion(f);
-    if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
+    bool prepara()
+    {
+        // Steps 1 to 14: the credit limit, the form's checks, the date, the currency, the document's
+        // data, the sale condition, the applied invoice of an electronic note, the origin and type
+        // flags, the delivery-run question.
+        if (!ChequeosGrabacion(f, g, w))
+            return false;
+        g.mRenumerar = false;
+        modificacion = enModificacion(f);
+        // The questions of the script's writers (the pending supplier note's reconciliation).
+        if (!PreparaScriptGrabacion(f, g, w))
+            return false;
+        return preparaAsiento();
+    }
+
+    // The entry stage runs for a type that makes a sales entry, and also for a type without one when
+    // the document was paid on the spot: its receipt has an entry.
+    bool conEtapaAsiento() const
+    {
+        return s.EtapaAsiento && (w.GeneraAsientoVadoza || (g.totales && g.totales->mTienePagos));
+    }
+
+    // Steps 25 to 30 as they ask and stop: the entry stage on a draft script.
+    bool preparaAsiento()
+    {
+        if (!conEtapaAsiento())
+            return true;
         QStringList borrador{QString()};
         if (const auto p = s.EtapaAsiento(borrador, true)) {
             Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
             f.mHayError = true;
-            return;
+            return false;
         }
+        return true;
     }
 
-    // ---- One transaction: number, script, counter ----
-    DB_Dll &db = gDB_Dll();
-    ADODB::Connection &cn = db.gCnn();
-    ast::NumeroAsignado n;
-    QString SucNroLetra;
-    bool confirmada = false;
-    try {
-        ADODB::Transaccion tx(cn);
+    // ---- The storing pass: one transaction ------------------------------------------------------
+
+    // False when the document was not stored (the operator was told, mHayError set).
+    bool guarda()
+    {
+        ADODB::Connection &cn = db.gCnn();
+        try {
+            tx.emplace(cn);
+            w.TransaccionAbierta = true;
+            const bool hecho = asignaNumero() && armaScript() && !cpteYaAutorizado() && correLote() &&
+                               registraNumero() && autoriza() && confirma();
+            if (!hecho)
+                return false;
+        } catch (const NumeroDeViajeRechazado &e) {
+            deshacer();
+            // The books' message now that no lock is held.
+            if (!e.numero.Mensaje.isEmpty() || e.numero.agotado)
+                e.numero.avisar(QStringLiteral("VJ"));
+            else if (!e.Description.trimmed().isEmpty())
+                Dialogos::MsgBox(e.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+            f.mHayError = true;
+            return false;
+        } catch (const ModGlobal::InterrupcionDePrograma &) {
+            deshacer();
+            throw;
+        } catch (...) {
+            trampa(ModGlobal::errorDeExcepcion(std::current_exception()));
+            return false;
+        }
+        registraAutorizacion();
+        return true;
+    }
+
+    // The number under the books' lock, into the header boxes; a modification keeps its key.
+    bool asignaNumero()
+    {
         if (modificacion) {
             SucNroLetra = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
-        } else {
-            n = ast::AsignaNumeroComprobante(TC, caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA"),
-                                             ModGlobal::gUnidadNegocio, caja(f, "FECHA"), db);
-            if (!n.ok) {
-                tx.rollback();
-                n.avisar(TC);
-                f.mHayError = true;
-                return;
-            }
-            caja(f, "SUCURSAL") = n.Sucursal;
-            caja(f, "NUMERO") = n.Numero;
-            caja(f, "LETRA") = n.Letra;
-            SucNroLetra = n.Sucursal + n.Numero + n.Letra;
+            return true;
         }
-
-        // The writers, in the order of the save script.
-        QStringList lista;
-        // The credit-limit audit row is the first statement of the document.
-        if (!sqlCredito.trimmed().isEmpty())
-            lista << sqlCredito;
-        bool EnComodato = g.mEnComodato;
-        QString apTc = AP_TC;
-        ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta,
-                                    AP_SucNroLetra, apTc, g.Cotiza, DescargaStock, EnComodato);
-        Moneda percepcion, porIva;
-        ActualizaInsumosComprobante(f, *g.renglones, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
-                                    apTc, g.Cotiza, DescargaStock, percepcion, porIva, EnComodato);
-        QString tareasTc = TipoAplicadoTareas(TC, f.lblTC);
-        Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
-        if (g.reservas)
-            GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza && s.EtapaAsiento) {
-            if (const auto p = s.EtapaAsiento(lista, false)) {
-                tx.rollback();
-                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
-                f.mHayError = true;
-                return;
-            }
-        }
-        GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
-        if (w.GeneraAsientoVadoza)
-            ActualizaAcumulador(f, *g.totales, lista, TC);
-        SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
-        if (s.EstadoRecepcion)
-            s.EstadoRecepcion(lista, TC, SucNroLetra);
-        QString borrado;
-        EliminaCpteModificado(f, TC, g.IdCargado, borrado);
-        if (!borrado.trimmed().isEmpty())
-            lista.prepend(borrado);
-
-        // The script inside this transaction, one element after the other (each as its writer left
-        // it); the first failure rolls back everything, the number's lock included, before the
-        // operator is told.
-        const Falla falla = correr(db, lista);
-        if (falla.hubo) {
-            if (cn.nivelTransaccion() > 0 || cn.transaccionPerdida())
-                tx.rollback();
-            if (falla.nativo == ADODB::Errores::NativoClaveDuplicada ||
-                falla.nativo == ADODB::Errores::NativoIndiceDuplicado) {
-                // The key was taken meanwhile: the save command numbers again, without a message.
-                registrar(falla);
-                g.mRenumerar = true;
-            } else {
-                avisarFalla(falla);
-            }
+        n = ast::AsignaNumeroComprobante(w.TC, caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA"),
+                                         ModGlobal::gUnidadNegocio, caja(f, "FECHA"), db);
+        if (!n.ok) {
+            deshacer();
+            n.avisar(w.TC);
             f.mHayError = true;
+            return false;
+        }
+        caja(f, "SUCURSAL") = n.Sucursal;
+        caja(f, "NUMERO") = n.Numero;
+        caja(f, "LETRA") = n.Letra;
+        SucNroLetra = n.Sucursal + n.Numero + n.Letra;
+        return true;
+    }
+
+    // Steps 15 to 33: the writers collect the script, in its order, with the number taken.
+    bool armaScript()
+    {
+        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias)) {
+            deshacer();
+            p->avisar();
+            f.mHayError = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool electronico() const { return gEsCpteElectronico || g.mModoFacturaElectronica; }
+
+    // Step 35: an electronic number that already has its code is taken; the save asks for another.
+    bool cpteYaAutorizado()
+    {
+        if (!gEsCpteElectronico || !FEExisteCpte(w.TC, SucNroLetra))
+            return false;
+        deshacer();
+        g.mRenumerar = true;
+        f.mHayError = true;
+        return true;
+    }
+
+    // The working type of the batch: a document with payments goes with its receipt, whose type
+    // is not one of the fiscal edition's.
+    bool tipoDeLaEdicionFiscal() const
+    {
+        if (g.totales && g.totales->mTienePagos)
+            return false;
+        return ToziJix2::EstaEnLista(Valor(w.TC.trimmed()),
+                                     {QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC"),
+                                      QStringLiteral("TK"), QStringLiteral("TKFC")});
+    }
+
+    // Steps 34, 36 and 37: the script run in the transaction, statement after statement; the first
+    // failure rolls everything back, the number's lock included, before the operator is told.
+    bool correLote()
+    {
+        lote = QStringLiteral("BEGIN TRANSACTION \r\r") + ListaDeSentencias.join(u'\r') + u'\r';
+        const Falla falla = correr(db, ListaDeSentencias, g.TrasSentencia);
+        if (!falla.hubo)
+            return true;
+        // The key taken by another program: the caller numbers again, without a message (except
+        // for the fiscal edition's own types).
+        g.mRenumerar = esClaveDuplicada(falla.nativo);
+        if (instalacion().EdicionVentasFiscal && tipoDeLaEdicionFiscal())
+            g.mRenumerar = false;
+        deshacer();
+        f.mHayError = true;
+        registrar(lote, falla.nativo, falla.descripcion);
+        if (!g.mRenumerar)
+            Dialogos::MsgBox(QString::number(falla.nativo) + u' ' + falla.descripcion, vbCritical,
+                             AvisoOperador);
+        return false;
+    }
+
+    // The number recorded in its book, in the same transaction.
+    bool registraNumero()
+    {
+        if (modificacion)
+            return true;
+        QString letra = n.Letra, aviso;
+        ADODB::Guion contador;
+        const QString siguiente = QString::number(n.Numero.toLongLong() + 1);
+        if (ast::ActualizaUltimoNumero(w.TC, Sistema, n.Sucursal, siguiente, letra, contador, true, false,
+                                       &aviso, db) == ast::Registro::Fallido) {
+            deshacer();
+            if (!aviso.trimmed().isEmpty())
+                Dialogos::MsgBox(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+            f.mHayError = true;
+            return false;
+        }
+        db.gCnn().Execute(contador);
+        return true;
+    }
+
+    // Step 38: an electronic document asks for its code with everything written and the
+    // transaction open; only a granted code lets it commit. A late answer counts as refused.
+    bool autoriza()
+    {
+        w.SqleFC.clear();
+        w.Mensaje.clear();
+        w.Otorgada = AutorizacionElectronica();
+        if (!electronico())
+            return true;
+        const ServiciosFacturaElectronica &e = s.electronica;
+        const auto limite = instalacion().LimiteAutorizacion;
+        if (e.PreparaFCElectronica) {
+            const QDateTime desde = Reloj::ahora();
+            e.PreparaFCElectronica(w.SqleFC, w.Mensaje, w.Otorgada, limite);
+            if (desde.msecsTo(Reloj::ahora()) > limite.count()) {
+                if (!w.SqleFC.trimmed().isEmpty())
+                    guardaOtorgada();
+                w.SqleFC.clear();
+                w.Mensaje = QStringLiteral("No se obtuvo la respuesta de AFIP en el tiempo límite");
+            }
+        } else {
+            w.Mensaje = QStringLiteral("Opcion no Implementada!");
+        }
+        if (!w.SqleFC.trimmed().isEmpty())
+            return true;
+
+        deshacer();
+        f.mHayError = true;
+        registrar(QString(), 0, QString());
+        if (w.Mensaje.left(22) == QStringLiteral("ERROR EN LA NUMERACION")) {
+            g.mRenumerar = true;
+            if (e.VerificaNumeracionAFIP)
+                e.VerificaNumeracionAFIP(QString());
+            return false;
+        }
+        ModGlobal::RegistraAccionComprobante(w.TC, SucNroLetra, QStringLiteral("0"), false, false, false,
+                                             QStringLiteral("ERROR: ") + w.Mensaje, caja(f, "CUENTA"), true);
+        if (e.FrmDisplayFacturacionElectronica)
+            e.FrmDisplayFacturacionElectronica(!gModoAutomatico);
+        return false;
+    }
+
+    // Step 39: the commit. A failure ends the transaction with nothing stored.
+    bool confirma()
+    {
+        if (g.AntesDeConfirmar)
+            g.AntesDeConfirmar();
+        ADODB::Connection &cn = db.gCnn();
+        Falla falla;
+        try {
+            tx->commit();
+        } catch (const ErrorVB &e) {
+            falla = primerError(cn.Errors());
+            if (!falla.hubo) {
+                falla.hubo = true;
+                falla.nativo = e.Number;
+                falla.descripcion = e.Description;
+            }
+        }
+        if (!falla.hubo) {
+            w.TransaccionAbierta = false;
+            tx.reset();
+            return true;
+        }
+        deshacer();
+        f.mHayError = true;
+        registrar(QStringLiteral("COMMIT TRANSACTION"), falla.nativo, falla.descripcion);
+        Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
+        Dialogos::MsgBox(
+            QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
+            vbCritical, AvisoOperador);
+        if (!w.SqleFC.trimmed().isEmpty())
+            avisaOtorgada();
+        return false;
+    }
+
+    // A granted code kept in the e-invoicing record of granted answers, and named to the operator.
+    void guardaOtorgada()
+    {
+        if (s.electronica.RegistraAutorizacionOtorgada) {
+            try {
+                s.electronica.RegistraAutorizacionOtorgada(w.Otorgada);
+            } catch (const ErrorVB &e) {
+                ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+            }
+        }
+    }
+    void avisaOtorgada()
+    {
+        guardaOtorgada();
+        const AutorizacionElectronica &a = w.Otorgada;
+        Dialogos::MsgBox(
+            QStringLiteral("AFIP otorgó el CAE ") + a.CAE + QStringLiteral(" (vencimiento ") + a.VtoCAE +
+                QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
+                QStringLiteral(" y no se pudo registrar.\r\nLa autorización quedó guardada en el "
+                               "registro de autorizaciones otorgadas."),
+            vbCritical, AvisoOperador);
+    }
+
+    // The statements that record the code, after the commit, in a transaction of their own.
+    void registraAutorizacion()
+    {
+        if (w.SqleFC.trimmed().isEmpty())
+            return;
+        ADODB::Connection &cn = db.gCnn();
+        Falla falla;
+        try {
+            ADODB::Transaccion propia(cn);
+            falla = correr(db, {w.SqleFC}, {});
+            if (!falla.hubo)
+                propia.commit();
+        } catch (const ErrorVB &e) {
+            falla.hubo = true;
+            falla.nativo = e.Number;
+            falla.descripcion = e.Description;
+        }
+        if (falla.hubo) {
+            registrar(w.SqleFC, falla.nativo, falla.descripcion);
+            Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
+            avisaOtorgada();
+        }
+        w.SqleFC.clear();
+    }
+
+    // Rolls back with errors ignored: a failing rollback does not raise.
+    void deshacer()
+    {
+        w.TransaccionAbierta = false;
+        if (!tx)
+            return;
+        ADODB::Connection &cn = db.gCnn();
+        if (cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida())) {
+            try {
+                tx->rollback();
+            } catch (const ErrorVB &) {
+            }
+        }
+        tx.reset();
+    }
+
+    // The trap of a run-time failure with the transaction open: everything rolled back, then the
+    // operator told. A duplicate key asks whether to take another number.
+    void trampa(const ErrorVB &e)
+    {
+        if (!w.TransaccionAbierta) {
+            // Already rolled back: the shared error dialog; nothing is run again.
+            deshacer();
+            f.mHayError = true;
+            db.TratamientoErrores(e, std::nullopt, QStringLiteral("ACTUALIZAR DATOS"));
             return;
         }
-        const QString lote = QStringLiteral("BEGIN TRANSACTION \r\r") + lista.join(u'\r') + u'\r';
-
-        if (!modificacion) {
-            QString letra = n.Letra, aviso;
-            ADODB::Guion contador;
-            const QString siguiente = QString::number(n.Numero.toLongLong() + 1);
-            if (ast::ActualizaUltimoNumero(TC, Sistema, n.Sucursal, siguiente, letra, contador, true, false,
-                                           &aviso, db) == ast::Registro::Fallido) {
-                tx.rollback();
-                if (!aviso.trimmed().isEmpty())
-                    Dialogos::MsgBox(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
-                f.mHayError = true;
-                return;
-            }
-            cn.Execute(contador);
+        g.mRenumerar = false;
+        ADODB::Connection &cn = db.gCnn();
+        const bool duplicado = cn.Errors().Count() > 0 && esClaveDuplicada(cn.Errors().Item(0).NativeError);
+        deshacer();
+        f.mHayError = true;
+        if (duplicado) {
+            g.mRenumerar =
+                Dialogos::MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
+                                 vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador")) == vbYes;
+            return;
         }
-        tx.commit();
-        confirmada = true;
+        Dialogos::MsgBox(e.Description, vbCritical, QStringLiteral("Grabacion abortada"));
+    }
+
+    // ---- After the commit: nothing here undoes the saved document -------------------------------
+
+    // Steps 40 to 51 (pasos_tras_grabar.h): each on its own; what fails there never undoes the
+    // stored document.
+    void trasConfirmar()
+    {
         g.mIdComplementoOrigen.clear();
         g.SucNroLetra = SucNroLetra;
         g.Lote = lote;
-    } catch (const NumeroDeViajeRechazado &e) {
-        // The transaction is gone with the guard: the books' message now that no lock is held.
-        if (!e.numero.Mensaje.isEmpty() || e.numero.agotado)
-            e.numero.avisar(QStringLiteral("VJ"));
-        else if (!e.Description.trimmed().isEmpty())
-            Dialogos::MsgBox(e.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
-        f.mHayError = true;
-        return;
-    } catch (const ErrorVB &e) {
-        avisarFalla(QStringLiteral("ActualizarDatos"), e.Number, e.Description);
-        f.mHayError = true;
-        return;
-    } catch (const std::exception &e) {
-        avisarFalla(QStringLiteral("ActualizarDatos"), 0, QString::fromLocal8Bit(e.what()));
-        f.mHayError = true;
-        return;
+        if (!modificacion && n.avisoAgotados)
+            sinError([&] { n.avisar(w.TC); });
+        PasosTrasGrabar(f, g, w.AP_TC, w.AP_IdComprobante);
     }
-    if (!confirmada)
-        return;
 
-    // ---- After the commit: nothing here undoes the saved document ----
-    if (!modificacion && n.avisoAgotados)
-        sinError([&] { n.avisar(TC); });
-    PasosTrasGrabar(f, g, AP_TC, AP_SucNroLetra);
-}
+    EstadoVentas &f;
+    GrabacionVentas &g;
+    EstadoGrabacion &w;
+    const ServiciosGrabacion &s;
+    DB_Dll &db;
+    bool modificacion = false;
+    std::optional<ADODB::Transaccion> tx;
+    ast::NumeroAsignado n;
+    QString SucNroLetra;
+    QStringList ListaDeSentencias;
+    QString lote; // the joined batch, as the error row keeps it and the point-of-sale replay runs it
+};
 
 } // namespace
 
+void fijarInstalacionGrabacion(const InstalacionGrabacion &valores)
+{
+    instalacion() = valores;
+}
+
+const InstalacionGrabacion &instalacionGrabacion()
+{
+    return instalacion();
+}
+
+bool FEExisteCpte(const QString &TC, const QString &IdComprobante)
+{
+    auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("SELECT TC FROM V_MV_CPTE_ELECTRONICOS WHERE TC = ? AND IDCOMPROBANTE = ?"),
+        {Valor(TC.trimmed()), Valor(IdComprobante)});
+    return rs && !rs->Eof();
+}
+
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
 {
-    // What no step handles (a check or a header box that raises) is told, and the save counts as
-    // failed; a transaction is never left open (its guard rolled it back).
+    // Before the transaction, a failing step has met the checks' own trap; what still escapes (a
+    // header box that raises) is told, and the save counts as failed.
     try {
-        grabar(f, g);
+        Grabacion(f, g).ejecutar();
+    } catch (const ModGlobal::InterrupcionDePrograma &) {
+        throw;
     } catch (const ErrorVB &e) {
         ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
         f.mHayError = true;

@@ -1,25 +1,31 @@
 #pragma once
-// The save of a sales document as one transaction (ActualizarDatos). The checks that may ask the
-// operator run first, with no transaction open; then, in one transaction on the main connection,
-// the document takes its number under the books' lock, the writers collect the save script (header
-// row and its follow-ups, article lines, task lines, reservations, the proforma's retirement, the
-// account balance, the origin document's finalisation, the credit row, a reception's status row;
-// in a modification mode the deletes of the stored document first), the script runs statement after
-// statement in that transaction, the number is recorded and everything commits together. The first failure
-// rolls all of it back. After the commit: the prepared order finished, the replay on the point-of-sale
-// server, the central copy and the printing (tras_grabar.h).
+// The save of a sales document as one transaction (ActualizarDatos), in two passes so that no
+// question waits while a lock is held. The preparation pass, with no transaction open, runs every
+// step that may ask or stop (the checks, the entry stage preparing) and writes nothing. The storing
+// pass is one transaction on the main connection: the document takes its number under the books'
+// lock, the writers collect the save script (header row and its follow-ups, article lines, task
+// lines, reservations, the entry, the proforma's retirement, the account balance, the origin
+// document's finalisation, the credit row, a reception's status row; in a modification mode the
+// deletes of the stored document first), the script runs statement after statement, the number is
+// recorded, an electronic document gets its authorisation code, and everything commits together.
+// The first failure rolls all of it back before the operator is told. After the commit: the
+// authorisation recorded, the prepared order finished, the replay on the point-of-sale server, the
+// central copy and the printing (tras_grabar.h).
 //
 //   Ventas::GrabacionVentas g;
 //   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;
 //   g.reservas = &estadoReservas; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.servicios.ValidacionesPrevias = [&](QString &m) { return form.ValidacionesPrevias(m); };
+//   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
-//   if (estado.mHayError && g.mRenumerar) ...     // the number was taken meanwhile: number again
+//   if (g.mRenumerar) ...                          // the number was taken meanwhile: number again
+//   else if (estado.mHayError) ...                 // not stored; the operator was told why
 //   // saved: the header boxes show the stored point of sale, number and letter
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/armado_script.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/cuentas_venta.h"
 #include "sales/escritura/descarga_stock.h"
@@ -28,6 +34,7 @@
 #include "sales/escritura/tras_grabar.h"
 #include "sales/frmmvvadoza_estado.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <QString>
@@ -36,6 +43,42 @@
 class clsTotales;
 
 namespace Ventas {
+
+// The answer the tax agency gave an electronic document: its type, key, authorisation code (CAE)
+// and the code's due date.
+struct AutorizacionElectronica {
+    QString TC, IdComprobante, CAE, VtoCAE;
+};
+
+// The electronic invoicing routines the save calls, until that subsystem is built.
+struct ServiciosFacturaElectronica {
+    // FrmMvVadoza.PreparaFCElectronica: asks the tax agency for the code of the document just
+    // written (its rows are read inside the save's open transaction), giving up after Limite.
+    // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
+    // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
+    // another number). Unset: refused with "Opcion no Implementada!".
+    std::function<void(QString &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
+                       std::chrono::milliseconds Limite)>
+        PreparaFCElectronica;
+    // ModFacturacionElectronica.VerificaNumeracionAFIP: the book counter brought in line with the
+    // agency's last authorised number ("" for the current type).
+    std::function<void(const QString &Tipo)> VerificaNumeracionAFIP;
+    // FrmDisplayFacturacionElectronica shown (not modal) with the agency's messages, or hidden.
+    std::function<void(bool Mostrar)> FrmDisplayFacturacionElectronica;
+    // The record of granted answers, kept outside the save's transaction: a code the agency granted
+    // to a document that then was not stored (or whose code could not be recorded) is never lost.
+    std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
+};
+
+// Installation values of the save: whether this is the fiscal-sales edition of the program (where a
+// duplicate number of an invoice, ticket or note is an error to show, not a number to take again),
+// and how long the electronic authorisation may take before it counts as refused.
+struct InstalacionGrabacion {
+    bool EdicionVentasFiscal = false;
+    std::chrono::milliseconds LimiteAutorizacion = std::chrono::seconds(120);
+};
+void fijarInstalacionGrabacion(const InstalacionGrabacion &valores);
+const InstalacionGrabacion &instalacionGrabacion();
 
 // The working state of one save, rebuilt by every run: what the checks derive from the form and
 // the flags of the document type that decide which statements are written.
@@ -54,6 +97,11 @@ struct EstadoGrabacion {
     QString gCpteAsociado;           // the invoice an electronic note applies to, for its authorisation
     bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
     bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
+    // The storing pass: the transaction is open; the electronic authorisation's statements, its
+    // refusal reason and the answer granted.
+    bool TransaccionAbierta = false;
+    QString SqleFC, Mensaje;
+    AutorizacionElectronica Otorgada;
 };
 
 // The checks of the sales form and the writers of subsystems built apart, as the save calls them.
@@ -80,12 +128,15 @@ struct ServiciosGrabacion {
     // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
     // Preparando before the transaction, on a draft script, where it may ask the operator; then,
     // with the number taken and in the header boxes, into the save's script after the reservations, when
-    // the type makes a sales entry (EstadoGrabacion::GeneraAsientoVadoza).
+    // the type makes a sales entry (EstadoGrabacion::GeneraAsientoVadoza) or the document was paid on
+    // the spot (its receipt's entry).
     // A stop ends the save; its message is shown once no lock is held. Unset: no entry.
     std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)> EtapaAsiento;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
+    // The authorisation of electronic documents.
+    ServiciosFacturaElectronica electronica;
 };
 
 // What the save reads and leaves besides the form's header state.
@@ -98,12 +149,23 @@ struct GrabacionVentas {
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it
     ServiciosGrabacion servicios;
 
-    bool mEnComodato = false; // a loan launch mode
+    bool mEnComodato = false;             // a loan launch mode
+    bool mModoFacturaElectronica = false; // the electronic-invoice launch mode: every document asks
+                                          // for its authorisation
     // Settings and flags of the form that the type rules read.
     bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
     bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
-    QString mScriptNCPE; // the pending supplier-return note of a returning delivery note
-    QString IdCargado;   // modification modes: the identifier the document was loaded with
+    // The pending supplier-return note of a returning delivery note: its statements, with "@NNNNNN@"
+    // where its number goes and "'@AAAAAA@'" where its entry number goes (any case), and its point of
+    // sale and letter. The save numbers it in its transaction and leaves number and entry number here
+    // (the entry number with a leading blank, " 123"); the script keeps its placeholders.
+    QString mScriptNCPE;
+    QString mNCPESucursal, mNCPENumero, mNCPELetra, mNCPEAsiento;
+    // The script's notes, links and routines of subsystems built apart (armado_script.h).
+    ArmadoScript armado;
+    // Out: the document's other concepts hold mutual-society vouchers, invoiced with it.
+    bool mTieneMutuales = false;
+    QString IdCargado; // modification modes: the identifier the document was loaded with
     // The complement of the document picked from the pending documents; cleared after the save.
     QString mIdComplementoOrigen;
     // The receipt of the document's payments, printed after it.
@@ -124,13 +186,24 @@ struct GrabacionVentas {
     // The identifier stored, and the batch as it ran (empty when nothing ran).
     QString SucNroLetra;
     QString Lote;
+
+    // For tests: run right after each statement of the script, and just before the commit.
+    std::function<void(const QString &Sentencia)> TrasSentencia;
+    std::function<void()> AntesDeConfirmar;
 };
 
-// Saves the document of the form. f.mHayError tells the outcome: set when a check refused, the
-// numbering or a statement failed (nothing is written then but the AUX_ERR row of a failed
-// statement), with g.mRenumerar when the key was found taken. The header boxes SUCURSAL, NUMERO and
-// LETRA take the number allocated; in a modification mode (mModificacionRemitos, -Pedidos, -Facturas,
-// -Recepcion) the key comes from them and nothing is allocated or recorded.
+// Saves the document of the form. f.mHayError tells the outcome: set when the document was not
+// stored (a check refused, the numbering, a statement, the authorisation or the commit failed;
+// nothing is written then but the AUX_ERR row and action row of the failure) or a step after the
+// commit failed; with g.mRenumerar when the number was found taken (the key stored meanwhile, the
+// code already granted, the agency expecting another number), to be saved again under a new one.
+// The header boxes SUCURSAL, NUMERO and LETRA take the number allocated; in a modification mode
+// (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key comes from them and nothing is
+// allocated or recorded.
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
+
+// FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
+// looked for with bound values. A failing query raises.
+bool FEExisteCpte(const QString &TC, const QString &IdComprobante);
 
 } // namespace Ventas

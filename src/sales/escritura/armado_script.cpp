@@ -1,0 +1,301 @@
+// The save script of a sales document, in the order its batch runs.
+
+#include "sales/escritura/armado_script.h"
+
+#include "sales/escritura/acumulador_saldos.h"
+#include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/eliminacion_cpte.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/origen_cpte.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/ast.h"
+#include "document/ast_registracion.h"
+#include "document/clstotales.h"
+#include "document/forma_codigo.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "startup/carga_configuracion.h"
+#include "util/scripts.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ventas {
+
+namespace {
+
+const QString Rutina = QStringLiteral("ActualizarDatos");
+
+bool es(const QString &texto, const char *valor)
+{
+    return texto.trimmed().compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
+}
+
+QString texto(const QString &v)
+{
+    return DB_Dll::SQLValue(Valor(v));
+}
+
+// The driver's append: the text into the list's free last element, then a new free one.
+void agrega(QStringList &lista, const QString &sentencia)
+{
+    if (lista.isEmpty())
+        lista << QString();
+    lista.last() = sentencia;
+    lista << QString();
+}
+
+bool enModificacion(const EstadoVentas &f)
+{
+    return f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
+           f.mModificacionRecepcion;
+}
+
+ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
+{
+    return ParadaScript{[=] {
+        if (!mensaje.trimmed().isEmpty())
+            Dialogos::MsgBox(mensaje, botones, titulo);
+    }};
+}
+
+// The pending supplier-return note of a returning delivery note: its entry number and its number
+// taken in this transaction, its placeholders filled, its counter statements and its script
+// appended. The form's script keeps its placeholders, so that a save tried again numbers again.
+std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
+                                          QStringList &ListaDeSentencias)
+{
+    if (!es(w.TC, "RM") || !f.mDevolucionProveedores || g.mScriptNCPE.trimmed().isEmpty())
+        return std::nullopt;
+    DB_Dll &db = gDB_Dll();
+    const QString anterior; // the register type the save held so far: none
+    const QString tipoReg = ast::ObtieneTipoRegCont(QStringLiteral("NCPE"), db);
+    const auto fecha = Regional::leerFecha(w.FechaCpte.trimmed());
+    std::int32_t asiento = ast::ValidaTCRegistraciones(fecha ? fecha->date().month() : 0,
+                                                       QString::number(w.gPeriodoEjercicio), tipoReg, db);
+    if (asiento == 0) // the operator left the numbering's error dialog: nothing is stored
+        return ParadaScript{[] {}};
+    if (tipoReg == anterior)
+        ++asiento;
+    QString script = g.mScriptNCPE;
+    script.replace(QStringLiteral("'@AAAAAA@'"), QString::number(asiento), Qt::CaseInsensitive);
+    g.mNCPEAsiento = u' ' + QString::number(asiento);
+
+    const ast::NumeroAsignado n =
+        ast::AsignaNumeroComprobante(QStringLiteral("NCPE"), g.mNCPESucursal, QString(), g.mNCPELetra,
+                                     ModGlobal::gUnidadNegocio, w.FechaCpte, db);
+    if (!n.ok)
+        return ParadaScript{[n] { n.avisar(QStringLiteral("NCPE")); }};
+    g.mNCPESucursal = n.Sucursal;
+    g.mNCPENumero = n.Numero;
+    g.mNCPELetra = n.Letra;
+    script.replace(QStringLiteral("@NNNNNN@"), n.Numero, Qt::CaseInsensitive);
+
+    QString letra = n.Letra, ScriptUltimoNumero, mensaje;
+    if (ast::ActualizaUltimoNumero(QStringLiteral("NCPE"), QStringLiteral("COMPRAS"), n.Sucursal,
+                                   QString::number(n.Numero.toLongLong() + 1), letra, true,
+                                   ScriptUltimoNumero, false, false, &mensaje, db) == ast::Registro::Fallido)
+        return aviso(mensaje, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+    agrega(ListaDeSentencias, ScriptUltimoNumero);
+    agrega(ListaDeSentencias, script);
+    return std::nullopt;
+}
+
+// The notes' state as the save hands it to the note, chequebook and stock steps.
+EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
+{
+    EstadoNotas e = g.armado.notas;
+    if (!e.MSFlexGrid2)
+        e.MSFlexGrid2 = g.renglones->MSFlexGrid2;
+    if (!e.MSFlexGrid3)
+        e.MSFlexGrid3 = g.renglones->MSFlexGrid3;
+    if (e.mImporteFCAnticipo == Moneda())
+        e.mImporteFCAnticipo = g.totales->mImporteFCAnticipo;
+    if (e.mIdCpteAnticipo.isEmpty())
+        e.mIdCpteAnticipo = g.cabecera->mIdCpteAnticipo;
+    if (e.mMotivoStockDefault.isEmpty())
+        e.mMotivoStockDefault = f.mMotivoStockDefault;
+    e.ChkReparto = g.cabecera->ChkReparto;
+    e.mDevolucionEnComodato = g.cabecera->mDevolucionEnComodato;
+    e.mDescargaStockxReparto = f.mDescargaStockxReparto;
+    return e;
+}
+
+} // namespace
+
+bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
+{
+    if (SeleccionAplicacion(w.TC, TipoAplicadoGrabacion(f.lblTC), g.armado.mAplicarAlCpteAsociado) !=
+        CasoAplicacion::ConciliaNCPE)
+        return true;
+    if (!g.armado.servicios.GeneraContraAsiento) {
+        Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                         vbCritical, QStringLiteral("Atención"));
+        f.mHayError = true;
+        return false;
+    }
+    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(f, *g.totales, w.TC), f.mHayError);
+}
+
+std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
+                                                QStringList &ListaDeSentencias)
+{
+    const ServiciosGrabacion &s = g.servicios;
+    const ServiciosArmado &sa = g.armado.servicios;
+    EstadoCabecera &c = *g.cabecera;
+    QStringList &lista = ListaDeSentencias;
+    QString SucNroLetra =
+        f.TextoCampo("SUCURSAL", Rutina) + f.TextoCampo("NUMERO", Rutina) + f.TextoCampo("LETRA", Rutina);
+    QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
+    QString AP_SucNroLetra = w.AP_IdComprobante;
+    const QString AP_TC = w.AP_TC;
+    bool DescargaStock = w.DescargaStock;
+    const bool modificacion = enModificacion(f);
+    g.mTieneMutuales = false;
+
+    ValoresGrabacion v;
+    v.TC = TC;
+    v.IdComprobante = SucNroLetra;
+    v.Cuenta = w.Cuenta;
+    v.Cotiza = g.Cotiza;
+    v.mMonedaCpte = g.mMonedaCpte4;
+    v.lEsAlta = !modificacion;
+    v.lEsModificacion = modificacion;
+    EstadoNotas notas = notasDe(f, g);
+    // The stock update's messages of a failure wait for the rollback.
+    auto avisosStock = std::make_shared<std::vector<std::function<void()>>>();
+    const auto avisoPropio = g.armado.notas.AvisoStock;
+    notas.AvisoStock = [avisosStock, avisoPropio](const QString &t, const QString &titulo, int icono) {
+        avisosStock->push_back([=] {
+            if (avisoPropio)
+                avisoPropio(t, titulo, icono);
+            else
+                Dialogos::MsgBox(t, vbOKOnly + icono, titulo);
+        });
+    };
+
+    // The article lines with no quantity are left out.
+    if (sa.LimpiarGrid)
+        sa.LimpiarGrid();
+
+    // The credit-limit audit row, then the pending supplier-return note with its counter.
+    if (!w.SqlCreditoExcedido.trimmed().isEmpty())
+        agrega(lista, w.SqlCreditoExcedido);
+    if (auto p = notaPendiente(f, g, w, lista)) {
+        f.mHayError = true;
+        return p;
+    }
+
+    // The document's own rows.
+    bool EnComodato = g.mEnComodato;
+    QString apTc = AP_TC;
+    ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
+                                apTc, g.Cotiza, DescargaStock, EnComodato);
+    if (g.reservas)
+        GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+    Moneda percepcion, porIva;
+    ActualizaInsumosComprobante(f, *g.renglones, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
+                                apTc, g.Cotiza, DescargaStock, percepcion, porIva, EnComodato);
+    QString tareasTc = TipoAplicadoTareas(TC, f.lblTC);
+    Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
+    AgregaObservacionesConceptos(v, notas, lista);
+    if (g.armado.cmn) {
+        AgregaAccionComprobante(v, f, *g.armado.cmn, lista);
+    } else {
+        ClsCmnCptes cmn;
+        AgregaAccionComprobante(v, f, cmn, lista);
+    }
+    if (DescargaStock) {
+        const bool hecho = AgregaMovimientosStock(v, f, notas, lista);
+        ParadaScript avisos{[avisosStock] {
+            for (const auto &a : *avisosStock)
+                a();
+        }};
+        if (!hecho)
+            return avisos;
+        // A notice of an update that went on (an entry already stored) is not lost.
+        avisos.avisar();
+    }
+
+    // The application to the applied document, and what its case adds.
+    DatosAplicacion d = DatosAplicacionDe(f, *g.totales);
+    d.mAplicarAlCpteAsociado = g.armado.mAplicarAlCpteAsociado;
+    d.mDevolucionEnComodato = c.mDevolucionEnComodato;
+    switch (AgregaAplicaciones(v, d, lista)) {
+    case CasoAplicacion::ConciliaNCPE:
+        ConciliaNCPE(DatosConciliaNCPEDe(f, *g.totales, TC), sa.GeneraContraAsiento, lista);
+        break;
+    case CasoAplicacion::RemitoDePedido:
+        if (f.mRemitoTransferencia) {
+            QDateTime ahora = ModGlobal::FechaServidor();
+            ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
+            agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") +
+                              DB_Dll::SQLValue(Valor(ahora)) +
+                              QStringLiteral(", finalizada = 1 where tc = ") + texto(AP_TC.trimmed()) +
+                              QStringLiteral(" and idcomprobante = ") + texto(AP_SucNroLetra));
+        }
+        break;
+    case CasoAplicacion::DocumentosPicados:
+        if (sa.AplicaCptesAgrupados)
+            sa.AplicaCptesAgrupados(lista, TC, SucNroLetra);
+        break;
+    default:
+        break;
+    }
+
+    // The origin documents closed, a reception's equipment, a transport note stored finalised, the
+    // loan returned, the mutual-society vouchers invoiced.
+    SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
+    const QString codigoMant = f.TextoCampo("CODIGOMANT", Rutina).trimmed();
+    if (es(TC, "REC") && !codigoMant.isEmpty())
+        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=") +
+                          texto(ToziJix2::FormaCodigo(codigoMant, 25)) + QStringLiteral(" WHERE TC = ") +
+                          texto(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") + texto(SucNroLetra) +
+                          u' ');
+    if (f.mRemitoTR)
+        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
+                          texto(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") + texto(SucNroLetra) +
+                          u' ');
+    if (c.mDevolucionEnComodato && !AP_TC.trimmed().isEmpty() && AP_TC.trimmed() != u"..." &&
+        !AP_SucNroLetra.trimmed().isEmpty())
+        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
+                          texto(AP_TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                          texto(AP_SucNroLetra) + u' ');
+    if (sa.ScriptMutualesFacturadas)
+        agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales));
+
+    // The accounting stage, with the number taken (also for a type without an entry of its own when
+    // the document was paid on the spot: its receipt has one).
+    if (s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos))
+        if (const auto p = s.EtapaAsiento(lista, false)) {
+            f.mHayError = true;
+            return aviso(p->mensaje, vbCritical, p->titulo);
+        }
+
+    // The links that follow the entry.
+    if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
+        agrega(lista, sa.ScriptBonosNC(SucNroLetra));
+    if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
+        agrega(lista, sa.ScriptTareasOTFacturadas(SucNroLetra));
+    if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
+        agrega(lista, sa.ScriptAplicacionOT(SucNroLetra));
+
+    // The proforma an invoice retires, the account balance, a reception's status.
+    GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
+    if (w.GeneraAsientoVadoza)
+        ActualizaAcumulador(f, *g.totales, lista, TC);
+    if (s.EstadoRecepcion)
+        s.EstadoRecepcion(lista, TC, SucNroLetra);
+
+    // A modification deletes the stored document first.
+    QString borrado;
+    EliminaCpteModificado(f, TC, g.IdCargado, borrado);
+    if (!borrado.trimmed().isEmpty())
+        lista.prepend(borrado);
+    return std::nullopt;
+}
+
+} // namespace Ventas

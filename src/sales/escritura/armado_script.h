@@ -1,0 +1,88 @@
+#pragma once
+// The save script of a sales document, assembled in the order its batch runs, once the document's
+// number is taken (inside the save's transaction): the credit-limit audit row; a pending supplier
+// return note numbered (its number, entry number and counter taken in the transaction); the header,
+// reservations, lines and tasks; the notes and chequebooks of the other concepts; the action row; the
+// stock movements; the application to the applied document (or the reconciliation of a pending
+// supplier credit note, or the picked documents gathered); what closes the origin documents; the
+// accounting stage; the links that follow the entry; the proforma retired and the account balance;
+// and, in a modification mode, the deletes of the stored document in front. Nothing is executed
+// here; the routines of subsystems built apart come through ServiciosArmado.
+//
+//   QStringList lista;                                     // number taken, in the header boxes
+//   if (const auto p = Ventas::ArmaScriptGrabacion(estado, g, g.w, lista)) {
+//       tx.rollback();
+//       p->avisar();                                       // the message, once no lock is held
+//       return;
+//   }
+//   // lista: "DELETE ...", <cost centres>, <credit row>, <note counter>, <note>, "INSERT INTO V_MV_CPTE ..."
+
+#include "document/clscmncptes.h"
+#include "sales/escritura/conciliacion_ncpe.h"
+#include "sales/escritura/notas_cpte.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+namespace Ventas {
+
+struct EstadoGrabacion;
+struct GrabacionVentas;
+
+// Routines of the subsystems built apart that the script calls. An unset one appends nothing, but
+// for GeneraContraAsiento, without which the reconciliation of a pending supplier credit note is
+// refused before the transaction ("Opcion no Implementada!").
+struct ServiciosArmado {
+    // FrmMvVadoza.LimpiarGrid: blanks the article lines whose quantity is zero, before the writers.
+    std::function<void()> LimpiarGrid;
+    // FrmMvVadoza.AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
+    // work orders or quotes of its "RMS", "OTS" and "PRS" lines, and their finalisation.
+    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
+        AplicaCptesAgrupados;
+    // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
+    // invoiced ("" without "Mutual" lines); it raises mTieneMutuales when there are such lines.
+    std::function<QString(const QString &IdComprobante, bool &mTieneMutuales)> ScriptMutualesFacturadas;
+    // FrmMvVadoza.ScriptBonosNC: the vouchers received linked to the credit note.
+    std::function<QString(const QString &IdComprobante)> ScriptBonosNC;
+    // FrmMvVadoza.ScriptTareasOTFacturadas: the invoiced work-order tasks take the invoice.
+    std::function<QString(const QString &IdComprobante)> ScriptTareasOTFacturadas;
+    // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to its work orders, which are finalised.
+    std::function<QString(const QString &IdComprobante)> ScriptAplicacionOT;
+    // ast.GeneraContraAsiento (conciliacion_ncpe.h).
+    GeneraContraAsientoFn GeneraContraAsiento;
+};
+
+// What the script reads of the form beyond the header state and the line grids.
+struct ArmadoScript {
+    // The other-concept notes, chequebooks and stock movements. Grids left null take the line
+    // writers' (EstadoRenglones); the advance amount comes from the totals when it is 0 here.
+    EstadoNotas notas;
+    ClsCmnCptes *cmn = nullptr; // the form's, for the action row; null: a fresh one
+    bool mTieneBonosNC = false; // the credit note received vouchers
+    // The save writes the counterpart the save command generated: the applied document takes the
+    // document just saved up.
+    bool mAplicarAlCpteAsociado = false;
+    ServiciosArmado servicios;
+};
+
+// What ended the assembly, shown once the transaction is rolled back.
+struct ParadaScript {
+    std::function<void()> avisar;
+};
+
+// Runs before the transaction, after the checks: the reconciliation question of a debit note applied
+// to a pending supplier credit note ("ND" on "NCPE"). False: the save ends (mHayError set, nothing
+// stored).
+bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w);
+
+// Appends the save script to ListaDeSentencias (the document's number in the header boxes SUCURSAL,
+// NUMERO and LETRA). A stop (the stock update's failure, the pending note's numbering refused, the
+// accounting stage's stop) sets f.mHayError and returns what to show; the caller rolls back first.
+// A writer's error is raised.
+std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
+                                                QStringList &ListaDeSentencias);
+
+} // namespace Ventas

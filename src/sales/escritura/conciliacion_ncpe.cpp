@@ -1,0 +1,99 @@
+// The reconciliation of a pending supplier credit note by the debit note issued to the supplier.
+
+#include "sales/escritura/conciliacion_ncpe.h"
+
+#include "document/clstotales.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "sales/totals/modelo_totales.h"
+#include "startup/configuracion.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString Rutina = QStringLiteral("ConciliaNCPE");
+
+QString texto(const QString &v)
+{
+    return DB_Dll::SQLValue(Valor(v));
+}
+
+// The pending note's key as a condition, after its type.
+QString clave(const DatosConciliaNCPE &d)
+{
+    return QStringLiteral(" AND SUCURSAL = ") + texto(d.Sucursal) + QStringLiteral(" AND NUMERO = ") +
+           texto(d.Numero) + QStringLiteral(" AND LETRA = ") + texto(d.Letra);
+}
+
+} // namespace
+
+DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const clsTotales &t, const QString &TC)
+{
+    DatosConciliaNCPE d;
+    d.lblTC = f.lblTC;
+    d.Sucursal = f.TextoCampo("AP_Sucursal", Rutina);
+    d.Numero = f.TextoCampo("AP_Numero", Rutina);
+    d.Letra = f.TextoCampo("AP_Letra", Rutina);
+    d.mOtrosSinIVA = t.mOtrosSinIVA;
+    d.TC = TC;
+    d.SucNroLetra =
+        f.TextoCampo("Sucursal", Rutina) + f.TextoCampo("Numero", Rutina) + f.TextoCampo("Letra", Rutina);
+    return d;
+}
+
+Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db)
+{
+    const QString diferencia = ModGlobal::Cfg(QStringLiteral("CuentaDifMercaderiaIVA")).trimmed();
+    Moneda credito, enDiferencia;
+    QString sql = QStringLiteral("SELECT CUENTA,IMPORTE FROM @ADMIN_MV_ASIENTOS WHERE  TC = 'NCPE'") +
+                  clave(d) + QStringLiteral(" AND ([DEBE-HABER] = 'H') ORDER BY SECUENCIA");
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    try {
+        if (rs.State() == ADODB::adStateOpen)
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const Moneda importe = rs.Fields(1).Value().CCur();
+                if (!diferencia.isEmpty() && rs.Fields(0).Value().textoNoNulo().trimmed().compare(
+                                                 diferencia, Qt::CaseInsensitive) == 0)
+                    enDiferencia += importe;
+                credito += importe;
+            }
+    } catch (...) {
+        db.CierraRecordset(rs);
+        throw;
+    }
+    db.CierraRecordset(rs);
+    return credito - enDiferencia;
+}
+
+bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &db)
+{
+    const Moneda nota = ImporteConciliaNCPE(d, db);
+    if (gGeneracionPorLote || nota == d.mOtrosSinIVA)
+        return true;
+    const QString pregunta =
+        QStringLiteral("Los Importes de la Conciliación no coinciden!!!\r\nNota de Debito = ") +
+        d.mOtrosSinIVA.texto() + QStringLiteral("\r\nNota de Credito = ") + nota.texto() +
+        QStringLiteral("\r\n\r\n¿Desea continuar?");
+    if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion, QStringLiteral("ATENCIÓN")) == vbYes)
+        return true;
+    mHayError = true;
+    return false;
+}
+
+void ConciliaNCPE(const DatosConciliaNCPE &d, const GeneraContraAsientoFn &GeneraContraAsiento,
+                  QStringList &ListaDeSentencias)
+{
+    if (!GeneraContraAsiento)
+        throw ErrorVB(5, QStringLiteral("Opcion no Implementada!"), Rutina);
+    const QString contra =
+        GeneraContraAsiento(d.lblTC, d.Sucursal, d.Numero, d.Letra, d.lblTC, true, d.TC, d.SucNroLetra);
+    ListaDeSentencias << QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE'") + clave(d) << QString();
+    ListaDeSentencias << contra + QStringLiteral("\r\nUPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ") +
+                             texto(d.lblTC) + clave(d)
+                      << QString();
+}
+
+} // namespace Ventas

@@ -1,0 +1,336 @@
+// The receipt of a document paid on the spot: its number, its collection entry, its application and
+// its document row, inside the save of the document.
+
+#include "sales/escritura/recibo_contado.h"
+
+#include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/etapa_asiento.h"
+#include "sales/escritura/grabacion_cpte.h"
+
+#include "db/db_dll.h"
+#include "document/ast.h"
+#include "document/ast_cuentasiva.h"
+#include "document/ast_equivalencia.h"
+#include "document/ast_registracion.h"
+#include "document/clstotales.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "sales/totals/modelo_totales.h"
+#include "startup/carga_configuracion.h"
+
+namespace Ventas {
+
+namespace {
+
+const QChar CR = u'\r';
+
+bool igual(const QString &a, const char *b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
+}
+
+// The month of the document date; a date that is not one is a conversion error.
+int mesDe(const QString &fecha)
+{
+    const auto d = Regional::leerFecha(fecha.trimmed());
+    if (!d)
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), QStringLiteral("ArmaAsientoCobranza"));
+    return d->date().month();
+}
+
+// The number that follows the highest stored receipt of the type, point of sale and letter, in eight
+// digits; "00000001" when there is none.
+QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &sucursal,
+                                const QString &letra)
+{
+    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ") +
+                  DB_Dll::SQLValue(Valor(tipo)) + QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4)= ") +
+                  DB_Dll::SQLValue(Valor(sucursal)) +
+                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + DB_Dll::SQLValue(Valor(letra));
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    Valor ultimo = Valor::Null();
+    try {
+        if (rs.State() == ADODB::adStateOpen && !rs.Eof())
+            ultimo = rs.Fields(QStringLiteral("ULTIMO")).Value();
+    } catch (...) {
+        db.CierraRecordset(rs);
+        throw;
+    }
+    db.CierraRecordset(rs);
+    if (ultimo.esNull() || ultimo.esEmpty())
+        return QStringLiteral("00000001");
+    const double n = Valor::Val(ultimo.textoNoNulo().mid(4, 8)) + 1;
+    return QStringLiteral("%1").arg(qint64(n), 8, 10, QLatin1Char('0'));
+}
+
+// One run of the receipt.
+class Recibo {
+public:
+    Recibo(EtapaAsiento &etapa, QStringList &lista, bool preparando)
+        : e(etapa), r(etapa.recibo), s(etapa.venta.s), a(etapa.venta.s.AsientoEnCurso), t(etapa.venta.t),
+          f(*etapa.recibo.f), script(lista), Preparando(preparando),
+          db(etapa.venta.db ? *etapa.venta.db : gDB_Dll())
+    {
+    }
+
+    std::optional<ParadaAsiento> armar();
+
+private:
+    // The receipt's number, under the lock of its books (storing run).
+    std::optional<ParadaAsiento> numerar(const QString &tipo);
+
+    EtapaAsiento &e;
+    ReciboContado &r;
+    EstadoAsiento &s;
+    DatosAsientoEnCurso &a;
+    const clsTotales &t;
+    EstadoVentas &f;
+    QStringList &script;
+    const bool Preparando;
+    DB_Dll &db;
+};
+
+std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
+{
+    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(
+        tipo, a.Sucursal, QString(), a.Letra, ModGlobal::gUnidadNegocio, campo(f, "FECHA"), db);
+    if (!n.ok)
+        return ParadaAsiento{n.Mensaje, QStringLiteral("Aviso al operador")};
+    a.Sucursal = n.Sucursal;
+    a.Letra = n.Letra;
+    QString numero = n.Numero;
+    // A receipt of that key already stored: the one after the highest stored key.
+    const QString condicion = QStringLiteral(" TC=") + DB_Dll::SQLValue(Valor(tipo)) +
+                              QStringLiteral(" AND IDCOMPROBANTE=") +
+                              DB_Dll::SQLValue(Valor(a.Sucursal + numero + a.Letra));
+    if (db.ExisteEnTabla(QStringLiteral("V_MV_CPTE"), a.Sucursal + numero + a.Letra,
+                         QStringLiteral("IdComprobante"), nullptr, Valor(8), condicion, true))
+        numero = siguienteDeLosGuardados(db, tipo, a.Sucursal, a.Letra);
+    // Entry lines already stored under that key: the same rule.
+    QString referencia;
+    if (ast::ExisteAsientoComprobante(tipo, a.Sucursal, numero, a.Letra, referencia, QString(), true, db))
+        numero = siguienteDeLosGuardados(db, tipo, a.Sucursal, a.Letra);
+    a.Numero = numero;
+
+    // The book records the number used, in the same script.
+    QString letra = a.Letra, contador, aviso;
+    const QString siguiente = QString::number(a.Numero.toLongLong() + 1);
+    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, true,
+                                   contador, false, false, &aviso, db) == ast::Registro::Fallido)
+        return ParadaAsiento{
+            aviso.trimmed().isEmpty() ? QStringLiteral("Error en grabacion del Comprobante ") + tipo : aviso,
+            QStringLiteral("ATENCION")};
+    if (!contador.trimmed().isEmpty()) {
+        if (script.isEmpty() || !script.last().isEmpty())
+            script << QString();
+        script.last() = contador;
+        script << QString();
+    }
+    return std::nullopt;
+}
+
+std::optional<ParadaAsiento> Recibo::armar()
+{
+    const DocumentoAsiento &d = e.venta.d;
+    // What the preparing run changes of the entry's currency it gives back: it is a trial.
+    const Moneda cotizaDocumento = s.Cotiza;
+    const QString monedaDocumento = s.mMonedaCpte4;
+
+    a.Periodo = QString::number(e.venta.PeriodoFiscal).trimmed();
+    a.Secuencia = 0;
+    r.Pagos = TotalesMediosPago();
+    const QString tipo = igual(e.TCNumeracion, "FP") || igual(e.TCNumeracion, "NCFP")
+                             ? QStringLiteral("CBFP")
+                             : QStringLiteral("CBCT");
+    const QString fecha = campo(f, "FECHA");
+    a.Letra = campo(f, "LETRA");
+    a.TotalDebe = a.TotalHaber = Moneda();
+    const QString base = f.FNTC();
+    const bool esNotaCredito = igual(base, "NC") || igual(base, "NCFP");
+
+    QString retIva, retIB, retGan, descuento;
+    ast::CuentasRetencionesCobrosPagos(retIva, retIB, retGan, descuento, true, db);
+    if (descuento.trimmed().isEmpty() && t.mTotalDescuentos != Moneda())
+        return ParadaAsiento{MensajeSinCuenta(QStringLiteral("los Descuentos"))};
+    if (retIva.trimmed().isEmpty())
+        return ParadaAsiento{QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones")};
+    if (retIB.trimmed().isEmpty())
+        return ParadaAsiento{QStringLiteral("No se ha informado la Cuenta Retención Ingresos Brutos")};
+    if (retGan.trimmed().isEmpty())
+        return ParadaAsiento{QStringLiteral("No se ha informado la Cuenta Retención de Ganancias")};
+
+    a.TC = ast::ObtieneEquivalenciaContable(tipo);
+    if (a.TC.isEmpty())
+        return ParadaAsiento{
+            QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable")};
+    const QString regRecibo = ast::ObtieneTipoRegCont(a.TC, db);
+
+    if (!Preparando)
+        if (auto p = numerar(tipo))
+            return p;
+    if (a.Tipo_Reg.trimmed().isEmpty())
+        a.Tipo_Reg = regRecibo;
+
+    // Debits above what was collected: the operator confirms that the application is cut down.
+    const Moneda cobrado = t.mTotalCobrado, creditos = t.mTotalCreditos, debitos = t.mTotalDebitos;
+    if (cobrado + creditos != debitos && debitos > cobrado + creditos) {
+        if (Preparando)
+            r.ConfirmaDebitos =
+                Dialogos::MsgBox(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema "
+                                                "ajustará los Importes a Aplicar, - Confirma???"),
+                                 vbYesNo + vbInformation, QStringLiteral("Atención!")) == vbYes;
+        if (!r.ConfirmaDebitos.value_or(false))
+            return ParadaAsiento{QStringLiteral("La suma de los Debitos supera el Total Cobrado!")};
+    }
+
+    // The entry number, in the storing run under the lock of its month, period and register type.
+    const std::int32_t libre = ast::ValidaTCRegistraciones(mesDe(fecha), a.Periodo, regRecibo, db);
+    if (regRecibo.trimmed() == a.Tipo_Reg.trimmed()) {
+        a.NumeroAsiento = double(libre) + 1;
+    } else {
+        a.NumeroAsiento = libre;
+        a.Tipo_Reg = regRecibo;
+    }
+    a.CabeceraGrabada = true;
+
+    // The customer.
+    DatosLineaAsiento &l = s.LineaAsiento;
+    l = DatosLineaAsiento();
+    l.Cuenta = d.CuentaCpte;
+    l.SucursalCuenta = QString::number(Valor::Val(campo(f, "SucursalCuenta")), 'g', 15);
+    l.DebeHaber = esNotaCredito ? QStringLiteral("D") : QStringLiteral("H");
+    l.Importe = cobrado;
+    s.TrazaAsiento += CR + QStringLiteral("Cliente ") + l.Cuenta + QStringLiteral("  ") + l.DebeHaber + u' ' +
+                      l.Importe.texto();
+    if (l.Importe > Moneda())
+        AgregaLineaAsiento(s, d, script);
+
+    // The payment rows.
+    l.SucursalCuenta = QStringLiteral("0");
+    if (auto p = ArmaLineasMediosDePago(e, esNotaCredito, script))
+        return p;
+
+    // The discount granted, a debit whatever the document.
+    l.DebeHaber = QStringLiteral("D");
+    l.Cuenta = descuento;
+    l.Importe = t.mTotalDescuentos;
+    l.IdBanco.clear();
+    l.EsTarjeta = false;
+    if (l.Importe > Moneda())
+        AgregaLineaAsiento(s, d, script);
+
+    if (Preparando) {
+        s.Cotiza = cotizaDocumento;
+        s.mMonedaCpte4 = monedaDocumento;
+        return std::nullopt;
+    }
+
+    // The application: the receipt takes up the sale; a credit note refunded on the spot takes up
+    // the receipt. Never more than was collected.
+    const QString suc = campo(f, "SUCURSAL"), nro = campo(f, "NUMERO"), letra = campo(f, "LETRA");
+    Moneda aplicar = t.mTotal;
+    if (creditos + t.mTotal > cobrado + creditos)
+        aplicar = cobrado;
+    ValoresGrabacion v;
+    v.Cuenta = d.CuentaCpte;
+    if (tipo == u"CBCT" && igual(base, "NC"))
+        AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
+                               aplicar, script);
+    else
+        AgregaAplicacionRecibo(v, t.mTotal, tipo, a.Sucursal, a.Numero, a.Letra, base, suc, nro, letra,
+                               aplicar, script);
+
+    // The receipt's document row, with what was written for the document's own.
+    QString tc = tipo, clave = a.Sucursal + a.Numero + a.Letra, condIva = r.CondIVA, condVta = r.CondVta,
+            ap = r.AP_SucNroLetra;
+    Moneda cotiza = s.Cotiza;
+    bool descarga = r.DescargaStock, comodato = r.EnComodato;
+    ActualizaDetalleComprobante(f, *r.cabecera, t, script, tc, clave, condIva, condVta, ap, r.AP_TC, cotiza,
+                                descarga, comodato);
+
+    r.TC = tipo;
+    r.Sucursal = a.Sucursal;
+    r.Numero = a.Numero;
+    r.Letra = a.Letra;
+    return std::nullopt;
+}
+
+} // namespace
+
+const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
+{
+    const auto *m = dynamic_cast<const ModeloTotales *>(t.FrmMvVTotales.get());
+    return m ? &m->MSFlexGrid2 : nullptr;
+}
+
+std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &ListaDeSentencias,
+                                                 bool Preparando)
+{
+    if (!e.recibo.f || !e.recibo.cabecera)
+        throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"),
+                      QStringLiteral("ArmaAsientoCobranza"));
+    return Recibo(e, ListaDeSentencias, Preparando).armar();
+}
+
+std::function<std::optional<ParadaAsiento>(QStringList &, bool)>
+EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
+{
+    auto etapa = EtapaDeGrabacion(e);
+    return
+        [&e, &f, &g, etapa](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
+            const EstadoGrabacion &w = g.w;
+            ReciboContado &r = e.recibo;
+            r.f = &f;
+            r.cabecera = g.cabecera;
+            r.CondIVA = w.CondIVA;
+            r.CondVta = w.CondVta;
+            r.AP_SucNroLetra = w.AP_IdComprobante;
+            r.AP_TC = w.AP_TC;
+            r.DescargaStock = w.DescargaStock;
+            r.EnComodato = g.mEnComodato;
+            e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+            e.mTienePagos = g.totales && g.totales->mTienePagos;
+            e.venta.s.Cotiza = g.Cotiza;
+            e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
+            g.AstSuc.clear();
+            g.AstNro.clear();
+            g.AstLetra.clear();
+            auto p = etapa(ListaDeSentencias, Preparando);
+            if (!p && !Preparando && !r.TC.isEmpty()) {
+                g.AstSuc = r.Sucursal;
+                g.AstNro = r.Numero;
+                g.AstLetra = r.Letra;
+            }
+            if (!p && !Preparando && g.tras) {
+                // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
+                // printer changes the amounts, and the receipt's payments and entry, which follow it.
+                EstadoTrasGrabar &t = *g.tras;
+                t.venta = &e.venta;
+                t.recibo = ReciboTrasGrabar();
+                if (!r.TC.isEmpty()) {
+                    const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
+                    t.recibo.TC = r.TC;
+                    t.recibo.TotalEfectivo = r.Pagos.Efectivo;
+                    t.recibo.TotalCheques = r.Pagos.Cheques;
+                    t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
+                    t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
+                    t.recibo.NumeroAsiento = a.NumeroAsiento;
+                    t.recibo.Secuencia = a.Secuencia;
+                }
+            }
+            return p;
+        };
+}
+
+} // namespace Ventas

@@ -1,0 +1,485 @@
+// The save script of a sales document run on the engine of this run: the order its batch holds, the
+// pending supplier-return note numbered inside the save, what closes the origin documents, and the
+// reconciliation of a pending supplier credit note by a debit note.
+#include "sales/escritura/armado_script.h"
+
+#include "sales/escritura/grabacion_cpte.h"
+
+#include "db/modglobal_sesion.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "document/numeracion_prueba.h"
+#include "sales/escritura/sentencias_cabecera.h"
+#include "sales/politicas.h"
+#include "sales/totals/modelo_totales.h"
+#include "startup/carga_configuracion.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Ventas;
+
+class ArmadoScript : public prueba::ConNumeracion {
+protected:
+    void SetUp() override
+    {
+        prueba::ConNumeracion::SetUp();
+        usuario = ModGlobal::gUsuarioLogeado;
+        unidad = ModGlobal::gUnidadNegocio;
+        lote = gGeneracionPorLote;
+        ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        gGeneracionPorLote = false;
+        FijarProgramaFacturacionAutomatica(QString());
+
+        totales = std::make_unique<clsTotales>();
+        g1.setCols(ColTarea::Columnas);
+        g2.setCols(ColArticulo::Columnas);
+        g3.setCols(ColOtroConcepto::Columnas);
+        r.MSFlexGrid1 = &g1;
+        r.MSFlexGrid2 = &g2;
+        r.MSFlexGrid3 = &g3;
+        r.mTotales = [this] { return totales.get(); };
+        r.mPIVA = 21;
+        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+        g.cabecera = &c;
+        g.totales = totales.get();
+        g.renglones = &r;
+        g.descarga = &descarga;
+        g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
+        c.lblDescVencimiento = QStringLiteral(" /  /");
+        f.CmbMoneda.Visible = false;
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("LETRA") = QStringLiteral("A");
+        linea(1, "A1", "Harina", "2");
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado = usuario;
+        ModGlobal::gUnidadNegocio = unidad;
+        gGeneracionPorLote = lote;
+        prueba::ConNumeracion::TearDown();
+    }
+
+    void tipo(const char *codigo, const char *caption, int ultimo = 1)
+    {
+        f.CmbTC = {ItemTC(QString::fromUtf8(caption), QString::fromLatin1(codigo))};
+        f.ListIndex = 0;
+        f.FNTC();
+        libro(codigo, 1, QStringLiteral("A"), prueba::letra("A", 1, ultimo));
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    void linea(int n, const char *codigo, const char *descripcion, const char *cantidad)
+    {
+        if (g2.Rows() <= n)
+            g2.setRows(n + 1);
+        g2.setTextMatrix(n, ColArticulo::Codigo, QString::fromUtf8(codigo));
+        g2.setTextMatrix(n, ColArticulo::Descripcion, QString::fromUtf8(descripcion));
+        g2.setTextMatrix(n, ColArticulo::Cantidad, QString::fromUtf8(cantidad));
+        g2.setTextMatrix(n, ColArticulo::ImporteLista, QStringLiteral("10"));
+    }
+    void aplicado(const char *tc, const char *suc, const char *nro, const char *letra)
+    {
+        f.lblTC = QString::fromLatin1(tc);
+        campo("AP_SUCURSAL") = QString::fromLatin1(suc);
+        campo("AP_NUMERO") = QString::fromLatin1(nro);
+        campo("AP_LETRA") = QString::fromLatin1(letra);
+    }
+    int n(const QString &consulta) { return cuenta(consulta); }
+    int filasDe(const char *tabla)
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla)));
+    }
+    long contador(const char *tc)
+    {
+        return n(QStringLiteral("SELECT A_ULTIMO_NRO AS N FROM V_TA_CPTE WHERE CODIGO = '%1'")
+                     .arg(QLatin1String(tc)));
+    }
+    QString valor(const QString &consulta)
+    {
+        const auto fs = filas(consulta);
+        return fs.isEmpty() ? QStringLiteral("<ninguna>") : fs.first().constBegin().value().textoNoNulo();
+    }
+    // The position of each text in the batch that ran, in the order given; each must be there.
+    void enOrden(const QStringList &textos)
+    {
+        qsizetype anterior = -1;
+        for (const QString &t : textos) {
+            const qsizetype i = g.Lote.indexOf(t, anterior + 1);
+            ASSERT_GT(i, anterior) << t.toStdString() << "\n" << g.Lote.toStdString();
+            anterior = i;
+        }
+    }
+
+    EstadoVentas f;
+    EstadoCabecera c;
+    EstadoRenglones r;
+    EntornoDescargaStock descarga;
+    GrabacionVentas g;
+    GrillaFlex g1, g2, g3;
+    std::unique_ptr<clsTotales> totales;
+
+private:
+    QString usuario, unidad;
+    bool lote = false;
+};
+
+// ---- The pending supplier-return note of a returning delivery note ---------------------------------
+
+class NotaPendiente : public ArmadoScript {
+protected:
+    void SetUp() override
+    {
+        ArmadoScript::SetUp();
+        tipo("RM", "Remito", 8);
+        libro("NCPE", 1, QStringLiteral("A"), prueba::letra("A", 1, 8));
+        f.mDevolucionProveedores = true;
+        campo("IDDEPOSITO") = QStringLiteral("1");
+        for (const char *sql : {
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('CPR', 'Compras')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NCPE', 'CPR')",
+                 // The last entry of the month in the purchases register.
+                 "INSERT INTO MV_ASIENTOS (TC, Mes_Operativo, PERIODO, Tipo_Reg, [Numero Asiento]) "
+                 "VALUES ('FCC', 3, 2026, 'CPR', 4)",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        g.mNCPESucursal = QStringLiteral("0001");
+        g.mNCPELetra = QStringLiteral("A");
+        g.mScriptNCPE = QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                                       "[DEBE-HABER], IMPORTE, Mes_Operativo, "
+                                       "PERIODO, Tipo_Reg, [Numero Asiento], Detalle) VALUES ('NCPE', "
+                                       "'0001', '@NNNNNN@', 'A', '2101', 'H', "
+                                       "700, 3, 2026, 'CPR', '@AAAAAA@', 'Devolución de O''Brien')\r\n"
+                                       "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                                       "[DEBE-HABER], IMPORTE, Mes_Operativo, "
+                                       "PERIODO, Tipo_Reg, [Numero Asiento], Detalle) VALUES ('NCPE', "
+                                       "'0001', '@nnnnnn@', 'A', '1101', 'D', "
+                                       "700, 3, 2026, 'CPR', '@aaaaaa@', 'Nota @NnNnNn@')");
+    }
+    int lineasDeLaNota()
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE TC = 'NCPE'"));
+    }
+};
+
+TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
+{
+    // A failed save: the book of the notes as it was, nothing of the note or the delivery note.
+    g.servicios.EstadoRecepcion = [](QStringList &lista, const QString &, const QString &) {
+        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(contador("NCPE"), 8);
+    EXPECT_EQ(contador("RM"), 8);
+    EXPECT_EQ(lineasDeLaNota(), 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+
+    g.servicios.EstadoRecepcion = {};
+    campo("NUMERO").clear();
+    const QString guion = g.mScriptNCPE;
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000008"));
+    EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 5"));
+    EXPECT_EQ(g.mScriptNCPE, guion); // kept with its placeholders for the next save
+    const auto l = filas(QStringLiteral("SELECT NUMERO, [Numero Asiento] AS ASIENTO, Detalle FROM "
+                                        "MV_ASIENTOS WHERE TC = 'NCPE' ORDER BY CUENTA"));
+    ASSERT_EQ(l.size(), 2);
+    for (const auto &fila : l) {
+        EXPECT_EQ(fila[QStringLiteral("NUMERO")].textoNoNulo(), QStringLiteral("00000008"));
+        EXPECT_EQ(fila[QStringLiteral("ASIENTO")].CLng(), 5);
+    }
+    EXPECT_EQ(l[0][QStringLiteral("DETALLE")].textoNoNulo(), QStringLiteral("Nota 00000008"));
+    EXPECT_EQ(l[1][QStringLiteral("DETALLE")].textoNoNulo(), QStringLiteral("Devolución de O'Brien"));
+    EXPECT_EQ(contador("NCPE"), 9);
+    EXPECT_EQ(contador("RM"), 9);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    // The note's counter statements run once.
+    EXPECT_EQ(g.Lote.count(QStringLiteral("_ULTIMO_NRO"), Qt::CaseInsensitive), 1) << g.Lote.toStdString();
+
+    // The next one takes the next number and entry number.
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000009"));
+    EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 6"));
+    EXPECT_EQ(lineasDeLaNota(), 4);
+
+    // An empty script writes no note.
+    g.mScriptNCPE = QStringLiteral("  \r\n ");
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(lineasDeLaNota(), 4);
+    EXPECT_EQ(contador("NCPE"), 10);
+    EXPECT_EQ(contador("RM"), 11);
+}
+
+// The note's fields are values: a letter with an apostrophe is refused by the numbering, after the
+// rollback, and nothing is stored.
+TEST_F(NotaPendiente, LetraConApostrofeSeRechaza)
+{
+    g.mNCPELetra = QStringLiteral("A'");
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("La letra Informada no es Valida")))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(contador("NCPE"), 8);
+    EXPECT_EQ(contador("RM"), 8);
+    EXPECT_EQ(lineasDeLaNota(), 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
+// The order of the batch: the credit row, the note's counter and script, the document's rows, the
+// picked documents' applications, the loan returned, the links after the entry.
+TEST_F(NotaPendiente, OrdenDelLote)
+{
+    g.servicios.FiltroCreditoExcedido = [](QString &sql) {
+        sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
+                                       QStringLiteral("000100000008A"), QStringLiteral("OPERADOR"));
+        return true;
+    };
+    aplicado("RMS", "0009", "00000001", "A");
+    c.mDevolucionEnComodato = true;
+    g.armado.mTieneBonosNC = true;
+    g.armado.notas.AutoFacturaAdicionales = true;
+    g.armado.notas.AutoFacturaAgregaOT = true;
+    QStringList llamadas;
+    auto marca = [](const char *que) {
+        return QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = FINALIZADA WHERE TC = '%1'")
+            .arg(QLatin1String(que));
+    };
+    ServiciosArmado &s = g.armado.servicios;
+    s.AplicaCptesAgrupados = [&](QStringList &lista, const QString &tc, const QString &id) {
+        llamadas << QStringLiteral("agrupados ") + tc + u' ' + id;
+        lista.last() = marca("AGR");
+        lista << QString();
+    };
+    s.ScriptMutualesFacturadas = [&](const QString &id, bool &) {
+        llamadas << QStringLiteral("mutuales ") + id;
+        return QString();
+    };
+    s.ScriptBonosNC = [&](const QString &id) {
+        return llamadas << QStringLiteral("bonos ") + id, marca("BON");
+    };
+    s.ScriptTareasOTFacturadas = [&](const QString &id) {
+        return llamadas << QStringLiteral("tareas ") + id, marca("TAR");
+    };
+    s.ScriptAplicacionOT = [&](const QString &id) {
+        return llamadas << QStringLiteral("ot ") + id, marca("OTA");
+    };
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(llamadas,
+              (QStringList{QStringLiteral("agrupados RM 000100000008A"),
+                           QStringLiteral("mutuales 000100000008A"), QStringLiteral("bonos 000100000008A"),
+                           QStringLiteral("tareas 000100000008A"), QStringLiteral("ot 000100000008A")}));
+    enOrden({QStringLiteral("INSERT INTO MA_CLAVEPIN"), QStringLiteral("_ULTIMO_NRO"),
+             QStringLiteral("'Devolución de O''Brien'"), QStringLiteral("INSERT INTO V_MV_CPTE"),
+             QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS"), QStringLiteral("INSERT INTO V_MV_CPTEACCIONES"),
+             marca("AGR"), QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RMS'"),
+             marca("BON"), marca("TAR"), marca("OTA")});
+}
+
+// ---- What closes the origin documents --------------------------------------------------------------
+
+TEST_F(ArmadoScript, EquipoDeUnaRecepcion)
+{
+    tipo("REC", "Recepción");
+    campo("CODIGOMANT") = QStringLiteral("O'Higgins 12");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_TRUE(
+        g.Lote.contains(QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant='O''Higgins 12' WHERE TC = 'REC'")))
+        << g.Lote.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGOMANT FROM V_MV_CPTE WHERE TC = 'REC'")),
+              QStringLiteral("O'Higgins 12"));
+
+    // Blanks only: no update.
+    campo("CODIGOMANT") = QStringLiteral("   ");
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_FALSE(g.Lote.contains(QStringLiteral("CodigoMant="), Qt::CaseInsensitive));
+}
+
+TEST_F(ArmadoScript, RemitoDeTransporteYDevolucionEnComodato)
+{
+    // A transport delivery note is stored finalised; the stock rows it took are reviewed.
+    tipo("RM-O", "Remito p/Transporte");
+    libro("RM", 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
+    ASSERT_TRUE(f.mRemitoTR);
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES ('RM', "
+                                 "'000900000001A', 0)"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, REVISADO) VALUES "
+                                 "('RM', '000900000001A', 0, 0)"));
+    aplicado("RM", "0009", "00000001", "A");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_NE(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'")
+                    .arg(g.SucNroLetra)),
+              0);
+    EXPECT_NE(n(QStringLiteral("SELECT REVISADO AS N FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000900000001A'")),
+              0);
+
+    // Goods on loan returned: the delivery note they went with is finalised (not as the origin of a
+    // delivery note, with RemitoDeRemito).
+    ajuste("RemitoDeRemito", "SI");
+    ejecutar(*db, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0"));
+    f.CmbTC = {ItemTC(QStringLiteral("Remito"), QStringLiteral("RM"))};
+    f.FNTC();
+    ASSERT_FALSE(f.mRemitoTR);
+    c.mDevolucionEnComodato = true;
+    campo("NUMERO").clear();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_NE(
+        n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000900000001A'")), 0);
+    EXPECT_TRUE(g.Lote.contains(QStringLiteral(
+        "UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000001A' ")));
+}
+
+// ---- A debit note reconciles the pending supplier credit note it applies to ------------------------
+
+class Conciliacion : public ArmadoScript {
+protected:
+    void SetUp() override
+    {
+        ArmadoScript::SetUp();
+        tipo("ND", "Nota de Débito");
+        aplicado("NCPE", "0001", "00000008", "A");
+        totales->mOtrosSinIVA = Moneda(1000);
+        for (const char *sql : {
+                 "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], IMPORTE, "
+                 "Secuencia) "
+                 "VALUES ('NCPE', '0001', '00000008', 'A', '1101', 'D', 1000, 1)",
+                 "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], IMPORTE, "
+                 "Secuencia) "
+                 "VALUES ('NCPE', '0001', '00000008', 'A', '2101', 'H', 700, 2)",
+                 "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], IMPORTE, "
+                 "Secuencia) "
+                 "VALUES ('NCPE', '0001', '00000008', 'A', '2102', 'H', 300, 3)",
+                 "INSERT INTO MV_APLICACION (TC, IdComprobante, SUCURSAL, NUMERO, LETRA, Tco_Origen, "
+                 "IDCOMPROBANTE_ORIGEN, Importe) VALUES ('NCPE', '000100000008A', '0001', '00000008', 'A', "
+                 "'RM', "
+                 "'000100000003A', 1000)",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        g.armado.servicios.GeneraContraAsiento =
+            [this](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
+                   const QString &tcContra, bool reaplica, const QString &tcNuevo, const QString &idNuevo) {
+                contra << QStringList{tc,      suc,      nro,
+                                      letra,   tcContra, reaplica ? QStringLiteral("True") : QString(),
+                                      tcNuevo, idNuevo}
+                              .join(u'|');
+                return QStringLiteral(
+                    "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], "
+                    "IMPORTE) VALUES ('NCPE', '0001', '00000008', 'C', '2101', 'D', 700)");
+            };
+    }
+    int conciliadas()
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE TC = 'NCPE' AND LETRA = 'A' AND "
+                                "CONCILIADO = 1"));
+    }
+    int aplicaciones()
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_APLICACION WHERE TC = 'NCPE'"));
+    }
+    QStringList contra;
+};
+
+TEST_F(Conciliacion, ImportesQueCoincidenNoPreguntan)
+{
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_EQ(contra, QStringList{QStringLiteral("NCPE|0001|00000008|A|NCPE|True|ND|000100000001A")});
+    enOrden(
+        {QStringLiteral(
+             "DELETE MV_APLICACION WHERE TC = 'NCPE' AND SUCURSAL = '0001' AND NUMERO = '00000008' AND "
+             "LETRA = 'A'"),
+         QStringLiteral("VALUES ('NCPE', '0001', '00000008', 'C'"),
+         QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = 'NCPE' AND SUCURSAL = '0001'")});
+    EXPECT_EQ(conciliadas(), 3);
+    EXPECT_EQ(aplicaciones(), 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+TEST_F(Conciliacion, ImportesDistintosPreguntan)
+{
+    ajuste("CuentaDifMercaderiaIVA", "2102");
+    dialogos->responder(vbNo);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    const auto &v = dialogos->vistos()[0];
+    EXPECT_EQ(v.texto,
+              QStringLiteral("Los Importes de la Conciliación no coinciden!!!\r\nNota de Debito = 1000\r\n"
+                             "Nota de Credito = 700\r\n\r\n¿Desea continuar?"));
+    EXPECT_EQ(v.titulo, QStringLiteral("ATENCIÓN"));
+    EXPECT_EQ(v.codigo, vbYesNo + vbQuestion);
+    EXPECT_EQ(conciliadas(), 0);
+    EXPECT_EQ(aplicaciones(), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(contador("ND"), 1);
+    EXPECT_TRUE(contra.isEmpty());
+
+    // While the debit notes are generated in a batch it is never asked.
+    gGeneracionPorLote = true;
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(conciliadas(), 3);
+}
+
+TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
+{
+    // A blank in front of the number finds no line: the note's amount is 0.
+    campo("AP_NUMERO") = QStringLiteral(" 00000008");
+    dialogos->responder(vbYes);
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("Nota de Credito = 0\r\n")))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(conciliadas(), 0);
+    EXPECT_EQ(aplicaciones(), 1);
+
+    // An apostrophe in the note's fields is part of the value: no line either.
+    campo("AP_NUMERO") = QStringLiteral("00000008");
+    campo("AP_LETRA") = QStringLiteral("A' OR ''='");
+    campo("NUMERO").clear();
+    dialogos->responder(vbNo);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("Nota de Credito = 0\r\n")));
+    EXPECT_EQ(aplicaciones(), 1);
+    campo("AP_LETRA") = QStringLiteral("A");
+
+    // Without the reversing entry of the accounting subsystem the reconciliation is refused first.
+    g.armado.servicios.GeneraContraAsiento = {};
+    campo("AP_NUMERO") = QStringLiteral("00000008");
+    campo("NUMERO").clear();
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+} // namespace

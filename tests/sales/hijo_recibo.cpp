@@ -1,0 +1,141 @@
+// A second workstation for the receipt tests: it opens the program's database object on the
+// connection string in KD_HIJO_CADENA and saves cash invoices of 1000 paid in cash, each with its
+// receipt, through the save of the sales form, telling the test one line at a time on its standard
+// output:
+//   fallo <text>                a save that failed
+//   listo <saved> <failed>      the end
+//
+//   kd_hijo_recibo contado <cantidad>
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "platform/dialogos.h"
+#include "sales/escritura/etapa_asiento.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/mediospago/modmediosdepago.h"
+#include "sales/tipos_comprobante.h"
+#include "sales/totals/modelo_totales.h"
+#include "startup/carga_configuracion.h"
+
+#include "support/hijo_comun.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using namespace Ventas;
+
+// One cash invoice of this workstation; the error, empty when it was saved.
+QString grabarContado()
+{
+    EstadoVentas f;
+    f.CmbTC = {ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+    f.ListIndex = 0;
+    f.FNTC();
+    f.CmbMoneda.Visible = false;
+    auto campo = [&f](const char *dataField) -> QString & {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    };
+    campo("FECHA") = QStringLiteral("10/03/2026");
+    campo("CUENTA") = QStringLiteral("1001");
+    campo("NOMBRE") = QStringLiteral("Segunda estación");
+    campo("CONDICIONIVA") = QStringLiteral("1");
+    campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+    campo("LETRA") = QStringLiteral("A");
+
+    clsTotales totales;
+    auto dialogo = std::make_shared<ModeloTotales>();
+    ModMediosDePago::InicializaGridsMP(dialogo->MSFlexGrid2, medidorFijo(100));
+    dialogo->MSFlexGrid2.setRows(2);
+    dialogo->MSFlexGrid2.setTextMatrix(1, ModMediosDePago::ColCpte, QStringLiteral("EF"));
+    dialogo->MSFlexGrid2.setTextMatrix(1, ModMediosDePago::ColImporte, QStringLiteral("1000"));
+    totales.FrmMvVTotales = dialogo;
+    totales.mTotal = totales.mNetoGravado = totales.mRepuestosSinIVA = Moneda(1000);
+    totales.mTotalDebitos = totales.mTotalCobrado = Moneda(1000);
+    totales.mTienePagos = true;
+
+    GrillaFlex g1, g2, g3;
+    g1.setCols(ColTarea::Columnas);
+    g2.setCols(ColArticulo::Columnas);
+    g3.setCols(ColOtroConcepto::Columnas);
+    g2.setRows(2);
+    g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    g2.setTextMatrix(1, ColArticulo::Descripcion, QStringLiteral("Harina"));
+    g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
+    g2.setTextMatrix(1, ColArticulo::ImporteLista, QStringLiteral("10"));
+    EstadoRenglones r;
+    r.MSFlexGrid1 = &g1;
+    r.MSFlexGrid2 = &g2;
+    r.MSFlexGrid3 = &g3;
+    r.mTotales = [&totales] { return &totales; };
+    r.mPIVA = 21;
+    EntornoDescargaStock descarga;
+    descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+    EstadoCabecera c;
+    c.lblDescVencimiento = QStringLiteral(" /  /");
+    GrabacionVentas g;
+    g.cabecera = &c;
+    g.totales = &totales;
+    g.renglones = &r;
+    g.descarga = &descarga;
+
+    ClsCmnCptes cmn;
+    DocumentoAsiento documento(f, totales, cmn);
+    documento.TC = QStringLiteral("FC");
+    documento.lblDescVencimiento = c.lblDescVencimiento;
+    documento.CuentaCpte = QStringLiteral("1001");
+    EstadoAsiento asiento;
+    asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+    VentaAsiento venta(asiento, documento, totales, g2, g3);
+    venta.TC = venta.FNTC = QStringLiteral("FC");
+    venta.TextoCmbTC = QStringLiteral("Factura");
+    venta.CondIva = QStringLiteral("   1");
+    venta.PeriodoFiscal = 2026;
+    EtapaAsiento etapa(venta);
+    etapa.DescMotivo = QStringLiteral("Ventas");
+    g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, f, g);
+
+    ActualizarDatos(f, g);
+    if (!f.mHayError)
+        return QString();
+    return g.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("error");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    Dialogos::instalar(std::make_unique<DialogosGuionados>());
+    ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR2");
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    ModGlobal::gCaja = QStringLiteral("2");
+
+    DB_Dll &db = gDB_Dll();
+    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
+    if (!db.gOpenFlag) {
+        decir(QStringLiteral("sin conexion"));
+        return 2;
+    }
+    if (args.value(0) != u"contado" || args.size() != 2) {
+        decir(QStringLiteral("uso: kd_hijo_recibo contado <cantidad>"));
+        return 2;
+    }
+    int grabados = 0, fallidos = 0;
+    const int cantidad = args[1].toInt();
+    for (int i = 1; i <= cantidad; ++i) {
+        const QString error = grabarContado();
+        if (error.isEmpty()) {
+            ++grabados;
+        } else {
+            ++fallidos;
+            decir(QStringLiteral("fallo ") + error);
+        }
+    }
+    decir(QStringLiteral("listo %1 %2").arg(grabados).arg(fallidos));
+    liberarDB_Dll();
+    return 0;
+}
