@@ -71,6 +71,7 @@ struct EstadoGrabar {
     std::shared_ptr<FrmDatosReparto> datosReparto; // the loaded delivery data dialog, if any
     // Documents saved since the form loaded (the restart after "LimiteMemFac" of them); never reset.
     std::int32_t mDocumentosGrabados = 0;
+    bool mFinalizaNP = false; // the save closes the applied order note (decided once per command)
 
     // A new blank document: the delivery zone and driver and the cash-invoice mark are its own.
     void NuevoDocumento()

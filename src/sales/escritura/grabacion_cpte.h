@@ -124,6 +124,10 @@ struct GrabacionVentas {
     // The identifier stored, and the batch as it ran (empty when nothing ran).
     QString SucNroLetra;
     QString Lote;
+
+    // The pending supplier-return note's key and entry number as its dialog left them (mScriptNCPE
+    // holds its statements).
+    QString mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
 };
 
 // Saves the document of the form. f.mHayError tells the outcome: set when a check refused, the
