@@ -152,6 +152,7 @@ QList<Migracion> delPrograma()
          Sql::asientosDeVentas()},
         {223, QStringLiteral("Bonos de las notas de otros conceptos y chequeras de bonos"),
          Sql::notasYBonos()},
+        {228, QStringLiteral("Marca de nota de pedido cerrada"), Sql::pedidoCerrado()},
     };
 }
 

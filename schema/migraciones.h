@@ -121,5 +121,7 @@ QString asientosDeVentas();
 QString notasYBonos();
 // migraciones_fecha_asientos.cpp
 QString fechaDeAsientosPorPuntoDeVenta();
+// migraciones_pedido_cerrado.cpp
+QString pedidoCerrado();
 
 } // namespace Esquema::Sql

@@ -6,6 +6,7 @@
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex_vista.h"
+#include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -14,6 +15,7 @@
 #include "sales/recargo_tarjeta.h"
 #include "sales/validacion/rama_cuenta.h"
 #include "startup/carga_configuracion.h"
+#include "util/menuexes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -366,6 +368,16 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
         };
     if (!s.FocoTxtAux1)
         s.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
+    if (!s.Reiniciar)
+        s.Reiniciar = [](const QString &programa, const QStringList &argumentos) {
+            try {
+                if (ModGlobal::IniciaPrograma(programa, argumentos, ModGlobal::EntornoConexion()) != 0)
+                    return;
+            } catch (const ErrorVB &) {
+            }
+            Dialogos::MsgBox(QStringLiteral("No se pudo iniciar el programa ") + programa + u'.', vbCritical,
+                             QStringLiteral("Atención"));
+        };
     if (!s.LiberaTotales)
         s.LiberaTotales = [this] { totales.reset(); };
     if (!s.TbrCargaCpte_ButtonClick)

@@ -14,7 +14,6 @@
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
-#include "util/menuexes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -93,7 +92,8 @@ std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e)
         }
     }
     const QString v = V.trimmed();
-    if (v.isEmpty() || igual(v, "Falso") || igual(v, "False")) {
+    // A false mark reads "Falso" or "False" as a word, "0" as a stored bit.
+    if (v.isEmpty() || igual(v, "Falso") || igual(v, "False") || v == QLatin1String("0")) {
         if (e.mDivisionPorPresentacion)
             return false;
         const int r = Dialogos::MsgBox(QStringLiteral("La nota de pedido ") + e.claveAplicado +
@@ -523,8 +523,6 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
         const QStringList argumentos{LineaReinicio(e.gLineaDeComando)};
         if (s.Reiniciar)
             s.Reiniciar(programa, argumentos);
-        else
-            ModGlobal::IniciaPrograma(programa, argumentos, ModGlobal::EntornoConexion());
         correr(s.Form_Unload);
     }
     // 9. The engine released.

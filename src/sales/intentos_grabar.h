@@ -177,8 +177,8 @@ struct ServiciosIntentos {
     std::function<void()> DetalleAplicacion;
     std::function<void(const QString &dataField)> FocoCampo;
     std::function<void()> FocoTxtAux1;
-    // Starts the program again (without a shell): its path and arguments. Unset: the suite's
-    // launcher (ModGlobal::IniciaPrograma with the connection environment).
+    // Starts the program again (without a shell): its path and arguments (the form installs the
+    // suite's launcher, ModGlobal::IniciaPrograma with the connection environment).
     std::function<void(const QString &programa, const QStringList &argumentos)> Reiniciar;
     std::function<void()> LiberaTotales; // the form's totals engine released
 
