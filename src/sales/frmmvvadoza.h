@@ -336,8 +336,7 @@ public:
     Ventas::FinLote DebitosAutomaticos(ModGlobal::TrampaErrores &t);
 
     // ---- The customer-specific order split (frmmvvadoza_quenda.cpp) ----
-    // Services of the split; unset ones take the form's own. Unset save: until the save command is
-    // built it tells "Opcion no Implementada!" and counts as a failed save.
+    // Services of the split; unset ones take the form's own (the save: the command bar's "GRABAR").
     Ventas::ServiciosQuenda serviciosQuenda;
     // The pick-up's last steps after a pending document was loaded (estado.mFacturacionPedidosQuenda).
     void Quenda_TrasRecogida();
