@@ -178,6 +178,9 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
                                 QString(), nullptr,           nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
+    // The supplier notes' dialog is its own subsystem's: until it is installed the operator is told.
+    if (!d.Mostrar)
+        d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
     Ventas::DatosDevolucionProveedores(d, notaDevolucion);
 }
 
