@@ -371,6 +371,9 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
         };
     if (!s.FocoTxtAux1)
         s.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
+    // The credit application is its own subsystem's: until it is installed the operator is told.
+    if (!s.GeneraSolicitudCredito)
+        s.GeneraSolicitudCredito = [this](int, const QString &, const QString &) { noImplementada(); };
     if (!s.Reiniciar)
         s.Reiniciar = [](const QString &programa, const QStringList &argumentos) {
             try {
