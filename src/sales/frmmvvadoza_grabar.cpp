@@ -130,6 +130,11 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     cmd.Grabar();
     if (m_descargado)
         return;
+    // An exit that released the engine (the fiscal maximum): the form's routines use one.
+    if (!totales) {
+        totales = std::make_shared<clsTotales>();
+        totales->Inicializa();
+    }
     vistaLineas->sincronizar();
     mostrarEncabezado();
 }

@@ -385,7 +385,12 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
                              QStringLiteral("Atención"));
         };
     if (!s.LiberaTotales)
-        s.LiberaTotales = [this] { totales.reset(); };
+        // The engine of the saved document goes; the form's routines find a fresh one, as their
+        // next use would make it.
+        s.LiberaTotales = [this] {
+            totales = std::make_shared<clsTotales>();
+            totales->Inicializa();
+        };
     if (!s.TbrCargaCpte_ButtonClick)
         s.TbrCargaCpte_ButtonClick = [this](int boton) {
             if (menus)

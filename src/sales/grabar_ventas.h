@@ -79,6 +79,7 @@ struct EstadoGrabar {
         mFacturaContado = false;
         mZonaEntrega.clear();
         mChofer.clear();
+        mFinalizaNP = false;
     }
 };
 

@@ -253,6 +253,14 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     return renumerar && f.mHayError;
 }
 
+void IntentosGrabar::liberaTotales(FormularioGrabar &fo)
+{
+    if (s.LiberaTotales)
+        s.LiberaTotales();
+    else
+        fo.totales.reset();
+}
+
 void IntentosGrabar::renumera(ComandoGrabar &cmd)
 {
     FormularioGrabar &fo = cmd.Formulario();
@@ -319,8 +327,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         if (f.mHayError) {
             if (fo.totales)
                 fo.totales->EliminaRecargoTjt(s.MSFlexGrid3);
-            fo.totales.reset();
-            correr(s.LiberaTotales);
+            liberaTotales(fo);
             return SalidaPaso::Cola;
         }
         // The companion document of an "FC-R" or "RM-F".
@@ -335,8 +342,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
                     continue;
                 }
                 if (f.mHayError) {
-                    fo.totales.reset();
-                    correr(s.LiberaTotales);
+                    liberaTotales(fo);
                     return SalidaPaso::Cola;
                 }
             }
@@ -526,8 +532,7 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
         correr(s.Form_Unload);
     }
     // 9. The engine released.
-    fo.totales.reset();
-    correr(s.LiberaTotales);
+    liberaTotales(fo);
     return SalidaPaso::Cola;
 }
 

@@ -180,7 +180,8 @@ struct ServiciosIntentos {
     // Starts the program again (without a shell): its path and arguments (the form installs the
     // suite's launcher, ModGlobal::IniciaPrograma with the connection environment).
     std::function<void(const QString &programa, const QStringList &argumentos)> Reiniciar;
-    std::function<void()> LiberaTotales; // the form's totals engine released
+    // The form's totals engine released; unset: the form's reference is emptied.
+    std::function<void()> LiberaTotales;
 
     // The common tail.
     std::function<void()> DescargarFormTotales;
@@ -212,6 +213,7 @@ private:
     // The companion document up to its save; true when it went to the save block.
     bool cpteAsociado(ComandoGrabar &cmd, bool &renumerar);
     void renumera(ComandoGrabar &cmd);
+    void liberaTotales(FormularioGrabar &fo);
     SalidaPaso seguimiento(ComandoGrabar &cmd);
     QString cfg(const QString &clave) const;
     void correr(const std::function<void()> &paso) const

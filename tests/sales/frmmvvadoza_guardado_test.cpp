@@ -92,7 +92,8 @@ TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
               QStringLiteral("Filtro O'Neill"));
     EXPECT_TRUE(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).isEmpty())
         << "a blank document follows";
-    EXPECT_FALSE(f.totales) << "the engine is released";
+    ASSERT_TRUE(f.totales) << "a fresh engine for the next document";
+    EXPECT_EQ(f.totales->mTotal, Moneda());
 }
 
 } // namespace
