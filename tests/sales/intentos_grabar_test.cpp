@@ -235,7 +235,14 @@ TEST_F(IntentosTest, FallaQueNoEsDelNumeroDejaElDocumentoSinImprimirNiEnviar)
     imprimir = 1;
     bool impreso = false;
     s.ImprimirComprobante = [&](const ImpresionElectronica &) { impreso = true; };
+    // The card surcharge row of the other-concepts grid (the default surcharge account).
+    g3.setRows(3);
+    g3.setTextMatrix(1, ColOtroConcepto::Cuenta, QStringLiteral("43101"));
+    g3.setTextMatrix(1, ColOtroConcepto::Importe, QStringLiteral("12"));
+    g3.setTextMatrix(2, ColOtroConcepto::Cuenta, QStringLiteral("50000"));
     EXPECT_EQ(grabar(), SalidaPaso::Cola);
+    EXPECT_EQ(g3.TextMatrix(1, ColOtroConcepto::Importe), QString());
+    EXPECT_EQ(g3.TextMatrix(2, ColOtroConcepto::Cuenta), QStringLiteral("50000"));
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(totales) << "the engine is released";
     EXPECT_FALSE(impreso);
