@@ -125,5 +125,7 @@ QString lineasConciliadas();
 QString fechaDeAsientosPorPuntoDeVenta();
 // migraciones_anulacion_cpte.cpp
 QString anulacionDeComprobantes();
+// migraciones_pedido_cerrado.cpp
+QString pedidoCerrado();
 
 } // namespace Esquema::Sql
