@@ -61,6 +61,9 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"MAXDTOPROFORMA", "100"},
     // The account a sales document takes for a typed document number that no customer has.
     {"CUENTACONSUNMIDORFINAL", "C000"},
+    // The warehouse and the stock motive a sales document moves its stock with when it is saved.
+    {"DEPOSITODEFAULT", "1"},
+    {"MOTIVOSTOCKDEFAULT", "VTA"},
     // Focus colours of text boxes (back: pale blue; letters: black).
     {"CFONDO", "16774118"},
     {"CLETRA", "0"},
@@ -103,6 +106,12 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Documento_Tipo, Iva, IDCOND_CPRA_VTA)
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
   Numero_Documento, Iva, IDCOND_CPRA_VTA, BLOQUEO)
   VALUES ('C003', 'SUR', 'AV. MITRE', '300', 'AVELLANEDA', '1870', '   1', '  80', '30-70987654-2', '   1', '   1', 'S');
+)";
+
+// The company's warehouse and the stock motive of its sales, which a saved document needs.
+const char *const StockDemo = R"(
+INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('1', 'DEPOSITO CENTRAL');
+INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION) VALUES ('VTA', 'VENTAS');
 )";
 
 // The sales document types the sales form offers, numbered in point of sale 0001: invoice, credit
@@ -256,6 +265,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
                         literal(QString::fromLatin1(PuntoVentaUno))));
     cn.Execute(QString::fromUtf8(DocumentosDemo));
     cn.Execute(QString::fromUtf8(ClientesDemo));
+    cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     tx.commit();
 }

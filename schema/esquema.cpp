@@ -152,7 +152,12 @@ QList<Migracion> delPrograma()
          Sql::asientosDeVentas()},
         {223, QStringLiteral("Bonos de las notas de otros conceptos y chequeras de bonos"),
          Sql::notasYBonos()},
+        {228, QStringLiteral("Marca de nota de pedido cerrada"), Sql::pedidoCerrado()},
         {230, QStringLiteral("Marca de conciliación de las líneas de asiento"), Sql::lineasConciliadas()},
+        {232,
+         QStringLiteral("Anulación de comprobantes: cuarto IVA de las líneas de asientos, stock anulado, "
+                        "bonos recibidos y mutuales"),
+         Sql::anulacionDeComprobantes()},
     };
 }
 

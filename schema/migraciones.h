@@ -123,5 +123,9 @@ QString notasYBonos();
 QString lineasConciliadas();
 // migraciones_fecha_asientos.cpp
 QString fechaDeAsientosPorPuntoDeVenta();
+// migraciones_anulacion_cpte.cpp
+QString anulacionDeComprobantes();
+// migraciones_pedido_cerrado.cpp
+QString pedidoCerrado();
 
 } // namespace Esquema::Sql

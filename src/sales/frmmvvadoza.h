@@ -22,11 +22,14 @@
 #include "sales/comandos_encabezado.h"
 #include "sales/controles_lineas.h"
 #include "sales/credito_ventas.h"
+#include "sales/devolucion_proveedores.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/condiciones_cliente.h"
 #include "sales/encabezado/encabezado_cpte.h"
 #include "sales/encabezado/fuentes_encabezado.h"
+#include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabar_ventas.h"
+#include "sales/intentos_grabar.h"
 #include "sales/lanzamiento_ventas.h"
 #include "sales/lote_debitos.h"
 #include "sales/marco_ventas.h"
@@ -333,8 +336,7 @@ public:
     Ventas::FinLote DebitosAutomaticos(ModGlobal::TrampaErrores &t);
 
     // ---- The customer-specific order split (frmmvvadoza_quenda.cpp) ----
-    // Services of the split; unset ones take the form's own. Unset save: until the save command is
-    // built it tells "Opcion no Implementada!" and counts as a failed save.
+    // Services of the split; unset ones take the form's own (the save: the command bar's "GRABAR").
     Ventas::ServiciosQuenda serviciosQuenda;
     // The pick-up's last steps after a pending document was loaded (estado.mFacturacionPedidosQuenda).
     void Quenda_TrasRecogida();
@@ -510,6 +512,30 @@ public:
     // Joins the road to the command bar's "GRABAR" and the menu "Datos de Entrega y Zona" to the
     // delivery data the save finds (the constructor calls it after conectarBarra).
     void conectarGrabar();
+    // The save attempts' routines of other subsystems (print road, credit application, reception
+    // status, restart, ...); unset ones take the form's own or do nothing (intentos_grabar.h).
+    Ventas::ServiciosIntentos serviciosIntentos;
+    // The save transaction's checks and writers of other subsystems; unset ones take the form's
+    // own checks and the accounting stage (frmmvvadoza_guardado.cpp).
+    Ventas::ServiciosGrabacion serviciosGrabacion;
+    Ventas::EstadoTrasGrabar trasGrabar; // what follows the commit; its services set by the program
+    // ABM_Varios.InsertaEstado as the save's last statement: the reception's status under the number
+    // the document is stored with. Unset: no status row.
+    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
+                       const QString &IdEstado, const QString &Cuenta)>
+        InsertaEstado;
+    Ventas::NotaDevolucion notaDevolucion; // the pending supplier-return note of the next save
+    // The pending-differences dialog of supplier notes, shown modally; unset: left unconfirmed.
+    std::function<void(Ventas::FrmAsientoNDPRoNCPE &)> MostrarAsientoNDPRoNCPE;
+    // The save transaction of the document on the form, its inputs read from the form; true when
+    // the number was taken meanwhile (with estado.mHayError).
+    bool ActualizarDatos(const QString &EstadoRecepcion);
+    // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
+    void DatosDevolucionProveedores();
+    // The form caption of the command bar's entry (every command).
+    void CaptionComando();
+    // The routines the save attempts call, the form's own where serviciosIntentos leaves them unset.
+    Ventas::ServiciosIntentos serviciosDeIntentos();
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
     EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
     BultosVista *vistaBultos = nullptr;        // PctBLKG over the articles grid

@@ -11,8 +11,10 @@
 
 void FrmMvVadoza::conectarGrabar()
 {
-    // The command bar's "GRABAR" runs the road.
+    // The command bar's "GRABAR" runs the road; every command refreshes the caption.
     comandos->pasos.Grabar = [this](std::int16_t dias) { Grabar(dias); };
+    if (!comandos->pasos.CaptionFormulario)
+        comandos->pasos.CaptionFormulario = [this] { CaptionComando(); };
     // Shown without waiting by the menu; the save finds what was typed in it.
     menus->formularios[QStringLiteral("FrmDatosReparto")] = [this](QWidget *padre) -> QWidget * {
         if (!grabacion.datosReparto)
@@ -75,6 +77,50 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
                 totalesGrillas->EliminaRecargo();
         };
 
+    // The save attempts and what follows them, for this run.
+    Ventas::EstadoIntentos e;
+    e.pAceptar = &pAceptar;
+    e.pCancelar = &comandos->pCancelar;
+    e.mGrabandoCpteGenerado = &comandos->mGrabandoCpteGenerado;
+    e.mProcesando = &comandos->mProcesando;
+    e.mRecorriendoGrilla = &banderasLineas.mRecorriendoGrilla;
+    e.mLanzadoConCpte = estado.mCpteEnLineaComando;
+    e.gAutorizacionNP = gAutorizacionNP;
+    e.mDevolucionProveedores = estado.mDevolucionProveedores;
+    e.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
+    e.mPreciosFinales = opciones.mPreciosFinales;
+    e.mAlicuotaIVA = estado.mPorcIVA;
+    e.mModoFacturaElectronica = lanzamiento.mModoFacturaElectronica;
+    e.gModoAutomatico = Ventas::gModoAutomatico;
+    e.mEsSolicitudCredito = doc.mEsSolicitudCredito;
+    e.mCuotasSolicitudCredito = doc.mCuotasSolicitudCredito;
+    e.LimiteMemFac = opciones.mLimiteMemFac;
+    e.gLineaDeComando = estado.gLineaDeComando;
+    e.NPP_Cliente = cmn.NPP_Cliente;
+    e.NPP_IDCpte = cmn.NPP_IDCpte;
+    Ventas::ServiciosIntentos si = serviciosDeIntentos();
+    Ventas::IntentosGrabar intentos(e, si);
+    intentos.lblTCInicial = estado.lblTC;
+    if (!s.Intentos)
+        s.Intentos = [&intentos](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
+    if (!s.ColaComun)
+        s.ColaComun = [&intentos](Ventas::ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
+    if (!s.CaptionFormulario)
+        s.CaptionFormulario = [this] { CaptionComando(); };
+    if (!s.DecideFinalizaNP)
+        s.DecideFinalizaNP = [this](Ventas::ComandoGrabar &cmd) {
+            Ventas::EntradaFinalizaNP en;
+            en.lblTC = estado.lblTC;
+            en.claveAplicado = cmd.mClaveAplicado;
+            en.mModificacionPedidos = estado.mModificacionPedidos;
+            en.mNPConPendientes = mDiferenciaConAplicado;
+            en.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
+            en.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
+            en.cfg = m_entorno.cfg;
+            if (const auto d = Ventas::DecideFinalizaNP(en))
+                grabacion.mFinalizaNP = *d;
+        };
+
     struct Grabando {
         bool &b;
         ~Grabando() { b = false; }
@@ -82,6 +128,13 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     doc.mGrabando = true;
     Ventas::ComandoGrabar cmd(fo, s, DiasCondicion);
     cmd.Grabar();
+    if (m_descargado)
+        return;
+    // An exit that released the engine (the fiscal maximum): the form's routines use one.
+    if (!totales) {
+        totales = std::make_shared<clsTotales>();
+        totales->Inicializa();
+    }
     vistaLineas->sincronizar();
     mostrarEncabezado();
 }

@@ -40,11 +40,10 @@ void FrmMvVadoza::conQuenda(const std::function<void(Ventas::AnalisisQuenda &)> 
     if (!s.FilaActual)
         s.FilaActual = [this](int fila) { area.MSFlexGrid2.setRow(fila); };
     if (!s.Grabar)
-        // The save command of the command bar is not built yet: nothing is saved, and the split
-        // stops as after a failed save.
+        // The command bar's save; a refused or failed save leaves mHayError, which stops the split.
         s.Grabar = [this] {
-            noImplementada();
-            estado.mHayError = true;
+            QString etiqueta = QStringLiteral("GRABAR");
+            UtilJix1_click(etiqueta);
         };
     if (!s.Inicializa)
         s.Inicializa = [this] { Inicializa(); };

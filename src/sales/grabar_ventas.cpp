@@ -369,7 +369,7 @@ SalidaPaso ComandoGrabar::ValidaDocumento()
 void ComandoGrabar::FinalizacionNP()
 {
     if (s.DecideFinalizaNP)
-        s.DecideFinalizaNP();
+        s.DecideFinalizaNP(*this);
 }
 
 void ComandoGrabar::CaptionFormulario()
@@ -552,7 +552,7 @@ void ComandoGrabar::ColaComun()
     fo.f.mValidacionFinal = false;
     fo.g.mRecordarCliente = false;
     if (s.ColaComun)
-        s.ColaComun();
+        s.ColaComun(*this);
 }
 
 } // namespace Ventas

@@ -69,6 +69,9 @@ struct EstadoGrabar {
     QString mZonaEntrega;                          // delivery zone (trimmed)
     QString mChofer;                               // driver code
     std::shared_ptr<FrmDatosReparto> datosReparto; // the loaded delivery data dialog, if any
+    // Documents saved since the form loaded (the restart after "LimiteMemFac" of them); never reset.
+    std::int32_t mDocumentosGrabados = 0;
+    bool mFinalizaNP = false; // the save closes the applied order note (decided once per command)
 
     // A new blank document: the delivery zone and driver and the cash-invoice mark are its own.
     void NuevoDocumento()
@@ -76,6 +79,7 @@ struct EstadoGrabar {
         mFacturaContado = false;
         mZonaEntrega.clear();
         mChofer.clear();
+        mFinalizaNP = false;
     }
 };
 
@@ -132,16 +136,17 @@ struct ServiciosGrabar {
     // ModGlobal::GrabaDfg of a "DATOS" key, trimmed; unset: that one.
     std::function<void(const QString &clave, const QString &valor)> GrabaDfg;
     // Steps 10 and 11: the order-note finalisation decision and the form caption; unset: nothing.
-    std::function<void()> DecideFinalizaNP;
+    std::function<void(ComandoGrabar &cmd)> DecideFinalizaNP;
     std::function<void()> CaptionFormulario;
     // Steps 15 to 24: the supplier-return note, the save attempts with their numbering (each
     // attempt begins with the duplicate-number guard and the reception state, then calls
-    // cmd.MaximoFiscal()), the save block, the companion document and what follows a save. Unset:
-    // the fiscal maximum, then "Opcion no Implementada!" and mHayError (nothing is saved).
+    // cmd.MaximoFiscal()), the save block, the companion document and what follows a save
+    // (IntentosGrabar, intentos_grabar.h). Unset: the fiscal maximum, then "Opcion no
+    // Implementada!" and mHayError (nothing is saved).
     std::function<SalidaPaso(ComandoGrabar &cmd)> Intentos;
     // Step 25 beyond what the command itself resets (the totals dialog released, closing or going
     // on by mode); unset: nothing.
-    std::function<void()> ColaComun;
+    std::function<void(ComandoGrabar &cmd)> ColaComun;
 };
 
 class ComandoGrabar {
@@ -180,6 +185,8 @@ public:
 
     // The base type code (FNTC).
     QString TipoBase() const;
+    // The form's members this run reads and writes.
+    FormularioGrabar &Formulario() { return fo; }
     clsTotales &Totales(); // the form's engine, made when it holds none
 
 private:

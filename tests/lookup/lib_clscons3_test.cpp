@@ -129,6 +129,8 @@ TEST_F(Consulta, ColumnModeListsTheTablesOwnFields)
     ejecutar(QStringLiteral(
         "CREATE TABLE T_RUBROS (ID int NULL, CODIGO varchar(4) NULL, DESCRIPCION varchar(30) NULL, "
         "FECHAHORA_GRABACION datetime NULL)"));
+    // The company schema's table, made again with the columns this case lists.
+    ejecutar(QStringLiteral("DROP TABLE v_mv_mutuales"));
     ejecutar(QStringLiteral("CREATE TABLE v_mv_mutuales (ID int NULL, CODIGO varchar(4) NULL, "
                             "FECHAHORA_GRABACION datetime NULL)"));
     ejecutar(

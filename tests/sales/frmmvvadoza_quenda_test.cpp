@@ -98,12 +98,17 @@ TEST_F(FormQuenda, ProformaForzadaSeGrabaConLaListaBloqueada)
               QStringLiteral("00000042"));
 }
 
-TEST_F(FormQuenda, SinComandoDeGrabarLaDivisionSeDetiene)
+TEST_F(FormQuenda, GrabacionRechazadaDetieneLaDivision)
 {
     DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
+    int validaciones = 0;
+    f.serviciosGrabar.DatosValidos = [&] {
+        ++validaciones;
+        f.estado.mHayError = true;
+        return false;
+    };
     f.Quenda_AnalizarArticulosSegunPresentacionFC(QStringLiteral("2"));
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(validaciones, 1);
     EXPECT_TRUE(f.estado.mHayError);
     EXPECT_EQ(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Cantidad), QStringLiteral("5")); // not blanked
     EXPECT_FALSE(f.doc.mEnAnalisisPresentacion);

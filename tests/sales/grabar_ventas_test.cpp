@@ -72,7 +72,7 @@ protected:
             ventaContado = cmd.mVentaContado;
             return cmd.MaximoFiscal() == SalidaPaso::Deja ? SalidaPaso::Deja : SalidaPaso::Cola;
         };
-        s.ColaComun = [this] { ++colas; };
+        s.ColaComun = [this](ComandoGrabar &) { ++colas; };
     }
     void TearDown() override
     {

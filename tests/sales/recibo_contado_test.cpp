@@ -299,6 +299,17 @@ TEST_F(Recibo, FacturaContadoConEfectivoYTarjeta)
     EXPECT_EQ(contador("FC"), 42);
     EXPECT_EQ(g.AstSuc + g.AstNro + g.AstLetra, QStringLiteral("000300000007A"));
     EXPECT_TRUE(impresos.contains(QStringLiteral("CBCT 000300000007A"))) << impresos.join(u',').toStdString();
+    // What the steps after the commit take of the receipt: its payments and its entry's last line.
+    EXPECT_EQ(t.recibo.TC, QStringLiteral("CBCT"));
+    EXPECT_EQ(t.recibo.TotalEfectivo, Moneda(600));
+    EXPECT_EQ(t.recibo.TotalTarjetas, Moneda(400));
+    EXPECT_EQ(t.venta, &etapa->venta);
+    const auto ultima =
+        filas(QStringLiteral("SELECT [NUMERO ASIENTO] AS N, MAX(SECUENCIA) AS S FROM MV_ASIENTOS "
+                             "WHERE SUCURSAL = '0003' AND NUMERO = '00000007' GROUP BY [NUMERO ASIENTO]"));
+    ASSERT_EQ(ultima.size(), 1);
+    EXPECT_EQ(t.recibo.NumeroAsiento, ultima[0][QStringLiteral("N")].CDbl());
+    EXPECT_EQ(t.recibo.Secuencia, ultima[0][QStringLiteral("S")].CLng());
 
     // The sale's lines keep the operator's concept; the receipt's carry "Cob." and its own number.
     const auto venta_ = filas(QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = 'FC' ORDER BY Secuencia"));

@@ -49,6 +49,7 @@ list(APPEND SALES_PRUEBAS sales/eliminacion_cpte_test.cpp) # the deletes of a ch
 list(APPEND SALES_PRUEBAS sales/acumulador_saldos_test.cpp) # the running balance of the account and its seller, two workstations at once, on both engines
 list(APPEND SALES_PRUEBAS sales/origen_cpte_test.cpp) # the origin document finalised and its stock rows reviewed for transport, on both engines
 list(APPEND SALES_PRUEBAS sales/tras_grabar_test.cpp) # after a save: replay on a second database, central copy, printing and e-mail
+list(APPEND SALES_PRUEBAS sales/pasos_tras_grabar_test.cpp) # the steps after a save's commit: order, fiscal print and amount adjustment, annulment, stock mark, on both engines
 list(APPEND SALES_PRUEBAS sales/datos_cpte_test.cpp) # a document type's flags from the type table on both engines; the discount with its taxes
 list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales document in one transaction, its failures and the replay, on both engines
 list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
@@ -57,6 +58,7 @@ list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications o
 list(APPEND SALES_PRUEBAS sales/armado_script_test.cpp) # the save script in its order: the pending supplier-return note, origin closings, links, the reconciliation of a pending supplier credit note, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/datos_validos_test.cpp) # the whole document checked before it is saved, on both engines
+list(APPEND SALES_PRUEBAS sales/intentos_grabar_test.cpp) # the save attempts, renumbering, final prices, companion document, follow-up, common tail and supplier-return note, on both engines
 list(APPEND SALES_PRUEBAS sales/grabar_ventas_test.cpp) # the save command up to its save attempts: checks, delivery data, totals and payments, on both engines
 list(APPEND SALES_PRUEBAS sales/barra_ventas_test.cpp) # the command bar's handler: busy guard, trap, days, close, cancel and delete roads; the order-lock notice on both engines
 list(APPEND SALES_PRUEBAS sales/rama_fecha_test.cpp) # date, delivery trip and equipment fields, the date order against the entries
@@ -101,6 +103,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_rapida_test.cpp) # the form's qui
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_barra_test.cpp) # the form's command bar: the close request through its password prompt, the menu's save
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_cpte_test.cpp) # the form's stored header, business unit of the point of sale, fiscal date and event log offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_datos_validos_test.cpp) # the form checks its whole document before a save
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_guardado_test.cpp) # the form's save command stores an order note on the demo company, on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_grabar_test.cpp) # the form's save command: its transmission-system and delivery-data dialogs
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results

@@ -6,6 +6,7 @@
 #include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
 #include "sales/escritura/origen_cpte.h"
+#include "sales/escritura/pasos_tras_grabar.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
@@ -492,40 +493,16 @@ private:
 
     // ---- After the commit: nothing here undoes the saved document -------------------------------
 
-    // Steps 40 to 51. A failing step goes to the shared error dialog: Retry runs it again, Ignore
-    // goes on with the next one, any other answer ends the save with mHayError set.
+    // Steps 40 to 51 (pasos_tras_grabar.h): each on its own; what fails there never undoes the
+    // stored document.
     void trasConfirmar()
     {
         g.mIdComplementoOrigen.clear();
         g.SucNroLetra = SucNroLetra;
         g.Lote = lote;
-        ModGlobal::TrampaErrores t(QStringLiteral("ACTUALIZAR DATOS"),
-                                   [this](const ErrorVB &e, const auto &r) {
-                                       return int(db.TratamientoErrores(e, std::nullopt, r));
-                                   });
-        t.paso([&] {
-            if (!modificacion && n.avisoAgotados)
-                n.avisar(w.TC);
-        });
-        t.paso([&] {
-            if (g.reservas)
-                VerificaFinNPPreparada(*g.reservas, w.AP_TC, w.TC, w.AP_IdComprobante);
-        });
-        if (g.tras) {
-            EstadoTrasGrabar &tr = *g.tras;
-            t.paso([&] {
-                tr.FNTC = f.FNTC();
-                if (tr.FNTC.compare(QStringLiteral("NP"), Qt::CaseInsensitive) == 0)
-                    GrabaEnServerRemoto(tr, g.Lote);
-            });
-            t.paso([&] { verificarEnvioRemoto(tr, tr.FNTC, SucNroLetra); });
-            t.paso([&] {
-                if (!g.mErrorValidacion && !gEsCpteElectronico)
-                    ImprimirCpte(tr, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
-            });
-        }
-        if (t.abandonada())
-            f.mHayError = true;
+        if (!modificacion && n.avisoAgotados)
+            sinError([&] { n.avisar(w.TC); });
+        PasosTrasGrabar(f, g, w.AP_TC, w.AP_IdComprobante);
     }
 
     EstadoVentas &f;

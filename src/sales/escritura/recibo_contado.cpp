@@ -312,6 +312,23 @@ EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
                 g.AstNro = r.Numero;
                 g.AstLetra = r.Letra;
             }
+            if (!p && !Preparando && g.tras) {
+                // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
+                // printer changes the amounts, and the receipt's payments and entry, which follow it.
+                EstadoTrasGrabar &t = *g.tras;
+                t.venta = &e.venta;
+                t.recibo = ReciboTrasGrabar();
+                if (!r.TC.isEmpty()) {
+                    const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
+                    t.recibo.TC = r.TC;
+                    t.recibo.TotalEfectivo = r.Pagos.Efectivo;
+                    t.recibo.TotalCheques = r.Pagos.Cheques;
+                    t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
+                    t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
+                    t.recibo.NumeroAsiento = a.NumeroAsiento;
+                    t.recibo.Secuencia = a.Secuencia;
+                }
+            }
             return p;
         };
 }

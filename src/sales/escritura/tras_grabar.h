@@ -13,16 +13,21 @@
 //   Ventas::ImprimirCpte(t, sucNroLetra, astSuc, astNro, astLetra);
 //   Ventas::VerificaMail(t, estado);                    // in the save command, at the end
 
+#include "platform/moneda.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
+#include <cstdint>
 #include <functional>
 #include <QString>
 #include <QStringList>
 
 class DB_Dll;
+class clsTotales;
 
 namespace Ventas {
+
+struct VentaAsiento;
 
 // Launch mode "AUTOCptes": the program saves the automatic instalment documents.
 extern bool gModoAutoCptes;
@@ -71,6 +76,31 @@ struct ServiciosTrasGrabar {
     FrmEnviarDocumento *FrmEnviar = nullptr;
     // Lets queued window events run (the label repaints); unset: nothing.
     std::function<void()> DoEvents;
+
+    // ModGlobal.LiberaAplicacionesNotaCredito: applied document's type and key, the credit note's
+    // total, key and type; it asks the operator whether the note cancels the whole document and then
+    // frees what it had taken. Unset: nothing is offered.
+    std::function<void(const QString &AP_TC, const QString &AP_SucNroLetra, Moneda Total,
+                       const QString &SucNroLetra, const QString &TC)>
+        LiberaAplicacionesNotaCredito;
+    // ModPuntos.ImprimeCuponesDescuento: type, key, test mode. Unset: no coupons.
+    std::function<void(const QString &TC, const QString &IdComprobante, bool Prueba)> ImprimeCuponesDescuento;
+    // ModConstructora.ActualizaPreciosInsumos: type, key, ask flag. Unset: prices left as saved.
+    std::function<void(const QString &TC, const QString &IdComprobante, bool Preguntar)>
+        ActualizaPreciosInsumos;
+    // The mouse pointer: true the hourglass, false the default one. Unset: nothing.
+    std::function<void(bool Ocupado)> PunteroOcupado;
+};
+
+// The receipt of a cash sale as its step left it: the payment totals handed to the fiscal printer,
+// and its entry's number and last line, which a rounding line after a printer's adjustment follows.
+// The receipt's key is the save's AstSuc, AstNro and AstLetra.
+struct ReciboTrasGrabar {
+    QString TC = QStringLiteral("CBCT"); // the receipt's type
+    Moneda TotalEfectivo, TotalCheques, TotalTarjetas;
+    QString NombreTarjeta;
+    double NumeroAsiento = 0;
+    std::int16_t Secuencia = 0;
 };
 
 // What the steps read and leave of the sales form.
@@ -91,6 +121,18 @@ struct EstadoTrasGrabar {
     // The point-of-sale server object (gDB_DllServidorTPV); null: none set up.
     DB_Dll *servidorTPV = nullptr;
     ServiciosTrasGrabar servicios;
+
+    // ---- What the steps after the commit read (pasos_tras_grabar.h) ----
+    bool mEnControladorFiscal = false; // the document is issued on the fiscal printer
+    QString mViaje;                    // the trip key of the command line; empty: none
+    // The supplier's stock movement picked for the document: type (2), IdComprobante (13) and
+    // IdComplemento (4, right-aligned); empty: none.
+    QString mMovimientoAControlar;
+    // The form's totals object, which the fiscal printer may adjust; null: the save's.
+    clsTotales *totales = nullptr;
+    // The sale's entry, built again after a printer's adjustment; null: the entry is left as saved.
+    VentaAsiento *venta = nullptr;
+    ReciboTrasGrabar recibo;
 };
 
 // Replays the save batch of an order note on the point-of-sale server, when its object is open: the

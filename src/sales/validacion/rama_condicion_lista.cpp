@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "document/clscmncptes.h"
+#include "document/clstotales.h"
 #include "document/grilla_flex.h"
 #include "document/impresora_comprobante.h"
 #include "platform/botones_vb.h"
@@ -112,6 +113,15 @@ void Rt_PrnFiscal::MuestraUtilidadesFiscal()
 {
     Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
                      vbCritical, QStringLiteral("Atención"));
+}
+
+void Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &, clsTotales &, bool &,
+                                      QString &Ajuste)
+{
+    Ajuste.clear();
+    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                     vbCritical, QStringLiteral("Atención"));
+    HayError = true;
 }
 
 namespace {
@@ -504,6 +514,41 @@ void RamasCondicionLista::ListaPrecios(LlamadaCampo &c)
         validoSiRecalcula(true);
     }
     f.mListaVigente = valor;
+}
+
+void ControladorFiscalFalso::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
+                                                bool &ImpresoraApagada, QString &Ajuste)
+{
+    Ajuste.clear();
+    impresos.push_back(d);
+    switch (impresion) {
+    case Impresion::Imprime:
+        return;
+    case Impresion::Falla:
+        HayError = true;
+        return;
+    case Impresion::Apagada:
+        ImpresoraApagada = true;
+        HayError = true;
+        Dialogos::MsgBox(
+            QStringLiteral("Encienda el controlador Fiscal e intente grabar el comprobante nuevamente... "),
+            vbInformation, QStringLiteral("Atención"));
+        return;
+    case Impresion::OtrosImportes:
+        break;
+    }
+    const Moneda diferencia = totalImpreso - Totales.mTotal;
+    if ((diferencia < Moneda() ? -diferencia : diferencia) < Moneda::desdeCrudo(200))
+        return;
+    Totales.mTotal = totalImpreso;
+    Totales.mNetoGravado = netoImpreso;
+    Totales.mImporteIVA = ivaImpreso;
+    gDB_Dll().gCnn().Execute(
+        QStringLiteral(
+            "UPDATE V_MV_CPTE SET IMPORTE = ?, IMPORTE_S_IVA = ? WHERE TC = ? AND IDCOMPROBANTE = ?"),
+        {Valor(totalImpreso), Valor(netoImpreso), Valor(d.TC.trimmed()),
+         Valor(d.Sucursal + d.Numero + d.Letra)});
+    Ajuste = AjustarImportes;
 }
 
 } // namespace Ventas

@@ -31,8 +31,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class GrillaFlex;
+class clsTotales;
 
 namespace ModGlobal {
 // The seller's and the sale condition's maximum line discount (percent). The seller check loads
@@ -44,6 +46,22 @@ extern Moneda gDtoMaximoCondicion;
 namespace Ventas {
 
 // ---- The fiscal printer as the validation reaches it ------------------------------------------
+
+// What the save hands the fiscal printer for a stored document: its key, the payments and the
+// discount to print, the invoice a credit note applies to, the card's and the cash payment's names.
+struct ImpresionFiscal {
+    QString TC, Sucursal, Numero, Letra;
+    QString Complemento = QStringLiteral("0");
+    int Modo = 3;
+    QStringList Textos = QStringList(6); // six texts, passed empty by the save
+    Moneda Efectivo, Cheques, Tarjetas, Descuento;
+    QString FacturaAplicada;
+    QString NombreTarjeta;
+    QString NombreEfectivo = QStringLiteral("Efectivo ");
+};
+
+// The answer of a print whose total the printer changed.
+inline const QString AjustarImportes = QStringLiteral("AJUSTARIMPORTES");
 
 class Rt_PrnFiscal {
 public:
@@ -65,6 +83,14 @@ public:
     // Shows the fiscal-printer utilities window modally and releases it when it closes. Default (no
     // printer layer): "Opcion no Implementada!".
     virtual void MuestraUtilidadesFiscal();
+    // IMPRIMIRCPTEFISCAL: prints the stored document d on the fiscal printer. Ajuste is emptied
+    // first. HayError is set when the document was not printed; ImpresoraApagada when the printer
+    // did not answer (the operator was asked to switch it on). When the printer's total differs
+    // from Totales.mTotal by 0.02 or more, Ajuste is "AJUSTARIMPORTES" and the printer's total,
+    // net and VAT amounts are in Totales and in the stored header. Default (no printer layer):
+    // "Opcion no Implementada!" and HayError.
+    virtual void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
+                                    bool &ImpresoraApagada, QString &Ajuste);
 };
 Rt_PrnFiscal &rtPrnFiscal();
 // Installs a printer layer; the previous one comes back (an empty one puts the default back).
@@ -90,6 +116,15 @@ public:
     QString ObtieneFechaFiscal() override { return fechaFiscal; }
     int utilidadesMostradas = 0; // times the utilities window was shown
     void MuestraUtilidadesFiscal() override { ++utilidadesMostradas; }
+
+    // How the next prints go: printed; refused (not printed); the printer off; printed with the
+    // printer's own total, net and VAT (totalImpreso, netoImpreso, ivaImpreso).
+    enum class Impresion { Imprime, Falla, Apagada, OtrosImportes };
+    Impresion impresion = Impresion::Imprime;
+    Moneda totalImpreso, netoImpreso, ivaImpreso;
+    std::vector<ImpresionFiscal> impresos; // every document handed to it
+    void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
+                            bool &ImpresoraApagada, QString &Ajuste) override;
 };
 
 // ModGlobal.VerificaImpresoraFiscalCpte: reads the workstation's record and, when there is one,

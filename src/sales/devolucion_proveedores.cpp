@@ -1,0 +1,89 @@
+// The pending supplier credit note of a return to a supplier.
+
+#include "sales/devolucion_proveedores.h"
+
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+
+namespace Ventas {
+
+namespace {
+
+QString campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i >= 0 ? f.txtfields[std::size_t(i)].Text : QString();
+}
+
+Moneda sinIva(const clsTotales *t)
+{
+    return t ? t->mRepuestosSinIVA + t->mServiciosSinIVA + t->mOtrosSinIVA : Moneda();
+}
+
+} // namespace
+
+void FrmAsientoNDPRoNCPE::GenerarNDPRoNCPE(bool pNDPR, const Moneda &pImporteFCC, const Moneda &pImporteOC,
+                                           const QString &proveedor, const QString &pConcepto)
+{
+    NDPR = pNDPR;
+    ImporteFCC = pImporteFCC;
+    ImporteOC = pImporteOC;
+    Proveedor = proveedor;
+    concepto = pConcepto;
+    if (Generar)
+        Generar(*this);
+}
+
+void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
+{
+    const auto cfg = [&](const QString &clave) { return d.cfg ? d.cfg(clave) : ModGlobal::Cfg(clave); };
+    for (;;) {
+        const QString proveedor = campo(d.f, "Cuenta");
+        Dialogos::MsgBox(
+            QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
+                           "Nota de Credito correspondiente..."),
+            vbInformation, QStringLiteral("ATENCIÓN"));
+        nota.mScriptNCPE.clear();
+
+        FrmAsientoNDPRoNCPE dlg;
+        dlg.Generar = d.Generar;
+        QString tasa;
+        if (d.MSFlexGrid2 && d.MSFlexGrid2->Rows() > 1)
+            tasa = d.MSFlexGrid2->TextMatrix(1, ColArticulo::TasaIVA);
+        dlg.TasaIVA = tasa.trimmed().isEmpty() ? cfg(QStringLiteral("PIVA")) : tasa;
+        dlg.FechaFac = campo(d.f, "fecha");
+        const QString unidad = d.gUnidadNegocio.isEmpty() ? ModGlobal::gUnidadNegocio : d.gUnidadNegocio;
+        dlg.UnegFac = unidad.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0
+                          ? unidad
+                          : DB_Dll::SQLValue(Valor(unidad), QStringLiteral("'"));
+        const QString concepto = QStringLiteral("Por Devolucion Remito: ") + campo(d.f, "SUCURSAL") + u' ' +
+                                 campo(d.f, "NUMERO") + campo(d.f, "LETRA") + u' ' + campo(d.f, "Nombre");
+        dlg.GenerarNDPRoNCPE(false, sinIva(d.totales), Moneda(), proveedor, concepto);
+        const QString texto = d.f.TextoTC();
+        dlg.Tc_O = texto.right(4).trimmed();
+        dlg.Cpte_O = campo(d.f, "Sucursal") + campo(d.f, "numero") + campo(d.f, "Letra");
+        if (d.Mostrar)
+            d.Mostrar(dlg);
+        nota.mScriptNCPE = dlg.SqlTemp;
+        nota.mSucNCPE = dlg.Suc;
+        nota.mNroNCPE = dlg.Nro;
+        nota.mLetraNCPE = dlg.Letra;
+        nota.mAsientoNCPE = dlg.Asiento;
+
+        if (!nota.mScriptNCPE.trimmed().isEmpty())
+            return;
+        if (sinIva(d.totales) <= Moneda())
+            return;
+        if (Dialogos::MsgBox(QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "),
+                             vbQuestion + vbYesNo, QStringLiteral("Atención")) == vbYes)
+            return;
+    }
+}
+
+} // namespace Ventas

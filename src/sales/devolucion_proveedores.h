@@ -1,0 +1,71 @@
+#pragma once
+// The pending supplier credit note of a return to a supplier: in the launch mode
+// "DevolucionProveedores" the save command, after the totals and before the first save attempt,
+// opens the pending-differences dialog FrmAsientoNDPRoNCPE on the returned amount and keeps the
+// script it prepared with the note's key; the save transaction numbers the note and runs the script
+// in the document's own batch.
+//
+//   Ventas::EntradaDevolucion d{estado, &articulos, totales.get()};
+//   d.Mostrar = [&](Ventas::FrmAsientoNDPRoNCPE &dlg) { ...modal... };
+//   Ventas::NotaDevolucion nota;
+//   Ventas::DatosDevolucionProveedores(d, nota);   // nota.mScriptNCPE blank: saved without a note
+//
+// The concept keeps the operator's texts as typed (apostrophes too): the dialog quotes what it writes.
+
+#include "platform/moneda.h"
+#include "sales/arranque_ventas.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <functional>
+#include <QString>
+
+class clsTotales;
+class GrillaFlex;
+
+namespace Ventas {
+
+// FrmAsientoNDPRoNCPE, the pending-differences dialog of supplier notes, as the sales form uses it:
+// the members set before it is shown, the call that fills the note, and what it leaves when it
+// closes (SqlTemp empty when the operator left without confirming).
+struct FrmAsientoNDPRoNCPE {
+    QString TasaIVA, FechaFac, UnegFac, Tc_O, Cpte_O;
+    // GenerarNDPRoNCPE's arguments as it received them.
+    bool NDPR = false;
+    Moneda ImporteFCC, ImporteOC;
+    QString Proveedor, concepto;
+    // Filled by the dialog.
+    QString SqlTemp, Suc, Nro, Letra, Asiento;
+
+    // The note's type, book and lines for the difference. Unset: the arguments are only kept.
+    std::function<void(FrmAsientoNDPRoNCPE &)> Generar;
+    void GenerarNDPRoNCPE(bool pNDPR, const Moneda &pImporteFCC, const Moneda &pImporteOC,
+                          const QString &proveedor, const QString &pConcepto);
+};
+
+// The pending note the save transaction writes (the form's mScriptNCPE, mSucNCPE, mNroNCPE,
+// mLetraNCPE and mAsientoNCPE).
+struct NotaDevolucion {
+    QString mScriptNCPE, mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
+};
+
+// What the routine reads of the form.
+struct EntradaDevolucion {
+    EstadoVentas &f;                   // header fields and the type combo
+    GrillaFlex *MSFlexGrid2 = nullptr; // articles
+    const clsTotales *totales = nullptr;
+    LectorAjuste cfg;       // unset: ModGlobal::Cfg
+    QString gUnidadNegocio; // unset (empty): ModGlobal::gUnidadNegocio
+    // Shows the dialog modally. Unset: the operator leaves it without confirming.
+    std::function<void(FrmAsientoNDPRoNCPE &)> Mostrar;
+    // Prepares the dialog's note before it shows (FrmAsientoNDPRoNCPE::Generar).
+    std::function<void(FrmAsientoNDPRoNCPE &)> Generar;
+};
+
+// FrmMvVadoza.DatosDevolucionProveedores: the notice, the dialog pre-filled (rate of the first line
+// or "PIVA", date, business unit as an SQL literal, the returned amount without VAT, the supplier
+// and "Por Devolucion Remito: ..."), its note kept. Left without a note and with an amount, the
+// operator is asked "Desea cancelar la emision de Nota de Credito pendiente? ": No starts again,
+// Yes saves without a note.
+void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota);
+
+} // namespace Ventas

@@ -1,0 +1,173 @@
+// The annulment of a stored sales document after the fiscal printer refused it.
+#include "sales/escritura/anulacion_cpte.h"
+
+#include "db/db_dll.h"
+#include "document/ast_equivalencia.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "platform/valor.h"
+#include "util/acciones.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+constexpr int LargoNombre = 50;
+
+// The columns of an entry line that an annulment zeroes, the VAT-book amounts among them.
+const QString CerosAsiento = QStringLiteral(
+    "Importe = 0, CABIMPORTE = 0, LIVA_ImpNetoGrav = 0, LIVA_ImpNetoNGrav = 0, LIVA_EXENTO = 0, "
+    "LIVA_ImpIVA = 0, LIVA_ImpIVARec = 0, LIVA_ImpIVA2 = 0, LIVA_ImpIVA3 = 0, LIVA_ImpIVA4 = 0, "
+    "LIVA_Ret_Perc = 0, LIVA_Ret_IBtos = 0, LIVA_Ret_Ganancias = 0, LIVA_TOTAL = 0");
+
+bool es(const QString &tc, const char *codigo)
+{
+    return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
+}
+
+// The type under which a document's entry lines are filed: its accounting equivalent, or the type
+// itself where none is configured.
+QString tipoAsiento(const QString &tc)
+{
+    const QString equivalente = ast::ObtieneEquivalenciaContable(tc);
+    return ToziJix2::CodigoTipoComprobante(equivalente.isEmpty() ? tc : equivalente);
+}
+
+// The entry lines of a document zeroed, with the annulled name and detail.
+ADODB::Sentencia asientoEnCero(const QString &tc, const QString &clave, const QString &nombre,
+                               const QString &detalle)
+{
+    return {QStringLiteral("UPDATE MV_ASIENTOS SET ") + CerosAsiento +
+                QStringLiteral(", CabNombre = ?, DETALLE = ? WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? "
+                               "AND LETRA = ?"),
+            {Valor(nombre), Valor(detalle.trimmed()), Valor(tipoAsiento(tc)), Valor(clave.mid(0, 4)),
+             Valor(clave.mid(4, 8)), Valor(clave.mid(12, 1))}};
+}
+
+} // namespace
+
+QString NombreAnulado(const QString &nombre)
+{
+    return ToziJix2::CortaTexto(QStringLiteral("Anulado ** ") + nombre.trimmed(), LargoNombre).trimmed();
+}
+
+QString DetalleAnulado(Moneda importe)
+{
+    return QString(2, QChar(0x00FF)) + QStringLiteral("Anulado ** Importe (") + Valor(importe).texto() +
+           QStringLiteral(") ** ");
+}
+
+ADODB::Guion SentenciasAnulacion(const DocumentoAnulado &d)
+{
+    const QString tc = ToziJix2::CodigoTipoComprobante(d.TC);
+    const QString id = d.IdComprobante;
+    const QString suc = id.mid(0, 4), nro = id.mid(4, 8), letra = id.mid(12, 1);
+    ADODB::Guion g;
+    g << ADODB::Sentencia{
+        QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+        {Valor(tc), Valor(id)}};
+    g << asientoEnCero(tc, id, NombreAnulado(d.Nombre), DetalleAnulado(d.Total));
+    g << ADODB::Sentencia{
+        QStringLiteral(
+            "DELETE FROM MV_APLICACION WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),
+        {Valor(tc), Valor(suc), Valor(nro), Valor(letra)}};
+    g << ADODB::Sentencia{
+        QStringLiteral("DELETE FROM MV_APLICACION WHERE TCO_ORIGEN = ? AND SUCURSAL_ORIGEN = ? "
+                       "AND NUMERO_ORIGEN = ? AND LETRA_ORIGEN = ?"),
+        {Valor(tc), Valor(suc), Valor(nro), Valor(letra)}};
+    g << ADODB::Sentencia{
+        QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+        {Valor(tc), Valor(id)}};
+    if (es(tc, "NC"))
+        g << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC = NULL WHERE IDNC = ?"),
+                              {Valor(id)}};
+    if (es(tc, "FC"))
+        g << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA = NULL WHERE FACTURA = ?"),
+                              {Valor(id)}};
+    if (es(tc, "ND") && es(d.lblTC, "NCPE")) {
+        g << ADODB::Sentencia{QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE' AND "
+                                             "SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),
+                              {Valor(d.AP_Sucursal), Valor(d.AP_Numero), Valor(d.AP_Letra)}};
+        g << ADODB::Sentencia{
+            QStringLiteral("DELETE FROM MV_ASIENTOS WHERE TC_ORIGEN = 'NCPE' AND CPTE_ORIGEN = ?"),
+            {Valor(d.AP_Sucursal + d.AP_Numero + d.AP_Letra)}};
+    }
+    return g;
+}
+
+ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d)
+{
+    ADODB::Guion g;
+    if (d.TienePagos) {
+        const QString clave = d.ClaveRecibo;
+        g << asientoEnCero(d.TipoRecibo, clave, NombreAnulado(d.Nombre), DetalleAnulado(d.TotalCobrado));
+        g << ADODB::Sentencia{
+            QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(ToziJix2::CodigoTipoComprobante(d.TipoRecibo)), Valor(clave)}};
+    }
+    const QString apTc = d.AP_TC.trimmed();
+    if (!apTc.isEmpty() && apTc != QLatin1String("...") && !d.AP_SucNroLetra.trimmed().isEmpty())
+        g << ADODB::Sentencia{
+            QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(ToziJix2::CodigoTipoComprobante(apTc)), Valor(d.AP_SucNroLetra)}};
+    return g;
+}
+
+bool AnulaPorErrorFiscal(const DocumentoAnulado &d)
+{
+    const QString errorFiscal = QStringLiteral("Error Fiscal");
+    ModGlobal::RegistraAccionComprobante(d.TC, d.IdComprobante, QStringLiteral("0"), false, false, false,
+                                         errorFiscal, QString(), false);
+    if (d.TienePagos) {
+        ModGlobal::RegistraAccionComprobante(d.TipoRecibo, d.ClaveRecibo, QStringLiteral("0"), false, false,
+                                             false, errorFiscal, QString(), false);
+        ModGlobal::RegistraErrorAuxErr(d.TipoRecibo.trimmed() + u' ' + d.ClaveRecibo,
+                                       QStringLiteral("Tambien Pago Anulacion por Error Fiscal"), 0,
+                                       QString());
+    }
+
+    ADODB::Guion guion;
+    QString falla;
+    std::int32_t numero = 0;
+    try {
+        // Read before the transaction: the types the entries are filed under.
+        guion = SentenciasAnulacion(d);
+        guion << SentenciasAnulacionRecibo(d);
+        DB_Dll &db = gDB_Dll();
+        ADODB::Connection &cn = db.gCnn();
+        cn.Errors().Clear();
+        ADODB::Transaccion tx(cn);
+        cn.Execute(guion);
+        tx.commit();
+    } catch (const ErrorVB &e) {
+        falla = e.Description;
+        numero = std::int32_t(e.Number);
+    } catch (const std::exception &e) {
+        falla = QString::fromLocal8Bit(e.what());
+        numero = 5;
+    }
+    if (!falla.isEmpty() || numero != 0) {
+        QString texto;
+        for (const ADODB::Sentencia &s : guion)
+            texto += s.texto + u'\r';
+        // The failed annulment on record: the document is still valid and was not printed.
+        ModGlobal::RegistraErrorAuxErr(QStringLiteral("Anulacion ") + d.TC.trimmed() + u' ' +
+                                           d.IdComprobante + u'\r' + texto,
+                                       ToziJix2::NombreEjecutable(), numero, falla);
+        gDB_Dll().gCnn().Errors().Clear();
+        Dialogos::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
+                             CRLF + CRLF + QStringLiteral("No se pudo cancelar el comprobante: ") + falla +
+                             CRLF + CRLF + QStringLiteral("Comuniquese con su departamento de sistemas"),
+                         vbCritical, QStringLiteral("AVISO AL OPERADOR"));
+        return false;
+    }
+    Dialogos::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
+                         CRLF + CRLF + QStringLiteral("El comprobante ha sido cancelado") + CRLF + CRLF,
+                     vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+    return true;
+}
+
+} // namespace Ventas

@@ -1,0 +1,327 @@
+// The steps after a sales document's save committed.
+#include "sales/escritura/pasos_tras_grabar.h"
+
+#include "sales/escritura/anulacion_cpte.h"
+#include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/datos_cpte.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/reservas_cpte.h"
+#include "sales/escritura/tras_grabar.h"
+#include "sales/validacion/rama_condicion_lista.h"
+
+#include "db/db_dll.h"
+#include "document/ast.h"
+#include "document/ast_equivalencia.h"
+#include "document/ast_registracion.h"
+#include "document/clstotales.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "platform/valor.h"
+#include "startup/configuracion.h"
+#include "util/acciones.h"
+#include "util/errores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+namespace Ventas {
+
+namespace {
+
+const QString Rutina = QStringLiteral("ACTUALIZAR DATOS");
+
+bool es(const QString &tc, const char *codigo)
+{
+    return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
+}
+
+bool unoDe(const QString &tc, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (es(tc, c))
+            return true;
+    return false;
+}
+
+QString campo(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
+QString ajuste(const EstadoTrasGrabar &t, const QString &clave)
+{
+    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+QString literal(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+// The type an entry is filed under: its accounting equivalent, or the type itself where none is
+// configured.
+QString tipoAsiento(const QString &tc)
+{
+    const QString equivalente = ast::ObtieneEquivalenciaContable(tc);
+    return ToziJix2::CodigoTipoComprobante(equivalente.isEmpty() ? tc : equivalente);
+}
+
+// Stores a text in the list's free last element and adds a new free one.
+void agrega(QStringList &lista, const QString &texto)
+{
+    if (lista.isEmpty() || !lista.last().isEmpty())
+        lista << QString();
+    lista.last() = texto;
+    lista << QString();
+}
+
+QString condicionClave(const QString &tc, const QString &clave)
+{
+    return QStringLiteral(" WHERE TC = ") + literal(tc) + QStringLiteral(" AND SUCURSAL = ") +
+           literal(clave.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + literal(clave.mid(4, 8)) +
+           QStringLiteral(" AND LETRA = ") + literal(clave.mid(12, 1));
+}
+
+clsTotales &totalesDe(const GrabacionVentas &g, EstadoTrasGrabar &t)
+{
+    // The form's totals object; the save only reads it, the fiscal printer may adjust it.
+    return t.totales ? *t.totales : const_cast<clsTotales &>(*g.totales);
+}
+
+// The supplier's stock movement picked for the document, marked as controlled by it.
+void marcaMovimientoControlado(const QString &movimiento)
+{
+    const QString clave = movimiento.trimmed();
+    if (clave.isEmpty())
+        return;
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    cn.Errors().Clear();
+    try {
+        cn.Execute(
+            QStringLiteral("UPDATE V_MV_STOCK SET CONTROLADOPOR = ? WHERE TC = ? AND IDCOMPROBANTE = ? "
+                           "AND IDCOMPLEMENTO = ?"),
+            {Valor(clave), Valor(clave.left(2)), Valor(clave.mid(2, 13)),
+             Valor(static_cast<qint64>(Valor::Val(clave.mid(15))))});
+    } catch (const ErrorVB &e) {
+        const QString descripcion = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
+        cn.Errors().Clear();
+        Dialogos::MsgBox(descripcion);
+    }
+}
+
+void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
+                     const QString &SucNroLetra, const QString &AP_TC, const QString &AP_SucNroLetra)
+{
+    clsTotales &tot = totalesDe(g, t);
+    const ServiciosTrasGrabar &s = t.servicios;
+    if (s.PunteroOcupado)
+        s.PunteroOcupado(true);
+    const QString letra = SucNroLetra.mid(12, 1);
+    ImpresionFiscal d;
+    d.TC = TC;
+    d.Sucursal = SucNroLetra.mid(0, 4);
+    d.Numero = SucNroLetra.mid(4, 8);
+    d.Letra = letra;
+    d.Descuento = DescuentoFiscal(TC, letra, tot.mImporteDescuento,
+                                  tot.mImporteDescuento > Moneda() ? fnImpDtoConIVA(tot) : Moneda());
+    d.FacturaAplicada = AP_SucNroLetra;
+    if (unoDe(TC, {"NC", "NCFP"}) && AP_SucNroLetra.isEmpty())
+        d.FacturaAplicada = Dialogos::InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"),
+                                               QStringLiteral("ATENCION"));
+    d.Efectivo = t.recibo.TotalEfectivo;
+    d.Cheques = t.recibo.TotalCheques;
+    d.Tarjetas = t.recibo.TotalTarjetas;
+    d.NombreTarjeta = t.recibo.NombreTarjeta;
+    f.mHayError = false;
+    t.LblMsj = QStringLiteral("Imprimiendo en fiscal...");
+    const Moneda totalAntes = tot.mTotal;
+    bool apagada = false;
+    QString respuesta;
+    rtPrnFiscal().IMPRIMIRCPTEFISCAL(f.mHayError, d, tot, apagada, respuesta);
+    t.LblMsj = QStringLiteral("Actualizando Servidor..");
+    if (t.venta)
+        t.venta->RehaciendoAsiento = false;
+    if (respuesta == AjustarImportes && !f.mHayError)
+        AjustaImportesFiscales(f, g, t, TC, SucNroLetra, totalAntes);
+    if (s.PunteroOcupado)
+        s.PunteroOcupado(false);
+    if (!f.mHayError)
+        return;
+    DocumentoAnulado a;
+    a.TC = TC;
+    a.IdComprobante = SucNroLetra;
+    a.Nombre = campo(f, "Nombre");
+    a.lblTC = f.lblTC;
+    a.AP_Sucursal = campo(f, "AP_Sucursal");
+    a.AP_Numero = campo(f, "AP_Numero");
+    a.AP_Letra = campo(f, "AP_Letra");
+    a.AP_TC = AP_TC;
+    a.AP_SucNroLetra = AP_SucNroLetra;
+    a.Total = tot.mTotal;
+    a.TienePagos = tot.mTienePagos;
+    a.TotalCobrado = tot.mTotalCobrado;
+    a.TipoRecibo = t.recibo.TC;
+    a.ClaveRecibo = g.AstSuc + g.AstNro + g.AstLetra;
+    AnulaPorErrorFiscal(a);
+}
+
+} // namespace
+
+Moneda DescuentoFiscal(const QString &TC, const QString &Letra, Moneda Descuento, Moneda DescuentoConIVA)
+{
+    if ((unoDe(TC, {"TK", "TKFC", "FC", "NC", "ND"}) || es(Letra, "B")) && Descuento > Moneda() &&
+        !es(Letra, "A"))
+        return DescuentoConIVA;
+    return Descuento;
+}
+
+bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
+                            const QString &SucNroLetra, Moneda TotalAntes)
+{
+    clsTotales &tot = totalesDe(g, t);
+    const QString cuenta = campo(f, "CUENTA").trimmed();
+    const auto fallo = [&](const QString &detalle) {
+        ModGlobal::RegistraAccionComprobante(TC, SucNroLetra, QStringLiteral("0"), false, false, false,
+                                             QStringLiteral("ERROR: Ajuste de importes fiscales. ") + detalle,
+                                             cuenta, true);
+        return false;
+    };
+    if (!t.venta)
+        return true; // the entry is not built here
+    VentaAsiento &v = *t.venta;
+    EstadoAsiento &s = v.s;
+    DatosAsientoEnCurso &a = s.AsientoEnCurso;
+
+    QStringList lista{QString()};
+    v.RehaciendoAsiento = true;
+    a.TotalDebe = a.TotalHaber = Moneda();
+    agrega(lista, QStringLiteral("DELETE FROM MV_ASIENTOS") + condicionClave(tipoAsiento(TC), SucNroLetra));
+    // The sale's entry again, from the adjusted totals, in the document's currency and rate (the
+    // receipt's step leaves those of its payments behind it).
+    s.mMonedaCpte4 = g.mMonedaCpte4;
+    s.Cotiza = g.Cotiza;
+    const QString concepto = campo(f, "CONCEPTO");
+    s.Concepto = concepto.trimmed().isEmpty() ? g.w.DescMotivo : concepto;
+    v.SucNroLetra = SucNroLetra;
+    const std::optional<ParadaAsiento> parada = ArmaAsientoVenta(v, lista);
+    v.RehaciendoAsiento = false;
+    if (parada) {
+        Dialogos::MsgBox(parada->mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
+        return fallo(parada->mensaje);
+    }
+
+    if (tot.mTienePagos) {
+        const QString clave = g.AstSuc + g.AstNro + g.AstLetra;
+        const Moneda diferencia = tot.mTotal - TotalAntes;
+        const QString importe = DB_Dll::SQLValue(Valor(diferencia), QStringLiteral("@"));
+        const QString tipoRecibo = tipoAsiento(t.recibo.TC);
+        agrega(lista, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + importe +
+                          condicionClave(tipoRecibo, clave) + QStringLiteral(" AND CUENTA = ") +
+                          literal(cuenta));
+        QString redondeo = ModGlobal::Cfg(QStringLiteral("CompraCuentaRedondeo")).trimmed();
+        if (redondeo.isEmpty())
+            redondeo = ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosOtorgados")).trimmed();
+        s.LineaAsiento = DatosLineaAsiento();
+        s.LineaAsiento.Cuenta = redondeo;
+        s.LineaAsiento.DebeHaber = diferencia > Moneda() ? QStringLiteral("D") : QStringLiteral("H");
+        s.LineaAsiento.Importe = diferencia < Moneda() ? -diferencia : diferencia;
+        a.Secuencia = t.recibo.Secuencia;
+        a.NumeroAsiento = t.recibo.NumeroAsiento;
+        a.TC = tipoRecibo;
+        a.Sucursal = clave.mid(0, 4);
+        a.Numero = clave.mid(4, 8);
+        a.Letra = clave.mid(12, 1);
+        a.Tipo_Reg = ast::ObtieneTipoRegCont(tipoRecibo);
+        a.CabeceraGrabada = true; // the receipt's entry has its header line
+        s.Concepto = QStringLiteral("Cob.") +
+                     ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(TC).trimmed(), 4) + u' ' +
+                     SucNroLetra;
+        AgregaLineaAsiento(s, v.d, lista);
+        agrega(lista, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + importe +
+                          condicionClave(ToziJix2::CodigoTipoComprobante(t.recibo.TC), clave) +
+                          QStringLiteral(" AND CUENTA = ") + literal(cuenta));
+    }
+
+    bool huboError = false;
+    std::int32_t nativo = 0;
+    QString lote, textoError;
+    ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, lote, textoError, true);
+    if (huboError)
+        return fallo(textoError.trimmed());
+    return true;
+}
+
+void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, const QString &AP_SucNroLetra)
+{
+    EstadoTrasGrabar sinEstado;
+    EstadoTrasGrabar &t = g.tras ? *g.tras : sinEstado;
+    clsTotales &tot = totalesDe(g, t);
+    const ServiciosTrasGrabar &s = t.servicios;
+    QString SucNroLetra = g.SucNroLetra;
+    QString TC;
+    ModGlobal::Trampa trampa(Rutina, [](const ErrorVB &e, const std::optional<QString> &) {
+        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, Rutina));
+    });
+
+    trampa.paso([&] {
+        TC = f.FNTC();
+        t.FNTC = TC;
+    });
+    trampa.paso([&] {
+        if (es(TC, "NP"))
+            GrabaEnServerRemoto(t, g.Lote);
+    });
+    trampa.paso([&] {
+        if (unoDe(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)
+            s.LiberaAplicacionesNotaCredito(AP_TC, AP_SucNroLetra, tot.mTotal, SucNroLetra, TC);
+    });
+    trampa.paso([&] {
+        ModGlobal::RegistraEdicionComprobante(g.mCpteGrabacionTC, g.mCpteGrabacionId,
+                                              Valor(tot.mTotal).texto(), true, false);
+    });
+    trampa.paso([] { ModGlobal::CierraTransaccionesAbiertas(); });
+    trampa.paso([&] {
+        const QString suc = campo(f, "SUCURSAL").trimmed(), nro = campo(f, "NUMERO").trimmed(),
+                      letra = campo(f, "LETRA").trimmed();
+        if (t.venta) {
+            DatosAsientoEnCurso &a = t.venta->s.AsientoEnCurso;
+            a.Sucursal = suc;
+            a.Numero = nro;
+            a.Letra = letra;
+        }
+        SucNroLetra = suc + nro + letra;
+    });
+    trampa.paso([&] {
+        if (t.mEnControladorFiscal && !gEsCpteElectronico)
+            impresionFiscal(f, g, t, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+    });
+    trampa.paso([&] { marcaMovimientoControlado(t.mMovimientoAControlar); });
+    trampa.paso([&] { verificarEnvioRemoto(t, TC, SucNroLetra); });
+    trampa.paso([&] {
+        if (unoDe(TC, {"FC", "TK", "FP", "TKFC"}) && !f.mHayError && s.ImprimeCuponesDescuento)
+            s.ImprimeCuponesDescuento(TC, SucNroLetra, false);
+    });
+    trampa.paso([&] {
+        if (es(TC, "PR") &&
+            ajuste(t, QStringLiteral("usaCertificadoAvance"))
+                    .trimmed()
+                    .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0 &&
+            s.ActualizaPreciosInsumos)
+            s.ActualizaPreciosInsumos(TC, SucNroLetra, false);
+    });
+
+    // The clean-up: no transaction survives the save, whatever a step left.
+    sinError([] { ModGlobal::CierraTransaccionesAbiertas(); });
+    trampa.paso([&] {
+        if (!f.mHayError && !gEsCpteElectronico && !g.mErrorValidacion)
+            ImprimirCpte(t, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
+    });
+    g.mIdComplementoOrigen.clear();
+    trampa.paso([&] {
+        if (!f.mHayError && g.reservas)
+            VerificaFinNPPreparada(*g.reservas, AP_TC, TC, AP_SucNroLetra);
+    });
+}
+
+} // namespace Ventas

@@ -1,0 +1,400 @@
+// FrmMvVadoza: the save transaction's inputs read from the form (header state, grids, totals,
+// delivery data, the pending supplier note, the accounting stage) and the form's routines that the
+// save attempts and what follows them call.
+#include "document/area_lineas_vista.h"
+#include "document/ast.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex_vista.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/etapa_asiento.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/frmmvvadoza_menu.h"
+#include "sales/recargo_tarjeta.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "startup/carga_configuracion.h"
+#include "util/menuexes.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "controls/utiljix.h"
+
+namespace {
+
+QString texto(const Ventas::EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i >= 0 ? f.txtfields[std::size_t(i)].Text : QString();
+}
+
+int pulsado(QAction *a)
+{
+    return a && a->isChecked() ? 1 : 0;
+}
+
+} // namespace
+
+bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
+{
+    using namespace Ventas;
+    if (!totales)
+        totales = std::make_shared<clsTotales>();
+    const LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : LectorCfg();
+
+    EstadoCabecera c;
+    if (ramaCuenta)
+        c.ChkReparto = ramaCuenta->estado.ChkReparto;
+    c.txtReparto = txtReparto ? txtReparto->text() : QString();
+    c.mPideNroReparto = ajustesBlanco.mPideNroReparto;
+    c.mChofer = grabacion.mChofer;
+    c.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
+    c.TbarImp1 = pulsado(TbarImpBotones[0]);
+    c.mIdCpteAnticipo = anticipos.mNroFacturaAnticipo;
+    c.mBloqueoMarkUp = doc.mBloqueoMarkUp;
+    c.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
+    c.mMoneda = doc.mMoneda;
+    c.mViaje = lanzamiento.mViaje;
+    c.mDiferenciaConAplicado = mDiferenciaConAplicado;
+    c.mFinalizarNP = grabacion.mFinalizaNP;
+
+    EstadoRenglones r;
+    r.MSFlexGrid1 = &area.MSFlexGrid1;
+    r.MSFlexGrid2 = &area.MSFlexGrid2;
+    r.MSFlexGrid3 = &area.MSFlexGrid3;
+    r.mTotales = [this] { return totales.get(); };
+    r.mPIVA = estado.mPorcIVA;
+    r.mPreciosFinales = opciones.mPreciosFinales;
+    r.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
+    r.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
+
+    EstadoReservas reservas;
+    reservas.MSFlexGrid2 = &area.MSFlexGrid2;
+    reservas.ChkReparto = c.ChkReparto;
+    reservas.IdDeposito = texto(estado, "IDDEPOSITO");
+    reservas.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
+
+    EntornoDescargaStock descarga;
+    descarga.cfg = cfg;
+    descarga.ChkReparto = c.ChkReparto;
+    descarga.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
+    descarga.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
+
+    EstadoTrasGrabar &t = trasGrabar;
+    t.FNTC = estado.FNTC();
+    t.mModoFacturaElectronica = lanzamiento.mModoFacturaElectronica;
+    t.mSoloNotasPedidoCD = estado.mSoloNotasPedidoCD;
+    t.TbarImp1 = c.TbarImp1;
+    t.TbarImp5 = pulsado(TbarImpBotones[4]);
+    t.mImprimirRecibo = totales->mImprimirRecibo;
+    if (!t.cfg)
+        t.cfg = cfg;
+
+    // The accounting stage, its inputs taken from the form and from what the save's checks derived.
+    EstadoAsiento asiento;
+    DocumentoAsiento documento(estado, *totales, cmn);
+    VentaAsiento venta(asiento, documento, *totales, area.MSFlexGrid2, area.MSFlexGrid3);
+    venta.servicios.GeneraAsientoStock = AsientoStockDe(cmn);
+    venta.mModificacionFacturas = estado.mModificacionFacturas;
+    venta.mEsCuentaYOrden =
+        estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+    EtapaAsiento etapa(venta);
+
+    GrabacionVentas g;
+    g.cabecera = &c;
+    g.totales = totales.get();
+    g.renglones = &r;
+    g.reservas = &reservas;
+    g.descarga = &descarga;
+    g.tras = &t;
+    g.servicios = serviciosGrabacion;
+    ServiciosGrabacion &s = g.servicios;
+    if (!s.ValidacionesPrevias)
+        s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
+    if (!s.FiltroCreditoExcedido)
+        s.FiltroCreditoExcedido = [this](QString &sql) { return FiltroCreditoExcedido(sql); };
+    if (!s.ValidaCondCpraFinal)
+        s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
+            return ValidaCondCpraFinal(TC, CondVta, lHayError);
+        };
+    if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
+        s.EstadoRecepcion = [this, EstadoRecepcion](QStringList &lista, const QString &TC,
+                                                    const QString &id) {
+            InsertaEstado(lista, TC, id, EstadoRecepcion.trimmed(), texto(estado, "Cuenta").trimmed());
+        };
+    if (!s.EtapaAsiento) {
+        auto etapaDeGrabacion = EtapaDeGrabacion(etapa);
+        s.EtapaAsiento = [&, etapaDeGrabacion](QStringList &lista, bool Preparando) {
+            const EstadoGrabacion &w = g.w;
+            documento.TC = w.TC;
+            documento.lblDescVencimiento = c.lblDescVencimiento;
+            documento.CuentaCpte = w.Cuenta.trimmed();
+            documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
+            documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
+            venta.TC = w.TC;
+            venta.FNTC = estado.FNTC();
+            venta.TextoCmbTC = estado.TextoTC();
+            venta.CondIva = w.CondIVA;
+            venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
+            venta.PeriodoFiscal = w.gPeriodoEjercicio;
+            asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
+            asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
+            asiento.Cotiza = g.Cotiza;
+            asiento.mMonedaCpte4 = g.mMonedaCpte4;
+            etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+            etapa.DescMotivo = w.DescMotivo;
+            etapa.IdComprobante = w.IdComprobante;
+            etapa.mTienePagos = totales && totales->mTienePagos;
+            return etapaDeGrabacion(lista, Preparando);
+        };
+    }
+
+    g.mEnComodato = mEnComodato;
+    g.mUsaFacturaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
+    g.mScriptNCPE = notaDevolucion.mScriptNCPE;
+    g.mNCPESucursal = notaDevolucion.mSucNCPE;
+    g.mNCPENumero = notaDevolucion.mNroNCPE;
+    g.mNCPELetra = notaDevolucion.mLetraNCPE;
+    g.mNCPEAsiento = notaDevolucion.mAsientoNCPE;
+    if (estado.mModificacionRemitos || estado.mModificacionPedidos || estado.mModificacionFacturas ||
+        estado.mModificacionRecepcion)
+        g.IdCargado = estado.mIdComprobante;
+
+    Ventas::ActualizarDatos(estado, g);
+    if (!estado.mHayError)
+        notaDevolucion = NotaDevolucion();
+    return g.mRenumerar && estado.mHayError;
+}
+
+void FrmMvVadoza::DatosDevolucionProveedores()
+{
+    Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
+                                QString(), nullptr,           nullptr};
+    d.Mostrar = MostrarAsientoNDPRoNCPE;
+    // The supplier notes' dialog is its own subsystem's: until it is installed the operator is told.
+    if (!d.Mostrar)
+        d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
+    Ventas::DatosDevolucionProveedores(d, notaDevolucion);
+}
+
+void FrmMvVadoza::CaptionComando()
+{
+    estado.Caption =
+        Ventas::CaptionComando(estado.TextoTC(), estado.mDevolucionProveedores, doc.mEsCuentaProveedor,
+                               texto(estado, "SUCURSAL"), texto(estado, "NUMERO"), texto(estado, "LETRA"));
+    setWindowTitle(estado.Caption);
+}
+
+Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
+{
+    Ventas::ServiciosIntentos s = serviciosIntentos;
+    if (!s.cfg && m_entorno.cfg)
+        s.cfg = m_entorno.cfg;
+    if (!s.ActualizarDatos)
+        s.ActualizarDatos = [this](const QString &recepcion) { return ActualizarDatos(recepcion); };
+    if (!s.DatosDevolucionProveedores)
+        s.DatosDevolucionProveedores = [this] { DatosDevolucionProveedores(); };
+    if (!s.EstadoRecepcion)
+        s.EstadoRecepcion = [this] {
+            const QString elegido = CmbEstado ? CmbEstado->currentText() : QString();
+            return gDB_Dll()
+                .DatosTabla(QStringLiteral("v_ta_status"), elegido, QStringLiteral("codigoestado"),
+                            QStringLiteral("descripcion"))
+                .textoNoNulo()
+                .trimmed();
+        };
+    if (!s.DatosValidos2)
+        s.DatosValidos2 = [this] { return DatosValidos2(); };
+    if (!s.AsignarNumeroComprobante && AsignarNumeroComprobante)
+        s.AsignarNumeroComprobante = AsignarNumeroComprobante;
+    if (!s.Pantalla)
+        s.Pantalla = [this](bool habilitar) {
+            if (FrmEnc)
+                FrmEnc->setEnabled(habilitar);
+            if (SSTab1)
+                SSTab1->setEnabled(habilitar);
+            if (UtilJix1) {
+                UtilJix1->Enabled(Valor(habilitar));
+                UtilJix1->GrabarEnabled(Valor(habilitar));
+                UtilJix1->CancelarEnabled(Valor(habilitar));
+            }
+        };
+    if (!s.lblDetalle)
+        s.lblDetalle = [this](const QString &t) {
+            if (lblDetalle)
+                lblDetalle->setText(t);
+        };
+    if (!s.LblMsj)
+        s.LblMsj = [this](const QString &t, bool blanco) {
+            if (!LblMsj)
+                return;
+            LblMsj->setText(t);
+            LblMsj->setAutoFillBackground(true);
+            QPalette p = LblMsj->palette();
+            p.setColor(QPalette::Window, blanco ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+            LblMsj->setPalette(p);
+        };
+    if (!s.CierraBusquedaCodigo)
+        s.CierraBusquedaCodigo = [this] { CierraBusquedaCodigo(); };
+    s.MSFlexGrid2 = &area.MSFlexGrid2;
+    s.MSFlexGrid3 = &area.MSFlexGrid3;
+    if (!s.CambiaTipo)
+        s.CambiaTipo = [this](const QString &item) {
+            const int i = int(estado.CmbTC.indexOf(item));
+            if (CmbTC && i >= 0 && i < CmbTC->count()) {
+                CmbTC->setCurrentIndex(i);
+                CmbTC_Click();
+            } else {
+                estado.SeleccionaTC(i);
+            }
+        };
+    if (!s.CampoValida)
+        s.CampoValida = [this](const QString &dataField) {
+            const int i = estado.IndiceCampo(dataField);
+            bool valido = true;
+            if (i >= 0 && estado.seams.CampoValida)
+                valido = estado.seams.CampoValida(i);
+            mostrarCampos();
+            return valido;
+        };
+    if (!s.PreparaGrillas)
+        s.PreparaGrillas = [this] {
+            cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                                &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
+                                &MSFlexGrid4);
+            RestauraAnchosGrilla();
+        };
+    if (!s.CargaRemito)
+        s.CargaRemito = [this](const QString &K) {
+            ClsCmnCptes::ArgumentosCarga a;
+            a.TC = QStringLiteral("RM");
+            a.SucNroLetra = K;
+            a.MSFlexGrid1 = &area.MSFlexGrid1;
+            a.MSFlexGrid2 = &area.MSFlexGrid2;
+            a.MSFlexGrid3 = &area.MSFlexGrid3;
+            a.CpteDestino = estado.FNTC();
+            cmn.AsignarDatosComprobante(a);
+            vistaLineas->sincronizar();
+        };
+    if (!s.ValidaCantidad)
+        s.ValidaCantidad = [this](int fila) {
+            return area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                             area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad), true);
+        };
+    if (!s.TotalizarSinDialogo)
+        s.TotalizarSinDialogo = [this] {
+            if (!totales)
+                totales = std::make_shared<clsTotales>();
+            const QString condicion = texto(estado, "CONDICIONIVA").trimmed();
+            Ventas::LlamadaTotalizar l;
+            l.MSFlexGrid1 = &area.MSFlexGrid1;
+            l.MSFlexGrid2 = &area.MSFlexGrid2;
+            l.MSFlexGrid3 = &area.MSFlexGrid3;
+            l.CondIVACliente = condicion;
+            l.Letra = ast::LetraComprobante(ajustesBlanco.mCondIvaEmpresa, condicion);
+            l.ExIvaServicios = estado.ChkServiciosExentos == 1;
+            l.ExIvaArticulos = estado.ChkInsumosExentos == 1;
+            l.ExIvaOtros = estado.ChkOtrosExentos == 1;
+            l.Proveedor = QStringLiteral("NOENVIADO");
+            l.SoloTotalizar = true;
+            l.IDPercIB = texto(estado, "RETIBR_IDRetencion");
+            l.IdPercIVA = texto(estado, "RETIVA_IDRetencion");
+            totales->Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
+                               l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
+                               l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA,
+                               l.Totalmanual, l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
+        };
+    if (!s.LeeImprimir)
+        s.LeeImprimir = [this] { return pulsado(TbarImpBotones[0]); };
+    if (!s.FijaImprimir)
+        s.FijaImprimir = [this](int valor) {
+            if (TbarImpBotones[0])
+                TbarImpBotones[0]->setChecked(valor == 1);
+        };
+    if (!s.VerificaNPBloqueada)
+        s.VerificaNPBloqueada = [this] { Ventas::AvisaBloqueoPedido(estado, false); };
+    if (!s.VerificaMail)
+        s.VerificaMail = [this] {
+            trasGrabar.TbarImp5 = pulsado(TbarImpBotones[4]);
+            Ventas::VerificaMail(trasGrabar, estado);
+        };
+    if (!s.GeneraAuxiliarComprobante && trasGrabar.servicios.GeneraAuxiliarComprobante)
+        s.GeneraAuxiliarComprobante = [this](const QString &TC, const QString &Sucursal,
+                                             const QString &Numero, const QString &Letra, int Lineas) {
+            trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
+                                                           Lineas);
+        };
+    if (!s.ImprimirComprobante && trasGrabar.servicios.ImprimirComprobante)
+        s.ImprimirComprobante = [this](const Ventas::ImpresionElectronica &imp) {
+            QStringList formulas;
+            QStringList extra = imp.Formulas;
+            trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
+                                                     extra);
+        };
+    if (!s.Inicializa)
+        s.Inicializa = [this] { Inicializa(); };
+    if (!s.Form_Unload)
+        s.Form_Unload = [this] {
+            if (!m_descargado)
+                Form_Unload();
+        };
+    if (!s.Ocultar)
+        s.Ocultar = [this] { hide(); };
+    if (!s.HabilitaBarra)
+        s.HabilitaBarra = [this] {
+            if (UtilJix1)
+                UtilJix1->Enabled(Valor(true));
+        };
+    if (!s.EsModoTrabajoTPV)
+        s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
+    if (!s.BuscaCpteDefault)
+        s.BuscaCpteDefault = [this] { BuscaCpteDefault(); };
+    if (!s.DetalleAplicacion)
+        s.DetalleAplicacion = [this] {
+            if (estado.seams.DetalleAplicacion)
+                estado.seams.DetalleAplicacion();
+        };
+    if (!s.FocoCampo)
+        s.FocoCampo = [this](const QString &dataField) {
+            const int i = estado.IndiceCampo(dataField);
+            if (i < 0)
+                return;
+            estado.mIndiceCampoActual = i;
+            txtfields.at(std::size_t(i))->setFocus();
+        };
+    if (!s.FocoTxtAux1)
+        s.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
+    // The credit application is its own subsystem's: until it is installed the operator is told.
+    if (!s.GeneraSolicitudCredito)
+        s.GeneraSolicitudCredito = [this](int, const QString &, const QString &) { noImplementada(); };
+    if (!s.Reiniciar)
+        s.Reiniciar = [](const QString &programa, const QStringList &argumentos) {
+            try {
+                if (ModGlobal::IniciaPrograma(programa, argumentos, ModGlobal::EntornoConexion()) != 0)
+                    return;
+            } catch (const ErrorVB &) {
+            }
+            Dialogos::MsgBox(QStringLiteral("No se pudo iniciar el programa ") + programa + u'.', vbCritical,
+                             QStringLiteral("Atención"));
+        };
+    if (!s.LiberaTotales)
+        // The engine of the saved document goes; the form's routines find a fresh one, as their
+        // next use would make it.
+        s.LiberaTotales = [this] {
+            totales = std::make_shared<clsTotales>();
+            totales->Inicializa();
+        };
+    if (!s.TbrCargaCpte_ButtonClick)
+        s.TbrCargaCpte_ButtonClick = [this](int boton) {
+            if (menus)
+                menus->TbrCargaCpte(boton);
+        };
+    return s;
+}

@@ -1,0 +1,581 @@
+// The save command's attempts, save block, companion document, follow-up and common tail.
+
+#include "sales/intentos_grabar.h"
+
+#include "db/db_dll.h"
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "platform/ado.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "sales/tipos_comprobante.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "util/archivos_base.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace Ventas {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+bool igual(const QString &a, const char *b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString campoDe(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i >= 0 ? f.txtfields[std::size_t(i)].Text : QString();
+}
+
+void fijaCampoDe(EstadoVentas &f, const char *dataField, const QString &texto)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    if (i >= 0)
+        f.txtfields[std::size_t(i)].Text = texto;
+}
+
+// A stored flag as text: a true word or a number other than 0.
+bool textoVerdadero(const QString &v)
+{
+    const QString t = v.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+        t.compare(QLatin1String("verdadero"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok && n != 0;
+}
+
+} // namespace
+
+QString CaptionComando(const QString &textoTC, bool mDevolucionProveedores, bool mCuentaProveedor,
+                       const QString &Sucursal, const QString &Numero, const QString &Letra)
+{
+    const QString T = textoTC.left(std::max<qsizetype>(0, textoTC.size() - 4)).toUpper().trimmed();
+    QString cabeza = QStringLiteral("Carga de Comprobantes");
+    if (mDevolucionProveedores)
+        cabeza = QStringLiteral("DEVOLUCION A PROVEEDORES");
+    if (mCuentaProveedor)
+        cabeza = QStringLiteral("DEBITOS A PROVEEDORES");
+    return cabeza + QString(10, u' ') + T + QStringLiteral(" ** ") + Sucursal + u'-' + Numero + u'-' + Letra +
+           QStringLiteral(" **");
+}
+
+std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e)
+{
+    const QString A = e.lblTC.trimmed();
+    if (e.mModificacionPedidos || !igual(A, "NP") || !e.mNPConPendientes)
+        return std::nullopt;
+    const QString siempre = e.cfg ? e.cfg(QStringLiteral("FINALIZARSIEMPREPEDIDOS"))
+                                  : ModGlobal::Cfg(QStringLiteral("FINALIZARSIEMPREPEDIDOS"));
+    if (igual(siempre, "SI"))
+        return true;
+
+    QString V;
+    DB_Dll &db = gDB_Dll();
+    if (db.gOpenFlag) {
+        QString sql = QStringLiteral("SELECT CERRADA FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?");
+        ADODB::Recordset rs;
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(A), Valor(e.claveAplicado)});
+        if (rs.State() == ADODB::adStateOpen) {
+            if (!rs.Eof())
+                V = ToziJix2::ValorNoNulo(rs.Fields(0).Value()).textoNoNulo();
+            rs.Close();
+        }
+    }
+    const QString v = V.trimmed();
+    // A false mark reads "Falso" or "False" as a word, "0" as a stored bit.
+    if (v.isEmpty() || igual(v, "Falso") || igual(v, "False") || v == QLatin1String("0")) {
+        if (e.mDivisionPorPresentacion)
+            return false;
+        const int r = Dialogos::MsgBox(QStringLiteral("La nota de pedido ") + e.claveAplicado +
+                                           QStringLiteral(" quedará con artículos pendientes.") + CRLF +
+                                           QStringLiteral("¿Desea Finalizar la Nota de Pedido?"),
+                                       vbYesNo + vbQuestion, QStringLiteral("ATENCIÓN"));
+        return r == vbYes;
+    }
+    if (textoVerdadero(v))
+        return !e.mFacturaNPPreparadas;
+    return false;
+}
+
+// ---- Final prices ------------------------------------------------------------------------------
+
+void ConversionPreciosFinales::AntesDeGrabar(GrillaFlex &g, const clsTotales &t, const QString &tipoBase,
+                                             double PIVA, bool &recorriendo)
+{
+    m_guardadas.clear();
+    const int R = g.Rows();
+    for (int i = 1; i < R; ++i) {
+        recorriendo = true;
+        g.setRow(i);
+        m_guardadas.push_back(
+            {g.TextMatrix(i, ColArticulo::PrecioUnitario), g.TextMatrix(i, ColArticulo::Total)});
+        Moneda precio = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::PrecioUnitario));
+        std::optional<double> p;
+        if (t.mPorcentajeRetIB > Moneda())
+            p = t.mPorcentajeRetIB.aDouble();
+        else if (t.mPorcentajeRetIVA > Moneda())
+            p = t.mPorcentajeRetIVA.aDouble();
+        if (p) {
+            if (igual(tipoBase, "RM") || igual(tipoBase, "NP")) {
+                precio = Moneda::desdeDouble(precio.aDouble() / (1 + PIVA / 100));
+            } else {
+                const Moneda impuestos = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::Impuestos)) +
+                                         ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::ITC));
+                const Moneda k = Moneda::desdeDouble((1 + *p / 100) * impuestos.aDouble());
+                precio = Moneda::desdeDouble((precio - k).aDouble() / (1 + *p / 100 + PIVA / 100));
+            }
+        }
+        g.setTextMatrix(i, ColArticulo::PrecioUnitario, precio.texto());
+        const Moneda cantidad = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::Cantidad));
+        g.setTextMatrix(
+            i, ColArticulo::Total,
+            (ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::PrecioUnitario)) * cantidad).texto());
+    }
+    recorriendo = false;
+    m_convertida = true;
+}
+
+void ConversionPreciosFinales::DespuesDeGrabar(GrillaFlex &g, bool &recorriendo)
+{
+    if (!m_convertida)
+        return;
+    const int R = std::min(g.Rows(), int(m_guardadas.size()) + 1);
+    for (int i = 1; i < R; ++i) {
+        recorriendo = true;
+        g.setRow(i);
+        g.setTextMatrix(i, ColArticulo::PrecioUnitario, m_guardadas[std::size_t(i - 1)].precio);
+        g.setTextMatrix(i, ColArticulo::Total, m_guardadas[std::size_t(i - 1)].total);
+    }
+    recorriendo = false;
+    m_guardadas.clear();
+    m_convertida = false;
+}
+
+QString LineaReinicio(const QString &gLineaDeComando)
+{
+    QStringList partes = gLineaDeComando.split(u';');
+    QStringList quedan;
+    for (const QString &p : partes) {
+        const QString clave = p.section(u'=', 0, 0).trimmed();
+        if (clave.compare(QLatin1String("@Password"), Qt::CaseInsensitive) == 0)
+            continue;
+        quedan << p;
+    }
+    return quedan.join(u';');
+}
+
+// ---- The attempts --------------------------------------------------------------------------------
+
+QString IntentosGrabar::cfg(const QString &clave) const
+{
+    return s.cfg ? s.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
+{
+    FormularioGrabar &fo = cmd.Formulario();
+    EstadoVentas &f = fo.f;
+    // The screen is locked for the save and unlocked whatever happens in it.
+    struct Pantalla {
+        const std::function<void(bool)> &fijar;
+        explicit Pantalla(const std::function<void(bool)> &p) : fijar(p)
+        {
+            if (fijar)
+                fijar(false);
+        }
+        ~Pantalla()
+        {
+            if (fijar)
+                fijar(true);
+        }
+    } pantalla(s.Pantalla);
+
+    correr(s.CierraBusquedaCodigo);
+    if (s.lblDetalle)
+        s.lblDetalle(QStringLiteral("Actualizando base de datos... "));
+
+    bool recorriendoPropio = false;
+    bool &recorriendo = e.mRecorriendoGrilla ? *e.mRecorriendoGrilla : recorriendoPropio;
+    ConversionPreciosFinales conversion;
+    struct Vuelta {
+        ConversionPreciosFinales &c;
+        GrillaFlex *g;
+        bool &r;
+        ~Vuelta()
+        {
+            if (g)
+                c.DespuesDeGrabar(*g, r);
+        }
+    } vuelta{conversion, e.mPreciosFinales ? s.MSFlexGrid2 : nullptr, recorriendo};
+    if (vuelta.g)
+        conversion.AntesDeGrabar(*vuelta.g, cmd.Totales(), cmd.TipoBase(), e.mAlicuotaIVA, recorriendo);
+
+    if (s.LblMsj)
+        s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
+    const QString numeroMostrado = campoDe(f, "NUMERO").trimmed();
+    const QString claveMostrada =
+        campoDe(f, "SUCURSAL").trimmed() + numeroMostrado + campoDe(f, "LETRA").trimmed();
+    bool renumerar = false;
+    if (s.ActualizarDatos) {
+        renumerar = s.ActualizarDatos(mEstadoRecepcion);
+    } else {
+        Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                         vbCritical, QStringLiteral("Atención"));
+        f.mHayError = true;
+    }
+    if (s.LblMsj)
+        s.LblMsj(QStringLiteral(".."), false);
+
+    // Stored under another number than the one shown (the allocation under the books' lock): the
+    // operator is told as after a renumbering.
+    if (!f.mHayError && mAvisoNumero.isEmpty() && ToziJix2::TextoAEntero(numeroMostrado) != 0) {
+        const QString guardada =
+            campoDe(f, "SUCURSAL").trimmed() + campoDe(f, "NUMERO").trimmed() + campoDe(f, "LETRA").trimmed();
+        if (guardada != claveMostrada)
+            mAvisoNumero = campoDe(f, "SUCURSAL") + u' ' + campoDe(f, "NUMERO") + campoDe(f, "LETRA");
+    }
+    if (vuelta.g) {
+        conversion.DespuesDeGrabar(*vuelta.g, recorriendo);
+        vuelta.g = nullptr;
+    }
+    if (s.lblDetalle)
+        s.lblDetalle(QString());
+    return renumerar && f.mHayError;
+}
+
+void IntentosGrabar::liberaTotales(FormularioGrabar &fo)
+{
+    if (s.LiberaTotales)
+        s.LiberaTotales();
+    else
+        fo.totales.reset();
+}
+
+void IntentosGrabar::renumera(ComandoGrabar &cmd)
+{
+    FormularioGrabar &fo = cmd.Formulario();
+    if (s.AsignarNumeroComprobante)
+        s.AsignarNumeroComprobante(true);
+    fo.f.mHayError = false;
+    cmd.ClavesComprobante();
+    mAvisoNumero = campoDe(fo.f, "SUCURSAL") + u' ' + campoDe(fo.f, "NUMERO") + campoDe(fo.f, "LETRA");
+    ++mIntentos;
+}
+
+SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
+{
+    FormularioGrabar &fo = cmd.Formulario();
+    EstadoVentas &f = fo.f;
+    // 15. The pending supplier credit note of a return.
+    if (e.mDevolucionProveedores)
+        correr(s.DatosDevolucionProveedores);
+
+    for (;;) {
+        // 16. Too many numbers taken by others.
+        if (mIntentos > 5) {
+            Dialogos::MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!") + CRLF +
+                                 QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
+                             vbOKOnly + vbInformation, QStringLiteral("Atención"));
+            f.mHayError = true; // nothing was saved: a caller pressing the key by program stops
+            return SalidaPaso::Cola;
+        }
+        // 17. A reception's status: looked up now, stored by the save under its own number.
+        mEstadoRecepcion.clear();
+        if (igual(cmd.TipoBase(), "REC") && s.EstadoRecepcion)
+            mEstadoRecepcion = s.EstadoRecepcion().trimmed();
+        // 18. The fiscal maximum.
+        if (cmd.MaximoFiscal() == SalidaPaso::Deja)
+            return SalidaPaso::Deja;
+        // 19. Forced prices and discounts.
+        if (s.DatosValidos2 && !s.DatosValidos2()) {
+            f.mHayError = true;
+            f.mValidacionFinal = false;
+            fo.g.mRecordarCliente = false;
+            if (e.mProcesando)
+                *e.mProcesando = false;
+            return SalidaPaso::Deja;
+        }
+        // 20. The save block; 21. the number taken meanwhile: a new one and another attempt.
+        if (BloqueGrabacion(cmd)) {
+            renumera(cmd);
+            continue;
+        }
+        // 22. The number finally stored.
+        if (!mAvisoNumero.isEmpty()) {
+            Dialogos::MsgBox(QStringLiteral("El numero asignado es: ") + mAvisoNumero,
+                             vbOKOnly + vbInformation, QStringLiteral("Aviso al Operador"));
+            mAvisoNumero.clear();
+        }
+        if (!f.mHayError && (e.mLanzadoConCpte || e.gAutorizacionNP)) {
+            if (e.pAceptar)
+                *e.pAceptar = true;
+            if (e.pCancelar)
+                *e.pCancelar = false;
+            correr(s.Form_Unload);
+        }
+        // 23. A failed save: the card surcharge rows out, the engine released, the tail.
+        if (f.mHayError) {
+            if (fo.totales)
+                fo.totales->EliminaRecargoTjt(s.MSFlexGrid3);
+            liberaTotales(fo);
+            return SalidaPaso::Cola;
+        }
+        // The companion document of an "FC-R" or "RM-F".
+        const QString codigo = CodigoDeItem(f.TextoTC());
+        const bool generaAsociado = igual(codigo, "FC-R") || igual(codigo, "RM-F");
+        bool generando = e.mGrabandoCpteGenerado && *e.mGrabandoCpteGenerado;
+        if (generaAsociado && !generando) {
+            bool renumerar = false;
+            if (cpteAsociado(cmd, renumerar)) {
+                if (renumerar) {
+                    renumera(cmd);
+                    continue;
+                }
+                if (f.mHayError) {
+                    liberaTotales(fo);
+                    return SalidaPaso::Cola;
+                }
+            }
+        } else if (generando) {
+            *e.mGrabandoCpteGenerado = false;
+        }
+        break;
+    }
+    // 24. What follows a save.
+    return seguimiento(cmd);
+}
+
+bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
+{
+    FormularioGrabar &fo = cmd.Formulario();
+    EstadoVentas &f = fo.f;
+    const QString K = cmd.mClaveCpte;
+    const bool maderera = ModGlobal::gMaderera;
+    const QString pregunta = (maderera ? QStringLiteral("Se genera la Factura del Remito ")
+                                       : QStringLiteral("Se genera el Remito de la Factura ")) +
+                             K + CRLF + QStringLiteral("-Confirma...");
+    if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion, QStringLiteral("Atención!")) != vbYes)
+        return false;
+
+    // A refusal of the customer or of a line stops the companion; the first document stays saved.
+    auto rechazo = [&] {
+        Dialogos::MsgBox(QStringLiteral("No se pudo generar el comprobante asociado del ") + K + u'.' + CRLF +
+                             QStringLiteral("El comprobante ") + K + QStringLiteral(" quedó grabado."),
+                         vbOKOnly + vbExclamation, QStringLiteral("Atención!"));
+        return false;
+    };
+
+    const int imprimir = s.LeeImprimir ? s.LeeImprimir() : 0;
+    const QString item = maderera ? ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))
+                                  : ItemTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+    if (s.CambiaTipo) {
+        s.CambiaTipo(item);
+    } else {
+        const int i = int(f.CmbTC.indexOf(item));
+        f.SeleccionaTC(i);
+    }
+    f.mValidacionFinal = false;
+    if (s.CampoValida && !s.CampoValida(QStringLiteral("CUENTA")))
+        return rechazo();
+    fijaCampoDe(f, "AP_SUCURSAL", K.left(4));
+    fijaCampoDe(f, "AP_NUMERO", K.mid(4, 8));
+    fijaCampoDe(f, "AP_LETRA", K.mid(12, 1));
+    fijaCampoDe(f, "CONCEPTO", QStringLiteral("Fac.") + K);
+    if (maderera) {
+        f.lblTC = QStringLiteral("RM");
+        correr(s.PreparaGrillas);
+        if (s.CargaRemito)
+            s.CargaRemito(K);
+        if (s.MSFlexGrid2 && s.ValidaCantidad) {
+            for (int r = 1; r < s.MSFlexGrid2->Rows(); ++r) {
+                if (s.MSFlexGrid2->TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty())
+                    continue;
+                if (!s.ValidaCantidad(r))
+                    return rechazo();
+            }
+        }
+        correr(s.TotalizarSinDialogo);
+    } else {
+        f.lblTC = QStringLiteral("FC");
+    }
+
+    // The delivery note's carrier as the delivery place.
+    DB_Dll &db = gDB_Dll();
+    if (db.gOpenFlag && fo.mLugarEntrega) {
+        QString sql = QStringLiteral("SELECT transporte_nombre, transporte_domicilio FROM V_MV_CPTE WHERE "
+                                     "IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 AND TC = ?");
+        ADODB::Recordset rs;
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(K), Valor(QStringLiteral("RM  "))});
+        if (rs.State() == ADODB::adStateOpen) {
+            if (!rs.Eof()) {
+                const QString nombre = ToziJix2::ValorNoNulo(rs.Fields(0).Value()).textoNoNulo();
+                if (!nombre.isEmpty())
+                    *fo.mLugarEntrega = nombre + ToziJix2::ValorNoNulo(rs.Fields(1).Value()).textoNoNulo();
+            }
+            rs.Close();
+        }
+    }
+    // No payments for the companion document.
+    cmd.mVentaContado = false;
+    clsTotales &t = cmd.Totales();
+    t.mTotalCobrado = Moneda();
+    t.mTienePagos = false;
+    if (s.FijaImprimir)
+        s.FijaImprimir(imprimir);
+
+    if (e.mGrabandoCpteGenerado)
+        *e.mGrabandoCpteGenerado = true;
+    renumerar = BloqueGrabacion(cmd);
+    if (!renumerar && e.mGrabandoCpteGenerado)
+        *e.mGrabandoCpteGenerado = false;
+    return true;
+}
+
+SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
+{
+    FormularioGrabar &fo = cmd.Formulario();
+    EstadoVentas &f = fo.f;
+    const QString tipo = cmd.TipoBase();
+    auto clave = [&] {
+        return (campoDe(f, "SUCURSAL") + campoDe(f, "NUMERO") + campoDe(f, "LETRA")).trimmed();
+    };
+
+    // 1. A saved order note may have been locked.
+    if (igual(tipo, "NP") && !f.mHayError)
+        correr(s.VerificaNPBloqueada);
+    // 2. A credit application: registered and printed on screen.
+    if (e.mEsSolicitudCredito) {
+        const QString id = clave();
+        if (s.GeneraSolicitudCredito)
+            s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito, id, tipo);
+        if (s.GeneraAuxiliarComprobante)
+            s.GeneraAuxiliarComprobante(tipo, campoDe(f, "SUCURSAL"), campoDe(f, "NUMERO"),
+                                        campoDe(f, "LETRA"), 1);
+        if (s.ImprimeInforme) {
+            InformeSolicitudCredito informe;
+            informe.TC = tipo;
+            informe.IdComprobante = id;
+            s.ImprimeInforme(informe);
+        }
+    }
+    // 3. An electronic document is printed here (the save prints the others).
+    if (e.mModoFacturaElectronica || gEsCpteElectronico) {
+        const QString id = clave();
+        if (s.LeeImprimir && s.LeeImprimir() == 1) {
+            int lineas = int(ToziJix2::TextoAEntero(cfg(QStringLiteral("LineasSeparacionCapitulos"))));
+            if (lineas == 0)
+                lineas = 3;
+            if (s.lblDetalle)
+                s.lblDetalle(QStringLiteral("Comienzo Rutina Impresion de Comprobante"));
+            if (s.GeneraAuxiliarComprobante)
+                s.GeneraAuxiliarComprobante(tipo, id.left(4), id.mid(4, 8), id.mid(12, 1), lineas);
+            if (s.ImprimirComprobante) {
+                ImpresionElectronica imp;
+                imp.TC = tipo;
+                imp.SucNroLetra = id;
+                imp.Sucursal = id.left(4);
+                imp.Numero = id.mid(4, 8);
+                imp.Letra = id.mid(12, 1);
+                imp.LineasSeparacion = lineas;
+                imp.Formulas = QStringList{QString()};
+                s.ImprimirComprobante(imp);
+            }
+            if (s.lblDetalle)
+                s.lblDetalle(QStringLiteral("Finalizando Impresion de Comprobante"));
+        }
+    }
+    // 4. E-mail.
+    correr(s.VerificaMail);
+    // 5. Automatic mode: the form closes.
+    if (e.gModoAutomatico) {
+        correr(s.Inicializa);
+        correr(s.Form_Unload);
+        correr(s.Ocultar);
+        correr(s.HabilitaBarra);
+        if (e.mProcesando)
+            *e.mProcesando = false;
+        return SalidaPaso::Deja;
+    }
+    // 6. The next blank document.
+    if (!e.mDivisionPorPresentacion)
+        correr(s.Inicializa);
+    // 7. Point of sale with a default customer.
+    if (!campoDe(f, "Cuenta").trimmed().isEmpty() && s.EsModoTrabajoTPV && s.EsModoTrabajoTPV()) {
+        correr(s.BuscaCpteDefault);
+        correr(s.DetalleAplicacion);
+        if (s.FocoCampo)
+            s.FocoCampo(QStringLiteral("CUENTA"));
+        if (s.CampoValida) {
+            s.CampoValida(QStringLiteral("CUENTA"));
+            s.CampoValida(QStringLiteral("DOMICILIO"));
+        }
+        correr(s.FocoTxtAux1);
+    }
+    // 8. The restart after LimiteMemFac documents.
+    ++fo.g.mDocumentosGrabados;
+    if (fo.g.mDocumentosGrabados == e.LimiteMemFac) {
+        const QString programa = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma()) +
+                                 QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        const QStringList argumentos{LineaReinicio(e.gLineaDeComando)};
+        if (s.Reiniciar)
+            s.Reiniciar(programa, argumentos);
+        correr(s.Form_Unload);
+    }
+    // 9. The engine released.
+    liberaTotales(fo);
+    return SalidaPaso::Cola;
+}
+
+void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
+{
+    FormularioGrabar &fo = cmd.Formulario();
+    EstadoVentas &f = fo.f;
+    correr(s.DescargarFormTotales);
+    if (e.mNCBonos && !f.mHayError)
+        correr(s.CargarBonosNC);
+    if (e.gDebitosPorLote && e.mCuentasDebitosPendientes.isEmpty())
+        correr(s.Form_Unload);
+    const QString tipo = cmd.TipoBase();
+    if ((igual(tipo, "FP") || igual(tipo, "FC")) && igual(lblTCInicial, "NP") && !e.NPP_Cliente.isEmpty() &&
+        !e.NPP_IDCpte.isEmpty()) {
+        fijaCampoDe(f, "CUENTA", e.NPP_Cliente);
+        if (s.CampoValida)
+            s.CampoValida(QStringLiteral("CUENTA"));
+        if (s.TbrCargaCpte_ButtonClick)
+            s.TbrCargaCpte_ButtonClick(4);
+    }
+    if (!f.mHayError && e.gAutorizacionNP) {
+        if (e.pAceptar)
+            *e.pAceptar = true;
+        if (e.pCancelar)
+            *e.pCancelar = false;
+        correr(s.Form_Unload);
+        return;
+    }
+    if (f.mHayError && e.gModoAutomatico) {
+        // A refused or failed save is no success for the caller.
+        if (e.pAceptar)
+            *e.pAceptar = false;
+        if (e.pCancelar)
+            *e.pCancelar = false;
+        correr(s.Form_Unload);
+        correr(s.Ocultar);
+        correr(s.HabilitaBarra);
+        if (e.mProcesando)
+            *e.mProcesando = false;
+        return;
+    }
+    correr(s.HabilitaBarra);
+}
+
+} // namespace Ventas

@@ -1,0 +1,229 @@
+#pragma once
+// The save command's last stretch without its widgets: the form caption every command refreshes,
+// the decision to finalise the applied order note, the save attempts with the renumbering of a
+// document whose number was taken meanwhile, the save block with the final-price conversion of the
+// articles grid around the save transaction, the companion document some types generate on save,
+// what follows a successful save (order lock, credit application, printing of electronic
+// documents, e-mail, automatic mode, the next blank document, the point-of-sale follow-up, the
+// restart after a number of documents) and the common tail every road of the command ends in.
+//
+//   Ventas::EstadoIntentos e;                 // the form's flags, filled for each run
+//   e.pAceptar = &pAceptar; e.mPreciosFinales = ajustes.mPreciosFinales; ...
+//   Ventas::ServiciosIntentos si;             // the form's routines and the save transaction
+//   si.ActualizarDatos = [&](const QString &estadoRecepcion) { ...; return renumerar; };
+//   Ventas::IntentosGrabar intentos(e, si);
+//   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
+//   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
+//
+// The restart starts the program without a shell and never hands it the password; a report of the
+// credit application is given its filter as values, never as formula text.
+
+#include "sales/arranque_ventas.h"
+#include "sales/grabar_ventas.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class clsTotales;
+class GrillaFlex;
+
+namespace Ventas {
+
+// The form caption: "Carga de Comprobantes" ("DEVOLUCION A PROVEEDORES" in that mode,
+// "DEBITOS A PROVEEDORES" for a supplier's account, which wins), ten blanks, the selected item
+// without its four-character code in capitals, " ** ", the point of sale, "-", the number, "-",
+// the letter and " **".
+QString CaptionComando(const QString &textoTC, bool mDevolucionProveedores, bool mCuentaProveedor,
+                       const QString &Sucursal, const QString &Numero, const QString &Letra);
+
+// What decides whether the save closes the order note the document applies.
+struct EntradaFinalizaNP {
+    QString lblTC;                         // type of the applied document
+    QString claveAplicado;                 // its point of sale, number and letter
+    bool mModificacionPedidos = false;     // order notes are being modified
+    bool mNPConPendientes = false;         // some line's quantity differs from what is left to apply
+    bool mDivisionPorPresentacion = false; // the order split saves by program: no question
+    bool mFacturaNPPreparadas = false;     // setting "FacturaNPPreparadas" = SI
+    LectorAjuste cfg;                      // unset: ModGlobal::Cfg
+};
+// The decision, or nullopt when it is left as it stands (not an order note with pending lines, or a
+// modification of order notes). The order note's CERRADA is read with its type and key bound; an
+// open one asks the operator (never during the order split).
+std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e);
+
+// The final-price conversion of the articles grid around the save transaction, with the setting
+// "PreciosFinales". Before the save the unit prices (column 17) lose the VAT and perception the
+// grid shows and the totals (column 18) follow; after it the converted cells get back the exact
+// texts they had, whatever the save did (the inverse arithmetic would not give the same price back).
+class ConversionPreciosFinales {
+public:
+    // tipoBase is the form's FNTC; PIVA the company's VAT rate; recorriendo the form's
+    // mRecorriendoGrilla (set while the grid is walked).
+    void AntesDeGrabar(GrillaFlex &grilla, const clsTotales &totales, const QString &tipoBase, double PIVA,
+                       bool &recorriendo);
+    void DespuesDeGrabar(GrillaFlex &grilla, bool &recorriendo);
+
+private:
+    struct Celdas {
+        QString precio, total;
+    };
+    std::vector<Celdas> m_guardadas; // row i at i - 1
+    bool m_convertida = false;
+};
+
+// The line that restarts the program: the form's connection command line without its "@Password"
+// key (keys are separated by ";").
+QString LineaReinicio(const QString &gLineaDeComando);
+
+// The form's flags and values the steps read and write; the pointers are the form's own members.
+struct EstadoIntentos {
+    bool *pAceptar = nullptr; // outcome for the form that opened this one
+    bool *pCancelar = nullptr;
+    bool *mGrabandoCpteGenerado = nullptr; // the companion document is being saved
+    bool *mProcesando = nullptr;           // the command bar's busy flag
+    bool *mRecorriendoGrilla = nullptr;    // the articles grid is walked by program
+    bool mLanzadoConCpte = false;          // opened on one stored document
+    bool gAutorizacionNP = false;          // opened to authorise a locked order note
+    bool mDevolucionProveedores = false;   // launch mode "DevolucionProveedores"
+    bool mDivisionPorPresentacion = false; // the order split builds and saves documents
+    bool mPreciosFinales = false;          // setting "PreciosFinales" = SI
+    double mAlicuotaIVA = 0;               // the company's VAT rate
+    bool mModoFacturaElectronica = false;  // the electronic-invoice launch mode
+    bool gModoAutomatico = false;          // the automatic document mode
+    bool mNCBonos = false;                 // the series of credit notes for received vouchers runs
+    bool gDebitosPorLote = false;          // the supplier-debit batch
+    QString mCuentasDebitosPendientes;     // its accounts still to work
+    bool mEsSolicitudCredito = false;      // the sale was registered as a credit application
+    int mCuotasSolicitudCredito = 0;
+    std::int32_t LimiteMemFac = 0;   // saved documents before the program restarts; 0 never
+    QString gLineaDeComando;         // the connection command line the form started with
+    QString NPP_Cliente, NPP_IDCpte; // the order note with lines still pending after a split
+};
+
+// One call of the print road (ModGlobal.GeneraAuxiliarComprobante and ModGlobal.ImprimirComprobante)
+// as the follow-up makes it; the options the print layer takes as fixed are not carried.
+struct ImpresionElectronica {
+    QString TC;          // the base type
+    QString SucNroLetra; // 13 characters
+    QString Sucursal, Numero, Letra;
+    int LineasSeparacion = 3;
+    QStringList Formulas; // the extra formula texts (one empty text)
+    int Destino = -1;     // the type's default destination
+};
+
+// The credit-application report as one call of the report object: the report, its destination
+// (the screen), and its filter as two values (the document's type and identifier).
+struct InformeSolicitudCredito {
+    QString Informe = QStringLiteral("Solicitud_credito");
+    QString Destino = QStringLiteral("Pantalla");
+    QString TC, IdComprobante;
+};
+
+// The routines of the form and of other subsystems the steps call. An unset one does nothing (a
+// check passes), except where said.
+struct ServiciosIntentos {
+    LectorAjuste cfg; // unset: ModGlobal::Cfg
+    // The save transaction of the document on the form (ActualizarDatos); the reception's status
+    // code joins its transaction under the number the document is stored with. True when the
+    // number was taken meanwhile (with the form's mHayError). Unset: nothing saved, mHayError.
+    std::function<bool(const QString &EstadoRecepcion)> ActualizarDatos;
+    // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.
+    std::function<void()> DatosDevolucionProveedores;
+    // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); unset: none.
+    std::function<QString()> EstadoRecepcion;
+    std::function<bool()> DatosValidos2; // unset: the prices stand
+    std::function<void(bool Reasignar)> AsignarNumeroComprobante;
+    // The save block's screen: locked (false) and unlocked (true) again; its two labels.
+    std::function<void(bool Habilitar)> Pantalla;
+    std::function<void(const QString &texto)> lblDetalle;
+    std::function<void(const QString &texto, bool blanco)> LblMsj; // white back colour, or light grey
+    std::function<void()> CierraBusquedaCodigo;
+    GrillaFlex *MSFlexGrid2 = nullptr; // the articles grid (final prices)
+    GrillaFlex *MSFlexGrid3 = nullptr; // the other-concepts grid (card surcharge rows)
+
+    // The companion document. CambiaTipo selects the item with that text (the type click follows);
+    // unset: the form state's own selection.
+    std::function<void(const QString &item)> CambiaTipo;
+    std::function<bool(const QString &dataField)> CampoValida; // false: refused (it told the operator)
+    std::function<void()> PreparaGrillas;                      // InicializaGrids and the saved widths
+    // AsignarDatosComprobante of the delivery note just saved (TC "RM", its key) into the grids.
+    std::function<void(const QString &SucNroLetra)> CargaRemito;
+    // The quantity cell of an articles row entered again (current row and column 8, the cell's
+    // text into txtEdit2, CampoValida); false when refused.
+    std::function<bool(int fila)> ValidaCantidad;
+    std::function<void()> TotalizarSinDialogo; // Totalizar with SoloTotalizar
+    std::function<int()> LeeImprimir;          // the print toggle (button 1 of TbarImp): 1 pressed
+    std::function<void(int valor)> FijaImprimir;
+
+    // What follows a save.
+    std::function<void()> VerificaNPBloqueada; // the order-lock notice of a saved order note
+    std::function<void(int Cuotas, const QString &IdComprobante, const QString &TC)> GeneraSolicitudCredito;
+    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
+                       const QString &Letra, int LineasSeparacion)>
+        GeneraAuxiliarComprobante;
+    std::function<void(const InformeSolicitudCredito &informe)> ImprimeInforme;
+    std::function<void(const ImpresionElectronica &impresion)> ImprimirComprobante;
+    std::function<void()> VerificaMail;
+    std::function<void()> Inicializa;
+    std::function<void()> Form_Unload;
+    std::function<void()> Ocultar; // hides the form
+    std::function<void()> HabilitaBarra;
+    std::function<bool()> EsModoTrabajoTPV;
+    std::function<void()> BuscaCpteDefault;
+    std::function<void()> DetalleAplicacion;
+    std::function<void(const QString &dataField)> FocoCampo;
+    std::function<void()> FocoTxtAux1;
+    // Starts the program again (without a shell): its path and arguments (the form installs the
+    // suite's launcher, ModGlobal::IniciaPrograma with the connection environment).
+    std::function<void(const QString &programa, const QStringList &argumentos)> Reiniciar;
+    // The form's totals engine released; unset: the form's reference is emptied.
+    std::function<void()> LiberaTotales;
+
+    // The common tail.
+    std::function<void()> DescargarFormTotales;
+    std::function<void()> CargarBonosNC;
+    std::function<void(int boton)> TbrCargaCpte_ButtonClick;
+};
+
+// The save attempts and what follows them, for one run of the command. The restart counter lives
+// in the form's EstadoGrabar (mDocumentosGrabados).
+class IntentosGrabar {
+public:
+    IntentosGrabar(EstadoIntentos &estado, ServiciosIntentos &servicios) : e(estado), s(servicios) {}
+
+    // Steps 15 to 24 (ServiciosGrabar::Intentos).
+    SalidaPaso Intentos(ComandoGrabar &cmd);
+    // Step 25 beyond the command's own resets (ServiciosGrabar::ColaComun).
+    void ColaComun(ComandoGrabar &cmd);
+
+    // The save block: the screen locked, the save transaction between the two conversions of
+    // final prices, the screen unlocked whatever happened. True when the number must be taken again.
+    bool BloqueGrabacion(ComandoGrabar &cmd);
+
+    int mIntentos = 0;        // renumberings of this run
+    QString mAvisoNumero;     // the number a renumbering took, for the notice
+    QString mEstadoRecepcion; // a reception's status code for the save
+    QString lblTCInicial;     // lblTC as the command found it (the type the lines came from)
+
+private:
+    // The companion document up to its save; true when it went to the save block.
+    bool cpteAsociado(ComandoGrabar &cmd, bool &renumerar);
+    void renumera(ComandoGrabar &cmd);
+    void liberaTotales(FormularioGrabar &fo);
+    SalidaPaso seguimiento(ComandoGrabar &cmd);
+    QString cfg(const QString &clave) const;
+    void correr(const std::function<void()> &paso) const
+    {
+        if (paso)
+            paso();
+    }
+
+    EstadoIntentos &e;
+    ServiciosIntentos &s;
+};
+
+} // namespace Ventas

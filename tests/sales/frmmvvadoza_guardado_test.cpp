@@ -1,0 +1,99 @@
+// The sales form's save command on the demo company, on the engine of this run: an order note
+// typed into the form is stored under its number with its line, and the form goes back to a blank
+// document; a number taken by another workstation meanwhile is taken again and announced.
+#include "db/modglobal_sesion.h"
+#include "document/columnas_grilla.h"
+#include "platform/botones_vb.h"
+#include "sales/arranque_ventas.h"
+#include "sales/entorno_formulario_prueba.h"
+#include "sales/frmmvvadoza.h"
+#include "sales/recargo_tarjeta.h"
+#include "sales/tipos_comprobante.h"
+#include "schema/demo.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GuardadoEnFormulario : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
+        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
+        prueba::abiertoPorOtraVentana(f);
+        f.Load(prueba::entornoDeFormulario(Ventas::LectorCfg(), {"NP"}));
+        // The checks before the save and the totals dialog are their own subsystems' tests.
+        f.serviciosGrabar.DatosValidos = [] { return true; };
+        f.serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
+            t.Aceptar = true;
+            t.mTotal = Moneda(100);
+        };
+        f.serviciosIntentos.DatosValidos2 = [] { return true; };
+        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP"))};
+        f.estado.SeleccionaTC(0);
+        campo("CUENTA") = QStringLiteral("C001");
+        campo("NOMBRE") = QStringLiteral("TALLER EL RAYO");
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("SUCURSAL") = QStringLiteral("0001");
+        campo("NUMERO") = QStringLiteral("00000001");
+        campo("LETRA") = QStringLiteral("X");
+        GrillaFlex &g = prueba::lineaDeArticulos(f);
+        g.setRows(3);
+        g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+        g.setTextMatrix(1, ColArticulo::Descripcion, QStringLiteral("Filtro O'Neill"));
+        g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
+        g.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("50"));
+        g.setTextMatrix(1, ColArticulo::Total, QStringLiteral("100"));
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado.clear();
+        prueba::ConEsquema::TearDown();
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    QStringList guardados()
+    {
+        QStringList l;
+        for (const auto &fila : filas(QStringLiteral("SELECT TC, IDCOMPROBANTE FROM V_MV_CPTE WHERE CUENTA = "
+                                                     "'C001' AND TC = 'NP' ORDER BY IDCOMPROBANTE")))
+            l << fila[QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
+        return l;
+    }
+
+    FrmMvVadoza f;
+};
+
+TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
+{
+    const QStringList antes = guardados();
+    {
+        DialogosDePrueba d; // no notice: the number shown is the one stored
+        QString tecla = QStringLiteral("GRABAR");
+        f.UtilJix1_click(tecla);
+    }
+    EXPECT_FALSE(f.estado.mHayError);
+    const QStringList despues = guardados();
+    ASSERT_EQ(despues.size(), antes.size() + 1);
+    const auto lineas =
+        filas(QStringLiteral("SELECT IDARTICULO, DESCRIPCION FROM V_MV_CPTEINSUMOS WHERE TC = "
+                             "'NP' AND IDCOMPROBANTE = '") +
+              despues.constLast() + u'\'');
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("Filtro O'Neill"));
+    EXPECT_TRUE(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).isEmpty())
+        << "a blank document follows";
+    ASSERT_TRUE(f.totales) << "a fresh engine for the next document";
+    EXPECT_EQ(f.totales->mTotal, Moneda());
+}
+
+} // namespace

@@ -1,0 +1,716 @@
+// The save command's attempts and what follows them: the caption, the order note's closing, the
+// renumbering loop, a failed save, the final-price conversion, the companion document, the
+// follow-up (credit application, electronic print, automatic mode, restart, point of sale), the
+// common tail and the pending supplier-return note; the look-ups on the engine of this run.
+#include "sales/intentos_grabar.h"
+
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "platform/botones_vb.h"
+#include "sales/devolucion_proveedores.h"
+#include "sales/tipos_comprobante.h"
+#include "startup/carga_configuracion.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QHash>
+
+namespace {
+
+using namespace Ventas;
+
+const QString Diez(10, u' ');
+
+TEST(CaptionComando, CabezaTipoYNumero)
+{
+    const QString item = ItemTC(QStringLiteral("Factura A"), QStringLiteral("FC"));
+    struct Caso {
+        bool devolucion, proveedor;
+        const char *cabeza;
+    };
+    for (const Caso c :
+         {Caso{false, false, "Carga de Comprobantes"}, Caso{true, false, "DEVOLUCION A PROVEEDORES"},
+          Caso{true, true, "DEBITOS A PROVEEDORES"}, Caso{false, true, "DEBITOS A PROVEEDORES"}})
+        EXPECT_EQ(CaptionComando(item, c.devolucion, c.proveedor, QStringLiteral("0001"),
+                                 QStringLiteral("00000012"), QStringLiteral("A")),
+                  QLatin1String(c.cabeza) + Diez + QStringLiteral("FACTURA A ** 0001-00000012-A **"));
+}
+
+TEST(LineaReinicio, SinClave)
+{
+    EXPECT_EQ(LineaReinicio(QStringLiteral("@Server=S;@DbName=B;@Usuario=u;@Password=secreta;@Caja=1;")),
+              QStringLiteral("@Server=S;@DbName=B;@Usuario=u;@Caja=1;"));
+    EXPECT_EQ(LineaReinicio(QStringLiteral("@Server=S; @password = x ;@Caja=2")),
+              QStringLiteral("@Server=S;@Caja=2"));
+}
+
+class IntentosTest : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        maderera = ModGlobal::gMaderera;
+        ModGlobal::gMaderera = false;
+        f.txtfields = CamposEncabezado();
+        tipo("Factura", "FC");
+        campo("CUENTA") = QStringLiteral("C15");
+        numero("0001", "00000012", "A");
+        totales = std::make_shared<clsTotales>();
+        g2.setCols(ColArticulo::Columnas);
+        g3.setCols(ColOtroConcepto::Columnas);
+        sc.cfg = [this](const QString &k) { return ajustes.value(k.toUpper(), QStringLiteral(" ")); };
+        sc.Intentos = [this](ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
+        sc.ColaComun = [this](ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
+        e.pAceptar = &pAceptar;
+        e.pCancelar = &pCancelar;
+        e.mGrabandoCpteGenerado = &generando;
+        e.mProcesando = &procesando;
+        e.mRecorriendoGrilla = &recorriendo;
+        s.cfg = sc.cfg;
+        s.MSFlexGrid2 = &g2;
+        s.MSFlexGrid3 = &g3;
+        // The save: the answers queued (true: the number was taken), the number given on success.
+        s.ActualizarDatos = [this](const QString &recepcion) {
+            estadosRecepcion << recepcion;
+            guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
+                             f.TextoTC().right(4).trimmed();
+            preciosAlGrabar << g2.TextMatrix(1, ColArticulo::PrecioUnitario);
+            const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
+            f.mHayError = r != QLatin1String("ok");
+            return r == QLatin1String("tomado");
+        };
+        s.AsignarNumeroComprobante = [this](bool reasignar) {
+            EXPECT_TRUE(reasignar);
+            numero(QStringLiteral("0001"),
+                   QStringLiteral("%1").arg(13 + renumeraciones++, 8, 10, QChar(u'0')), QStringLiteral("A"));
+        };
+        auto anota = [this](const char *que) { return [this, que] { llamadas << QLatin1String(que); }; };
+        s.VerificaMail = anota("mail");
+        s.Inicializa = anota("inicializa");
+        s.Form_Unload = anota("unload");
+        s.Ocultar = anota("ocultar");
+        s.HabilitaBarra = anota("barra");
+        s.VerificaNPBloqueada = anota("bloqueo");
+        s.BuscaCpteDefault = anota("cpteDefault");
+        s.DetalleAplicacion = anota("aplicacion");
+        s.FocoTxtAux1 = anota("txtAux1");
+        s.DescargarFormTotales = anota("descargaTotales");
+        s.FocoCampo = [this](const QString &c) { llamadas << QStringLiteral("foco ") + c; };
+        s.CampoValida = [this](const QString &c) {
+            llamadas << QStringLiteral("valida ") + c;
+            return !rechazos.contains(c);
+        };
+        s.Pantalla = [this](bool h) {
+            llamadas << (h ? QStringLiteral("desbloquea") : QStringLiteral("bloquea"));
+        };
+        s.LeeImprimir = [this] { return imprimir; };
+        s.FijaImprimir = [this](int v) { imprimir = v; };
+        s.CambiaTipo = [this](const QString &item) {
+            f.CmbTC << item;
+            f.SeleccionaTC(int(f.CmbTC.size()) - 1);
+        };
+        s.TbrCargaCpte_ButtonClick = [this](int b) { llamadas << QStringLiteral("boton %1").arg(b); };
+    }
+    void TearDown() override
+    {
+        ModGlobal::gMaderera = maderera;
+        gEsCpteElectronico = false;
+        ConEsquema::TearDown();
+    }
+
+    void tipo(const char *caption, const char *codigo)
+    {
+        f.CmbTC = {ItemTC(QString::fromUtf8(caption), QLatin1String(codigo))};
+        f.SeleccionaTC(0);
+    }
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    void numero(const QString &suc, const QString &nro, const QString &letra)
+    {
+        campo("SUCURSAL") = suc;
+        campo("NUMERO") = nro;
+        campo("LETRA") = letra;
+    }
+    void numero(const char *suc, const char *nro, const char *letra)
+    {
+        numero(QLatin1String(suc), QLatin1String(nro), QLatin1String(letra));
+    }
+    // Steps 15 to 25 as the command runs them after its checks.
+    SalidaPaso grabar()
+    {
+        ComandoGrabar cmd(fo, sc, 30);
+        cmd.ClavesComprobante();
+        intentos.lblTCInicial = f.lblTC;
+        const SalidaPaso r = intentos.Intentos(cmd);
+        if (r == SalidaPaso::Cola)
+            cmd.ColaComun();
+        return r;
+    }
+    void ejecutar(const QString &sql) { ConObjetoDB::ejecutar(*db, sql); }
+    QStringList titulos(const DialogosDePrueba &d) const
+    {
+        QStringList t;
+        for (const DialogoVisto &v : const_cast<DialogosDePrueba &>(d)->vistos())
+            t << v.titulo;
+        return t;
+    }
+
+    EstadoVentas f;
+    VariablesDocumento doc;
+    EstadoGrabar g;
+    std::shared_ptr<clsTotales> totales;
+    QString lugar;
+    FormularioGrabar fo{f, doc, g, totales};
+    ServiciosGrabar sc;
+    EstadoIntentos e;
+    ServiciosIntentos s;
+    IntentosGrabar intentos{e, s};
+    GrillaFlex g2, g3;
+    QHash<QString, QString> ajustes;
+    QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos;
+    int renumeraciones = 0, imprimir = 0;
+    bool pAceptar = false, pCancelar = false, generando = false, procesando = true, recorriendo = false;
+    bool maderera = false;
+};
+
+// ---- Renumbering -------------------------------------------------------------------------------
+
+TEST_F(IntentosTest, NumeroTomadoDosVecesLuegoGuardaYAvisaUnaVez)
+{
+    respuestas = {QStringLiteral("tomado"), QStringLiteral("tomado")};
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    EXPECT_EQ(grabar(), SalidaPaso::Cola);
+    EXPECT_EQ(guardados, (QStringList{QStringLiteral("000100000012A/FC"), QStringLiteral("000100000013A/FC"),
+                                      QStringLiteral("000100000014A/FC")}));
+    EXPECT_EQ(renumeraciones, 2);
+    EXPECT_EQ(intentos.mIntentos, 2);
+    ASSERT_EQ(d->vistos().size(), 1);
+    EXPECT_EQ(d->vistos()[0].texto, QStringLiteral("El numero asignado es: 0001 00000014A"));
+    EXPECT_EQ(d->vistos()[0].titulo, QStringLiteral("Aviso al Operador"));
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_TRUE(llamadas.contains(QStringLiteral("mail")));
+
+    // The next command counts from 0 again.
+    IntentosGrabar otro(e, s);
+    EXPECT_EQ(otro.mIntentos, 0);
+}
+
+TEST_F(IntentosTest, SeisRenumeracionesTerminanConLaNumeracionDuplicada)
+{
+    for (int i = 0; i < 10; ++i)
+        respuestas << QStringLiteral("tomado");
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    EXPECT_EQ(grabar(), SalidaPaso::Cola);
+    EXPECT_EQ(guardados.size(), 6);
+    EXPECT_EQ(campo("NUMERO"), QStringLiteral("00000018"));
+    EXPECT_EQ(d->ultimo().texto,
+              QStringLiteral("Se ha detectado la numeracion duplicada!\r\nCambie la misma y "
+                             "vuelva a intentarlo!"));
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(llamadas.contains(QStringLiteral("mail")));
+}
+
+TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
+{
+    s.ActualizarDatos = [this](const QString &) {
+        numero("0001", "00000020", "A");
+        return false;
+    };
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    grabar();
+    EXPECT_EQ(d->ultimo().texto, QStringLiteral("El numero asignado es: 0001 00000020A"));
+}
+
+TEST_F(IntentosTest, FallaQueNoEsDelNumeroDejaElDocumentoSinImprimirNiEnviar)
+{
+    respuestas = {QStringLiteral("falla")};
+    e.mModoFacturaElectronica = true;
+    imprimir = 1;
+    bool impreso = false;
+    s.ImprimirComprobante = [&](const ImpresionElectronica &) { impreso = true; };
+    // The card surcharge row of the other-concepts grid (the default surcharge account).
+    g3.setRows(3);
+    g3.setTextMatrix(1, ColOtroConcepto::Cuenta, QStringLiteral("43101"));
+    g3.setTextMatrix(1, ColOtroConcepto::Importe, QStringLiteral("12"));
+    g3.setTextMatrix(2, ColOtroConcepto::Cuenta, QStringLiteral("50000"));
+    EXPECT_EQ(grabar(), SalidaPaso::Cola);
+    EXPECT_EQ(g3.TextMatrix(1, ColOtroConcepto::Importe), QString());
+    EXPECT_EQ(g3.TextMatrix(2, ColOtroConcepto::Cuenta), QStringLiteral("50000"));
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(totales) << "the engine is released";
+    EXPECT_FALSE(impreso);
+    EXPECT_EQ(llamadas, (QStringList{QStringLiteral("bloquea"), QStringLiteral("desbloquea"),
+                                     QStringLiteral("descargaTotales"), QStringLiteral("barra")}));
+    EXPECT_EQ(renumeraciones, 0);
+}
+
+TEST_F(IntentosTest, PreciosForzadosRechazadosTerminanElComando)
+{
+    s.DatosValidos2 = [] { return false; };
+    f.mValidacionFinal = true;
+    EXPECT_EQ(grabar(), SalidaPaso::Deja);
+    EXPECT_TRUE(guardados.isEmpty());
+    EXPECT_FALSE(procesando);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(f.mValidacionFinal);
+}
+
+TEST_F(IntentosTest, EstadoDeRecepcionSeGuardaConElDocumento)
+{
+    tipo("Recepcion", "REC");
+    s.EstadoRecepcion = [] { return QStringLiteral(" 02 "); };
+    respuestas = {QStringLiteral("tomado")};
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    grabar();
+    EXPECT_EQ(estadosRecepcion, (QStringList{QStringLiteral("02"), QStringLiteral("02")}));
+    tipo("Factura", "FC");
+    estadosRecepcion.clear();
+    grabar();
+    EXPECT_EQ(estadosRecepcion, QStringList{QString()});
+}
+
+// ---- Final prices --------------------------------------------------------------------------------
+
+TEST_F(IntentosTest, PreciosFinalesSeConviertenParaGrabarYVuelvenExactos)
+{
+    tipo("Nota de Pedido", "NP");
+    e.mPreciosFinales = true;
+    e.mAlicuotaIVA = 10.5;
+    totales->mPorcentajeRetIB = Moneda(2);
+    g2.setRows(3);
+    g2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("110,50"));
+    g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
+    g2.setTextMatrix(1, ColArticulo::Total, QStringLiteral("221,00"));
+    grabar();
+    EXPECT_EQ(preciosAlGrabar, QStringList{QStringLiteral("100")});
+    EXPECT_EQ(g2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("110,50"));
+    EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Total), QStringLiteral("221,00"));
+    EXPECT_EQ(g2.TextMatrix(2, ColArticulo::Total), QString()) << "the empty last row as it was";
+    EXPECT_FALSE(recorriendo);
+}
+
+TEST_F(IntentosTest, PreciosFinalesTrasUnaFallaYSinElAjuste)
+{
+    struct Caso {
+        bool finales;
+        const char *tipo, *alGrabar;
+    };
+    for (const Caso c : {Caso{true, "FC", "97,5806"}, Caso{false, "FC", "121"}}) {
+        SCOPED_TRACE(c.alGrabar);
+        tipo("Factura", c.tipo);
+        totales = std::make_shared<clsTotales>();
+        totales->mPorcentajeRetIB = Moneda(3);
+        totales->mPorcentajeRetIVA = Moneda(5); // the IIBB one wins
+        e.mPreciosFinales = c.finales;
+        e.mAlicuotaIVA = 21;
+        g2.setRows(2);
+        g2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("121"));
+        g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("1"));
+        g2.setTextMatrix(1, ColArticulo::Total, QStringLiteral("121,0"));
+        preciosAlGrabar.clear();
+        respuestas = {QStringLiteral("falla")};
+        grabar();
+        EXPECT_EQ(preciosAlGrabar, QStringList{QLatin1String(c.alGrabar)});
+        EXPECT_EQ(g2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("121"));
+        EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Total), QStringLiteral("121,0"));
+    }
+}
+
+// ---- Companion document -------------------------------------------------------------------------
+
+TEST_F(IntentosTest, RemitoDeLaFacturaConSiYConNo)
+{
+    f.CmbTC = {ItemTC(QStringLiteral("Factura y Remito"), QStringLiteral("FC-R"))};
+    f.SeleccionaTC(0);
+    {
+        DialogosDePrueba d;
+        d->responder(vbNo);
+        grabar();
+        EXPECT_EQ(d->ultimo().texto,
+                  QStringLiteral("Se genera el Remito de la Factura 000100000012A\r\n-Confirma..."));
+        EXPECT_EQ(guardados.size(), 1);
+    }
+    guardados.clear();
+    llamadas.clear();
+    DialogosDePrueba d;
+    d->responder(vbYes);
+    imprimir = 1;
+    s.FijaImprimir = [this](int v) {
+        imprimir = v;
+        llamadas << QStringLiteral("imprimir %1").arg(v);
+    };
+    grabar();
+    EXPECT_EQ(guardados,
+              (QStringList{QStringLiteral("000100000012A/FC-R"), QStringLiteral("000100000012A/RM")}));
+    EXPECT_EQ(campo("AP_SUCURSAL"), QStringLiteral("0001"));
+    EXPECT_EQ(campo("AP_NUMERO"), QStringLiteral("00000012"));
+    EXPECT_EQ(campo("AP_LETRA"), QStringLiteral("A"));
+    EXPECT_EQ(campo("CONCEPTO"), QStringLiteral("Fac.000100000012A"));
+    EXPECT_EQ(f.lblTC, QStringLiteral("FC"));
+    EXPECT_TRUE(llamadas.contains(QStringLiteral("valida CUENTA")));
+    EXPECT_TRUE(llamadas.contains(QStringLiteral("imprimir 1")));
+    EXPECT_FALSE(generando);
+}
+
+TEST_F(IntentosTest, FacturaDelRemitoEnMadereraConElTransporteComoLugar)
+{
+    ModGlobal::gMaderera = true;
+    f.CmbTC = {ItemTC(QStringLiteral("Remito y Factura"), QStringLiteral("RM-F"))};
+    f.SeleccionaTC(0);
+    fo.mLugarEntrega = &lugar;
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TRANSPORTE_NOMBRE, "
+                            "TRANSPORTE_DOMICILIO) VALUES ('RM', '000100000012A', 0, 'Fletes O''Hara', "
+                            "'Ruta 5 km 3')"));
+    QStringList cargados;
+    QList<int> filas;
+    s.CargaRemito = [&](const QString &k) {
+        cargados << k;
+        g2.setRows(4);
+        g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("TABLA"));
+        g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
+    };
+    s.ValidaCantidad = [&](int fila) {
+        filas << fila;
+        return true;
+    };
+    bool totalizado = false;
+    s.TotalizarSinDialogo = [&] { totalizado = true; };
+    totales->mTotalCobrado = Moneda(50);
+    totales->mTienePagos = true;
+    DialogosDePrueba d;
+    d->responder(vbYes);
+    grabar();
+    EXPECT_EQ(d->vistos()[0].texto,
+              QStringLiteral("Se genera la Factura del Remito 000100000012A\r\n-Confirma..."));
+    EXPECT_EQ(cargados, QStringList{QStringLiteral("000100000012A")});
+    EXPECT_EQ(filas, (QList<int>{1, 2}));
+    EXPECT_TRUE(totalizado);
+    EXPECT_EQ(lugar, QStringLiteral("Fletes O'HaraRuta 5 km 3"));
+    EXPECT_EQ(guardados.size(), 2);
+    EXPECT_EQ(guardados[1], QStringLiteral("000100000012A/FC"));
+    EXPECT_EQ(f.lblTC, QStringLiteral("RM"));
+}
+
+TEST_F(IntentosTest, RechazoDeUnaLineaDelAsociadoParaYAvisa)
+{
+    ModGlobal::gMaderera = true;
+    f.CmbTC = {ItemTC(QStringLiteral("Remito y Factura"), QStringLiteral("RM-F"))};
+    f.SeleccionaTC(0);
+    s.CargaRemito = [&](const QString &) {
+        g2.setRows(3);
+        g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("TABLA"));
+        g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
+    };
+    int validadas = 0;
+    s.ValidaCantidad = [&](int) { return ++validadas < 1; };
+    DialogosDePrueba d;
+    d->responder(vbYes);
+    d->responder(vbOK);
+    grabar();
+    EXPECT_EQ(validadas, 1);
+    EXPECT_EQ(guardados.size(), 1) << "the delivery note stays saved, no invoice";
+    EXPECT_TRUE(d->ultimo().texto.contains(QStringLiteral("000100000012A quedó grabado")));
+    EXPECT_TRUE(llamadas.contains(QStringLiteral("inicializa")));
+}
+
+// ---- Follow-up -----------------------------------------------------------------------------------
+
+TEST_F(IntentosTest, SolicitudDeCreditoRegistraLlenaEImprimeEnPantalla)
+{
+    e.mEsSolicitudCredito = true;
+    e.mCuotasSolicitudCredito = 6;
+    QStringList hechos;
+    s.GeneraSolicitudCredito = [&](int c, const QString &id, const QString &tc) {
+        hechos << QStringLiteral("solicitud %1 %2 %3").arg(c).arg(id, tc);
+    };
+    s.GeneraAuxiliarComprobante = [&](const QString &tc, const QString &suc, const QString &nro,
+                                      const QString &le, int lineas) {
+        hechos << QStringLiteral("aux %1 %2 %3 %4 %5").arg(tc, suc, nro, le).arg(lineas);
+    };
+    s.ImprimeInforme = [&](const InformeSolicitudCredito &i) {
+        hechos << QStringLiteral("informe %1 %2 %3 %4").arg(i.Informe, i.Destino, i.TC, i.IdComprobante);
+    };
+    grabar();
+    EXPECT_EQ(hechos, (QStringList{QStringLiteral("solicitud 6 000100000012A FC"),
+                                   QStringLiteral("aux FC 0001 00000012 A 1"),
+                                   QStringLiteral("informe Solicitud_credito Pantalla FC 000100000012A")}));
+}
+
+TEST_F(IntentosTest, ImpresionDeElectronicosYLineasDeSeparacion)
+{
+    struct Caso {
+        bool electronico;
+        int boton;
+        const char *lineas;
+        int impresiones, separacion;
+    };
+    for (const Caso c : {Caso{true, 1, " ", 1, 3}, Caso{true, 1, "2.7", 1, 3}, Caso{true, 1, "2.5", 1, 2},
+                         Caso{true, 1, "0", 1, 3}, Caso{true, 0, " ", 0, 0}, Caso{false, 1, " ", 0, 0}}) {
+        SCOPED_TRACE(std::string(c.lineas) + (c.electronico ? " e" : " p"));
+        if (c.electronico)
+            tipo("Factura Electronica", "EFC");
+        else
+            tipo("Factura", "FC");
+        imprimir = c.boton;
+        ajustes[QStringLiteral("LINEASSEPARACIONCAPITULOS")] = QLatin1String(c.lineas);
+        int impresiones = 0, separacion = 0;
+        ImpresionElectronica vista;
+        s.GeneraAuxiliarComprobante = [&](const QString &, const QString &, const QString &, const QString &,
+                                          int l) { separacion = l; };
+        s.ImprimirComprobante = [&](const ImpresionElectronica &i) {
+            ++impresiones;
+            vista = i;
+        };
+        llamadas.clear();
+        totales = std::make_shared<clsTotales>();
+        grabar();
+        EXPECT_EQ(impresiones, c.impresiones);
+        EXPECT_EQ(separacion, c.separacion);
+        EXPECT_EQ(llamadas.count(QStringLiteral("mail")), 1);
+        if (impresiones) {
+            EXPECT_EQ(vista.SucNroLetra, QStringLiteral("000100000012A"));
+            EXPECT_EQ(vista.Destino, -1);
+            EXPECT_EQ(vista.Formulas, QStringList{QString()});
+        }
+    }
+}
+
+TEST_F(IntentosTest, NotaDePedidoGuardadaMiraSuBloqueo)
+{
+    tipo("Nota de Pedido", "NP");
+    grabar();
+    EXPECT_EQ(llamadas.count(QStringLiteral("bloqueo")), 1);
+}
+
+TEST_F(IntentosTest, ModoAutomaticoCierraTrasElMailYUnaFallaNoEsAceptar)
+{
+    e.gModoAutomatico = true;
+    EXPECT_EQ(grabar(), SalidaPaso::Deja);
+    EXPECT_EQ(llamadas.mid(2),
+              (QStringList{QStringLiteral("mail"), QStringLiteral("inicializa"), QStringLiteral("unload"),
+                           QStringLiteral("ocultar"), QStringLiteral("barra")}));
+    EXPECT_FALSE(procesando);
+    EXPECT_EQ(g.mDocumentosGrabados, 0) << "automatic documents do not count";
+
+    llamadas.clear();
+    procesando = true;
+    pAceptar = true;
+    respuestas = {QStringLiteral("falla")};
+    grabar();
+    EXPECT_FALSE(pAceptar);
+    EXPECT_FALSE(pCancelar);
+    EXPECT_TRUE(llamadas.contains(QStringLiteral("unload")));
+    EXPECT_FALSE(procesando);
+}
+
+TEST_F(IntentosTest, ReinicioAlLimiteDeDocumentosSinClave)
+{
+    e.gLineaDeComando = QStringLiteral("@Server=S;@DbName=B;@Password=secreta;@Caja=1;");
+    QStringList lanzados;
+    s.Reiniciar = [&](const QString &, const QStringList &args) { lanzados << args; };
+    e.LimiteMemFac = 3;
+    for (int i = 0; i < 3; ++i)
+        grabar();
+    ASSERT_EQ(lanzados.size(), 1);
+    EXPECT_FALSE(lanzados[0].contains(QStringLiteral("Password"), Qt::CaseInsensitive));
+    EXPECT_EQ(llamadas.count(QStringLiteral("unload")), 1);
+
+    e.LimiteMemFac = 0;
+    for (int i = 0; i < 3; ++i)
+        grabar();
+    EXPECT_EQ(lanzados.size(), 1);
+}
+
+TEST_F(IntentosTest, PuntoDeVentaConClientePorDefecto)
+{
+    s.EsModoTrabajoTPV = [] { return true; };
+    s.Inicializa = [this] {
+        llamadas << QStringLiteral("inicializa");
+        campo("Cuenta") = QStringLiteral("CF");
+    };
+    grabar();
+    const qsizetype i = llamadas.indexOf(QStringLiteral("inicializa"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(llamadas.mid(i + 1, 7),
+              (QStringList{QStringLiteral("cpteDefault"), QStringLiteral("aplicacion"),
+                           QStringLiteral("foco CUENTA"), QStringLiteral("valida CUENTA"),
+                           QStringLiteral("valida DOMICILIO"), QStringLiteral("txtAux1"),
+                           QStringLiteral("descargaTotales")}));
+}
+
+TEST_F(IntentosTest, FacturaDeUnaNotaDePedidoLargaVuelveALaRecogida)
+{
+    f.lblTC = QStringLiteral("NP");
+    e.NPP_Cliente = QStringLiteral("C77");
+    e.NPP_IDCpte = QStringLiteral("000100000050X");
+    ComandoGrabar cmd(fo, sc, 30);
+    intentos.lblTCInicial = QStringLiteral("NP");
+    cmd.ColaComun();
+    EXPECT_EQ(campo("CUENTA"), QStringLiteral("C77"));
+    EXPECT_EQ(llamadas.mid(1, 2), (QStringList{QStringLiteral("valida CUENTA"), QStringLiteral("boton 4")}));
+
+    llamadas.clear();
+    tipo("Remito", "RM");
+    cmd.ColaComun();
+    EXPECT_FALSE(llamadas.contains(QStringLiteral("boton 4")));
+}
+
+TEST_F(IntentosTest, LanzadoConUnDocumentoAceptaYCierra)
+{
+    e.mLanzadoConCpte = true;
+    grabar();
+    EXPECT_TRUE(pAceptar);
+    EXPECT_EQ(llamadas.count(QStringLiteral("unload")), 1);
+}
+
+// ---- Order note closing --------------------------------------------------------------------------
+
+TEST_F(IntentosTest, CierreDeLaNotaDePedidoAplicada)
+{
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CERRADA) VALUES ('NP', "
+                            "'000100000050X', 0, NULL)"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CERRADA) VALUES ('NP', "
+                            "'000100000051X', 0, 1)"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CERRADA) VALUES ('NP', "
+                            "'000100000052X', 0, 0)"));
+    EntradaFinalizaNP en;
+    en.lblTC = QStringLiteral("NP ");
+    en.mNPConPendientes = true;
+    en.cfg = sc.cfg;
+    en.claveAplicado = QStringLiteral("000100000050X");
+    {
+        DialogosDePrueba d;
+        d->responder(vbYes);
+        EXPECT_EQ(DecideFinalizaNP(en), std::optional<bool>(true));
+        EXPECT_EQ(d->ultimo().texto, QStringLiteral("La nota de pedido 000100000050X quedará con artículos "
+                                                    "pendientes.\r\n¿Desea Finalizar la Nota de Pedido?"));
+        EXPECT_EQ(d->ultimo().titulo, QStringLiteral("ATENCIÓN"));
+        d->responder(vbNo);
+        en.claveAplicado = QStringLiteral("000100000052X");
+        EXPECT_EQ(DecideFinalizaNP(en), std::optional<bool>(false));
+    }
+    en.mDivisionPorPresentacion = true;
+    EXPECT_EQ(DecideFinalizaNP(en), std::optional<bool>(false)); // no question
+    en.mDivisionPorPresentacion = false;
+    en.claveAplicado = QStringLiteral("000100000051X");
+    EXPECT_EQ(DecideFinalizaNP(en), std::optional<bool>(true));
+    en.mFacturaNPPreparadas = true;
+    EXPECT_EQ(DecideFinalizaNP(en), std::optional<bool>(false));
+    ajustes[QStringLiteral("FINALIZARSIEMPREPEDIDOS")] = QStringLiteral("si");
+    en.claveAplicado = QStringLiteral("000100000050X");
+    EXPECT_EQ(DecideFinalizaNP(en), std::optional<bool>(true)); // no question
+    en.mModificacionPedidos = true;
+    EXPECT_EQ(DecideFinalizaNP(en), std::nullopt);
+    en.mModificacionPedidos = false;
+    en.lblTC = QStringLiteral("RM");
+    EXPECT_EQ(DecideFinalizaNP(en), std::nullopt);
+}
+
+// ---- Pending supplier-return note ----------------------------------------------------------------
+
+class DevolucionTest : public IntentosTest {
+protected:
+    void SetUp() override
+    {
+        IntentosTest::SetUp();
+        ajustes[QStringLiteral("PIVA")] = QStringLiteral("21");
+        tipo("Remito Devolucion", "RM");
+        campo("Nombre") = QStringLiteral("Ferretería O'Brien");
+        campo("fecha") = QStringLiteral("17/12/2026");
+        g2.setRows(2);
+        totales->mRepuestosSinIVA = Moneda(100);
+        totales->mServiciosSinIVA = Moneda(20);
+        totales->mOtrosSinIVA = Moneda(3);
+    }
+    EntradaDevolucion entrada()
+    {
+        EntradaDevolucion d{f, &g2, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
+        d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
+            vistos << dlg;
+            if (confirma.value(vistos.size() - 1, false)) {
+                dlg.SqlTemp = QStringLiteral("INSERT ... @NNNNNN@ '@AAAAAA@'");
+                dlg.Suc = QStringLiteral("0001");
+                dlg.Nro = QStringLiteral("00000007");
+                dlg.Letra = QStringLiteral("X");
+                dlg.Asiento = QStringLiteral("'@AAAAAA@'");
+            }
+        };
+        return d;
+    }
+    QList<FrmAsientoNDPRoNCPE> vistos;
+    QList<bool> confirma;
+    NotaDevolucion nota;
+};
+
+TEST_F(DevolucionTest, DialogoPreLlenadoYNotaGuardada)
+{
+    confirma = {true};
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    EntradaDevolucion en = entrada();
+    DatosDevolucionProveedores(en, nota);
+    ASSERT_EQ(vistos.size(), 1);
+    const FrmAsientoNDPRoNCPE &v = vistos[0];
+    EXPECT_EQ(v.TasaIVA, QStringLiteral("21"));
+    EXPECT_EQ(v.FechaFac, QStringLiteral("17/12/2026"));
+    EXPECT_EQ(v.UnegFac, QStringLiteral("'   1'"));
+    EXPECT_FALSE(v.NDPR);
+    EXPECT_EQ(v.ImporteFCC, Moneda(123));
+    EXPECT_EQ(v.ImporteOC, Moneda());
+    EXPECT_EQ(v.Proveedor, QStringLiteral("C15"));
+    EXPECT_EQ(v.concepto, QStringLiteral("Por Devolucion Remito: 0001 00000012A Ferretería O'Brien"));
+    EXPECT_EQ(v.Tc_O, QStringLiteral("RM"));
+    EXPECT_EQ(v.Cpte_O, QStringLiteral("000100000012A"));
+    EXPECT_EQ(nota.mNroNCPE, QStringLiteral("00000007"));
+    EXPECT_EQ(d->vistos()[0].titulo, QStringLiteral("ATENCIÓN"));
+}
+
+TEST_F(DevolucionTest, DialogoDejadoPreguntaYSinImporteNo)
+{
+    g2.setTextMatrix(1, ColArticulo::TasaIVA, QStringLiteral("10,5"));
+    confirma = {false, true};
+    {
+        DialogosDePrueba d;
+        d->responder(vbOK);
+        d->responder(vbNo); // start again
+        d->responder(vbOK);
+        EntradaDevolucion en = entrada();
+        en.gUnidadNegocio = QStringLiteral("null");
+        DatosDevolucionProveedores(en, nota);
+        EXPECT_EQ(vistos.size(), 2);
+        EXPECT_EQ(vistos[0].TasaIVA, QStringLiteral("10,5"));
+        EXPECT_EQ(vistos[0].UnegFac, QStringLiteral("null"));
+        EXPECT_FALSE(nota.mScriptNCPE.isEmpty());
+    }
+    vistos.clear();
+    confirma = {false};
+    {
+        DialogosDePrueba d;
+        d->responder(vbOK);
+        d->responder(vbYes);
+        EntradaDevolucion en = entrada();
+        DatosDevolucionProveedores(en, nota);
+        EXPECT_EQ(vistos.size(), 1);
+        EXPECT_TRUE(nota.mScriptNCPE.isEmpty());
+        EXPECT_EQ(d->ultimo().texto,
+                  QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "));
+    }
+    vistos.clear();
+    totales->mRepuestosSinIVA = totales->mServiciosSinIVA = totales->mOtrosSinIVA = Moneda();
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    EntradaDevolucion en = entrada();
+    DatosDevolucionProveedores(en, nota);
+    EXPECT_EQ(vistos.size(), 1);
+    EXPECT_EQ(d->vistos().size(), 1) << "zero amounts ask nothing";
+}
+
+} // namespace
