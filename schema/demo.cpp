@@ -135,6 +135,9 @@ INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRA
   VALUES ('REC', 1, 'Recepción de Equipo', 'ventas', NULL, 'X', 1, 1);
 UPDATE V_TA_CPTE SET A_NRO_HASTA = 99999999, B_NRO_HASTA = 99999999, X_NRO_HASTA = 99999999,
   ModificaNumeracion = 'NO';
+-- The X books go on after the demo documents already issued.
+UPDATE V_TA_CPTE SET X_ULTIMO_NRO = (SELECT COALESCE(MAX(CAST(c.NUMERO AS int)), 0) + 1 FROM V_MV_CPTE c
+  WHERE c.TC = V_TA_CPTE.CODIGO AND c.LETRA = 'X') WHERE LETRAS = 'X';
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
