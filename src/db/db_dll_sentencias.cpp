@@ -45,16 +45,47 @@ std::shared_ptr<ADODB::Recordset> resultado(std::shared_ptr<ADODB::Recordset> rs
 
 bool DB_Dll::conexionOracle()
 {
-    return gCnn().ConnectionString.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive);
+    // Asked before every statement: the answer is kept for the connection string it was read from.
+    thread_local QString cadena;
+    thread_local bool oracle = false;
+    const QString &actual = gCnn().ConnectionString;
+    if (actual.isNull() || actual != cadena) {
+        oracle = actual.contains(QStringLiteral("ORACLE"), Qt::CaseInsensitive);
+        cadena = actual;
+    }
+    return oracle;
 }
+
+namespace {
+// Whether `texto` holds `palabra` (upper-case ASCII letters) without regard to case, in one pass
+// folding ASCII only: for the words looked for here (no I, K or S, the letters that characters
+// outside ASCII fold to) the same answer as QString::contains without regard to case.
+bool contieneAscii(QStringView texto, QLatin1StringView palabra)
+{
+    const qsizetype n = palabra.size();
+    if (n == 0)
+        return true;
+    const char16_t primera = char16_t(palabra.at(0).unicode());
+    for (qsizetype i = 0; i + n <= texto.size(); ++i) {
+        auto mayuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+        if (mayuscula(texto[i].unicode()) != primera)
+            continue;
+        qsizetype k = 1;
+        while (k < n && mayuscula(texto[i + k].unicode()) == char16_t(palabra.at(k).unicode()))
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 QString DB_Dll::prepararSentencia(const QString &texto) const
 {
-    if (texto.contains(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive))
+    if (texto.contains(u'@') && texto.contains(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive))
         return QString(texto).remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
-    if (texto.contains(QStringLiteral("CREATE"), Qt::CaseInsensitive) &&
-        texto.contains(QStringLiteral("DROP"), Qt::CaseInsensitive) &&
-        !texto.contains(QStringLiteral("DELETE"), Qt::CaseInsensitive))
+    if (contieneAscii(texto, QLatin1StringView("CREATE")) &&
+        contieneAscii(texto, QLatin1StringView("DROP")) && !contieneAscii(texto, QLatin1StringView("DELETE")))
         return SS_TSinonimos(texto);
     return texto;
 }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -65,14 +66,23 @@ struct ConexionInterna {
     // on the client (see Controlador::guardaPreparadas): the most recently used first, at most
     // MaxPreparadas. Emptied whenever the Qt connection closes or goes.
     static constexpr int MaxPreparadas = 48;
-    std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> preparadas;
+    struct Preparada {
+        std::unique_ptr<QSqlQuery> q;
+        // The fields of its rows, read once (a compiled statement gives the same columns until the
+        // schema changes, which drops it), and which of them are expressions: the type of those
+        // follows the values of each run.
+        bool conCampos = false;
+        std::vector<Recordset::Campo> campos;
+        std::vector<int> expresiones;
+    };
+    std::list<std::pair<QString, Preparada>> preparadas;
     QHash<QString, decltype(preparadas)::iterator> indicePreparadas;
     // The schema version the kept statements were compiled under (see Controlador::versionEsquema).
     qint64 versionPreparadas = -1;
 
     // The prepared statement of `sql`, prepared now when it is not kept; null when the engine keeps
     // none or the text does not prepare (the caller then runs it the usual way, which reports why).
-    QSqlQuery *preparada(const QString &sql)
+    Preparada *preparada(const QString &sql)
     {
         if (!controlador || !controlador->guardaPreparadas())
             return nullptr;
@@ -85,20 +95,22 @@ struct ConexionInterna {
         auto it = indicePreparadas.constFind(sql);
         if (it != indicePreparadas.constEnd()) {
             preparadas.splice(preparadas.begin(), preparadas, *it);
-            return preparadas.front().second.get();
+            return &preparadas.front().second;
         }
         auto q = std::make_unique<QSqlQuery>(db());
         q->setForwardOnly(controlador->lecturaSoloAvance());
         controlador->prepararConsulta(*q);
         if (!q->prepare(sql))
             return nullptr;
-        preparadas.emplace_front(sql, std::move(q));
+        Preparada p;
+        p.q = std::move(q);
+        preparadas.emplace_front(sql, std::move(p));
         indicePreparadas.insert(sql, preparadas.begin());
         if (preparadas.size() > MaxPreparadas) {
             indicePreparadas.remove(preparadas.back().first);
             preparadas.pop_back();
         }
-        return preparadas.front().second.get();
+        return &preparadas.front().second;
     }
     // Drops the kept statement of `sql` (after it failed).
     void olvidarPreparada(const QString &sql)
@@ -117,6 +129,8 @@ struct ConexionInterna {
     QHash<QString, decltype(enServidor)::iterator> indiceEnServidor;
     QStringList liberacionesPendientes;
     quint64 ultimoNombre = 0;
+    // Marked statements the server refused to compile (see Ejecutor::instruccion): they run as written.
+    QSet<QString> sinCompilar;
 
     // The name `sql` is kept under, moved to the front; empty when it is not kept.
     QString nombreEnServidor(const QString &sql)
@@ -157,6 +171,8 @@ struct ConexionInterna {
     {
         indicePreparadas.clear();
         preparadas.clear();
+        if (controlador)
+            controlador->olvidarCompiladas();
         indiceEnServidor.clear();
         enServidor.clear();
         liberacionesPendientes.clear();
@@ -460,7 +476,45 @@ struct FilasLeidas {
     Recordset::Filas filas;
 };
 
-std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
+// The field of an expression: the type the engine gives its values, kept as they come.
+void campoDeExpresion(Recordset::Campo &c, const QSqlField &f, const Controlador &motor)
+{
+    SqlDialecto::TipoAdo t;
+    switch (f.metaType().id()) {
+    case QMetaType::Int:
+        t = {adInteger, 4};
+        break;
+    case QMetaType::LongLong:
+        t = {motor.tipoEnteroLargo(), 8};
+        break;
+    case QMetaType::Double:
+        t = {adDouble, 8};
+        break;
+    case QMetaType::Bool:
+        t = {adBoolean, 2};
+        break;
+    case QMetaType::QDateTime:
+        t = {adDBTimeStamp, 16};
+        break;
+    case QMetaType::QDate:
+        t = {adDBDate, 6};
+        break;
+    case QMetaType::QByteArray:
+        t = {adLongVarBinary, 0};
+        break;
+    default:
+        t = {adVarWChar, 0};
+        break;
+    }
+    c.conv = Conv::Ninguna; // keep what the engine returns for each value
+    c.tipo = t.tipo;
+    c.tamano = t.tamano;
+}
+
+// The fields of the rows of an executed query; `expresiones`, when given, receives the places of
+// the columns that are expressions.
+std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q,
+                                       std::vector<int> *expresiones = nullptr)
 {
     Controlador &motor = *cn.controlador;
     const QSqlRecord rec = q.record();
@@ -474,41 +528,33 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q)
         if (!declarado.isEmpty())
             t = SqlDialecto::tipoAdoDeclarado(declarado, motor.motor());
         if (t.tipo == 0) {
-            // An expression: the type the engine gives the values.
-            switch (rec.field(i).metaType().id()) {
-            case QMetaType::Int:
-                t = {adInteger, 4};
-                break;
-            case QMetaType::LongLong:
-                t = {motor.tipoEnteroLargo(), 8};
-                break;
-            case QMetaType::Double:
-                t = {adDouble, 8};
-                break;
-            case QMetaType::Bool:
-                t = {adBoolean, 2};
-                break;
-            case QMetaType::QDateTime:
-                t = {adDBTimeStamp, 16};
-                break;
-            case QMetaType::QDate:
-                t = {adDBDate, 6};
-                break;
-            case QMetaType::QByteArray:
-                t = {adLongVarBinary, 0};
-                break;
-            default:
-                t = {adVarWChar, 0};
-                break;
-            }
-            c.conv = Conv::Ninguna; // keep what the engine returns for each value
-            c.tipo = t.tipo;
-            c.tamano = t.tamano;
+            campoDeExpresion(c, rec.field(i), motor);
+            if (expresiones)
+                expresiones->push_back(i);
             continue;
         }
         c.tipo = t.tipo;
         c.tamano = t.tamano;
         c.conv = conversionDe(t.tipo);
+    }
+    return campos;
+}
+
+// The same for a statement the connection keeps compiled: the fields read on its first run, with
+// the expressions' types of this run.
+std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, ConexionInterna::Preparada &p)
+{
+    if (!p.conCampos) {
+        p.expresiones.clear();
+        p.campos = camposDe(cn, *p.q, &p.expresiones);
+        p.conCampos = true;
+        return p.campos;
+    }
+    std::vector<Recordset::Campo> campos = p.campos;
+    if (!p.expresiones.empty()) {
+        const QSqlRecord rec = p.q->record();
+        for (const int i : p.expresiones)
+            campoDeExpresion(campos[size_t(i)], rec.field(i), *cn.controlador);
     }
     return campos;
 }
@@ -571,6 +617,10 @@ public:
     FilasLeidas filas;
     // Values bound to the "?" markers of the statement, in order (none: the text runs as it is).
     QList<QVariant> parametros;
+    // Or, on an engine that compiles on the server, the values of the markers as the statement's
+    // text writes them (see Instruccion::literales): they go as written in the run of the compiled
+    // statement.
+    const QStringList *literales = nullptr;
 
     void ejecutar(const QList<Instruccion> &instrucciones)
     {
@@ -581,7 +631,9 @@ public:
     // Runs one statement; true when it ran. On failure the error is recorded and raised.
     // `recompilada`: the run again of a statement whose compiled form the server refused as out of
     // date.
-    void sentencia(const QString &sql, bool recompilada = false)
+    // `sinCompilar`, for a statement run with `literales`: set (and nothing raised) when the server
+    // refused to compile it, so that the caller runs it as written.
+    void sentencia(const QString &sql, bool recompilada = false, bool *sinCompilar = nullptr)
     {
         QSqlDatabase db = m_cn.db();
         const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
@@ -589,14 +641,21 @@ public:
         // compiled under in the session; compiled now (PREPARE in the same text) when it is not yet.
         QString nombre;
         QString preparacion;
-        if (!parametros.isEmpty() && m_motor.preparaEnServidor()) {
+        const qsizetype cuantos = literales ? literales->size() : parametros.size();
+        if (cuantos > 0 && m_motor.preparaEnServidor()) {
             nombre = m_cn.nombreEnServidor(sql);
             if (nombre.isEmpty()) {
                 const QString n = m_cn.nombreNuevo();
-                preparacion = m_motor.textoPreparacion(n, sql, parametros.size());
+                preparacion = m_motor.textoPreparacion(n, sql, cuantos);
                 if (!preparacion.isEmpty())
                     nombre = n;
             }
+        }
+        if (literales && nombre.isEmpty()) {
+            // Not compiled: as written.
+            if (sinCompilar)
+                *sinCompilar = true;
+            return;
         }
         const bool enServidor = !nombre.isEmpty();
         // The savepoint travels with the statement, after the release of the previous one: one
@@ -639,9 +698,13 @@ public:
             texto += preparacion + QStringLiteral(";\n");
             ++previos;
         }
-        texto += enServidor ? m_motor.textoEjecucion(nombre, parametros) : sql;
+        texto += !enServidor ? sql
+                 : literales
+                     ? QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales->join(QStringLiteral(", ")))
+                     : m_motor.textoEjecucion(nombre, parametros);
         // A statement the engine keeps compiled runs again with its values bound by position.
-        QSqlQuery *guardada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
+        ConexionInterna::Preparada *entrada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
+        QSqlQuery *guardada = entrada ? entrada->q.get() : nullptr;
         std::optional<QSqlQuery> propia;
         if (!guardada) {
             propia.emplace(db);
@@ -674,7 +737,7 @@ public:
                 m_cn.olvidarPreparada(sql);
                 return false;
             }
-            if (parametros.isEmpty() || enServidor) {
+            if ((parametros.isEmpty() && !literales) || enServidor) {
                 if (!q.exec(texto)) {
                     falla = q.lastError();
                     return false;
@@ -734,7 +797,16 @@ public:
             if (!caido && enServidor && preparacion.isEmpty() && !recompilada && hechos == previos &&
                 m_motor.compilacionVencida(qe)) {
                 m_cn.olvidarEnServidor(sql);
-                sentencia(sql, true);
+                sentencia(sql, true, sinCompilar);
+                return;
+            }
+            // The server refused to compile the marked statement (nothing of it ran): it runs as
+            // written, now and from now on.
+            if (!caido && literales && sinCompilar && !preparacion.isEmpty() && hechos == indicePreparacion) {
+                if (m_cn.sinCompilar.size() >= 1024)
+                    m_cn.sinCompilar.clear();
+                m_cn.sinCompilar.insert(sql);
+                *sinCompilar = true;
                 return;
             }
             lanzarError(m_errores, m_motor.traducir(qe, caido));
@@ -742,7 +814,7 @@ public:
         if (q.isSelect()) {
             if (!filas.hay) {
                 filas.hay = true;
-                filas.campos = camposDe(m_cn, q);
+                filas.campos = entrada && reinicio.q ? camposDe(m_cn, *entrada) : camposDe(m_cn, q);
                 const size_t n = filas.campos.size();
                 std::vector<Conv> conv(n);
                 for (size_t i = 0; i < n; ++i)
@@ -822,6 +894,20 @@ private:
                         } limpieza{parametros};
                         sentencia(p.sqlMarcado);
                         break;
+                    }
+                    // A server engine compiles the form once for the session and runs it with the
+                    // values as the statement writes them.
+                    if (m_motor.preparaEnServidor() && !m_cn.sinCompilar.contains(p.sqlMarcado)) {
+                        literales = &p.literales;
+                        struct Limpieza {
+                            const QStringList *&l;
+                            ~Limpieza() { l = nullptr; }
+                        } limpieza{literales};
+                        bool sinCompilar = false;
+                        sentencia(p.sqlMarcado, false, &sinCompilar);
+                        if (!sinCompilar)
+                            break;
+                        literales = nullptr;
                     }
                 }
                 sentencia(p.sql);
@@ -1339,8 +1425,69 @@ void Recordset::exigirFilaActual() const
             FuenteRecordset);
 }
 
+namespace {
+// A hash of a name without regard to case: names that compare equal without regard to case (each
+// UTF-16 unit folded, as QString::compare folds them) hash alike. False for a name with surrogate
+// pairs, whose folding is not made unit by unit.
+bool firmaNombre(QStringView nombre, quint32 &firma)
+{
+    quint32 h = 2166136261u;
+    for (const QChar c : nombre) {
+        char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u >= u'A' && u <= u'Z')
+                u = char16_t(u + 32);
+        } else if (c.isSurrogate()) {
+            return false;
+        } else {
+            u = c.toCaseFolded().unicode();
+        }
+        h = (h ^ u) * 16777619u;
+    }
+    firma = h;
+    return true;
+}
+
+// Whether two names without surrogate pairs and of the same length are equal without regard to
+// case, folding each unit as firmaNombre does (as QString::compare does for them).
+bool igualesSinCaso(QStringView a, QStringView b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x < 0x80 && y < 0x80) {
+            if ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')
+                return false;
+            continue;
+        }
+        if (a[i].toCaseFolded() != b[i].toCaseFolded())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 int Recordset::indiceCampo(const QString &nombre) const
 {
+    // A recordset is looked up by name many times: the names' hashes, made once, leave the full
+    // comparison to the field that matches.
+    quint32 buscada = 0;
+    if (m_firmas.size() != m_campos.size()) {
+        m_firmas.assign(m_campos.size(), 0);
+        for (size_t i = 0; i < m_campos.size(); ++i)
+            if (!firmaNombre(m_campos[i].nombre, m_firmas[i])) {
+                m_firmas.clear();
+                break;
+            }
+    }
+    if (m_firmas.size() == m_campos.size() && !m_campos.empty() && firmaNombre(nombre, buscada)) {
+        for (size_t i = 0; i < m_firmas.size(); ++i)
+            if (m_firmas[i] == buscada && m_campos[i].nombre.size() == nombre.size() &&
+                igualesSinCaso(m_campos[i].nombre, nombre))
+                return int(i);
+        return -1;
+    }
     for (size_t i = 0; i < m_campos.size(); ++i)
         if (m_campos[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -1424,6 +1571,7 @@ void Recordset::abrirDesdeFilas(std::vector<Campo> campos, std::vector<std::vect
 void Recordset::abrirDesdeFilas(std::vector<Campo> campos, Filas filas)
 {
     m_campos = std::move(campos);
+    m_firmas.clear();
     m_filas = std::move(filas);
     m_filas.columnas = m_campos.size();
     m_pos = 0;
@@ -1485,6 +1633,7 @@ void Recordset::Close()
     exigirAbierto();
     m_abierto = false;
     m_campos.clear();
+    m_firmas.clear();
     m_filas.clear();
     m_edicion.clear();
     m_cambiado.clear();

@@ -436,6 +436,8 @@ private:
 
     bool m_abierto = false;
     std::vector<Campo> m_campos;
+    // A case-folded hash of each field's name, made on the first look-up by name (see indiceCampo).
+    mutable std::vector<quint32> m_firmas;
     Filas m_filas;
     long m_pos = 0; // 0-based; == size() at EOF; -1 at BOF
     // Editing

@@ -130,6 +130,9 @@ public:
     // A statement compiled before must be compiled again, as the rows it gives may have changed (Qt
     // keeps the columns it read when the statement first ran). -1 when it is not known.
     virtual qint64 versionEsquema() const { return -1; }
+    // Frees what the driver keeps compiled on the connection for itself; called before the
+    // connection closes or goes, and whenever the connection forgets its kept statements.
+    virtual void olvidarCompiladas() {}
     // Whether a failed statement spoils the open transaction, so that each statement inside one
     // runs under a savepoint that undoes only the statement.
     virtual bool sentenciaBajoPuntoGuardado() const = 0;

@@ -114,16 +114,36 @@ public:
     bool guardaPreparadas() const override { return true; }
     // The schema cookie, which moves with every change of a table, view or index by any connection;
     // -1 when it cannot be read.
+    // Asked before every kept statement runs: the pragma is compiled once per connection.
     qint64 versionEsquema() const override
     {
         sqlite3 *s = manejador(db());
-        sqlite3_stmt *st = nullptr;
-        if (!s || sqlite3_prepare_v2(s, "PRAGMA schema_version", -1, &st, nullptr) != SQLITE_OK)
+        if (!s)
             return -1;
-        const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-        sqlite3_finalize(st);
+        if (m_version && m_versionDe != s) {
+            // Never met: the kept pragma is freed before its connection closes.
+            m_version = nullptr;
+        }
+        if (!m_version) {
+            if (sqlite3_prepare_v2(s, "PRAGMA schema_version", -1, &m_version, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(m_version);
+                m_version = nullptr;
+                return -1;
+            }
+            m_versionDe = s;
+        }
+        const qint64 v = sqlite3_step(m_version) == SQLITE_ROW ? sqlite3_column_int64(m_version, 0) : -1;
+        sqlite3_reset(m_version);
         return v;
     }
+    void olvidarCompiladas() override
+    {
+        if (m_version)
+            sqlite3_finalize(m_version);
+        m_version = nullptr;
+        m_versionDe = nullptr;
+    }
+    ~ControladorSQLite() override { ControladorSQLite::olvidarCompiladas(); }
     // A failed statement leaves the transaction as it was.
     bool sentenciaBajoPuntoGuardado() const override { return false; }
 
@@ -344,6 +364,9 @@ private:
 
     // The reals read by the engine from their texts (see realDelMotor).
     mutable QHash<QString, double> m_reales;
+    // The compiled pragma of versionEsquema and the connection it was compiled on.
+    mutable sqlite3_stmt *m_version = nullptr;
+    mutable sqlite3 *m_versionDe = nullptr;
 };
 
 } // namespace

@@ -44,7 +44,8 @@ struct Instruccion {
     // translation writes them (a quoted text, digits or digits.digits), in the markers' order. Empty
     // when there is none (then the statement runs only as `sql`). An engine that keeps its statements
     // compiled runs this form with the values bound to it, so every statement of the form shares one
-    // compiled statement; both forms mean the same on that engine.
+    // compiled statement; both forms mean the same on that engine. A server engine compiles the form
+    // once per session and runs it with the values as written here.
     QString sqlMarcado;
     QStringList literales;
 };

@@ -18,6 +18,9 @@
 // compiles the form once and binds each statement's values. It is given only where every hole of
 // the translation stands as a token of its own (a value can stand there as well as be bound), and
 // not to a statement with markers of its own or an ORDER BY or GROUP BY (where a number is a place).
+// On PostgreSQL, whose server gives each marker the type of the place it stands in, only an INSERT
+// whose holes are all whole items of its VALUES rows gets it: each marker then takes its column's
+// type, and the value written for it is converted to that type as the column converts it.
 
 #include "platform/sqldialecto_interno.h"
 #include "platform/sqldialecto_traductor.h"
@@ -202,6 +205,8 @@ struct Forma {
     std::vector<char> clases;                            // 'S' text, 'i' / 'd' number
     // An INSERT, UPDATE or DELETE without "?" markers of its own and without ORDER BY or GROUP BY.
     bool enlazable = false;
+    // Of those, an INSERT.
+    bool insercion = false;
 };
 
 // The marked translation of `m` ("?" in its holes), when each hole is a token of its own there.
@@ -227,6 +232,44 @@ QString marcado(const Molde &m)
     return r;
 }
 
+// Whether every marker of the marked translation `r` of an INSERT is a whole item of its VALUES
+// rows, and nothing but those rows follows VALUES.
+bool marcasEnValores(const QString &r)
+{
+    Tokens t;
+    try {
+        t = tokenizar(r);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (t.empty() || !t[0].es("INSERT"))
+        return false;
+    int nivel = 0;
+    bool enValores = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token &k = t[i];
+        if (k.esSimbolo("(")) {
+            ++nivel;
+        } else if (k.esSimbolo(")")) {
+            --nivel;
+        } else if (nivel == 0 && k.es("VALUES")) {
+            if (enValores)
+                return false;
+            enValores = true;
+        } else if (k.esSimbolo("?")) {
+            if (!enValores || nivel != 1 || i == 0 || i + 1 >= t.size())
+                return false;
+            const Token &antes = t[i - 1], &despues = t[i + 1];
+            if (!(antes.esSimbolo("(") || antes.esSimbolo(",")) ||
+                !(despues.esSimbolo(")") || despues.esSimbolo(",")))
+                return false;
+        } else if (enValores && nivel == 0 && !k.esSimbolo(",") && !k.esSimbolo(";")) {
+            return false;
+        }
+    }
+    return enValores && nivel == 0;
+}
+
 // The form of the statement of tokens `t`, read from a text whose first token stands at `base`
 // (the positions of the values are counted from there) with a blank before it or not (`espacio`);
 // false when it has no value to take out.
@@ -235,6 +278,7 @@ bool formaDeTokens(Tramo t, qsizetype base, bool espacio, Forma &f)
     std::vector<bool> pila; // per open parenthesis: whether values inside it may be taken out
     f.clave.reserve(qsizetype(t.size()) * 8 + 16);
     f.enlazable = !t.empty() && (t[0].es("INSERT") || t[0].es("UPDATE") || t[0].es("DELETE"));
+    f.insercion = f.enlazable && t[0].es("INSERT");
     for (std::size_t i = 0; f.enlazable && i < t.size(); ++i)
         if (t[i].esSimbolo("?") || t[i].es("BY"))
             f.enlazable = false;
@@ -349,10 +393,14 @@ public:
             // (The marked translations of statements inside this one are not part of the comparison.)
             if (iguales(llenar(m, f.valores), real)) {
                 bool marcada = false;
-                if (f.enlazable && motor == Motor::SQLite)
+                const bool marcar =
+                    f.enlazable && (motor == Motor::SQLite || (motor == Motor::PostgreSQL && f.insercion));
+                if (marcar)
                     for (InstruccionMolde &i : m)
                         if (i.tipo == Instruccion::Tipo::Sentencia) {
                             i.marcado = marcado(i.sql);
+                            if (motor == Motor::PostgreSQL && !marcasEnValores(i.marcado))
+                                i.marcado.clear();
                             marcada = marcada || !i.marcado.isEmpty();
                         }
                 if (marcada)

@@ -294,4 +294,28 @@ TEST_F(AdoCompiladas, PostgresUnaSentenciaConValoresEsUnViaje)
     EXPECT_EQ(filas(QStringLiteral("STOCK = 3")), 1);
 }
 
+// PostgreSQL: the INSERTs of one form run as one statement the session compiles once, each with the
+// values as its text writes them, one round trip each; the values stored are the ones written.
+TEST_F(AdoCompiladas, PostgresLasAltasDeUnaFormaCorrenCompiladas)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    cn->Execute(QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('B', 'dos', 2)"));
+    std::string textos;
+    {
+        Viajes v;
+        cn->Execute(
+            QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('C', 'O''Brien', 3.6)"));
+        EXPECT_EQ(v.contar(&textos), 1) << textos;
+        EXPECT_EQ(textos.find("INSERT"), std::string::npos) << textos;
+        EXPECT_NE(textos.find("EXECUTE"), std::string::npos) << textos;
+    }
+    auto rs = cn->Execute(QStringLiteral("SELECT NOMBRE, STOCK FROM VT_ART WHERE CODIGO = 'C'"));
+    ASSERT_TRUE(rs);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("O'Brien"));
+    // 3.6 into an int column converts as the literal INSERT converts it.
+    EXPECT_EQ(rs->Fields(1).Value().CLng(), 4);
+}
+
 } // namespace

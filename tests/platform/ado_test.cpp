@@ -528,6 +528,28 @@ TEST_F(Ado, TrasUnCorteSeSabeSiElTextoPudoCambiarAlgo)
 }
 
 // A file that is not a database of the embedded engine is refused as it is, and left untouched.
+// A field is found by its name without regard to case, ASCII or not; a name that differs in a letter
+// or in its length is not found.
+TEST(AdoRecordset, LosCamposSeBuscanPorNombreSinMirarMayusculas)
+{
+    std::vector<Recordset::Campo> campos(4);
+    campos[0].nombre = QStringLiteral("CODIGO");
+    campos[1].nombre = QStringLiteral("Año");
+    campos[2].nombre = QStringLiteral("numero asiento");
+    campos[3].nombre = QStringLiteral("k_É");
+    Recordset rs;
+    rs.abrirDesdeFilas(std::move(campos), std::vector<std::vector<Valor>>{});
+    const struct {
+        const char *nombre;
+        int indice;
+    } casos[] = {{"codigo", 0},         {"CoDiGo", 0}, {"AÑO", 1}, {"año", 1},
+                 {"NUMERO ASIENTO", 2}, {"K_é", 3},    {"K_é", 3}, {"codig", -1},
+                 {"codigos", -1},       {"ano", -1},   {"", -1},   {"numero_asiento", -1}};
+    for (const auto &c : casos)
+        EXPECT_EQ(rs.indiceCampo(QString::fromUtf8(c.nombre)), c.indice) << c.nombre;
+    EXPECT_EQ(rs.Fields(QStringLiteral("año")).Name(), QStringLiteral("Año"));
+}
+
 TEST(SQLite, UnArchivoQueNoEsUnaBaseSeRechazaSinTocarlo)
 {
     QTemporaryDir dir;

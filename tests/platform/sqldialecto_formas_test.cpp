@@ -68,7 +68,7 @@ TEST_P(Formas, LosValoresDeUnaFormaDanLaMismaTraduccionQueElTextoSolo)
 
 // On SQLite an INSERT, UPDATE or DELETE of a form also comes with its marked translation and its
 // values apart, each value where a "?" stands; a statement with markers of its own, one where a number
-// may be a place (ORDER BY, GROUP BY), a read, and every statement on PostgreSQL have none.
+// may be a place (ORDER BY, GROUP BY) and a read have none (PostgreSQL: see the next test).
 TEST_P(Formas, LasEscriturasDeUnaFormaEnSQLiteTraenSusValoresAparte)
 {
     const Motor m = GetParam();
@@ -95,6 +95,38 @@ TEST_P(Formas, LasEscriturasDeUnaFormaEnSQLiteTraenSusValoresAparte)
           "SELECT A FROM TF WHERE B = 1"}) {
         EXPECT_TRUE(una(sin).sqlMarcado.isEmpty()) << sin;
         EXPECT_TRUE(una(sin).literales.isEmpty()) << sin;
+    }
+}
+
+// On PostgreSQL only an INSERT whose values are whole items of its VALUES rows comes with its marked
+// translation (each marker then takes its column's type on the server); a signed number, an UPDATE,
+// a DELETE, an INSERT of a SELECT and a read have none.
+TEST_P(Formas, EnPostgresSoloLasAltasDeValoresSueltosTraenSusValoresAparte)
+{
+    const Motor m = GetParam();
+    if (m != Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    const auto una = [&](const char *sql) {
+        const QList<Instruccion> r = SqlDialecto::interno::traducirPorForma(QString::fromUtf8(sql), m);
+        EXPECT_EQ(r.size(), 1) << sql;
+        return r.isEmpty() ? Instruccion() : r.constFirst();
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        const Instruccion i = una("INSERT INTO TF (A, B, C) VALUES ('O''Brien', 3, 12.5)");
+        EXPECT_EQ(i.sqlMarcado.count(u'?'), 3) << i.sqlMarcado.toStdString();
+        EXPECT_EQ(i.literales,
+                  (QStringList{QStringLiteral("'O''Brien'"), QStringLiteral("3"), QStringLiteral("12.5")}));
+        const Instruccion filas = una("INSERT INTO TF (A, B) VALUES ('x', 1), ('y', 2)");
+        EXPECT_EQ(filas.sqlMarcado.count(u'?'), 4) << filas.sqlMarcado.toStdString();
+    }
+    for (const char *sin :
+         {"INSERT INTO TF (A, B) VALUES ('x', -3)", "UPDATE TF SET B = B + 1 WHERE A = 'x'",
+          "DELETE FROM TF WHERE A = 'x'", "INSERT INTO TF (A, B) SELECT 'x', B FROM TG WHERE B = 2",
+          "SELECT A FROM TF WHERE B = 1"}) {
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_TRUE(una(sin).sqlMarcado.isEmpty()) << sin;
+            EXPECT_TRUE(una(sin).literales.isEmpty()) << sin;
+        }
     }
 }
 
