@@ -90,6 +90,11 @@ QList<Fila> &cabecera()
     static QList<Fila> f;
     return f;
 }
+OtrasFilas &otras()
+{
+    static OtrasFilas o;
+    return o;
+}
 QList<Fila> &renglones()
 {
     static QList<Fila> f;
@@ -148,6 +153,9 @@ bool abrir(Motor m)
         QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = 'FC' AND Numero = '%1'").arg(id.mid(4, 8)));
     if (cabecera().size() != 1 || renglones().size() != LineasFactura || lineasAsiento().size() != 3)
         return false;
+    // Its stock movements and action row, written again by the bare path too.
+    if (!otras().leer(directa(m), QStringLiteral("FC"), id) || otras().filas() != LineasFactura + 1)
+        return false;
     abierto = int(m);
     return true;
 }
@@ -182,6 +190,7 @@ void Directo(benchmark::State &state, Motor m)
     ast.prepare(insercionCitada(QStringLiteral("MV_ASIENTOS"), lineasAsiento().first()));
     cab.prepare(insercionDe(QStringLiteral("V_MV_CPTE"), cabecera().first()));
     lin.prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
+    otras().preparar(db);
     contador.prepare(
         QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
     control.prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('ZZ', "
@@ -211,6 +220,7 @@ void Directo(benchmark::State &state, Motor m)
                                               : r.valores[i]);
             ok = ok && lin.exec();
         }
+        ok = ok && otras().insertar(QStringLiteral("ZZ"), id);
         for (const Fila &r : lineasAsiento()) {
             for (int i = 0; ok && i < r.valores.size(); ++i)
                 ast.bindValue(i, i == numAst ? QVariant(nro) : r.valores[i]);

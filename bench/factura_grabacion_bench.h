@@ -1,7 +1,8 @@
 #pragma once
 // What the save benchmarks share: the sales form's state of a 50-line invoice ready to be saved
 // through Ventas::ActualizarDatos, and the stored rows read back with their columns, to be inserted
-// again through prepared statements on a bare connection. For example:
+// again through prepared statements on a bare connection (OtrasFilas: those of the tables beside the
+// header and its lines). For example:
 //
 //   FacturaGrabacion fc;                           // 50 article lines of customer 1001
 //   if (!fc.grabar()) ...                          // a new number each time
@@ -15,11 +16,15 @@
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/tipos_comprobante.h"
 
+#include <cstdio>
+#include <memory>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 constexpr int LineasFactura = 50;
 
@@ -132,3 +137,69 @@ inline int columnaDe(const FilaLeida &f, const char *nombre)
             return i;
     return -1;
 }
+
+// The rows the save stores for the document in further tables (its stock movements, its action
+// row), read back by type and key and written again by the bare path under another type and key,
+// each table through one prepared statement.
+class OtrasFilas {
+public:
+    static inline const QStringList Tablas = {QStringLiteral("V_MV_STOCK"),
+                                              QStringLiteral("V_MV_CPTEACCIONES")};
+
+    // Reads the rows of every table of Tablas stored under tc and id; false when there are none.
+    bool leer(QSqlDatabase db, const QString &tc, const QString &id)
+    {
+        m_tablas.clear();
+        for (const QString &t : Tablas) {
+            const QList<FilaLeida> filas = leerFilas(
+                db,
+                QStringLiteral("SELECT * FROM %1 WHERE TC = '%2' AND IDCOMPROBANTE = '%3'").arg(t, tc, id));
+            if (!filas.isEmpty())
+                m_tablas.push_back({t, filas, {}});
+        }
+        return !m_tablas.empty();
+    }
+    // The rows read, in all.
+    qsizetype filas() const
+    {
+        qsizetype n = 0;
+        for (const Tabla &t : m_tablas)
+            n += t.filas.size();
+        return n;
+    }
+    void preparar(QSqlDatabase db)
+    {
+        for (Tabla &t : m_tablas) {
+            t.insercion = std::make_unique<QSqlQuery>(db);
+            t.insercion->prepare(insercionDe(t.nombre, t.filas.first()));
+        }
+    }
+    // Writes the rows again under tc and id (inside the caller's transaction); false on a failure.
+    bool insertar(const QString &tc, const QString &id)
+    {
+        for (Tabla &t : m_tablas) {
+            const int colTc = columnaDe(t.filas.first(), "TC");
+            const int colId = columnaDe(t.filas.first(), "IDCOMPROBANTE");
+            for (const FilaLeida &f : t.filas) {
+                for (int i = 0; i < f.valores.size(); ++i)
+                    t.insercion->bindValue(i, i == colTc   ? QVariant(tc)
+                                              : i == colId ? QVariant(id)
+                                                           : f.valores[i]);
+                if (!t.insercion->exec()) {
+                    fprintf(stderr, "%s: %s\n", qPrintable(t.nombre),
+                            qPrintable(t.insercion->lastError().text()));
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Tabla {
+        QString nombre;
+        QList<FilaLeida> filas;
+        std::unique_ptr<QSqlQuery> insercion;
+    };
+    std::vector<Tabla> m_tablas;
+};

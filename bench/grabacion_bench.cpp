@@ -55,6 +55,11 @@ QList<Fila> &cabecera()
     static QList<Fila> f;
     return f;
 }
+OtrasFilas &otras()
+{
+    static OtrasFilas o;
+    return o;
+}
 QList<Fila> &renglones()
 {
     static QList<Fila> f;
@@ -90,6 +95,9 @@ bool abrir(Motor m)
         directa(m), QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
     if (cabecera().size() != 1 || renglones().size() != LineasFactura)
         return false;
+    // Its stock movements and action row, written again by the bare path too.
+    if (!otras().leer(directa(m), QStringLiteral("FC"), id) || otras().filas() != LineasFactura + 1)
+        return false;
     abierto = int(m);
     return true;
 }
@@ -113,6 +121,7 @@ void Directo(benchmark::State &state, Motor m)
     QSqlQuery q(db), cab(db), lin(db), contador(db), control(db);
     cab.prepare(insercionDe(QStringLiteral("V_MV_CPTE"), cabecera().first()));
     lin.prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
+    otras().preparar(db);
     contador.prepare(
         QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
     control.prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('ZZ', "
@@ -141,6 +150,7 @@ void Directo(benchmark::State &state, Motor m)
                                               : r.valores[i]);
             ok = ok && lin.exec();
         }
+        ok = ok && otras().insertar(QStringLiteral("ZZ"), id);
         contador.bindValue(0, numero + 1);
         ok = ok && contador.exec();
         control.bindValue(0, nro);
