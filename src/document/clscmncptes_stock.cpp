@@ -156,6 +156,12 @@ private:
     // Sets the entry of position j; false when the entry is skipped.
     bool expandir(int fila, int j, int signo, Entrada &e);
     void escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e);
+    // The supplier account of an article (its CUENTAPROVEEDOR, trimmed; "NULL" when empty).
+    QString cuentaProveedor(const QString &articulo25);
+    // The cost stored for an article whose code is exactly articulo25, as text ("" without a row).
+    QString costoArticulo(const QString &articulo25);
+    // Reads, once, the account and cost of every article the grid names.
+    void leerArticulos();
     void emitir(const QString &sentencia);
     // The accounting entry of the document (SoloRegistro 0) or of one grid row; a refused entry ends
     // the update with an error.
@@ -188,6 +194,15 @@ private:
     bool m_despachosLeidos = false;
     // Grid rows whose accounting entry was already posted (execute mode posts each row once).
     QSet<int> m_filasConAsiento;
+    // The supplier account and cost of the grid's articles, read in one query the first time a line
+    // asks: by trimmed code (the account's look-up) and by stored code (the cost's), each also by its
+    // case-folded form for engines that compare codes without case. After a complete read a code
+    // not found has no article row; if the read failed, each line looks its article up on its own.
+    struct DatosArticulo {
+        QString cuenta, costo;
+    };
+    QHash<QString, DatosArticulo> m_porCodigo, m_porCodigoPlegado, m_porId, m_porIdPlegado;
+    bool m_articulosLeidos = false, m_articulosCompletos = false;
 
     // The current line.
     bool m_talle = false, m_serie = false, m_lote = false, m_perecedero = false;
@@ -547,6 +562,90 @@ bool Actualizacion::expandir(int fila, int j, int signo, Entrada &e)
     return true;
 }
 
+void Actualizacion::leerArticulos()
+{
+    if (m_articulosLeidos)
+        return;
+    m_articulosLeidos = true;
+    QList<Valor> codigos;
+    QSet<QString> vistos;
+    GrillaFlex &g = grilla();
+    for (int f = 1; f < g.Rows(); ++f) {
+        const QString c =
+            ToziJix2::CodigoFormateado(g.TextMatrix(f, C::Codigo).trimmed(), ToziJix2::AnchoCodigoArticulo)
+                .trimmed();
+        if (!c.isEmpty() && !vistos.contains(c)) {
+            vistos.insert(c);
+            codigos << Valor(c);
+        }
+    }
+    m_articulosCompletos = true;
+    constexpr qsizetype Tanda = 200;
+    for (qsizetype i = 0; i < codigos.size(); i += Tanda) {
+        const QList<Valor> tanda = codigos.mid(i, Tanda);
+        QString sql = QStringLiteral("SELECT IDARTICULO, CUENTAPROVEEDOR, Costo FROM V_MA_ARTICULOS WHERE "
+                                     "LTRIM(RTRIM(IDARTICULO)) IN (") +
+                      QStringList(tanda.size(), QStringLiteral("?")).join(u',') + u')';
+        try {
+            ADODB::Recordset rs;
+            m_db.AbrirRecordsetConParametros(sql, rs, tanda);
+            if (rs.State() != ADODB::adStateOpen)
+                m_articulosCompletos = false;
+            while (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+                const QString id = rs.Fields(QStringLiteral("IDARTICULO")).Value().textoNoNulo();
+                const DatosArticulo d{
+                    rs.Fields(QStringLiteral("CUENTAPROVEEDOR")).Value().textoNoNulo().trimmed(),
+                    rs.Fields(QStringLiteral("Costo")).Value().textoNoNulo()};
+                const QString codigo = id.trimmed();
+                // The first row of a code holds, as the single look-up's first row does.
+                for (auto [mapa, clave] :
+                     {std::pair{&m_porCodigo, codigo}, std::pair{&m_porCodigoPlegado, codigo.toCaseFolded()},
+                      std::pair{&m_porId, id}, std::pair{&m_porIdPlegado, id.toCaseFolded()}})
+                    if (!mapa->contains(clave))
+                        mapa->insert(clave, d);
+                rs.MoveNext();
+            }
+            m_db.CierraRecordset(rs);
+        } catch (const ErrorVB &) {
+            m_articulosCompletos = false;
+        }
+    }
+}
+
+QString Actualizacion::cuentaProveedor(const QString &articulo25)
+{
+    leerArticulos();
+    const QString codigo = articulo25.trimmed();
+    QString cuenta;
+    if (auto it = m_porCodigo.constFind(codigo); it != m_porCodigo.constEnd())
+        cuenta = it->cuenta;
+    else if (auto p = m_porCodigoPlegado.constFind(codigo.toCaseFolded()); p != m_porCodigoPlegado.constEnd())
+        cuenta = p->cuenta;
+    else if (!m_articulosCompletos)
+        cuenta = m_db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo25,
+                                 QStringLiteral("CUENTAPROVEEDOR"), QStringLiteral("IDARTICULO"))
+                     .textoNoNulo()
+                     .trimmed();
+    if (cuenta.isEmpty())
+        cuenta = QStringLiteral("NULL");
+    return cuenta;
+}
+
+QString Actualizacion::costoArticulo(const QString &articulo25)
+{
+    leerArticulos();
+    if (auto it = m_porId.constFind(articulo25); it != m_porId.constEnd())
+        return it->costo;
+    if (auto p = m_porIdPlegado.constFind(articulo25.toCaseFolded()); p != m_porIdPlegado.constEnd())
+        return p->costo;
+    if (m_articulosCompletos)
+        return QString();
+    return m_db
+        .DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo25, QStringLiteral("Costo"),
+                    QStringLiteral("idarticulo"), Valor(8), QString(), false)
+        .textoNoNulo();
+}
+
 void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e)
 {
     GrillaFlex &g = grilla();
@@ -609,14 +708,8 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
 
     // The account.
     QString cuenta = m_a.Cuenta.trimmed();
-    if (igual(cuenta, QStringLiteral("PorDefault"))) {
-        cuenta = m_db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo25,
-                                 QStringLiteral("CUENTAPROVEEDOR"), QStringLiteral("IDARTICULO"))
-                     .textoNoNulo()
-                     .trimmed();
-        if (cuenta.isEmpty())
-            cuenta = QStringLiteral("NULL");
-    }
+    if (igual(cuenta, QStringLiteral("PorDefault")))
+        cuenta = cuentaProveedor(articulo25);
 
     // Motive and origin of the line.
     QString motivo = m_motivo.valor;
@@ -717,10 +810,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     col("Importe_S_Iva", numero(cel(C::PrecioSinIVA)));
     Moneda costo = ToziJix2::TextoAImporte(cel(C::Costo));
     if (costo == Moneda())
-        costo = ToziJix2::TextoAImporte(m_db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), articulo25,
-                                                        QStringLiteral("Costo"), QStringLiteral("idarticulo"),
-                                                        Valor(8), QString(), false)
-                                            .textoNoNulo());
+        costo = ToziJix2::TextoAImporte(costoArticulo(articulo25));
     col("Costo", numero(costo));
     col("Impuestos",
         numero(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));

@@ -207,6 +207,42 @@ protected:
     QString unidad, caja;
 };
 
+// Each line takes the cost (when its cell holds none) and the supplier account of its own article;
+// an article without a row takes neither, and an article named twice gives both lines its data.
+TEST_F(Stock, CostoYCuentaDeCadaArticulo)
+{
+    articulo("C1", "12.5", "P'0003");
+    const struct {
+        const char *articulo;
+        double costo;
+        const char *cuenta; // null: no account written
+    } casos[] = {{"A1", 70, "P0001"},
+                 {"ZZ9", 0, nullptr},
+                 {"C1", 12.5, "P'0003"},
+                 {"B1", 0, nullptr},
+                 {"A1", 70, "P0001"}};
+    for (const auto &c : casos)
+        linea(c.articulo, QStringLiteral("1"),
+              {{C::Costo, QStringLiteral("0")},
+               {C::TasaIVA, QStringLiteral("0")},
+               {C::Exento, QStringLiteral("0")}});
+    Args a = argumentos("FC");
+    ASSERT_TRUE(grabar(a));
+    const auto r = movimientos();
+    ASSERT_EQ(r.size(), std::size(casos));
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.articulo);
+        EXPECT_EQ(r[i][QStringLiteral("IDARTICULO")].texto(),
+                  ToziJix2::CodigoFormateado(QString::fromLatin1(c.articulo), 25));
+        EXPECT_EQ(r[i][QStringLiteral("COSTO")].CDbl(), c.costo);
+        if (c.cuenta)
+            EXPECT_EQ(r[i][QStringLiteral("CUENTAPROVEEDOR")].texto(), QString::fromLatin1(c.cuenta));
+        else
+            EXPECT_TRUE(r[i][QStringLiteral("CUENTAPROVEEDOR")].esNull());
+    }
+}
+
 TEST_F(Stock, LineaDeFacturaEnSuUnidadBase)
 {
     const int f = linea("A1", QStringLiteral("5"),
