@@ -15,6 +15,8 @@
 #include "sales/totals/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 
+#include "sales/formulario_grabacion_prueba.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,7 +24,7 @@ namespace {
 
 using namespace Ventas;
 
-class ArmadoScript : public prueba::ConNumeracion {
+class ArmadoScript : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
 protected:
     void SetUp() override
     {
@@ -35,23 +37,8 @@ protected:
         gGeneracionPorLote = false;
         FijarProgramaFacturacionAutomatica(QString());
 
-        totales = std::make_unique<clsTotales>();
-        g1.setCols(ColTarea::Columnas);
-        g2.setCols(ColArticulo::Columnas);
-        g3.setCols(ColOtroConcepto::Columnas);
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] { return totales.get(); };
-        r.mPIVA = 21;
-        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.cabecera = &c;
-        g.totales = totales.get();
-        g.renglones = &r;
-        g.descarga = &descarga;
+        unirGrabacion();
         g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
-        c.lblDescVencimiento = QStringLiteral(" /  /");
-        f.CmbMoneda.Visible = false;
         campo("FECHA") = QStringLiteral("10/03/2026");
         campo("CUENTA") = QStringLiteral("1001");
         campo("CONDICIONIVA") = QStringLiteral("1");
@@ -73,19 +60,6 @@ protected:
         f.ListIndex = 0;
         f.FNTC();
         libro(codigo, 1, QStringLiteral("A"), prueba::letra("A", 1, ultimo));
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-    }
-    void linea(int n, const char *codigo, const char *descripcion, const char *cantidad)
-    {
-        if (g2.Rows() <= n)
-            g2.setRows(n + 1);
-        g2.setTextMatrix(n, ColArticulo::Codigo, QString::fromUtf8(codigo));
-        g2.setTextMatrix(n, ColArticulo::Descripcion, QString::fromUtf8(descripcion));
-        g2.setTextMatrix(n, ColArticulo::Cantidad, QString::fromUtf8(cantidad));
-        g2.setTextMatrix(n, ColArticulo::ImporteLista, QStringLiteral("10"));
     }
     void aplicado(const char *tc, const char *suc, const char *nro, const char *letra)
     {
@@ -119,14 +93,6 @@ protected:
             anterior = i;
         }
     }
-
-    EstadoVentas f;
-    EstadoCabecera c;
-    EstadoRenglones r;
-    EntornoDescargaStock descarga;
-    GrabacionVentas g;
-    GrillaFlex g1, g2, g3;
-    std::unique_ptr<clsTotales> totales;
 
 private:
     QString usuario, unidad;

@@ -26,6 +26,8 @@
 #include "support/sentencias_crudas.h"
 #include "util/soporte.h"
 
+#include "sales/formulario_grabacion_prueba.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <QRegularExpression>
@@ -36,7 +38,7 @@ namespace {
 
 using namespace Ventas;
 
-class Grabacion : public prueba::ConNumeracion {
+class Grabacion : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
 protected:
     void SetUp() override
     {
@@ -55,22 +57,9 @@ protected:
         gLenDescripcion = 100;
         FijarProgramaFacturacionAutomatica(QString());
 
-        totales = std::make_unique<clsTotales>();
-        g1.setCols(ColTarea::Columnas);
-        g2.setCols(ColArticulo::Columnas);
-        g3.setCols(ColOtroConcepto::Columnas);
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] { return totales.get(); };
-        r.mPIVA = 21;
+        unirGrabacion();
         reservas.MSFlexGrid2 = &g2;
-        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.cabecera = &c;
-        g.totales = totales.get();
-        g.renglones = &r;
         g.reservas = &reservas;
-        g.descarga = &descarga;
         g.tras = &t;
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
@@ -85,8 +74,6 @@ protected:
         campo("CONDICIONIVA") = QStringLiteral("1");
         campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
         campo("LETRA") = QStringLiteral("A");
-        f.CmbMoneda.Visible = false;
-        c.lblDescVencimiento = QStringLiteral(" /  /");
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
     }
     void TearDown() override
@@ -107,19 +94,6 @@ protected:
         f.CmbTC = {ItemTC(caption, codigo)};
         f.ListIndex = 0;
         f.FNTC();
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-    }
-    void linea(int n, const char *codigo, const char *descripcion, const char *cantidad)
-    {
-        if (g2.Rows() <= n)
-            g2.setRows(n + 1);
-        g2.setTextMatrix(n, ColArticulo::Codigo, QString::fromUtf8(codigo));
-        g2.setTextMatrix(n, ColArticulo::Descripcion, QString::fromUtf8(descripcion));
-        g2.setTextMatrix(n, ColArticulo::Cantidad, QString::fromUtf8(cantidad));
-        g2.setTextMatrix(n, ColArticulo::ImporteLista, QStringLiteral("10"));
     }
     void tresLineas()
     {
@@ -190,15 +164,8 @@ protected:
         return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
     }
 
-    EstadoVentas f;
-    EstadoCabecera c;
-    EstadoRenglones r;
     EstadoReservas reservas;
-    EntornoDescargaStock descarga;
     EstadoTrasGrabar t;
-    GrabacionVentas g;
-    GrillaFlex g1, g2, g3;
-    std::unique_ptr<clsTotales> totales;
     std::unique_ptr<prueba::BaseDePrueba> servidor;
     QStringList impresos;
 

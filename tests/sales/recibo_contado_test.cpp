@@ -21,6 +21,8 @@
 #include "support/hijo_prueba.h"
 #include "util/soporte.h"
 
+#include "sales/formulario_grabacion_prueba.h"
+
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -35,7 +37,7 @@ using namespace ModMediosDePago;
 
 using Celdas = std::initializer_list<std::pair<int, const char *>>;
 
-class Recibo : public prueba::ConNumeracion {
+class Recibo : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
 protected:
     void SetUp() override
     {
@@ -48,24 +50,11 @@ protected:
         ModGlobal::gCaja = QStringLiteral("1");
         FijarProgramaFacturacionAutomatica(QString());
 
-        totales = std::make_unique<clsTotales>();
+        unirGrabacion();
         dialogo = std::make_shared<ModeloTotales>();
         InicializaGridsMP(dialogo->MSFlexGrid2, medidorFijo(100));
         dialogo->MSFlexGrid2.setRows(1);
         totales->FrmMvVTotales = dialogo;
-        g1.setCols(ColTarea::Columnas);
-        g2.setCols(ColArticulo::Columnas);
-        g3.setCols(ColOtroConcepto::Columnas);
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] { return totales.get(); };
-        r.mPIVA = 21;
-        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.cabecera = &c;
-        g.totales = totales.get();
-        g.renglones = &r;
-        g.descarga = &descarga;
         g.tras = &t;
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
@@ -82,8 +71,6 @@ protected:
         campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
         campo("LETRA") = QStringLiteral("A");
         campo("CONCEPTO") = QStringLiteral("Venta de mostrador");
-        f.CmbMoneda.Visible = false;
-        c.lblDescVencimiento = QStringLiteral(" /  /");
         for (const char *tc : {"FC", "NC", "FP", "NCFP", "NP"})
             libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
         libro("CBCT", 1, QStringLiteral("A"), prueba::letra("A", 3, 7, 1000));
@@ -160,19 +147,6 @@ protected:
             documento->TC = codigo;
             venta->TC = venta->FNTC = codigo;
         }
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-    }
-    void linea(int n, const char *codigo, const char *descripcion, const char *cantidad)
-    {
-        if (g2.Rows() <= n)
-            g2.setRows(n + 1);
-        g2.setTextMatrix(n, ColArticulo::Codigo, QString::fromUtf8(codigo));
-        g2.setTextMatrix(n, ColArticulo::Descripcion, QString::fromUtf8(descripcion));
-        g2.setTextMatrix(n, ColArticulo::Cantidad, QString::fromUtf8(cantidad));
-        g2.setTextMatrix(n, ColArticulo::ImporteLista, QStringLiteral("10"));
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.
     void importes(int total)
@@ -257,14 +231,7 @@ protected:
         dialogos->limpiar();
     }
 
-    EstadoVentas f;
-    EstadoCabecera c;
-    EstadoRenglones r;
-    EntornoDescargaStock descarga;
     EstadoTrasGrabar t;
-    GrabacionVentas g;
-    GrillaFlex g1, g2, g3;
-    std::unique_ptr<clsTotales> totales;
     std::shared_ptr<ModeloTotales> dialogo;
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> documento;

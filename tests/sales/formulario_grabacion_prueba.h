@@ -1,0 +1,71 @@
+#pragma once
+// The sales form's state that a save reads, for the tests of the save: the header boxes, the three
+// grids joined to the line writers, a fresh totals engine and the stock settings, all joined in one
+// Ventas::GrabacionVentas. A fixture inherits it beside its database fixture:
+//
+//   class MiPrueba : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
+//       void SetUp() override { prueba::ConNumeracion::SetUp(); unirGrabacion(); campo("FECHA") = ...; }
+//   };
+//   linea(1, "A1", "Harina", "2");       // an article line at 10 each
+//   Ventas::ActualizarDatos(f, g);
+
+#include "document/clstotales.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/frmmvvadoza_estado.h"
+
+#include <memory>
+#include <QString>
+
+namespace prueba {
+
+class FormularioDeGrabacion {
+protected:
+    // Joins the grids, a new totals engine and the stock settings (every key blank) to the save; the
+    // due date shows no date and the currency combo is hidden.
+    void unirGrabacion()
+    {
+        totales = std::make_unique<clsTotales>();
+        g1.setCols(ColTarea::Columnas);
+        g2.setCols(ColArticulo::Columnas);
+        g3.setCols(ColOtroConcepto::Columnas);
+        r.MSFlexGrid1 = &g1;
+        r.MSFlexGrid2 = &g2;
+        r.MSFlexGrid3 = &g3;
+        r.mTotales = [this] { return totales.get(); };
+        r.mPIVA = 21;
+        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+        g.cabecera = &c;
+        g.totales = totales.get();
+        g.renglones = &r;
+        g.descarga = &descarga;
+        c.lblDescVencimiento = QStringLiteral(" /  /");
+        f.CmbMoneda.Visible = false;
+    }
+    // The text of the header box of that data field.
+    QString &campo(const char *dataField)
+    {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    // Article line n: code, description and quantity, at a list price of 10.
+    void linea(int n, const char *codigo, const char *descripcion, const char *cantidad)
+    {
+        if (g2.Rows() <= n)
+            g2.setRows(n + 1);
+        g2.setTextMatrix(n, ColArticulo::Codigo, QString::fromUtf8(codigo));
+        g2.setTextMatrix(n, ColArticulo::Descripcion, QString::fromUtf8(descripcion));
+        g2.setTextMatrix(n, ColArticulo::Cantidad, QString::fromUtf8(cantidad));
+        g2.setTextMatrix(n, ColArticulo::ImporteLista, QStringLiteral("10"));
+    }
+
+    Ventas::EstadoVentas f;
+    Ventas::EstadoCabecera c;
+    Ventas::EstadoRenglones r;
+    Ventas::EntornoDescargaStock descarga;
+    Ventas::GrabacionVentas g;
+    GrillaFlex g1, g2, g3;
+    std::unique_ptr<clsTotales> totales;
+};
+
+} // namespace prueba
