@@ -85,20 +85,10 @@ Factura &factura()
 
 using Fila = FilaLeida;
 
-QList<Fila> &cabecera()
+EscrituraDirecta &directo()
 {
-    static QList<Fila> f;
-    return f;
-}
-OtrasFilas &otras()
-{
-    static OtrasFilas o;
-    return o;
-}
-QList<Fila> &renglones()
-{
-    static QList<Fila> f;
-    return f;
+    static EscrituraDirecta e;
+    return e;
 }
 QList<Fila> &lineasAsiento()
 {
@@ -119,13 +109,7 @@ bool abrir(Motor m)
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
     Ventas::gLenDescripcion = 100;
     ADODB::Connection &cn = gDB_Dll().gCnn();
-    cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'ZZ')"));
-    cn.Execute(
-        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
-                       "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 1, 99999999)"));
-    cn.Execute(
-        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
-                       "A_NRO_HASTA) VALUES ('ZZ', 1, 'A', 1, 1, 99999999)"));
+    EscrituraDirecta::crearLibros(cn);
     for (const char *sql :
          {"DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'EQU_FC'",
           "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
@@ -144,17 +128,10 @@ bool abrir(Motor m)
     if (!factura().grabar())
         return false;
     const QString id = factura().g.SucNroLetra;
-    cabecera() =
-        leerFilas(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(id));
-    renglones() = leerFilas(
-        directa(m), QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
     lineasAsiento() = leerFilas(
         directa(m),
         QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = 'FC' AND Numero = '%1'").arg(id.mid(4, 8)));
-    if (cabecera().size() != 1 || renglones().size() != LineasFactura || lineasAsiento().size() != 3)
-        return false;
-    // Its stock movements and action row, written again by the bare path too.
-    if (!otras().leer(directa(m), QStringLiteral("FC"), id) || otras().filas() != LineasFactura + 1)
+    if (!directo().leer(directa(m), id) || lineasAsiento().size() != 3)
         return false;
     abierto = int(m);
     return true;
@@ -186,60 +163,27 @@ void Directo(benchmark::State &state, Motor m)
     if (!disponibleEn(m, state, abrir))
         return;
     QSqlDatabase db = directa(m);
-    QSqlQuery q(db), cab(db), lin(db), ast(db), contador(db), control(db);
+    directo().preparar(db);
+    QSqlQuery ast(db);
     ast.prepare(insercionCitada(QStringLiteral("MV_ASIENTOS"), lineasAsiento().first()));
-    cab.prepare(insercionDe(QStringLiteral("V_MV_CPTE"), cabecera().first()));
-    lin.prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
-    otras().preparar(db);
-    contador.prepare(
-        QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
-    control.prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('ZZ', "
-                                   "'0001', ?, 'A')"));
-    const int tc = int(cabecera().first().columnas.indexOf(QStringLiteral("TC"), 0));
-    const QString inicio = m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-    const int idCab = columnaDe(cabecera().first(), "IDCOMPROBANTE");
-    const int tcCab = tc >= 0 ? tc : columnaDe(cabecera().first(), "TC");
-    const int idLin = columnaDe(renglones().first(), "IDCOMPROBANTE");
-    const int tcLin = columnaDe(renglones().first(), "TC");
     const int numAst = columnaDe(lineasAsiento().first(), "Numero");
-    static qint64 numero = 1; // across the runs of the benchmark: every key new
-    for (auto _ : state) {
-        const QString nro = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
-        const QString id = QStringLiteral("0001") + nro + u'A';
-        bool ok = q.exec(inicio);
-        Fila h = cabecera().first();
-        h.valores[tcCab] = QStringLiteral("ZZ");
-        h.valores[idCab] = id;
-        for (int i = 0; ok && i < h.valores.size(); ++i)
-            cab.bindValue(i, h.valores[i]);
-        ok = ok && cab.exec();
-        for (const Fila &r : renglones()) {
-            for (int i = 0; ok && i < r.valores.size(); ++i)
-                lin.bindValue(i, i == tcLin   ? QVariant(QStringLiteral("ZZ"))
-                                 : i == idLin ? QVariant(id)
-                                              : r.valores[i]);
-            ok = ok && lin.exec();
-        }
-        ok = ok && otras().insertar(QStringLiteral("ZZ"), id);
+    // The entry lines under the document's number, after its other rows.
+    const auto asiento = [&](const QString &nro) {
         for (const Fila &r : lineasAsiento()) {
-            for (int i = 0; ok && i < r.valores.size(); ++i)
+            for (int i = 0; i < r.valores.size(); ++i)
                 ast.bindValue(i, i == numAst ? QVariant(nro) : r.valores[i]);
-            ok = ok && ast.exec();
+            if (!ast.exec()) {
+                fprintf(stderr, "%s\n", qPrintable(ast.lastError().text()));
+                return false;
+            }
         }
-        contador.bindValue(0, numero + 1);
-        ok = ok && contador.exec();
-        control.bindValue(0, nro);
-        ok = ok && control.exec();
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        if (!ok) {
-            fprintf(stderr, "%s | %s | %s | %s | %s\n", qPrintable(cab.lastError().text()),
-                    qPrintable(lin.lastError().text()), qPrintable(ast.lastError().text()),
-                    qPrintable(contador.lastError().text()), qPrintable(control.lastError().text()));
-            q.exec(QStringLiteral("ROLLBACK"));
+        return true;
+    };
+    for (auto _ : state)
+        if (!directo().escribir(asiento)) {
             state.SkipWithError("sentencia");
             break;
         }
-    }
 }
 
 } // namespace

@@ -12,11 +12,13 @@
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
+#include "platform/ado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/tipos_comprobante.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -202,4 +204,100 @@ private:
         std::unique_ptr<QSqlQuery> insercion;
     };
     std::vector<Tabla> m_tablas;
+};
+
+// The bare path of the save benchmarks: the rows one saved invoice left (header, lines, stock
+// movements and action row) read back, and written again as a new document of type "ZZ" of book ZZ
+// in one transaction, with the book's counter and the control row, through prepared statements.
+//
+//   EscrituraDirecta e;
+//   if (!e.leer(db, "000100000002A")) ...    // after one save through ActualizarDatos
+//   e.preparar(db);
+//   while (...) e.escribir(sqlite);          // one more document each time
+class EscrituraDirecta {
+public:
+    // Book ZZ, beside the invoice's book FC, both with point of sale 1 and letter A.
+    static void crearLibros(ADODB::Connection &cn)
+    {
+        cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'ZZ')"));
+        for (const char *tc : {"FC", "ZZ"})
+            cn.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, "
+                                      "A_ULTIMO_NRO, A_NRO_HASTA) VALUES ('%1', 1, 'A', 1, 1, 99999999)")
+                           .arg(QLatin1String(tc)));
+    }
+
+    // The rows of the invoice stored under id; false when they are not all there.
+    bool leer(QSqlDatabase db, const QString &id)
+    {
+        m_cabecera =
+            leerFilas(db, QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(id));
+        m_renglones = leerFilas(
+            db, QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
+        return m_cabecera.size() == 1 && m_renglones.size() == LineasFactura &&
+               m_otras.leer(db, QStringLiteral("FC"), id) && m_otras.filas() == LineasFactura + 1;
+    }
+
+    void preparar(QSqlDatabase db)
+    {
+        m_q = std::make_unique<QSqlQuery>(db);
+        m_cab = std::make_unique<QSqlQuery>(db);
+        m_lin = std::make_unique<QSqlQuery>(db);
+        m_contador = std::make_unique<QSqlQuery>(db);
+        m_control = std::make_unique<QSqlQuery>(db);
+        m_cab->prepare(insercionDe(QStringLiteral("V_MV_CPTE"), m_cabecera.first()));
+        m_lin->prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), m_renglones.first()));
+        m_otras.preparar(db);
+        m_contador->prepare(
+            QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
+        m_control->prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES "
+                                          "('ZZ', '0001', ?, 'A')"));
+        m_inicio = db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
+                                                               : QStringLiteral("BEGIN");
+    }
+
+    // One more document: its rows, then `mas` with its number (the rows a benchmark adds), the
+    // counter and the control row, committed. False, with the transaction rolled back and the
+    // errors on stderr, when a statement fails.
+    bool escribir(const std::function<bool(const QString &nro)> &mas = {})
+    {
+        static qint64 numero = 1; // across the runs of the benchmark: every key new
+        const QString nro = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
+        const QString id = QStringLiteral("0001") + nro + u'A';
+        bool ok = m_q->exec(m_inicio);
+        ok = ok && insertar(*m_cab, m_cabecera, id) && insertar(*m_lin, m_renglones, id) &&
+             m_otras.insertar(QStringLiteral("ZZ"), id) && (!mas || mas(nro));
+        m_contador->bindValue(0, numero + 1);
+        ok = ok && m_contador->exec();
+        m_control->bindValue(0, nro);
+        ok = ok && m_control->exec() && m_q->exec(QStringLiteral("COMMIT"));
+        if (!ok) {
+            fprintf(stderr, "%s | %s | %s | %s\n", qPrintable(m_cab->lastError().text()),
+                    qPrintable(m_lin->lastError().text()), qPrintable(m_contador->lastError().text()),
+                    qPrintable(m_control->lastError().text()));
+            m_q->exec(QStringLiteral("ROLLBACK"));
+        }
+        return ok;
+    }
+
+private:
+    // The rows again under type "ZZ" and id.
+    static bool insertar(QSqlQuery &q, const QList<FilaLeida> &filas, const QString &id)
+    {
+        const int tc = columnaDe(filas.first(), "TC");
+        const int cpte = columnaDe(filas.first(), "IDCOMPROBANTE");
+        for (const FilaLeida &f : filas) {
+            for (int i = 0; i < f.valores.size(); ++i)
+                q.bindValue(i, i == tc     ? QVariant(QStringLiteral("ZZ"))
+                               : i == cpte ? QVariant(id)
+                                           : f.valores[i]);
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    }
+
+    QList<FilaLeida> m_cabecera, m_renglones;
+    OtrasFilas m_otras;
+    std::unique_ptr<QSqlQuery> m_q, m_cab, m_lin, m_contador, m_control;
+    QString m_inicio;
 };

@@ -3,9 +3,9 @@
 //  - Grabacion: Ventas::ActualizarDatos: the number taken under the books' lock, the header row and
 //    the 50 article line rows collected and run as one batch, the counter and the control row,
 //    committed;
-//  - Directo: the same rows (the header and line rows of a saved invoice read back, every column)
-//    inserted through prepared Qt SQL statements in one transaction on a bare connection to the same
-//    database, with the counter update and the control row.
+//  - Directo: the same rows (the header, line, stock movement and action rows of a saved invoice read
+//    back, every column) inserted through prepared Qt SQL statements in one transaction on a bare
+//    connection to the same database, with the counter update and the control row.
 // The report ends with the ratio of Grabacion to Directo on each engine (goal: 2x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -48,22 +48,10 @@ Factura &factura()
     return fc;
 }
 
-using Fila = FilaLeida;
-
-QList<Fila> &cabecera()
+EscrituraDirecta &directo()
 {
-    static QList<Fila> f;
-    return f;
-}
-OtrasFilas &otras()
-{
-    static OtrasFilas o;
-    return o;
-}
-QList<Fila> &renglones()
-{
-    static QList<Fila> f;
-    return f;
+    static EscrituraDirecta e;
+    return e;
 }
 
 bool abrir(Motor m)
@@ -77,26 +65,9 @@ bool abrir(Motor m)
     ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
     Ventas::gLenDescripcion = 100;
-    ADODB::Connection &cn = gDB_Dll().gCnn();
-    cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'ZZ')"));
-    cn.Execute(
-        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
-                       "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 1, 99999999)"));
-    cn.Execute(
-        QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
-                       "A_NRO_HASTA) VALUES ('ZZ', 1, 'A', 1, 1, 99999999)"));
+    EscrituraDirecta::crearLibros(gDB_Dll().gCnn());
     // One invoice saved, whose rows the bare path writes again.
-    if (!factura().grabar())
-        return false;
-    const QString id = factura().g.SucNroLetra;
-    cabecera() =
-        leerFilas(directa(m), QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(id));
-    renglones() = leerFilas(
-        directa(m), QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(id));
-    if (cabecera().size() != 1 || renglones().size() != LineasFactura)
-        return false;
-    // Its stock movements and action row, written again by the bare path too.
-    if (!otras().leer(directa(m), QStringLiteral("FC"), id) || otras().filas() != LineasFactura + 1)
+    if (!factura().grabar() || !directo().leer(directa(m), factura().g.SucNroLetra))
         return false;
     abierto = int(m);
     return true;
@@ -117,54 +88,12 @@ void Directo(benchmark::State &state, Motor m)
 {
     if (!disponibleEn(m, state, abrir))
         return;
-    QSqlDatabase db = directa(m);
-    QSqlQuery q(db), cab(db), lin(db), contador(db), control(db);
-    cab.prepare(insercionDe(QStringLiteral("V_MV_CPTE"), cabecera().first()));
-    lin.prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), renglones().first()));
-    otras().preparar(db);
-    contador.prepare(
-        QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = 'ZZ' AND TALONARIO = 1"));
-    control.prepare(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('ZZ', "
-                                   "'0001', ?, 'A')"));
-    const int tc = int(cabecera().first().columnas.indexOf(QStringLiteral("TC"), 0));
-    const QString inicio = m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-    const int idCab = columnaDe(cabecera().first(), "IDCOMPROBANTE");
-    const int tcCab = tc >= 0 ? tc : columnaDe(cabecera().first(), "TC");
-    const int idLin = columnaDe(renglones().first(), "IDCOMPROBANTE");
-    const int tcLin = columnaDe(renglones().first(), "TC");
-    static qint64 numero = 1; // across the runs of the benchmark: every key new
-    for (auto _ : state) {
-        const QString nro = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
-        const QString id = QStringLiteral("0001") + nro + u'A';
-        bool ok = q.exec(inicio);
-        Fila h = cabecera().first();
-        h.valores[tcCab] = QStringLiteral("ZZ");
-        h.valores[idCab] = id;
-        for (int i = 0; ok && i < h.valores.size(); ++i)
-            cab.bindValue(i, h.valores[i]);
-        ok = ok && cab.exec();
-        for (const Fila &r : renglones()) {
-            for (int i = 0; ok && i < r.valores.size(); ++i)
-                lin.bindValue(i, i == tcLin   ? QVariant(QStringLiteral("ZZ"))
-                                 : i == idLin ? QVariant(id)
-                                              : r.valores[i]);
-            ok = ok && lin.exec();
-        }
-        ok = ok && otras().insertar(QStringLiteral("ZZ"), id);
-        contador.bindValue(0, numero + 1);
-        ok = ok && contador.exec();
-        control.bindValue(0, nro);
-        ok = ok && control.exec();
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        if (!ok) {
-            fprintf(stderr, "%s | %s | %s | %s\n", qPrintable(cab.lastError().text()),
-                    qPrintable(lin.lastError().text()), qPrintable(contador.lastError().text()),
-                    qPrintable(control.lastError().text()));
-            q.exec(QStringLiteral("ROLLBACK"));
+    directo().preparar(directa(m));
+    for (auto _ : state)
+        if (!directo().escribir()) {
             state.SkipWithError("sentencia");
             break;
         }
-    }
 }
 
 } // namespace
