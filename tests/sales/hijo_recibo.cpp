@@ -114,28 +114,7 @@ int main(int argc, char **argv)
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
     ModGlobal::gCaja = QStringLiteral("2");
 
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
-        return 2;
-    }
-    if (args.value(0) != u"contado" || args.size() != 2) {
-        decir(QStringLiteral("uso: kd_hijo_recibo contado <cantidad>"));
-        return 2;
-    }
-    int grabados = 0, fallidos = 0;
-    const int cantidad = args[1].toInt();
-    for (int i = 1; i <= cantidad; ++i) {
-        const QString error = grabarContado();
-        if (error.isEmpty()) {
-            ++grabados;
-        } else {
-            ++fallidos;
-            decir(QStringLiteral("fallo ") + error);
-        }
-    }
-    decir(QStringLiteral("listo %1 %2").arg(grabados).arg(fallidos));
-    liberarDB_Dll();
-    return 0;
+    return grabarEnSerie(args, QStringLiteral("contado"),
+                         QStringLiteral("uso: kd_hijo_recibo contado <cantidad>"),
+                         [](int) { return grabarContado(); });
 }

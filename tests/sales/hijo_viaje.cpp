@@ -68,28 +68,6 @@ int main(int argc, char **argv)
     ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR2");
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
 
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
-        return 2;
-    }
-    if (args.value(0) != u"viajes" || args.size() != 2) {
-        decir(QStringLiteral("uso: kd_hijo_viaje viajes <cantidad>"));
-        return 2;
-    }
-    int grabados = 0, fallidos = 0;
-    const int cantidad = args[1].toInt();
-    for (int i = 1; i <= cantidad; ++i) {
-        const QString error = grabarRemito(i);
-        if (error.isEmpty()) {
-            ++grabados;
-        } else {
-            ++fallidos;
-            decir(QStringLiteral("fallo ") + QString(error).replace(u'\n', u'|').replace(u'\r', u'|'));
-        }
-    }
-    decir(QStringLiteral("listo %1 %2").arg(grabados).arg(fallidos));
-    liberarDB_Dll();
-    return 0;
+    return grabarEnSerie(args, QStringLiteral("viajes"),
+                         QStringLiteral("uso: kd_hijo_viaje viajes <cantidad>"), grabarRemito);
 }
