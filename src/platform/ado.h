@@ -275,7 +275,11 @@ private:
 // lowers the count, and its rollback undoes the whole transaction, as the server does.
 class Transaccion {
 public:
-    explicit Transaccion(Connection &cn) : m_cn(cn) { m_cn.BeginTrans(); }
+    explicit Transaccion(Connection &cn) : m_cn(cn)
+    {
+        m_cn.BeginTrans();
+        m_numero = m_cn.transaccionActual();
+    }
     ~Transaccion()
     {
         if (!m_terminada && m_cn.State() == adStateOpen &&
@@ -298,9 +302,18 @@ public:
         m_terminada = true;
         m_cn.RollbackTrans();
     }
+    // Whether the transaction this guard began is still open on its connection: false once it
+    // ended, and once the link was lost with it, also after the connection was made again (what is
+    // sent then runs outside it).
+    bool viva() const
+    {
+        return !m_terminada && m_cn.State() == adStateOpen && m_cn.nivelTransaccion() > 0 &&
+               m_cn.transaccionActual() == m_numero;
+    }
 
 private:
     Connection &m_cn;
+    quint64 m_numero = 0;
     bool m_terminada = false;
 };
 

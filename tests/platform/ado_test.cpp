@@ -334,6 +334,26 @@ TEST_F(Ado, LaTransaccionDeAlcanceDeshaceSalvoConfirmacion)
               2);
 }
 
+// The guard tells whether its transaction is still open: not once ended, nor once lost with the
+// link, also after the connection was made again and another transaction began.
+TEST_F(Ado, LaTransaccionDeAlcanceSabeSiSigueAbierta)
+{
+    {
+        Transaccion t(*cn);
+        EXPECT_TRUE(t.viva());
+        t.commit();
+        EXPECT_FALSE(t.viva());
+    }
+    Transaccion t(*cn);
+    cn->simularPerdidaConexion();
+    EXPECT_FALSE(t.viva());
+    cn->Close();
+    cn->Open(base->cadena());
+    cn->BeginTrans();
+    EXPECT_FALSE(t.viva()) << "another transaction on the new link is not this one";
+    cn->RollbackTrans();
+}
+
 TEST_F(Ado, UnaConfirmacionRechazadaNoDejaNadaNiLaTransaccionAbierta)
 {
     prueba::crudo(*base,

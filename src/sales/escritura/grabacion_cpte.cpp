@@ -176,7 +176,6 @@ private:
         ADODB::Connection &cn = db.gCnn();
         try {
             tx.emplace(cn);
-            idTransaccion = cn.transaccionActual();
             w.TransaccionAbierta = true;
             const bool hecho = asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() &&
                                !cpteYaAutorizado() && correLote() && registraNumero() && sigueAbierta() &&
@@ -310,9 +309,7 @@ private:
     // statement at a time, each committed on its own. The save stops there, with nothing stored.
     bool sigueAbierta()
     {
-        ADODB::Connection &cn = db.gCnn();
-        if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0 &&
-            cn.transaccionActual() == idTransaccion)
+        if (tx && tx->viva())
             return true;
         deshacer();
         f.mHayError = true;
@@ -512,7 +509,6 @@ private:
     DB_Dll &db;
     bool modificacion = false;
     std::optional<ADODB::Transaccion> tx;
-    quint64 idTransaccion = 0; // the storing pass's transaction, as the connection numbers it
     ast::NumeroAsignado n;
     QString SucNroLetra;
     QStringList ListaDeSentencias;
