@@ -17,6 +17,7 @@
 #include "util/soporte.h"
 
 #include <optional>
+#include <QSet>
 #include <vector>
 
 namespace C = ColArticulo;
@@ -88,6 +89,7 @@ private:
     GrillaFlex &grilla() { return exigir(m_c.a.MSFlexGrid2); }
     QString celda(int fila, int col) { return grilla().TextMatrix(fila, col); }
     bool nadaQueDescargar();
+    void leerRecetas();
     void linea(int fila);
     void insumos(const Linea &l);
     void escribir(const Linea &l, const Renglon &r);
@@ -130,6 +132,7 @@ void Descarga::correr()
     int filas = 0;
     if (!m_c.paso([&] { filas = grilla().Rows(); }))
         return;
+    leerRecetas();
     for (int fila = 1; fila < filas; ++fila) {
         linea(fila);
         if (!m_c.paso([] {}))
@@ -144,6 +147,68 @@ void Descarga::correr()
                                    script, false, false, nullptr, m_db);
         m_c.a.SqlTemp += u'\r' + script;
     });
+}
+
+// The origin and the inputs of every article of the grid's lines, read in one statement into the
+// update's look-ups, instead of two reads per line. Each code asked for comes back with what its
+// own reads would give: the origin of its article row (none: empty) and its inputs in their order.
+// A failed read leaves the look-ups as they were, and each line then reads its own.
+void Descarga::leerRecetas()
+{
+    QList<Valor> codigos;
+    QSet<QString> vistos;
+    try {
+        GrillaFlex &g = grilla();
+        for (int fila = 1; fila < g.Rows(); ++fila) {
+            const QString articulo = g.TextMatrix(fila, C::Codigo).trimmed();
+            if (articulo.isEmpty() || ToziJix2::TextoAImporte(g.TextMatrix(fila, C::Cantidad)) == Moneda())
+                continue;
+            const QString clave = claveDe(articulo);
+            if (m_c.procedencias.contains(clave) || vistos.contains(clave))
+                continue;
+            vistos.insert(clave);
+            codigos << Valor(codigo(articulo, ToziJix2::AnchoCodigoArticulo));
+        }
+    } catch (const ErrorVB &) {
+        return;
+    }
+    constexpr qsizetype Tanda = 200;
+    for (qsizetype i = 0; i < codigos.size(); i += Tanda) {
+        const QList<Valor> tanda = codigos.mid(i, Tanda);
+        QString sql = QStringLiteral("SELECT l.codigo, a.PROCEDENCIA, i.IDARTICULOINSUMO, i.IDUNIDADINSUMO, "
+                                     "i.CANTIDAD, i.ID FROM (VALUES ") +
+                      QStringList(tanda.size(), QStringLiteral("(?)")).join(QStringLiteral(", ")) +
+                      QStringLiteral(") AS l(codigo) LEFT JOIN V_MA_ARTICULOS a ON a.IDARTICULO = l.codigo "
+                                     "LEFT JOIN V_MA_INSUMOS i ON i.IDARTICULO = l.codigo ORDER BY i.ID");
+        QHash<QString, QString> procedencias;
+        QHash<QString, std::vector<Stock::ItemStock>> recetas;
+        try {
+            // Read without the data layer's box: a failure only means each line reads its own.
+            ADODB::Recordset rs;
+            rs.Open(m_db.SS_TSinonimos(sql), m_db.gCnn(), tanda, ADODB::adOpenForwardOnly,
+                    ADODB::adLockReadOnly);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const QString clave = claveDe(rs.Fields(0).Value().textoNoNulo());
+                std::vector<Stock::ItemStock> &receta = recetas[clave];
+                if (!procedencias.contains(clave))
+                    procedencias.insert(clave, rs.Fields(1).Value().textoNoNulo());
+                if (!rs.Fields(5).Value().esNull())
+                    receta.push_back(Stock::ItemStock::de(
+                        rs.Fields(2).Value().textoNoNulo(), rs.Fields(3).Value().textoNoNulo(),
+                        ToziJix2::TextoANumero(rs.Fields(4).Value().textoNoNulo())));
+            }
+            rs.Close();
+        } catch (const ErrorVB &) {
+            return;
+        }
+        for (auto it = recetas.begin(); it != recetas.end(); ++it) {
+            // As Stock::IdArticuloTieneInsumos gives it: the inputs and a blank element after them.
+            it->emplace_back();
+            m_c.recetas.insert(it.key(), std::move(*it));
+        }
+        for (auto it = procedencias.cbegin(); it != procedencias.cend(); ++it)
+            m_c.procedencias.insert(it.key(), *it);
+    }
 }
 
 void Descarga::linea(int fila)

@@ -587,11 +587,11 @@ void Actualizacion::leerArticulos()
                                      "LTRIM(RTRIM(IDARTICULO)) IN (") +
                       QStringList(tanda.size(), QStringLiteral("?")).join(u',') + u')';
         try {
+            // Read without the data layer's box: a failure only means each line looks its own up.
             ADODB::Recordset rs;
-            m_db.AbrirRecordsetConParametros(sql, rs, tanda);
-            if (rs.State() != ADODB::adStateOpen)
-                m_articulosCompletos = false;
-            while (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+            rs.Open(m_db.SS_TSinonimos(sql), m_db.gCnn(), tanda, ADODB::adOpenForwardOnly,
+                    ADODB::adLockReadOnly);
+            while (!rs.Eof()) {
                 const QString id = rs.Fields(QStringLiteral("IDARTICULO")).Value().textoNoNulo();
                 const DatosArticulo d{
                     rs.Fields(QStringLiteral("CUENTAPROVEEDOR")).Value().textoNoNulo().trimmed(),
@@ -605,7 +605,7 @@ void Actualizacion::leerArticulos()
                         mapa->insert(clave, d);
                 rs.MoveNext();
             }
-            m_db.CierraRecordset(rs);
+            rs.Close();
         } catch (const ErrorVB &) {
             m_articulosCompletos = false;
         }

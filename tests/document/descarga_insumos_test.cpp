@@ -176,6 +176,31 @@ TEST_F(DescargaInsumos, RemitoDescargaLotesYTextoLibre)
     EXPECT_EQ(contadorPE(), 42);
 }
 
+// The recipes of the whole grid are read at once: each line still gets its own article's inputs in
+// their order, an article repeated in the grid discharges each time, a line without quantity or
+// inputs discharges nothing, and a recipe whose article has no row of its own is discharged too.
+TEST_F(DescargaInsumos, RecetasDeTodaLaGrilla)
+{
+    insumo("KIT", "B", "UN", 3);
+    insumo("KIT", "A", "UN", 2);
+    insumo("SUELTO", "A", "UN", 5); // no article row for SUELTO
+    articulo("FAB", "Fabricado", "1");
+    insumo("FAB", "B", "UN", 9);
+    ejecutar(*db, QStringLiteral("UPDATE V_MA_ARTICULOS SET PROCEDENCIA = 'PRODUCCION' WHERE IDARTICULO = %1")
+                      .arg(lit(art("FAB"))));
+    linea("KIT", QStringLiteral("1"));
+    linea("A", QStringLiteral("4"));
+    linea("FAB", QStringLiteral("1"));
+    linea("SUELTO", QStringLiteral("2"));
+    linea("KIT", QStringLiteral("0"));
+    linea("KIT", QStringLiteral("10"));
+    Args a = argumentos("FC");
+    ASSERT_TRUE(grabar(a));
+    EXPECT_EQ(resumen(), (QStringList{QStringLiteral("B|-|-3|1"), QStringLiteral("A|-|-2|2"),
+                                      QStringLiteral("A|-|-10|3"), QStringLiteral("B|-|-30|4"),
+                                      QStringLiteral("A|-|-20|5")}));
+}
+
 TEST_F(DescargaInsumos, PorcentajesTraenElArticuloProducido)
 {
     insumo("KIT", "A", "UN", 30);
