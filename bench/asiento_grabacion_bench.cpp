@@ -44,7 +44,6 @@ QSqlDatabase directa(Motor m)
 
 // The invoice with its accounting stage: customer, VAT and sales lines of 100 plus 21 of VAT.
 struct Factura : FacturaGrabacion {
-    ClsCmnCptes cmn;
     Ventas::EstadoAsiento asiento;
     Ventas::DocumentoAsiento documento{f, totales, cmn};
     Ventas::VentaAsiento venta{asiento, documento, totales, g2, g3};

@@ -9,6 +9,7 @@
 //   QList<FilaLeida> cab = leerFilas(db, "SELECT * FROM V_MV_CPTE WHERE ...");
 //   q.prepare(insercionDe("V_MV_CPTE", cab.first()));
 
+#include "document/clscmncptes.h"
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
@@ -39,6 +40,7 @@ struct FacturaGrabacion {
     Ventas::GrabacionVentas g;
     GrillaFlex g1, g2, g3;
     clsTotales totales;
+    ClsCmnCptes cmn; // the form's, for the action row
 
     FacturaGrabacion()
     {
@@ -73,6 +75,7 @@ struct FacturaGrabacion {
         g.totales = &totales;
         g.renglones = &r;
         g.descarga = &descarga;
+        g.armado.cmn = &cmn;
     }
     virtual ~FacturaGrabacion() = default;
     FacturaGrabacion(const FacturaGrabacion &) = delete;

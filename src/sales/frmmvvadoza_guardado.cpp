@@ -8,6 +8,7 @@
 #include "document/grilla_flex_vista.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "sales/barra_ventas.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/frmmvvadoza.h"
@@ -156,6 +157,10 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         };
     }
 
+    // The action row through the form's own common-document object; while the save command saves
+    // the companion document of a combined type, the applied document takes this one up.
+    g.armado.cmn = &cmn;
+    g.armado.mAplicarAlCpteAsociado = comandos && comandos->mGrabandoCpteGenerado;
     g.mEnComodato = mEnComodato;
     g.mUsaFacturaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
     g.mScriptNCPE = notaDevolucion.mScriptNCPE;
