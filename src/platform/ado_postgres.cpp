@@ -217,6 +217,24 @@ public:
         QStringList literales;
         literales.reserve(valores.size());
         for (const QVariant &v : valores) {
+            // A text without backslashes goes quoted with its apostrophes doubled, which is what the
+            // driver writes for it (it doubles backslashes too, where the server's settings ask).
+            if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
+                const QString &t = *static_cast<const QString *>(v.constData());
+                if (!t.contains(u'\\')) {
+                    QString l;
+                    l.reserve(t.size() + 2);
+                    l += u'\'';
+                    for (const QChar c : t) {
+                        l += c;
+                        if (c == u'\'')
+                            l += c;
+                    }
+                    l += u'\'';
+                    literales << l;
+                    continue;
+                }
+            }
             QSqlField campo(QString(), v.metaType());
             if (!v.isNull())
                 campo.setValue(v);

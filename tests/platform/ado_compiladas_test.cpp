@@ -171,6 +171,34 @@ TEST_F(AdoCompiladas, MarcasFueraDeLosLiteralesYMuchosTextos)
     }
 }
 
+// Texts bound to a statement reach the table as they are: apostrophes, backslashes, blanks at
+// either end, characters outside ASCII, an empty text (not null) and a null.
+TEST_F(AdoCompiladas, TextosEnlazadosLleganComoSon)
+{
+    const QString textos[] = {QStringLiteral("O'Neill"),
+                              QStringLiteral("''"),
+                              QStringLiteral("a\\b'c"),
+                              QStringLiteral("\\"),
+                              QStringLiteral("  con blancos  "),
+                              QStringLiteral("ñandú € \u00A0fin"),
+                              QStringLiteral(""),
+                              QStringLiteral("x -- y /* z")};
+    int n = 0;
+    for (const QString &t : textos) {
+        const QString codigo = QStringLiteral("T%1").arg(++n);
+        ASSERT_EQ(correr(Alta, {Valor(codigo), Valor(t), Valor(n)}), 0) << t.toStdString();
+        auto rs = cn->Execute(Uno, {Valor(codigo)});
+        ASSERT_TRUE(rs && !rs->Eof()) << t.toStdString();
+        const Valor leido = rs->Fields(QStringLiteral("NOMBRE")).Value();
+        EXPECT_FALSE(leido.esNull()) << t.toStdString();
+        EXPECT_EQ(leido.texto(), t);
+    }
+    ASSERT_EQ(correr(Alta, {Valor(QStringLiteral("NULO")), Valor::Null(), Valor(0)}), 0);
+    auto rs = cn->Execute(Uno, {Valor(QStringLiteral("NULO"))});
+    ASSERT_TRUE(rs && !rs->Eof());
+    EXPECT_TRUE(rs->Fields(QStringLiteral("NOMBRE")).Value().esNull());
+}
+
 // The statements of a script of one form store the values written in them exactly as written, on
 // whichever engine (SQLite runs them as one compiled statement with the values bound): apostrophes,
 // an empty text that is not null, decimals, integers with a sign or leading zeros, the largest 64-bit
