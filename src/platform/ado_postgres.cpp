@@ -222,14 +222,11 @@ public:
             if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
                 const QString &t = *static_cast<const QString *>(v.constData());
                 if (!t.contains(u'\\')) {
+                    const qsizetype apostrofes = t.count(u'\'');
                     QString l;
-                    l.reserve(t.size() + 2);
+                    l.reserve(t.size() + apostrofes + 2);
                     l += u'\'';
-                    for (const QChar c : t) {
-                        l += c;
-                        if (c == u'\'')
-                            l += c;
-                    }
+                    l += apostrofes == 0 ? t : QString(t).replace(u'\'', QStringLiteral("''"));
                     l += u'\'';
                     literales << l;
                     continue;
