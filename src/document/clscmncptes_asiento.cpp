@@ -102,9 +102,12 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     // Kind of entry: the value column, the motive and the side of the entry account.
     const bool grillaDif = igual(Grid.objectName(), QStringLiteral("MSFlexGridDif"));
     int columnaValor = ColCosto;
+    // The motive of a setting is read with the entry's other data below (its own read when that
+    // one fails).
+    QString claveMotivo;
     const auto motivoDe = [&](const char *clave, bool debito) {
         if (!grillaDif)
-            eMotivoStock = ModGlobal::Cfg(QString::fromLatin1(clave));
+            claveMotivo = QString::fromLatin1(clave);
         EsDebito = grillaDif ? !debito : debito;
     };
     bool sigue = true;
@@ -226,7 +229,6 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     bool leidaIntentada = false;
     std::optional<std::vector<Articulo>> recogidos; // the articles, when collected for that read
     t.paso([&] {
-        const QString codigoMotivo = ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4);
         // The motive's query, ending where its code goes.
         const QString consulta =
             TipoMov == 99
@@ -238,7 +240,6 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                       "WHERE V_TA_MotivoVta.IdMotivoVta = ")
                 : QStringLiteral("SELECT CUENTACONTABLE AS CUENTA, Descripcion FROM V_TA_MOTIVOSTOCK "
                                  "WHERE IDMOTIVOSTOCK = ");
-        QString sql = consulta + literal(codigoMotivo);
         if (!leidaIntentada) {
             leidaIntentada = true;
             // The accounts of the articles go with it (the grid cannot change meanwhile).
@@ -249,17 +250,40 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
             } catch (const ErrorVB &) {
                 recogidos.reset(); // their own step meets the error
             }
+            // A motive of a setting: the motive read by the code the database makes of the setting's
+            // value, and the setting itself, to tell whether that is the code the program makes.
+            const bool porAjuste = !claveMotivo.isEmpty();
             leida = ast::LeeDatosAsientoStock(
-                consulta + u'?', TC, Suc, Nro, Letra,
+                porAjuste ? consulta + ast::SqlCodigoDeAjuste() : consulta + u'?', TC, Suc, Nro, Letra,
                 SoloRegistro == 0 && !BorraLineasAntes && !igual(TC.trimmed(), QStringLiteral("OC")),
-                recogidos ? codigosDe(*recogidos) : QStringList(), db, {Valor(codigoMotivo)});
-            if (leida) {
+                recogidos ? codigosDe(*recogidos) : QStringList(), db,
+                {Valor(porAjuste ? claveMotivo.trimmed()
+                                 : ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4))},
+                porAjuste ? claveMotivo : QString());
+            bool motivoLeido = leida.has_value();
+            if (leida && porAjuste) {
+                // As ModGlobal::Cfg gives it: the first row's value, a blank without rows.
+                eMotivoStock = leida->ajuste.isEmpty()
+                                   ? QStringLiteral(" ")
+                                   : ToziJix2::ValorNoNulo(leida->ajuste.front().first).texto();
+                const QString codigo = ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4);
+                motivoLeido = !leida->ajuste.isEmpty();
+                for (const auto &[valor, hecho] : std::as_const(leida->ajuste))
+                    motivoLeido = motivoLeido && !hecho.esNull() && hecho.textoNoNulo() == codigo;
+                claveMotivo.clear();
+            }
+            if (motivoLeido) {
                 hayMotivo = leida->hayMotivo;
                 cuentaAsiento = leida->cuenta;
                 detalle = leida->descripcion;
                 return;
             }
         }
+        if (!claveMotivo.isEmpty()) {
+            eMotivoStock = ModGlobal::Cfg(claveMotivo);
+            claveMotivo.clear();
+        }
+        QString sql = consulta + literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
         ADODB::Recordset rs;
         db.AbrirRecordset(sql, rs);
         if (rs.State() != ADODB::adStateOpen)

@@ -4,17 +4,40 @@
 #include "document/clscmncptes_interno.h"
 
 #include "platform/tozijix2.h"
+#include "startup/configuracion.h"
 #include "util/soporte.h"
 
 using ClsCmnCptesInterno::literal;
 
 namespace ast {
 
+namespace {
+
+QString tablaAjustes()
+{
+    const QString t = ModGlobal::gTablaConfiguracion.trimmed();
+    return t.isEmpty() ? QStringLiteral("TA_CONFIGURACION") : t;
+}
+
+QString codigoDeAjuste()
+{
+    return QStringLiteral("RIGHT(SPACE(4) + LTRIM(RTRIM(VALOR)), 4)");
+}
+
+} // namespace
+
+QString SqlCodigoDeAjuste()
+{
+    return QStringLiteral("(SELECT MIN(") + codigoDeAjuste() + QStringLiteral(") FROM ") + tablaAjustes() +
+           QStringLiteral(" WITH (NOLOCK) WHERE CLAVE = ?)");
+}
+
 std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC,
                                                         const QString &Sucursal, const QString &Numero,
                                                         const QString &Letra, bool conExistencia,
                                                         const QStringList &articulos, DB_Dll &db,
-                                                        const QList<Valor> &valoresMotivo)
+                                                        const QList<Valor> &valoresMotivo,
+                                                        const QString &claveAjuste)
 {
     ADODB::Connection &cn = db.gCnn();
     if (cn.State() != ADODB::adStateOpen)
@@ -58,8 +81,15 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
                               "FROM (") +
                cuentas + QStringLiteral(") a");
     }
+    if (!claveAjuste.isEmpty()) {
+        sql += QStringLiteral(" UNION ALL SELECT 5, VALOR, ") + codigoDeAjuste() +
+               QStringLiteral(", NULL, NULL, NULL, NULL FROM ") + tablaAjustes() +
+               QStringLiteral(" WITH (NOLOCK) WHERE CLAVE = ?");
+        valores << Valor(claveAjuste.trimmed());
+    }
     LecturaAsientoStock l;
     l.conExistencia = conExistencia;
+    l.conAjuste = !claveAjuste.isEmpty();
     l.articulos = articulos;
     try {
         ADODB::Recordset rs;
@@ -78,6 +108,8 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
                 l.tipoReg.hay = true;
                 l.tipoReg.subdiario = rs.Fields(5).Value();
                 l.tipoReg.listado = !rs.Fields(6).Value().esNull();
+            } else if (parte == 5) {
+                l.ajuste.append({rs.Fields(1).Value(), rs.Fields(2).Value()});
             } else if (parte == 4) {
                 l.cuentaDe.insert(rs.Fields(2).Value().textoNoNulo().trimmed().toCaseFolded(),
                                   rs.Fields(1).Value().textoNoNulo());

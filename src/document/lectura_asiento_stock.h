@@ -39,20 +39,30 @@ struct LecturaAsientoStock {
     // an account, keyed by its trimmed, case-folded code.
     QStringList articulos;
     QHash<QString, QString> cuentaDe;
+    // The setting asked for (claveAjuste), when asked: each row of its key, the value as stored and
+    // the code that SqlCodigoDeAjuste makes of it (null where it makes none).
+    bool conAjuste = false;
+    QList<std::pair<Valor, Valor>> ajuste;
 };
 
 // sqlMotivo: the motive's query, giving the columns CUENTA and Descripcion, with valoresMotivo bound
-// to its "?" markers. The stored lines are
-// those of (TC, Sucursal, Numero, Letra) in MV_ASIENTOS, read "with(nolock)" as
+// to its "?" markers. claveAjuste, when given, also reads the rows of that setting (see ajuste). The stored
+// lines are those of (TC, Sucursal, Numero, Letra) in MV_ASIENTOS, read "with(nolock)" as
 // ExisteAsientoComprobante does; conExistencia false leaves them out. The accounts are those of
 // V_MA_ARTICULOS (cuentacontableC, when not null) of the articles given; none given leaves them out.
 // nullopt when the read failed.
-std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC,
-                                                        const QString &Sucursal, const QString &Numero,
-                                                        const QString &Letra, bool conExistencia,
-                                                        const QStringList &articulos = {},
-                                                        DB_Dll &db = gDB_Dll(),
-                                                        const QList<Valor> &valoresMotivo = {});
+std::optional<LecturaAsientoStock>
+LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC, const QString &Sucursal,
+                     const QString &Numero, const QString &Letra, bool conExistencia,
+                     const QStringList &articulos = {}, DB_Dll &db = gDB_Dll(),
+                     const QList<Valor> &valoresMotivo = {}, const QString &claveAjuste = {});
+
+// A subquery giving the code of four of a setting of the main database, with one "?" for its key:
+// the value trimmed of blanks and right-aligned in four characters (the smallest, where the key has
+// several rows). The code the program makes of the value (CodigoFormateado of its trimmed text) is
+// the same for a value of at most four characters without other white space; compare them before
+// taking what was read through it.
+QString SqlCodigoDeAjuste();
 
 // The part of LeeDatosAsientoStock that reads the accounts of the articles (each in its key form):
 // a statement with the columns idarticulo and cuentacontableC. The codes go as a table of rows: the

@@ -181,6 +181,55 @@ TEST_F(AsientoStock, RemitoPorElMotivoDeEntregaBalanceado)
     EXPECT_TRUE(generar(c, otra).contains(QStringLiteral("'51101'")));
 }
 
+// The motive of a setting, read together with the rest of the entry's data, is the one its own read
+// of the setting gives, whatever the shape of the value: blanks around it, a tab, a code too long for
+// a motive (while a motive of its last four characters exists), a null, no row, two rows.
+TEST_F(AsientoStock, MotivoDeUnAjusteComoLoLeeSuPropiaLectura)
+{
+    motivo("2222", "Cuatro doses", "59999");
+    linea("A", "1", "10");
+    const struct {
+        const char *caso;
+        std::vector<const char *> valores; // the rows of the setting (nullptr: a null value)
+        const char *motivo;                // the motive the call gives back
+        const char *cuenta;                // the entry's account; nullptr: no entry
+    } casos[] = {
+        {"valor simple", {"2"}, "2", "51101"},
+        {"con blancos", {"  2 "}, "  2 ", "51101"},
+        {"con tabulador", {"\t2"}, "\t2", "51101"},
+        {"demasiado largo", {"32222"}, "32222", nullptr},
+        {"nulo", {nullptr}, "", nullptr},
+        {"sin fila", {}, " ", nullptr},
+        {"dos filas iguales", {"3", "3"}, "3", "51102"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ejecutar(*db, QStringLiteral("DELETE FROM MV_ASIENTOS"));
+        ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'MotivoStockRemito'"));
+        int grupo = 0;
+        for (const char *v : k.valores)
+            ejecutar(*db,
+                     QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES (%1, "
+                                    "'MotivoStockRemito', %2)")
+                         .arg(grupo++ == 0 ? QStringLiteral("'DATOS'") : QStringLiteral("'OTRO'"),
+                              v ? DB_Dll::SQLValue(Valor(QString::fromLatin1(v))) : QStringLiteral("NULL")));
+        ClsCmnCptes c;
+        Llamada l;
+        l.tipoMov = 1;
+        l.motivo = QStringLiteral("7"); // replaced by the setting's
+        const QString sql = generar(c, l);
+        EXPECT_EQ(l.motivo, QString::fromLatin1(k.motivo));
+        EXPECT_FALSE(l.rechazado);
+        if (!k.cuenta) {
+            EXPECT_TRUE(sql.isEmpty()) << sql.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(sql.isEmpty());
+        correr(sql);
+        EXPECT_EQ(lineas().front().cuenta, k.cuenta);
+    }
+}
+
 TEST_F(AsientoStock, ClaseDeMovimientoLadoYColumnaDeValor)
 {
     linea("A", "2", "10", "7");
