@@ -57,7 +57,8 @@ void AgregaCampoValor(const QString &Campo, const QString &Valor, const QString 
     }
     CampoValor &cv = gListaCamposValores.back();
     cv.Campo = Campo;
-    cv.Valor = Valor.toUpper() == u"NULL" ? QStringLiteral("Null") : DB_Dll::SQLValue(::Valor(Valor), Tipo);
+    const bool nulo = Valor.size() == 4 && Valor.compare(u"NULL", Qt::CaseInsensitive) == 0;
+    cv.Valor = nulo ? QStringLiteral("Null") : DB_Dll::SQLValue(::Valor(Valor), Tipo);
 }
 
 void AgregaCampoValorPorTipo(ADODB::Recordset &LRCS, QString &Campo, const QString &Valor, bool NuevaLista)
