@@ -192,7 +192,13 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const Es
         f.mHayError = true;
         return false;
     }
-    ListaDeSentencias << a.SqlTemp << QString();
+    // Each statement is an element of its own, so the data layer meets the rows one at a time and keeps
+    // their form. The empty elements around them leave the batch's text as the whole SqlTemp gave it.
+    // (A stand-in of the update may give only SqlTemp.)
+    if (a.Sentencias.isEmpty())
+        ListaDeSentencias << a.SqlTemp << QString();
+    else
+        ListaDeSentencias << QString() << a.Sentencias << QString();
     return true;
 }
 
