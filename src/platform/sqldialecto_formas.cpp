@@ -387,6 +387,9 @@ bool leerRapido(QStringView s, LecturaRapida &l)
     const qsizetype n = s.size();
     const auto en = [&](qsizetype k) { return k < n ? s[k].unicode() : char16_t(0); };
     l.clave.reserve(n);
+    l.valores.reserve(32);
+    l.tramos.reserve(32);
+    l.clases.reserve(32);
     qsizetype copiado = 0; // the text up to here is in the key
     const auto valor = [&](qsizetype inicio, qsizetype fin, char clase) {
         l.clave += s.mid(copiado, inicio - copiado);
@@ -526,7 +529,8 @@ public:
     // `texto` gives the statement's text, asked for only when its form is not known yet. `usada`, when
     // given, receives the form learnt or met, when it has a mold.
     template <class Texto>
-    QList<Instruccion> traducir(const Forma &f, Texto texto, Motor motor, std::shared_ptr<Aprendida> *usada = nullptr)
+    QList<Instruccion> traducir(const Forma &f, Texto texto, Motor motor,
+                                std::shared_ptr<Aprendida> *usada = nullptr)
     {
         const Clave clave{f.clave, motor};
         bool sinMolde = false;
@@ -669,7 +673,8 @@ private:
 
     // Records the quick key of `l` as leading to `forma`, the form `f` of the same text, when the
     // values of the quick reading stand where the form's holes are.
-    void recordar(const LecturaRapida &l, const Forma &f, const std::shared_ptr<Aprendida> &forma, Motor motor)
+    void recordar(const LecturaRapida &l, const Forma &f, const std::shared_ptr<Aprendida> &forma,
+                  Motor motor)
     {
         auto a = std::make_shared<Atajo>();
         a->forma = forma;
@@ -679,7 +684,8 @@ private:
         for (std::size_t j = 0; j < l.tramos.size(); ++j) {
             if (h < f.tramos.size() && f.tramos[h] == l.tramos[j]) {
                 const char c = f.clases[h], lc = l.clases[j];
-                if (!(c == lc || (c == 'S' && lc == 'N')) || f.valores[qsizetype(h)] != l.valores[qsizetype(j)])
+                if (!(c == lc || (c == 'S' && lc == 'N')) ||
+                    f.valores[qsizetype(h)] != l.valores[qsizetype(j)])
                     return;
                 a->destino[j] = int(h++);
             } else {

@@ -191,8 +191,10 @@ TEST_P(Formas, LaLecturaRapidaDaLoMismoQueLaDeLosTokens)
     const std::pair<const char *, const char *> pares[] = {
         {"INSERT INTO RT (A, B, C, D) VALUES (1, N'x', 3.5, GETDATE())",
          "INSERT INTO RT (A, B, C, D) VALUES (22, N'O''Brien', 14.25, GETDATE())"},
-        {"INSERT INTO V_MV_STOCK(TC,IdComprobante,Cantidad,Costo,Fecha) VALUES ('FC','000100000012A',2.5,70,'2024-03-05')",
-         "INSERT INTO V_MV_STOCK(TC,IdComprobante,Cantidad,Costo,Fecha) VALUES ('NC','000100000013A',1.25,0,'2024-03-06')"},
+        {"INSERT INTO V_MV_STOCK(TC,IdComprobante,Cantidad,Costo,Fecha) VALUES "
+         "('FC','000100000012A',2.5,70,'2024-03-05')",
+         "INSERT INTO V_MV_STOCK(TC,IdComprobante,Cantidad,Costo,Fecha) VALUES "
+         "('NC','000100000013A',1.25,0,'2024-03-06')"},
         {"INSERT INTO RT (A) VALUES (n'uno')", "INSERT INTO RT (A) VALUES (n'ñandú ''dos''')"},
         {"SELECT CONVERT(varchar(10), F, 103) FROM RT WHERE A = 'x'",
          "SELECT CONVERT(varchar(10), F, 103) FROM RT WHERE A = 'y''z'"},
@@ -222,7 +224,8 @@ TEST_P(Formas, LaLecturaRapidaDaLoMismoQueLaDeLosTokens)
         for (const QString &t : {a, b}) {
             const auto rapida = SqlDialecto::interno::traducirPorAtajo(t, m);
             ASSERT_TRUE(rapida) << t.toStdString();
-            EXPECT_EQ(todo(*rapida), todo(SqlDialecto::interno::traducirPorFormaLeida(t, m))) << t.toStdString();
+            EXPECT_EQ(todo(*rapida), todo(SqlDialecto::interno::traducirPorFormaLeida(t, m)))
+                << t.toStdString();
             EXPECT_EQ(textos(*rapida), textos(SqlDialecto::interno::traducir(t, m))) << t.toStdString();
         }
     }
@@ -260,7 +263,8 @@ TEST_P(Formas, LaLecturaRapidaDejaALosTokensLoQueNoSabeLeer)
     const std::pair<const char *, const char *> otroFijo[] = {
         {"SELECT CONVERT(varchar(10), F, 103) FROM RT WHERE A = 'x' AND B = 1",
          "SELECT CONVERT(varchar(10), F, 112) FROM RT WHERE A = 'x' AND B = 1"},
-        {"SELECT CAST(A AS varchar(5)) FROM RT WHERE C = 1", "SELECT CAST(A AS varchar(9)) FROM RT WHERE C = 1"},
+        {"SELECT CAST(A AS varchar(5)) FROM RT WHERE C = 1",
+         "SELECT CAST(A AS varchar(9)) FROM RT WHERE C = 1"},
         {"SELECT TOP 5 A FROM RT WHERE B = 'a'", "SELECT TOP 7 A FROM RT WHERE B = 'a'"},
     };
     for (const auto &[primero, segundo] : otroFijo) {

@@ -315,7 +315,8 @@ TEST_F(Stock, CadaSentenciaEnSuElemento)
                   nd = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')");
     EXPECT_EQ(lista, (QStringList{QStringLiteral("X"), QString(), QString(), fc, nd, QString()}));
     const QString sqlTemp = u'\r' + fc + u'\r' + nd;
-    EXPECT_EQ(lista.join(u'\r'), QStringList({QStringLiteral("X"), QString(), sqlTemp, QString()}).join(u'\r'));
+    EXPECT_EQ(lista.join(u'\r'),
+              QStringList({QStringLiteral("X"), QString(), sqlTemp, QString()}).join(u'\r'));
 }
 
 TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
