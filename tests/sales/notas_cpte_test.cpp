@@ -247,6 +247,8 @@ protected:
             if (porSentencia) {
                 a.agregarSentencia(QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"));
                 a.agregarSentencia(QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')"));
+                if (conAgregada)
+                    a.SqlTemp += QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2");
                 return;
             }
             a.SqlTemp = QStringLiteral("\rINSERT INTO V_MV_STOCK (TC) VALUES ('FC')");
@@ -267,6 +269,7 @@ protected:
     QStringList avisos;
     bool falla = false;
     bool porSentencia = false; // the update gives its statements one by one
+    bool conAgregada = false;  // ... and adds one more to SqlTemp alone
 };
 
 TEST_F(Stock, ValoresEntregadosALaActualizacion)
@@ -317,6 +320,13 @@ TEST_F(Stock, CadaSentenciaEnSuElemento)
     const QString sqlTemp = u'\r' + fc + u'\r' + nd;
     EXPECT_EQ(lista.join(u'\r'),
               QStringList({QStringLiteral("X"), QString(), sqlTemp, QString()}).join(u'\r'));
+
+    // A statement added to the text alone: the text goes whole, nothing of it is lost.
+    conAgregada = true;
+    QStringList otra{QStringLiteral("X"), QString()};
+    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, otra));
+    EXPECT_EQ(otra, (QStringList{QStringLiteral("X"), QString(),
+                                 sqlTemp + QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2"), QString()}));
 }
 
 TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
