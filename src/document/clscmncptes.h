@@ -293,6 +293,7 @@ public:
         QString Cuenta = QStringLiteral("PorDefault"); // "PorDefault": each article's supplier
         bool GeneraSentenciaSQL = false;               // append to SqlTemp instead of executing
         QString SqlTemp;                               // out: "\r" + statement, per statement
+        QStringList Sentencias;                        // out: the statements of SqlTemp, one each
         bool HayError = false;                         // out
         QString IdTecnico = QStringLiteral("Null");    // "Null": no technician
         QString LoteFijo;                              // out: the automatic lot when one was taken
@@ -307,6 +308,13 @@ public:
         // Where the update's messages go (text, title, icon such as vbCritical); unset: a message
         // box through the dialog service.
         std::function<void(const QString &texto, const QString &titulo, int icono)> Aviso;
+
+        // Adds a statement (or a script) to SqlTemp and to Sentencias.
+        void agregarSentencia(const QString &sentencia)
+        {
+            SqlTemp += u'\r' + sentencia;
+            Sentencias << sentencia;
+        }
     };
     // Turns the article lines of the grid into rows of V_MV_STOCK, one per lot, serial or size entry,
     // in one pass (two for a transfer or a production order "OP"). GeneraSentenciaSQL: the statements

@@ -145,7 +145,7 @@ void Descarga::correr()
         const QString siguiente = QString::number(qint64(ToziJix2::TextoANumero(m_id.mid(4, 8))) + 1);
         ast::ActualizaUltimoNumero(TipoReporte, QStringLiteral("STOCK"), m_id.left(4), siguiente, letra, true,
                                    script, false, false, nullptr, m_db);
-        m_c.a.SqlTemp += u'\r' + script;
+        m_c.a.agregarSentencia(script);
     });
 }
 

@@ -228,7 +228,7 @@ void Actualizacion::correr()
         QString texto;
         paso([&] { texto = asiento(claseDeMovimiento(), 0); });
         if (!m_fin)
-            m_a.SqlTemp += u'\r' + texto;
+            m_a.agregarSentencia(texto);
     }
     if (!m_fin && m_transaccion) {
         paso([&] { m_transaccion->commit(); });
@@ -955,7 +955,7 @@ void Actualizacion::leerDespachos()
 void Actualizacion::emitir(const QString &sentencia)
 {
     if (m_a.GeneraSentenciaSQL) {
-        m_a.SqlTemp += u'\r' + sentencia;
+        m_a.agregarSentencia(sentencia);
         return;
     }
     ADODB::Connection &cn = m_db.gCnn();

@@ -147,6 +147,27 @@ public:
     // A failed statement leaves the transaction as it was.
     bool sentenciaBajoPuntoGuardado() const override { return false; }
 
+    // The number of a text of digits as QString::toLongLong reads it (in base 10).
+    static qlonglong entero(const QString &l, bool *ok)
+    {
+        // Plain digits, the usual case, without the general reading.
+        qlonglong n = 0;
+        bool digitos = !l.isEmpty();
+        for (const QChar c : l) {
+            const char16_t d = c.unicode();
+            if (d < u'0' || d > u'9' || n > (std::numeric_limits<qlonglong>::max() - (d - u'0')) / 10) {
+                digitos = false;
+                break;
+            }
+            n = n * 10 + (d - u'0');
+        }
+        if (digitos) {
+            *ok = true;
+            return n;
+        }
+        return l.toLongLong(ok, 10);
+    }
+
     // A text is the text between its apostrophes (the inner ones doubled; one with a NUL character is
     // not bound: as written it fails); digits are a 64-bit integer (beyond it the engine reads a real:
     // not bound); digits.digits are the real the engine itself reads from them, asked once per text.
@@ -166,7 +187,7 @@ public:
             }
             if (!l.contains(u'.')) {
                 bool ok = false;
-                const qlonglong n = l.toLongLong(&ok, 10);
+                const qlonglong n = entero(l, &ok);
                 if (!ok)
                     return false;
                 valores << QVariant(n);

@@ -21,13 +21,27 @@
 // On PostgreSQL, whose server gives each marker the type of the place it stands in, only an INSERT
 // whose holes are all whole items of its VALUES rows gets it: each marker then takes its column's
 // type, and the value written for it is converted to that type as the column converts it.
+//
+// A text of one line is first read quickly, in one pass over its characters and without tokens:
+// words, variables and delimited names are passed over, and its texts ('..', N'..') and plain
+// numbers (digits, digits.digits) taken out; the rest, with a mark of each one's class in its place,
+// is the text's quick key. The first time a key is met, the text goes through its form as above,
+// and the key is recorded as leading to that form when the values the quick reading took out stand
+// exactly where the form's holes are (the rest of them, such as TOP n or a CONVERT style, are kept
+// with the key and must be the same in a later text). A later text of the key fills the form's
+// holes with its values at once. Whatever the quick reading is unsure of (a comment, a line break, a
+// number of another shape, a character that is not ASCII outside a text or a name, an unterminated
+// text) goes through the tokens.
 
 #include "platform/sqldialecto_interno.h"
 #include "platform/sqldialecto_traductor.h"
 
 #include <list>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <QHash>
+#include <string>
 
 namespace SqlDialecto::interno {
 
@@ -39,10 +53,18 @@ using namespace lexico;
 struct Molde {
     QStringList piezas;
     std::vector<int> huecos;
+    qsizetype largoPiezas = 0; // the pieces' characters, in all
 
     QString llenar(const QStringList &valores) const
     {
-        QString r = piezas.front();
+        if (huecos.empty())
+            return piezas.front();
+        qsizetype largo = largoPiezas;
+        for (const int h : huecos)
+            largo += valores[h].size();
+        QString r;
+        r.reserve(largo);
+        r += piezas.front();
         for (std::size_t i = 0; i < huecos.size(); ++i) {
             r += valores[huecos[i]];
             r += piezas[qsizetype(i) + 1];
@@ -95,11 +117,13 @@ Molde cortar(const QString &s, const QStringList &marcas)
             pieza += s[i++];
             continue;
         }
+        m.largoPiezas += pieza.size();
         m.piezas << pieza;
         pieza.clear();
         m.huecos.push_back(cual);
         i += marcas[cual].size();
     }
+    m.largoPiezas += pieza.size();
     m.piezas << pieza;
     return m;
 }
@@ -339,31 +363,192 @@ bool leerForma(const QString &tsql, Forma &f)
     return formaDeTokens(t, 0, t.front().espacio, f);
 }
 
+// The quick reading of a text of one line (see the top of this file).
+struct LecturaRapida {
+    QString clave;
+    QStringList valores;                                 // as the translation writes them (no N)
+    std::vector<std::pair<qsizetype, qsizetype>> tramos; // where each is written (its N included)
+    std::vector<char> clases;                            // 'S' text, 'N' N'..', 'i' / 'd' number
+};
+
+bool digitoAscii(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool letraAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Reads `s` quickly; false when it declines the text or finds no value in it.
+bool leerRapido(QStringView s, LecturaRapida &l)
+{
+    const qsizetype n = s.size();
+    const auto en = [&](qsizetype k) { return k < n ? s[k].unicode() : char16_t(0); };
+    l.clave.reserve(n);
+    l.valores.reserve(32);
+    l.tramos.reserve(32);
+    l.clases.reserve(32);
+    qsizetype copiado = 0; // the text up to here is in the key
+    const auto valor = [&](qsizetype inicio, qsizetype fin, char clase) {
+        l.clave += s.mid(copiado, inicio - copiado);
+        l.clave += u'\u0001';
+        l.clave += QChar(char16_t(clase));
+        copiado = fin;
+        const qsizetype desde = clase == 'N' ? inicio + 1 : inicio;
+        l.valores << s.mid(desde, fin - desde).toString();
+        l.tramos.emplace_back(inicio, fin - inicio);
+        l.clases.push_back(clase);
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = s[i].unicode();
+        if (c == u' ' || c == u'\t') {
+            ++i;
+            continue;
+        }
+        // Line breaks and other controls (the key's mark among them), and what is not ASCII outside a
+        // text or a name.
+        if (c < 0x20 || c >= 0x7f)
+            return false;
+        if ((c == u'-' && en(i + 1) == u'-') || (c == u'/' && en(i + 1) == u'*'))
+            return false;
+        if (c == u'\'' || ((c == u'N' || c == u'n') && en(i + 1) == u'\'')) {
+            qsizetype k = i + (c == u'\'' ? 1 : 2);
+            for (;;) {
+                if (k >= n)
+                    return false;
+                if (s[k] == u'\'') {
+                    if (en(k + 1) == u'\'') {
+                        k += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++k;
+            }
+            valor(i, k + 1, c == u'\'' ? 'S' : 'N');
+            i = k + 1;
+            continue;
+        }
+        if (c == u'[' || c == u'"') {
+            const char16_t fin = c == u'[' ? u']' : u'"';
+            qsizetype k = i + 1;
+            for (;;) {
+                if (k >= n)
+                    return false;
+                if (s[k] == fin) {
+                    if (en(k + 1) == fin) {
+                        k += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++k;
+            }
+            i = k + 1;
+            continue;
+        }
+        if (digitoAscii(c)) {
+            qsizetype k = i;
+            while (k < n && digitoAscii(s[k].unicode()))
+                ++k;
+            char clase = 'i';
+            if (en(k) == u'.') {
+                if (!digitoAscii(en(k + 1)))
+                    return false;
+                ++k;
+                while (k < n && digitoAscii(s[k].unicode()))
+                    ++k;
+                clase = 'd';
+            }
+            // Only what cannot go on a number may follow it (not an exponent, a hexadecimal's x, ...).
+            static constexpr char16_t tras[] = u" \t,)+-*/%=<>!;";
+            if (k < n && !std::char_traits<char16_t>::find(tras, std::size(tras) - 1, s[k].unicode()))
+                return false;
+            valor(i, k, clase);
+            i = k;
+            continue;
+        }
+        if (c == u'.' && digitoAscii(en(i + 1)))
+            return false;
+        if (letraAscii(c) || c == u'_' || c == u'@' || c == u'#') {
+            qsizetype k = i + 1;
+            while (k < n) {
+                const char16_t d = s[k].unicode();
+                if (!(letraAscii(d) || digitoAscii(d) || d == u'_' || d == u'@' || d == u'#' || d == u'$'))
+                    break;
+                ++k;
+            }
+            i = k;
+            continue;
+        }
+        ++i;
+    }
+    if (l.valores.isEmpty())
+        return false;
+    l.clave += s.mid(copiado);
+    return true;
+}
+
 class Formas {
+    struct Aprendida;
+
 public:
-    QList<Instruccion> traducir(const QString &tsql, Motor motor)
+    QList<Instruccion> traducir(const QString &tsql, Motor motor, bool rapida, bool *porAtajo)
     {
+        LecturaRapida l;
+        rapida = rapida && textoConForma(tsql) && leerRapido(tsql, l);
+        if (rapida) {
+            if (auto r = conAtajo(l, motor)) {
+                if (porAtajo)
+                    *porAtajo = true;
+                return std::move(*r);
+            }
+        }
         Forma f;
         if (!leerForma(tsql, f))
             return interno::traducir(tsql, motor);
-        return traducir(
-            f, [&] { return tsql; }, motor);
+        std::shared_ptr<Aprendida> usada;
+        QList<Instruccion> r = traducir(
+            f, [&] { return tsql; }, motor, rapida ? &usada : nullptr);
+        if (usada)
+            recordar(l, f, usada, motor);
+        return r;
     }
 
-    // `texto` gives the statement's text, asked for only when its form is not known yet.
-    template <class Texto> QList<Instruccion> traducir(const Forma &f, Texto texto, Motor motor)
+    std::optional<QList<Instruccion>> atajo(const QString &tsql, Motor motor)
+    {
+        LecturaRapida l;
+        if (!textoConForma(tsql) || !leerRapido(tsql, l))
+            return std::nullopt;
+        return conAtajo(l, motor);
+    }
+
+    // `texto` gives the statement's text, asked for only when its form is not known yet. `usada`, when
+    // given, receives the form learnt or met, when it has a mold.
+    template <class Texto>
+    QList<Instruccion> traducir(const Forma &f, Texto texto, Motor motor,
+                                std::shared_ptr<Aprendida> *usada = nullptr)
     {
         const Clave clave{f.clave, motor};
         bool sinMolde = false;
         {
-            std::lock_guard lock(m_mutex);
-            const auto it = m_indice.constFind(clave);
-            if (it != m_indice.constEnd()) {
-                m_orden.splice(m_orden.begin(), m_orden, *it);
-                const auto &molde = (*it)->second;
-                if (molde)
-                    return llenar(*molde, f.valores);
-                sinMolde = true;
+            std::shared_ptr<Aprendida> conocida;
+            {
+                std::lock_guard lock(m_mutex);
+                const auto it = m_indice.constFind(clave);
+                if (it != m_indice.constEnd()) {
+                    m_orden.splice(m_orden.begin(), m_orden, *it);
+                    conocida = (*it)->second;
+                    sinMolde = !conocida;
+                }
+            }
+            if (conocida) {
+                if (usada)
+                    *usada = conocida;
+                return llenar(conocida->molde, f.valores);
             }
         }
         const QString tsql = texto();
@@ -372,7 +557,7 @@ public:
             return interno::traducir(tsql, motor);
         // Learn the form: the text as written, then with marks in place of its values.
         QList<Instruccion> real = interno::traducir(tsql, motor);
-        std::optional<std::vector<InstruccionMolde>> molde;
+        std::shared_ptr<Aprendida> aprendida;
         QString conMarcas = tsql;
         QStringList marcas;
         for (qsizetype i = qsizetype(f.tramos.size()) - 1; i >= 0; --i) {
@@ -405,15 +590,23 @@ public:
                         }
                 if (marcada)
                     real = llenar(m, f.valores); // the same, with its marked translation
-                molde = std::move(m);
+                aprendida = std::make_shared<Aprendida>();
+                aprendida->molde = std::move(m);
             }
         } catch (const std::exception &) {
         }
         std::lock_guard lock(m_mutex);
         if (!m_indice.contains(clave)) {
-            m_orden.emplace_front(clave, std::move(molde));
+            m_orden.emplace_front(clave, aprendida);
             m_indice.insert(clave, m_orden.begin());
+            if (aprendida) {
+                aprendida->donde = m_orden.begin();
+                if (usada)
+                    *usada = aprendida;
+            }
             if (m_orden.size() > kCapacidad) {
+                if (const auto &vieja = m_orden.back().second)
+                    vieja->vigente = false;
                 m_indice.remove(m_orden.back().first);
                 m_orden.pop_back();
             }
@@ -428,12 +621,98 @@ private:
         bool operator==(const Clave &o) const { return motor == o.motor && forma == o.forma; }
     };
     friend size_t qHash(const Clave &c, size_t semilla) { return qHash(c.forma, semilla) ^ size_t(c.motor); }
-    using Entrada = std::pair<Clave, std::optional<std::vector<InstruccionMolde>>>;
+    // A form with its mold, kept by the index and by the quick keys that lead to it.
+    using Entrada = std::pair<Clave, std::shared_ptr<Aprendida>>; // none: translated every time
+    struct Aprendida {
+        std::vector<InstruccionMolde> molde;
+        // Under the lock: its place in the index, while it is there.
+        std::list<Entrada>::iterator donde;
+        bool vigente = true;
+    };
+    // Where a quick key leads: per value of the quick reading, the form's hole it fills, or -1 for a
+    // value kept with the key (`fijos`, in their order).
+    struct Atajo {
+        std::shared_ptr<Aprendida> forma;
+        std::vector<int> destino;
+        QStringList fijos;
+        qsizetype huecos = 0;
+    };
+    using EntradaAtajo = std::pair<Clave, std::shared_ptr<const Atajo>>;
+
+    // The translation of a text of a known quick key; none when the key is not known or a value kept
+    // with it differs.
+    std::optional<QList<Instruccion>> conAtajo(const LecturaRapida &l, Motor motor)
+    {
+        std::shared_ptr<const Atajo> a;
+        {
+            std::lock_guard lock(m_mutex);
+            const auto it = m_atajos.constFind(Clave{l.clave, motor});
+            if (it == m_atajos.constEnd())
+                return std::nullopt;
+            const auto donde = *it;
+            if (!donde->second->forma->vigente) {
+                m_atajos.erase(it);
+                m_ordenAtajos.erase(donde);
+                return std::nullopt;
+            }
+            m_ordenAtajos.splice(m_ordenAtajos.begin(), m_ordenAtajos, donde);
+            a = donde->second;
+            m_orden.splice(m_orden.begin(), m_orden, a->forma->donde);
+        }
+        QStringList valores(a->huecos);
+        qsizetype fijo = 0;
+        for (std::size_t j = 0; j < a->destino.size(); ++j) {
+            const int h = a->destino[j];
+            if (h >= 0)
+                valores[h] = l.valores[qsizetype(j)];
+            else if (l.valores[qsizetype(j)] != a->fijos[fijo++])
+                return std::nullopt;
+        }
+        return llenar(a->forma->molde, valores);
+    }
+
+    // Records the quick key of `l` as leading to `forma`, the form `f` of the same text, when the
+    // values of the quick reading stand where the form's holes are.
+    void recordar(const LecturaRapida &l, const Forma &f, const std::shared_ptr<Aprendida> &forma,
+                  Motor motor)
+    {
+        auto a = std::make_shared<Atajo>();
+        a->forma = forma;
+        a->huecos = f.valores.size();
+        a->destino.assign(l.tramos.size(), -1);
+        std::size_t h = 0;
+        for (std::size_t j = 0; j < l.tramos.size(); ++j) {
+            if (h < f.tramos.size() && f.tramos[h] == l.tramos[j]) {
+                const char c = f.clases[h], lc = l.clases[j];
+                if (!(c == lc || (c == 'S' && lc == 'N')) ||
+                    f.valores[qsizetype(h)] != l.valores[qsizetype(j)])
+                    return;
+                a->destino[j] = int(h++);
+            } else {
+                a->fijos << l.valores[qsizetype(j)];
+            }
+        }
+        if (h != f.tramos.size())
+            return;
+        const Clave clave{l.clave, motor};
+        std::lock_guard lock(m_mutex);
+        if (!forma->vigente || m_atajos.contains(clave))
+            return;
+        m_ordenAtajos.emplace_front(clave, std::move(a));
+        m_atajos.insert(clave, m_ordenAtajos.begin());
+        if (m_ordenAtajos.size() > kCapacidadAtajos) {
+            m_atajos.remove(m_ordenAtajos.back().first);
+            m_ordenAtajos.pop_back();
+        }
+    }
 
     static constexpr std::size_t kCapacidad = 256;
+    static constexpr std::size_t kCapacidadAtajos = 512;
     std::mutex m_mutex;
     std::list<Entrada> m_orden;
     QHash<Clave, std::list<Entrada>::iterator> m_indice;
+    std::list<EntradaAtajo> m_ordenAtajos;
+    QHash<Clave, std::list<EntradaAtajo>::iterator> m_atajos;
 };
 
 Formas &formas()
@@ -444,9 +723,21 @@ Formas &formas()
 
 } // namespace
 
-QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor)
+QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor, bool *porAtajo)
 {
-    return formas().traducir(tsql, motor);
+    if (porAtajo)
+        *porAtajo = false;
+    return formas().traducir(tsql, motor, true, porAtajo);
+}
+
+QList<Instruccion> traducirPorFormaLeida(const QString &tsql, Motor motor)
+{
+    return formas().traducir(tsql, motor, false, nullptr);
+}
+
+std::optional<QList<Instruccion>> traducirPorAtajo(const QString &tsql, Motor motor)
+{
+    return formas().atajo(tsql, motor);
 }
 
 QList<Instruccion> traducirPorForma(QStringView tsql, lexico::Tramo tokens, Motor motor)

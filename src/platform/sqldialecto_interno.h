@@ -12,8 +12,14 @@ namespace SqlDialecto::interno {
 // Rewrites without the cache (reescribir() adds it).
 QList<Instruccion> traducir(const QString &tsql, Motor motor);
 // The same through the translations kept by the form of a statement, where texts that differ only
-// in their values share one translation (sqldialecto_formas.cpp).
-QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor);
+// in their values share one translation (sqldialecto_formas.cpp). *porAtajo, when given, tells
+// whether the quick reading of a text of one line found its form.
+QList<Instruccion> traducirPorForma(const QString &tsql, Motor motor, bool *porAtajo = nullptr);
+// The same without the quick reading: the text's tokens are always read (it learns no quick key).
+QList<Instruccion> traducirPorFormaLeida(const QString &tsql, Motor motor);
+// The quick reading alone: the translation of a text of one line whose quick key leads to a form
+// already known; none when the reading declines the text or the key leads nowhere yet.
+std::optional<QList<Instruccion>> traducirPorAtajo(const QString &tsql, Motor motor);
 // The same for a statement of a batch already read into tokens: `tsql` is its text (from its first
 // token to its end) and `tokens` its tokens as the batch's reading gave them, so that a statement of
 // a known form is not read again.

@@ -436,8 +436,11 @@ QList<Instruccion> reescribir(const QString &tsql, Motor motor)
     static Memoria memoria;
     if (auto r = memoria.buscar(tsql, motor))
         return *r;
-    QList<Instruccion> instrucciones = interno::traducirPorForma(tsql, motor);
-    memoria.guardar(tsql, motor, instrucciones);
+    bool porAtajo = false;
+    QList<Instruccion> instrucciones = interno::traducirPorForma(tsql, motor, &porAtajo);
+    // A text whose quick key found its form finds it again: it is not kept by its whole text.
+    if (!porAtajo)
+        memoria.guardar(tsql, motor, instrucciones);
     return instrucciones;
 }
 

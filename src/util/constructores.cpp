@@ -20,20 +20,26 @@ namespace {
 // Text columns shorter than this hold codes in their fixed-width form.
 constexpr long AnchoCodigoMaximo = 30;
 
-QString columnas(const std::vector<CampoValor> &lista)
+// Appends "(columns) VALUES (values)" of the list to `texto`, which grows once.
+void agregarListaValores(QString &texto, const std::vector<CampoValor> &lista)
 {
-    QStringList c;
+    qsizetype largo = texto.size() + 12;
     for (const CampoValor &cv : lista)
-        c << cv.Campo;
-    return c.join(u',');
-}
-
-QString valores(const std::vector<CampoValor> &lista)
-{
-    QStringList v;
-    for (const CampoValor &cv : lista)
-        v << cv.Valor;
-    return v.join(u',');
+        largo += cv.Campo.size() + cv.Valor.size() + 2;
+    texto.reserve(largo);
+    texto += u'(';
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (i > 0)
+            texto += u',';
+        texto += lista[i].Campo;
+    }
+    texto += QLatin1String(") VALUES (");
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (i > 0)
+            texto += u',';
+        texto += lista[i].Valor;
+    }
+    texto += u')';
 }
 
 void comprobarLimite(std::size_t elementos)
@@ -57,7 +63,8 @@ void AgregaCampoValor(const QString &Campo, const QString &Valor, const QString 
     }
     CampoValor &cv = gListaCamposValores.back();
     cv.Campo = Campo;
-    const bool nulo = Valor.size() == 4 && Valor.compare(u"NULL", Qt::CaseInsensitive) == 0;
+    // (Only a text of four characters reads NULL in capitals.)
+    const bool nulo = Valor.size() == 4 && Valor.toUpper() == u"NULL";
     cv.Valor = nulo ? QStringLiteral("Null") : DB_Dll::SQLValue(::Valor(Valor), Tipo);
 }
 
@@ -106,8 +113,8 @@ void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const
         sentencia =
             QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET ") + pares.join(u',') + u' ' + Condicion;
     } else {
-        sentencia = QStringLiteral("INSERT INTO ") + Tabla + QStringLiteral(" (") + columnas(Lista) +
-                    QStringLiteral(") VALUES (") + valores(Lista) + u')';
+        sentencia = QStringLiteral("INSERT INTO ") + Tabla + u' ';
+        agregarListaValores(sentencia, Lista);
     }
     comprobarLimite(std::size_t(Script.size()) + 2);
     Script << sentencia << QString();
@@ -117,7 +124,7 @@ void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const
 
 void ArmaListaValores(QString &Texto, std::vector<CampoValor> &Lista, bool BorrarLista)
 {
-    Texto += u'(' + columnas(Lista) + QStringLiteral(") VALUES (") + valores(Lista) + u')';
+    agregarListaValores(Texto, Lista);
     if (BorrarLista)
         Lista.clear();
 }

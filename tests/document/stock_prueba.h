@@ -3,6 +3,7 @@
 //
 //   prueba::lineaDeArticulo(g, "A1", "Artículo A1", "2,5", {{ColArticulo::Lote, "L1"}});
 //   auto a = prueba::argumentosDeStock(g, "FC", "000100000012A");
+//   EXPECT_EQ(prueba::sentenciasUnidas(a), a.SqlTemp); // after the update
 
 #include "document/clscmncptes.h"
 #include "document/columnas_grilla.h"
@@ -44,6 +45,15 @@ inline ClsCmnCptes::ArgumentosStock argumentosDeStock(GrillaFlex &g, const char 
     a.IdDeposito = QStringLiteral("1");
     a.GeneraSentenciaSQL = true;
     return a;
+}
+
+// The update's statements one by one, each after a CR: what its SqlTemp holds.
+inline QString sentenciasUnidas(const ClsCmnCptes::ArgumentosStock &a)
+{
+    QString r;
+    for (const QString &s : a.Sentencias)
+        r += u'\r' + s;
+    return r;
 }
 
 } // namespace prueba

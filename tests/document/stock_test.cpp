@@ -193,6 +193,7 @@ protected:
         c.ActualizaStock(a);
         if (a.HayError)
             return false;
+        EXPECT_EQ(prueba::sentenciasUnidas(a), a.SqlTemp);
         ADODB::Transaccion tx(db->gCnn());
         db->gCnn().Execute(a.SqlTemp);
         tx.commit();

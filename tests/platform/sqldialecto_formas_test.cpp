@@ -22,6 +22,19 @@ QStringList textos(const QList<Instruccion> &lista)
     return r;
 }
 
+// Every field, the marked translation and the values apart included.
+QStringList todo(const QList<Instruccion> &lista)
+{
+    QStringList r;
+    for (const Instruccion &i : lista) {
+        r << QString::number(int(i.tipo)) + u'|' + i.sql + u'|' + QString::number(i.lectura) + u'|' +
+                 i.guarda + u'|' + QString::number(i.negada) + u'|' + i.sqlMarcado + u'|' +
+                 i.literales.join(u'\u0001');
+        r << todo(i.entonces) << QStringLiteral("sino") << todo(i.sino);
+    }
+    return r;
+}
+
 class Formas : public ::testing::TestWithParam<Motor> {};
 
 TEST_P(Formas, LosValoresDeUnaFormaDanLaMismaTraduccionQueElTextoSolo)
@@ -165,6 +178,110 @@ TEST_P(Formas, LasSentenciasDeUnGuionDanLoMismoQueSolas)
     EXPECT_EQ(textos(SqlDialecto::interno::traducir(
                   QStringLiteral("  ") + otras.join(QStringLiteral("   ")) + QStringLiteral("  "), m)),
               unaPorUna(otras));
+}
+
+// A text of one line whose quick key leads to a known form gives, byte for byte, what reading its
+// tokens gives through that form, and what its plain translation gives: texts, N'..' (either case)
+// and apostrophes inside them, numbers, delimited names holding apostrophes and their own
+// delimiters, temporary tables, guards, blanks of every kind, values kept in the form (a style, a
+// unit's count, TOP n) that stay the same.
+TEST_P(Formas, LaLecturaRapidaDaLoMismoQueLaDeLosTokens)
+{
+    const Motor m = GetParam();
+    const std::pair<const char *, const char *> pares[] = {
+        {"INSERT INTO RT (A, B, C, D) VALUES (1, N'x', 3.5, GETDATE())",
+         "INSERT INTO RT (A, B, C, D) VALUES (22, N'O''Brien', 14.25, GETDATE())"},
+        {"INSERT INTO V_MV_STOCK(TC,IdComprobante,Cantidad,Costo,Fecha) VALUES "
+         "('FC','000100000012A',2.5,70,'2024-03-05')",
+         "INSERT INTO V_MV_STOCK(TC,IdComprobante,Cantidad,Costo,Fecha) VALUES "
+         "('NC','000100000013A',1.25,0,'2024-03-06')"},
+        {"INSERT INTO RT (A) VALUES (n'uno')", "INSERT INTO RT (A) VALUES (n'ñandú ''dos''')"},
+        {"SELECT CONVERT(varchar(10), F, 103) FROM RT WHERE A = 'x'",
+         "SELECT CONVERT(varchar(10), F, 103) FROM RT WHERE A = 'y''z'"},
+        {"SELECT DATEADD(day, 1, F) FROM RT WHERE B >= '2024-01-01'",
+         "SELECT DATEADD(day, 1, F) FROM RT WHERE B >= '2024-02-01 10:00'"},
+        {"SELECT TOP 5 A FROM RT WHERE B LIKE 'a%' ORDER BY A",
+         "SELECT TOP 5 A FROM RT WHERE B LIKE '[b-c]_' ORDER BY A"},
+        {"UPDATE RT SET A = 'p', B = B - 1 WHERE C = 'q' AND D <> 2",
+         "UPDATE RT SET A = '', B = B - 100 WHERE C = 'r''s' AND D <> 3"},
+        {"SELECT CASE WHEN A = 'a' THEN 1 ELSE 'b' END FROM RT",
+         "SELECT CASE WHEN A = 'zz' THEN 2 ELSE 'c' END FROM RT"},
+        {"DELETE FROM [Mi Tabla] WHERE [O'Neil]]s] = 'a' AND \"Otra\"\"c'\" = 5",
+         "DELETE FROM [Mi Tabla] WHERE [O'Neil]]s] = 'b' AND \"Otra\"\"c'\" = 6"},
+        {"INSERT INTO #pedidos (A, B) VALUES (1, 'a')", "INSERT INTO #pedidos (A, B) VALUES (2, 'b--c')"},
+        {"IF NOT EXISTS (SELECT 1 FROM RT WHERE A = 'x') INSERT INTO RT (A, B) VALUES ('x', 1)",
+         "IF NOT EXISTS (SELECT 1 FROM RT WHERE A = 'y/*') INSERT INTO RT (A, B) VALUES ('y', 2)"},
+        {"SELECT A FROM RT\tWHERE B IN (1,2,3) AND C='x'", "SELECT A FROM RT\tWHERE B IN (7,8,9) AND C='\t'"},
+        {"  UPDATE RT SET B = 007 WHERE A = 'x';  ", "  UPDATE RT SET B = 12 WHERE A = 'Año';  "},
+        {"UPDATE RT SET A = ? WHERE B = 'x'", "UPDATE RT SET A = ? WHERE B = 'y'"},
+    };
+    for (const auto &[primero, segundo] : pares) {
+        const QString a = QString::fromUtf8(primero);
+        const QString b = QString::fromUtf8(segundo);
+        // Unknown yet; the first text leaves its key.
+        EXPECT_FALSE(SqlDialecto::interno::traducirPorAtajo(a, m)) << primero;
+        SqlDialecto::interno::traducirPorForma(a, m);
+        for (const QString &t : {a, b}) {
+            const auto rapida = SqlDialecto::interno::traducirPorAtajo(t, m);
+            ASSERT_TRUE(rapida) << t.toStdString();
+            EXPECT_EQ(todo(*rapida), todo(SqlDialecto::interno::traducirPorFormaLeida(t, m)))
+                << t.toStdString();
+            EXPECT_EQ(textos(*rapida), textos(SqlDialecto::interno::traducir(t, m))) << t.toStdString();
+        }
+    }
+}
+
+// What the quick reading is unsure of goes through the tokens, and gives what the tokens give: a
+// comment, a line break, a number of another shape, a name that is not ASCII, a text without values;
+// a value kept in the form (a style, a length, TOP n) that differs from the one the key was learnt
+// with; a text or a name left open (refused as by its tokens).
+TEST_P(Formas, LaLecturaRapidaDejaALosTokensLoQueNoSabeLeer)
+{
+    const Motor m = GetParam();
+    const char *const declinadas[] = {
+        "DELETE FROM RT WHERE A = 'x' -- nota",
+        "DELETE FROM RT WHERE A = 'x' /* nota */",
+        "DELETE FROM RT\nWHERE A = 'x'",
+        "DELETE FROM RT\rWHERE A = 'x'",
+        "SELECT A FROM RT WHERE B = 1e3 AND C = 'x'",
+        "SELECT A FROM RT WHERE B = 0x1F AND C = 'x'",
+        "SELECT A FROM RT WHERE B = .5 AND C = 'x'",
+        "SELECT A FROM RT WHERE B = 1. AND C = 'x'",
+        "SELECT Año FROM RT WHERE A = 'x'",
+        "SELECT A FROM RT WHERE B = 'x'\u00a0",
+        "SELECT A FROM RT",
+    };
+    for (const char *d : declinadas) {
+        const QString t = QString::fromUtf8(d);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_FALSE(SqlDialecto::interno::traducirPorAtajo(t, m)) << d;
+            EXPECT_EQ(todo(SqlDialecto::interno::traducirPorForma(t, m)),
+                      todo(SqlDialecto::interno::traducirPorFormaLeida(t, m)))
+                << d;
+        }
+    }
+    const std::pair<const char *, const char *> otroFijo[] = {
+        {"SELECT CONVERT(varchar(10), F, 103) FROM RT WHERE A = 'x' AND B = 1",
+         "SELECT CONVERT(varchar(10), F, 112) FROM RT WHERE A = 'x' AND B = 1"},
+        {"SELECT CAST(A AS varchar(5)) FROM RT WHERE C = 1",
+         "SELECT CAST(A AS varchar(9)) FROM RT WHERE C = 1"},
+        {"SELECT TOP 5 A FROM RT WHERE B = 'a'", "SELECT TOP 7 A FROM RT WHERE B = 'a'"},
+    };
+    for (const auto &[primero, segundo] : otroFijo) {
+        const QString a = QString::fromUtf8(primero);
+        const QString b = QString::fromUtf8(segundo);
+        SqlDialecto::interno::traducirPorForma(a, m);
+        ASSERT_TRUE(SqlDialecto::interno::traducirPorAtajo(a, m)) << primero;
+        EXPECT_FALSE(SqlDialecto::interno::traducirPorAtajo(b, m)) << segundo;
+        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(b, m)),
+                  textos(SqlDialecto::interno::traducir(b, m)))
+            << segundo;
+    }
+    for (const char *abierto : {"DELETE FROM RT WHERE A = 'x", "DELETE FROM [RT WHERE A = 'x'"}) {
+        EXPECT_FALSE(SqlDialecto::interno::traducirPorAtajo(QString::fromUtf8(abierto), m)) << abierto;
+        EXPECT_THROW(SqlDialecto::interno::traducirPorForma(QString::fromUtf8(abierto), m), std::exception)
+            << abierto;
+    }
 }
 
 // A text the translator refuses is refused through the forms too, every time.

@@ -244,6 +244,13 @@ protected:
                 a.HayError = true;
                 return;
             }
+            if (porSentencia) {
+                a.agregarSentencia(QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"));
+                a.agregarSentencia(QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')"));
+                if (conAgregada)
+                    a.SqlTemp += QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2");
+                return;
+            }
             a.SqlTemp = QStringLiteral("\rINSERT INTO V_MV_STOCK (TC) VALUES ('FC')");
         };
         e.AvisoStock = [this](const QString &texto, const QString &, int) { avisos << texto; };
@@ -261,6 +268,8 @@ protected:
     QList<ClsCmnCptes::ArgumentosStock> recibidos;
     QStringList avisos;
     bool falla = false;
+    bool porSentencia = false; // the update gives its statements one by one
+    bool conAgregada = false;  // ... and adds one more to SqlTemp alone
 };
 
 TEST_F(Stock, ValoresEntregadosALaActualizacion)
@@ -296,6 +305,28 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
     EXPECT_EQ(nc.LoteOrigen, QStringLiteral("CN"));
     EXPECT_EQ(nc.IdDeposito.trimmed(), QStringLiteral("7"));
     EXPECT_FALSE(f.mHayError);
+}
+
+// Statements given one by one go as elements of their own; the list joined reads as with the
+// update's whole text.
+TEST_F(Stock, CadaSentenciaEnSuElemento)
+{
+    porSentencia = true;
+    QStringList lista{QStringLiteral("X"), QString()};
+    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
+    const QString fc = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"),
+                  nd = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')");
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("X"), QString(), QString(), fc, nd, QString()}));
+    const QString sqlTemp = u'\r' + fc + u'\r' + nd;
+    EXPECT_EQ(lista.join(u'\r'),
+              QStringList({QStringLiteral("X"), QString(), sqlTemp, QString()}).join(u'\r'));
+
+    // A statement added to the text alone: the text goes whole, nothing of it is lost.
+    conAgregada = true;
+    QStringList otra{QStringLiteral("X"), QString()};
+    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, otra));
+    EXPECT_EQ(otra, (QStringList{QStringLiteral("X"), QString(),
+                                 sqlTemp + QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2"), QString()}));
 }
 
 TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
