@@ -26,8 +26,11 @@ std::int16_t largoDescripcion(const QString &valor)
 
 ClsCmnCptes::ClsCmnCptes()
 {
-    m_PIVA = ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("PIVA"))).aDouble();
-    m_AsientosXStock = esSi(ModGlobal::Cfg(QStringLiteral("AsientosXStock")));
-    m_EntregadoMostrador = esSi(ModGlobal::Cfg(QStringLiteral("entregado_mostrador")));
-    gLenDesc = largoDescripcion(ModGlobal::Cfg(QStringLiteral("LenDescripcion")));
+    const QString piva = QStringLiteral("PIVA"), asientos = QStringLiteral("AsientosXStock"),
+                  mostrador = QStringLiteral("entregado_mostrador"), largo = QStringLiteral("LenDescripcion");
+    const auto leidos = ModGlobal::CfgVarios({piva, asientos, mostrador, largo});
+    m_PIVA = ToziJix2::TextoAImporte(ModGlobal::CfgDe(leidos, piva)).aDouble();
+    m_AsientosXStock = esSi(ModGlobal::CfgDe(leidos, asientos));
+    m_EntregadoMostrador = esSi(ModGlobal::CfgDe(leidos, mostrador));
+    gLenDesc = largoDescripcion(ModGlobal::CfgDe(leidos, largo));
 }

@@ -111,12 +111,13 @@ bool Descarga::nadaQueDescargar()
     if (igual(tc, QStringLiteral("SPL")) || igual(tc, QStringLiteral("AJP")) ||
         igual(tc, QStringLiteral("AJN")))
         return true;
-    if (!m_c.esOP && esSi(ModGlobal::Cfg(QStringLiteral("CargaInsumosProduccion")).trimmed())) {
+    if (!m_c.esOP &&
+        esSi(ModGlobal::CfgDe(m_c.ajustes, QStringLiteral("CargaInsumosProduccion")).trimmed())) {
         const QString programa = ModGlobal::ProgramaOrdenesProduccion().trimmed();
         if (!programa.isEmpty() && igual(ToziJix2::NombreEjecutable(), programa))
             return true;
     }
-    if (esSi(ModGlobal::Cfg(QStringLiteral("DescargaInsumosProduccion")).trimmed()))
+    if (esSi(ModGlobal::CfgDe(m_c.ajustes, QStringLiteral("DescargaInsumosProduccion")).trimmed()))
         return true;
     return m_c.esOP;
 }

@@ -34,6 +34,8 @@ struct ContextoDescarga {
     QString depositoDestinoSql; // the destination as its SQL value ('   2', or NULL)
     QString motivo;             // the motive: a plain code
     bool confirmaUDEquiv = false;
+    // Settings the update read already (see ModGlobal::CfgVarios); the others are read on their own.
+    QHash<QString, QString> ajustes;
     int pasada = 2;    // the pass index after the passes: 3 for a transfer
     int signo = -1;    // the sign of the run
     double &secuencia; // the running sequence of the rows

@@ -181,6 +181,12 @@ private:
     bool m_ingresoAutomatico = false, m_ingresoAutomaticoOP = false, m_confirmaUDEquiv = false;
     bool m_esOP = false, m_tieneSPNL = false, m_irObligatorio = false, m_esCompras = false;
     bool m_comodato = false;
+    // The settings read at the start; ajuste() reads one of them on its own when that read failed.
+    QHash<QString, QString> m_ajustes;
+    QString ajuste(const char *clave) const
+    {
+        return ModGlobal::CfgDe(m_ajustes, QString::fromLatin1(clave));
+    }
     QDateTime m_fecha;
     std::int32_t m_complemento = 0;
     QString m_tc; // the type in its stored form
@@ -260,11 +266,16 @@ void Actualizacion::inicio()
         terminarConError();
         return;
     }
+    // The settings of the update, read together (each one on its own if that read fails).
+    m_ajustes = ModGlobal::CfgVarios(
+        {QStringLiteral("AsignacionAutomaticaDeLoteING"), QStringLiteral("AsignacionAutomaticaDeLoteINGOP"),
+         QStringLiteral("ConfirmaUDEquiv"), QStringLiteral("IR_Oblig"), QStringLiteral("DepositoDefault"),
+         QStringLiteral("MotivoStockDefault"), QStringLiteral("CargaInsumosProduccion"),
+         QStringLiteral("DescargaInsumosProduccion")});
     paso([&] {
-        m_ingresoAutomatico = esSi(ModGlobal::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteING")).trimmed());
-        m_ingresoAutomaticoOP =
-            esSi(ModGlobal::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteINGOP")).trimmed());
-        m_confirmaUDEquiv = esSi(ModGlobal::Cfg(QStringLiteral("ConfirmaUDEquiv")).trimmed());
+        m_ingresoAutomatico = esSi(ajuste("AsignacionAutomaticaDeLoteING").trimmed());
+        m_ingresoAutomaticoOP = esSi(ajuste("AsignacionAutomaticaDeLoteINGOP").trimmed());
+        m_confirmaUDEquiv = esSi(ajuste("ConfirmaUDEquiv").trimmed());
     });
     paso([&] {
         if (m_a.MuestraCartel)
@@ -288,7 +299,7 @@ void Actualizacion::inicio()
     m_tcOrigen = origen(m_a.TcOrigen, true);
     m_cpteOrigen = origen(m_a.ComprobanteOrigen, false);
     paso([&] {
-        const QString ir = ModGlobal::Cfg(QStringLiteral("IR_Oblig")).trimmed();
+        const QString ir = ajuste("IR_Oblig").trimmed();
         m_irObligatorio = !ir.isEmpty() && !igual(ir, QStringLiteral("NO"));
     });
     paso([&] { recepcionOrdenDeCompra(); });
@@ -322,8 +333,7 @@ void Actualizacion::inicio()
         else if (!d.isEmpty())
             m_deposito = Clave::codigo(ToziJix2::CodigoFormateado(d, 4));
         else
-            m_deposito = Clave::codigo(
-                ToziJix2::CodigoFormateado(ModGlobal::Cfg(QStringLiteral("DepositoDefault")).trimmed(), 4));
+            m_deposito = Clave::codigo(ToziJix2::CodigoFormateado(ajuste("DepositoDefault").trimmed(), 4));
     });
     paso([&] {
         const QString m = m_a.IdMotivoStock.trimmed();
@@ -332,8 +342,7 @@ void Actualizacion::inicio()
         else if (!m.isEmpty())
             m_motivo = Clave::codigo(ToziJix2::CodigoFormateado(m, 4));
         else
-            m_motivo = Clave::codigo(ToziJix2::CodigoFormateado(
-                ModGlobal::Cfg(QStringLiteral("MotivoStockDefault")).trimmed(), 4));
+            m_motivo = Clave::codigo(ToziJix2::CodigoFormateado(ajuste("MotivoStockDefault").trimmed(), 4));
     });
     const QString destino = m_a.IdDepositoDestino.trimmed();
     m_depositoDestino = destino.isEmpty() ? Clave{} : Clave::codigo(ToziJix2::CodigoFormateado(destino, 4));
@@ -405,6 +414,7 @@ void Actualizacion::descargarInsumos()
     c.depositoDestinoSql = m_depositoDestino.sql();
     c.motivo = m_motivo.tipo == Clave::Grilla ? m_a.IdMotivoStock : m_motivo.valor;
     c.confirmaUDEquiv = m_confirmaUDEquiv;
+    c.ajustes = m_ajustes;
     // The pass index and the sign as the passes leave them.
     c.pasada = m_pasadas + 1;
     c.signo = m_a.EsTransferencia ? 1 : m_esOP ? -1 : m_signo;

@@ -161,6 +161,65 @@ QString Cfg(const QString &Clave, QString *ValorAux, const QString &Grupo)
     return resultado;
 }
 
+QHash<QString, QString> CfgVarios(const QStringList &Claves)
+{
+    QHash<QString, QString> r;
+    DB_Dll &db = gDB_Dll();
+    if (Claves.isEmpty())
+        return r;
+    if (!db.gOpenFlag) {
+        for (const QString &c : Claves)
+            r.insert(c, QString());
+        return r;
+    }
+    // Each key trimmed, as Cfg looks it up; the rows of each one by the engine's own comparison.
+    QStringList recortadas;
+    QList<::Valor> valores;
+    for (const QString &c : Claves) {
+        const QString k = c.trimmed();
+        if (!recortadas.contains(k)) {
+            recortadas << k;
+            valores << ::Valor(k);
+        }
+    }
+    const QString sql = QStringLiteral("SELECT l.clave, t.CLAVE, t.VALOR FROM (VALUES ") +
+                        QStringList(recortadas.size(), QStringLiteral("(?)")).join(QStringLiteral(", ")) +
+                        QStringLiteral(") AS l(clave) LEFT JOIN ") + tablaPrincipal() +
+                        QStringLiteral(" t ON t.CLAVE = l.clave");
+    QHash<QString, QString> porRecortada;
+    try {
+        ADODB::Recordset rs;
+        rs.Open(db.SS_TSinonimos(sql), db.gCnn(), valores, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString k = rs.Fields(0).Value().textoNoNulo();
+            if (porRecortada.contains(k))
+                continue; // the first row of a key, as Cfg takes it
+            porRecortada.insert(k, rs.Fields(1).Value().esNull()
+                                       ? MarcaFaltante
+                                       : ToziJix2::ValorNoNulo(rs.Fields(2).Value()).texto());
+        }
+        rs.Close();
+    } catch (const ErrorVB &) {
+        return {};
+    }
+    for (const QString &c : Claves) {
+        const auto v = porRecortada.constFind(c.trimmed());
+        if (v == porRecortada.constEnd())
+            return {}; // a key the read did not give back: not taken as missing
+        QString valor = *v;
+        if (c.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && valor.trimmed().isEmpty())
+            valor = QStringLiteral("1");
+        r.insert(c, valor);
+    }
+    return r;
+}
+
+QString CfgDe(const QHash<QString, QString> &Leidos, const QString &Clave)
+{
+    const auto v = Leidos.constFind(Clave);
+    return v != Leidos.constEnd() ? *v : Cfg(Clave);
+}
+
 QString CfgAux(const QString &Clave, const QString &Valor)
 {
     const QString sql = sentencia(QStringLiteral("VALORAUX"), tablaPrincipal(), Clave,

@@ -6,7 +6,9 @@
 
 #include "platform/valor.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace ModGlobal {
 
@@ -21,6 +23,14 @@ extern QString gTablaConfiguracion;
 // to the general error handler (label "Cfg"): Ignore goes on, Abort and Retry give empty text.
 QString Cfg(const QString &Clave, QString *ValorAux = nullptr,
             const QString &Grupo = QStringLiteral("DATOS"));
+// The values of several settings of the main database (group "DATOS") in one statement: for each key
+// given, what Cfg gives for it. Empty when the read fails, and nothing is shown: the caller then asks
+// Cfg for each key, with its error handling.
+//   const auto v = ModGlobal::CfgVarios({QStringLiteral("PIVA"), QStringLiteral("LenDescripcion")});
+//   const QString piva = v.contains(QStringLiteral("PIVA")) ? v[QStringLiteral("PIVA")] : Cfg(...);
+QHash<QString, QString> CfgVarios(const QStringList &Claves);
+// The value of the key from what CfgVarios read, or Cfg's when it did not read it.
+QString CfgDe(const QHash<QString, QString> &Leidos, const QString &Clave);
 // The auxiliary value of the first row with that key and, when Valor is not empty, that value; " "
 // when there is none. Failures as Cfg's (label "CfgAux").
 QString CfgAux(const QString &Clave, const QString &Valor = QString());

@@ -64,6 +64,40 @@ TEST_F(Configuracion, CfgReadsValuesMissingKeysAndTheThemeRule)
     EXPECT_EQ(Cfg(QStringLiteral("THEME")), QString());
 }
 
+// Several settings read together give for each key what Cfg gives for it; a failed read gives
+// nothing and shows nothing, and each key is then Cfg's.
+TEST_F(Configuracion, CfgVariosGivesWhatCfgGivesForEachKey)
+{
+    fila(QStringLiteral("PERIODO"), QStringLiteral("'2024'"), QStringLiteral("'aux'"));
+    fila(QStringLiteral("NULO"), QStringLiteral("NULL"));
+    fila(QStringLiteral("VACIO"), QStringLiteral("''"));
+    fila(QStringLiteral("O'HARA"), QStringLiteral("'con apóstrofo'"));
+    fila(QStringLiteral("OTRO"), QStringLiteral("'del grupo'"), QStringLiteral("NULL"),
+         QStringLiteral("VPS"));
+    fila(QStringLiteral("THEME"), QStringLiteral("'  '"));
+    fila(QStringLiteral("DOBLE"), QStringLiteral("'uno'"));
+    fila(QStringLiteral("DOBLE"), QStringLiteral("'uno'"), QStringLiteral("NULL"), QStringLiteral("VPS"));
+    const QStringList claves{
+        QStringLiteral("  periodo "), QStringLiteral("PERIODO"), QStringLiteral("FALTA"),
+        QStringLiteral("NULO"),       QStringLiteral("VACIO"),   QStringLiteral("o'hara"),
+        QStringLiteral("OTRO"),       QStringLiteral("theme"),   QStringLiteral("DOBLE")};
+    const auto leidos = CfgVarios(claves);
+    ASSERT_EQ(leidos.size(), claves.size());
+    for (const QString &c : claves) {
+        EXPECT_EQ(leidos.value(c), Cfg(c)) << c.toStdString();
+        EXPECT_EQ(CfgDe(leidos, c), Cfg(c)) << c.toStdString();
+    }
+    EXPECT_EQ(leidos.value(QStringLiteral("FALTA")), QStringLiteral(" "));
+    EXPECT_EQ(leidos.value(QStringLiteral("theme")), QStringLiteral("1"));
+    EXPECT_EQ(CfgDe(leidos, QStringLiteral("VACIO ")), Cfg(QStringLiteral("VACIO "))); // not read: Cfg's
+
+    gTablaConfiguracion = QStringLiteral("NO_EXISTE");
+    EXPECT_TRUE(CfgVarios(claves).isEmpty());
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    gTablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
+    EXPECT_EQ(CfgDe({}, QStringLiteral("PERIODO")), QStringLiteral("2024"));
+}
+
 TEST_F(Configuracion, CfgAuxFiltersByValueWhenGiven)
 {
     fila(QStringLiteral("CLAVE"), QStringLiteral("'A'"), QStringLiteral("'aux A'"));
