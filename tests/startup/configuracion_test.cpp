@@ -24,18 +24,24 @@ protected:
         e.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
         ASSERT_TRUE(e.gOpenFlag);
     }
+    // A value with its auxiliary value, a null, an empty text, an apostrophe in the key, a key of
+    // another group and a blank theme.
+    void filasDeLectura()
+    {
+        fila(QStringLiteral("PERIODO"), QStringLiteral("'2024'"), QStringLiteral("'aux'"));
+        fila(QStringLiteral("NULO"), QStringLiteral("NULL"));
+        fila(QStringLiteral("VACIO"), QStringLiteral("''"));
+        fila(QStringLiteral("O'HARA"), QStringLiteral("'con apóstrofo'"));
+        fila(QStringLiteral("OTRO"), QStringLiteral("'del grupo'"), QStringLiteral("NULL"),
+             QStringLiteral("VPS"));
+        fila(QStringLiteral("THEME"), QStringLiteral("'  '"));
+    }
     DialogosDePrueba dialogos; // the readers and writers show nothing unless told below
 };
 
 TEST_F(Configuracion, CfgReadsValuesMissingKeysAndTheThemeRule)
 {
-    fila(QStringLiteral("PERIODO"), QStringLiteral("'2024'"), QStringLiteral("'aux'"));
-    fila(QStringLiteral("NULO"), QStringLiteral("NULL"));
-    fila(QStringLiteral("VACIO"), QStringLiteral("''"));
-    fila(QStringLiteral("O'HARA"), QStringLiteral("'con apóstrofo'"));
-    fila(QStringLiteral("OTRO"), QStringLiteral("'del grupo'"), QStringLiteral("NULL"),
-         QStringLiteral("VPS"));
-    fila(QStringLiteral("THEME"), QStringLiteral("'  '"));
+    filasDeLectura();
 
     QString aux = QStringLiteral("antes");
     EXPECT_EQ(Cfg(QStringLiteral("  periodo "), &aux), QStringLiteral("2024"));
@@ -68,13 +74,7 @@ TEST_F(Configuracion, CfgReadsValuesMissingKeysAndTheThemeRule)
 // nothing and shows nothing, and each key is then Cfg's.
 TEST_F(Configuracion, CfgVariosGivesWhatCfgGivesForEachKey)
 {
-    fila(QStringLiteral("PERIODO"), QStringLiteral("'2024'"), QStringLiteral("'aux'"));
-    fila(QStringLiteral("NULO"), QStringLiteral("NULL"));
-    fila(QStringLiteral("VACIO"), QStringLiteral("''"));
-    fila(QStringLiteral("O'HARA"), QStringLiteral("'con apóstrofo'"));
-    fila(QStringLiteral("OTRO"), QStringLiteral("'del grupo'"), QStringLiteral("NULL"),
-         QStringLiteral("VPS"));
-    fila(QStringLiteral("THEME"), QStringLiteral("'  '"));
+    filasDeLectura();
     fila(QStringLiteral("DOBLE"), QStringLiteral("'uno'"));
     fila(QStringLiteral("DOBLE"), QStringLiteral("'uno'"), QStringLiteral("NULL"), QStringLiteral("VPS"));
     const QStringList claves{
