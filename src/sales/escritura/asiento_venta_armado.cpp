@@ -125,7 +125,13 @@ private:
 std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaAsiento::Configuracion &k)
 {
     const clsTotales &t = v.t;
-    const auto cfg = [](const char *clave) { return ModGlobal::Cfg(QLatin1String(clave)).trimmed(); };
+    const QHash<QString, QString> leidos =
+        ModGlobal::CfgVarios({QStringLiteral("CuentaDesCuentosOtorgados-servicios"),
+                              QStringLiteral("CuentaDesCuentosOtorgados-insumos"),
+                              QStringLiteral("CuentaDesCuentosOtorgados-otrosc")});
+    const auto cfg = [&leidos](const char *clave) {
+        return ModGlobal::CfgDe(leidos, QString::fromLatin1(clave)).trimmed();
+    };
     k.dtoServicios = cfg("CuentaDesCuentosOtorgados-servicios");
     k.dtoInsumos = cfg("CuentaDesCuentosOtorgados-insumos");
     k.dtoOtros = cfg("CuentaDesCuentosOtorgados-otrosc");
