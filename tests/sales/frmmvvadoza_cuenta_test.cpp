@@ -3,39 +3,25 @@
 // header, a blocked one is refused with its message and the previous customer stays.
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
-#include "sales/entorno_formulario_prueba.h"
+#include "sales/formulario_demo_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/validacion/rama_cuenta.h"
-#include "schema/demo.h"
 #include "support/dialogos_prueba.h"
-#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
 namespace {
 
-class CuentaEnFormulario : public prueba::ConEsquema {
+class CuentaEnFormulario : public prueba::FormularioEnDemo {
 protected:
     void SetUp() override
     {
-        prueba::ConEsquema::SetUp();
-        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
-        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
-        prueba::abiertoPorOtraVentana(f);
-        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        prueba::FormularioEnDemo::SetUp();
+        abrir(prueba::sinAjustes, {"FC"});
         f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         // The numbering of an accepted account, counted.
         f.validacion->servicios.AsignarNumeroComprobante = [this](bool) { ++numeraciones; };
-    }
-    void TearDown() override
-    {
-        ModGlobal::gUsuarioLogeado.clear();
-        prueba::ConEsquema::TearDown();
-    }
-    QString campo(const char *dataField)
-    {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
     }
     // The operator types the account and presses Enter; true when it stands.
     bool teclear(const QString &texto)
@@ -48,7 +34,6 @@ protected:
         return !f.estado.mHayError;
     }
 
-    FrmMvVadoza f;
     int numeraciones = 0;
 };
 

@@ -5,27 +5,22 @@
 #include "document/columnas_grilla.h"
 #include "platform/botones_vb.h"
 #include "sales/arranque_ventas.h"
-#include "sales/entorno_formulario_prueba.h"
+#include "sales/formulario_demo_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/recargo_tarjeta.h"
 #include "sales/tipos_comprobante.h"
-#include "schema/demo.h"
 #include "support/dialogos_prueba.h"
-#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GuardadoEnFormulario : public prueba::ConEsquema {
+class GuardadoEnFormulario : public prueba::FormularioEnDemo {
 protected:
     void SetUp() override
     {
-        prueba::ConEsquema::SetUp();
-        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
-        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
-        prueba::abiertoPorOtraVentana(f);
-        f.Load(prueba::entornoDeFormulario(Ventas::LectorCfg(), {"NP"}));
+        prueba::FormularioEnDemo::SetUp();
+        abrir(Ventas::LectorCfg(), {"NP"});
         // The checks before the save and the totals dialog are their own subsystems' tests.
         f.serviciosGrabar.DatosValidos = [] { return true; };
         f.serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
@@ -51,15 +46,6 @@ protected:
         g.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("50"));
         g.setTextMatrix(1, ColArticulo::Total, QStringLiteral("100"));
     }
-    void TearDown() override
-    {
-        ModGlobal::gUsuarioLogeado.clear();
-        prueba::ConEsquema::TearDown();
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
-    }
     QStringList guardados()
     {
         QStringList l;
@@ -68,8 +54,6 @@ protected:
             l << fila[QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
         return l;
     }
-
-    FrmMvVadoza f;
 };
 
 TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)

@@ -2,36 +2,22 @@
 // invoice typed in the invoice modification mode loads it into the form.
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
-#include "sales/entorno_formulario_prueba.h"
+#include "sales/formulario_demo_prueba.h"
 #include "sales/frmmvvadoza.h"
-#include "schema/demo.h"
 #include "support/dialogos_prueba.h"
-#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
 namespace {
 
-class NumeroEnFormulario : public prueba::ConEsquema {
+class NumeroEnFormulario : public prueba::FormularioEnDemo {
 protected:
     void SetUp() override
     {
-        prueba::ConEsquema::SetUp();
-        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
-        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
-        prueba::abiertoPorOtraVentana(f);
-        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        prueba::FormularioEnDemo::SetUp();
+        abrir(prueba::sinAjustes, {"FC"});
         f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    }
-    void TearDown() override
-    {
-        ModGlobal::gUsuarioLogeado.clear();
-        prueba::ConEsquema::TearDown();
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
     }
     // The operator types into a header field and presses Enter; true when it stands.
     bool teclear(const char *dataField, const QString &texto)
@@ -43,8 +29,6 @@ protected:
         f.txtfields_KeyDown(i, enter, 0);
         return !f.estado.mHayError;
     }
-
-    FrmMvVadoza f;
 };
 
 TEST_F(NumeroEnFormulario, LetraDeUnaFacturaGuardadaLaCargaParaModificarla)

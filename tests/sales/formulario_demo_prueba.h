@@ -1,0 +1,46 @@
+#pragma once
+// The sales form offscreen on the demo company of the engine of this run, opened by another window
+// for the user "ADMIN" (cleared at the end of the test).
+//
+//   class MiPrueba : public prueba::FormularioEnDemo {
+//   protected:
+//       void SetUp() override { FormularioEnDemo::SetUp(); abrir(prueba::sinAjustes, {"FC"}); }
+//   };
+//   EXPECT_EQ(campo("CUENTA"), QStringLiteral("C001"));
+
+#include "db/modglobal_sesion.h"
+#include "sales/entorno_formulario_prueba.h"
+#include "sales/frmmvvadoza.h"
+#include "schema/demo.h"
+#include "support/esquema_prueba.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace prueba {
+
+class FormularioEnDemo : public ConEsquema {
+protected:
+    // Creates the demo company and loads the form with these settings and document types.
+    void abrir(std::function<QString(const QString &)> cfg, std::initializer_list<const char *> tipos)
+    {
+        Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
+        ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
+        abiertoPorOtraVentana(f);
+        f.Load(entornoDeFormulario(std::move(cfg), tipos));
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado.clear();
+        ConEsquema::TearDown();
+    }
+    // The text of the header box of that data field.
+    QString &campo(const char *dataField)
+    {
+        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+
+    FrmMvVadoza f;
+};
+
+} // namespace prueba
