@@ -13,10 +13,9 @@ namespace ast {
 
 namespace {
 
-QString tablaAjustes()
+const QString &tablaAjustes()
 {
-    const QString t = ModGlobal::gTablaConfiguracion.trimmed();
-    return t.isEmpty() ? QStringLiteral("TA_CONFIGURACION") : t;
+    return ModGlobal::TablaConfiguracionPrincipal();
 }
 
 QString codigoDeAjuste()

@@ -23,13 +23,6 @@ bool esGrupoDatos(const QString &grupo)
     return grupo.compare(QStringLiteral("DATOS"), Qt::CaseInsensitive) == 0;
 }
 
-const QString &tablaPrincipal()
-{
-    if (gTablaConfiguracion.trimmed().isEmpty())
-        gTablaConfiguracion = TablaConfiguracion;
-    return gTablaConfiguracion;
-}
-
 QString texto(const QString &s)
 {
     return DB_Dll::SQLValue(Valor(s));
@@ -148,12 +141,19 @@ void grabar(DB_Dll &db, const Escritura &e, const QString &rutina)
 
 } // namespace
 
+const QString &TablaConfiguracionPrincipal()
+{
+    if (gTablaConfiguracion.trimmed().isEmpty())
+        gTablaConfiguracion = TablaConfiguracion;
+    return gTablaConfiguracion;
+}
+
 QString Cfg(const QString &Clave, QString *ValorAux, const QString &Grupo)
 {
     DB_Dll &db = gDB_Dll();
     if (!db.gOpenFlag)
         return {};
-    const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), tablaPrincipal(), Clave,
+    const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracionPrincipal(), Clave,
                                   esGrupoDatos(Grupo) ? QString() : QStringLiteral("GRUPO"), Grupo);
     QString resultado = leerFila(db, sql, QStringLiteral("VALOR"), ValorAux, QStringLiteral("Cfg"), false);
     if (Clave.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())
@@ -184,7 +184,7 @@ QHash<QString, QString> CfgVarios(const QStringList &Claves)
     }
     const QString sql = QStringLiteral("SELECT l.clave, t.CLAVE, t.VALOR FROM (VALUES ") +
                         QStringList(recortadas.size(), QStringLiteral("(?)")).join(QStringLiteral(", ")) +
-                        QStringLiteral(") AS l(clave) LEFT JOIN ") + tablaPrincipal() +
+                        QStringLiteral(") AS l(clave) LEFT JOIN ") + TablaConfiguracionPrincipal() +
                         QStringLiteral(" t ON t.CLAVE = l.clave");
     QHash<QString, QString> porRecortada;
     try {
@@ -222,7 +222,7 @@ QString CfgDe(const QHash<QString, QString> &Leidos, const QString &Clave)
 
 QString CfgAux(const QString &Clave, const QString &Valor)
 {
-    const QString sql = sentencia(QStringLiteral("VALORAUX"), tablaPrincipal(), Clave,
+    const QString sql = sentencia(QStringLiteral("VALORAUX"), TablaConfiguracionPrincipal(), Clave,
                                   Valor.isEmpty() ? QString() : QStringLiteral("VALOR"), Valor);
     return leerFila(gDB_Dll(), sql, QStringLiteral("VALORAUX"), nullptr, QStringLiteral("CfgAux"), false);
 }
@@ -231,8 +231,8 @@ void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux,
               const QString &Grupo, bool Recortar, bool Eliminar)
 {
     grabar(gDB_Dll(),
-           {tablaPrincipal(), Clave, Valor, ValorAux, PoliticaNegocio, Grupo, !esGrupoDatos(Grupo), Recortar,
-            Recortar, Eliminar},
+           {TablaConfiguracionPrincipal(), Clave, Valor, ValorAux, PoliticaNegocio, Grupo,
+            !esGrupoDatos(Grupo), Recortar, Recortar, Eliminar},
            QStringLiteral("GrabaDfg"));
 }
 

@@ -15,6 +15,8 @@ namespace ModGlobal {
 // The settings table of the main database. The settings loader sets it to "ta_configuracion"; Cfg,
 // CfgAux and GrabaDfg put "TA_CONFIGURACION" in it whenever it is blank.
 extern QString gTablaConfiguracion;
+// The name of that table as the readers use it ("TA_CONFIGURACION" put in it when blank).
+const QString &TablaConfiguracionPrincipal();
 
 // The value of a setting of the main database. Clave is looked up trimmed; Grupo "DATOS" (any case)
 // means any group, another group is matched exactly. A key that does not exist gives one blank " "
