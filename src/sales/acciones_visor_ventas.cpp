@@ -32,9 +32,11 @@ void AccionesVisorVentas::abrirVentas(FrmFCRmPendientes &visor, const QString &l
         return;
     }
     auto *f = new FrmMvVadoza;
-    f->setAttribute(Qt::WA_DeleteOnClose);
     f->estado.pLlamadaInterna = true;
     f->estado.gLineaDeComando = lineaDeComando;
+    // The viewer unloads the form it showed once the form has closed («Cerrar», «&Salir», Esc or the
+    // window's button): the next opening loads a new one.
+    f->AlDescargarse = [f] { f->deleteLater(); };
     m_formulario = f;
     f->Load(entorno());
     f->show();

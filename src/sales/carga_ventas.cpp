@@ -37,16 +37,23 @@ bool UsuarioModificaListaPrecios(const QString &nombre)
     }
 }
 
-EntornoCarga EntornoCarga::Programa()
+EntornoCarga EntornoCarga::Programa(const QString &linea)
 {
     EntornoCarga e;
     e.cfg = LectorCfg();
     e.tipos = FuenteTiposPrograma();
     e.nombreMaquina = ToziJix2::NombreMaquina();
-    e.lineaProceso = ModGlobal::LineaComandoProceso();
-    e.IniciarAplicacion = [] {
+    e.lineaProceso = linea.isEmpty() ? ModGlobal::LineaComandoProceso() : linea;
+    e.IniciarAplicacion = [linea] {
         QString cadena;
-        ModGlobal::IniciarAplicacion(false, QString(), cadena, 3);
+        ModGlobal::IniciarAplicacion(false, linea, cadena, 3);
+    };
+    e.TomarSesion = [](EntornoCarga &x) {
+        x.gCondicionIvaEmpresa = ModGlobal::gCondicionIvaEmpresa;
+        x.gUsaFacturaProforma = ModGlobal::gUsaFacturaProforma;
+        x.gEsMaderera = ModGlobal::gMaderera;
+        x.gUnidadNegocio = ModGlobal::gUnidadNegocio;
+        x.gUsuarioLogeado = ModGlobal::gUsuarioLogeado;
     };
     e.ExisteStockOferta = [] {
         return gDB_Dll().ExisteCampoDB(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("StockOferta"));
@@ -58,15 +65,11 @@ EntornoCarga EntornoCarga::Programa()
             Fiscal().AbrePuertoFiscal();
     };
     e.UsuarioModificaListaPrecios = Ventas::UsuarioModificaListaPrecios;
-    e.gCondicionIvaEmpresa = ModGlobal::gCondicionIvaEmpresa;
-    e.gUsaFacturaProforma = ModGlobal::gUsaFacturaProforma;
-    e.gEsMaderera = ModGlobal::gMaderera;
-    e.gUnidadNegocio = ModGlobal::gUnidadNegocio;
-    e.gUsuarioLogeado = ModGlobal::gUsuarioLogeado;
+    e.TomarSesion(e);
     return e;
 }
 
-ResultadoCarga CargaVentas(EstadoVentas &f, const EntornoCarga &e, int tabActual)
+ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual)
 {
     ResultadoCarga r;
     f.mValidarCuentaAlActivar = true;
@@ -74,8 +77,11 @@ ResultadoCarga CargaVentas(EstadoVentas &f, const EntornoCarga &e, int tabActual
     gModoPruebaFiscal = false;
     r.lineaProceso = e.lineaProceso;
     f.mDetalleBloqueado = false;
-    if (!f.pLlamadaInterna && e.IniciarAplicacion)
+    if (!f.pLlamadaInterna && e.IniciarAplicacion) {
         e.IniciarAplicacion();
+        if (e.TomarSesion)
+            e.TomarSesion(e);
+    }
 
     if (e.ExisteStockOferta && !e.ExisteStockOferta()) {
         const int r1 = Dialogos::MsgBox(

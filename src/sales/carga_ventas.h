@@ -19,7 +19,11 @@ struct EntornoCarga {
     FuenteTipos tipos;
     QString nombreMaquina;
     QString lineaProceso; // the process command line
+    // The connect-and-login road of the first window; TomarSesion then brings what the login set
+    // (the company's VAT condition, the business unit, the user, the proforma and timber flags) into
+    // the environment, which was made before it.
     std::function<void()> IniciarAplicacion;
+    std::function<void(EntornoCarga &)> TomarSesion;
     std::function<bool()> ExisteStockOferta; // V_MA_ARTICULOS.StockOferta
     std::function<QDate()> FechaServidor;
     std::function<QString()> FrmFhOperativa; // the operating-date dialog: the date confirmed
@@ -34,8 +38,9 @@ struct EntornoCarga {
     QString gUsuarioLogeado;
     bool ejecutableVentasAparte = false;
 
-    // The program's: settings, database, start-up road and clock.
-    static EntornoCarga Programa();
+    // The program's: settings, database, start-up road and clock. `linea` is the command line of the
+    // road when the form is the first window; empty takes the process's own.
+    static EntornoCarga Programa(const QString &linea = QString());
 };
 
 // The fiscal printer as the load reaches it until the printing and fiscal-printer subsystems put
@@ -65,6 +70,6 @@ struct ResultadoCarga {
 // Runs the steps in their order on the form's state. A schema without StockOferta asks the operator;
 // No ends the program through the start-up road's one controlled end. A mode whose list is empty
 // selects nothing and tells the operator; the load goes on.
-ResultadoCarga CargaVentas(EstadoVentas &f, const EntornoCarga &e, int tabActual = 0);
+ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual = 0);
 
 } // namespace Ventas

@@ -204,6 +204,9 @@ public:
     // ---- The unload and the date picker (frmmvvadoza_descarga.cpp) ----
     bool pAceptar = false;        // result for the window that opened the form (pLlamadaInterna)
     bool gAutorizacionNP = false; // opened to authorise a blocked order
+    // The opener's: runs when the form has unloaded and hidden itself (a form opened by another
+    // window), so that the opener reads pAceptar and unloads it. Empty: nothing.
+    std::function<void()> AlDescargarse;
     // The unload's steps that depend on what the form hosts (the grid widths, the totals engine);
     // the form's layout, hiding, the closing routine and the end of the program are its own unless set.
     Ventas::PasosDescarga pasosDescarga;

@@ -43,7 +43,11 @@ Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
     // An unattended run never ends the program by closing the form.
     m.gModoAutomatico = Ventas::gModoAutomatico || (EsModoSilencioso && EsModoSilencioso());
     m.pLlamadaInterna = estado.pLlamadaInterna;
-    return Ventas::Form_Unload(m, pAceptar, p);
+    const Ventas::SalidaDescarga salida = Ventas::Form_Unload(m, pAceptar, p);
+    if ((salida == Ventas::SalidaDescarga::Oculto || salida == Ventas::SalidaDescarga::OcultoAceptado) &&
+        AlDescargarse)
+        AlDescargarse();
+    return salida;
 }
 
 std::optional<QString> FrmMvVadoza::SeleccionaFecha(const QString &actual, QWidget *padre)

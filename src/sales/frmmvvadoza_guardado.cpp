@@ -11,6 +11,7 @@
 #include "sales/barra_ventas.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
+#include "sales/escritura/recibo_contado.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/frmmvvadoza_menu.h"
 #include "sales/recargo_tarjeta.h"
@@ -131,7 +132,8 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
             InsertaEstado(lista, TC, id, EstadoRecepcion.trimmed(), texto(estado, "Cuenta").trimmed());
         };
     if (!s.EtapaAsiento) {
-        auto etapaDeGrabacion = EtapaDeGrabacion(etapa);
+        // The stage that also stores the receipt of a document paid on the spot.
+        auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
         s.EtapaAsiento = [&, etapaDeGrabacion](QStringList &lista, bool Preparando) {
             const EstadoGrabacion &w = g.w;
             documento.TC = w.TC;

@@ -1,0 +1,201 @@
+#include "app/arranque_programa.h"
+
+#include "app/ganchos_programa.h"
+#include "platform/ado.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "sales/carga_ventas.h"
+#include "sales/frmmvvadoza.h"
+#include "schema/demo.h"
+#include "schema/esquema.h"
+#include "startup/arranque.h"
+#include "startup/clave_administrador.h"
+#include "startup/conexion_programa.h"
+#include "startup/frmacceso.h"
+#include "viewer/frmfcrmpendientes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace Inicio {
+
+namespace {
+
+struct Nombre {
+    const char *nombre;
+    const char *titulo;
+    std::optional<Ventana> ventana; // none: not in this program yet
+};
+
+// Every window that may start the program, built or not.
+const Nombre Ventanas[] = {
+    {"visor", "Visor de Comprobantes", Ventana::Visor},
+    {"ventas", "Carga de Comprobantes", Ventana::Ventas},
+    {"articulos", "Consulta de Artículos", std::nullopt},
+    {"renumeracion", "Renumeración de Comprobantes", std::nullopt},
+    {"recepcion", "Recepción de Equipos", std::nullopt},
+    {"romaneo", "Romaneo", std::nullopt},
+    {"empaque", "Empaque", std::nullopt},
+};
+
+QString archivoDemo()
+{
+    return QDir(ADODB::carpetaBasesLocales()).filePath(QStringLiteral("empresa-demo.db"));
+}
+
+// The administrator's password of a new company (the demo company, or a database without users):
+// the KD_DEMO_CLAVE setting of the environment, or asked to the operator with the notice given; a ";"
+// is refused. Empty when the operator cancels.
+QString claveAdministrador(const QString &aviso, const QString &titulo)
+{
+    return ModGlobal::ClaveNuevoAdministrador(
+        aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"), titulo);
+}
+
+// Opens the company database once to bring its schema up to date and, when it has no user yet,
+// to create its administrator. The message when it fails; `cancelado` when the operator gave no
+// password for the administrator.
+QString prepararBase(const QString &cadena, const QString &clave, bool &cancelado)
+{
+    ADODB::Connection cn;
+    try {
+        cn.Open(cadena, QString(), clave);
+    } catch (const ErrorVB &e) {
+        return QStringLiteral("No se pudo abrir la base de datos:\r\n%1").arg(e.Description);
+    }
+    const Esquema::Resultado esquema = Esquema::aplicar(cn);
+    if (!esquema.ok)
+        return esquema.mensaje;
+    const QString base = ADODB::leerCadenaConexion(cadena).baseDatos;
+    cancelado = !Demo::asegurarAdministrador(cn, QStringLiteral("ADMIN"), [&] {
+        return claveAdministrador(
+            QStringLiteral("La base %1 no tiene usuarios: se creará el usuario ADMIN, administrador.")
+                .arg(base),
+            QStringLiteral("Nueva empresa"));
+    });
+    return QString();
+}
+
+// The server and database keys of the road for a connection string, and the installation's login
+// (with the server password given apart from the string).
+QString clavesDeConexion(const QString &cadena, const QString &clave)
+{
+    const ADODB::DatosConexion datos = ADODB::leerCadenaConexion(cadena);
+    if (datos.motor == SqlDialecto::Motor::SQLite)
+        return QStringLiteral("@Server=%1;@DbName=%2;").arg(frmAcceso::servidorEmbebido(), datos.baseDatos);
+    ModGlobal::LoginInstalacion login;
+    login.usuario = login.usuarioEstadisticas = datos.usuario;
+    login.clave = login.claveEstadisticas = clave;
+    if (!datos.esquema.isEmpty())
+        login.extendido = QStringLiteral("Schema=%1;").arg(datos.esquema);
+    ModGlobal::fijarLoginInstalacion(login);
+    return QStringLiteral("@Server=%1,%2;@DbName=%3;")
+        .arg(datos.servidor)
+        .arg(datos.puerto)
+        .arg(datos.baseDatos);
+}
+
+} // namespace
+
+QStringList nombresDeVentanas()
+{
+    QStringList l;
+    for (const Nombre &n : Ventanas)
+        l << QString::fromLatin1(n.nombre);
+    return l;
+}
+
+Eleccion elegirVentana(const QString &nombre)
+{
+    const QString buscado = nombre.trimmed();
+    if (buscado.isEmpty())
+        return {Ventana::Visor, QString()};
+    for (const Nombre &n : Ventanas) {
+        if (buscado.compare(QLatin1String(n.nombre), Qt::CaseInsensitive) != 0)
+            continue;
+        if (n.ventana)
+            return {n.ventana, QString()};
+        return {std::nullopt,
+                QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
+                               "inicia con «visor» o «ventas».")
+                    .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
+    }
+    return {std::nullopt,
+            QStringLiteral("No hay una ventana «%1». Las ventanas que inician el programa son: %2.")
+                .arg(buscado, nombresDeVentanas().join(QStringLiteral(", ")))};
+}
+
+bool instalarGanchos()
+{
+    instalarGanchosDelPrograma();
+    const QStringList faltan = EstadoGlobal::ganchosSinInstalar();
+    if (!faltan.isEmpty()) {
+        const QString texto =
+            QStringLiteral("El programa no instaló: %1.").arg(faltan.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+        Dialogos::MsgBox(texto, vbCritical, QStringLiteral("Aviso al operador"));
+        return false;
+    }
+    EstadoGlobal::exigirGanchos(true);
+    EstadoGlobal::despuesDeReiniciar("ganchosDelPrograma", [] {
+        instalarGanchosDelPrograma();
+        EstadoGlobal::exigirGanchos(true);
+    });
+    return true;
+}
+
+Preparacion prepararLinea(const QString &linea, QString cadena)
+{
+    Preparacion p;
+    p.linea = linea;
+    if (ModGlobal::ValorClaveLinea(linea, QStringLiteral("@Server")))
+        return p;
+    if (cadena.isEmpty()) {
+        const QString archivo = archivoDemo();
+        if (!QFileInfo::exists(archivo)) {
+            const QString clave = claveAdministrador(QStringLiteral("Se creará la empresa de demostración."),
+                                                     QStringLiteral("Empresa de demostración"));
+            if (clave.isEmpty()) {
+                p.cancelado = true;
+                return p;
+            }
+            p.error = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
+            if (!p.error.isEmpty())
+                return p;
+        }
+        cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
+    }
+    try {
+        const std::optional<QString> clave = ConexionPrograma::claveServidor(cadena);
+        if (!clave) {
+            p.cancelado = true;
+            return p;
+        }
+        const QString claves = clavesDeConexion(cadena, *clave);
+        p.error = prepararBase(cadena, *clave, p.cancelado);
+        p.linea = claves + linea;
+    } catch (const ErrorVB &e) {
+        p.error = e.Description;
+    }
+    return p;
+}
+
+std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
+{
+    if (ventana == Ventana::Ventas) {
+        // The sales form as the first window logs in through its own load.
+        auto f = std::make_unique<FrmMvVadoza>();
+        f->Load(Ventas::EntornoCarga::Programa(linea));
+        f->showMaximized();
+        return f;
+    }
+    auto visor = std::make_unique<FrmFCRmPendientes>();
+    visor->LineaComando = linea;
+    visor->Form_Load();
+    visor->showMaximized();
+    return visor;
+}
+
+} // namespace Inicio

@@ -1,0 +1,49 @@
+// The first window named on the command line: the built windows start the program, any other name
+// is refused with a message that says why.
+#include "app/arranque_programa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VentanaInicial, NombresQueInicianElPrograma)
+{
+    const struct {
+        const char *nombre;
+        Inicio::Ventana ventana;
+    } casos[] = {
+        {"", Inicio::Ventana::Visor},
+        {"visor", Inicio::Ventana::Visor},
+        {" VENTAS ", Inicio::Ventana::Ventas},
+        {"Ventas", Inicio::Ventana::Ventas},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Inicio::Eleccion e = Inicio::elegirVentana(QString::fromLatin1(c.nombre));
+        ASSERT_TRUE(e.ventana.has_value());
+        EXPECT_EQ(*e.ventana, c.ventana);
+        EXPECT_TRUE(e.error.isEmpty());
+    }
+}
+
+TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
+{
+    const struct {
+        const char *nombre;
+        const char *mensaje;
+    } casos[] = {
+        {"facturas", "No hay una ventana «facturas»"},   {"ventas;rm -rf", "No hay una ventana"},
+        {"romaneo", "todavía no está en este programa"}, {"Articulos", "todavía no está en este programa"},
+        {"recepcion", "Recepción de Equipos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Inicio::Eleccion e = Inicio::elegirVentana(QString::fromUtf8(c.nombre));
+        EXPECT_FALSE(e.ventana.has_value());
+        EXPECT_TRUE(e.error.contains(QString::fromUtf8(c.mensaje))) << e.error.toStdString();
+    }
+    // The message of an unknown name lists the names that start the program.
+    EXPECT_TRUE(Inicio::elegirVentana(QStringLiteral("x")).error.contains(QStringLiteral("visor, ventas")));
+}
+
+} // namespace
