@@ -158,6 +158,7 @@ QList<Migracion> delPrograma()
          QStringLiteral("Anulación de comprobantes: cuarto IVA de las líneas de asientos, stock anulado, "
                         "bonos recibidos y mutuales"),
          Sql::anulacionDeComprobantes()},
+        {233, QStringLiteral("Ejercicios contables y su período"), Sql::ejerciciosContables()},
     };
 }
 

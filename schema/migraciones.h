@@ -127,5 +127,7 @@ QString fechaDeAsientosPorPuntoDeVenta();
 QString anulacionDeComprobantes();
 // migraciones_pedido_cerrado.cpp
 QString pedidoCerrado();
+// migraciones_ejercicios.cpp
+QString ejerciciosContables();
 
 } // namespace Esquema::Sql
