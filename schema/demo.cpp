@@ -1,5 +1,7 @@
 #include "schema/demo.h"
 
+#include "platform/errorvb.h"
+#include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "schema/esquema.h"
 
@@ -11,11 +13,7 @@ namespace Demo {
 
 namespace {
 
-// A text as an SQL literal: between apostrophes, every apostrophe inside doubled.
-QString literal(const QString &valor)
-{
-    return u'\'' + QString(valor).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
+using Esquema::literal;
 
 // What the users table keeps of a password. The login check compares passwords without regard to
 // letter case, so the hash is made of the password in capitals and checked the same way.
@@ -70,42 +68,49 @@ constexpr Ajuste AjustesDeInicio[] = {
     // Price class 1 for every customer that names none.
     {"ClaseDePrecioDefault", "1"},
     {"NOM_PCLASE1", "LISTA GENERAL"},
-    // The sales motive of a document whose customer names none.
+    // The sales motive and the sale condition of a document whose customer names none.
     {"MotivoVadozaDefault", "1"},
+    {"CondicionVentaDefault", "1"},
+    // The reduced VAT rate of computers and their parts, beside the general one.
+    {"PIVADIF", "10,5"},
 };
 
-// The customers' data the sales header takes: VAT conditions, document types, provinces and the
-// cash sale condition; the two customers of the documents below with their address, VAT condition
-// and CUIT, the final consumer, and a blocked customer the sales form refuses.
+// The customers of each VAT condition, with what the sales header takes from them (address,
+// province, VAT condition, identity document and the cash sale condition): the two customers of the
+// documents below, the final consumer the counter sales go to, a blocked customer the sales form
+// refuses, an exempt customer and a final consumer with a document of their own. Province 21 is
+// Santa Fe, 1 Buenos Aires and 2 the city of Buenos Aires.
 const char *const ClientesDemo = R"(
-INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   1', 'RESPONSABLE INSCRIPTO');
-INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   3', 'CONSUMIDOR FINAL');
-INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   5', 'RESPONSABLE MONOTRIBUTO');
-INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   7', 'EXENTO');
-INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('  80', 'CUIT');
-INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('  96', 'DNI');
-INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   1', 'BUENOS AIRES');
-INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   2', 'CIUDAD DE BUENOS AIRES');
-INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('  21', 'SANTA FE');
-INSERT INTO V_TA_MotivoVta (IdMotivoVta, DESCRIPCION) VALUES ('   1', 'VENTAS GENERALES');
-INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, HabilitadoPara)
-  VALUES ('   1', 'CONTADO', 0, 'VC');
 UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '30-70123456-8' WHERE CODIGO = 'C001';
 UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '20-33444555-1' WHERE CODIGO = 'C002';
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C000', 'CONSUMIDOR FINAL', NULL);
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
   VALUES ('C003', 'DISTRIBUIDORA DEL SUR', 'Carlos Diaz', '30-70987654-2');
+INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
+  VALUES ('C004', 'COOPERATIVA ESCOLAR SAN JOSE', 'Laura Benitez', '30-71555666-5');
+INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
+  VALUES ('C005', 'LOPEZ MARIA', 'Maria Lopez', '28765432');
 UPDATE MA_CUENTASADIC SET Calle = 'BV. OROÑO', Numero = '1450', Localidad = 'ROSARIO', CPostal = '2000',
   Provincia = '  21', Telefono = '0341-4251234', Documento_Tipo = '  80', Numero_Documento = '30-70123456-8',
   Iva = '   1', IDCOND_CPRA_VTA = '   1' WHERE CODIGO = 'C001';
 UPDATE MA_CUENTASADIC SET Calle = 'SAN MARTIN', Numero = '820', Localidad = 'LA PLATA', CPostal = '1900',
   Provincia = '   1', Telefono = '0221-4223344', Documento_Tipo = '  80', Numero_Documento = '20-33444555-1',
   Iva = '   5', IDCOND_CPRA_VTA = '   1', LugarEntrega = 'DEPOSITO CALLE 7 Nº 1020' WHERE CODIGO = 'C002';
-INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Documento_Tipo, Iva, IDCOND_CPRA_VTA)
-  VALUES ('C000', 'CENTRO', '  96', '   3', '   1');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo, Iva,
+  IDCOND_CPRA_VTA)
+  VALUES ('C000', 'CENTRO', 'AV. CORRIENTES', '1234', 'CIUDAD DE BUENOS AIRES', '1043', '   2', '  96', '   3',
+  '   1');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
   Numero_Documento, Iva, IDCOND_CPRA_VTA, BLOQUEO)
   VALUES ('C003', 'SUR', 'AV. MITRE', '300', 'AVELLANEDA', '1870', '   1', '  80', '30-70987654-2', '   1', '   1', 'S');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Telefono, Documento_Tipo,
+  Numero_Documento, Iva, IDCOND_CPRA_VTA)
+  VALUES ('C004', 'NORTE', 'BELGRANO', '455', 'SAN ISIDRO', '1642', '   1', '011-47471122', '  80', '30-71555666-5',
+  '   7', '   1');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Telefono, Documento_Tipo,
+  Numero_Documento, Iva, IDCOND_CPRA_VTA)
+  VALUES ('C005', 'CENTRO', 'LAVALLE', '2210', 'CIUDAD DE BUENOS AIRES', '1052', '   2', '011-49512233', '  96',
+  '28765432', '   3', '   1');
 )";
 
 // The company's warehouse and the stock motive of its sales, which a saved document needs.
@@ -114,30 +119,100 @@ INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('1', 'DEPOSITO CENTR
 INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION) VALUES ('VTA', 'VENTAS');
 )";
 
-// The sales document types the sales form offers, numbered in point of sale 0001: invoice, credit
-// and debit notes, delivery note, order note, quote and equipment reception, with their letters and
-// books with numbers left to issue whose number the operator does not change. The books are found
-// by their point of sale in A_SUC_DEFAULT whatever the letter, so the X-letter types carry it too.
+// The document types and their books come with the reference data, numbered in point of sale 0001.
+// The X books go on after the demo documents already issued.
 const char *const TiposDeComprobanteDemo = R"(
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
-  VALUES ('FC', 1, 'Factura', 'ventas', 'D', 'AB', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
-  VALUES ('NC', 1, 'Nota de Crédito', 'ventas', 'H', 'AB', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, B_SUC_DEFAULT)
-  VALUES ('ND', 1, 'Nota de Débito', 'ventas', 'D', 'AB', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
-  VALUES ('RM', 1, 'Remito', 'ventas', NULL, 'X', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
-  VALUES ('NP', 1, 'Nota de Pedido', 'ventas', NULL, 'X', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
-  VALUES ('PR', 1, 'Presupuesto', 'ventas', NULL, 'X', 1, 1);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, LETRAS, A_SUC_DEFAULT, X_SUC_DEFAULT)
-  VALUES ('REC', 1, 'Recepción de Equipo', 'ventas', NULL, 'X', 1, 1);
-UPDATE V_TA_CPTE SET A_NRO_HASTA = 99999999, B_NRO_HASTA = 99999999, X_NRO_HASTA = 99999999,
-  ModificaNumeracion = 'NO';
--- The X books go on after the demo documents already issued.
 UPDATE V_TA_CPTE SET X_ULTIMO_NRO = (SELECT COALESCE(MAX(CAST(c.NUMERO AS int)), 0) + 1 FROM V_MV_CPTE c
   WHERE c.TC = V_TA_CPTE.CODIGO AND c.LETRA = 'X') WHERE LETRAS = 'X';
+)";
+
+// An article of the shop: code, description, rubro, family, unit, VAT rate in percent (0 and
+// exempt for a book), cost and list price without VAT, and the stock it starts with.
+struct Articulo {
+    const char *codigo;
+    const char *descripcion;
+    const char *rubro;
+    const char *familia;
+    const char *unidad;
+    const char *tasaIva;
+    const char *costo;
+    const char *precio;
+    int stock;
+};
+
+constexpr Articulo ArticulosDemo[] = {
+    {"1001", "TALADRO PERCUTOR 13 MM 710 W", "1", "HERRAMIENTAS", "UN", "21", "52000", "78000", 8},
+    {"1002", "AMOLADORA ANGULAR 115 MM 850 W", "1", "HERRAMIENTAS", "UN", "21", "45000", "68000", 10},
+    {"1003", "DISCO DE CORTE METAL 115 MM", "2", "INSUMOS", "UN", "21", "900", "1500", 200},
+    {"1004", "MECHA ACERO RAPIDO 8 MM", "2", "INSUMOS", "UN", "21", "1200", "2100", 150},
+    {"1005", "TORNILLO AUTOPERFORANTE 8X1 CAJA X 100", "3", "FERRETERIA", "CJ", "21", "3500", "5600", 60},
+    {"1006", "CINTA METRICA 5 M", "3", "FERRETERIA", "UN", "21", "2800", "4500", 40},
+    {"1007", "GUANTES DE TRABAJO", "3", "FERRETERIA", "PAR", "21", "1500", "2500", 100},
+    {"1008", "CABLE UNIPOLAR 2,5 MM", "4", "ELECTRICIDAD", "MT", "21", "450", "780", 500},
+    {"1009", "PINTURA LATEX INTERIOR 4 L", "5", "PINTURERIA", "UN", "21", "9000", "14500", 25},
+    {"1010", "NOTEBOOK 15 PULGADAS", "6", "INFORMATICA", "UN", "10.5", "650000", "890000", 5},
+    {"1011", "PLACA MADRE NOTEBOOK 15", "6", "INFORMATICA", "UN", "10.5", "95000", "140000", 4},
+    {"1012", "MANUAL DE INSTALACIONES ELECTRICAS", "7", "LIBRERIA", "UN", "0", "11000", "18000", 12},
+};
+
+// The rubros and families of the articles, and the general sales list (prices without VAT).
+const char *const ClasificacionArticulosDemo = R"(
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   1', 'HERRAMIENTAS ELECTRICAS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   2', 'ACCESORIOS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   3', 'FERRETERIA');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   4', 'ELECTRICIDAD');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   5', 'PINTURERIA');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   6', 'INFORMATICA');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   7', 'LIBRERIA TECNICA');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('HERRAMIENTAS', 'Herramientas');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('INSUMOS', 'Insumos de herramientas');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('FERRETERIA', 'Ferreteria general');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('ELECTRICIDAD', 'Materiales electricos');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('PINTURERIA', 'Pinturas');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('INFORMATICA', 'Informatica');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('LIBRERIA', 'Libros tecnicos');
+INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUES ('   1', 'V', 'LISTA GENERAL', 0, '   1');
+)";
+
+// The chart of accounts and the accounting settings of the sales entry and of the receipt of a
+// document paid on the spot: the cash account comes with the reference data; a card as a second
+// payment means; the VAT debit, sales, discount and cost accounts of sales motive 1 for each VAT
+// condition (4: the exempt lines); the company's tax accounts with the withholdings a receipt may
+// carry; the sales and cash sub-journals of the accounting types.
+const char *const ContabilidadDemo = R"(
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.05', 'RETENCIONES DE IVA SUFRIDAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.06', 'RETENCIONES DE INGRESOS BRUTOS SUFRIDAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.07', 'RETENCIONES DE GANANCIAS SUFRIDAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VENTAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('2.1.01', 'IVA DEBITO FISCAL');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.01', 'VENTAS DE MERCADERIAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.02', 'VENTAS DE SERVICIOS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.03', 'OTROS INGRESOS POR VENTAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.04', 'VENTAS EXENTAS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('5.1.01', 'DESCUENTOS OTORGADOS');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('5.1.02', 'COSTO DE MERCADERIAS VENDIDAS');
+INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
+  COSTO_MERCADERIA) VALUES ('   1', '   1', '4.1.02', '4.1.01', '4.1.03', '2.1.01', '5.1.01', '5.1.02');
+INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
+  COSTO_MERCADERIA) VALUES ('   1', '   3', '4.1.02', '4.1.01', '4.1.03', '2.1.01', '5.1.01', '5.1.02');
+INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
+  COSTO_MERCADERIA) VALUES ('   1', '   4', '4.1.04', '4.1.04', '4.1.04', '2.1.01', '5.1.01', '5.1.02');
+INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
+  COSTO_MERCADERIA) VALUES ('   1', '   5', '4.1.02', '4.1.01', '4.1.03', '2.1.01', '5.1.01', '5.1.02');
+INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
+  COSTO_MERCADERIA) VALUES ('   1', '   7', '4.1.04', '4.1.04', '4.1.04', '2.1.01', '5.1.01', '5.1.02');
+INSERT INTO TA_CUENTASIVA (DFI_IVARI, DFI_IVACF, DFI_IVARM, V_DFI_DESCUENTO, CB_RETIVA, CB_RETIB, CB_RETGAN,
+  CB_DESCUENTO) VALUES ('2.1.01', '2.1.01', '2.1.01', '5.1.01', '1.1.05', '1.1.06', '1.1.07', '5.1.01');
+INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'VENTAS');
+INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('CAJ', 'CAJA');
+INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA');
+INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NC', 'VTA');
+INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('ND', 'VTA');
+INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('TK', 'VTA');
+INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('TKFC', 'VTA');
+INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CB', 'CAJ');
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
@@ -151,19 +226,18 @@ void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const 
                  literal(claveParaGuardar(clave)), literal(QString::fromLatin1(CodigoUno))));
 }
 
-// A few documents of the repair flow, so the viewer lists something: the local currency and the
-// dollar, two customers with their zones, the status catalogue, two receptions (one with its damage
-// analysis made from a template), the quote and the work order of the first one, a finished work
-// order and its delivery note, and an annulled quote; lines, tasks and notes for the text search,
-// status movements for the work orders' last status; the equipment of the first reception and the
-// quantities and amounts of the first quote's and work order's lines for the detail. Identifiers:
-// point of sale 0001, eight-digit number, letter X.
+// A few documents of the repair flow, so the viewer lists something: the dollar (the local currency
+// comes with the reference data), two customers with their zones, the status catalogue, two receptions (one
+// with its damage analysis made from a template), the quote and the work order of the first one, a finished
+// work order and its delivery note, and an annulled quote; lines, tasks and notes for the text search, status
+// movements for the work orders' last status; the equipment of the first reception and the quantities and
+// amounts of the first quote's and work order's lines for the detail. Identifiers: point of sale 0001,
+// eight-digit number, letter X.
 const char *const DocumentosDemo = R"(
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C001', 'TALLER EL RAYO', 'Juan Perez');
 INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C002', 'FERRETERIA SAN MARTIN', 'Ana Gomez');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C001', 'NORTE');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C002', 'CENTRO');
-INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   1', 'PESOS');
 INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'DOLARES');
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   1', 'INGRESADO', 'P', 65535);
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   2', 'EN REPARACION', 'A', 16744448);
@@ -243,10 +317,62 @@ UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 121000, Imp
 UPDATE V_MV_CPTETAREAS SET Horas = 2, ValorHora = 12100, valorHora_S_Iva = 10000 WHERE TC = 'OT';
 )";
 
+// The articles with their master prices (class 1) and their row of the general list, and the stock
+// each starts with in the central warehouse: one opening stock entry ("IR") of movement rows, in
+// the stored form of the codes (the article right-aligned in 25 characters, warehouse and unit in
+// 4), dated the first day of `anio`.
+void insertarArticulos(ADODB::Connection &cn, int anio)
+{
+    const QString fecha = literal(QStringLiteral("%1-01-01 00:00:00").arg(anio));
+    int secuencia = 0;
+    for (const Articulo &a : ArticulosDemo) {
+        const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));
+        const QString unidad = literal(QString::fromLatin1(a.unidad).rightJustified(4, u' '));
+        const QString rubro = literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '));
+        const QString tasa = QString::fromLatin1(a.tasaIva);
+        const QString exento = tasa == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+        const QString costo = QString::fromLatin1(a.costo), precio = QString::fromLatin1(a.precio);
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                           "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, idRubro, IdFamilia, IDUNIDAD, "
+                           "UD_STOCK, TasaIVA, Exento, COSTO, PRECIO1) "
+                           "VALUES (%1, %2, 0, 0, 0, 0, 0, 0, %3, %4, %5, %5, %6, %7, %8, %9)")
+                .arg(codigo, literal(QString::fromUtf8(a.descripcion)), rubro,
+                     literal(QString::fromLatin1(a.familia)), unidad, tasa, exento, costo, precio));
+        cn.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) "
+                                  "VALUES ('   1', %1, 'V', %2, %3)")
+                       .arg(codigo, costo, precio));
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, "
+                       "SECUENCIA, FECHA, IDDEPOSITO, DESCRIPCION, IDUNIDAD, COSTO, IVARI, UNEGOCIO) "
+                       "VALUES ('IR', '000100000001X', 0, %1, %2, %3, %4, '   1', %5, %6, %7, %8, '   1')")
+                       .arg(codigo)
+                       .arg(a.stock)
+                       .arg(++secuencia)
+                       .arg(fecha, literal(QString::fromUtf8(a.descripcion)), unidad, costo, tasa));
+    }
+}
+
+// The fiscal years of `anio` and the next, each a calendar year whose period is its number.
+void insertarEjercicios(ADODB::Connection &cn, int anio)
+{
+    for (const int a : {anio, anio + 1})
+        cn.Execute(QStringLiteral("INSERT INTO MV_EJERCICIOS ([FECHA DESDE], [FECHA HASTA], Periodo) "
+                                  "VALUES (%1, %2, %3)")
+                       .arg(literal(QStringLiteral("%1-01-01 00:00:00").arg(a)),
+                            literal(QStringLiteral("%1-12-31 00:00:00").arg(a)))
+                       .arg(a));
+}
+
 } // namespace
 
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
 {
+    // What every company has comes first (a database of tables only gets it here); the demo's rows
+    // go on top of it.
+    const Esquema::Resultado referencia = Esquema::aplicarDatosDeReferencia(cn);
+    if (!referencia.ok)
+        throw ErrorVB(5, referencia.mensaje, QStringLiteral("crearEmpresaDemo"));
     const QString uno = QString::fromLatin1(CodigoUno);
     // All or nothing: a failing statement leaves the database as it was.
     ADODB::Transaccion tx(cn);
@@ -270,6 +396,11 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     cn.Execute(QString::fromUtf8(ClientesDemo));
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
+    cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));
+    const int anio = Reloj::hoy().year();
+    insertarArticulos(cn, anio);
+    cn.Execute(QString::fromUtf8(ContabilidadDemo));
+    insertarEjercicios(cn, anio);
     tx.commit();
 }
 

@@ -9,10 +9,15 @@
 
 namespace Demo {
 
-// Fills a database that is at the final schema version with the demo company: the administrator
-// user (name `usuario`, password `clave`, stored as a salted hash), the settings rows the start-up
-// reads, a cash desk and a point of sale, two customers and a few receptions, quotes, work orders and
-// a delivery note with their lines and statuses. Raises ErrorVB when a statement fails.
+// Fills a database that is at the final schema version with the demo company. The reference data
+// every company has come first (Esquema::aplicarDatosDeReferencia; a database of tables only gets
+// them here, one that has them is left as it is). Then, in one transaction: the administrator user
+// (name `usuario`, password `clave`, stored as a salted hash), the settings rows the start-up reads,
+// a cash desk and a point of sale, customers of each VAT condition, a dozen articles with list prices
+// and stock in the central warehouse, the chart of accounts and accounting settings of the sales
+// entry and of the cash receipt, the fiscal years of this year and the next, and a few receptions,
+// quotes, work orders and a delivery note with their lines and statuses. Raises ErrorVB when a
+// statement fails (nothing of the transaction stays).
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave);
 
 // The administrator of a company database that has no user yet (a new database on a server gets the

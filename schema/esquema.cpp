@@ -8,8 +8,19 @@ namespace Esquema {
 
 namespace {
 
+const char *const TablaVersionEsquema = "KD_VERSION_ESQUEMA";
+const char *const TablaVersionDatos = "KD_VERSION_DATOS";
+
 const char *const TablaVersion = R"(
 CREATE TABLE KD_VERSION_ESQUEMA (
+  VERSION int NOT NULL,
+  FECHA datetime NULL,
+  DESCRIPCION varchar(200) NULL)
+)";
+
+// The version of the reference data, beside the schema's.
+const char *const TablaDatos = R"(
+CREATE TABLE KD_VERSION_DATOS (
   VERSION int NOT NULL,
   FECHA datetime NULL,
   DESCRIPCION varchar(200) NULL)
@@ -162,6 +173,67 @@ QList<Migracion> delPrograma()
     };
 }
 
+bool existeTabla(ADODB::Connection &cn, const QString &tabla)
+{
+    return !cn.OpenSchema(ADODB::adSchemaTables, {Valor(), Valor(), Valor(tabla), Valor()})->Eof();
+}
+
+// The version recorded in `tabla`: 0 when the table is missing or empty.
+int versionEn(ADODB::Connection &cn, const QString &tabla)
+{
+    if (!existeTabla(cn, tabla))
+        return 0;
+    auto rs = cn.Execute(QStringLiteral("SELECT MAX(VERSION) FROM ") + tabla);
+    if (!rs || rs->Eof() || rs->Fields(0).Value().esNull())
+        return 0;
+    return rs->Fields(0).Value().CLng();
+}
+
+// Runs the steps of `lista` beyond `version`, the version recorded in `tabla` (made by `crear`
+// with the first step when missing). Each step and its version bump run in one transaction, under
+// a lock on the table's name: a second program that applies the same list at the same time waits,
+// then finds the step done. False when a step failed: it is undone whole, `fallido` names it and
+// `error` says why; `version` is the version reached.
+bool aplicarPasos(ADODB::Connection &cn, const QList<Migracion> &lista, const QString &tabla,
+                  const char *crear, int &version, const Migracion *&fallido, QString &error)
+{
+    for (const Migracion &m : lista) {
+        if (m.version <= version)
+            continue;
+        try {
+            cn.BeginTrans();
+            cn.bloquearClave(tabla);
+            const int actual = versionEn(cn, tabla);
+            if (actual >= m.version) {
+                cn.CommitTrans();
+                version = actual;
+                continue;
+            }
+            if (actual == 0 && !existeTabla(cn, tabla))
+                cn.Execute(QString::fromUtf8(crear));
+            cn.Execute(m.sql);
+            cn.Execute(QStringLiteral("DELETE FROM ") + tabla);
+            cn.Execute(
+                QStringLiteral("INSERT INTO %1 (VERSION, FECHA, DESCRIPCION) VALUES (%2, GETDATE(), %3)")
+                    .arg(tabla)
+                    .arg(m.version)
+                    .arg(literal(m.descripcion)));
+            cn.CommitTrans();
+            version = m.version;
+        } catch (const ErrorVB &e) {
+            try {
+                if (cn.nivelTransaccion() > 0)
+                    cn.RollbackTrans();
+            } catch (const ErrorVB &) {
+            }
+            fallido = &m;
+            error = e.Description;
+            return false;
+        }
+    }
+    return true;
+}
+
 QString nombrar(const Migracion &m)
 {
     return QStringLiteral("la versión %1 (%2)").arg(m.version).arg(m.descripcion);
@@ -209,19 +281,31 @@ QString comprobarOrden(const QList<Migracion> &lista)
 
 int versionActual(ADODB::Connection &cn)
 {
-    auto tablas =
-        cn.OpenSchema(ADODB::adSchemaTables, {Valor(), Valor(), Valor("KD_VERSION_ESQUEMA"), Valor()});
-    if (tablas->Eof())
-        return 0;
-    auto rs = cn.Execute(QStringLiteral("SELECT MAX(VERSION) FROM KD_VERSION_ESQUEMA"));
-    if (!rs || rs->Eof() || rs->Fields(0).Value().esNull())
-        return 0;
-    return rs->Fields(0).Value().CLng();
+    return versionEn(cn, QString::fromLatin1(TablaVersionEsquema));
+}
+
+int versionDatosActual(ADODB::Connection &cn)
+{
+    return versionEn(cn, QString::fromLatin1(TablaVersionDatos));
+}
+
+QString literal(const QString &texto)
+{
+    return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 Resultado aplicar(ADODB::Connection &cn)
 {
-    return aplicarMigraciones(cn, migraciones());
+    Resultado r = aplicarMigraciones(cn, migraciones());
+    if (!r.ok)
+        return r;
+    const Resultado datos = aplicarDatosDeReferencia(cn);
+    r.versionDatos = datos.version;
+    if (!datos.ok) {
+        r.ok = false;
+        r.mensaje = datos.mensaje;
+    }
+    return r;
 }
 
 Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &lista)
@@ -240,60 +324,62 @@ Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &list
         r.mensaje = QStringLiteral("No se pudo leer la versión de la base de datos: %1").arg(e.Description);
         return r;
     }
+    const QString masNueva =
+        QStringLiteral("La base de datos está en la versión %1 y este programa llega a la "
+                       "%2: actualice el programa.");
     if (r.version > ultima) {
         r.ok = false;
-        r.mensaje = QStringLiteral("La base de datos está en la versión %1 y este programa llega a la %2: "
-                                   "actualice el programa.")
-                        .arg(r.version)
-                        .arg(ultima);
+        r.mensaje = masNueva.arg(r.version).arg(ultima);
         return r;
     }
-    for (const Migracion &m : lista) {
-        if (m.version <= r.version)
-            continue;
-        try {
-            cn.BeginTrans();
-            // Two programs that open the database at once: the second waits here until the first
-            // has finished the step, and then finds it done.
-            cn.bloquearClave(QStringLiteral("KD_VERSION_ESQUEMA"));
-            const int actual = versionActual(cn);
-            if (actual >= m.version) {
-                cn.CommitTrans();
-                r.version = actual;
-                continue;
-            }
-            if (actual == 0)
-                cn.Execute(QString::fromUtf8(TablaVersion));
-            cn.Execute(m.sql);
-            cn.Execute(QStringLiteral("DELETE FROM KD_VERSION_ESQUEMA"));
-            cn.Execute(QStringLiteral("INSERT INTO KD_VERSION_ESQUEMA (VERSION, FECHA, DESCRIPCION) VALUES "
-                                      "(%1, GETDATE(), '%2')")
-                           .arg(m.version)
-                           .arg(QString(m.descripcion).replace(u'\'', QStringLiteral("''"))));
-            cn.CommitTrans();
-            r.version = m.version;
-        } catch (const ErrorVB &e) {
-            try {
-                if (cn.nivelTransaccion() > 0)
-                    cn.RollbackTrans();
-            } catch (const ErrorVB &) {
-            }
-            r.ok = false;
-            r.mensaje =
-                QStringLiteral(
-                    "Falló la migración %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
-                    .arg(m.version)
-                    .arg(m.descripcion, e.Description)
-                    .arg(r.version);
-            return r;
-        }
+    const Migracion *fallida = nullptr;
+    QString error;
+    if (!aplicarPasos(cn, lista, QString::fromLatin1(TablaVersionEsquema), TablaVersion, r.version, fallida,
+                      error)) {
+        r.ok = false;
+        r.mensaje =
+            QStringLiteral(
+                "Falló la migración %1 del esquema (%2): %3. La base de datos quedó en la versión %4.")
+                .arg(fallida->version)
+                .arg(fallida->descripcion, error)
+                .arg(r.version);
+        return r;
     }
     if (r.version > ultima) {
         r.ok = false;
-        r.mensaje = QStringLiteral("La base de datos está en la versión %1 y este programa llega a la %2: "
-                                   "actualice el programa.")
-                        .arg(r.version)
-                        .arg(ultima);
+        r.mensaje = masNueva.arg(r.version).arg(ultima);
+    }
+    return r;
+}
+
+Resultado aplicarDatosDeReferencia(ADODB::Connection &cn, const QList<Migracion> &lista)
+{
+    Resultado r;
+    r.mensaje = comprobarOrden(lista);
+    if (!r.mensaje.isEmpty()) {
+        r.ok = false;
+        return r;
+    }
+    try {
+        r.versionAnterior = r.version = r.versionDatos = versionDatosActual(cn);
+    } catch (const ErrorVB &e) {
+        r.ok = false;
+        r.mensaje =
+            QStringLiteral("No se pudo leer la versión de los datos de referencia: %1").arg(e.Description);
+        return r;
+    }
+    const Migracion *fallido = nullptr;
+    QString error;
+    const bool ok = aplicarPasos(cn, lista, QString::fromLatin1(TablaVersionDatos), TablaDatos, r.version,
+                                 fallido, error);
+    r.versionDatos = r.version;
+    if (!ok) {
+        r.ok = false;
+        r.mensaje = QStringLiteral("Falló el paso %1 de los datos de referencia (%2): %3. Los datos de "
+                                   "referencia quedaron en la versión %4.")
+                        .arg(fallido->version)
+                        .arg(fallido->descripcion, error)
+                        .arg(r.version);
     }
     return r;
 }

@@ -5,6 +5,12 @@
 // migrations it lacks, each one together with its version bump in one transaction, so a failed
 // migration leaves the database at the previous version. Each step runs under a lock of the
 // database: a second program that opens it at the same time waits, then finds the steps done.
+//
+// After the migrations come the reference data every company needs (document types with their
+// books, VAT conditions, provinces, units, the VAT rate, the cash payment means, ...): a list of steps
+// of their own, each inserting only the rows the company lacks, versioned apart in KD_VERSION_DATOS.
+// A step runs once per database, so a row the company deleted later does not come back; a new
+// version of the data is a new step at the end of the list.
 
 #include "platform/ado.h"
 
@@ -37,17 +43,34 @@ int versionActual(ADODB::Connection &cn);
 struct Resultado {
     bool ok = true;
     int versionAnterior = 0;
-    int version = 0; // the version the database is at afterwards
-    QString mensaje; // on failure: which migration failed and why
+    int version = 0;      // the version the database is at afterwards
+    int versionDatos = 0; // the version of its reference data afterwards (aplicar() only)
+    QString mensaje;      // on failure: which migration or reference step failed and why
 };
-// Applies the migrations the database lacks. A database newer than this program is left alone and
-// reported as a failure.
+// Applies the migrations the database lacks and then the reference data steps it lacks. A
+// database newer than this program is left alone and reported as a failure; when a migration
+// fails, no reference step runs.
 Resultado aplicar(ADODB::Connection &cn);
 // The same for a given list of migrations (aplicar() passes migraciones()). A list that
 // comprobarOrden() rejects is reported as a failure with its message before the database is read
 // or written (both versions of the result 0). Otherwise the migrations beyond the database's version run one
 // by one, and a database beyond the list's last version is left alone and reported as a failure.
 Resultado aplicarMigraciones(ADODB::Connection &cn, const QList<Migracion> &lista);
+
+// The steps of the reference data, in version order, each with the version of the data a database
+// reaches once it has run; same form as the migrations (datos_referencia.cpp).
+const QList<Migracion> &datosDeReferencia();
+// The reference data version the database on `cn` is at: 0 without the version table.
+int versionDatosActual(ADODB::Connection &cn);
+// Applies the reference data steps of `lista` beyond the database's data version, each one with its
+// version bump in one transaction; a step that fails is undone whole and reported (the database
+// stays at the data version before it). A database beyond the list's last version is left as it is.
+// Needs the tables of the final schema. In `Resultado`, the versions are those of the data.
+Resultado aplicarDatosDeReferencia(ADODB::Connection &cn,
+                                   const QList<Migracion> &lista = datosDeReferencia());
+
+// A text as an SQL literal: between apostrophes, every apostrophe inside doubled.
+QString literal(const QString &texto);
 
 // The text of a migration made of several statements: each one trimmed, a GO line between them.
 QString lotes(std::initializer_list<const char *> sentencias);

@@ -32,4 +32,18 @@ TEST(PlantillaDeEsquema, CadaCopiaEmpiezaEnLaUltimaVersionYSigueAparte)
     EXPECT_EQ(versionDe(*prueba::baseConEsquema()), Esquema::versionFinal());
 }
 
+// The template holds the tables only: the tests that take a copy insert the reference rows they use,
+// so none of the reference data step is there.
+TEST(PlantillaDeEsquema, SoloTablasSinDatosDeReferencia)
+{
+    const auto base = prueba::baseConEsquema();
+    ADODB::Connection cn;
+    cn.Open(base->cadena());
+    EXPECT_EQ(Esquema::versionDatosActual(cn), 0);
+    for (const char *tabla : {"V_TA_CPTE", "TA_CONDIVA", "TA_CONFIGURACION", "MA_CUENTAS"}) {
+        auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla));
+        EXPECT_EQ(rs->Fields(0).Value().CLng(), 0) << tabla;
+    }
+}
+
 } // namespace

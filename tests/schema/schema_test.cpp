@@ -1,5 +1,6 @@
 // The schema applied by version and the demo company, on the engine of this run (SQLite, or
 // PostgreSQL with KD_MOTOR=postgres).
+#include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
@@ -184,6 +185,8 @@ TEST(Migraciones, ListaDelProgramaValidaYVersionesYaUsadas)
     for (qsizetype i = 0; i < usadas.size(); ++i)
         EXPECT_EQ(todas[i].version, usadas[i]) << todas[i].descripcion.toStdString();
     EXPECT_EQ(Esquema::versionFinal(), todas.constLast().version);
+    // The reference data steps are numbered the same way, apart.
+    EXPECT_EQ(Esquema::comprobarOrden(Esquema::datosDeReferencia()), QString());
 }
 
 class TablasDeInicio : public ConBase {
@@ -216,12 +219,20 @@ TEST_F(TablasDeInicio, LaBaseNumeraLasFilas)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tabla);
+        // The rows the table already holds (the reference data's settings).
+        const long antes =
+            valor(*cn,
+                  QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM %1").arg(QString::fromLatin1(c.tabla)))
+                .CLng();
         QString sql = QString::fromUtf8(c.insercion);
         ejecutar(sql);
         // The same row again under another name where the table has a key.
         ejecutar(sql.replace(QStringLiteral("'usuario'"), QStringLiteral("'otro'")));
         ADODB::Recordset rs;
-        rs.Open(QStringLiteral("SELECT ID FROM %1 ORDER BY ID").arg(QString::fromLatin1(c.tabla)), *cn);
+        rs.Open(QStringLiteral("SELECT ID FROM %1 WHERE ID > %2 ORDER BY ID")
+                    .arg(QString::fromLatin1(c.tabla))
+                    .arg(antes),
+                *cn);
         ASSERT_EQ(rs.RecordCount(), 2);
         const Valor primero = rs.Fields(0).Value();
         rs.MoveNext();
@@ -318,6 +329,204 @@ TEST_F(EmpresaDemo, NombreConApostrofeYFalloQueNoDejaNadaAMedias)
     EXPECT_THROW(Demo::crearEmpresaDemo(*cn, QStringLiteral("O'Higgins"), QStringLiteral("x")), ErrorVB);
     EXPECT_EQ(cn->nivelTransaccion(), 0);
     EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_CONFIGURACION")), ajustes);
+}
+
+// The demo on a database of tables only (the test databases' template) gets the reference data
+// first and adds its own rows on top, without a second copy of any; its X books go on after the
+// documents it issued.
+TEST(EmpresaDemoSobreTablas, RecibeLosDatosDeReferenciaYSigueLosLibrosX)
+{
+    prueba::BaseDePrueba base;
+    ADODB::Connection cn;
+    cn.Open(base.cadena());
+    ASSERT_TRUE(Esquema::aplicarMigraciones(cn, Esquema::migraciones()).ok);
+    Demo::crearEmpresaDemo(cn, QStringLiteral("ADMIN"), QStringLiteral("x"));
+
+    EXPECT_EQ(Esquema::versionDatosActual(cn), Esquema::datosDeReferencia().constLast().version);
+    struct Caso {
+        const char *consulta;
+        long esperado;
+    } casos[] = {
+        {"SELECT COUNT(*) FROM TA_CONDIVA", 4},
+        {"SELECT COUNT(*) FROM TA_ESTADOS", 24},
+        {"SELECT COUNT(*) FROM TA_MONEDAS", 2},
+        {"SELECT COUNT(*) FROM V_TA_Cpra_Vta", 1},
+        {"SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC'", 1},
+        {"SELECT COUNT(*) FROM MA_CUENTAS WHERE CodigoOpcional = 'EF'", 1},
+        {"SELECT COUNT(*) FROM (SELECT CLAVE FROM TA_CONFIGURACION GROUP BY CLAVE HAVING COUNT(*) > 1) d", 0},
+        // Two receptions, work orders and quotes and one delivery note were issued; no order note.
+        {"SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'REC'", 3},
+        {"SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'OT'", 3},
+        {"SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'PR'", 3},
+        {"SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'RM'", 2},
+        {"SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NP'", 1},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(valor(cn, QString::fromLatin1(c.consulta)).CLng(), c.esperado) << c.consulta;
+}
+
+class EmpresaDemoCompleta : public EmpresaDemo {
+protected:
+    void SetUp() override
+    {
+        EmpresaDemo::SetUp();
+        Demo::crearEmpresaDemo(*cn, QStringLiteral("ADMIN"), QStringLiteral("x"));
+    }
+    long n(const QString &sql) { return valor(*cn, sql).CLng(); }
+};
+
+// What the sales header of an invoice asks of its customer is there for a customer of each VAT
+// condition: address, a province, VAT condition, identity document and sale condition of their
+// tables, and a CUIT whose check digit holds.
+TEST_F(EmpresaDemoCompleta, ClientesDeCadaCondicionConLoQuePideElEncabezado)
+{
+    struct Cliente {
+        const char *codigo, *iva;
+    } clientes[] = {{"C000", "3"}, {"C001", "1"}, {"C002", "5"}, {"C004", "7"}, {"C005", "3"}};
+    for (const Cliente &c : clientes) {
+        SCOPED_TRACE(c.codigo);
+        const QString donde =
+            QStringLiteral(" FROM VT_ClientesVs v WHERE v.CODIGO = '%1'").arg(QLatin1String(c.codigo));
+        EXPECT_EQ(valor(*cn, QStringLiteral("SELECT v.Iva") + donde).textoNoNulo().trimmed(),
+                  QLatin1String(c.iva));
+        for (const char *columna : {"Calle", "Localidad", "RAZON_SOCIAL"})
+            EXPECT_FALSE(valor(*cn, QStringLiteral("SELECT v.%1").arg(QLatin1String(columna)) + donde)
+                             .textoNoNulo()
+                             .trimmed()
+                             .isEmpty())
+                << columna;
+        for (const char *union_ :
+             {"TA_CONDIVA t ON t.CODIGO = v.Iva", "TA_TIPODOCUMENTO t ON t.CODIGO = v.Documento_Tipo",
+              "TA_ESTADOS t ON t.CODIGO = v.Provincia",
+              "V_TA_Cpra_Vta t ON t.IDCOND_CPRA_VTA = v.IDCOND_CPRA_VTA"})
+            EXPECT_EQ(
+                n(QStringLiteral("SELECT COUNT(*) FROM VT_ClientesVs v INNER JOIN %1 WHERE v.CODIGO = '%2'")
+                      .arg(QLatin1String(union_), QLatin1String(c.codigo))),
+                1)
+                << union_;
+        if (valor(*cn, QStringLiteral("SELECT v.Documento_Tipo") + donde).textoNoNulo().trimmed() == u"80") {
+            const QString cuit =
+                valor(*cn, QStringLiteral("SELECT v.NUMERO_DOCUMENTO") + donde).textoNoNulo().remove(u'-');
+            ASSERT_EQ(cuit.size(), 11);
+            static const int pesos[11] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 1};
+            int suma = 0;
+            for (int i = 0; i < 11; ++i)
+                suma += cuit[i].digitValue() * pesos[i];
+            EXPECT_EQ(suma % 11, 0) << cuit.toStdString();
+        }
+    }
+    // The price class and the sales motive of a customer that names none.
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM TA_CONFIGURACION a INNER JOIN V_TA_MotivoVta m ON "
+                               "LTRIM(m.IdMotivoVta) = a.VALOR WHERE a.CLAVE = 'MotivoVadozaDefault'")),
+              1);
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'ClaseDePrecioDefault'"))
+            .textoNoNulo(),
+        QStringLiteral("1"));
+}
+
+// Every article has a price in the general sales list and in its master, a unit of the units table,
+// stock in the central warehouse and a VAT rate of the company (or is exempt).
+TEST_F(EmpresaDemoCompleta, ArticulosConPrecioStockYAlicuotaDeLaEmpresa)
+{
+    const long articulos = n(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS"));
+    EXPECT_GE(articulos, 12);
+    struct Falta {
+        const char *que, *consulta;
+    } faltas[] = {
+        {"precio de lista",
+         "SELECT COUNT(*) FROM V_MA_ARTICULOS a WHERE NOT EXISTS (SELECT 1 FROM VT_MA_PRECIOS_ARTICULOS p "
+         "WHERE "
+         "p.IDARTICULO = a.IDARTICULO AND p.IDLISTA = '   1' AND p.TIPOLISTA = 'V' AND p.PRECIO1 > 0)"},
+        {"precio del maestro",
+         "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE COALESCE(PRECIO1, 0) <= 0 OR COALESCE(COSTO, 0) <= 0"},
+        {"unidad", "SELECT COUNT(*) FROM V_MA_ARTICULOS a WHERE NOT EXISTS (SELECT 1 FROM V_TA_Unidad u "
+                   "WHERE u.IdUnidad = "
+                   "a.IDUNIDAD)"},
+        {"rubro", "SELECT COUNT(*) FROM V_MA_ARTICULOS a WHERE NOT EXISTS (SELECT 1 FROM V_TA_Rubros r WHERE "
+                  "r.IdRubro = "
+                  "a.idRubro)"},
+        {"stock", "SELECT COUNT(*) FROM V_MA_ARTICULOS a WHERE COALESCE((SELECT SUM(s.CANTIDAD) FROM "
+                  "V_MV_STOCK s WHERE "
+                  "s.IDARTICULO = a.IDARTICULO AND s.IDDEPOSITO = '   1'), 0) <= 0"},
+    };
+    for (const Falta &f : faltas)
+        EXPECT_EQ(n(QString::fromUtf8(f.consulta)), 0) << f.que;
+    // The rates of the company, as the settings write them ("," or "." before the decimals).
+    QSet<double> tasas;
+    for (const char *clave : {"PIVA", "PIVADIF"})
+        tasas << valor(*cn, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = '%1'")
+                                .arg(QLatin1String(clave)))
+                     .textoNoNulo()
+                     .replace(u',', u'.')
+                     .toDouble();
+    for (auto rs = cn->Execute(QStringLiteral("SELECT IDARTICULO, TasaIVA, Exento FROM V_MA_ARTICULOS"));
+         !rs->Eof(); rs->MoveNext()) {
+        const double tasa = rs->Fields(1).Value().CDbl();
+        const bool exento = rs->Fields(2).Value().CBool();
+        EXPECT_TRUE(exento ? tasa == 0 : tasas.contains(tasa))
+            << rs->Fields(0).Value().textoNoNulo().toStdString();
+    }
+    // Articles are keyed right-aligned in 25 characters, as the line looks them up.
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = '%1'")
+                    .arg(QStringLiteral("1001").rightJustified(25, u' '))),
+              1);
+}
+
+// The accounts the sales entry and the cash receipt post to are in the chart, the accounting types
+// of the sales types and of the receipt have their sub-journal, the books of every type the sales
+// form offers have numbers left in point of sale 1, and a fiscal year holds today.
+TEST_F(EmpresaDemoCompleta, AsientosRecibosLibrosYEjercicio)
+{
+    for (const char *columna : {"Servicios", "Repuestos", "Otros", "DFI_IVARI", "V_DFI_DESCUENTO"})
+        EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_TA_Input_Vadoza i WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "MA_CUENTAS c WHERE c.CODIGO = i.%1)")
+                        .arg(QLatin1String(columna))),
+                  0)
+            << columna;
+    for (const char *iva : {"   1", "   3", "   5", "   7"})
+        EXPECT_EQ(n(QStringLiteral(
+                        "SELECT COUNT(*) FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1' AND CondIva = "
+                        "'%1'")
+                        .arg(QLatin1String(iva))),
+                  1)
+            << iva;
+    for (const char *columna : {"DFI_IVARI", "CB_RETIVA", "CB_RETIB", "CB_RETGAN", "CB_DESCUENTO"})
+        EXPECT_EQ(n(QStringLiteral(
+                        "SELECT COUNT(*) FROM TA_CUENTASIVA i INNER JOIN MA_CUENTAS c ON c.CODIGO = i.%1")
+                        .arg(QLatin1String(columna))),
+                  1)
+            << columna;
+    for (const char *clave : {"EQU_FC", "EQU_NC", "EQU_ND", "EQU_TK", "EQU_TKFC", "EQU_CBCT"})
+        EXPECT_EQ(n(QStringLiteral(
+                        "SELECT COUNT(*) FROM TA_CONFIGURACION a INNER JOIN MA_SUBDIARIOSCOMPROBANTES s ON "
+                        "s.TC = a.VALOR INNER JOIN MA_SUBDIARIOS d ON d.CODIGO = s.Subdiario WHERE "
+                        "a.CLAVE = '%1'")
+                        .arg(QLatin1String(clave))),
+                  1)
+            << clave;
+
+    struct Libro {
+        const char *tc, *letra;
+    } libros[] = {{"FC", "A"},   {"FC", "B"}, {"NC", "A"},   {"NC", "B"},   {"ND", "A"},
+                  {"ND", "B"},   {"TK", "B"}, {"TKFC", "A"}, {"TKFC", "B"}, {"CBCT", "A"},
+                  {"CBCT", "B"}, {"RM", "X"}, {"NP", "X"},   {"PR", "X"},   {"REC", "X"}};
+    for (const Libro &l : libros)
+        EXPECT_EQ(n(QStringLiteral(
+                        "SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = '%1' AND LETRAS LIKE '%%%2%%' AND "
+                        "A_SUC_DEFAULT = 1 AND %2_SUC_DEFAULT = 1 AND %2_ULTIMO_NRO > 0 AND "
+                        "%2_ULTIMO_NRO < %2_NRO_HASTA")
+                        .arg(QLatin1String(l.tc), QLatin1String(l.letra))),
+                  1)
+            << l.tc << ' ' << l.letra;
+
+    const QString hoy = Reloj::hoy().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    EXPECT_EQ(valor(*cn, QStringLiteral("SELECT Periodo FROM MV_EJERCICIOS WHERE [FECHA DESDE] <= '%1' AND "
+                                        "[FECHA HASTA] >= '%1'")
+                             .arg(hoy))
+                  .CLng(),
+              Reloj::hoy().year());
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM MV_EJERCICIOS")), 2);
 }
 
 // A new company database gets the schema but no user: the administrator is asked for and created,

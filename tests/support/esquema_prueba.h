@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of tests that work on the company schema: the program's database object open on a fresh
-// database of this run's engine with every schema step applied. Each test process applies the steps
-// once, to a template, and every test takes a copy of it.
+// database of this run's engine with every migration applied (tables, no reference rows). Each test
+// process applies the migrations once, to a template, and every test takes a copy of it.
 
 #include "db/db_prueba.h"
 #include "schema/esquema.h"
@@ -12,12 +12,13 @@
 
 namespace prueba {
 
-// A fresh database of this run's engine with every schema step applied: a copy of the template of
+// A fresh database of this run's engine with every migration applied: a copy of the template of
 // this process.
 inline std::unique_ptr<BaseDePrueba> baseConEsquema()
 {
     return BaseDePrueba::copiaDe(QStringLiteral("esquema"), [](ADODB::Connection &cn) {
-        const Esquema::Resultado r = Esquema::aplicar(cn);
+        // Tables only, without the reference data step: the tests insert the reference rows they use.
+        const Esquema::Resultado r = Esquema::aplicarMigraciones(cn, Esquema::migraciones());
         if (!r.ok)
             throw std::runtime_error(r.mensaje.toStdString());
     });
