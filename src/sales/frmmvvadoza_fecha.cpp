@@ -1,7 +1,9 @@
 // The sales form's date, postal code, delivery trip and equipment fields: the widget-free branches
-// joined to the form (the last date accepted and the cached customer balance of the document).
-// The fiscal years and the delivery trips are not built yet: the fiscal period stays as loaded and
-// only an empty trip box passes.
+// joined to the form (the last date accepted and the cached customer balance of the document). The
+// fiscal period follows the document date from the company's fiscal years, both when the date is
+// accepted and when the document is saved (its entry's period). The delivery trips are not built
+// yet: only an empty trip box passes.
+#include "document/modglobal_ejercicio.h"
 #include "sales/frmmvvadoza.h"
 
 #include "sales/validacion/campo_valida.h"
@@ -10,6 +12,10 @@
 void FrmMvVadoza::conectarFecha()
 {
     ramasFecha = Ventas::RamasFecha::instalar(*validacion);
+    ramasFecha->servicios.ObtienePeriodoEjercicio = ModGlobal::ObtienePeriodoEjercicio;
+    // The save copies its services from here, so every save of the form files its entry under the
+    // period of the document date.
+    serviciosGrabacion.ObtienePeriodoEjercicio = ModGlobal::ObtienePeriodoEjercicio;
     ramasFecha->actualizaEstado = [this](Ventas::EstadoFecha &e) {
         e.mFechaAnterior = doc.mFechaAnterior;
         e.mSaldoCliente = doc.mSaldoConValoresPendientesTexto;

@@ -105,6 +105,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_cpte_test.cpp) # the f
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_datos_validos_test.cpp) # the form checks its whole document before a save
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_guardado_test.cpp) # the form's save command stores an order note on the demo company, on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_grabar_test.cpp) # the form's save command: its transmission-system and delivery-data dialogs
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_periodo_test.cpp) # the fiscal period of the typed date and of a cash invoice's entries on the demo company
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
