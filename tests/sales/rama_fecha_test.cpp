@@ -167,7 +167,11 @@ TEST_F(RamaFecha, RepartoYEquipo)
     EXPECT_TRUE(salir("CodigoMant", QStringLiteral("E7")));
     EXPECT_EQ(f.LblDesc[6], u"Caldera");
     EXPECT_TRUE(salir("CodigoMant", QString()));
+    // Before the save only a reception requires its equipment; an invoice goes without one.
     f.mValidacionFinal = true;
+    EXPECT_TRUE(salir("CodigoMant", QString()));
+    f.CmbTC.push_back(ItemTC(QStringLiteral("Recepción de Equipo"), QStringLiteral("REC")));
+    f.ListIndex = int(f.CmbTC.size()) - 1;
     EXPECT_FALSE(salir("CodigoMant", QString()));
     EXPECT_EQ(mensajes.value(0), u"Debe informar el código de equipo");
     f.mValidacionFinal = false;

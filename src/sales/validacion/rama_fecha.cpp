@@ -153,7 +153,10 @@ void RamasFecha::CodigoMant(LlamadaCampo &c)
 {
     const QString codigo = c.valores.ValorCampo;
     if (codigo.isEmpty()) {
-        if (v.f.mValidacionFinal)
+        // The equipment is what a reception receives: only there does the save require it. Every
+        // other document shows the box too, and an invoice or a note is saved without equipment.
+        if (v.f.mValidacionFinal &&
+            v.f.FNTC().trimmed().compare(QLatin1String("REC"), Qt::CaseInsensitive) == 0)
             c.rechazar(QStringLiteral("Debe informar el código de equipo"));
         return;
     }

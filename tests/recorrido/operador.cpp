@@ -1,0 +1,142 @@
+#include "recorrido/operador.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+namespace recorrido {
+
+Operador::Operador()
+{
+    m_reloj.setInterval(20);
+    connect(&m_reloj, &QTimer::timeout, this, [this] { revisar(); });
+    m_reloj.start();
+}
+
+Operador::~Operador() = default;
+
+void Operador::espera(const QString &descripcion, Reconoce reconoce, Accion accion)
+{
+    m_esperas.push_back({descripcion, std::move(reconoce), std::move(accion)});
+}
+
+void Operador::ejecuta(const std::function<void()> &paso)
+{
+    paso();
+    // What the step left queued (a deferred close, a queued acceptance) runs before the road goes on.
+    QElapsedTimer t;
+    t.start();
+    while (!m_esperas.empty() && t.elapsed() < 2000)
+        QTest::qWait(20);
+    QTest::qWait(20);
+}
+
+QStringList Operador::pendientes() const
+{
+    QStringList l;
+    for (const Espera &e : m_esperas)
+        l << e.descripcion;
+    return l;
+}
+
+void Operador::revisar()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == m_atendida)
+        return;
+    m_atendida = modal;
+    if (auto *mb = qobject_cast<QMessageBox *>(modal))
+        m_mensajes << mb->text();
+    if (!m_esperas.empty() && m_esperas.front().reconoce(modal)) {
+        Espera e = std::move(m_esperas.front());
+        m_esperas.pop_front();
+        QPointer<QWidget> ventana = modal;
+        QTimer::singleShot(0, modal, [ventana, accion = std::move(e.accion)] {
+            if (ventana)
+                accion(ventana);
+        });
+        return;
+    }
+    m_inesperadas << textoDe(modal);
+    ADD_FAILURE() << "ventana inesperada: " << textoDe(modal).toStdString()
+                  << (m_esperas.empty()
+                          ? std::string()
+                          : " (se esperaba: " + m_esperas.front().descripcion.toStdString() + ")");
+    QPointer<QWidget> ventana = modal;
+    QTimer::singleShot(0, modal, [ventana] {
+        if (auto *d = qobject_cast<QDialog *>(ventana.data()))
+            d->reject();
+        else if (ventana)
+            ventana->close();
+    });
+}
+
+QString textoDe(QWidget *ventana)
+{
+    if (!ventana)
+        return QString();
+    if (auto *mb = qobject_cast<QMessageBox *>(ventana))
+        return mb->windowTitle() + QStringLiteral(": ") + mb->text();
+    return ventana->windowTitle() + QStringLiteral(" (") +
+           QString::fromLatin1(ventana->metaObject()->className()) + u')';
+}
+
+Reconoce mensajeCon(const QString &texto)
+{
+    return [texto](QWidget *w) {
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        return mb && (mb->text().contains(texto, Qt::CaseInsensitive) ||
+                      mb->windowTitle().contains(texto, Qt::CaseInsensitive));
+    };
+}
+
+Reconoce ventanaDe(const char *clase)
+{
+    const QString nombre = QString::fromLatin1(clase);
+    return [nombre](QWidget *w) {
+        return w->objectName() == nombre || QString::fromLatin1(w->metaObject()->className()) == nombre;
+    };
+}
+
+Accion pulsar(int tecla, Qt::KeyboardModifiers mod)
+{
+    return [tecla, mod](QWidget *w) {
+        QWidget *destino = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(destino, Qt::Key(tecla), mod);
+    };
+}
+
+Accion boton(const QString &texto)
+{
+    return [texto](QWidget *w) {
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->text().remove(u'&').compare(texto, Qt::CaseInsensitive) == 0) {
+                b->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "sin botón " << texto.toStdString() << " en " << textoDe(w).toStdString();
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+    };
+}
+
+void teclear(QWidget *control, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QTest::keyClick(control, c.toLatin1());
+        QTest::qWait(5);
+    }
+}
+
+void esperar(int ms)
+{
+    QTest::qWait(ms);
+}
+
+} // namespace recorrido

@@ -1,0 +1,180 @@
+#include "recorrido/programa_prueba.h"
+
+#include "db/modglobal_sesion.h"
+#include "document/area_lineas_vista.h"
+#include "document/columnas_grilla.h"
+#include "platform/estado_global.h"
+#include "sales/totals/frmmvvadozatotales.h"
+#include "schema/demo.h"
+#include "schema/esquema.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace recorrido {
+
+namespace {
+
+// The administrator's password of the demo company of the road tests.
+const char *const ClaveAdmin = "clave-recorrido";
+
+struct FinDelPrograma : ModGlobal::InterrupcionDePrograma {};
+
+} // namespace
+
+void ProgramaEnDemo::SetUp()
+{
+    m_terminador = Programa::fijarTerminador([this] {
+        ++terminaciones;
+        throw FinDelPrograma{};
+    });
+    base = std::make_unique<prueba::BaseDePrueba>();
+    {
+        ADODB::Connection cn;
+        cn.Open(base->cadena());
+        llenarBase(cn);
+    }
+    // The user's password where the road reads it, and the administrator's of a new company.
+    qputenv("KD_CLAVE", ClaveAdmin);
+    qputenv("KD_DEMO_CLAVE", ClaveAdmin);
+    ASSERT_TRUE(Inicio::instalarGanchos());
+}
+
+void ProgramaEnDemo::llenarBase(ADODB::Connection &cn)
+{
+    const Esquema::Resultado r = Esquema::aplicar(cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    Demo::crearEmpresaDemo(cn, QStringLiteral("ADMIN"), QString::fromLatin1(ClaveAdmin));
+}
+
+void ProgramaEnDemo::TearDown()
+{
+    ventana.reset();
+    m_lectura.reset();
+    qunsetenv("KD_CLAVE");
+    qunsetenv("KD_DEMO_CLAVE");
+    // The program's connections close before the database of the test goes.
+    EstadoGlobal::reiniciarTodo();
+    Programa::fijarTerminador(std::move(m_terminador));
+    base.reset();
+}
+
+FrmMvVadoza &ProgramaEnDemo::abrirVentas()
+{
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    if (!p.error.isEmpty() || p.cancelado)
+        throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Ventas, p.linea);
+    auto *f = dynamic_cast<FrmMvVadoza *>(ventana.get());
+    if (!f)
+        throw std::runtime_error("la primera ventana no es el formulario de ventas");
+    esperar(50);
+    return *f;
+}
+
+QList<Fila> ProgramaEnDemo::filas(const QString &sql)
+{
+    if (!m_lectura) {
+        m_lectura = std::make_unique<ADODB::Connection>();
+        m_lectura->Open(base->cadena());
+    }
+    QList<Fila> r;
+    auto rs = m_lectura->Execute(sql);
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        Fila fila;
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
+        r << fila;
+    }
+    return r;
+}
+
+Valor ProgramaEnDemo::valor(const QString &sql)
+{
+    const QList<Fila> l = filas(sql);
+    if (l.isEmpty() || l.constFirst().isEmpty())
+        return Valor::Null();
+    return l.constFirst().begin().value();
+}
+
+QLineEdit *VentasEnDemo::campo(const char *dataField)
+{
+    for (QLineEdit *t : f->txtfields)
+        if (t->property("DataField").toString().compare(QLatin1String(dataField), Qt::CaseInsensitive) == 0)
+            return t;
+    ADD_FAILURE() << "sin campo " << dataField;
+    return nullptr;
+}
+
+void VentasEnDemo::elegirTipo(const QString &caption)
+{
+    f->CmbTC->setFocus();
+    QTest::keyClick(f->CmbTC, Qt::Key_Home);
+    for (int i = 0; i < f->CmbTC->count() && !f->CmbTC->currentText().startsWith(caption + u' '); ++i)
+        QTest::keyClick(f->CmbTC, Qt::Key_Down);
+    ASSERT_TRUE(f->CmbTC->currentText().startsWith(caption + u' ')) << caption.toStdString();
+    esperar(20);
+}
+
+void VentasEnDemo::elegirCliente(const QString &codigo)
+{
+    escribirCampo("CUENTA", codigo);
+    ASSERT_EQ(campo("CUENTA")->text().trimmed(), codigo);
+}
+
+void VentasEnDemo::escribirCampo(const char *dataField, const QString &texto)
+{
+    QLineEdit *caja = campo(dataField);
+    ASSERT_NE(caja, nullptr);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    caja->selectAll();
+    teclear(caja, texto);
+    operador.ejecuta([&] { QTest::keyClick(caja, Qt::Key_Return); });
+}
+
+void VentasEnDemo::lineaArticulo(int fila, const char *codigo, int cantidad)
+{
+    if (f->SSTab1->currentIndex() != 1) {
+        f->SSTab1->setCurrentIndex(1);
+        f->vistaLineas->vista(1)->setFocus();
+    }
+    operador.ejecuta([&] {
+        EXPECT_TRUE(f->area.IngresaCeldaArticulo(fila, ColArticulo::Codigo, QString::fromLatin1(codigo)));
+    });
+    operador.ejecuta([&] {
+        EXPECT_TRUE(f->area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad, QString::number(cantidad)));
+    });
+}
+
+void VentasEnDemo::consultarArticulo(const QString &texto)
+{
+    operador.espera(QStringLiteral("consulta de artículos"), ventanaDe("Lib_FrmCons3"), [texto](QWidget *w) {
+        teclear(w->focusWidget(), texto);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
+}
+
+void VentasEnDemo::grabar(const Accion &enTotales)
+{
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), enTotales);
+    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+}
+
+void VentasEnDemo::pagarEnEfectivo(QWidget *w)
+{
+    auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->TxtAux1.Text.trimmed(), QStringLiteral("EF"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(w->focusWidget(), Qt::Key_F2);
+}
+
+} // namespace recorrido

@@ -1,0 +1,81 @@
+#pragma once
+// The program on the demo company of this run's engine, started the way its main starts it: the
+// hooks every library installs (the real windows and dialogs, no test doubles), the company database
+// prepared, and the first window loaded through the connect-and-login road as user ADMIN.
+//
+//   class MiRecorrido : public recorrido::ProgramaEnDemo {};
+//   TEST_F(MiRecorrido, Factura) { FrmMvVadoza &f = abrirVentas(); ... }
+
+#include "app/arranque_programa.h"
+#include "db/db_dll.h"
+#include "db/programa.h"
+#include "platform/ado.h"
+#include "platform/valor.h"
+#include "recorrido/operador.h"
+#include "sales/frmmvvadoza.h"
+#include "support/base_prueba.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QHash>
+#include <QLineEdit>
+#include <QList>
+#include <QWidget>
+
+namespace recorrido {
+
+// A row of a query: upper-case column name -> value.
+using Fila = QHash<QString, Valor>;
+
+class ProgramaEnDemo : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The company the test starts from: the demo company on a database with the schema (a new
+    // company leaves the database empty, for the program to prepare).
+    virtual void llenarBase(ADODB::Connection &cn);
+
+    // Starts the program with the sales form as its first window.
+    FrmMvVadoza &abrirVentas();
+    // The rows of a query on a connection of its own to the company database.
+    QList<Fila> filas(const QString &sql);
+    // The one value of a query (Null when there is no row).
+    Valor valor(const QString &sql);
+
+    std::unique_ptr<prueba::BaseDePrueba> base;
+    std::unique_ptr<QWidget> ventana;
+    Operador operador;
+    int terminaciones = 0;
+
+private:
+    Programa::Terminador m_terminador;
+    std::unique_ptr<ADODB::Connection> m_lectura;
+};
+
+// The sales form as the operator works it: the steps of a document's road, each through the form's
+// real controls (the line-entry API for the article cells).
+class VentasEnDemo : public ProgramaEnDemo {
+protected:
+    // The header box of that data field.
+    QLineEdit *campo(const char *dataField);
+    // The type of that caption, chosen in the type list with the arrow keys.
+    void elegirTipo(const QString &caption);
+    // The customer typed into the account box and confirmed with Enter.
+    void elegirCliente(const QString &codigo);
+    // A header box typed over and left with Enter.
+    void escribirCampo(const char *dataField, const QString &texto);
+    // An article line entered as the operator does: the code in its cell, then the quantity.
+    void lineaArticulo(int fila, const char *codigo, int cantidad);
+    // F5 on the articles grid: the lookup opens, the operator types part of the name, goes down to
+    // the list and takes the highlighted row with Enter.
+    void consultarArticulo(const QString &texto);
+    // «Grabar» from the menu; the totals dialog answered by `enTotales`.
+    void grabar(const Accion &enTotales);
+    // The cash payment the totals dialog proposes, taken with Enter on the means and on the amount,
+    // then «[F2] Aceptar».
+    static void pagarEnEfectivo(QWidget *totales);
+
+    FrmMvVadoza *f = nullptr;
+};
+
+} // namespace recorrido

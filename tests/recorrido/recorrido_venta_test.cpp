@@ -1,0 +1,245 @@
+// The road of a sale through the program's real windows, on the demo company of the engine of the
+// run: the sales form as the first window, a cash invoice B typed the way an operator types it (the
+// customer by its code, two article lines by code and quantity, a third picked in the F5 lookup, the
+// totals dialog with the cash payment it proposes) and every row its save writes; a save abandoned
+// at the totals, which writes nothing; the invoice in the viewer's list; and the viewer's sales form
+// unloaded when it closes.
+#include "document/area_lineas_vista.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "platform/moneda.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/totals/frmmvvadozatotales.h"
+#include "viewer/frmfcrmpendientes.h"
+#include "viewer/listview_reporte.h"
+#include "viewer/modelo_listview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace recorrido;
+
+// The demo's consumer-final customer (invoice letter B) and three of its articles, at 21 %.
+const QString Cliente = QStringLiteral("C005");
+struct LineaEsperada {
+    const char *articulo;
+    int cantidad;
+    int precio; // list price without VAT
+};
+constexpr LineaEsperada Lineas[] = {{"1003", 3, 1500}, {"1007", 2, 2500}, {"1004", 1, 2100}};
+
+class RecorridoVenta : public VentasEnDemo {
+protected:
+    // The invoice B of the three lines, paid in cash; the key it was stored under.
+    QString facturaDeContado()
+    {
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(Cliente);
+        EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("B"));
+        const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+        lineaArticulo(1, Lineas[0].articulo, Lineas[0].cantidad);
+        lineaArticulo(2, Lineas[1].articulo, Lineas[1].cantidad);
+        consultarArticulo(QStringLiteral("MECHA"));
+        EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(3, ColArticulo::Codigo).trimmed(),
+                  QString::fromLatin1(Lineas[2].articulo));
+        grabar(pagarEnEfectivo);
+        return id;
+    }
+    static Moneda total()
+    {
+        qint64 neto = 0;
+        for (const LineaEsperada &l : Lineas)
+            neto += qint64(l.cantidad) * l.precio;
+        return Moneda::desdeDouble(double(neto) * 1.21);
+    }
+    Moneda importe(const QString &sql) { return Moneda::desdeDouble(valor(sql).CDbl()); }
+    // Debits minus credits of an account in the entries of a type.
+    Moneda saldo(const QString &cuenta, const QString &donde)
+    {
+        return importe(
+            QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
+                           "FROM MV_ASIENTOS WHERE CUENTA = '%1' AND %2")
+                .arg(cuenta, donde));
+    }
+};
+
+TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
+{
+    const QString id = facturaDeContado();
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    ASSERT_EQ(id, QStringLiteral("000100000001B"));
+    const QString clave = QStringLiteral("IDCOMPROBANTE = '%1'").arg(id);
+
+    // The header and its lines.
+    const auto cabecera =
+        filas(QStringLiteral("SELECT CUENTA, LETRA, IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND ") + clave);
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), Cliente);
+    EXPECT_EQ(Moneda::desdeDouble(cabecera[0][QStringLiteral("IMPORTE")].CDbl()), total());
+    for (const LineaEsperada &l : Lineas) {
+        SCOPED_TRACE(l.articulo);
+        const QString articulo =
+            QStringLiteral("LTRIM(IDARTICULO) = '%1'").arg(QString::fromLatin1(l.articulo));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CANTIDAD FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND %1 AND %2")
+                            .arg(clave, articulo))
+                      .CLng(),
+                  l.cantidad);
+        // The stock leaves the central warehouse.
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND %1 AND %2 AND "
+                                 "LTRIM(IDDEPOSITO) = '1'")
+                      .arg(clave, articulo))
+                .CLng(),
+            -l.cantidad);
+    }
+
+    // The sale's entry, balanced, in the fiscal year of its date; the customer owes the total.
+    const QString venta =
+        QStringLiteral("TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000001' AND LETRA = 'B'");
+    EXPECT_EQ(
+        importe(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
+                               "FROM MV_ASIENTOS WHERE ") +
+                venta),
+        Moneda());
+    EXPECT_EQ(saldo(Cliente, venta), total());
+    for (const Fila &r : filas(QStringLiteral("SELECT PERIODO FROM MV_ASIENTOS WHERE ") + venta))
+        EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), QDate::currentDate().year());
+
+    // The cash receipt of the same amount, its collection entry (cash debited, the customer
+    // credited) and its application to the invoice: the customer owes nothing.
+    const auto recibo =
+        filas(QStringLiteral("SELECT IDCOMPROBANTE, IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND "
+                             "CUENTA = '%1'")
+                  .arg(Cliente));
+    ASSERT_EQ(recibo.size(), 1);
+    EXPECT_EQ(Moneda::desdeDouble(recibo[0][QStringLiteral("IMPORTE")].CDbl()), total());
+    const QString cobranza = QStringLiteral("TC = 'CB'");
+    EXPECT_EQ(saldo(Cliente, cobranza), -total());
+    EXPECT_EQ(
+        importe(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE %1 AND [DEBE-HABER] = 'D' AND "
+                               "CUENTA <> '%2'")
+                    .arg(cobranza, Cliente)),
+        total());
+    EXPECT_EQ(saldo(Cliente, QStringLiteral("1 = 1")), Moneda());
+    const auto aplicacion =
+        filas(QStringLiteral("SELECT TC, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION"));
+    ASSERT_EQ(aplicacion.size(), 1);
+    EXPECT_EQ(aplicacion[0][QStringLiteral("TC")].textoNoNulo().trimmed(), QStringLiteral("CBCT"));
+    EXPECT_EQ(aplicacion[0][QStringLiteral("TCO_ORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
+    EXPECT_EQ(aplicacion[0][QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo().trimmed(), id);
+    EXPECT_EQ(Moneda::desdeDouble(aplicacion[0][QStringLiteral("IMPORTE")].CDbl()), total());
+
+    // The books go on from the numbers just issued.
+    EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC'")).CLng(), 2);
+    // The form is back to a blank document.
+    EXPECT_TRUE(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
+
+    // The viewer lists the invoice when its type is asked for.
+    FrmFCRmPendientes visor;
+    visor.Form_Load();
+    visor.show();
+    QLineEdit *tipo = visor.campo(QStringLiteral("TC"));
+    ASSERT_NE(tipo, nullptr);
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    teclear(tipo, QStringLiteral("FC"));
+    operador.ejecuta([&] { QTest::keyClick(tipo, Qt::Key_F9); });
+    const ModeloListView *lista = visor.ListView1->modelo();
+    ASSERT_NE(lista, nullptr);
+    bool listada = false;
+    for (int r = 0; r < lista->rowCount() && !listada; ++r)
+        for (int c = 0; c < lista->columnCount() && !listada; ++c)
+            listada = lista->texto(r, c).contains(QStringLiteral("00000001"));
+    EXPECT_TRUE(listada) << "filas: " << lista->rowCount();
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+}
+
+TEST_F(RecorridoVenta, GrabacionAbandonadaEnLosTotalesNoEscribeNada)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(Cliente);
+    lineaArticulo(1, "1006", 1);
+    grabar([](QWidget *w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    for (const char *sql : {"SELECT COUNT(*) FROM V_MV_CPTE WHERE TC IN ('FC', 'CBCT')",
+                            "SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC'",
+                            "SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC'",
+                            "SELECT COUNT(*) FROM MV_ASIENTOS", "SELECT COUNT(*) FROM MV_APLICACION"})
+        EXPECT_EQ(valor(QString::fromLatin1(sql)).CLng(), 0) << sql;
+    EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC'")).CLng(), 1);
+    // The document stays in the form, to be completed or saved again.
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+}
+
+// A new company database: the program gives it the schema, the reference data every company needs
+// and its administrator, and the sales form opens on it with the sales types and their books.
+class EmpresaNueva : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &) override {}
+};
+
+TEST_F(EmpresaNueva, ElFormularioDeVentasOfreceLosTiposDeVenta)
+{
+    f = &abrirVentas();
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).CLng(), 1);
+    QStringList tipos;
+    for (int i = 0; i < f->CmbTC->count(); ++i)
+        tipos << f->CmbTC->itemText(i).right(4).trimmed();
+    for (const char *tc : {"FC", "NC", "ND", "RM", "NP", "PR", "REC"})
+        EXPECT_TRUE(tipos.contains(QLatin1String(tc))) << tc << " en " << tipos.join(u',').toStdString();
+    // Every sales type has its B book in point of sale 1, and so has the cash receipt.
+    for (const char *tc : {"FC", "NC", "ND", "CBCT"})
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = '%1' AND LETRAS LIKE '%B%' "
+                                 "AND B_SUC_DEFAULT = 1")
+                      .arg(QLatin1String(tc)))
+                .CLng(),
+            1)
+            << tc;
+}
+
+// The viewer unloads the sales form it opened once the form closes; «&Recepcion» then opens a new one.
+TEST_F(RecorridoVenta, ElVisorDescargaElFormularioQueAbrio)
+{
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Visor, p.linea);
+    auto *visor = dynamic_cast<FrmFCRmPendientes *>(ventana.get());
+    ASSERT_NE(visor, nullptr);
+    const auto abierto = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = dynamic_cast<FrmMvVadoza *>(w); v && v->isVisible())
+                return QPointer<FrmMvVadoza>(v);
+        return QPointer<FrmMvVadoza>();
+    };
+    operador.ejecuta([&] { QTest::mouseClick(visor->CmdRecepcion, Qt::LeftButton); });
+    QPointer<FrmMvVadoza> primero = abierto();
+    ASSERT_TRUE(primero);
+    EXPECT_TRUE(primero->windowTitle().contains(QStringLiteral("Carga de Comprobantes")));
+    operador.ejecuta([&] { primero->MnuSalir->trigger(); });
+    esperar(50);
+    EXPECT_FALSE(primero) << "el formulario cerrado sigue cargado";
+    operador.ejecuta([&] { QTest::mouseClick(visor->CmdRecepcion, Qt::LeftButton); });
+    QPointer<FrmMvVadoza> segundo = abierto();
+    ASSERT_TRUE(segundo);
+    EXPECT_TRUE(segundo->isVisible());
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    delete segundo.data();
+}
+
+} // namespace
