@@ -184,6 +184,31 @@ TEST_F(RecorridoVenta, GrabacionAbandonadaEnLosTotalesNoEscribeNada)
     EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
 }
 
+// The counter sale: «Factura Contado» to a registered taxpayer (letter A), paid in cash. (The cash
+// ticket is offered only where a fiscal printer is installed.)
+TEST_F(RecorridoVenta, FacturaContadoAConSuRecibo)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura Contado"));
+    elegirCliente(QStringLiteral("C001"));
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
+    lineaArticulo(1, "1006", 2); // 2 x 4.500 + 21 %
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    const Moneda esperado = Moneda::desdeDouble(10890);
+    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                                     "'000100000001A' AND CUENTA = 'C001'")),
+              esperado);
+    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND CUENTA = 'C001'")),
+              esperado);
+    EXPECT_EQ(saldo(QStringLiteral("C001"), QStringLiteral("1 = 1")), Moneda());
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND LTRIM(IDARTICULO) = "
+                             "'1006'"))
+            .CLng(),
+        -2);
+}
+
 // A new company database: the program gives it the schema, the reference data every company needs
 // and its administrator, and the sales form opens on it with the sales types and their books.
 class EmpresaNueva : public VentasEnDemo {
