@@ -59,7 +59,7 @@ bool abrir(Motor m)
                               Esquema_, directa(m), carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
         return false;
     DB_Dll &db = gDB_Dll();
-    const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
+    const Esquema::Resultado r = Esquema::aplicarMigraciones(db.gCnn(), Esquema::migraciones());
     if (!r.ok) {
         fprintf(stderr, "%s\n", qPrintable(r.mensaje));
         return false;

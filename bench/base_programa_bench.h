@@ -1,7 +1,8 @@
 #pragma once
 // The program's main database object (gDB_Dll) opened for a benchmark on the engine's database, as
-// administrator, with the company schema applied: an SQLite file (created empty when missing) or a
-// fresh copy of a company schema on the KD_PG server (dropped first through the bare connection).
+// administrator, with the company schema's migrations applied (tables, no reference rows): an SQLite
+// file (created empty when missing) or a fresh copy of a company schema on the KD_PG server (dropped
+// first through the bare connection).
 // For example:
 //
 //   if (!abrirBaseDelPrograma(m == Motor::SQLite, carpeta().filePath("x.db"), "kdbench_x",
@@ -44,7 +45,8 @@ inline bool abrirBaseDelPrograma(bool sqlite, const QString &archivoSqlite, cons
     db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
     if (!db.gOpenFlag)
         return false;
-    const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
+    // Tables only, as the tests' template: each benchmark inserts the reference rows it uses.
+    const Esquema::Resultado r = Esquema::aplicarMigraciones(db.gCnn(), Esquema::migraciones());
     if (!r.ok)
         fprintf(stderr, "%s\n", qPrintable(r.mensaje));
     return r.ok;
