@@ -156,15 +156,11 @@ void AnalisisQuenda::muestra()
 
 void AnalisisQuenda::seleccionaTC(const QString &codigo)
 {
-    // The type's click shows the base code in lblTC; here lblTC keeps the applied document's type,
-    // which the save and the reload read.
-    const QString aplicado = f.lblTC;
     const int indice = ObtieneIndexTC(f.CmbTC, codigo);
     if (s.SeleccionaTC)
         s.SeleccionaTC(indice);
     else
         f.SeleccionaTC(indice);
-    f.lblTC = aplicado;
     muestra();
 }
 

@@ -198,8 +198,7 @@ bool Revision::aplicadoDeOtraCuenta()
     if (!unoDe(tipo, {"PR", "NP", "RM", "OT"}))
         return false;
     const QString id = campo("AP_SUCURSAL") + campo("AP_NUMERO") + campo("AP_LETRA");
-    // The type of the document's own combo shows here too: with no applied identifier there is
-    // nothing to compare.
+    // With no applied identifier there is nothing to compare.
     if (id.trimmed().isEmpty())
         return false;
     const QString condicion = QStringLiteral(" tc = ") + DB_Dll::SQLValue(Valor(tipo)) +

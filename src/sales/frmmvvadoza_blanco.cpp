@@ -144,7 +144,8 @@ void FrmMvVadoza::Inicializa()
         const int s = estado.IndiceCampo(QStringLiteral("SucursalCuenta"));
         if (s >= 0)
             estado.txtfields[std::size_t(s)].Enabled = a.UsaSucursalCliente;
-        lblTC->setText(QStringLiteral("..."));
+        estado.lblTC = QStringLiteral("...");
+        lblTC->setText(estado.lblTC);
     });
     t.paso([&] {
         for (int i = 0; i < 3; ++i)

@@ -17,6 +17,12 @@ QString gTipoEAN;
 QString gDecimalesEAN;
 QString gUnegocioDestino;
 
+QString TipoDeEtiqueta(const QString &lblTC)
+{
+    const QString t = lblTC.trimmed();
+    return t == QLatin1String("...") ? QString() : t;
+}
+
 std::vector<CampoEncabezado> CamposEncabezado()
 {
     static const struct {
@@ -123,7 +129,7 @@ QString EstadoVentas::FNTC()
 void EstadoVentas::SeleccionaTC(int indice)
 {
     ListIndex = indice >= 0 && indice < CmbTC.size() ? indice : -1;
-    lblTC = FNTC();
+    FNTC();
     const QString item = TextoTC();
     Caption = (mModificacionFacturas ? QStringLiteral("MODIFICACION de Comprobantes")
                                      : QStringLiteral("Carga de Comprobantes")) +

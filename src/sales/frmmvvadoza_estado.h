@@ -35,6 +35,10 @@ extern QString gTipoEAN;
 extern QString gDecimalesEAN;
 extern QString gUnegocioDestino;
 
+// The applied type a caption of lblTC shows: trimmed; "..." (a blank document's: nothing applied
+// yet) reads as empty.
+QString TipoDeEtiqueta(const QString &lblTC);
+
 // One header text field: its DataField, its Tag (the lookup table, "" for none), its maximum length
 // (0 for none) and its text.
 struct CampoEncabezado {
@@ -63,7 +67,10 @@ public:
     std::vector<CampoEncabezado> txtfields;
     QStringList CmbTC; // items: caption, 30 blanks, item code
     int ListIndex = -1;
-    QString lblTC;   // the base code of the selected type
+    // The type of the document this one applies (its key in AP_SUCURSAL, AP_NUMERO, AP_LETRA): "..."
+    // on a blank document, "" or a type code; set by the code that applies a document, never by the
+    // choice of this document's own type.
+    QString lblTC;
     QString Caption; // the form's caption
 
     // Mode flags of the selected type (recomputed by FNTC).
@@ -117,7 +124,7 @@ public:
     // The text of the header field of a DataField (case ignored), for the save's writers: a name no
     // field has raises error 340 under the routine's name, as a missing control of the array does.
     const QString &TextoCampo(const char *dataField, const QString &rutina) const;
-    // Selects an item as the combo's click does: type, flags, lblTC and caption follow it.
+    // Selects an item as the combo's click does: type, flags and caption follow it (lblTC stays).
     void SeleccionaTC(int indice);
 
     // Routines of later subsystems that the form's own routines call; empty ones do nothing.
@@ -141,11 +148,10 @@ public:
     };
     // One key of this workstation's INI file "HB316lk.INI" (section, key); empty when missing.
     using LectorIni = std::function<QString(const QString &seccion, const QString &clave)>;
-    // The combo's click after its selection became `indice`: type, flags, lblTC and caption follow
-    // it; an electronic type takes the electronic point of sale; the applied-document panel; the
-    // print and message buttons from the INI (sections gSeccionIni + "ImpresionVadoza" and
-    // + "MensajeVadoza", key the base code, 0 when missing); header entry. Each step goes on past
-    // its own error.
+    // The combo's click after its selection became `indice`: type, flags and caption follow it; an
+    // electronic type takes the electronic point of sale; the applied-document panel; the print and
+    // message buttons from the INI (sections gSeccionIni + "ImpresionVadoza" and + "MensajeVadoza",
+    // key the base code, 0 when missing); header entry. Each step goes on past its own error.
     ClickTC CmbTC_Click(int indice, const LectorAjuste &cfg, const LectorIni &ini,
                         const QString &gSeccionIni);
     // The item this computer's default type selects (BuscaCpteDefault): the stored default, "eFC"

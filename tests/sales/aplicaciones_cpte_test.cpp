@@ -173,6 +173,7 @@ TEST_F(Aplicaciones, DatosDelFormulario)
     EXPECT_EQ(d.mTotal, Moneda(121));
     EXPECT_EQ(d.NetoSinIVA, Moneda::desdeTexto(QStringLiteral("30,5")));
     EXPECT_EQ(TipoAplicadoGrabacion(QStringLiteral("  ")), QStringLiteral("FC"));
+    EXPECT_EQ(TipoAplicadoGrabacion(QStringLiteral(" ... ")), QStringLiteral("FC"));
     EXPECT_EQ(TipoAplicadoGrabacion(d.lblTC), QStringLiteral("RM"));
 }
 

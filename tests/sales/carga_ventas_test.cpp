@@ -50,7 +50,7 @@ TEST_F(Carga, AbiertoPorOtroFormularioSinLogin)
     EXPECT_TRUE(f.mModificacionPedidos);
     EXPECT_TRUE(f.mSoloNotasPedido);
     ASSERT_EQ(f.CmbTC.size(), 1);
-    EXPECT_EQ(f.lblTC, QStringLiteral("NP"));
+    EXPECT_EQ(f.FNTC(), QStringLiteral("NP"));
 
     // Without the key the launch value is emptied, whatever an earlier window left.
     EstadoVentas g;

@@ -47,8 +47,9 @@ TEST_F(Estado, CamposDeEncabezadoEnSuOrden)
 
 TEST_F(Estado, FntcEscribeSucursalEnCadaLlamadaYLimpiaBanderas)
 {
+    f.lblTC = QStringLiteral("...");
     f.SeleccionaTC(1);
-    EXPECT_EQ(f.lblTC, QStringLiteral("RM"));
+    EXPECT_EQ(f.lblTC, QStringLiteral("...")); // the applied type is not the type chosen
     EXPECT_TRUE(f.mEsRemitoProformaContado);
     f.txtfields[7].Text = QStringLiteral("0001");
     EXPECT_EQ(f.FNTC(), QStringLiteral("RM"));
@@ -59,7 +60,7 @@ TEST_F(Estado, FntcEscribeSucursalEnCadaLlamadaYLimpiaBanderas)
     f.SeleccionaTC(3);
     EXPECT_TRUE(gEsCpteElectronico);
     f.SeleccionaTC(2);
-    EXPECT_EQ(f.lblTC, QStringLiteral("OT"));
+    EXPECT_EQ(f.FNTC(), QStringLiteral("OT"));
     EXPECT_FALSE(gEsCpteElectronico);
     EXPECT_FALSE(f.mEsRemitoProformaContado);
     EXPECT_FALSE(f.esElectronica);
@@ -81,7 +82,7 @@ TEST_F(Estado, AtajosDeTipoGuardanElDefectoSoloDeFacturaYProforma)
     grabados.clear();
     ajustes.insert(QStringLiteral("USAFCELECTRONICA"), QStringLiteral("SI"));
     f.MnuComprobante1_Click(2, cfg, QStringLiteral("caja1"), false);
-    EXPECT_EQ(f.lblTC, QStringLiteral("NC"));
+    EXPECT_EQ(f.FNTC(), QStringLiteral("NC"));
     EXPECT_EQ(CodigoDeItem(f.TextoTC()), QStringLiteral("ENC"));
     EXPECT_TRUE(grabados.isEmpty());
 
@@ -117,8 +118,10 @@ TEST_F(Estado, ClickDelTipoConBotonesDelIniYPasosQueSiguenTrasUnError)
     };
 
     // Without e-invoicing the electronic point of sale is not asked for.
+    f.lblTC = QStringLiteral("RM");
     auto r = f.CmbTC_Click(0, cfg, lector, QStringLiteral("PC|OP"));
-    EXPECT_EQ(f.lblTC, QStringLiteral("FC"));
+    EXPECT_EQ(f.FNTC(), QStringLiteral("FC"));
+    EXPECT_EQ(f.lblTC, QStringLiteral("RM")); // the delivery note being invoiced stays applied
     EXPECT_FALSE(r.ConsultaEnabled);
     EXPECT_EQ(r.TbarImp1, 1);
     EXPECT_EQ(r.TbarImp5, 0); // a word reads as 0
@@ -128,7 +131,7 @@ TEST_F(Estado, ClickDelTipoConBotonesDelIniYPasosQueSiguenTrasUnError)
     pasos.clear();
     ajustes.insert(QStringLiteral("USAFCELECTRONICA"), QStringLiteral("si"));
     r = f.CmbTC_Click(4, cfg, lector, QStringLiteral("PC|OP"));
-    EXPECT_EQ(f.lblTC, QStringLiteral("NC"));
+    EXPECT_EQ(f.FNTC(), QStringLiteral("NC"));
     EXPECT_TRUE(gEsCpteElectronico);
     EXPECT_EQ(r.TbarImp1, 0); // a missing key is 0
     EXPECT_EQ(r.TbarImp5, 1);

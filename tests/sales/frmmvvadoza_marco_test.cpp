@@ -217,7 +217,7 @@ TEST(FrmMvVadozaMarco, ImprimirComprobanteGuardaSuEstadoPorTipo)
     {
         Formulario m;
         FrmMvVadoza &f = m.f;
-        ASSERT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+        ASSERT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
         f.TbarImpBotones[0]->setChecked(false);
         f.TbarImpBotones[0]->trigger();
         EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("PC|OPImpresionVadoza"),

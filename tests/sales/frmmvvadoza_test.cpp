@@ -46,7 +46,8 @@ TEST(FrmMvVadoza, LaCargaLlenaElComboYElTituloSigueLaSeleccion)
     f.estado.pLlamadaInterna = true;
     f.Load(entorno());
     ASSERT_GE(f.CmbTC->count(), 2);
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
+    EXPECT_EQ(f.lblTC->text(), QStringLiteral("...")); // a blank document applies nothing
     f.CmbTC->setCurrentIndex(1);
     EXPECT_TRUE(f.estado.mEsFacturaContado);
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("FACTURA CONTADO")));
@@ -97,7 +98,7 @@ TEST(FrmMvVadoza, ControlesDelArranqueYAreaDeLineasEnSusPestanas)
     EXPECT_TRUE(f.Label9->isVisibleTo(&f));
     EXPECT_TRUE(f.CmbEstado->isVisibleTo(&f));
     EXPECT_FALSE(f.lblDetalle->isVisibleTo(&f));
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("RM"));
+    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("RM"));
 
     // Four tabs, each line grid with its editor on its own; both status bars.
     ASSERT_EQ(f.SSTab1->count(), 4);
@@ -139,7 +140,7 @@ TEST(FrmMvVadoza, BotonesDeImpresionDelIniYCampoSucursalEnCadaTipo)
     FrmMvVadoza f;
     f.estado.pLlamadaInterna = true;
     f.Load(entornoCon({{QStringLiteral("UsaRemitoContado"), QStringLiteral("SI")}}));
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
     EXPECT_TRUE(f.TbarImpBotones[0]->isChecked());
     EXPECT_FALSE(f.TbarImpBotones[4]->isChecked());
 
@@ -148,7 +149,8 @@ TEST(FrmMvVadoza, BotonesDeImpresionDelIniYCampoSucursalEnCadaTipo)
     ASSERT_GT(rmc, 0);
     f.txtfields[7]->setText(QStringLiteral("0001"));
     f.CmbTC->setCurrentIndex(rmc);
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("RM"));
+    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("RM"));
+    EXPECT_EQ(f.lblTC->text(), QStringLiteral("...")); // the applied type is not the type chosen
     EXPECT_FALSE(f.TbarImpBotones[0]->isChecked());
     EXPECT_TRUE(f.TbarImpBotones[4]->isChecked());
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("REMITO CONTADO")));
@@ -188,7 +190,7 @@ TEST(FrmMvVadoza, DefectoDeLaComputadoraYAtajoDeFactura)
     f.MnuComprobante1[0]->trigger(); // Ctrl+A
     EXPECT_EQ(Ventas::CodigoDeItem(f.CmbTC->currentText()), QStringLiteral("FC"));
     EXPECT_FALSE(f.estado.mEsFacturaContado);
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("FC"));
+    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
     EXPECT_EQ(grabados.value(QStringLiteral("CAJA1_CUVX_CPTE_PC")), QStringLiteral("FC"));
 }
 

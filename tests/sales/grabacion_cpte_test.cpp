@@ -785,6 +785,43 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
 }
 
+// The applied type the save stores with a note's applied key: the label's type; "..." (the blank
+// document's caption, nothing found yet) is never stored as a type: with a key it reads as the
+// invoice, without one nothing is stored as origin.
+TEST_F(ChequeosDeGrabacion, TipoAplicadoDeLaEtiqueta)
+{
+    const struct {
+        const char *lblTC, *suc, *nro, *letra;
+        const char *apTc;   // the save's applied type
+        const char *origen; // TCORIGEN stored; nullptr: none
+    } casos[] = {
+        {"...", "0001", "00000045", "A", "FC", "FC"},
+        {" FC ", "0001", "00000045", "A", "FC", "FC"},
+        {"", "0001", "00000045", "A", "FC", "FC"},
+        {"...", "", "", "", "...", nullptr},
+    };
+    tipo(QStringLiteral("NC"), QStringLiteral("Nota de Crédito"));
+    libro("NC", 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.lblTC);
+        f.lblTC = QString::fromLatin1(k.lblTC);
+        aplicado(k.suc, k.nro, k.letra);
+        campo("NUMERO").clear();
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError);
+        EXPECT_EQ(g.w.AP_TC, QString::fromLatin1(k.apTc));
+        const QString fila = QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTE WHERE TC = 'NC' AND "
+                                            "IDCOMPROBANTE = '%1' AND ")
+                                 .arg(g.SucNroLetra);
+        if (k.origen)
+            EXPECT_EQ(n(fila + QStringLiteral("TCORIGEN = '%1' AND COMPROBANTEORIGEN = '000100000045A'")
+                                   .arg(QLatin1String(k.origen))),
+                      1);
+        else
+            EXPECT_EQ(n(fila + QStringLiteral("TCORIGEN IS NULL AND COMPROBANTEORIGEN IS NULL")), 1);
+    }
+}
+
 TEST_F(ChequeosDeGrabacion, CompromisoDeRepartoRespondidoNo)
 {
     c.ChkReparto = 1;

@@ -237,7 +237,9 @@ TEST_F(GrabarVentasTest, VentaContadoPorTipoYModo)
         fo.mUsaProformaSinRegistracion = c.proformaSinRegistracion;
         f.mDebitosProveedores = c.debitosProveedores;
         f.mSoloNotasPedido = c.soloNotasPedido;
+        // A point of sale in the applied key: the document applies a delivery note.
         campo("AP_SUCURSAL") = QLatin1String(c.apSucursal);
+        f.lblTC = *c.apSucursal ? QStringLiteral("RM") : QStringLiteral("...");
         ComandoGrabar cmd(fo, s, c.dias);
         cmd.VentaContadoPrimerasReglas();
         cmd.AvisoMoneda();

@@ -95,7 +95,7 @@ DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t)
 
 QString TipoAplicadoGrabacion(const QString &lblTC)
 {
-    const QString t = lblTC.trimmed();
+    const QString t = TipoDeEtiqueta(lblTC);
     return tipo(t.isEmpty() ? QStringLiteral("FC") : t);
 }
 
@@ -153,7 +153,7 @@ void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &
     const QString ap = d.AP_SucNroLetra.trimmed();
     if (ap.isEmpty())
         return;
-    const QString apTc = tipo(d.lblTC);
+    const QString apTc = tipo(TipoDeEtiqueta(d.lblTC));
     const QString suc = ap.mid(0, 4), nro = ap.mid(4, 8), letra = ap.mid(12, 1);
     Moneda importe;
     if (unoDe(apTc, {"FC"}) && unoDe(v.TC, {"NC"})) {
@@ -177,8 +177,8 @@ void AgregaAplicacionInversa(const ValoresGrabacion &v, const DatosAplicacion &d
     if (ap.isEmpty())
         return;
     const QString &id = v.IdComprobante;
-    fila(v, tipo(d.lblTC), ap.mid(0, 4), ap.mid(4, 8), ap.mid(12, 1), v.TC, id.mid(0, 4), id.mid(4, 8),
-         id.mid(12, 1), d.NetoSinIVA, ListaDeSentencias);
+    fila(v, tipo(TipoDeEtiqueta(d.lblTC)), ap.mid(0, 4), ap.mid(4, 8), ap.mid(12, 1), v.TC, id.mid(0, 4),
+         id.mid(4, 8), id.mid(12, 1), d.NetoSinIVA, ListaDeSentencias);
 }
 
 void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, const QString &TC,

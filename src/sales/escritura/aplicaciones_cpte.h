@@ -44,7 +44,8 @@ struct DatosAplicacion {
 // The values above as the form holds them: its label, its applied-document fields and the totals.
 DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t);
 
-// The applied type as the save decides with it: the label's caption trimmed, "FC" when empty.
+// The applied type as the save decides with it: the label's caption trimmed, "FC" when empty or
+// "..."; the rows take the label's type ("..." as empty).
 QString TipoAplicadoGrabacion(const QString &lblTC);
 
 // The cases of a document type (TC) and the applied type, the first that holds:

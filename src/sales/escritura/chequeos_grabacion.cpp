@@ -73,6 +73,14 @@ void buscaFactura(EstadoVentas &f, QString &Mensaje, const QString &id)
     }
 }
 
+// The applied type of the label as the save takes it: "..." (nothing applied yet) reads as empty when
+// the header names an applied key, so that the key is never stored with "..." as its type; without
+// one the caption stands as it is.
+QString tipoAplicado(const EstadoVentas &f, const EstadoGrabacion &w)
+{
+    return w.AP_IdComprobante.trimmed().isEmpty() ? f.lblTC.trimmed() : TipoDeEtiqueta(f.lblTC);
+}
+
 } // namespace
 
 bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w)
@@ -82,7 +90,7 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
     w.GeneraAsientoVadoza = false;
     w.EsDebito = false;
     const QString &TC = w.TC;
-    const QString lblTC = f.lblTC.trimmed();
+    const QString lblTC = tipoAplicado(f, w);
     auto porVerSiDescarga = [&] {
         const EntornoDescargaStock e = g.descarga ? *g.descarga : [&] {
             EntornoDescargaStock p;
@@ -300,7 +308,7 @@ private:
     bool origen()
     {
         return paso(f, [&] {
-            w.AP_TC = f.lblTC.trimmed();
+            w.AP_TC = tipoAplicado(f, w);
             if (w.AP_TC.isEmpty())
                 w.AP_TC = QStringLiteral("FC");
             VerTipoFc(f, w.FacturacionRemitos, w.FacturacionPedidos, w.FacturacionOTS, w.AP_IdComprobante);

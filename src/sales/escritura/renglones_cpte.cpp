@@ -414,7 +414,7 @@ void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, 
 
 QString TipoAplicadoTareas(const QString &tipoDocumento, const QString &lblTC)
 {
-    const QString tipo = ToziJix2::CodigoTipoComprobante(lblTC.trimmed()).left(4);
+    const QString tipo = ToziJix2::CodigoTipoComprobante(TipoDeEtiqueta(lblTC)).left(4);
     if (tipo.isEmpty() && !unoDe(tipoDocumento.trimmed(), {"FC", "TK", "TKFC", "FP", "NP", "PR", "REC"}))
         return QStringLiteral("FC");
     return tipo;

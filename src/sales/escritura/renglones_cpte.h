@@ -80,8 +80,8 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
 void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, QString &TC,
                       QString &SucNroLetra, QString &AP_TC, QString &AP_Nro);
 
-// The applied type the save passes to Actualiza_Tareas: lblTC trimmed, brought to 4 characters; an
-// empty one becomes "FC" unless the document's type is FC, TK, TKFC, FP, NP, PR or REC.
+// The applied type the save passes to Actualiza_Tareas: lblTC trimmed ("..." as empty), brought to 4
+// characters; an empty one becomes "FC" unless the document's type is FC, TK, TKFC, FP, NP, PR or REC.
 QString TipoAplicadoTareas(const QString &tipoDocumento, const QString &lblTC);
 
 } // namespace Ventas
