@@ -269,6 +269,12 @@ public:
     // The items, trimmed, from index 0, followed by one empty element (so the last index is the count);
     // a missing closing "|" is added first; an empty list gives the one empty element.
     static void DescomponeSerieLote(const QString &Serie_Lote, QStringList &arreglo);
+    // The lot of the first entry that holds a positive quantity: Serie is the quantity list, Lote the
+    // lot list at the same positions; both lose every CHR(255) (the caller's texts change). "" when no
+    // quantity is positive; a positive quantity past the end of the lots raises error 9.
+    //   QString s = "|0|2|", l = "|A17\u00FF|B02\u00FF|";
+    //   ClsCmnCptes::ExtraeSerieLoteConValor(s, l)              -> "B02" (l is now "|A17|B02|")
+    static QString ExtraeSerieLoteConValor(QString &Serie, QString &Lote);
     // The number of entries of a line: with SinConsolidar the items of PipeSeries (of PIPELotes when
     // PipeSeries is empty), blank ones too; otherwise the distinct non-empty pairs (serial, lot at the
     // same position), compared without regard to case. The lots do not count when serials are given.

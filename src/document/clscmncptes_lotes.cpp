@@ -3,6 +3,8 @@
 // when what is left is blank.
 
 #include "document/clscmncptes.h"
+#include "platform/errorvb.h"
+#include "platform/tozijix2.h"
 
 #include <QSet>
 
@@ -63,6 +65,25 @@ void ClsCmnCptes::DescomponeSerieLote(const QString &Serie_Lote, QStringList &ar
         if (QStringView(t).mid(desde).trimmed().isEmpty())
             break;
     }
+}
+
+QString ClsCmnCptes::ExtraeSerieLoteConValor(QString &Serie, QString &Lote)
+{
+    const QChar marca(0xFF);
+    Lote.remove(marca);
+    Serie.remove(marca);
+    QStringList cantidades, lotes;
+    DescomponeSerieLote(Serie, cantidades);
+    DescomponeSerieLote(Lote, lotes);
+    for (qsizetype i = 0; i < cantidades.size(); ++i) {
+        if (!(ToziJix2::TextoANumero(cantidades[i].trimmed()) > 0))
+            continue;
+        if (i >= lotes.size())
+            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"),
+                          QStringLiteral("ExtraeSerieLoteConValor"));
+        return lotes[i];
+    }
+    return {};
 }
 
 std::int32_t ClsCmnCptes::Cuenta_Series_Lotes(const QString &PipeSeries, const QString &PIPELotes,

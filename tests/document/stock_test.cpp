@@ -111,6 +111,37 @@ TEST(ListasDeLotes, CuentaDeEntradas)
             << c.series << " / " << c.lotes << " " << c.sinConsolidar;
 }
 
+// A credit note keeps one lot per line: the lot of the first positive quantity, CHR(255) gone from
+// both of the caller's lists.
+TEST(ListasDeLotes, LoteDeLaPrimeraCantidadPositiva)
+{
+    const struct {
+        QString cantidades, lotes, lote, lotesDespues;
+    } casos[] = {
+        {QStringLiteral("|0|2|"), u'|' + QStringLiteral("A17") + Y + QStringLiteral("|B02") + Y + u'|',
+         QStringLiteral("B02"), QStringLiteral("|A17|B02|")},
+        {QStringLiteral("|3|2|-|"), QStringLiteral("|A17|B02|C11|"), QStringLiteral("A17"),
+         QStringLiteral("|A17|B02|C11|")},
+        {QStringLiteral("|-|0|"), QStringLiteral("|A17|B02|"), QString(), QStringLiteral("|A17|B02|")},
+        {QString(), QStringLiteral("|A17|"), QString(), QStringLiteral("|A17|")},
+        {QStringLiteral("|0|2|"), QStringLiteral("|A17|"), QString(),
+         QStringLiteral("|A17|")}, // one past the lots
+    };
+    for (auto c : casos) {
+        EXPECT_EQ(ClsCmnCptes::ExtraeSerieLoteConValor(c.cantidades, c.lotes), c.lote)
+            << c.cantidades.toStdString();
+        EXPECT_EQ(c.lotes, c.lotesDespues);
+    }
+    // A positive quantity past the end of the lots is an error for the caller's trap.
+    QString cantidades = QStringLiteral("|0|0|3|"), lotes = QStringLiteral("|A17|");
+    try {
+        ClsCmnCptes::ExtraeSerieLoteConValor(cantidades, lotes);
+        ADD_FAILURE() << "sin error";
+    } catch (const ErrorVB &e) {
+        EXPECT_EQ(e.Number, 9);
+    }
+}
+
 // A dialog service whose message boxes run the test's action, which gives the answer.
 class DialogosConAccion : public ServicioDialogos {
 public:
