@@ -430,9 +430,12 @@ public:
     // The date, postal code, delivery trip and equipment fields (frmmvvadoza_fecha.cpp).
     std::shared_ptr<Ventas::RamasFecha> ramasFecha;
     void conectarFecha();
-    // The applied-document fields of a note. The applied invoice's checks are not built yet: the
-    // key is written in full and not checked.
+    // The applied-document fields of a note; the letter checks the applied invoice.
     std::shared_ptr<Ventas::RamasAplicado> ramasAplicado;
+    // The invoice a note names (Ventas::ValidacionesFactura) on the form's grids, total, discount and
+    // applied-type label; its lines come in through the form's common-document object.
+    void ValidacionesFactura(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
+                             const QString &AP_Letra, ADODB::Recordset &LrcsTemp, bool SoloValida);
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

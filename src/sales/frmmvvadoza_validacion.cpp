@@ -1,6 +1,7 @@
 // The sales form's field validation: the widget-free ValidacionCampos joined to the form (its state,
 // the line area's flags and grid, the code-search boxes, the focus and the pointer). Leaving a header
 // field with Enter and committing a cell editor run it.
+#include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "sales/barra_documento_ventana.h"
 #include "sales/encabezado/soporte_ventas.h"
@@ -12,6 +13,7 @@
 #include "sales/validacion/rama_aplicado.h"
 #include "sales/validacion/rama_articulo.h"
 #include "sales/validacion/rama_codigos.h"
+#include "sales/validacion/validaciones_factura.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +78,11 @@ void FrmMvVadoza::conectarValidacion()
     conectarNumero();
     conectarFecha();
     ramasAplicado = Ventas::RamasAplicado::instalar(*validacion);
+    ramasAplicado->servicios.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal,
+                                                          const QString &Numero, const QString &Letra,
+                                                          ADODB::Recordset &rs, bool SoloValida) {
+        ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
+    };
     // The motive, document type, warehouse and province codes. The motive's VAT accounts are not
     // built yet: a motive on its table passes.
     Ventas::RamasCodigos::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoCodigos &e) {
@@ -115,6 +122,27 @@ void FrmMvVadoza::conectarCeldasLineas()
     conectarCeldaCantidad();
     conectarDatosCantidad();
     conectarPrecioPorCantidad();
+}
+
+void FrmMvVadoza::ValidacionesFactura(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
+                                      const QString &AP_Letra, ADODB::Recordset &LrcsTemp, bool SoloValida)
+{
+    Ventas::EntornoFactura e{estado, area.mCargaAutomatica, doc.mPorcDescuento[0]};
+    e.LblTotal = [this] { return LblTotal ? LblTotal->text() : QString(); };
+    e.MSFlexGrid1 = &area.MSFlexGrid1;
+    e.MSFlexGrid2 = &area.MSFlexGrid2;
+    e.MSFlexGrid3 = &area.MSFlexGrid3;
+    e.InicializaGrids = [this] {
+        cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                            &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
+                            &MSFlexGrid4);
+        RestauraAnchosGrilla();
+    };
+    e.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) { cmn.AsignarDatosComprobante(a); };
+    Ventas::ValidacionesFactura(e, Mensaje, AP_Sucursal, AP_Numero, AP_Letra, LrcsTemp, SoloValida);
+    if (lblTC)
+        lblTC->setText(estado.lblTC);
+    vistaLineas->sincronizar();
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)

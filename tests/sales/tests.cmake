@@ -63,6 +63,7 @@ list(APPEND SALES_PRUEBAS sales/grabar_ventas_test.cpp) # the save command up to
 list(APPEND SALES_PRUEBAS sales/barra_ventas_test.cpp) # the command bar's handler: busy guard, trap, days, close, cancel and delete roads; the order-lock notice on both engines
 list(APPEND SALES_PRUEBAS sales/rama_fecha_test.cpp) # date, delivery trip and equipment fields, the date order against the entries
 list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document fields of a note
+list(APPEND SALES_PRUEBAS sales/validaciones_factura_test.cpp) # the invoice a note names: found, refused, its type, discount and lines, the pre-save notice, on both engines
 list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)

@@ -1,0 +1,150 @@
+#include "sales/validacion/validaciones_factura.h"
+
+#include "db/db_dll.h"
+#include "document/columnas_grilla.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "sales/validacion/soporte_validacion.h"
+
+namespace Ventas {
+
+namespace {
+
+Valor columna(ADODB::Recordset &rs, const char *nombre)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombre)).Value());
+}
+
+QString texto(ADODB::Recordset &rs, const char *nombre)
+{
+    return columna(rs, nombre).textoNoNulo();
+}
+
+bool anulada(ADODB::Recordset &rs)
+{
+    const Valor v = columna(rs, "anulada");
+    if (v.esTexto())
+        return ToziJix2::TextoANumero(v.texto()) != 0;
+    return !v.esEmpty() && v.CBool();
+}
+
+Moneda importe(ADODB::Recordset &rs, const char *nombre)
+{
+    const Valor v = columna(rs, nombre);
+    return v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur();
+}
+
+double numero(ADODB::Recordset &rs, const char *nombre)
+{
+    const Valor v = columna(rs, nombre);
+    return v.esTexto() ? ToziJix2::TextoANumero(v.texto()) : v.CDbl();
+}
+
+QString cuentaDelEncabezado(const EstadoVentas &f)
+{
+    const int i = f.IndiceCampo(QStringLiteral("CUENTA"));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
+}
+
+// The invoice's lines into the note, as lines of the note's type.
+void cargaLineas(EntornoFactura &e, ADODB::Recordset &rs, const QString &clave)
+{
+    EstadoVentas &f = e.f;
+    if (e.InicializaGrids)
+        e.InicializaGrids();
+    // The flag is down again however the load ends: an error the caller's trap passes over must not
+    // leave the operator's later lines taken as lines entered by program.
+    struct Bandera {
+        bool &b;
+        ~Bandera() { b = false; }
+    } bandera{e.mCargaAutomatica};
+    e.mCargaAutomatica = true;
+    ClsCmnCptes::ArgumentosCarga a;
+    a.TC = texto(rs, "TC");
+    a.SucNroLetra = clave;
+    a.IdComplemento = QStringLiteral("0");
+    a.MSFlexGrid1 = e.MSFlexGrid1;
+    a.MSFlexGrid2 = e.MSFlexGrid2;
+    a.MSFlexGrid3 = e.MSFlexGrid3;
+    a.CpteDestino = f.FNTC();
+    if (e.AsignarDatosComprobante) {
+        e.AsignarDatosComprobante(a);
+    } else {
+        ClsCmnCptes cmn;
+        cmn.AsignarDatosComprobante(a);
+    }
+    const QString tipo = f.FNTC();
+    if ((tipo == u"NC" || tipo == u"NCFP") && e.MSFlexGrid2 && e.MSFlexGrid3)
+        LineasDeNotaDeCredito(*e.MSFlexGrid2, *e.MSFlexGrid3);
+}
+
+} // namespace
+
+void LineasDeNotaDeCredito(GrillaFlex &MSFlexGrid2, GrillaFlex &MSFlexGrid3)
+{
+    namespace A = ColArticulo;
+    for (int fila = 1; fila < MSFlexGrid2.Rows(); ++fila) {
+        QString serie = MSFlexGrid2.TextMatrix(fila, A::NroSerie);
+        QString lote = MSFlexGrid2.TextMatrix(fila, A::NroLote);
+        MSFlexGrid2.setTextMatrix(fila, A::NroLote, ClsCmnCptes::ExtraeSerieLoteConValor(serie, lote));
+        MSFlexGrid2.setTextMatrix(fila, A::NroSerie, QString());
+        MSFlexGrid2.setTextMatrix(fila, A::LoteAduana, QString());
+        MSFlexGrid2.setTextMatrix(fila, A::LoteOrigen, QString());
+    }
+    namespace O = ColOtroConcepto;
+    for (int fila = 1; fila < MSFlexGrid3.Rows(); ++fila) {
+        if (MSFlexGrid3.TextMatrix(fila, O::Detalle).compare(QLatin1String("Recargo"), Qt::CaseInsensitive) !=
+            0)
+            continue;
+        MSFlexGrid3.setTextMatrix(fila, O::Detalle, QString());
+        MSFlexGrid3.setTextMatrix(fila, O::Importe, QString());
+        MSFlexGrid3.setTextMatrix(fila, O::ImporteSinIVA, QString());
+    }
+}
+
+void ValidacionesFactura(EntornoFactura &e, QString &Mensaje, const QString &AP_Sucursal,
+                         const QString &AP_Numero, const QString &AP_Letra, ADODB::Recordset &LrcsTemp,
+                         bool SoloValida)
+{
+    EstadoVentas &f = e.f;
+    DB_Dll &db = gDB_Dll();
+    const QString clave = AP_Sucursal + AP_Numero + AP_Letra;
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ? AND (TC = 'FC' OR TC = "
+                                 "'TKFC' OR TC = 'TK' OR TC = 'FP')");
+    db.AbrirRecordsetConParametros(sql, LrcsTemp, {Valor(clave)});
+    struct Cierre {
+        ADODB::Recordset &rs;
+        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
+    } cierre{LrcsTemp};
+
+    if (LrcsTemp.Eof()) {
+        Mensaje = QStringLiteral("La Factura Informada no Existe!!!");
+        f.mHayError = true;
+        return;
+    }
+    if (SoloValida)
+        return;
+
+    f.lblTC = texto(LrcsTemp, "TC");
+    if (anulada(LrcsTemp)) {
+        Mensaje = QStringLiteral("La Factura ya fue anulada!!!");
+        f.mHayError = true;
+    }
+    if (texto(LrcsTemp, "Cuenta").trimmed().compare(cuentaDelEncabezado(f), Qt::CaseInsensitive) != 0) {
+        Mensaje = QStringLiteral("La Factura informada no pertenece al Cliente Informado");
+        f.mHayError = true;
+    }
+    if (f.mValidacionFinal) {
+        const Moneda total = ToziJix2::TextoAMoneda(e.LblTotal ? e.LblTotal() : QString());
+        if (importe(LrcsTemp, "Importe") < total)
+            Dialogos::MsgBox(QStringLiteral("El valor de la Factura es inferior a la Nota de Credito!\r\n\r\n"
+                                            "Es solo un aviso, al darle OK puede continuar"),
+                             vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+    }
+    e.mPorcDescuento = numero(LrcsTemp, "PORCDESCUENTO1");
+    if (Mensaje.isEmpty() && !f.mValidacionFinal)
+        cargaLineas(e, LrcsTemp, clave);
+}
+
+} // namespace Ventas
