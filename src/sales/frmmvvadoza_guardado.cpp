@@ -126,6 +126,11 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
             return ValidaCondCpraFinal(TC, CondVta, lHayError);
         };
+    if (!s.ValidacionesFactura)
+        s.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, ADODB::Recordset &rs, bool SoloValida) {
+            ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
+        };
     if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
         s.EstadoRecepcion = [this, EstadoRecepcion](QStringList &lista, const QString &TC,
                                                     const QString &id) {
