@@ -21,12 +21,17 @@ QString codigo4(const char *codigo)
     return literal(QString::fromLatin1(codigo).rightJustified(4, u' '));
 }
 
-// The statement that inserts one row into `tabla` unless a row meets `existe`.
+// The statement that inserts one row into `tabla` unless a row meets `existe`, and only `cuando`
+// holds, if given.
 QString siFalta(const QString &tabla, const QStringList &columnas, const QStringList &valores,
-                const QString &existe)
+                const QString &existe, const QString &cuando = QString())
 {
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
-        .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), existe);
+    QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
+            .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), existe);
+    if (!cuando.isEmpty())
+        sql += QStringLiteral(" AND ") + cuando;
+    return sql;
 }
 
 // A row of a code table keyed by its right-aligned code.
@@ -219,6 +224,105 @@ QString version1()
     return s.join(QStringLiteral("\nGO\n"));
 }
 
+// The basic accounting of a company that has none: the accounts its sales entry and the collection
+// entry of its cash receipts post to, by sales motive 1 for each VAT condition, the company's VAT
+// and withholding accounts, and the sales and cash sub-journals of the accounting types (the EQU_
+// settings above). A company that has configured any of it (a motive's accounts, its VAT accounts or
+// the sub-journal of a type) keeps its own and gets nothing of this.
+struct Cuenta {
+    const char *codigo;
+    const char *descripcion;
+};
+
+constexpr Cuenta RetencionIva{"1.1.05", "RETENCIONES DE IVA SUFRIDAS"};
+constexpr Cuenta RetencionIngresosBrutos{"1.1.06", "RETENCIONES DE INGRESOS BRUTOS SUFRIDAS"};
+constexpr Cuenta RetencionGanancias{"1.1.07", "RETENCIONES DE GANANCIAS SUFRIDAS"};
+constexpr Cuenta IvaDebito{"2.1.01", "IVA DEBITO FISCAL"};
+constexpr Cuenta VentaMercaderias{"4.1.01", "VENTAS DE MERCADERIAS"};
+constexpr Cuenta VentaServicios{"4.1.02", "VENTAS DE SERVICIOS"};
+constexpr Cuenta OtrasVentas{"4.1.03", "OTROS INGRESOS POR VENTAS"};
+constexpr Cuenta VentasExentas{"4.1.04", "VENTAS EXENTAS"};
+constexpr Cuenta Descuentos{"5.1.01", "DESCUENTOS OTORGADOS"};
+constexpr Cuenta CostoMercaderias{"5.1.02", "COSTO DE MERCADERIAS VENDIDAS"};
+
+constexpr Cuenta CuentasBasicas[] = {
+    RetencionIva,     RetencionIngresosBrutos, RetencionGanancias, IvaDebito,
+    VentaMercaderias, VentaServicios,          OtrasVentas,        VentasExentas,
+    Descuentos,       CostoMercaderias,
+};
+
+// The VAT condition whose sales are exempt: all its lines go to the exempt sales account.
+constexpr const char *CondicionExenta = "7";
+
+struct Subdiario {
+    const char *tipo; // the accounting type
+    const char *subdiario;
+};
+
+constexpr Codigo Subdiarios[] = {{"VTA", "VENTAS"}, {"CAJ", "CAJA"}};
+constexpr Subdiario SubdiariosDeTipos[] = {{"FC", "VTA"}, {"NC", "VTA"},   {"ND", "VTA"},
+                                           {"TK", "VTA"}, {"TKFC", "VTA"}, {"CB", "CAJ"}};
+
+// The step decides once, before inserting anything, whether the company has an accounting
+// configuration of its own: each insert below fills one of the tables the decision reads. The
+// decision is kept in a table that lives only inside the step's transaction.
+const char *const Decision = "KD_PASO_CONTABILIDAD";
+
+QString contabilidadBasica()
+{
+    const QString decision = QString::fromLatin1(Decision);
+    const QString sinConfiguracion = QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(decision);
+    // The statement that inserts the row unless its key is there, when the company has no
+    // configuration.
+    const auto basica = [&](const char *tabla, const QStringList &columnas, const QStringList &valores,
+                            const QString &clave) {
+        return siFalta(QString::fromLatin1(tabla), columnas, valores, clave, sinConfiguracion);
+    };
+    const auto cuenta = [](const Cuenta &c) { return texto(c.codigo); };
+
+    QStringList s;
+    s << QStringLiteral("CREATE TABLE %1 (APLICA int NOT NULL)").arg(decision);
+    s << QStringLiteral("INSERT INTO %1 (APLICA) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM V_TA_Input_Vadoza) "
+                        "AND NOT EXISTS (SELECT 1 FROM TA_CUENTASIVA) "
+                        "AND NOT EXISTS (SELECT 1 FROM MA_SUBDIARIOSCOMPROBANTES)")
+             .arg(decision);
+    for (const Cuenta &c : CuentasBasicas)
+        s << basica("MA_CUENTAS", {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")},
+                    {cuenta(c), texto(c.descripcion)}, QStringLiteral("CODIGO = ") + cuenta(c));
+    // The general sales motive of the first step, for each of its VAT conditions.
+    const QString motivo = codigo4("1");
+    for (const Codigo &c : CondicionesIva) {
+        const bool exenta = qstrcmp(c.codigo, CondicionExenta) == 0;
+        const QString condicion = codigo4(c.codigo);
+        s << basica("V_TA_Input_Vadoza",
+                    {QStringLiteral("IdMotivoVta"), QStringLiteral("CondIva"), QStringLiteral("Servicios"),
+                     QStringLiteral("Repuestos"), QStringLiteral("Otros"), QStringLiteral("DFI_IVARI"),
+                     QStringLiteral("V_DFI_DESCUENTO"), QStringLiteral("COSTO_MERCADERIA")},
+                    {motivo, condicion, cuenta(exenta ? VentasExentas : VentaServicios),
+                     cuenta(exenta ? VentasExentas : VentaMercaderias),
+                     cuenta(exenta ? VentasExentas : OtrasVentas), cuenta(IvaDebito), cuenta(Descuentos),
+                     cuenta(CostoMercaderias)},
+                    QStringLiteral("IdMotivoVta = %1 AND CondIva = %2").arg(motivo, condicion));
+    }
+    // The company's one row of VAT and withholding accounts.
+    s << basica("TA_CUENTASIVA",
+                {QStringLiteral("DFI_IVARI"), QStringLiteral("DFI_IVACF"), QStringLiteral("DFI_IVARM"),
+                 QStringLiteral("V_DFI_DESCUENTO"), QStringLiteral("CB_RETIVA"), QStringLiteral("CB_RETIB"),
+                 QStringLiteral("CB_RETGAN"), QStringLiteral("CB_DESCUENTO")},
+                {cuenta(IvaDebito), cuenta(IvaDebito), cuenta(IvaDebito), cuenta(Descuentos),
+                 cuenta(RetencionIva), cuenta(RetencionIngresosBrutos), cuenta(RetencionGanancias),
+                 cuenta(Descuentos)},
+                QStringLiteral("1 = 1"));
+    for (const Codigo &d : Subdiarios)
+        s << basica("MA_SUBDIARIOS", {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")},
+                    {texto(d.codigo), texto(d.descripcion)}, QStringLiteral("CODIGO = ") + texto(d.codigo));
+    for (const Subdiario &t : SubdiariosDeTipos)
+        s << basica("MA_SUBDIARIOSCOMPROBANTES", {QStringLiteral("TC"), QStringLiteral("Subdiario")},
+                    {texto(t.tipo), texto(t.subdiario)}, QStringLiteral("TC = ") + texto(t.tipo));
+    s << QStringLiteral("DROP TABLE %1").arg(decision);
+    return s.join(QStringLiteral("\nGO\n"));
+}
+
 QList<Migracion> delPrograma()
 {
     return {
@@ -227,6 +331,11 @@ QList<Migracion> delPrograma()
                         "provincias, unidades, moneda, condición contado, motivo de venta, alícuota de IVA, "
                         "equivalencias contables y caja en efectivo"),
          version1()},
+        {2,
+         QStringLiteral("Contabilidad básica de una empresa sin configuración contable: cuentas de ventas, "
+                        "IVA, descuentos y retenciones, cuentas del motivo de venta por condición de IVA y "
+                        "subdiarios de ventas y caja"),
+         contabilidadBasica()},
     };
 }
 

@@ -174,45 +174,17 @@ INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('LIBRERIA', 'Libros t
 INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUES ('   1', 'V', 'LISTA GENERAL', 0, '   1');
 )";
 
-// The chart of accounts and the accounting settings of the sales entry and of the receipt of a
-// document paid on the spot: the cash account comes with the reference data; a card as a second
-// payment means; the VAT debit, sales, discount and cost accounts of sales motive 1 for each VAT
-// condition (4: the exempt lines); the company's tax accounts with the withholdings a receipt may
-// carry; the sales and cash sub-journals of the accounting types.
+// The demo's accounting beyond the basic one every company without an accounting configuration
+// gets with the reference data (its sales, VAT, discount, cost and withholding accounts, the accounts
+// of sales motive 1 for each VAT condition, the sales and cash sub-journals): a card as a second
+// payment means beside the cash account, the customers' and the goods' accounts, and the accounts of
+// the exempt lines (VAT condition 4) of sales motive 1.
 const char *const ContabilidadDemo = R"(
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.05', 'RETENCIONES DE IVA SUFRIDAS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.06', 'RETENCIONES DE INGRESOS BRUTOS SUFRIDAS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.1.07', 'RETENCIONES DE GANANCIAS SUFRIDAS');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VENTAS');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('2.1.01', 'IVA DEBITO FISCAL');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.01', 'VENTAS DE MERCADERIAS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.02', 'VENTAS DE SERVICIOS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.03', 'OTROS INGRESOS POR VENTAS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4.1.04', 'VENTAS EXENTAS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('5.1.01', 'DESCUENTOS OTORGADOS');
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('5.1.02', 'COSTO DE MERCADERIAS VENDIDAS');
-INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
-  COSTO_MERCADERIA) VALUES ('   1', '   1', '4.1.02', '4.1.01', '4.1.03', '2.1.01', '5.1.01', '5.1.02');
-INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
-  COSTO_MERCADERIA) VALUES ('   1', '   3', '4.1.02', '4.1.01', '4.1.03', '2.1.01', '5.1.01', '5.1.02');
 INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
   COSTO_MERCADERIA) VALUES ('   1', '   4', '4.1.04', '4.1.04', '4.1.04', '2.1.01', '5.1.01', '5.1.02');
-INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
-  COSTO_MERCADERIA) VALUES ('   1', '   5', '4.1.02', '4.1.01', '4.1.03', '2.1.01', '5.1.01', '5.1.02');
-INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
-  COSTO_MERCADERIA) VALUES ('   1', '   7', '4.1.04', '4.1.04', '4.1.04', '2.1.01', '5.1.01', '5.1.02');
-INSERT INTO TA_CUENTASIVA (DFI_IVARI, DFI_IVACF, DFI_IVARM, V_DFI_DESCUENTO, CB_RETIVA, CB_RETIB, CB_RETGAN,
-  CB_DESCUENTO) VALUES ('2.1.01', '2.1.01', '2.1.01', '5.1.01', '1.1.05', '1.1.06', '1.1.07', '5.1.01');
-INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'VENTAS');
-INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('CAJ', 'CAJA');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NC', 'VTA');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('ND', 'VTA');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('TK', 'VTA');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('TKFC', 'VTA');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CB', 'CAJ');
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
