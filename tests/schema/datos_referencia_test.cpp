@@ -29,6 +29,17 @@ protected:
         return rs->Fields(0).Value().textoNoNulo();
     }
     int cuenta(const QString &sql) { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + sql).toInt(); }
+    // The columns of the first row of a query, as texts joined by "|" ("<ninguna>" without a row).
+    QString fila(const QString &sql)
+    {
+        auto rs = cn->Execute(sql);
+        if (!rs || rs->Eof())
+            return QStringLiteral("<ninguna>");
+        QStringList l;
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            l << rs->Fields(i).Value().textoNoNulo();
+        return l.join(u'|');
+    }
 
     // Every row of the tables the step fills, in a fixed order: what a second run must leave as it is.
     QStringList contenido()
@@ -42,7 +53,10 @@ protected:
               "SELECT * FROM V_TA_Cpra_Vta ORDER BY IDCOND_CPRA_VTA",
               "SELECT * FROM V_TA_MotivoVta ORDER BY IdMotivoVta",
               "SELECT GRUPO, CLAVE, VALOR FROM TA_CONFIGURACION ORDER BY CLAVE",
-              "SELECT * FROM MA_CUENTAS ORDER BY CODIGO"}) {
+              "SELECT * FROM MA_CUENTAS ORDER BY CODIGO",
+              "SELECT * FROM V_TA_Input_Vadoza ORDER BY IdMotivoVta, CondIva", "SELECT * FROM TA_CUENTASIVA",
+              "SELECT * FROM MA_SUBDIARIOS ORDER BY CODIGO",
+              "SELECT * FROM MA_SUBDIARIOSCOMPROBANTES ORDER BY TC"}) {
             for (auto rs = cn->Execute(QString::fromLatin1(sql)); rs && !rs->Eof(); rs->MoveNext()) {
                 QStringList fila;
                 for (int i = 0; i < rs->FieldCount(); ++i)
@@ -114,6 +128,116 @@ TEST_F(DatosDeReferencia, UnaEmpresaNuevaRecibeLoQueNecesitaParaFacturar)
         EXPECT_EQ(valor(QString::fromUtf8(f.consulta)), QString::fromUtf8(f.esperado)) << f.consulta;
 }
 
+// A company without any accounting configuration gets a basic one its sales entry and the collection
+// entry of its cash receipts can post with: the accounts of sales motive 1 for every VAT condition
+// (the exempt one to the exempt sales account), its VAT and withholding accounts, and a sub-journal
+// for the accounting type of every sales type and of the cash receipt; every account named is in the
+// chart.
+TEST_F(DatosDeReferencia, UnaEmpresaSinContabilidadRecibeLaBasica)
+{
+    const Esquema::Resultado r = Esquema::aplicarDatosDeReferencia(*cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+
+    struct Motivo {
+        const char *condicion, *servicios, *repuestos, *otros;
+    } motivos[] = {{"   1", "4.1.02", "4.1.01", "4.1.03"},
+                   {"   3", "4.1.02", "4.1.01", "4.1.03"},
+                   {"   5", "4.1.02", "4.1.01", "4.1.03"},
+                   {"   7", "4.1.04", "4.1.04", "4.1.04"}};
+    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Input_Vadoza")), 4);
+    for (const Motivo &m : motivos)
+        EXPECT_EQ(
+            fila(QStringLiteral("SELECT Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO, "
+                                "COSTO_MERCADERIA FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1' AND "
+                                "CondIva = '%1'")
+                     .arg(QLatin1String(m.condicion))),
+            QStringLiteral("%1|%2|%3|2.1.01|5.1.01|5.1.02")
+                .arg(QLatin1String(m.servicios), QLatin1String(m.repuestos), QLatin1String(m.otros)))
+            << m.condicion;
+
+    EXPECT_EQ(cuenta(QStringLiteral("TA_CUENTASIVA")), 1);
+    EXPECT_EQ(
+        fila(QStringLiteral("SELECT DFI_IVARI, DFI_IVACF, DFI_IVARM, V_DFI_DESCUENTO, CB_RETIVA, CB_RETIB, "
+                            "CB_RETGAN, CB_DESCUENTO FROM TA_CUENTASIVA")),
+        QStringLiteral("2.1.01|2.1.01|2.1.01|5.1.01|1.1.05|1.1.06|1.1.07|5.1.01"));
+
+    // Every account the configuration names, by its code in the chart.
+    QStringList nombradas;
+    for (const char *columna :
+         {"Servicios", "Repuestos", "Otros", "DFI_IVARI", "V_DFI_DESCUENTO", "COSTO_MERCADERIA"})
+        nombradas << QStringLiteral("SELECT %1 AS CUENTA FROM V_TA_Input_Vadoza").arg(QLatin1String(columna));
+    for (const char *columna : {"DFI_IVARI", "DFI_IVACF", "DFI_IVARM", "V_DFI_DESCUENTO", "CB_RETIVA",
+                                "CB_RETIB", "CB_RETGAN", "CB_DESCUENTO"})
+        nombradas << QStringLiteral("SELECT %1 AS CUENTA FROM TA_CUENTASIVA").arg(QLatin1String(columna));
+    EXPECT_EQ(cuenta(QStringLiteral("(%1) n WHERE NOT EXISTS (SELECT 1 FROM MA_CUENTAS c WHERE c.CODIGO = "
+                                    "n.CUENTA)")
+                         .arg(nombradas.join(QStringLiteral(" UNION ALL ")))),
+              0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT DESCRIPCION FROM MA_CUENTAS WHERE CODIGO = '2.1.01'")),
+              QStringLiteral("IVA DEBITO FISCAL"));
+
+    // The accounting type of each sales type and of the cash receipt, through its setting, to its
+    // sub-journal.
+    struct Registro {
+        const char *tipo, *subdiario;
+    } registros[] = {{"FC", "VTA"}, {"NC", "VTA"},   {"ND", "VTA"},
+                     {"TK", "VTA"}, {"TKFC", "VTA"}, {"CBCT", "CAJ"}};
+    for (const Registro &g : registros)
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT d.CODIGO FROM TA_CONFIGURACION a INNER JOIN "
+                                 "MA_SUBDIARIOSCOMPROBANTES s ON s.TC = a.VALOR INNER JOIN MA_SUBDIARIOS d "
+                                 "ON d.CODIGO = s.Subdiario WHERE a.CLAVE = 'EQU_%1'")
+                      .arg(QLatin1String(g.tipo))),
+            QLatin1String(g.subdiario))
+            << g.tipo;
+
+    // Nothing of the step's own working is left in the company's database.
+    EXPECT_TRUE(cn->OpenSchema(ADODB::adSchemaTables,
+                               {Valor(), Valor(), Valor(QStringLiteral("KD_PASO_CONTABILIDAD")), Valor()})
+                    ->Eof());
+}
+
+// A company that configured any part of its accounting (a motive's accounts, its VAT accounts, or the
+// sub-journal of a type, here even the very one the basic configuration gives) keeps its own and
+// gets nothing of the basic one: no other rows of those tables, no sub-journals, no accounts.
+TEST_F(DatosDeReferencia, UnaEmpresaConContabilidadPropiaNoRecibeLaBasica)
+{
+    struct Propia {
+        const char *tabla, *alta, *lectura;
+    } propias[] = {
+        {"V_TA_Input_Vadoza",
+         "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Repuestos) VALUES ('   1', '   3', '41000')",
+         "SELECT * FROM V_TA_Input_Vadoza"},
+        {"TA_CUENTASIVA", "INSERT INTO TA_CUENTASIVA (DFI_IVARI, CB_RETIVA) VALUES ('21100', '11500')",
+         "SELECT * FROM TA_CUENTASIVA"},
+        {"MA_SUBDIARIOSCOMPROBANTES",
+         "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+         "SELECT * FROM MA_SUBDIARIOSCOMPROBANTES"},
+    };
+    for (const Propia &p : propias) {
+        SCOPED_TRACE(p.tabla);
+        for (const char *tabla : {"V_TA_Input_Vadoza", "TA_CUENTASIVA", "MA_SUBDIARIOS",
+                                  "MA_SUBDIARIOSCOMPROBANTES", "MA_CUENTAS"})
+            ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecutar(QString::fromLatin1(p.alta));
+        const QString propia = fila(QString::fromLatin1(p.lectura));
+
+        const Esquema::Resultado r = Esquema::aplicarDatosDeReferencia(*cn);
+        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        EXPECT_EQ(r.version, Esquema::datosDeReferencia().constLast().version);
+
+        for (const char *tabla : {"V_TA_Input_Vadoza", "TA_CUENTASIVA", "MA_SUBDIARIOSCOMPROBANTES"})
+            EXPECT_EQ(cuenta(QLatin1String(tabla)), qstrcmp(tabla, p.tabla) == 0 ? 1 : 0) << tabla;
+        EXPECT_EQ(fila(QString::fromLatin1(p.lectura)), propia) << "the company's row stays as it was";
+        EXPECT_EQ(cuenta(QStringLiteral("MA_SUBDIARIOS")), 0);
+        EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")), QStringLiteral("1.1.01"))
+            << "only the cash account of the first step";
+        EXPECT_EQ(cuenta(QStringLiteral("MA_CUENTAS")), 1);
+        // The next case starts from a database whose reference data have not run.
+        ejecutar(QStringLiteral("DELETE FROM KD_VERSION_DATOS"));
+    }
+}
+
 // Once applied, the step does not run again, so what the company deleted stays deleted; and the
 // step itself inserts nothing twice when it does run over its own rows.
 TEST_F(DatosDeReferencia, UnaSegundaAplicacionNoCambiaNada)
@@ -153,7 +277,8 @@ TEST_F(DatosDeReferencia, LasFilasPropiasDeLaEmpresaQuedanComoEstaban)
           "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'PIVA', '10.5')",
           "INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   1', 'R. INSCRIPTO')",
           "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago) "
-          "VALUES ('1.1.1.01', 'CAJA CENTRAL', 'EF', 'EF')"})
+          "VALUES ('1.1.1.01', 'CAJA CENTRAL', 'EF', 'EF')",
+          "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('2.1.01', 'IVA DF 21%')"})
         ejecutar(QString::fromLatin1(sql));
 
     const Esquema::Resultado r = Esquema::aplicarDatosDeReferencia(*cn);
@@ -172,9 +297,12 @@ TEST_F(DatosDeReferencia, LasFilasPropiasDeLaEmpresaQuedanComoEstaban)
               QStringLiteral("R. INSCRIPTO"));
     EXPECT_EQ(cuenta(QStringLiteral("MA_CUENTAS WHERE CodigoOpcional = 'EF'")), 1)
         << "the company's cash stays the one";
+    EXPECT_EQ(valor(QStringLiteral("SELECT DESCRIPCION FROM MA_CUENTAS WHERE CODIGO = '2.1.01'")),
+              QStringLiteral("IVA DF 21%"));
     // What the company lacked is there.
     EXPECT_EQ(cuenta(QStringLiteral("V_TA_CPTE WHERE CODIGO = 'NC'")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("TA_CONDIVA")), 4);
+    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Input_Vadoza")), 4);
 }
 
 // A step that fails is undone whole, the data stay at the version before it and the message names
