@@ -1,5 +1,5 @@
 # The roads through the assembled program: the program's own start (its hooks, the database prepared,
 # the first window) driven through its real windows on the demo company, on the engine of the run.
 kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/programa_prueba.cpp
-  recorrido/recorrido_venta_test.cpp
+  recorrido/recorrido_venta_test.cpp recorrido/recorrido_nota_credito_test.cpp
   DEPS gestion_ganchos schema)

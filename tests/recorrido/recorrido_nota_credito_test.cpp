@@ -1,0 +1,202 @@
+// The road of a credit note through the program's real windows, on the demo company of the engine of
+// the run: a cash invoice B of the consumer-final customer, then a credit note naming it in its
+// applied-document boxes, which bring the invoice's lines in; the operator gives back one unit of one
+// article and refunds it in cash. Checked: the note stored against the invoice, its applications, its
+// refund receipt, the stock back in the warehouse, its entry, and the customer owing nothing. A note
+// naming an invoice that does not exist is refused at the letter and never saved.
+#include "document/area_lineas_vista.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "platform/moneda.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+// The demo's consumer-final customer (letter B) and the articles of its invoice, at 21 %.
+const QString Cliente = QStringLiteral("C005");
+const QString Factura = QStringLiteral("000100000001B");
+struct Renglon {
+    const char *articulo;
+    int cantidad;
+};
+constexpr Renglon Vendidos[] = {{"1003", 3}, {"1007", 2}, {"1004", 1}};
+// What the note gives back: one unit of the first article, list price 1500 without VAT.
+const Moneda TotalNota = Moneda::desdeDouble(1500 * 1.21);
+
+class RecorridoNotaCredito : public VentasEnDemo {
+protected:
+    // The invoice B of the three lines, paid in cash.
+    void facturaDeContado()
+    {
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(Cliente);
+        for (int i = 0; i < 3; ++i)
+            lineaArticulo(i + 1, Vendidos[i].articulo, Vendidos[i].cantidad);
+        grabar(pagarEnEfectivo);
+        ASSERT_EQ(
+            valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                      .arg(Factura))
+                .CLng(),
+            1);
+    }
+    // A credit note of the customer whose applied-document boxes name point of sale 1 and number
+    // `numero`; the letter, B, is typed by the test.
+    void notaDeCredito(const QString &numero)
+    {
+        elegirTipo(QStringLiteral("Nota de Crédito"));
+        elegirCliente(Cliente);
+        escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
+        escribirCampo("AP_NUMERO", numero);
+    }
+    // Delete on a row of the articles grid, the row clicked first.
+    void borrarRenglon(int fila)
+    {
+        f->SSTab1->setCurrentIndex(1);
+        GrillaFlexVista *vista = f->vistaLineas->vista(1);
+        const QRect celda = vista->visualRect(vista->model()->index(fila, ColArticulo::Codigo));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+        ASSERT_EQ(f->area.MSFlexGrid2.Row(), fila);
+        operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
+    }
+    QString articulo(int fila) const
+    {
+        return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
+    }
+    Moneda importe(const QString &sql) { return Moneda::desdeDouble(valor(sql).CDbl()); }
+    // Debits minus credits of the entry lines that match.
+    Moneda saldo(const QString &donde)
+    {
+        return importe(
+            QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
+                           "FROM MV_ASIENTOS WHERE ") +
+            donde);
+    }
+};
+
+TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
+{
+    f = &abrirVentas();
+    facturaDeContado();
+
+    // The applied invoice's letter finds it and brings its lines in.
+    notaDeCredito(QStringLiteral("1"));
+    escribirCampo("AP_LETRA", QStringLiteral("B"));
+    EXPECT_EQ(campo("AP_SUCURSAL")->text(), QStringLiteral("0001"));
+    EXPECT_EQ(campo("AP_NUMERO")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(f->lblTC->text(), QStringLiteral("FC"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(articulo(i + 1), QString::fromLatin1(Vendidos[i].articulo));
+        EXPECT_EQ(ToziJix2::TextoANumero(f->area.MSFlexGrid2.TextMatrix(i + 1, ColArticulo::Cantidad)),
+                  Vendidos[i].cantidad);
+    }
+    // One unit of the first article comes back: the other lines go, its quantity becomes 1.
+    borrarRenglon(3);
+    borrarRenglon(2);
+    EXPECT_EQ(articulo(1), QStringLiteral("1003"));
+    EXPECT_TRUE(articulo(2).isEmpty());
+    operador.ejecuta(
+        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    const QString nota = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    ASSERT_EQ(nota, QStringLiteral("000100000001B"));
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+
+    // The note, stored against the invoice.
+    const auto cabecera =
+        filas(QStringLiteral("SELECT CUENTA, IMPORTE, TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE "
+                             "WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
+                  .arg(nota));
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), Cliente);
+    EXPECT_EQ(Moneda::desdeDouble(cabecera[0][QStringLiteral("IMPORTE")].CDbl()), TotalNota);
+    EXPECT_EQ(cabecera[0][QStringLiteral("TCORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
+    EXPECT_EQ(cabecera[0][QStringLiteral("COMPROBANTEORIGEN")].textoNoNulo().trimmed(), Factura);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
+                  .arg(nota))
+            .CLng(),
+        1);
+
+    // The refund receipt: the second cash receipt of the customer, of the note's amount.
+    const auto recibos =
+        filas(QStringLiteral("SELECT IDCOMPROBANTE, IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND "
+                             "CUENTA = '%1' ORDER BY IDCOMPROBANTE")
+                  .arg(Cliente));
+    ASSERT_EQ(recibos.size(), 2);
+    const QString recibo = recibos[1][QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
+    EXPECT_EQ(Moneda::desdeDouble(recibos[1][QStringLiteral("IMPORTE")].CDbl()), TotalNota);
+
+    // Its applications: the note takes up the invoice for what the invoice still owed (nothing: it was
+    // paid in cash) and the refund receipt for the whole note.
+    QStringList aplicaciones;
+    for (const Fila &r :
+         filas(QStringLiteral("SELECT TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION "
+                              "WHERE TC = 'NC' AND IDCOMPROBANTE = '%1' ORDER BY TCO_ORIGEN")
+                   .arg(nota)))
+        aplicaciones << r[QStringLiteral("TCO_ORIGEN")].textoNoNulo().trimmed() + u' ' +
+                            r[QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo().trimmed() + u' ' +
+                            Moneda::desdeDouble(r[QStringLiteral("IMPORTE")].CDbl()).texto();
+    EXPECT_EQ(aplicaciones, (QStringList{QStringLiteral("CBCT ") + recibo + u' ' + TotalNota.texto(),
+                                         QStringLiteral("FC ") + Factura + u' ' + Moneda().texto()}));
+
+    // The unit back into the central warehouse.
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'NC' AND IDCOMPROBANTE = '%1' "
+                             "AND LTRIM(IDARTICULO) = '1003' AND LTRIM(IDDEPOSITO) = '1'")
+                  .arg(nota))
+            .CLng(),
+        1);
+
+    // The note's entry, balanced, in the fiscal year of its date; the customer credited with it.
+    const QString entrada =
+        QStringLiteral("TC = 'NC' AND SUCURSAL = '0001' AND NUMERO = '00000001' AND LETRA = 'B'");
+    EXPECT_EQ(saldo(entrada), Moneda());
+    EXPECT_EQ(saldo(entrada + QStringLiteral(" AND CUENTA = '%1'").arg(Cliente)), Moneda() - TotalNota);
+    for (const Fila &r : filas(QStringLiteral("SELECT PERIODO FROM MV_ASIENTOS WHERE ") + entrada))
+        EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), QDate::currentDate().year());
+    // Invoice, its receipt, the note and its refund: the customer owes nothing.
+    EXPECT_EQ(saldo(QStringLiteral("CUENTA = '%1'").arg(Cliente)), Moneda());
+}
+
+TEST_F(RecorridoNotaCredito, FacturaInexistenteRechazadaYNadaGrabado)
+{
+    f = &abrirVentas();
+    const int libro = valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NC'")).CLng();
+    const auto noExiste = [this] {
+        operador.espera(QStringLiteral("factura inexistente"),
+                        mensajeCon(QStringLiteral("La Factura Informada no Existe!!!")),
+                        pulsar(Qt::Key_Return));
+    };
+    notaDeCredito(QStringLiteral("99"));
+    noExiste();
+    escribirCampo("AP_LETRA", QStringLiteral("B"));
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(f->lblTC->text(), QStringLiteral("..."));
+    EXPECT_TRUE(articulo(1).isEmpty());
+
+    // The operator types a line and tries to save: the letter is refused again, nothing is written.
+    lineaArticulo(1, "1003", 1);
+    noExiste();
+    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    for (const char *sql : {"SELECT COUNT(*) FROM V_MV_CPTE WHERE TC IN ('NC', 'CBCT')",
+                            "SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'NC'",
+                            "SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'NC'",
+                            "SELECT COUNT(*) FROM MV_ASIENTOS", "SELECT COUNT(*) FROM MV_APLICACION"})
+        EXPECT_EQ(valor(QString::fromLatin1(sql)).CLng(), 0) << sql;
+    EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NC'")).CLng(), libro);
+}
+
+} // namespace
