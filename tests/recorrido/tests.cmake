@@ -2,4 +2,5 @@
 # the first window) driven through its real windows on the demo company, on the engine of the run.
 kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/programa_prueba.cpp
   recorrido/recorrido_venta_test.cpp recorrido/recorrido_nota_credito_test.cpp
+  recorrido/recorrido_empresa_nueva_test.cpp
   DEPS gestion_ganchos schema)
