@@ -102,6 +102,23 @@ Valor ProgramaEnDemo::valor(const QString &sql)
     return l.constFirst().begin().value();
 }
 
+Moneda ProgramaEnDemo::importe(const QString &sql)
+{
+    return Moneda::desdeDouble(valor(sql).CDbl());
+}
+
+Moneda ProgramaEnDemo::saldo(const QString &donde)
+{
+    return importe(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
+                                  "FROM MV_ASIENTOS WHERE ") +
+                   donde);
+}
+
+Moneda ProgramaEnDemo::saldo(const QString &cuenta, const QString &donde)
+{
+    return saldo(QStringLiteral("CUENTA = %1 AND (%2)").arg(Esquema::literal(cuenta), donde));
+}
+
 QLineEdit *VentasEnDemo::campo(const char *dataField)
 {
     for (QLineEdit *t : f->txtfields)

@@ -10,6 +10,7 @@
 #include "db/db_dll.h"
 #include "db/programa.h"
 #include "platform/ado.h"
+#include "platform/moneda.h"
 #include "platform/valor.h"
 #include "recorrido/operador.h"
 #include "sales/frmmvvadoza.h"
@@ -41,6 +42,12 @@ protected:
     QList<Fila> filas(const QString &sql);
     // The one value of a query (Null when there is no row).
     Valor valor(const QString &sql);
+    // The one value of a query as an amount.
+    Moneda importe(const QString &sql);
+    // Debits minus credits of the entry lines (MV_ASIENTOS) that meet `donde`, and of an account's
+    // among them.
+    Moneda saldo(const QString &donde);
+    Moneda saldo(const QString &cuenta, const QString &donde);
 
     std::unique_ptr<prueba::BaseDePrueba> base;
     std::unique_ptr<QWidget> ventana;

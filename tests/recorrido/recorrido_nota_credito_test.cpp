@@ -72,15 +72,6 @@ protected:
     {
         return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
     }
-    Moneda importe(const QString &sql) { return Moneda::desdeDouble(valor(sql).CDbl()); }
-    // Debits minus credits of the entry lines that match.
-    Moneda saldo(const QString &donde)
-    {
-        return importe(
-            QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
-                           "FROM MV_ASIENTOS WHERE ") +
-            donde);
-    }
 };
 
 TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)

@@ -64,15 +64,6 @@ protected:
             neto += qint64(l.cantidad) * l.precio;
         return Moneda::desdeDouble(double(neto) * 1.21);
     }
-    Moneda importe(const QString &sql) { return Moneda::desdeDouble(valor(sql).CDbl()); }
-    // Debits minus credits of an account in the entries of a type.
-    Moneda saldo(const QString &cuenta, const QString &donde)
-    {
-        return importe(
-            QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
-                           "FROM MV_ASIENTOS WHERE CUENTA = '%1' AND %2")
-                .arg(cuenta, donde));
-    }
 };
 
 TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
