@@ -843,7 +843,10 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     col("IDCOMPULSA", numero(cel(84)));
     col("Oferta", numero(cel(88)));
     col("IdVendedor", texto(m_a.IdVendedor));
-    col("Importe_Ud", numero(cel(C::ImporteUnidad)));
+    // The price per price unit. Outside the timber trade the price unit is the line's own unit
+    // (column 15 takes column 5), so the price is the line's unit price: column 16 only copies it
+    // when the article enters the line and does not follow a price typed or recalculated later.
+    col("Importe_Ud", numero(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
     col("Ud_Pr", texto(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
     col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL")

@@ -485,6 +485,36 @@ TEST_F(Stock, TransferenciaSaleYEntra)
     }
 }
 
+// The price per price unit of the movement: outside the timber trade the price unit is the line's
+// own, so it is the line's unit price, whatever column 16 kept from the article's entry (a price
+// typed or discounted afterwards); in the timber trade it is the price per price unit of column 16.
+TEST_F(Stock, ImportePorUnidadDelPrecio)
+{
+    const bool maderera = ModGlobal::gMaderera;
+    const struct {
+        bool maderera;
+        double importeUd;
+    } casos[] = {{false, 45}, {true, 50}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.maderera);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_STOCK"));
+        g.setRows(1);
+        linea("A1", QStringLiteral("3"),
+              {{C::ImporteUnidad, QStringLiteral("50")},
+               {C::PrecioUnitario, QStringLiteral("45")},
+               {C::UnidadPrecio, QStringLiteral("UN")}});
+        ModGlobal::gMaderera = k.maderera;
+        Args a = argumentos("FC");
+        const bool grabado = grabar(a);
+        ModGlobal::gMaderera = maderera;
+        ASSERT_TRUE(grabado);
+        const auto r = movimientos();
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0][QStringLiteral("IMPORTE_UD")].CDbl(), k.importeUd);
+        EXPECT_EQ(r[0][QStringLiteral("PRECIOVENTA")].CDbl(), 45);
+    }
+}
+
 TEST_F(Stock, ValoresDeLaGrillaYColumnasQueFaltan)
 {
     linea("B1", QStringLiteral("1"),
