@@ -22,5 +22,6 @@ void FrmMvVadoza::conectarCeldaCantidad()
         e.mCargaDesdePendientes = doc.mCargaDesdePendientes;
         e.mAsignacionAutomaticaLoteIng = ModGlobal::gLoteAutomaticoIngreso;
         e.ChkLote = ChkLote && ChkLote->isChecked() ? 1 : 0;
+        e.mConfirmaUDEquiv = area.mConfirmaUDEquiv;
     };
 }

@@ -195,6 +195,46 @@ TEST_F(CeldaCantidadPrueba, ChequeosDeNumeroYSigno)
     EXPECT_TRUE(editor.texto.isEmpty());
 }
 
+// The equivalent quantity follows the quantity typed, so the line's equivalence (quantity over
+// equivalent quantity) stays what the article entered with: its own unit gives the quantity, another
+// unit keeps its proportion. With "ConfirmaUDEquiv" the grid recomputes it, and a line that asks for
+// its package count has it written by that step: neither is touched here.
+TEST_F(CeldaCantidadPrueba, CantidadEquivalenteSigueALaCantidad)
+{
+    struct Caso {
+        const char *unidad, *unidadEquiv, *equivAntes;
+        bool confirma;
+        const char *pideEquivalencia;
+        const char *equivDespues;
+    };
+    const Caso casos[] = {
+        {"UN", "UN", "1", false, "0", "3"},   // entered with 1, then 3 typed
+        {"UN", "un", "1", false, "0", "3"},   // units compared without case
+        {"UN", "", "", false, "0", "3"},      // no equivalent unit yet
+        {"CJ", "UN", "12", false, "0", "36"}, // 1 box = 12 units: 3 boxes = 36
+        {"CJ", "UN", "", false, "0", ""},     // no proportion known: left alone
+        {"UN", "UN", "1", true, "0", "1"},    // the grid's own recomputation
+        {"UN", "UN", "1", false, "-1", "1"},  // the package-count step writes it
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2 %3 confirma=%4 pide=%5")
+                         .arg(QString::fromLatin1(k.unidad), QString::fromLatin1(k.unidadEquiv),
+                              QString::fromLatin1(k.equivAntes))
+                         .arg(k.confirma)
+                         .arg(QString::fromLatin1(k.pideEquivalencia))
+                         .toStdString());
+        linea("T-1", "1", "100");
+        poner(C::Unidad, k.unidad);
+        poner(C::UnidadEquiv, k.unidadEquiv);
+        poner(C::CantidadEquiv, k.equivAntes);
+        poner(C::PideEquivalencia, k.pideEquivalencia);
+        estado.mConfirmaUDEquiv = k.confirma;
+        ASSERT_TRUE(cant(QStringLiteral("3")));
+        EXPECT_EQ(c(C::Cantidad), QStringLiteral("3"));
+        EXPECT_EQ(c(C::CantidadEquiv), QString::fromLatin1(k.equivDespues));
+    }
+}
+
 TEST_F(CeldaCantidadPrueba, TextoLargoVaciaLaCajaRapidaVisible)
 {
     estado.TxtAux2Visible = true;

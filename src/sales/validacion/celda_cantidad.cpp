@@ -226,8 +226,11 @@ void CeldaCantidad::Cantidad(LlamadaCampo &c)
 
         // Size variants and the line's amounts.
         const bool talles = servicios.verificaTalle && servicios.verificaTalle(celda(C::Codigo), texto);
-        if (!talles)
+        if (!talles) {
+            const QString anterior = celda(C::Cantidad);
             ponerCelda(C::Cantidad, texto);
+            sigueCantidadEquiv(anterior);
+        }
         if (!validando) {
             if (servicios.CalculaCantidadesBultosM3Kg)
                 servicios.CalculaCantidadesBultosM3Kg(grilla());
@@ -278,6 +281,28 @@ void CeldaCantidad::Cantidad(LlamadaCampo &c)
     precios.RecalculaLinea(c);
     ModGlobal::RegistraEdicionComprobante(v.mTCActual, v.mSucNroLetra, Valor(totales().mTotal).texto(), false,
                                           false);
+}
+
+// The equivalent quantity (column 12) follows a new quantity: the save stores the line's equivalence
+// as quantity / equivalent quantity, so a cell left at the quantity the article entered with would
+// store a wrong equivalence. In the line's own unit it is the quantity; in another unit the
+// proportion the line had is kept. With "ConfirmaUDEquiv" the grid recomputes it after the quantity,
+// and a line that asks for its package count has it written by that step.
+void CeldaCantidad::sigueCantidadEquiv(const QString &anterior)
+{
+    if (estado.mConfirmaUDEquiv || celda(C::PideEquivalencia) == u"-1")
+        return;
+    const QString equivalente = celda(C::UnidadEquiv).trimmed();
+    if (equivalente.isEmpty() || igual(equivalente, celda(C::Unidad).trimmed())) {
+        ponerCelda(C::CantidadEquiv, celda(C::Cantidad));
+        return;
+    }
+    const double antes = ToziJix2::TextoADoble(anterior);
+    const double equivAntes = ToziJix2::TextoADoble(celda(C::CantidadEquiv));
+    if (antes == 0 || equivAntes == 0)
+        return;
+    ponerCelda(C::CantidadEquiv,
+               GrillaFlex::TextoNumero(ToziJix2::TextoADoble(celda(C::Cantidad)) * equivAntes / antes));
 }
 
 void CeldaCantidad::totalizaLinea(LlamadaCampo &c)

@@ -94,6 +94,9 @@ struct EstadoCantidad {
     bool mAsignacionAutomaticaLoteIng = false; // "AsignacionAutomaticaDeLoteING" = SI
     int ChkLote = 1;                           // "Lote": 0 unchecked
     bool TxtAux2Visible = false;
+    // "ConfirmaUDEquiv" = SI: the operator confirms the equivalent quantity, which the grid's own
+    // navigation recomputes; otherwise the quantity cell keeps it in step (sigueCantidadEquiv).
+    bool mConfirmaUDEquiv = false;
 };
 
 class CeldaCantidad {
@@ -134,6 +137,7 @@ private:
     bool descargaStock(const LlamadaCampo &c);
     void lotesYSeries(LlamadaCampo &c, const Banderas &b, const QString &AP_TC);
     void totalizaLinea(LlamadaCampo &c);
+    void sigueCantidadEquiv(const QString &anterior);
     GrillaFlex &grilla() const;
     clsTotales &totales() const;
     int fila() const;
