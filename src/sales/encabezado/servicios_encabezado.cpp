@@ -2,19 +2,35 @@
 
 #include "document/modglobal_cotizacion.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 
 namespace Ventas {
 
 namespace {
-std::unique_ptr<PreciosLineasVentas> &precios()
+// What the program installed; none at the start (each test's start too).
+KD_GLOBAL(std::unique_ptr<PreciosLineasVentas>, g_precios);
+KD_GLOBAL(std::unique_ptr<ClientesVentas>, g_clientes);
+constexpr const char *GanchoPrecios = "Ventas::preciosLineas";
+constexpr const char *GanchoClientes = "Ventas::clientesVentas";
+KD_GANCHO(GanchoPrecios, [] { return g_precios != nullptr; });
+KD_GANCHO(GanchoClientes, [] { return g_clientes != nullptr; });
+
+// The seam's own routine where none is installed: the class's defaults, which keep no state.
+template <class T> T &instalado(std::unique_ptr<T> &actual, const char *gancho)
 {
-    static std::unique_ptr<PreciosLineasVentas> p = std::make_unique<PreciosLineasVentas>();
-    return p;
+    if (actual)
+        return *actual;
+    EstadoGlobal::faltaGancho(gancho);
+    static T porDefecto;
+    return porDefecto;
 }
-std::unique_ptr<ClientesVentas> &clientes()
+
+template <class T> std::unique_ptr<T> cambiar(std::unique_ptr<T> &actual, std::unique_ptr<T> nuevo)
 {
-    static std::unique_ptr<ClientesVentas> c = std::make_unique<ClientesVentas>();
-    return c;
+    if (!nuevo)
+        nuevo = std::make_unique<T>();
+    std::swap(actual, nuevo);
+    return nuevo;
 }
 } // namespace
 
@@ -26,15 +42,12 @@ void PreciosLineasVentas::TotalizarDetalleArticulos(bool, int, const QString &)
 
 PreciosLineasVentas &preciosLineas()
 {
-    return *precios();
+    return instalado(g_precios, GanchoPrecios);
 }
 
 std::unique_ptr<PreciosLineasVentas> fijarPreciosLineas(std::unique_ptr<PreciosLineasVentas> nuevo)
 {
-    if (!nuevo)
-        nuevo = std::make_unique<PreciosLineasVentas>();
-    std::swap(precios(), nuevo);
-    return nuevo;
+    return cambiar(g_precios, std::move(nuevo));
 }
 
 Moneda ClientesVentas::ObtieneCotizacion(QString &CodMoneda, QString &FechaHora, bool *SinFila)
@@ -44,15 +57,12 @@ Moneda ClientesVentas::ObtieneCotizacion(QString &CodMoneda, QString &FechaHora,
 
 ClientesVentas &clientesVentas()
 {
-    return *clientes();
+    return instalado(g_clientes, GanchoClientes);
 }
 
 std::unique_ptr<ClientesVentas> fijarClientesVentas(std::unique_ptr<ClientesVentas> nuevo)
 {
-    if (!nuevo)
-        nuevo = std::make_unique<ClientesVentas>();
-    std::swap(clientes(), nuevo);
-    return nuevo;
+    return cambiar(g_clientes, std::move(nuevo));
 }
 
 } // namespace Ventas

@@ -1,7 +1,10 @@
 #pragma once
 // The routines of later subsystems that the sales header calls, each behind one seam named after
 // its subsystem: line pricing (PreciosLineasVentas) and the customers and business look-ups
-// (ClientesVentas). The program installs the real routines; tests install scripted fakes.
+// (ClientesVentas). The program installs the real routines (hooks "Ventas::preciosLineas" and
+// "Ventas::clientesVentas": missing once hooks are required, they are an error; before, the classes'
+// defaults below answer); tests install scripted fakes, and the start of every test removes them.
+// An empty installation puts the class's default in place.
 //
 //   struct Fake : Ventas::PreciosLineasVentas {
 //       void TotalizarDetalleArticulos(bool Calcular, int Clase, const QString &Lista) override {...}

@@ -6,6 +6,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
@@ -23,10 +24,11 @@
 namespace ModIIBBRetPercOnLine {
 
 namespace {
+// The rate service's sender; none at the start (each test's start too).
+KD_GLOBAL(FnEnviaConsultaAlicuota, g_envia);
 FnEnviaConsultaAlicuota &enviaInstalada()
 {
-    static FnEnviaConsultaAlicuota fn;
-    return fn;
+    return g_envia;
 }
 } // namespace
 
