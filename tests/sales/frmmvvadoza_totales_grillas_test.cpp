@@ -5,6 +5,8 @@
 #include "platform/botones_vb.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
+#include "sales/instalar_ui.h"
+#include "sales/totals/estado_totales.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/rama_condicion_lista.h"
 #include "sales/validacion/totales_grillas.h"
@@ -46,6 +48,30 @@ TEST_F(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
 
     f.totalesGrillas->EliminaRecargo(); // no surcharge row: nothing blanked
     EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("Flete"));
+}
+
+// The program hands the totals dialog the open form's other-concepts grid: its card-surcharge rows
+// reach the totals; with the form closed there is no grid.
+TEST_F(TotalesGrillasEnFormulario, ElDialogoDeTotalesVeElRecargoDelFormularioAbierto)
+{
+    SalesUi::instalar();
+    {
+        Formulario x;
+        GrillaFlex &g = x.f.area.MSFlexGrid3;
+        g.setRows(3);
+        g.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
+        g.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("50"));
+        g.setTextMatrix(1, ColOtroConcepto::Importe, QStringLiteral("60,5"));
+        g.setTextMatrix(2, ColOtroConcepto::Detalle, QStringLiteral("Recargo"));
+        g.setTextMatrix(2, ColOtroConcepto::ImporteSinIVA, QStringLiteral("100"));
+        g.setTextMatrix(2, ColOtroConcepto::Importe, QStringLiteral("121"));
+        ASSERT_EQ(Ventas::MSFlexGrid3(), &g);
+        Ventas::EstadoTotales t;
+        t.CalcularTotales(true, true);
+        EXPECT_EQ(t.mImporteRecargoTJT, Moneda(121));
+        EXPECT_EQ(t.mImporteRecargoTJTSinIVA, Moneda(100));
+    }
+    EXPECT_EQ(Ventas::MSFlexGrid3(), nullptr);
 }
 
 TEST_F(TotalesGrillasEnFormulario, CambioDeListaPreguntaPorElFormulario)

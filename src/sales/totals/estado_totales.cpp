@@ -11,6 +11,8 @@ namespace Ventas {
 namespace {
 
 KD_GLOBAL(AccesoGrillaOtros, g_grillaOtros);
+constexpr const char *GanchoGrillaOtros = "Ventas::MSFlexGrid3";
+KD_GANCHO(GanchoGrillaOtros, [] { return bool(g_grillaOtros); });
 
 // The DataFields of TxtFields by index, as the form lays them out.
 constexpr const char *CamposTotales[] = {
@@ -91,7 +93,11 @@ AccesoGrillaOtros fijarMSFlexGrid3(AccesoGrillaOtros acceso)
 
 GrillaFlex *MSFlexGrid3()
 {
-    return g_grillaOtros ? g_grillaOtros() : nullptr;
+    if (!g_grillaOtros) {
+        EstadoGlobal::faltaGancho(GanchoGrillaOtros);
+        return nullptr;
+    }
+    return g_grillaOtros();
 }
 
 EstadoTotales::EstadoTotales()

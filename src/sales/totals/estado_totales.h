@@ -34,8 +34,9 @@ class GrillaFlex;
 namespace Ventas {
 
 // The sales form's other-concepts grid (FrmMvVadoza.MSFlexGrid3) as the totals dialog reaches it.
-// The sales form installs a function that gives its grid; while none is installed (or it gives
-// nullptr) the dialog finds no line in it.
+// The program installs a function that gives the open form's grid (GrillaOtrosDelFormulario); while
+// none is installed (or it gives nullptr, no form open) the dialog finds no line in it. A hook of
+// the program ("Ventas::MSFlexGrid3"): missing once hooks are required, it is an error.
 using AccesoGrillaOtros = std::function<GrillaFlex *()>;
 // Installs the function (empty: none) and returns the one installed before.
 AccesoGrillaOtros fijarMSFlexGrid3(AccesoGrillaOtros acceso);

@@ -468,6 +468,12 @@ void PreciosLineasDeFormulario::TotalizarDetalleArticulos(bool Calcular, int Cla
     PreciosLineasVentas::TotalizarDetalleArticulos(Calcular, ClasePrecio, Lista);
 }
 
+GrillaFlex *GrillaOtrosDelFormulario()
+{
+    const std::shared_ptr<TotalesGrillas> t = activo().lock();
+    return t ? t->lineas.MSFlexGrid3 : nullptr;
+}
+
 void unirRepreciosACuenta(RamaCuenta &cuenta, const std::shared_ptr<TotalesGrillas> &t)
 {
     std::weak_ptr<TotalesGrillas> w = t;

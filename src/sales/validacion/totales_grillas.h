@@ -177,6 +177,10 @@ public:
     void TotalizarDetalleArticulos(bool Calcular, int ClasePrecio, const QString &Lista) override;
 };
 
+// The other-concepts grid of the open sales form (the last TotalesGrillas made that is still alive);
+// nullptr with none. What the program gives the totals dialog (Ventas::fijarMSFlexGrid3).
+GrillaFlex *GrillaOtrosDelFormulario();
+
 // The customer account branch's re-pricing seam joined to t: the previous account is the branch's
 // mCuentaAnterior at the time of the call.
 void unirRepreciosACuenta(RamaCuenta &cuenta, const std::shared_ptr<TotalesGrillas> &t);
