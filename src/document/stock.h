@@ -1,10 +1,11 @@
 #pragma once
 // Stock: the stock helpers the document core needs before the stock library exists. The quantities
 // of a line in packages, cubic metres and kilograms are worked out here from the line's quantity and
-// unit; the unit conversion under them is a seam, so the stock library puts its conversion by the
-// article's equivalences in place without this code changing. Until then the conversion knows only
-// the unit itself (the quantity unchanged) and gives 0 for any other unit, as a missing equivalence
-// does.
+// unit; the unit conversion under them is a hook of the program ("Stock::ConvierteCantidadUnidad"):
+// the program installs the conversion by the article's equivalences
+// (Stock::ConvierteCantidadPorEquivalencias, stock_insumos.h). Where none is installed (a test) the
+// conversion knows only the unit itself (the quantity unchanged) and gives 0 for any other unit, as a
+// missing equivalence does; once hooks are required that is an error naming the hook.
 //
 //   g.setRow(g.Rows() - 1);
 //   Stock::CalculaCantidadesBultosM3Kg(g);   // columns 65, 66 and 67 of the current row

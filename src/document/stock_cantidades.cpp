@@ -14,6 +14,8 @@ namespace Stock {
 namespace {
 
 KD_GLOBAL(ConversionCantidad, g_conversion);
+constexpr const char *GanchoConversion = "Stock::ConvierteCantidadUnidad";
+KD_GANCHO(GanchoConversion, [] { return bool(g_conversion); });
 
 double mismaUnidad(const QString &, const QString &deUnidad, double cantidad, const QString &aUnidad)
 {
@@ -34,6 +36,7 @@ double ConvierteCantidadUnidad(const QString &articulo, const QString &deUnidad,
 {
     if (g_conversion)
         return g_conversion(articulo, deUnidad, cantidad, aUnidad);
+    EstadoGlobal::faltaGancho(GanchoConversion);
     return mismaUnidad(articulo, deUnidad, cantidad, aUnidad);
 }
 

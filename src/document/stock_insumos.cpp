@@ -5,6 +5,7 @@
 
 #include "document/ast.h"
 #include "platform/estado_global.h"
+#include "platform/moneda.h"
 #include "startup/carga_configuracion.h"
 #include "util/soporte.h"
 
@@ -12,7 +13,10 @@
 
 namespace {
 
-KD_GLOBAL(QString, g_programaOrdenesProduccion);
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QString>, g_programaOrdenesProduccion);
+constexpr const char *GanchoOrdenesProduccion = "ModGlobal::ProgramaOrdenesProduccion";
+KD_GANCHO(GanchoOrdenesProduccion, [] { return g_programaOrdenesProduccion.has_value(); });
 
 bool igual(const QString &a, const QString &b)
 {
@@ -180,6 +184,26 @@ bool IdArticuloTieneEquivalencias(const QString &Articulo, const QString &Unidad
     return true;
 }
 
+double ConvierteCantidadPorEquivalencias(const QString &Articulo, const QString &DeUnidad, double Cantidad,
+                                         const QString &AUnidad, DB_Dll &db)
+{
+    if (Cantidad == 0)
+        return 0;
+    if (igual(AUnidad, DeUnidad))
+        return Cantidad;
+    QString operador, base = DeUnidad;
+    double coeficiente = 0;
+    bool sinBase = false;
+    if (!IdArticuloTieneEquivalencias(Articulo, AUnidad, operador, base, coeficiente, sinBase, db))
+        return 0;
+    double r = 0;
+    if (operador == u"*")
+        r = coeficiente == 0 ? 0 : Cantidad / coeficiente; // a zero coefficient is no usable equivalence
+    else if (operador == u"/")
+        r = coeficiente * Cantidad;
+    return Moneda::desdeDouble(r).aDouble();
+}
+
 QString AsignarNumeroComprobante(const QString &TC, QString &Sucursal, const QString &Letra, DB_Dll &db)
 {
     QString numero, letra = Letra;
@@ -231,7 +255,11 @@ QString LimpiaTextoFijo(const QString &Texto)
 
 QString ProgramaOrdenesProduccion()
 {
-    return g_programaOrdenesProduccion;
+    if (!g_programaOrdenesProduccion) {
+        EstadoGlobal::faltaGancho(GanchoOrdenesProduccion);
+        return {};
+    }
+    return *g_programaOrdenesProduccion;
 }
 
 void FijarProgramaOrdenesProduccion(const QString &nombre)

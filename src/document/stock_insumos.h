@@ -69,6 +69,16 @@ bool IdArticuloTieneEquivalencias(const QString &Articulo, const QString &Unidad
                                   QString &UnidadBase, double &Coeficiente, bool &SinUnidadBase,
                                   DB_Dll &db = gDB_Dll());
 
+// A quantity of the article in the from-unit expressed in the to-unit, by the article's
+// equivalences: 0 for a quantity of 0; the quantity unchanged when both units are the same (any
+// case, untrimmed); else the equivalence IdArticuloTieneEquivalencias finds with the to-unit asked and
+// the from-unit as base (a blank from-unit: the article's own): operator "*" divides by the
+// coefficient, "/" multiplies; rounded half to even to four decimals. No equivalence, or one with a
+// coefficient of 0, gives 0. A read that fails, or a result beyond the currency range, raises to the
+// caller. The conversion the program installs behind Stock::ConvierteCantidadUnidad.
+double ConvierteCantidadPorEquivalencias(const QString &Articulo, const QString &DeUnidad, double Cantidad,
+                                         const QString &AUnidad, DB_Dll &db = gDB_Dll());
+
 // The identifier (point of sale, 8-digit number, letter) of a new stock document of type TC. The
 // number is the document book's: allocated under the book's lock when a transaction is open on the
 // database object (a second station waits for this one to end), else only proposed. When V_MV_STOCK
@@ -86,7 +96,9 @@ QString LimpiaTextoFijo(const QString &Texto);
 
 // The suite's production-order program, under whose executable name (without folder and extension,
 // compared without regard to case) a document with "CargaInsumosProduccion" discharges no inputs: the
-// program loads them itself. A value of the installation; empty (no such program) by default.
+// program loads them itself. A value of the installation the program sets at start (hook
+// "ModGlobal::ProgramaOrdenesProduccion"); where none was set, empty (no such program), and once
+// hooks are required reading it is an error naming the hook.
 QString ProgramaOrdenesProduccion();
 void FijarProgramaOrdenesProduccion(const QString &nombre);
 
