@@ -82,7 +82,8 @@ extern std::int16_t gTalonarioActual;
 
 // The suite's stock-movements program, under whose executable name (without folder and extension,
 // compared without regard to case) the used-up message of the books is not shown. A value of the
-// installation; empty (no such program) by default.
+// installation the program sets at start (hook "ast::ProgramaMovimientosStock"); where none was set,
+// empty (no such program), and once hooks are required reading it is an error naming the hook.
 QString ProgramaMovimientosStock();
 void FijarProgramaMovimientosStock(const QString &nombre);
 

@@ -26,12 +26,15 @@ KD_GLOBAL(std::int16_t, gTalonarioActual, 0);
 
 namespace {
 
-KD_GLOBAL(QString, g_programaMovimientosStock);
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QString>, g_programaMovimientosStock);
+constexpr const char *GanchoMovimientosStock = "ast::ProgramaMovimientosStock";
+KD_GANCHO(GanchoMovimientosStock, [] { return g_programaMovimientosStock.has_value(); });
 
 // The run is the suite's stock-movements program.
 bool esProgramaMovimientosStock()
 {
-    const QString programa = g_programaMovimientosStock.trimmed();
+    const QString programa = ast::ProgramaMovimientosStock().trimmed();
     return !programa.isEmpty() && ToziJix2::NombreEjecutable().compare(programa, Qt::CaseInsensitive) == 0;
 }
 
@@ -156,7 +159,11 @@ using namespace AstInterno;
 
 QString ProgramaMovimientosStock()
 {
-    return g_programaMovimientosStock;
+    if (!g_programaMovimientosStock) {
+        EstadoGlobal::faltaGancho(GanchoMovimientosStock);
+        return {};
+    }
+    return *g_programaMovimientosStock;
 }
 
 void FijarProgramaMovimientosStock(const QString &nombre)

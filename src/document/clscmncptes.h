@@ -386,8 +386,9 @@ int BuscaGrupoTotalizador(const QString &Clave);
 
 // The suite's programs the loader tells apart by the running program's executable name (without
 // folder and extension, compared without regard to case): the delivery program, the delivery-run
-// sales program and the order-to-proforma program. Installation values, empty (no program) by
-// default.
+// sales program and the order-to-proforma program. Installation values the program sets at start
+// (hooks "ProgramasSuite::programa..."): where none was set the name is empty (no program), and once
+// hooks are required reading it is an error naming the hook.
 namespace ProgramasSuite {
 
 void fijarProgramaReparto(const QString &nombre);

@@ -29,9 +29,26 @@ using ClsCmnCptesInterno::textoCampo;
 namespace ProgramasSuite {
 
 namespace {
-KD_GLOBAL(QString, g_programaReparto);
-KD_GLOBAL(QString, g_programaVentasReparto);
-KD_GLOBAL(QString, g_programaPedidoAProforma);
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QString>, g_programaReparto);
+KD_GLOBAL(std::optional<QString>, g_programaVentasReparto);
+KD_GLOBAL(std::optional<QString>, g_programaPedidoAProforma);
+constexpr const char *GanchoReparto = "ProgramasSuite::programaReparto";
+constexpr const char *GanchoVentasReparto = "ProgramasSuite::programaVentasReparto";
+constexpr const char *GanchoPedidoAProforma = "ProgramasSuite::programaPedidoAProforma";
+KD_GANCHO(GanchoReparto, [] { return g_programaReparto.has_value(); });
+KD_GANCHO(GanchoVentasReparto, [] { return g_programaVentasReparto.has_value(); });
+KD_GANCHO(GanchoPedidoAProforma, [] { return g_programaPedidoAProforma.has_value(); });
+
+// The name set; empty (no program) where none was.
+QString instalado(const std::optional<QString> &nombre, const char *gancho)
+{
+    if (!nombre) {
+        EstadoGlobal::faltaGancho(gancho);
+        return {};
+    }
+    return *nombre;
+}
 
 // The running program is the one named (an empty name is no program).
 bool esPrograma(const QString &nombre)
@@ -47,11 +64,11 @@ void fijarProgramaReparto(const QString &nombre)
 }
 QString programaReparto()
 {
-    return g_programaReparto;
+    return instalado(g_programaReparto, GanchoReparto);
 }
 bool esProgramaReparto()
 {
-    return esPrograma(g_programaReparto);
+    return esPrograma(programaReparto());
 }
 void fijarProgramaVentasReparto(const QString &nombre)
 {
@@ -59,11 +76,11 @@ void fijarProgramaVentasReparto(const QString &nombre)
 }
 QString programaVentasReparto()
 {
-    return g_programaVentasReparto;
+    return instalado(g_programaVentasReparto, GanchoVentasReparto);
 }
 bool esProgramaVentasReparto()
 {
-    return esPrograma(g_programaVentasReparto);
+    return esPrograma(programaVentasReparto());
 }
 void fijarProgramaPedidoAProforma(const QString &nombre)
 {
@@ -71,11 +88,11 @@ void fijarProgramaPedidoAProforma(const QString &nombre)
 }
 QString programaPedidoAProforma()
 {
-    return g_programaPedidoAProforma;
+    return instalado(g_programaPedidoAProforma, GanchoPedidoAProforma);
 }
 bool esProgramaPedidoAProforma()
 {
-    return esPrograma(g_programaPedidoAProforma);
+    return esPrograma(programaPedidoAProforma());
 }
 
 } // namespace ProgramasSuite

@@ -14,6 +14,7 @@
 #include "document/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/trampa.h"
@@ -25,6 +26,8 @@
 #include "util/scripts.h"
 #include "util/soporte.h"
 
+#include <optional>
+
 namespace Ventas {
 
 namespace {
@@ -32,10 +35,19 @@ namespace {
 const QString Sistema = QStringLiteral("Vadoza");
 const QString AvisoOperador = QStringLiteral("Aviso al operador");
 
-InstalacionGrabacion &instalacion()
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<InstalacionGrabacion>, g_instalacion);
+constexpr const char *GanchoInstalacion = "Ventas::instalacionGrabacion";
+KD_GANCHO(GanchoInstalacion, [] { return g_instalacion.has_value(); });
+
+const InstalacionGrabacion &instalacion()
 {
-    static InstalacionGrabacion valores;
-    return valores;
+    static const InstalacionGrabacion porDefecto;
+    if (!g_instalacion) {
+        EstadoGlobal::faltaGancho(GanchoInstalacion);
+        return porDefecto;
+    }
+    return *g_instalacion;
 }
 
 QString &caja(EstadoVentas &f, const char *dataField)
@@ -519,7 +531,7 @@ private:
 
 void fijarInstalacionGrabacion(const InstalacionGrabacion &valores)
 {
-    instalacion() = valores;
+    g_instalacion = valores;
 }
 
 const InstalacionGrabacion &instalacionGrabacion()

@@ -72,7 +72,9 @@ struct ServiciosFacturaElectronica {
 
 // Installation values of the save: whether this is the fiscal-sales edition of the program (where a
 // duplicate number of an invoice, ticket or note is an error to show, not a number to take again),
-// and how long the electronic authorisation may take before it counts as refused.
+// and how long the electronic authorisation may take before it counts as refused. The program sets
+// them at start from its configuration (hook "Ventas::instalacionGrabacion"); where none were set the
+// save takes the defaults below, and once hooks are required that is an error naming the hook.
 struct InstalacionGrabacion {
     bool EdicionVentasFiscal = false;
     std::chrono::milliseconds LimiteAutorizacion = std::chrono::seconds(120);
