@@ -57,8 +57,8 @@ struct PasosBarra {
     std::function<Moneda()> Total; // the totals engine's mTotal; unset: 0
     // The form holds a document loaded from the database (not a new one).
     std::function<bool()> CpteGrabado;
-    // Annuls the stored document of the form in place; true when it was annulled. Unset: "Opcion no
-    // Implementada!" and nothing annulled.
+    // Annuls the stored document of the form in place (the form: Ventas::AnulaComprobanteGrabado);
+    // true when it was annulled. Unset: "Opcion no Implementada!" and nothing annulled.
     std::function<bool()> AnulaComprobanteGrabado;
 };
 

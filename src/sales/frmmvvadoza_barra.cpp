@@ -4,7 +4,9 @@
 #include "controls/utiljix.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/escritura/anulacion_cpte.h"
 #include "sales/frmimportar.h"
+#include "util/soporte.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,23 @@ void FrmMvVadoza::conectarBarra()
     p.CpteGrabado = [this] {
         return estado.mCpteEnLineaComando || PEsModificacionCpte || estado.mModificacionRemitos ||
                estado.mModificacionPedidos || estado.mModificacionFacturas || estado.mModificacionRecepcion;
+    };
+    // «Borrar» on a stored document: annulled where it stands, never stored again.
+    p.AnulaComprobanteGrabado = [this] {
+        const auto campo = [this](const char *dataField) {
+            const int i = estado.IndiceCampo(QLatin1String(dataField));
+            return i < 0 ? QString() : estado.txtfields[std::size_t(i)].Text;
+        };
+        Ventas::DocumentoAnulado d;
+        d.TC = ToziJix2::CodigoTipoComprobante(estado.FNTC().trimmed());
+        d.IdComprobante = campo("SUCURSAL") + campo("NUMERO") + campo("LETRA");
+        d.Nombre = campo("Nombre");
+        d.lblTC = estado.lblTC;
+        d.AP_Sucursal = campo("AP_Sucursal");
+        d.AP_Numero = campo("AP_Numero");
+        d.AP_Letra = campo("AP_Letra");
+        d.Total = totales ? totales->mTotal : Moneda();
+        return Ventas::AnulaComprobanteGrabado(d);
     };
     if (!ComandoCerrar)
         ComandoCerrar = [this] {

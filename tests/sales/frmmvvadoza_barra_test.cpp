@@ -8,6 +8,7 @@
 #include "sales/frmmvvadoza.h"
 #include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -87,6 +88,96 @@ TEST(FrmMvVadozaBarra, ElMenuGrabarLlevaAlCaminoDeGrabacion)
     EXPECT_EQ(dias, QList<std::int16_t>{0});
     EXPECT_TRUE(f.UtilJix1->Enabled().CBool());
     EXPECT_FALSE(f.comandos->mProcesando);
+}
+
+// ---- «Borrar» on a stored document -------------------------------------------------------------
+
+// Invoice 0001-00000012 B stored with its entry, its stock row and its application to a delivery
+// note, on the engine of this run; the form holds it as a document opened to be changed.
+class BorrarGrabado : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, ANULADA, FINALIZADA) VALUES ('FC', "
+                 "'000100000012B', 0, 0)",
+                 "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, CABIMPORTE, "
+                 "DETALLE) "
+                 "VALUES ('FC', '0001', '00000012', 'B', 'CLI', 150, 150, 'Venta')",
+                 "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO) VALUES ('FC', "
+                 "'000100000012B', 0, 'A1')",
+                 "INSERT INTO MV_APLICACION (TC, IdComprobante, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                 "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE) VALUES ('FC', '000100000012B', "
+                 "'0001', '00000012', 'B', 'RM', '0001', '00000005', 'X', 150)",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+    }
+    // The form on the stored invoice whose number is `numero`.
+    void abrirGrabado(FrmMvVadoza &f, const char *numero)
+    {
+        f.PEsModificacionCpte = true;
+        for (const auto &[campo, texto] : {std::pair{"SUCURSAL", "0001"},
+                                           {"NUMERO", numero},
+                                           {"LETRA", "B"},
+                                           {"Nombre", "Ferretería O'Brien"}})
+            f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(campo)))].Text =
+                QString::fromUtf8(texto);
+    }
+    int n(const char *sql) { return int(filas(QString::fromUtf8(sql)).first().constBegin().value().CLng()); }
+};
+
+TEST_F(BorrarGrabado, ElComprobanteQuedaAnuladoEnSuLugar)
+{
+    FormularioConClave m;
+    FrmMvVadoza &f = m.f;
+    abrirGrabado(f, "00000012");
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbYes);
+    QString tecla = QStringLiteral("BORRAR");
+    f.UtilJix1_click(tecla);
+
+    EXPECT_FALSE(f.estado.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1) << dialogos->ultimo().texto.toStdString();
+    EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Confirma la baja de este registro?"));
+    EXPECT_EQ(n("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000012B' AND "
+                "ANULADA = 1"),
+              1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM V_MV_CPTE"), 1); // stored again under no other number
+    EXPECT_EQ(n("SELECT COUNT(*) FROM V_MV_STOCK WHERE ANULADO = 1"), 1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM MV_APLICACION"), 0);
+    const auto asiento = filas(QStringLiteral("SELECT IMPORTE, CABNOMBRE, DETALLE FROM MV_ASIENTOS"));
+    ASSERT_EQ(asiento.size(), 1);
+    EXPECT_EQ(asiento[0][QStringLiteral("IMPORTE")].CCur(), Moneda());
+    EXPECT_EQ(asiento[0][QStringLiteral("CABNOMBRE")].textoNoNulo(),
+              QStringLiteral("Anulado ** Ferretería O'Brien"));
+    EXPECT_EQ(asiento[0][QStringLiteral("DETALLE")].textoNoNulo(),
+              QString(2, QChar(0x00FF)) + QStringLiteral("Anulado ** Importe (150) **"));
+}
+
+// A key the database does not hold is not reported as annulled: the operator is told, the form
+// keeps the document and nothing stored changes.
+TEST_F(BorrarGrabado, UnComprobanteQueNoEstaGrabadoNoSeDaPorAnulado)
+{
+    FormularioConClave m;
+    FrmMvVadoza &f = m.f;
+    abrirGrabado(f, "00000099");
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbYes);
+    dialogos->responder(vbOK);
+    QString tecla = QStringLiteral("BORRAR");
+    f.UtilJix1_click(tecla);
+
+    EXPECT_TRUE(f.estado.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_EQ(
+        dialogos->vistos()[1].texto,
+        QStringLiteral("No se pudo anular el comprobante: El comprobante FC 000100000099B no está grabado."));
+    EXPECT_EQ(n("SELECT COUNT(*) FROM V_MV_CPTE WHERE ANULADA = 1"), 0);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM MV_APLICACION"), 1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM MV_ASIENTOS WHERE IMPORTE = 150"), 1);
+    EXPECT_EQ(f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("NUMERO")))].Text,
+              QStringLiteral("00000099"));
 }
 
 } // namespace

@@ -116,6 +116,52 @@ ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d)
     return g;
 }
 
+bool AnulaComprobanteGrabado(const DocumentoAnulado &d)
+{
+    const QString tc = ToziJix2::CodigoTipoComprobante(d.TC);
+    ADODB::Guion guion;
+    QString falla;
+    std::int32_t numero = 0;
+    try {
+        // Read before the transaction: the types the entries are filed under.
+        guion = SentenciasAnulacion(d);
+        DB_Dll &db = gDB_Dll();
+        ADODB::Connection &cn = db.gCnn();
+        cn.Errors().Clear();
+        ADODB::Transaccion tx(cn);
+        bool grabado = false;
+        {
+            const auto rs =
+                cn.Execute(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"),
+                           {Valor(tc), Valor(d.IdComprobante)});
+            grabado = rs && !rs->Eof();
+        }
+        if (!grabado) {
+            falla = QStringLiteral("El comprobante %1 %2 no está grabado.").arg(tc, d.IdComprobante);
+        } else {
+            cn.Execute(guion);
+            tx.commit();
+        }
+    } catch (const ErrorVB &e) {
+        falla = e.Description;
+        numero = std::int32_t(e.Number);
+    } catch (const std::exception &e) {
+        falla = QString::fromLocal8Bit(e.what());
+        numero = 5;
+    }
+    if (falla.isEmpty() && numero == 0)
+        return true;
+    QString texto;
+    for (const ADODB::Sentencia &s : guion)
+        texto += s.texto + u'\r';
+    ModGlobal::RegistraErrorAuxErr(QStringLiteral("Anulacion ") + tc + u' ' + d.IdComprobante + u'\r' + texto,
+                                   ToziJix2::NombreEjecutable(), numero, falla);
+    gDB_Dll().gCnn().Errors().Clear();
+    Dialogos::MsgBox(QStringLiteral("No se pudo anular el comprobante: ") + falla, vbCritical,
+                     QStringLiteral("Atención!"));
+    return false;
+}
+
 bool AnulaPorErrorFiscal(const DocumentoAnulado &d)
 {
     const QString errorFiscal = QStringLiteral("Error Fiscal");

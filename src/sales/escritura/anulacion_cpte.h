@@ -53,6 +53,13 @@ ADODB::Guion SentenciasAnulacion(const DocumentoAnulado &d);
 // then the applied document open again. Empty when there is nothing of the kind.
 ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d);
 
+// FrmMvVadoza.AnulaComprobanteGrabado as the delete command of the sales form runs it on the stored
+// document the form holds: the statements of SentenciasAnulacion in one transaction, after checking
+// that the document is stored (TC and IdComprobante in V_MV_CPTE). True when it was annulled. When
+// it is not stored, or a statement fails, nothing stays annulled, the failure is recorded (AUX_ERR)
+// and the operator told why ("Atención!"); false. Never raises.
+bool AnulaComprobanteGrabado(const DocumentoAnulado &d);
+
 // The steps of a fiscal printer's refusal: the "B" action rows "Error Fiscal" of the document (and of
 // its receipt, with the AUX_ERR row "Tambien Pago Anulacion por Error Fiscal"), then every statement
 // of the annulment in one transaction, then "El sistema ha detectado un error en la impresión del
