@@ -2,11 +2,48 @@
 
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
+#include "document/ast.h"
+#include "document/clscmncptes.h"
+#include "document/stock.h"
+#include "document/stock_insumos.h"
 #include "lookup/instalar_ui.h"
 #include "platform/instalar_ui.h"
+#include "sales/escritura/grabacion_cpte.h"
 #include "sales/instalar_ui.h"
+#include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
 #include "util/instalar_ui.h"
+
+#include <chrono>
+
+namespace {
+
+const QString ArchivoIni = QStringLiteral("HB316lk.INI");
+const QString Seccion = QStringLiteral("Instalacion");
+
+QString clave(const char *nombre)
+{
+    return gDLL_Inis().LeerIni(ArchivoIni, Seccion, QString::fromLatin1(nombre)).trimmed();
+}
+
+} // namespace
+
+void instalarValoresDeInstalacion()
+{
+    ProgramasSuite::fijarProgramaReparto(clave("ProgramaReparto"));
+    ProgramasSuite::fijarProgramaVentasReparto(clave("ProgramaVentasReparto"));
+    ProgramasSuite::fijarProgramaPedidoAProforma(clave("ProgramaPedidoAProforma"));
+    ast::FijarProgramaMovimientosStock(clave("ProgramaMovimientosStock"));
+    ModGlobal::FijarProgramaOrdenesProduccion(clave("ProgramaOrdenesProduccion"));
+
+    Ventas::InstalacionGrabacion grabacion;
+    grabacion.EdicionVentasFiscal = clave("EdicionVentasFiscal").compare(u"SI", Qt::CaseInsensitive) == 0;
+    bool numero = false;
+    const int segundos = clave("LimiteAutorizacionSegundos").toInt(&numero);
+    if (numero && segundos >= 1 && segundos <= 3600)
+        grabacion.LimiteAutorizacion = std::chrono::seconds(segundos);
+    Ventas::fijarInstalacionGrabacion(grabacion);
+}
 
 void instalarGanchosDelPrograma()
 {
@@ -17,4 +54,10 @@ void instalarGanchosDelPrograma()
     LookupUi::instalar();
     StartupUi::instalar();
     SalesUi::instalar();
+    // The unit conversion of the document core's line quantities: by the article's equivalences.
+    Stock::fijarConvierteCantidadUnidad(
+        [](const QString &articulo, const QString &de, double cantidad, const QString &a) {
+            return Stock::ConvierteCantidadPorEquivalencias(articulo, de, cantidad, a);
+        });
+    instalarValoresDeInstalacion();
 }

@@ -1,6 +1,20 @@
 #pragma once
-// The hooks of the program: every library with windows installs what it provides. The program
-// calls this once at start (and again after the global state is put back to its start); the tests
-// call the same function to check that no hook is left on its fallback.
+// The hooks of the program: every library with windows installs what it provides, and the program
+// itself installs the routines and values that no library's installer may reach (a routine of the
+// document core behind one of its own seams, the values of this installation). The program calls
+// this once at start (and again after the global state is put back to its start); the tests call the
+// same function to check that no hook is left on its fallback.
 
 void instalarGanchosDelPrograma();
+
+// The values of this installation, from section [Instalacion] of the workstation's "HB316lk.INI"
+// (a missing key takes the value in brackets):
+//   ProgramaReparto, ProgramaVentasReparto, ProgramaPedidoAProforma, ProgramaMovimientosStock,
+//   ProgramaOrdenesProduccion: the executable names (without folder and extension) of the suite's
+//     delivery, delivery-run sales, order-to-proforma, stock-movements and production-order programs
+//     [none];
+//   EdicionVentasFiscal: "SI" when this is the fiscal-sales edition [not];
+//   LimiteAutorizacionSegundos: how long the electronic authorisation of a save may take, in whole
+//     seconds from 1 to 3600 [120; any other text too].
+// Part of instalarGanchosDelPrograma.
+void instalarValoresDeInstalacion();

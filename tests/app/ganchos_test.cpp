@@ -2,20 +2,30 @@
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
 #include "app/ganchos_programa.h"
 #include "db/db_dll_ventanas.h"
+#include "document/ast.h"
+#include "document/clscmncptes.h"
+#include "document/stock.h"
+#include "document/stock_insumos.h"
 #include "lookup/formularios_consulta.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "sales/encabezado/servicios_encabezado.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/totals/estado_totales.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
 #include "util/estilos.h"
 
+#include <chrono>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <typeinfo>
 
 namespace {
 
@@ -38,6 +48,51 @@ TEST_F(Ganchos, LasFuncionesDeInstalacionNoDejanGanchoSinInstalar)
     EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(), ::testing::Contains(QStringLiteral("Ajustes::lector")));
     EXPECT_THAT(EstadoGlobal::ganchosSinInstalar(),
                 ::testing::Not(::testing::Contains(QStringLiteral("Dialogos::servicio"))));
+}
+
+// The values of the installation come from the workstation's INI file, each key to its value;
+// missing keys and a time limit out of range leave the defaults.
+TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    const QString ini = QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI"));
+
+    instalarGanchosDelPrograma();
+    EXPECT_EQ(ProgramasSuite::programaReparto(), QString());
+    EXPECT_EQ(ast::ProgramaMovimientosStock(), QString());
+    EXPECT_FALSE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
+    EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
+
+    const std::pair<const char *, const char *> claves[] = {
+        {"ProgramaReparto", "Reparto"},
+        {"ProgramaVentasReparto", "VentasReparto"},
+        {"ProgramaPedidoAProforma", "PedidoProforma"},
+        {"ProgramaMovimientosStock", "MovStock"},
+        {"ProgramaOrdenesProduccion", "Produccion"},
+        {"EdicionVentasFiscal", "si"},
+        {"LimiteAutorizacionSegundos", "45"},
+    };
+    for (const auto &[clave, valor] : claves)
+        ASSERT_TRUE(Ini::escribir(ini, QStringLiteral("Instalacion"), QString::fromLatin1(clave),
+                                  QString::fromLatin1(valor)));
+    instalarGanchosDelPrograma();
+    EXPECT_EQ(ProgramasSuite::programaReparto(), QStringLiteral("Reparto"));
+    EXPECT_EQ(ProgramasSuite::programaVentasReparto(), QStringLiteral("VentasReparto"));
+    EXPECT_EQ(ProgramasSuite::programaPedidoAProforma(), QStringLiteral("PedidoProforma"));
+    EXPECT_EQ(ast::ProgramaMovimientosStock(), QStringLiteral("MovStock"));
+    EXPECT_EQ(ModGlobal::ProgramaOrdenesProduccion(), QStringLiteral("Produccion"));
+    EXPECT_TRUE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
+    EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(45));
+
+    for (const char *limite : {"0", "abc", "99999"}) {
+        SCOPED_TRACE(limite);
+        ASSERT_TRUE(Ini::escribir(ini, QStringLiteral("Instalacion"),
+                                  QStringLiteral("LimiteAutorizacionSegundos"), QString::fromLatin1(limite)));
+        instalarGanchosDelPrograma();
+        EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
+    }
+    Ini::fijarCarpetaPrograma({});
 }
 
 // One way of reaching each hook's fallback, and what the fallback answers while hooks are not
@@ -174,6 +229,56 @@ const std::vector<CasoGancho> &casos()
                                                        : QStringLiteral("sin tema");
          },
          QStringLiteral("tema como propiedad")},
+        {"Ventas::MSFlexGrid3", "MSFlexGrid3",
+         [] { return Ventas::MSFlexGrid3() ? QStringLiteral("grilla") : QStringLiteral("ninguna"); },
+         QStringLiteral("ninguna")},
+        {"Stock::ConvierteCantidadUnidad", "ConvierteCantidadUnidad",
+         [] {
+             return QString::number(Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("UN"),
+                                                                   2.5, QStringLiteral("CJ"))) +
+                    u' ' +
+                    QString::number(Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("UN"),
+                                                                   2.5, QStringLiteral("un")));
+         },
+         QStringLiteral("0 2.5")},
+        {"Ventas::preciosLineas", "preciosLineas",
+         [] {
+             return typeid(Ventas::preciosLineas()) == typeid(Ventas::PreciosLineasVentas)
+                        ? QStringLiteral("por defecto")
+                        : QStringLiteral("otro");
+         },
+         QStringLiteral("por defecto")},
+        {"Ventas::clientesVentas", "clientesVentas",
+         [] {
+             return typeid(Ventas::clientesVentas()) == typeid(Ventas::ClientesVentas)
+                        ? QStringLiteral("por defecto")
+                        : QStringLiteral("otro");
+         },
+         QStringLiteral("por defecto")},
+        {"ProgramasSuite::programaReparto", "esProgramaReparto",
+         [] { return ProgramasSuite::esProgramaReparto() ? QStringLiteral("sí") : QStringLiteral("no"); },
+         QStringLiteral("no")},
+        {"ProgramasSuite::programaVentasReparto", "esProgramaVentasReparto",
+         [] {
+             return ProgramasSuite::esProgramaVentasReparto() ? QStringLiteral("sí") : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"ProgramasSuite::programaPedidoAProforma", "esProgramaPedidoAProforma",
+         [] {
+             return ProgramasSuite::esProgramaPedidoAProforma() ? QStringLiteral("sí") : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"ast::ProgramaMovimientosStock", "ProgramaMovimientosStock",
+         [] { return ast::ProgramaMovimientosStock(); }, QString()},
+        {"ModGlobal::ProgramaOrdenesProduccion", "ProgramaOrdenesProduccion",
+         [] { return ModGlobal::ProgramaOrdenesProduccion(); }, QString()},
+        {"Ventas::instalacionGrabacion", "instalacionGrabacion",
+         [] {
+             const Ventas::InstalacionGrabacion &i = Ventas::instalacionGrabacion();
+             return QString::number(i.LimiteAutorizacion.count()) +
+                    (i.EdicionVentasFiscal ? QStringLiteral(" fiscal") : QString());
+         },
+         QStringLiteral("120000")},
     };
     return tabla;
 }
