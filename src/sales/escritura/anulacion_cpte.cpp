@@ -10,6 +10,9 @@
 #include "util/acciones.h"
 #include "util/soporte.h"
 
+#include <functional>
+#include <optional>
+
 namespace Ventas {
 
 namespace {
@@ -116,29 +119,26 @@ ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d)
     return g;
 }
 
-bool AnulaComprobanteGrabado(const DocumentoAnulado &d)
+namespace {
+
+// Builds an annulment's statements (read before the transaction: the types the entries are filed
+// under) and runs them in one transaction, after `comprobar` (which may refuse with a reason) on the
+// open transaction. On failure nothing changes: the statements and the reason go to AUX_ERR under
+// `titulo`, and the reason is returned.
+std::optional<QString> anularEnTransaccion(const QString &titulo, const std::function<ADODB::Guion()> &armar,
+                                           const std::function<QString(ADODB::Connection &)> &comprobar)
 {
-    const QString tc = ToziJix2::CodigoTipoComprobante(d.TC);
     ADODB::Guion guion;
     QString falla;
     std::int32_t numero = 0;
     try {
-        // Read before the transaction: the types the entries are filed under.
-        guion = SentenciasAnulacion(d);
-        DB_Dll &db = gDB_Dll();
-        ADODB::Connection &cn = db.gCnn();
+        guion = armar();
+        ADODB::Connection &cn = gDB_Dll().gCnn();
         cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
-        bool grabado = false;
-        {
-            const auto rs =
-                cn.Execute(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"),
-                           {Valor(tc), Valor(d.IdComprobante)});
-            grabado = rs && !rs->Eof();
-        }
-        if (!grabado) {
-            falla = QStringLiteral("El comprobante %1 %2 no está grabado.").arg(tc, d.IdComprobante);
-        } else {
+        if (comprobar)
+            falla = comprobar(cn);
+        if (falla.isEmpty()) {
             cn.Execute(guion);
             tx.commit();
         }
@@ -150,14 +150,33 @@ bool AnulaComprobanteGrabado(const DocumentoAnulado &d)
         numero = 5;
     }
     if (falla.isEmpty() && numero == 0)
-        return true;
+        return std::nullopt;
     QString texto;
     for (const ADODB::Sentencia &s : guion)
         texto += s.texto + u'\r';
-    ModGlobal::RegistraErrorAuxErr(QStringLiteral("Anulacion ") + tc + u' ' + d.IdComprobante + u'\r' + texto,
-                                   ToziJix2::NombreEjecutable(), numero, falla);
+    ModGlobal::RegistraErrorAuxErr(titulo + u'\r' + texto, ToziJix2::NombreEjecutable(), numero, falla);
     gDB_Dll().gCnn().Errors().Clear();
-    Dialogos::MsgBox(QStringLiteral("No se pudo anular el comprobante: ") + falla, vbCritical,
+    return falla;
+}
+
+} // namespace
+
+bool AnulaComprobanteGrabado(const DocumentoAnulado &d)
+{
+    const QString tc = ToziJix2::CodigoTipoComprobante(d.TC);
+    const auto falla = anularEnTransaccion(
+        QStringLiteral("Anulacion ") + tc + u' ' + d.IdComprobante, [&] { return SentenciasAnulacion(d); },
+        [&](ADODB::Connection &cn) {
+            const auto rs =
+                cn.Execute(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"),
+                           {Valor(tc), Valor(d.IdComprobante)});
+            return rs && !rs->Eof()
+                       ? QString()
+                       : QStringLiteral("El comprobante %1 %2 no está grabado.").arg(tc, d.IdComprobante);
+        });
+    if (!falla)
+        return true;
+    Dialogos::MsgBox(QStringLiteral("No se pudo anular el comprobante: ") + *falla, vbCritical,
                      QStringLiteral("Atención!"));
     return false;
 }
@@ -175,37 +194,18 @@ bool AnulaPorErrorFiscal(const DocumentoAnulado &d)
                                        QString());
     }
 
-    ADODB::Guion guion;
-    QString falla;
-    std::int32_t numero = 0;
-    try {
-        // Read before the transaction: the types the entries are filed under.
-        guion = SentenciasAnulacion(d);
-        guion << SentenciasAnulacionRecibo(d);
-        DB_Dll &db = gDB_Dll();
-        ADODB::Connection &cn = db.gCnn();
-        cn.Errors().Clear();
-        ADODB::Transaccion tx(cn);
-        cn.Execute(guion);
-        tx.commit();
-    } catch (const ErrorVB &e) {
-        falla = e.Description;
-        numero = std::int32_t(e.Number);
-    } catch (const std::exception &e) {
-        falla = QString::fromLocal8Bit(e.what());
-        numero = 5;
-    }
-    if (!falla.isEmpty() || numero != 0) {
-        QString texto;
-        for (const ADODB::Sentencia &s : guion)
-            texto += s.texto + u'\r';
-        // The failed annulment on record: the document is still valid and was not printed.
-        ModGlobal::RegistraErrorAuxErr(QStringLiteral("Anulacion ") + d.TC.trimmed() + u' ' +
-                                           d.IdComprobante + u'\r' + texto,
-                                       ToziJix2::NombreEjecutable(), numero, falla);
-        gDB_Dll().gCnn().Errors().Clear();
+    // The failed annulment goes on record: the document is still valid and was not printed.
+    const auto falla =
+        anularEnTransaccion(QStringLiteral("Anulacion ") + d.TC.trimmed() + u' ' + d.IdComprobante,
+                            [&] {
+                                ADODB::Guion guion = SentenciasAnulacion(d);
+                                guion << SentenciasAnulacionRecibo(d);
+                                return guion;
+                            },
+                            {});
+    if (falla) {
         Dialogos::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
-                             CRLF + CRLF + QStringLiteral("No se pudo cancelar el comprobante: ") + falla +
+                             CRLF + CRLF + QStringLiteral("No se pudo cancelar el comprobante: ") + *falla +
                              CRLF + CRLF + QStringLiteral("Comuniquese con su departamento de sistemas"),
                          vbCritical, QStringLiteral("AVISO AL OPERADOR"));
         return false;
