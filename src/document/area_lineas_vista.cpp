@@ -4,6 +4,8 @@
 
 #include "util/posicion.h"
 
+#include <memory>
+#include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -228,6 +230,19 @@ bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
     return false;
 }
 
+bool AreaLineasVista::reenviarTecla(int i, QKeyEvent *evento)
+{
+    // A key that reaches the grid after its first key opened the cell editor belongs where the focus
+    // went (the editor, or the search box laid over it), as the operator typed it there.
+    EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
+    QWidget *destino = QApplication::focusWidget();
+    if (!editores[i]->isVisible() || !destino || destino == m_vistas[i] || destino == m_vistas[i]->viewport())
+        return false;
+    const std::unique_ptr<QEvent> copia(evento->clone());
+    QCoreApplication::sendEvent(destino, copia.get());
+    return true;
+}
+
 bool AreaLineasVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     const int i = indiceDe(objeto);
@@ -239,8 +254,14 @@ bool AreaLineasVista::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::KeyPress:
         if (esVisor)
             break;
+        if (!esCaja && reenviarTecla(i, static_cast<QKeyEvent *>(evento)))
+            return true;
         return esCaja ? teclaEnCaja(i, static_cast<QKeyEvent *>(evento))
                       : teclaEnGrilla(i, static_cast<QKeyEvent *>(evento));
+    case QEvent::KeyRelease:
+        if (!esCaja && !esVisor && reenviarTecla(i, static_cast<QKeyEvent *>(evento)))
+            return true;
+        break;
     case QEvent::FocusIn:
         if (esCaja) {
             if (i == 0)

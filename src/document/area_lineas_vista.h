@@ -42,6 +42,9 @@ private:
     int indiceDe(const QObject *objeto) const;
     bool teclaEnGrilla(int i, QKeyEvent *evento);
     bool teclaEnCaja(int i, QKeyEvent *evento);
+    // A key addressed to grid i while its editor is open and the focus is elsewhere goes on to the
+    // focused widget; true when it was sent there.
+    bool reenviarTecla(int i, QKeyEvent *evento);
 
     AreaLineas &m_area;
     GrillaFlexVista *m_vistas[3] = {};
