@@ -21,6 +21,7 @@
 #include "util/menuexes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -86,6 +87,14 @@ bool focoDeOtraVentana(const QEvent *e)
 {
     const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
     return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
+
+// The focus went into the search box laid over the field: the operator is still typing the field's
+// code there, so the field is not left.
+bool focoEnBusqueda(const BusquedaCodigo *caja)
+{
+    const QWidget *ahora = QApplication::focusWidget();
+    return caja && ahora && (ahora == caja || caja->isAncestorOf(ahora));
 }
 
 void colorFondo(QWidget *w, const QString &fondo, const QString &letra = QString())
@@ -192,7 +201,7 @@ private:
                 t.txtfields_GotFocus(i);
             return false;
         case QEvent::FocusOut:
-            if (!focoDeOtraVentana(e) && !m_ocupado) {
+            if (!focoDeOtraVentana(e) && !m_ocupado && !focoEnBusqueda(m_f.BusquedaCodigo1)) {
                 bool cancel = false;
                 m_ocupado = true;
                 sinError([&] { t.txtfields_Validate(i, cancel); });
@@ -286,11 +295,13 @@ private:
     }
 
     // txtEdit2_Validate: leaving the open articles editor validates its text every time; an
-    // editor its own Enter already closed is not validated again.
+    // editor its own Enter already closed is not validated again, and the search box opened over
+    // the editor is no leaving (the code chosen there comes back through the editor's Enter).
     void dejaEditorArticulos(QEvent *e)
     {
         m_f.area.PicCalc.Visible = false;
-        if (focoDeOtraVentana(e) || m_ocupado || m_teclaPropia || !m_f.area.txtEdit2.isVisible())
+        if (focoDeOtraVentana(e) || m_ocupado || m_teclaPropia || !m_f.area.txtEdit2.isVisible() ||
+            focoEnBusqueda(m_f.BusquedaCodigo2))
             return;
         m_ocupado = true;
         sinError([&] {
