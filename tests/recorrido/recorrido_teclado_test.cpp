@@ -1,0 +1,120 @@
+// Codes typed at an operator's pace on the demo company, in the sales form: the first key of a cell
+// opens its editor with that character, the search box laid over the editor (or over a header box)
+// takes the keys that follow, and the code is validated once, when the operator confirms it with
+// Enter. No key is lost and no message appears on the way.
+//
+// Two ways the keys arrive: all of them addressed to the control where typing began (keys already
+// on their way when the focus moves on), or each one to the control that holds the focus then.
+#include "controls/busquedacodigo.h"
+#include "document/area_lineas_vista.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "recorrido/programa_prueba.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+enum class Entrega { AlPrimerControl, AlControlConFoco };
+
+class RecorridoTeclado : public VentasEnDemo {
+protected:
+    // An equipment whose code fills the header box «Equipo» (four characters).
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION) "
+                                  "VALUES ('EQ01', 'Impresora de mostrador')"));
+    }
+
+    // The text typed, then Enter.
+    void teclearYConfirmar(Entrega entrega, const QString &texto)
+    {
+        // A key with no control to take it is a key lost.
+        const auto aLaVista = [] {
+            QWidget *w = QApplication::focusWidget();
+            if (!w)
+                ADD_FAILURE() << "ningún control tiene el foco";
+            return w;
+        };
+        operador.ejecuta([&] {
+            if (entrega == Entrega::AlPrimerControl) {
+                if (QWidget *w = aLaVista())
+                    teclear(w, texto);
+            } else {
+                for (const QChar c : texto)
+                    if (QWidget *w = aLaVista())
+                        teclear(w, QString(c));
+            }
+            if (QWidget *w = aLaVista())
+                QTest::keyClick(w, Qt::Key_Return);
+            esperar(20);
+        });
+    }
+
+    // The code typed letter by letter into the code cell of the row, Enter, then the quantity
+    // typed and Enter.
+    void teclearLinea(Entrega entrega, int fila, const QString &codigo, const QString &cantidad)
+    {
+        f->area.MSFlexGrid2.setRow(fila);
+        f->area.MSFlexGrid2.setCol(ColArticulo::Codigo);
+        f->vistaLineas->vista(1)->setFocus();
+        QApplication::processEvents();
+        teclearYConfirmar(entrega, codigo);
+        teclearYConfirmar(entrega, cantidad);
+    }
+
+    void sinVentanas()
+    {
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    }
+};
+
+TEST_F(RecorridoTeclado, CodigoYCantidadDeArticuloTecleadosEnLasPrimerasFilas)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    f->SSTab1->setCurrentIndex(1);
+    const GrillaFlex &g = f->area.MSFlexGrid2;
+    const struct {
+        int fila;
+        Entrega entrega;
+    } casos[] = {{1, Entrega::AlPrimerControl},
+                 {2, Entrega::AlPrimerControl},
+                 {3, Entrega::AlControlConFoco},
+                 {4, Entrega::AlControlConFoco}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila);
+        teclearLinea(c.entrega, c.fila, QStringLiteral("1003"), QStringLiteral("3"));
+        sinVentanas();
+        EXPECT_EQ(g.TextMatrix(c.fila, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
+        EXPECT_FALSE(g.TextMatrix(c.fila, ColArticulo::Descripcion).trimmed().isEmpty());
+        EXPECT_EQ(g.TextMatrix(c.fila, ColArticulo::Cantidad).trimmed(), QStringLiteral("3,00"));
+        EXPECT_FALSE(f->BusquedaCodigo2->isVisible());
+    }
+}
+
+TEST_F(RecorridoTeclado, EquipoTecleadoEnElEncabezado)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    for (const Entrega entrega : {Entrega::AlPrimerControl, Entrega::AlControlConFoco}) {
+        SCOPED_TRACE(int(entrega));
+        QLineEdit *equipo = campo("CodigoMant");
+        ASSERT_NE(equipo, nullptr);
+        QTest::mouseClick(equipo, Qt::LeftButton);
+        equipo->selectAll();
+        teclearYConfirmar(entrega, QStringLiteral("EQ01"));
+        sinVentanas();
+        EXPECT_EQ(equipo->text().trimmed(), QStringLiteral("EQ01"));
+        EXPECT_FALSE(f->BusquedaCodigo1->isVisible());
+    }
+}
+
+} // namespace
