@@ -119,6 +119,14 @@ Moneda ProgramaEnDemo::saldo(const QString &cuenta, const QString &donde)
     return saldo(QStringLiteral("CUENTA = %1 AND (%2)").arg(Esquema::literal(cuenta), donde));
 }
 
+Moneda ProgramaEnDemo::totalAl21(std::initializer_list<std::pair<int, int>> lineas)
+{
+    qint64 neto = 0;
+    for (const auto &[cantidad, precio] : lineas)
+        neto += qint64(cantidad) * precio;
+    return Moneda::desdeDouble(double(neto) * 1.21);
+}
+
 QLineEdit *VentasEnDemo::campo(const char *dataField)
 {
     for (QLineEdit *t : f->txtfields)

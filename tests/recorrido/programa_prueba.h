@@ -17,11 +17,13 @@
 #include "support/base_prueba.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <QHash>
 #include <QLineEdit>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 namespace recorrido {
 
@@ -48,6 +50,8 @@ protected:
     // among them.
     Moneda saldo(const QString &donde);
     Moneda saldo(const QString &cuenta, const QString &donde);
+    // The total of lines of (quantity, price without VAT) at 21 %.
+    static Moneda totalAl21(std::initializer_list<std::pair<int, int>> lineas);
 
     std::unique_ptr<prueba::BaseDePrueba> base;
     std::unique_ptr<QWidget> ventana;

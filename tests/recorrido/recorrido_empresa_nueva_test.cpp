@@ -96,10 +96,8 @@ protected:
 
     static Moneda total()
     {
-        qint64 neto = 0;
-        for (const Articulo &a : Articulos)
-            neto += qint64(a.cantidad) * a.precio;
-        return Moneda::desdeDouble(double(neto) * 1.21);
+        return totalAl21(
+            {{Articulos[0].cantidad, Articulos[0].precio}, {Articulos[1].cantidad, Articulos[1].precio}});
     }
 };
 

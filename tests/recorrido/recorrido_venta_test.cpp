@@ -59,10 +59,9 @@ protected:
     }
     static Moneda total()
     {
-        qint64 neto = 0;
-        for (const LineaEsperada &l : Lineas)
-            neto += qint64(l.cantidad) * l.precio;
-        return Moneda::desdeDouble(double(neto) * 1.21);
+        return totalAl21({{Lineas[0].cantidad, Lineas[0].precio},
+                          {Lineas[1].cantidad, Lineas[1].precio},
+                          {Lineas[2].cantidad, Lineas[2].precio}});
     }
 };
 

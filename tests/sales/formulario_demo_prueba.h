@@ -14,8 +14,10 @@
 #include "schema/demo.h"
 #include "support/esquema_prueba.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <QLineEdit>
 
 namespace prueba {
 
@@ -38,6 +40,17 @@ protected:
     QString &campo(const char *dataField)
     {
         return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+
+    // The operator types into a header field and presses Enter; true when it stands.
+    bool teclear(const char *dataField, const QString &texto)
+    {
+        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
+        f.estado.txtfields[std::size_t(i)].Text = texto;
+        f.txtfields[std::size_t(i)]->setText(texto);
+        std::int16_t enter = 13;
+        f.txtfields_KeyDown(i, enter, 0);
+        return !f.estado.mHayError;
     }
 
     FrmMvVadoza f;

@@ -19,16 +19,6 @@ protected:
         abrir(prueba::sinAjustes, {"FC"});
         f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     }
-    // The operator types into a header field and presses Enter; true when it stands.
-    bool teclear(const char *dataField, const QString &texto)
-    {
-        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
-        f.estado.txtfields[std::size_t(i)].Text = texto;
-        f.txtfields[std::size_t(i)]->setText(texto);
-        std::int16_t enter = 13;
-        f.txtfields_KeyDown(i, enter, 0);
-        return !f.estado.mHayError;
-    }
 };
 
 TEST_F(NumeroEnFormulario, LetraDeUnaFacturaGuardadaLaCargaParaModificarla)

@@ -48,16 +48,6 @@ protected:
         ModGlobal::gUnidadNegocio = unidad;
         prueba::FormularioEnDemo::TearDown();
     }
-    // The operator types into a header field and presses Enter; true when it stands.
-    bool teclear(const char *dataField, const QString &texto)
-    {
-        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
-        f.estado.txtfields[std::size_t(i)].Text = texto;
-        f.txtfields[std::size_t(i)]->setText(texto);
-        std::int16_t enter = 13;
-        f.txtfields_KeyDown(i, enter, 0);
-        return !f.estado.mHayError;
-    }
     static QString fecha(int dia, int mes, int anio)
     {
         return QDate(anio, mes, dia).toString(QStringLiteral("dd/MM/yyyy"));
