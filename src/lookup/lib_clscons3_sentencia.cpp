@@ -105,13 +105,11 @@ bool Lib_ClsCons3::ArmaSentenciaConsulta(QString &sql, QString &Where, QString &
             t.paso([&] {
                 // A mask whose SQL could change the statement is refused like one without a search
                 // column.
-                const bool valida = ModGlobal::ColumnasDeMascaraValidas(columnas) &&
-                                    (mascara->Condicion.trimmed().isEmpty() ||
-                                     ModGlobal::CondicionDeMascaraValida(mascara->Condicion));
-                if (valida && (!CampoBusqueda.isEmpty() || columnas.contains(u',')))
+                const QString rechazo = ModGlobal::RechazoDeMascara(*mascara, columnas);
+                if (rechazo.isEmpty() && (!CampoBusqueda.isEmpty() || columnas.contains(u',')))
                     return;
-                Dialogos::MsgBox(ModGlobal::MensajeMascaraNoValida, vbInformation,
-                                 QStringLiteral("Aviso al operador"));
+                Dialogos::MsgBox(rechazo.isEmpty() ? ModGlobal::MensajeMascaraNoValida : rechazo,
+                                 vbInformation, QStringLiteral("Aviso al operador"));
                 detenida = true;
             });
             if (detenida)

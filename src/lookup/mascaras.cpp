@@ -118,19 +118,27 @@ QList<LineaAnchos> leerAnchos()
 
 } // namespace
 
-bool ColumnasDeMascaraValidas(const QString &columnas)
+QString RechazoDeMascara(const MascaraConsulta &mascara, const QString &columnas)
 {
-    return SqlDialecto::esFragmentoSimple(columnas, SqlDialecto::Fragmento::Columnas);
+    using SqlDialecto::Fragmento;
+    const auto mensaje = [&mascara](const char *que, const QString &pieza) {
+        return MensajeMascaraNoValida +
+               QStringLiteral("\r\nMáscara \"%1\" (%2), %3 no admitida: %4")
+                   .arg(mascara.Alias, mascara.Tabla.trimmed(), QString::fromUtf8(que), pieza);
+    };
+    if (!columnas.trimmed().isEmpty()) {
+        if (const auto pieza = SqlDialecto::piezaRechazada(columnas, Fragmento::Columnas))
+            return mensaje("columna", *pieza);
+    }
+    if (!mascara.Condicion.trimmed().isEmpty()) {
+        if (const auto pieza = SqlDialecto::piezaRechazada(mascara.Condicion, Fragmento::Condicion))
+            return mensaje("condición", *pieza);
+    }
+    return {};
 }
 
-bool CondicionDeMascaraValida(const QString &condicion)
-{
-    return SqlDialecto::esFragmentoSimple(condicion, SqlDialecto::Fragmento::Condicion);
-}
-
-MascaraNoValida::MascaraNoValida()
-    : ErrorVB(ErroresVB::InvalidProcedureCall, MensajeMascaraNoValida,
-              QStringLiteral("ArmaCamposConsultaArticulos"))
+MascaraNoValida::MascaraNoValida(const QString &mensaje)
+    : ErrorVB(ErroresVB::InvalidProcedureCall, mensaje, QStringLiteral("ArmaCamposConsultaArticulos"))
 {
 }
 
@@ -281,8 +289,9 @@ void ArmaCamposConsultaArticulos(const QString &ruta, const QString &Tabla, QStr
             lista.remove(0, 1);
         if (lista.endsWith(QLatin1Char(',')))
             lista.chop(1);
-        if (!ColumnasDeMascaraValidas(lista))
-            throw MascaraNoValida();
+        const QString rechazo = RechazoDeMascara({mascara->Alias, mascara->Tabla, {}, {}}, lista);
+        if (!rechazo.isEmpty())
+            throw MascaraNoValida(rechazo);
         PrimerCampo = lista.section(QLatin1Char(','), 0, 0);
         Campos = lista;
         if (esStock && mismaTabla(mascara->Tabla, articulos)) {

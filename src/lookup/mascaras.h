@@ -32,18 +32,23 @@ struct MascaraConsulta {
 };
 
 // A mask's column list and condition are SQL read from a file, so a lookup takes them only when they
-// cannot change the statement they go into: the columns must be columns or plain expressions over
-// columns, the condition a condition (it may hold subqueries), neither with a statement separator, a
-// comment or a keyword that starts a statement (SqlDialecto::esFragmentoSimple). A lookup refuses
-// any other mask with this message.
+// cannot change the statement they go into nor the session: the columns must be columns or plain
+// expressions over columns, the condition a condition (it may hold subqueries), neither with a
+// statement separator, a comment, a keyword that starts a statement or a call of a function outside
+// the few that only compute from their arguments (SqlDialecto::esFragmentoSimple). A lookup refuses
+// any other mask: nothing is opened, and the message says which mask and which column.
 inline const QString MensajeMascaraNoValida = QStringLiteral("Debe configurar la consulta para esta tabla");
-bool ColumnasDeMascaraValidas(const QString &columnas);
-bool CondicionDeMascaraValida(const QString &condicion);
+// The message for a mask that a lookup refuses, empty when it takes it: the lookup's message above,
+// then the mask's alias and table and the refused column of `columnas` (the column list as the lookup
+// builds it from the mask; empty when the lookup takes only the condition), or the refused condition:
+//   Debe configurar la consulta para esta tabla
+//   Máscara "CUENTAS" (MA_CUENTAS), columna no admitida: set_config('a', 'b', false)
+QString RechazoDeMascara(const MascaraConsulta &mascara, const QString &columnas);
 // What ArmaCamposConsultaArticulos raises for a mask whose column list it refuses: error 5 with the
-// message above.
+// message of RechazoDeMascara.
 class MascaraNoValida : public ErrorVB {
 public:
-    MascaraNoValida();
+    explicit MascaraNoValida(const QString &mensaje);
 };
 
 // Whether a mask file exists at that path ("\" taken as a separator, the name matched without regard
@@ -78,9 +83,9 @@ std::optional<QString> LeeAnchosConsulta(const QString &Clave);
 // ("V_MA_ARTICULOS", and "STK_MA_ARTICULOS", which uses the article mask when it has none of its own)
 // get every column prefixed with the table; the stock view adds ",Deposito,Stock,PuntoPedido" when
 // the setting MostrarStockenConsultas is "SI", else ",Deposito". Without a mask Campos is "*".
-// Reservado is not read. File errors raise to the caller, and so does a column list that is not
-// columns or plain expressions over columns (MascaraNoValida; Campos and PrimerCampo are then
-// as at an empty mask file).
+// Reservado is not read. File errors raise to the caller, and so does a column list that a lookup
+// refuses (MascaraNoValida, with the message of RechazoDeMascara; Campos and PrimerCampo are then as
+// at an empty mask file).
 void ArmaCamposConsultaArticulos(QString &Tabla, QString &Campos, QString &PrimerCampo,
                                  std::int16_t &Reservado);
 // The same on the mask file at ruta.

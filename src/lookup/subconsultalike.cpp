@@ -26,10 +26,11 @@ bool ajusteSi(const QString &clave)
                .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
 }
 
-// " LIKE " and the pattern as a quoted literal: the operator's text never becomes SQL syntax.
+// " LIKE " and the pattern as a quoted literal with its escape character: the operator's text never
+// becomes SQL syntax, and its wildcards are characters (see P()).
 QString like(const QString &patron)
 {
-    return QStringLiteral(" LIKE ") + DB_Dll::SQLValue(patron);
+    return QStringLiteral(" LIKE ") + DB_Dll::SQLValue(patron) + DB_Dll::EscapeLike;
 }
 
 // What one search does: the notice it shows first, whether a lookup follows, and that lookup.
@@ -98,6 +99,8 @@ public:
 private:
     bool conTexto() const { return !m_texto.isEmpty(); }
     QString T() const { return m_texto.trimmed(); }
+    // The searched text inside a LIKE pattern: found as typed ("%", "_" and "[" are characters).
+    QString P() const { return DB_Dll::TextoParaLike(T()); }
     QString select() const { return QStringLiteral("SELECT top ") + m_n + u' '; }
     // +A+ and +W+ of the statements.
     QString A() const
@@ -130,8 +133,8 @@ private:
         }
         if (conTexto())
             b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
-                          QStringLiteral(" with(nolock)  WHERE (") + primero + like(u'%' + T() + u'%') +
-                          QStringLiteral(" OR NUMERO_DOCUMENTO") + like(u'%' + T() + u'%') +
+                          QStringLiteral(" with(nolock)  WHERE (") + primero + like(u'%' + P() + u'%') +
+                          QStringLiteral(" OR NUMERO_DOCUMENTO") + like(u'%' + P() + u'%') +
                           QStringLiteral(") ") + A();
         else
             b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
@@ -197,11 +200,11 @@ private:
                 m_texto.replace(u' ', u'%');
             b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
                           QStringLiteral(" with(nolock)  ") + union_ + QStringLiteral(" WHERE ") + columna +
-                          like(u'%' + T() + u'%') + u' ' + A();
+                          like(u'%' + P() + u'%') + u' ' + A();
         } else {
             b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
                           QStringLiteral("  with(nolock) ") + union_ + QStringLiteral(" WHERE ") + columna +
-                          like(T() + u'%') + u' ' + A();
+                          like(P() + u'%') + u' ' + A();
         }
         return b;
     }
@@ -219,7 +222,7 @@ private:
             b.consultar = false;
             return b;
         }
-        b.sentencia = conTexto() ? select() + campos + desdeConTexto + primero + like(u'%' + T() + u'%') + A()
+        b.sentencia = conTexto() ? select() + campos + desdeConTexto + primero + like(u'%' + P() + u'%') + A()
                                  : select() + campos + desdeSinTexto + W();
         return b;
     }
@@ -237,7 +240,7 @@ private:
             campos = camposPorDefecto;
         b.sentencia = conTexto() ? select() + campos + QStringLiteral(" FROM ") + m_tabla +
                                        QStringLiteral("  with(nolock)   WHERE ") + primero +
-                                       like(u'%' + T() + u'%') + A()
+                                       like(u'%' + P() + u'%') + A()
                                  : select() + campos + QStringLiteral(" FROM ") + m_tabla +
                                        QStringLiteral("  with(nolock) ") + W();
         return b;
@@ -250,7 +253,7 @@ private:
         b.coleccionPropia = true;
         const QString desde = QStringLiteral(
             "SELECT  Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id From ma_destinatarios ");
-        b.sentencia = conTexto() ? desde + QStringLiteral("WHERE Nombre") + like(u'%' + T() + u'%') +
+        b.sentencia = conTexto() ? desde + QStringLiteral("WHERE Nombre") + like(u'%' + P() + u'%') +
                                        QStringLiteral("  ") + A()
                                  : desde + W();
         return b;
@@ -268,7 +271,7 @@ private:
             primero = QStringLiteral("Evento");
         b.sentencia = conTexto()
                           ? select() + campos + QStringLiteral(" FROM V_MA_EMAIL  with(nolock) WHERE ") +
-                                primero + like(u'%' + T() + u'%') + A()
+                                primero + like(u'%' + P() + u'%') + A()
                           : select() + campos + QStringLiteral(" FROM V_MA_EMAIL  with(nolock) ") + W();
         return b;
     }
@@ -288,7 +291,7 @@ private:
         }
         b.sentencia = conTexto()
                           ? select() + campos + QStringLiteral(", id FROM ") + m_tabla +
-                                QStringLiteral("  with(nolock) WHERE DTe") + like(u'%' + T() + u'%') + A()
+                                QStringLiteral("  with(nolock) WHERE DTe") + like(u'%' + P() + u'%') + A()
                           : select() + campos + QStringLiteral(",id FROM ") + m_tabla +
                                 QStringLiteral("  with(nolock) ") + W();
         return b;
@@ -312,7 +315,7 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
     Lib_ClsCons3 &consulta = gLib_ClsCons3();
 
     QString condicion = Filtro;
-    bool mascaraRechazada = false;
+    QString rechazo; // the message for a refused mask
     const QString tablaMascara = igual(Tabla, "STK_MA_ARTICULOS") ? QStringLiteral("V_MA_ARTICULOS") : Tabla;
     t.paso([&] {
         const auto titulo = [](const char *clave) {
@@ -335,10 +338,9 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
         }
         if (!mascara)
             return;
-        if (!mascara->Condicion.trimmed().isEmpty() && !CondicionDeMascaraValida(mascara->Condicion)) {
-            mascaraRechazada = true;
+        rechazo = RechazoDeMascara(*mascara, {});
+        if (!rechazo.isEmpty())
             return;
-        }
         if (condicion.trimmed().isEmpty())
             condicion = mascara->Condicion;
         else if (!mascara->Condicion.trimmed().isEmpty())
@@ -346,18 +348,18 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
     });
 
     std::optional<Busqueda> b;
-    if (!mascaraRechazada) {
+    if (rechazo.isEmpty()) {
         t.paso([&] {
             try {
                 b = Armador(Tabla, TextoBuscado, PorCodigo, condicion).armar(tablaMascara);
-            } catch (const MascaraNoValida &) {
-                mascaraRechazada = true;
+            } catch (const MascaraNoValida &e) {
+                rechazo = e.Description;
             }
         });
     }
-    if (mascaraRechazada) {
-        // A mask whose SQL could change the statement: no search runs.
-        Dialogos::MsgBox(MensajeMascaraNoValida, vbOKOnly + vbInformation, TituloAviso);
+    if (!rechazo.isEmpty()) {
+        // A mask whose SQL could change the statement or the session: no search runs.
+        Dialogos::MsgBox(rechazo, vbOKOnly + vbInformation, TituloAviso);
         return;
     }
     if (!t.ok() || !b)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -114,11 +115,21 @@ enum class Fragmento {
     Condicion, // a condition; it may hold subqueries (SELECT inside parentheses)
 };
 // Whether such a piece only adds to the statement it goes into and cannot change what that statement
-// does: no statement separator, no comment, no keyword that starts a statement (a condition's
-// subqueries aside), parentheses balanced, and outside parentheses none of the clauses that would
-// end the list or the condition (FROM, INTO, WHERE, GROUP BY, ORDER BY, HAVING, UNION, EXCEPT,
-// INTERSECT, OPTION). A text the tokenizer cannot read is not one.
+// or the session does: no statement separator, no comment, no keyword that starts a statement (a
+// condition's subqueries aside), parentheses balanced, outside parentheses none of the clauses that
+// would end the list or the condition (FROM, INTO, WHERE, GROUP BY, ORDER BY, HAVING, UNION, EXCEPT,
+// INTERSECT, OPTION), and no call but of a few functions that only compute from their arguments
+// (ISNULL, COALESCE, NULLIF, LTRIM, RTRIM, UPPER, LOWER, LEFT, RIGHT, SUBSTRING, LEN, REPLACE, ROUND,
+// ABS, CAST, CONVERT, GETDATE, DATEADD, DATEDIFF, YEAR, MONTH, DAY, COUNT, MIN, MAX, SUM, AVG), never
+// qualified or delimited: set_config(...), pg_catalog.upper(...) and [upper](...) are refused. A
+// text the tokenizer cannot read is not one.
 bool esFragmentoSimple(const QString &sql, Fragmento fragmento);
+// The part of a piece that makes it refused, as written and trimmed; nullopt when the piece is
+// simple. Of a column list, the item between the commas outside parentheses that holds the first
+// refused token (the whole list when it cannot be read or holds a comment); of a condition, all of it.
+//   piezaRechazada("A, set_config('x', 'y', false) AS B, C", Fragmento::Columnas)
+//       == "set_config('x', 'y', false) AS B"
+std::optional<QString> piezaRechazada(const QString &sql, Fragmento fragmento);
 
 // The SQLite collation every column of the rewritten DDL carries (case folded, trailing blanks
 // ignored); prepararSQLite() registers it.

@@ -3,7 +3,10 @@
 
 #include "platform/sqldialecto.h"
 #include "platform/sqldialecto_lexico.h"
+#include "platform/sqldialecto_traductor.h"
 
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace SqlDialecto {
@@ -47,52 +50,137 @@ bool calificaCon(const QString &tsql, const char *tabla)
     return false;
 }
 
-bool esFragmentoSimple(const QString &sql, Fragmento fragmento)
+namespace {
+
+// The functions a piece read from outside may call: replacing a null, trimming and case, parts of a
+// text, rounding, casts, date parts and, in a condition's subqueries, aggregates. None of them reads
+// or changes anything but its arguments; any other call (set_config, pg_sleep, a routine of the
+// database, ...) could, so it is refused.
+const QSet<QString> &funcionesAdmitidas()
+{
+    static const QSet<QString> f =
+        palabras("ISNULL COALESCE NULLIF LTRIM RTRIM UPPER LOWER LEFT RIGHT SUBSTRING LEN REPLACE ROUND ABS "
+                 "CAST CONVERT GETDATE DATEADD DATEDIFF YEAR MONTH DAY COUNT MIN MAX SUM AVG");
+    return f;
+}
+
+// The types written with a length or precision inside CAST (... AS varchar(10)) and as CONVERT's
+// first argument (CONVERT(varchar(10), ...)).
+bool esTipoConLargo(std::span<const Token> t, std::size_t k)
+{
+    static const QSet<QString> tipos = palabras("VARCHAR NVARCHAR CHAR NCHAR DECIMAL NUMERIC");
+    if (!tipos.contains(t[k].texto.toUpper()) || k == 0)
+        return false;
+    return t[k - 1].es("AS") || (k >= 2 && t[k - 1].esSimbolo("(") && t[k - 2].es("CONVERT"));
+}
+
+// Whether the "(" at k opens the arguments of a call that is not admitted. A "(" after an operator,
+// a comma, a keyword (IN, EXISTS, AND, ...) or another "(" only groups.
+bool llamadaNoAdmitida(std::span<const Token> t, std::size_t k)
+{
+    if (k == 0)
+        return false;
+    const Token &antes = t[k - 1];
+    if (antes.clase == Clase::Nombre)
+        return true; // [set_config](...), "f"(...)
+    if (antes.clase != Clase::Palabra)
+        return false;
+    if (k >= 2 && t[k - 2].esSimbolo("."))
+        return true; // pg_catalog.set_config(...), dbo.f(...)
+    if (funcionesAdmitidas().contains(antes.texto.toUpper()) || esTipoConLargo(t, k - 1))
+        return false;
+    return !traductor::esClave(antes);
+}
+
+// The index of the first token that makes the piece refused, t.size() when none does; -1 when
+// nothing can be told (the parentheses are not closed).
+std::ptrdiff_t primerRechazo(const Tokens &t, Fragmento fragmento)
 {
     // The clauses that end a column list or a condition and begin another part of the statement.
     static const QSet<QString> clausulas =
         palabras("FROM INTO WHERE GROUP ORDER HAVING UNION EXCEPT INTERSECT OPTION");
+    // The "(" still open, and whether each holds a subquery.
+    std::vector<std::pair<std::size_t, bool>> abiertos;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const Token &w = t[k];
+        const auto rechazo = static_cast<std::ptrdiff_t>(k);
+        // A bound value's marker would take the place of the statement's own values.
+        if (w.esSimbolo(";") || w.esSimbolo("?"))
+            return rechazo;
+        if (w.esSimbolo("(")) {
+            if (llamadaNoAdmitida(t, k))
+                return rechazo - 1;
+            const bool sub = fragmento == Fragmento::Condicion && k + 1 < t.size() && t[k + 1].es("SELECT");
+            abiertos.emplace_back(k, sub || (!abiertos.empty() && abiertos.back().second));
+            continue;
+        }
+        if (w.esSimbolo(")")) {
+            if (abiertos.empty())
+                return rechazo;
+            abiertos.pop_back();
+            continue;
+        }
+        if (w.clase != Clase::Palabra)
+            continue;
+        const bool enSubconsulta = !abiertos.empty() && abiertos.back().second;
+        if (enSubconsulta) {
+            if (iniciaSentencia(w) && !w.es("SELECT"))
+                return rechazo;
+            continue;
+        }
+        if (iniciaSentencia(w))
+            return rechazo;
+        if (abiertos.empty() && clausulas.contains(w.texto.toUpper()))
+            return rechazo;
+    }
+    if (!abiertos.empty())
+        return static_cast<std::ptrdiff_t>(abiertos.front().first);
+    return static_cast<std::ptrdiff_t>(t.size());
+}
+
+} // namespace
+
+std::optional<QString> piezaRechazada(const QString &sql, Fragmento fragmento)
+{
     Tokens t;
     bool comentarios = false;
     try {
         t = tokenizar(sql, &comentarios);
     } catch (const std::invalid_argument &) {
-        return false;
+        return sql.trimmed();
     }
     if (comentarios)
-        return false;
-    // The depth of each open parenthesis and whether it holds a subquery.
-    std::vector<bool> subconsultas;
+        return sql.trimmed();
+    const std::ptrdiff_t r = primerRechazo(t, fragmento);
+    if (r == static_cast<std::ptrdiff_t>(t.size()))
+        return std::nullopt;
+    if (fragmento == Fragmento::Condicion)
+        return sql.trimmed();
+    // The item between the commas outside parentheses that holds the refused token.
+    qsizetype desde = 0;
+    qsizetype hasta = sql.size();
+    int nivel = 0;
     for (std::size_t k = 0; k < t.size(); ++k) {
-        const Token &w = t[k];
-        // A bound value's marker would take the place of the statement's own values.
-        if (w.esSimbolo(";") || w.esSimbolo("?"))
-            return false;
-        if (w.esSimbolo("(")) {
-            const bool sub = fragmento == Fragmento::Condicion && k + 1 < t.size() && t[k + 1].es("SELECT");
-            subconsultas.push_back(sub || (!subconsultas.empty() && subconsultas.back()));
-            continue;
+        if (t[k].esSimbolo("("))
+            ++nivel;
+        else if (t[k].esSimbolo(")"))
+            --nivel;
+        else if (nivel == 0 && t[k].esSimbolo(",")) {
+            if (static_cast<std::ptrdiff_t>(k) < r) {
+                desde = t[k].pos + 1;
+            } else {
+                hasta = t[k].pos;
+                break;
+            }
         }
-        if (w.esSimbolo(")")) {
-            if (subconsultas.empty())
-                return false;
-            subconsultas.pop_back();
-            continue;
-        }
-        if (w.clase != Clase::Palabra)
-            continue;
-        const bool enSubconsulta = !subconsultas.empty() && subconsultas.back();
-        if (enSubconsulta) {
-            if (iniciaSentencia(w) && !w.es("SELECT"))
-                return false;
-            continue;
-        }
-        if (iniciaSentencia(w))
-            return false;
-        if (subconsultas.empty() && clausulas.contains(w.texto.toUpper()))
-            return false;
     }
-    return subconsultas.empty();
+    const QString pieza = sql.mid(desde, hasta - desde).trimmed();
+    return pieza.isEmpty() ? sql.trimmed() : pieza;
+}
+
+bool esFragmentoSimple(const QString &sql, Fragmento fragmento)
+{
+    return !piezaRechazada(sql, fragmento).has_value();
 }
 
 } // namespace SqlDialecto

@@ -304,30 +304,58 @@ TEST_F(Consulta, MaskWhoseSqlCouldChangeTheStatementIsRefused)
     ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('2', 'BANCOS')"));
     ejecutar(QStringLiteral("INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('1', 'CENTRO')"));
     const char *const borrar = "DELETE FROM MA_CUENTAS";
-    const QList<QPair<QString, QString>> hostiles = {
-        {QStringLiteral("|DESCRIPCION|CODIGO FROM MA_CUENTAS; %1 --|"), {}},
-        {QStringLiteral("|DESCRIPCION; %1|CODIGO|"), {}},
-        {QStringLiteral("|DESCRIPCION|CODIGO %1|"), {}},
-        {QStringLiteral("|DESCRIPCION|(SELECT MAX(DESCRIPCION) FROM TA_CCOSTO) AS C|"), {}},
-        {QStringLiteral("|DESCRIPCION|CODIGO INTO COPIA|"), {}},
-        {QStringLiteral("|DESCRIPCION /* x */|CODIGO|"), {}},
-        {QStringLiteral("|DESCRIPCION|CODIGO|"), QStringLiteral("1 = 1; %1")},
-        {QStringLiteral("|DESCRIPCION|CODIGO|"), QStringLiteral("1 = 1 %1")},
-        {QStringLiteral("|DESCRIPCION|CODIGO|"), QStringLiteral("CODIGO <> '2' --")},
-        {QStringLiteral("|DESCRIPCION|CODIGO|"),
-         QStringLiteral("1 = 1 UNION SELECT DESCRIPCION, CODIGO FROM TA_CCOSTO")},
+    const char *const apagar = "set_config('standard_conforming_strings', 'off', false)";
+    const struct {
+        const char *campos;
+        const char *condicion;
+        const char *rechazada; // the column or condition the message names
+    } hostiles[] = {
+        {"|DESCRIPCION|CODIGO FROM MA_CUENTAS; %1 --|", "", "DESCRIPCION,CODIGO FROM MA_CUENTAS; %1 --"},
+        {"|DESCRIPCION; %1|CODIGO|", "", "DESCRIPCION; %1"},
+        {"|DESCRIPCION|CODIGO %1|", "", "CODIGO %1"},
+        {"|DESCRIPCION|(SELECT MAX(DESCRIPCION) FROM TA_CCOSTO) AS C|", "",
+         "(SELECT MAX(DESCRIPCION) FROM TA_CCOSTO) AS C"},
+        {"|DESCRIPCION|CODIGO INTO COPIA|", "", "CODIGO INTO COPIA"},
+        {"|DESCRIPCION /* x */|CODIGO|", "", "DESCRIPCION /* x */,CODIGO"},
+        {"|DESCRIPCION|CODIGO|", "1 = 1; %1", "1 = 1; %1"},
+        {"|DESCRIPCION|CODIGO|", "1 = 1 %1", "1 = 1 %1"},
+        {"|DESCRIPCION|CODIGO|", "CODIGO <> '2' --", "CODIGO <> '2' --"},
+        {"|DESCRIPCION|CODIGO|", "1 = 1 UNION SELECT DESCRIPCION, CODIGO FROM TA_CCOSTO",
+         "1 = 1 UNION SELECT DESCRIPCION, CODIGO FROM TA_CCOSTO"},
+        // Calls that would change the session (after which a quoted backslash would end its
+        // literal on PostgreSQL) or reach the server's routines.
+        {"|DESCRIPCION|%2 AS C|", "", "%2 AS C"},
+        {"|DESCRIPCION|CODIGO|", "CODIGO <> '' AND %2 = 'off'", "CODIGO <> '' AND %2 = 'off'"},
+        {"|DESCRIPCION|CODIGO|", "CODIGO IN (SELECT %2)", "CODIGO IN (SELECT %2)"},
+        {"|DESCRIPCION|pg_catalog.%2|", "", "pg_catalog.%2"},
+        {"|DESCRIPCION|[set_config]('standard_conforming_strings', 'off', false)|", "",
+         "[set_config]('standard_conforming_strings', 'off', false)"},
+        {"|DESCRIPCION|pg_sleep(5)|", "", "pg_sleep(5)"},
     };
     Lib_ClsCons3 &c = consulta();
-    for (qsizetype i = 0; i < hostiles.size(); ++i) {
-        const QString tabla = QStringLiteral("T_HOSTIL%1").arg(i);
-        const QString campos = hostiles[i].first.arg(QLatin1String(borrar));
-        SCOPED_TRACE(campos.toStdString() + " / " + hostiles[i].second.toStdString());
-        agregarMascara(tabla, campos, hostiles[i].second.arg(QLatin1String(borrar)));
+    const QString tabla = QStringLiteral("MA_CUENTAS");
+    for (const auto &h : hostiles) {
+        const auto texto = [&](const char *t) {
+            return QString::fromUtf8(t)
+                .replace(QLatin1String("%1"), QLatin1String(borrar))
+                .replace(QLatin1String("%2"), QLatin1String(apagar));
+        };
+        const QString campos = texto(h.campos);
+        const QString condicion = texto(h.condicion);
+        SCOPED_TRACE(campos.toStdString() + " / " + condicion.toStdString());
+        QFile::remove(rutaMascaras);
+        agregarMascara(tabla, campos, condicion);
         c.CampoDevuelto = QStringLiteral("CODIGO");
         QString campo, where;
         dialogos->responder(vbOK);
         c.ConsultaSearch(tabla, c.CmpsDevueltos, QString(), campo, where);
-        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Debe configurar la consulta para esta tabla"));
+        const bool enCondicion = !condicion.isEmpty();
+        EXPECT_EQ(dialogos->ultimo().texto.toStdString(),
+                  QStringLiteral("Debe configurar la consulta para esta tabla\r\nMáscara \"%1\" (%1), %2 no "
+                                 "admitida: %3")
+                      .arg(tabla, enCondicion ? QStringLiteral("condición") : QStringLiteral("columna"),
+                           texto(h.rechazada))
+                      .toStdString());
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
         EXPECT_TRUE(vistas.isEmpty());
         vistas.clear();
@@ -335,6 +363,7 @@ TEST_F(Consulta, MaskWhoseSqlCouldChangeTheStatementIsRefused)
     EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")).size(), 2);
 
     // Expressions over columns and a condition with a subquery are a mask's own SQL.
+    QFile::remove(rutaMascaras);
     agregarMascara(QStringLiteral("MA_CUENTAS"), QStringLiteral("|DESCRIPCION|ISNULL(CODIGO, '') AS CLAVE|"),
                    QStringLiteral("CODIGO IN (SELECT CODIGO FROM TA_CCOSTO)"));
     c.CampoDevuelto = QStringLiteral("CLAVE");
@@ -343,6 +372,13 @@ TEST_F(Consulta, MaskWhoseSqlCouldChangeTheStatementIsRefused)
     c.ConsultaSearch(QStringLiteral("MA_CUENTAS"), c.CmpsDevueltos, QString(), campo, where);
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_EQ(c.ValorDevuelto.textoNoNulo().trimmed(), QStringLiteral("1"));
+
+    // Nothing of the refused masks reached the session.
+    if (db->gCnn().motor() == SqlDialecto::Motor::PostgreSQL) {
+        const auto f = filas(QStringLiteral("SELECT current_setting('standard_conforming_strings') AS V"));
+        ASSERT_EQ(f.size(), 1);
+        EXPECT_EQ(f[0].value(QStringLiteral("V")).texto(), QStringLiteral("on"));
+    }
 }
 
 TEST_F(Consulta, ListFormGetsTheClassMembers)

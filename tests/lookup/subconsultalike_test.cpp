@@ -343,6 +343,8 @@ TEST_F(Busqueda, MaskWhoseSqlCouldChangeTheStatementIsRefused)
         {"V_MA_EMAIL", "|Evento /* x */|", ""},
         {"MA_CONTACTOS", "|Nombre_y_Apellido|Domicilio|", "1 = 1; DELETE FROM MA_CONTACTOS"},
         {"VT_PROVEEDORES", "|RAZON_SOCIAL|CODIGO|", "Dada_De_Baja = 0 OR 1 = 1 --"},
+        {"V_MA_ARTICULOS", "|DESCRIPCION|set_config('standard_conforming_strings', 'off', false)|", ""},
+        {"MA_CONTACTOS", "|Nombre_y_Apellido|Domicilio|", "set_config('a', 'b', false) = 'b'"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.tabla) + " " + c.campos + " / " + c.condicion);
@@ -352,7 +354,16 @@ TEST_F(Busqueda, MaskWhoseSqlCouldChangeTheStatementIsRefused)
         dialogos->responder(vbOK);
         Resultados r{QStringLiteral("a"), QStringLiteral("antes"), {}, {}, {}};
         SubConsultaLike(QString::fromLatin1(c.tabla), r.texto, r.r1);
-        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Debe configurar la consulta para esta tabla"));
+        // The message names the mask and what it refuses.
+        const QString texto = dialogos->ultimo().texto;
+        EXPECT_TRUE(texto.startsWith(
+            QStringLiteral("Debe configurar la consulta para esta tabla\r\nMáscara \"%1\" (%1), ")
+                .arg(QString::fromLatin1(c.tabla))))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(*c.condicion ? QStringLiteral("condición no admitida: ") +
+                                                      QString::fromLatin1(c.condicion)
+                                                : QStringLiteral("columna no admitida: ")))
+            << texto.toStdString();
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Operador"));
         EXPECT_EQ(r.r1, QStringLiteral("antes"));
         EXPECT_TRUE(vistas.isEmpty());

@@ -510,12 +510,57 @@ TEST(SqlDialectoClausulas, FragmentosDeAfueraQueNoCambianLaSentencia)
         {"X IN (SELECT 1 FROM T WHERE 1 IN (DELETE FROM T))", false, false},
         {"A\nGO\nDROP TABLE T", false, false},
         {"A ? B", false, false},
+        // Only calls of functions that compute from their arguments: nothing that reads or changes
+        // the session or the database.
+        {"LTRIM(RTRIM(A)) + ' ' + UPPER(B), LEFT(C, 3), SUBSTRING(D, 1, 2), LEN(E)", true, true},
+        {"CAST(A AS varchar(10)), CONVERT(VARCHAR(10), F, 103), ROUND(P, 2), YEAR(F)", true, true},
+        {"F > DATEADD(day, -30, GETDATE()) AND COALESCE(A, NULLIF(B, '')) IS NOT NULL", true, true},
+        {"X IN (SELECT MAX(Y) FROM T GROUP BY Z)", false, true},
+        {"set_config('standard_conforming_strings', 'off', false)", false, false},
+        {"A, SET_CONFIG('standard_conforming_strings','off',false) AS B", false, false},
+        {"1 = 1 AND set_config('standard_conforming_strings', 'off', false) = 'off'", false, false},
+        {"X IN (SELECT set_config('a', 'b', false))", false, false},
+        {"pg_sleep (10)", false, false},
+        {"current_setting('search_path')", false, false},
+        {"pg_catalog.upper(A)", false, false},
+        {"dbo.ISNULL(A, 0)", false, false},
+        {"[set_config]('a', 'b', false)", false, false},
+        {"\"upper\"(A)", false, false},
+        {"CAST(A AS set_config('a', 'b', false))", false, false},
+        {"UPPER(A) + lo_import('/etc/passwd')", false, false},
     };
     for (const auto &c : casos) {
         const QString sql = QString::fromUtf8(c.sql);
         EXPECT_EQ(SqlDialecto::esFragmentoSimple(sql, Fragmento::Columnas), c.columnas) << c.sql;
         EXPECT_EQ(SqlDialecto::esFragmentoSimple(sql, Fragmento::Condicion), c.condicion) << c.sql;
     }
+}
+
+TEST(SqlDialectoClausulas, LaPiezaRechazadaEsLaColumnaQueLaTiene)
+{
+    using SqlDialecto::Fragmento;
+    using SqlDialecto::piezaRechazada;
+    const struct {
+        const char *sql;
+        const char *pieza; // nullptr: nothing refused
+    } casos[] = {
+        {"A, ISNULL(B, 0) AS C", nullptr},
+        {"A, set_config('x', 'y', false) AS B, C", "set_config('x', 'y', false) AS B"},
+        {"pg_sleep(1)", "pg_sleep(1)"},
+        {"A,B, C; DROP TABLE T", "C; DROP TABLE T"},
+        {"A, UPPER(B, (C), D", "UPPER(B, (C), D"},
+        {"A, B -- x", "A, B -- x"},
+        {"A, 'sin cerrar", "A, 'sin cerrar"},
+    };
+    for (const auto &c : casos) {
+        const auto pieza = piezaRechazada(QString::fromUtf8(c.sql), Fragmento::Columnas);
+        if (c.pieza)
+            EXPECT_EQ(pieza, std::optional(QString::fromUtf8(c.pieza))) << c.sql;
+        else
+            EXPECT_FALSE(pieza) << c.sql;
+    }
+    EXPECT_EQ(piezaRechazada(QStringLiteral("A = 1 AND pg_sleep(1) IS NULL"), Fragmento::Condicion),
+              std::optional(QStringLiteral("A = 1 AND pg_sleep(1) IS NULL")));
 }
 
 } // namespace
