@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <QString>
 
 class DB_Dll {
@@ -123,6 +124,12 @@ public:
     // The body of a text literal: apostrophes doubled, each NUL as U+FFFD.
     static QString TextoEntreApostrofes(const QString &texto);
     static QString SQLValue2(const Valor &valor, const QString &Tipo = QStringLiteral("'"));
+    // Operator text in a LIKE pattern: each of its wildcards ("%", "_", "[") and the escape
+    // character itself preceded by the escape character, so the text is found as typed on both
+    // engines; the pattern goes with the clause EscapeLike that names that character:
+    //   col + " like " + SQLValue(u'%' + TextoParaLike(t) + u'%') + EscapeLike
+    static QString TextoParaLike(const QString &texto);
+    static inline const QString EscapeLike = QStringLiteral(" ESCAPE '!'");
     static bool adodate(int Qtype);
     static bool ADOText(int Qtype);
     static bool ADONumeric(int Qtype); // currency (6) is not numeric: ADOCurrency
@@ -136,8 +143,15 @@ public:
     // Shows the error ("Ha ocurrido el Siguiente Error (n) ..."), logs it with the answer and returns
     // the button pressed; 0 (nothing shown or logged) for an error number 0. Never raises.
     // Botones defaults to Abort, Retry and Ignore with the error icon.
+    // With a transaction open on the connection (or lost with its link) nothing is shown and no step
+    // is offered again: no dialog waits while the transaction holds its locks, and the statement
+    // cannot be run again in it. The error is logged, kept for the owner of the transaction
+    // (fallaEnTransaccion) and the answer is Abort.
     std::int16_t TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones = std::nullopt,
                                     const std::optional<QString> &Rutina = std::nullopt);
+    // The first failure the layer kept quiet because a transaction was open, for the owner of the
+    // transaction to tell once it rolled back; taking it clears it. None when there was none.
+    std::optional<ErrorVB> tomarFallaEnTransaccion() { return std::exchange(m_fallaEnTransaccion, std::nullopt); }
     // Opens the connection with gConnString when it is not open; true when it is open afterwards.
     bool AsegurarConexion();
     // Closes and reopens the connection (5 seconds to connect); true when it opened.
@@ -222,6 +236,11 @@ private:
     bool dialogoAcceso();
     bool conexionOracle();
     QString prepararSentencia(const QString &texto) const;
+    // The text with the mark "@Admin_" taken out of its names (a literal or a comment keeps it);
+    // none when no name holds it.
+    static std::optional<QString> sinMarcaAdmin(const QString &texto);
+    // Whether a word of the text, outside its literals and comments, holds `palabra` (any case).
+    static bool nombreContiene(const QString &texto, QLatin1StringView palabra);
     // The lookups' reaction to a lost link (native error 11): true runs the failed step again;
     // false goes on to the ordinary error box. Bucle: DatosTabla's loop of attempts.
     bool perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle);
@@ -247,6 +266,10 @@ private:
     std::int16_t m_contadorAsegurar = 0;
     std::int16_t m_preguntaEnPantalla = 0;
     bool m_aperturaCancelada = false;
+    std::optional<ErrorVB> m_fallaEnTransaccion;
+    // Whether a transaction is open on `cn` (or was lost with its link): then a failure is kept quiet.
+    static bool enTransaccion(const ADODB::Connection &cn);
+    void callarEnTransaccion(const ErrorVB &e, const QString &rutina);
 };
 
 // The global objects, each created the first time it is used.

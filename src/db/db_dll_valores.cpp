@@ -119,3 +119,15 @@ QString DB_Dll::ADOComilla(int Qtype)
 {
     return adodate(Qtype) || ADOText(Qtype) ? QStringLiteral("'") : QString();
 }
+
+QString DB_Dll::TextoParaLike(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size() + 4);
+    for (const QChar c : texto) {
+        if (c == u'%' || c == u'_' || c == u'[' || c == u'!')
+            r += u'!';
+        r += c;
+    }
+    return r;
+}

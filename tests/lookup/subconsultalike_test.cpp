@@ -59,8 +59,8 @@ TEST_F(Busqueda, StatementOfEachTable)
          "",
          "",
          "SELECT top 1000 RAZON_SOCIAL,CODIGO,CONTACTO FROM VT_CLIENTES with(nolock)  WHERE (RAZON_SOCIAL "
-         "LIKE '%acme%' OR "
-         "NUMERO_DOCUMENTO LIKE '%acme%')  AND Dada_De_Baja = 0",
+         "LIKE '%acme%' ESCAPE '!' OR "
+         "NUMERO_DOCUMENTO LIKE '%acme%' ESCAPE '!')  AND Dada_De_Baja = 0",
          "CODIGO",
          {}},
         {"VT_CLIENTES",
@@ -98,7 +98,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "NO",
          "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS  "
          "with(nolock)  WHERE "
-         "VT_MA_ARTICULOS.DESCRIPCION LIKE 'tornillo largo%' ",
+         "VT_MA_ARTICULOS.DESCRIPCION LIKE 'tornillo largo%' ESCAPE '!' ",
          "IDARTICULO",
          {}},
         {"V_MA_ARTICULOS",
@@ -108,7 +108,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "SI",
          "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS "
          "with(nolock)   WHERE "
-         "VT_MA_ARTICULOS.DESCRIPCION LIKE '%tornillo%largo%'  AND RUBRO = 2",
+         "VT_MA_ARTICULOS.DESCRIPCION LIKE '%tornillo%largo%' ESCAPE '!'  AND RUBRO = 2",
          "IDARTICULO",
          {}},
         // By code: the caller's condition gives way to the articles not suspended.
@@ -119,7 +119,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "",
          "SELECT top 1000 VT_MA_ARTICULOS.DESCRIPCION,VT_MA_ARTICULOS.IDARTICULO FROM VT_MA_ARTICULOS  "
          "with(nolock)  WHERE "
-         "IdArticulo LIKE 'AB 1%'  AND SUSPENDIDO = 0",
+         "IdArticulo LIKE 'AB 1%' ESCAPE '!'  AND SUSPENDIDO = 0",
          "IDARTICULO",
          {}},
         // The stock view, queried as itself with the article mask.
@@ -137,7 +137,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          false,
          "TIPOVISTA = 'CL'",
          "",
-         "SELECT top 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)   WHERE DESCRIPCION LIKE '%caja%' "
+         "SELECT top 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)   WHERE DESCRIPCION LIKE '%caja%' ESCAPE '!' "
          "AND TIPOVISTA = 'CL'",
          "CODIGO",
          {}},
@@ -155,7 +155,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "CLIENTE = '  12'",
          "",
          "SELECT  Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id From ma_destinatarios WHERE Nombre "
-         "LIKE '%sur%'   AND "
+         "LIKE '%sur%' ESCAPE '!'   AND "
          "CLIENTE = '  12'",
          "ID",
          {}},
@@ -172,7 +172,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          false,
          "",
          "",
-         "SELECT top 1000 NOMBRE,IDTECNICO FROM V_TA_TECNICOS with(nolock)    WHERE NOMBRE LIKE '%ju%'",
+         "SELECT top 1000 NOMBRE,IDTECNICO FROM V_TA_TECNICOS with(nolock)    WHERE NOMBRE LIKE '%ju%' ESCAPE '!'",
          "IDTECNICO",
          {}},
         // Any other table returns the mask's first column.
@@ -198,7 +198,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "",
          "",
          "SELECT top 1000  LOCALIDAD,PARTIDO,Cod_postal FROM MAPINFO_LOCALIDADES  with(nolock)   WHERE  "
-         "LOCALIDAD  LIKE '%san%'",
+         "LOCALIDAD  LIKE '%san%' ESCAPE '!'",
          "LOCALIDAD",
          {}},
         // Troops: the built-in mask is appended on first use; the id comes back too.
@@ -284,7 +284,7 @@ TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
                                     f.elegir(QStringLiteral("CODIGO"), QStringLiteral("12"));
                                 });
     EXPECT_TRUE(
-        ultimaSql().contains(QStringLiteral("LIKE '%o''hara%' OR NUMERO_DOCUMENTO LIKE '%o''hara%'")));
+        ultimaSql().contains(QStringLiteral("LIKE '%o''hara%' ESCAPE '!' OR NUMERO_DOCUMENTO LIKE '%o''hara%' ESCAPE '!'")));
     EXPECT_EQ(filas, QStringList{QStringLiteral("  12")});
     EXPECT_EQ(r.r1, QStringLiteral("12"));
     EXPECT_EQ(r.r2, QStringLiteral("r2")); // other results untouched
