@@ -35,6 +35,10 @@ struct ConexionInterna {
     quint64 transaccion = 0;
     // A transaction was open when the link was lost (see Connection::transaccionPerdida).
     bool transaccionPerdida = false;
+    // The same, kept when the connection is opened again (the repair of the link): the owner of the
+    // lost transaction has still to roll it back, and its rollback is acknowledged without a word.
+    // A new transaction, or that rollback, clears it.
+    bool deshacerPendiente = false;
     // Whether the text being run has sent anything that may change the server.
     bool efectoPosible = false;
     // How many times something that may change the server was sent (see Connection::escrituras).
@@ -569,7 +573,7 @@ void marcarPerdida(ConexionInterna &cn)
     cn.perdida = true;
     cn.perdidaTras = -1;
     if (cn.nivelTx > 0)
-        cn.transaccionPerdida = true;
+        cn.transaccionPerdida = cn.deshacerPendiente = true;
     cn.nivelTx = 0;
 }
 
@@ -926,6 +930,7 @@ private:
         }
         case Instruccion::Tipo::IniciarTransaccion:
             if (m_cn.nivelTx == 0) {
+                m_cn.deshacerPendiente = false;
                 m_cn.puntoPendiente = false;
                 m_cn.bloqueosPendientes.clear();
                 if (m_motor.inicioConLaSiguiente())
@@ -1005,13 +1010,15 @@ void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
 }
 
 // A rollback of a transaction that was lost with the link: the server undid it already, so it is
-// acknowledged without reaching the server (the link may still be down). True when handled.
+// acknowledged without reaching the server (the link may still be down, or made again since). True
+// when handled.
 bool deshacerPerdida(ConexionInterna &cn, const QList<Instruccion> &instrucciones)
 {
-    if (!cn.abierta || !cn.transaccionPerdida || cn.nivelTx > 0 || instrucciones.size() != 1 ||
+    if (!cn.abierta || !(cn.transaccionPerdida || cn.deshacerPendiente) || cn.nivelTx > 0 ||
+        instrucciones.size() != 1 ||
         instrucciones.constFirst().tipo != Instruccion::Tipo::DeshacerTransaccion)
         return false;
-    cn.transaccionPerdida = false;
+    cn.transaccionPerdida = cn.deshacerPendiente = false;
     cn.efectoPosible = false;
     return true;
 }
@@ -1204,7 +1211,7 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
     if (registrosAfectados)
         *registrosAfectados = 0;
     m_d->errores.Clear();
-    if (m_d->transaccionPerdida) {
+    if (m_d->transaccionPerdida || m_d->deshacerPendiente) {
         try {
             if (deshacerPerdida(*m_d, reescribirO(texto, *m_d->controlador, nullptr)))
                 return nullptr;

@@ -237,7 +237,8 @@ public:
     // fails with the network error (native 11, "Error general de red."). A transaction open at that
     // moment is gone with it: the transaction count returns to 0 and transaccionPerdida() tells so
     // until the connection is reopened or a rollback acknowledges it (a rollback of a lost
-    // transaction succeeds without reaching the server).
+    // transaction succeeds without reaching the server; so does the first one after the connection
+    // was opened again, before any new transaction began: its owner's rollback is quiet).
     bool enlacePerdido() const;
     bool transaccionPerdida() const;
     // Whether the last text run (Execute, a recordset's Open, a transaction command) may have

@@ -74,7 +74,11 @@ public:
         db.setDatabaseName(d.baseDatos);
         db.setUserName(d.usuario);
         db.setPassword(d.clave);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, timeout)));
+        // The session starts with standard strings (a backslash an ordinary character), whatever the
+        // server's, the database's or the login's defaults say: the driver reads the mode once, when
+        // it connects, to decide how it writes texts, and a SET after that would come too late.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on'")
+                                 .arg(qMax(1, timeout)));
         // A failure leaves the Qt connection registered: the connection removes it once every
         // handle on it is gone.
         if (!db.open())
@@ -107,7 +111,7 @@ public:
             }
             correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(d.esquema)));
             if (timeoutComando > 0)
-                correr(QStringLiteral("SET statement_timeout = %1").arg(timeoutComando * 1000));
+                correr(textoTiempos(timeoutComando));
         } catch (...) {
             db.close();
             throw;
@@ -117,7 +121,18 @@ public:
     void fijarTimeoutComando(int segundos) override
     {
         QSqlQuery q(db());
-        q.exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, segundos) * 1000));
+        q.exec(textoTiempos(qMax(0, segundos)));
+    }
+
+    // The command timeout: the statement's, and a little less for the wait for a lock, so that a
+    // statement that timed out waiting for one (another workstation holds the key) reports that as
+    // its cause ("lock timeout", 55P03) rather than a timeout of the statement. 0: no limit.
+    static QString textoTiempos(int segundos)
+    {
+        const qint64 ms = qint64(segundos) * 1000;
+        return QStringLiteral("SET statement_timeout = %1; SET lock_timeout = %2")
+            .arg(ms)
+            .arg(ms > 0 ? qMax<qint64>(1, ms - qMin<qint64>(200, ms / 10)) : 0);
     }
 
     // PostgreSQL reports by SQLSTATE code.
@@ -150,6 +165,8 @@ public:
         if (c == u"22012")
             return error(
                 {Errores::Inespecificado, Errores::NativoDivisionPorCero, u"Error de división entre cero."});
+        if (c == u"55P03")
+            return error({Errores::Inespecificado, 1222, u"Se superó el tiempo de espera del bloqueo."});
         if (c == u"40P01")
             return error({Errores::Inespecificado, Errores::NativoBloqueoMutuo,
                           u"La transacción quedó en un interbloqueo."});
@@ -208,29 +225,44 @@ public:
         return QStringLiteral("PREPARE %1 AS %2").arg(nombre, numerado);
     }
 
-    // Each value is written by the driver as its type writes it (a text quoted, a number, a date and
-    // time as a timestamp, bytes as bytea, null as NULL), as Qt itself hands the values of a prepared
-    // statement to the server; the server takes it as the value of the parameter's type.
+    // The literal of a text, read as the same text whatever the session's mode of strings: with
+    // apostrophes doubled, and a text with backslashes in the escape form (E'...', backslashes
+    // doubled), which no setting changes. The driver's own quoting follows the mode it read when it
+    // connected, which may be stale.
+    static QString literalTexto(const QString &t)
+    {
+        const qsizetype apostrofes = t.count(u'\'');
+        QString l;
+        if (t.contains(u'\\')) {
+            l.reserve(t.size() * 2 + 3);
+            l += QStringLiteral("E'");
+            for (const QChar c : t) {
+                if (c == u'\\' || c == u'\'')
+                    l += c;
+                l += c;
+            }
+        } else {
+            l.reserve(t.size() + apostrofes + 2);
+            l += u'\'';
+            l += apostrofes == 0 ? t : QString(t).replace(u'\'', QStringLiteral("''"));
+        }
+        l += u'\'';
+        return l;
+    }
+
+    // Each value is written by the driver as its type writes it (a number, a date and time as a
+    // timestamp, bytes as bytea, null as NULL), as Qt itself hands the values of a prepared statement
+    // to the server; the server takes it as the value of the parameter's type. Texts are quoted here,
+    // by the session's own mode.
     QString textoEjecucion(const QString &nombre, const QList<QVariant> &valores) const override
     {
         const QSqlDriver *driver = db().driver();
         QStringList literales;
         literales.reserve(valores.size());
         for (const QVariant &v : valores) {
-            // A text without backslashes goes quoted with its apostrophes doubled, which is what the
-            // driver writes for it (it doubles backslashes too, where the server's settings ask).
             if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
-                const QString &t = *static_cast<const QString *>(v.constData());
-                if (!t.contains(u'\\')) {
-                    const qsizetype apostrofes = t.count(u'\'');
-                    QString l;
-                    l.reserve(t.size() + apostrofes + 2);
-                    l += u'\'';
-                    l += apostrofes == 0 ? t : QString(t).replace(u'\'', QStringLiteral("''"));
-                    l += u'\'';
-                    literales << l;
-                    continue;
-                }
+                literales << literalTexto(*static_cast<const QString *>(v.constData()));
+                continue;
             }
             QSqlField campo(QString(), v.metaType());
             if (!v.isNull())
@@ -258,15 +290,13 @@ public:
 
     // A transaction-level advisory lock: the server frees it at commit or rollback. The key is the
     // company's (its schema's); the two-number form keeps keys apart from the preparation lock. The
-    // key goes as a literal quoted by the driver: a prepared statement would take three round trips
+    // key goes as a literal: a prepared statement would take three round trips
     // (PREPARE, EXECUTE and DEALLOCATE).
     QString textoBloqueo(const QString &clave) const override
     {
-        QSqlField campo(QStringLiteral("clave"), QMetaType(QMetaType::QString));
-        campo.setValue(clave);
         return QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
                               "%1::text))")
-            .arg(db().driver()->formatValue(campo));
+            .arg(literalTexto(clave));
     }
 
     void bloquearClave(const QString &clave, ErrorsCollection *errores) override

@@ -1,4 +1,5 @@
 #include "platform/sqldialecto_lexico.h"
+#include "platform/sqldialecto_nombres.h"
 
 #include <QSet>
 #include <stdexcept>
@@ -514,6 +515,76 @@ QStringList dividirLotes(const QString &tsql)
     }
     cerrarLote(n);
     return lotes;
+}
+
+} // namespace SqlDialecto
+
+// ---- Where the names of a text stand (sqldialecto_nombres.h)
+
+namespace SqlDialecto {
+
+namespace {
+
+// Where the delimited name that starts at `inicio` ends (one past its closing delimiter); a doubled
+// closing delimiter stands for itself. The tokenizer has read it, so it is closed.
+qsizetype finDelimitado(const QString &t, qsizetype inicio)
+{
+    const QChar fin = t[inicio] == u'[' ? u']' : u'"';
+    qsizetype k = inicio + 1;
+    while (k < t.size()) {
+        if (t[k] == fin) {
+            if (k + 1 < t.size() && t[k + 1] == fin) {
+                k += 2;
+                continue;
+            }
+            return k + 1;
+        }
+        ++k;
+    }
+    return t.size();
+}
+
+} // namespace
+
+QList<NombreEnTexto> nombresDelTexto(const QString &tsql)
+{
+    using lexico::Clase;
+    QList<NombreEnTexto> r;
+    // The braces of an escape ("{fn ...}", "{MA_CUENTAS.x}") start no token: read as blanks, so the
+    // names inside them count. A brace in a literal stays in it (it changes no boundary).
+    QString legible;
+    if (tsql.contains(u'{') || tsql.contains(u'}')) {
+        legible = tsql;
+        for (QChar &c : legible)
+            if (c == u'{' || c == u'}')
+                c = u' ';
+    }
+    for (const lexico::Token &t : lexico::tokenizar(legible.isNull() ? tsql : legible)) {
+        NombreEnTexto n;
+        n.inicio = t.pos;
+        switch (t.clase) {
+        case Clase::Palabra:
+            n.clase = NombreEnTexto::Clase::Palabra;
+            n.largo = t.texto.size();
+            break;
+        case Clase::Variable:
+            n.clase = NombreEnTexto::Clase::Variable;
+            n.largo = t.texto.size();
+            break;
+        case Clase::Temporal:
+            n.clase = NombreEnTexto::Clase::Temporal;
+            n.largo = t.texto.size();
+            break;
+        case Clase::Nombre:
+            n.clase = NombreEnTexto::Clase::Delimitado;
+            n.largo = finDelimitado(tsql, t.pos) - t.pos;
+            break;
+        default:
+            continue;
+        }
+        r << n;
+    }
+    return r;
 }
 
 } // namespace SqlDialecto

@@ -1,9 +1,12 @@
-// On the engine of this run: a table of literal rows with column names joined to a text key, and the
-// writers' lock on a key that holds apostrophes and backslashes.
+// On the engine of this run: a table of literal rows with column names joined to a text key, the
+// writers' lock on a key that holds apostrophes and backslashes, and texts with backslashes stored and
+// found as they are on a database whose sessions start without standard strings.
 #include "platform/ado.h"
 #include "support/base_prueba.h"
+#include "support/conexion_cruda.h"
 
 #include <gtest/gtest.h>
+#include <QSqlQuery>
 #include <QStringList>
 
 using namespace ADODB;
@@ -70,6 +73,57 @@ TEST_F(FilasYBloqueo, BloqueoDeUnaClaveConApostrofosYBarras)
     t.commit();
     EXPECT_EQ(cuentas(QStringLiteral("SELECT CODIGO, CUENTA FROM VT_ART WHERE CODIGO = '    C3'")),
               QStringList{QStringLiteral("C3=1")});
+}
+
+// PostgreSQL: a database (as a role could) whose sessions start with standard_conforming_strings off,
+// where the driver would double every backslash it quotes. Texts bound to statements, written in
+// them and used as lock keys are stored, found and locked exactly as given; SQLite runs the same
+// cases on its file.
+TEST(TextosConBarras, SeGuardanYSeEncuentranTalCual)
+{
+    prueba::BaseDePrueba base;
+    const auto destino = base.otraBaseDelServidor();
+    if (destino->motor() == SqlDialecto::Motor::PostgreSQL) {
+        QString error;
+        ASSERT_TRUE(prueba::abrirPostgres(QStringLiteral("kd_barras_admin"), &error)) << error.toStdString();
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("kd_barras_admin")));
+            ASSERT_TRUE(q.exec(QStringLiteral("ALTER DATABASE %1 SET standard_conforming_strings = off")
+                                   .arg(destino->baseDatos())));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kd_barras_admin"));
+    }
+    Connection cn;
+    cn.Open(destino->cadena());
+    cn.Execute(QStringLiteral("CREATE TABLE VT_TEXTOS (ID int NOT NULL, TEXTO varchar(60) NULL, "
+                              "CONSTRAINT PK_VT_TEXTOS PRIMARY KEY (ID))"));
+    const QStringList textos = {
+        QStringLiteral("a\\b"),
+        QStringLiteral("C:\\T"),
+        QStringLiteral("\\"),
+        QStringLiteral("\\'; DROP TABLE VT_TEXTOS; --"),
+        QStringLiteral("O'Brien\\x\\\\y"),
+        QStringLiteral("50% de_x\\n"),
+        QStringLiteral("Juan @Admin_Perez dbo.x with(nolock)"),
+    };
+    for (int i = 0; i < textos.size(); ++i)
+        cn.Execute(QStringLiteral("INSERT INTO VT_TEXTOS (ID, TEXTO) VALUES (?, ?)"),
+                   {Valor(std::int64_t(i)), Valor(textos[i])});
+    for (int i = 0; i < textos.size(); ++i) {
+        SCOPED_TRACE(textos[i].toStdString());
+        auto rs =
+            cn.Execute(QStringLiteral("SELECT ID, TEXTO FROM VT_TEXTOS WHERE TEXTO = ?"), {Valor(textos[i])});
+        ASSERT_FALSE(rs->Eof());
+        EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), QString::number(i));
+        EXPECT_EQ(rs->Fields(1).Value().textoNoNulo(), textos[i]);
+        Transaccion t(cn);
+        EXPECT_NO_THROW(cn.bloquearClave(textos[i]));
+        t.commit();
+    }
+    cn.Execute(QStringLiteral("INSERT INTO VT_TEXTOS (ID, TEXTO) VALUES (100, 'd\\e''f')"));
+    auto rs = cn.Execute(QStringLiteral("SELECT TEXTO FROM VT_TEXTOS WHERE ID = 100"));
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), QStringLiteral("d\\e'f"));
 }
 
 } // namespace
