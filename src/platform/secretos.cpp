@@ -102,10 +102,12 @@ QString motivoFalta(Secretos::Ambito a, const QString &ruta)
         return QStringLiteral(
                    "falta el archivo de la clave de la instalación (%1). El administrador lo copia "
                    "desde el puesto que la creó a esa ubicación de cada puesto, o indica dónde "
-                   "está en el ajuste %2 de la sección [%3] de %4.")
+                   "está en el ajuste %2 de la sección [%3] de %4. Si ningún puesto la tiene todavía, "
+                   "el administrador la crea en el primero con \"%5\".")
             .arg(ruta, QString::fromLatin1(Secretos::ClaveAjusteClave),
                  QString::fromLatin1(Secretos::SeccionAjusteClave),
-                 QString::fromLatin1(Secretos::ArchivoAjusteClave));
+                 QString::fromLatin1(Secretos::ArchivoAjusteClave),
+                 QString::fromLatin1(Secretos::OrdenCrearClaveInstalacion));
     return QStringLiteral(
                "fue cifrado con la clave personal de otro usuario o de otro puesto (este usuario no "
                "tiene clave en %1).")
@@ -173,7 +175,9 @@ Carga crearClave(const QString &ruta)
 }
 
 // The key of a scope at its current path; created when crear and there is no key file yet. A
-// damaged or refused key file is never replaced: it may still be needed.
+// damaged or refused key file is never replaced: it may still be needed. The installation key is only
+// created by crearClaveInstalacion: a workstation that made one of its own would encipher what it
+// stores in the shared databases under a key no other workstation holds.
 Carga clave(Secretos::Ambito a, bool crear)
 {
     const QString ruta = rutaClave(a);
@@ -306,6 +310,26 @@ QString archivoClaveInstalacion()
     return rutaClave(Ambito::Instalacion);
 }
 
+QString crearClaveInstalacion()
+{
+    std::lock_guard lock(g_mutex);
+    const QString ruta = rutaClave(Ambito::Instalacion);
+    // A key file that is there stays, whatever it holds: it may be the installation's.
+    const Carga c = QFileInfo::exists(ruta) ? leerClave(ruta) : crearClave(ruta);
+    if (!c.clave)
+        throw ErrorVB(ErrorSecreto,
+                      QStringLiteral("No se pudo crear la clave de la instalación: ") + c.motivo, Fuente);
+    g_instalacion.rutaCargada = ruta;
+    g_instalacion.clave = *c.clave;
+    return ruta;
+}
+
+bool tieneClaveInstalacion()
+{
+    std::lock_guard lock(g_mutex);
+    return clave(Ambito::Instalacion, false).clave.has_value();
+}
+
 bool crearCarpetaPrivada(const QString &carpeta)
 {
     const QString ruta = QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath());
@@ -338,7 +362,7 @@ QString cifrar(const QString &plano, Ambito ambito)
     QByteArray k;
     {
         std::lock_guard lock(g_mutex);
-        const Carga c = clave(ambito, true);
+        const Carga c = clave(ambito, ambito == Ambito::Usuario);
         if (!c.clave)
             throw ErrorVB(ErrorSecreto, QStringLiteral("No se pudo cifrar el valor: ") + c.motivo, Fuente);
         k = *c.clave;

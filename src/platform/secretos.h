@@ -7,10 +7,13 @@
 //     own files (INI values, BASES.TXT); cipher text "k1:...";
 //     the installation key, which every workstation of the company holds, for what lives in the
 //     databases every workstation shares (a point of sale's login, the group server's password, the
-//     remote statistics logins); cipher text "i1:...". The first workstation that stores such a
-//     secret creates the key file; the administrator copies that file to every other workstation, to
-//     the place the setting names: key "ArchivoClave" of section [Instalacion] of "HB316lk.INI"
-//     (a relative path is taken from the INI files' folder); without the setting,
+//     remote statistics logins); cipher text "i1:...". The key file is made in one explicit step,
+//     crearClaveInstalacion: by the program on the workstation that creates a company (its first),
+//     or by the administrator's command "gestion --crear-clave-instalacion"; never as a side effect
+//     of storing a secret, since a workstation that made a key of its own would encipher shared
+//     values under a key no other one holds. The administrator copies that file to every other
+//     workstation, to the place the setting names: key "ArchivoClave" of section [Instalacion] of
+//     "HB316lk.INI" (a relative path is taken from the INI files' folder); without the setting,
 //     "instalacion.key" in the user's configuration folder.
 //   A cipher text is the prefix followed by base64url without padding: no comma, no blank and no line
 //   break, so it fits in INI lines and comma-separated files. The prefix names the key that deciphers
@@ -43,9 +46,20 @@ enum class Ambito {
 // damaged, or a value under another key).
 inline constexpr long ErrorSecreto = 75;
 
-// Encrypts a text under the key of the given scope, creating the key file when there is none yet.
-// Raises ErrorVB (ErrorSecreto) when the key file cannot be read, is refused or cannot be created.
+// Encrypts a text under the key of the given scope. The user's key file is created when there is none
+// yet; the installation key's never is (see crearClaveInstalacion). Raises ErrorVB (ErrorSecreto)
+// when the key file is missing (the installation key's: with where it goes), cannot be read, is
+// refused or cannot be created.
 QString cifrar(const QString &plano, Ambito ambito = Ambito::Usuario);
+// The explicit step that makes the installation key on the first workstation: creates the key file
+// where archivoClaveInstalacion() says when there is none there (a file that is there is kept, never
+// replaced) and gives its path. Raises ErrorVB (ErrorSecreto) when it cannot be created, or the file
+// there cannot be read, is refused or damaged.
+QString crearClaveInstalacion();
+// The administrator's command of the program that runs crearClaveInstalacion.
+inline constexpr const char *OrdenCrearClaveInstalacion = "gestion --crear-clave-instalacion";
+// Whether this workstation holds a usable installation key (its file there, readable, not refused).
+bool tieneClaveInstalacion();
 // The plain text, or nullopt when the text is not a cipher text of its key (foreign, altered,
 // truncated, or no usable key here). The key is the one the text's prefix names. Never raises.
 std::optional<QString> descifrar(const QString &cifrado);

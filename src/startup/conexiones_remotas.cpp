@@ -104,8 +104,9 @@ namespace {
 
 // One remote setting of the statistics database: its trimmed value, or the default written in its
 // place when it is blank. The statistics database is shared by every workstation: a password is kept
-// under the installation key, and one found in clear (or under a personal key) is written back so. A
-// value that cannot be deciphered raises, naming the setting.
+// under the installation key, and one found in clear (or under a personal key) is written back so by
+// a workstation that holds the key (one without it rewrites nothing). A value that cannot be
+// deciphered raises, naming the setting.
 QString ajusteRemoto(const QString &clave, const QString &defecto, bool secreto)
 {
     const QString valor = CfgKD(clave).trimmed();
@@ -113,7 +114,12 @@ QString ajusteRemoto(const QString &clave, const QString &defecto, bool secreto)
         GrabaCfgKD(clave, Valor(texto), QString(), false, QStringLiteral("DATOS"), true);
     };
     if (valor.isEmpty()) {
-        grabar(secreto && !defecto.isEmpty() ? ModGruposEmp::CifraSecretoCompartido(defecto) : defecto);
+        // A workstation without the installation key leaves a password's setting blank: the default
+        // is used, and a workstation that holds the key stores it.
+        if (!secreto || defecto.isEmpty())
+            grabar(defecto);
+        else if (Secretos::tieneClaveInstalacion())
+            grabar(ModGruposEmp::CifraSecretoCompartido(defecto));
         return defecto;
     }
     bool reescribir = false;

@@ -90,10 +90,13 @@ QString LiteralDeColumna(const Valor &valor, int tipo, bool Actualizacion);
 // A login value kept in a database every workstation shares, as it is to be used: a cipher text
 // deciphered (the installation key's, or this user's key for a value an earlier version stored under
 // it), any other text as it is. Reescribir tells that a non-empty value is not under the installation
-// key yet (so the caller stores it again, CifraSecretoCompartido). A cipher text that cannot be
-// deciphered here raises ErrorVB (Secretos::ErrorSecreto): "No se pudo descifrar <Que>: <reason>".
+// key yet and this workstation holds that key (so the caller stores it again, CifraSecretoCompartido);
+// a workstation without the key rewrites nothing shared. A cipher text that cannot be deciphered here
+// raises ErrorVB (Secretos::ErrorSecreto): "No se pudo descifrar <Que>: <reason>" (without the key
+// file: where it goes).
 QString LeeSecretoCompartido(const QString &guardado, const QString &Que, bool *Reescribir = nullptr);
-// A value enciphered under the installation key, to be kept in a shared database.
+// A value enciphered under the installation key, to be kept in a shared database. Without the key
+// file here it raises ErrorVB (Secretos::ErrorSecreto) saying where the file goes; it never makes one.
 QString CifraSecretoCompartido(const QString &valor);
 
 } // namespace ModGruposEmp

@@ -374,8 +374,11 @@ void ConectaServidorGrupo(QString &Servidor, QString &DbName, QString &Usuario, 
 QString LeeSecretoCompartido(const QString &guardado, const QString &Que, bool *Reescribir)
 {
     const std::optional<Secretos::Ambito> ambito = Secretos::ambitoDe(guardado);
+    // A workstation without the installation key leaves the value as it is: it must not make a key
+    // of its own to store it (the other workstations could not read it).
     if (Reescribir)
-        *Reescribir = !guardado.isEmpty() && ambito != Secretos::Ambito::Instalacion;
+        *Reescribir = !guardado.isEmpty() && ambito != Secretos::Ambito::Instalacion &&
+                      Secretos::tieneClaveInstalacion();
     return ambito ? Secretos::descifrarOFallar(guardado, Que) : guardado;
 }
 

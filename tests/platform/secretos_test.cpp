@@ -194,6 +194,7 @@ TEST_F(SecretosTest, PasswordHashVerifiesOnlyTheSamePassword)
 // holds a copy of the key file reads it, whatever its user's own key; the user's key stays personal.
 TEST_F(SecretosTest, InstallationKeyIsReadWhereverItsFileIsCopied)
 {
+    EXPECT_EQ(Secretos::crearClaveInstalacion(), rutaInstalacion());
     const QString compartido =
         Secretos::cifrar(QStringLiteral("clave del grupo"), Secretos::Ambito::Instalacion);
     const QString personal = Secretos::cifrar(QStringLiteral("mía"));
@@ -222,6 +223,7 @@ TEST_F(SecretosTest, InstallationKeyIsReadWhereverItsFileIsCopied)
 // its place.
 TEST_F(SecretosTest, UndecipherableSecretSaysWhy)
 {
+    Secretos::crearClaveInstalacion();
     const QString compartido = Secretos::cifrar(QStringLiteral("s"), Secretos::Ambito::Instalacion);
     const QString personal = Secretos::cifrar(QStringLiteral("s"));
 
@@ -237,12 +239,64 @@ TEST_F(SecretosTest, UndecipherableSecretSaysWhy)
     EXPECT_TRUE(motivo(personal).contains(QStringLiteral("clave personal de otro usuario")));
 
     // A workstation that made an installation key of its own cannot read the company's secrets.
-    Secretos::cifrar(QStringLiteral("otro"), Secretos::Ambito::Instalacion);
+    Secretos::crearClaveInstalacion();
     EXPECT_TRUE(motivo(compartido).contains(QStringLiteral("otra clave de instalación")));
     EXPECT_TRUE(motivo(compartido).contains(falta));
 
     EXPECT_TRUE(motivo(QStringLiteral("i1:AAAA")).contains(QStringLiteral("dañado")));
     EXPECT_TRUE(motivo(QStringLiteral("texto")).contains(QStringLiteral("dañado")));
+}
+
+// The installation key is made only by its explicit step, on the first workstation: storing a shared
+// secret on a workstation without the key file makes none (its own key would split the company's
+// secrets in two) and says where the file goes. The step keeps a key file that is there.
+TEST_F(SecretosTest, InstallationKeyIsMadeOnlyByItsExplicitStep)
+{
+    const auto cifrarCompartido = [] {
+        try {
+            Secretos::cifrar(QStringLiteral("clave del grupo"), Secretos::Ambito::Instalacion);
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, Secretos::ErrorSecreto);
+            return e.Description;
+        }
+        return QStringLiteral("<cifrado>");
+    };
+    EXPECT_FALSE(Secretos::tieneClaveInstalacion());
+    const QString sinClave = cifrarCompartido();
+    EXPECT_TRUE(sinClave.startsWith(
+        QStringLiteral("No se pudo cifrar el valor: falta el archivo de la clave de la instalación (") +
+        rutaInstalacion() + u')'))
+        << sinClave.toStdString();
+    EXPECT_TRUE(sinClave.contains(QStringLiteral("\"gestion --crear-clave-instalacion\"")));
+    EXPECT_FALSE(QFileInfo::exists(rutaInstalacion()));
+    // The user's own key is still made on first use.
+    EXPECT_TRUE(Secretos::cifrar(QStringLiteral("mía")).startsWith(QStringLiteral("k1:")));
+    EXPECT_FALSE(QFileInfo::exists(rutaInstalacion()));
+
+    EXPECT_EQ(Secretos::crearClaveInstalacion(), rutaInstalacion());
+    EXPECT_TRUE(Secretos::tieneClaveInstalacion());
+    EXPECT_EQ(QFileInfo(rutaInstalacion()).permissions() & permisosAjenos(), QFileDevice::Permissions());
+    const QString compartido = Secretos::cifrar(QStringLiteral("v"), Secretos::Ambito::Instalacion);
+    QFile f(rutaInstalacion());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray clave = f.readAll();
+    f.close();
+    // Run again (another start, the administrator's command): the key stays.
+    EXPECT_EQ(Secretos::crearClaveInstalacion(), rutaInstalacion());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), clave);
+    f.close();
+    EXPECT_EQ(Secretos::descifrar(compartido), std::optional<QString>(QStringLiteral("v")));
+
+    // A damaged key file is not replaced by the step either.
+    const QString danada = dir.filePath(QStringLiteral("puesto2/instalacion.key"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(danada).absolutePath()));
+    ASSERT_TRUE(f.copy(danada));
+    ASSERT_TRUE(QFile::resize(danada, 5));
+    otroPuesto(danada);
+    EXPECT_FALSE(Secretos::tieneClaveInstalacion());
+    EXPECT_THROW(Secretos::crearClaveInstalacion(), ErrorVB);
+    EXPECT_EQ(QFileInfo(danada).size(), 5);
 }
 
 // Where the installation key lives is a setting of the INI file; a relative path is taken from the
@@ -259,6 +313,7 @@ TEST_F(SecretosTest, InstallationKeyLocationIsASetting)
     ASSERT_TRUE(Ini::escribir(ini, QStringLiteral("Instalacion"), QStringLiteral("ArchivoClave"),
                               QStringLiteral("claves/empresa.key")));
     EXPECT_EQ(Secretos::archivoClaveInstalacion(), dir.filePath(QStringLiteral("claves/empresa.key")));
+    EXPECT_EQ(Secretos::crearClaveInstalacion(), dir.filePath(QStringLiteral("claves/empresa.key")));
     const QString compartido = Secretos::cifrar(QStringLiteral("v"), Secretos::Ambito::Instalacion);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("claves/empresa.key"))));
 
@@ -275,6 +330,7 @@ TEST_F(SecretosTest, InstallationKeyLocationIsASetting)
 TEST_F(SecretosTest, KeyFileReadableByOthersIsRefused)
 {
     const QString personal = Secretos::cifrar(QStringLiteral("valor"));
+    Secretos::crearClaveInstalacion();
     const QString compartido = Secretos::cifrar(QStringLiteral("valor"), Secretos::Ambito::Instalacion);
     const QFileDevice::Permissions propio = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     for (const QString &ruta : {rutaClave(), rutaInstalacion()}) {

@@ -557,6 +557,7 @@ class CredencialesRentasTest : public prueba::ConAjustes {};
 
 TEST_F(CredencialesRentasTest, LaClaveSeGuardaCifrada)
 {
+    Secretos::crearClaveInstalacion(); // the installation's first workstation
     ModIIBBRetPercOnLine::GuardaCredencialesRentas(QStringLiteral("usuario"), QStringLiteral("cl@ve'1"));
     const QString guardada = ModGlobal::Cfg(QStringLiteral("PasswordRentas"));
     EXPECT_TRUE(Secretos::pareceCifrado(guardada));

@@ -28,6 +28,7 @@ protected:
         ConObjetoDB::SetUp();
         Secretos::fijarArchivoClave(carpeta.filePath(QStringLiteral("clave.key")));
         Secretos::fijarArchivoClaveInstalacion(carpeta.filePath(QStringLiteral("instalacion.key")));
+        Secretos::crearClaveInstalacion(); // the installation's first workstation
         central = base->otra();
         f.txtfields = CamposEncabezado();
         m = H({{"TPV_SERVER", "X"}, {"TPV_SUCURSAL", "7"}, {"TPV_PORINTERNET", " no "}});

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace ModGlobal;
 using namespace ModGruposEmp;
@@ -34,6 +35,8 @@ protected:
         ConAjustes::SetUp();
         Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
         Secretos::fijarArchivoClaveInstalacion(claves.filePath(QStringLiteral("instalacion.key")));
+        // This run is the installation's first workstation, which made the key.
+        Secretos::crearClaveInstalacion();
     }
 
     // This run becomes another workstation: a user key of its own, and the installation key file
@@ -586,6 +589,53 @@ TEST_F(Replica, UndecipherableTargetPasswordStopsWithAMessage)
     EXPECT_FALSE(gDB_DllRemota().gOpenFlag);
     EXPECT_FALSE(gDB_DllGrupo().gOpenFlag);
     EXPECT_EQ(guardada(QStringLiteral("1")), antes);
+}
+
+// A workstation without the installation key file rewrites nothing shared: a password found in clear
+// is used as it is and stays so (it makes no key of its own to encipher it), and one under the
+// installation key stops with the message that says where the key file goes. The first workstation
+// then reads both, and moves the one in clear under the key.
+TEST_F(Replica, KeylessWorkstationRewritesNothingShared)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    BaseDestino empresa = destino();
+    pdv.clave = claveDe(pdv, "clave-pdv");
+    empresa.clave = claveDe(empresa, "clave-grupo");
+    puntoDeVenta(QStringLiteral("1"), QStringLiteral("PDV 1"), pdv.servidor, pdv.dbname, pdv.usuario,
+                 pdv.clave); // in clear, as typed into the table
+    grupo(empresa);
+    ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = %1 WHERE CLAVE = 'GRP_PASSWORD'")
+                      .arg(DB_Dll::SQLValue(Valor(CifraSecretoCompartido(empresa.clave)))));
+    const QString grupoAntes = Cfg(QStringLiteral("GRP_Password")).trimmed();
+    articulo(db->gCnn(), QStringLiteral("A1"), QStringLiteral("Tornillo"));
+
+    otroPuesto(false);
+    const QString sinClave = claves.filePath(QStringLiteral("puesto2/instalacion.key"));
+    dialogos->responder(vbIgnore); // the group: go on
+    replicarArticulo(QStringLiteral("A1"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tornillo"));
+    EXPECT_EQ(guardada(QStringLiteral("1")), pdv.clave);
+    EXPECT_FALSE(QFileInfo::exists(sinClave)) << "a workstation never makes the installation key itself";
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(
+        QStringLiteral(
+            "No se pudo descifrar la clave del servidor del grupo (GRP_Password): falta el archivo "
+            "de la clave de la instalación (") +
+        sinClave + u')'))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("<ninguna>"));
+    EXPECT_EQ(Cfg(QStringLiteral("GRP_Password")).trimmed(), grupoAntes);
+
+    // Back on the first workstation.
+    Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
+    Secretos::fijarArchivoClaveInstalacion(claves.filePath(QStringLiteral("instalacion.key")));
+    ejecutar(*db, QStringLiteral("UPDATE V_MA_ARTICULOS SET DESCRIPCION = 'Tuerca' WHERE IDARTICULO = 'A1'"));
+    replicarArticulo(QStringLiteral("A1"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("A1")), QStringLiteral("Tuerca"));
+    EXPECT_EQ(descripcion(empresa, QStringLiteral("A1")), QStringLiteral("Tuerca"));
+    EXPECT_EQ(Secretos::ambitoDe(guardada(QStringLiteral("1"))), Secretos::Ambito::Instalacion);
+    EXPECT_EQ(dialogos->vistos().size(), 1);
 }
 
 // Passwords an earlier version kept under the key of the user who stored them: that user's

@@ -69,9 +69,10 @@ Credenciales CredencialesRentas()
 
 void GuardaCredencialesRentas(const QString &usuario, const QString &clave)
 {
+    // Enciphered first: a workstation without the installation key stores neither.
+    const QString cifrada = Secretos::cifrar(clave, Secretos::Ambito::Instalacion);
     ModGlobal::GrabaDfg(QStringLiteral("UserRentas"), Valor(usuario));
-    ModGlobal::GrabaDfg(QStringLiteral("PasswordRentas"),
-                        Valor(Secretos::cifrar(clave, Secretos::Ambito::Instalacion)));
+    ModGlobal::GrabaDfg(QStringLiteral("PasswordRentas"), Valor(cifrada));
 }
 
 RespuestaRentas LeeRespuestaRentas(const QString &texto)
