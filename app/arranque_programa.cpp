@@ -4,6 +4,7 @@
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/secretos.h"
 #include "sales/carga_ventas.h"
 #include "sales/frmmvvadoza.h"
 #include "schema/demo.h"
@@ -69,12 +70,31 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
     if (!esquema.ok)
         return esquema.mensaje;
     const QString base = ADODB::leerCadenaConexion(cadena).baseDatos;
-    cancelado = !Demo::asegurarAdministrador(cn, QStringLiteral("ADMIN"), [&] {
+    const Demo::Administrador administrador = Demo::asegurarAdministrador(cn, QStringLiteral("ADMIN"), [&] {
         return claveAdministrador(
             QStringLiteral("La base %1 no tiene usuarios: se creará el usuario ADMIN, administrador.")
                 .arg(base),
             QStringLiteral("Nueva empresa"));
     });
+    cancelado = administrador == Demo::Administrador::Cancelado;
+    // The workstation that creates a company is its first: it makes the installation key the shared
+    // secrets are kept under (one this workstation already holds stays), and the administrator copies
+    // it to the others.
+    if (administrador == Demo::Administrador::Creado) {
+        try {
+            Secretos::crearClaveInstalacion();
+        } catch (const ErrorVB &e) {
+            // The company works without it until a secret must be kept in it.
+            Dialogos::MsgBox(e.Description, vbExclamation, QStringLiteral("Nueva empresa"));
+        }
+    }
+    if (administrador == Demo::Administrador::CreadoPorOtro)
+        Dialogos::MsgBox(
+            QStringLiteral("Otro puesto creó el usuario ADMIN de la base %1 mientras se ingresaba "
+                           "la clave: la clave ingresada no se guardó.\r\nIngrese con la clave "
+                           "del usuario ADMIN que se dio en ese puesto.")
+                .arg(base),
+            vbInformation, QStringLiteral("Nueva empresa"));
     return QString();
 }
 
@@ -125,6 +145,29 @@ Eleccion elegirVentana(const QString &nombre)
     return {std::nullopt,
             QStringLiteral("No hay una ventana «%1». Las ventanas que inician el programa son: %2.")
                 .arg(buscado, nombresDeVentanas().join(QStringLiteral(", ")))};
+}
+
+OrdenClave crearClaveInstalacion()
+{
+    OrdenClave r;
+    try {
+        const bool habia = Secretos::tieneClaveInstalacion();
+        const QString ruta = Secretos::crearClaveInstalacion();
+        r.texto =
+            (habia ? QStringLiteral("Este puesto ya tiene la clave de la instalación: %1 (no se cambió).")
+                   : QStringLiteral("Se creó la clave de la instalación: %1."))
+                .arg(ruta) +
+            QStringLiteral("\nCopie ese archivo a cada puesto de la instalación, al mismo lugar (o donde "
+                           "indique el ajuste %1 de la sección [%2] de %3 de ese puesto), con acceso "
+                           "sólo para su dueño.")
+                .arg(QString::fromLatin1(Secretos::ClaveAjusteClave),
+                     QString::fromLatin1(Secretos::SeccionAjusteClave),
+                     QString::fromLatin1(Secretos::ArchivoAjusteClave));
+        r.ok = true;
+    } catch (const ErrorVB &e) {
+        r.texto = e.Description;
+    }
+    return r;
 }
 
 bool instalarGanchos()

@@ -39,8 +39,9 @@ bool instalarGanchos();
 
 // The command line of the connect-and-login road. A line with "@Server" is taken as it is. Otherwise
 // the company database is `cadena` (a connection string; empty: the demo database, created on first
-// start): its schema is brought up to date, a database without users gets its administrator ADMIN,
-// and the server and database keys are put before the line. `error` says why the database could not
+// start): its schema is brought up to date, a database without users gets its administrator ADMIN
+// (the workstation that creates it makes the installation key when it has none), and the server and
+// database keys are put before the line. `error` says why the database could not
 // be prepared; `cancelado` when the operator gave no password where one was asked.
 struct Preparacion {
     QString linea;
@@ -48,6 +49,15 @@ struct Preparacion {
     bool cancelado = false;
 };
 Preparacion prepararLinea(const QString &linea, QString cadena);
+
+// The administrator's command --crear-clave-instalacion: makes the installation key on this
+// workstation (Secretos::crearClaveInstalacion; a key file that is there is kept) and says where it
+// is and that it goes to every other workstation; false with the reason when it could not be made.
+struct OrdenClave {
+    bool ok = false;
+    QString texto;
+};
+OrdenClave crearClaveInstalacion();
 
 // Loads and shows the first window with the road's line: its load connects and logs the user in;
 // closing it records the exit time and ends the program. The window is the caller's.

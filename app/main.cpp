@@ -9,7 +9,8 @@
 // without "@Server" the database is the one of --conexion, KD_CONEXION or the demo. Passwords stay
 // off the command line, where every local user sees them: the user's goes in KD_CLAVE, the server's
 // in KD_CONEXION or is asked. A company database without users (a new one on a server) gets its
-// administrator ADMIN, whose password is asked as for the demo company.
+// administrator ADMIN, whose password is asked as for the demo company, and that workstation makes the
+// installation key. --crear-clave-instalacion makes that key on this workstation and ends.
 #include "app/arranque_programa.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -56,10 +57,21 @@ int main(int argc, char **argv)
                         QStringLiteral("La ventana con que se inicia el programa: %1 (por omisión, visor).")
                             .arg(Inicio::nombresDeVentanas().join(QStringLiteral(", "))),
                         QStringLiteral("nombre")});
+    opciones.addOption(
+        {QStringLiteral("crear-clave-instalacion"),
+         QStringLiteral("Crea la clave de la instalación en este puesto, el primero (si ya tiene "
+                        "una, la deja), dice dónde quedó y termina. Las claves que guardan las "
+                        "bases compartidas se cifran con ella: se copia a cada puesto.")});
     opciones.addPositionalArgument(
         QStringLiteral("claves"),
         QStringLiteral("Claves de conexión: \"@Server=...;@DbName=...;@Usuario=...;\"."));
     opciones.process(app);
+
+    if (opciones.isSet(QStringLiteral("crear-clave-instalacion"))) {
+        const Inicio::OrdenClave orden = Inicio::crearClaveInstalacion();
+        std::fprintf(orden.ok ? stdout : stderr, "%s\n", orden.texto.toLocal8Bit().constData());
+        return orden.ok ? 0 : 1;
+    }
 
     const Inicio::Eleccion eleccion = Inicio::elegirVentana(opciones.value(QStringLiteral("ventana")));
     if (!eleccion.ventana)

@@ -376,24 +376,31 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     tx.commit();
 }
 
-bool asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
-                           const std::function<QString()> &pedirClave)
+Administrador asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
+                                    const std::function<QString()> &pedirClave)
 {
     auto hayUsuarios = [&] {
         const auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS"));
         return rs && !rs->Eof() && rs->Fields(0).Value().CLng() > 0;
     };
     if (hayUsuarios())
-        return true;
+        return Administrador::Existente;
+    // No lock is held while the operator types.
     const QString clave = pedirClave();
     if (clave.isEmpty())
-        return false;
+        return Administrador::Cancelado;
     ADODB::Transaccion tx(cn);
-    // Another workstation may have created it while the operator typed.
-    if (!hayUsuarios())
-        insertarAdministrador(cn, usuario, clave);
+    // Another program may be creating it, or have created it while the operator typed: the lock
+    // makes this one wait for that one's commit, and the count after it sees its user. (SQLite: the
+    // transaction holds the database's write lock from its start.)
+    cn.bloquearClave(QStringLiteral("TA_USUARIOS"));
+    if (hayUsuarios()) {
+        tx.commit();
+        return Administrador::CreadoPorOtro;
+    }
+    insertarAdministrador(cn, usuario, clave);
     tx.commit();
-    return true;
+    return Administrador::Creado;
 }
 
 QString crearBaseDemo(const QString &archivo, const QString &usuario, const QString &clave)

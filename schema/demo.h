@@ -20,14 +20,24 @@ namespace Demo {
 // statement fails (nothing of the transaction stays).
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave);
 
+// What asegurarAdministrador found or did.
+enum class Administrador {
+    Existente,     // the database had a user: nothing was asked
+    Creado,        // the administrator was created with the password given
+    CreadoPorOtro, // another program created a user while the password was asked: the password given
+                   // is not kept, and the operator logs in with the one given there
+    Cancelado,     // no password was given (the operator cancelled): nothing was created
+};
+
 // The administrator of a company database that has no user yet (a new database on a server gets the
 // schema on its first connection, but no rows, and nobody could log in). When TA_USUARIOS is empty,
 // asks pedirClave for the password of a new administrator `usuario` and creates that user as the
-// demo company's (salted hash, administrator, cash desk 1). True when the database has a user
-// afterwards; false when the table was empty and pedirClave gave an empty text (the operator
-// cancelled): nothing is created. Raises ErrorVB when a statement fails.
-bool asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
-                           const std::function<QString()> &pedirClave);
+// demo company's (salted hash, administrator, cash desk 1). The creation runs in a transaction under
+// the lock of the users' table, taken after the password is given: programs starting at once on a
+// new company all may ask, one creates the user, and the others wait for it and then find it.
+// Raises ErrorVB when a statement fails.
+Administrador asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
+                                    const std::function<QString()> &pedirClave);
 
 // Creates the SQLite file `archivo` (its folder too), applies the schema and fills the demo
 // company. The file is readable and writable by its owner only, and a folder created for it only its

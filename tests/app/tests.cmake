@@ -7,3 +7,11 @@ foreach(lib platform db util lookup startup controls viewer)
   list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")
 endforeach()
 target_link_options(app_tests PRIVATE "LINKER:--whole-archive" ${KD_ENTERAS} "LINKER:--no-whole-archive")
+
+# Workstations that start at once on a new company: the program's start in processes of their own.
+target_sources(app_tests PRIVATE app/empresa_nueva_test.cpp)
+add_executable(kd_hijo_empresa app/hijo_empresa.cpp)
+target_compile_options(kd_hijo_empresa PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_empresa PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_empresa PRIVATE gestion_ganchos)
+add_dependencies(app_tests kd_hijo_empresa)

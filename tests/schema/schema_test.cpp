@@ -317,6 +317,11 @@ TEST_F(EmpresaDemo, CajaUnoYAjustesQueLeeElInicio)
                                         "SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'CONDIVAEMPRESA'"))
                              .textoNoNulo()),
               0);
+    // The rounding line of its sales entries has an account of its chart.
+    EXPECT_EQ(valor(*cn, QStringLiteral("SELECT c.DESCRIPCION FROM TA_CONFIGURACION a INNER JOIN MA_CUENTAS c "
+                                        "ON c.CODIGO = a.VALOR WHERE a.CLAVE = 'CompraCuentaRedondeo'"))
+                  .textoNoNulo(),
+              QStringLiteral("REDONDEOS"));
 }
 
 TEST_F(EmpresaDemo, NombreConApostrofeYFalloQueNoDejaNadaAMedias)
@@ -541,11 +546,13 @@ TEST_F(TablasDeInicio, BaseSinUsuariosPideLaClaveDelAdministradorUnaVez)
         };
     };
 
-    EXPECT_FALSE(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QString())));
+    EXPECT_EQ(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QString())),
+              Demo::Administrador::Cancelado);
     EXPECT_EQ(preguntas, 1);
     EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_USUARIOS")), 0);
 
-    EXPECT_TRUE(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QStringLiteral("Nueva=1"))));
+    EXPECT_EQ(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QStringLiteral("Nueva=1"))),
+              Demo::Administrador::Creado);
     EXPECT_EQ(preguntas, 2);
     ADODB::Recordset rs;
     rs.Open(QStringLiteral("SELECT PassWord, Administrador, ESGRUPO, IdCaja FROM TA_USUARIOS "
@@ -561,7 +568,8 @@ TEST_F(TablasDeInicio, BaseSinUsuariosPideLaClaveDelAdministradorUnaVez)
     rs.Close();
 
     // The next start finds the user and asks nothing.
-    EXPECT_TRUE(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QStringLiteral("otra"))));
+    EXPECT_EQ(Demo::asegurarAdministrador(*cn, QStringLiteral("ADMIN"), pedir(QStringLiteral("otra"))),
+              Demo::Administrador::Existente);
     EXPECT_EQ(preguntas, 2);
     EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_USUARIOS")), 1);
     EXPECT_EQ(cn->nivelTransaccion(), 0);

@@ -65,6 +65,30 @@ public:
         return false;
     }
 
+    // Waits until the program has written the line `linea` (true) or has ended first (false).
+    bool esperarLinea(const QString &linea)
+    {
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            leer(20);
+            if (m_lineas.contains(linea))
+                return true;
+            if (m_proceso.state() == QProcess::NotRunning) {
+                leer(0);
+                return m_lineas.contains(linea);
+            }
+        }
+        ADD_FAILURE() << "el segundo programa no escribió " << linea.toStdString();
+        return false;
+    }
+
+    // Writes one line to the program's standard input.
+    void escribir(const QString &linea)
+    {
+        m_proceso.write((linea + u'\n').toUtf8());
+        m_proceso.waitForBytesWritten(5000);
+    }
+
     // Waits for the end; every line the program wrote.
     QStringList terminar()
     {

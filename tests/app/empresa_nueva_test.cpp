@@ -1,0 +1,103 @@
+// Several workstations start the program at once on a new company database: each brings the schema
+// up to date and finds no user, so each asks for the administrator's password. One creates the
+// administrator with its password; the others wait for it, find it, say so and go on to the login.
+#include "app/arranque_programa.h"
+#include "platform/ado.h"
+#include "platform/secretos.h"
+#include "support/base_prueba.h"
+#include "support/hijo_prueba.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(EmpresaNueva, TresProgramasQueArrancanALaVezCreanUnSoloAdministrador)
+{
+    prueba::BaseDePrueba base;
+    std::array<std::unique_ptr<prueba::HijoConcurrente>, 3> programas;
+    for (auto &p : programas)
+        p = std::make_unique<prueba::HijoConcurrente>(base.cadena(), QStringList(),
+                                                      QStringLiteral("kd_hijo_empresa"));
+    // All three have found the company without users before any of them answers.
+    for (auto &p : programas)
+        ASSERT_TRUE(p->esperarLinea(QStringLiteral("clave")));
+    for (std::size_t i = 0; i < programas.size(); ++i)
+        programas[i]->escribir(QStringLiteral("clave-%1").arg(i + 1));
+
+    const QString otroPuesto = QStringLiteral("mensaje Otro puesto creó el usuario ADMIN");
+    QStringList claveCreada;
+    int avisados = 0;
+    for (std::size_t i = 0; i < programas.size(); ++i) {
+        const QStringList lineas = programas[i]->terminar();
+        SCOPED_TRACE(lineas.join(u'\n').toStdString());
+        EXPECT_EQ(lineas.constLast().toStdString(), "preparada 0") << "no failure, no cancel";
+        const bool avisado = std::any_of(lineas.cbegin(), lineas.cend(),
+                                         [&](const QString &l) { return l.startsWith(otroPuesto); });
+        avisados += avisado ? 1 : 0;
+        if (!avisado)
+            claveCreada << QStringLiteral("clave-%1").arg(i + 1);
+    }
+    EXPECT_EQ(avisados, 2);
+    ASSERT_EQ(claveCreada.size(), 1);
+
+    ADODB::Connection cn;
+    cn.Open(base.cadena());
+    ADODB::Recordset rs;
+    rs.Open(QStringLiteral("SELECT NOMBRE, PassWord FROM TA_USUARIOS"), cn);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields(QStringLiteral("NOMBRE")).Value().textoNoNulo(), QStringLiteral("ADMIN"));
+    // The administrator's password is the one of the program that created it.
+    EXPECT_TRUE(Secretos::verificarClave(claveCreada[0].toUpper(),
+                                         rs.Fields(QStringLiteral("PassWord")).Value().textoNoNulo()));
+    rs.Close();
+    cn.Close();
+}
+
+// The workstation that creates a company makes the installation key (the administrator copies it to
+// the others); a workstation that opens a company with users makes none, and gets it from the
+// administrator's command, which keeps a key that is there.
+TEST(EmpresaNueva, ElPuestoQueCreaLaEmpresaHaceLaClaveDeLaInstalacion)
+{
+    QTemporaryDir dir;
+    const QString primero = dir.filePath(QStringLiteral("puesto1/instalacion.key"));
+    const QString segundo = dir.filePath(QStringLiteral("puesto2/instalacion.key"));
+    Secretos::fijarArchivoClaveInstalacion(primero);
+    qputenv("KD_DEMO_CLAVE", "clave-nueva");
+    prueba::BaseDePrueba base;
+    Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base.cadena());
+    EXPECT_EQ(p.error.toStdString(), "");
+    EXPECT_FALSE(p.cancelado);
+    EXPECT_TRUE(QFileInfo::exists(primero));
+
+    Secretos::fijarArchivoClaveInstalacion(segundo);
+    p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base.cadena());
+    EXPECT_EQ(p.error.toStdString(), "");
+    EXPECT_FALSE(QFileInfo::exists(segundo));
+    qunsetenv("KD_DEMO_CLAVE");
+
+    const Inicio::OrdenClave orden = Inicio::crearClaveInstalacion();
+    EXPECT_TRUE(orden.ok);
+    EXPECT_TRUE(orden.texto.startsWith(QStringLiteral("Se creó la clave de la instalación: ") + segundo))
+        << orden.texto.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(segundo));
+    QFile f(segundo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray clave = f.readAll();
+    f.close();
+    const Inicio::OrdenClave otraVez = Inicio::crearClaveInstalacion();
+    EXPECT_TRUE(otraVez.ok);
+    EXPECT_TRUE(otraVez.texto.startsWith(QStringLiteral("Este puesto ya tiene la clave de la instalación: ") +
+                                         segundo))
+        << otraVez.texto.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), clave);
+    f.close();
+    Secretos::fijarArchivoClaveInstalacion(QString());
+}
+
+} // namespace
