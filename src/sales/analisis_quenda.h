@@ -20,6 +20,7 @@
 
 #include "document/clscmncptes.h"
 #include "document/grilla_flex.h"
+#include "platform/servicios.h"
 #include "platform/trampa.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -94,6 +95,8 @@ struct ServiciosQuenda {
     // The header state changed (the form shows it).
     std::function<void()> MuestraEncabezado;
 };
+KD_SERVICIOS(ServiciosQuenda, getClasificacionCliente, SeleccionaTC, HabilitaTC, InicializaGrids,
+             AsignarDatosComprobante, FilaActual, Grabar, Inicializa, MuestraEncabezado)
 
 class AnalisisQuenda {
 public:

@@ -16,6 +16,7 @@
 // Descarga: what the form's unload does, in order, each step under the data layer's error
 // treatment (routine "Form_Unload"), and how the form goes (hidden, or the program ends).
 
+#include "platform/servicios.h"
 #include <functional>
 #include <QString>
 
@@ -69,6 +70,8 @@ struct PasosDescarga {
     std::function<void()> SueltaFormulario; // the program's global reference to the form is cleared
     std::function<void()> FinDelPrograma;   // ends the program at once
 };
+KD_SERVICIOS(PasosDescarga, GuardaAnchosGrilla, GuardaConfigForm, LiberaTotales, Ocultar, FinalizarAplicacion,
+             SueltaFormulario, FinDelPrograma)
 
 enum class SalidaDescarga { Oculto, OcultoAceptado, FinDelPrograma, Interrumpido };
 

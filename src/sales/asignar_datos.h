@@ -15,6 +15,7 @@
 // no boxes for it.
 
 #include "document/clscmncptes.h"
+#include "platform/servicios.h"
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -39,6 +40,7 @@ struct ServiciosAsignarDatos {
     // The document core's loader; unset: nothing is loaded.
     std::function<void(ClsCmnCptes::ArgumentosCarga &)> AsignarDatosComprobante;
 };
+KD_SERVICIOS(ServiciosAsignarDatos, InicializaGrids, RestauraAnchosGrilla, FNTC, AsignarDatosComprobante)
 
 // The form recordset without a current row (closed, or at its end) leaves the header as it is,
 // after the grids were laid out. mSaldoCuenta becomes "No Obtenido" (the credit check reads the

@@ -16,6 +16,7 @@
 // and dropped, never shown, logged or kept.
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "platform/trampa.h"
 #include "sales/escritura/tras_grabar.h" // gEnvioMailAutomatico
 
@@ -61,6 +62,10 @@ struct PasosBarra {
     // true when it was annulled. Unset: "Opcion no Implementada!" and nothing annulled.
     std::function<bool()> AnulaComprobanteGrabado;
 };
+KD_SERVICIOS(PasosBarra, CierraBusquedaCodigo, CaptionFormulario, EsModoTrabajoTPV, Grabar, Inicializa,
+             AbrirRecordset, importar, CmdConsultar, GuardaAnchosGrilla, Form_Unload, BuscaCpteDefault,
+             DetalleAplicacion, FocoCampo, CampoValida, FocoTxtAux1, PideClave, Total, CpteGrabado,
+             AnulaComprobanteGrabado)
 
 class BarraVentas {
 public:

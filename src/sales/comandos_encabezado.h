@@ -12,6 +12,7 @@
 //   Marca"
 
 #include "document/grilla_flex.h"
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -60,6 +61,7 @@ struct ServiciosPesar {
     std::function<void()> FrmPesaje;     // the weighing form, modal
     std::function<void()> frmProps;      // the scale settings, modal
 };
+KD_SERVICIOS(ServiciosPesar, UsaBalanza, FrmPesaje, frmProps)
 // "SI" (any case): the weighing form; otherwise "Debe configurar la balanza" (title "Atencion")
 // and then the scale settings. Each step goes on past its own error.
 void CMdPesar_Click(const ServiciosPesar &s);
@@ -100,6 +102,7 @@ struct EntornoClienteAfip {
     std::function<void(int Index)> Foco;        // the focus to a header field
     std::function<void(bool Reasignar)> AsignarNumeroComprobante;
 };
+KD_SERVICIOS(EntornoClienteAfip, CampoValida, Foco, AsignarNumeroComprobante)
 // MnuClienteAfip_Click: each step that fails is skipped and the next runs.
 void MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro, const EntornoClienteAfip &e);
 

@@ -10,6 +10,7 @@
 //   if (Ventas::CreditoExcedido(f, doc, cuenta, CmdSaldo, e, s)) ...   // refused, operator told
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/documento_blanco.h"
 
 #include <functional>
@@ -36,6 +37,7 @@ struct ServiciosCredito {
     // Closes the progress notice; unset: the program's notice.
     std::function<void()> CartelCerrar;
 };
+KD_SERVICIOS(ServiciosCredito, ExisteCliPro, ObtieneSaldoCuenta)
 
 // The document's figures of the form's totals engine and the setting of the blank document.
 struct EntradaCredito {

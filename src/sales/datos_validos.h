@@ -23,6 +23,7 @@
 // number. A run-time error shows "Error en DatosValidos", is written to KDERR.LOG, leaves the flags
 // as they were and gives false. Every value reaches SQL quoted or bound by the data layer.
 
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -74,6 +75,8 @@ struct EntradaDatosValidos {
     // This computer works in point-of-sale mode; unset: it does not.
     std::function<bool()> EsModoTrabajoTPV;
 };
+KD_SERVICIOS(EntradaDatosValidos, CampoValidaEncabezado, CampoValidaEditor, RegresaACuenta,
+             GrillasTienenDatos, EsModoTrabajoTPV)
 
 // FrmMvVadoza.DatosValidos: true when the document may be saved. mBloqueoMarkUp (an order note is
 // stored locked for a line under its family's base mark-up) is reset and set here; so is

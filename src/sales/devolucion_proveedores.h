@@ -13,6 +13,7 @@
 // The concept keeps the operator's texts as typed (apostrophes too): the dialog quotes what it writes.
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -60,6 +61,7 @@ struct EntradaDevolucion {
     // Prepares the dialog's note before it shows (FrmAsientoNDPRoNCPE::Generar).
     std::function<void(FrmAsientoNDPRoNCPE &)> Generar;
 };
+KD_SERVICIOS(EntradaDevolucion, Mostrar, Generar)
 
 // FrmMvVadoza.DatosDevolucionProveedores: the notice, the dialog pre-filled (rate of the first line
 // or "PIVA", date, business unit as an SQL literal, the returned amount without VAT, the supplier

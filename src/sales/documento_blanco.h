@@ -10,6 +10,7 @@
 //   if (Ventas::EsModoTrabajoTPV(cfg, QStringLiteral("CAJA1"))) ...
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -109,6 +110,7 @@ struct EntornoTPV {
     std::function<QString(const QString &fntc)> ProximoNumeroFiscal;
     QString fntc;
 };
+KD_SERVICIOS(EntornoTPV, GrabaDfg, InputBox, ProximoNumeroFiscal)
 // The point-of-sale answer as four digits ("7" -> "0007"); empty for no answer or one that is not a
 // whole number.
 QString FormatoSucursal(const QString &respuesta);
@@ -164,6 +166,7 @@ struct EntornoBlanco {
     // other steps leave it.
     std::function<QString()> ObtieneDepositosUsuario;
 };
+KD_SERVICIOS(EntornoBlanco, FechaServidor, ObtieneDepositosUsuario)
 
 // What the form applies after the state's steps.
 struct ResultadoBlanco {

@@ -127,6 +127,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarEncabezadoCpte();
     conectarBarra();
     conectarGrabar();
+    llenarServicios();
     aplicarOrdenTab();
     resize(1100, 700);
 }

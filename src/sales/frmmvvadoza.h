@@ -210,6 +210,8 @@ public:
     // The unload's steps that depend on what the form hosts (the grid widths, the totals engine);
     // the form's layout, hiding, the closing routine and the end of the program are its own unless set.
     Ventas::PasosDescarga pasosDescarga;
+    // The unload's steps, the form's own where pasosDescarga leaves them unset.
+    Ventas::PasosDescarga pasosDeDescarga();
     // Form_Unload: runs once, when the form closes.
     Ventas::SalidaDescarga Form_Unload();
     // The date picker of the F5 lookup: a calendar through the dialog service; the chosen date as
@@ -542,6 +544,12 @@ public:
     void CaptionComando();
     // The routines the save attempts call, the form's own where serviciosIntentos leaves them unset.
     Ventas::ServiciosIntentos serviciosDeIntentos();
+    // The routines the form hands its parts that it left unset, as "Set.Routine"
+    // (frmmvvadoza_servicios.cpp): none once the program installed every part the form reaches.
+    QStringList serviciosSinLlenar();
+    // Fills what the connections left unset: the form's own routines, and the decision taken for
+    // each routine of a subsystem not built yet (the constructor calls it last).
+    void llenarServicios();
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
     EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
     BultosVista *vistaBultos = nullptr;        // PctBLKG over the articles grid

@@ -2,6 +2,8 @@
 // form does for its line area.
 #include "sales/entrada_rapida_ui.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include "controls/busquedacodigo.h"
@@ -30,6 +32,9 @@
 Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
 {
     ToziJix2::ConPunteroOcupado ocupado;
+    // In the program every routine the form hands its parts is decided: one left unset stops it here,
+    // with its name, as a hook the program did not install does.
+    Servicios::exigir("FrmMvVadoza", serviciosSinLlenar());
     m_entorno = e;
     if (!estado.seams.DetalleOn)
         estado.seams.DetalleOn = [this](bool Off) { DetalleOn(Off); };

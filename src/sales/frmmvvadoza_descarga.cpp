@@ -1,6 +1,9 @@
 // FrmMvVadoza: the unload (Form_Unload on closing) and the date picker of the F5 lookup.
 #include "sales/frmmvvadoza.h"
 
+#include "document/clstotales.h"
+#include "platform/servicios.h"
+
 #include "platform/dialogos.h"
 #include "startup/arranque_acceso.h"
 #include "util/configform.h"
@@ -25,9 +28,8 @@ void FrmMvVadoza::closeEvent(QCloseEvent *ev)
     ev->accept();
 }
 
-Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
+Ventas::PasosDescarga FrmMvVadoza::pasosDeDescarga()
 {
-    m_descargado = true;
     Ventas::PasosDescarga p = pasosDescarga;
     if (!p.GuardaConfigForm)
         p.GuardaConfigForm = [this] { ModGlobal::GuardaConfigForm(this, QString(), QString(), false); };
@@ -37,6 +39,21 @@ Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
         p.FinalizarAplicacion = [] { ModGlobal::FinalizarAplicacion(); };
     if (!p.FinDelPrograma)
         p.FinDelPrograma = [] { QCoreApplication::exit(0); };
+    if (!p.LiberaTotales)
+        // The engine goes with its document; a form shown again finds a fresh one.
+        p.LiberaTotales = [this] {
+            totales = std::make_shared<clsTotales>();
+            totales->Inicializa();
+        };
+    // The program keeps no global reference to the form: its opener owns it.
+    Servicios::sinSubsistema(p.SueltaFormulario);
+    return p;
+}
+
+Ventas::SalidaDescarga FrmMvVadoza::Form_Unload()
+{
+    m_descargado = true;
+    const Ventas::PasosDescarga p = pasosDeDescarga();
     Ventas::ModoDescarga m;
     m.mCpteEnLineaDeComando = estado.mCpteEnLineaComando;
     m.gAutorizacionNP = gAutorizacionNP;

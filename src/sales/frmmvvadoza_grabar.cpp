@@ -1,6 +1,8 @@
 // FrmMvVadoza: the save command's road joined to the form's routines and state.
 #include "sales/frmmvvadoza.h"
 
+#include "platform/servicios.h"
+
 #include "document/area_lineas_vista.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
@@ -71,6 +73,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
         s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
     if (!s.CalculaComisionConsignacion && CalculaComisionConsignacion)
         s.CalculaComisionConsignacion = CalculaComisionConsignacion;
+    // The consignment commission of an invoice on behalf of a third party.
+    Servicios::noImplementada(s.CalculaComisionConsignacion);
     if (!s.EliminaRecargo)
         s.EliminaRecargo = [this] {
             if (totalesGrillas)
@@ -120,6 +124,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
             if (const auto d = Ventas::DecideFinalizaNP(en))
                 grabacion.mFinalizaNP = *d;
         };
+
+    Servicios::exigir("ServiciosGrabar", sinLlenar(s));
 
     struct Grabando {
         bool &b;

@@ -2,6 +2,8 @@
 #include "document/area_lineas_vista.h"
 #include "platform/dialogos.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "util/globales.h"
 
 #include <QComboBox>
@@ -54,6 +56,7 @@ void FrmMvVadoza::conQuenda(const std::function<void(Ventas::AnalisisQuenda &)> 
         if (muestraExterna)
             muestraExterna();
     };
+    Servicios::exigir("ServiciosQuenda", sinLlenar(s));
     Ventas::AnalisisQuenda q(estado, doc.mEnAnalisisPresentacion, s);
     rutina(q);
     vistaLineas->sincronizar();

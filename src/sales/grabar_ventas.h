@@ -16,6 +16,7 @@
 // customer reach the database only as bound values.
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/documento_blanco.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -148,6 +149,9 @@ struct ServiciosGrabar {
     // on by mode); unset: nothing.
     std::function<void(ComandoGrabar &cmd)> ColaComun;
 };
+KD_SERVICIOS(ServiciosGrabar, GuardaAnchosGrilla, MostrarTransmision, MostrarDatosReparto, HayArticulos,
+             CargaMonedaCotizacion, DatosValidos, EsModoTrabajoTPV, CalculaComisionConsignacion,
+             EliminaRecargo, DecideFinalizaNP, CaptionFormulario, Intentos, ColaComun)
 
 class ComandoGrabar {
 public:

@@ -18,6 +18,7 @@
 // The restart starts the program without a shell and never hands it the password; a report of the
 // credit application is given its filter as values, never as formula text.
 
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/grabar_ventas.h"
 
@@ -188,6 +189,13 @@ struct ServiciosIntentos {
     std::function<void()> CargarBonosNC;
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
+KD_SERVICIOS(ServiciosIntentos, ActualizarDatos, DatosDevolucionProveedores, EstadoRecepcion, DatosValidos2,
+             AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
+             CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo, LeeImprimir,
+             FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito, GeneraAuxiliarComprobante,
+             ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa, Form_Unload, Ocultar,
+             HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion, FocoCampo, FocoTxtAux1,
+             Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).

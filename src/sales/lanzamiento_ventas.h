@@ -15,6 +15,7 @@
 //   l.ConfiguraModoLanzamiento(); // SUCURSAL 0001, NUMERO 00001234, LETRA A; "Nota de Pedidos" alone
 
 #include "document/clscmncptes.h"
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -129,6 +130,8 @@ struct ServiciosLanzamiento {
     // txtEdit2 with this DataField and text, committed as Enter does.
     std::function<void(const QString &dataField, const QString &texto)> ComprometeTxtEdit2;
 };
+KD_SERVICIOS(ServiciosLanzamiento, AsignaDatosEncabezadoCpte, AsignaPreciosViaje, VerAutoFacturaAdicionales,
+             ControlStock, Grabar, Ocultar, ClickTC, ComprometeTxtEdit2)
 
 class Lanzamiento {
 public:

@@ -12,6 +12,7 @@
 //   Ventas::AccionTecla a = Ventas::AccionDeTecla(116, 0, /*busqueda1*/ true, false); // F5Encabezado
 
 #include "platform/ado.h"
+#include "platform/servicios.h"
 
 #include <array>
 #include <cstdint>
@@ -111,6 +112,7 @@ struct PasosCierre {
     std::function<bool()> HayError;
     std::function<void()> TerminaPrograma;
 };
+KD_SERVICIOS(PasosCierre, DescargaDisplayFE, Inicializa, Unload, Cerrar, HayError, TerminaPrograma)
 bool QueryUnload(const PasosCierre &p, bool gModoSilencioso, bool pLlamadaInterna);
 
 // The steps of the form's activation, each run past its own error.
@@ -125,6 +127,8 @@ struct PasosActivacion {
     std::function<void()> ValidaCuenta;    // focus into the account field and validate it
     std::function<void()> FocoCodigoBarra; // check "Cod.Barra", focus TxtAux1, restore grid widths
 };
+KD_SERVICIOS(PasosActivacion, InfoMarcado, InicializaDatosImagen, DatosEmpresaPantalla, Cuenta,
+             EsModoTrabajoTPV, LimpioPantalla, DetalleAplicacion, ValidaCuenta, FocoCodigoBarra)
 void Activar(const PasosActivacion &p, bool &mValidarCuentaAlActivar);
 
 // ---- Tabs, status bar and print toolbar ----------------------------------------------------------

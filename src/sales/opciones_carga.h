@@ -9,6 +9,7 @@
 //   Ventas::CaptionCarga(true, b);              // "Carga de Comprobantes - REMITOS PARA REPARTO"
 //   Ventas::ItemTipoUnico(QStringLiteral("rec")); // "Recepción de Equipo" + 30 blanks + "REC"
 
+#include "platform/servicios.h"
 #include "platform/trampa.h"
 #include "sales/arranque_ventas.h"
 
@@ -50,6 +51,7 @@ struct ServiciosCarga {
     std::function<bool(QString &sucursal)> CargarDescUnegocio;
     std::function<void(QString &tipo)> VerificaNumeracionAFIP;
 };
+KD_SERVICIOS(ServiciosCarga, PctPercepcionesVisible, CargarDescUnegocio, VerificaNumeracionAFIP)
 
 // The options of the load the form keeps for its commands (each read at its own step).
 struct OpcionesCarga {

@@ -7,6 +7,7 @@
 //   Ventas::AgregoRegargo(f, doc, g1, g2, g3, totales, Moneda::desdeTexto("110,5"), e);
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/documento_blanco.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ struct EntornoRecargo {
     // The engine's Totalizar; unset: clsTotales::Totalizar itself.
     std::function<void(clsTotales &, LlamadaTotalizar &)> Totalizar;
 };
+KD_SERVICIOS(EntornoRecargo, Totalizar)
 
 // The surcharge account: the setting CtaRecargo as read, "43101" when it is blank.
 QString CuentaRecargo(const LectorAjuste &cfg);

@@ -18,6 +18,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "platform/trampa.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -55,6 +56,7 @@ struct ServiciosRegistroArticulo {
     // The answer to a failed step of AsignaRSArtic. Empty: ModGlobal::ManejaError.
     ModGlobal::Manejador ManejaError;
 };
+KD_SERVICIOS(ServiciosRegistroArticulo, ValidaFamilia)
 
 // The last-sales query: the ten newest article lines of stored documents of a type, an article
 // (stored 25-character form) and an account, with the columns the price list relies on by position.

@@ -16,6 +16,7 @@
 //   // v.mMoneda, e.mMonedaOrigen, f.mMonedaAnterior, v.mPorcDescuento, e.CmbEstado
 
 #include "platform/ado.h"
+#include "platform/servicios.h"
 
 #include <functional>
 #include <QString>
@@ -54,6 +55,8 @@ struct ServiciosEncabezadoCpte {
     // status's colour (ABM_Varios.PintaColorEstado). Unset: nothing beyond EstadoEncabezadoCpte.
     std::function<void(const QString &texto)> MuestraEstado;
 };
+KD_SERVICIOS(ServiciosEncabezadoCpte, CampoValida, DepositoPerteneceUnidadNegocio, ObtieneDepositosUsuario,
+             CmbMoneda_Click, UltimoEstado, MuestraEstado)
 
 // FrmMvVadoza.AsignaDatosEncabezadoCpte: LrcsTemp stays where it is and open; a Null column gives
 // an empty text (0 for the numbers), and columns marked so in the steps keep the field as the

@@ -15,6 +15,7 @@
 // The customer reaches the database and the picker's filter only as a value; the point of sale is
 // bound, and the column it is compared with is one of a fixed set of letters.
 
+#include "platform/servicios.h"
 #include <functional>
 #include <QString>
 
@@ -38,6 +39,7 @@ struct ServiciosFuentesEncabezado {
     // The caption beside the point of sale is shown at once. Unset: nothing.
     std::function<void(const QString &caption)> MuestraDescPDV;
 };
+KD_SERVICIOS(ServiciosFuentesEncabezado, ConsultaComprobante, AsignarNumeroComprobante, MuestraDescPDV)
 
 // FrmMvVadoza.ConsultaFCAnticipos: for an invoice ("FC", not an advance invoice itself) of a
 // customer with unapplied advance invoices (Anticipo 1, not annulled), tells the operator

@@ -18,6 +18,7 @@
 //   // lista: "DELETE ...", <cost centres>, <credit row>, <note counter>, <note>, "INSERT INTO V_MV_CPTE ..."
 
 #include "document/clscmncptes.h"
+#include "platform/servicios.h"
 #include "sales/escritura/conciliacion_ncpe.h"
 #include "sales/escritura/notas_cpte.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -54,6 +55,8 @@ struct ServiciosArmado {
     // ast.GeneraContraAsiento (conciliacion_ncpe.h).
     GeneraContraAsientoFn GeneraContraAsiento;
 };
+KD_SERVICIOS(ServiciosArmado, LimpiarGrid, AplicaCptesAgrupados, ScriptMutualesFacturadas, ScriptBonosNC,
+             ScriptTareasOTFacturadas, ScriptAplicacionOT)
 
 // What the script reads of the form beyond the header state and the line grids.
 struct ArmadoScript {
@@ -72,6 +75,7 @@ struct ArmadoScript {
 struct ParadaScript {
     std::function<void()> avisar;
 };
+KD_SERVICIOS(ParadaScript, avisar)
 
 // Runs before the transaction, after the checks: the reconciliation question of a debit note applied
 // to a pending supplier credit note ("ND" on "NCPE"). False: the save ends (mHayError set, nothing

@@ -14,6 +14,7 @@
 //       ... show p->mensaje under p->titulo and end the save
 //   // script: ..., "INSERT INTO MV_ASIENTOS (...)" per line, "" ; estadoAsiento.TrazaAsiento the trace
 
+#include "platform/servicios.h"
 #include "sales/escritura/asiento_venta.h"
 #include "sales/escritura/cuentas_venta.h"
 
@@ -39,6 +40,7 @@ struct ServiciosAsientoVenta {
                           const QString &Periodo, const QString &CodigoMoneda, Moneda Cotizacion)>
         ConvierteAsientoMoneda;
 };
+KD_SERVICIOS(ServiciosAsientoVenta, GeneraAsientoStock, ConvierteAsientoMoneda)
 
 // The program's cost-of-goods entry: ClsCmnCptes::GeneraAsientoStock of cmn (which must outlive it).
 std::function<QString(bool, GrillaFlex &, const QString &, const QString &, const QString &, const QString &,

@@ -19,6 +19,7 @@
 // Nothing is executed here; every stop leaves the database as it was. The header field CONCEPTO is
 // never changed: the entry's concept is a value of the save (EstadoAsiento::Concepto).
 
+#include "platform/servicios.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/recibo_contado.h"
 
@@ -57,6 +58,8 @@ struct ServiciosEtapaAsiento {
                        const std::vector<AsientoBorrado> &Borrados)>
         ValidaCuentasConc;
 };
+KD_SERVICIOS(ServiciosEtapaAsiento, AsientoMutuales, ArmaAsientoCobranza, Vinculos, HayCuentasCC,
+             SCriptCCosto, ReescribeCCosto, ValidaCuentasConc)
 
 // The stage's inputs, and what it keeps between its two runs.
 struct EtapaAsiento {

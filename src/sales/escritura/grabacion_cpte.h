@@ -24,6 +24,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/cabecera_cpte.h"
@@ -69,6 +70,8 @@ struct ServiciosFacturaElectronica {
     // to a document that then was not stored (or whose code could not be recorded) is never lost.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
 };
+KD_SERVICIOS(ServiciosFacturaElectronica, PreparaFCElectronica, VerificaNumeracionAFIP,
+             FrmDisplayFacturacionElectronica, RegistraAutorizacionOtorgada)
 
 // Installation values of the save: whether this is the fiscal-sales edition of the program (where a
 // duplicate number of an invoice, ticket or note is an error to show, not a number to take again),
@@ -140,6 +143,8 @@ struct ServiciosGrabacion {
     // The authorisation of electronic documents.
     ServiciosFacturaElectronica electronica;
 };
+KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
+             ValidacionesFactura, ObtienePeriodoEjercicio, EtapaAsiento)
 
 // What the save reads and leaves besides the form's header state.
 struct GrabacionVentas {

@@ -17,6 +17,7 @@
 //   Ventas::Actualiza_Tareas(r, script, tc, sucNroLetra, apTc, apNro);
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -40,6 +41,7 @@ struct EstadoRenglones {
     bool mFacturaNPPreparadas = false;  // "FacturaNPPreparadas" = SI
     bool mDevolucionEnComodato = false; // launch mode "DevolucionEnComodato"
 };
+KD_SERVICIOS(EstadoRenglones, mTotales)
 
 // Writes the article lines. Rows 1 to the last whose code cell (column 0, untrimmed) is not empty
 // each give one INSERT (Secuencia = the grid row) appended by ModGlobal::ArmaSentenciaSQL, then one

@@ -14,6 +14,7 @@
 //   Ventas::VerificaMail(t, estado);                    // in the save command, at the end
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -91,6 +92,9 @@ struct ServiciosTrasGrabar {
     // The mouse pointer: true the hourglass, false the default one. Unset: nothing.
     std::function<void(bool Ocupado)> PunteroOcupado;
 };
+KD_SERVICIOS(ServiciosTrasGrabar, GeneraAuxiliarComprobante, ImprimirComprobante,
+             GeneraAuxiliarRecibo_PagoCobranza, EnviaCpteServidorRemoto, DoEvents,
+             LiberaAplicacionesNotaCredito, ImprimeCuponesDescuento, ActualizaPreciosInsumos, PunteroOcupado)
 
 // The receipt of a cash sale as its step left it: the payment totals handed to the fiscal printer,
 // and its entry's number and last line, which a rounding line after a printer's adjustment follows.

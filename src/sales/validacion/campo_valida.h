@@ -18,6 +18,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/marco_ventas.h"
 
@@ -175,6 +176,9 @@ struct ServiciosValidacion {
     std::function<void()> PunteroNormal;
     std::function<LadoValidacion()> Lado;
 };
+KD_SERVICIOS(ServiciosValidacion, CargarDeposito, VerRelacion, CreditoExcedido, CuentaHabilitadaUsuario,
+             AsignarNumeroComprobante, TotalizarDetalleTareas, TotalizarDetalleOtrosConceptos,
+             validaDescVendedor, CierraBusquedaCodigo, enfocaMSFlexGrid2, PunteroNormal, Lado)
 
 class ValidacionCampos {
 public:

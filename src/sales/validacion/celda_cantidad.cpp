@@ -321,6 +321,8 @@ void CeldaCantidad::pedidoOtraUnidad(LlamadaCampo &c)
     if (!servicios.SentenciaSQL1)
         return;
     QString sql = servicios.SentenciaSQL1();
+    if (sql.trimmed().isEmpty())
+        return;
     ADODB::Recordset rs;
     gDB_Dll().AbrirRecordset(sql, rs);
     if (rs.State() != ADODB::adStateOpen || rs.Eof()) {

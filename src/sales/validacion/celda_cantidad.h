@@ -18,6 +18,7 @@
 
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 
 #include <functional>
 #include <memory>
@@ -64,7 +65,7 @@ struct ServiciosCantidad {
     // FrmDespacho shown modally with the data given; the data it leaves are read back.
     std::function<void(DatosDespacho &d)> FrmDespacho;
     // FrmMvVadoza.SentenciaSQL1: the open, unprepared order notes of today of the user's unit that
-    // hold the current line's article (id, IDCOMPROBANTE, Cantidad). Unset: no such order.
+    // hold the current line's article (id, IDCOMPROBANTE, Cantidad). Unset or empty: no such order.
     std::function<QString()> SentenciaSQL1;
     // FrmMvVadoza.RepartoPorRemito: the applied delivery note belongs to a delivery run. Unset: false.
     std::function<bool()> RepartoPorRemito;
@@ -85,6 +86,9 @@ struct ServiciosCantidad {
     // The cell editor txtEdit2 emptied and hidden.
     std::function<void()> OcultaTxtEdit2;
 };
+KD_SERVICIOS(ServiciosCantidad, PideSerieLote, PideSerieLote_Salidas, FrmDespacho, SentenciaSQL1,
+             RepartoPorRemito, verificaTalle, ObtieneCoeficienteEquivalencia, VerPrecioEsp, setTxtAux2,
+             TxtAux2_GotFocus, OcultaTxtEdit2)
 
 // Form state read here, brought up to date before each call.
 struct EstadoCantidad {

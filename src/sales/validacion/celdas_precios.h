@@ -18,6 +18,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/validacion/celdas_tareas.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ struct ServiciosPrecios {
     std::function<void()> TxtAux3_GotFocus;
     std::function<void(const QString &texto)> setTxtAux2;
 };
+KD_SERVICIOS(ServiciosPrecios, RecalculaLineaArticulo, CalculaImportesLineaArticulo, AnalizaPrecioForzado,
+             MostrarTotalML, setTxtAux3, TxtAux3_GotFocus, setTxtAux2)
 
 // Form state these branches read, brought up to date before each branch.
 struct EstadoPrecios {

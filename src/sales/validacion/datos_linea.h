@@ -17,6 +17,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 
 #include <functional>
 #include <QString>
@@ -63,6 +64,7 @@ struct EntornoVariantes {
     // call, released afterwards. Empty: no dialog, taken as cancelled.
     std::function<void(PedidoVariantes &p)> FrmSexoTalleColor;
 };
+KD_SERVICIOS(EntornoVariantes, CampoValida, CalculaImportesLinea, FrmSexoTalleColor)
 
 // Whether the article has variants: articles of V_MA_ARTICULOS whose code, without its leading
 // blanks, is the trimmed code, "|" and anything, with a default size.

@@ -16,6 +16,7 @@
 
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 
 #include <array>
 #include <functional>
@@ -82,6 +83,7 @@ struct AjustesInfoLinea {
     // The lumber-yard settings of the start-up (gMaderera, gMadTiras, gMadMLM2).
     static AjustesInfoLinea globales();
 };
+KD_SERVICIOS(AjustesInfoLinea, MostrarImagen, repintarDetalle)
 
 // The current line into the labels, and its quantity in the base unit (cell 77; in lumber-yard mode
 // the metres of a strip line into cell 90). A statement that fails is passed over and leaves its

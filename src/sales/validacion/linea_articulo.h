@@ -16,6 +16,7 @@
 // out (a zero divisor, an amount out of range) is refused as a whole: its cells stay as they were.
 
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/validacion/celdas_tareas.h"
 
 #include <cstdint>
@@ -78,6 +79,7 @@ struct ServiciosLineaArticulo {
     // The document total on the status bar only (the label keeps its text). Empty: nowhere.
     std::function<void(const QString &importe)> MuestraImporteBarra;
 };
+KD_SERVICIOS(ServiciosLineaArticulo, MuestraImporteBarra)
 
 class LineaArticulo {
 public:

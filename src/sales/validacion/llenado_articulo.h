@@ -18,6 +18,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/validacion/celdas_tareas.h"
 
 #include <functional>
@@ -74,6 +75,9 @@ struct ServiciosLlenado {
     std::function<void(GrillaFlex &MSFlexGrid2, bool opcion)> VerificaMinMaxDeposito;
     std::function<void(const QString &codigo, int fila)> CopiaLineaMismoArticulo;
 };
+KD_SERVICIOS(ServiciosLlenado, establecerDescuento, MuestraMarca, AsignaRSArtic, VerPrecioEsp, ControlStock,
+             MuestraDetalleArticulos, EsModoTrabajoTPV, cargarArticulo, VerificaMinMaxDeposito,
+             CopiaLineaMismoArticulo)
 
 // Form state read here, brought up to date before each call (and mCoeficienteEquiv, written).
 struct EstadoLlenado {

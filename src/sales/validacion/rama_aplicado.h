@@ -12,6 +12,7 @@
 // The applied key reaches the database only through ValidacionesFactura, as bound values.
 
 #include "platform/ado.h"
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ struct ServiciosAplicado {
                        ADODB::Recordset &rs, bool SoloValida)>
         ValidacionesFactura;
 };
+KD_SERVICIOS(ServiciosAplicado, ValidacionesFactura)
 
 class RamasAplicado {
 public:

@@ -18,6 +18,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -83,6 +84,10 @@ struct ServiciosArticulo {
     // Packages, cubic metres and kilograms of the line. Empty: Stock::CalculaCantidadesBultosM3Kg.
     std::function<void()> CalculaCantidadesBultosM3Kg;
 };
+KD_SERVICIOS(ServiciosArticulo, FrmArtAlta, TxtAux1_GotFocus, ArticuloEnListaPrecios, ValidaArticulosRemito,
+             ArticuloEnNotaPedido, AsignaIvaProformaEspecial, ExentoPorLey, LlenaLinea, ColaComun,
+             RecalculaLineaArticulo, CalculaImportesLineaArticulo, ControlStock, ConviertePrecioEquivalencia,
+             MuestraDetalleArticulos)
 
 // Form state these branches read (and mListaAnterior, TxtAux2, which they write).
 struct EstadoArticulo {

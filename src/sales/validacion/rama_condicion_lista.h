@@ -23,6 +23,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -158,6 +159,8 @@ struct ServiciosCondicionLista {
     // ModGlobal.FechaServidor's date. Empty: the server's.
     std::function<QDate()> FechaServidor;
 };
+KD_SERVICIOS(ServiciosCondicionLista, CondicionVendedorValido, ValidoSiRecalculaArticulos, PunteroEspera,
+             MuestraVencimiento)
 
 class RamasCondicionLista {
 public:

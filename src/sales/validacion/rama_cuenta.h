@@ -19,6 +19,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -96,6 +97,10 @@ struct ServiciosCuenta {
     // chosen, "" when cancelled. Empty: the look-up window.
     std::function<QString()> ConsultaUnidadNegocio;
 };
+KD_SERVICIOS(ServiciosCuenta, MuestraAlertasCliente, FiltroCptesVencidos, TomaPedidos,
+             VerAutoFacturaAdicionales, HabilitaReposicion, FacturacionXCuentayOrden, MnuClienteAfip_Click,
+             ValidoSiRecalculaArticulos, GrillasTienenDatos, DetalleOn, Blanquea_Encabezado,
+             AsignaDatosclienteTXT, ConfirmaCondicionVenta, UsarDomicilioFiscal, OtrosDatos, VerificaAlicPerc)
 
 class RamaCuenta {
 public:

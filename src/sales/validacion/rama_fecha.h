@@ -12,6 +12,7 @@
 //
 // The typed values reach the database only as bound values.
 
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -43,6 +44,7 @@ struct ServiciosFecha {
     // Today's date for an empty date box. Empty: the server's (ModGlobal::FechaServidor).
     std::function<QDate()> FechaServidor;
 };
+KD_SERVICIOS(ServiciosFecha, ObtienePeriodoEjercicio)
 
 class RamasFecha {
 public:

@@ -14,6 +14,7 @@
 // The key reaches the database only as bound values.
 
 #include "platform/ado.h"
+#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -71,6 +72,8 @@ struct ServiciosNumero {
     // The fiscal-printer admission check; empty: the installed sale-condition branches' one.
     std::function<void(LlamadaCampo &c, QString &Sucursal, QString &Numero)> AdmisionFiscal;
 };
+KD_SERVICIOS(ServiciosNumero, ObtieneImportesLibroIVA, AnulacionCompleta, ValidacionesNotasPedidos,
+             GeneraFacturaEnBaseAOtra, CargaComprobante, VerificaAlicPerc)
 
 class RamasNumero {
 public:

@@ -20,6 +20,7 @@
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
+#include "platform/servicios.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/validacion/celdas_tareas.h"
 
@@ -120,6 +121,8 @@ struct ServiciosTotalesGrillas {
     // The customer's record into the header. Empty: skipped.
     std::function<void(ADODB::Recordset &rs)> AsignaDatosclienteTXT;
 };
+KD_SERVICIOS(ServiciosTotalesGrillas, RecalculaLineaArticulo, CalculaCantidadEquivalente, CampoValida,
+             ExentoPorLey, AsignaDatosclienteTXT)
 
 class TotalesGrillas : public std::enable_shared_from_this<TotalesGrillas> {
 public:

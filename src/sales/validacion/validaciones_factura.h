@@ -20,6 +20,7 @@
 #include "document/clscmncptes.h"
 #include "document/grilla_flex.h"
 #include "platform/ado.h"
+#include "platform/servicios.h"
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -45,6 +46,7 @@ struct EntornoFactura {
     // The stored document's lines into the grids; unset: the document core's loader.
     std::function<void(ClsCmnCptes::ArgumentosCarga &)> AsignarDatosComprobante;
 };
+KD_SERVICIOS(EntornoFactura, LblTotal, InicializaGrids, AsignarDatosComprobante)
 
 // FrmMvVadoza.ValidacionesFactura. Refusals set f.mHayError (never cleared here) and write Mensaje;
 // when several hold, the last one's message stays (annulled, then another customer). The pre-save

@@ -1,0 +1,100 @@
+#pragma once
+// Sets of routines handed to a component: a struct whose std::function members are the routines of
+// the form (or of another subsystem) the component calls. A test fills the few it needs and leaves
+// the rest unset; the program fills every one. Listing the members once, after the struct, lets the
+// program say which ones it left unset:
+//
+//   struct ServiciosFecha {
+//       std::function<void()> RefrescaCondicion;
+//       std::function<bool(const QDate &)> FechaHabilitada;
+//   };
+//   KD_SERVICIOS(ServiciosFecha, RefrescaCondicion, FechaHabilitada)
+//
+//   sinLlenar(s)          // {"RefrescaCondicion"} while only FechaHabilitada is set
+//
+// A routine of a subsystem that is not built yet is filled with noImplementada() where the operator
+// asks for it (it tells "Opcion no Implementada!" and answers the empty value of its result: false for
+// a check, so the step counts as refused), or with sinSubsistema() where it runs on every document
+// (it answers what a company without that subsystem gets). Either way the program decided it.
+
+#include "platform/estado_global.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+#include <type_traits>
+
+namespace Servicios {
+
+// The operator's notice of a routine not built yet (the dialog service's message box).
+void avisoNoImplementada();
+
+template <class F> struct Pendiente;
+
+template <class R, class... A> struct Pendiente<std::function<R(A...)>> {
+    static std::function<R(A...)> crear()
+    {
+        return [](A...) -> R {
+            avisoNoImplementada();
+            if constexpr (!std::is_void_v<R>)
+                return R{};
+        };
+    }
+};
+
+// Fills an unset routine of a subsystem not built yet that the operator reaches by asking for it
+// (a command, a dialog, a setting that turns the feature on): the notice of a routine not built yet.
+template <class F> void noImplementada(F &rutina)
+{
+    if (!rutina)
+        rutina = Pendiente<F>::crear();
+}
+
+// Fills an unset routine of a subsystem not built yet that runs on the ordinary road of every
+// document (a check, a follow-up step): it answers what a company that does not use that subsystem
+// gets, `valor`, without a word.
+template <class R, class... A>
+void sinSubsistema(std::function<R(A...)> &rutina, std::type_identity_t<R> valor)
+{
+    if (!rutina)
+        rutina = [valor](A...) -> R { return valor; };
+}
+template <class... A> void sinSubsistema(std::function<void(A...)> &rutina)
+{
+    if (!rutina)
+        rutina = [](A...) {};
+}
+
+// Prefixes every name of `faltan` with the set's name ("ServiciosFecha.RefrescaCondicion").
+QStringList conNombre(const char *conjunto, const QStringList &faltan);
+
+// In the program (once hooks are required), stops at a set with unset routines: the error names the
+// first of them, as an uninstalled hook does. In tests it does nothing.
+void exigir(const char *conjunto, const QStringList &faltan);
+
+} // namespace Servicios
+
+#define KD_SERVICIOS_PARENS ()
+#define KD_SERVICIOS_EXPAND(...)                                                                             \
+    KD_SERVICIOS_EXPAND3(KD_SERVICIOS_EXPAND3(KD_SERVICIOS_EXPAND3(KD_SERVICIOS_EXPAND3(__VA_ARGS__))))
+#define KD_SERVICIOS_EXPAND3(...)                                                                            \
+    KD_SERVICIOS_EXPAND2(KD_SERVICIOS_EXPAND2(KD_SERVICIOS_EXPAND2(KD_SERVICIOS_EXPAND2(__VA_ARGS__))))
+#define KD_SERVICIOS_EXPAND2(...)                                                                            \
+    KD_SERVICIOS_EXPAND1(KD_SERVICIOS_EXPAND1(KD_SERVICIOS_EXPAND1(KD_SERVICIOS_EXPAND1(__VA_ARGS__))))
+#define KD_SERVICIOS_EXPAND1(...) __VA_ARGS__
+#define KD_SERVICIOS_CADA(m, ...) __VA_OPT__(KD_SERVICIOS_EXPAND(KD_SERVICIOS_PASO(m, __VA_ARGS__)))
+#define KD_SERVICIOS_PASO(m, a, ...) m(a) __VA_OPT__(KD_SERVICIOS_OTRO KD_SERVICIOS_PARENS(m, __VA_ARGS__))
+#define KD_SERVICIOS_OTRO() KD_SERVICIOS_PASO
+#define KD_SERVICIOS_MIEMBRO(m)                                                                              \
+    if (!s.m)                                                                                                \
+        faltan << QStringLiteral(#m);
+
+// Defines, next to the set `Tipo`, sinLlenar(const Tipo &): the names of the listed routines left
+// unset, in the order listed. Found by argument-dependent lookup.
+#define KD_SERVICIOS(Tipo, ...)                                                                              \
+    [[maybe_unused]] inline QStringList sinLlenar(const Tipo &s)                                             \
+    {                                                                                                        \
+        QStringList faltan;                                                                                  \
+        KD_SERVICIOS_CADA(KD_SERVICIOS_MIEMBRO, __VA_ARGS__)                                                 \
+        return faltan;                                                                                       \
+    }

@@ -1,0 +1,159 @@
+// FrmMvVadoza: the sets of routines the form hands its parts, walked for the ones left unset. The
+// program stops at a form that left one unset (naming it), as at a hook it did not install; the sets
+// the form completes at each call (the save road) are checked where they are completed.
+#include "sales/frmmvvadoza.h"
+
+#include "platform/moneda.h"
+#include "sales/barra_documento_ventana.h"
+#include "startup/barra_estado.h"
+
+#include "sales/barra_ventas.h"
+#include "sales/escritura/tras_grabar.h"
+#include "sales/registro_articulo.h"
+#include "sales/validacion/campo_valida.h"
+#include "sales/validacion/celda_cantidad.h"
+#include "sales/validacion/celdas_precios.h"
+#include "sales/validacion/linea_articulo.h"
+#include "sales/validacion/llenado_articulo.h"
+#include "sales/validacion/rama_aplicado.h"
+#include "sales/validacion/rama_articulo.h"
+#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/validacion/rama_cuenta.h"
+#include "sales/validacion/rama_fecha.h"
+#include "sales/validacion/rama_numero.h"
+#include "sales/validacion/totales_grillas.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+template <class Conjunto> void agrega(QStringList &lista, const char *nombre, const Conjunto &s)
+{
+    lista << Servicios::conNombre(nombre, sinLlenar(s));
+}
+
+template <class Parte> void agregaDe(QStringList &lista, const char *nombre, const Parte &parte)
+{
+    if (parte)
+        agrega(lista, nombre, parte->servicios);
+}
+
+} // namespace
+
+QStringList FrmMvVadoza::serviciosSinLlenar()
+{
+    QStringList faltan;
+    if (validacion)
+        agrega(faltan, "ServiciosValidacion", validacion->servicios);
+    agregaDe(faltan, "ServiciosPrecios", ramasPrecios);
+    agregaDe(faltan, "ServiciosArticulo", ramasArticulo);
+    agregaDe(faltan, "ServiciosLlenado", llenadoArticulo);
+    agregaDe(faltan, "ServiciosCantidad", celdaCantidad);
+    agregaDe(faltan, "ServiciosRegistroArticulo", registroArticulo);
+    agregaDe(faltan, "ServiciosCondicionLista", ramasCondicion);
+    agregaDe(faltan, "ServiciosLineaArticulo", lineaArticulo);
+    agregaDe(faltan, "ServiciosTotalesGrillas", totalesGrillas);
+    agregaDe(faltan, "ServiciosCuenta", ramaCuenta);
+    agregaDe(faltan, "ServiciosNumero", ramasNumero);
+    agregaDe(faltan, "ServiciosFecha", ramasFecha);
+    agregaDe(faltan, "ServiciosAplicado", ramasAplicado);
+    if (comandos)
+        agrega(faltan, "PasosBarra", comandos->pasos);
+    agrega(faltan, "ServiciosIntentos", serviciosDeIntentos());
+    agrega(faltan, "ServiciosCarga", serviciosCarga);
+    lanzador(); // completes serviciosLanzamiento with the form's own
+    agrega(faltan, "ServiciosLanzamiento", serviciosLanzamiento);
+    agrega(faltan, "ServiciosCredito", serviciosCredito);
+    agrega(faltan, "ServiciosTrasGrabar", trasGrabar.servicios);
+    agrega(faltan, "PasosDescarga", pasosDeDescarga());
+    return faltan;
+}
+
+void FrmMvVadoza::llenarServicios()
+{
+    using Servicios::noImplementada;
+    using Servicios::sinSubsistema;
+    // The form's own routines the parts did not get from their connection.
+    if (celdaCantidad) {
+        Ventas::ServiciosCantidad &s = celdaCantidad->servicios;
+        if (!s.RepartoPorRemito)
+            s.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
+        // Lots, serials and import dispatches are asked for only for the articles that carry them.
+        noImplementada(s.PideSerieLote);
+        noImplementada(s.PideSerieLote_Salidas);
+        noImplementada(s.FrmDespacho);
+        // The order notes of today in another unit: none to offer without the order subsystem.
+        sinSubsistema(s.SentenciaSQL1, QString());
+    }
+    if (ramasArticulo) {
+        Ventas::ServiciosArticulo &s = ramasArticulo->servicios;
+        if (!s.MuestraDetalleArticulos)
+            s.MuestraDetalleArticulos = [this] {
+                if (StatB)
+                    cmn.MuestraDetalleArticulos(&area.MSFlexGrid2, &StatB->barra(), 4);
+            };
+        noImplementada(s.FrmArtAlta);
+        // Checks of a document loaded from pending delivery notes and order notes.
+        sinSubsistema(s.ValidaArticulosRemito, true);
+        sinSubsistema(s.ArticuloEnNotaPedido, true);
+        // Stock queries are not built yet: the line shows no available stock.
+        sinSubsistema(s.ControlStock, 0.0);
+    }
+    if (llenadoArticulo) {
+        Ventas::ServiciosLlenado &s = llenadoArticulo->servicios;
+        sinSubsistema(s.ControlStock, 0.0);
+        noImplementada(s.cargarArticulo); // only with the article card turned on
+    }
+    sinSubsistema(serviciosLanzamiento.ControlStock, 0.0);
+    if (validacion)
+        // No account is reserved to some users until the users' account rights exist.
+        sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
+    if (ramaCuenta) {
+        Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
+        sinSubsistema(s.MuestraAlertasCliente);
+        sinSubsistema(s.HabilitaReposicion);
+        sinSubsistema(s.FacturacionXCuentayOrden);
+        noImplementada(s.TomaPedidos); // the order-taking mode of a point of sale
+    }
+    if (ramasNumero) {
+        Ventas::ServiciosNumero &s = ramasNumero->servicios;
+        sinSubsistema(s.ObtieneImportesLibroIVA, false);
+        noImplementada(s.AnulacionCompleta);
+        noImplementada(s.ValidacionesNotasPedidos);
+        noImplementada(s.GeneraFacturaEnBaseAOtra);
+    }
+    noImplementada(serviciosCarga.VerificaNumeracionAFIP);
+    sinSubsistema(serviciosCarga.PctPercepcionesVisible);
+    sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
+    noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
+    // Without the current accounts the credit limit is not checked.
+    sinSubsistema(serviciosCredito.ExisteCliPro, false);
+    sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
+    noImplementada(serviciosIntentos.ImprimeInforme);
+    noImplementada(serviciosIntentos.CargarBonosNC);
+    // The totals dialog is modal: it is gone once the save ends.
+    sinSubsistema(serviciosIntentos.DescargarFormTotales);
+
+    Ventas::ServiciosTrasGrabar &t = trasGrabar.servicios;
+    if (!t.DoEvents)
+        t.DoEvents = [] { QCoreApplication::processEvents(); };
+    if (!t.PunteroOcupado)
+        t.PunteroOcupado = [](bool ocupado) {
+            if (ocupado)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else if (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+        };
+    // Printing: the print work table is filled by the print road, which tells the operator it is
+    // not built yet when a document is sent to the printer.
+    sinSubsistema(t.GeneraAuxiliarComprobante);
+    sinSubsistema(t.GeneraAuxiliarRecibo_PagoCobranza);
+    noImplementada(t.ImprimirComprobante);
+    noImplementada(t.EnviaCpteServidorRemoto);
+    // Steps after every save of subsystems not built yet: the release of what a credit note took
+    // from its document, discount coupons.
+    sinSubsistema(t.LiberaAplicacionesNotaCredito);
+    sinSubsistema(t.ImprimeCuponesDescuento);
+    noImplementada(t.ActualizaPreciosInsumos); // only with the progress-certificate setting
+}
