@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <QString>
+#include <utility>
 
 class DB_Dll {
 public:
@@ -151,7 +151,10 @@ public:
                                     const std::optional<QString> &Rutina = std::nullopt);
     // The first failure the layer kept quiet because a transaction was open, for the owner of the
     // transaction to tell once it rolled back; taking it clears it. None when there was none.
-    std::optional<ErrorVB> tomarFallaEnTransaccion() { return std::exchange(m_fallaEnTransaccion, std::nullopt); }
+    std::optional<ErrorVB> tomarFallaEnTransaccion()
+    {
+        return std::exchange(m_fallaEnTransaccion, std::nullopt);
+    }
     // Opens the connection with gConnString when it is not open; true when it is open afterwards.
     bool AsegurarConexion();
     // Closes and reopens the connection (5 seconds to connect); true when it opened.

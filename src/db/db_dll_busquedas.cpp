@@ -140,6 +140,11 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
         [&](const ErrorVB &e, std::size_t) {
             if (perdidaEnBusqueda(reintentos, false))
                 return Reaccion::Repetir;
+            // Inside a transaction: not offered again, kept for its owner (see TratamientoErrores).
+            if (enTransaccion(gCnn())) {
+                callarEnTransaccion(e, QStringLiteral(" - ExisteEnTabla"));
+                return Reaccion::Terminar;
+            }
             return PasosDB::segunBoton(Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
                                                         QStringLiteral("Aviso al Operador")));
         });
@@ -221,6 +226,10 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
             }
             if (perdidaEnBusqueda(reintentos, true))
                 return Reaccion::Repetir;
+            if (enTransaccion(gCnn())) {
+                callarEnTransaccion(e, QStringLiteral(" - DatosTabla"));
+                return Reaccion::Terminar;
+            }
             return PasosDB::segunBoton(Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
                                                         QStringLiteral("Aviso al Operador")));
         });

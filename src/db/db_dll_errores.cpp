@@ -54,6 +54,21 @@ void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int
     }
 }
 
+bool DB_Dll::enTransaccion(const ADODB::Connection &cn)
+{
+    return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
+}
+
+void DB_Dll::callarEnTransaccion(const ErrorVB &e, const QString &rutina)
+{
+    if (!m_fallaEnTransaccion)
+        m_fallaEnTransaccion = ErrorVB(e.Number, descripcionDe(e), e.Source);
+    anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
+                    QStringLiteral(") ") + descripcionDe(e) +
+                    QStringLiteral(" - Con una transacción abierta: se deshace y se informa al terminar."),
+                rutina, vbAbort);
+}
+
 std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones,
                                         const std::optional<QString> &Rutina)
 {
@@ -63,6 +78,10 @@ std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int
     const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
     if (CodErr.Number == 0)
         return 0;
+    if (m_cnn && enTransaccion(*m_cnn)) {
+        callarEnTransaccion(CodErr, parteRutina);
+        return vbAbort;
+    }
     const int boton = Dialogos::MsgBox(mensaje, Botones.value_or(BotonesPorDefecto), titulo);
     anotarEnLog(mensaje, parteRutina, boton);
     return std::int16_t(boton);

@@ -1,5 +1,5 @@
-// The database object: the table-name rewriting to the shared "SS_" synonyms, and the Oracle side
-// of the dialect.
+// The database object: the table-name rewriting to the shared "SS_" synonyms (names only, read with
+// the dialect's tokenizer), and the Oracle side of the dialect.
 //
 // There is no Oracle engine here (an Oracle connection string fails to open): ORACLE_Dicc leaves
 // the text unchanged. The script cutter runs a script statement by statement, with the transaction
@@ -9,6 +9,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "platform/regional.h"
+#include "platform/sqldialecto_nombres.h"
 #include "platform/tozijix2.h"
 
 namespace {
@@ -29,47 +30,139 @@ constexpr Sinonimo Sinonimos[] = {
     {"AC_CUENTASDIARIO_CCOSTO", "SS_AC_CUENTAS_DIARIO_CCOSTO"},
 };
 
-// The spellings of a reference: the character before and after the name.
-constexpr const char *Delante[] = {" ", "(", " ", "(", ",", "{"};
-constexpr const char *Detras[] = {" ", " ", ".", ".", ".", "."};
+// The spellings of a reference: the character before and after the name ("{MA_CUENTAS." is the
+// sixth and belongs to MA_CUENTAS only).
+constexpr char16_t Delante[] = {u' ', u'(', u' ', u'(', u',', u'{'};
+constexpr char16_t Detras[] = {u' ', u' ', u'.', u'.', u'.', u'.'};
 
-void reemplazarReferencias(QString &texto, const Sinonimo &s)
+const QString MarcaAdmin = QStringLiteral("@Admin_");
+
+// Whether the character before and after the name at [inicio, inicio + largo) make one of the
+// spellings of a reference to `s`.
+bool escritaComoReferencia(const QString &texto, qsizetype inicio, qsizetype largo, const Sinonimo &s)
 {
-    const QString tabla = QLatin1String(s.tabla);
-    const QString sinonimo = QLatin1String(s.sinonimo);
-    // "{MA_CUENTAS." is the sixth spelling and belongs to MA_CUENTAS only.
-    const int formas = tabla == u"MA_CUENTAS" ? 6 : 5;
-    for (int i = 0; i < formas; ++i) {
-        const QString antes = QLatin1String(Delante[i]);
-        const QString despues = QLatin1String(Detras[i]);
-        texto.replace(antes + tabla + despues, antes + sinonimo + despues, Qt::CaseInsensitive);
-    }
+    if (inicio == 0 || inicio + largo >= texto.size())
+        return false;
+    const QChar antes = texto[inicio - 1];
+    const QChar despues = texto[inicio + largo];
+    const int formas = qstrcmp(s.tabla, "MA_CUENTAS") == 0 ? 6 : 5;
+    for (int i = 0; i < formas; ++i)
+        if (antes == QChar(Delante[i]) && despues == QChar(Detras[i]))
+            return true;
+    return false;
+}
+
+// Whether a text names, anywhere, a table with a synonym. Most texts do not, and are not read name
+// by name.
+bool nombraTablaConSinonimo(const QString &texto)
+{
+    for (const Sinonimo &s : Sinonimos)
+        if (texto.contains(QLatin1String(s.tabla), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 } // namespace
 
 QString DB_Dll::SS_TSinonimos(const QString &sql) const
 {
-    QString texto = sql;
-    const bool sinSinonimos =
-        gEsAdmin ||
-        (texto.contains(QStringLiteral("MV_ASIENTOS"), Qt::CaseInsensitive) && !ModGlobal::gConfidencialidad);
-    if (!sinSinonimos) {
-        // The suite's stock-card, stock-report and sibling programs, which keep V_TA_DEPOSITO and
-        // V_TA_FAMILIAS on the tables, are separate programs: here every table is rewritten.
-        for (const Sinonimo &s : Sinonimos) {
-            reemplazarReferencias(texto, s);
-            if (QLatin1String(s.tabla) == u"MA_CUENTAS" &&
-                texto.contains(QStringLiteral("@admin_"), Qt::CaseInsensitive)) {
-                texto.replace(QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"),
-                              Qt::CaseInsensitive);
-                texto.replace(QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"),
-                              Qt::CaseInsensitive);
-            }
-        }
+    const bool marca = sql.contains(u'@') && sql.contains(MarcaAdmin, Qt::CaseInsensitive);
+    if (!marca && (gEsAdmin || !nombraTablaConSinonimo(sql)))
+        return sql;
+    // Only names change: a literal or a comment is text, and keeps whatever it holds ("@Admin_",
+    // a table's name). A text the tokenizer cannot read is not run by the engine either.
+    QList<SqlDialecto::NombreEnTexto> nombres;
+    try {
+        nombres = SqlDialecto::nombresDelTexto(sql);
+    } catch (const std::invalid_argument &) {
+        return sql;
     }
-    texto.remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
-    return texto;
+    using Clase = SqlDialecto::NombreEnTexto::Clase;
+    auto nombre = [&](const SqlDialecto::NombreEnTexto &n) {
+        return QStringView(sql).mid(n.inicio, n.largo);
+    };
+    bool conMarca = false;
+    bool conAsientos = false;
+    for (const auto &n : nombres) {
+        conMarca = conMarca || nombre(n).contains(MarcaAdmin, Qt::CaseInsensitive);
+        conAsientos = conAsientos || nombre(n).contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive);
+    }
+    const bool sinSinonimos = gEsAdmin || (conAsientos && !ModGlobal::gConfidencialidad);
+
+    // The text of each name after the rewriting; the rest of the text stays as written.
+    QString r;
+    r.reserve(sql.size() + 16);
+    qsizetype copiado = 0;
+    for (const auto &n : nombres) {
+        QString escrito = nombre(n).toString();
+        QString nuevo = escrito;
+        if (!sinSinonimos && n.clase == Clase::Palabra) {
+            // The suite's stock-card, stock-report and sibling programs, which keep V_TA_DEPOSITO
+            // and V_TA_FAMILIAS on the tables, are separate programs: here every table is rewritten.
+            for (const Sinonimo &s : Sinonimos) {
+                if (escrito.compare(QLatin1String(s.tabla), Qt::CaseInsensitive) == 0 &&
+                    escritaComoReferencia(sql, n.inicio, n.largo, s)) {
+                    nuevo = QLatin1String(s.sinonimo);
+                    break;
+                }
+            }
+            // A mark anywhere among the names puts every MA_CUENTAS reference on the real table.
+            if (conMarca && nuevo.compare(QLatin1String("SS_MA_CUENTAS"), Qt::CaseInsensitive) == 0)
+                nuevo = QStringLiteral("MA_CUENTAS");
+        }
+        if (conMarca)
+            nuevo.remove(MarcaAdmin, Qt::CaseInsensitive);
+        if (nuevo == escrito)
+            continue;
+        r += QStringView(sql).mid(copiado, n.inicio - copiado);
+        r += nuevo;
+        copiado = n.inicio + n.largo;
+    }
+    if (copiado == 0)
+        return sql;
+    r += QStringView(sql).mid(copiado);
+    return r;
+}
+
+// The text without the mark "@Admin_" in front of its names (any letter case), when a name holds
+// it; nothing else changes (a literal keeps it). None when no name holds it.
+std::optional<QString> DB_Dll::sinMarcaAdmin(const QString &texto)
+{
+    QList<SqlDialecto::NombreEnTexto> nombres;
+    try {
+        nombres = SqlDialecto::nombresDelTexto(texto);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+    QString r;
+    qsizetype copiado = 0;
+    bool hubo = false;
+    for (const auto &n : nombres) {
+        const QStringView escrito = QStringView(texto).mid(n.inicio, n.largo);
+        if (!escrito.contains(MarcaAdmin, Qt::CaseInsensitive))
+            continue;
+        hubo = true;
+        r += QStringView(texto).mid(copiado, n.inicio - copiado);
+        r += escrito.toString().remove(MarcaAdmin, Qt::CaseInsensitive);
+        copiado = n.inicio + n.largo;
+    }
+    if (!hubo)
+        return std::nullopt;
+    r += QStringView(texto).mid(copiado);
+    return r;
+}
+
+// Whether a word of the text (outside literals and comments) holds `palabra`, without regard to case.
+bool DB_Dll::nombreContiene(const QString &texto, QLatin1StringView palabra)
+{
+    try {
+        for (const auto &n : SqlDialecto::nombresDelTexto(texto))
+            if (n.clase == SqlDialecto::NombreEnTexto::Clase::Palabra &&
+                QStringView(texto).mid(n.inicio, n.largo).contains(palabra, Qt::CaseInsensitive))
+                return true;
+    } catch (const std::invalid_argument &) {
+    }
+    return false;
 }
 
 namespace {

@@ -19,8 +19,10 @@ bool contieneTrans(const QString &texto)
     return texto.contains(QStringLiteral("TRANS"), Qt::CaseInsensitive);
 }
 
-// The server's warning that a value was cut to fit its column (one or two entries, first 8152)
-// is cleared, except for transaction texts, whose callers read the collection as it is.
+// The server's notice that a value was cut to fit its column (one or two entries, first 8152), left
+// by a statement that ran, is cleared, except for transaction texts, whose callers read the
+// collection as it is. Only an engine that cuts values leaves one: a statement the engine refused
+// because a value is too long did not run, and its failure stays for the caller (it is not this).
 void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sentencia)
 {
     if (errores.Count() >= 1 && errores.Count() <= 2 && !contieneTrans(sentencia) &&
@@ -82,10 +84,17 @@ bool contieneAscii(QStringView texto, QLatin1StringView palabra)
 
 QString DB_Dll::prepararSentencia(const QString &texto) const
 {
-    if (texto.contains(u'@') && texto.contains(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive))
-        return QString(texto).remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
+    // The mark and the words are looked for among the names only: a literal (what the operator
+    // typed) keeps "@Admin_", "CREATE" or "DELETE" as text. Most texts hold none of them at all.
+    if (texto.contains(u'@') && texto.contains(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive)) {
+        if (auto sinMarca = sinMarcaAdmin(texto))
+            return *sinMarca;
+    }
     if (contieneAscii(texto, QLatin1StringView("CREATE")) &&
-        contieneAscii(texto, QLatin1StringView("DROP")) && !contieneAscii(texto, QLatin1StringView("DELETE")))
+        contieneAscii(texto, QLatin1StringView("DROP")) &&
+        nombreContiene(texto, QLatin1StringView("CREATE")) &&
+        nombreContiene(texto, QLatin1StringView("DROP")) &&
+        !nombreContiene(texto, QLatin1StringView("DELETE")))
         return SS_TSinonimos(texto);
     return texto;
 }
@@ -174,11 +183,9 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                         ADODB::ErrorsCollection &errores = gCnn().Errors();
                         if (errores.Count() == 0 || contieneTrans(SentenciaSQL))
                             return Reaccion::Terminar;
+                        // A value too long for its column refused the statement: an error like
+                        // any other, left for the caller (the save rolls back and tells it).
                         const long nativo = errores.Item(0).NativeError;
-                        if (nativo == ADODB::Errores::NativoTruncado) {
-                            errores.Clear();
-                            return Reaccion::Terminar;
-                        }
                         if (nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido())
                             return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
                         return Reaccion::Terminar;
@@ -222,13 +229,9 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
             },
         },
         [&](const ErrorVB &e, std::size_t) {
-            ADODB::ErrorsCollection &errores = gCnn().Errors();
+            // A value too long for its column is an error like any other (never cleared as if
+            // the statement had run).
             const bool trans = contieneTrans(SentenciaSQL);
-            if (errores.Count() > 0 && !trans &&
-                errores.Item(0).NativeError == ADODB::Errores::NativoTruncado) {
-                errores.Clear();
-                return Reaccion::Terminar;
-            }
             using namespace ADODB::Errores;
             if (trans || e.Number == Inespecificado || e.Number == ErrorEnComando ||
                 e.Number == ObjetoInexistente || e.Number == Integridad)
@@ -296,10 +299,20 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                             return Reaccion::Repetir;
                         case 2:
                             Programa::terminarYa();
-                        case 0:
+                        case 0: {
+                            // Inside a transaction the read is not offered again (the transaction
+                            // may be gone with it) and no dialog waits on its locks: the recordset
+                            // stays closed, the failure in the connection's collection, for the
+                            // owner of the transaction to roll back and tell.
+                            const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
+                            if (enTransaccion(cn)) {
+                                callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"));
+                                return Reaccion::Terminar;
+                            }
                             return PasosDB::segunBoton(ToziJix2::DialogoError(
                                 ErrorVB(e.Number, descripcionDe(e), e.Source),
                                 vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset")));
+                        }
                         default:
                             return Reaccion::Terminar;
                         }

@@ -67,17 +67,20 @@ void Lib_FrmCons3::NarrowSearch(int Index)
     t.paso([&] {
         QComboBox *campo = CmbSearch.at(Index);
         QString texto = campo->currentText();
+        // The operator's text is found as typed ("%", "_", "[" and a backslash are characters, on
+        // both engines); only the blanks of the LIKE search and the "*" of the other stand for any
+        // text.
         QString patron;
         if (CfgUsaConsultaLIKE) {
-            patron = u'%' + QString(texto).replace(u' ', u'%') + u'%';
+            patron = u'%' + DB_Dll::TextoParaLike(texto).replace(u' ', u'%') + u'%';
         } else {
+            patron = DB_Dll::TextoParaLike(texto).replace(u'*', u'%') + u'%';
             texto = ToziJix2::ReemplazaTexto(texto, QStringLiteral("*"), QStringLiteral("%"));
             campo->setEditText(texto);
-            patron = texto + u'%';
         }
         // The operator's text enters the statement only inside the literal.
         nueva = base + enlace + prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") +
-                DB_Dll::SQLValue(patron) + u' ' + cola;
+                DB_Dll::SQLValue(patron) + DB_Dll::EscapeLike + u' ' + cola;
     });
     if (nueva.isEmpty())
         return; // no narrowed query was built: the window keeps its rows

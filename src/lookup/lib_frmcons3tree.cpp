@@ -311,9 +311,10 @@ void Lib_FrmCons3Tree::NarrowSearch(int Index)
         }))
         return;
     t.paso([&] {
-        // The operator's text enters the statement only inside the literal.
+        // The operator's text enters the statement only inside the literal, found as typed.
         nueva = base + enlace + QStringLiteral("Descripcion like ") +
-                DB_Dll::SQLValue(u'%' + campo->currentText() + u'%') + u' ' + cola;
+                DB_Dll::SQLValue(u'%' + DB_Dll::TextoParaLike(campo->currentText()) + u'%') +
+                DB_Dll::EscapeLike + u' ' + cola;
     });
     if (nueva.isEmpty())
         return;

@@ -196,11 +196,16 @@ private:
             columna = QStringLiteral("IdArticulo");
         }
         if (ajusteSi(QStringLiteral("UsaConsultaLIKE"))) {
-            if (!m_porCodigo)
+            // The blanks of a description search stand for any text; what was typed is found as
+            // typed.
+            QString patron = P();
+            if (!m_porCodigo) {
                 m_texto.replace(u' ', u'%');
+                patron.replace(u' ', u'%');
+            }
             b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
                           QStringLiteral(" with(nolock)  ") + union_ + QStringLiteral(" WHERE ") + columna +
-                          like(u'%' + P() + u'%') + u' ' + A();
+                          like(u'%' + patron + u'%') + u' ' + A();
         } else {
             b.sentencia = select() + campos + QStringLiteral(" FROM ") + m_tabla +
                           QStringLiteral("  with(nolock) ") + union_ + QStringLiteral(" WHERE ") + columna +

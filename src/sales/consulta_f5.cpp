@@ -190,7 +190,8 @@ QString ConsultaF5::SqlDescripcion(const QString &texto)
                                  "V_MA_ARTICULOS.IdTipo = V_TA_TipoArticulo.IdTipo WHERE ");
     if (!texto.trimmed().isEmpty())
         sql += QStringLiteral("V_MA_ARTICULOS.DESCRIPCION LIKE ") +
-               comillas(QLatin1Char('%') + texto + QLatin1Char('%')) + QStringLiteral(" AND ");
+               comillas(QLatin1Char('%') + DB_Dll::TextoParaLike(texto) + QLatin1Char('%')) +
+               DB_Dll::EscapeLike + QStringLiteral(" AND ");
     return sql + QStringLiteral("V_MA_ARTICULOS.SUSPENDIDO = 0");
 }
 

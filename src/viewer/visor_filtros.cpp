@@ -28,9 +28,11 @@ bool enBlanco(const QString &texto)
 }
 
 // A contains-pattern in which every blank of the value stands for any text in between.
+// The pattern of a text the operator typed: found as typed, its blanks standing for any text; it goes
+// with DB_Dll::EscapeLike.
 QString patronContiene(const QString &valor)
 {
-    return u'%' + QString(valor).replace(u' ', u'%') + u'%';
+    return u'%' + DB_Dll::TextoParaLike(valor).replace(u' ', u'%') + u'%';
 }
 
 QDate fechaObligatoria(const QString &texto, const char *campo)
@@ -179,9 +181,9 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
         if (!descripcion.isEmpty()) {
             const QString patron = literal(patronContiene(descripcion));
             c << QStringLiteral(
-                     "(V_MV_CPTEINSUMOS.DESCRIPCION LIKE %1 OR V_MV_CPTETAREAS.DESCRIPCION LIKE %1 OR "
-                     "V_MV_CPTE_OBSERV.OBSERVACION LIKE %1)")
-                     .arg(patron);
+                     "(V_MV_CPTEINSUMOS.DESCRIPCION LIKE %1%2 OR V_MV_CPTETAREAS.DESCRIPCION LIKE %1%2 OR "
+                     "V_MV_CPTE_OBSERV.OBSERVACION LIKE %1%2)")
+                     .arg(patron, DB_Dll::EscapeLike);
         }
     }
     // 7 to 10: point of sale, number, letter, name.
@@ -196,7 +198,7 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
         c << QStringLiteral("V_MV_CPTE.LETRA = ") + literal(letra);
     const QString nombre = f.nombre.trimmed();
     if (!nombre.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.NOMBRE LIKE ") + literal(patronContiene(nombre));
+        c << QStringLiteral("V_MV_CPTE.NOMBRE LIKE ") + literal(patronContiene(nombre)) + DB_Dll::EscapeLike;
     // 11: the document type.
     if (f.tc.isEmpty() && f.optTodos)
         c << QStringLiteral("(V_MV_CPTE.TC = 'REC' OR V_MV_CPTE.TC = 'OT' OR V_MV_CPTE.TC = 'PR' OR "

@@ -40,6 +40,36 @@ TEST_F(Reescritura, SinonimosSegunUsuarioYConfidencialidad)
     }
 }
 
+// Only names are rewritten: what a literal or a comment holds (text the operator typed, a table's
+// name, the mark) stays as written, and neither the mark nor MV_ASIENTOS inside a literal changes
+// what happens to the names.
+TEST_F(Reescritura, LosLiteralesYComentariosQuedanComoSeEscribieron)
+{
+    DB_Dll &db = gDB_Dll();
+    struct Caso {
+        bool admin;
+        const char *texto, *esperado;
+    } casos[] = {
+        {false, "SELECT * FROM MA_CUENTAS WHERE NOMBRE LIKE '%A@Admin_B%' AND X <> ' MA_CUENTAS '",
+         "SELECT * FROM SS_MA_CUENTAS WHERE NOMBRE LIKE '%A@Admin_B%' AND X <> ' MA_CUENTAS '"},
+        {false, "SELECT * FROM MA_CUENTAS WHERE D = 'MV_ASIENTOS' -- @Admin_ MA_CUENTAS \nAND 1 = 1",
+         "SELECT * FROM SS_MA_CUENTAS WHERE D = 'MV_ASIENTOS' -- @Admin_ MA_CUENTAS \nAND 1 = 1"},
+        {false,
+         "SELECT 'dbo.@Admin_V_TA_CAJAS with(nolock)' FROM @admin_V_TA_CAJAS WHERE N = N'(V_TA_CAJAS.'",
+         "SELECT 'dbo.@Admin_V_TA_CAJAS with(nolock)' FROM V_TA_CAJAS WHERE N = N'(V_TA_CAJAS.'"},
+        {true, "SELECT [@Admin_X], 'Juan @Admin_Perez' FROM @Admin_T /* @Admin_ */",
+         "SELECT [X], 'Juan @Admin_Perez' FROM T /* @Admin_ */"},
+        // A text the tokenizer cannot read (it would not run) is given back as it came.
+        {false, "SELECT * FROM MA_CUENTAS WHERE X = 'sin cerrar",
+         "SELECT * FROM MA_CUENTAS WHERE X = 'sin cerrar"},
+    };
+    ModGlobal::gConfidencialidad = false;
+    for (const Caso &c : casos) {
+        db.gEsAdmin = c.admin;
+        EXPECT_EQ(db.SS_TSinonimos(QString::fromUtf8(c.texto)), QString::fromUtf8(c.esperado)) << c.texto;
+    }
+}
+
 TEST_F(Reescritura, FormaOracle)
 {
     DB_Dll &db = gDB_Dll();

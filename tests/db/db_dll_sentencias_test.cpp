@@ -42,12 +42,57 @@ TEST_F(Sentencias, PreparaElTextoAntesDeEnviarlo)
          "DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE 1 = 1 DELETE FROM T"},
         // Ordinary statements are never rewritten to synonyms.
         {"SELECT * FROM MA_CUENTAS WHERE 1 = 0", "SELECT * FROM MA_CUENTAS WHERE 1 = 0"},
+        // The mark, CREATE, DROP and DELETE inside a literal are text: the value stays as typed.
+        {"UPDATE T_ZONAS SET Zona = 'Juan @Admin_Perez' WHERE 1 = 0",
+         "UPDATE T_ZONAS SET Zona = 'Juan @Admin_Perez' WHERE 1 = 0"},
+        {"UPDATE @Admin_T_ZONAS SET Zona = 'A@ADMIN_B' WHERE 1 = 0",
+         "UPDATE T_ZONAS SET Zona = 'A@ADMIN_B' WHERE 1 = 0"},
+        {"UPDATE T_ZONAS SET Zona = 'CREATE DROP' WHERE Zona = ' MA_CUENTAS ' OR 1 = 0",
+         "UPDATE T_ZONAS SET Zona = 'CREATE DROP' WHERE Zona = ' MA_CUENTAS ' OR 1 = 0"},
+        {"DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM MA_CUENTAS WHERE X = 'DELETE'",
+         "DROP VIEW V_X CREATE VIEW V_X AS SELECT * FROM SS_MA_CUENTAS WHERE X = 'DELETE'"},
     };
     for (const Caso &c : casos) {
         QString sql = QString::fromUtf8(c.texto);
         long afectados = -1;
         db.EjecutaConsultaSQL(sql, afectados);
         EXPECT_EQ(sql, QString::fromUtf8(c.enviado));
+    }
+}
+
+// Texts with the mark, owner prefixes, table hints, backslashes and wildcards are stored as typed and
+// found again by a bound read and by a literal one, through the statement runner and the recordsets.
+TEST_F(Sentencias, LosTextosSeGuardanYSeLeenComoSeEscribieron)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gEsAdmin = false;
+    const QStringList textos = {
+        QStringLiteral("Juan @Admin_Perez"), QStringLiteral("A@admin_B"), QStringLiteral("dbo.MA_CUENTAS"),
+        QStringLiteral("with(nolock) x"),    QStringLiteral("C:\\T\\n"),  QStringLiteral("50% de_x"),
+        QStringLiteral("' MA_CUENTAS '"),
+    };
+    for (int i = 0; i < textos.size(); ++i) {
+        SCOPED_TRACE(textos[i].toStdString());
+        const QString codigo = QStringLiteral("%1").arg(10 + i, 4);
+        QString literal = textos[i];
+        literal.replace(u'\'', QStringLiteral("''"));
+        QString sql = QStringLiteral("INSERT INTO @Admin_T_ZONAS (Codigo, Zona) VALUES ('%1', '%2')")
+                          .arg(codigo, literal);
+        long afectados = 0;
+        db.EjecutaConsultaSQL(sql, afectados);
+        ASSERT_EQ(db.gCnn().Errors().Count(), 0);
+        ADODB::Recordset rs;
+        sql = QStringLiteral("SELECT Codigo, Zona FROM T_ZONAS WHERE Zona = '%1'").arg(literal);
+        db.AbrirRecordset(sql, rs);
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Fields(0).Value().textoNoNulo(), codigo);
+        EXPECT_EQ(rs.Fields(1).Value().textoNoNulo(), textos[i]);
+        db.CierraRecordset(rs);
+        sql = QStringLiteral("SELECT Codigo FROM T_ZONAS WHERE Zona = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(textos[i])});
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Fields(0).Value().textoNoNulo(), codigo);
+        db.CierraRecordset(rs);
     }
 }
 
@@ -88,6 +133,35 @@ TEST_F(Sentencias, UnaSentenciaQueFallaNoLanzaYDejaLaFallaDescrita)
     EXPECT_NO_THROW(gDB_Dll().EjecutaConsultaSQL(sql, afectados));
     ASSERT_EQ(gDB_Dll().gCnn().Errors().Count(), 1);
     EXPECT_EQ(gDB_Dll().gCnn().Errors().Item(0).Number, ADODB::Errores::ObjetoCerrado);
+}
+
+// A value too long for its column is refused by the engine (PostgreSQL by the type, SQLite by a
+// table that checks it): the statement did not run, and its failure stays for the caller, through
+// both statement runners (it is no truncation notice to clear).
+TEST_F(Sentencias, UnValorDemasiadoLargoQuedaComoError)
+{
+    DB_Dll &db = gDB_Dll();
+    DialogosDePrueba dialogos;
+    ejecutar(db, QStringLiteral(
+                     "CREATE TABLE T_LARGO (X varchar(4) NULL, CONSTRAINT kdlen_X CHECK (LEN(X) <= 4))"));
+    for (bool rsql : {false, true}) {
+        SCOPED_TRACE(rsql ? "EjecutaConsultaRSQL" : "EjecutaConsultaSQL");
+        QString sql = QStringLiteral("INSERT INTO T_LARGO (X) VALUES ('abcdefgh')");
+        long afectados = -1;
+        if (rsql) {
+            // That runner tells the operator of the errors it does not leave silently.
+            dialogos->responder(vbOK);
+            db.EjecutaConsultaRSQL(sql, afectados);
+            EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador!!!"));
+        } else {
+            db.EjecutaConsultaSQL(sql, afectados);
+        }
+        ASSERT_EQ(db.gCnn().Errors().Count(), 1);
+        EXPECT_EQ(db.gCnn().Errors().Item(0).NativeError, ADODB::Errores::NativoTruncado);
+        EXPECT_FALSE(db.gCnn().Errors().Item(0).Description.isEmpty());
+        auto rs = db.gCnn().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM T_LARGO"));
+        EXPECT_EQ(rs->Fields(0).Value().CLng(), 0);
+    }
 }
 
 TEST_F(Sentencias, UnEnlacePerdidoSeReparaSalvoEnTextosDeTransaccion)
@@ -131,6 +205,28 @@ TEST_F(Sentencias, DentroDeUnaTransaccionNoSeRepiteElPaso)
         << "the lost transaction is not committed";
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("Sur")) << "the failed step was not run again";
+    rs.reset();
+
+    // The owner of the lost transaction rolls it back, as a call or as a text: quiet, once. A later
+    // rollback with no transaction is the error it always was.
+    EXPECT_NO_THROW(db.gCnn().RollbackTrans());
+    EXPECT_EQ(db.gCnn().Errors().Count(), 0);
+    EXPECT_THROW(db.gCnn().RollbackTrans(), ErrorVB);
+    db.gCnn().BeginTrans();
+    db.gCnn().simularPerdidaConexion();
+    sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'Tercera' WHERE Codigo = '   2'");
+    db.EjecutaConsultaSQL(sql, afectados);
+    sql = QStringLiteral("ROLLBACK TRANSACTION");
+    db.EjecutaConsultaSQL(sql, afectados);
+    EXPECT_EQ(db.gCnn().Errors().Count(), 0);
+    EXPECT_EQ(db.gCnn().nivelTransaccion(), 0);
+    // A transaction begun since is an ordinary one.
+    db.gCnn().BeginTrans();
+    db.gCnn().simularPerdidaConexion();
+    db.EjecutaConsultaSQL(sql = QStringLiteral("UPDATE T_ZONAS SET Zona = 'x' WHERE 1 = 0"), afectados);
+    db.gCnn().BeginTrans();
+    EXPECT_NO_THROW(db.gCnn().RollbackTrans());
+    EXPECT_THROW(db.gCnn().RollbackTrans(), ErrorVB);
 }
 
 // A link lost in the middle of a text: the text runs again only when nothing of it can have run;
@@ -239,6 +335,37 @@ TEST_F(Sentencias, AbrirRecordsetUsaLosSinonimos)
     db.CierraRecordset(rs);
     EXPECT_EQ(rs.State(), ADODB::adStateClosed);
     EXPECT_NO_THROW(db.CierraRecordset(rs));
+}
+
+// Inside an open transaction a failure offers nothing again and waits on no dialog: the read,
+// the lookups and the general handler keep it quiet (logged), for the transaction's owner to roll
+// back and tell once; the first failure is the one kept.
+TEST_F(Sentencias, DentroDeUnaTransaccionLaFallaSeGuardaParaSuDueno)
+{
+    DB_Dll &db = gDB_Dll();
+    DialogosDePrueba dialogos;
+    db.tomarFallaEnTransaccion();
+    {
+        ADODB::Transaccion tx(db.gCnn());
+        ADODB::Recordset rs;
+        QString sql = QStringLiteral("SELECT * FROM T_NO_EXISTE");
+        db.AbrirRecordset(sql, rs);
+        EXPECT_EQ(rs.State(), ADODB::adStateClosed);
+        EXPECT_FALSE(db.ExisteEnTabla(QStringLiteral("T_NO_EXISTE_TAMPOCO"), QStringLiteral("1"),
+                                      QStringLiteral("Codigo")));
+        EXPECT_EQ(
+            db.TratamientoErrores(ErrorVB(5, QStringLiteral("otra")), std::nullopt, QStringLiteral("X")),
+            vbAbort);
+        EXPECT_TRUE(dialogos->vistos().empty());
+    }
+    const auto falla = db.tomarFallaEnTransaccion();
+    ASSERT_TRUE(falla.has_value());
+    EXPECT_EQ(falla->Number, ADODB::Errores::ObjetoInexistente);
+    EXPECT_FALSE(db.tomarFallaEnTransaccion().has_value()) << "taken once";
+    // Outside a transaction the dialog is back.
+    dialogos->responder(vbAbort);
+    EXPECT_EQ(db.TratamientoErrores(ErrorVB(5, QStringLiteral("otra"))), vbAbort);
+    EXPECT_EQ(dialogos->vistos().size(), 1u);
 }
 
 TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)

@@ -427,6 +427,11 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
         "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('5', 'CLAVO', 1)"));
     ejecutar(QStringLiteral(
         "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('12XA', 'CLAVO', 1)"));
+    for (const char *fila :
+         {"('6', 'C:\\T', 0)", "('7', 'C:T', 0)", "('8', '10% OFF', 0)", "('9', '10X OFF', 0)",
+          "('10', 'A_[B]!', 0)", "('11', 'AX[B]!', 0)", "('13', 'AXB!', 0)"})
+        ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ") +
+                 QLatin1String(fila));
     struct Caso {
         QString sql;
         bool contiene;
@@ -442,26 +447,26 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
          true,
          1,
          QStringLiteral("tor ama"),
-         sinOrden + QStringLiteral(" where DESCRIPCION like '%tor%ama%' ORDER BY DESCRIPCION  "),
+         sinOrden + QStringLiteral(" where DESCRIPCION like '%tor%ama%' ESCAPE '!' ORDER BY DESCRIPCION  "),
          {QStringLiteral("1")}},
         // Begins with; "*" stands for any text; the quote doubled inside the literal.
         {sinOrden + QStringLiteral("ORDER BY DESCRIPCION"),
          false,
          1,
          QStringLiteral("TOR*AZ"),
-         sinOrden + QStringLiteral(" where DESCRIPCION like 'TOR%AZ%' ORDER BY DESCRIPCION  "),
+         sinOrden + QStringLiteral(" where DESCRIPCION like 'TOR%AZ%' ESCAPE '!' ORDER BY DESCRIPCION  "),
          {QStringLiteral("2")}},
         {sinOrden + QStringLiteral("ORDER BY DESCRIPCION"),
          false,
          0,
          QStringLiteral("12*A"),
-         sinOrden + QStringLiteral(" where IDARTICULO like '12%A%' ORDER BY DESCRIPCION  "),
+         sinOrden + QStringLiteral(" where IDARTICULO like '12%A%' ESCAPE '!' ORDER BY DESCRIPCION  "),
          {QStringLiteral("12XA")}},
         {sinOrden,
          false,
          1,
          QStringLiteral("o'h"),
-         sinOrden + QStringLiteral("  where DESCRIPCION like 'o''h%'  "),
+         sinOrden + QStringLiteral("  where DESCRIPCION like 'o''h%' ESCAPE '!'  "),
          {QStringLiteral("4")}},
         // A condition joins the query's own; the article view's prefix; GROUP BY stays last.
         {QStringLiteral("SELECT v_ma_articulos.IDARTICULO, v_ma_articulos.DESCRIPCION FROM v_ma_articulos "
@@ -471,15 +476,34 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
          QStringLiteral("ama"),
          QStringLiteral("SELECT v_ma_articulos.IDARTICULO, v_ma_articulos.DESCRIPCION FROM v_ma_articulos "
                         "WHERE SUSPENDIDO = 0  and "
-                        "v_ma_articulos.DESCRIPCION like '%ama%'  "),
+                        "v_ma_articulos.DESCRIPCION like '%ama%' ESCAPE '!'  "),
          {QStringLiteral("1"), QStringLiteral("3")}},
         {QStringLiteral("SELECT DESCRIPCION, COUNT(*) AS N FROM V_MA_ARTICULOS GROUP BY DESCRIPCION"),
          false,
          0,
          QStringLiteral("tuer"),
          QStringLiteral("SELECT DESCRIPCION, COUNT(*) AS N FROM V_MA_ARTICULOS  where DESCRIPCION like "
-                        "'tuer%' GROUP BY DESCRIPCION  "),
+                        "'tuer%' ESCAPE '!' GROUP BY DESCRIPCION  "),
          {QStringLiteral("TUERCA AMARILLA")}},
+        // The operator's "%", "_", "[" and backslash are characters, found as typed on both engines.
+        {sinOrden,
+         true,
+         1,
+         QStringLiteral("C:\\T"),
+         sinOrden + QStringLiteral("  where DESCRIPCION like '%C:\\T%' ESCAPE '!'  "),
+         {QStringLiteral("6")}},
+        {sinOrden,
+         true,
+         1,
+         QStringLiteral("10%"),
+         sinOrden + QStringLiteral("  where DESCRIPCION like '%10!%%' ESCAPE '!'  "),
+         {QStringLiteral("8")}},
+        {sinOrden,
+         false,
+         1,
+         QStringLiteral("A_[B]!"),
+         sinOrden + QStringLiteral("  where DESCRIPCION like 'A!_![B]!!%' ESCAPE '!'  "),
+         {QStringLiteral("10")}},
     };
     for (const Caso &c : casos) {
         Lib_FrmCons3 f;

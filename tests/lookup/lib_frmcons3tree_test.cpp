@@ -120,7 +120,7 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
         f->sql,
         QStringLiteral(
             "SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS WHERE CODIGO <> '2'  and Descripcion like '%caja%' "
-            "ORDER BY CODIGO"));
+            "ESCAPE '!' ORDER BY CODIGO"));
     EXPECT_EQ(f->CmbSearch[0]->currentText(), QString());
     // The parent 1 was filtered out: 11 goes under the root.
     EXPECT_EQ(forma(*f),
@@ -131,7 +131,8 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
     g->CmbSearch[0]->setEditText(QStringLiteral("o'h"));
     QTest::keyClick(g->CmbSearch[0]->lineEdit(), Qt::Key_F5);
     EXPECT_EQ(g->sql,
-              QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS where Descripcion like '%o''h%' "));
+              QStringLiteral(
+                  "SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS where Descripcion like '%o''h%' ESCAPE '!' "));
     EXPECT_EQ(forma(*g), QStringList{QStringLiteral("A")});
     // "&Nueva Busqueda" builds the tree of the first query again.
     g->CmdNueva_Click();

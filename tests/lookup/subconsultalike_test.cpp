@@ -87,7 +87,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "",
          "",
          "SELECT top 1000 RAZON_SOCIAL,CODIGO FROM VT_PROVEEDORES  with(nolock) WHERE RAZON_SOCIAL LIKE "
-         "'%x%' AND Dada_De_Baja = 0",
+         "'%x%' ESCAPE '!' AND Dada_De_Baja = 0",
          "CODIGO",
          {}},
         // Articles by description: a prefix match keeping the blank, or the words anywhere.
@@ -137,7 +137,8 @@ TEST_F(Busqueda, StatementOfEachTable)
          false,
          "TIPOVISTA = 'CL'",
          "",
-         "SELECT top 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)   WHERE DESCRIPCION LIKE '%caja%' ESCAPE '!' "
+         "SELECT top 1000 DESCRIPCION,CODIGO FROM MA_CUENTAS  with(nolock)   WHERE DESCRIPCION LIKE '%caja%' "
+         "ESCAPE '!' "
          "AND TIPOVISTA = 'CL'",
          "CODIGO",
          {}},
@@ -172,7 +173,8 @@ TEST_F(Busqueda, StatementOfEachTable)
          false,
          "",
          "",
-         "SELECT top 1000 NOMBRE,IDTECNICO FROM V_TA_TECNICOS with(nolock)    WHERE NOMBRE LIKE '%ju%' ESCAPE '!'",
+         "SELECT top 1000 NOMBRE,IDTECNICO FROM V_TA_TECNICOS with(nolock)    WHERE NOMBRE LIKE '%ju%' "
+         "ESCAPE '!'",
          "IDTECNICO",
          {}},
         // Any other table returns the mask's first column.
@@ -209,7 +211,7 @@ TEST_F(Busqueda, StatementOfEachTable)
          "",
          "SELECT top 1000 FechaDte,Dte,IdTropa,Patente,Chofer,NroGuia,CuitVendedor, id FROM V_MV_TROPA  "
          "with(nolock) WHERE DTe LIKE "
-         "'%12%'",
+         "'%12%' ESCAPE '!'",
          "DTE",
          {QStringLiteral("DTE"), QStringLiteral("id")}},
     };
@@ -283,11 +285,26 @@ TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
                                         filas << fila.value(QStringLiteral("CODIGO")).textoNoNulo();
                                     f.elegir(QStringLiteral("CODIGO"), QStringLiteral("12"));
                                 });
-    EXPECT_TRUE(
-        ultimaSql().contains(QStringLiteral("LIKE '%o''hara%' ESCAPE '!' OR NUMERO_DOCUMENTO LIKE '%o''hara%' ESCAPE '!'")));
+    EXPECT_TRUE(ultimaSql().contains(
+        QStringLiteral("LIKE '%o''hara%' ESCAPE '!' OR NUMERO_DOCUMENTO LIKE '%o''hara%' ESCAPE '!'")));
     EXPECT_EQ(filas, QStringList{QStringLiteral("  12")});
     EXPECT_EQ(r.r1, QStringLiteral("12"));
     EXPECT_EQ(r.r2, QStringLiteral("r2")); // other results untouched
+
+    // The operator's "%", "_" and "[" are characters: "O%HARA" is no pattern for "OHARA".
+    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
+                            "VALUES ('  15', 'O%HA_RA [1]', '27-5', 0)"));
+    for (const char *texto : {"O%HA_RA [1]", "O%HA"}) {
+        filas.clear();
+        buscar(QStringLiteral("VT_CLIENTES"), QString::fromUtf8(texto), false, QString(),
+               [&](FormaGuionada &f) {
+                   for (const auto &fila : f.filas())
+                       filas << fila.value(QStringLiteral("CODIGO")).textoNoNulo();
+                   f.elegir(QStringLiteral("CODIGO"), QStringLiteral("15"));
+               });
+        EXPECT_EQ(filas, QStringList{QStringLiteral("  15")}) << texto;
+    }
+    EXPECT_TRUE(ultimaSql().contains(QStringLiteral("LIKE '%O!%HA%' ESCAPE '!'")));
 
     // A text like the customers' title searches as if nothing was typed.
     ajustes[QStringLiteral("TituloClientes")] = QStringLiteral(" Clientes ");

@@ -7,6 +7,7 @@
 #include "sales/escritura/chequeos_grabacion.h"
 
 #include "db/modglobal_sesion.h"
+#include "document/ast_registracion.h"
 #include "document/clscmncptes.h"
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
@@ -282,6 +283,44 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
     EXPECT_EQ(contador("RM"), 8);
     EXPECT_EQ(contador("VJ", "X_ULTIMO_NRO"), 21);
+}
+
+// A value too long for its column, on a table that checks the length (as tables made before lengths
+// became metadata do): the engine refuses the statement. The refusal is an error like any other:
+// the save rolls back and tells the engine's message; nothing is stored and the number is not used.
+TEST_F(Grabacion, UnValorDemasiadoLargoDeshaceLaGrabacion)
+{
+    if (base->motor() == SqlDialecto::Motor::PostgreSQL) {
+        ejecutar(*db, QStringLiteral("ALTER TABLE V_MV_CPTEINSUMOS ADD CONSTRAINT kdlen_IDARTICULO CHECK "
+                                     "(LEN(IDARTICULO) <= 25)"));
+    } else {
+        const QString nombre = QStringLiteral("largo_sqlite");
+        {
+            QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            q.setDatabaseName(base->nombre());
+            ASSERT_TRUE(q.open());
+            QSqlQuery s(q);
+            ASSERT_TRUE(s.exec(QStringLiteral(
+                "CREATE TRIGGER largo BEFORE INSERT ON V_MV_CPTEINSUMOS WHEN length(NEW.IDARTICULO) > 25 "
+                "BEGIN SELECT RAISE(ABORT, 'CHECK constraint failed: kdlen_IDARTICULO'); END")))
+                << s.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+    tresLineas();
+    linea(2, "A234567890123456789012345678901", "demasiado largo", "1");
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_TRUE(
+        dialogos->vistos()[0].texto.startsWith(QString::number(ADODB::Errores::NativoTruncado) + u' '))
+        << dialogos->vistos()[0].texto.toStdString();
+    for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_CTROL_CPTE"})
+        EXPECT_EQ(filasDe(tabla), 0) << tabla;
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
 TEST_F(Grabacion, ClaveTomadaPorOtroProgramaPideRenumerar)
@@ -613,6 +652,56 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
         EXPECT_EQ(filasDe(tabla), 0) << tabla;
     EXPECT_EQ(contador("FC"), 41);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
+// Another workstation holds the entry-number lock of the month: the wait for it times out inside the
+// save's transaction, which the server then ends. The save rolls back and tells the real cause once;
+// no transaction stays open and the save's session holds no lock. Once the other workstation lets
+// go, the same document is saved.
+TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
+{
+    if (base->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite serialises writers by the database, before any number is taken";
+    auto rs = db->gCnn().Execute(QStringLiteral("SELECT pg_backend_pid() AS N"));
+    ASSERT_TRUE(rs && !rs->Eof());
+    const QString pid = rs->Fields(0).Value().textoNoNulo();
+    rs.reset();
+    QString error;
+    ASSERT_TRUE(prueba::abrirPostgres(QStringLiteral("kd_bloqueo_mira"), &error, base->baseDatos()))
+        << error.toStdString();
+    const auto sesion = [&](const char *sql) {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("kd_bloqueo_mira")));
+        EXPECT_TRUE(q.exec(QString::fromLatin1(sql).arg(pid))) << q.lastError().text().toStdString();
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    {
+        ADODB::Connection otra;
+        otra.Open(db->gCnn().ConnectionString);
+        ADODB::Transaccion bloqueo(otra);
+        otra.bloquearClave(ast::ClaveNumeroAsiento(3, QStringLiteral("2026"), QStringLiteral("VTA")));
+        db->gCnn().setCommandTimeout(1);
+        dialogos->responder(vbOK);
+        ActualizarDatos(f, g);
+        db->gCnn().setCommandTimeout(30);
+        EXPECT_TRUE(f.mHayError);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(
+            QStringLiteral("Se superó el tiempo de espera del bloqueo")))
+            << dialogos->vistos()[0].texto.toStdString();
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+        EXPECT_EQ(sesion("SELECT state FROM pg_stat_activity WHERE pid = %1"), QStringLiteral("idle"));
+        EXPECT_EQ(sesion("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND locktype = 'advisory'"),
+                  QStringLiteral("0"));
+        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS"})
+            EXPECT_EQ(filasDe(tabla), 0) << tabla;
+        EXPECT_EQ(contador("FC"), 41);
+        bloqueo.rollback();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kd_bloqueo_mira"));
+    ActualizarDatos(f, g);
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
 }
 
 } // namespace

@@ -227,6 +227,13 @@ std::optional<ParadaAsiento> Armado::armar()
     }
     a.Tipo_Reg = k.tipoReg;
     a.NumeroAsiento = ast::ValidaTCRegistraciones(mes, a.Periodo, a.Tipo_Reg, *db);
+    // No entry number: the save stops with the failure's own message (kept by the data layer inside
+    // the transaction, to be told once everything is rolled back).
+    if (a.NumeroAsiento == 0) {
+        const auto falla = db->tomarFallaEnTransaccion();
+        return ParadaAsiento{falla ? falla->Description
+                                   : QStringLiteral("No se pudo obtener el número de asiento.")};
+    }
     if (releer) {
         if (auto p = repartir(a.IdMotivo, false))
             return p;

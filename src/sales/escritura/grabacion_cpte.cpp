@@ -133,6 +133,7 @@ public:
     {
         f.mHayError = false;
         g.mErrorValidacion = false;
+        db.tomarFallaEnTransaccion(); // none kept from an earlier transaction
         g.SucNroLetra.clear();
         g.Lote.clear();
         if (!prepara())
@@ -186,12 +187,14 @@ private:
     bool guarda()
     {
         ADODB::Connection &cn = db.gCnn();
+        db.tomarFallaEnTransaccion(); // none kept from the preparation pass
         try {
             tx.emplace(cn);
             w.TransaccionAbierta = true;
             const bool hecho = asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() &&
-                               !cpteYaAutorizado() && correLote() && registraNumero() && sigueAbierta() &&
-                               autoriza() && sigueAbierta() && confirma();
+                               sinFallaCallada() && !cpteYaAutorizado() && correLote() && registraNumero() &&
+                               sigueAbierta() && autoriza() && sigueAbierta() && sinFallaCallada() &&
+                               confirma();
             if (!hecho)
                 return false;
         } catch (const NumeroDeViajeRechazado &e) {
@@ -332,6 +335,22 @@ private:
                   descripcion);
         Dialogos::MsgBox(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion, vbCritical,
                          AvisoOperador);
+        return false;
+    }
+
+    // A failure the data layer kept quiet inside the transaction (a read that failed, a lock that
+    // timed out: the transaction may be gone with it) stops the save: everything rolled back, then
+    // its cause told once. Nothing is committed over it.
+    bool sinFallaCallada()
+    {
+        const auto falla = db.tomarFallaEnTransaccion();
+        if (!falla)
+            return true;
+        deshacer();
+        f.mHayError = true;
+        registrar(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, falla->Number,
+                  falla->Description);
+        Dialogos::MsgBox(falla->Description, vbCritical, AvisoOperador);
         return false;
     }
 
