@@ -638,6 +638,41 @@ TEST_F(Replica, KeylessWorkstationRewritesNothingShared)
     EXPECT_EQ(dialogos->vistos().size(), 1);
 }
 
+// The default passwords of the statistics database's remote settings: a workstation without the
+// installation key connects with them and leaves their settings blank; one with the key stores them
+// enciphered.
+TEST_F(Replica, KeylessWorkstationLeavesTheStatisticsPasswordsBlank)
+{
+    BaseDestino est = destino();
+    BaseDestino remota = destino();
+    fijarBaseEstadisticas(est.dbname);
+    fijarLoginInstalacion({est.usuario, est.clave, QString(), est.usuario, est.clave});
+    ConectaBaseEstadisticas();
+    ASSERT_TRUE(gDB_DllEstadisticas().gOpenFlag);
+    const QString clave = remota.clave.isEmpty() ? QStringLiteral("secreta") : remota.clave;
+    fijarConfiguracionRemota({remota.servidor, remota.servidor, remota.usuario, clave});
+    est.cn->Execute(
+        QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRDBNAME', %1)")
+            .arg(DB_Dll::SQLValue(Valor(remota.dbname))));
+    const auto grpass = [&] {
+        return est.filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'GRPASS'"))
+            .value(0)
+            .value(QStringLiteral("VALOR"))
+            .textoNoNulo();
+    };
+
+    otroPuesto(false);
+    ASSERT_TRUE(ConexionBaseRemota(QString(), QString(), QString(), QString(), QStringLiteral("1")));
+    EXPECT_EQ(gClaveRemota, clave);
+    EXPECT_EQ(grpass(), QString());
+    EXPECT_FALSE(QFileInfo::exists(claves.filePath(QStringLiteral("puesto2/instalacion.key"))));
+
+    Secretos::fijarArchivoClaveInstalacion(claves.filePath(QStringLiteral("instalacion.key")));
+    ASSERT_TRUE(ConexionBaseRemota(QString(), QString(), QString(), QString(), QStringLiteral("1")));
+    EXPECT_EQ(Secretos::ambitoDe(grpass()), Secretos::Ambito::Instalacion);
+    EXPECT_EQ(Secretos::descifrar(grpass()), std::optional<QString>(clave));
+}
+
 // Passwords an earlier version kept under the key of the user who stored them: that user's
 // workstation still reads them and moves them under the installation key; another user's is stopped
 // with the reason.
