@@ -288,6 +288,27 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
 // A value too long for its column, on a table that checks the length (as tables made before lengths
 // became metadata do): the engine refuses the statement. The refusal is an error like any other:
 // the save rolls back and tells the engine's message; nothing is stored and the number is not used.
+// Texts the operator types that look like the data layer's own syntax (the table mark, an owner
+// prefix, a table hint) or carry backslashes and LIKE wildcards are stored exactly as typed.
+TEST_F(Grabacion, LosTextosSeGuardanComoSeEscribieron)
+{
+    campo("NOMBRE") = QStringLiteral("Juan @Admin_Perez");
+    linea(1, "A1", "A@admin_B dbo.MA_CUENTAS with(nolock)", "1");
+    linea(2, "A2", "C:\\T\\n 50% x_y [z]", "1");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    const auto cab = filas(QStringLiteral("SELECT NOMBRE FROM V_MV_CPTE"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("Juan @Admin_Perez"));
+    const auto lineas =
+        filas(QStringLiteral("SELECT DESCRIPCION FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' ORDER BY SECUENCIA"));
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("A@admin_B dbo.MA_CUENTAS with(nolock)"));
+    EXPECT_EQ(lineas[1][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("C:\\T\\n 50% x_y [z]"));
+}
+
 TEST_F(Grabacion, UnValorDemasiadoLargoDeshaceLaGrabacion)
 {
     if (base->motor() == SqlDialecto::Motor::PostgreSQL) {
