@@ -8,6 +8,7 @@
 #include "document/grilla_flex_vista.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/servicios.h"
 #include "sales/barra_ventas.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -104,10 +105,22 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     DocumentoAsiento documento(estado, *totales, cmn);
     VentaAsiento venta(asiento, documento, *totales, area.MSFlexGrid2, area.MSFlexGrid3);
     venta.servicios.GeneraAsientoStock = AsientoStockDe(cmn);
+    // The entry of a document in another currency is converted by the payment means' subsystem.
+    Servicios::noImplementada(venta.servicios.ConvierteAsientoMoneda);
     venta.mModificacionFacturas = estado.mModificacionFacturas;
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
     EtapaAsiento etapa(venta);
+    {
+        ServiciosEtapaAsiento &se = etapa.servicios;
+        Servicios::noImplementada(se.AsientoMutuales); // only a document with mutual-society amounts
+        // Work-order links, cost centres and bank reconciliations are subsystems not built yet: no
+        // link to add, no line with a cost-centre split, no reconciliation closed.
+        Servicios::sinSubsistema(se.Vinculos);
+        Servicios::sinSubsistema(se.HayCuentasCC, false);
+        Servicios::noImplementada(se.SCriptCCosto);
+        Servicios::sinSubsistema(se.ValidaCuentasConc, true);
+    }
 
     GrabacionVentas g;
     g.cabecera = &c;
@@ -164,9 +177,28 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         };
     }
 
+    Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
+    Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
+    Servicios::exigir("ServiciosEtapaAsiento", sinLlenar(etapa.servicios));
+    // Electronic authorisation is a subsystem of its own: unset, the save refuses an electronic
+    // document with "Opcion no Implementada!" before anything is stored (grabacion_cpte.h).
+
     // The action row through the form's own common-document object; while the save command saves
     // the companion document of a combined type, the applied document takes this one up.
     g.armado.cmn = &cmn;
+    {
+        ServiciosArmado &sa = g.armado.servicios;
+        if (!sa.LimpiarGrid)
+            sa.LimpiarGrid = [this] { LimpiarGrid(); };
+        // Grouped pick-ups, mutual-society vouchers, received vouchers and work orders are subsystems
+        // not built yet: a document holds none of their lines, so they add no statement.
+        Servicios::sinSubsistema(sa.AplicaCptesAgrupados);
+        Servicios::sinSubsistema(sa.ScriptMutualesFacturadas, QString());
+        Servicios::sinSubsistema(sa.ScriptBonosNC, QString());
+        Servicios::sinSubsistema(sa.ScriptTareasOTFacturadas, QString());
+        Servicios::sinSubsistema(sa.ScriptAplicacionOT, QString());
+        Servicios::exigir("ServiciosArmado", sinLlenar(sa));
+    }
     g.armado.mAplicarAlCpteAsociado = comandos && comandos->mGrabandoCpteGenerado;
     g.mEnComodato = mEnComodato;
     g.mUsaFacturaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
