@@ -1,29 +1,23 @@
 #pragma once
-// The accounting stage of a sales document's save: the mutual-society entry,
-// the sale's own entry with its balance check, the receipt entry of a cash sale
-// with its own, the links that follow the entries, the cost-centre split of the
-// entry lines and the bank-reconciliation lock. The save runs it twice: once to
-// prepare, before its transaction opens (every check and the one dialog, the
-// cost-centre split, run there), and once to store, with the document's number
-// taken, into the script the transaction runs (the entry built again, the
-// already-entered check made again on the number taken, the split chosen before
-// written again for the entry's numbers without a dialog).
+// The accounting stage of a sales document's save: the mutual-society entry, the sale's own entry
+// with its balance check, the receipt entry of a cash sale with its own, the links that follow the
+// entries, the cost-centre split of the entry lines and the bank-reconciliation lock. The save runs
+// it twice: once to prepare, before its transaction opens (every check and the one dialog, the
+// cost-centre split, run there), and once to store, with the document's number taken, into the
+// script the transaction runs (the entry built again, the already-entered check made again on the
+// number taken, the split chosen before written again for the entry's numbers without a dialog).
 //
-//   Ventas::EtapaAsiento e(venta);            // venta: the sale's entry inputs
-//   (asiento_venta_armado.h) e.GeneraAsientoVadoza = true; e.DescMotivo =
-//   descripcionMotivo; e.servicios = serviciosDelPrograma; if (const auto p =
-//   Ventas::EtapaAsientoVenta(e, borrador, true))   // before the transaction
+//   Ventas::EtapaAsiento e(venta);            // venta: the sale's entry inputs (asiento_venta_armado.h)
+//   e.GeneraAsientoVadoza = true; e.DescMotivo = descripcionMotivo; e.servicios = serviciosDelPrograma;
+//   if (const auto p = Ventas::EtapaAsientoVenta(e, borrador, true))   // before the transaction
 //       ... show p->mensaje under p->titulo; the save ends
-//   ...                                                                 //
-//   number taken if (const auto p = Ventas::EtapaAsientoVenta(e,
-//   ListaDeSentencias, false))
+//   ...                                                                 // number taken
+//   if (const auto p = Ventas::EtapaAsientoVenta(e, ListaDeSentencias, false))
 //       ... roll back
-//   // e.ScriptCCosto: the cost-centre statements for the head of the batch;
-//   e.TCNumeracion the type
+//   // e.ScriptCCosto: the cost-centre statements for the head of the batch; e.TCNumeracion the type
 //
-// Nothing is executed here; every stop leaves the database as it was. The
-// header field CONCEPTO is never changed: the entry's concept is a value of the
-// save (EstadoAsiento::Concepto).
+// Nothing is executed here; every stop leaves the database as it was. The header field CONCEPTO is
+// never changed: the entry's concept is a value of the save (EstadoAsiento::Concepto).
 
 #include "platform/servicios.h"
 #include "sales/escritura/asiento_venta_armado.h"
@@ -31,98 +25,77 @@
 
 namespace Ventas {
 
-// The rows of an entry that a modification deletes before it writes the
-// document again.
+// The rows of an entry that a modification deletes before it writes the document again.
 struct AsientoBorrado {
-  QString TC, Sucursal, Numero, Letra;
+    QString TC, Sucursal, Numero, Letra;
 };
 
-// Routines of other subsystems the stage calls; an unset one does nothing (a
-// check passes).
+// Routines of other subsystems the stage calls; an unset one does nothing (a check passes).
 struct ServiciosEtapaAsiento {
-  // FrmMvVadoza.AsientoMutuales: appends the entry of the mutual-society
-  // amounts.
-  std::function<void(QStringList &ListaDeSentencias)> AsientoMutuales;
-  // ArmaAsientoCobranza: the receipt entry of a cash sale, through the entry
-  // writer (its lines count in the entry totals and the trace); a stop of its
-  // own ends the save. Unset: the program's receipt (recibo_contado.h) when
-  // EtapaAsiento::recibo names the form, else none.
-  std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias)>
-      ArmaAsientoCobranza;
-  // The links appended after the entries: the vouchers of a credit note,
-  // invoiced work-order tasks, work-order applications.
-  std::function<void(QStringList &ListaDeSentencias)> Vinculos;
-  // ClsCCosto.HayCuentasCC: whether a line uses an account with a cost-centre
-  // distribution.
-  std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas)>
-      HayCuentasCC;
-  // ClsCCosto.SCriptCCosto: shows the cost-centre dialog for the lines
-  // (sequences numbered, no current cost centre) and returns the split as
-  // cost-centre statements, or "CANCELADO".
-  std::function<QString(const std::vector<LineaAsientoEscrita> &Lineas,
-                        bool NumerarSecuencia, const QString &CCostoActual)>
-      SCriptCCosto;
-  // The split chosen in the dialog written again for the lines as numbered when
-  // storing, without the dialog. Unset: the split is kept as it was returned.
-  std::function<QString(const QString &Reparto,
-                        const std::vector<LineaAsientoEscrita> &Lineas)>
-      ReescribeCCosto;
-  // ModConciliaciones.ValidaCuentasConc: false when a line or a delete falls
-  // into a finished bank reconciliation of its account; it told the operator
-  // which.
-  std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas,
-                     const std::vector<AsientoBorrado> &Borrados)>
-      ValidaCuentasConc;
+    // FrmMvVadoza.AsientoMutuales: appends the entry of the mutual-society amounts.
+    std::function<void(QStringList &ListaDeSentencias)> AsientoMutuales;
+    // ArmaAsientoCobranza: the receipt entry of a cash sale, through the entry writer (its lines
+    // count in the entry totals and the trace); a stop of its own ends the save. Unset: the
+    // program's receipt (recibo_contado.h) when EtapaAsiento::recibo names the form, else none.
+    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias)> ArmaAsientoCobranza;
+    // The links appended after the entries: the vouchers of a credit note, invoiced work-order
+    // tasks, work-order applications.
+    std::function<void(QStringList &ListaDeSentencias)> Vinculos;
+    // ClsCCosto.HayCuentasCC: whether a line uses an account with a cost-centre distribution.
+    std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas)> HayCuentasCC;
+    // ClsCCosto.SCriptCCosto: shows the cost-centre dialog for the lines (sequences numbered, no
+    // current cost centre) and returns the split as cost-centre statements, or "CANCELADO".
+    std::function<QString(const std::vector<LineaAsientoEscrita> &Lineas, bool NumerarSecuencia,
+                          const QString &CCostoActual)>
+        SCriptCCosto;
+    // The split chosen in the dialog written again for the lines as numbered when storing, without
+    // the dialog. Unset: the split is kept as it was returned.
+    std::function<QString(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
+        ReescribeCCosto;
+    // ModConciliaciones.ValidaCuentasConc: false when a line or a delete falls into a finished bank
+    // reconciliation of its account; it told the operator which.
+    std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas,
+                       const std::vector<AsientoBorrado> &Borrados)>
+        ValidaCuentasConc;
 };
-KD_SERVICIOS(ServiciosEtapaAsiento, AsientoMutuales, Vinculos, HayCuentasCC,
-             SCriptCCosto, ValidaCuentasConc)
+KD_SERVICIOS(ServiciosEtapaAsiento, AsientoMutuales, Vinculos, HayCuentasCC, SCriptCCosto, ValidaCuentasConc)
 
 // The stage's inputs, and what it keeps between its two runs.
 struct EtapaAsiento {
-  explicit EtapaAsiento(VentaAsiento &v) : venta(v) {}
-  VentaAsiento
-      &venta; // the sale's entry; venta.s the entry state, venta.d.f the header
+    explicit EtapaAsiento(VentaAsiento &v) : venta(v) {}
+    VentaAsiento &venta; // the sale's entry; venta.s the entry state, venta.d.f the header
 
-  bool GeneraAsientoVadoza = false; // the type makes a sales entry
-  bool mTieneMutuales = false;
-  bool mTienePagos = false; // clsTotales.mTienePagos: a receipt entry follows
-  QString DescMotivo;       // description of the sales motive
-  QString IdComprobante;    // point of sale, number and letter of the document
-  ReciboContado recibo;     // the receipt of a document paid on the spot
-  std::vector<AsientoBorrado>
-      Borrados; // a modification's deletes of stored entries
-  ServiciosEtapaAsiento servicios;
+    bool GeneraAsientoVadoza = false; // the type makes a sales entry
+    bool mTieneMutuales = false;
+    bool mTienePagos = false;             // clsTotales.mTienePagos: a receipt entry follows
+    QString DescMotivo;                   // description of the sales motive
+    QString IdComprobante;                // point of sale, number and letter of the document
+    ReciboContado recibo;                 // the receipt of a document paid on the spot
+    std::vector<AsientoBorrado> Borrados; // a modification's deletes of stored entries
+    ServiciosEtapaAsiento servicios;
 
-  // Out: the type of the number sequence, four characters (the save goes on
-  // with it).
-  QString TCNumeracion;
-  // Out: the cost-centre statements, for the head of the batch ("" for none).
-  // The preparing run keeps here the split the operator chose; the storing run
-  // writes it for the entry's numbers.
-  QString ScriptCCosto;
+    // Out: the type of the number sequence, four characters (the save goes on with it).
+    QString TCNumeracion;
+    // Out: the cost-centre statements, for the head of the batch ("" for none). The preparing run
+    // keeps here the split the operator chose; the storing run writes it for the entry's numbers.
+    QString ScriptCCosto;
 };
 
-// The largest difference between Debe and Haber a sale's entry and a receipt's
-// entry are stored with.
+// The largest difference between Debe and Haber a sale's entry and a receipt's entry are stored with.
 inline const Moneda ToleranciaAsientoVenta = Moneda(10);
-inline const Moneda ToleranciaAsientoCobranza =
-    Moneda::desdeCrudo(2000); // 0.20
+inline const Moneda ToleranciaAsientoCobranza = Moneda::desdeCrudo(2000); // 0.20
 
-// Runs the stage into ListaDeSentencias. Preparando: the run before the
-// transaction, with the cost-centre dialog and the reconciliation lock;
-// otherwise the storing run. Returns the stop of the save with its message (an
-// unbalanced entry, the cost-centre dialog cancelled, the reconciliation lock
-// with an empty text after the lock's own message, any stop of the entry).
-std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e,
-                                               QStringList &ListaDeSentencias,
+// Runs the stage into ListaDeSentencias. Preparando: the run before the transaction, with the
+// cost-centre dialog and the reconciliation lock; otherwise the storing run. Returns the stop of
+// the save with its message (an unbalanced entry, the cost-centre dialog cancelled, the
+// reconciliation lock with an empty text after the lock's own message, any stop of the entry).
+std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &ListaDeSentencias,
                                                bool Preparando);
 
-// The stage as the save's hook (ServiciosGrabacion::EtapaAsiento); e must
-// outlive the save. Each run takes the document's key from the header boxes
-// SUCURSAL, NUMERO and LETRA; the storing run puts the cost-centre statements
-// at the head of the script.
-std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias,
-                                           bool Preparando)>
+// The stage as the save's hook (ServiciosGrabacion::EtapaAsiento); e must outlive the save. Each
+// run takes the document's key from the header boxes SUCURSAL, NUMERO and LETRA; the storing run
+// puts the cost-centre statements at the head of the script.
+std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)>
 EtapaDeGrabacion(EtapaAsiento &e);
 
 } // namespace Ventas
