@@ -323,6 +323,38 @@ QString contabilidadBasica()
     return s.join(QStringLiteral("\nGO\n"));
 }
 
+// The rounding account of the sales entry: a sale whose entry is off by a cent or so closes the
+// difference on it (the save stops when no account is configured). A company on the basic
+// accounting of step 2 gets the account beside the discounts and the setting naming it; a company
+// that configured an account for the rounding line (its own, or the discounts account it falls back
+// on) or an accounting of its own keeps what it has.
+constexpr Cuenta Redondeo{"5.1.03", "REDONDEOS"};
+
+QString cuentaDeRedondeo()
+{
+    const QString basica = QStringLiteral("EXISTS (SELECT 1 FROM MA_CUENTAS WHERE CODIGO = %1 AND "
+                                          "DESCRIPCION = %2)")
+                               .arg(texto(Descuentos.codigo), texto(Descuentos.descripcion));
+    const QString sinCuenta = QStringLiteral("NOT EXISTS (SELECT 1 FROM TA_CONFIGURACION WHERE CLAVE IN "
+                                             "('CompraCuentaRedondeo', 'CuentaDesCuentosOtorgados') AND "
+                                             "LTRIM(RTRIM(VALOR)) <> '')");
+    const QString cuando = basica + QStringLiteral(" AND ") + sinCuenta;
+    QStringList s;
+    s << siFalta(QStringLiteral("MA_CUENTAS"), {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")},
+                 {texto(Redondeo.codigo), texto(Redondeo.descripcion)},
+                 QStringLiteral("CODIGO = ") + texto(Redondeo.codigo), cuando);
+    s << siFalta(QStringLiteral("TA_CONFIGURACION"),
+                 {QStringLiteral("GRUPO"), QStringLiteral("CLAVE"), QStringLiteral("VALOR"),
+                  QStringLiteral("PoliticaNegocio")},
+                 {QStringLiteral("'DATOS'"), texto("CompraCuentaRedondeo"), texto(Redondeo.codigo),
+                  QStringLiteral("0")},
+                 QStringLiteral("CLAVE = ") + texto("CompraCuentaRedondeo"),
+                 cuando + QStringLiteral(" AND EXISTS (SELECT 1 FROM MA_CUENTAS WHERE CODIGO = %1 AND "
+                                         "DESCRIPCION = %2)")
+                              .arg(texto(Redondeo.codigo), texto(Redondeo.descripcion)));
+    return s.join(QStringLiteral("\nGO\n"));
+}
+
 QList<Migracion> delPrograma()
 {
     return {
@@ -336,6 +368,8 @@ QList<Migracion> delPrograma()
                         "IVA, descuentos y retenciones, cuentas del motivo de venta por condición de IVA y "
                         "subdiarios de ventas y caja"),
          contabilidadBasica()},
+        {3, QStringLiteral("Cuenta de redondeo del asiento de ventas en la contabilidad básica"),
+         cuentaDeRedondeo()},
     };
 }
 

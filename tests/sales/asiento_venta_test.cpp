@@ -529,7 +529,9 @@ protected:
     }
 };
 
-TEST_F(Redondeo, LineaQueCierraUnaDiferenciaMenorALaTolerancia)
+// Every difference up to the largest an entry is stored with (10) is closed by the line, whatever
+// "ToleranciaRedondeo" says; a larger one is left to the balance check.
+TEST_F(Redondeo, LineaQueCierraTodaDiferenciaHastaLaTolerancia)
 {
     const Moneda mil(1000), milTres = Moneda::desdeTexto(QStringLiteral("1000,03"));
     const Moneda tres = Moneda::desdeTexto(QStringLiteral("0,03"));
@@ -538,16 +540,21 @@ TEST_F(Redondeo, LineaQueCierraUnaDiferenciaMenorALaTolerancia)
         Moneda debe, haber;
         bool hay;
         const char *cuenta, *lado;
+        Moneda importe;
     } casos[] = {
-        {"Haber mayor", "0,05", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D"},
-        {"Debe mayor", "0.05", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H"},
-        {"igual a la tolerancia", "0,03", "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr},
-        {"mayor que la tolerancia", "0,02", "5.9.01", "5.9.02", milTres, mil, false, nullptr, nullptr},
-        {"totales iguales", "0,05", "5.9.01", "5.9.02", mil, mil, false, nullptr, nullptr},
-        {"tolerancia 0", "0", "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr},
-        {"sin tolerancia", nullptr, "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr},
-        {"cuenta de redondeo en blanco", "0,05", "   ", "5.9.02", mil, milTres, true, "5.9.02", "D"},
-        {"sin cuenta de redondeo", "0,05", nullptr, "5.9.02", mil, milTres, true, "5.9.02", "D"},
+        {"Haber mayor", "0,05", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
+        {"Debe mayor", "0.05", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H", tres},
+        {"igual a ToleranciaRedondeo", "0,03", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
+        {"mayor que ToleranciaRedondeo", "0,02", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H", tres},
+        {"ToleranciaRedondeo 0", "0", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
+        {"sin ToleranciaRedondeo", nullptr, "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
+        {"diez justos", nullptr, "5.9.01", nullptr, Moneda(1010), mil, true, "5.9.01", "H", Moneda(10)},
+        {"mas de diez", "100", "5.9.01", nullptr, mil, Moneda::desdeTexto(QStringLiteral("1010,01")), false,
+         nullptr, nullptr, Moneda()},
+        {"totales iguales", "0,05", "5.9.01", "5.9.02", mil, mil, false, nullptr, nullptr, Moneda()},
+        {"cuenta de redondeo en blanco", "0,05", "   ", "5.9.02", mil, milTres, true, "5.9.02", "D", tres},
+        {"sin cuenta de redondeo", "0,05", nullptr, "5.9.02", mil, milTres, true, "5.9.02", "D", tres},
+        {"sin ninguna cuenta", nullptr, nullptr, nullptr, mil, milTres, true, " ", "D", tres},
     };
     for (const Caso &k : casos) {
         ajustes(k.tolerancia, k.cuentaRedondeo, k.cuentaDescuentos);
@@ -556,7 +563,7 @@ TEST_F(Redondeo, LineaQueCierraUnaDiferenciaMenorALaTolerancia)
         EXPECT_EQ(AjusteRedondeoAsiento(k.debe, k.haber, cuenta, importe, lado), k.hay) << k.nombre;
         EXPECT_EQ(cuenta, k.hay ? QLatin1String(k.cuenta) : QStringLiteral("antes")) << k.nombre;
         EXPECT_EQ(lado, k.hay ? QLatin1String(k.lado) : QStringLiteral("antes")) << k.nombre;
-        EXPECT_EQ(importe, k.hay ? tres : Moneda(99)) << k.nombre;
+        EXPECT_EQ(importe, k.hay ? k.importe : Moneda(99)) << k.nombre;
     }
 }
 
@@ -567,7 +574,7 @@ TEST_F(Redondeo, LaLineaVaAlEscritorYALaTraza)
     s.AsientoEnCurso.TotalDebe = Moneda(1000);
     s.AsientoEnCurso.TotalHaber = Moneda::desdeTexto(QStringLiteral("1000,03"));
     s.AsientoEnCurso.Secuencia = 4;
-    AgregaAjusteRedondeo(s, *d, lista);
+    EXPECT_TRUE(AgregaAjusteRedondeo(s, *d, lista));
     ASSERT_EQ(lista.size(), 2);
     const Insercion l = leer(lista[0]);
     EXPECT_EQ(l["Cuenta"], QStringLiteral("'5.9.01'"));
@@ -577,11 +584,11 @@ TEST_F(Redondeo, LaLineaVaAlEscritorYALaTraza)
     EXPECT_EQ(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber);
     EXPECT_EQ(s.TrazaAsiento, QStringLiteral("Ajuste por Redondeo (5.9.01)  DebeHaber = D  Importe  0,03\r"));
 
-    // Both accounts empty: the writer skips the line, the trace keeps it, the difference stays.
+    // Both accounts empty: nothing is written, the trace keeps the line and the caller is told.
     ajustes("0,05", nullptr, nullptr);
     s.TrazaAsiento.clear();
     s.AsientoEnCurso.TotalHaber = Moneda::desdeTexto(QStringLiteral("1000,06"));
-    AgregaAjusteRedondeo(s, *d, lista);
+    EXPECT_FALSE(AgregaAjusteRedondeo(s, *d, lista));
     EXPECT_EQ(lista.size(), 2);
     EXPECT_EQ(s.AsientoEnCurso.Secuencia, 5);
     EXPECT_NE(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber);

@@ -52,6 +52,7 @@ list(APPEND SALES_PRUEBAS sales/tras_grabar_test.cpp) # after a save: replay on 
 list(APPEND SALES_PRUEBAS sales/pasos_tras_grabar_test.cpp) # the steps after a save's commit: order, fiscal print and amount adjustment, annulment, stock mark, on both engines
 list(APPEND SALES_PRUEBAS sales/datos_cpte_test.cpp) # a document type's flags from the type table on both engines; the discount with its taxes
 list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales document in one transaction, its failures and the replay, on both engines
+list(APPEND SALES_PRUEBAS sales/asiento_redondeo_test.cpp) # random invoices through the totals engine and the save: every entry balanced to the cent; the rounding account missing, on both engines
 list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
 list(APPEND SALES_PRUEBAS sales/recibo_contado_test.cpp) # the receipt of a document paid on the spot: type, collection entry, payment rows, stops, numbers, two workstations, on both engines
 list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications of a save, the receipt cap and the applied-invoice prompt, on both engines

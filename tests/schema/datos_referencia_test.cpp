@@ -238,6 +238,47 @@ TEST_F(DatosDeReferencia, UnaEmpresaConContabilidadPropiaNoRecibeLaBasica)
     }
 }
 
+// The basic accounting carries the rounding account of the sales entry, named by its setting; a
+// company that already has an account for the rounding line (its own or the discounts account it
+// falls back on), or a chart of its own, is left as it is.
+TEST_F(DatosDeReferencia, LaContabilidadBasicaTraeLaCuentaDeRedondeo)
+{
+    const QString cuentaNombrada =
+        QStringLiteral("SELECT c.DESCRIPCION FROM TA_CONFIGURACION a INNER JOIN MA_CUENTAS c ON c.CODIGO = "
+                       "a.VALOR WHERE a.GRUPO = 'DATOS' AND a.CLAVE = 'CompraCuentaRedondeo'");
+    struct Caso {
+        const char *nombre, *antes, *cuenta;
+        int redondeos;
+    } casos[] = {
+        {"empresa nueva", nullptr, "REDONDEOS", 1},
+        {"con cuenta de redondeo propia",
+         "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CompraCuentaRedondeo', "
+         "'5.1.01')",
+         "DESCUENTOS OTORGADOS", 0},
+        {"con la cuenta de descuentos",
+         "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CuentaDesCuentosOtorgados', "
+         "'5.1.01')",
+         "<ninguna>", 0},
+        {"con contabilidad propia", "INSERT INTO TA_CUENTASIVA (DFI_IVARI) VALUES ('21100')", "<ninguna>", 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"TA_CONFIGURACION", "MA_CUENTAS", "TA_CUENTASIVA", "V_TA_Input_Vadoza",
+                                  "MA_SUBDIARIOS", "MA_SUBDIARIOSCOMPROBANTES"})
+            ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        if (k.antes)
+            ejecutar(QString::fromUtf8(k.antes));
+        const Esquema::Resultado r = Esquema::aplicarDatosDeReferencia(*cn);
+        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        EXPECT_EQ(valor(cuentaNombrada), QLatin1String(k.cuenta));
+        EXPECT_EQ(cuenta(QStringLiteral("MA_CUENTAS WHERE DESCRIPCION = 'REDONDEOS'")), k.redondeos);
+        EXPECT_EQ(cuenta(QStringLiteral("TA_CONFIGURACION WHERE CLAVE = 'CompraCuentaRedondeo'")),
+                  k.redondeos + (qstrcmp(k.nombre, "con cuenta de redondeo propia") == 0 ? 1 : 0));
+        // The next case starts from a database whose reference data have not run.
+        ejecutar(QStringLiteral("DELETE FROM KD_VERSION_DATOS"));
+    }
+}
+
 // Once applied, the step does not run again, so what the company deleted stays deleted; and the
 // step itself inserts nothing twice when it does run over its own rows.
 TEST_F(DatosDeReferencia, UnaSegundaAplicacionNoCambiaNada)

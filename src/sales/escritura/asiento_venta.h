@@ -19,7 +19,8 @@
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
 //   s.LineaAsiento.Importe = totales->mTotal;
 //   Ventas::AgregaLineaAsiento(s, d, script);         // script: ..., "INSERT INTO MV_ASIENTOS (...)", ""
-//   Ventas::AgregaAjusteRedondeo(s, d, script);       // the closing line of a small difference
+//   if (!Ventas::AgregaAjusteRedondeo(s, d, script)) // the closing line of a difference
+//       ... stop the save with Ventas::MensajeSinCuentaRedondeo (no rounding account)
 
 #include "platform/moneda.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -132,18 +133,30 @@ struct DocumentoAsiento {
 // empty.
 void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
 
-// Whether the entry gets a last line that closes a small difference between TotalDebe and
-// TotalHaber: the difference is not 0 and its absolute value is below the setting
-// "ToleranciaRedondeo" (an amount). The line's account is the setting "CompraCuentaRedondeo", or
-// "CuentaDesCuentosOtorgados" when that one is blank; its side "D" when Haber is larger, "H" when
-// Debe is; its amount the difference, positive. The out values are set only when the result is true.
+// The largest difference between Debe and Haber a sale's entry and a receipt's entry are stored with.
+inline const Moneda ToleranciaAsientoVenta = Moneda(10);
+inline const Moneda ToleranciaAsientoCobranza = Moneda::desdeCrudo(2000); // 0.20
+
+// The stop of a sale whose entry needs a rounding line and has no account for it.
+extern const QString MensajeSinCuentaRedondeo;
+
+// Whether the entry gets a last line that closes a difference between TotalDebe and TotalHaber:
+// the difference is not 0 and its absolute value is at most ToleranciaAsientoVenta (the largest
+// difference an entry is stored with), so that every entry stored balances to the cent; the setting
+// "ToleranciaRedondeo" plays no part (a tolerance below the amounts' rounding left entries a cent
+// off). A larger difference is left to the balance check, which stops the save. The line's account
+// is the setting "CompraCuentaRedondeo", or "CuentaDesCuentosOtorgados" when that one is blank (then
+// possibly blank too); its side "D" when Haber is larger, "H" when Debe is; its amount the
+// difference, positive. The out values are set only when the result is true.
 bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta, Moneda &Importe,
                            QString &DH);
 
 // The rounding line of the sale's entry, as its builder hands it on after every other line: when
-// AjusteRedondeoAsiento gives one, it becomes s.LineaAsiento, goes to the writer (which skips it when
-// both account settings are empty) and is traced in s.TrazaAsiento as
-// "Ajuste por Redondeo (<account>)  DebeHaber = <side>  Importe  <amount>" and a carriage return.
-void AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
+// AjusteRedondeoAsiento gives one, it becomes s.LineaAsiento, goes to the writer and is traced in
+// s.TrazaAsiento as "Ajuste por Redondeo (<account>)  DebeHaber = <side>  Importe  <amount>" and a
+// carriage return. False when a line is due and both account settings are blank: nothing is
+// written, and the caller stops the save with MensajeSinCuentaRedondeo.
+[[nodiscard]] bool AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d,
+                                        QStringList &ListaDeSentencias);
 
 } // namespace Ventas

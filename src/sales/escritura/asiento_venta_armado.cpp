@@ -301,8 +301,10 @@ std::optional<ParadaAsiento> Armado::armar()
         agregaTexto(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
                                                                std::int64_t(a.NumeroAsiento), a.Tipo_Reg,
                                                                a.Periodo, s.mMonedaCpte4, s.Cotiza));
-    if (a.TotalDebe != a.TotalHaber) // a balanced entry needs no rounding line (nor its settings read)
-        AgregaAjusteRedondeo(s, v.d, script);
+    // A balanced entry needs no rounding line (nor its settings read); one that needs it and has no
+    // account stops the save (the run before the transaction meets it first).
+    if (a.TotalDebe != a.TotalHaber && !AgregaAjusteRedondeo(s, v.d, script))
+        return ParadaAsiento{MensajeSinCuentaRedondeo};
     return std::nullopt;
 }
 

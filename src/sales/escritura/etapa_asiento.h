@@ -81,10 +81,6 @@ struct EtapaAsiento {
     QString ScriptCCosto;
 };
 
-// The largest difference between Debe and Haber a sale's entry and a receipt's entry are stored with.
-inline const Moneda ToleranciaAsientoVenta = Moneda(10);
-inline const Moneda ToleranciaAsientoCobranza = Moneda::desdeCrudo(2000); // 0.20
-
 // Runs the stage into ListaDeSentencias. Preparando: the run before the transaction, with the
 // cost-centre dialog and the reconciliation lock; otherwise the storing run. Returns the stop of
 // the save with its message (an unbalanced entry, the cost-centre dialog cancelled, the

@@ -2,38 +2,42 @@
 
 #include "sales/escritura/asiento_venta.h"
 
-#include "platform/tozijix2.h"
-#include "sales/encabezado/soporte_ventas.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {
 
+const QString MensajeSinCuentaRedondeo =
+    QStringLiteral("No se ha informado la cuenta para imputar el Ajuste por Redondeo del asiento "
+                   "(CompraCuentaRedondeo), corrija esto desde configuración y vuelva a intentarlo");
+
 bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta, Moneda &Importe, QString &DH)
 {
-    const QString cuentaRedondeo = ModGlobal::Cfg(QStringLiteral("CompraCuentaRedondeo"));
-    const QString cuentaDescuentos = ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosOtorgados"));
     if (TotalDebe == TotalHaber)
         return false;
     const Moneda diferencia = TotalDebe - TotalHaber;
-    const Moneda tolerancia = ToziJix2::ValorNumero(ModGlobal::Cfg(QStringLiteral("ToleranciaRedondeo")));
     const Moneda absoluta = diferencia < Moneda() ? -diferencia : diferencia;
-    if (!(absoluta < tolerancia))
+    if (absoluta > ToleranciaAsientoVenta)
         return false;
-    Cuenta = cuentaRedondeo.trimmed().isEmpty() ? cuentaDescuentos : cuentaRedondeo;
+    const QString cuentaRedondeo = ModGlobal::Cfg(QStringLiteral("CompraCuentaRedondeo"));
+    Cuenta = cuentaRedondeo.trimmed().isEmpty() ? ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosOtorgados"))
+                                                : cuentaRedondeo;
     DH = diferencia < Moneda() ? QStringLiteral("D") : QStringLiteral("H");
     Importe = absoluta;
     return true;
 }
 
-void AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias)
+bool AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias)
 {
     DatosLineaAsiento &l = s.LineaAsiento;
     if (!AjusteRedondeoAsiento(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber, l.Cuenta, l.Importe,
                                l.DebeHaber))
-        return;
-    AgregaLineaAsiento(s, d, ListaDeSentencias);
+        return true;
     s.TrazaAsiento += QStringLiteral("Ajuste por Redondeo (") + l.Cuenta + QStringLiteral(")  DebeHaber = ") +
                       l.DebeHaber + QStringLiteral("  Importe  ") + l.Importe.texto() + u'\r';
+    if (l.Cuenta.trimmed().isEmpty())
+        return false;
+    AgregaLineaAsiento(s, d, ListaDeSentencias);
+    return true;
 }
 
 } // namespace Ventas

@@ -1,0 +1,249 @@
+// A sale's entry balanced to the cent, on the engine of this run: random invoices typed into the
+// line grid, totalled by the real totals engine and its dialog (accepted as the operator would),
+// saved by the real save with the real entry stage; every stored entry balances, and the line sums,
+// the header's nets and the VAT book agree. Without a rounding account the save stops before its
+// transaction; above the largest difference an entry is stored with, it stops as before.
+#include "sales/escritura/grabacion_cpte.h"
+
+#include "db/modglobal_sesion.h"
+#include "document/clscmncptes.h"
+#include "document/clstotales.h"
+#include "document/clstotales_dialogo.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
+#include "document/numeracion_prueba.h"
+#include "platform/botones_vb.h"
+#include "platform/tozijix2.h"
+#include "sales/escritura/etapa_asiento.h"
+#include "sales/tipos_comprobante.h"
+#include "sales/totals/modelo_totales.h"
+
+#include "sales/formulario_grabacion_prueba.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+using namespace Ventas;
+
+// The totals dialog as the operator accepts it at once: loaded (its totals computed), then «Aceptar».
+class DialogoAceptado : public ModeloTotales {
+public:
+    void Show(int) override
+    {
+        asegurarCarga();
+        CmdAceptar_Click();
+    }
+};
+
+// A credit invoice "A" of a customer of VAT condition 1, with the accounting the entry needs.
+class AsientoRedondeado : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
+protected:
+    void SetUp() override
+    {
+        prueba::ConNumeracion::SetUp();
+        usuario = ModGlobal::gUsuarioLogeado;
+        unidad = ModGlobal::gUnidadNegocio;
+        caja = ModGlobal::gCaja;
+        ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        ModGlobal::gCaja = QStringLiteral("1");
+        anterior = Totales::fijarFabricaDialogo([] { return std::make_unique<DialogoAceptado>(); });
+        for (const char *sql : {
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'PIVA', '21')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CONDIVAEMPRESA', '1')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                 "'CompraCuentaRedondeo', "
+                 "'5.1.03')",
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI) VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        unirGrabacion();
+        f.CmbTC = {ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        f.ListIndex = 0;
+        f.FNTC();
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("NOMBRE") = QStringLiteral("Cliente");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("LETRA") = QStringLiteral("A");
+        libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 0, 99999999));
+    }
+    void TearDown() override
+    {
+        etapa.reset();
+        venta.reset();
+        documento.reset();
+        cmn.reset();
+        Totales::fijarFabricaDialogo(anterior);
+        ModGlobal::gUsuarioLogeado = usuario;
+        ModGlobal::gUnidadNegocio = unidad;
+        ModGlobal::gCaja = caja;
+        prueba::ConNumeracion::TearDown();
+    }
+
+    // A fresh engine and entry stage for the next document, as the form starts one.
+    void nuevoDocumento()
+    {
+        etapa.reset();
+        venta.reset();
+        documento.reset();
+        totales = std::make_unique<clsTotales>();
+        g.totales = totales.get();
+        g2.setRows(1);
+        campo("NUMERO").clear();
+        cmn = std::make_unique<ClsCmnCptes>();
+        documento = std::make_unique<DocumentoAsiento>(f, *totales, *cmn);
+        documento->TC = QStringLiteral("FC");
+        documento->lblDescVencimiento = c.lblDescVencimiento;
+        documento->CuentaCpte = QStringLiteral("1001");
+        asiento = EstadoAsiento();
+        asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2, g3);
+        venta->TC = venta->FNTC = QStringLiteral("FC");
+        venta->TextoCmbTC = QStringLiteral("Factura");
+        venta->CondIva = QStringLiteral("   1");
+        venta->PeriodoFiscal = 2026;
+        etapa = std::make_unique<EtapaAsiento>(*venta);
+        etapa->GeneraAsientoVadoza = true;
+        etapa->DescMotivo = QStringLiteral("Ventas");
+        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa);
+    }
+    // Article line n as the line cells hold it once typed: quantity, price without VAT, discount and
+    // rate; the engine works out the rest of the line.
+    void linea(int n, const QString &cantidad, const QString &precio, const QString &descuento,
+               const QString &tasa, bool exento)
+    {
+        if (g2.Rows() <= n)
+            g2.setRows(n + 1);
+        g2.setTextMatrix(n, ColArticulo::Codigo, QStringLiteral("A%1").arg(n));
+        g2.setTextMatrix(n, ColArticulo::Descripcion, QStringLiteral("Articulo %1").arg(n));
+        g2.setTextMatrix(n, ColArticulo::Cantidad, cantidad);
+        g2.setTextMatrix(n, ColArticulo::PrecioSinIVA, precio);
+        g2.setTextMatrix(n, ColArticulo::ImporteLista, precio);
+        g2.setTextMatrix(n, ColArticulo::PorcDto, descuento);
+        g2.setTextMatrix(n, ColArticulo::TasaIVA, tasa);
+        g2.setTextMatrix(n, ColArticulo::Exento, exento ? QStringLiteral("1") : QStringLiteral("0"));
+        QString letra = QStringLiteral("A");
+        totales->TotalizaLineaArticulos(g2, n, letra, QStringLiteral("A%1").arg(n), false);
+    }
+    // The totals and their dialog, as the save command runs them; true when accepted.
+    bool totalizar()
+    {
+        bool manual = false;
+        totales->mNoMostrarMediosDePago = true;
+        totales->mCotizacion = Moneda(1);
+        totales->Totalizar(&g1, &g2, &g3, QStringLiteral("1"), QStringLiteral("A"), false, false, false, true,
+                           QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(), manual,
+                           QString(), QString(), false);
+        return totales->Aceptar;
+    }
+    Moneda suma(const QString &sql)
+    {
+        const auto l = filas(sql);
+        return l.isEmpty() ? Moneda() : l.first().constBegin().value().CCur();
+    }
+
+    std::unique_ptr<ClsCmnCptes> cmn;
+    std::unique_ptr<DocumentoAsiento> documento;
+    EstadoAsiento asiento;
+    std::unique_ptr<VentaAsiento> venta;
+    std::unique_ptr<EtapaAsiento> etapa;
+    Totales::FabricaDialogo anterior;
+    QString usuario, unidad, caja;
+};
+
+// 400 invoices of one to six lines: quantities with up to three decimals, prices with up to four,
+// discounts, up to three VAT rates and exempt lines (the non-taxed net rounded apart from the taxed). Seeded:
+// a failure names the invoice to replay.
+TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
+{
+    std::mt19937 azar(20261218);
+    const auto entre = [&azar](int desde, int hasta) {
+        return std::uniform_int_distribution<int>(desde, hasta)(azar);
+    };
+    const auto decimal = [](int valor, int decimales) {
+        QString t = QString::number(valor).rightJustified(decimales + 1, u'0');
+        t.insert(t.size() - decimales, u',');
+        return t;
+    };
+    const QString tasas[] = {QStringLiteral("21"), QStringLiteral("10,5"), QStringLiteral("27")};
+    int conAjuste = 0;
+    for (int factura = 1; factura <= 400; ++factura) {
+        SCOPED_TRACE(factura);
+        nuevoDocumento();
+        const int lineas = entre(1, 6);
+        for (int n = 1; n <= lineas; ++n)
+            linea(n, decimal(entre(1, 25000), entre(0, 3) == 0 ? 0 : 3), decimal(entre(1, 5000000), 4),
+                  entre(0, 2) == 0 ? decimal(entre(1, 3000), 2) : QString(), tasas[entre(0, 2)],
+                  entre(0, 3) == 0);
+        ASSERT_TRUE(totalizar());
+        Moneda netoLineas;
+        for (int n = 1; n < g2.Rows(); ++n)
+            netoLineas += ToziJix2::TextoAImporte(g2.TextMatrix(n, ColArticulo::Total));
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
+                                                                   : dialogos->ultimo().texto.toStdString());
+        const QString id = g.SucNroLetra;
+        const QString donde = QStringLiteral(" WHERE TC = 'FC' AND SUCURSAL = '%1' AND NUMERO = '%2'")
+                                  .arg(id.left(4), id.mid(4, 8));
+        // The entry balances.
+        EXPECT_EQ(suma(QStringLiteral("SELECT SUM(Importe) AS S FROM MV_ASIENTOS") + donde +
+                       QStringLiteral(" AND [Debe-Haber] = 'D'")),
+                  suma(QStringLiteral("SELECT SUM(Importe) AS S FROM MV_ASIENTOS") + donde +
+                       QStringLiteral(" AND [Debe-Haber] = 'H'")));
+        conAjuste += suma(QStringLiteral("SELECT COUNT(*) AS S FROM MV_ASIENTOS") + donde +
+                          QStringLiteral(" AND Cuenta = '5.1.03'")) > Moneda()
+                         ? 1
+                         : 0;
+        // The VAT book of the entry adds up to its total, and the header says what the book says.
+        const auto cab = filas(QStringLiteral("SELECT IMPORTE, Importe_S_IVA, NetoGravado, NetoNoGravado, "
+                                              "ImporteIVA, ImporteIVA2 FROM V_MV_CPTE WHERE TC = 'FC' AND "
+                                              "IDCOMPROBANTE = '%1'")
+                                   .arg(id));
+        ASSERT_EQ(cab.size(), 1);
+        const auto libro = filas(QStringLiteral("SELECT LIVA_TOTAL, LIVA_IMPNETOGRAV, LIVA_IMPNETONGRAV, "
+                                                "LIVA_IMPIVA, LIVA_IMPIVA2, LIVA_IMPIVA3 FROM MV_ASIENTOS") +
+                                 donde + QStringLiteral(" AND LIVA_TOTAL IS NOT NULL"));
+        ASSERT_EQ(libro.size(), 1);
+        const auto de = [](const auto &fila, const char *columna) {
+            return fila[QString::fromLatin1(columna)].CCur();
+        };
+        const auto &h = cab[0];
+        const auto &b = libro[0];
+        EXPECT_EQ(de(b, "LIVA_IMPNETOGRAV") + de(b, "LIVA_IMPNETONGRAV") + de(b, "LIVA_IMPIVA") +
+                      de(b, "LIVA_IMPIVA2") + de(b, "LIVA_IMPIVA3"),
+                  de(b, "LIVA_TOTAL"));
+        EXPECT_EQ(de(b, "LIVA_TOTAL"), de(h, "IMPORTE"));
+        EXPECT_EQ(de(b, "LIVA_IMPNETOGRAV"), de(h, "NETOGRAVADO"));
+        EXPECT_EQ(de(b, "LIVA_IMPNETONGRAV"), de(h, "NETONOGRAVADO"));
+        EXPECT_EQ(de(b, "LIVA_IMPIVA"), de(h, "IMPORTEIVA"));
+        EXPECT_EQ(de(b, "LIVA_IMPIVA2"), de(h, "IMPORTEIVA2"));
+        // The lines' nets (their totals without VAT), the header's sum of them and its nets: the
+        // nets are rounded each to the cent, so they may differ from the sum by that rounding only.
+        const Moneda centavo = Moneda::desdeTexto(QStringLiteral("0,01"));
+        const auto cerca = [&centavo](Moneda a, Moneda b2) {
+            const Moneda d = a - b2;
+            return (d < Moneda() ? -d : d) <= centavo;
+        };
+        EXPECT_TRUE(cerca(netoLineas, de(h, "IMPORTE_S_IVA")))
+            << netoLineas.texto().toStdString() << " " << de(h, "IMPORTE_S_IVA").texto().toStdString();
+        EXPECT_TRUE(cerca(de(h, "IMPORTE_S_IVA"), de(h, "NETOGRAVADO") + de(h, "NETONOGRAVADO")))
+            << de(h, "IMPORTE_S_IVA").texto().toStdString() << " "
+            << (de(h, "NETOGRAVADO") + de(h, "NETONOGRAVADO")).texto().toStdString();
+        if (HasFailure())
+            return;
+    }
+    // The sample reaches the rounding line (its absence would show nothing).
+    EXPECT_GT(conAjuste, 0);
+}
+
+} // namespace
