@@ -247,3 +247,43 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
 }
 
 } // namespace
+
+namespace {
+
+// A difference the rounding line would close, with no account for it: the save stops before its
+// transaction with the message naming the setting. Past the largest difference an entry is stored
+// with, the balance check stops it. Nothing is stored either way.
+TEST_F(AsientoRedondeado, SinCuentaDeRedondeoOFueraDeToleranciaNoSeGuarda)
+{
+    ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'CompraCuentaRedondeo'"));
+    struct Caso {
+        const char *nombre, *diferencia;
+        QString empieza;
+    } casos[] = {
+        {"sin cuenta", "0,01", MensajeSinCuentaRedondeo},
+        {"fuera de tolerancia", "10,01", QStringLiteral("Atencion el asiento no Balancea")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        nuevoDocumento();
+        linea(1, QStringLiteral("1"), QStringLiteral("100"), QString(), QStringLiteral("21"), false);
+        ASSERT_TRUE(totalizar());
+        totales->mTotal += Moneda::desdeTexto(QString::fromLatin1(k.diferencia));
+        int transacciones = -1;
+        dialogos->limpiar();
+        dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
+        dialogos->responder(vbOK);
+        ActualizarDatos(f, g);
+        EXPECT_TRUE(f.mHayError);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(k.empieza))
+            << dialogos->vistos()[0].texto.toStdString();
+        EXPECT_EQ(transacciones, 0);
+        for (const char *tabla : {"V_MV_CPTE", "MV_ASIENTOS"})
+            EXPECT_EQ(filas(QStringLiteral("SELECT * FROM ") + QLatin1String(tabla)).size(), 0) << tabla;
+        ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                     "'CompraCuentaRedondeo', '5.1.03')"));
+    }
+}
+
+} // namespace
