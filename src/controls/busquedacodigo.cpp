@@ -270,9 +270,31 @@ void BusquedaCodigo::ObtieneCodigo(bool DesdeTxt)
     emit CodigoElegido();
 }
 
+const QListWidgetItem *BusquedaCodigo::lineaMostrada() const
+{
+    const QString texto = TxtBusqueda->text().trimmed();
+    const QListWidgetItem *item = LstBusqueda->currentItem();
+    if (!item || enModoFecha() || texto.isEmpty() || texto != item->data(RolDescripcion).toString().trimmed())
+        return nullptr;
+    return item;
+}
+
+QString BusquedaCodigo::CodigoDelTexto() const
+{
+    if (const QListWidgetItem *item = lineaMostrada())
+        return item->data(RolCodigo).toString().trimmed();
+    return TxtBusqueda->text().trimmed();
+}
+
 void BusquedaCodigo::EnterEnTexto()
 {
     const QString texto = TxtBusqueda->text().trimmed();
+    // The text box showing the highlighted line holds that line's description, never a code:
+    // Enter takes the line.
+    if (lineaMostrada()) {
+        ObtieneCodigo(false);
+        return;
+    }
     if (imgMas->isHidden() || LstBusqueda->count() > 0 || texto.size() <= 4) {
         ObtieneCodigo(true);
         return;
@@ -498,6 +520,17 @@ bool BusquedaCodigo::eventFilter(QObject *objeto, QEvent *evento)
         } else if (objeto == LstBusqueda) {
             if (enter) {
                 ObtieneCodigo(false);
+                return true;
+            }
+            // A character typed on the list goes on the text the operator was searching (not on the
+            // description of the line shown), as if the text box had kept the focus: no key typed is
+            // lost, and the list follows the text.
+            const QString t = k->text();
+            if (t.size() == 1 && t[0].isPrint() &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                TxtBusqueda->setFocus();
+                TxtBusqueda->setText(TextoIngresado + t);
+                TxtBusqueda->end(false);
                 return true;
             }
         } else if (enter) {

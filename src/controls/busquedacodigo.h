@@ -20,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QToolButton;
 
 class BusquedaCodigo : public QWidget {
@@ -79,6 +80,9 @@ public:
     void AltaDirecta();
     // Enter typed in the text box.
     void EnterEnTexto();
+    // The code the box's entry stands for: the highlighted line's when the text box shows that
+    // line (the operator went down to it and typed nothing since), otherwise the text typed.
+    QString CodigoDelTexto() const;
 
     // ---- Calendar ------------------------------------------------------------------------------
     void CargarCalendario();
@@ -109,6 +113,8 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
+    // The highlighted line when the text box shows its description; null otherwise.
+    const QListWidgetItem *lineaMostrada() const;
     void alCambiarTexto();
     void alElegirLinea();
     void alCambiarMesAnio();

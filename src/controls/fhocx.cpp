@@ -47,11 +47,9 @@ FhOcx::FhOcx(QWidget *parent) : QWidget(parent)
     Label2 = new QLabel(QStringLiteral("Hasta"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(calibri);
-    Label2->adjustSize();
-    Label2->move(3045 / TwipsPorPixel, 70 / TwipsPorPixel);
-    // The end box starts after the label, whatever the label's font makes its width.
-    txtFechas[1]->move(qMax(txtFechas[1]->x(), Label2->geometry().right() + 4), 0);
+    Label2->installEventFilter(this);
     setFixedSize(4695 / TwipsPorPixel, 345 / TwipsPorPixel);
+    colocarHasta();
 
     CmbComboFH->addItems(FhOcxReglas::Periodos());
     connect(CmbComboFH, &QComboBox::currentIndexChanged, this, [this] { CmbComboFH_Click(); });
@@ -143,8 +141,19 @@ bool FhOcx::EnterEnFecha(int indice)
     return true;
 }
 
+void FhOcx::colocarHasta()
+{
+    // The caption as large as its font needs, centred on the row; the end box starts after it.
+    Label2->adjustSize();
+    Label2->move(3045 / TwipsPorPixel, qMax(0, (height() - Label2->height()) / 2));
+    txtFechas[1]->move(qMax(3240 / TwipsPorPixel, Label2->geometry().right() + 4), 0);
+}
+
 bool FhOcx::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A skin or font given to the form after the control was built.
+    if (objeto == Label2 && evento->type() == QEvent::FontChange)
+        colocarHasta();
     for (int i = 0; i < 2; ++i) {
         QLineEdit *caja = txtFechas[size_t(i)];
         if (objeto != caja)

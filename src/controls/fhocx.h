@@ -46,4 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void colocarHasta();
 };

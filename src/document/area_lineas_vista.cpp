@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <QApplication>
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -147,6 +149,21 @@ int AreaLineasVista::codigoTecla(int teclaQt)
 
 bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
 {
+    if (evento->matches(QKeySequence::Paste)) {
+        // A code pasted on a cell is typed into it character by character, as the operator would
+        // type it: the first opens the cell's editor, the others go on in the editor.
+        const QString pegado = QGuiApplication::clipboard()->text().trimmed();
+        for (const QChar c : pegado) {
+            QWidget *destino = QApplication::focusWidget();
+            if (!c.isPrint() || !destino)
+                break;
+            QKeyEvent abajo(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent arriba(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(destino, &abajo);
+            QCoreApplication::sendEvent(destino, &arriba);
+        }
+        return true;
+    }
     std::int16_t codigo = std::int16_t(codigoTecla(evento->key()));
     if (codigo != 0) {
         if (i == 0)

@@ -16,10 +16,12 @@
 #include "sales/marca_rapida_ui.h"
 #include "sales/panel_imagen_ui.h"
 #include "sales/resultados_busqueda_ui.h"
+#include "sales/tipos_comprobante.h"
 #include "startup/barra_estado_ui.h"
 #include "util/globales.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -28,10 +30,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -100,6 +107,142 @@ QString captionCampo(const QString &dataField)
     return captions.value(dataField.toUpper(), dataField);
 }
 
+// The header's fields stand in four columns of nine rows (positions in twips).
+constexpr int kFilasEncabezado = 9;
+constexpr int kAnchoColumnaEncabezado = 3120;
+constexpr int kIzquierdaEncabezado = 120;
+constexpr int kArribaEncabezado = 560;
+constexpr int kAltoFilaEncabezado = 340;
+
+// Lays the header out by the font in use: in each column the captions are as wide as the widest of
+// them needs and the boxes take the rest of the column; a coded box with its description beside it
+// is as wide as its codes need (four to eight characters) and the description takes what is left.
+// Nothing of one row reaches the next column.
+void disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields)
+{
+    QHash<int, QLabel *> titulos;
+    QHash<QString, QLabel *> descripciones;
+    for (QLabel *l : FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (l->property("IndiceTitulo").isValid())
+            titulos.insert(l->property("IndiceTitulo").toInt(), l);
+        else if (l->objectName() == QLatin1String("LblDesc"))
+            descripciones.insert(l->property("DataField").toString().toUpper(), l);
+        else if (l->objectName() == QLatin1String("LblDescPDV")) // the point of sale's unit
+            descripciones.insert(QStringLiteral("SUCURSAL"), l);
+    }
+    QLabel *vencimiento = FrmEnc->findChild<QLabel *>(QStringLiteral("lblDescVencimiento"));
+    const auto px = [](int twips) { return twips / 15; };
+    const int columnas = (int(txtfields.size()) + kFilasEncabezado - 1) / kFilasEncabezado;
+    for (int c = 0; c < columnas; ++c) {
+        int ancho = 0;
+        for (int f = 0; f < kFilasEncabezado; ++f)
+            if (QLabel *l = titulos.value(c * kFilasEncabezado + f))
+                ancho = std::max(ancho, l->fontMetrics().horizontalAdvance(l->text()) + 2);
+        const int izquierda = px(kIzquierdaEncabezado + c * kAnchoColumnaEncabezado);
+        const int finColumna = izquierda + px(kAnchoColumnaEncabezado) - 8;
+        for (int f = 0; f < kFilasEncabezado; ++f) {
+            const std::size_t i = std::size_t(c * kFilasEncabezado + f);
+            if (i >= txtfields.size())
+                break;
+            QLineEdit *t = txtfields[i];
+            const int arriba = px(kArribaEncabezado + f * kAltoFilaEncabezado);
+            const int alto = std::max(px(300), t->fontMetrics().height() + 4);
+            if (QLabel *l = titulos.value(int(i)))
+                l->setGeometry(izquierda, arriba, ancho, alto);
+            const int caja = izquierda + ancho + 4;
+            const int anchoCaja = std::max(0, finColumna - caja);
+            t->setGeometry(caja, arriba, anchoCaja, alto);
+            if (QLabel *d = descripciones.value(t->property("DataField").toString().toUpper())) {
+                const int letras = std::clamp(t->maxLength(), 4, 8);
+                const int corto = std::min(
+                    anchoCaja,
+                    std::max(px(700), t->fontMetrics().horizontalAdvance(QString(letras, u'0')) + 12));
+                t->setGeometry(caja, arriba, corto, alto);
+                int anchoDesc = std::max(0, anchoCaja - corto - 3);
+                // The sale condition's due date closes its row, after the condition's description.
+                if (vencimiento &&
+                    t->property("DataField")
+                            .toString()
+                            .compare(QLatin1String("IDCOND_CPRA_VTA"), Qt::CaseInsensitive) == 0) {
+                    // The date whole; the description takes what is left.
+                    const QFontMetrics fm = vencimiento->fontMetrics();
+                    const int anchoFecha =
+                        std::min(anchoDesc, std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")),
+                                                     fm.horizontalAdvance(vencimiento->text())) +
+                                                6);
+                    anchoDesc = std::max(0, anchoDesc - anchoFecha - 3);
+                    vencimiento->setGeometry(finColumna - anchoFecha, arriba, anchoFecha, alto);
+                    // A date the room left does not hold is written smaller, never cut.
+                    QFont fuente = FrmEnc->font();
+                    while (QFontMetrics(fuente).horizontalAdvance(QStringLiteral("00/00/0000")) + 2 >
+                               anchoFecha &&
+                           fuente.pointSizeF() > 6.5)
+                        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+                    if (vencimiento->font() != fuente)
+                        vencimiento->setFont(fuente);
+                }
+                d->setGeometry(caja + corto + 3, arriba, anchoDesc, alto);
+                EncabezadoVentasVista::ajustaDescripcion(d);
+            }
+        }
+    }
+}
+
+// The type list's items are a caption and a code apart (Ventas::ItemTC): the list and the box show
+// the caption at the left and the code lined up at the right, whatever the caption's width.
+void pintaItemTipo(QPainter &p, const QRect &r, const QString &item, const QPalette::ColorRole rol,
+                   const QPalette &paleta)
+{
+    const QString codigo = Ventas::CodigoDeItem(item);
+    const QString caption = item.left(item.size() - codigo.size()).trimmed();
+    const QFontMetrics fm = p.fontMetrics();
+    const int anchoCodigo = fm.horizontalAdvance(QStringLiteral("WWWW"));
+    const QRect zonaCodigo(r.right() - anchoCodigo, r.top(), anchoCodigo, r.height());
+    const QRect zonaCaption(r.left(), r.top(), std::max(0, r.width() - anchoCodigo - 6), r.height());
+    p.save();
+    p.setPen(paleta.color(rol));
+    p.drawText(zonaCaption, Qt::AlignLeft | Qt::AlignVCenter,
+               fm.elidedText(caption, Qt::ElideRight, zonaCaption.width()));
+    p.drawText(zonaCodigo, Qt::AlignLeft | Qt::AlignVCenter, codigo);
+    p.restore();
+}
+
+class DelegadoTipos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem o = opcion;
+        initStyleOption(&o, indice);
+        const QString item = o.text;
+        o.text.clear();
+        const QWidget *w = o.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        const bool elegido = o.state & QStyle::State_Selected;
+        pintaItemTipo(*p, o.rect.adjusted(4, 0, -4, 0), item,
+                      elegido ? QPalette::HighlightedText : QPalette::Text, o.palette);
+    }
+};
+
+class ComboTipos : public QComboBox {
+public:
+    explicit ComboTipos(QWidget *padre) : QComboBox(padre) { setItemDelegate(new DelegadoTipos(this)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        const QString item = o.currentText;
+        o.currentText.clear();
+        p.drawComplexControl(QStyle::CC_ComboBox, o);
+        p.drawControl(QStyle::CE_ComboBoxLabel, o);
+        const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        pintaItemTipo(p, r.adjusted(2, 0, -2, 0), item, QPalette::ButtonText, o.palette);
+    }
+};
+
 constexpr int kAltoBarra = 330;   // each status bar, in twips
 constexpr int kTopDetalle = 3800; // FrmDetalle under the header
 constexpr int kAnchoUtilJix = 1500;
@@ -129,6 +272,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarGrabar();
     llenarServicios();
     aplicarOrdenTab();
+    disponerEncabezado(FrmEnc, txtfields);
     resize(1100, 700);
 }
 
@@ -192,7 +336,7 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
     FrmEnc->setFrameStyle(QFrame::StyledPanel);
     setGeometria(FrmEnc, 0, 0, 12600, 3710);
     setGeometria(etiqueta(FrmEnc, QStringLiteral("CPTE:")), 60, 150, 600, 255);
-    CmbTC = new QComboBox(FrmEnc);
+    CmbTC = new ComboTipos(FrmEnc);
     CmbTC->setObjectName(QStringLiteral("CmbTC"));
     setGeometria(CmbTC, 660, 120, 3240, 315);
     connect(CmbTC, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -205,14 +349,16 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
     setGeometria(TbrCargaCpte, 4800, 60, 7600, 420);
     TbrCargaCpte->show();
 
-    // The header fields, four columns of nine.
+    // The header fields, four columns of nine (laid out by disponerEncabezado).
     for (std::size_t i = 0; i < estado.txtfields.size(); ++i) {
         const Ventas::CampoEncabezado &c = estado.txtfields[i];
-        const int columna = int(i) / 9;
-        const int fila = int(i) % 9;
-        const int left = 120 + columna * 3120;
-        const int top = 560 + fila * 340;
-        setGeometria(etiqueta(FrmEnc, captionCampo(c.DataField)), left, top + 30, 1150, 255);
+        const int columna = int(i) / kFilasEncabezado;
+        const int fila = int(i) % kFilasEncabezado;
+        const int left = kIzquierdaEncabezado + columna * kAnchoColumnaEncabezado;
+        const int top = kArribaEncabezado + fila * kAltoFilaEncabezado;
+        QLabel *titulo = etiqueta(FrmEnc, captionCampo(c.DataField));
+        titulo->setProperty("IndiceTitulo", int(i));
+        setGeometria(titulo, left, top + 30, 1150, 255);
         auto *t = new QLineEdit(FrmEnc);
         t->setObjectName(QStringLiteral("txtfields"));
         ToziJix2::FijaIndiceDeControl(t, int(i));
@@ -400,6 +546,7 @@ void FrmMvVadoza::aplicarOrdenTab()
 void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
 {
     QWidget::resizeEvent(ev);
+    disponerEncabezado(FrmEnc, txtfields); // the font in use may have changed since
     const int altoMenu = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), altoMenu);
     m_cuerpo->setGeometry(0, altoMenu, width(), std::max(0, height() - altoMenu));
@@ -442,8 +589,13 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
         setGeometria(v, grillas[i]->Left(), grillas[i]->Top(), std::max(0, grillas[i]->Width()),
                      std::max(0, grillas[i]->Height()));
     }
-    setGeometria(vistaTotalizador, 60, 60, std::max(0, g.SSTab1.width - 4000),
-                 std::max(0, g.SSTab1.height - barra - 200));
+    // The check box stands beside the totalizer's grid, never over its column headers.
+    const int anchoChk = (ChkStockDeposito->sizeHint().width() + 4) * 15;
+    const int anchoTotalizador =
+        std::max(0, std::min(g.SSTab1.width - 4000, g.SSTab1.width - anchoChk - 420));
+    setGeometria(vistaTotalizador, 60, 60, anchoTotalizador, std::max(0, g.SSTab1.height - barra - 200));
+    setGeometria(ChkStockDeposito, 60 + anchoTotalizador + 150, 60, anchoChk,
+                 std::max(255, ChkStockDeposito->sizeHint().height() * 15));
     for (QLabel *l : lblStockInfo)
         setGeometria(l, GeometriaTwips::Left(l), g.lblStockInfoTop - barra + 300, GeometriaTwips::Width(l),
                      GeometriaTwips::Height(l));
@@ -459,6 +611,32 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     aplicar(FrmCB, g.FrmCB);
     aplicar(FrmMarca, g.FrmMarca);
     setGeometria(UtilJix1, g.FrmDetalle.width + 150, kTopDetalle, kAnchoUtilJix, g.FrmDetalle.height);
+    // The company's name and data reach the window's right edge.
+    for (QLabel *l : LblEmpresa)
+        if (l)
+            l->resize(std::max(0, m_cuerpo->width() - l->x() - 8), l->height());
+    // Under the articles grid: the check boxes from the left and the buttons up to the grid's right
+    // edge, each as wide as its caption needs; the message takes what lies between.
+    {
+        int x = ChkMarca->x();
+        for (QCheckBox *c : {ChkMarca, ChkLote, ChkCodigoBarra}) {
+            c->setGeometry(x, c->y(), std::max(c->width(), c->sizeHint().width()), c->height());
+            x = c->geometry().right() + 6;
+        }
+        int derecha = vistaLineas->vista(1)->geometry().right();
+        QWidget *tira[] = {TBarTipoConsulta, CmdLista, CMdPesar, CmdFicha, chkDatosImg, ChkUltimosDiez};
+        for (QWidget *w : tira) {
+            if (!w)
+                continue;
+            int ancho = w->sizeHint().width();
+            if (auto *b = qobject_cast<QPushButton *>(w))
+                ancho = b->fontMetrics().horizontalAdvance(b->text()) + 16;
+            ancho = std::max(w->width(), ancho);
+            w->setGeometry(derecha - ancho, w->y(), ancho, w->height());
+            derecha -= ancho + 4;
+        }
+        LblMsj->setGeometry(x, LblMsj->y(), std::max(0, derecha - x), LblMsj->height());
+    }
     const int alto = m_cuerpo->height() * 15;
     setGeometria(StatB, 0, alto - 2 * kAltoBarra, g.formWidth, kAltoBarra);
     setGeometria(sbStatusBar, 0, alto - kAltoBarra, g.formWidth, kAltoBarra);

@@ -4,8 +4,10 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/area_lineas_vista.h"
+#include "document/barra_documento.h"
 #include "document/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/barra_documento_ventana.h"
 #include "sales/entrada_rapida_ui.h"
 #include "sales/estados_combo.h"
 #include "sales/frmmvvadoza.h"
@@ -162,6 +164,19 @@ void FrmMvVadoza::Inicializa()
     t.paso([&] {
         for (int i = 0; i < SSTab1->count(); ++i)
             if (SSTab1->isTabVisible(i)) {
+    // The status bar starts the new document as the bar of a document without lines: nothing of the
+    // document saved or abandoned stays on it.
+    t.paso([&] {
+        if (!StatB)
+            return;
+        const ModGlobal::BarraEstado limpia = BarraEstadoDocumento();
+        ModGlobal::BarraEstado &barra = StatB->barra();
+        for (int i = 1; i <= limpia.Count() && i <= barra.Count(); ++i) {
+            barra.Panels(i).Text = limpia.paneles()[i - 1].Text;
+            barra.Panels(i).ToolTipText = limpia.paneles()[i - 1].ToolTipText;
+        }
+        StatB->refrescar();
+    });
                 SSTab1->setCurrentIndex(i);
                 break;
             }

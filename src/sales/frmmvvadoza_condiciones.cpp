@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 
 Ventas::LadoCondiciones FrmMvVadoza::ladoCondiciones()
 {
@@ -68,13 +69,10 @@ QLabel *FrmMvVadoza::etiquetaVencimiento()
     if (!lblDescVencimiento) {
         lblDescVencimiento = new QLabel(QStringLiteral(" /  /"), FrmEnc);
         lblDescVencimiento->setObjectName(QStringLiteral("lblDescVencimiento"));
-        const int c = estado.IndiceCampo(QStringLiteral("IDCOND_CPRA_VTA"));
-        if (c >= 0 && std::size_t(c) < txtfields.size()) {
-            const QRect r = txtfields[std::size_t(c)]->geometry();
-            // Beside the field: the row below holds the next field.
-            lblDescVencimiento->setGeometry(r.right() + 6, r.y(), r.width() * 2, r.height());
-        }
         lblDescVencimiento->show();
+        // The header's layout gives it the end of the sale condition's row.
+        QResizeEvent ajuste(size(), size());
+        resizeEvent(&ajuste);
     }
     return lblDescVencimiento;
 }

@@ -63,7 +63,7 @@ std::vector<CampoEncabezado> CamposEncabezado()
         {"ADICIONALDMD", "V_MV_OTS", 0},
         {"recomendado_por", "", 50},
         {"SOLICITANTE", "", 50},
-        {"CodigoMant", "V_MA_MANTENIMIENTOS", 4},
+        {"CodigoMant", "V_MA_MANTENIMIENTOS", 25}, // the codes the quick add gives are 25 wide
     };
     std::vector<CampoEncabezado> r;
     for (const auto &c : campos)

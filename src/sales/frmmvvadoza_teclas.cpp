@@ -19,6 +19,7 @@
 #include "sales/validacion/campo_valida.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
+#include "startup/carga_configuracion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -99,6 +101,23 @@ bool focoEnBusqueda(const BusquedaCodigo *caja)
 
 void colorFondo(QWidget *w, const QString &fondo, const QString &letra = QString())
 {
+// The account box of a blank document holds the title of the customers' (or suppliers') accounts,
+// with the caret at its end. Whichever way the box is entered, the title is selected: what the
+// operator types replaces it, so the box ends with the code typed and never the title joined to it;
+// End (or a key that moves the caret) keeps it, to type the rest of a code after it.
+bool esTituloDeCuentas(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return !t.isEmpty() &&
+           (t == ModGlobal::gTituloClientes.trimmed() || t == ModGlobal::gTituloProveedores.trimmed());
+}
+
+void seleccionaTitulo(QLineEdit *caja)
+{
+    if (caja->hasFocus() && !caja->hasSelectedText() && esTituloDeCuentas(caja->text()))
+        caja->setSelection(0, int(caja->text().trimmed().size()));
+}
+
     w->setStyleSheet(letra.isEmpty() ? QStringLiteral("background-color: %1;").arg(fondo)
                                      : QStringLiteral("background-color: %1; color: %2;").arg(fondo, letra));
 }
@@ -138,6 +157,12 @@ protected:
     {
         const int i = campo(o);
         if (i >= 0)
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            if (dentroDe(o, m_f.BusquedaCodigo1) || dentroDe(o, m_f.BusquedaCodigo2)) {
+                focoDeCaja(o, static_cast<QFocusEvent *>(e));
+                return false;
+            }
+        }
             return campoEncabezado(i, e);
         if (o == m_f.txtReparto)
             return reparto(e);
@@ -185,6 +210,62 @@ protected:
 private:
     int campo(QObject *o) const
     {
+    static bool dentroDe(const QObject *o, const BusquedaCodigo *caja)
+    {
+        const auto *w = qobject_cast<const QWidget *>(o);
+        return caja && w && (w == caja || caja->isAncestorOf(w));
+    }
+
+    // The search boxes laid over a header field or a cell editor. Entering one notes the field it
+    // serves; the operator leaving it by a click or Tab for another control of the form confirms
+    // what was typed there: the field gets that code (the highlighted line's when the box shows
+    // it) and is validated as leaving it validates, so the field never keeps a half-typed text.
+    // Esc, Enter, a line chosen and the F5 lookup leave the box through its own roads.
+    void focoDeCaja(QObject *o, QFocusEvent *e)
+    {
+        BusquedaCodigo *caja = dentroDe(o, m_f.BusquedaCodigo1) ? m_f.BusquedaCodigo1 : m_f.BusquedaCodigo2;
+        const bool cabecera = caja == m_f.BusquedaCodigo1;
+        if (e->type() == QEvent::FocusIn) {
+            if (cabecera)
+                m_campoDeCaja = m_f.estado.mIndiceCampoActual;
+            else
+                m_pestanaDeCaja = m_f.SSTab1->currentIndex();
+            return;
+        }
+        const Qt::FocusReason r = e->reason();
+        QWidget *ahora = QApplication::focusWidget();
+        if ((r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason) || !ahora ||
+            dentroDe(ahora, caja) || ahora->window() != caja->window() || !caja->isVisible() || m_ocupado)
+            return;
+        const QString codigo = caja->CodigoDelTexto();
+        caja->hide();
+        m_ocupado = true;
+        sinError([&] {
+            if (cabecera) {
+                const int i = m_campoDeCaja;
+                if (i < 0 || std::size_t(i) >= m_f.txtfields.size())
+                    return;
+                m_f.txtfields[std::size_t(i)]->setText(codigo);
+                m_f.estado.txtfields[std::size_t(i)].Text = codigo;
+                // As Enter validates it (the field's own leaving waits for the document's number,
+                // which the account gives), without moving the focus from where the click put it.
+                m_f.estado.mHayError = false;
+                if (m_f.teclas->CampoValida)
+                    m_f.teclas->CampoValida(i);
+            } else {
+                EditorCelda *editores[] = {&m_f.area.txtEdit, &m_f.area.txtEdit2, &m_f.area.txtEdit3};
+                const int j = m_pestanaDeCaja;
+                if (j < 0 || j > 2 || j != m_f.SSTab1->currentIndex() || !editores[j]->isVisible())
+                    return;
+                editores[j]->setText(codigo);
+                m_f.vistaLineas->caja(j)->setText(codigo);
+                m_f.CampoValida(*editores[j]);
+                m_f.vistaLineas->sincronizar();
+            }
+        });
+        m_ocupado = false;
+    }
+
         for (std::size_t i = 0; i < m_f.txtfields.size(); ++i)
             if (m_f.txtfields[i] == o)
                 return int(i);
@@ -201,6 +282,18 @@ private:
                 t.txtfields_GotFocus(i);
             return false;
         case QEvent::FocusOut:
+            if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA"))) {
+                // After the click that gave the focus has placed the caret.
+                QPointer<QLineEdit> p(caja);
+                QTimer::singleShot(0, this, [p] {
+                    if (p)
+                        seleccionaTitulo(p);
+                });
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA")))
+                seleccionaTitulo(caja);
             if (!focoDeOtraVentana(e) && !m_ocupado && !focoEnBusqueda(m_f.BusquedaCodigo1)) {
                 bool cancel = false;
                 m_ocupado = true;
@@ -361,6 +454,8 @@ private:
     bool m_teclaPropia = false;
 };
 
+    int m_campoDeCaja = -1;   // the header field BusquedaCodigo1 serves
+    int m_pestanaDeCaja = -1; // the tab whose cell editor BusquedaCodigo2 serves
 void FrmMvVadoza::conectarTeclas()
 {
     teclas = std::make_unique<Ventas::TeclasEncabezado>(estado);
@@ -400,6 +495,10 @@ void FrmMvVadoza::conectarTeclas()
     CmbTC->installEventFilter(filtro);
     if (vistaEncabezado && vistaEncabezado->TxtCliente)
         vistaEncabezado->TxtCliente->installEventFilter(filtro);
+    for (BusquedaCodigo *b : {BusquedaCodigo1, BusquedaCodigo2}) {
+        b->TxtBusqueda->installEventFilter(filtro);
+        b->LstBusqueda->installEventFilter(filtro);
+    }
     for (int j = 0; j < 3; ++j)
         if (vistaLineas && vistaLineas->caja(j))
             vistaLineas->caja(j)->installEventFilter(filtro);

@@ -140,7 +140,7 @@ const DefCaja Cajas[12] = {
     {"Cliente_Desde", "MA_clientes", 50, true, 1200, 540, 1215, 285},
     {"IDARTICULO", "V_MA_ARTICULOS", 15, true, 1200, 825, 1215, 285},
     {"LETRA2", "", 1, false, 4150, 825, 300, 285},
-    {"DESCRIPCION", "", 15, true, 1200, 1080, 3255, 285},
+    {"DESCRIPCION", "", 15, true, 1200, 1125, 3255, 285}, // under the article code's box
     {"Nombre", "", 100, true, 6000, 135, 2295, 285},
     {"SUCURSAL", "", 4, true, 6600, 420, 495, 285},
     {"NUMERO", "", 8, true, 7080, 420, 855, 285},
@@ -212,10 +212,17 @@ void FrmFCRmPendientes::encajarTextos()
         // a check or option button.
         auto *p = qobject_cast<QPushButton *>(w);
         int margen = 4;
-        if (p)
+        if (p) {
             margen = 24 + (p->icon().isNull() ? 0 : 20);
-        else if (b)
-            margen = 22;
+        } else {
+            // What the style puts beside the text (a check box's box and its spacing, a label's
+            // frame and margins), measured on the text the control shows now.
+            const QString actual = b ? b->text() : l->text();
+            if (!actual.contains(u'\n'))
+                margen = qMax(b ? 22 : 4, w->sizeHint().width() - w->fontMetrics().horizontalAdvance(actual) + 2);
+            else if (b)
+                margen = 22;
+        }
         QFont fuente = w->font();
         const int lineas = p ? qMax(1, (w->height() - 4) / QFontMetrics(fuente).height()) : 1;
         std::optional<QString> partido = partirTexto(texto, fuente, w->width() - margen, lineas);
@@ -265,7 +272,7 @@ void FrmFCRmPendientes::crearFiltros()
         {"lblClienteHasta", "Hasta", 2520, 570, 690, true},
         {"lblArticulo", "Codigo Articulo", 120, 855, 1080, true},
         {"lblLetra2", "Filtrar solo letra (A/B)", 2520, 855, 1600, false},
-        {"lblDescripcion", "Descripcion", 120, 1110, 1050, true},
+        {"lblDescripcion", "Descripcion", 120, 1155, 1050, true},
         {"lblNombre", "Nombre Cliente", 4680, 165, 1290, true},
         {"lblComprobante", "Comprobante", 4680, 450, 1290, true},
     };

@@ -77,6 +77,18 @@ FrmMvVadoza &ProgramaEnDemo::abrirVentas()
     return *f;
 }
 
+QWidget &ProgramaEnDemo::abrirVisor()
+{
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    if (!p.error.isEmpty() || p.cancelado)
+        throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Visor, p.linea);
+    if (!ventana)
+        throw std::runtime_error("no se abrió el visor");
+    esperar(50);
+    return *ventana;
+}
+
 QList<Fila> ProgramaEnDemo::filas(const QString &sql)
 {
     if (!m_lectura) {

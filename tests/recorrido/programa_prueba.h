@@ -40,6 +40,8 @@ protected:
 
     // Starts the program with the sales form as its first window.
     FrmMvVadoza &abrirVentas();
+    // Starts the program with the viewer as its first window.
+    QWidget &abrirVisor();
     // The rows of a query on a connection of its own to the company database.
     QList<Fila> filas(const QString &sql);
     // The one value of a query (Null when there is no row).

@@ -297,7 +297,8 @@ TEST_F(ModeloTotalesTest, RotulosDeSolapas)
     f.asegurarCarga();
     EXPECT_EQ(f.lbldescServicios.Caption, QStringLiteral("Mano De Obra"));
     EXPECT_EQ(f.lbldescArticulos.Caption, QStringLiteral("Repuestos"));
-    EXPECT_EQ(f.LblOtrosConceptos.Caption, QString());
+    // A section whose setting is blank keeps its own caption: no row of the totals goes unlabelled.
+    EXPECT_EQ(f.LblOtrosConceptos.Caption, QStringLiteral("Otros Conceptos"));
 }
 
 // ---- Shortcuts ---------------------------------------------------------------------------------

@@ -4,14 +4,39 @@
 #include "platform/dialogos.h"
 #include "sales/encabezado/soporte_ventas.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 namespace {
 constexpr int Twip = 15;
+
+// A description label: a text wider than the label shows its start and an ellipsis (the text itself
+// is kept whole, and is the label's tip).
+class EtiquetaDescripcion : public QLabel {
+public:
+    explicit EtiquetaDescripcion(QWidget *padre) : QLabel(padre) { setProperty("recortaTexto", true); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect r = contentsRect();
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(r, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QLabel::resizeEvent(e);
+        EncabezadoVentasVista::ajustaDescripcion(this);
+    }
+};
 QRect twips(int left, int top, int width, int height)
 {
     return {left / Twip, top / Twip, width / Twip, height / Twip};
@@ -26,7 +51,7 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     static const char *const campos[] = {"IDPROVINCIA",     "CONDICIONIVA", "IdVendedor", "IdLista",
                                          "IDCOND_CPRA_VTA", "IdMotivoVta",  "CodigoMant"};
     for (std::size_t i = 0; i < LblDesc.size(); ++i) {
-        auto *l = new QLabel(FrmEnc);
+        auto *l = new EtiquetaDescripcion(FrmEnc);
         l->setObjectName(QStringLiteral("LblDesc"));
         l->setProperty("Index", int(i));
         l->setProperty("DataField", QLatin1String(campos[i]));
@@ -64,6 +89,7 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
         auto *c = new QCheckBox(texto, cuerpo);
         c->setObjectName(QLatin1String(nombre));
         c->setGeometry(twips(left, 3900, 1300, 255));
+        c->resize(std::max(c->width(), c->sizeHint().width()), std::max(c->height(), c->sizeHint().height()));
         QObject::connect(c, &QCheckBox::toggled, c, [this, c](bool marcado) {
             if (m_mostrando)
                 return;
@@ -77,6 +103,11 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"), 12700);
     ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "), 14000);
     ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"), 15300);
+    // Each after the one before, as wide as its caption needs.
+    ChkServiciosExentos->move(std::max(ChkServiciosExentos->x(), ChkInsumosExentos->geometry().right() + 6),
+                              ChkServiciosExentos->y());
+    ChkOtrosExentos->move(std::max(ChkOtrosExentos->x(), ChkServiciosExentos->geometry().right() + 6),
+                          ChkOtrosExentos->y());
     LblDestinoDefault = new QLabel(cuerpo);
     LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
     LblDestinoDefault->setGeometry(twips(12700, 4200, 4000, 255));
@@ -87,8 +118,10 @@ void EncabezadoVentasVista::mostrar()
 {
     m_mostrando = true;
     const Ventas::ControlesEncabezado &e = m_estado;
-    for (std::size_t i = 0; i < LblDesc.size(); ++i)
+    for (std::size_t i = 0; i < LblDesc.size(); ++i) {
         LblDesc[i]->setText(e.LblDesc[i]);
+        ajustaDescripcion(LblDesc[i]);
+    }
     {
         QStringList actuales;
         for (int i = 0; i < CmbMoneda->count(); ++i)
@@ -107,6 +140,12 @@ void EncabezadoVentasVista::mostrar()
     ChkOtrosExentos->setChecked(e.ChkOtrosExentos != 0);
     LblDestinoDefault->setText(e.LblDestinoDefault);
     m_mostrando = false;
+}
+
+void EncabezadoVentasVista::ajustaDescripcion(QLabel *l)
+{
+    const bool cabe = l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+    l->setToolTip(cabe ? QString() : l->text());
 }
 
 namespace SalesUi {

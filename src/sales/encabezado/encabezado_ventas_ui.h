@@ -36,6 +36,9 @@ public:
 
     // The state onto the widgets.
     void mostrar();
+    // A description wider than its label (which shows it cut with an ellipsis) has its whole text
+    // as the label's tip.
+    static void ajustaDescripcion(QLabel *l);
     // Runs when the operator picks a currency (the combo's Click), after the state took the choice.
     std::function<void()> CmbMoneda_Click;
 

@@ -25,6 +25,9 @@ bool FrmMvVadozaTotales::eventoEntradaRapida(QObject *objeto, QEvent *evento)
         TxtAux2_GotFocus();
         refrescar();
         aplicarFoco();
+        // The amount proposed is selected, so that what the operator types replaces it.
+        if (TxtAux2W->hasFocus())
+            TxtAux2W->setSelection(TxtAux2.SelStart, TxtAux2.SelLength);
         return false;
     }
     if (tipo != QEvent::KeyPress)

@@ -206,6 +206,8 @@ void ramaOCDescripcion(LlamadaCampo &c, const LineasValidacion &l)
     QString detalle = c.valores.ValorCampo;
     if (detalle.isEmpty()) {
         limpiaFila(g, fila);
+        if (!c.validacion.f.mValidacionFinal)
+            totalDocumento(c.validacion, l); // the line's amount left the document
         return;
     }
     const QChar marca(0xFF);
@@ -245,6 +247,9 @@ void ramaOCImporteSinIva(LlamadaCampo &c, const LineasValidacion &l)
     g.setTextMatrix(g.Row(), ColOtroConcepto::ImporteSinIVA, importe);
     recalculaConcepto(c.validacion, l);
     detallePorOmision(l, importe);
+    // The form's total follows the line, as it follows an article's or a task's.
+    if (!c.validacion.f.mValidacionFinal)
+        totalDocumento(c.validacion, l);
 }
 
 void ramaOCImporte(LlamadaCampo &c, const LineasValidacion &l)
@@ -263,6 +268,7 @@ void ramaOCImporte(LlamadaCampo &c, const LineasValidacion &l)
     g.setTextMatrix(fila, ColOtroConcepto::ImporteSinIVA, Valor(sinIva).texto());
     recalculaConcepto(v, l);
     detallePorOmision(l, importe);
+    totalDocumento(v, l); // the form's total follows the line
 }
 
 } // namespace

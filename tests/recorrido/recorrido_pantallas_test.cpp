@@ -1,0 +1,184 @@
+// What the operator sees, at two screen sizes on the offscreen platform: the sales form with a
+// document under way (customer, equipment, an article line) on each of its tabs, the totals dialog
+// on each of its tabs, and the viewer. In every panel no two visible captions or boxes overlap, and
+// every caption fits its control by the font's measures (a label its text, a check box or a button
+// its whole caption); a code box shows its whole code.
+#include "document/area_lineas_vista.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/totals/frmmvvadozatotales.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+using namespace recorrido;
+
+const QSize Pantallas[] = {{1280, 800}, {1600, 1000}};
+
+QString nombre(const QWidget *w)
+{
+    QString texto;
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        texto = l->text();
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        texto = b->text();
+    else if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        texto = e->text();
+    return QStringLiteral("%1 «%2» %3,%4 %5x%6")
+        .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
+             texto)
+        .arg(w->x())
+        .arg(w->y())
+        .arg(w->width())
+        .arg(w->height());
+}
+
+// A caption or a box the operator reads or types in (a label with no text is no caption).
+bool esPieza(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return !l->text().trimmed().isEmpty();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractButton *>(w);
+}
+
+// What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
+QString noCabe(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        // A description that does not fit shows its start and an ellipsis, the whole text its tip.
+        if (l->wordWrap() || Qt::mightBeRichText(l->text()) || l->text().trimmed().isEmpty() ||
+            l->property("recortaTexto").toBool())
+            return QString();
+        const QFontMetrics fm = l->fontMetrics();
+        const QRect r = l->contentsRect();
+        if (fm.horizontalAdvance(l->text()) > r.width() || fm.height() > r.height() + 2)
+            return QStringLiteral("texto cortado");
+        return QString();
+    }
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        if (b->text().trimmed().isEmpty() || !b->icon().isNull())
+            return QString();
+        // A push button's size hint holds the style's least width; its caption needs its text (every
+        // line of it) and the button's margin and frame.
+        int necesita = b->sizeHint().width();
+        if (qobject_cast<const QPushButton *>(b))
+            necesita = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
+                       b->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                       2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return necesita > b->width() ? QStringLiteral("caption cortado") : QString();
+    }
+    if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+        // The boxes of codes and short values show what they hold whole.
+        if (e->text().trimmed().isEmpty() || e->text().size() > 10)
+            return QString();
+        const int margen = 8 + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return e->fontMetrics().horizontalAdvance(e->text()) + margen > e->width()
+                   ? QStringLiteral("valor cortado")
+                   : QString();
+    }
+    return QString();
+}
+
+// The faults of every panel of the window as it shows now.
+QStringList revisar(QWidget *ventana, const QString &donde)
+{
+    QStringList fallas;
+    QList<QWidget *> paneles = ventana->findChildren<QWidget *>();
+    paneles.prepend(ventana);
+    for (QWidget *panel : std::as_const(paneles)) {
+        if (!panel->isVisible())
+            continue;
+        QList<QWidget *> piezas;
+        for (QObject *o : panel->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible() && esPieza(w))
+                piezas << w;
+        for (qsizetype i = 0; i < piezas.size(); ++i) {
+            if (const QString f = noCabe(piezas[i]); !f.isEmpty())
+                fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
+            for (qsizetype j = i + 1; j < piezas.size(); ++j) {
+                const QRect comun = piezas[i]->geometry().intersected(piezas[j]->geometry());
+                if (comun.width() > 1 && comun.height() > 1)
+                    fallas << donde + QStringLiteral(": se tapan ") + nombre(piezas[i]) +
+                                  QStringLiteral(" y ") + nombre(piezas[j]);
+            }
+        }
+    }
+    return fallas;
+}
+
+class RecorridoPantallas : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        fallas.clear();
+    }
+
+    void mostrar(QWidget *w, QSize tamano)
+    {
+        w->resize(tamano);
+        w->show();
+        esperar(30);
+    }
+
+    // Every tab of the tab control shown in turn.
+    void revisarPestanas(QWidget *ventana, QTabWidget *pestanas, const QString &donde)
+    {
+        const int actual = pestanas->currentIndex();
+        for (int t = 0; t < pestanas->count(); ++t) {
+            if (!pestanas->isTabVisible(t))
+                continue;
+            pestanas->setCurrentIndex(t);
+            esperar(10);
+            fallas << revisar(ventana, donde + QStringLiteral(" / ") + pestanas->tabText(t));
+        }
+        pestanas->setCurrentIndex(actual);
+    }
+
+    QStringList fallas;
+};
+
+TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    escribirCampo("CodigoMant", QStringLiteral("EQ-0001"));
+    EXPECT_EQ(campo("CodigoMant")->text().trimmed(), QStringLiteral("EQ-0001"));
+    lineaArticulo(1, "1003", 3);
+    for (const QSize tamano : Pantallas) {
+        const QString donde = QStringLiteral("ventas %1x%2").arg(tamano.width()).arg(tamano.height());
+        mostrar(f, tamano);
+        revisarPestanas(f, f->SSTab1, donde);
+        grabar([&](QWidget *w) {
+            auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+            ASSERT_NE(d, nullptr);
+            mostrar(d, d->size().boundedTo(tamano));
+            revisarPestanas(d, d->SSTab1, QStringLiteral("totales ") + donde);
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        });
+    }
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
+}
+
+TEST_F(RecorridoPantallas, ElVisor)
+{
+    QWidget &visor = abrirVisor();
+    for (const QSize tamano : Pantallas) {
+        mostrar(&visor, tamano);
+        fallas << revisar(&visor, QStringLiteral("visor %1x%2").arg(tamano.width()).arg(tamano.height()));
+    }
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
+}
+
+} // namespace
