@@ -161,9 +161,6 @@ void FrmMvVadoza::Inicializa()
             totales = std::make_shared<clsTotales>();
         totales->Inicializa();
     });
-    t.paso([&] {
-        for (int i = 0; i < SSTab1->count(); ++i)
-            if (SSTab1->isTabVisible(i)) {
     // The status bar starts the new document as the bar of a document without lines: nothing of the
     // document saved or abandoned stays on it.
     t.paso([&] {
@@ -177,6 +174,9 @@ void FrmMvVadoza::Inicializa()
         }
         StatB->refrescar();
     });
+    t.paso([&] {
+        for (int i = 0; i < SSTab1->count(); ++i)
+            if (SSTab1->isTabVisible(i)) {
                 SSTab1->setCurrentIndex(i);
                 break;
             }

@@ -17,9 +17,9 @@
 #include "sales/frmmvvadoza_consulta.h"
 #include "sales/frmmvvadoza_menu.h"
 #include "sales/validacion/campo_valida.h"
+#include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
-#include "startup/carga_configuracion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,9 +33,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -99,8 +99,6 @@ bool focoEnBusqueda(const BusquedaCodigo *caja)
     return caja && ahora && (ahora == caja || caja->isAncestorOf(ahora));
 }
 
-void colorFondo(QWidget *w, const QString &fondo, const QString &letra = QString())
-{
 // The account box of a blank document holds the title of the customers' (or suppliers') accounts,
 // with the caret at its end. Whichever way the box is entered, the title is selected: what the
 // operator types replaces it, so the box ends with the code typed and never the title joined to it;
@@ -118,6 +116,8 @@ void seleccionaTitulo(QLineEdit *caja)
         caja->setSelection(0, int(caja->text().trimmed().size()));
 }
 
+void colorFondo(QWidget *w, const QString &fondo, const QString &letra = QString())
+{
     w->setStyleSheet(letra.isEmpty() ? QStringLiteral("background-color: %1;").arg(fondo)
                                      : QStringLiteral("background-color: %1; color: %2;").arg(fondo, letra));
 }
@@ -155,14 +155,14 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        const int i = campo(o);
-        if (i >= 0)
         if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
             if (dentroDe(o, m_f.BusquedaCodigo1) || dentroDe(o, m_f.BusquedaCodigo2)) {
                 focoDeCaja(o, static_cast<QFocusEvent *>(e));
                 return false;
             }
         }
+        const int i = campo(o);
+        if (i >= 0)
             return campoEncabezado(i, e);
         if (o == m_f.txtReparto)
             return reparto(e);
@@ -208,8 +208,6 @@ protected:
     }
 
 private:
-    int campo(QObject *o) const
-    {
     static bool dentroDe(const QObject *o, const BusquedaCodigo *caja)
     {
         const auto *w = qobject_cast<const QWidget *>(o);
@@ -266,6 +264,8 @@ private:
         m_ocupado = false;
     }
 
+    int campo(QObject *o) const
+    {
         for (std::size_t i = 0; i < m_f.txtfields.size(); ++i)
             if (m_f.txtfields[i] == o)
                 return int(i);
@@ -280,8 +280,6 @@ private:
         case QEvent::FocusIn:
             if (!focoDeOtraVentana(e))
                 t.txtfields_GotFocus(i);
-            return false;
-        case QEvent::FocusOut:
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA"))) {
                 // After the click that gave the focus has placed the caret.
                 QPointer<QLineEdit> p(caja);
@@ -294,6 +292,8 @@ private:
         case QEvent::MouseButtonRelease:
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA")))
                 seleccionaTitulo(caja);
+            return false;
+        case QEvent::FocusOut:
             if (!focoDeOtraVentana(e) && !m_ocupado && !focoEnBusqueda(m_f.BusquedaCodigo1)) {
                 bool cancel = false;
                 m_ocupado = true;
@@ -452,10 +452,10 @@ private:
     FrmMvVadoza &m_f;
     bool m_ocupado = false;
     bool m_teclaPropia = false;
-};
-
     int m_campoDeCaja = -1;   // the header field BusquedaCodigo1 serves
     int m_pestanaDeCaja = -1; // the tab whose cell editor BusquedaCodigo2 serves
+};
+
 void FrmMvVadoza::conectarTeclas()
 {
     teclas = std::make_unique<Ventas::TeclasEncabezado>(estado);
@@ -493,12 +493,12 @@ void FrmMvVadoza::conectarTeclas()
         t->installEventFilter(filtro);
     txtReparto->installEventFilter(filtro);
     CmbTC->installEventFilter(filtro);
-    if (vistaEncabezado && vistaEncabezado->TxtCliente)
-        vistaEncabezado->TxtCliente->installEventFilter(filtro);
     for (BusquedaCodigo *b : {BusquedaCodigo1, BusquedaCodigo2}) {
         b->TxtBusqueda->installEventFilter(filtro);
         b->LstBusqueda->installEventFilter(filtro);
     }
+    if (vistaEncabezado && vistaEncabezado->TxtCliente)
+        vistaEncabezado->TxtCliente->installEventFilter(filtro);
     for (int j = 0; j < 3; ++j)
         if (vistaLineas && vistaLineas->caja(j))
             vistaLineas->caja(j)->installEventFilter(filtro);
