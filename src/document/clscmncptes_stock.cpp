@@ -97,7 +97,7 @@ QString loteSql(const QString &lote)
 {
     if (lote.trimmed().isEmpty())
         return QStringLiteral("NULL");
-    return texto(lote.trimmed().size() > AnchoLote ? lote.left(AnchoLote) : lote);
+    return texto(lote.trimmed().size() > AnchoLote ? ToziJix2::CortaTexto(lote, AnchoLote) : lote);
 }
 
 struct Entrada {
@@ -787,7 +787,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     col("IdArticulo", texto(articulo25));
     QString descripcion = cel(C::Descripcion).trimmed();
     if (descripcion.size() > m_cptes.gLenDesc)
-        descripcion = descripcion.left(m_cptes.gLenDesc);
+        descripcion = ToziJix2::CortaTexto(descripcion, m_cptes.gLenDesc);
     col("Descripcion", texto(descripcion));
     col("NroLote", loteSql(e.lote));
     QString controlado = controlado90;

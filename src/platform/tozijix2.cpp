@@ -78,7 +78,17 @@ QString CodigoFormateado(const QString &codigo, int ancho)
 
 QString CortaTexto(const QString &texto, int ancho)
 {
-    return texto.left(qMax(0, ancho));
+    if (ancho <= 0)
+        return {};
+    if (texto.size() <= ancho)
+        return texto;
+    qsizetype unidades = 0;
+    for (int caracteres = 0; caracteres < ancho && unidades < texto.size(); ++caracteres) {
+        const bool par = texto.at(unidades).isHighSurrogate() && unidades + 1 < texto.size() &&
+                         texto.at(unidades + 1).isLowSurrogate();
+        unidades += par ? 2 : 1;
+    }
+    return texto.left(unidades);
 }
 
 int CantidadPalabras(const QString &texto)

@@ -38,7 +38,10 @@ inline constexpr int AnchoCodigoArticulo = 25;
 // The code, trimmed, right-aligned in ancho characters with leading blanks. A code longer than the
 // width is kept whole (never cut: a cut code would name another record).
 QString CodigoFormateado(const QString &codigo, int ancho = AnchoCodigo);
-// The first ancho characters of the text.
+// The first ancho characters of the text: what a text column of that length holds. A character is
+// what a text column counts on both engines (a code point: a character outside the basic plane, an
+// emoji, is one character though QString holds it in two units), so the cut never falls inside one;
+// a text that fits is returned as it is. Every writer that cuts a value to its column uses it.
 QString CortaTexto(const QString &texto, int ancho);
 // The number of blank-separated words.
 int CantidadPalabras(const QString &texto);

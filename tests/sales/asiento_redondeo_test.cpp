@@ -287,3 +287,30 @@ TEST_F(AsientoRedondeado, SinCuentaDeRedondeoOFueraDeToleranciaNoSeGuarda)
 }
 
 } // namespace
+
+namespace {
+
+// A description cut to its column's 100 characters: one ending in an emoji at the hundredth
+// character is stored whole, a longer one is cut before the emoji, never inside it.
+TEST_F(AsientoRedondeado, DescripcionConEmojiSeGuardaEnteraOCortadaAntes)
+{
+    const std::int32_t largo = gLenDescripcion;
+    gLenDescripcion = 100;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString a99 = QString(99, u'a'), b100 = QString(100, u'b');
+    nuevoDocumento();
+    linea(1, QStringLiteral("1"), QStringLiteral("10"), QString(), QStringLiteral("21"), false);
+    linea(2, QStringLiteral("1"), QStringLiteral("10"), QString(), QStringLiteral("21"), false);
+    g2.setTextMatrix(1, ColArticulo::Descripcion, a99 + emoji);
+    g2.setTextMatrix(2, ColArticulo::Descripcion, b100 + emoji);
+    ASSERT_TRUE(totalizar());
+    ActualizarDatos(f, g);
+    gLenDescripcion = largo;
+    ASSERT_FALSE(f.mHayError);
+    const auto l = filas(QStringLiteral("SELECT DESCRIPCION FROM V_MV_CPTEINSUMOS ORDER BY SECUENCIA"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(), a99 + emoji);
+    EXPECT_EQ(l[1][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(), b100);
+}
+
+} // namespace

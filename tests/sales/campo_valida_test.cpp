@@ -118,6 +118,25 @@ TEST_F(Validacion, SinCondicionIvaDeLaEmpresaNingunControlPasa)
     EXPECT_EQ(v.recheques, 0);
 }
 
+// A NUL typed or pasted into any text is refused at the field, header box or line editor alike.
+TEST_F(Validacion, TextoConCaracterNuloSeRechazaEnElCampo)
+{
+    const QString nulo = QStringLiteral("Juan") + QChar(u'\0') + QStringLiteral("Perez");
+    ControlSuelto descripcion(QStringLiteral("txtEdit2"), QStringLiteral("Descripcion"), nulo);
+    CampoTxtfields nombre(f, indice("Nombre"));
+    texto("Nombre") = nulo;
+    for (ControlValidado *c : std::initializer_list<ControlValidado *>{&descripcion, &nombre}) {
+        dialogos->responder(vbOK);
+        v.CampoValida(*c);
+        EXPECT_TRUE(f.mHayError) << c->Name().toStdString();
+        EXPECT_EQ(dialogos->ultimo().texto, MensajeCaracterNulo);
+        EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+    }
+    // The same text without it passes.
+    valida("Nombre", QStringLiteral("Juan Perez"));
+    EXPECT_FALSE(f.mHayError);
+}
+
 TEST_F(Validacion, ObligatoriosSonLosDoceYSoloEnLaValidacionFinal)
 {
     const QStringList doce =

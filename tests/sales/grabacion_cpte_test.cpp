@@ -29,6 +29,7 @@
 
 #include "sales/formulario_grabacion_prueba.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QRegularExpression>
@@ -970,25 +971,53 @@ TEST_F(ChequeosDeGrabacion, MonedaSinVariasMonedas)
     EXPECT_EQ(g.mMonedaCpte, QStringLiteral("7"));
 }
 
-TEST_F(ChequeosDeGrabacion, FechaQueNoEsFechaTerminaAntesDeLaTransaccion)
+// Values the field validation refuses as they are typed, reaching the save without it: each stops
+// the save before its transaction with the field's message, once, and nothing is stored.
+TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion)
 {
-    campo("FECHA") = QStringLiteral("31/02/2026'; DROP TABLE V_MV_CPTE; --");
-    dialogos->responder(vbAbort);
-    ActualizarDatos(f, g);
-    nadaGuardado();
-    ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_EQ(dialogos->vistos()[0].botones, vbAbortRetryIgnore);
-    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
-
-    // Ignore ends the save as well; Retry runs the step again.
+    const QString fechaInvalida = QStringLiteral("La Fecha Ingresada no es válida!!!");
+    struct Caso {
+        const char *nombre;
+        std::function<void()> poner;
+        QString mensaje;
+    } casos[] = {
+        {"dia que el mes no tiene", [this] { campo("FECHA") = QStringLiteral("31/02/2026"); }, fechaInvalida},
+        {"año pasado 9999", [this] { campo("FECHA") = QStringLiteral("01/01/10000"); }, fechaInvalida},
+        {"texto con SQL",
+         [this] { campo("FECHA") = QStringLiteral("31/02/2026'; DROP TABLE V_MV_CPTE; --"); }, fechaInvalida},
+        {"devoluciones fuera de rango", [this] { campo("Devoluciones") = QStringLiteral("1e999"); },
+         QStringLiteral("Debe ingresar un valor numerico (Devoluciones)")},
+        {"devoluciones en letras", [this] { campo("Devoluciones") = QStringLiteral("dos"); },
+         QStringLiteral("Debe ingresar un valor numerico (Devoluciones)")},
+        {"cantidad en letras", [this] { g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("dos")); },
+         QStringLiteral("Debe ingresar un valor numerico (Cantidad, línea 2)")},
+        {"clave aplicada de 82 caracteres",
+         [this] {
+             aplicado("0001",
+                      "0000000000000000000000000000000000000000000000"
+                      "00000000000000000000000000000001",
+                      "A");
+         },
+         QStringLiteral("El campo AP_NUMERO admite hasta 8 caracteres")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        dialogos->limpiar();
+        k.poner();
+        dialogos->responder(vbOK);
+        ActualizarDatos(f, g);
+        nadaGuardado();
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->vistos()[0].texto, k.mensaje);
+        EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+        EXPECT_EQ(dialogos->vistos()[0].botones, vbOKOnly);
+        // The value put right, the save goes through.
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("Devoluciones") = QStringLiteral("1");
+        g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("1"));
+        aplicado("", "", "");
+    }
     dialogos->limpiar();
-    dialogos->responder(vbIgnore);
-    ActualizarDatos(f, g);
-    nadaGuardado();
-    dialogos->limpiar();
-    const int antes = dialogos->cajas();
-    dialogos->antesDeCaja(antes + 1, [this] { campo("FECHA") = QStringLiteral("10/03/2026"); });
-    dialogos->responder(vbRetry);
     ActualizarDatos(f, g);
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);

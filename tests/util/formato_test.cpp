@@ -274,6 +274,29 @@ TEST(Textos, TokensMarkersAndLists)
         EXPECT_EQ(TemaDeEstilo(estilo), tema);
 }
 
+// A text cut to its column counts characters (code points) and never splits one.
+TEST(Soporte, CortaTextoEnUnLimiteDeCaracter)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    const QString a99 = QString(99, u'a');
+    struct Caso {
+        QString texto;
+        int largo;
+        QString esperado;
+    } casos[] = {
+        {a99 + emoji, 100, a99 + emoji},                   // 100 characters: whole
+        {a99 + u'a' + emoji, 100, a99 + u'a'},             // cut before the emoji, not inside it
+        {emoji + emoji + emoji, 2, emoji + emoji},         // emojis counted as one each
+        {QStringLiteral("Año"), 5, QStringLiteral("Año")}, // a text that fits is as it is
+        {QStringLiteral("abc"), 0, QString()},
+    };
+    for (const Caso &k : casos) {
+        const QString r = ToziJix2::CortaTexto(k.texto, k.largo);
+        EXPECT_EQ(r, k.esperado) << k.texto.size() << " " << k.largo;
+        EXPECT_FALSE(!r.isEmpty() && r.back().isHighSurrogate());
+    }
+}
+
 TEST(Soporte, WidthsListsAndNames)
 {
     EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("abc"), 5), QStringLiteral("abc  "));

@@ -167,7 +167,8 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     fila.agrega("Numero", texto(a.Numero));
     fila.agrega("Letra", texto(a.Letra));
     fila.agrega("Tipo_Reg", texto(a.Tipo_Reg));
-    fila.agrega("Detalle", texto((s.Concepto ? *s.Concepto : campo(d.f, "CONCEPTO")).trimmed().left(200)));
+    fila.agrega("Detalle", texto(ToziJix2::CortaTexto(
+                               (s.Concepto ? *s.Concepto : campo(d.f, "CONCEPTO")).trimmed(), 200)));
     fila.agrega("Moneda", codigo(s.mMonedaCpte4, 4));
     fila.agrega("cotizacion", importe(Valor(s.Cotiza)));
     const QString vendedor = campo(d.f, "IdVendedor").trimmed();

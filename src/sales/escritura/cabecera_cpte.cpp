@@ -122,7 +122,8 @@ QString domicilioTransporte(ADODB::Recordset &rs)
     auto texto = [&rs](const char *columna) {
         return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(columna)).Value()).textoNoNulo().trimmed();
     };
-    return (texto("Calle") + u' ' + texto("Numero") + QStringLiteral("  ") + texto("Localidad")).left(100);
+    return ToziJix2::CortaTexto(
+        texto("Calle") + u' ' + texto("Numero") + QStringLiteral("  ") + texto("Localidad"), 100);
 }
 
 } // namespace
@@ -160,9 +161,9 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     fila.texto("Cuenta", campo(f, "CUENTA").trimmed());
     fila.numero("SucursalCuenta", campo(f, "SucursalCuenta").trimmed());
     fila.texto("Nombre", campo(f, "NOMBRE").trimmed());
-    fila.texto("DOMICILIO", campo(f, "DOMICILIO").trimmed().left(50));
+    fila.texto("DOMICILIO", ToziJix2::CortaTexto(campo(f, "DOMICILIO").trimmed(), 50));
     fila.texto("Localidad", campo(f, "LOCALIDAD").trimmed());
-    fila.texto("CodigoPostal", campo(f, "CODIGOPOSTAL").trimmed().left(7));
+    fila.texto("CodigoPostal", ToziJix2::CortaTexto(campo(f, "CODIGOPOSTAL").trimmed(), 7));
     fila.codigo("IDPROVINCIA", campo(f, "IDPROVINCIA").trimmed());
     fila.texto("Observaciones", campo(f, "CONCEPTO").trimmed());
     fila.texto("TELEFONO", campo(f, "TELEFONO").trimmed());
@@ -258,8 +259,10 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
         db.CierraRecordset(rs);
     }
     if (!transporteLeido) {
-        fila.texto("TRANSPORTE_NOMBRE", c.mDatosTransporte.left(100));
-        fila.texto("TRANSPORTE_DOMICILIO", c.mDatosTransporte.mid(100, 100));
+        // Name and address share one text: the address follows where the name was cut.
+        const QString nombre = ToziJix2::CortaTexto(c.mDatosTransporte, 100);
+        fila.texto("TRANSPORTE_NOMBRE", nombre);
+        fila.texto("TRANSPORTE_DOMICILIO", ToziJix2::CortaTexto(c.mDatosTransporte.mid(nombre.size()), 100));
     }
     fila.texto("IDPALM", f.mZona);
     const QString destino = gUnegocioDestino.trimmed();

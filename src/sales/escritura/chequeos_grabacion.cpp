@@ -2,15 +2,20 @@
 #include "sales/escritura/chequeos_grabacion.h"
 
 #include "db/db_dll.h"
+#include "document/columnas_grilla.h"
+#include "document/grilla_flex.h"
 #include "document/modglobal_cotizacion.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/datos_cpte.h"
+#include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "util/errores.h"
 #include "util/soporte.h"
+
+#include <cmath>
 
 namespace Ventas {
 
@@ -81,7 +86,53 @@ QString tipoAplicado(const EstadoVentas &f, const EstadoGrabacion &w)
     return w.AP_IdComprobante.trimmed().isEmpty() ? f.lblTC.trimmed() : TipoDeEtiqueta(f.lblTC);
 }
 
+// The title of the field validation's messages.
+const QString TituloCampo = QStringLiteral("Aviso al operador");
+
 } // namespace
+
+QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos)
+{
+    const auto texto = [&f](const char *dataField) {
+        const int i = f.IndiceCampo(QLatin1String(dataField));
+        return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
+    };
+    // A number as the field validation takes one (a sign aside), and one the columns can hold.
+    const auto numero = [](const QString &t) {
+        QString sinSigno = t;
+        sinSigno.remove(u'-');
+        if (!ToziJix2::EsNumerico(Valor(sinSigno)))
+            return false;
+        // A number past what a double holds ("1e999") is no number, whatever its first digits say.
+        if (Regional::numeroInvariante(t)) {
+            const std::optional<double> v = Regional::leerNumero(t);
+            return v && std::isfinite(*v) && std::fabs(*v) < 1e15;
+        }
+        return std::isfinite(ToziJix2::TextoANumero(t));
+    };
+    const QString MensajeNumero = QStringLiteral("Debe ingresar un valor numerico");
+    const QString devoluciones = texto("Devoluciones");
+    if (!devoluciones.isEmpty() && !numero(devoluciones))
+        return MensajeNumero + QStringLiteral(" (Devoluciones)");
+    if (articulos)
+        for (int fila = 1; fila < articulos->Rows(); ++fila) {
+            if (articulos->TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+                continue;
+            const QString cantidad = articulos->TextMatrix(fila, ColArticulo::Cantidad).trimmed();
+            if (!numero(cantidad))
+                return MensajeNumero + QStringLiteral(" (Cantidad, línea %1)").arg(fila);
+        }
+    for (const CampoEncabezado &c : f.txtfields)
+        if (c.Text.contains(QChar(u'\0')))
+            return MensajeCaracterNulo + QStringLiteral(" (%1)").arg(c.DataField);
+    for (const CampoEncabezado &c : f.txtfields) {
+        if (!c.DataField.startsWith(QLatin1String("AP_"), Qt::CaseInsensitive) || c.MaxLength <= 0)
+            continue;
+        if (c.Text.trimmed().size() > c.MaxLength)
+            return QStringLiteral("El campo %1 admite hasta %2 caracteres").arg(c.DataField).arg(c.MaxLength);
+    }
+    return QString();
+}
 
 bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w)
 {
@@ -152,8 +203,8 @@ public:
     {
         w = EstadoGrabacion();
         return filtroCredito() && articulosExentos() && validacionesPrevias() && fechaCpte() &&
-               monedaCpte() && datosCpte() && condicionFinal() && marcaGrabacion() && comprobanteAplicado() &&
-               origen() && banderasDelTipo() && compromisoReparto();
+               valoresDeCampos() && monedaCpte() && datosCpte() && condicionFinal() && marcaGrabacion() &&
+               comprobanteAplicado() && origen() && banderasDelTipo() && compromisoReparto();
     }
 
 private:
@@ -193,17 +244,41 @@ private:
         return true;
     }
 
-    // Step 4: the document date must be a date; the due date takes it when it shows none.
+    // A value the field validation refuses: told with the field's message, the save ends.
+    bool rechazo(const QString &mensaje)
+    {
+        Dialogos::MsgBox(mensaje, vbCritical + vbOKOnly, TituloCampo);
+        f.mHayError = true;
+        return false;
+    }
+
+    // Step 4: the document date must be a date (a day that the month lacks, or a year past 9999,
+    // is none); the due date takes it when it shows none.
     bool fechaCpte()
     {
-        return paso(f, [&] {
-            w.FechaCpte = caja(f, "FECHA");
-            if (!Regional::leerFecha(w.FechaCpte))
-                throw ErrorVB(13, QStringLiteral("No coinciden los tipos"),
-                              QStringLiteral("ActualizarDatos"));
-            if (!Regional::leerFecha(c.lblDescVencimiento.trimmed()))
-                c.lblDescVencimiento = w.FechaCpte;
-        });
+        bool fecha = true;
+        if (!paso(f, [&] {
+                w.FechaCpte = caja(f, "FECHA");
+                fecha = Regional::leerFecha(w.FechaCpte).has_value();
+                if (fecha && !Regional::leerFecha(c.lblDescVencimiento.trimmed()))
+                    c.lblDescVencimiento = w.FechaCpte;
+            }))
+            return false;
+        return fecha || rechazo(QStringLiteral("La Fecha Ingresada no es válida!!!"));
+    }
+
+    // The values the form's field validation checks as they are typed, checked again here for a
+    // save reached without it (a document built by program, a form whose field check was skipped):
+    // the returns box and the article quantities are numbers, and the applied document's point of
+    // sale, number and letter fit their boxes. Each refusal carries the field's message.
+    bool valoresDeCampos()
+    {
+        QString mensaje;
+        if (!paso(f, [&] {
+                mensaje = ValorDeCampoInvalido(f, g.renglones ? g.renglones->MSFlexGrid2 : nullptr);
+            }))
+            return false;
+        return mensaje.isEmpty() || rechazo(mensaje);
     }
 
     // Step 5: the currency: the combo's at its rate of the document date with several currencies,

@@ -282,16 +282,20 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
         c.texto("IdArticulo", ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
                                                       ToziJix2::AnchoCodigoArticulo));
         c.texto("Descripcion",
-                celda(g, fila, ColArticulo::Descripcion).trimmed().left(largoDescripcion).trimmed() + u' ');
+                ToziJix2::CortaTexto(celda(g, fila, ColArticulo::Descripcion).trimmed(), largoDescripcion)
+                        .trimmed() +
+                    u' ');
         QString lotes, cantidades;
         AgruparLotes(g, lotes, cantidades, fila);
-        const QString nroLote = lotes.trimmed().left(LargoListaLotes);
+        const QString nroLote = ToziJix2::CortaTexto(lotes.trimmed(), LargoListaLotes);
         c.texto("Nro_Lote", nroLote + u' ');
         const QString origen = celda(g, fila, ColArticulo::LoteOrigen).trimmed();
         if (!origen.isEmpty())
             c.texto("IdOrigen", ToziJix2::FormatoCodigo(origen, 4) + u' ');
-        c.texto("Nro_Serie",
-                (nroLote.isEmpty() ? QString() : cantidades.trimmed().left(LargoListaLotes)) + u' ');
+        c.texto(
+            "Nro_Serie",
+            (nroLote.isEmpty() ? QString() : ToziJix2::CortaTexto(cantidades.trimmed(), LargoListaLotes)) +
+                u' ');
         c.codigoONulo("IdUnidad", celda(g, fila, ColArticulo::Unidad), 4);
         c.codigoONulo("IdUnidadBase", celda(g, fila, ColArticulo::UnidadBase), 4);
         Moneda cantidad = importe(g, fila, ColArticulo::Cantidad);

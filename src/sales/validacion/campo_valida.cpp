@@ -342,6 +342,12 @@ void ValidacionCampos::CampoValida(ControlValidado &Texto)
         Tag = Texto.Tag().trimmed();
         v.CondicionIVACliente = textoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
     });
+    // A NUL typed or pasted into a text cannot be stored (an engine would take another character
+    // in its place): the field refuses it.
+    paso([&] {
+        if (Texto.Text().contains(QChar(u'\0')))
+            c.rechazar(MensajeCaracterNulo);
+    });
     paso([&] {
         if (mCondIvaEmpresa.isEmpty())
             c.rechazar(
