@@ -9,7 +9,6 @@
 //   f.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
 //   Ventas::CargaVentas(f, Ventas::EntornoCarga::Programa());
 
-#include "platform/servicios.h"
 #include "sales/disposicion_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -43,8 +42,6 @@ struct EntornoCarga {
     // road when the form is the first window; empty takes the process's own.
     static EntornoCarga Programa(const QString &linea = QString());
 };
-KD_SERVICIOS(EntornoCarga, IniciarAplicacion, TomarSesion, ExisteStockOferta, FechaServidor, FrmFhOperativa,
-             LeeImpresoraFiscal, AbrePuertoFiscal, UsuarioModificaListaPrecios, VerificaCptePedidoReposicion)
 
 // The fiscal printer as the load reaches it until the printing and fiscal-printer subsystems put
 // theirs here: whether this workstation has a printer record (ModGlobal.LeeImpresoraFiscal) and the

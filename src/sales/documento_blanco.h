@@ -166,7 +166,7 @@ struct EntornoBlanco {
     // other steps leave it.
     std::function<QString()> ObtieneDepositosUsuario;
 };
-KD_SERVICIOS(EntornoBlanco, FechaServidor, ObtieneDepositosUsuario)
+KD_SERVICIOS(EntornoBlanco, FechaServidor)
 
 // What the form applies after the state's steps.
 struct ResultadoBlanco {

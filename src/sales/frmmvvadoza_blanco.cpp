@@ -11,6 +11,8 @@
 #include "sales/entrada_rapida_ui.h"
 #include "sales/estados_combo.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "sales/validacion/celda_cantidad.h"
 #include "sales/validacion/rama_condicion_lista.h"
 #include "startup/arranque.h"
@@ -88,6 +90,7 @@ void FrmMvVadoza::Inicializa()
                     .arg(QColor(int(*c & 0xFF), int((*c >> 8) & 0xFF), int((*c >> 16) & 0xFF)).name()));
     });
     Ventas::ResultadoBlanco r;
+    Servicios::exigir("EntornoBlanco", sinLlenar(e));
     t.paso([&] { r = Ventas::DocumentoBlanco(estado, doc, e, &area); });
     ajustesBlanco = r.ajustes;
     const Ventas::AjustesBlanco &a = r.ajustes;
@@ -295,6 +298,7 @@ void FrmMvVadoza::VerificaTPVenta()
             return r;
         };
         e.fntc = estado.FNTC();
+        Servicios::exigir("EntornoTPV", sinLlenar(e));
         Ventas::VerificaTPVenta(estado, e);
     });
     mostrarCampos();

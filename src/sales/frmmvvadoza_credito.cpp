@@ -4,6 +4,8 @@
 #include "document/clstotales.h"
 #include "sales/frmmvvadoza.h"
 
+#include "platform/servicios.h"
+
 namespace {
 
 clsTotales &totalesDe(std::shared_ptr<clsTotales> &t)
@@ -26,6 +28,7 @@ void FrmMvVadoza::AgregoRegargo(const Moneda &ImporteTJT)
 {
     const Ventas::EntornoRecargo e{m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg(),
                                    estado.mRecargoTJTSinIVA, estado.mPorcIVA, TotalizarRecargo};
+    Servicios::exigir("EntornoRecargo", sinLlenar(e));
     Ventas::AgregoRegargo(estado, doc, area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3,
                           totalesDe(totales), ImporteTJT, e);
 }

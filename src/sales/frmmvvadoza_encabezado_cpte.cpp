@@ -3,6 +3,8 @@
 // next customer code, with their joins to the load, the launch modes and the menu command.
 #include "sales/frmmvvadoza.h"
 
+#include "platform/servicios.h"
+
 #include "db/modglobal_sesion.h"
 #include "platform/reloj.h"
 #include "sales/codigo_cliente.h"
@@ -64,6 +66,7 @@ void FrmMvVadoza::AsignaDatosEncabezadoCpte(ADODB::Recordset &LrcsTemp)
     encabezadoCpte.mUnidadNegocio = estado.mUnidadNegocioUsuario;
     encabezadoCpte.CmbMonedaEnabled =
         !vistaEncabezado || !vistaEncabezado->CmbMoneda || vistaEncabezado->CmbMoneda->isEnabled();
+    Servicios::exigir("ServiciosEncabezadoCpte", sinLlenar(s));
     Ventas::AsignaDatosEncabezadoCpte(estado, doc, encabezadoCpte, LrcsTemp, s);
 }
 
@@ -75,6 +78,7 @@ void FrmMvVadoza::ConsultaFCAnticipos(QString &lCliente)
         s.ConsultaComprobante = [this](const QString &TC, const QString &Filtro) {
             return m_consultas->ConsultaComprobante(TC, Filtro);
         };
+    Servicios::exigir("ServiciosFuentesEncabezado", sinLlenar(s));
     Ventas::ConsultaFCAnticipos(estado, anticipos, lCliente, s);
 }
 
@@ -98,6 +102,7 @@ void FrmMvVadoza::CargarDescUnegocio(QString &PDV)
         LblDescPDV->repaint();
     };
     QString caption = LblDescPDV ? LblDescPDV->text() : QString();
+    Servicios::exigir("ServiciosFuentesEncabezado", sinLlenar(s));
     Ventas::CargarDescUnegocio(estado, caption, PDV, s);
     mostrarCampos();
 }

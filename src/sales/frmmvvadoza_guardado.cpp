@@ -225,6 +225,7 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     // The supplier notes' dialog is its own subsystem's: until it is installed the operator is told.
     if (!d.Mostrar)
         d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
+    Servicios::exigir("EntradaDevolucion", sinLlenar(d));
     Ventas::DatosDevolucionProveedores(d, notaDevolucion);
 }
 

@@ -2,6 +2,8 @@
 // the header fields and colour settings they read, the picture panel and the labels that show them.
 #include "document/grilla_flex.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "sales/panel_imagen_ui.h"
 
 #include <QApplication>
@@ -57,6 +59,7 @@ void FrmMvVadoza::MuestraMarca()
     GrillaFlex &g = area.MSFlexGrid2;
     if (g.Row() >= g.Rows())
         return;
+    Servicios::exigir("AjustesInfoLinea", sinLlenar(a));
     Ventas::MuestraMarca(g, etiquetasLinea, a);
     mostrarEtiquetasLinea();
 }

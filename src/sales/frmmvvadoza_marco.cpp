@@ -2,6 +2,8 @@
 // request, the line tabs, the status bar's item detail and the print toolbar.
 #include "sales/frmmvvadoza.h"
 
+#include "platform/servicios.h"
+
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
 #include "db/modglobal_sesion.h"
@@ -187,6 +189,7 @@ void FrmMvVadoza::Form_Activate()
         TxtAux1->setFocus();
         RestauraAnchosGrilla();
     };
+    Servicios::exigir("PasosActivacion", sinLlenar(p));
     Ventas::Activar(p, estado.mValidarCuentaAlActivar);
 }
 
@@ -206,6 +209,7 @@ bool FrmMvVadoza::Form_QueryUnload()
         if (!m_descargado)
             Form_Unload();
     };
+    Servicios::exigir("PasosCierre", sinLlenar(p));
     const bool silencioso = EsModoSilencioso && EsModoSilencioso();
     return Ventas::QueryUnload(p, silencioso, estado.pLlamadaInterna);
 }

@@ -10,6 +10,8 @@
 #include "sales/datos_validos.h"
 #include "sales/frmclaveautorizacion.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "sales/validacion/rama_cuenta.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -80,6 +82,7 @@ bool FrmMvVadoza::FiltroCreditoExcedido(QString &SqlCreditoExcedido)
         doc.mCreditoExcedidoAvisado = false;
         return CreditoExcedido(cuenta);
     };
+    Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));
     return Ventas::FiltroCreditoExcedido(e, SqlCreditoExcedido, estado.mHayError);
 }
 
@@ -98,6 +101,7 @@ bool FrmMvVadoza::ValidacionesPrevias(QString &Mensaje)
         QString t = tc, i = id;
         return ClaveAutorizacion(t, i);
     };
+    Servicios::exigir("EntradaPrevias", sinLlenar(e));
     return Ventas::ValidacionesPrevias(estado, e, mLrcsFormulario, Mensaje);
 }
 
@@ -133,6 +137,7 @@ void FrmMvVadoza::AsignarDatos()
     s.RestauraAnchosGrilla = [this] { RestauraAnchosGrilla(); };
     s.FNTC = [this] { return estado.FNTC(); };
     s.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) { cmn.AsignarDatosComprobante(a); };
+    Servicios::exigir("ServiciosAsignarDatos", sinLlenar(s));
     Ventas::AsignarDatos(mLrcsFormulario, estado.txtfields, doc.mSaldoConValoresPendientesTexto,
                          area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3, s);
     vistaLineas->sincronizar();
@@ -174,6 +179,7 @@ bool FrmMvVadoza::DatosValidos()
         return ModGlobal::GrillasTienenDatos({&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3});
     };
     e.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
+    Servicios::exigir("EntradaDatosValidos", sinLlenar(e));
     const bool r = Ventas::DatosValidos(e, doc.mBloqueoMarkUp, mDiferenciaConAplicado);
     vistaLineas->sincronizar();
     mostrarEncabezado();

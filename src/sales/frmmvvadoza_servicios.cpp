@@ -135,6 +135,11 @@ void FrmMvVadoza::llenarServicios()
     // The totals dialog is modal: it is gone once the save ends.
     sinSubsistema(serviciosIntentos.DescargarFormTotales);
 
+    // The article card window and the electronic-invoice display are not built yet: nothing to
+    // prepare again or to unload.
+    sinSubsistema(InicializaDatosImagen);
+    sinSubsistema(DescargaDisplayFE);
+
     Ventas::ServiciosTrasGrabar &t = trasGrabar.servicios;
     if (!t.DoEvents)
         t.DoEvents = [] { QCoreApplication::processEvents(); };

@@ -3,6 +3,8 @@
 // events to Ventas::TeclasEncabezado and the commands of sales/comandos_encabezado.h.
 #include "sales/frmmvvadoza.h"
 
+#include "platform/servicios.h"
+
 #include "controls/busquedacodigo.h"
 #include "controls/rt_busquedacodigo.h"
 #include "db/db_dll.h"
@@ -657,6 +659,7 @@ void FrmMvVadoza::CMdPesar_Click()
         else
             noImplementada();
     };
+    Servicios::exigir("ServiciosPesar", sinLlenar(s));
     Ventas::CMdPesar_Click(s);
 }
 
@@ -755,6 +758,7 @@ void FrmMvVadoza::MnuClienteAfip_Click()
         if (AsignarNumeroComprobante)
             AsignarNumeroComprobante(Reasignar);
     };
+    Servicios::exigir("EntornoClienteAfip", sinLlenar(e));
     Ventas::MnuClienteAfip_Click(estado, *registro, e);
     registro.reset(); // the next use starts with a fresh form
     mostrarCampos();

@@ -6,6 +6,8 @@
 #include "sales/barra_documento_ventana.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "sales/registro_articulo.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
@@ -139,6 +141,7 @@ void FrmMvVadoza::ValidacionesFactura(QString &Mensaje, const QString &AP_Sucurs
         RestauraAnchosGrilla();
     };
     e.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) { cmn.AsignarDatosComprobante(a); };
+    Servicios::exigir("EntornoFactura", sinLlenar(e));
     Ventas::ValidacionesFactura(e, Mensaje, AP_Sucursal, AP_Numero, AP_Letra, LrcsTemp, SoloValida);
     if (lblTC)
         lblTC->setText(estado.lblTC);

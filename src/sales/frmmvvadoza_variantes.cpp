@@ -5,6 +5,8 @@
 #include "platform/dialogos.h"
 #include "sales/dialogos_linea_ui.h"
 #include "sales/frmmvvadoza.h"
+
+#include "platform/servicios.h"
 #include "sales/validacion/celda_cantidad.h"
 #include "sales/validacion/celdas_tareas.h"
 #include "sales/validacion/datos_linea.h"
@@ -44,6 +46,7 @@ bool FrmMvVadoza::verificaTalle(QString &codigo, QString &Cantidad)
             p.filas.push_back({f.MSFlexGrid1.TextMatrix(k, FrmSexoTalleColor::ColCodigo),
                                f.MSFlexGrid1.TextMatrix(k, FrmSexoTalleColor::ColCantidad)});
     };
+    Servicios::exigir("EntornoVariantes", sinLlenar(e));
     return Ventas::verificaTalle(e, codigo, Cantidad);
 }
 

@@ -11,7 +11,6 @@
 //   entrada.CargaQR(area, QStringLiteral("Pedido de la sucursal 12\rACEITE1L\r\rYERBA500"),
 //                   [&](const QString &obs) { concepto = obs; }, pasos);   // two lines entered
 
-#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 
 #include <functional>
@@ -80,7 +79,6 @@ struct PasosEntrada {
     std::function<void()> DoEvents;
     std::function<void(bool)> PunteroOcupado;
 };
-KD_SERVICIOS(PasosEntrada, DoEvents, PunteroOcupado)
 
 // The two bulk line entries. Each line goes through the articles grid's editor (open, text, Enter),
 // so it passes the field validation as a typed one; a refused code is reported by the validation and

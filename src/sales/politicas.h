@@ -151,7 +151,7 @@ struct EntradaCreditoFiltro {
     // The days of the condition (DatosTabla on V_TA_Cpra_Vta); unset: the main database's.
     std::function<Valor(const QString &Condicion)> DiasCondicion;
 };
-KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido, DiasCondicion)
+KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido)
 // FrmMvVadoza.FiltroCreditoExcedido: true when the save may go on; mErrorValidacion takes the
 // negation. SqlCreditoExcedido receives the credit row when the operator goes on past an exceeded
 // credit. Traps nothing.
@@ -172,7 +172,7 @@ struct EntradaPrevias {
     // FrmMvVadoza.ClaveAutorizacion with the base type and the identifier.
     std::function<bool(const QString &TC, const QString &SucNroLetra)> ClaveAutorizacion;
 };
-KD_SERVICIOS(EntradaPrevias, Cfg, ObtieneDepositosUsuario, ClaveAutorizacion)
+KD_SERVICIOS(EntradaPrevias, Cfg, ClaveAutorizacion)
 // FrmMvVadoza.ValidacionesPrevias: every check in order, the message of the last that fails in
 // Mensaje; true when none failed. An electronic document whose identifier is stored loses its number
 // (the NUMERO field is cleared); mLrcsFormulario is left on the row found. Traps nothing.
@@ -189,7 +189,7 @@ struct EntradaCondicionFinal {
     // The days of the condition (DatosTabla on V_TA_Cpra_Vta); unset: the main database's.
     std::function<Valor(const QString &Condicion)> DiasCondicion;
 };
-KD_SERVICIOS(EntradaCondicionFinal, DiasCondicion)
+
 // FrmMvVadoza.ValidaCondCpraFinal: true when the save may go on; a cash condition without payment
 // means refuses ("Segun condición de venta informada, deberá Ingresar los Medios de Pago") and sets
 // lHayError.

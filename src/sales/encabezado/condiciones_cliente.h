@@ -14,7 +14,6 @@
 //   Ventas::OtrosDatos(estado, lado, e);
 //   QString vence = Ventas::ObtieneVencimiento(estado, 999, QStringLiteral("5")); // "10/12/2025"
 
-#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 
 #include <cstdint>
@@ -57,7 +56,6 @@ struct EntornoCondiciones {
     // The program's: the settings reader; the seams stay unset for the form to fill.
     static EntornoCondiciones Programa();
 };
-KD_SERVICIOS(EntornoCondiciones, ObtieneDepositosUsuario, ExisteCliPro, MenuOpciones, EsModoTrabajoTPV)
 
 // The warehouse of the header: a seller with a warehouse imposes it; an empty one takes the user's
 // (TA_USUARIOS), then the document type's (V_TA_CPTE) or "DEPOSITODEFAULT", then the business

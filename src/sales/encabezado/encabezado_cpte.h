@@ -55,8 +55,8 @@ struct ServiciosEncabezadoCpte {
     // status's colour (ABM_Varios.PintaColorEstado). Unset: nothing beyond EstadoEncabezadoCpte.
     std::function<void(const QString &texto)> MuestraEstado;
 };
-KD_SERVICIOS(ServiciosEncabezadoCpte, CampoValida, DepositoPerteneceUnidadNegocio, ObtieneDepositosUsuario,
-             CmbMoneda_Click, UltimoEstado, MuestraEstado)
+KD_SERVICIOS(ServiciosEncabezadoCpte, CampoValida, DepositoPerteneceUnidadNegocio, CmbMoneda_Click,
+             UltimoEstado, MuestraEstado)
 
 // FrmMvVadoza.AsignaDatosEncabezadoCpte: LrcsTemp stays where it is and open; a Null column gives
 // an empty text (0 for the numbers), and columns marked so in the steps keep the field as the

@@ -11,7 +11,6 @@
 //   estado.CmbMoneda.ListIndex = 1;
 //   Ventas::CargaMonedaCotizacion(estado, doc, e);      // asks and re-prices when there are lines
 
-#include "platform/servicios.h"
 #include "platform/valor.h"
 
 #include <array>
@@ -62,7 +61,6 @@ struct EntornoEncabezado {
     std::function<bool()> GrillasTienenDatos; // the document has lines in any of its grids
     std::function<void(const QString &Mensaje)> MensajeMedio; // the middle caption
 };
-KD_SERVICIOS(EntornoEncabezado, GrillasTienenDatos, MensajeMedio)
 
 // The currency combo's entries: the descriptions of the currencies 1 to 5 (TA_MONEDAS), a currency
 // without a row as "Moneda" and its code; empty when the database is not open or has none.

@@ -39,7 +39,7 @@ struct ServiciosFuentesEncabezado {
     // The caption beside the point of sale is shown at once. Unset: nothing.
     std::function<void(const QString &caption)> MuestraDescPDV;
 };
-KD_SERVICIOS(ServiciosFuentesEncabezado, ConsultaComprobante, AsignarNumeroComprobante, MuestraDescPDV)
+KD_SERVICIOS(ServiciosFuentesEncabezado, AsignarNumeroComprobante, MuestraDescPDV)
 
 // FrmMvVadoza.ConsultaFCAnticipos: for an invoice ("FC", not an advance invoice itself) of a
 // customer with unapplied advance invoices (Anticipo 1, not annulled), tells the operator

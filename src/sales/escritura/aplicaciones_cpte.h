@@ -17,7 +17,6 @@
 //   const QString ap = Ventas::PideComprobanteAplicado(mostrarFiltro, hayError); // "" and hayError: stop
 
 #include "platform/moneda.h"
-#include "platform/servicios.h"
 #include "sales/escritura/notas_cpte.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -42,7 +41,6 @@ struct DatosAplicacion {
                          const QString &Numero, const QString &Letra)>
         ObtieneSaldoComprobante;
 };
-KD_SERVICIOS(DatosAplicacion, ObtieneSaldoComprobante)
 // The values above as the form holds them: its label, its applied-document fields and the totals.
 DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t);
 

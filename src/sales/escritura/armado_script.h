@@ -75,7 +75,6 @@ struct ArmadoScript {
 struct ParadaScript {
     std::function<void()> avisar;
 };
-KD_SERVICIOS(ParadaScript, avisar)
 
 // Runs before the transaction, after the checks: the reconciliation question of a debit note applied
 // to a pending supplier credit note ("ND" on "NCPE"). False: the save ends (mHayError set, nothing

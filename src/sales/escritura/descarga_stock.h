@@ -9,7 +9,6 @@
 //   Ventas::VerSiDescargaStock(estado, entorno, descarga, remitos, pedidos, ots);
 //   // an invoice of delivery notes that discharged stock themselves: descarga is false
 
-#include "platform/servicios.h"
 #include "sales/arranque_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 
@@ -25,7 +24,6 @@ struct EntornoDescargaStock {
     int ChkReparto = 0;                     // "&Incluir en Reparto": 0 unchecked, 1 checked, 2 grey
     bool mDevolucionEnComodato = false;     // launch mode "DevolucionEnComodato"
 };
-KD_SERVICIOS(EntornoDescargaStock, RepartoPorRemito)
 
 // The three invoicing flags (each assigned): the applied document's type (lblTC) is "RM"/"RMS",
 // "NP" or "OT"/"OTS"; the base type is an invoice, ticket-invoice or proforma ("TK" only for

@@ -70,8 +70,6 @@ struct ServiciosFacturaElectronica {
     // to a document that then was not stored (or whose code could not be recorded) is never lost.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
 };
-KD_SERVICIOS(ServiciosFacturaElectronica, PreparaFCElectronica, VerificaNumeracionAFIP,
-             FrmDisplayFacturacionElectronica, RegistraAutorizacionOtorgada)
 
 // Installation values of the save: whether this is the fiscal-sales edition of the program (where a
 // duplicate number of an invoice, ticket or note is an error to show, not a number to take again),

@@ -18,7 +18,6 @@
 
 #include "document/clscmncptes.h"
 #include "platform/moneda.h"
-#include "platform/servicios.h"
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -62,7 +61,6 @@ struct EstadoNotas {
     // shown at the right moment. Unset: a message box at once.
     std::function<void(const QString &texto, const QString &titulo, int icono)> AvisoStock;
 };
-KD_SERVICIOS(EstadoNotas, ActualizaStock, AvisoStock)
 
 // The note rows and voucher updates of the other-concept lines. For each row from 1 on: a note when
 // column 0 is not empty, then the voucher update when column 5, trimmed, is neither empty nor "0"

@@ -17,7 +17,6 @@
 //   Ventas::Actualiza_Tareas(r, script, tc, sucNroLetra, apTc, apNro);
 
 #include "platform/moneda.h"
-#include "platform/servicios.h"
 #include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -41,7 +40,6 @@ struct EstadoRenglones {
     bool mFacturaNPPreparadas = false;  // "FacturaNPPreparadas" = SI
     bool mDevolucionEnComodato = false; // launch mode "DevolucionEnComodato"
 };
-KD_SERVICIOS(EstadoRenglones, mTotales)
 
 // Writes the article lines. Rows 1 to the last whose code cell (column 0, untrimmed) is not empty
 // each give one INSERT (Secuencia = the grid row) appended by ModGlobal::ArmaSentenciaSQL, then one

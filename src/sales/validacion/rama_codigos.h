@@ -10,7 +10,6 @@
 //   ramas->estado.mPideDepositoEnCptes = false;
 //   validacion.CampoValida(campoDeposito);   // "2" after "1": column 6 of the filled lines is "2"
 
-#include "platform/servicios.h"
 #include "sales/validacion/campo_valida.h"
 
 #include <functional>
@@ -31,7 +30,6 @@ struct ServiciosCodigos {
     // is not checked further.
     std::function<bool(const QString &motivo, QString &Mensaje)> ValidaMotivoVenta;
 };
-KD_SERVICIOS(ServiciosCodigos, ValidaMotivoVenta)
 
 class RamasCodigos {
 public:
