@@ -9,6 +9,7 @@
 //   f.FNTC(); // "RM"; txtfields[f.IndiceCampo("Sucursal")].Text is "9999"
 
 #include "document/area_lineas.h"
+#include "platform/servicios.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/tipos_comprobante.h"
 
@@ -164,5 +165,7 @@ public:
     void MnuComprobante1_Click(int Index, const LectorAjuste &cfg, const QString &nombreMaquina,
                                bool gUsaFacturaProforma);
 };
+KD_SERVICIOS(EstadoVentas::Seams, DetalleAplicacion, CampoValida, CmdConsultar, GrabaDefecto, SucursalEFC,
+             DetalleOn)
 
 } // namespace Ventas

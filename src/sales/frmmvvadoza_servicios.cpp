@@ -44,6 +44,7 @@ template <class Parte> void agregaDe(QStringList &lista, const char *nombre, con
 QStringList FrmMvVadoza::serviciosSinLlenar()
 {
     QStringList faltan;
+    agrega(faltan, "EstadoVentas.Seams", estado.seams);
     if (validacion)
         agrega(faltan, "ServiciosValidacion", validacion->servicios);
     agregaDe(faltan, "ServiciosPrecios", ramasPrecios);
@@ -138,6 +139,9 @@ void FrmMvVadoza::llenarServicios()
     // The article card window and the electronic-invoice display are not built yet: nothing to
     // prepare again or to unload.
     sinSubsistema(InicializaDatosImagen);
+    // The associated-document panel keeps the layout of the form for every type until its routine
+    // (the applied invoice, delivery runs, supplier debits, the print destination) is built.
+    sinSubsistema(estado.seams.DetalleAplicacion);
     sinSubsistema(DescargaDisplayFE);
 
     Ventas::ServiciosTrasGrabar &t = trasGrabar.servicios;
