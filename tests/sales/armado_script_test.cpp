@@ -426,14 +426,16 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
     EXPECT_EQ(conciliadas(), 0);
     EXPECT_EQ(aplicaciones(), 1);
 
-    // An apostrophe in the note's fields is part of the value: no line either.
+    // An apostrophe in the note's fields never reaches a statement: the letter is refused for its
+    // length before the transaction, and nothing is applied.
     campo("AP_NUMERO") = QStringLiteral("00000008");
     campo("AP_LETRA") = QStringLiteral("A' OR ''='");
     campo("NUMERO").clear();
-    dialogos->responder(vbNo);
+    dialogos->responder(vbOK);
     ActualizarDatos(f, g);
     EXPECT_TRUE(f.mHayError);
-    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("Nota de Credito = 0\r\n")));
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("AP_LETRA")))
+        << dialogos->ultimo().texto.toStdString();
     EXPECT_EQ(aplicaciones(), 1);
     campo("AP_LETRA") = QStringLiteral("A");
 

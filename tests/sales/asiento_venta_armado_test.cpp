@@ -400,6 +400,10 @@ TEST_F(EtapaAsientoPrueba, ConceptOfTheLinesIsAValueOfTheSave)
 
 TEST_F(EtapaAsientoPrueba, SaleEntryBalancesWithinTen)
 {
+    // Up to ten the difference goes to the rounding account; above it the save stops.
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('RED', 'x')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                 "'CompraCuentaRedondeo', 'RED')"));
     t.mTotal = Moneda::desdeTexto(QStringLiteral("131"));
     EXPECT_FALSE(etapa(true));
     t.mTotal = Moneda::desdeTexto(QStringLiteral("131,01"));

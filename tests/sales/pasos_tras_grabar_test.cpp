@@ -452,8 +452,9 @@ TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
     PasosTrasGrabar(f, g, QString(), QString());
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(tot.mTotal, Moneda::desdeTexto(QStringLiteral("120,9")));
-    // The entry written again from the printer's totals, once, in the document's currency and rate.
-    EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 120,9 | IVA H 20,98 | REP H 100"));
+    // The entry written again from the printer's totals, once, in the document's currency and rate,
+    // balanced to the cent by its rounding line.
+    EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 120,9 | IVA H 20,98 | REP H 100 | RED D 0,08"));
     const auto fc =
         filas(QStringLiteral("SELECT DISTINCT MONEDA, COTIZACION FROM MV_ASIENTOS WHERE TC = 'FC'"));
     ASSERT_EQ(fc.size(), 1);
@@ -461,7 +462,9 @@ TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
     EXPECT_EQ(fc[0][QStringLiteral("COTIZACION")].CCur(), Moneda::desdeTexto(QStringLiteral("1,5")));
     // The receipt: its customer line and application follow, one rounding line balances it.
     EXPECT_EQ(lineas("CBCT"), QStringLiteral("CAJA D 121 | CLI H 120,9 | RED H 0,1"));
-    EXPECT_EQ(n(QStringLiteral("SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE CUENTA = 'RED'")), 5);
+    EXPECT_EQ(
+        n(QStringLiteral("SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE CUENTA = 'RED' AND TC = 'CBCT'")),
+        5);
     EXPECT_EQ(uno(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION")).CCur(),
               Moneda::desdeTexto(QStringLiteral("120,9")));
     EXPECT_EQ(uno(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE")).CCur(),
