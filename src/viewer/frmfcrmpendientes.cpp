@@ -219,7 +219,8 @@ void FrmFCRmPendientes::encajarTextos()
             // frame and margins), measured on the text the control shows now.
             const QString actual = b ? b->text() : l->text();
             if (!actual.contains(u'\n'))
-                margen = qMax(b ? 22 : 4, w->sizeHint().width() - w->fontMetrics().horizontalAdvance(actual) + 2);
+                margen =
+                    qMax(b ? 22 : 4, w->sizeHint().width() - w->fontMetrics().horizontalAdvance(actual) + 2);
             else if (b)
                 margen = 22;
         }

@@ -318,10 +318,11 @@ TEST_F(EmpresaDemo, CajaUnoYAjustesQueLeeElInicio)
                              .textoNoNulo()),
               0);
     // The rounding line of its sales entries has an account of its chart.
-    EXPECT_EQ(valor(*cn, QStringLiteral("SELECT c.DESCRIPCION FROM TA_CONFIGURACION a INNER JOIN MA_CUENTAS c "
-                                        "ON c.CODIGO = a.VALOR WHERE a.CLAVE = 'CompraCuentaRedondeo'"))
-                  .textoNoNulo(),
-              QStringLiteral("REDONDEOS"));
+    EXPECT_EQ(
+        valor(*cn, QStringLiteral("SELECT c.DESCRIPCION FROM TA_CONFIGURACION a INNER JOIN MA_CUENTAS c "
+                                  "ON c.CODIGO = a.VALOR WHERE a.CLAVE = 'CompraCuentaRedondeo'"))
+            .textoNoNulo(),
+        QStringLiteral("REDONDEOS"));
 }
 
 TEST_F(EmpresaDemo, NombreConApostrofeYFalloQueNoDejaNadaAMedias)
