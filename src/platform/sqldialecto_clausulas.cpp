@@ -159,20 +159,16 @@ std::optional<QString> piezaRechazada(const QString &sql, Fragmento fragmento)
     // The item between the commas outside parentheses that holds the refused token.
     qsizetype desde = 0;
     qsizetype hasta = sql.size();
-    int nivel = 0;
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        if (t[k].esSimbolo("("))
-            ++nivel;
-        else if (t[k].esSimbolo(")"))
-            --nivel;
-        else if (nivel == 0 && t[k].esSimbolo(",")) {
-            if (static_cast<std::ptrdiff_t>(k) < r) {
-                desde = t[k].pos + 1;
-            } else {
-                hasta = t[k].pos;
-                break;
-            }
-        }
+    for (const Tramo &item : porComas(Tramo(t))) {
+        const std::ptrdiff_t primero = item.data() - t.data();
+        const std::ptrdiff_t fin = primero + static_cast<std::ptrdiff_t>(item.size());
+        if (r < primero || r >= fin)
+            continue;
+        if (primero > 0)
+            desde = t[std::size_t(primero - 1)].pos + 1; // after its comma
+        if (fin < static_cast<std::ptrdiff_t>(t.size()))
+            hasta = t[std::size_t(fin)].pos; // up to the next comma
+        break;
     }
     const QString pieza = sql.mid(desde, hasta - desde).trimmed();
     return pieza.isEmpty() ? sql.trimmed() : pieza;

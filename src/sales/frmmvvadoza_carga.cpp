@@ -37,7 +37,8 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
         estado.seams.DetalleOn = [this](bool Off) { DetalleOn(Off); };
     // In the program every routine the form hands its parts is decided: one left unset stops it here,
     // with its name, as a hook the program did not install does.
-    Servicios::exigir("FrmMvVadoza", serviciosSinLlenar());
+    if (EstadoGlobal::ganchosExigidos())
+        Servicios::exigir("FrmMvVadoza", serviciosSinLlenar());
     if (!m_entorno.cfg)
         m_entorno.cfg = [](const QString &) { return QStringLiteral(" "); };
     // One trap covers the whole load; the first half is one step of it.

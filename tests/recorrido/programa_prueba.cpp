@@ -89,6 +89,17 @@ QWidget &ProgramaEnDemo::abrirVisor()
     return *ventana;
 }
 
+void ProgramaEnDemo::esperaReciboAplicado(const QString &id, Moneda total)
+{
+    const auto aplicacion =
+        filas(QStringLiteral("SELECT TC, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION"));
+    ASSERT_EQ(aplicacion.size(), 1);
+    EXPECT_EQ(aplicacion[0][QStringLiteral("TC")].textoNoNulo().trimmed(), QStringLiteral("CBCT"));
+    EXPECT_EQ(aplicacion[0][QStringLiteral("TCO_ORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
+    EXPECT_EQ(aplicacion[0][QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo().trimmed(), id);
+    EXPECT_EQ(Moneda::desdeDouble(aplicacion[0][QStringLiteral("IMPORTE")].CDbl()), total);
+}
+
 QList<Fila> ProgramaEnDemo::filas(const QString &sql)
 {
     if (!m_lectura) {

@@ -52,6 +52,8 @@ protected:
     // among them.
     Moneda saldo(const QString &donde);
     Moneda saldo(const QString &cuenta, const QString &donde);
+    // The one application stored: the cash receipt (CBCT) applied to the invoice `id` for `total`.
+    void esperaReciboAplicado(const QString &id, Moneda total);
     // The total of lines of (quantity, price without VAT) at 21 %.
     static Moneda totalAl21(std::initializer_list<std::pair<int, int>> lineas);
 

@@ -152,13 +152,7 @@ TEST_F(EmpresaNuevaFactura, FacturaBDeContadoConSuReciboYSusAsientos)
     EXPECT_EQ(saldo(QStringLiteral("1.1.01"), cobranza), total());
     EXPECT_EQ(saldo(Cliente, cobranza), -total());
     EXPECT_EQ(saldo(Cliente, QStringLiteral("1 = 1")), Moneda());
-    const auto aplicacion =
-        filas(QStringLiteral("SELECT TC, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION"));
-    ASSERT_EQ(aplicacion.size(), 1);
-    EXPECT_EQ(aplicacion[0][QStringLiteral("TC")].textoNoNulo().trimmed(), QStringLiteral("CBCT"));
-    EXPECT_EQ(aplicacion[0][QStringLiteral("TCO_ORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
-    EXPECT_EQ(aplicacion[0][QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo().trimmed(), id);
-    EXPECT_EQ(Moneda::desdeDouble(aplicacion[0][QStringLiteral("IMPORTE")].CDbl()), total());
+    esperaReciboAplicado(id, total());
 }
 
 } // namespace

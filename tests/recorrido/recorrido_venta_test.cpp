@@ -124,13 +124,7 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
                     .arg(cobranza, Cliente)),
         total());
     EXPECT_EQ(saldo(Cliente, QStringLiteral("1 = 1")), Moneda());
-    const auto aplicacion =
-        filas(QStringLiteral("SELECT TC, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION"));
-    ASSERT_EQ(aplicacion.size(), 1);
-    EXPECT_EQ(aplicacion[0][QStringLiteral("TC")].textoNoNulo().trimmed(), QStringLiteral("CBCT"));
-    EXPECT_EQ(aplicacion[0][QStringLiteral("TCO_ORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
-    EXPECT_EQ(aplicacion[0][QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo().trimmed(), id);
-    EXPECT_EQ(Moneda::desdeDouble(aplicacion[0][QStringLiteral("IMPORTE")].CDbl()), total());
+    esperaReciboAplicado(id, total());
 
     // The books go on from the numbers just issued.
     EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC'")).CLng(), 2);
