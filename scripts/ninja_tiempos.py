@@ -5,7 +5,8 @@ Usage: ninja_tiempos.py [build folder] [--top N]
 
 Reads <build>/.ninja_log (the last entry of each output wins, as ninja keeps it) and prints the
 seconds spent per kind of step (precompiled headers, compilations, Qt's moc, links, layering
-checks, other), the ten slowest steps and the targets whose steps took longest. The times are the
+checks, other), the slowest steps, compilations and links (ten of each unless --top says) and the
+targets whose steps took longest. The times are the
 steps' own wall times: on a loaded machine compare them between builds of the same folder, or look
 at their sums rather than at the build's wall clock.
 """
@@ -95,6 +96,12 @@ def main():
     print(f"Los {top} pasos más largos:")
     for s, salida in sorted(pasos, reverse=True)[:top]:
         print(f"  {s:7.1f} s  {salida}")
+    for titulo, clases in (("compilaciones", ("compilación", "compilación de moc")),
+                           ("enlaces", ("enlace de ejecutable", "enlace de comprobación de capas"))):
+        elegidos = sorted(((s, salida) for s, salida in pasos if clase(salida) in clases), reverse=True)
+        print(f"Las {top} {titulo} más largas:")
+        for s, salida in elegidos[:top]:
+            print(f"  {s:7.1f} s  {salida}")
     print(f"Los {top} objetivos más largos:")
     for o, s in sorted(por_objetivo.items(), key=lambda kv: -kv[1])[:top]:
         print(f"  {s:7.1f} s  {o}")
