@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The instructions of README.md (and of bench/README.md, which it links) still match the repository
+# and the program: every script they run with "bash scripts/..." exists, is executable and parses;
+# every option they give starting with "--" is one the program's --help declares (the window names
+# after --ventana among the ones it lists); every repository path they name exists.
+# Usage: readme_test.sh SOURCE_FOLDER PROGRAM
+set -euo pipefail
+raiz="${1:?source folder}"
+programa="${2:?program}"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+fallas=0
+falla() {
+  echo "FALLA: $*"
+  fallas=$((fallas + 1))
+}
+
+leeme=("$raiz/README.md" "$raiz/bench/README.md")
+for f in "${leeme[@]}"; do
+  [ -f "$f" ] || { echo "FALLA: no existe $f"; exit 1; }
+done
+
+# The two commands of a fresh machine and the first-window option are named at all.
+grep -q 'bash scripts/run.sh' "$raiz/README.md" || falla "README.md no nombra bash scripts/run.sh"
+grep -q 'bash scripts/test.sh' "$raiz/README.md" || falla "README.md no nombra bash scripts/test.sh"
+grep -q -- '--ventana ventas' "$raiz/README.md" || falla "README.md no nombra --ventana ventas"
+
+# Every script run as "bash scripts/x.sh".
+while read -r script; do
+  ruta="$raiz/$script"
+  if [ ! -f "$ruta" ]; then
+    falla "el script $script no existe"
+  elif [ ! -x "$ruta" ]; then
+    falla "el script $script no es ejecutable"
+  elif ! bash -n "$ruta" 2>"$tmp/sintaxis"; then
+    falla "el script $script no se puede leer: $(cat "$tmp/sintaxis")"
+  fi
+done < <(grep -ohE 'bash scripts/[A-Za-z0-9_.-]+\.sh' "${leeme[@]}" | sed 's/^bash //' | sort -u)
+
+# The program's options, from its --help, without a display or a database and in a home of its own.
+if ! HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/casa/config" XDG_DATA_HOME="$tmp/casa/datos" \
+  QT_QPA_PLATFORM=offscreen "$programa" --help >"$tmp/ayuda" 2>"$tmp/ayuda.err"; then
+  falla "$programa --help terminó con error: $(cat "$tmp/ayuda.err")"
+fi
+declaradas=" $(grep -oE -- '--[a-z][a-z-]*' "$tmp/ayuda" | sort -u | tr '\n' ' ') "
+# The window names: the --ventana entry of the help, up to the next option, its lines joined.
+ventanas=$(awk '/^  --ventana/ {en = 1} en && /^  -/ && !/^  --ventana/ {en = 0} en' "$tmp/ayuda" |
+  tr '\n' ' ' | sed -n 's/.*programa: *\(.*\) *(por omisión.*/\1/p' | tr -d ' ' | tr ',' ' ')
+[ -n "$ventanas" ] || falla "la ayuda del programa no lista las ventanas de --ventana"
+
+# Every "--option" in the READMEs' text (list markers and table rules are not options).
+while read -r opcion; do
+  [[ "$declaradas" == *" $opcion "* ]] || falla "la opción $opcion no está en $programa --help"
+done < <(grep -ohE -- '(^|[ `(])--[a-z][a-z-]*' "${leeme[@]}" | sed 's/^[ `(]//' | sort -u)
+while read -r ventana; do
+  [[ " $ventanas " == *" $ventana "* ]] || falla "la ventana «$ventana» (--ventana) no está entre: $ventanas"
+done < <(grep -ohE -- '--ventana [a-z]+' "${leeme[@]}" | sed 's/^--ventana //' | sort -u)
+
+# Every repository path: a top-level folder of the repository followed by a path, in code spans,
+# code blocks or links. Paths with a placeholder (<nombre>) name a family: their folder must exist.
+carpetas=$(cd "$raiz" && find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' -printf '%f\n' |
+  paste -sd'|')
+while read -r ruta; do
+  ruta="${ruta%.}"
+  ruta="${ruta%/}"
+  if [[ "$ruta" == *"<"* ]]; then
+    [ -d "$raiz/${ruta%%/<*}" ] || falla "no existe la carpeta de $ruta"
+  elif [ ! -e "$raiz/$ruta" ]; then
+    falla "no existe $ruta"
+  fi
+done < <(grep -ohE "(^|[ \`(\[])($carpetas)/[A-Za-z0-9_.<>/-]*" "${leeme[@]}" | sed -E 's/^[ `([]//' | sort -u)
+# Links of bench/README.md are relative to its folder; those of README.md to the repository.
+while read -r enlace; do
+  [ -e "$raiz/$enlace" ] || falla "el enlace $enlace de README.md no existe"
+done < <(grep -oE '\]\([^)#:]+\)' "$raiz/README.md" | sed -E 's/^\]\((.*)\)$/\1/' | sort -u)
+
+[ "$fallas" -eq 0 ] && echo "README.md: bien"
+exit "$fallas"
