@@ -21,7 +21,9 @@ target_precompile_headers(kd_pch_ui PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_ui.h)
 # Tests: the UI modules, Qt Test and GoogleTest, with the GoogleTest headers precompiled too.
 # (Created from tests/, where GTest has been found.)
 # Tests compile without optimisation and with line tables only: they build fast and run fast enough.
-set(KD_TEST_OPTIONS -O0 -g1)
+if(NOT DEFINED KD_TEST_OPTIONS)
+  set(KD_TEST_OPTIONS -O0 -g1)
+endif()
 function(kd_test_pch)
   # Qt Test without its per-target defines of the build and source folders (absolute paths that would
   # keep another clone from hitting the compiler cache; no test looks its data up through them).

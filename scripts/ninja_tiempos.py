@@ -96,10 +96,10 @@ def main():
     print(f"Los {top} pasos más largos:")
     for s, salida in sorted(pasos, reverse=True)[:top]:
         print(f"  {s:7.1f} s  {salida}")
-    for titulo, clases in (("compilaciones", ("compilación", "compilación de moc")),
-                           ("enlaces", ("enlace de ejecutable", "enlace de comprobación de capas"))):
+    for titulo, clases in (("Las {} compilaciones más largas", ("compilación", "compilación de moc")),
+                           ("Los {} enlaces más largos", ("enlace de ejecutable", "enlace de comprobación de capas"))):
         elegidos = sorted(((s, salida) for s, salida in pasos if clase(salida) in clases), reverse=True)
-        print(f"Las {top} {titulo} más largas:")
+        print(titulo.format(top) + ":")
         for s, salida in elegidos[:top]:
             print(f"  {s:7.1f} s  {salida}")
     print(f"Los {top} objetivos más largos:")
