@@ -52,8 +52,9 @@ resumen=$(mktemp)
 trap 'rm -f "$resumen"; [ -n "$pgdir" ] && { bash scripts/pg-temp.sh stop "$pgdir"; rm -rf "$pgdir"; }; true' EXIT
 
 # The ratio lines of one benchmark's output as "comparison<TAB>ratio<TAB>goal<TAB>state". A ratio
-# line is "  <ours> : <base> = 1.23x"; its goal is the one on the line ("(meta <= 2.0x)") or the one
-# of the heading above it ("...; meta <= 3x):", or "sin meta").
+# line is "  <ours> : <base> = 1.23x" (or "  <case> = 1.23x"); its goal is the one on the line
+# ("(meta <= 2.0x)") or the one of the heading above it, a line ending in ":" ("...; meta <= 3x):",
+# or "sin meta").
 cocientes() {
   awk '
     function meta_de(linea) {
@@ -75,7 +76,7 @@ cocientes() {
       printf "%s\t%s\t%s\t%s\n", comparacion, cociente, meta, estado
       next
     }
-    /[Cc]ociente/ { meta_titulo = meta_de($0) }
+    /:$/ { meta_titulo = meta_de($0) }
   ' "$1"
 }
 
