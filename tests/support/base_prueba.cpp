@@ -14,7 +14,7 @@ namespace prueba {
 
 namespace {
 
-QAtomicInteger<int> contador{0};
+QAtomicInteger<int> basesCreadas{0};
 
 // Runs one statement on the server outside the objects under test (creating and dropping schemas).
 void administrar(const QString &sql)
@@ -200,7 +200,7 @@ BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
         if (qEnvironmentVariableIsEmpty("KD_PG"))
             throw std::runtime_error(
                 "KD_MOTOR=postgres necesita KD_PG con los datos del servidor de pruebas");
-        m_nombre = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+        m_nombre = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++basesCreadas);
         administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
         administrar(QStringLiteral("CREATE SCHEMA %1").arg(m_nombre));
         m_cadena = cadenaServidorPostgres() + QStringLiteral("Schema=%1;").arg(m_nombre);
@@ -210,7 +210,7 @@ BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
 BaseDePrueba::BaseDePrueba(EnOtraBase, const QString &esquema) : m_motor(SqlDialecto::Motor::PostgreSQL)
 {
     m_nombre = esquema;
-    m_baseServidor = QStringLiteral("kdo%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+    m_baseServidor = QStringLiteral("kdo%1_%2").arg(QCoreApplication::applicationPid()).arg(++basesCreadas);
     administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
     administrar(QStringLiteral("CREATE DATABASE %1").arg(m_baseServidor));
     m_cadena = cadenaEnBase(m_baseServidor, m_nombre);
@@ -234,7 +234,7 @@ BaseDePrueba::BaseDePrueba(Copia, const QString &nombrePlantilla, const Construi
         return;
     }
     m_nombre = EsquemaDePlantilla;
-    m_baseServidor = QStringLiteral("kdt%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+    m_baseServidor = QStringLiteral("kdt%1_%2").arg(QCoreApplication::applicationPid()).arg(++basesCreadas);
     administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
     administrar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_baseServidor, p.baseServidor));
     m_cadena = cadenaEnBase(m_baseServidor, m_nombre);

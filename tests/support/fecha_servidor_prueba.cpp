@@ -13,7 +13,7 @@ namespace prueba {
 
 namespace {
 const QString FormatoIso = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-std::atomic<int> contador{0};
+std::atomic<int> conexionesAbiertas{0};
 } // namespace
 
 struct FechaServidorDePrueba::Estado {
@@ -38,7 +38,7 @@ FechaServidorDePrueba::FechaServidorDePrueba(const BaseDePrueba &base, const QDa
         });
         return;
     }
-    m_conexion = QStringLiteral("kdprueba_fecha_servidor_%1").arg(++contador);
+    m_conexion = QStringLiteral("kdprueba_fecha_servidor_%1").arg(++conexionesAbiertas);
     if (!abrirPostgres(m_conexion, &m_error, base.baseDatos()))
         return;
     // The schema's own clock: one row with the time and the count of reads.
