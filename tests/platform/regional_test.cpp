@@ -1,15 +1,14 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 
+#include "platform/fecha_hora_prueba.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-QDateTime fh(int a, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    return QDateTime(QDate(a, m, d), QTime(h, mi, s, ms));
-}
+using prueba::fh;
 
 TEST(Regional, TextoDoubleFormaGeneral)
 {

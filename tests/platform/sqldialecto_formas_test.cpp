@@ -11,13 +11,13 @@ namespace {
 using SqlDialecto::Instruccion;
 using SqlDialecto::Motor;
 
-QStringList textos(const QList<Instruccion> &lista)
+QStringList camposDeInstrucciones(const QList<Instruccion> &lista)
 {
     QStringList r;
     for (const Instruccion &i : lista) {
         r << QString::number(int(i.tipo)) + u'|' + i.sql + u'|' + QString::number(i.lectura) + u'|' +
                  i.guarda + u'|' + QString::number(i.negada);
-        r << textos(i.entonces) << QStringLiteral("sino") << textos(i.sino);
+        r << camposDeInstrucciones(i.entonces) << QStringLiteral("sino") << camposDeInstrucciones(i.sino);
     }
     return r;
 }
@@ -66,15 +66,15 @@ TEST_P(Formas, LosValoresDeUnaFormaDanLaMismaTraduccionQueElTextoSolo)
     for (const auto &[primero, segundo] : pares) {
         const QString a = QString::fromUtf8(primero);
         const QString b = QString::fromUtf8(segundo);
-        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(a, m)),
-                  textos(SqlDialecto::interno::traducir(a, m)))
+        EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducirPorForma(a, m)),
+                  camposDeInstrucciones(SqlDialecto::interno::traducir(a, m)))
             << primero;
-        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(b, m)),
-                  textos(SqlDialecto::interno::traducir(b, m)))
+        EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducirPorForma(b, m)),
+                  camposDeInstrucciones(SqlDialecto::interno::traducir(b, m)))
             << segundo;
         // Once more, now that the form is known.
-        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(b, m)),
-                  textos(SqlDialecto::interno::traducir(b, m)))
+        EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducirPorForma(b, m)),
+                  camposDeInstrucciones(SqlDialecto::interno::traducir(b, m)))
             << segundo;
     }
 }
@@ -159,23 +159,23 @@ TEST_P(Formas, LasSentenciasDeUnGuionDanLoMismoQueSolas)
     const auto unaPorUna = [&](const QStringList &lista) {
         QStringList r;
         for (const QString &s : lista)
-            r << textos(SqlDialecto::interno::traducir(s, m));
+            r << camposDeInstrucciones(SqlDialecto::interno::traducir(s, m));
         return r;
     };
     // First the script (forms learnt from it), then each alone, then the script with other values
     // and its statements apart by blanks or ";".
     const QString guion = solas.join(QStringLiteral("\n"));
-    EXPECT_EQ(textos(SqlDialecto::interno::traducir(guion, m)), unaPorUna(solas));
+    EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducir(guion, m)), unaPorUna(solas));
     for (const QString &s : solas)
-        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(s, m)),
-                  textos(SqlDialecto::interno::traducir(s, m)))
+        EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducirPorForma(s, m)),
+                  camposDeInstrucciones(SqlDialecto::interno::traducir(s, m)))
             << s.toStdString();
     QStringList otras = solas;
     for (QString &s : otras)
         s.replace(u'1', u'7').replace(QStringLiteral("'a'"), QStringLiteral("'z''z'"));
-    EXPECT_EQ(textos(SqlDialecto::interno::traducir(otras.join(QStringLiteral(" ;\n  ")), m)),
+    EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducir(otras.join(QStringLiteral(" ;\n  ")), m)),
               unaPorUna(otras));
-    EXPECT_EQ(textos(SqlDialecto::interno::traducir(
+    EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducir(
                   QStringLiteral("  ") + otras.join(QStringLiteral("   ")) + QStringLiteral("  "), m)),
               unaPorUna(otras));
 }
@@ -226,7 +226,9 @@ TEST_P(Formas, LaLecturaRapidaDaLoMismoQueLaDeLosTokens)
             ASSERT_TRUE(rapida) << t.toStdString();
             EXPECT_EQ(todo(*rapida), todo(SqlDialecto::interno::traducirPorFormaLeida(t, m)))
                 << t.toStdString();
-            EXPECT_EQ(textos(*rapida), textos(SqlDialecto::interno::traducir(t, m))) << t.toStdString();
+            EXPECT_EQ(camposDeInstrucciones(*rapida),
+                      camposDeInstrucciones(SqlDialecto::interno::traducir(t, m)))
+                << t.toStdString();
         }
     }
 }
@@ -273,8 +275,8 @@ TEST_P(Formas, LaLecturaRapidaDejaALosTokensLoQueNoSabeLeer)
         SqlDialecto::interno::traducirPorForma(a, m);
         ASSERT_TRUE(SqlDialecto::interno::traducirPorAtajo(a, m)) << primero;
         EXPECT_FALSE(SqlDialecto::interno::traducirPorAtajo(b, m)) << segundo;
-        EXPECT_EQ(textos(SqlDialecto::interno::traducirPorForma(b, m)),
-                  textos(SqlDialecto::interno::traducir(b, m)))
+        EXPECT_EQ(camposDeInstrucciones(SqlDialecto::interno::traducirPorForma(b, m)),
+                  camposDeInstrucciones(SqlDialecto::interno::traducir(b, m)))
             << segundo;
     }
     for (const char *abierto : {"DELETE FROM RT WHERE A = 'x", "DELETE FROM [RT WHERE A = 'x'"}) {

@@ -25,7 +25,7 @@ const char *nombreMotor(Motor m)
     return m == Motor::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-struct Caso {
+struct ValorEsperado {
     const char *expresion;
     const char *esperado; // "NULL" for NULL
 };
@@ -107,9 +107,9 @@ protected:
     }
 
     // Each expression selected alone gives the expected value.
-    void comprobar(std::initializer_list<Caso> casos)
+    void comprobar(std::initializer_list<ValorEsperado> casos)
     {
-        for (const Caso &c : casos)
+        for (const ValorEsperado &c : casos)
             EXPECT_EQ(valor(QStringLiteral("SELECT ") + QString::fromUtf8(c.expresion)),
                       QString::fromUtf8(c.esperado))
                 << c.expresion;
@@ -307,7 +307,7 @@ TEST_P(Motores, TextColumnsCompareAsSqlServer)
         QStringLiteral("INSERT INTO t (codigo, nota, fecha) VALUES ('abc', 'Ñandú', '2024-01-31 00:00:00'), "
                        "('ABC  ', 'ñandu', '2024-01-31 10:00:00'), ('Ábc', NULL, NULL), ('abd', NULL, NULL), "
                        "(' abc', NULL, NULL), ('A%C', NULL, NULL)"));
-    const Caso casos[] = {
+    const ValorEsperado casos[] = {
         {"codigo = 'abc'", "2"},         {"codigo = 'ABC   '", "2"},
         {"'abc ' = codigo", "2"},        {"codigo <> 'abc'", "4"},
         {"codigo < 'abd'", "4"},         {"codigo >= 'ABD '", "2"},
@@ -319,7 +319,7 @@ TEST_P(Motores, TextColumnsCompareAsSqlServer)
         {"fecha = '2024-01-31'", "1"},   {"fecha <= '2024-01-31'", "1"},
         {"fecha > '2024-01-31'", "1"},   {"fecha BETWEEN '2024-01-31' AND '2024-01-31 10:00'", "2"},
     };
-    for (const Caso &c : casos)
+    for (const ValorEsperado &c : casos)
         EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM t WHERE ") + QString::fromUtf8(c.expresion)),
                   QString::fromUtf8(c.esperado))
             << c.expresion;

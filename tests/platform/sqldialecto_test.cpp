@@ -24,13 +24,13 @@ QString una(const char *tsql, Motor motor)
     return p[0].sql;
 }
 
-struct Caso {
+struct TraduccionEsperada {
     const char *tsql;
     const char *sqlite;
     const char *postgres; // nullptr: the same as on SQLite
 };
 
-void comprobar(const Caso &c)
+void comprobar(const TraduccionEsperada &c)
 {
     SCOPED_TRACE(c.tsql);
     EXPECT_EQ(una(c.tsql, Motor::SQLite), QString::fromUtf8(c.sqlite));
@@ -39,7 +39,7 @@ void comprobar(const Caso &c)
 
 TEST(SqlDialectoTexto, ConsultasHintsTopYNombres)
 {
-    const Caso casos[] = {
+    const TraduccionEsperada casos[] = {
         {"SELECT * FROM TA_USUARIOS with(nolock) WHERE a = 1", "SELECT * FROM TA_USUARIOS WHERE a = 1",
          nullptr},
         // A hint that locks the rows for update: FOR UPDATE on PostgreSQL, where the SELECT ends;
@@ -76,13 +76,13 @@ TEST(SqlDialectoTexto, ConsultasHintsTopYNombres)
         {"SELECT 'with(nolock) TOP 1 -- [x] /* GO */ it''s', N'dbo.t' FROM t",
          "SELECT 'with(nolock) TOP 1 -- [x] /* GO */ it''s', 'dbo.t' FROM t", nullptr},
     };
-    for (const Caso &c : casos)
+    for (const TraduccionEsperada &c : casos)
         comprobar(c);
 }
 
 TEST(SqlDialectoTexto, SumaDeSqliteRespetaLaPrecedencia)
 {
-    const Caso casos[] = {
+    const TraduccionEsperada casos[] = {
         {"SELECT a + b * c FROM t", "SELECT kd_sumar(a, b * c) FROM t", "SELECT a + b * c FROM t"},
         {"SELECT a - b + c, -a + 'x' + d FROM t",
          "SELECT kd_sumar(kd_sumar(a, -(b)), c), kd_sumar(kd_sumar(-a, 'x'), d) FROM t",
@@ -104,7 +104,7 @@ TEST(SqlDialectoTexto, SumaDeSqliteRespetaLaPrecedencia)
         {"UPDATE t SET a = a + 1, b = 'x' + b WHERE c = 'a+b'",
          "UPDATE t SET a = kd_sumar(a, 1), b = kd_sumar('x', b) WHERE c = 'a+b'", nullptr},
     };
-    for (Caso c : casos) {
+    for (TraduccionEsperada c : casos) {
         if (!c.postgres)
             c.postgres = "";
         SCOPED_TRACE(c.tsql);
@@ -119,7 +119,7 @@ TEST(SqlDialectoTexto, SumaDeSqliteRespetaLaPrecedencia)
 // dates, with a date function); columns, numbers and PostgreSQL's text stay as written.
 TEST(SqlDialectoTexto, ComparacionesDeTextoSinColumnaEnSqlite)
 {
-    const Caso casos[] = {
+    const TraduccionEsperada casos[] = {
         {"SELECT a FROM t WHERE LTRIM(RTRIM(a)) = 'x' AND b = UPPER(c) AND (d) <> LOWER(e) AND LEN(a) > 9",
          "SELECT a FROM t WHERE LTRIM(RTRIM(a)) COLLATE KDCI = 'x' AND b = UPPER(c) AND (d) <> LOWER(e) "
          "AND kd_len(a) > 9",
@@ -146,13 +146,13 @@ TEST(SqlDialectoTexto, ComparacionesDeTextoSinColumnaEnSqlite)
          "SELECT a FROM t WHERE LTRIM(RTRIM(a)) COLLATE KDCI = ? AND b = ? AND ? COLLATE KDCI <> UPPER(c)",
          "SELECT a FROM t WHERE LTRIM(RTRIM(a)) = ? AND b = ? AND ? <> UPPER(c)"},
     };
-    for (const Caso &c : casos)
+    for (const TraduccionEsperada &c : casos)
         comprobar(c);
 }
 
 TEST(SqlDialectoTexto, FuncionesYFechas)
 {
-    const Caso casos[] = {
+    const TraduccionEsperada casos[] = {
         {"SELECT LEN(a), CHARINDEX('x', a), SUBSTRING(a, 2, 3), LEFT(a, 2), RIGHT(a, 2), REPLICATE('0', 3), "
          "SPACE(2), ISNUMERIC(a), ROUND(b, 2), GETDATE(), CURRENT_TIMESTAMP FROM t LEFT JOIN u ON 1 = 1",
          "SELECT kd_len(a), charindex('x', a), substr(a, 2, 3), kd_left(a, 2), kd_right(a, 2), "
@@ -172,7 +172,7 @@ TEST(SqlDialectoTexto, FuncionesYFechas)
         {"SELECT IIF(a > 1, 'x', 'y') FROM t", "SELECT CASE WHEN a > 1 THEN 'x' ELSE 'y' END FROM t",
          nullptr},
     };
-    for (const Caso &c : casos)
+    for (const TraduccionEsperada &c : casos)
         comprobar(c);
     // CAST and CONVERT without a style: the engine side writes the whole cast.
     for (Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
@@ -195,7 +195,7 @@ TEST(SqlDialectoTexto, FuncionesYFechas)
 
 TEST(SqlDialectoTexto, SelectIntoUpdateYDeleteConJoin)
 {
-    const Caso casos[] = {
+    const TraduccionEsperada casos[] = {
         {"SELECT a, b INTO #tmp FROM t WHERE c = 1",
          "CREATE TEMP TABLE kdtmp_tmp AS SELECT a, b FROM t WHERE c = 1", nullptr},
         {"SELECT TOP 10 * INTO copia FROM t ORDER BY a",
@@ -226,11 +226,11 @@ TEST(SqlDialectoTexto, SelectIntoUpdateYDeleteConJoin)
          "DELETE FROM t WHERE ctid IN (SELECT t.ctid FROM t LEFT JOIN u ON u.k = t.k WHERE u.k IS NULL)"},
         {"TRUNCATE TABLE #x", "DELETE FROM kdtmp_x", "TRUNCATE TABLE kdtmp_x RESTART IDENTITY"},
     };
-    for (const Caso &c : casos)
+    for (const TraduccionEsperada &c : casos)
         comprobar(c);
 }
 
-QStringList textos(const QList<Instruccion> &instrucciones)
+QStringList textosLegibles(const QList<Instruccion> &instrucciones)
 {
     QStringList r;
     for (const Instruccion &p : instrucciones) {
@@ -250,8 +250,8 @@ QStringList textos(const QList<Instruccion> &instrucciones)
         case Tipo::Condicional:
             r << QStringLiteral("<if%1 %2 then [%3] else [%4]>")
                      .arg(p.negada ? QStringLiteral(" not") : QString(), p.guarda,
-                          textos(p.entonces).join(QStringLiteral("; ")),
-                          textos(p.sino).join(QStringLiteral("; ")));
+                          textosLegibles(p.entonces).join(QStringLiteral("; ")),
+                          textosLegibles(p.sino).join(QStringLiteral("; ")));
             break;
         }
     }
@@ -260,7 +260,7 @@ QStringList textos(const QList<Instruccion> &instrucciones)
 
 QStringList instrucciones(const char *tsql, Motor motor = Motor::SQLite)
 {
-    return textos(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor));
+    return textosLegibles(SqlDialecto::reescribir(QString::fromUtf8(tsql), motor));
 }
 
 TEST(SqlDialectoTexto, SentenciasSinPuntoYComaLotesYTransacciones)

@@ -1,5 +1,6 @@
 #include "platform/valor.h"
 
+#include "platform/fecha_hora_prueba.h"
 #include "support/error_prueba.h"
 
 #include <cmath>
@@ -10,11 +11,7 @@ namespace {
 
 using T = Valor::Tipo;
 
-QDateTime fh(int a, int m, int d, int h = 0, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(a, m, d), QTime(h, mi, s));
-}
-
+using prueba::fh;
 using prueba::numeroDeError;
 
 TEST(Valor, TipoYTexto)
