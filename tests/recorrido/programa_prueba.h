@@ -30,6 +30,9 @@ namespace recorrido {
 // A row of a query: upper-case column name -> value.
 using Fila = QHash<QString, Valor>;
 
+// The demo's consumer-final customer (invoice letter B).
+inline const QString ClienteConsumidorFinal = QStringLiteral("C005");
+
 class ProgramaEnDemo : public ::testing::Test {
 protected:
     void SetUp() override;

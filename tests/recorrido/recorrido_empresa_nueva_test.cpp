@@ -19,7 +19,7 @@ using namespace recorrido;
 using Esquema::literal;
 
 // The company's own final consumer (invoice letter B) and its two articles, at 21 %.
-const QString Cliente = QStringLiteral("C100");
+const QString ClienteDeLaEmpresa = QStringLiteral("C100");
 struct Articulo {
     const char *codigo;
     const char *descripcion;
@@ -67,14 +67,14 @@ protected:
         cn.Execute(
             QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO) "
                            "VALUES (%1, 'GARCIA ROBERTO', 'Roberto Garcia', '31222333')")
-                .arg(literal(Cliente)));
+                .arg(literal(ClienteDeLaEmpresa)));
         cn.Execute(
             QStringLiteral(
                 "INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, "
                 "Provincia, Documento_Tipo, Numero_Documento, Iva, IDCOND_CPRA_VTA, Clase, IdMotivoVta) "
                 "VALUES (%1, 'CENTRO', 'SAN LORENZO', '850', 'SANTA FE', '3000', '  21', "
                 "'  96', '31222333', '   3', '   1', 1, '   1')")
-                .arg(literal(Cliente)));
+                .arg(literal(ClienteDeLaEmpresa)));
         for (const Articulo &a : Articulos) {
             const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));
             cn.Execute(
@@ -105,7 +105,7 @@ TEST_F(EmpresaNuevaFactura, FacturaBDeContadoConSuReciboYSusAsientos)
 {
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(Cliente);
+    elegirCliente(ClienteDeLaEmpresa);
     EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("B"));
     const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
     int fila = 0;
@@ -120,10 +120,11 @@ TEST_F(EmpresaNuevaFactura, FacturaBDeContadoConSuReciboYSusAsientos)
     EXPECT_EQ(
         importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND "
                                "CUENTA = '%2'")
-                    .arg(id, Cliente)),
+                    .arg(id, ClienteDeLaEmpresa)),
         total());
-    const auto recibo = filas(
-        QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND CUENTA = '%1'").arg(Cliente));
+    const auto recibo =
+        filas(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND CUENTA = '%1'")
+                  .arg(ClienteDeLaEmpresa));
     ASSERT_EQ(recibo.size(), 1);
     EXPECT_EQ(Moneda::desdeDouble(recibo[0][QStringLiteral("IMPORTE")].CDbl()), total());
 
@@ -143,15 +144,15 @@ TEST_F(EmpresaNuevaFactura, FacturaBDeContadoConSuReciboYSusAsientos)
     EXPECT_GE(lineas.size(), 4);
     for (const Fila &r : lineas)
         EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), 1);
-    EXPECT_EQ(saldo(Cliente, venta), total());
+    EXPECT_EQ(saldo(ClienteDeLaEmpresa, venta), total());
     EXPECT_EQ(saldo(QStringLiteral("4.1.01"), venta), -Moneda::desdeDouble(3 * 3200 + 2 * 1100));
     EXPECT_EQ(saldo(QStringLiteral("2.1.01"), venta), -Moneda::desdeDouble((3 * 3200 + 2 * 1100) * 0.21));
 
     // The collection entry: the cash account debited, the customer credited; the receipt applied to
     // the invoice, so the customer owes nothing.
     EXPECT_EQ(saldo(QStringLiteral("1.1.01"), cobranza), total());
-    EXPECT_EQ(saldo(Cliente, cobranza), -total());
-    EXPECT_EQ(saldo(Cliente, QStringLiteral("1 = 1")), Moneda());
+    EXPECT_EQ(saldo(ClienteDeLaEmpresa, cobranza), -total());
+    EXPECT_EQ(saldo(ClienteDeLaEmpresa, QStringLiteral("1 = 1")), Moneda());
     esperaReciboAplicado(id, total());
 }
 

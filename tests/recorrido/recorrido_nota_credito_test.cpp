@@ -22,8 +22,7 @@ namespace {
 
 using namespace recorrido;
 
-// The demo's consumer-final customer (letter B) and the articles of its invoice, at 21 %.
-const QString Cliente = QStringLiteral("C005");
+// The invoice of the demo's consumer-final customer and its articles, at 21 %.
 const QString Factura = QStringLiteral("000100000001B");
 struct Renglon {
     const char *articulo;
@@ -39,7 +38,7 @@ protected:
     void facturaDeContado()
     {
         elegirTipo(QStringLiteral("Factura"));
-        elegirCliente(Cliente);
+        elegirCliente(ClienteConsumidorFinal);
         for (int i = 0; i < 3; ++i)
             lineaArticulo(i + 1, Vendidos[i].articulo, Vendidos[i].cantidad);
         grabar(pagarEnEfectivo);
@@ -54,7 +53,7 @@ protected:
     void notaDeCredito(const QString &numero)
     {
         elegirTipo(QStringLiteral("Nota de Crédito"));
-        elegirCliente(Cliente);
+        elegirCliente(ClienteConsumidorFinal);
         escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
         escribirCampo("AP_NUMERO", numero);
     }
@@ -109,7 +108,7 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
                              "WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
                   .arg(nota));
     ASSERT_EQ(cabecera.size(), 1);
-    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), Cliente);
+    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), ClienteConsumidorFinal);
     EXPECT_EQ(Moneda::desdeDouble(cabecera[0][QStringLiteral("IMPORTE")].CDbl()), TotalNota);
     EXPECT_EQ(cabecera[0][QStringLiteral("TCORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
     EXPECT_EQ(cabecera[0][QStringLiteral("COMPROBANTEORIGEN")].textoNoNulo().trimmed(), Factura);
@@ -123,7 +122,7 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
     const auto recibos =
         filas(QStringLiteral("SELECT IDCOMPROBANTE, IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND "
                              "CUENTA = '%1' ORDER BY IDCOMPROBANTE")
-                  .arg(Cliente));
+                  .arg(ClienteConsumidorFinal));
     ASSERT_EQ(recibos.size(), 2);
     const QString recibo = recibos[1][QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
     EXPECT_EQ(Moneda::desdeDouble(recibos[1][QStringLiteral("IMPORTE")].CDbl()), TotalNota);
@@ -153,11 +152,12 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
     const QString entrada =
         QStringLiteral("TC = 'NC' AND SUCURSAL = '0001' AND NUMERO = '00000001' AND LETRA = 'B'");
     EXPECT_EQ(saldo(entrada), Moneda());
-    EXPECT_EQ(saldo(entrada + QStringLiteral(" AND CUENTA = '%1'").arg(Cliente)), Moneda() - TotalNota);
+    EXPECT_EQ(saldo(entrada + QStringLiteral(" AND CUENTA = '%1'").arg(ClienteConsumidorFinal)),
+              Moneda() - TotalNota);
     for (const Fila &r : filas(QStringLiteral("SELECT PERIODO FROM MV_ASIENTOS WHERE ") + entrada))
         EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), QDate::currentDate().year());
     // Invoice, its receipt, the note and its refund: the customer owes nothing.
-    EXPECT_EQ(saldo(QStringLiteral("CUENTA = '%1'").arg(Cliente)), Moneda());
+    EXPECT_EQ(saldo(QStringLiteral("CUENTA = '%1'").arg(ClienteConsumidorFinal)), Moneda());
 }
 
 TEST_F(RecorridoNotaCredito, FacturaInexistenteRechazadaYNadaGrabado)

@@ -30,8 +30,7 @@ namespace {
 
 using namespace recorrido;
 
-// The demo's consumer-final customer (invoice letter B) and three of its articles, at 21 %.
-const QString Cliente = QStringLiteral("C005");
+// Three articles of the demo's consumer-final customer's invoice, at 21 %.
 struct LineaEsperada {
     const char *articulo;
     int cantidad;
@@ -46,7 +45,7 @@ protected:
     {
         f = &abrirVentas();
         elegirTipo(QStringLiteral("Factura"));
-        elegirCliente(Cliente);
+        elegirCliente(ClienteConsumidorFinal);
         EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("B"));
         const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
         lineaArticulo(1, Lineas[0].articulo, Lineas[0].cantidad);
@@ -77,7 +76,7 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
     const auto cabecera =
         filas(QStringLiteral("SELECT CUENTA, LETRA, IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND ") + clave);
     ASSERT_EQ(cabecera.size(), 1);
-    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), Cliente);
+    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), ClienteConsumidorFinal);
     EXPECT_EQ(Moneda::desdeDouble(cabecera[0][QStringLiteral("IMPORTE")].CDbl()), total());
     for (const LineaEsperada &l : Lineas) {
         SCOPED_TRACE(l.articulo);
@@ -104,7 +103,7 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
                                "FROM MV_ASIENTOS WHERE ") +
                 venta),
         Moneda());
-    EXPECT_EQ(saldo(Cliente, venta), total());
+    EXPECT_EQ(saldo(ClienteConsumidorFinal, venta), total());
     for (const Fila &r : filas(QStringLiteral("SELECT PERIODO FROM MV_ASIENTOS WHERE ") + venta))
         EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), QDate::currentDate().year());
 
@@ -113,17 +112,17 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
     const auto recibo =
         filas(QStringLiteral("SELECT IDCOMPROBANTE, IMPORTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND "
                              "CUENTA = '%1'")
-                  .arg(Cliente));
+                  .arg(ClienteConsumidorFinal));
     ASSERT_EQ(recibo.size(), 1);
     EXPECT_EQ(Moneda::desdeDouble(recibo[0][QStringLiteral("IMPORTE")].CDbl()), total());
     const QString cobranza = QStringLiteral("TC = 'CB'");
-    EXPECT_EQ(saldo(Cliente, cobranza), -total());
+    EXPECT_EQ(saldo(ClienteConsumidorFinal, cobranza), -total());
     EXPECT_EQ(
         importe(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE %1 AND [DEBE-HABER] = 'D' AND "
                                "CUENTA <> '%2'")
-                    .arg(cobranza, Cliente)),
+                    .arg(cobranza, ClienteConsumidorFinal)),
         total());
-    EXPECT_EQ(saldo(Cliente, QStringLiteral("1 = 1")), Moneda());
+    EXPECT_EQ(saldo(ClienteConsumidorFinal, QStringLiteral("1 = 1")), Moneda());
     esperaReciboAplicado(id, total());
 
     // The books go on from the numbers just issued.
@@ -154,7 +153,7 @@ TEST_F(RecorridoVenta, GrabacionAbandonadaEnLosTotalesNoEscribeNada)
 {
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(Cliente);
+    elegirCliente(ClienteConsumidorFinal);
     lineaArticulo(1, "1006", 1);
     grabar([](QWidget *w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
     EXPECT_TRUE(operador.inesperadas().isEmpty());
