@@ -14,17 +14,9 @@ using boost::multiprecision::cpp_int;
 
 namespace {
 
-[[noreturn]] void desborde()
-{
-    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
-}
 [[noreturn]] void divisionPorCero()
 {
     throw ErrorVB(ErroresVB::DivisionByZero, QStringLiteral("División por cero"));
-}
-[[noreturn]] void errorTipos()
-{
-    throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos"));
 }
 
 const cpp_int &mantisaMaxima()
@@ -104,7 +96,7 @@ struct DecimalInterno {
             escala -= std::max(1, cifras(truncado) - 29);
         for (;; --escala) {
             if (escala < 0)
-                desborde();
+                ErroresVB::desborde();
             const cpp_int q = dividirPar(a * potencia10(escala), d);
             if (q <= mantisaMaxima())
                 return armar(negativo ? cpp_int(-q) : q, escala);
@@ -141,7 +133,7 @@ std::optional<Decimal> leerInvariante(QStringView texto)
     const long escala = decimales - exp;
     const long enteras = long(digitos.size()) - escala;
     if (enteras > 29)
-        desborde();
+        ErroresVB::desborde();
     if (enteras < -29)
         return Decimal(); // below half of the smallest step: rounds to zero
     cpp_int m(digitos);
@@ -194,7 +186,7 @@ Decimal Decimal::maximo()
 Decimal Decimal::desdeDouble(double v)
 {
     if (!std::isfinite(v))
-        desborde();
+        ErroresVB::desborde();
     if (v == 0)
         return Decimal();
     char buf[64];
@@ -211,7 +203,7 @@ Decimal Decimal::desdeInvariante(QStringView texto)
 {
     const auto d = leerInvariante(texto);
     if (!d)
-        errorTipos();
+        ErroresVB::errorTipos();
     return *d;
 }
 
@@ -219,7 +211,7 @@ Decimal Decimal::desdeTexto(const QString &texto)
 {
     const auto inv = Regional::numeroInvariante(texto);
     if (!inv)
-        errorTipos();
+        ErroresVB::errorTipos();
     return desdeInvariante(*inv);
 }
 
@@ -254,7 +246,7 @@ Moneda Decimal::aMoneda() const
                           ? cpp_int(m * potencia10(4 - m_escala))
                           : cpp_int(dividirPar(abs(m), potencia10(m_escala - 4)) * (m < 0 ? -1 : 1));
     if (q > INT64_MAX || q < INT64_MIN)
-        desborde();
+        ErroresVB::desborde();
     return Moneda::desdeCrudo(q.convert_to<std::int64_t>());
 }
 
@@ -263,7 +255,7 @@ std::int64_t Decimal::aEntero() const
     const Decimal r = redondear(0);
     const cpp_int m = DecimalInterno::mantisa(r) / potencia10(r.m_escala);
     if (m > INT64_MAX || m < INT64_MIN)
-        desborde();
+        ErroresVB::desborde();
     return m.convert_to<std::int64_t>();
 }
 

@@ -33,4 +33,14 @@ inline constexpr long InvalidUseOfNull = 94;
 inline constexpr long InvalidProcedureCall = 5;
 inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long DivisionByZero = 11;
+
+// The overflow and type-mismatch errors the value types raise, with the text the program shows.
+[[noreturn]] inline void desborde()
+{
+    throw ErrorVB(Overflow, QStringLiteral("Desbordamiento"));
+}
+[[noreturn]] inline void errorTipos()
+{
+    throw ErrorVB(TypeMismatch, QStringLiteral("No coinciden los tipos"));
+}
 } // namespace ErroresVB

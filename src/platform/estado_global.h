@@ -83,5 +83,5 @@ void faltaGancho(const char *nombre);
 
 // Registers a hook: `nombre` is its text name, `instalado` a callable that tells whether it is set.
 #define KD_GANCHO(nombre, instalado)                                                                         \
-    [[maybe_unused]] static const bool KD_GLOBAL_CONCAT(kdGancho_, __LINE__) =                               \
+    [[maybe_unused]] static const bool KD_GLOBAL_CONCAT(kdGancho_, __COUNTER__) =                            \
         ::EstadoGlobal::registrarGancho(nombre, instalado)

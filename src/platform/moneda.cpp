@@ -17,15 +17,10 @@ using i128 = __int128;
 constexpr std::int64_t Maximo = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Minimo = std::numeric_limits<std::int64_t>::min();
 
-[[noreturn]] void desborde()
-{
-    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
-}
-
 std::int64_t enRango(i128 v)
 {
     if (v > Maximo || v < Minimo)
-        desborde();
+        ErroresVB::desborde();
     return std::int64_t(v);
 }
 
@@ -91,7 +86,7 @@ std::optional<std::int64_t> crudoDeDecimal(std::string_view s)
     const long desplazamiento = exp - decimales + 4;
     const long enteras = long(cifras.size()) + desplazamiento; // digits of the result before rounding
     if (enteras > 19)
-        desborde();
+        ErroresVB::desborde();
     i128 v = 0;
     const long tomar = std::max(0L, std::min(long(cifras.size()), enteras));
     for (long k = 0; k < tomar; ++k)
@@ -137,7 +132,7 @@ QString textoCon(std::int64_t crudo, QChar separador)
 Moneda Moneda::desdeDouble(double v)
 {
     if (!std::isfinite(v))
-        desborde();
+        ErroresVB::desborde();
     // Fast path: away from a half ten-thousandth the nearest count is the same for the double and
     // for the decimal it was written as (amounts read from the database take this road).
     const double x = v * double(Escala);

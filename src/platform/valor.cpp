@@ -17,14 +17,6 @@ template <class... F> Casos(F...) -> Casos<F...>;
 {
     throw ErrorVB(ErroresVB::InvalidUseOfNull, QStringLiteral("Uso no válido de Null"));
 }
-[[noreturn]] void errorTipos()
-{
-    throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos"));
-}
-[[noreturn]] void desborde()
-{
-    throw ErrorVB(ErroresVB::Overflow, QStringLiteral("Desbordamiento"));
-}
 
 // Bytes read as text: UTF-8 when they are valid UTF-8, Latin-1 otherwise.
 QString textoDeBytes(const QByteArray &b)
@@ -37,10 +29,10 @@ QString textoDeBytes(const QByteArray &b)
 double dobleDeTexto(const QString &s)
 {
     if (!Regional::numeroInvariante(s))
-        errorTipos();
+        ErroresVB::errorTipos();
     const auto d = Regional::leerNumero(s);
     if (!d)
-        desborde(); // a number beyond the range of a double
+        ErroresVB::desborde(); // a number beyond the range of a double
     return *d;
 }
 
@@ -60,13 +52,13 @@ std::int64_t enteroPar(const Valor &v, std::int64_t minimo, std::int64_t maximo)
 {
     const auto enRango = [&](std::int64_t i) {
         if (i < minimo || i > maximo)
-            desborde();
+            ErroresVB::desborde();
         return i;
     };
     const auto deDouble = [&](double d) {
         const double r = std::nearbyint(d); // the default rounding mode: half to even
         if (!(r >= double(minimo) && r <= double(maximo)))
-            desborde();
+            ErroresVB::desborde();
         return enRango(std::int64_t(r));
     };
     return std::visit(Casos{
@@ -179,7 +171,7 @@ Moneda Valor::CCur() const
     const auto deTexto = [](const QString &s) {
         const auto inv = Regional::numeroInvariante(s);
         if (!inv)
-            errorTipos();
+            ErroresVB::errorTipos();
         return Moneda::desdeInvariante(*inv);
     };
     return std::visit(Casos{
@@ -190,7 +182,7 @@ Moneda Valor::CCur() const
                               constexpr std::int64_t limite =
                                   std::numeric_limits<std::int64_t>::max() / Moneda::Escala;
                               if (i > limite || i < -limite)
-                                  desborde();
+                                  ErroresVB::desborde();
                               return Moneda(i);
                           },
                           [](double d) { return Moneda::desdeDouble(d); },
@@ -231,7 +223,7 @@ QDateTime Valor::CDate() const
     const auto deTexto = [](const QString &s) {
         const auto f = Regional::leerFecha(s);
         if (!f)
-            errorTipos();
+            ErroresVB::errorTipos();
         return *f;
     };
     return std::visit(Casos{
@@ -272,7 +264,7 @@ double Valor::Val(const QString &texto)
                     break;
                 v = v * std::uint64_t(base) + std::uint64_t(d);
                 if (v > 0xFFFFFFFFu)
-                    desborde();
+                    ErroresVB::desborde();
             }
             return v <= 0xFFFF ? double(std::int16_t(std::uint16_t(v)))
                                : double(std::int32_t(std::uint32_t(v)));
@@ -314,7 +306,7 @@ double Valor::Val(const QString &texto)
     }
     const auto d = Regional::leerNumero(s);
     if (!d)
-        desborde();
+        ErroresVB::desborde();
     return *d;
 }
 
@@ -395,7 +387,7 @@ Valor Valor::desdeQVariant(const QVariant &v)
     default:
         if (v.canConvert<QString>())
             return Valor(v.toString());
-        errorTipos();
+        ErroresVB::errorTipos();
     }
 }
 
