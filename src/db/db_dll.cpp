@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 
+#include "db/db_dll_comun.h"
 #include "db/modglobal_sesion.h"
 #include "db/pasos.h"
 #include "platform/dialogos.h"
@@ -18,7 +19,7 @@ using PasosDB::Reaccion;
 namespace {
 
 const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
+using DbDllComun::CRLF;
 
 std::array<std::unique_ptr<DB_Dll>, 5> &globales()
 {

@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 
+#include "db/db_dll_comun.h"
 #include "db/pasos.h"
 #include "db/programa.h"
 #include "platform/dialogos.h"
@@ -17,14 +18,10 @@ using PasosDB::Reaccion;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using DbDllComun::CRLF;
 constexpr int BotonesPorDefecto = vbAbortRetryIgnore + vbCritical; // 18
 
-void atenderEventos()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
+using DbDllComun::atenderEventos;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 
+#include "db/db_dll_comun.h"
 #include "db/pasos.h"
 #include "db/programa.h"
 #include "platform/dialogos.h"
@@ -12,7 +13,7 @@ using PasosDB::Reaccion;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using DbDllComun::CRLF;
 
 bool contieneTrans(const QString &texto)
 {
@@ -31,11 +32,7 @@ void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sent
 }
 
 // Lets pending window events run, so the program stays responsive during long work.
-void atenderEventos()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
+using DbDllComun::atenderEventos;
 
 // What ADO gives for a statement without a row set: a recordset that is closed.
 std::shared_ptr<ADODB::Recordset> resultado(std::shared_ptr<ADODB::Recordset> rs)

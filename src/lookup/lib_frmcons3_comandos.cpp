@@ -26,10 +26,7 @@ bool contiene(const QString &texto, const char *buscado)
     return texto.contains(QLatin1String(buscado), Qt::CaseInsensitive);
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using VentanasConsultaComun::igual;
 
 // The file name of a maintenance program of the suite: the installation's setting, or the default.
 // Only the name is taken, so the program always comes from the program folder.

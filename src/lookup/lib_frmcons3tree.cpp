@@ -26,8 +26,8 @@ using GeometriaTwips::setGeometria;
 
 constexpr double AnchoVentana = 6000;
 constexpr double AltoVentana = 6600;
-constexpr double AltoBusqueda = 315;
-constexpr double AltoMarco = 600;
+constexpr double AltoBusquedaArbol = 315;
+constexpr double AltoMarcoArbol = 600;
 
 // Levels below a checked node that follow its check mark.
 constexpr int NivelesRama = 6;
@@ -42,10 +42,7 @@ const QString ConsultaFamilias =
     QStringLiteral(" ORDER BY idfamilia DESC) AS [relative] FROM dbo.V_TA_FAMILIAS b Where IdFamilia<>'' "
                    "ORDER BY IdFamilia");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using VentanasConsultaComun::igual;
 
 } // namespace
 
@@ -58,7 +55,7 @@ Lib_FrmCons3Tree::Lib_FrmCons3Tree(QWidget *padre)
 
     picFields = new QWidget(this);
     picFields->setObjectName(QStringLiteral("picFields"));
-    setGeometria(picFields, 0, 0, AnchoVentana, AltoVentana - AltoMarco - 120);
+    setGeometria(picFields, 0, 0, AnchoVentana, AltoVentana - AltoMarcoArbol - 120);
 
     auto *c = new QComboBox(picFields);
     c->setObjectName(QStringLiteral("CmbSearch"));
@@ -67,7 +64,7 @@ Lib_FrmCons3Tree::Lib_FrmCons3Tree(QWidget *padre)
     c->setToolTip(QStringLiteral("F5 realiza nueva busqueda"));
     c->setProperty("DataField", QStringLiteral("Descripcion"));
     ToziJix2::FijaIndiceDeControl(c, 0);
-    setGeometria(c, 60, 60, AnchoVentana - 120, AltoBusqueda);
+    setGeometria(c, 60, 60, AnchoVentana - 120, AltoBusquedaArbol);
     connect(c, &QComboBox::editTextChanged, this, [this] { CmbSearch_Change(0); });
     connect(c, &QComboBox::activated, this, [this] { CmbSearch_Change(0); });
     CmbSearch << c;
@@ -79,8 +76,8 @@ Lib_FrmCons3Tree::Lib_FrmCons3Tree(QWidget *padre)
     TreeV->setRootIsDecorated(true); // lines at the root, plus and minus signs
     TreeV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeV->setSelectionMode(QAbstractItemView::SingleSelection);
-    setGeometria(TreeV, 60, AltoBusqueda + 120, AnchoVentana - 120,
-                 AltoVentana - AltoMarco - AltoBusqueda - 360);
+    setGeometria(TreeV, 60, AltoBusquedaArbol + 120, AnchoVentana - 120,
+                 AltoVentana - AltoMarcoArbol - AltoBusquedaArbol - 360);
     connect(TreeV, &QTreeWidget::itemDoubleClicked, this, [this] { CmdAceptar_Click(); });
     connect(TreeV, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *nodo, int columna) {
         if (!m_marcando && columna == 0)
@@ -89,7 +86,7 @@ Lib_FrmCons3Tree::Lib_FrmCons3Tree(QWidget *padre)
 
     Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    setGeometria(Frame1, 0, AltoVentana - AltoMarco, AnchoVentana, AltoMarco);
+    setGeometria(Frame1, 0, AltoVentana - AltoMarcoArbol, AnchoVentana, AltoMarcoArbol);
     CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), Frame1);
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
     setGeometria(CmdAceptar, 100, 120, 1455, 375);

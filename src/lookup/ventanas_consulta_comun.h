@@ -10,6 +10,12 @@
 
 namespace VentanasConsultaComun {
 
+// A text equal to a name, without regard to case.
+inline bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
 // Enter presses the focused button of the window (the OK button when the focus is elsewhere); Esc
 // presses Cancel. True when the key was one of them.
 template <typename Aceptar, typename Cancelar>

@@ -12,55 +12,55 @@ namespace ModGlobal {
 
 namespace {
 
-enum class Clase { Ninguna, Texto, Check, Opcion, Combo };
+enum class ClaseParametro { Ninguna, Texto, Check, Opcion, Combo };
 
-Clase claseDe(const QWidget *control)
+ClaseParametro claseParametroDe(const QWidget *control)
 {
     const QString tipo = Controles::TipoDeControl(control).toUpper();
     if (tipo == u"TEXTBOX")
-        return Clase::Texto;
+        return ClaseParametro::Texto;
     if (tipo == u"CHECKBOX")
-        return Clase::Check;
+        return ClaseParametro::Check;
     if (tipo == u"OPTIONBUTTON")
-        return Clase::Opcion;
+        return ClaseParametro::Opcion;
     if (tipo == u"COMBOBOX")
-        return Clase::Combo;
-    return Clase::Ninguna;
+        return ClaseParametro::Combo;
+    return ClaseParametro::Ninguna;
 }
 
-QString valorDe(const QWidget *control, Clase clase)
+QString valorDe(const QWidget *control, ClaseParametro clase)
 {
     switch (clase) {
-    case Clase::Texto:
+    case ClaseParametro::Texto:
         return Controles::TextoDe(control);
-    case Clase::Check:
+    case ClaseParametro::Check:
         return QString::number(Controles::ValorCheck(control));
-    case Clase::Opcion:
+    case ClaseParametro::Opcion:
         return Valor(Controles::ValorOpcion(control)).texto();
-    case Clase::Combo:
+    case ClaseParametro::Combo:
         return QString::number(Controles::ListIndex(control));
-    case Clase::Ninguna:
+    case ClaseParametro::Ninguna:
         break;
     }
     return {};
 }
 
-void aplicar(QWidget *control, Clase clase, const QString &valor)
+void aplicar(QWidget *control, ClaseParametro clase, const QString &valor)
 {
     switch (clase) {
-    case Clase::Texto:
+    case ClaseParametro::Texto:
         Controles::FijaTexto(control, valor.trimmed());
         break;
-    case Clase::Check:
+    case ClaseParametro::Check:
         Controles::FijaValorCheck(control, int(Valor::Val(valor)));
         break;
-    case Clase::Opcion:
+    case ClaseParametro::Opcion:
         Controles::FijaValorOpcion(control, TextoABooleano(valor.trimmed(), true));
         break;
-    case Clase::Combo:
+    case ClaseParametro::Combo:
         Controles::FijaListIndex(control, int(Valor::Val(valor)));
         break;
-    case Clase::Ninguna:
+    case ClaseParametro::Ninguna:
         break;
     }
 }
@@ -100,8 +100,8 @@ void GuardaParametrosForm(QWidget *formulario, const QString &sufijo)
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     for (QWidget *control : Controles::ControlesDe(formulario)) {
-        const Clase clase = claseDe(control);
-        if (clase == Clase::Ninguna)
+        const ClaseParametro clase = claseParametroDe(control);
+        if (clase == ClaseParametro::Ninguna)
             continue;
         if (archivo.write(RegistroPrm(claveGuardada(control), valorDe(control, clase))) != LargoRegistroPrm)
             return;
@@ -128,8 +128,8 @@ void LeeParametrosForm(QWidget *formulario, const QString &sufijo, const QString
     archivo.close();
 
     for (QWidget *control : Controles::ControlesDe(formulario)) {
-        const Clase clase = claseDe(control);
-        if (clase == Clase::Ninguna)
+        const ClaseParametro clase = claseParametroDe(control);
+        if (clase == ClaseParametro::Ninguna)
             continue;
         const QString clave = claveBuscada(control);
         const std::optional<QString> valor = BuscaEnPrm(contenido, clave);

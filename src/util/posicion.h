@@ -22,6 +22,11 @@ inline QRect RectTwips(int left, int top, int ancho, int alto)
 {
     return {aPixeles(left), aPixeles(top), aPixeles(ancho), aPixeles(alto)};
 }
+// The same place with each value cut down to whole pixels (the layouts drawn that way).
+inline constexpr QRect RectTwipsTruncado(int left, int top, int ancho, int alto)
+{
+    return {left / TwipsPorPixel, top / TwipsPorPixel, ancho / TwipsPorPixel, alto / TwipsPorPixel};
+}
 
 // A form's position and size in twips, and the screen's size in twips.
 struct Posicion {

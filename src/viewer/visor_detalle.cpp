@@ -27,7 +27,7 @@ QString campo(ADODB::Recordset &rs, const char *nombre)
 
 // Runs a query and hands each row to `fila`. A query that cannot be opened raises (the database
 // object has already dealt with its failure), so its block adds no rows.
-template <typename F> void porFila(QString sentencia, F &&fila)
+template <typename F> void porFilaOError(QString sentencia, F &&fila)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
@@ -125,7 +125,7 @@ void DetalleComprobante::Lineas(const QString &tc, const QString &id, int comple
 
 void DetalleComprobante::Articulos(const QString &tc, const QString &id, int complemento)
 {
-    porFila(SentenciaLineas("V_MV_CPTEINSUMOS", tc, id, complemento), [this](ADODB::Recordset &rs) {
+    porFilaOError(SentenciaLineas("V_MV_CPTEINSUMOS", tc, id, complemento), [this](ADODB::Recordset &rs) {
         ModeloListView::Fila f = nuevaFila();
         auto &c = f.celdas;
         c[DetTC].texto = campo(rs, "TC");
@@ -146,7 +146,7 @@ void DetalleComprobante::Articulos(const QString &tc, const QString &id, int com
 
 void DetalleComprobante::Tareas(const QString &tc, const QString &id, int complemento)
 {
-    porFila(SentenciaLineas("V_MV_CPTETAREAS", tc, id, complemento), [this](ADODB::Recordset &rs) {
+    porFilaOError(SentenciaLineas("V_MV_CPTETAREAS", tc, id, complemento), [this](ADODB::Recordset &rs) {
         ModeloListView::Fila f = nuevaFila();
         auto &c = f.celdas;
         c[DetTC].texto = campo(rs, "TC");
@@ -167,7 +167,7 @@ void DetalleComprobante::Tareas(const QString &tc, const QString &id, int comple
 
 void DetalleComprobante::Notas(const QString &tc, const QString &id, int complemento)
 {
-    porFila(SentenciaLineas("V_MV_CPTE_OBSERV", tc, id, complemento), [this](ADODB::Recordset &rs) {
+    porFilaOError(SentenciaLineas("V_MV_CPTE_OBSERV", tc, id, complemento), [this](ADODB::Recordset &rs) {
         ModeloListView::Fila f = nuevaFila();
         auto &c = f.celdas;
         c[DetTC].texto = campo(rs, "TC");
@@ -186,20 +186,20 @@ void DetalleComprobante::Notas(const QString &tc, const QString &id, int complem
 bool DetalleComprobante::Relacionado(const QString &tc, const QString &id, bool conComplementoCero)
 {
     bool hallado = false;
-    porFila(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + sql(tc) +
-                QStringLiteral(" AND IDCOMPROBANTE = ") + sql(id) +
-                (conComplementoCero ? QStringLiteral(" AND IDCOMPLEMENTO=0") : QString()),
-            [&](ADODB::Recordset &rs) {
-                Separador();
-                ModeloListView::Fila f = nuevaFila();
-                auto &c = f.celdas;
-                c[DetCodArticulo].texto = campo(rs, "fecha");
-                c[DetDescripcion].texto = campo(rs, "TC") + u' ' + campo(rs, "IdComprobante");
-                c[DetImporte].texto = campo(rs, "Importe");
-                agregar(std::move(f));
-                hallado = true;
-                return false;
-            });
+    porFilaOError(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + sql(tc) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + sql(id) +
+                      (conComplementoCero ? QStringLiteral(" AND IDCOMPLEMENTO=0") : QString()),
+                  [&](ADODB::Recordset &rs) {
+                      Separador();
+                      ModeloListView::Fila f = nuevaFila();
+                      auto &c = f.celdas;
+                      c[DetCodArticulo].texto = campo(rs, "fecha");
+                      c[DetDescripcion].texto = campo(rs, "TC") + u' ' + campo(rs, "IdComprobante");
+                      c[DetImporte].texto = campo(rs, "Importe");
+                      agregar(std::move(f));
+                      hallado = true;
+                      return false;
+                  });
     return hallado;
 }
 
@@ -214,7 +214,7 @@ void DetalleComprobante::Aplicaciones(const QString &tc, const QString &id, int 
                                            QStringLiteral(" and idcomplemento_origen=") +
                                            QString::number(complemento) + QStringLiteral(" ORDER BY ID");
     bool primera = true;
-    porFila(sentencia, [&](ADODB::Recordset &rs) {
+    porFilaOError(sentencia, [&](ADODB::Recordset &rs) {
         if (primera) {
             Separador();
             Encabezado(QStringLiteral("** Comprobantes Aplicados **"));
@@ -248,7 +248,7 @@ QString DetalleComprobante::SentenciaMediosDePago(const QString &cuenta, const Q
 void DetalleComprobante::MediosDePago(const QString &cuenta, const QString &tc, const QString &id)
 {
     bool primera = true;
-    porFila(SentenciaMediosDePago(cuenta, tc, id), [&](ADODB::Recordset &rs) {
+    porFilaOError(SentenciaMediosDePago(cuenta, tc, id), [&](ADODB::Recordset &rs) {
         if (primera) {
             Separador();
             Encabezado(QStringLiteral("** Medios de Pago **"));
@@ -268,30 +268,31 @@ void DetalleComprobante::MediosDePago(const QString &cuenta, const QString &tc, 
 std::optional<CabeceraRecepcion> DetalleComprobante::LeerCabeceraRecepcion(const QString &id)
 {
     std::optional<CabeceraRecepcion> r;
-    porFila(QStringLiteral("SELECT d.descripcion as marca,c.id_analisisdanos,c.id_analisistecnico, "
-                           "c.fecha_analisisdanos,c.fecha_analisistecnico,a.*, b.DESCRIPCION as NombreEquipo,"
-                           "b.serie as eserie,b.modelo as emodelo ") +
-                QStringLiteral(" FROM V_MV_CPTE a") +
-                QStringLiteral(" LEFT JOIN V_MA_MANTENIMIENTOS b ON LTRIM(a.CODIGOMANT) = LTRIM(b.CODIGO)") +
-                QStringLiteral(" LEFT JOIN V_MV_CPTE_ANALISIS c ON a.IDCOMPROBANTE = c.idcomprobante") +
-                QStringLiteral(" LEFT JOIN V_TA_TipoArticulo d ON b.idtipo = d.idtipo") +
-                QStringLiteral(" WHERE a.TC=") + sql(QStringLiteral("REC")) +
-                QStringLiteral(" AND a.IDCOMPROBANTE=") + sql(id) +
-                QStringLiteral(" AND a.IDCOMPLEMENTO=0 ORDER BY a.IDCOMPLEMENTO"),
-            [&](ADODB::Recordset &rs) {
-                CabeceraRecepcion c;
-                c.idAnalisisDanos = campo(rs, "id_analisisdanos");
-                c.idAnalisisTecnico = campo(rs, "id_analisistecnico");
-                c.fechaAnalisisDanos = campo(rs, "fecha_analisisdanos");
-                c.fechaAnalisisTecnico = campo(rs, "fecha_analisistecnico");
-                c.codigoMant = campo(rs, "CodigoMant");
-                c.nombreEquipo = campo(rs, "NombreEquipo");
-                c.marca = campo(rs, "marca");
-                c.serie = campo(rs, "eserie");
-                c.modelo = campo(rs, "emodelo");
-                r = std::move(c);
-                return false;
-            });
+    porFilaOError(
+        QStringLiteral("SELECT d.descripcion as marca,c.id_analisisdanos,c.id_analisistecnico, "
+                       "c.fecha_analisisdanos,c.fecha_analisistecnico,a.*, b.DESCRIPCION as NombreEquipo,"
+                       "b.serie as eserie,b.modelo as emodelo ") +
+            QStringLiteral(" FROM V_MV_CPTE a") +
+            QStringLiteral(" LEFT JOIN V_MA_MANTENIMIENTOS b ON LTRIM(a.CODIGOMANT) = LTRIM(b.CODIGO)") +
+            QStringLiteral(" LEFT JOIN V_MV_CPTE_ANALISIS c ON a.IDCOMPROBANTE = c.idcomprobante") +
+            QStringLiteral(" LEFT JOIN V_TA_TipoArticulo d ON b.idtipo = d.idtipo") +
+            QStringLiteral(" WHERE a.TC=") + sql(QStringLiteral("REC")) +
+            QStringLiteral(" AND a.IDCOMPROBANTE=") + sql(id) +
+            QStringLiteral(" AND a.IDCOMPLEMENTO=0 ORDER BY a.IDCOMPLEMENTO"),
+        [&](ADODB::Recordset &rs) {
+            CabeceraRecepcion c;
+            c.idAnalisisDanos = campo(rs, "id_analisisdanos");
+            c.idAnalisisTecnico = campo(rs, "id_analisistecnico");
+            c.fechaAnalisisDanos = campo(rs, "fecha_analisisdanos");
+            c.fechaAnalisisTecnico = campo(rs, "fecha_analisistecnico");
+            c.codigoMant = campo(rs, "CodigoMant");
+            c.nombreEquipo = campo(rs, "NombreEquipo");
+            c.marca = campo(rs, "marca");
+            c.serie = campo(rs, "eserie");
+            c.modelo = campo(rs, "emodelo");
+            r = std::move(c);
+            return false;
+        });
     return r;
 }
 
