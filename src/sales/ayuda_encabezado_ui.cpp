@@ -1,6 +1,7 @@
 #include "sales/ayuda_encabezado_ui.h"
 
 #include "lookup/geometria_twips.h"
+#include "platform/color_qt.h"
 #include "platform/color_vb.h"
 #include "startup/arranque.h"
 #include "util/posicion.h"
@@ -13,16 +14,11 @@ namespace VentasUi {
 
 namespace {
 
-QColor colorDe(ColorVB c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void colores(QLineEdit *campo, ColorVB fondo, ColorVB letra)
 {
     QPalette p = campo->palette();
-    p.setColor(QPalette::Base, colorDe(fondo));
-    p.setColor(QPalette::Text, colorDe(letra));
+    p.setColor(QPalette::Base, ColorQt(fondo));
+    p.setColor(QPalette::Text, ColorQt(letra));
     campo->setPalette(p);
 }
 

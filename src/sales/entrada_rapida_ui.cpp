@@ -1,6 +1,8 @@
 #include "sales/entrada_rapida_ui.h"
 
 #include "lookup/geometria_twips.h"
+#include "platform/color_qt.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 
 #include <QApplication>
@@ -16,12 +18,7 @@ using GeometriaTwips::setGeometria;
 
 namespace {
 
-constexpr std::int16_t TeclaEnter = 13;
-
-QColor colorQt(ColorVB c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+using TeclasVB::TeclaEnter;
 
 void pintar(QLineEdit *w, const EditorCelda &e)
 {
@@ -29,8 +26,8 @@ void pintar(QLineEdit *w, const EditorCelda &e)
         w->setText(e.text());
     w->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, colorQt(e.BackColor));
-    p.setColor(QPalette::Text, colorQt(e.ForeColor));
+    p.setColor(QPalette::Base, ColorQt(e.BackColor));
+    p.setColor(QPalette::Text, ColorQt(e.ForeColor));
     w->setPalette(p);
 }
 

@@ -2,6 +2,7 @@
 // "CONSULTAR" and F5), the header fields' focus and help, the picture of the current article line
 // and the article grid's saved widths.
 #include "sales/frmmvvadoza_consulta.h"
+#include "platform/teclas_vb.h"
 #include "sales/entrada_rapida_ui.h"
 
 #include "controls/busquedacodigo.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr std::int16_t TeclaEnter = 13;
+using TeclasVB::TeclaEnter;
 
 } // namespace
 

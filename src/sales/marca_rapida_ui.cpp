@@ -1,7 +1,9 @@
 #include "sales/marca_rapida_ui.h"
 
+#include "platform/color_qt.h"
 #include "util/errores.h"
 #include "util/listas.h"
+#include "util/posicion.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -13,20 +15,10 @@
 
 namespace {
 
-constexpr int TwipsPorPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / TwipsPorPixel, top / TwipsPorPixel, width / TwipsPorPixel, height / TwipsPorPixel};
-}
-
-QColor colorDe(ColorVB c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+using Controles::TwipsPorPixel;
 
 // The VB key code of a Qt key (0 for keys the strip has no use for).
-std::int16_t codigoTecla(const QKeyEvent *e)
+std::int16_t codigoTeclaMarca(const QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
@@ -52,27 +44,27 @@ FrmMarcaVista::FrmMarcaVista(QFrame *FrmMarca, QWidget *padreLista, AreaLineas &
         new QLabel(QStringLiteral(" MARCA / COD.PROV.            DESCRIPCION                                 "
                                   "                      CANTIDAD"),
                    FrmMarca);
-    Label10->setGeometry(twips(60, 0, 8500, 240));
+    Label10->setGeometry(Controles::RectTwipsTruncado(60, 0, 8500, 240));
     TxtMarca_Nombre = new QLineEdit(FrmMarca);
     TxtMarca_Nombre->setObjectName(QStringLiteral("TxtMarca_Nombre"));
     TxtMarca_Nombre->setToolTip(QStringLiteral("Ingrese la Marca buscada"));
-    TxtMarca_Nombre->setGeometry(twips(60, 240, 2000, 285));
+    TxtMarca_Nombre->setGeometry(Controles::RectTwipsTruncado(60, 240, 2000, 285));
     TxtMarca_CodArtProv = new QLineEdit(FrmMarca);
     TxtMarca_CodArtProv->setObjectName(QStringLiteral("TxtMarca_CodArtProv"));
     TxtMarca_CodArtProv->setToolTip(
         QStringLiteral("Ingrese el codigo de articulo del proveedor segun la marca"));
-    TxtMarca_CodArtProv->setGeometry(twips(60, 540, 2000, 285));
+    TxtMarca_CodArtProv->setGeometry(Controles::RectTwipsTruncado(60, 540, 2000, 285));
     LblDescArticulo = new QLabel(QStringLiteral("..."), FrmMarca);
     LblDescArticulo->setObjectName(QStringLiteral("LblDescArticulo"));
     LblDescArticulo->setAutoFillBackground(true);
     LblDescArticulo->setStyleSheet(QStringLiteral("background: white"));
-    LblDescArticulo->setGeometry(twips(2160, 240, 4200, 585));
+    LblDescArticulo->setGeometry(Controles::RectTwipsTruncado(2160, 240, 4200, 585));
     TxtMarca_Cantidad = new QLineEdit(FrmMarca);
     TxtMarca_Cantidad->setObjectName(QStringLiteral("TxtMarca_Cantidad"));
-    TxtMarca_Cantidad->setGeometry(twips(6460, 240, 1000, 285));
+    TxtMarca_Cantidad->setGeometry(Controles::RectTwipsTruncado(6460, 240, 1000, 285));
     CmdAceptarMarca = new QPushButton(QStringLiteral("Agregar"), FrmMarca);
     CmdAceptarMarca->setObjectName(QStringLiteral("CmdAceptarMarca"));
-    CmdAceptarMarca->setGeometry(twips(7560, 240, 1000, 585));
+    CmdAceptarMarca->setGeometry(Controles::RectTwipsTruncado(7560, 240, 1000, 585));
     ListBuscaTextual = new QListWidget(padreLista ? padreLista : FrmMarca);
     ListBuscaTextual->setObjectName(QStringLiteral("ListBuscaTextual"));
     ListBuscaTextual->hide();
@@ -118,8 +110,8 @@ void FrmMarcaVista::mostrar()
         if (c->text() != e->text())
             c->setText(e->text());
         QPalette p = c->palette();
-        p.setColor(QPalette::Base, colorDe(e->BackColor));
-        p.setColor(QPalette::Text, colorDe(e->ForeColor));
+        p.setColor(QPalette::Base, ColorQt(e->BackColor));
+        p.setColor(QPalette::Text, ColorQt(e->ForeColor));
         c->setPalette(p);
     }
     LblDescArticulo->setText(marca.LblDescArticulo);
@@ -150,7 +142,7 @@ bool FrmMarcaVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     QLineEdit *c = caja(objeto);
     if (evento->type() == QEvent::KeyPress) {
-        std::int16_t tecla = codigoTecla(static_cast<QKeyEvent *>(evento));
+        std::int16_t tecla = codigoTeclaMarca(static_cast<QKeyEvent *>(evento));
         if (tecla == 0)
             return false;
         correr([&] {

@@ -3,6 +3,7 @@
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "util/archivos_base.h"
+#include "util/posicion.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int TwipsPorPixel = 15;
+using Controles::TwipsPorPixel;
 constexpr int MargenDerecho = 200; // twips of the labels left uncovered on the right
 
 int aTwips(int pixeles)

@@ -3,6 +3,7 @@
 #include "controls/frmplanilladatos.h"
 #include "platform/dialogos.h"
 #include "sales/encabezado/soporte_ventas.h"
+#include "util/posicion.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -37,10 +38,6 @@ protected:
         EncabezadoVentasVista::ajustaDescripcion(this);
     }
 };
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / Twip, top / Twip, width / Twip, height / Twip};
-}
 } // namespace
 
 EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields,
@@ -67,10 +64,10 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     }
 
     auto *lblMoneda = new QLabel(QStringLiteral("Moneda:"), cuerpo);
-    lblMoneda->setGeometry(twips(12700, 3000, 800, 255));
+    lblMoneda->setGeometry(Controles::RectTwipsTruncado(12700, 3000, 800, 255));
     CmbMoneda = new QComboBox(cuerpo);
     CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
-    CmbMoneda->setGeometry(twips(13500, 2970, 1900, 315));
+    CmbMoneda->setGeometry(Controles::RectTwipsTruncado(13500, 2970, 1900, 315));
     QObject::connect(CmbMoneda, &QComboBox::activated, CmbMoneda, [this](int indice) {
         if (m_mostrando)
             return;
@@ -81,14 +78,14 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     TxtCliente = new QLineEdit(cuerpo);
     TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
     TxtCliente->setReadOnly(true);
-    TxtCliente->setGeometry(twips(12700, 3330, 4000, 300));
+    TxtCliente->setGeometry(Controles::RectTwipsTruncado(12700, 3330, 4000, 300));
 
     auto *exento = new QLabel(QStringLiteral("EXENTO DE IVA EN"), cuerpo);
-    exento->setGeometry(twips(12700, 3660, 1700, 255));
+    exento->setGeometry(Controles::RectTwipsTruncado(12700, 3660, 1700, 255));
     const auto caja = [&](const char *nombre, const QString &texto, int left) {
         auto *c = new QCheckBox(texto, cuerpo);
         c->setObjectName(QLatin1String(nombre));
-        c->setGeometry(twips(left, 3900, 1300, 255));
+        c->setGeometry(Controles::RectTwipsTruncado(left, 3900, 1300, 255));
         c->resize(std::max(c->width(), c->sizeHint().width()), std::max(c->height(), c->sizeHint().height()));
         QObject::connect(c, &QCheckBox::toggled, c, [this, c](bool marcado) {
             if (m_mostrando)
@@ -110,7 +107,7 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
                           ChkOtrosExentos->y());
     LblDestinoDefault = new QLabel(cuerpo);
     LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
-    LblDestinoDefault->setGeometry(twips(12700, 4200, 4000, 255));
+    LblDestinoDefault->setGeometry(Controles::RectTwipsTruncado(12700, 4200, 4000, 255));
     mostrar();
 }
 

@@ -4,6 +4,7 @@
 #include "sales/totals/frmmvvadozatotales.h"
 
 #include "document/grilla_flex_vista.h"
+#include "platform/color_qt.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2_ui.h"
@@ -29,20 +30,15 @@ using Ventas::Rotulo;
 
 namespace {
 
-QColor color(ColorVB c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void colores(QWidget *w, ColorVB fondo, ColorVB letra, bool conFondo = true)
 {
     QPalette p = w->palette();
     if (conFondo) {
-        p.setColor(QPalette::Window, color(fondo));
-        p.setColor(QPalette::Base, color(fondo));
+        p.setColor(QPalette::Window, ColorQt(fondo));
+        p.setColor(QPalette::Base, ColorQt(fondo));
     }
-    p.setColor(QPalette::WindowText, color(letra));
-    p.setColor(QPalette::Text, color(letra));
+    p.setColor(QPalette::WindowText, ColorQt(letra));
+    p.setColor(QPalette::Text, ColorQt(letra));
     w->setPalette(p);
     w->setAutoFillBackground(conFondo);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/teclas_qt.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/totals/frmcargapercepciones.h"
 #include "sales/totals/frmmvvadozatotales.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The key code of a key as the dialog's handlers read it; 0 for a key they do not know.
-int codigoTecla(const QKeyEvent *e)
+int codigoTeclaTotales(const QKeyEvent *e)
 {
     const int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
@@ -28,14 +29,6 @@ int codigoTecla(const QKeyEvent *e)
     if (k > 0 && k < 0x80)
         return k;
     return 0;
-}
-
-// Shift 1, Ctrl 2, Alt 4.
-int estadoShift(const QKeyEvent *e)
-{
-    const Qt::KeyboardModifiers m = e->modifiers();
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 // The sales form whose toolbar the dialog presses: the one shown, else any open one.
@@ -86,10 +79,10 @@ bool FrmMvVadozaTotales::teclaPrevia(QObject *objeto, QKeyEvent *evento)
     }
     m_teclaVista = evento;
     m_teclaEn = objeto;
-    int KeyCode = codigoTecla(evento);
+    int KeyCode = codigoTeclaTotales(evento);
     if (KeyCode != 13 && KeyCode != 27 && KeyCode != 113 && KeyCode != 116)
         return false;
-    Form_KeyDown(KeyCode, estadoShift(evento));
+    Form_KeyDown(KeyCode, EstadoShiftVB(evento));
     refrescar();
     aplicarFoco();
     return KeyCode == 0;
@@ -99,8 +92,8 @@ void FrmMvVadozaTotales::teclaDeCampo(QObject *objeto, QKeyEvent *evento)
 {
     for (std::size_t i = 0; i < txtfields.size(); ++i)
         if (objeto == txtfields[i]) {
-            int KeyCode = codigoTecla(evento);
-            TxtFields_KeyDown(int(i), KeyCode, estadoShift(evento));
+            int KeyCode = codigoTeclaTotales(evento);
+            TxtFields_KeyDown(int(i), KeyCode, EstadoShiftVB(evento));
             refrescar();
             aplicarFoco();
             return;

@@ -4,6 +4,7 @@
 // shows the editor.
 
 #include "document/grilla_flex_vista.h"
+#include "platform/teclas_qt.h"
 #include "sales/totals/frmmvvadozatotales.h"
 
 #include <QCoreApplication>
@@ -33,13 +34,6 @@ int teclaDeEditor(const QKeyEvent *e)
     default:
         return 0;
     }
-}
-
-int estadoShift(const QKeyEvent *e)
-{
-    const Qt::KeyboardModifiers m = e->modifiers();
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 // The character a key types; 0 for none (Tab moves the focus and types nothing here).
@@ -106,7 +100,7 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
         int KeyCode = teclaDeEditor(e);
         if (KeyCode == 13 || KeyCode == 38 || KeyCode == 40) {
             txtEdit2.Text = txtEdit2W->text();
-            txtEdit2_KeyDown(KeyCode, estadoShift(e));
+            txtEdit2_KeyDown(KeyCode, EstadoShiftVB(e));
             despues();
             return true;
         }
@@ -137,7 +131,7 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
     if (KeyCode == 38 || KeyCode == 40)
         return false; // the view moves along the lines
     if (KeyCode == 45 || KeyCode == 46) {
-        MSFlexGrid2_KeyDown(KeyCode, estadoShift(e));
+        MSFlexGrid2_KeyDown(KeyCode, EstadoShiftVB(e));
         despues();
         return true;
     }
