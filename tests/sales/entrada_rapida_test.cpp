@@ -65,7 +65,7 @@ struct Validacion {
     }
 };
 
-struct AreaPrueba : AnfitrionAreaLineas {
+struct AreaDeEntradaRapida : AnfitrionAreaLineas {
     void CampoValida(EditorCelda &editor) override
     {
         if (validar)
@@ -82,7 +82,7 @@ struct AreaPrueba : AnfitrionAreaLineas {
     QList<QObject *> focos;
 };
 
-struct FormularioPrueba : Ventas::AnfitrionEntradaRapida {
+struct FormularioDeEntradaRapida : Ventas::AnfitrionEntradaRapida {
     void CampoValida(EditorCelda &caja) override { validar(caja); }
     void DarFoco(CajaRapida caja) override { focos << caja; }
     void ConsultaHabilitada(bool h) override { consulta = h; }
@@ -176,8 +176,8 @@ protected:
         return n;
     }
 
-    AreaPrueba anfitrionArea;
-    FormularioPrueba form;
+    AreaDeEntradaRapida anfitrionArea;
+    FormularioDeEntradaRapida form;
     Validacion validacion;
     ClsCmnCptes cmn;
     std::unique_ptr<AreaLineas> area;

@@ -15,7 +15,7 @@ namespace {
 
 using Ventas::ControlMarca;
 
-struct AreaPrueba : AnfitrionAreaLineas {
+struct AreaDeMarca : AnfitrionAreaLineas {
     void RefrescaTotal() override {}
     QString FNTC() override { return QStringLiteral("FC"); }
     QString TextoCmbTC() override { return QStringLiteral("Factura                                 FC"); }
@@ -25,7 +25,7 @@ struct AreaPrueba : AnfitrionAreaLineas {
 
 // The sales form as the strip sees it: the real list box filled by the list filler, the field
 // validation scripted, the focus moves recorded.
-struct FormularioPrueba : Ventas::AnfitrionMarca {
+struct FormularioDeMarca : Ventas::AnfitrionMarca {
     void CampoValida(EditorCelda &control) override
     {
         validados << control.objectName() + u'=' + control.DataField() + u'=' + control.text();
@@ -139,8 +139,8 @@ protected:
         return r;
     }
 
-    AreaPrueba anfitrionArea;
-    FormularioPrueba form;
+    AreaDeMarca anfitrionArea;
+    FormularioDeMarca form;
     ClsCmnCptes cmn;
     std::unique_ptr<AreaLineas> area;
     std::unique_ptr<Ventas::EntradaMarca> marca;

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct AreaPrueba : AnfitrionAreaLineas {
+struct AreaDeResultados : AnfitrionAreaLineas {
     void CampoValida(EditorCelda &editor) override
     {
         validados << editor.objectName() + u'=' + editor.text();
@@ -36,7 +36,7 @@ struct CajaPrueba : Ventas::CajaBusqueda {
     QString codigo = QStringLiteral("  0015 ");
 };
 
-struct FormularioPrueba : Ventas::AnfitrionResultados {
+struct FormularioDeResultados : Ventas::AnfitrionResultados {
     int PestanaActual() override { return pestana; }
     void FocoEnCampo(int Index) override { focos << Index; }
     void txtfields_KeyDown(int Index, std::int16_t &KeyCode, std::int16_t Shift) override
@@ -71,8 +71,8 @@ protected:
         ConDocumento::TearDown();
     }
 
-    AreaPrueba anfitrionArea;
-    FormularioPrueba form;
+    AreaDeResultados anfitrionArea;
+    FormularioDeResultados form;
     Ventas::EstadoVentas estado;
     ClsCmnCptes cmn;
     CajaPrueba caja1, caja2;
