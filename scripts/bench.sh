@@ -105,10 +105,14 @@ done
 
 echo
 echo "Cociente de cada benchmark contra su base (tiempo real, menor es mejor)"
-printf '%-24s %-46s %9s %9s  %s\n' "Benchmark" "Comparación" "Cociente" "Meta" "Estado"
+# (Written out: printf pads by bytes, and "ó" takes two.)
+echo "Benchmark                Comparación                                           Cociente      Meta  Estado"
 while IFS=$'\t' read -r nombre comparacion cociente meta estado; do
   [ "$meta" != "-" ] && [ "$meta" != "?" ] && meta="<= $meta"
-  printf '%-24s %-46s %9s %9s  %s\n' "$nombre" "$comparacion" "$cociente" "$meta" "$estado"
+  printf '%-24s %-52s %9s %9s  %s\n' "$nombre" "$comparacion" "$cociente" "$meta" "$estado"
 done <"$resumen"
 echo "Salida completa de cada benchmark: $resultados/"
-[ "$fallas" -eq 0 ]
+if [ "$fallas" -gt 0 ]; then
+  echo "$fallas por encima de la meta o fallidos" >&2
+  exit 1
+fi
