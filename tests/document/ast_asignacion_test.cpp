@@ -4,15 +4,10 @@
 #include "document/grabacion_prueba.h"
 #include "document/numeracion_prueba.h"
 #include "support/hijo_prueba.h"
+#include "support/impresion_qt.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

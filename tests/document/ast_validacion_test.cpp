@@ -2,15 +2,10 @@
 // run.
 #include "document/numeracion_prueba.h"
 #include "platform/reloj.h"
+#include "support/impresion_qt.h"
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

@@ -6,17 +6,12 @@
 #include "document/clstotales.h"
 #include "startup/empresa.h"
 #include "support/esquema_prueba.h"
+#include "support/impresion_qt.h"
 #include "util/scripts.h"
 
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

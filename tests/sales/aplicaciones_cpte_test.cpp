@@ -6,15 +6,10 @@
 #include "document/clstotales.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/impresion_qt.h"
 #include "util/scripts.h"
 
 #include <gtest/gtest.h>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/impresion_qt.h"
 #include "support/insercion_prueba.h"
 #include "util/constructores.h"
 #include "util/formato.h"
@@ -15,12 +16,6 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

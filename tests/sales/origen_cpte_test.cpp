@@ -5,15 +5,10 @@
 #include "db/modglobal_sesion.h"
 #include "startup/configuracion.h"
 #include "support/esquema_prueba.h"
+#include "support/impresion_qt.h"
 #include "util/scripts.h"
 
 #include <gtest/gtest.h>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

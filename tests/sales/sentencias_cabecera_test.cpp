@@ -11,6 +11,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/hijo_prueba.h"
+#include "support/impresion_qt.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
 #include "util/soporte.h"
@@ -18,12 +19,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QSet>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

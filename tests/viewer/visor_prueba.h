@@ -10,6 +10,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/impresion_qt.h"
 #include "util/avisoprogreso.h"
 #include "util/log_prueba.h"
 #include "viewer/modelo_listview.h"
@@ -18,12 +19,6 @@
 
 #include <algorithm>
 #include <QStringList>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace prueba {
 
