@@ -116,7 +116,7 @@ struct Codigo {
 };
 
 // The VAT conditions the invoice letter and the accounting entry tell apart by their numbers.
-constexpr Codigo CondicionesIva[] = {
+constexpr Codigo CodigosCondicionesIva[] = {
     {"1", "RESPONSABLE INSCRIPTO"},
     {"3", "CONSUMIDOR FINAL"},
     {"5", "RESPONSABLE MONOTRIBUTO"},
@@ -201,7 +201,7 @@ QString version1()
     QStringList s;
     for (const Tipo &t : TiposDeVenta)
         s << tipoSiFalta(t);
-    for (const Codigo &c : CondicionesIva)
+    for (const Codigo &c : CodigosCondicionesIva)
         s << codigoSiFalta("TA_CONDIVA", "CODIGO", "DESCRIPCION", c.codigo, c.descripcion);
     for (const Codigo &c : TiposDocumento)
         s << codigoSiFalta("TA_TIPODOCUMENTO", "CODIGO", "DESCRIPCION", c.codigo, c.descripcion);
@@ -259,7 +259,7 @@ struct Subdiario {
     const char *subdiario;
 };
 
-constexpr Codigo Subdiarios[] = {{"VTA", "VENTAS"}, {"CAJ", "CAJA"}};
+constexpr Codigo CodigosSubdiarios[] = {{"VTA", "VENTAS"}, {"CAJ", "CAJA"}};
 constexpr Subdiario SubdiariosDeTipos[] = {{"FC", "VTA"}, {"NC", "VTA"},   {"ND", "VTA"},
                                            {"TK", "VTA"}, {"TKFC", "VTA"}, {"CB", "CAJ"}};
 
@@ -291,7 +291,7 @@ QString contabilidadBasica()
                     {cuenta(c), texto(c.descripcion)}, QStringLiteral("CODIGO = ") + cuenta(c));
     // The general sales motive of the first step, for each of its VAT conditions.
     const QString motivo = codigo4("1");
-    for (const Codigo &c : CondicionesIva) {
+    for (const Codigo &c : CodigosCondicionesIva) {
         const bool exenta = qstrcmp(c.codigo, CondicionExenta) == 0;
         const QString condicion = codigo4(c.codigo);
         s << basica("V_TA_Input_Vadoza",
@@ -313,7 +313,7 @@ QString contabilidadBasica()
                  cuenta(RetencionIva), cuenta(RetencionIngresosBrutos), cuenta(RetencionGanancias),
                  cuenta(Descuentos)},
                 QStringLiteral("1 = 1"));
-    for (const Codigo &d : Subdiarios)
+    for (const Codigo &d : CodigosSubdiarios)
         s << basica("MA_SUBDIARIOS", {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")},
                     {texto(d.codigo), texto(d.descripcion)}, QStringLiteral("CODIGO = ") + texto(d.codigo));
     for (const Subdiario &t : SubdiariosDeTipos)
@@ -355,7 +355,7 @@ QString cuentaDeRedondeo()
     return s.join(QStringLiteral("\nGO\n"));
 }
 
-QList<Migracion> delPrograma()
+QList<Migracion> datosDelPrograma()
 {
     return {
         {1,
@@ -377,7 +377,7 @@ QList<Migracion> delPrograma()
 
 const QList<Migracion> &datosDeReferencia()
 {
-    static const QList<Migracion> todos = delPrograma();
+    static const QList<Migracion> todos = datosDelPrograma();
     return todos;
 }
 

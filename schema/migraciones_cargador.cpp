@@ -189,7 +189,7 @@ ALTER TABLE V_MA_ARTICULOS ADD idTipo varchar(4) NULL
 // The article master data the loader copies into a line: presentation, short description and origin,
 // the serial, lot, perishable, size, unit-equivalence and weighing marks, the bar code, the ledger
 // account, the supplier's code and the VAT rate.
-const char *const ColumnasArticulos = R"(
+const char *const ColumnasArticulosCargador = R"(
 ALTER TABLE V_MA_ARTICULOS ADD
   Presentacion varchar(50) NULL,
   Descripabrev varchar(50) NULL,
@@ -235,7 +235,7 @@ GROUP BY TCO_ORIGEN, IDCOMPROBANTEORIGEN, IDARTICULO
 QString Sql::cargadorDeComprobantes()
 {
     return lotes({ColumnasCabeceras, ColumnasInsumos, ColumnasTareas, ColumnasObservaciones, TablaPreparacion,
-                  ColumnasCuentasYArticulos, ColumnasArticulos, VistaAplicacion});
+                  ColumnasCuentasYArticulos, ColumnasArticulosCargador, VistaAplicacion});
 }
 
 } // namespace Esquema

@@ -10,7 +10,7 @@ namespace Esquema {
 
 namespace {
 
-const char *const ColumnasArticulos = R"(
+const char *const ColumnasArticulosRegistro = R"(
 ALTER TABLE V_MA_ARTICULOS ADD
   iTc money NULL,
   NO_CONTROLA_STOCK bit NULL,
@@ -46,7 +46,7 @@ CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO_TC ON V_MV_CPTEINSUMOS (IDARTICULO, TC
 
 QString Sql::registroDeArticuloEnLinea()
 {
-    return lotes({ColumnasArticulos, TipoListaPrecios, IndiceUltimasVentas});
+    return lotes({ColumnasArticulosRegistro, TipoListaPrecios, IndiceUltimasVentas});
 }
 
 } // namespace Esquema

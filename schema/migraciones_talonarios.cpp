@@ -11,7 +11,7 @@ namespace {
 // The second table of document types: a book is found by type `CODIGO` (trimmed), `SISTEMA` and
 // `TALONARIO`. Per letter (A, B, C, E, X, R, M) the book's point of sale, counter (the number that
 // follows the last one recorded), range and expiry, as in V_TA_CPTE.
-const char *const TablaComprobantes = R"(
+const char *const TablaComprobantesTalonarios = R"(
 CREATE TABLE TA_COMPROBANTES (
   CODIGO varchar(4) NOT NULL,
   SISTEMA varchar(20) NOT NULL,
@@ -111,7 +111,7 @@ CREATE INDEX IX_C_MV_CPTE_SERIE ON C_MV_CPTE (TC, SUCURSAL, LETRA, NUMERO)
 
 QString Sql::numeracionDeComprobantes()
 {
-    return lotes({TablaComprobantes, TablaControl, TablaViajes, TablaAsientos, IndiceCompras});
+    return lotes({TablaComprobantesTalonarios, TablaControl, TablaViajes, TablaAsientos, IndiceCompras});
 }
 
 } // namespace Esquema
