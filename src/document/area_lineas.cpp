@@ -9,7 +9,8 @@
 #include <QChar>
 
 using AreaLineasInterno::ColorBloqueada;
-using AreaLineasInterno::igual;
+using AreaLineasInterno::esGenerico;
+using AreaLineasInterno::igualRecortados;
 using AreaLineasInterno::trampaDeGrilla;
 
 namespace {
@@ -20,12 +21,6 @@ constexpr int ArribaGrilla = 2400;
 constexpr int AnchoGrilla = 11400;
 constexpr int AltoGrilla = 3600;
 constexpr int AltoEditor = 285;
-
-bool esGenerico(const QString &codigo)
-{
-    const QString c = codigo.trimmed();
-    return c == u"*" || c == u"**" || c == u"***";
-}
 
 } // namespace
 
@@ -233,8 +228,8 @@ void AreaLineas::MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int
     });
     t.paso([&] { FocoEnEditor(editor); });
     t.paso([&] {
-        if (igual(editor.DataField(), QStringLiteral("Cantidad")) ||
-            igual(editor.DataField(), QStringLiteral("ArtImporte"))) {
+        if (igualRecortados(editor.DataField(), QStringLiteral("Cantidad")) ||
+            igualRecortados(editor.DataField(), QStringLiteral("ArtImporte"))) {
             PicCalc.Left = editor.Left() + editor.Width();
             PicCalc.Top = editor.Top();
             PicCalc.Visible = true;

@@ -5,7 +5,7 @@
 #include "document/columnas_grilla.h"
 #include "util/errores.h"
 
-using AreaLineasInterno::igual;
+using AreaLineasInterno::igualRecortados;
 
 namespace {
 
@@ -23,7 +23,7 @@ void AreaLineas::PideBLKG()
     bool pide = false;
     t.paso([&] {
         const QString bulto = g.TextMatrix(g.Row(), ColArticulo::UnidadBulto).trimmed();
-        pide = !bulto.isEmpty() && !igual(bulto, g.TextMatrix(g.Row(), ColArticulo::Unidad));
+        pide = !bulto.isEmpty() && !igualRecortados(bulto, g.TextMatrix(g.Row(), ColArticulo::Unidad));
     });
     if (!pide)
         return;

@@ -5,28 +5,29 @@
 #include "document/area_lineas_interno.h"
 #include "document/columnas_grilla.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "util/formato.h"
 #include "util/formulas.h"
 
-using AreaLineasInterno::igual;
+using AreaLineasInterno::igualRecortados;
 using AreaLineasInterno::trampaDeGrilla;
 
 namespace {
 
-constexpr int TeclaEnter = 13;
-constexpr int TeclaEscape = 27;
-constexpr int TeclaArriba = 38;
-constexpr int TeclaAbajo = 40;
+using TeclasVB::TeclaAbajo;
+using TeclasVB::TeclaArriba;
+using TeclasVB::TeclaEnter;
+using TeclasVB::TeclaEscape;
 constexpr int PanelItems = 2;
 constexpr int PanelUnidades = 3;
-constexpr int PanelDetalle = 4;
+constexpr int PanelDetalleLineas = 4;
 
 bool esCantidadOPrecio(const EditorCelda &e)
 {
-    return igual(e.DataField(), QStringLiteral("Cantidad")) ||
-           igual(e.DataField(), QStringLiteral("Artimporte"));
+    return igualRecortados(e.DataField(), QStringLiteral("Cantidad")) ||
+           igualRecortados(e.DataField(), QStringLiteral("Artimporte"));
 }
 
 // The editor of the task hours as the hour-entry routine sees it.
@@ -162,7 +163,7 @@ void AreaLineas::MSFlexGrid2_EnterCell()
     });
     t.paso([&] { prepararEditor(MSFlexGrid2); });
     if (!mValidacionFinal && !mCargaAutomatica) {
-        t.paso([&] { m_cmn.MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalle); });
+        t.paso([&] { m_cmn.MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
         t.paso([&] { conteo(QStringLiteral("Items: "), true); });
         t.paso([&] { m_anfitrion.MuestraMarca(); });
         if (!mCargandoGrilla)
@@ -206,7 +207,7 @@ void AreaLineas::MSFlexGrid2_LeaveCell()
         return;
     ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_LeaveCell"));
     if (!mValidacionFinal && !mCargaAutomatica) {
-        t.paso([&] { m_cmn.MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalle); });
+        t.paso([&] { m_cmn.MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
         t.paso([&] { conteo(QStringLiteral("Items:  "), false); });
         t.paso([&] { m_anfitrion.MuestraMarca(); });
         t.paso([&] {
@@ -415,7 +416,7 @@ void AreaLineas::TxtEdit2_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 
 void AreaLineas::txtEdit_KeyPress(std::int16_t &KeyAscii)
 {
-    if (igual(txtEdit.DataField(), QStringLiteral("HorasEstimadas"))) {
+    if (igualRecortados(txtEdit.DataField(), QStringLiteral("HorasEstimadas"))) {
         CajaEditor caja(txtEdit);
         int tecla = KeyAscii;
         ModGlobal::TeclaHoraTextBox(caja, tecla);

@@ -23,9 +23,16 @@ inline ModGlobal::TrampaErrores trampaDeGrilla(const QString &rutina)
 }
 
 // Two texts are the same once trimmed, whatever the letter case.
-inline bool igual(const QString &a, const QString &b)
+inline bool igualRecortados(const QString &a, const QString &b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A generic article code: one, two or three asterisks.
+inline bool esGenerico(const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    return c == u"*" || c == u"**" || c == u"***";
 }
 
 // The colour of a locked cell's text, and of an open one.

@@ -6,26 +6,22 @@
 #include "document/columnas_grilla.h"
 #include "document/modglobal_tareas.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 
 using AreaLineasInterno::ColorAbierta;
 using AreaLineasInterno::ColorBloqueada;
-using AreaLineasInterno::igual;
+using AreaLineasInterno::esGenerico;
+using AreaLineasInterno::igualRecortados;
 using AreaLineasInterno::trampaDeGrilla;
 
 namespace {
 
-constexpr int TeclaEnter = 13;
-constexpr int TeclaEscape = 27;
-constexpr int TeclaArriba = 38;
-constexpr int TeclaAbajo = 40;
-
-bool esGenerico(const QString &codigo)
-{
-    const QString c = codigo.trimmed();
-    return c == u"*" || c == u"**" || c == u"***";
-}
+using TeclasVB::TeclaAbajo;
+using TeclasVB::TeclaArriba;
+using TeclasVB::TeclaEnter;
+using TeclasVB::TeclaEscape;
 
 // The number a cell's text holds, 0 when it holds none.
 double numero(const GrillaFlex &g, int fila, int col)
@@ -41,7 +37,7 @@ Moneda importe(const GrillaFlex &g, int fila, int col)
 // The unit is the timber trade's unit of strips or of sheets.
 bool esTiraOHoja(const QString &unidad)
 {
-    return igual(unidad, ModGlobal::gMadTiras) || igual(unidad, ModGlobal::gMadHojas);
+    return igualRecortados(unidad, ModGlobal::gMadTiras) || igualRecortados(unidad, ModGlobal::gMadHojas);
 }
 
 } // namespace
@@ -112,7 +108,7 @@ void AreaLineas::pasoPrecio(GrillaFlex &g)
 {
     const int fila = g.Row();
     const QString unidad = g.TextMatrix(fila, ColArticulo::Unidad);
-    if (mConfirmaUDEquiv && !igual(g.TextMatrix(fila, ColArticulo::UnidadEquiv), unidad))
+    if (mConfirmaUDEquiv && !igualRecortados(g.TextMatrix(fila, ColArticulo::UnidadEquiv), unidad))
         g.setCol(ColArticulo::CantidadEquiv);
     else if (ModGlobal::gMaderera)
         g.setCol(numero(g, fila, ColArticulo::Largo) == 0 && esTiraOHoja(unidad) ? ColArticulo::Largo

@@ -18,8 +18,6 @@ using namespace AstInterno;
 
 namespace {
 
-const QChar CR = u'\r';
-
 QString mensajeLetra()
 {
     return QStringLiteral(" La letra Informada no es Valida, la misma debe ser A,B,C,E,R,X,M");

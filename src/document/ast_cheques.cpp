@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString TituloAviso = QStringLiteral("Atencion!");
+const QString TituloAtencion = QStringLiteral("Atencion!");
 const QString Crlf = QStringLiteral("\r\n");
 
 QString ajuste(const QString &clave)
@@ -177,7 +177,7 @@ bool ValidaNumeroChequera(const QString &IdBanco, const QString &Serie, double N
             Dialogos::MsgBox(QStringLiteral("Rangos Habilitados: ") + Crlf + QStringLiteral("Serie: ") +
                                  Serie + QStringLiteral(" Desde: ") + desde + QStringLiteral(" Hasta: ") +
                                  hasta,
-                             vbOKOnly + vbInformation, TituloAviso);
+                             vbOKOnly + vbInformation, TituloAtencion);
         return false;
     }
     if (!abrir(
@@ -186,7 +186,7 @@ bool ValidaNumeroChequera(const QString &IdBanco, const QString &Serie, double N
             rs, {Valor(banco)})) {
         db.CierraRecordset(rs);
         Dialogos::MsgBox(QStringLiteral("No hay Chequeras Habilitadas "), vbOKOnly + vbInformation,
-                         TituloAviso);
+                         TituloAtencion);
         return false;
     }
     QString lineas;
@@ -196,7 +196,7 @@ bool ValidaNumeroChequera(const QString &IdBanco, const QString &Serie, double N
                  lineas;
     db.CierraRecordset(rs);
     Dialogos::MsgBox(QStringLiteral("Chequeras Habilitadas:") + Crlf + lineas, vbOKOnly + vbInformation,
-                     TituloAviso);
+                     TituloAtencion);
     return false;
 }
 

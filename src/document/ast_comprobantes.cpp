@@ -4,6 +4,8 @@
 #include "document/ast.h"
 
 #include "db/db_dll.h"
+#include "document/clscmncptes_interno.h"
+#include "document/textos_documento.h"
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
 #include "util/soporte.h"
@@ -11,10 +13,7 @@
 namespace {
 
 // A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
+using ClsCmnCptesInterno::literal;
 
 // The database object the balance queries go to: the point-of-sale server's while its connection
 // is open, else the main one.
@@ -34,10 +33,7 @@ Moneda saldoDe(QString sql, ADODB::Recordset &rs)
     return rs.Fields(QStringLiteral("Saldo")).Value().CCur();
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 } // namespace
 

@@ -63,7 +63,7 @@ std::optional<Fila> primeraFila(DB_Dll &db, QString sql, std::initializer_list<c
 
 // The error trap of the two routines: failed steps go to the data layer's error dialog under the
 // routine's name, with its own buttons.
-ModGlobal::TrampaErrores trampa(const QString &rutina, DB_Dll &db)
+ModGlobal::TrampaErrores trampaCuentasIva(const QString &rutina, DB_Dll &db)
 {
     ModGlobal::TrampaErrores t(rutina, [&db](const ErrorVB &e, const std::optional<QString> &r) {
         return int(db.TratamientoErrores(e, std::nullopt, r));
@@ -93,7 +93,7 @@ void CuentaIVADF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
     for (QString *c : {&CuentaIva, &CuentaIva2, &CuentaPercIva, &CuentaPercIB, &CuentaImpInterno,
                        &CuentaDescuento, &CuentaImpITC})
         c->clear();
-    ModGlobal::TrampaErrores t = trampa(QStringLiteral("CuentaIVADF"), db);
+    ModGlobal::TrampaErrores t = trampaCuentasIva(QStringLiteral("CuentaIVADF"), db);
 
     if (!enBlanco(IdMotivo)) {
         t.paso([&] {
@@ -165,7 +165,7 @@ void CuentaIVACF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
     for (QString *c : {&CuentaIva, &CuentaIva2, &CuentaImpInterno, &CuentaDescuento, &CuentaPercIva,
                        &CuentaPercIB, &CuentaPercGan, &CuentaImpITC})
         c->clear();
-    ModGlobal::TrampaErrores t = trampa(QStringLiteral("CuentaIVACF"), db);
+    ModGlobal::TrampaErrores t = trampaCuentasIva(QStringLiteral("CuentaIVACF"), db);
 
     if (!enBlanco(IdMotivo)) {
         t.paso([&] {
@@ -239,7 +239,7 @@ void CuentaIVACF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
 void CuentasRetencionesCobrosPagos(QString &CuentaRetIva, QString &CuentaRetIB, QString &CuentaRetGan,
                                    QString &CuentaDescuento, bool EsCobro, DB_Dll &db)
 {
-    ModGlobal::TrampaErrores t = trampa(QStringLiteral("CuentasRetencionesCobrosPagos"), db);
+    ModGlobal::TrampaErrores t = trampaCuentasIva(QStringLiteral("CuentasRetencionesCobrosPagos"), db);
     const char *const iva = EsCobro ? "CB_RETIVA" : "PG_RETIVA";
     const char *const gan = EsCobro ? "CB_RETGAN" : "PG_RETGAN";
     const char *const ib = EsCobro ? "CB_RETIB" : "PG_RETIB";

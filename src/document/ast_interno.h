@@ -14,6 +14,9 @@
 
 namespace AstInterno {
 
+// The line break of the operator messages.
+inline const QChar CR = u'\r';
+
 // The largest number an eight-digit series holds.
 inline constexpr double UltimoNumeroSerie = 99999999;
 

@@ -22,7 +22,7 @@ std::int16_t gPosSubCuenta = 0;
 namespace {
 
 // The number a setting's text begins with (a missing setting reads as one blank: 0).
-double ajuste(const char *clave)
+double ajusteNumerico(const char *clave)
 {
     return Valor::Val(ModGlobal::Cfg(QString::fromLatin1(clave), nullptr, QStringLiteral("DATOS")));
 }
@@ -37,22 +37,22 @@ std::int16_t entero(double n)
 
 void CargaDigitosPlanCuentas()
 {
-    gDigitosCapitulo = entero(ajuste("Digitos_Capitulo"));
-    gDigitosSubCapitulo = entero(ajuste("Digitos_SubCapitulo"));
-    gDigitosRubro = entero(ajuste("Digitos_Rubro"));
-    gDigitosSubRubro = entero(ajuste("Digitos_SubRubro"));
-    gDigitosCuenta = entero(ajuste("Digitos_Cuenta"));
-    gDigitosSubCuenta = entero(ajuste("Digitos_SubCuenta"));
+    gDigitosCapitulo = entero(ajusteNumerico("Digitos_Capitulo"));
+    gDigitosSubCapitulo = entero(ajusteNumerico("Digitos_SubCapitulo"));
+    gDigitosRubro = entero(ajusteNumerico("Digitos_Rubro"));
+    gDigitosSubRubro = entero(ajusteNumerico("Digitos_SubRubro"));
+    gDigitosCuenta = entero(ajusteNumerico("Digitos_Cuenta"));
+    gDigitosSubCuenta = entero(ajusteNumerico("Digitos_SubCuenta"));
 }
 
 void CargaPosicionesPlanCuentas()
 {
-    gPosCapitulo = entero(ajuste("DIGITOS_CAPITULO"));
-    gPosSubCapitulo = entero(ajuste("DIGITOS_SUBCAPITULO") + gPosCapitulo);
-    gPosRubro = entero(ajuste("DIGITOS_RUBRO") + gPosSubCapitulo);
-    gPosSubRubro = entero(ajuste("DIGITOS_SUBRUBRO") + gPosRubro);
-    gPosCuenta = entero(ajuste("DIGITOS_CUENTA") + gPosSubRubro);
-    gPosSubCuenta = entero(ajuste("DIGITOS_SUBCUENTA") + gPosCuenta);
+    gPosCapitulo = entero(ajusteNumerico("DIGITOS_CAPITULO"));
+    gPosSubCapitulo = entero(ajusteNumerico("DIGITOS_SUBCAPITULO") + gPosCapitulo);
+    gPosRubro = entero(ajusteNumerico("DIGITOS_RUBRO") + gPosSubCapitulo);
+    gPosSubRubro = entero(ajusteNumerico("DIGITOS_SUBRUBRO") + gPosRubro);
+    gPosCuenta = entero(ajusteNumerico("DIGITOS_CUENTA") + gPosSubRubro);
+    gPosSubCuenta = entero(ajusteNumerico("DIGITOS_SUBCUENTA") + gPosCuenta);
 }
 
 } // namespace ast

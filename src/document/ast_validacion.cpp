@@ -16,8 +16,6 @@ using namespace AstInterno;
 
 namespace {
 
-const QChar CR = u'\r';
-
 // A number of a bound: nullopt for a null, which passes no comparison.
 std::optional<double> limite(const Valor &v)
 {

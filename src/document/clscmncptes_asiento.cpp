@@ -10,6 +10,7 @@
 #include "document/clscmncptes_interno.h"
 #include "document/lectura_asiento_stock.h"
 
+#include "document/textos_documento.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
@@ -31,10 +32,7 @@ constexpr int ColCantidad = 8;
 constexpr int ColPrecioSinIva = 20;
 constexpr int ColCosto = 41;
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 bool enLista(const QString &tc, std::initializer_list<const char *> lista)
 {

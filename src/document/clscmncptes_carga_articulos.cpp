@@ -64,12 +64,6 @@ QString marca(bool si)
     return si ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
-// A number computed into a cell.
-QString numero(double valor)
-{
-    return GrillaFlex::TextoNumero(valor);
-}
-
 bool esFacturaOProforma(const QString &tipo)
 {
     return esCodigo(tipo, "FC") || esCodigo(tipo, "FP");
@@ -305,7 +299,7 @@ private:
         // 9. Quantity in the base unit.
         t.paso([&] {
             if (ProgramasSuite::esProgramaReparto())
-                celda(ColArticulo::CantidadEquiv, numero(c.pendiente));
+                celda(ColArticulo::CantidadEquiv, GrillaFlex::TextoNumero(c.pendiente));
             else if (ProgramasSuite::esProgramaVentasReparto())
                 celda(ColArticulo::CantidadEquiv, celda(ColArticulo::Cantidad));
             else if (ToziJix2::TextoAImporte(celda(ColArticulo::CantidadEquiv)) == Moneda())
@@ -320,8 +314,9 @@ private:
         // 10. Unit price.
         t.paso([&] {
             if (a.ConvertirMoneda)
-                celda(ColArticulo::PrecioUnitario,
-                      numero(num("Importe") * numeroCampo(cab, QStringLiteral("Cotizacion"))));
+                celda(
+                    ColArticulo::PrecioUnitario,
+                    GrillaFlex::TextoNumero(num("Importe") * numeroCampo(cab, QStringLiteral("Cotizacion"))));
             else if (textoCampo(cab, QStringLiteral("CondicionIva")).trimmed() == u"1" &&
                      num("Importe") > num("Importe_S_IVA") && !c.PreciosFinales)
                 celda(ColArticulo::PrecioUnitario, recortado("Importe_S_IVA"));
@@ -340,10 +335,11 @@ private:
             if (!esCodigo(letra, "B") && !c.PreciosFinales)
                 return;
             if (a.ConvertirMoneda)
-                celda(ColArticulo::PrecioConIVA,
-                      numero(num("Importe") * numeroCampo(cab, QStringLiteral("Cotizacion"))));
+                celda(
+                    ColArticulo::PrecioConIVA,
+                    GrillaFlex::TextoNumero(num("Importe") * numeroCampo(cab, QStringLiteral("Cotizacion"))));
             else if (c.PreciosFinales)
-                celda(ColArticulo::PrecioConIVA, numero(num("Importe") - num("Impuestos")));
+                celda(ColArticulo::PrecioConIVA, GrillaFlex::TextoNumero(num("Importe") - num("Impuestos")));
             else
                 celda(ColArticulo::PrecioConIVA, recortado("Importe"));
         });
@@ -405,7 +401,7 @@ private:
                     if (esCodigo(a.TC, "NP") && ProgramasSuite::esProgramaPedidoAProforma())
                         celda(ColArticulo::TasaIVA, textoCampo(art, QStringLiteral("TasaIVA")));
                     else
-                        celda(ColArticulo::TasaIVA, numero(cmn.PIVA()));
+                        celda(ColArticulo::TasaIVA, GrillaFlex::TextoNumero(cmn.PIVA()));
                 }
                 if (esCodigo(a.TC, "FP") && esCodigo(a.CpteDestino, "NCFP"))
                     celda(ColArticulo::TasaIVA, textoCampo(rs, QStringLiteral("AlicIVA")));
@@ -422,11 +418,11 @@ private:
         const QString tc = a.TC.trimmed();
         if (c.signo) {
             c.aplicado = -c.aplicado;
-            celda(ColArticulo::Cantidad, numero(-1 * valor("Cantidad") - c.aplicado));
+            celda(ColArticulo::Cantidad, GrillaFlex::TextoNumero(-1 * valor("Cantidad") - c.aplicado));
             return;
         }
         if (ProgramasSuite::esProgramaReparto()) {
-            celda(ColArticulo::Cantidad, numero(c.pendiente));
+            celda(ColArticulo::Cantidad, GrillaFlex::TextoNumero(c.pendiente));
         } else if (baseKilos()) {
             celda(ColArticulo::Cantidad, recortado("CANT_KG"));
             celda(ColArticulo::CantidadEquiv, recortado("CANT_KG"));
@@ -437,7 +433,7 @@ private:
                    !a.esModificacion) {
             celda(ColArticulo::Cantidad, recortado("CANTIDADAFACTURAR"));
         } else {
-            celda(ColArticulo::Cantidad, numero(valor("Cantidad") - c.aplicado));
+            celda(ColArticulo::Cantidad, GrillaFlex::TextoNumero(valor("Cantidad") - c.aplicado));
         }
         if (ToziJix2::TextoAImporte(celda(ColArticulo::Cantidad)) < Moneda() &&
             !(esCodigo(tc, "RM") && valor("Cantidad") < 0 && c.aplicado == 0))
@@ -484,16 +480,18 @@ private:
             const auto totalConIVA = [&]() -> std::optional<QString> {
                 if (celda(ColArticulo::PrecioConIVA).trimmed().isEmpty())
                     return std::nullopt;
-                return numero(ToziJix2::TextoANumero(celda(ColArticulo::PrecioConIVA)) *
-                              ToziJix2::TextoANumero(celda(ColArticulo::Cantidad)));
+                return GrillaFlex::TextoNumero(ToziJix2::TextoANumero(celda(ColArticulo::PrecioConIVA)) *
+                                               ToziJix2::TextoANumero(celda(ColArticulo::Cantidad)));
             };
             if (a.ConvertirMoneda) {
                 const double tasa = numeroCampo(cab, QStringLiteral("Cotizacion"));
-                celda(ColArticulo::Costo, numero(num("Costo") * tasa));
-                celda(ColArticulo::PrecioSinIVA, numero(num("Importe_S_IVA") * tasa));
-                celda(ColArticulo::Impuestos, numero(num("Impuestos") * tasa));
-                celda(ColArticulo::ITC, numero(tasa * importeCampo(rs, QStringLiteral("iTc")).aDouble()));
-                celda(ColArticulo::Total, totalConIVA().value_or(numero(num("Total") * tasa)));
+                celda(ColArticulo::Costo, GrillaFlex::TextoNumero(num("Costo") * tasa));
+                celda(ColArticulo::PrecioSinIVA, GrillaFlex::TextoNumero(num("Importe_S_IVA") * tasa));
+                celda(ColArticulo::Impuestos, GrillaFlex::TextoNumero(num("Impuestos") * tasa));
+                celda(ColArticulo::ITC,
+                      GrillaFlex::TextoNumero(tasa * importeCampo(rs, QStringLiteral("iTc")).aDouble()));
+                celda(ColArticulo::Total,
+                      totalConIVA().value_or(GrillaFlex::TextoNumero(num("Total") * tasa)));
                 return;
             }
             if (esCompra())

@@ -32,11 +32,6 @@ Moneda importe(const QString &texto)
     return ToziJix2::TextoAImporte(texto);
 }
 
-QString numero(double valor)
-{
-    return GrillaFlex::TextoNumero(valor);
-}
-
 bool igualesRecortados(const QString &a, const QString &b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -63,9 +58,10 @@ public:
             // 14. Unit amount in the price unit.
             t.paso([&] {
                 if (a.ConvertirMoneda)
-                    celda(ColArticulo::ImporteUnidad, numero(numeroCampo(rs, QStringLiteral("Importe_Ud")) *
-                                                             numeroCampo(cab, QStringLiteral("Cotizacion")))
-                                                          .trimmed());
+                    celda(ColArticulo::ImporteUnidad,
+                          GrillaFlex::TextoNumero(numeroCampo(rs, QStringLiteral("Importe_Ud")) *
+                                                  numeroCampo(cab, QStringLiteral("Cotizacion")))
+                              .trimmed());
                 else
                     celda(ColArticulo::ImporteUnidad, recortado("Importe_Ud"));
             });
@@ -144,10 +140,11 @@ private:
         // 10. What is left to apply.
         t.paso([&] {
             if (ProgramasSuite::esProgramaReparto())
-                celda(ColArticulo::RestoPorAplicar, numero(c.pendiente).trimmed());
+                celda(ColArticulo::RestoPorAplicar, GrillaFlex::TextoNumero(c.pendiente).trimmed());
             else
                 celda(ColArticulo::RestoPorAplicar,
-                      numero(numeroCampo(rs, QStringLiteral("Cantidad")) - c.aplicado).trimmed());
+                      GrillaFlex::TextoNumero(numeroCampo(rs, QStringLiteral("Cantidad")) - c.aplicado)
+                          .trimmed());
         });
         // 11. Key of the stored document.
         t.paso([&] { celda(ColArticulo::ClaveOrigen, a.SucNroLetra.trimmed()); });
@@ -176,8 +173,9 @@ private:
         const Valor lista = rs.Fields(QStringLiteral("Precio_Lista")).Value();
         if (!lista.esNull()) {
             if (a.ConvertirMoneda)
-                celda(ColArticulo::PrecioLista, numero(numeroCampo(rs, QStringLiteral("Precio_Lista")) *
-                                                       numeroCampo(cab, QStringLiteral("Cotizacion"))));
+                celda(ColArticulo::PrecioLista,
+                      GrillaFlex::TextoNumero(numeroCampo(rs, QStringLiteral("Precio_Lista")) *
+                                              numeroCampo(cab, QStringLiteral("Cotizacion"))));
             else
                 celda(ColArticulo::PrecioLista, texto("Precio_Lista"));
         }
@@ -296,7 +294,7 @@ private:
         const double numerador = num(i, ColArticulo::Largo) * num(i, ColArticulo::Cantidad) +
                                  num(n, ColArticulo::Largo) * num(n, ColArticulo::Cantidad);
         const double largo = ToziJix2::TextoANumero(QString::number(numerador, 'g', 15)) / cantidades;
-        g.setTextMatrix(i, ColArticulo::Largo, numero(largo));
+        g.setTextMatrix(i, ColArticulo::Largo, GrillaFlex::TextoNumero(largo));
         g.setTextMatrix(i, ColArticulo::LargoAnterior, imp(i, ColArticulo::Largo).texto());
         // The quantity-weighted unit price, and the sums.
         const Moneda p =

@@ -142,7 +142,7 @@ FaseArticulos fijarFaseArticulos(FaseArticulos fase)
 
 namespace {
 
-const QString Rutina = QStringLiteral("AsignarDatosComprobante");
+const QString RutinaAsignarDatos = QStringLiteral("AsignarDatosComprobante");
 
 bool ajusteSi(const char *clave)
 {
@@ -296,12 +296,12 @@ void ClsCmnCptes::AsignarDatosComprobante(ArgumentosCarga &a)
                                    "comprobante no se carga")
                         .arg(a.IdComplemento),
                     QStringLiteral("ClsCmnCptes")),
-            Rutina);
+            RutinaAsignarDatos);
         return;
     }
 
     DB_Dll &db = gDB_Dll();
-    ModGlobal::Trampa t(Rutina);
+    ModGlobal::Trampa t(RutinaAsignarDatos);
     t.transaccionAbierta(db.gCnn());
     CargaComprobante c(a, t);
     c.cabecera = std::make_shared<ADODB::Recordset>();

@@ -10,6 +10,7 @@
 #include "document/forma_codigo.h"
 #include "document/modglobal_busquedas.h"
 #include "document/stock_insumos.h"
+#include "document/textos_documento.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/constructores.h"
@@ -30,22 +31,19 @@ const QString TipoReporte = QStringLiteral("PE");
 const QString SucursalReporte = QStringLiteral("0001");
 const QString LetraReporte = QStringLiteral("X");
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 QString texto(const QString &t)
 {
     return DB_Dll::SQLValue(Valor(t));
 }
 
-QString numero(double n)
+QString numeroSql(double n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
 
-QString numero(Moneda n)
+QString numeroSql(Moneda n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
@@ -435,7 +433,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     col("IdComprobante", texto(m_id));
     if (!m_c.esCompras)
         col("IdComplemento", QString::number(m_c.complemento));
-    col("Secuencia", numero(secuencia));
+    col("Secuencia", numeroSql(secuencia));
     col("Fecha", DB_Dll::SQLValue(Valor(m_c.fecha)));
     if (m_c.pasada == 3) {
         col("IdDeposito", m_c.depositoDestinoSql);
@@ -457,13 +455,14 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
         col("IdUnidad", texto(codigo(cel(C::Unidad), 4)));
         const double q2 = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble() * factor;
         if (ModGlobal::TextoABooleano(cel(C::Pesable).trimmed(), true)) {
-            col("CantidadUD", numero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
+            col("CantidadUD",
+                numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
             col("IdUnidadBase", texto(codigo(cel(C::UnidadBase), 4)));
         } else if (m_c.confirmaUDEquiv) {
-            col("CantidadUD", numero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
+            col("CantidadUD", numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
             col("IdUnidadBase", texto(codigo(cel(C::UnidadEquiv), 4)));
         } else {
-            col("CantidadUd", numero(q2));
+            col("CantidadUd", numeroSql(q2));
             col("IdUnidadBase", texto(codigo(cel(C::UnidadBase), 4)));
         }
         cantidad = l.cantidad * factor;
@@ -482,12 +481,12 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
                     q2 *= coeficiente;
             }
         }
-        col("CantidadUd", numero(q2));
+        col("CantidadUd", numeroSql(q2));
         col("IdUnidadBase", texto(codigo(l.unidad, 4)));
         cantidad = r.cantidad * m_c.signo;
     }
-    col("equiv_udbase", numero(coeficiente));
-    col("Cantidad", numero(cantidad));
+    col("equiv_udbase", numeroSql(coeficiente));
+    col("Cantidad", numeroSql(cantidad));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
         col("IdCaja", texto(codigo(caja, 4)));
@@ -495,9 +494,9 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     if (!igual(cta, QStringLiteral("NULL")))
         col("CuentaProveedor", texto(cta));
     col("IdMotivoStock", texto(codigo(m_c.motivo, 4)));
-    col("PrecioVenta", numero(0.0));
-    col("Importe_S_iva", numero(0.0));
-    col("Costo", numero(propio ? ToziJix2::TextoAImporte(cel(C::Costo)) : art ? art->costo : Moneda()));
+    col("PrecioVenta", numeroSql(0.0));
+    col("Importe_S_iva", numeroSql(0.0));
+    col("Costo", numeroSql(propio ? ToziJix2::TextoAImporte(cel(C::Costo)) : art ? art->costo : Moneda()));
     col("Tc_Origen", texto(m_c.tc));
     col("IdComprobante_Origen", texto(m_c.a.SucNroLetra));
     col("ControladoPor", texto(l.articulo));
@@ -505,7 +504,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     col("Unegocio",
         igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL") : texto(codigo(unegocio, 4)));
     col("ARTMONEDA", texto(codigo(m_c.a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", numero(m_c.a.ArtCotizacion));
+    col("ARTCOTIZACION", numeroSql(m_c.a.ArtCotizacion));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ModGlobal::ArmaListaValores(sentencia, lista, true);

@@ -6,6 +6,7 @@
 #include "db/db_dll.h"
 #include "document/clscmncptes_interno.h"
 #include "document/columnas_grilla.h"
+#include "document/textos_documento.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -26,10 +27,7 @@ constexpr int MargenAnchoArticulos = 400;
 // What a stock layout takes off the width column 1 gains from the price column.
 constexpr int AjusteStock = 480;
 
-QString cfg(const char *clave)
-{
-    return ModGlobal::Cfg(QString::fromLatin1(clave));
-}
+using TextosDocumento::cfg;
 
 // Each word with its first letter in capitals and the rest in small letters; words are separated
 // by blanks.

@@ -5,6 +5,7 @@
 #include "document/clscmncptes.h"
 #include "document/clscmncptes_interno.h"
 
+#include "document/textos_documento.h"
 #include "platform/dialogos.h"
 #include "util/soporte.h"
 
@@ -47,7 +48,7 @@ namespace {
 constexpr int AnchoArticulo = 25;
 
 // The code, as the caller gave it, is one of the codes (without regard to case, not trimmed).
-bool esUno(const QString &tc, std::initializer_list<const char *> codigos)
+bool esUnoSinRecortar(const QString &tc, std::initializer_list<const char *> codigos)
 {
     for (const char *c : codigos)
         if (tc.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
@@ -55,45 +56,42 @@ bool esUno(const QString &tc, std::initializer_list<const char *> codigos)
     return false;
 }
 
-QString textoCampo(ADODB::Recordset &rs, const QString &campo)
+QString textoCampoRecortado(ADODB::Recordset &rs, const QString &campo)
 {
     return rs.Fields(campo).Value().textoNoNulo().trimmed();
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 // The sign of the type from its row of V_TA_CPTE; 0 when none follows from it.
 std::int16_t signoDeLaFila(ADODB::Recordset &rs, const QString &tc, bool libroIva, bool debitoProveedor)
 {
     if (libroIva) {
-        if (esUno(tc, {"ND"}))
+        if (esUnoSinRecortar(tc, {"ND"}))
             return debitoProveedor ? -1 : 1;
-        if (esUno(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"}))
+        if (esUnoSinRecortar(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"}))
             return 1;
         const Valor signo = rs.Fields(QStringLiteral("Signo")).Value();
         if (!signo.esNull()) // only "NC" is forced; the table's sign holds for every other code
-            return esUno(tc, {"NC"}) ? std::int16_t(-1) : signo.CInt();
-        if (esUno(tc, {"NC", "NCC", "LNCC", "NCP", "NCCP"}))
+            return esUnoSinRecortar(tc, {"NC"}) ? std::int16_t(-1) : signo.CInt();
+        if (esUnoSinRecortar(tc, {"NC", "NCC", "LNCC", "NCP", "NCCP"}))
             return -1;
-        const QString sistema = textoCampo(rs, QStringLiteral("SISTEMA"));
-        const QString debeHaber = textoCampo(rs, QStringLiteral("DEBEHABER"));
+        const QString sistema = textoCampoRecortado(rs, QStringLiteral("SISTEMA"));
+        const QString debeHaber = textoCampoRecortado(rs, QStringLiteral("DEBEHABER"));
         if (igual(sistema, "Vadoza") && igual(debeHaber, "H"))
             return -1;
         if (igual(sistema, "Compras") && igual(debeHaber, "D"))
             return -1;
         return 1;
     }
-    const QString es = textoCampo(rs, QStringLiteral("ES"));
+    const QString es = textoCampoRecortado(rs, QStringLiteral("ES"));
     if (igual(es, "E"))
         return 1;
     if (igual(es, "S"))
         return -1;
-    if (esUno(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"}))
+    if (esUnoSinRecortar(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"}))
         return 1;
-    if (esUno(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"}))
+    if (esUnoSinRecortar(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"}))
         return -1;
     return 0;
 }
@@ -113,7 +111,7 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString &TC, bool LibroI
             *SinSigno = signo == 0;
         return signo;
     };
-    if (LibroIVA && esUno(TC, {"NC", "ENC"}))
+    if (LibroIVA && esUnoSinRecortar(TC, {"NC", "ENC"}))
         return resultado(-1);
 
     DB_Dll &db = gDB_Dll();

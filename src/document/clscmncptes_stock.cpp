@@ -12,6 +12,7 @@
 #include "document/forma_codigo.h"
 #include "document/modglobal_despachos.h"
 
+#include "document/textos_documento.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "startup/carga_configuracion.h"
@@ -36,10 +37,7 @@ const QString ElDelGrid = QStringLiteral("ELDELGRID");
 constexpr QChar Marca255 = QChar(u'\u00FF');
 constexpr int AnchoLote = 25;
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 QString texto(const QString &t)
 {

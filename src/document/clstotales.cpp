@@ -4,6 +4,7 @@
 #include "document/clstotales.h"
 
 #include "db/db_dll.h"
+#include "document/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-QString cfg(const char *clave)
-{
-    return ModGlobal::Cfg(QString::fromLatin1(clave));
-}
+using TextosDocumento::cfg;
 
 // A flag setting: true for "SI" (any case).
 bool flag(const char *clave)

@@ -68,7 +68,7 @@ void AvisaFaltaCotizacion(const QString &CodMoneda, const QString &Fecha)
 namespace {
 
 const QString TituloErrorCarga = QStringLiteral("Error de Carga!!!");
-const QString TituloAviso = QStringLiteral("Aviso al operador");
+const QString TituloAvisoPrecios = QStringLiteral("Aviso al operador");
 const QString MensajeNoExiste = QStringLiteral("El Artículo informado no existe!!!");
 const QString MensajeNoEstaEnLista =
     QStringLiteral("El Artículo informado no existe en la lista de precios especificada");
@@ -92,7 +92,7 @@ Moneda importeDe(const Valor &v)
     return vacio(v) ? Moneda() : v.CCur();
 }
 
-double numeroDe(const Valor &v)
+double numeroOCero(const Valor &v)
 {
     return vacio(v) ? 0 : v.CDbl();
 }
@@ -316,7 +316,7 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
         if (esproveedores && CompraSoloLoDeLista()) {
             precio = Moneda();
             if (!SinMensajeError)
-                Dialogos::MsgBox(MensajeNoEstaEnLista, vbQuestion + vbOKOnly, TituloAviso);
+                Dialogos::MsgBox(MensajeNoEstaEnLista, vbQuestion + vbOKOnly, TituloAvisoPrecios);
         } else {
             ADODB::Recordset rsBase;
             bool hallado = false;
@@ -338,7 +338,7 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
                 AvisosProgreso::actual().CartelCerrar();
                 Dialogos::MsgBox(MensajeNoEstaEnLista +
                                      QStringLiteral(", se tomaran los precios de la lista base"),
-                                 vbQuestion + vbOKOnly, TituloAviso);
+                                 vbQuestion + vbOKOnly, TituloAvisoPrecios);
                 t.paso([&] {
                     precio = Moneda::desdeTexto(
                         ModGlobal::FmtMoneda(importeDe(campo(&rsBase, columna.constData())), -1, false));
@@ -427,7 +427,7 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
             }
         });
         const auto dto = [&](const char *nombre) {
-            t.paso([&] { precio -= ImportePorcentajeDto(precio, numeroDe(campo(fila, nombre))); });
+            t.paso([&] { precio -= ImportePorcentajeDto(precio, numeroOCero(campo(fila, nombre))); });
         };
         if (periodo)
             for (const char *n : {"Dto4", "Dto5", "Dto6"})
@@ -437,12 +437,12 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
                 dto(n);
         for (const char *n : {"Rec1", "Rec2", "Rec3"})
             t.paso([&] {
-                precio = Moneda::desdeDouble(precio.aDouble() * (1 + numeroDe(campo(fila, n)) / 100));
+                precio = Moneda::desdeDouble(precio.aDouble() * (1 + numeroOCero(campo(fila, n)) / 100));
             });
         if (g) {
             int c = ColArticulo::Dto4;
             for (const char *n : {"Dto4", "Dto5", "Dto6", "Dto7", "Dto8", "Dto9", "Rec1", "Rec2", "Rec3"}) {
-                t.paso([&] { g->setNumero(g->Row(), c, numeroDe(campo(fila, n))); });
+                t.paso([&] { g->setNumero(g->Row(), c, numeroOCero(campo(fila, n))); });
                 ++c;
             }
         }

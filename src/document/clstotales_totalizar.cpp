@@ -31,7 +31,7 @@ Moneda redondeada(Moneda m)
     return Moneda::desdeTexto(ModGlobal::FmtMoneda(Valor(m), -1));
 }
 
-bool igual(const QString &texto, const char *valor)
+bool igualTextoRecortado(const QString &texto, const char *valor)
 {
     return texto.trimmed().compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
 }
@@ -186,7 +186,8 @@ void Totalizacion::articulos(GrillaFlex &g)
     m_conBL = !ModGlobal::gUnidadMedidaBL.trimmed().isEmpty();
     m_conKG = !ModGlobal::gUnidadMedidaKG.trimmed().isEmpty();
     m_correccionFinal = !m_t.PreciosFinalesNeto() && (esLetra(m_letra, "B") || m_t.PreciosFinales()) &&
-                        !igual(m_t.mTc, "FP") && !igual(m_t.mTc, "NCFP") && !igual(m_t.mTc, "NP");
+                        !igualTextoRecortado(m_t.mTc, "FP") && !igualTextoRecortado(m_t.mTc, "NCFP") &&
+                        !igualTextoRecortado(m_t.mTc, "NP");
     m_trampa.paso([this] { m_tasaRecargo = Moneda::desdeDouble(ToziJix2::TextoANumero(m_t.mAlicIVARec)); });
     m_trampa.paso([this] { m_t.mTotalM3 = m_t.mTotalBL = m_t.mTotalKG = Moneda(); });
     const int filas = g.Rows();
@@ -326,11 +327,11 @@ void Totalizacion::sumarOtroConcepto()
         return;
     const QString clase = g.TextMatrix(m_fila, ColOtroConcepto::Clase);
     const Moneda importe = g.Importe(m_fila, ColOtroConcepto::ImporteSinIVA);
-    if (igual(clase, "RB")) {
+    if (igualTextoRecortado(clase, "RB")) {
         ac.percepcionIBrutos += importe;
         return;
     }
-    if (igual(clase, "RI")) {
+    if (igualTextoRecortado(clase, "RI")) {
         ac.percepcionIVA += importe;
         return;
     }

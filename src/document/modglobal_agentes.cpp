@@ -11,7 +11,7 @@
 
 namespace {
 
-bool esSi(const QString &texto)
+bool esSiRecortado(const QString &texto)
 {
     return texto.trimmed().compare(u"SI", Qt::CaseInsensitive) == 0;
 }
@@ -37,7 +37,7 @@ ClavesDeUnidad clavesDeUnidad(const QString &prefijo)
         const QString clave =
             ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Clave")).Value()).texto().trimmed();
         const QString valor = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Valor")).Value()).texto();
-        if (clave.compare(propia, Qt::CaseInsensitive) == 0 && esSi(valor)) {
+        if (clave.compare(propia, Qt::CaseInsensitive) == 0 && esSiRecortado(valor)) {
             r.laDeLaUnidad = true;
             break;
         }
@@ -53,7 +53,7 @@ namespace ModGlobal {
 
 bool EsAgenteRetPerc()
 {
-    if (!esSi(Cfg(QStringLiteral("AGENTEDERETENCION"))))
+    if (!esSiRecortado(Cfg(QStringLiteral("AGENTEDERETENCION"))))
         return false;
     const ClavesDeUnidad c = clavesDeUnidad(QStringLiteral("AGENTE_RETPERC_UN_"));
     return !c.hayFilas || c.laDeLaUnidad;
@@ -61,7 +61,7 @@ bool EsAgenteRetPerc()
 
 bool EsAgenteRetGanancias()
 {
-    const bool general = esSi(Cfg(QStringLiteral("AGENTEDERETENCIONGAN")));
+    const bool general = esSiRecortado(Cfg(QStringLiteral("AGENTEDERETENCIONGAN")));
     const ClavesDeUnidad c = clavesDeUnidad(QStringLiteral("AGENTE_RETGAN_UN_"));
     if (c.laDeLaUnidad)
         return true;

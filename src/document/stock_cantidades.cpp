@@ -4,6 +4,7 @@
 #include "document/stock.h"
 
 #include "document/columnas_grilla.h"
+#include "document/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
@@ -24,10 +25,7 @@ double mismaUnidad(const QString &, const QString &deUnidad, double cantidad, co
     return Moneda::desdeDouble(cantidad).aDouble();
 }
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 } // namespace
 

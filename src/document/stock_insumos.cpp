@@ -4,6 +4,7 @@
 #include "document/stock_insumos.h"
 
 #include "document/ast.h"
+#include "document/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
 #include "startup/carga_configuracion.h"
@@ -18,10 +19,7 @@ KD_GLOBAL(std::optional<QString>, g_programaOrdenesProduccion);
 constexpr const char *GanchoOrdenesProduccion = "ModGlobal::ProgramaOrdenesProduccion";
 KD_GANCHO(GanchoOrdenesProduccion, [] { return g_programaOrdenesProduccion.has_value(); });
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using TextosDocumento::igual;
 
 QString articulo25(const QString &articulo)
 {
