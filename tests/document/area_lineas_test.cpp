@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr ColorVB Blanco = 16777215;
+using prueba::Blanco;
 
 // The sales form as the tests script it: it counts the total refreshes and the focus moves.
 struct FormularioPrueba : AnfitrionAreaLineas {

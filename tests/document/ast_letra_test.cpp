@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "document/ast.h"
 #include "startup/ajustes_prueba.h"
+#include "support/dialogos_prueba.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/reloj_prueba.h"
 
@@ -12,23 +13,7 @@
 
 namespace {
 
-// The scripted dialogs, with an action that runs when a given message box (counted from 1) comes,
-// before its queued answer is given: what changes while the operator looks at the box.
-class DialogosConAccion : public DialogosGuionados {
-public:
-    void antesDeCaja(int numero, std::function<void()> accion) { m_acciones[numero] = std::move(accion); }
-    int MsgBox(const QString &texto, int botones, const QString &titulo) override
-    {
-        auto it = m_acciones.find(++m_cajas);
-        if (it != m_acciones.end())
-            it->second();
-        return DialogosGuionados::MsgBox(texto, botones, titulo);
-    }
-
-private:
-    int m_cajas = 0;
-    std::map<int, std::function<void()>> m_acciones;
-};
+using prueba::DialogosConAccion;
 
 class LetraFechasYSaldos : public prueba::ConAjustes {
 protected:

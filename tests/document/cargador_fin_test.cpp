@@ -12,7 +12,7 @@ namespace {
 
 using prueba::Campos;
 
-constexpr ColorVB Blanco = ColorRGB(255, 255, 255);
+using prueba::Blanco;
 const QString Id = QStringLiteral("000100000001A");
 
 class FinLinea : public prueba::ConCargador {
@@ -496,7 +496,7 @@ TEST(CantidadesBultosM3Kg, ColumnasDeLaFila)
         g.setTextMatrix(2, ColArticulo::CantidadEquiv, QString::fromLatin1(k.cantEquiv));
         g.setTextMatrix(2, ColArticulo::PideEquivalencia, QString::fromLatin1(k.pide));
         g.setTextMatrix(2, ColArticulo::Bultos, QStringLiteral("antes"));
-        Stock::CalculaCantidadesBultosM3Kg(g);
+        ::Stock::CalculaCantidadesBultosM3Kg(g);
         EXPECT_EQ(g.TextMatrix(2, ColArticulo::Bultos), QString::fromLatin1(k.bultos));
         EXPECT_EQ(g.TextMatrix(2, ColArticulo::CantidadM3), QString::fromLatin1(k.m3));
         EXPECT_EQ(g.TextMatrix(2, ColArticulo::CantidadKg), QString::fromLatin1(k.kg));
@@ -511,7 +511,7 @@ TEST(CantidadesBultosM3Kg, SinUnidadDeBultosTomaLaEquivalente)
     g.setRow(1);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
     g.setTextMatrix(1, ColArticulo::CantidadEquiv, QStringLiteral("6"));
-    Stock::CalculaCantidadesBultosM3Kg(g);
+    ::Stock::CalculaCantidadesBultosM3Kg(g);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("6"));
 }
 
@@ -519,7 +519,7 @@ TEST(CantidadesBultosM3Kg, ConversionInstalada)
 {
     ModGlobal::gUnidadMedidaKG = QStringLiteral("KG");
     QStringList llamadas;
-    Stock::fijarConvierteCantidadUnidad(
+    ::Stock::fijarConvierteCantidadUnidad(
         [&](const QString &art, const QString &de, double q, const QString &a) {
             llamadas << QStringLiteral("%1|%2|%3|%4").arg(art, de).arg(q).arg(a);
             return a == u"KG" ? q * 12.5 : 0.0;
@@ -530,15 +530,15 @@ TEST(CantidadesBultosM3Kg, ConversionInstalada)
     g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A"));
     g.setTextMatrix(1, ColArticulo::Unidad, QStringLiteral(" CJ "));
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2,00005"));
-    Stock::CalculaCantidadesBultosM3Kg(g);
+    ::Stock::CalculaCantidadesBultosM3Kg(g);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::CantidadKg), QStringLiteral("25"));
     EXPECT_TRUE(llamadas.contains(QStringLiteral("A|CJ|2|KG"))); // the quantity read as an amount
-    Stock::fijarConvierteCantidadUnidad({});
-    EXPECT_DOUBLE_EQ(Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("cj"), 1.23456,
-                                                    QStringLiteral("CJ")),
+    ::Stock::fijarConvierteCantidadUnidad({});
+    EXPECT_DOUBLE_EQ(::Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("cj"), 1.23456,
+                                                      QStringLiteral("CJ")),
                      1.2346);
     EXPECT_EQ(
-        Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("CJ"), 1, QStringLiteral("KG")),
+        ::Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("CJ"), 1, QStringLiteral("KG")),
         0);
 }
 

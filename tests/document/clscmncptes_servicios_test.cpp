@@ -11,23 +11,7 @@
 
 namespace {
 
-// The scripted dialogs, with an action that runs when a given message box (counted from 1) comes,
-// before its queued answer is given: what the operator's environment changes while a box waits.
-class DialogosConAccion : public DialogosGuionados {
-public:
-    void antesDeCaja(int numero, std::function<void()> accion) { m_acciones[numero] = std::move(accion); }
-    int MsgBox(const QString &texto, int botones, const QString &titulo) override
-    {
-        auto it = m_acciones.find(++m_cajas);
-        if (it != m_acciones.end())
-            it->second();
-        return DialogosGuionados::MsgBox(texto, botones, titulo);
-    }
-
-private:
-    int m_cajas = 0;
-    std::map<int, std::function<void()>> m_acciones;
-};
+using prueba::DialogosConAccion;
 
 class Servicios : public prueba::ConEsquema {
 protected:

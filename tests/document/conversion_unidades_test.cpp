@@ -1,21 +1,19 @@
 // The conversion of a line's quantity between an article's units by its equivalences (the routine the
-// program puts behind Stock::ConvierteCantidadUnidad), on the engine of this run.
+// program puts behind ::Stock::ConvierteCantidadUnidad), on the engine of this run.
 #include "db/db_dll.h"
 #include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
 #include "document/stock.h"
 #include "document/stock_insumos.h"
 #include "startup/carga_configuracion.h"
+#include "support/articulo_prueba.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString art(const char *codigo)
-{
-    return ToziJix2::CodigoFormateado(QString::fromUtf8(codigo), 25);
-}
+using prueba::art;
 
 // Article A counted in units: a box holds 12, a unit weighs half a kilogram; its cubic-metre row has
 // a coefficient of 0.
@@ -52,23 +50,24 @@ TEST_F(ConversionUnidades, CantidadDeUnaUnidadEnOtra)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.de) + " -> " + c.a + " " + std::to_string(c.cantidad));
-        EXPECT_DOUBLE_EQ(Stock::ConvierteCantidadPorEquivalencias(QString::fromLatin1(c.articulo),
-                                                                  QString::fromLatin1(c.de), c.cantidad,
-                                                                  QString::fromLatin1(c.a)),
+        EXPECT_DOUBLE_EQ(::Stock::ConvierteCantidadPorEquivalencias(QString::fromLatin1(c.articulo),
+                                                                    QString::fromLatin1(c.de), c.cantidad,
+                                                                    QString::fromLatin1(c.a)),
                          c.esperado);
     }
     // The stored form of the code is the same article.
     EXPECT_DOUBLE_EQ(
-        Stock::ConvierteCantidadPorEquivalencias(art("A"), QStringLiteral("UN"), 36, QStringLiteral("CJ")),
+        ::Stock::ConvierteCantidadPorEquivalencias(art("A"), QStringLiteral("UN"), 36, QStringLiteral("CJ")),
         3);
 }
 
 // With the conversion in place, a line in units gets its packages and kilograms (they were 0).
 TEST_F(ConversionUnidades, BultosYKilosDeUnaLineaEnOtraUnidad)
 {
-    Stock::fijarConvierteCantidadUnidad([](const QString &a, const QString &de, double q, const QString &u) {
-        return Stock::ConvierteCantidadPorEquivalencias(a, de, q, u);
-    });
+    ::Stock::fijarConvierteCantidadUnidad(
+        [](const QString &a, const QString &de, double q, const QString &u) {
+            return ::Stock::ConvierteCantidadPorEquivalencias(a, de, q, u);
+        });
     ModGlobal::gUnidadMedidaBL = QStringLiteral("CJ");
     ModGlobal::gUnidadMedidaKG = QStringLiteral("KG");
     ModGlobal::gUnidadMedidaM3 = QStringLiteral("M3");
@@ -78,7 +77,7 @@ TEST_F(ConversionUnidades, BultosYKilosDeUnaLineaEnOtraUnidad)
     g2.setTextMatrix(1, ColArticulo::Unidad, QStringLiteral("UN"));
     g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("24"));
     g2.setRow(1);
-    Stock::CalculaCantidadesBultosM3Kg(g2);
+    ::Stock::CalculaCantidadesBultosM3Kg(g2);
     EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2"));
     EXPECT_EQ(g2.TextMatrix(1, ColArticulo::CantidadKg), QStringLiteral("12"));
     EXPECT_EQ(g2.TextMatrix(1, ColArticulo::CantidadM3), QStringLiteral("0"));

@@ -13,6 +13,7 @@
 #include "document/stock_prueba.h"
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"
+#include "support/articulo_prueba.h"
 #include "util/avisoprogreso.h"
 #include "util/soporte.h"
 
@@ -26,10 +27,7 @@ using Args = ClsCmnCptes::ArgumentosStock;
 
 namespace {
 
-QString art(const char *codigo)
-{
-    return ToziJix2::CodigoFormateado(QString::fromUtf8(codigo), 25);
-}
+using prueba::art;
 
 QString lit(const QString &t)
 {
@@ -374,9 +372,9 @@ TEST_F(DescargaInsumos, ApostrofesYCodigosEnBlanco)
 }
 
 // The progress notice's calls; only its closing matters here.
-class AvisoAnotado : public AvisoProgreso {
+class AvisoDeInicioYCierre : public AvisoProgreso {
 public:
-    explicit AvisoAnotado(QStringList &anotado) : m_anotado(anotado) {}
+    explicit AvisoDeInicioYCierre(QStringList &anotado) : m_anotado(anotado) {}
     void CartelInicio(const QString &, bool) override { m_anotado << QStringLiteral("inicio"); }
     void CartelMostrar(bool &, const std::optional<Valor> &, const std::optional<Valor> &,
                        const std::optional<Valor> &) override
@@ -444,7 +442,7 @@ TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
             return caso.boton;
         }));
         QStringList anotado;
-        auto avisos = AvisosProgreso::instalar(std::make_unique<AvisoAnotado>(anotado));
+        auto avisos = AvisosProgreso::instalar(std::make_unique<AvisoDeInicioYCierre>(anotado));
         Args a = argumentos("FC");
         a.MuestraCartel = true;
         ClsCmnCptes c;
@@ -485,8 +483,8 @@ TEST(RepartirEnLotes, LotesQueCubrenLaCantidad)
         {{}, 0, false, {QStringLiteral(":0")}},
     };
     for (const auto &c : casos) {
-        std::vector<Stock::ItemStock> e;
-        EXPECT_EQ(Stock::RepartirEnLotes(c.lotes, c.cantidad, e), c.resultado) << c.cantidad;
+        std::vector<::Stock::ItemStock> e;
+        EXPECT_EQ(::Stock::RepartirEnLotes(c.lotes, c.cantidad, e), c.resultado) << c.cantidad;
         QStringList r;
         for (const auto &i : e) {
             EXPECT_EQ(i.Codigo.size(), 25);
@@ -506,23 +504,23 @@ TEST_F(DescargaInsumos, AyudantesDeStock)
     stockDeLote("A", "1", "L1", -4);
     stockDeLote("A", "1", "L2", 3);
     stockDeLote("A", "3", "L3", 3);
-    std::vector<Stock::ItemStock> lotes(3);
-    EXPECT_FALSE(Stock::ArticuloTieneLotes(QStringLiteral("A"), QStringLiteral("eldelgrid"), lotes, 1));
+    std::vector<::Stock::ItemStock> lotes(3);
+    EXPECT_FALSE(::Stock::ArticuloTieneLotes(QStringLiteral("A"), QStringLiteral("eldelgrid"), lotes, 1));
     EXPECT_EQ(lotes.size(), 3u);
-    EXPECT_TRUE(Stock::ArticuloTieneLotes(QStringLiteral("A"), QStringLiteral("1"), lotes, 1));
+    EXPECT_TRUE(::Stock::ArticuloTieneLotes(QStringLiteral("A"), QStringLiteral("1"), lotes, 1));
     ASSERT_EQ(lotes.size(), 1u);
     EXPECT_EQ(ModGlobal::LimpiaTextoFijo(lotes[0].Codigo), QStringLiteral("L2"));
 
     // Inputs: the list ends with a blank element; only-check leaves it at one.
     insumo("KIT", "A", "UN", 2);
-    std::vector<Stock::ItemStock> insumos;
-    EXPECT_TRUE(Stock::IdArticuloTieneInsumos(QStringLiteral("KIT"), insumos, false));
+    std::vector<::Stock::ItemStock> insumos;
+    EXPECT_TRUE(::Stock::IdArticuloTieneInsumos(QStringLiteral("KIT"), insumos, false));
     ASSERT_EQ(insumos.size(), 2u);
     EXPECT_EQ(ModGlobal::LimpiaTextoFijo(insumos[0].Codigo), QStringLiteral("A"));
     EXPECT_EQ(insumos[0].Cantidad, 2);
-    EXPECT_TRUE(Stock::IdArticuloTieneInsumos(QStringLiteral("KIT"), insumos, true));
+    EXPECT_TRUE(::Stock::IdArticuloTieneInsumos(QStringLiteral("KIT"), insumos, true));
     EXPECT_EQ(insumos.size(), 1u);
-    EXPECT_FALSE(Stock::IdArticuloTieneInsumos(QStringLiteral("A"), insumos, false));
+    EXPECT_FALSE(::Stock::IdArticuloTieneInsumos(QStringLiteral("A"), insumos, false));
 
     // Equivalences both ways, and the kilogram through the article's own unit.
     ejecutar(*db,
@@ -530,17 +528,17 @@ TEST_F(DescargaInsumos, AyudantesDeStock)
     QString op, ub = QStringLiteral("U1");
     double coef = 0;
     bool sinBase = false;
-    EXPECT_TRUE(Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("U2"), op, ub, coef,
-                                                    sinBase));
+    EXPECT_TRUE(::Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("U2"), op, ub, coef,
+                                                      sinBase));
     EXPECT_EQ(op, QStringLiteral("/"));
     EXPECT_EQ(coef, 12);
     ub = QStringLiteral("U2");
-    EXPECT_TRUE(Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("U1"), op, ub, coef,
-                                                    sinBase));
+    EXPECT_TRUE(::Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("U1"), op, ub, coef,
+                                                      sinBase));
     EXPECT_EQ(op, QStringLiteral("*"));
     ub.clear();
-    EXPECT_FALSE(Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("U9"), op, ub, coef,
-                                                     sinBase));
+    EXPECT_FALSE(::Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("U9"), op, ub,
+                                                       coef, sinBase));
     EXPECT_EQ(ub, QStringLiteral("UN"));
     EXPECT_EQ(coef, 0);
     const QString kg = ModGlobal::gUnidadMedidaKG;
@@ -548,25 +546,25 @@ TEST_F(DescargaInsumos, AyudantesDeStock)
     ejecutar(*db, QStringLiteral("INSERT INTO S_TA_EQUIV VALUES (%1, '  BL', '  UN', 2)").arg(lit(art("A"))));
     ejecutar(*db, QStringLiteral("INSERT INTO S_TA_EQUIV VALUES (%1, '  KG', '  UN', 5)").arg(lit(art("A"))));
     ub = QStringLiteral("BL");
-    EXPECT_TRUE(Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("KG"), op, ub, coef,
-                                                    sinBase));
+    EXPECT_TRUE(::Stock::IdArticuloTieneEquivalencias(QStringLiteral("A"), QStringLiteral("KG"), op, ub, coef,
+                                                      sinBase));
     ModGlobal::gUnidadMedidaKG = kg;
     EXPECT_EQ(op, QStringLiteral("/"));
     EXPECT_EQ(coef, 10);
 
     // The number of a stock document: the book's, or past the highest stored when that one is taken.
     QString suc = QStringLiteral("0001");
-    EXPECT_EQ(Stock::AsignarNumeroComprobante(QStringLiteral("PE"), suc, QStringLiteral("X")),
+    EXPECT_EQ(::Stock::AsignarNumeroComprobante(QStringLiteral("PE"), suc, QStringLiteral("X")),
               QStringLiteral("000100000041X"));
     ejecutar(*db,
              QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE) VALUES ('PE', '000100000041X')"));
     ejecutar(*db,
              QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE) VALUES ('PE', '000100000057X')"));
-    EXPECT_EQ(Stock::AsignarNumeroComprobante(QStringLiteral("PE"), suc, QStringLiteral("X")),
+    EXPECT_EQ(::Stock::AsignarNumeroComprobante(QStringLiteral("PE"), suc, QStringLiteral("X")),
               QStringLiteral("000100000058X"));
     ADODB::Transaccion tx(db->gCnn());
     ejecutar(*db, QStringLiteral("UPDATE V_TA_CPTE SET X_ULTIMO_NRO = 60 WHERE CODIGO = 'PE'"));
-    EXPECT_EQ(Stock::AsignarNumeroComprobante(QStringLiteral("PE"), suc, QStringLiteral("X")),
+    EXPECT_EQ(::Stock::AsignarNumeroComprobante(QStringLiteral("PE"), suc, QStringLiteral("X")),
               QStringLiteral("000100000060X"));
 }
 

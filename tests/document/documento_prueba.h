@@ -8,6 +8,7 @@
 #include "document/clscmncptes.h"
 #include "document/editor_celda.h"
 #include "document/grilla_flex.h"
+#include "platform/color_vb.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -15,6 +16,9 @@
 #include <QAbstractItemModelTester>
 
 namespace prueba {
+
+// White, as the grids keep a cell's colour.
+inline constexpr ColorVB Blanco = ColorRGB(255, 255, 255);
 
 class ConDocumento : public ConAjustes {
 protected:

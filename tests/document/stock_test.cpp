@@ -143,9 +143,9 @@ TEST(ListasDeLotes, LoteDeLaPrimeraCantidadPositiva)
 }
 
 // A dialog service whose message boxes run the test's action, which gives the answer.
-class DialogosConAccion : public ServicioDialogos {
+class DialogosQueResponden : public ServicioDialogos {
 public:
-    explicit DialogosConAccion(std::function<int(const QString &texto, const QString &titulo)> accion)
+    explicit DialogosQueResponden(std::function<int(const QString &texto, const QString &titulo)> accion)
         : m_accion(std::move(accion))
     {
     }
@@ -739,7 +739,7 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
         linea("A1", QStringLiteral("2"));
         QStringList titulos;
         auto anterior =
-            Dialogos::instalar(std::make_unique<DialogosConAccion>([&](const QString &, const QString &t) {
+            Dialogos::instalar(std::make_unique<DialogosQueResponden>([&](const QString &, const QString &t) {
                 titulos << t;
                 g.setTextMatrix(f, C::CantidadKg, QStringLiteral("2.5"));
                 return caso.boton;

@@ -16,6 +16,7 @@
 #include "sales/validacion/llenado_articulo.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
+#include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/acciones.h"
 
@@ -27,10 +28,7 @@ namespace {
 using namespace Ventas;
 namespace C = ColArticulo;
 
-QString art(const char *codigo)
-{
-    return ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), ToziJix2::AnchoCodigoArticulo);
-}
+using prueba::art;
 
 class CeldaCantidadPrueba : public prueba::ConTotales {
 protected:

@@ -17,6 +17,7 @@
 #include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/rama_articulo.h"
 #include "startup/carga_configuracion.h"
+#include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/acciones.h"
 
@@ -29,10 +30,7 @@ namespace {
 using namespace Ventas;
 namespace C = ColArticulo;
 
-QString art(const char *codigo)
-{
-    return ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), ToziJix2::AnchoCodigoArticulo);
-}
+using prueba::art;
 QString ud(const char *codigo)
 {
     return ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 4);

@@ -9,6 +9,7 @@
 #include "platform/tozijix2.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/soporte_validacion.h"
+#include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 using namespace Ventas;
 
-QString art(const char *codigo)
-{
-    return ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), ToziJix2::AnchoCodigoArticulo);
-}
+using prueba::art;
 
 class RamaArticulo : public prueba::ConEsquema {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/tipos_comprobante.h"
+#include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 using namespace Ventas;
 
-QString art(const QString &codigo)
-{
-    return ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
-}
+using prueba::art;
 
 class RegistroArticuloPrueba : public prueba::ConEsquema {
 protected:

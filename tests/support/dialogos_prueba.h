@@ -10,7 +10,9 @@
 
 #include "platform/dialogos.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <QWidget>
 
 namespace DialogosPrueba {
@@ -95,3 +97,27 @@ private:
     DialogosGuionados *m_guion = nullptr;
     std::unique_ptr<ServicioDialogos> m_anterior;
 };
+
+namespace prueba {
+
+// The scripted dialogs, with an action that runs when a given message box (counted from 1) comes,
+// before its queued answer is given: what changes while the box waits.
+class DialogosConAccion : public DialogosGuionados {
+public:
+    void antesDeCaja(int numero, std::function<void()> accion) { m_acciones[numero] = std::move(accion); }
+    // The message boxes shown so far (limpiar() does not reset it).
+    int cajas() const { return m_cajas; }
+    int MsgBox(const QString &texto, int botones, const QString &titulo) override
+    {
+        auto it = m_acciones.find(++m_cajas);
+        if (it != m_acciones.end())
+            it->second();
+        return DialogosGuionados::MsgBox(texto, botones, titulo);
+    }
+
+private:
+    int m_cajas = 0;
+    std::map<int, std::function<void()>> m_acciones;
+};
+
+} // namespace prueba
