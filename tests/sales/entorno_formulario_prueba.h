@@ -72,4 +72,16 @@ inline QString sinAjustes(const QString &)
     return QStringLiteral(" ");
 }
 
+// A company with invoices (FC) only and every setting blank.
+inline Ventas::EntornoCarga entornoDeFacturas()
+{
+    return entornoDeFormulario(sinAjustes, {"FC"});
+}
+
+// A company with invoices and delivery notes (FC, RM) and every setting blank.
+inline Ventas::EntornoCarga entornoDeFacturasYRemitos()
+{
+    return entornoDeFormulario(sinAjustes, {"FC", "RM"});
+}
+
 } // namespace prueba

@@ -11,11 +11,6 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
-}
-
 class CondicionEnFormulario : public prueba::ConEsquema {
 protected:
     void SetUp() override
@@ -30,7 +25,7 @@ protected:
 
 TEST_F(CondicionEnFormulario, EnterEnLaCondicionMuestraElVencimiento)
 {
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     ASSERT_TRUE(f.ramasCondicion);

@@ -15,7 +15,7 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
+Ventas::EntornoCarga entornoDeFacturasYPresupuestos()
 {
     Ventas::EntornoCarga e;
     e.cfg = [](const QString &) { return QStringLiteral(" "); };
@@ -57,7 +57,7 @@ TEST_F(CondicionesEnFormulario, ElDerechoDeCondicionEsDelUsuarioLogeado)
 {
     const QString login = db->gUsuario;
     ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
-    f.Load(entorno());
+    f.Load(entornoDeFacturasYPresupuestos());
     f.DetalleOn(false);
     EXPECT_FALSE(campo("IDCOND_CPRA_VTA")->isEnabled());
     EXPECT_EQ(db->gUsuario, login) << "the database login is not overwritten";
@@ -68,7 +68,7 @@ TEST_F(CondicionesEnFormulario, ElDerechoDeCondicionEsDelUsuarioLogeado)
 
 TEST_F(CondicionesEnFormulario, VerRelacionMuestraDescripcionesYMarcaElCodigoFaltante)
 {
-    f.Load(entorno());
+    f.Load(entornoDeFacturasYPresupuestos());
     for (Ventas::CampoEncabezado &c : f.estado.txtfields)
         c.Text.clear();
     f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("IdVendedor")))].Text =

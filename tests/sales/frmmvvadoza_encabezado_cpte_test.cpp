@@ -1,6 +1,7 @@
 // The sales form's stored header, business unit of the point of sale, fiscal date and event log
 // offscreen, on the engine of this run: the routines reach the widgets, and the load, the launch
 // modes and the menu command call them.
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/frmmvvadoza_menu.h"
 #include "sales/validacion/rama_condicion_lista.h"
@@ -16,16 +17,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-Ventas::EntornoCarga entorno()
-{
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
-}
 
 class EncabezadoCpteEnFormulario : public prueba::ConEsquema {
 protected:
@@ -61,7 +52,7 @@ protected:
 
 TEST_F(EncabezadoCpteEnFormulario, UnidadDelPuntoDeVentaYRenumeracion)
 {
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
     ASSERT_TRUE(f.LblDescPDV);
     ASSERT_TRUE(f.serviciosCarga.CargarDescUnegocio);
@@ -79,7 +70,7 @@ TEST_F(EncabezadoCpteEnFormulario, UnidadDelPuntoDeVentaYRenumeracion)
 
 TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
 {
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     ejecutar(*db, QStringLiteral("INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES "
                                  "('  02', 'TERMINADO', 'F', 255)"));
     ejecutar(*db,
@@ -126,7 +117,7 @@ TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
 
 TEST_F(EncabezadoCpteEnFormulario, FechaFiscalYRegistroDeEventos)
 {
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     auto falso = std::make_unique<Ventas::ControladorFiscalFalso>();
     falso->fechaFiscal = QStringLiteral("250918");
     struct Restituye {

@@ -4,6 +4,7 @@
 #include "document/clstotales.h"
 #include "document/columnas_grilla.h"
 #include "platform/tozijix2.h"
+#include "sales/entorno_formulario_prueba.h"
 #include "sales/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -14,16 +15,6 @@
 #include <QLabel>
 
 namespace {
-
-Ventas::EntornoCarga entorno()
-{
-    Ventas::EntornoCarga e;
-    e.cfg = [](const QString &) { return QStringLiteral(" "); };
-    e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
-    e.tipos.tieneLetras = [](const QString &) { return false; };
-    e.tipos.cfg = e.cfg;
-    return e;
-}
 
 class InfoLineaEnFormulario : public prueba::ConEsquema {};
 
@@ -48,7 +39,7 @@ TEST_F(InfoLineaEnFormulario, ElCodigoTraeLimitesColorYEtiquetas)
     f.pasosDescarga.GuardaConfigForm = [] {};
     f.pasosDescarga.FinalizarAplicacion = [] {};
     f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     f.estado.mMostrarStockEnConsultas = true;

@@ -11,16 +11,11 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
-}
-
 TEST(LineaEnFormulario, ElLargoRecalculaPrecioYCantidadEquivalente)
 {
     FrmMvVadoza f;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
     ModGlobal::gMaderera = true;
     ModGlobal::gMadTiras = QStringLiteral("TI");

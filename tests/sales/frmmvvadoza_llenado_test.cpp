@@ -14,11 +14,6 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
-}
-
 class LlenadoEnFormulario : public prueba::ConEsquema {};
 
 TEST_F(LlenadoEnFormulario, ElCodigoLlenaLaLineaDelFormulario)
@@ -36,7 +31,7 @@ TEST_F(LlenadoEnFormulario, ElCodigoLlenaLaLineaDelFormulario)
 
     FrmMvVadoza f;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     GrillaFlex &g = prueba::lineaDeArticulos(f);

@@ -29,18 +29,13 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"});
-}
-
 // A form opened by another window, its unload kept away from the files of the machine.
-struct Formulario {
+struct FormularioDelMarco {
     FrmMvVadoza f;
-    Formulario()
+    FormularioDelMarco()
     {
         prueba::abiertoPorOtraVentana(f);
-        f.Load(entorno());
+        f.Load(prueba::entornoDeFacturasYRemitos());
         // With no database open the load lays out no grid; the item-count grid of tab 3 gets the
         // columns of its layout (the line grids get theirs from lineas()).
         f.MSFlexGrid4.setCols(ColContador::Columnas);
@@ -62,7 +57,7 @@ void lineas(GrillaFlex &g, int conCodigo, int sinCodigo, double cantidad = 0)
 
 TEST(FrmMvVadozaMarco, CicloDePestanasConShiftYLaTeclaDeSalida)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     for (GrillaFlex *g : {&f.area.MSFlexGrid1, &f.area.MSFlexGrid2, &f.area.MSFlexGrid3})
         lineas(*g, 2, 0);
@@ -99,7 +94,7 @@ TEST(FrmMvVadozaMarco, CicloDePestanasConShiftYLaTeclaDeSalida)
 
 TEST(FrmMvVadozaMarco, EscCierraConCerrarYF5CopiaElTextoDelBuscador)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     f.show();
     // F5 with the header search box open: its typed text into the field that had the focus.
@@ -124,7 +119,7 @@ TEST(FrmMvVadozaMarco, EscCierraConCerrarYF5CopiaElTextoDelBuscador)
 
 TEST(FrmMvVadozaMarco, ElCierreRechazadoDejaElFormularioAbierto)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     f.show();
     f.ComandoCerrar = [&] { f.estado.mHayError = true; };
@@ -138,7 +133,7 @@ TEST(FrmMvVadozaMarco, ElCierreRechazadoDejaElFormularioAbierto)
 
 TEST(FrmMvVadozaMarco, ElCierreSilenciosoPreparaUnDocumentoEnBlancoYDescarga)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     f.estado.pLlamadaInterna = false;
     f.show();
@@ -154,7 +149,7 @@ TEST(FrmMvVadozaMarco, ElCierreSilenciosoPreparaUnDocumentoEnBlancoYDescarga)
 
 TEST(FrmMvVadozaMarco, CerrarLaVentanaPrincipalSinRechazoTerminaElPrograma)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     f.estado.pLlamadaInterna = false;
     f.show();
@@ -167,7 +162,7 @@ TEST(FrmMvVadozaMarco, CerrarLaVentanaPrincipalSinRechazoTerminaElPrograma)
 
 TEST(FrmMvVadozaMarco, PestanasCuentanLasLineasConCodigoSalvoEnLaValidacionFinal)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     lineas(f.area.MSFlexGrid1, 3, 0);
     lineas(f.area.MSFlexGrid2, 2, 1, 2);
@@ -188,7 +183,7 @@ TEST(FrmMvVadozaMarco, PestanasCuentanLasLineasConCodigoSalvoEnLaValidacionFinal
 
 TEST(FrmMvVadozaMarco, DobleClickEnItemsMuestraElDetallePorPestana)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     lineas(f.area.MSFlexGrid1, 3, 1);
     lineas(f.area.MSFlexGrid2, 12, 0, 1);
@@ -215,7 +210,7 @@ TEST(FrmMvVadozaMarco, ImprimirComprobanteGuardaSuEstadoPorTipo)
     Ini::fijarCarpetaPrograma(carpeta.path());
     ModGlobal::gSeccionIni = QStringLiteral("PC|OP");
     {
-        Formulario m;
+        FormularioDelMarco m;
         FrmMvVadoza &f = m.f;
         ASSERT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
         f.TbarImpBotones[0]->setChecked(false);
@@ -256,7 +251,7 @@ TEST_F(DerechosEnFormulario, LaFilaDelUsuarioFijaDerechosDepositoCajonYBarra)
                       "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, V_Descuentos) VALUES ('LUIS', 'V', 0)"));
     // The load applies the rights of the user logged in.
     ModGlobal::gUsuarioLogeado = QStringLiteral("LUIS");
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     EXPECT_FALSE(f.area.mPermiteDescuentos);
     EXPECT_EQ(f.TbarImpBotones[3]->toolTip(), QStringLiteral("Usuario: LUIS"));
@@ -294,7 +289,7 @@ TEST_F(DerechosEnFormulario, LaFilaDelUsuarioFijaDerechosDepositoCajonYBarra)
 
 TEST(FrmMvVadozaMarco, ActivarFueraDelPuntoDeVentaNoLimpiaLaPantalla)
 {
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     f.txtfields[0]->setText(QStringLiteral("100"));
     f.TbrCargaCpte->setVisible(true);
@@ -325,7 +320,7 @@ TEST_F(TotalizadorEnBase, LaPestanaTresRehaceLosTotalesPorRubroEnCadaClick)
              QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   1', 'Bulones')"));
     ejecutar(*db,
              QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   2', 'Tuercas')"));
-    Formulario m;
+    FormularioDelMarco m;
     FrmMvVadoza &f = m.f;
     GrillaFlex &g = f.area.MSFlexGrid2;
     lineas(g, 1, 0, 3);
@@ -350,7 +345,7 @@ TEST(FrmMvVadozaMarco, ActivarEnElPuntoDeVentaLimpiaLaPantallaYValidaLaCuentaUna
 {
     FrmMvVadoza f;
     f.estado.pLlamadaInterna = true;
-    Ventas::EntornoCarga e = entorno();
+    Ventas::EntornoCarga e = prueba::entornoDeFacturasYRemitos();
     e.cfg = [](const QString &k) {
         return k.compare(QLatin1String("ModoTpv_CAJA1"), Qt::CaseInsensitive) == 0 ? QStringLiteral("P")
                                                                                    : QStringLiteral(" ");

@@ -11,7 +11,7 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
+Ventas::EntornoCarga entornoDeFacturaElectronica()
 {
     Ventas::EntornoCarga e;
     e.cfg = [](const QString &k) {
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(NumeracionEnFormulario, ElFormularioNumeraYBuscaElPuntoElectronico)
 {
-    f.Load(entorno());
+    f.Load(entornoDeFacturaElectronica());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};

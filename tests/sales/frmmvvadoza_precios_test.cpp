@@ -11,16 +11,11 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
-}
-
 TEST(PreciosEnFormulario, PrecioYDescuentoDeLaLinea)
 {
     FrmMvVadoza f;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     GrillaFlex &g = prueba::lineaDeArticulos(f);

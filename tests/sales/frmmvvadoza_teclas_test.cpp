@@ -25,11 +25,6 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
-}
-
 class FormTeclas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,7 +33,7 @@ protected:
         Ini::fijarCarpetaPrograma(carpeta.path());
         f = std::make_unique<FrmMvVadoza>();
         prueba::abiertoPorOtraVentana(*f, true);
-        f->Load(entorno());
+        f->Load(prueba::entornoDeFacturas());
         dialogos->limpiar();
         f->estado.seams.CampoValida = [this](int i) {
             validados << f->estado.txtfields[std::size_t(i)].DataField;

@@ -35,16 +35,11 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"});
-}
-
 TEST(FrmMvVadoza, LaCargaLlenaElComboYElTituloSigueLaSeleccion)
 {
     FrmMvVadoza f;
     f.estado.pLlamadaInterna = true;
-    f.Load(entorno());
+    f.Load(prueba::entornoDeFacturasYRemitos());
     ASSERT_GE(f.CmbTC->count(), 2);
     EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
     EXPECT_EQ(f.lblTC->text(), QStringLiteral("...")); // a blank document applies nothing
@@ -72,7 +67,7 @@ TEST(FrmMvVadoza, TirasDeIngresoEnSuLugarTrasCadaCambioDeTamano)
 // The load with settings and a workstation name of the test.
 Ventas::EntornoCarga entornoCon(const QHash<QString, QString> &ajustes)
 {
-    Ventas::EntornoCarga e = entorno();
+    Ventas::EntornoCarga e = prueba::entornoDeFacturasYRemitos();
     e.cfg = [ajustes](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
     e.tipos.cfg = e.cfg;
     e.tipos.tieneLetras = [](const QString &tc) { return tc == QLatin1String("NP"); };

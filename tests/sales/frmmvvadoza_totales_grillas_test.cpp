@@ -21,9 +21,9 @@ namespace {
 // The totals engine reads the company's settings and perceptions: a database of this run's engine.
 class TotalesGrillasEnFormulario : public prueba::ConEsquema {};
 
-struct Formulario {
+struct FormularioConLineaDeArticulos {
     FrmMvVadoza f;
-    Formulario()
+    FormularioConLineaDeArticulos()
     {
         prueba::abiertoPorOtraVentana(f);
         f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
@@ -34,7 +34,7 @@ struct Formulario {
 
 TEST_F(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
 {
-    Formulario x;
+    FormularioConLineaDeArticulos x;
     FrmMvVadoza &f = x.f;
     GrillaFlex &g = f.area.MSFlexGrid3;
     g.setRows(2);
@@ -56,7 +56,7 @@ TEST_F(TotalesGrillasEnFormulario, ElDialogoDeTotalesVeElRecargoDelFormularioAbi
 {
     SalesUi::instalar();
     {
-        Formulario x;
+        FormularioConLineaDeArticulos x;
         GrillaFlex &g = x.f.area.MSFlexGrid3;
         g.setRows(3);
         g.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
@@ -76,7 +76,7 @@ TEST_F(TotalesGrillasEnFormulario, ElDialogoDeTotalesVeElRecargoDelFormularioAbi
 
 TEST_F(TotalesGrillasEnFormulario, CambioDeListaPreguntaPorElFormulario)
 {
-    Formulario x;
+    FormularioConLineaDeArticulos x;
     FrmMvVadoza &f = x.f;
     f.area.MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
     f.area.MSFlexGrid2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("55"));

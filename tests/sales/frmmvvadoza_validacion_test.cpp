@@ -10,23 +10,18 @@
 
 namespace {
 
-Ventas::EntornoCarga entorno()
-{
-    return prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"});
-}
-
-struct Formulario {
+struct FormularioDeFacturas {
     FrmMvVadoza f;
-    Formulario()
+    FormularioDeFacturas()
     {
         prueba::abiertoPorOtraVentana(f);
-        f.Load(entorno());
+        f.Load(prueba::entornoDeFacturas());
     }
 };
 
 TEST(ValidacionEnFormulario, EnterEnLaCabeceraYEditorDeCelda)
 {
-    Formulario x;
+    FormularioDeFacturas x;
     FrmMvVadoza &f = x.f;
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
@@ -54,7 +49,7 @@ TEST(ValidacionEnFormulario, EnterEnLaCabeceraYEditorDeCelda)
 
 TEST(ValidacionEnFormulario, CeldaDeOtrosConceptos)
 {
-    Formulario x;
+    FormularioDeFacturas x;
     FrmMvVadoza &f = x.f;
     DialogosDePrueba dialogos;
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
