@@ -8,11 +8,13 @@
 #include "platform/errorvb.h"
 #include "platform/secretos.h"
 #include "sales/anchos_grilla.h"
+#include "sales/estado_ventas_prueba.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/rama_condicion_lista.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/textos_prueba.h"
 #include "util/acciones.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +24,7 @@ namespace {
 
 using namespace Ventas;
 
-QStringList lista(std::initializer_list<const char *> textos)
-{
-    QStringList r;
-    for (const char *t : textos)
-        r << QLatin1String(t);
-    return r;
-}
+using prueba::lista;
 
 // A bar whose clicks (the mouse's and its key analysis') reach the handler, as the form's does.
 struct BarraPrueba : BarraUtilJix {
@@ -40,12 +36,7 @@ struct BarraPrueba : BarraUtilJix {
     }
 };
 
-QString &campo(EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    EXPECT_GE(i, 0) << dataField;
-    return f.txtfields[std::size_t(i)].Text;
-}
+using prueba::campo;
 
 // The form around the handler: its flags, and every step recorded by name.
 struct Banco {

@@ -11,6 +11,7 @@
 #include "sales/validacion/soporte_validacion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -21,13 +22,7 @@ using namespace Ventas;
 
 const QString Titulo = QStringLiteral("Aviso al operador");
 
-QStringList lista(std::initializer_list<const char *> textos)
-{
-    QStringList l;
-    for (const char *t : textos)
-        l << QString::fromLatin1(t);
-    return l;
-}
+using prueba::lista;
 
 struct PreciosNulos : PreciosLineasVentas {
     int llamadas = 0;

@@ -6,6 +6,7 @@
 #include "platform/errorvb.h"
 #include "sales/controles_lineas.h"
 #include "sales/credito_ventas.h"
+#include "sales/estado_ventas_prueba.h"
 #include "sales/recargo_tarjeta.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -21,12 +22,7 @@ namespace {
 
 using namespace Ventas;
 
-QString &campo(EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    EXPECT_GE(i, 0) << dataField;
-    return f.txtfields[std::size_t(i)].Text;
-}
+using prueba::campo;
 
 Moneda m(const char *texto)
 {

@@ -9,6 +9,7 @@
 #include "document/grilla_flex.h"
 #include "platform/dialogos.h"
 #include "sales/encabezado/soporte_ventas.h"
+#include "sales/estado_ventas_prueba.h"
 #include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -25,7 +26,7 @@ using namespace Ventas;
 namespace CA = ColArticulo;
 namespace CO = ColOtroConcepto;
 
-const QChar Y(0xFF);
+using prueba::FinDeLote;
 
 // A complete invoice "B" of account C15 with one article line: it passes every check. Each test
 // changes what it looks at.
@@ -334,7 +335,7 @@ TEST_F(DatosValidosTest, ModoPuntoDeVentaNoRevisaLineas)
     ejecutar(*db, QStringLiteral("INSERT INTO STK_DESPACHOS (NROLOTE, CONTROLADOPOR, DESCRIPCION, IDORIGEN) "
                                  "VALUES ('%1', 'ADUANA', 'CHINA', '   1')")
                       .arg(ToziJix2::FormatoCodigo(QStringLiteral("L7"), 25)));
-    g2.setTextMatrix(1, CA::NroLote, u'|' + QStringLiteral("L7") + Y + u'|');
+    g2.setTextMatrix(1, CA::NroLote, u'|' + QStringLiteral("L7") + FinDeLote + u'|');
     g2.setTextMatrix(1, CA::NroSerie, QStringLiteral("|5|"));
     e.EsModoTrabajoTPV = [] { return true; };
     EXPECT_TRUE(correr());
@@ -404,8 +405,8 @@ TEST_F(DatosValidosTest, LineaDeOrigenPorLoteUnaSolaVez)
     despacho("L7", "'   1'");
     despacho("L8", "NULL");
     g2.setTextMatrix(1, CA::NroLote,
-                     u'|' + QStringLiteral("L7") + Y + QStringLiteral("|L8") + Y + QStringLiteral("|O'9") +
-                         Y + u'|');
+                     u'|' + QStringLiteral("L7") + FinDeLote + QStringLiteral("|L8") + FinDeLote +
+                         QStringLiteral("|O'9") + FinDeLote + u'|');
     g2.setTextMatrix(1, CA::NroSerie, QStringLiteral("|2|2|1|"));
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_TRUE(correr());

@@ -1,6 +1,7 @@
 // The blank document's settings and date, the header and detail switch and the point-of-sale set-up.
 #include "document/clscmncptes.h"
 #include "sales/documento_blanco.h"
+#include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -9,13 +10,7 @@ namespace {
 
 using namespace Ventas;
 
-QHash<QString, QString> H(std::initializer_list<std::pair<const char *, const char *>> l)
-{
-    QHash<QString, QString> r;
-    for (const auto &[k, v] : l)
-        r.insert(QString::fromUtf8(k), QString::fromUtf8(v));
-    return r;
-}
+using prueba::textosPorClave;
 
 LectorAjuste lector(QHash<QString, QString> *m)
 {
@@ -43,13 +38,13 @@ TEST(DocumentoBlanco, AjustesFaltantesYTodosEnSi)
     EXPECT_EQ(a.mCondIvaEmpresa, QStringLiteral(" "));
     EXPECT_FALSE(a.mVadozaModificaDescuento.has_value());
 
-    m = H({{"NoUsaServicios", "si"},
-           {"NoUsaArticulos", "SI"},
-           {"NoUsaOtrosConceptos", "Si"},
-           {"MaxDto", "abc"},
-           {"MaxDtoProforma", " 12,5 "},
-           {"V_DescuentoPorArticulos", "SI"},
-           {"SolapaArticulos", " mis ARTICULOS "}});
+    m = textosPorClave({{"NoUsaServicios", "si"},
+                        {"NoUsaArticulos", "SI"},
+                        {"NoUsaOtrosConceptos", "Si"},
+                        {"MaxDto", "abc"},
+                        {"MaxDtoProforma", " 12,5 "},
+                        {"V_DescuentoPorArticulos", "SI"},
+                        {"SolapaArticulos", " mis ARTICULOS "}});
     a = LeeAjustesBlanco(lector(&m));
     EXPECT_FALSE(a.mUsaServicios || a.mUsaArticulos || a.mUsaOtrosConceptos);
     EXPECT_EQ(a.gMaxDto, 0.0);
@@ -211,7 +206,7 @@ TEST(DetalleOn, ExentosYDerechos)
 
 TEST(PuntoDeVenta, ModoDeTrabajo)
 {
-    QHash<QString, QString> m = H({{"ModoTpv_CAJA1", " n "}, {"ModoTPVConsFinal", "si"}});
+    QHash<QString, QString> m = textosPorClave({{"ModoTpv_CAJA1", " n "}, {"ModoTPVConsFinal", "si"}});
     EXPECT_FALSE(EsModoTrabajoTPV(lector(&m), QStringLiteral(" caja1 ")));
     m[QStringLiteral("ModoTpv_CAJA1")] = QStringLiteral("p");
     m[QStringLiteral("ModoTPVConsFinal")] = QStringLiteral("NO");

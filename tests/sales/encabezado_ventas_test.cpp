@@ -5,6 +5,7 @@
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
+#include "sales/estado_ventas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -24,12 +25,7 @@ QMap<QString, QString> mapa(std::initializer_list<std::pair<const char *, const 
     return r;
 }
 
-QString &campo(EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    EXPECT_GE(i, 0) << dataField;
-    return f.txtfields[std::size_t(i)].Text;
-}
+using prueba::campo;
 
 TEST(SoporteVentas, NumerosCodigosYCampos)
 {

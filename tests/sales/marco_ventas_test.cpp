@@ -6,6 +6,7 @@
 #include "db/modglobal_sesion.h"
 #include "platform/tozijix2_campos.h"
 #include "support/esquema_prueba.h"
+#include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ namespace {
 
 using namespace Ventas;
 
-QStringList lista(std::initializer_list<const char *> textos)
-{
-    QStringList l;
-    for (const char *t : textos)
-        l << QString::fromUtf8(t);
-    return l;
-}
+using prueba::lista;
 
 class CodigosEnBase : public prueba::ConEsquema {
 protected:

@@ -10,6 +10,7 @@
 #include "document/columnas_grilla.h"
 #include "platform/errorvb.h"
 #include "platform/secretos.h"
+#include "sales/estado_ventas_prueba.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -24,15 +25,10 @@ namespace {
 
 using namespace Ventas;
 
-const QChar Y(0xFF);
+using prueba::FinDeLote;
 const QDateTime Momento(QDate(2026, 3, 9), QTime(14, 5, 30));
 
-QString &campo(EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    EXPECT_GE(i, 0) << dataField;
-    return f.txtfields[std::size_t(i)].Text;
-}
+using prueba::campo;
 
 // An articles grid of a header row and the given lines (code, description, policy code).
 struct Linea {
@@ -146,15 +142,15 @@ TEST(ClaveAutorizacion, SinNadaQueAutorizarOTipoLibreNoMuestraElDialogo)
 
 TEST(LotesReales, SoloLosLotesConCantidad)
 {
-    const QString lotes =
-        u'|' + QStringLiteral("A17") + Y + QStringLiteral("|B02") + Y + QStringLiteral("SN9|");
+    const QString lotes = u'|' + QStringLiteral("A17") + FinDeLote + QStringLiteral("|B02") + FinDeLote +
+                          QStringLiteral("SN9|");
     const QString a17 = QString(22, u' ') + QStringLiteral("A17");
     const QString b02 = QString(22, u' ') + QStringLiteral("B02");
     EXPECT_EQ(LotesReales(lotes, QStringLiteral("|5|0|")), a17);
     EXPECT_EQ(LotesReales(lotes, QStringLiteral("|5|3|")), a17 + u';' + b02);
     EXPECT_EQ(LotesReales(lotes, QStringLiteral("|-|2,5|")), b02);
     EXPECT_EQ(LotesReales(QString(), QStringLiteral("|5|")), QString());
-    EXPECT_EQ(LotesReales(QStringLiteral("|O'1") + Y + u'|', QStringLiteral("|1|")),
+    EXPECT_EQ(LotesReales(QStringLiteral("|O'1") + FinDeLote + u'|', QStringLiteral("|1|")),
               QString(22, u' ') + QStringLiteral("O'1"));
     try {
         LotesReales(QStringLiteral("|A17|"), QStringLiteral("|5|"));

@@ -5,6 +5,7 @@
 #include "platform/secretos.h"
 #include "sales/documento_blanco.h"
 #include "support/conexion_cruda.h"
+#include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -13,13 +14,7 @@ namespace {
 
 using namespace Ventas;
 
-QHash<QString, QString> H(std::initializer_list<std::pair<const char *, const char *>> l)
-{
-    QHash<QString, QString> r;
-    for (const auto &[k, v] : l)
-        r.insert(QString::fromUtf8(k), QString::fromUtf8(v));
-    return r;
-}
+using prueba::textosPorClave;
 
 class ServidorTPV : public prueba::ConObjetoDB {
 protected:
@@ -31,7 +26,7 @@ protected:
         Secretos::crearClaveInstalacion(); // the installation's first workstation
         central = base->otra();
         f.txtfields = CamposEncabezado();
-        m = H({{"TPV_SERVER", "X"}, {"TPV_SUCURSAL", "7"}, {"TPV_PORINTERNET", " no "}});
+        m = textosPorClave({{"TPV_SERVER", "X"}, {"TPV_SUCURSAL", "7"}, {"TPV_PORINTERNET", " no "}});
         if (central->motor() == SqlDialecto::Motor::SQLite) {
             m[QStringLiteral("TPV_SERVER")] = QStringLiteral("SQLITE");
             m[QStringLiteral("TPV_DBNAME")] = central->nombre();

@@ -5,6 +5,7 @@
 
 #include "db/db_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -136,13 +137,7 @@ TEST_F(Replica, SinServidorNadaCambia)
 
 // ---- Central copy, printing and e-mail (no database) --------------------------------------------
 
-QStringList lista(std::initializer_list<const char *> l)
-{
-    QStringList r;
-    for (const char *c : l)
-        r << QString::fromUtf8(c);
-    return r;
-}
+using prueba::lista;
 
 struct Llamada {
     QString rutina;

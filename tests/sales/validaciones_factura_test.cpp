@@ -4,6 +4,7 @@
 #include "sales/validacion/validaciones_factura.h"
 
 #include "document/columnas_grilla.h"
+#include "sales/estado_ventas_prueba.h"
 #include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace Ventas;
 
-const QChar Y(0xFF);
+using prueba::FinDeLote;
 
 class ValidacionFactura : public prueba::ConEsquema {
 protected:
@@ -61,7 +62,9 @@ protected:
         g2.setRows(3);
         g2.setTextMatrix(0, A::NroLote, QStringLiteral("Nro. Lote"));
         g2.setTextMatrix(1, A::Codigo, QStringLiteral("1003"));
-        g2.setTextMatrix(1, A::NroLote, u'|' + QStringLiteral("A17") + Y + QStringLiteral("|B02") + Y + u'|');
+        g2.setTextMatrix(1, A::NroLote,
+                         u'|' + QStringLiteral("A17") + FinDeLote + QStringLiteral("|B02") + FinDeLote +
+                             u'|');
         g2.setTextMatrix(1, A::NroSerie, QStringLiteral("|0|2|"));
         g2.setTextMatrix(1, A::LoteOrigen, QStringLiteral("AR"));
         g2.setTextMatrix(1, A::LoteAduana, QStringLiteral("D-1"));
