@@ -1,6 +1,7 @@
 // The rules of the sales form's load: launch value and flags, the "@" keys, the settings it keeps
 // and the operating date of a point of sale.
 #include "sales/arranque_ventas.h"
+#include "sales/lector_ajustes_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -10,10 +11,7 @@ namespace {
 using namespace Ventas;
 
 // Settings as a table; a missing key reads as one blank, as the settings table gives it.
-LectorAjuste lector(const QHash<QString, QString> &t)
-{
-    return [t](const QString &clave) { return t.value(clave, QStringLiteral(" ")); };
-}
+using prueba::lectorDeAjustes;
 
 TEST(ParametroAdicional, DeLaLineaDeOtroFormulario)
 {
@@ -95,13 +93,14 @@ TEST(CpteLineaComando, TipoForzadoYDocumentoNombrado)
 
 TEST(AjustesVentas, NumerosConSusValoresPorDefectoYTasasDeIva)
 {
-    auto a = LeeAjustesVentas(lector({{QStringLiteral("VigenciaPresupuestos"), QStringLiteral("abc")},
-                                      {QStringLiteral("PIVA"), QStringLiteral("21")},
-                                      {QStringLiteral("PIVAREC"), QStringLiteral("10,5")},
-                                      {QStringLiteral("Stk_Nivel1"), QString()},
-                                      {QStringLiteral("HabilitaGridTPV"), QStringLiteral("no")},
-                                      {QStringLiteral("NPSinAprobar"), QStringLiteral("si")}}),
-                              1);
+    auto a =
+        LeeAjustesVentas(lectorDeAjustes({{QStringLiteral("VigenciaPresupuestos"), QStringLiteral("abc")},
+                                          {QStringLiteral("PIVA"), QStringLiteral("21")},
+                                          {QStringLiteral("PIVAREC"), QStringLiteral("10,5")},
+                                          {QStringLiteral("Stk_Nivel1"), QString()},
+                                          {QStringLiteral("HabilitaGridTPV"), QStringLiteral("no")},
+                                          {QStringLiteral("NPSinAprobar"), QStringLiteral("si")}}),
+                         1);
     EXPECT_EQ(a.mVigenciaPresupuestos, 15);
     EXPECT_EQ(a.gLenDescripcion, 100);
     EXPECT_DOUBLE_EQ(a.mPorcIVA, 21);
@@ -112,9 +111,9 @@ TEST(AjustesVentas, NumerosConSusValoresPorDefectoYTasasDeIva)
     EXPECT_TRUE(a.mNPSinAprobar);
     EXPECT_FALSE(a.mVendedorObligatorio);
 
-    a = LeeAjustesVentas(lector({{QStringLiteral("PIVA"), QStringLiteral("21")},
-                                 {QStringLiteral("VigenciaPresupuestos"), QStringLiteral("30")},
-                                 {QStringLiteral("LenDescripcion"), QStringLiteral("0")}}),
+    a = LeeAjustesVentas(lectorDeAjustes({{QStringLiteral("PIVA"), QStringLiteral("21")},
+                                          {QStringLiteral("VigenciaPresupuestos"), QStringLiteral("30")},
+                                          {QStringLiteral("LenDescripcion"), QStringLiteral("0")}}),
                          7);
     EXPECT_DOUBLE_EQ(a.mPorcIVA, 0);
     EXPECT_EQ(a.mVigenciaPresupuestos, 30);
@@ -130,12 +129,12 @@ TEST(FechaOperativa, PuntoDeVentaConFechaDelServidorSinDialogo)
         return QStringLiteral("01/02/2026");
     };
     const auto servidor = [] { return QDate(2026, 12, 17); };
-    const auto tpv = lector({{QStringLiteral("ModoTpv_CAJA1"), QStringLiteral(" p ")},
-                             {QStringLiteral("FechaOperativaDiaria"), QStringLiteral("si")}});
+    const auto tpv = lectorDeAjustes({{QStringLiteral("ModoTpv_CAJA1"), QStringLiteral(" p ")},
+                                      {QStringLiteral("FechaOperativaDiaria"), QStringLiteral("si")}});
     EXPECT_EQ(FechaOperativa(tpv, QStringLiteral("caja1 "), servidor, dialogo), QStringLiteral("17/12/2026"));
     EXPECT_EQ(dialogos, 0);
 
-    const auto conDialogo = lector({{QStringLiteral("ModoTpv_CAJA1"), QStringLiteral("P")}});
+    const auto conDialogo = lectorDeAjustes({{QStringLiteral("ModoTpv_CAJA1"), QStringLiteral("P")}});
     EXPECT_EQ(FechaOperativa(conDialogo, QStringLiteral("caja1"), servidor, dialogo),
               QStringLiteral("01/02/2026"));
     EXPECT_EQ(dialogos, 1);
@@ -146,11 +145,12 @@ TEST(FechaOperativa, PuntoDeVentaConFechaDelServidorSinDialogo)
 
 TEST(CaptionsEmpresa, DomicilioYCredito)
 {
-    const auto e = CaptionsDeEmpresa(lector({{QStringLiteral("nombre"), QStringLiteral("Acme")},
-                                             {QStringLiteral("calle"), QStringLiteral("Mitre")},
-                                             {QStringLiteral("numero"), QStringLiteral("12")},
-                                             {QStringLiteral("localidad"), QStringLiteral("Rosario")},
-                                             {QStringLiteral("telefono"), QStringLiteral("555")}}));
+    const auto e =
+        CaptionsDeEmpresa(lectorDeAjustes({{QStringLiteral("nombre"), QStringLiteral("Acme")},
+                                           {QStringLiteral("calle"), QStringLiteral("Mitre")},
+                                           {QStringLiteral("numero"), QStringLiteral("12")},
+                                           {QStringLiteral("localidad"), QStringLiteral("Rosario")},
+                                           {QStringLiteral("telefono"), QStringLiteral("555")}}));
     EXPECT_EQ(e.nombre, QStringLiteral("Acme"));
     EXPECT_EQ(e.domicilio, QStringLiteral("Mitre 12 Rosario\r\nTel:555"));
     EXPECT_EQ(e.credito.count(QStringLiteral("\r\n")), 1);

@@ -27,7 +27,7 @@ using namespace Ventas;
 using prueba::Insercion;
 
 // An "INSERT INTO MV_ASIENTOS (...) VALUES (...)".
-Insercion leer(const QString &sentencia)
+Insercion leerLineaDeAsiento(const QString &sentencia)
 {
     EXPECT_TRUE(
         sentencia.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS (Fecha,FechaSubDiario,Mes_Operativo,")))
@@ -117,7 +117,7 @@ protected:
         lista = {QString()};
         linea(QStringLiteral("1.1.01"), "D", Moneda(121));
         EXPECT_EQ(lista.size(), 2);
-        return leer(lista.value(0));
+        return leerLineaDeAsiento(lista.value(0));
     }
     // Runs the script as the save's batch; false (and the test fails) when it does not commit.
     bool grabar()
@@ -182,15 +182,15 @@ TEST_F(Asiento, LineasOmitidasYTotalesPorLado)
         EXPECT_EQ(s.AsientoEnCurso.CabeceraGrabada, esperadas > 2) << k.cuenta;
     }
     EXPECT_EQ(lista[0], QStringLiteral("SELECT 1"));
-    const Insercion primera = leer(lista[1]);
+    const Insercion primera = leerLineaDeAsiento(lista[1]);
     EXPECT_EQ(primera["Secuencia"], QStringLiteral("1"));
     EXPECT_EQ(primera["Importe"], QStringLiteral("-5"));
     EXPECT_TRUE(primera.tiene("LIVA_TOTAL"));
-    const Insercion segunda = leer(lista[2]);
+    const Insercion segunda = leerLineaDeAsiento(lista[2]);
     EXPECT_EQ(segunda["Secuencia"], QStringLiteral("2"));
     EXPECT_EQ(segunda["[Debe-Haber]"], QStringLiteral("'h'"));
     EXPECT_FALSE(segunda.tiene("CabCuenta"));
-    EXPECT_EQ(leer(lista[3])["[Debe-Haber]"], QStringLiteral("'X'"));
+    EXPECT_EQ(leerLineaDeAsiento(lista[3])["[Debe-Haber]"], QStringLiteral("'X'"));
     EXPECT_TRUE(ModGlobal::gListaCamposValores.empty());
 }
 
@@ -331,7 +331,7 @@ TEST_F(Asiento, LibroDeIvaEnLaPrimeraLineaEscrita)
     EXPECT_TRUE(s.AsientoEnCurso.CabeceraGrabada);
     // The next line of the same entry carries none of them.
     linea(QStringLiteral("4.1.01"), "H", Moneda(121));
-    EXPECT_FALSE(leer(lista[1]).tiene("LIVA_TIPO"));
+    EXPECT_FALSE(leerLineaDeAsiento(lista[1]).tiene("LIVA_TIPO"));
 
     // Supplier debit notes are a purchase for the VAT book.
     f.mDebitosProveedores = true;
@@ -434,11 +434,11 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     s.LineaAsiento.TJ_Autorizo = QStringLiteral("A'1");
     s.LineaAsiento.TJ_Observaciones = raro;
     linea(QStringLiteral("1.1'01"), "D", Moneda(121)); // every column: 59
-    EXPECT_EQ(leer(lista[0]).columnas.size(), 59);
+    EXPECT_EQ(leerLineaDeAsiento(lista[0]).columnas.size(), 59);
     s.LineaAsiento = {};
     d->AP_SucNroLetra.clear();
     linea(QStringLiteral("4.1.01"), "H", Moneda::desdeTexto(QStringLiteral("121,5")));
-    EXPECT_EQ(leer(lista[1]).columnas.size(), 26);
+    EXPECT_EQ(leerLineaDeAsiento(lista[1]).columnas.size(), 26);
     ASSERT_TRUE(grabar());
 
     auto r = fila(1);
@@ -576,7 +576,7 @@ TEST_F(Redondeo, LaLineaVaAlEscritorYALaTraza)
     s.AsientoEnCurso.Secuencia = 4;
     EXPECT_TRUE(AgregaAjusteRedondeo(s, *d, lista));
     ASSERT_EQ(lista.size(), 2);
-    const Insercion l = leer(lista[0]);
+    const Insercion l = leerLineaDeAsiento(lista[0]);
     EXPECT_EQ(l["Cuenta"], QStringLiteral("'5.9.01'"));
     EXPECT_EQ(l["[Debe-Haber]"], QStringLiteral("'D'"));
     EXPECT_EQ(l["Importe"], QStringLiteral("0.03"));

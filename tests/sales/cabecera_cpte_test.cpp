@@ -28,7 +28,7 @@ using namespace Ventas;
 using prueba::Insercion;
 
 // An "INSERT INTO V_MV_CPTE (...) VALUES (...)".
-Insercion leer(const QString &sentencia)
+Insercion leerCabecera(const QString &sentencia)
 {
     EXPECT_TRUE(sentencia.startsWith(QStringLiteral("INSERT INTO V_MV_CPTE ("))) << sentencia.toStdString();
     EXPECT_TRUE(sentencia.endsWith(u')'));
@@ -83,7 +83,7 @@ protected:
                                     apSucNroLetra, apTc, cotiza, descarga, comodato);
         // A document typed into a trip gets its trip links after the header (the delete, the link).
         EXPECT_EQ(lista.size(), c.mEnViajeDeReparto ? 8 : 4);
-        return leer(lista.value(2));
+        return leerCabecera(lista.value(2));
     }
 
     EstadoVentas f;

@@ -20,7 +20,7 @@ using Ventas::ModeloTotales;
 using Ventas::RefControl;
 
 // Records the recomputations instead of running them.
-class ModeloRegistrado : public ModeloTotales {
+class ModeloQueAnotaCalculos : public ModeloTotales {
 public:
     void CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) override
     {
@@ -87,7 +87,7 @@ protected:
                           QString::fromLatin1(tasa), QString::fromLatin1(minimo)));
     }
 
-    ModeloRegistrado m;
+    ModeloQueAnotaCalculos m;
 };
 
 TEST_F(CampoValidaTotales, AlicuotasYTextosNoNumericos)

@@ -7,6 +7,7 @@
 #include "platform/tozijix2.h"
 #include "sales/mediospago/formularios_pago.h"
 #include "sales/mediospago/modmediosdepago.h"
+#include "sales/modelo_totales_prueba.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/globales.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace ModMediosDePago;
 using Ventas::RefControl;
 
-const RefControl Editor{RefControl::TxtEdit2};
+using prueba::EditorDePagos;
 const QString CR = QStringLiteral("\r");
 
 class ModeloCeldas : public Ventas::ModeloTotales {
@@ -89,12 +90,12 @@ protected:
     {
         g().setTextMatrix(1, ColCpte, QString::fromLatin1(cuenta));
         g().fijarCeldaActual(1, col);
-        m.TextPropiedades(Editor, col);
+        m.TextPropiedades(EditorDePagos, col);
         m.txtEdit2.Text = texto;
         DialogosDePrueba dialogos;
         for (int i = 0; i < cuadros; ++i)
             dialogos->responder(vbOK);
-        m.CampoValida(Editor);
+        m.CampoValida(EditorDePagos);
         if (!m.mErrorValidacion) {
             dialogos->limpiar();
             return std::nullopt;
@@ -107,7 +108,7 @@ protected:
     ModeloCeldas m;
 };
 
-struct Caso {
+struct CeldaDePago {
     bool proveedor;
     const char *cuenta;
     int col;
@@ -117,7 +118,7 @@ struct Caso {
 
 TEST_F(CeldasPago, RechazosYAceptacionesPorCelda)
 {
-    const Caso casos[] = {
+    const CeldaDePago casos[] = {
         {false, "EF", ColImporte, "", "Debe informar el Importe"},
         {true, "EF", ColImporte, "12a", "Campo Importe: Se requiere un valor numerico"},
         {false, "EF", ColImporte, "-150", nullptr},
@@ -147,7 +148,7 @@ TEST_F(CeldasPago, RechazosYAceptacionesPorCelda)
         {false, "EF", ColVencimiento, "10/03/2025", nullptr},
     };
     m.pFechaCpte = QStringLiteral("10/03/2025");
-    for (const Caso &c : casos) {
+    for (const CeldaDePago &c : casos) {
         m.pEsProveedores = c.proveedor;
         g().setTextMatrix(1, ColSerie, QStringLiteral("A"));
         g().setTextMatrix(1, ColCodBanco, QStringLiteral("7"));
@@ -260,7 +261,7 @@ TEST_F(CeldasPago, CuentaDePago)
     EXPECT_EQ(validar("", ColCpte, QStringLiteral("03")),
               QStringLiteral("No esta Autorizado para utilizar este Medio de Pago"));
     ASSERT_FALSE(validar("", ColCpte, QStringLiteral("EF")));
-    EXPECT_EQ(celda(ColDescripcion), QStringLiteral("Caja en pesos"));
+    EXPECT_EQ(celda(ModMediosDePago::ColDescripcion), QStringLiteral("Caja en pesos"));
     EXPECT_EQ(celda(ColMedioDePago), QStringLiteral("EF"));
     EXPECT_EQ(celda(ColMoneda), QStringLiteral("1"));
     EXPECT_EQ(celda(ColCotizacion), QStringLiteral("1"));

@@ -11,6 +11,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/moneda_prueba.h"
 #include "util/formato.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,7 @@ using namespace Ventas;
 
 using prueba::campo;
 
-Moneda m(const char *texto)
-{
-    return Moneda::desdeTexto(QLatin1String(texto));
-}
+using prueba::aMoneda;
 
 // ---- Credit limit --------------------------------------------------------------------------------
 
@@ -147,7 +145,7 @@ TEST_F(CreditoConBase, LimiteDelCliente)
         DialogosDePrueba dialogos;
         v = VariablesDocumento();
         clientes[QStringLiteral("C1")].limite = QLatin1String(c.limite);
-        e = EntradaCredito{m(c.total), m(c.cobrado), c.sinCheques};
+        e = EntradaCredito{aMoneda(c.total), aMoneda(c.cobrado), c.sinCheques};
         if (c.excedido)
             dialogos->responder(vbOK);
         EXPECT_EQ(chequear(), c.excedido);
@@ -350,7 +348,7 @@ protected:
 TEST_F(RecargoConBase, LineaDeRecargoYTotalEnModoTarjeta)
 {
     clsTotales t;
-    AgregoRegargo(f, v, g1, g2, g3, t, m("110,5"), e);
+    AgregoRegargo(f, v, g1, g2, g3, t, aMoneda("110,5"), e);
     ASSERT_EQ(g3.Rows(), 3);
     EXPECT_EQ(fila(2), (QStringList{QStringLiteral("Recargo"), QStringLiteral("100"), QStringLiteral("110,5"),
                                     QStringLiteral("43205"), QString(), QString(), QStringLiteral("0")}));
@@ -373,7 +371,7 @@ TEST_F(RecargoConBase, LineaDeRecargoYTotalEnModoTarjeta)
     // Without VAT: the amount twice and the mark "-1"; a second call adds a second line.
     e.mRecargoTJTSinIVA = true;
     informaSolicitud = true;
-    AgregoRegargo(f, v, g1, g2, g3, t, m("110,5"), e);
+    AgregoRegargo(f, v, g1, g2, g3, t, aMoneda("110,5"), e);
     ASSERT_EQ(g3.Rows(), 4);
     EXPECT_EQ(fila(3),
               (QStringList{QStringLiteral("Recargo"), QStringLiteral("110,5"), QStringLiteral("110,5"),
@@ -387,7 +385,7 @@ TEST_F(RecargoConBase, ImporteCeroFilaVaciaYCuentaPorDefecto)
 {
     clsTotales t;
     for (const char *importe : {"0", "-5"}) {
-        AgregoRegargo(f, v, g1, g2, g3, t, m(importe), e);
+        AgregoRegargo(f, v, g1, g2, g3, t, aMoneda(importe), e);
         EXPECT_EQ(g3.Rows(), 2);
         EXPECT_TRUE(llamadas.isEmpty());
     }
@@ -497,7 +495,7 @@ TEST(ControlesLineas, LineasDeCantidadCero)
 
 TEST(ControlesLineas, MarkUpDeTexto)
 {
-    EXPECT_EQ(MarkUpDeTexto(QStringLiteral("12.5%")), m("12,5"));
+    EXPECT_EQ(MarkUpDeTexto(QStringLiteral("12.5%")), aMoneda("12,5"));
     EXPECT_EQ(MarkUpDeTexto(QStringLiteral(" 35")), Moneda(35));
     EXPECT_EQ(MarkUpDeTexto(QStringLiteral("x")), Moneda());
     EXPECT_EQ(MarkUpDeTexto(QString()), Moneda());

@@ -7,6 +7,7 @@
 #include "document/grilla_flex.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/moneda_prueba.h"
 #include "util/globales.h"
 
 #include <functional>
@@ -19,10 +20,7 @@ namespace {
 
 using Ventas::EstadoTotales;
 
-Moneda m(const char *texto)
-{
-    return Moneda::desdeTexto(QString::fromLatin1(texto));
-}
+using prueba::aMoneda;
 
 // The members a row can expect, as text (amounts in their shortest form, flags "1" or "0").
 QString miembro(const EstadoTotales &f, const std::string &nombre)
@@ -93,11 +91,11 @@ void PrintTo(const Caso &c, std::ostream *os)
 // A sales document whose tabs hold only articles: partial amount, taxed net at rate 1 and rate.
 void venta(EstadoTotales &f, const char *parcial, const char *tasa = "21")
 {
-    f.pParcial = m(parcial);
-    f.pRepuestosSinIVA = m(parcial);
-    f.pNetoGravado = m(parcial);
-    f.pNetoGravado1 = m(parcial);
-    f.pNetoGravadoInsumos = m(parcial);
+    f.pParcial = aMoneda(parcial);
+    f.pRepuestosSinIVA = aMoneda(parcial);
+    f.pNetoGravado = aMoneda(parcial);
+    f.pNetoGravado1 = aMoneda(parcial);
+    f.pNetoGravadoInsumos = aMoneda(parcial);
     f.pAlicIVA = QString::fromLatin1(tasa);
 }
 
@@ -112,15 +110,15 @@ const std::vector<Caso> &casos()
         {"CargaSinDescuentosRecalculaTasas1y2",
          [](EstadoTotales &f) {
              venta(f, "1500");
-             f.pNetoGravado1 = m("1000");
-             f.pNetoGravado2 = m("500");
+             f.pNetoGravado1 = aMoneda("1000");
+             f.pNetoGravado2 = aMoneda("500");
              f.pAlicIVA2 = QStringLiteral("10.5");
              f.pAlicIVA3 = QStringLiteral("27");
              f.pAlicIVARec = QStringLiteral("10,5");
-             f.pImporteIVA = m("1");
-             f.pImporteIVA2 = m("2");
-             f.pImporteIVARec = m("3");
-             f.pImporteIVA3 = m("7");
+             f.pImporteIVA = aMoneda("1");
+             f.pImporteIVA2 = aMoneda("2");
+             f.pImporteIVARec = aMoneda("3");
+             f.pImporteIVA3 = aMoneda("7");
              f.mRecalculaIVA = f.mRecalculaIVA2 = true; // what the load step raises
          },
          {{"PIVA", "21"}},
@@ -155,8 +153,8 @@ const std::vector<Caso> &casos()
         // only when theirs is exactly zero; the surcharge VAT always takes the whole taxed net.
         {"TasaCeroTomaElNetoEntero",
          [](EstadoTotales &f) {
-             f.pNetoGravado = m("500");
-             f.pNetoGravado2 = m("-100");
+             f.pNetoGravado = aMoneda("500");
+             f.pNetoGravado2 = aMoneda("-100");
              f.pAlicIVA = QStringLiteral("21");
              f.pAlicIVA2 = QStringLiteral("10.5");
              f.pAlicIVA3 = QStringLiteral("27");
@@ -174,8 +172,8 @@ const std::vector<Caso> &casos()
           {"pImporteIVARec", "52,5"}}},
         {"TasaNegativaTomaElNetoEntero",
          [](EstadoTotales &f) {
-             f.pNetoGravado = m("500");
-             f.pNetoGravado1 = m("-50");
+             f.pNetoGravado = aMoneda("500");
+             f.pNetoGravado1 = aMoneda("-50");
              f.pAlicIVA = QStringLiteral("21");
              todasLasBanderas(f);
          },
@@ -191,12 +189,12 @@ const std::vector<Caso> &casos()
         // its whole given amount.
         {"RecargoConIVAFueraDelDescuento",
          [](EstadoTotales &f) {
-             f.pParcial = m("1100");
-             f.pServiciosSinIVA = m("1000");
-             f.pNetoGravado = m("1100");
-             f.pNetoGravadoServicios = m("1000");
-             f.pNetoGravado1 = m("1100");
-             f.pNetoGravado2 = m("200");
+             f.pParcial = aMoneda("1100");
+             f.pServiciosSinIVA = aMoneda("1000");
+             f.pNetoGravado = aMoneda("1100");
+             f.pNetoGravadoServicios = aMoneda("1000");
+             f.pNetoGravado1 = aMoneda("1100");
+             f.pNetoGravado2 = aMoneda("200");
              f.pAlicIVA = QStringLiteral("21");
              f.pAlicIVA2 = QStringLiteral("10,5");
              f.pDescuento1 = 10;
@@ -218,8 +216,8 @@ const std::vector<Caso> &casos()
         // neither taken out nor put back, and the whole untaxed net is discounted.
         {"RecargoSinIVAMayorQueElNoGravado",
          [](EstadoTotales &f) {
-             f.pNetoGravado = m("200");
-             f.pNetoNoGravado = m("30");
+             f.pNetoGravado = aMoneda("200");
+             f.pNetoNoGravado = aMoneda("30");
              f.pDescuento = 10;
          },
          {{"PIVA", "21"}, {"cfgRecargoTJTSinIVA", "si"}},
@@ -230,7 +228,7 @@ const std::vector<Caso> &casos()
          {}},
         {"RecargoSinIVAFueraDelDescuento",
          [](EstadoTotales &f) {
-             f.pNetoNoGravado = m("80");
+             f.pNetoNoGravado = aMoneda("80");
              f.pDescuento = 10;
          },
          {{"cfgRecargoTJTSinIVA", "SI"}},
@@ -244,10 +242,10 @@ const std::vector<Caso> &casos()
         // percentages of each tab's own taxed net.
         {"DescuentosDeSolapaSobreLaTasa",
          [](EstadoTotales &f) {
-             f.pNetoGravado = m("1000");
-             f.pNetoGravadoServicios = m("600");
-             f.pNetoGravadoInsumos = m("400");
-             f.pNetoGravado1 = m("1000");
+             f.pNetoGravado = aMoneda("1000");
+             f.pNetoGravadoServicios = aMoneda("600");
+             f.pNetoGravadoInsumos = aMoneda("400");
+             f.pNetoGravado1 = aMoneda("1000");
              f.pAlicIVA = QStringLiteral("21");
              f.pDescuento1 = 10;
              f.pDescuento2 = 5;
@@ -260,9 +258,9 @@ const std::vector<Caso> &casos()
          {{"pNetoGravado1CDto", "850"}, {"pImporteIVA", "178,5"}}},
         {"DescuentosDeSolapaYGeneral",
          [](EstadoTotales &f) {
-             f.pParcial = m("1500");
-             f.pServiciosSinIVA = m("1000");
-             f.pRepuestosSinIVA = m("500");
+             f.pParcial = aMoneda("1500");
+             f.pServiciosSinIVA = aMoneda("1000");
+             f.pRepuestosSinIVA = aMoneda("500");
              f.pDescuento1 = 10;
              f.pDescuento = 5;
          },
@@ -283,7 +281,7 @@ const std::vector<Caso> &casos()
         {"AnticipoConsumidoPorElGravado",
          [](EstadoTotales &f) {
              venta(f, "1000");
-             f.pImporteFCAnticipo = m("300");
+             f.pImporteFCAnticipo = aMoneda("300");
          },
          {},
          {},
@@ -296,9 +294,9 @@ const std::vector<Caso> &casos()
          {{"pImporteIVA", "210"}, {"pNetoGravado1CDto", "1000"}, {"pTotal", "910"}}},
         {"AnticipoQueSobraVaAlNoGravado",
          [](EstadoTotales &f) {
-             f.pNetoGravado = m("200");
-             f.pNetoNoGravado = m("500");
-             f.pImporteFCAnticipo = m("300");
+             f.pNetoGravado = aMoneda("200");
+             f.pNetoNoGravado = aMoneda("500");
+             f.pImporteFCAnticipo = aMoneda("300");
          },
          {},
          {},
@@ -312,9 +310,9 @@ const std::vector<Caso> &casos()
         {"TotalManualNoTocaLosGravados",
          [](EstadoTotales &f) {
              venta(f, "1000");
-             f.pNetoNoGravado = m("500");
+             f.pNetoNoGravado = aMoneda("500");
              f.pDescuento = 10;
-             f.pImporteFCAnticipo = m("100");
+             f.pImporteFCAnticipo = aMoneda("100");
              f.pTotalManual = true;
          },
          {},
@@ -326,7 +324,7 @@ const std::vector<Caso> &casos()
         {"SinRecalcularNetoNoTocaLosGravados",
          [](EstadoTotales &f) {
              venta(f, "1000");
-             f.pNetoNoGravado = m("500");
+             f.pNetoNoGravado = aMoneda("500");
              f.pDescuento = 10;
          },
          {},
@@ -342,11 +340,11 @@ const std::vector<Caso> &casos()
          [](EstadoTotales &f) {
              f.pEsProveedores = true;
              f.pTieneTasaIVADiferencial = true;
-             f.pNetoGravado1 = m("1000");
+             f.pNetoGravado1 = aMoneda("1000");
              f.pAlicIVA = QStringLiteral("21");
-             f.pImporteIvaServicios = m("210");
-             f.pImporteIvaInsumos = m("105");
-             f.pImporteIvaOtrosC = m("21");
+             f.pImporteIvaServicios = aMoneda("210");
+             f.pImporteIvaInsumos = aMoneda("105");
+             f.pImporteIvaOtrosC = aMoneda("21");
              f.pDescuento1 = 10;
              f.pDescuento3 = 50;
          },
@@ -360,11 +358,11 @@ const std::vector<Caso> &casos()
          [](EstadoTotales &f) {
              f.pEsProveedores = true;
              f.pTieneTasaIVADiferencial = true;
-             f.pNetoGravado1 = m("1000");
+             f.pNetoGravado1 = aMoneda("1000");
              f.pAlicIVA = QStringLiteral("21");
-             f.pImporteIvaServicios = m("210");
-             f.pImporteIvaInsumos = m("105");
-             f.pImporteIvaOtrosC = m("21");
+             f.pImporteIvaServicios = aMoneda("210");
+             f.pImporteIvaInsumos = aMoneda("105");
+             f.pImporteIvaOtrosC = aMoneda("21");
              f.pDescuento1 = 10;
              f.pDescuento3 = 50;
          },
@@ -379,8 +377,8 @@ const std::vector<Caso> &casos()
         {"DescuentosMultiplesEnCascada",
          [](EstadoTotales &f) {
              f.pEsProveedores = true;
-             f.pParcial = m("1000");
-             f.pNetoGravado = m("1000");
+             f.pParcial = aMoneda("1000");
+             f.pNetoGravado = aMoneda("1000");
              f.PorcMDescuento1 = 10;
              f.PorcMDescuento2 = 5;
          },
@@ -405,8 +403,8 @@ const std::vector<Caso> &casos()
           {"mRecalculaIVA", "0"}}},
         {"DescuentosMultiplesSoloEnCompras",
          [](EstadoTotales &f) {
-             f.pParcial = m("1000");
-             f.pNetoGravado = m("1000");
+             f.pParcial = aMoneda("1000");
+             f.pNetoGravado = aMoneda("1000");
              f.PorcMDescuento1 = 10;
          },
          {{"UsaMultiplesDescuentosCompras", "SI"}},
@@ -420,8 +418,8 @@ const std::vector<Caso> &casos()
         {"DosDecimalesEnElTotal",
          [](EstadoTotales &f) {
              ModGlobal::gCantidadDecimales = QStringLiteral("2");
-             f.pNetoGravado = m("100");
-             f.pImporteIVA = m("10,004");
+             f.pNetoGravado = aMoneda("100");
+             f.pImporteIVA = aMoneda("10,004");
          },
          {},
          {},
@@ -432,8 +430,8 @@ const std::vector<Caso> &casos()
         {"CuatroDecimalesEnElTotal",
          [](EstadoTotales &f) {
              ModGlobal::gCantidadDecimales = QStringLiteral("4");
-             f.pNetoGravado = m("100");
-             f.pImporteIVA = m("10,004");
+             f.pNetoGravado = aMoneda("100");
+             f.pImporteIVA = aMoneda("10,004");
          },
          {},
          {},
@@ -444,7 +442,7 @@ const std::vector<Caso> &casos()
         // Within 0.02 of the documents total shown in the payment tab, that one stands.
         {"TotalCercaDelMostradoQuedaElMostrado",
          [](EstadoTotales &f) {
-             f.pNetoNoGravado = m("1000,01");
+             f.pNetoNoGravado = aMoneda("1000,01");
              f.setTxtTot_Debitos(QStringLiteral("1000,00"));
          },
          {},
@@ -455,7 +453,7 @@ const std::vector<Caso> &casos()
          {{"pTotal", "1000"}, {"TxtTot_Debitos", "1000,00"}}},
         {"TotalLejosDelMostradoSeToma",
          [](EstadoTotales &f) {
-             f.pNetoNoGravado = m("1000,03");
+             f.pNetoNoGravado = aMoneda("1000,03");
              f.setTxtTot_Debitos(QStringLiteral("1000,00"));
          },
          {},
@@ -559,18 +557,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasoCalculo, ::testing::ValuesIn(casos()),
 TEST_F(CalculoTotales, SinBanderasNoRecalculaElIVA)
 {
     venta(f, "1000");
-    f.pNetoGravado2 = m("100");
+    f.pNetoGravado2 = aMoneda("100");
     f.pAlicIVA2 = QStringLiteral("10,5");
     f.mRecalculaIVA = f.mRecalculaIVA2 = true;
     f.CalcularTotales(true, true);
-    EXPECT_EQ(f.pImporteIVA, m("210"));
-    EXPECT_EQ(f.pImporteIVA2, m("10,5"));
+    EXPECT_EQ(f.pImporteIVA, aMoneda("210"));
+    EXPECT_EQ(f.pImporteIVA2, aMoneda("10,5"));
 
-    f.pNetoGravado1 = m("2000");
-    f.pNetoGravado2 = m("300");
+    f.pNetoGravado1 = aMoneda("2000");
+    f.pNetoGravado2 = aMoneda("300");
     f.CalcularTotales(true, true);
-    EXPECT_EQ(f.pImporteIVA, m("210"));
-    EXPECT_EQ(f.pImporteIVA2, m("10,5"));
+    EXPECT_EQ(f.pImporteIVA, aMoneda("210"));
+    EXPECT_EQ(f.pImporteIVA2, aMoneda("10,5"));
     EXPECT_EQ(f.textoDeCampo(QStringLiteral("ImporteIVA")), QStringLiteral("210,00"));
 }
 
@@ -579,10 +577,10 @@ TEST_F(CalculoTotales, RepetirNoAcumulaDescuentos)
 {
     ajuste("UsaMultiplesDescuentosCompras", "SI");
     f.pEsProveedores = true;
-    f.pParcial = m("1000");
-    f.pRepuestosSinIVA = m("1000");
-    f.pNetoGravado = m("1000");
-    f.pNetoNoGravado = m("200");
+    f.pParcial = aMoneda("1000");
+    f.pRepuestosSinIVA = aMoneda("1000");
+    f.pNetoGravado = aMoneda("1000");
+    f.pNetoNoGravado = aMoneda("200");
     f.PorcMDescuento1 = 10;
     f.pDescuento2 = 10;
     f.CalcularTotales(true, true);
@@ -592,16 +590,16 @@ TEST_F(CalculoTotales, RepetirNoAcumulaDescuentos)
             r << c.Text;
         return r;
     }();
-    EXPECT_EQ(f.mParcialInicial, m("1000"));
-    EXPECT_EQ(f.pParcial, m("900"));
+    EXPECT_EQ(f.mParcialInicial, aMoneda("1000"));
+    EXPECT_EQ(f.pParcial, aMoneda("900"));
 
     f.CalcularTotales(true, true);
     QStringList segunda;
     for (const auto &c : f.TxtFields)
         segunda << c.Text;
     EXPECT_EQ(segunda, primera);
-    EXPECT_EQ(f.pNetoGravado, m("900"));
-    EXPECT_EQ(f.pNetoNoGravado, m("180"));
+    EXPECT_EQ(f.pNetoGravado, aMoneda("900"));
+    EXPECT_EQ(f.pNetoNoGravado, aMoneda("180"));
 }
 
 // The walk over the other-concepts grid makes each row the current one, the heading row included.
@@ -616,8 +614,8 @@ TEST_F(CalculoTotales, RecorreLaGrillaMoviendoLaFilaActual)
     f.CalcularTotales(true, true);
     EXPECT_EQ(filas, (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(g3.Row(), 3);
-    EXPECT_EQ(f.mImporteRecargoTJT, m("121"));
-    EXPECT_EQ(f.mImporteRecargoTJTSinIVA, m("100"));
+    EXPECT_EQ(f.mImporteRecargoTJT, aMoneda("121"));
+    EXPECT_EQ(f.mImporteRecargoTJTSinIVA, aMoneda("100"));
 
     // Without the sales form's grid there is no surcharge line.
     Ventas::fijarMSFlexGrid3({});
@@ -637,7 +635,7 @@ TEST_F(CalculoTotales, EtiquetaDelAnticipo)
     EXPECT_EQ(l.FontSize, antes.FontSize);
 
     l.FontItalic = true;
-    f.pImporteFCAnticipo = m("300");
+    f.pImporteFCAnticipo = aMoneda("300");
     f.CalcularTotales(true, true);
     EXPECT_EQ(l.Caption, QStringLiteral("(Incluye Anticipo: 300,00)  SUBTOTAL: "));
     EXPECT_EQ(l.ForeColor, ColorRGB(255, 255, 0));
@@ -676,11 +674,11 @@ TEST_F(CalculoTotales, InterfazDelMotorYFoto)
     EXPECT_EQ(f.IndiceCampo(QStringLiteral("itc")), 37);
     EXPECT_EQ(f.IndiceCampo(QStringLiteral("NoExiste")), -1);
 
-    f.pParcial = m("500");
+    f.pParcial = aMoneda("500");
     f.TomaInstantanea();
-    f.pParcial = m("800"); // what an earlier calculation left
+    f.pParcial = aMoneda("800"); // what an earlier calculation left
     d.CalcularTotales(true, true);
-    EXPECT_EQ(f.pParcial, m("500"));
+    EXPECT_EQ(f.pParcial, aMoneda("500"));
 }
 
 } // namespace

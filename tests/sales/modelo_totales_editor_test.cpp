@@ -7,6 +7,7 @@
 #include "platform/tozijix2.h"
 #include "sales/mediospago/consulta_cuentas_mp.h"
 #include "sales/mediospago/modmediosdepago.h"
+#include "sales/modelo_totales_prueba.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using Ventas::RefControl;
 
 constexpr int Enter = 13;
 
-class ModeloRegistrado : public Ventas::ModeloTotales {
+class ModeloDelEditorDePagos : public Ventas::ModeloTotales {
 public:
     void ObtieneTotales(bool) override { pasos << QStringLiteral("totales"); }
     void MuestraVuelto() override { pasos << QStringLiteral("vuelto"); }
@@ -36,7 +37,7 @@ public:
     bool rechazar = false;
 };
 
-const RefControl Editor{RefControl::TxtEdit2};
+using prueba::EditorDePagos;
 
 class EditorPagos : public prueba::ConConsultas {
 protected:
@@ -93,13 +94,13 @@ protected:
         g().fijarCeldaActual(fila, col);
         m.txtEdit2.Visible = true;
         m.txtEdit2.Text = texto ? QString::fromLatin1(texto) : g().Text();
-        m.TextPropiedades(Editor, col);
+        m.TextPropiedades(EditorDePagos, col);
         int k = Enter;
         m.txtEdit2_KeyDown(k, 0);
         return {g().Row(), g().Col()};
     }
 
-    ModeloRegistrado m;
+    ModeloDelEditorDePagos m;
 };
 
 TEST_F(EditorPagos, PropiedadesDelEditorPorColumna)
@@ -117,7 +118,7 @@ TEST_F(EditorPagos, PropiedadesDelEditorPorColumna)
                           {7, "MP_Importe", "", 0},
                           {9, "", "", 0},
                           {3, "", "", 0}};
-    for (RefControl caja : {Editor, RefControl{RefControl::TxtAux1}, RefControl{RefControl::TxtAux2}})
+    for (RefControl caja : {EditorDePagos, RefControl{RefControl::TxtAux1}, RefControl{RefControl::TxtAux2}})
         for (const Caso &c : casos) {
             m.TextPropiedades(caja, 2); // column 2 first, so each case shows what it clears
             m.TextPropiedades(caja, c.col);
@@ -130,7 +131,7 @@ TEST_F(EditorPagos, PropiedadesDelEditorPorColumna)
     // Another box keeps what it holds.
     m.txtEdit2.Name = QStringLiteral("txtOtro");
     m.txtEdit2.DataField = QStringLiteral("Propio");
-    m.TextPropiedades(Editor, 9);
+    m.TextPropiedades(EditorDePagos, 9);
     EXPECT_EQ(m.txtEdit2.DataField, QStringLiteral("Propio"));
 }
 
@@ -144,7 +145,7 @@ TEST_F(EditorPagos, CeldasQueAbrenEnUnDocumentoDeCliente)
     for (int col : {ColSerie, ColClearing})
         EXPECT_FALSE(abre(2, col)) << "CB, column " << col;
     for (int fila : {1, 3})
-        for (int col : {ColDescripcion, ColBanco})
+        for (int col : {ModMediosDePago::ColDescripcion, ColBanco})
             EXPECT_FALSE(abre(fila, col)) << fila << ", column " << col;
     for (int col : {ColCpte, ColImporte})
         EXPECT_TRUE(abre(1, col)) << "cash, column " << col;
@@ -280,15 +281,15 @@ TEST_F(EditorPagos, ArribaAbajoYEscape)
     lineas({"01", "01"});
     int arriba = 38, abajo = 40, escape = 27;
     g().fijarCeldaActual(1, ColImporte);
-    m.EditKeyCode(g(), Editor, arriba, 0);
+    m.EditKeyCode(g(), EditorDePagos, arriba, 0);
     EXPECT_EQ(g().Row(), 1);
     g().fijarCeldaActual(2, ColImporte);
-    m.EditKeyCode(g(), Editor, abajo, 0);
+    m.EditKeyCode(g(), EditorDePagos, abajo, 0);
     EXPECT_EQ(g().Row(), 2);
     EXPECT_EQ(g().Rows(), 3) << "Down never adds a line";
-    m.EditKeyCode(g(), Editor, arriba, 0);
+    m.EditKeyCode(g(), EditorDePagos, arriba, 0);
     EXPECT_EQ(g().Row(), 1);
-    m.EditKeyCode(g(), Editor, abajo, 0);
+    m.EditKeyCode(g(), EditorDePagos, abajo, 0);
     EXPECT_EQ(std::make_pair(g().Row(), g().Col()), std::make_pair(2, 0));
 
     // Escape hides the editor and drops what it holds.
@@ -296,7 +297,7 @@ TEST_F(EditorPagos, ArribaAbajoYEscape)
     g().setText(QStringLiteral("10"));
     m.txtEdit2.Visible = true;
     m.txtEdit2.Text = QStringLiteral("999");
-    m.EditKeyCode(g(), Editor, escape, 0);
+    m.EditKeyCode(g(), EditorDePagos, escape, 0);
     EXPECT_FALSE(m.txtEdit2.Visible);
     EXPECT_EQ(g().Text(), QStringLiteral("10"));
 }
@@ -389,8 +390,8 @@ TEST_F(EditorPagos, F5EnLaCuentaListaLasCuentasDelUsuario)
                        "('11300005', 'o''neil'), ('11040001', 'o''neil'), ('11020001', 'ana')"));
     lista.clear();
     g().fijarCeldaActual(1, ColCpte);
-    m.mTxtActivo = Editor;
-    m.TextPropiedades(Editor, ColCpte);
+    m.mTxtActivo = EditorDePagos;
+    m.TextPropiedades(EditorDePagos, ColCpte);
     alMostrar([&](prueba::FormaGuionada &f) {
         for (const auto &fila : f.filas())
             lista << fila.value(QStringLiteral("CODIGOOPCIONAL")).textoNoNulo();

@@ -220,7 +220,7 @@ TEST_F(PagosTotales, VueltoAgregaLaLineaDeCaja)
     ASSERT_EQ(g().Rows(), 3);
     EXPECT_EQ(g().Row(), 2);
     EXPECT_EQ(celda(2, ColCpte), QStringLiteral("01"));
-    EXPECT_EQ(celda(2, ColDescripcion), QStringLiteral("Caja en pesos"));
+    EXPECT_EQ(celda(2, ModMediosDePago::ColDescripcion), QStringLiteral("Caja en pesos"));
     EXPECT_TRUE(celda(2, ColCodBanco).isEmpty());
     EXPECT_EQ(ToziJix2::TextoAImporte(celda(2, ColImporte)), Moneda(-150));
     g().fijarCeldaActual(2, ColImporte);
@@ -254,7 +254,7 @@ TEST_F(PagosTotales, CajaBancariaLlevaElBancoDeSuChequera)
     g().setRow(1);
     m.MediosPagoDefault();
     ASSERT_EQ(g().Rows(), 3);
-    EXPECT_EQ(celda(2, ColDescripcion), QStringLiteral("Banco Siete cta cte"));
+    EXPECT_EQ(celda(2, ModMediosDePago::ColDescripcion), QStringLiteral("Banco Siete cta cte"));
     EXPECT_EQ(celda(2, ColCodBanco), QStringLiteral("   7"));
 }
 

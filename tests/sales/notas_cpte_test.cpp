@@ -21,7 +21,7 @@ namespace {
 
 using namespace Ventas;
 
-struct Linea {
+struct LineaDeNota {
     const char *detalle, *sinIva, *importe, *tipoBono, *bono;
 };
 
@@ -37,10 +37,10 @@ protected:
         otros.setRows(1);
         e.MSFlexGrid3 = &otros;
     }
-    void lineas(std::initializer_list<Linea> ls)
+    void lineas(std::initializer_list<LineaDeNota> ls)
     {
         otros.setRows(1);
-        for (const Linea &l : ls) {
+        for (const LineaDeNota &l : ls) {
             const int fila = otros.Rows();
             otros.setRows(fila + 1);
             otros.setTextMatrix(fila, 0, QString::fromUtf8(l.detalle));

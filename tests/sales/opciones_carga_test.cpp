@@ -5,6 +5,7 @@
 #include "sales/opciones_carga.h"
 
 #include "db/db_prueba.h"
+#include "sales/lector_ajustes_prueba.h"
 #include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -16,14 +17,7 @@ namespace {
 
 using namespace Ventas;
 
-LectorAjuste lector(const QHash<QString, QString> &m, int *lecturas = nullptr)
-{
-    return [m, lecturas](const QString &k) {
-        if (lecturas)
-            ++*lecturas;
-        return m.value(k, QStringLiteral(" "));
-    };
-}
+using prueba::lectorDeAjustes;
 
 TEST(OpcionesCarga, CaptionDelModoLaUltimaFilaQueValeGana)
 {
@@ -53,23 +47,24 @@ TEST(OpcionesCarga, MonedaLoteYValoresPorDefecto)
     } monedas[] = {{"2", 1}, {"1", 0}, {"abc", std::nullopt}, {"0", std::nullopt}, {" ", std::nullopt}};
     for (const auto &m : monedas)
         EXPECT_EQ(
-            IndiceMonedaCarga(lector({{QStringLiteral("MonedaVadoza"), QString::fromLatin1(m.valor)}}), true),
+            IndiceMonedaCarga(
+                lectorDeAjustes({{QStringLiteral("MonedaVadoza"), QString::fromLatin1(m.valor)}}), true),
             m.indice)
             << m.valor;
     int lecturas = 0;
-    EXPECT_EQ(
-        IndiceMonedaCarga(lector({{QStringLiteral("MonedaVadoza"), QStringLiteral("2")}}, &lecturas), false),
-        std::nullopt);
+    EXPECT_EQ(IndiceMonedaCarga(
+                  lectorDeAjustes({{QStringLiteral("MonedaVadoza"), QStringLiteral("2")}}, &lecturas), false),
+              std::nullopt);
     EXPECT_EQ(lecturas, 0) << "without multi-currency the setting is not read";
 
-    EstadoChkLote l = ChkLoteCarga(lector({{QStringLiteral("UsaNroLote"), QStringLiteral("no")}}));
+    EstadoChkLote l = ChkLoteCarga(lectorDeAjustes({{QStringLiteral("UsaNroLote"), QStringLiteral("no")}}));
     EXPECT_FALSE(l.visible);
     EXPECT_FALSE(l.restaurar);
-    l = ChkLoteCarga(lector({{QStringLiteral("UsaNroLote"), QStringLiteral("no")},
-                             {QStringLiteral("PideSerie"), QStringLiteral("SI")}}));
+    l = ChkLoteCarga(lectorDeAjustes({{QStringLiteral("UsaNroLote"), QStringLiteral("no")},
+                                      {QStringLiteral("PideSerie"), QStringLiteral("SI")}}));
     EXPECT_TRUE(l.visible);
     EXPECT_TRUE(l.tildar);
-    l = ChkLoteCarga(lector({}));
+    l = ChkLoteCarga(lectorDeAjustes({}));
     EXPECT_TRUE(l.visible);
     EXPECT_TRUE(l.restaurar);
     EXPECT_FALSE(l.tildar);
@@ -96,11 +91,11 @@ TEST(OpcionesCarga, ValoresQueDejanUnSoloTipo)
 
 TEST(OpcionesCarga, VerificacionDeNumeracionSoloEnLaListaGeneral)
 {
-    const LectorAjuste si = lector({{QStringLiteral("USAFCELECTRONICA"), QStringLiteral("si")}});
+    const LectorAjuste si = lectorDeAjustes({{QStringLiteral("USAFCELECTRONICA"), QStringLiteral("si")}});
     EXPECT_TRUE(VerificaNumeracionAlCargar(si, {}, QStringLiteral("FC")));
     EXPECT_TRUE(VerificaNumeracionAlCargar(si, {}, QStringLiteral("nd")));
     EXPECT_FALSE(VerificaNumeracionAlCargar(si, {}, QStringLiteral("RM")));
-    EXPECT_FALSE(VerificaNumeracionAlCargar(lector({}), {}, QStringLiteral("FC")));
+    EXPECT_FALSE(VerificaNumeracionAlCargar(lectorDeAjustes({}), {}, QStringLiteral("FC")));
     for (const char *modo : {"SoloRemitos", "SoloNotasPedido", "DebitosProveedoresX", "RemitoTransferencia",
                              "SoloNotasPedidoCD"})
         EXPECT_FALSE(VerificaNumeracionAlCargar(si, BanderasDeLanzamiento(QString::fromLatin1(modo)),
@@ -167,8 +162,8 @@ protected:
 
 TEST_F(ServidorTPVCarga, TextoDelServidorYMarcaDeConectado)
 {
-    const LectorAjuste cfg = lector({{QStringLiteral("TPV_SERVER"), QStringLiteral(" srv1 ")},
-                                     {QStringLiteral("TPV_DBNAME"), QStringLiteral("  central  ")}});
+    const LectorAjuste cfg = lectorDeAjustes({{QStringLiteral("TPV_SERVER"), QStringLiteral(" srv1 ")},
+                                              {QStringLiteral("TPV_DBNAME"), QStringLiteral("  central  ")}});
     DB_Dll &tpv = gDB_DllServidorTPV();
     EXPECT_EQ(TextoServidorTPV(false, tpv, cfg), QString());
     EXPECT_EQ(TextoServidorTPV(true, tpv, cfg), QStringLiteral("NO CONECTADO Srv:  srv1  db: central"));

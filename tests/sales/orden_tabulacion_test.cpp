@@ -9,7 +9,7 @@ namespace {
 
 using namespace Ventas;
 
-struct Caso {
+struct CasoDeTabulacion {
     QHash<QString, QString> ajustes;
     QString control;
     int esperado;
@@ -22,7 +22,7 @@ TEST(OrdenTabulacion, PosicionesDeLosAjustes)
     ASSERT_EQ(diseno.size(), 40);
     EXPECT_EQ(diseno.indexOf(QStringLiteral("MSFlexGrid2")), 38);
 
-    const Caso casos[] = {
+    const CasoDeTabulacion casos[] = {
         {{}, QStringLiteral("MSFlexGrid2"), 38},
         {{{QStringLiteral("Sec_Articulos"), QStringLiteral("5")}}, QStringLiteral("MSFlexGrid2"), 4},
         // Both grids at 5: the other-concepts grid, set later, takes the place.
@@ -39,7 +39,7 @@ TEST(OrdenTabulacion, PosicionesDeLosAjustes)
         {{{QStringLiteral("Sec_Cpte"), QStringLiteral("200")}}, QStringLiteral("CmbTC"), 39},
         {{{QStringLiteral("Sec_Fecha"), QStringLiteral("tres")}}, NombreCampo(10), 11},
     };
-    for (const Caso &c : casos) {
+    for (const CasoDeTabulacion &c : casos) {
         OrdenTabulacion orden(diseno);
         const PosicionesTab p =
             LeePosicionesTab([&c](const QString &k) { return c.ajustes.value(k, QStringLiteral(" ")); });

@@ -31,16 +31,16 @@ const QDateTime Momento(QDate(2026, 3, 9), QTime(14, 5, 30));
 using prueba::campo;
 
 // An articles grid of a header row and the given lines (code, description, policy code).
-struct Linea {
+struct LineaConPolitica {
     const char *codigo, *descripcion, *motivo;
 };
-std::unique_ptr<GrillaFlex> grilla(const std::vector<Linea> &lineas)
+std::unique_ptr<GrillaFlex> grilla(const std::vector<LineaConPolitica> &lineas)
 {
     auto p = std::make_unique<GrillaFlex>();
     GrillaFlex &g = *p;
     g.setCols(ColArticulo::CodError + 1);
     g.setRows(1);
-    for (const Linea &l : lineas) {
+    for (const LineaConPolitica &l : lineas) {
         g.setRows(g.Rows() + 1);
         g.setTextMatrix(g.Rows() - 1, ColArticulo::Codigo, QString::fromUtf8(l.codigo));
         g.setTextMatrix(g.Rows() - 1, ColArticulo::Descripcion, QString::fromUtf8(l.descripcion));

@@ -28,9 +28,9 @@ const QString Validez = QStringLiteral(
     "Atención, para que la cuenta sea valida se debe cumplir que:\r\r* La CUENTA existe\r* La CUENTA es un "
     "CLIENTE\r* La cuenta tiene datos adicionales\r\rVerifique los datos y vuelva a intentarlo!!!");
 
-struct PreciosAnotados : PreciosLineasVentas {
+struct PreciosAnotadosDeCuenta : PreciosLineasVentas {
     QStringList *llamadas;
-    explicit PreciosAnotados(QStringList *l) : llamadas(l) {}
+    explicit PreciosAnotadosDeCuenta(QStringList *l) : llamadas(l) {}
     void TotalizarDetalleArticulos(bool Calcular, int ClasePrecio, const QString &Lista) override
     {
         *llamadas << QStringLiteral("%1|%2|%3").arg(Calcular ? 1 : 0).arg(ClasePrecio).arg(Lista);
@@ -94,7 +94,7 @@ protected:
             f.txtfields[0].Text = r->estado.mCuentaAnterior;
             f.mHayError = true;
         };
-        precios = fijarPreciosLineas(std::make_unique<PreciosAnotados>(&totalizados));
+        precios = fijarPreciosLineas(std::make_unique<PreciosAnotadosDeCuenta>(&totalizados));
         clientes[QStringLiteral("C9")] = cliente();
     }
     void TearDown() override

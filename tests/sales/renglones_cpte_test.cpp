@@ -29,7 +29,7 @@ using namespace Ventas;
 
 using prueba::Insercion;
 
-Insercion leer(const QString &sentencia)
+Insercion leerRenglon(const QString &sentencia)
 {
     return prueba::leerInsercion(sentencia);
 }
@@ -122,7 +122,7 @@ protected:
         QList<Insercion> todas;
         for (const QString &s : lista)
             if (s.startsWith(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS")))
-                todas << leer(s);
+                todas << leerRenglon(s);
         return todas;
     }
     Insercion unaLinea()
