@@ -4,6 +4,7 @@
 #include "document/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/scripts.h"
 
@@ -15,7 +16,7 @@ bool gModoAutomatico = false;
 
 namespace {
 
-constexpr ColorVB Blanco = 0xFFFFFF;
+using AyudasVentas::Blanco;
 
 // A share of a base, as a currency amount with four decimals.
 double parte(double base, double porcentaje)

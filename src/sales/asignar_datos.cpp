@@ -5,16 +5,14 @@
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 
 namespace Ventas {
 
 namespace {
 
-QString textoColumna(ADODB::Recordset &rs, const QString &nombre)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(nombre).Value()).texto();
-}
+using AyudasVentas::textoValorColumna;
 
 void setCampo(std::vector<CampoEncabezado> &txtfields, const QString &dataField, const QString &texto)
 {
@@ -54,25 +52,26 @@ void AsignarDatos(ADODB::Recordset &mLrcsFormulario, std::vector<CampoEncabezado
 
     QString tc, identificador, complemento;
     t.paso([&] {
-        tc = textoColumna(mLrcsFormulario, QStringLiteral("TC")).trimmed();
-        identificador = textoColumna(mLrcsFormulario, QStringLiteral("IdComprobante")).trimmed();
-        complemento = textoColumna(mLrcsFormulario, QStringLiteral("IdComplemento"));
+        tc = textoValorColumna(mLrcsFormulario, QStringLiteral("TC")).trimmed();
+        identificador = textoValorColumna(mLrcsFormulario, QStringLiteral("IdComprobante")).trimmed();
+        complemento = textoValorColumna(mLrcsFormulario, QStringLiteral("IdComplemento"));
         // ComprobanteOrigen is read for the row's sake only: the header has no origin boxes.
-        (void)textoColumna(mLrcsFormulario, QStringLiteral("ComprobanteOrigen"));
+        (void)textoValorColumna(mLrcsFormulario, QStringLiteral("ComprobanteOrigen"));
     });
     t.paso([&] {
-        setCampo(txtfields, QStringLiteral("FECHA"), textoColumna(mLrcsFormulario, QStringLiteral("fecha")));
+        setCampo(txtfields, QStringLiteral("FECHA"),
+                 textoValorColumna(mLrcsFormulario, QStringLiteral("fecha")));
     });
     t.paso([&] {
         for (CampoEncabezado &campo : txtfields) {
             if (campo.DataField.isEmpty() || mLrcsFormulario.indiceCampo(campo.DataField) < 0)
                 continue;
-            campo.Text = textoColumna(mLrcsFormulario, campo.DataField);
+            campo.Text = textoValorColumna(mLrcsFormulario, campo.DataField);
         }
     });
     t.paso([&] {
         setCampo(txtfields, QStringLiteral("NOMBRE"),
-                 textoColumna(mLrcsFormulario, QStringLiteral("nombre")).trimmed());
+                 textoValorColumna(mLrcsFormulario, QStringLiteral("nombre")).trimmed());
     });
     t.paso([&] {
         setCampo(txtfields, QStringLiteral("SUCURSAL"), identificador.mid(0, 4));

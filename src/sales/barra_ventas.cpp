@@ -9,6 +9,7 @@
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "sales/anchos_grilla.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/menu_ventas.h"
 #include "sales/validacion/rama_condicion_lista.h"
@@ -19,13 +20,9 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("UtilJix1_click");
+const QString RutinaBarra = QStringLiteral("UtilJix1_click");
 
-QString campo(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i >= 0 ? f.txtfields[std::size_t(i)].Text : QString();
-}
+using AyudasVentas::textoCampo;
 
 void noImplementada()
 {
@@ -66,7 +63,7 @@ std::int16_t BarraVentas::DiasCondicion()
     DB_Dll &db = gDB_Dll();
     std::int16_t dias = 0;
     if (db.gOpenFlag) {
-        const Valor v = db.DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), campo(f, "IDCOND_CPRA_VTA"),
+        const Valor v = db.DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), textoCampo(f, "IDCOND_CPRA_VTA"),
                                       QStringLiteral("CantidadDias"), QStringLiteral("IdCond_Cpra_Vta"));
         dias = std::int16_t(ToziJix2::TextoAEntero(ToziJix2::ValorNoNulo(v).textoNoNulo()));
     }
@@ -91,7 +88,7 @@ void BarraVentas::UtilJix1_click(QString &BTag)
     // runs, a failure ends the command: going on with the next statement of a failed save could
     // store half a document, and error 5 is logged there so that it is not lost.
     bool grabando = false;
-    Trampa t(Rutina, [&grabando](const ErrorVB &e, const std::optional<QString> &rutina) {
+    Trampa t(RutinaBarra, [&grabando](const ErrorVB &e, const std::optional<QString> &rutina) {
         if (e.Number == ErroresVB::InvalidProcedureCall) {
             if (!grabando)
                 return vbIgnore;
@@ -272,8 +269,9 @@ void BarraVentas::rutinaCancelacion(Trampa &t)
             pasos.AbrirRecordset(f.mTablaActiva);
     });
     bool tpv = false;
-    t.paso(
-        [&] { tpv = !campo(f, "CUENTA").isEmpty() && pasos.EsModoTrabajoTPV && pasos.EsModoTrabajoTPV(); });
+    t.paso([&] {
+        tpv = !textoCampo(f, "CUENTA").isEmpty() && pasos.EsModoTrabajoTPV && pasos.EsModoTrabajoTPV();
+    });
     if (!tpv)
         return;
     t.paso([&] { correr(pasos.BuscaCpteDefault); });
@@ -337,8 +335,8 @@ bool VerificaBloqueoPedido(const EstadoVentas &f, bool &MostrarMensaje, QString 
     ModGlobal::TrampaErrores t(std::nullopt, [&db](const ErrorVB &e, const std::optional<QString> &) {
         return int(db.TratamientoErrores(e));
     });
-    const QString id = campo(f, "sucursal") + campo(f, "numero") + campo(f, "letra");
-    const QString cuenta = campo(f, "cuenta");
+    const QString id = textoCampo(f, "sucursal") + textoCampo(f, "numero") + textoCampo(f, "letra");
+    const QString cuenta = textoCampo(f, "cuenta");
     const QString sql =
         QStringLiteral("SELECT TOP 1 Bloqueada, Observaciones FROM V_MV_CPTE with(nolock) WHERE "
                        "TC = 'NP' AND IDCOMPROBANTE = ? AND CUENTA = ?");

@@ -1,15 +1,17 @@
 #include "sales/bultos_kilos.h"
 
 #include "document/columnas_grilla.h"
+#include "platform/teclas_vb.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {
 
 namespace {
 
-constexpr std::int16_t TeclaEnter = 13;
-constexpr ColorVB Blanco = 16777215;
+using AyudasVentas::Blanco;
+using TeclasVB::TeclaEnter;
 
 } // namespace
 

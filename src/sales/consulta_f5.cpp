@@ -8,7 +8,9 @@
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/soporte.h"
 
@@ -19,12 +21,8 @@ namespace Ventas {
 
 namespace {
 
-constexpr std::int16_t TeclaEnter = 13;
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
+using TeclasVB::TeclaEnter;
 
 // A value as a quoted text literal (apostrophes doubled).
 QString comillas(const QString &texto)

@@ -5,6 +5,7 @@
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "util/avisoprogreso.h"
 
@@ -12,16 +13,8 @@ namespace Ventas {
 
 namespace {
 
-QString campo(const EstadoVentas &f, const QString &dataField)
-{
-    const int i = f.IndiceCampo(dataField);
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
+using AyudasVentas::textoCampo;
 
 // The family row of a code: found, and its MkBase as a number.
 struct Familia {
@@ -113,7 +106,7 @@ void ValidaFamilia(EstadoVentas &f, GrillaFlex &MSFlexGrid2, BanderasLineas &b, 
     const QString tipo = f.FNTC();
 
     // Orders to the distribution centre keep to one family.
-    if (igual(campo(f, QStringLiteral("CUENTA")).trimmed(), a.mCuentaCtroDist) &&
+    if (igual(textoCampo(f, QStringLiteral("CUENTA")).trimmed(), a.mCuentaCtroDist) &&
         igual(tipo, QStringLiteral("NP")) && a.mNPReposicionFiltro) {
         const QString F = g.TextMatrix(actual, ColFamilia).trimmed();
         for (int fila = 1; fila < g.Rows(); ++fila) {
@@ -173,12 +166,13 @@ bool EsEgresoStock(EstadoVentas &f, const QString &TC, const LectorAjuste &cfg)
         return true;
 
     const QString actual = f.FNTC().trimmed().toUpper();
-    const bool aplica = !(campo(f, QStringLiteral("AP_SUCURSAL")) + campo(f, QStringLiteral("AP_NUMERO")) +
-                          campo(f, QStringLiteral("AP_LETRA")))
-                             .trimmed()
-                             .isEmpty() &&
-                        (actual == QStringLiteral("FC") || actual == QStringLiteral("TKFC") ||
-                         actual == QStringLiteral("TK") || actual == QStringLiteral("FP"));
+    const bool aplica =
+        !(textoCampo(f, QStringLiteral("AP_SUCURSAL")) + textoCampo(f, QStringLiteral("AP_NUMERO")) +
+          textoCampo(f, QStringLiteral("AP_LETRA")))
+             .trimmed()
+             .isEmpty() &&
+        (actual == QStringLiteral("FC") || actual == QStringLiteral("TKFC") ||
+         actual == QStringLiteral("TK") || actual == QStringLiteral("FP"));
     if (!aplica)
         return true;
     const QString origen = f.lblTC.trimmed();

@@ -5,6 +5,7 @@
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/avisoprogreso.h"
@@ -28,16 +29,8 @@ Moneda importeDe(ADODB::Recordset &rs, const QString &columna)
     return ToziJix2::ValorNumero(v.textoNoNulo());
 }
 
-QString textoDe(ADODB::Recordset &rs, const QString &columna)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(columna).Value()).textoNoNulo();
-}
-
-QString campo(const EstadoVentas &f, const QString &dataField)
-{
-    const int i = ToziJix2::IndiceCampo(dataField, f.txtfields);
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
+using AyudasVentas::textoColumna;
 
 // The header date as "dd/mm/yyyy"; a text that is no date stays as it is.
 QString fechaDDMMYYYY(const QString &texto)
@@ -124,7 +117,7 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
             ADODB::Recordset cheques;
             Cierre cierreCheques{cheques};
             const QString cliente = CodigoCliente.trimmed();
-            const QString fecha = fechaDDMMYYYY(campo(f, QStringLiteral("fecha")));
+            const QString fecha = fechaDDMMYYYY(textoCampo(f, QStringLiteral("fecha")));
             if (s.ChequesPendientes)
                 s.ChequesPendientes(cliente, fecha, cheques);
             else
@@ -155,12 +148,12 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
     }
 
     // Seller step.
-    const QString vendedor = campo(f, QStringLiteral("IdVendedor")).trimmed();
+    const QString vendedor = textoCampo(f, QStringLiteral("IdVendedor")).trimmed();
     if (vendedor.isEmpty())
         return false;
     Moneda limiteVendedor;
     for (int k = 1; k <= 5; ++k)
-        if (textoDe(rs, QStringLiteral("idvendedor%1").arg(k))
+        if (textoColumna(rs, QStringLiteral("idvendedor%1").arg(k))
                 .trimmed()
                 .compare(vendedor, Qt::CaseInsensitive) == 0)
             limiteVendedor = importeDe(rs, QStringLiteral("Limite_Credito%1").arg(k));

@@ -12,6 +12,7 @@
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/politicas.h"
 #include "util/errores.h"
@@ -26,20 +27,9 @@ namespace {
 namespace CA = ColArticulo;
 namespace CO = ColOtroConcepto;
 
-const QString CRLF = QStringLiteral("\r\n");
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &valor, std::initializer_list<const char *> lista)
-{
-    for (const char *x : lista)
-        if (igual(valor, QLatin1String(x)))
-            return true;
-    return false;
-}
+using AyudasVentas::CRLF;
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 // The amount a cell holds (0 for an empty cell or one that is no number).
 Moneda valorCelda(const GrillaFlex &g, int fila, int col)
@@ -47,17 +37,8 @@ Moneda valorCelda(const GrillaFlex &g, int fila, int col)
     return ToziJix2::ValorNumero(g.TextMatrix(fila, col));
 }
 
-QString texto(const Moneda &m)
-{
-    return Valor(m).texto();
-}
-
-// A whole number with at least `digitos` digits ("0000", "00000000").
-QString conCeros(qint64 n, int digitos)
-{
-    const QString cifras = QString::number(n < 0 ? -n : n).rightJustified(digitos, QLatin1Char('0'));
-    return n < 0 ? QStringLiteral("-") + cifras : cifras;
-}
+using AyudasVentas::conCeros;
+using AyudasVentas::textoImporte;
 
 class Revision {
 public:
@@ -332,7 +313,7 @@ void Revision::lineas()
         validaEditor(CA::Unidad, g2.TextMatrix(fila, CA::Unidad).trimmed());
         if (f.mHayError)
             break;
-        validaEditor(CA::Cantidad, texto(valorCelda(g2, fila, CA::Cantidad)));
+        validaEditor(CA::Cantidad, textoImporte(valorCelda(g2, fila, CA::Cantidad)));
         if (origenLote)
             origenesDeLotes(fila);
         const QString tipo = f.FNTC();
@@ -346,7 +327,7 @@ void Revision::lineas()
         }
         const Moneda descuento = valorCelda(g2, fila, CA::PorcDto);
         if (descuento > Moneda()) {
-            e.txtEdit2.setText(texto(descuento));
+            e.txtEdit2.setText(textoImporte(descuento));
             e.cmn.TextPropiedades(&e.txtEdit2, CA::PorcDto);
             if (e.CampoValidaEditor)
                 e.CampoValidaEditor(e.txtEdit2);
@@ -404,7 +385,7 @@ void Revision::markUp(int fila)
     const QString mensaje =
         QStringLiteral("Articulo: ") + g2.TextMatrix(fila, CA::Codigo).trimmed() + u' ' +
         g2.TextMatrix(fila, CA::Descripcion).trimmed() + CRLF +
-        QStringLiteral("El Mark UP Real informado (") + texto(real) +
+        QStringLiteral("El Mark UP Real informado (") + textoImporte(real) +
         QStringLiteral("%) esta por debajo del Mark Up base informado para la familia del "
                        "producto! (") +
         g2.TextMatrix(fila, CA::MKBaseFamilia) + QStringLiteral("%)");
@@ -427,13 +408,13 @@ void Revision::otrosConceptos()
         const Moneda conIva = valorCelda(g3, fila, CO::Importe);
         if (e.ChkOtrosExentos != 0) {
             if (sinIva > Moneda()) {
-                g3.setTextMatrix(fila, CO::Importe, texto(sinIva));
+                g3.setTextMatrix(fila, CO::Importe, textoImporte(sinIva));
             } else if (sinIva == conIva) {
                 const QString letra =
                     ast::LetraComprobante(cfg(QStringLiteral("CONDIVAEMPRESA")), condicionIva);
                 g3.setTextMatrix(
                     fila, CO::Importe,
-                    texto(t.ImporteConIvaSegunLetra(sinIva, letra, false, e.ChkOtrosExentos == 1, 0)));
+                    textoImporte(t.ImporteConIvaSegunLetra(sinIva, letra, false, e.ChkOtrosExentos == 1, 0)));
             }
         } else if (sinIva == conIva) {
             if (g3.TextMatrix(fila, CO::TasaIVA) == u"-1") {
@@ -442,7 +423,7 @@ void Revision::otrosConceptos()
                 const double piva = ToziJix2::ValorDoble(cfg(QStringLiteral("PIVA")).trimmed());
                 g3.setTextMatrix(
                     fila, CO::Importe,
-                    ModGlobal::FmtMoneda(Valor(texto(t.ImporteConIva(sinIva, piva))), -1, false));
+                    ModGlobal::FmtMoneda(Valor(textoImporte(t.ImporteConIva(sinIva, piva))), -1, false));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "document/grilla_flex.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 
@@ -15,11 +16,7 @@ namespace Ventas {
 
 namespace {
 
-QString campo(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i >= 0 ? f.txtfields[std::size_t(i)].Text : QString();
-}
+using AyudasVentas::textoCampo;
 
 Moneda sinIva(const clsTotales *t)
 {
@@ -44,7 +41,7 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
 {
     const auto cfg = [&](const QString &clave) { return d.cfg ? d.cfg(clave) : ModGlobal::Cfg(clave); };
     for (;;) {
-        const QString proveedor = campo(d.f, "Cuenta");
+        const QString proveedor = textoCampo(d.f, "Cuenta");
         Dialogos::MsgBox(
             QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
                            "Nota de Credito correspondiente..."),
@@ -57,17 +54,18 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
         if (d.MSFlexGrid2 && d.MSFlexGrid2->Rows() > 1)
             tasa = d.MSFlexGrid2->TextMatrix(1, ColArticulo::TasaIVA);
         dlg.TasaIVA = tasa.trimmed().isEmpty() ? cfg(QStringLiteral("PIVA")) : tasa;
-        dlg.FechaFac = campo(d.f, "fecha");
+        dlg.FechaFac = textoCampo(d.f, "fecha");
         const QString unidad = d.gUnidadNegocio.isEmpty() ? ModGlobal::gUnidadNegocio : d.gUnidadNegocio;
         dlg.UnegFac = unidad.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0
                           ? unidad
                           : DB_Dll::SQLValue(Valor(unidad), QStringLiteral("'"));
-        const QString concepto = QStringLiteral("Por Devolucion Remito: ") + campo(d.f, "SUCURSAL") + u' ' +
-                                 campo(d.f, "NUMERO") + campo(d.f, "LETRA") + u' ' + campo(d.f, "Nombre");
+        const QString concepto = QStringLiteral("Por Devolucion Remito: ") + textoCampo(d.f, "SUCURSAL") +
+                                 u' ' + textoCampo(d.f, "NUMERO") + textoCampo(d.f, "LETRA") + u' ' +
+                                 textoCampo(d.f, "Nombre");
         dlg.GenerarNDPRoNCPE(false, sinIva(d.totales), Moneda(), proveedor, concepto);
         const QString texto = d.f.TextoTC();
         dlg.Tc_O = texto.right(4).trimmed();
-        dlg.Cpte_O = campo(d.f, "Sucursal") + campo(d.f, "numero") + campo(d.f, "Letra");
+        dlg.Cpte_O = textoCampo(d.f, "Sucursal") + textoCampo(d.f, "numero") + textoCampo(d.f, "Letra");
         if (d.Mostrar)
             d.Mostrar(dlg);
         nota.mScriptNCPE = dlg.SqlTemp;

@@ -2,6 +2,7 @@
 #include "sales/documento_blanco.h"
 
 #include "db/db_dll.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/percepcion/verifica_percepcion.h"
 #include "sales/totals/modelo_totales.h"
 #include "startup/replica.h"
@@ -15,10 +16,7 @@ bool noSi(const LectorAjuste &cfg, const QString &clave)
     return !AjusteSi(cfg, clave);
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 } // namespace
 

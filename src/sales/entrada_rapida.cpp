@@ -3,7 +3,9 @@
 #include "db/db_dll.h"
 #include "document/columnas_grilla.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/arranque.h"
 
@@ -11,15 +13,12 @@ namespace Ventas {
 
 namespace {
 
-constexpr std::int16_t TeclaEnter = 13;
-constexpr ColorVB Blanco = 16777215;
-constexpr ColorVB Negro = 0;
+using AyudasVentas::Blanco;
+using AyudasVentas::Negro;
+using TeclasVB::TeclaEnter;
 constexpr int LargoPrecioMaximo = 13;
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 bool esManual(const QString &codigo)
 {
@@ -32,10 +31,7 @@ bool formaCodigoBarra(const QString &codigo)
     return codigo.size() == 13 || (codigo.size() == 14 && codigo.startsWith(u'-'));
 }
 
-ModGlobal::TrampaErrores trampa(const char *rutina)
-{
-    return ModGlobal::TrampaErrores::ignorandoErrores(QString::fromLatin1(rutina));
-}
+using AyudasVentas::trampaIgnorando;
 
 } // namespace
 
@@ -127,7 +123,7 @@ void EntradaRapida::enfocar(CajaRapida caja)
 
 void EntradaRapida::TxtAux1_GotFocus()
 {
-    auto t = trampa("TxtAux1_GotFocus");
+    auto t = trampaIgnorando("TxtAux1_GotFocus");
     t.paso([&] {
         m_anfitrion.ConsultaHabilitada(true);
         m_anfitrion.GrabarHabilitado(true);
@@ -154,7 +150,7 @@ void EntradaRapida::TxtAux1_LostFocus()
 
 void EntradaRapida::TxtAux2_GotFocus()
 {
-    auto t = trampa("TxtAux2_GotFocus");
+    auto t = trampaIgnorando("TxtAux2_GotFocus");
     t.paso([&] { m_anfitrion.ConsultaHabilitada(false); });
     t.paso([&] { colorFoco(TxtAux2); });
     t.paso([&] {
@@ -169,7 +165,7 @@ void EntradaRapida::TxtAux2_GotFocus()
 
 void EntradaRapida::TxtAux2_LostFocus()
 {
-    auto t = trampa("TxtAux2_LostFocus");
+    auto t = trampaIgnorando("TxtAux2_LostFocus");
     t.paso([&] { blanco(TxtAux2); });
     t.paso([&] { m_area.PicCalc.Visible = false; });
     t.paso([&] { m_anfitrion.MuestraTotal(); });
@@ -177,7 +173,7 @@ void EntradaRapida::TxtAux2_LostFocus()
 
 void EntradaRapida::TxtAux3_GotFocus()
 {
-    auto t = trampa("TxtAux3_GotFocus");
+    auto t = trampaIgnorando("TxtAux3_GotFocus");
     t.paso([&] { m_anfitrion.ConsultaHabilitada(false); });
     t.paso([&] { colorFoco(TxtAux3); });
     t.paso([&] { TxtAux3.setSelStart(0); });
@@ -204,7 +200,7 @@ void EntradaRapida::TxtAux1_KeyPress(std::int16_t &KeyAscii)
     if (KeyAscii != TeclaEnter)
         return;
     GrillaFlex &g = m_area.MSFlexGrid2;
-    auto t = trampa("TxtAux1_KeyPress");
+    auto t = trampaIgnorando("TxtAux1_KeyPress");
     t.paso([&] {
         g.setRow(ultimaFila());
         g.setCol(ColArticulo::Codigo);
@@ -280,7 +276,7 @@ void EntradaRapida::TxtAux2_KeyPress(std::int16_t &KeyAscii)
 {
     if (KeyAscii != TeclaEnter)
         return;
-    auto t = trampa("TxtAux2_KeyPress");
+    auto t = trampaIgnorando("TxtAux2_KeyPress");
     [&] {
         if (TxtAux1.text().trimmed().isEmpty()) {
             t.paso([&] { enfocar(CajaRapida::Codigo); });
@@ -327,7 +323,7 @@ void EntradaRapida::TxtAux3_KeyPress(std::int16_t &KeyAscii)
     if (KeyAscii != TeclaEnter)
         return;
     GrillaFlex &g = m_area.MSFlexGrid2;
-    auto t = trampa("TxtAux3_KeyPress");
+    auto t = trampaIgnorando("TxtAux3_KeyPress");
     t.paso([&] {
         g.setRow(ultimaFila());
         g.setCol(ColArticulo::PrecioUnitario);
@@ -357,7 +353,7 @@ void EntradaRapida::TxtAux3_KeyPress(std::int16_t &KeyAscii)
 void EntradaRapida::confirmaLinea()
 {
     GrillaFlex &g = m_area.MSFlexGrid2;
-    auto t = trampa("ConfirmaLinea");
+    auto t = trampaIgnorando("ConfirmaLinea");
     t.paso([&] {
         g.setRows(g.Rows() + 1);
         g.setRow(ultimaFila());

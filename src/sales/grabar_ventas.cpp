@@ -10,6 +10,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/recargo_tarjeta.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/rama_condicion_lista.h"
@@ -20,24 +21,13 @@ namespace Ventas {
 
 namespace {
 
-const QString AvisoOperador = QStringLiteral("Aviso al Operador");
-const QString CRLF = QStringLiteral("\r\n");
-
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &tipo, std::initializer_list<const char *> tipos)
-{
-    for (const char *t : tipos)
-        if (igual(tipo, t))
-            return true;
-    return false;
-}
+const QString TituloAvisoGrabar = QStringLiteral("Aviso al Operador");
+using AyudasVentas::CRLF;
+using AyudasVentas::igualRecortado;
+using AyudasVentas::unoDeRecortado;
 
 // A column of the record as text, a null or a missing column as empty text.
-QString columna(ADODB::Recordset &rs, const char *nombre)
+QString columnaGrabacion(ADODB::Recordset &rs, const char *nombre)
 {
     const QString n = QString::fromLatin1(nombre);
     for (int i = 0; i < rs.FieldCount(); ++i)
@@ -55,7 +45,7 @@ const Moneda Tolerancia = Moneda::desdeCrudo(1000); // 0.10
 
 void informa(const QString &texto)
 {
-    Dialogos::MsgBox(texto, vbOKOnly + vbInformation, AvisoOperador);
+    Dialogos::MsgBox(texto, vbOKOnly + vbInformation, TituloAvisoGrabar);
 }
 
 } // namespace
@@ -189,7 +179,8 @@ void ComandoGrabar::SistemaTransmisionMiPyme()
 // 3. The recommended-by field of an order note, when the setting asks for it.
 SalidaPaso ComandoGrabar::RecomendadoPor()
 {
-    if (!igual(cfg(QStringLiteral("valida_recomendadopor_NP")), "SI") || !igual(TipoBase(), "NP"))
+    if (!igualRecortado(cfg(QStringLiteral("valida_recomendadopor_NP")), "SI") ||
+        !igualRecortado(TipoBase(), "NP"))
         return SalidaPaso::Sigue;
     if (!campo("recomendado_por").trimmed().isEmpty())
         return SalidaPaso::Sigue;
@@ -203,7 +194,7 @@ SalidaPaso ComandoGrabar::RecomendadoPor()
         }
         const int r = Dialogos::MsgBox(
             QStringLiteral("Debe ingresar el campo recomendado por para continuar. ¿Ingresar?"),
-            vbYesNo + vbInformation, AvisoOperador);
+            vbYesNo + vbInformation, TituloAvisoGrabar);
         if (r == vbYes)
             continue;
         fijaCampo("recomendado_por", QString());
@@ -216,7 +207,7 @@ SalidaPaso ComandoGrabar::RecomendadoPor()
 // 4. The delivery data of a document that goes out on a delivery run.
 SalidaPaso ComandoGrabar::DatosEntrega()
 {
-    const bool tipoRemitoT = igual(CodigoDeItem(fo.f.TextoTC()), "RM-T");
+    const bool tipoRemitoT = igualRecortado(CodigoDeItem(fo.f.TextoTC()), "RM-T");
     const bool reparto =
         (fo.ChkRepartoVisible && fo.ChkReparto == 1 && !fo.doc.mRepartoPorRemito) || fo.f.mPideLugarEntrega;
     if (!tipoRemitoT && !(reparto && s.HayArticulos && s.HayArticulos()))
@@ -242,10 +233,10 @@ SalidaPaso ComandoGrabar::DatosEntrega()
             principal = true;
             if (t[FrmDatosReparto::FechaEntrega].isEmpty())
                 t[FrmDatosReparto::FechaEntrega] = campo("fecha");
-            t[FrmDatosReparto::Lugar1] = columna(rs, "razon_social");
+            t[FrmDatosReparto::Lugar1] = columnaGrabacion(rs, "razon_social");
             t[FrmDatosReparto::Lugar2] =
-                (columna(rs, "Calle").trimmed() + u' ' + columna(rs, "Numero").trimmed() +
-                 QStringLiteral("  ") + columna(rs, "Localidad").trimmed())
+                (columnaGrabacion(rs, "Calle").trimmed() + u' ' + columnaGrabacion(rs, "Numero").trimmed() +
+                 QStringLiteral("  ") + columnaGrabacion(rs, "Localidad").trimmed())
                     .left(100);
             t[FrmDatosReparto::Zona] = zonaCliente();
         }
@@ -270,7 +261,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
     if (fo.f.mRemitosReparto && t[FrmDatosReparto::Chofer].isEmpty())
         t[FrmDatosReparto::Chofer] = cfg(QStringLiteral("ChoferRepartoDefault"));
 
-    if (!igual(cfg(QStringLiteral("IncluirEnRepartoNoPideChofer")), "SI")) {
+    if (!igualRecortado(cfg(QStringLiteral("IncluirEnRepartoNoPideChofer")), "SI")) {
         d.Aceptar = false;
         if (s.MostrarDatosReparto)
             s.MostrarDatosReparto(d);
@@ -313,13 +304,14 @@ void ComandoGrabar::VentaContadoPrimerasReglas()
 {
     const QString tipo = TipoBase();
     mVentaContado = mDiasCondicion < 1;
-    if (unoDe(tipo, {"NP", "PR", "REC"}))
+    if (unoDeRecortado(tipo, {"NP", "PR", "REC"}))
         mVentaContado = false;
-    if (igual(tipo, "FP") && fo.mUsaProformaSinRegistracion)
+    if (igualRecortado(tipo, "FP") && fo.mUsaProformaSinRegistracion)
         mVentaContado = false;
     if (fo.f.mDebitosProveedores)
         mVentaContado = false;
-    if (igual(CodigoDeItem(fo.f.TextoTC()), "RM") && !igual(cfg(QStringLiteral("UsaRemitoContado")), "SI"))
+    if (igualRecortado(CodigoDeItem(fo.f.TextoTC()), "RM") &&
+        !igualRecortado(cfg(QStringLiteral("UsaRemitoContado")), "SI"))
         mVentaContado = false;
 }
 
@@ -332,7 +324,7 @@ void ComandoGrabar::AvisoMoneda()
         return;
     if (s.CargaMonedaCotizacion)
         s.CargaMonedaCotizacion();
-    if (!unoDe(TipoBase(), {"FC", "NC", "NCFP", "ND"}))
+    if (!unoDeRecortado(TipoBase(), {"FC", "NC", "NCFP", "ND"}))
         return;
     const QString moneda = fo.f.CmbMoneda.ListIndex < fo.f.CmbMoneda.List.size()
                                ? fo.f.CmbMoneda.List.at(fo.f.CmbMoneda.ListIndex)
@@ -348,11 +340,11 @@ void ComandoGrabar::AvisoMoneda()
 // 8. Cash sale, the delivery-note and order-note modes.
 void ComandoGrabar::VentaContadoUltimasReglas()
 {
-    if (fo.f.mSoloRemitos && !igual(TipoBase(), "RM"))
+    if (fo.f.mSoloRemitos && !igualRecortado(TipoBase(), "RM"))
         fo.f.mSoloRemitos = false;
     if (fo.f.mSoloRemitos || fo.f.mSoloNotasPedido)
         mVentaContado = false;
-    if (igual(fo.f.lblTC, "RM") && igual(campo("AP_SUCURSAL"), "9999"))
+    if (igualRecortado(fo.f.lblTC, "RM") && igualRecortado(campo("AP_SUCURSAL"), "9999"))
         mVentaContado = false;
 }
 
@@ -389,7 +381,7 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
 {
     clsTotales &t = Totales();
     const QString tipo = TipoBase();
-    const bool tipoContado = unoDe(tipo, {"TK", "TKFC", "FC", "FP"});
+    const bool tipoContado = unoDeRecortado(tipo, {"TK", "TKFC", "FC", "FP"});
     t.mNoMostrarMediosDePago = !mVentaContado;
     t.mEsFacturaContado = fo.g.mFacturaContado || fo.f.mEsFacturaContado;
     t.mTotalCobrarComanda = Moneda();
@@ -451,12 +443,12 @@ SalidaPaso ComandoGrabar::ControlPagos()
 {
     clsTotales &t = Totales();
     const QString tipo = TipoBase();
-    if (!t.mTienePagos && mDiasCondicion == 0 && unoDe(tipo, {"TK", "TKFC", "FC", "FP"})) {
+    if (!t.mTienePagos && mDiasCondicion == 0 && unoDeRecortado(tipo, {"TK", "TKFC", "FC", "FP"})) {
         fo.f.mHayError = true;
         Dialogos::MsgBox(
             QStringLiteral("Debe ingresar los Medios de Pago por que el Cliente tiene indicada la "
                            "Condicion de Venta contado en el Maestro de Clientes."),
-            vbOKOnly + vbCritical, AvisoOperador);
+            vbOKOnly + vbCritical, TituloAvisoGrabar);
         return SalidaPaso::Cola;
     }
     const Moneda C = t.mTotalCobrado;
@@ -468,13 +460,13 @@ SalidaPaso ComandoGrabar::ControlPagos()
                        "grabar el comprobante, si no ingresa los medios de pago no puede grabarlo...");
     const QString incorrecto = QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo");
     const QString supera = QStringLiteral("Total Cobrado supera el Total Facturado - Vuelva a intentarlo");
-    if (mVentaContado && (modoTPV || fo.g.mFacturaContado || fo.f.mEsFacturaContado || igual(tipo, "NC") ||
-                          igual(tipo, "NCFP"))) {
+    if (mVentaContado && (modoTPV || fo.g.mFacturaContado || fo.f.mEsFacturaContado ||
+                          igualRecortado(tipo, "NC") || igualRecortado(tipo, "NCFP"))) {
         if (monedaExtranjera()) {
             const Moneda D = LeeImporte(t.mTotalDebitos * t.mCotizacion);
             if (D > S) {
                 informa(incorrecto);
-                if (igual(tipo, "TK"))
+                if (igualRecortado(tipo, "TK"))
                     informa(mensajeTK);
                 return SalidaPaso::Cola;
             }
@@ -487,7 +479,7 @@ SalidaPaso ComandoGrabar::ControlPagos()
             if (abs(S - D) > Tolerancia) {
                 if (D > S) {
                     informa(incorrecto);
-                    if (igual(tipo, "TK"))
+                    if (igualRecortado(tipo, "TK"))
                         informa(mensajeTK);
                 } else {
                     informa(supera);
@@ -503,7 +495,7 @@ SalidaPaso ComandoGrabar::ControlPagos()
                                              QStringLiteral("-Es correcto?")
                                        : QStringLiteral("El Total Cobrado supera el Total Facturado ") +
                                              CRLF + QStringLiteral("Es correcto?");
-        if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, AvisoOperador) != vbYes) {
+        if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, TituloAvisoGrabar) != vbYes) {
             eliminaRecargo();
             return SalidaPaso::Cola;
         }
@@ -515,7 +507,7 @@ SalidaPaso ComandoGrabar::ControlPagos()
 SalidaPaso ComandoGrabar::MaximoFiscal()
 {
     const QString tipo = TipoBase();
-    if (!unoDe(tipo, {"TK", "TKFC", "NC"}) || gEsCpteElectronico)
+    if (!unoDeRecortado(tipo, {"TK", "TKFC", "NC"}) || gEsCpteElectronico)
         return SalidaPaso::Sigue;
     const Moneda maximo = rtPrnFiscal().ImporteMaximoFiscal(tipo);
     const Moneda total = Totales().mTotal;

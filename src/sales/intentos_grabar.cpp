@@ -10,6 +10,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -22,18 +23,9 @@ namespace Ventas {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-QString campoDe(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i >= 0 ? f.txtfields[std::size_t(i)].Text : QString();
-}
+using AyudasVentas::CRLF;
+using AyudasVentas::igualRecortado;
+using AyudasVentas::textoCampo;
 
 void fijaCampoDe(EstadoVentas &f, const char *dataField, const QString &texto)
 {
@@ -72,11 +64,11 @@ QString CaptionComando(const QString &textoTC, bool mDevolucionProveedores, bool
 std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e)
 {
     const QString A = e.lblTC.trimmed();
-    if (e.mModificacionPedidos || !igual(A, "NP") || !e.mNPConPendientes)
+    if (e.mModificacionPedidos || !igualRecortado(A, "NP") || !e.mNPConPendientes)
         return std::nullopt;
     const QString siempre = e.cfg ? e.cfg(QStringLiteral("FINALIZARSIEMPREPEDIDOS"))
                                   : ModGlobal::Cfg(QStringLiteral("FINALIZARSIEMPREPEDIDOS"));
-    if (igual(siempre, "SI"))
+    if (igualRecortado(siempre, "SI"))
         return true;
 
     QString V;
@@ -93,7 +85,7 @@ std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e)
     }
     const QString v = V.trimmed();
     // A false mark reads "Falso" or "False" as a word, "0" as a stored bit.
-    if (v.isEmpty() || igual(v, "Falso") || igual(v, "False") || v == QLatin1String("0")) {
+    if (v.isEmpty() || igualRecortado(v, "Falso") || igualRecortado(v, "False") || v == QLatin1String("0")) {
         if (e.mDivisionPorPresentacion)
             return false;
         const int r = Dialogos::MsgBox(QStringLiteral("La nota de pedido ") + e.claveAplicado +
@@ -126,7 +118,7 @@ void ConversionPreciosFinales::AntesDeGrabar(GrillaFlex &g, const clsTotales &t,
         else if (t.mPorcentajeRetIVA > Moneda())
             p = t.mPorcentajeRetIVA.aDouble();
         if (p) {
-            if (igual(tipoBase, "RM") || igual(tipoBase, "NP")) {
+            if (igualRecortado(tipoBase, "RM") || igualRecortado(tipoBase, "NP")) {
                 precio = Moneda::desdeDouble(precio.aDouble() / (1 + PIVA / 100));
             } else {
                 const Moneda impuestos = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::Impuestos)) +
@@ -222,9 +214,9 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
 
     if (s.LblMsj)
         s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
-    const QString numeroMostrado = campoDe(f, "NUMERO").trimmed();
+    const QString numeroMostrado = textoCampo(f, "NUMERO").trimmed();
     const QString claveMostrada =
-        campoDe(f, "SUCURSAL").trimmed() + numeroMostrado + campoDe(f, "LETRA").trimmed();
+        textoCampo(f, "SUCURSAL").trimmed() + numeroMostrado + textoCampo(f, "LETRA").trimmed();
     bool renumerar = false;
     if (s.ActualizarDatos) {
         renumerar = s.ActualizarDatos(mEstadoRecepcion);
@@ -239,10 +231,11 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     // Stored under another number than the one shown (the allocation under the books' lock): the
     // operator is told as after a renumbering.
     if (!f.mHayError && mAvisoNumero.isEmpty() && ToziJix2::TextoAEntero(numeroMostrado) != 0) {
-        const QString guardada =
-            campoDe(f, "SUCURSAL").trimmed() + campoDe(f, "NUMERO").trimmed() + campoDe(f, "LETRA").trimmed();
+        const QString guardada = textoCampo(f, "SUCURSAL").trimmed() + textoCampo(f, "NUMERO").trimmed() +
+                                 textoCampo(f, "LETRA").trimmed();
         if (guardada != claveMostrada)
-            mAvisoNumero = campoDe(f, "SUCURSAL") + u' ' + campoDe(f, "NUMERO") + campoDe(f, "LETRA");
+            mAvisoNumero =
+                textoCampo(f, "SUCURSAL") + u' ' + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA");
     }
     if (vuelta.g) {
         conversion.DespuesDeGrabar(*vuelta.g, recorriendo);
@@ -268,7 +261,8 @@ void IntentosGrabar::renumera(ComandoGrabar &cmd)
         s.AsignarNumeroComprobante(true);
     fo.f.mHayError = false;
     cmd.ClavesComprobante();
-    mAvisoNumero = campoDe(fo.f, "SUCURSAL") + u' ' + campoDe(fo.f, "NUMERO") + campoDe(fo.f, "LETRA");
+    mAvisoNumero =
+        textoCampo(fo.f, "SUCURSAL") + u' ' + textoCampo(fo.f, "NUMERO") + textoCampo(fo.f, "LETRA");
     ++mIntentos;
 }
 
@@ -291,7 +285,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         }
         // 17. A reception's status: looked up now, stored by the save under its own number.
         mEstadoRecepcion.clear();
-        if (igual(cmd.TipoBase(), "REC") && s.EstadoRecepcion)
+        if (igualRecortado(cmd.TipoBase(), "REC") && s.EstadoRecepcion)
             mEstadoRecepcion = s.EstadoRecepcion().trimmed();
         // 18. The fiscal maximum.
         if (cmd.MaximoFiscal() == SalidaPaso::Deja)
@@ -332,7 +326,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         }
         // The companion document of an "FC-R" or "RM-F".
         const QString codigo = CodigoDeItem(f.TextoTC());
-        const bool generaAsociado = igual(codigo, "FC-R") || igual(codigo, "RM-F");
+        const bool generaAsociado = igualRecortado(codigo, "FC-R") || igualRecortado(codigo, "RM-F");
         bool generando = e.mGrabandoCpteGenerado && *e.mGrabandoCpteGenerado;
         if (generaAsociado && !generando) {
             bool renumerar = false;
@@ -447,11 +441,11 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
     EstadoVentas &f = fo.f;
     const QString tipo = cmd.TipoBase();
     auto clave = [&] {
-        return (campoDe(f, "SUCURSAL") + campoDe(f, "NUMERO") + campoDe(f, "LETRA")).trimmed();
+        return (textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA")).trimmed();
     };
 
     // 1. A saved order note may have been locked.
-    if (igual(tipo, "NP") && !f.mHayError)
+    if (igualRecortado(tipo, "NP") && !f.mHayError)
         correr(s.VerificaNPBloqueada);
     // 2. A credit application: registered and printed on screen.
     if (e.mEsSolicitudCredito) {
@@ -459,8 +453,8 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
         if (s.GeneraSolicitudCredito)
             s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito, id, tipo);
         if (s.GeneraAuxiliarComprobante)
-            s.GeneraAuxiliarComprobante(tipo, campoDe(f, "SUCURSAL"), campoDe(f, "NUMERO"),
-                                        campoDe(f, "LETRA"), 1);
+            s.GeneraAuxiliarComprobante(tipo, textoCampo(f, "SUCURSAL"), textoCampo(f, "NUMERO"),
+                                        textoCampo(f, "LETRA"), 1);
         if (s.ImprimeInforme) {
             InformeSolicitudCredito informe;
             informe.TC = tipo;
@@ -510,7 +504,7 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
     if (!e.mDivisionPorPresentacion)
         correr(s.Inicializa);
     // 7. Point of sale with a default customer.
-    if (!campoDe(f, "Cuenta").trimmed().isEmpty() && s.EsModoTrabajoTPV && s.EsModoTrabajoTPV()) {
+    if (!textoCampo(f, "Cuenta").trimmed().isEmpty() && s.EsModoTrabajoTPV && s.EsModoTrabajoTPV()) {
         correr(s.BuscaCpteDefault);
         correr(s.DetalleAplicacion);
         if (s.FocoCampo)
@@ -546,8 +540,8 @@ void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
     if (e.gDebitosPorLote && e.mCuentasDebitosPendientes.isEmpty())
         correr(s.Form_Unload);
     const QString tipo = cmd.TipoBase();
-    if ((igual(tipo, "FP") || igual(tipo, "FC")) && igual(lblTCInicial, "NP") && !e.NPP_Cliente.isEmpty() &&
-        !e.NPP_IDCpte.isEmpty()) {
+    if ((igualRecortado(tipo, "FP") || igualRecortado(tipo, "FC")) && igualRecortado(lblTCInicial, "NP") &&
+        !e.NPP_Cliente.isEmpty() && !e.NPP_IDCpte.isEmpty()) {
         fijaCampoDe(f, "CUENTA", e.NPP_Cliente);
         if (s.CampoValida)
             s.CampoValida(QStringLiteral("CUENTA"));

@@ -20,7 +20,7 @@ bool gModoSilencioso = false;
 
 namespace {
 
-const QString kTituloAviso = QStringLiteral("Aviso al Usuario");
+const QString TituloAvisoUsuario = QStringLiteral("Aviso al Usuario");
 
 bool contiene(const QString &texto, const QString &palabra)
 {
@@ -178,7 +178,7 @@ int FilaDeArticulo(const GrillaFlex &g, const QString &articulo)
 
 void Lanzamiento::avisa(const QString &mensaje)
 {
-    Dialogos::MsgBox(mensaje, vbExclamation, kTituloAviso);
+    Dialogos::MsgBox(mensaje, vbExclamation, TituloAvisoUsuario);
 }
 
 void Lanzamiento::clickTC()
@@ -313,7 +313,7 @@ void Lanzamiento::facturaElectronica()
         Dialogos::MsgBox(QStringLiteral("El sistema no está correctamente configurado para trabajar con "
                                         "facturación electrónica, por favor, póngase en contacto con su "
                                         "proveedor de sistemas!!!"),
-                         vbInformation, kTituloAviso);
+                         vbInformation, TituloAvisoUsuario);
         Programa::terminarYa();
     }
     const QString m2 =
@@ -331,7 +331,7 @@ void Lanzamiento::facturaElectronica()
                           QStringLiteral("Codigo"), Valor(8), QString(), true, false)
                 .textoNoNulo();
         if (!ModGlobal::TextoABooleano(usa, false)) {
-            Dialogos::MsgBox(m2, vbInformation, kTituloAviso);
+            Dialogos::MsgBox(m2, vbInformation, TituloAvisoUsuario);
             Programa::terminarYa();
         }
         pv = db.DatosTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), unidad, QStringLiteral("PDV"),
@@ -339,7 +339,7 @@ void Lanzamiento::facturaElectronica()
                  .textoNoNulo()
                  .trimmed();
         if (pv.isEmpty()) {
-            Dialogos::MsgBox(m2, vbInformation, kTituloAviso);
+            Dialogos::MsgBox(m2, vbInformation, TituloAvisoUsuario);
             Programa::terminarYa();
         }
     }

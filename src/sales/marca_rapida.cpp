@@ -3,26 +3,25 @@
 #include "db/db_dll.h"
 #include "document/columnas_grilla.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {
 
 namespace {
 
-constexpr int TeclaEnter = 13;
+using TeclasVB::TeclaEnter;
 constexpr int TeclaAbajo = 40;
-constexpr ColorVB Blanco = 16777215;
-constexpr ColorVB Negro = 0;
+using AyudasVentas::Blanco;
+using AyudasVentas::Negro;
 constexpr int LargoCodigoProveedor = 25;
 constexpr int LargoDescripcionItem = 200;
 
-QString textoDe(ADODB::Recordset &rs, const char *campo)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).texto();
-}
+using AyudasVentas::textoValorColumna;
 
 // The lookup found a row (a lookup that failed was reported by the data layer and left it closed).
 bool hayFila(const ADODB::Recordset &rs)
@@ -255,8 +254,8 @@ void EntradaMarca::ValidaMarca_CodArtProv()
     if (!hayFila(mRsAux)) {
         limpiaArticulo();
     } else {
-        LblDescArticulo = textoDe(mRsAux, "Descripcion");
-        TxtAux1.setText(textoDe(mRsAux, "IdArticulo"));
+        LblDescArticulo = textoValorColumna(mRsAux, "Descripcion");
+        TxtAux1.setText(textoValorColumna(mRsAux, "IdArticulo"));
         CmdAceptarMarca_ToolTipText = TxtAux1.text();
     }
     AgregaCodigoMarca();
@@ -309,9 +308,9 @@ void EntradaMarca::MostrarMarcaCodArtProv(const QString &IdArticulo)
         LblDescArticulo.clear();
         return;
     }
-    TxtMarca_Nombre.setText(textoDe(mRsAux, "DescripcionMarca"));
-    TxtMarca_CodArtProv.setText(textoDe(mRsAux, "CodigoArtProveedor"));
-    LblDescArticulo = textoDe(mRsAux, "Descripcion");
+    TxtMarca_Nombre.setText(textoValorColumna(mRsAux, "DescripcionMarca"));
+    TxtMarca_CodArtProv.setText(textoValorColumna(mRsAux, "CodigoArtProveedor"));
+    LblDescArticulo = textoValorColumna(mRsAux, "Descripcion");
 }
 
 } // namespace Ventas

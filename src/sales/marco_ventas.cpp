@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "util/errores.h"
 
@@ -12,10 +13,7 @@ namespace Ventas {
 
 namespace {
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 // A table or column name that comes from the form's design: a plain identifier the schema holds.
 bool esIdentificador(const QString &nombre)

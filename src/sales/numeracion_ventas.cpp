@@ -6,6 +6,7 @@
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 #include "util/soporte.h"
@@ -18,21 +19,11 @@ namespace {
 
 KD_GLOBAL(QString, g_programaFiscal);
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-bool esUno(const QString &tc, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (igual(tc, QLatin1String(c)))
-            return true;
-    return false;
-}
+using AyudasVentas::igualesRecortados;
+using AyudasVentas::unoDeRecortado;
 
 // The header field of a DataField; a missing one is an error of the step that wants it.
-CampoEncabezado &campo(EstadoVentas &f, const char *dataField)
+CampoEncabezado &campoNumeracion(EstadoVentas &f, const char *dataField)
 {
     const int i = f.IndiceCampo(QLatin1String(dataField));
     if (i < 0)
@@ -49,12 +40,7 @@ QString limpiaUnidad(const QString &unidad)
     return r.trimmed().isEmpty() ? QString() : ToziJix2::CodigoFormateado(r);
 }
 
-// A whole number in `ancho` digits with leading zeros.
-QString conCeros(qint64 n, int ancho)
-{
-    return n < 0 ? QStringLiteral("-") + QStringLiteral("%1").arg(-n, ancho, 10, QChar(u'0'))
-                 : QStringLiteral("%1").arg(n, ancho, 10, QChar(u'0'));
-}
+using AyudasVentas::conCeros;
 
 // A point of sale in four digits; a text that is not a whole number stays as it is.
 QString cuatroDigitos(const QString &sucursal)
@@ -93,7 +79,7 @@ bool esProgramaFiscal(const LadoNumeracion &l)
     const QString fiscal = g_programaFiscal.trimmed();
     const QString programa = l.programa.isEmpty() ? ToziJix2::NombreEjecutable() : l.programa;
     return !fiscal.isEmpty() && fiscal.startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
-           igual(programa, fiscal);
+           igualesRecortados(programa, fiscal);
 }
 
 // The letters configured for the type: LETRAS of its first book, of the form's business unit when
@@ -161,9 +147,9 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
     t.paso([&] {
         if (f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
             f.mModificacionRecepcion) {
-            campo(f, "SUCURSAL").Enabled = true;
-            campo(f, "NUMERO").Enabled = true;
-            campo(f, "LETRA").Enabled = true;
+            campoNumeracion(f, "SUCURSAL").Enabled = true;
+            campoNumeracion(f, "NUMERO").Enabled = true;
+            campoNumeracion(f, "LETRA").Enabled = true;
             fin = true;
         }
     });
@@ -173,7 +159,7 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
     // 3.
     QString condIva, tipo;
     t.paso([&] {
-        condIva = campo(f, "CONDICIONIVA").Text.trimmed();
+        condIva = campoNumeracion(f, "CONDICIONIVA").Text.trimmed();
         tipo = f.FNTC();
     });
     if (tipo.isEmpty() || t.abandonada())
@@ -183,16 +169,16 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
     QString letra;
     t.paso([&] {
         letra = ast::LetraComprobante(l.mCondIvaEmpresa, condIva);
-        if (igual(letra, QStringLiteral("B")) && Valor::Val(condIva) == 7)
+        if (igualesRecortados(letra, QStringLiteral("B")) && Valor::Val(condIva) == 7)
             letra = QStringLiteral("E");
     });
     t.paso([&] {
-        if (esUno(tipo, {"FC", "NC", "ND"})) {
+        if (unoDeRecortado(tipo, {"FC", "NC", "ND"})) {
             const QString letras = letrasDelTipo(l, tipo, true).trimmed();
-            if (letras.size() == 1 && !igual(letras, QStringLiteral("A")) &&
-                !igual(letras, QStringLiteral("B")))
+            if (letras.size() == 1 && !igualesRecortados(letras, QStringLiteral("A")) &&
+                !igualesRecortados(letras, QStringLiteral("B")))
                 letra = letras;
-        } else if (esUno(tipo, {"RM", "NP", "TK", "FP"})) {
+        } else if (unoDeRecortado(tipo, {"RM", "NP", "TK", "FP"})) {
             const QString letras = letrasDelTipo(l, tipo, false).trimmed();
             letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
             if (f.mRemitoTR)
@@ -206,7 +192,7 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
 
     QString sucursal, numero;
     const bool interna =
-        esUno(tipo, {"RM", "FP"}) && TipoDeItem(f.TextoTC(), f.mModificacionFacturas).sucursal9999;
+        unoDeRecortado(tipo, {"RM", "FP"}) && TipoDeItem(f.TextoTC(), f.mModificacionFacturas).sucursal9999;
     if (interna) {
         // 5. The internal point of sale has no book.
         t.paso([&] {
@@ -219,16 +205,16 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
         t.paso([&] {
             if (!gEsCpteElectronico)
                 return;
-            const QString actual = campo(f, "SUCURSAL").Text.trimmed();
+            const QString actual = campoNumeracion(f, "SUCURSAL").Text.trimmed();
             bool llamar = true;
             if (gEsCpteMiPyme) {
                 const QString credito = cfg(QStringLiteral("PV_eFacturaCredito")).trimmed();
-                llamar = !credito.isEmpty() && !igual(actual, credito);
+                llamar = !credito.isEmpty() && !igualesRecortados(actual, credito);
             } else {
                 for (const char *clave :
                      {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
                     const QString pv = cfg(QLatin1String(clave)).trimmed();
-                    if (!pv.isEmpty() && igual(actual, pv)) {
+                    if (!pv.isEmpty() && igualesRecortados(actual, pv)) {
                         llamar = false;
                         break;
                     }
@@ -244,8 +230,8 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
         // 7. The book's number.
         t.paso([&] {
             letra = QStringLiteral("*") + letra;
-            sucursal = campo(f, "SUCURSAL").Text;
-            const QString fecha = campo(f, "FECHA").Text;
+            sucursal = campoNumeracion(f, "SUCURSAL").Text;
+            const QString fecha = campoNumeracion(f, "FECHA").Text;
             bool modifica = false;
             const QString unidad = ModGlobal::gUnidadNegocio;
             ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, true, fecha, unidad,
@@ -269,9 +255,9 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
     // 9. The identifier into the header.
     t.paso([&] {
         ModGlobal::gUnidadNegocio = limpiaUnidad(ModGlobal::gUnidadNegocio);
-        campo(f, "SUCURSAL").Text = conCeros(ToziJix2::TextoAEntero(sucursal), 4);
-        campo(f, "NUMERO").Text = conCeros(ToziJix2::TextoAEntero(numero), 8);
-        campo(f, "LETRA").Text = letra.trimmed();
+        campoNumeracion(f, "SUCURSAL").Text = conCeros(ToziJix2::TextoAEntero(sucursal), 4);
+        campoNumeracion(f, "NUMERO").Text = conCeros(ToziJix2::TextoAEntero(numero), 8);
+        campoNumeracion(f, "LETRA").Text = letra.trimmed();
     });
 
     // 10. Whether the operator may change it.
@@ -289,15 +275,15 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
             // Read as the books read it: yes unless a "no" word, "0" or empty.
             habilitar = ModGlobal::TextoABooleano(v.textoNoNulo().trimmed(), true);
         }
-        campo(f, "SUCURSAL").Enabled = habilitar;
-        campo(f, "NUMERO").Enabled = habilitar;
-        campo(f, "LETRA").Enabled = habilitar;
+        campoNumeracion(f, "SUCURSAL").Enabled = habilitar;
+        campoNumeracion(f, "NUMERO").Enabled = habilitar;
+        campoNumeracion(f, "LETRA").Enabled = habilitar;
     });
 
     // 11. A default warehouse, outside the whole-document validation.
     if (!f.mValidacionFinal) {
         t.paso([&] {
-            CampoEncabezado &deposito = campo(f, "IDDEPOSITO");
+            CampoEncabezado &deposito = campoNumeracion(f, "IDDEPOSITO");
             if (!deposito.Text.trimmed().isEmpty())
                 return;
             QString d = db.DatosTabla(QStringLiteral("V_TA_CPTE"), f.FNTC(), QStringLiteral("IdDeposito"),
@@ -309,21 +295,22 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
             deposito.Text = d;
         });
         t.paso([&] {
-            CampoEncabezado &deposito = campo(f, "IDDEPOSITO");
+            CampoEncabezado &deposito = campoNumeracion(f, "IDDEPOSITO");
             if (!deposito.Text.trimmed().isEmpty())
                 return;
-            deposito.Text = db.DatosTabla(QStringLiteral("V_TA_VENDEDORES"), campo(f, "IdVendedor").Text,
-                                          QStringLiteral("IdDeposito"), QStringLiteral("IdVendedor"))
-                                .textoNoNulo()
-                                .trimmed();
+            deposito.Text =
+                db.DatosTabla(QStringLiteral("V_TA_VENDEDORES"), campoNumeracion(f, "IdVendedor").Text,
+                              QStringLiteral("IdDeposito"), QStringLiteral("IdVendedor"))
+                    .textoNoNulo()
+                    .trimmed();
         });
     }
 
     // 12. The fiscal printer numbers its own documents.
     t.paso([&] {
-        if (esProgramaFiscal(l) && !gEsCpteElectronico && esUno(tipo, {"FC", "TK", "TKFC", "NC"}) &&
+        if (esProgramaFiscal(l) && !gEsCpteElectronico && unoDeRecortado(tipo, {"FC", "TK", "TKFC", "NC"}) &&
             l.mDestinoFiscal)
-            campo(f, "NUMERO").Text.clear();
+            campoNumeracion(f, "NUMERO").Text.clear();
     });
 }
 
@@ -360,7 +347,7 @@ void SucursalEFC(LadoNumeracion &l)
         electronica = cuatroDigitos(pdv);
         if (!pdv.isEmpty()) {
             documento = paraDocumento(electronica);
-            campo(f, "Sucursal").Text = documento;
+            campoNumeracion(f, "Sucursal").Text = documento;
             marcaElectronica();
             return;
         }
@@ -376,7 +363,7 @@ void SucursalEFC(LadoNumeracion &l)
         for (const char *clave :
              {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
             const QString pv = cfg(QLatin1String(clave)).trimmed();
-            if (!pv.isEmpty() && igual(pv, sucOT)) {
+            if (!pv.isEmpty() && igualesRecortados(pv, sucOT)) {
                 electronica = sucOT;
                 break;
             }
@@ -391,7 +378,7 @@ void SucursalEFC(LadoNumeracion &l)
     if (gEsCpteMiPyme) {
         if (!credito.isEmpty())
             electronica = credito;
-    } else if (!credito.isEmpty() && igual(electronica, credito)) {
+    } else if (!credito.isEmpty() && igualesRecortados(electronica, credito)) {
         electronica = general;
     }
 
@@ -406,7 +393,7 @@ void SucursalEFC(LadoNumeracion &l)
     electronica = cuatroDigitos(electronica);
     documento = paraDocumento(electronica);
     if (!f.mModificacionFacturas)
-        campo(f, "Sucursal").Text = documento;
+        campoNumeracion(f, "Sucursal").Text = documento;
     marcaElectronica();
 }
 

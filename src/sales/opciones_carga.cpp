@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/tipos_comprobante.h"
 #include "util/errores.h"
 
@@ -13,10 +14,7 @@ namespace Ventas {
 
 namespace {
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/cambio_usuario.h"
@@ -19,22 +20,14 @@ namespace Ventas {
 
 namespace {
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 QString q(const QString &texto)
 {
     return DB_Dll::SQLValue(Valor(texto));
 }
 
-// The header field's text of a DataField; "" when the form has no such field.
-QString textoCampo(const EstadoVentas &f, const QString &dataField)
-{
-    const int i = f.IndiceCampo(dataField);
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
 
 // Runs a statement on the object's connection; a failure raises the first error of the connection.
 void ejecutar(DB_Dll &db, QString sql)

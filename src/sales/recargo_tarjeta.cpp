@@ -3,16 +3,13 @@
 #include "document/ast.h"
 #include "document/clstotales.h"
 #include "document/grilla_flex.h"
+#include "sales/ayudas_ventas.h"
 
 namespace Ventas {
 
 namespace {
 
-QString campo(const EstadoVentas &f, const QString &dataField)
-{
-    const int i = f.IndiceCampo(dataField);
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
 
 } // namespace
 
@@ -28,7 +25,7 @@ void AgregoRegargo(EstadoVentas &f, VariablesDocumento &v, GrillaFlex &MSFlexGri
 {
     const QString cuenta = CuentaRecargo(e.cfg);
     const QString condIva = e.cfg ? e.cfg(QStringLiteral("CONDIVA")) : QString();
-    const QString condCliente = campo(f, QStringLiteral("CONDICIONIVA")).trimmed();
+    const QString condCliente = textoCampo(f, QStringLiteral("CONDICIONIVA")).trimmed();
     if (ImporteTJT <= Moneda())
         return;
 
@@ -58,8 +55,8 @@ void AgregoRegargo(EstadoVentas &f, VariablesDocumento &v, GrillaFlex &MSFlexGri
     l.ExIvaOtros = f.ChkOtrosExentos != 0;
     l.MuestraFormTotales = true;
     l.Proveedor = QStringLiteral("NOENVIADO");
-    l.IDPercIB = campo(f, QStringLiteral("RETIBR_IdRetencion"));
-    l.IdPercIVA = campo(f, QStringLiteral("RETIVA_IdRetencion"));
+    l.IDPercIB = textoCampo(f, QStringLiteral("RETIBR_IdRetencion"));
+    l.IdPercIVA = textoCampo(f, QStringLiteral("RETIVA_IdRetencion"));
     l.TcCtrol = f.FNTC();
     l.TotalizaTarjeta = true;
     if (e.Totalizar)

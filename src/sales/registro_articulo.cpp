@@ -9,6 +9,8 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
+#include "sales/controles_lineas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "util/errores.h"
 #include "util/formato.h"
@@ -28,31 +30,17 @@ namespace Col = ColArticulo;
 constexpr int PuntoPedido = 74;
 constexpr int PuntoMaximo = 75;
 constexpr int DepositoPunto = 76;
-constexpr int Familia = 85;
 constexpr int StockOferta = 106;
 
-const QString ExentoLey = QStringLiteral("EXENTO LEY");
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// A field of the record; a missing column raises, which sends the step to the trap.
-Valor campo(ADODB::Recordset &rs, const char *nombre)
-{
-    return rs.Fields(QString::fromLatin1(nombre)).Value();
-}
-
-QString texto(ADODB::Recordset &rs, const char *nombre)
-{
-    return ToziJix2::ValorNoNulo(campo(rs, nombre)).textoNoNulo();
-}
+using AyudasVentas::ExentoLey;
+using AyudasVentas::igual;
+using AyudasVentas::textoColumna;
+using AyudasVentas::valorColumna;
 
 // A yes/no column in a cell: "-1" when true; "0" when false, empty or Null.
 QString bandera(ADODB::Recordset &rs, const char *nombre)
 {
-    const Valor v = campo(rs, nombre);
+    const Valor v = valorColumna(rs, nombre);
     if (v.esNull() || v.esEmpty())
         return QStringLiteral("0");
     bool si = false;
@@ -65,9 +53,9 @@ QString bandera(ADODB::Recordset &rs, const char *nombre)
 }
 
 // A number kept as text in a cell: what the column holds read as a number, anything else 0.
-QString numero(ADODB::Recordset &rs, const char *nombre)
+QString textoNumeroColumna(ADODB::Recordset &rs, const char *nombre)
 {
-    return GrillaFlex::TextoNumero(ToziJix2::ValorDoble(texto(rs, nombre).trimmed()));
+    return GrillaFlex::TextoNumero(ToziJix2::ValorDoble(textoColumna(rs, nombre).trimmed()));
 }
 
 } // namespace
@@ -146,7 +134,7 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
     // 1. The rate the cost is taken without VAT at.
     double tasa = estado.mAlicuotaIVA;
     t.paso([&] {
-        const double tasaArticulo = ToziJix2::ValorDoble(texto(rs, "TasaIVA").trimmed());
+        const double tasaArticulo = ToziJix2::ValorDoble(textoColumna(rs, "TasaIVA").trimmed());
         tasa = (tasaArticulo == 0 || CondIvaEmpresa.trimmed() == QStringLiteral("5")) ? estado.mAlicuotaIVA
                                                                                       : tasaArticulo;
     });
@@ -156,14 +144,16 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
         ponerCelda(Col::TipoCoeficiente, QStringLiteral("*"));
     });
     // 3. Taxes, exemption, supplier's code.
-    t.paso([&] { ponerCelda(Col::Impuestos, texto(rs, "Impuestos")); });
-    t.paso([&] { ponerCelda(Col::ITC, texto(rs, "iTc")); });
+    t.paso([&] { ponerCelda(Col::Impuestos, textoColumna(rs, "Impuestos")); });
+    t.paso([&] { ponerCelda(Col::ITC, textoColumna(rs, "iTc")); });
     t.paso([&] { ponerCelda(Col::Exento, bandera(rs, "Exento")); });
-    t.paso([&] { ponerCelda(Col::CodigoProveedor, texto(rs, "CodigoArtProveedor")); });
+    t.paso([&] { ponerCelda(Col::CodigoProveedor, textoColumna(rs, "CodigoArtProveedor")); });
     // 4. The proforma mark and the exemption by law.
-    t.paso([&] { AsignaIvaProformaEspecial(std::int16_t(MSFlexGrid2.Row()), texto(rs, "Descripabrev")); });
     t.paso([&] {
-        ExentoPorLey(std::int16_t(MSFlexGrid2.Row()), texto(rs, "procedencia"),
+        AsignaIvaProformaEspecial(std::int16_t(MSFlexGrid2.Row()), textoColumna(rs, "Descripabrev"));
+    });
+    t.paso([&] {
+        ExentoPorLey(std::int16_t(MSFlexGrid2.Row()), textoColumna(rs, "procedencia"),
                      textoCampo(QStringLiteral("CONDICIONIVA")).trimmed());
     });
     // 5. Serials and lots; "-0" asks no lot although lots are assigned automatically.
@@ -173,48 +163,48 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
         if (!estado.mLoteAutomatico)
             return;
         ponerCelda(Col::PideLote, QStringLiteral("-1"));
-        const Valor sinControl = campo(rs, "NO_CONTROLA_STOCK");
+        const Valor sinControl = valorColumna(rs, "NO_CONTROLA_STOCK");
         if (!sinControl.esNull() && bandera(rs, "NO_CONTROLA_STOCK") == QStringLiteral("-1"))
             ponerCelda(Col::PideLote, QStringLiteral("-0"));
     });
     // 6. Marks, group, type, account, bar code, equivalence.
     t.paso([&] { ponerCelda(Col::Perecedero, bandera(rs, "Perecedero")); });
     t.paso([&] { ponerCelda(Col::PideTalle, bandera(rs, "UsaTalle")); });
-    t.paso([&] { ponerCelda(Col::Rubro, texto(rs, "idRubro").trimmed()); });
-    t.paso([&] { ponerCelda(Col::TipoArticulo, texto(rs, "idTipo").trimmed()); });
-    t.paso([&] { ponerCelda(Col::CuentaContable, texto(rs, "CuentaContable").trimmed()); });
-    t.paso([&] { ponerCelda(Col::CodigoBarra, texto(rs, "codigobarra").trimmed()); });
+    t.paso([&] { ponerCelda(Col::Rubro, textoColumna(rs, "idRubro").trimmed()); });
+    t.paso([&] { ponerCelda(Col::TipoArticulo, textoColumna(rs, "idTipo").trimmed()); });
+    t.paso([&] { ponerCelda(Col::CuentaContable, textoColumna(rs, "CuentaContable").trimmed()); });
+    t.paso([&] { ponerCelda(Col::CodigoBarra, textoColumna(rs, "codigobarra").trimmed()); });
     t.paso([&] { ponerCelda(Col::PideEquivalencia, bandera(rs, "PIDEEQUIVALENCIA")); });
     // 7. Units.
     t.paso([&] {
         if (celda(Col::PideEquivalencia) == QStringLiteral("-1"))
-            ponerCelda(Col::Unidad, texto(rs, "IdUnidad").trimmed());
+            ponerCelda(Col::Unidad, textoColumna(rs, "IdUnidad").trimmed());
     });
-    t.paso([&] { ponerCelda(Col::UnidadBulto, texto(rs, "UMCB4").trimmed()); });
+    t.paso([&] { ponerCelda(Col::UnidadBulto, textoColumna(rs, "UMCB4").trimmed()); });
     // 8. An order note is counted in the transport unit, without equivalence.
     t.paso([&] {
         if (tc != QStringLiteral("NP"))
             return;
-        ponerCelda(Col::Unidad, texto(rs, "ud_tte").trimmed());
+        ponerCelda(Col::Unidad, textoColumna(rs, "ud_tte").trimmed());
         ponerCelda(Col::PideEquivalencia, QStringLiteral("0"));
     });
     // 9. Stock points, their warehouse, the family.
-    t.paso([&] { ponerCelda(PuntoMaximo, numero(rs, "PuntoMaximo")); });
-    t.paso([&] { ponerCelda(PuntoPedido, numero(rs, "PuntoPedido")); });
+    t.paso([&] { ponerCelda(PuntoMaximo, textoNumeroColumna(rs, "PuntoMaximo")); });
+    t.paso([&] { ponerCelda(PuntoPedido, textoNumeroColumna(rs, "PuntoPedido")); });
     t.paso([&] { ponerCelda(DepositoPunto, celda(Col::Deposito)); });
-    t.paso([&] { ponerCelda(Familia, texto(rs, "IdFamilia").trimmed()); });
+    t.paso([&] { ponerCelda(ColFamilia, textoColumna(rs, "IdFamilia").trimmed()); });
     // 10. Loan, currency, rate 1.
     t.paso(
         [&] { ponerCelda(Col::EnComodato, estado.mEnComodato ? QStringLiteral("1") : QStringLiteral("0")); });
     t.paso([&] {
-        ponerCelda(Col::Moneda, texto(rs, "Moneda"));
+        ponerCelda(Col::Moneda, textoColumna(rs, "Moneda"));
         ponerCelda(Col::Cotizacion, QStringLiteral("1"));
     });
     // 11. The cost, without VAT when the master keeps it with VAT (an exempt article's as it is).
     Moneda costo;
     t.paso([&] {
-        const Valor exento = campo(rs, "Exento");
-        const Valor valorCosto = campo(rs, "Costo");
+        const Valor exento = valorColumna(rs, "Exento");
+        const Valor valorCosto = valorColumna(rs, "Costo");
         if (!exento.esNull() && bandera(rs, "Exento") == QStringLiteral("0") && estado.mCostoConIVA)
             costo = totales().ImporteSinAlicIva(valorCosto.esNull() ? Moneda() : valorCosto.CCur(), tasa);
         else
@@ -223,7 +213,7 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
     });
     // 12. The exchange rate and the cost in the document's currency.
     t.paso([&] {
-        const QString monedaArticulo = texto(rs, "Moneda");
+        const QString monedaArticulo = textoColumna(rs, "Moneda");
         const QString monedaCpte = estado.mMonedaCpte.trimmed();
         const QString fecha = textoCampo(QStringLiteral("fecha"));
         if (monedaCpte == QStringLiteral("1")) {
@@ -246,11 +236,11 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
         ponerCelda(Col::Costo, enCpte.texto());
     });
     // 13. Dimensions, variant defaults (or quantity breaks), stock on offer.
-    t.paso([&] { ponerCelda(Col::Espesor, texto(rs, "Espesor")); });
-    t.paso([&] { ponerCelda(Col::Ancho, texto(rs, "Ancho")); });
-    t.paso([&] { ponerCelda(Col::SexoDefault, texto(rs, "SexoDefault")); });
-    t.paso([&] { ponerCelda(Col::ColorDefault, texto(rs, "ColorDefault")); });
-    t.paso([&] { ponerCelda(StockOferta, texto(rs, "stockoferta")); });
+    t.paso([&] { ponerCelda(Col::Espesor, textoColumna(rs, "Espesor")); });
+    t.paso([&] { ponerCelda(Col::Ancho, textoColumna(rs, "Ancho")); });
+    t.paso([&] { ponerCelda(Col::SexoDefault, textoColumna(rs, "SexoDefault")); });
+    t.paso([&] { ponerCelda(Col::ColorDefault, textoColumna(rs, "ColorDefault")); });
+    t.paso([&] { ponerCelda(StockOferta, textoColumna(rs, "stockoferta")); });
     // 14. The family check; the routine goes on whatever it found.
     t.paso([&] {
         if (servicios.ValidaFamilia)
@@ -267,18 +257,18 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
     // 16. An exempt line has rate 0, unless it is exempt by law.
     t.paso([&] {
         const QString e = celda(Col::Exento).trimmed();
-        if (!igual(texto(rs, "procedencia"), ExentoLey) &&
+        if (!igual(textoColumna(rs, "procedencia"), ExentoLey) &&
             (e == QStringLiteral("1") || e == QStringLiteral("-1")))
             ponerCelda(Col::TasaIVA, QStringLiteral("0"));
     });
     // 17. Lumber-yard units: counted in the fourth bar code's unit, priced in the article's.
     t.paso([&] {
         if (estado.MADERERA && !celda(Col::UnidadBulto).trimmed().isEmpty() && !f.mValidacionFinal) {
-            ponerCelda(Col::UnidadPrecio, texto(rs, "IdUnidad").trimmed());
-            ponerCelda(Col::Unidad, texto(rs, "UMCB4").trimmed());
+            ponerCelda(Col::UnidadPrecio, textoColumna(rs, "IdUnidad").trimmed());
+            ponerCelda(Col::Unidad, textoColumna(rs, "UMCB4").trimmed());
         }
         if (estado.MADERERA && celda(Col::UnidadPrecio).isEmpty())
-            ponerCelda(Col::UnidadPrecio, texto(rs, "IdUnidad").trimmed());
+            ponerCelda(Col::UnidadPrecio, textoColumna(rs, "IdUnidad").trimmed());
     });
 }
 

@@ -1,17 +1,15 @@
 #include "sales/resultados_busqueda.h"
 
+#include "platform/teclas_vb.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 
 namespace Ventas {
 
 namespace {
 
-constexpr std::int16_t TeclaEnter = 13;
-
-ModGlobal::TrampaErrores trampa(const char *rutina)
-{
-    return ModGlobal::TrampaErrores::ignorandoErrores(QString::fromLatin1(rutina));
-}
+using AyudasVentas::trampaIgnorando;
+using TeclasVB::TeclaEnter;
 
 } // namespace
 
@@ -24,7 +22,7 @@ ResultadosBusqueda::ResultadosBusqueda(AnfitrionResultados &anfitrion, EstadoVen
 
 void ResultadosBusqueda::BusquedaCodigo1_CodigoElegido()
 {
-    auto t = trampa("BusquedaCodigo1_CodigoElegido");
+    auto t = trampaIgnorando("BusquedaCodigo1_CodigoElegido");
     const int indice = m_estado.mIndiceCampoActual;
     t.paso([&] { m_estado.txtfields.at(std::size_t(indice)).Text = m_caja1.Codigo().trimmed(); });
     t.paso([&] { m_anfitrion.FocoEnCampo(indice); });
@@ -39,7 +37,7 @@ void ResultadosBusqueda::BusquedaCodigo1_CodigoElegido()
 
 void ResultadosBusqueda::BusquedaCodigo2_CodigoElegido()
 {
-    auto t = trampa("BusquedaCodigo2_CodigoElegido");
+    auto t = trampaIgnorando("BusquedaCodigo2_CodigoElegido");
     int pestana = -1;
     t.paso([&] { pestana = m_anfitrion.PestanaActual(); });
     EditorCelda *editor = nullptr;
@@ -74,19 +72,19 @@ void ResultadosBusqueda::BusquedaCodigo2_CodigoElegido()
 
 void ResultadosBusqueda::BusquedaCodigo1_LostFocus()
 {
-    auto t = trampa("BusquedaCodigo1_LostFocus");
+    auto t = trampaIgnorando("BusquedaCodigo1_LostFocus");
     t.paso([&] { m_caja1.setVisible(false); });
 }
 
 void ResultadosBusqueda::BusquedaCodigo2_LostFocus()
 {
-    auto t = trampa("BusquedaCodigo2_LostFocus");
+    auto t = trampaIgnorando("BusquedaCodigo2_LostFocus");
     t.paso([&] { m_caja2.setVisible(false); });
 }
 
 void ResultadosBusqueda::CierraBusquedaCodigo()
 {
-    auto t = trampa("CierraBusquedaCodigo");
+    auto t = trampaIgnorando("CierraBusquedaCodigo");
     t.paso([&] {
         if (m_caja1.Visible())
             m_caja1.setVisible(false);

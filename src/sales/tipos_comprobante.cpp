@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "util/soporte.h"
 
 namespace Ventas {
@@ -13,10 +14,7 @@ namespace {
 // the table from being altered or dropped on PostgreSQL.
 const QString TablaTiposComprobante = QStringLiteral("V_TA_CPTE");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
@@ -21,30 +22,15 @@ namespace Ventas {
 
 namespace {
 
-// The text of a header field; a name the set lacks is the error of a missing control.
-QString &texto(EstadoVentas &f, const QString &dataField)
-{
-    const int i = f.IndiceCampo(dataField);
-    if (i < 0)
-        throw ErrorVB(340,
-                      QStringLiteral("El elemento %1 de la matriz de controles no existe").arg(dataField));
-    return f.txtfields[std::size_t(i)].Text;
-}
-QString textoDe(const EstadoVentas &f, const QString &dataField)
-{
-    const int i = f.IndiceCampo(dataField);
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
+using AyudasVentas::textoExigido;
 
 QString ajuste(const EntornoCondiciones &e, const char *clave)
 {
     return e.cfg ? e.cfg(QLatin1String(clave)) : QStringLiteral(" ");
 }
 
-QString columna(ADODB::Recordset &rs, const QString &nombre)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(nombre).Value()).textoNoNulo();
-}
+using AyudasVentas::textoColumna;
 
 // One column of the first row whose key matches, trimmed comparison, text; "" when none.
 QString datos(const QString &tabla, const QString &valor, const QString &devuelto, const QString &clave,
@@ -53,10 +39,7 @@ QString datos(const QString &tabla, const QString &valor, const QString &devuelt
     return gDB_Dll().DatosTabla(tabla, valor, devuelto, clave, Valor(8), condicion).textoNoNulo();
 }
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 QString fechaCorta(const QDate &d)
 {
@@ -87,8 +70,8 @@ void CargarDeposito(EstadoVentas &f, const LadoCondiciones & /*lado: the same fo
                     const EntornoCondiciones &e)
 {
     if (!f.mValidacionFinal) {
-        QString &deposito = texto(f, QStringLiteral("IDDEPOSITO"));
-        const QString vendedor = texto(f, QStringLiteral("IdVendedor"));
+        QString &deposito = textoExigido(f, QStringLiteral("IDDEPOSITO"));
+        const QString vendedor = textoExigido(f, QStringLiteral("IdVendedor"));
 
         // The seller's warehouse always wins.
         const QString delVendedor = datos(QStringLiteral("V_TA_VENDEDORES"), vendedor.trimmed(),
@@ -123,18 +106,18 @@ void CargarDeposito(EstadoVentas &f, const LadoCondiciones & /*lado: the same fo
                 "IDCOND_CPRA_VTA_VDOR1, IDCOND_CPRA_VTA_VDOR2, IDCOND_CPRA_VTA_VDOR3, IDCOND_CPRA_VTA_VDOR4, "
                 "IDCOND_CPRA_VTA_VDOR5 FROM MA_CUENTASADIC WHERE codigo = ?");
             ADODB::Recordset rs;
-            gDB_Dll().AbrirRecordsetConParametros(sql, rs,
-                                                  {Valor(texto(f, QStringLiteral("CUENTA")).trimmed())});
+            gDB_Dll().AbrirRecordsetConParametros(
+                sql, rs, {Valor(textoExigido(f, QStringLiteral("CUENTA")).trimmed())});
             if (!rs.Eof()) {
                 int slot = 0;
                 for (int i = 1; i <= 5 && slot == 0; ++i)
-                    if (igual(columna(rs, QStringLiteral("idVendedor%1").arg(i)).trimmed(),
+                    if (igual(textoColumna(rs, QStringLiteral("idVendedor%1").arg(i)).trimmed(),
                               vendedor.trimmed()))
                         slot = i;
                 if (slot != 0) {
                     const Valor c = rs.Fields(QStringLiteral("IDCOND_CPRA_VTA_VDOR%1").arg(slot)).Value();
                     if (!c.esNull() && !c.textoNoNulo().isEmpty())
-                        texto(f, QStringLiteral("IDCOND_CPRA_VTA")) = c.textoNoNulo();
+                        textoExigido(f, QStringLiteral("IDCOND_CPRA_VTA")) = c.textoNoNulo();
                 }
             }
             gDB_Dll().CierraRecordset(rs);
@@ -148,10 +131,10 @@ void CargarDeposito(EstadoVentas &f, const LadoCondiciones & /*lado: the same fo
         const int numero = int(Valor::Val(sucursal));
         ADODB::Recordset rs;
         if (e.ExisteCliPro &&
-            e.ExisteCliPro(f.mVistaCuentas, texto(f, QStringLiteral("CUENTA")), numero, rs)) {
-            const QString transferencia = columna(rs, QStringLiteral("idlistarmtrf")).trimmed();
-            texto(f, QStringLiteral("IDLISTA")) =
-                transferencia.isEmpty() ? columna(rs, QStringLiteral("idLista")) : transferencia;
+            e.ExisteCliPro(f.mVistaCuentas, textoExigido(f, QStringLiteral("CUENTA")), numero, rs)) {
+            const QString transferencia = textoColumna(rs, QStringLiteral("idlistarmtrf")).trimmed();
+            textoExigido(f, QStringLiteral("IDLISTA")) =
+                transferencia.isEmpty() ? textoColumna(rs, QStringLiteral("idLista")) : transferencia;
         }
         if (rs.State() == ADODB::adStateOpen)
             gDB_Dll().CierraRecordset(rs);
@@ -160,14 +143,14 @@ void CargarDeposito(EstadoVentas &f, const LadoCondiciones & /*lado: the same fo
 
 void OtrosDatos(EstadoVentas &f, const LadoCondiciones &lado, const EntornoCondiciones &e)
 {
-    QString &clase = texto(f, QStringLiteral("CLASEPR"));
+    QString &clase = textoExigido(f, QStringLiteral("CLASEPR"));
     if (clase.trimmed().isEmpty())
         clase = ajuste(e, "ClaseDePrecioDefault");
-    QString &condicion = texto(f, QStringLiteral("IDCOND_CPRA_VTA"));
+    QString &condicion = textoExigido(f, QStringLiteral("IDCOND_CPRA_VTA"));
     if (condicion.trimmed().isEmpty())
         condicion = ajuste(e, "CondicionVentaDefault");
     if (lado.mCuentaEsProveedor)
-        texto(f, QStringLiteral("IDDEPOSITO")) =
+        textoExigido(f, QStringLiteral("IDDEPOSITO")) =
             e.ObtieneDepositosUsuario ? e.ObtieneDepositosUsuario().trimmed() : QString();
 }
 
@@ -175,8 +158,8 @@ bool CondicionVendedorValido(EstadoVentas &f, const EntornoCondiciones &e)
 {
     if (!e.cfg || !AjusteSi(e.cfg, QStringLiteral("DiasSegunCV")))
         return true;
-    const QString vendedor = texto(f, QStringLiteral("IDVENDEDOR")).trimmed();
-    const QString condicion = texto(f, QStringLiteral("IDCOND_CPRA_VTA")).trimmed();
+    const QString vendedor = textoExigido(f, QStringLiteral("IDVENDEDOR")).trimmed();
+    const QString condicion = textoExigido(f, QStringLiteral("IDCOND_CPRA_VTA")).trimmed();
     if (vendedor.isEmpty() || condicion.isEmpty())
         return true;
 
@@ -186,7 +169,7 @@ bool CondicionVendedorValido(EstadoVentas &f, const EntornoCondiciones &e)
         "idcond_cpra_vta_vdor2, idvendedor3, idcond_cpra_vta_vdor3, idvendedor4, idcond_cpra_vta_vdor4, "
         "idvendedor5, idcond_cpra_vta_vdor5 FROM MA_CUENTASADIC WHERE codigo = ? AND (idvendedor = ? OR "
         "idvendedor1 = ? OR idvendedor2 = ? OR idvendedor3 = ? OR idvendedor4 = ? OR idvendedor5 = ?)");
-    const QList<Valor> parametros = {Valor(texto(f, QStringLiteral("CUENTA")).trimmed()),
+    const QList<Valor> parametros = {Valor(textoExigido(f, QStringLiteral("CUENTA")).trimmed()),
                                      vendedor4,
                                      vendedor4,
                                      vendedor4,
@@ -216,8 +199,8 @@ bool CondicionVendedorValido(EstadoVentas &f, const EntornoCondiciones &e)
     QString permitida;
     bool hallada = false;
     for (const auto &[colVendedor, colCondicion] : pares)
-        if (igual(columna(rs, QLatin1String(colVendedor)).trimmed(), vendedor)) {
-            permitida = columna(rs, QLatin1String(colCondicion));
+        if (igual(textoColumna(rs, QLatin1String(colVendedor)).trimmed(), vendedor)) {
+            permitida = textoColumna(rs, QLatin1String(colCondicion));
             hallada = true;
             break;
         }
@@ -245,7 +228,7 @@ void ConfirmaCondicionVenta(EstadoVentas &f, VariablesDocumento &v, const Entorn
         facturable = facturable || igual(tipo, QLatin1String(t));
     if (!facturable)
         return;
-    const QString cuenta = texto(f, QStringLiteral("CUENTA"));
+    const QString cuenta = textoExigido(f, QStringLiteral("CUENTA"));
     if (cuenta.isEmpty() || igual(cuenta.trimmed(), ajuste(e, "CuentaConsunmidorFinal").trimmed()))
         return;
     if (!e.MenuOpciones)
@@ -261,7 +244,8 @@ void ConfirmaCondicionVenta(EstadoVentas &f, VariablesDocumento &v, const Entorn
         ADODB::Recordset rs;
         gDB_Dll().AbrirRecordsetConParametros(sql, rs, {});
         if (!rs.Eof())
-            texto(f, QStringLiteral("IDCOND_CPRA_VTA")) = columna(rs, QStringLiteral("IDCOND_CPRA_VTA"));
+            textoExigido(f, QStringLiteral("IDCOND_CPRA_VTA")) =
+                textoColumna(rs, QStringLiteral("IDCOND_CPRA_VTA"));
         gDB_Dll().CierraRecordset(rs);
         v.mVentaContado = false;
     }
@@ -269,7 +253,7 @@ void ConfirmaCondicionVenta(EstadoVentas &f, VariablesDocumento &v, const Entorn
 
 QString ObtieneVencimiento(const EstadoVentas &f, std::int16_t DiasCondicion, const QString &CodigoCondicion)
 {
-    const QString D = textoDe(f, QStringLiteral("FECHA"));
+    const QString D = textoCampo(f, QStringLiteral("FECHA"));
     const std::optional<QDate> fecha = fechaDe(D);
     if (!fecha)
         return D;
@@ -391,7 +375,7 @@ bool VerRelacion(EstadoVentas &f, const LadoCondiciones &lado, QString &lblDescV
             }
         }
         if (igual(f.FNTC(), QStringLiteral("PR"))) {
-            if (const std::optional<QDate> fecha = fechaDe(textoDe(f, QStringLiteral("Fecha"))))
+            if (const std::optional<QDate> fecha = fechaDe(textoCampo(f, QStringLiteral("Fecha"))))
                 lblDescVencimiento = fechaCorta(fecha->addDays(f.mVigenciaPresupuestos));
         }
     } catch (const std::exception &) {

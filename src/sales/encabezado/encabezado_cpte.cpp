@@ -5,6 +5,7 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/estados_combo.h"
@@ -17,26 +18,22 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("AsignaDatosEncabezadoCpte");
+const QString RutinaEncabezadoCpte = QStringLiteral("AsignaDatosEncabezadoCpte");
 
-// The column's value; a column the row lacks raises for the step's trap.
-Valor columna(ADODB::Recordset &rs, const char *nombre)
-{
-    return rs.Fields(QLatin1String(nombre)).Value();
-}
+using AyudasVentas::valorColumna;
 
 // The column's Null-safe, trimmed text.
-QString textoDe(ADODB::Recordset &rs, const char *nombre)
+QString textoRecortadoColumna(ADODB::Recordset &rs, const char *nombre)
 {
-    return ToziJix2::ValorNoNulo(columna(rs, nombre)).texto().trimmed();
+    return ToziJix2::ValorNoNulo(valorColumna(rs, nombre)).texto().trimmed();
 }
 
 // The header field of a DataField; a field the header lacks raises (subscript out of range).
-QString &campo(EstadoVentas &f, const char *dataField)
+QString &textoEncabezado(EstadoVentas &f, const char *dataField)
 {
     const int i = ToziJix2::IndiceCampo(QLatin1String(dataField), f.txtfields);
     if (i < 0)
-        throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"), Rutina);
+        throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"), RutinaEncabezadoCpte);
     return f.txtfields[std::size_t(i)].Text;
 }
 
@@ -45,19 +42,20 @@ QString &campo(EstadoVentas &f, const char *dataField)
 void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEncabezadoCpte &e,
                                ADODB::Recordset &LrcsTemp, const ServiciosEncabezadoCpte &s)
 {
-    ModGlobal::TrampaErrores t(Rutina, [](const ErrorVB &error, const std::optional<QString> &rutina) {
-        return int(gDB_Dll().TratamientoErrores(error, std::nullopt, rutina));
-    });
+    ModGlobal::TrampaErrores t(RutinaEncabezadoCpte,
+                               [](const ErrorVB &error, const std::optional<QString> &rutina) {
+                                   return int(gDB_Dll().TratamientoErrores(error, std::nullopt, rutina));
+                               });
     ADODB::Recordset &rs = LrcsTemp;
     // "Set F from C": the field takes the column's trimmed, Null-safe text.
     const auto fija = [&](const char *dataField, const char *col) {
-        t.paso([&] { campo(f, dataField) = textoDe(rs, col); });
+        t.paso([&] { textoEncabezado(f, dataField) = textoRecortadoColumna(rs, col); });
     };
     // The same only when the column is not Null; a Null keeps what the customer's validation left.
     const auto fijaNoNulo = [&](const char *dataField, const char *col) {
         t.paso([&] {
-            if (!columna(rs, col).esNull())
-                campo(f, dataField) = textoDe(rs, col);
+            if (!valorColumna(rs, col).esNull())
+                textoEncabezado(f, dataField) = textoRecortadoColumna(rs, col);
         });
     };
 
@@ -66,7 +64,7 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
     t.paso([&] {
         const int i = ToziJix2::IndiceCampo(QStringLiteral("SucursalCuenta"), f.txtfields);
         if (i < 0)
-            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"), Rutina);
+            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"), RutinaEncabezadoCpte);
         // Its result is not looked at: a refused account has shown its own message.
         if (s.CampoValida)
             s.CampoValida(i);
@@ -87,10 +85,10 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
     fija("CONCEPTO", "comentarios");
     fija("CLASEPR", "ClasePrecio");
     t.paso([&] {
-        if (columna(rs, "IdDeposito").esNull())
+        if (valorColumna(rs, "IdDeposito").esNull())
             return; // the warehouse of the customer's validation stays, untested
-        QString &deposito = campo(f, "IDDEPOSITO");
-        deposito = textoDe(rs, "IdDeposito");
+        QString &deposito = textoEncabezado(f, "IDDEPOSITO");
+        deposito = textoRecortadoColumna(rs, "IdDeposito");
         const bool pertenece = s.DepositoPerteneceUnidadNegocio
                                    ? s.DepositoPerteneceUnidadNegocio(e.mUnidadNegocio, deposito)
                                    : true;
@@ -104,25 +102,25 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
     t.paso([&] {
         if (!(ModGlobal::gUsaMultilesMonedas && e.CmbMonedaEnabled))
             return;
-        const Valor moneda = columna(rs, "Moneda");
+        const Valor moneda = valorColumna(rs, "Moneda");
         v.mMoneda =
             ToziJix2::ValorNoNulo(moneda).texto().trimmed().isEmpty() ? QStringLiteral("1") : moneda.texto();
         e.mMonedaOrigen = v.mMoneda;
         v.mCotizacion =
-            ToziJix2::ValorNumero(ToziJix2::ValorNoNulo(columna(rs, "Cotizacion")).texto()).aDouble();
+            ToziJix2::ValorNumero(ToziJix2::ValorNoNulo(valorColumna(rs, "Cotizacion")).texto()).aDouble();
         f.mMonedaAnterior = v.mMoneda;
         // The combo's click finds the confirmed currency and so neither asks nor re-prices.
         const int indice = int(std::nearbyint(Valor::Val(v.mMoneda))) - 1;
         if (indice < 0 || indice >= f.CmbMoneda.List.size())
-            throw ErrorVB(380, QStringLiteral("Valor de propiedad no válido"), Rutina);
+            throw ErrorVB(380, QStringLiteral("Valor de propiedad no válido"), RutinaEncabezadoCpte);
         f.CmbMoneda.ListIndex = indice;
         if (s.CmbMoneda_Click)
             s.CmbMoneda_Click();
     });
     fija("CodigoMant", "CodigoMant");
     t.paso([&] {
-        const QString tc = columna(rs, "TC").textoNoNulo();
-        const QString id = columna(rs, "IdComprobante").textoNoNulo();
+        const QString tc = valorColumna(rs, "TC").textoNoNulo();
+        const QString id = valorColumna(rs, "IdComprobante").textoNoNulo();
         const QString codigo = s.UltimoEstado ? s.UltimoEstado(tc, id, QString(), 0)
                                               : ABM_Varios::UltimoEstado(tc, id, QString(), 0);
         e.CmbEstado = gDB_Dll()
@@ -136,7 +134,7 @@ void AsignaDatosEncabezadoCpte(EstadoVentas &f, VariablesDocumento &v, EstadoEnc
     for (std::size_t i = 0; i < v.mPorcDescuento.size(); ++i)
         t.paso([&] {
             v.mPorcDescuento[i] =
-                ToziJix2::ValorDoble(ToziJix2::ValorNoNulo(columna(rs, descuentos[i])).texto());
+                ToziJix2::ValorDoble(ToziJix2::ValorNoNulo(valorColumna(rs, descuentos[i])).texto());
         });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/documento_blanco.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
@@ -20,24 +21,11 @@ namespace {
 
 const QString ControladorFiscal = QStringLiteral("Destino: Controlador Fiscal:");
 
-// The text of a header field; a name the set lacks is the error of a missing control.
-QString &texto(EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340, QStringLiteral("El elemento %1 de la matriz de controles no existe")
-                               .arg(QLatin1String(dataField)));
-    return f.txtfields[std::size_t(i)].Text;
-}
-
-// A column of the record, a null read as empty text (a missing column raises).
-QString columna(ADODB::Recordset &rs, const char *nombre)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombre)).Value()).textoNoNulo();
-}
+using AyudasVentas::textoColumna;
+using AyudasVentas::textoExigido;
 QString columnaRecortada(ADODB::Recordset &rs, const char *nombre)
 {
-    return columna(rs, nombre).trimmed();
+    return textoColumna(rs, nombre).trimmed();
 }
 
 // A point of sale in the pattern "0000": a number with at least four digits, any other text as it is.
@@ -115,14 +103,14 @@ void Blanquea_Encabezado(EstadoVentas &f)
 {
     for (const char *c : {"Nombre", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA", "TELEFONO",
                           "DOCUMENTOTIPO", "DOCUMENTONUMERO", "CONDICIONIVA"})
-        texto(f, c).clear();
+        textoExigido(f, c).clear();
     f.TxtCliente = QStringLiteral("...");
 }
 
 void BlanqueaAP(EstadoVentas &f)
 {
     for (const char *c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"})
-        texto(f, c).clear();
+        textoExigido(f, c).clear();
 }
 
 void NumerosEnabled(EstadoVentas &f, bool Si)
@@ -151,53 +139,56 @@ void AsignaDatosclienteTXT(EstadoVentas &f, VariablesDocumento &v, ADODB::Record
     // mModoModificacionRemitos and mModoModificacionPedidos are the launch flags below.
     const bool modificacion = f.mModificacionRemitos || f.mModificacionPedidos;
 
-    texto(f, "Nombre") = columnaRecortada(rs, "razon_social");
-    texto(f, "DOMICILIO") = columnaRecortada(rs, "Calle") + u' ' + columnaRecortada(rs, "Numero") + u' ';
-    texto(f, "LOCALIDAD") = columnaRecortada(rs, "Localidad");
-    texto(f, "CODIGOPOSTAL") = columnaRecortada(rs, "CPostal");
-    texto(f, "IDPROVINCIA") = columnaRecortada(rs, "Provincia");
-    texto(f, "TELEFONO") = columnaRecortada(rs, "Telefono");
-    texto(f, "DOCUMENTOTIPO") = columnaRecortada(rs, "documento_tipo");
-    texto(f, "DOCUMENTONUMERO") = columnaRecortada(rs, "numero_documento");
-    texto(f, "CONDICIONIVA") = columnaRecortada(rs, "Iva");
+    textoExigido(f, "Nombre") = columnaRecortada(rs, "razon_social");
+    textoExigido(f, "DOMICILIO") =
+        columnaRecortada(rs, "Calle") + u' ' + columnaRecortada(rs, "Numero") + u' ';
+    textoExigido(f, "LOCALIDAD") = columnaRecortada(rs, "Localidad");
+    textoExigido(f, "CODIGOPOSTAL") = columnaRecortada(rs, "CPostal");
+    textoExigido(f, "IDPROVINCIA") = columnaRecortada(rs, "Provincia");
+    textoExigido(f, "TELEFONO") = columnaRecortada(rs, "Telefono");
+    textoExigido(f, "DOCUMENTOTIPO") = columnaRecortada(rs, "documento_tipo");
+    textoExigido(f, "DOCUMENTONUMERO") = columnaRecortada(rs, "numero_documento");
+    textoExigido(f, "CONDICIONIVA") = columnaRecortada(rs, "Iva");
 
     if (proveedores) {
-        texto(f, "IdMotivoVta") = columnaRecortada(rs, "IdMotivoCpra");
-        texto(f, "IDLISTA") = columnaRecortada(rs, "idLista");
+        textoExigido(f, "IdMotivoVta") = columnaRecortada(rs, "IdMotivoCpra");
+        textoExigido(f, "IDLISTA") = columnaRecortada(rs, "idLista");
     } else {
-        texto(f, "IdMotivoVta") = columnaRecortada(rs, "IdMotivoVta");
+        textoExigido(f, "IdMotivoVta") = columnaRecortada(rs, "IdMotivoVta");
     }
 
-    texto(f, "CodigoImputacion") = adicional(texto(f, "CUENTA"), QStringLiteral("CODIGOIMPUTACION"));
+    textoExigido(f, "CodigoImputacion") =
+        adicional(textoExigido(f, "CUENTA"), QStringLiteral("CODIGOIMPUTACION"));
 
     {
-        QString &solicitante = texto(f, "SOLICITANTE");
+        QString &solicitante = textoExigido(f, "SOLICITANTE");
         const QString mail = columnaRecortada(rs, "Mail");
         if (!(modificacion && !solicitante.trimmed().isEmpty()))
             solicitante = mail;
     }
 
-    texto(f, "CLASEPR") = columnaRecortada(rs, "Clase");
-    texto(f, "IDCOND_CPRA_VTA") = columnaRecortada(rs, "IDCOND_CPRA_VTA");
+    textoExigido(f, "CLASEPR") = columnaRecortada(rs, "Clase");
+    textoExigido(f, "IDCOND_CPRA_VTA") = columnaRecortada(rs, "IDCOND_CPRA_VTA");
 
     {
         const QString obs = columnaRecortada(rs, "observaciones");
         if (obs.startsWith(u'*'))
-            texto(f, "CONCEPTO") = obs.mid(1);
+            textoExigido(f, "CONCEPTO") = obs.mid(1);
         else if (obs.isEmpty() && !modificacion)
-            texto(f, "CONCEPTO").clear();
+            textoExigido(f, "CONCEPTO").clear();
     }
 
     {
         const QString puntoRentas = e.cfg ? e.cfg(QStringLiteral("PuntoVentaRentas")) : QStringLiteral(" ");
-        if (formato0000(texto(f, "SUCURSAL")).compare(formato0000(puntoRentas), Qt::CaseInsensitive) == 0)
-            texto(f, "RETIBR_IdRetencion") =
-                adicional(texto(f, "CUENTA"), QStringLiteral("RETIBR_IdRetencionOnLine")).trimmed();
+        if (formato0000(textoExigido(f, "SUCURSAL")).compare(formato0000(puntoRentas), Qt::CaseInsensitive) ==
+            0)
+            textoExigido(f, "RETIBR_IdRetencion") =
+                adicional(textoExigido(f, "CUENTA"), QStringLiteral("RETIBR_IdRetencionOnLine")).trimmed();
         else
-            texto(f, "RETIBR_IdRetencion") = columnaRecortada(rs, "RETIBR_IDRetencion");
+            textoExigido(f, "RETIBR_IdRetencion") = columnaRecortada(rs, "RETIBR_IDRetencion");
     }
 
-    texto(f, "RETIVA_IdRetencion") = columnaRecortada(rs, "RETIVA_IdRetencion");
+    textoExigido(f, "RETIVA_IdRetencion") = columnaRecortada(rs, "RETIVA_IdRetencion");
     f.mZona = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Zona")).Value());
 
     {
@@ -209,9 +200,9 @@ void AsignaDatosclienteTXT(EstadoVentas &f, VariablesDocumento &v, ADODB::Record
     }
 
     if (!proveedores && e.MensajeMedio)
-        e.MensajeMedio(QStringLiteral(" Clasificacion ") + columna(rs, "Clasificacion"));
+        e.MensajeMedio(QStringLiteral(" Clasificacion ") + textoColumna(rs, "Clasificacion"));
 
-    f.mListaVigente = texto(f, "IDLISTA");
+    f.mListaVigente = textoExigido(f, "IDLISTA");
 }
 
 void UsarDomicilioFiscal(EstadoVentas &f, ADODB::Recordset &rs)
@@ -230,11 +221,11 @@ void UsarDomicilioFiscal(EstadoVentas &f, ADODB::Recordset &rs)
         vbYesNo + vbInformation, QStringLiteral("Aviso"));
     if (r != vbYes)
         return;
-    texto(f, "DOMICILIO") = calleAlt;
-    texto(f, "CODIGOPOSTAL") = columnaRecortada(rs, "cpostal_fis");
-    texto(f, "LOCALIDAD") = columnaRecortada(rs, "localidad_fis");
-    texto(f, "IDPROVINCIA") = columnaRecortada(rs, "provincia_fis");
-    texto(f, "TELEFONO") = columnaRecortada(rs, "telefono_fis");
+    textoExigido(f, "DOMICILIO") = calleAlt;
+    textoExigido(f, "CODIGOPOSTAL") = columnaRecortada(rs, "cpostal_fis");
+    textoExigido(f, "LOCALIDAD") = columnaRecortada(rs, "localidad_fis");
+    textoExigido(f, "IDPROVINCIA") = columnaRecortada(rs, "provincia_fis");
+    textoExigido(f, "TELEFONO") = columnaRecortada(rs, "telefono_fis");
 }
 
 QString getClasificacionCliente(const EstadoVentas &f)
@@ -264,8 +255,8 @@ void CargaMonedaCotizacion(EstadoVentas &f, VariablesDocumento &v, const Entorno
             }
             // mRevalidando is mValidacionFinal: the save command's pass only totals.
             preciosLineas().TotalizarDetalleArticulos(
-                !f.mValidacionFinal, int(std::nearbyint(ToziJix2::TextoANumero(texto(f, "CLASEPR")))),
-                ToziJix2::FormatoCodigo(texto(f, "IDLISTA"), 4));
+                !f.mValidacionFinal, int(std::nearbyint(ToziJix2::TextoANumero(textoExigido(f, "CLASEPR")))),
+                ToziJix2::FormatoCodigo(textoExigido(f, "IDLISTA"), 4));
             f.mMonedaAnterior = v.mMoneda;
         }
     } else {
@@ -279,7 +270,7 @@ void CargaMonedaCotizacion(EstadoVentas &f, VariablesDocumento &v, const Entorno
             vbInformation, QStringLiteral("Aviso al operador"));
 
     QString codigo = v.mMoneda;
-    QString fecha = texto(f, "Fecha");
+    QString fecha = textoExigido(f, "Fecha");
     bool sinFila = false;
     Moneda cotizacion = clientesVentas().ObtieneCotizacion(codigo, fecha, &sinFila);
     if (sinFila)

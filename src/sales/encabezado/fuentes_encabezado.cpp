@@ -14,7 +14,7 @@ namespace Ventas {
 
 namespace {
 
-QString &campo(EstadoVentas &f, const QString &dataField)
+QString &textoFuente(EstadoVentas &f, const QString &dataField)
 {
     const int i = ToziJix2::IndiceCampo(dataField, f.txtfields);
     if (i < 0)
@@ -112,7 +112,7 @@ bool CargarDescUnegocio(EstadoVentas &f, QString &LblDescPDV, const QString &PDV
     };
     if (PDV.isEmpty())
         return sinUnidad();
-    QString letra = campo(f, QStringLiteral("LETRA")).trimmed();
+    QString letra = textoFuente(f, QStringLiteral("LETRA")).trimmed();
     const QString tc = f.FNTC();
     if (letra.isEmpty()) {
         if (tc == u"FC" || tc == u"NC" || tc == u"ND" || tc == u"TKFC")

@@ -13,11 +13,11 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("ActualizaAcumulador");
+const QString RutinaAcumulador = QStringLiteral("ActualizaAcumulador");
 
-const QString &campo(const EstadoVentas &f, const char *dataField)
+const QString &campoAcumulador(const EstadoVentas &f, const char *dataField)
 {
-    return f.TextoCampo(dataField, Rutina);
+    return f.TextoCampo(dataField, RutinaAcumulador);
 }
 
 // Adds A to the row of the account and seller, or makes the row with A.
@@ -48,8 +48,8 @@ void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, QStringList
 {
     if (!ModGlobal::gUsaServidorTPV)
         return;
-    const QString cuenta = campo(f, "CUENTA");
-    QString vendedor = campo(f, "IdVendedor").trimmed();
+    const QString cuenta = campoAcumulador(f, "CUENTA");
+    QString vendedor = campoAcumulador(f, "IdVendedor").trimmed();
     if (!vendedor.isEmpty())
         vendedor = ToziJix2::FormatoCodigo(vendedor, 4).left(4);
     ClsCmnCptes cmn;

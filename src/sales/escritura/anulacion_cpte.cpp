@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "util/acciones.h"
 #include "util/soporte.h"
 
@@ -17,7 +18,7 @@ namespace Ventas {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using AyudasVentas::CRLF;
 constexpr int LargoNombre = 50;
 
 // The columns of an entry line that an annulment zeroes, the VAT-book amounts among them.
@@ -26,18 +27,8 @@ const QString CerosAsiento = QStringLiteral(
     "LIVA_ImpIVA = 0, LIVA_ImpIVARec = 0, LIVA_ImpIVA2 = 0, LIVA_ImpIVA3 = 0, LIVA_ImpIVA4 = 0, "
     "LIVA_Ret_Perc = 0, LIVA_Ret_IBtos = 0, LIVA_Ret_Ganancias = 0, LIVA_TOTAL = 0");
 
-bool es(const QString &tc, const char *codigo)
-{
-    return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
-}
-
-// The type under which a document's entry lines are filed: its accounting equivalent, or the type
-// itself where none is configured.
-QString tipoAsiento(const QString &tc)
-{
-    const QString equivalente = ast::ObtieneEquivalenciaContable(tc);
-    return ToziJix2::CodigoTipoComprobante(equivalente.isEmpty() ? tc : equivalente);
-}
+using AyudasVentas::igualRecortado;
+using AyudasVentas::tipoAsiento;
 
 // The entry lines of a document zeroed, with the annulled name and detail.
 ADODB::Sentencia asientoEnCero(const QString &tc, const QString &clave, const QString &nombre,
@@ -84,13 +75,13 @@ ADODB::Guion SentenciasAnulacion(const DocumentoAnulado &d)
     g << ADODB::Sentencia{
         QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
         {Valor(tc), Valor(id)}};
-    if (es(tc, "NC"))
+    if (igualRecortado(tc, "NC"))
         g << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC = NULL WHERE IDNC = ?"),
                               {Valor(id)}};
-    if (es(tc, "FC"))
+    if (igualRecortado(tc, "FC"))
         g << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA = NULL WHERE FACTURA = ?"),
                               {Valor(id)}};
-    if (es(tc, "ND") && es(d.lblTC, "NCPE")) {
+    if (igualRecortado(tc, "ND") && igualRecortado(d.lblTC, "NCPE")) {
         g << ADODB::Sentencia{QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE' AND "
                                              "SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),
                               {Valor(d.AP_Sucursal), Valor(d.AP_Numero), Valor(d.AP_Letra)}};

@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "util/constructores.h"
 #include "util/soporte.h"
 
@@ -18,7 +19,7 @@ namespace Ventas {
 
 namespace {
 
-const QString Texto = QStringLiteral("'");
+using AyudasVentas::Texto;
 
 MostrarFiltroOCPend &filtroInstalado()
 {
@@ -26,14 +27,7 @@ MostrarFiltroOCPend &filtroInstalado()
     return mostrar;
 }
 
-bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    const QString v = valor.trimmed();
-    for (const char *c : codigos)
-        if (v.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+using AyudasVentas::unoDeRecortado;
 
 QString tipo(const QString &tc)
 {
@@ -45,7 +39,7 @@ bool monedaExtranjera(const ValoresGrabacion &v)
     return ToziJix2::TextoANumero(v.mMonedaCpte.trimmed()) > 1;
 }
 
-QString campo(const EstadoVentas &f, const char *dataField)
+QString campoAplicado(const EstadoVentas &f, const char *dataField)
 {
     const int i = f.IndiceCampo(QLatin1String(dataField));
     if (i < 0)
@@ -87,7 +81,8 @@ DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t)
 {
     DatosAplicacion d;
     d.lblTC = f.lblTC;
-    d.AP_SucNroLetra = campo(f, "AP_SUCURSAL") + campo(f, "AP_NUMERO") + campo(f, "AP_LETRA");
+    d.AP_SucNroLetra =
+        campoAplicado(f, "AP_SUCURSAL") + campoAplicado(f, "AP_NUMERO") + campoAplicado(f, "AP_LETRA");
     d.mTotal = t.mTotal;
     d.NetoSinIVA = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
     return d;
@@ -101,21 +96,21 @@ QString TipoAplicadoGrabacion(const QString &lblTC)
 
 CasoAplicacion SeleccionAplicacion(const QString &TC, const QString &AP_TC, bool mAplicarAlCpteAsociado)
 {
-    if (unoDe(TC, {"ND"}) && unoDe(AP_TC, {"NCPE"}))
+    if (unoDeRecortado(TC, {"ND"}) && unoDeRecortado(AP_TC, {"NCPE"}))
         return CasoAplicacion::ConciliaNCPE;
-    if (unoDe(TC, {"FC", "TKFC", "TK"}) && unoDe(AP_TC, {"RM", "OT", "NP"}))
+    if (unoDeRecortado(TC, {"FC", "TKFC", "TK"}) && unoDeRecortado(AP_TC, {"RM", "OT", "NP"}))
         return CasoAplicacion::Aplicado;
-    if (unoDe(TC, {"FP"}) && unoDe(AP_TC, {"PR", "OT", "NP", "RM"}))
+    if (unoDeRecortado(TC, {"FP"}) && unoDeRecortado(AP_TC, {"PR", "OT", "NP", "RM"}))
         return CasoAplicacion::Aplicado;
-    if (unoDe(TC, {"FC", "FP", "TK"}) && unoDe(AP_TC, {"PR"}))
+    if (unoDeRecortado(TC, {"FC", "FP", "TK"}) && unoDeRecortado(AP_TC, {"PR"}))
         return CasoAplicacion::Aplicado;
-    if (unoDe(TC, {"RM"}) && unoDe(AP_TC, {"NP", "PR"}))
+    if (unoDeRecortado(TC, {"RM"}) && unoDeRecortado(AP_TC, {"NP", "PR"}))
         return CasoAplicacion::RemitoDePedido;
-    if (unoDe(TC, {"NC"}) && unoDe(AP_TC, {"FC"}))
+    if (unoDeRecortado(TC, {"NC"}) && unoDeRecortado(AP_TC, {"FC"}))
         return CasoAplicacion::Aplicado;
-    if (unoDe(TC, {"RM"}) && unoDe(AP_TC, {"RM"}))
+    if (unoDeRecortado(TC, {"RM"}) && unoDeRecortado(AP_TC, {"RM"}))
         return CasoAplicacion::RemitoDeRemito;
-    if (unoDe(AP_TC, {"RMS", "OTS", "PRS"}))
+    if (unoDeRecortado(AP_TC, {"RMS", "OTS", "PRS"}))
         return CasoAplicacion::DocumentosPicados;
     if (mAplicarAlCpteAsociado)
         return CasoAplicacion::Inversa;
@@ -156,7 +151,7 @@ void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &
     const QString apTc = tipo(TipoDeEtiqueta(d.lblTC));
     const QString suc = ap.mid(0, 4), nro = ap.mid(4, 8), letra = ap.mid(12, 1);
     Moneda importe;
-    if (unoDe(apTc, {"FC"}) && unoDe(v.TC, {"NC"})) {
+    if (unoDeRecortado(apTc, {"FC"}) && unoDeRecortado(v.TC, {"NC"})) {
         const Moneda saldo = d.ObtieneSaldoComprobante
                                  ? d.ObtieneSaldoComprobante(v.Cuenta.trimmed(), apTc, suc, nro, letra)
                                  : ast::ObtieneSaldoComprobante(v.Cuenta.trimmed(), apTc, suc, nro, letra);
@@ -196,9 +191,9 @@ void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, con
 bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const QString &AP_SucNroLetra,
                                   const QString &lblTC)
 {
-    if (!esElectronico || !unoDe(TC, {"NC", "ND"}))
+    if (!esElectronico || !unoDeRecortado(TC, {"NC", "ND"}))
         return false;
-    return AP_SucNroLetra.trimmed().isEmpty() || !unoDe(lblTC, {"FC"});
+    return AP_SucNroLetra.trimmed().isEmpty() || !unoDeRecortado(lblTC, {"FC"});
 }
 
 MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar)

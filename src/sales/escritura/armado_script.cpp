@@ -2,6 +2,7 @@
 
 #include "sales/escritura/armado_script.h"
 
+#include "sales/ayudas_ventas.h"
 #include "sales/escritura/acumulador_saldos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/eliminacion_cpte.h"
@@ -27,32 +28,12 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("ActualizarDatos");
+const QString RutinaArmadoScript = QStringLiteral("ActualizarDatos");
 
-bool es(const QString &texto, const char *valor)
-{
-    return texto.trimmed().compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
-
-QString texto(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
-
-// The driver's append: the text into the list's free last element, then a new free one.
-void agrega(QStringList &lista, const QString &sentencia)
-{
-    if (lista.isEmpty())
-        lista << QString();
-    lista.last() = sentencia;
-    lista << QString();
-}
-
-bool enModificacion(const EstadoVentas &f)
-{
-    return f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
-           f.mModificacionRecepcion;
-}
+using AyudasVentas::agrega;
+using AyudasVentas::enModificacion;
+using AyudasVentas::igualRecortado;
+using AyudasVentas::textoSql;
 
 ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
 {
@@ -68,7 +49,7 @@ ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
 std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
                                           QStringList &ListaDeSentencias)
 {
-    if (!es(w.TC, "RM") || !f.mDevolucionProveedores || g.mScriptNCPE.trimmed().isEmpty())
+    if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || g.mScriptNCPE.trimmed().isEmpty())
         return std::nullopt;
     DB_Dll &db = gDB_Dll();
     const QString anterior; // the register type the save held so far: none
@@ -147,8 +128,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     const ServiciosArmado &sa = g.armado.servicios;
     EstadoCabecera &c = *g.cabecera;
     QStringList &lista = ListaDeSentencias;
-    QString SucNroLetra =
-        f.TextoCampo("SUCURSAL", Rutina) + f.TextoCampo("NUMERO", Rutina) + f.TextoCampo("LETRA", Rutina);
+    QString SucNroLetra = f.TextoCampo("SUCURSAL", RutinaArmadoScript) +
+                          f.TextoCampo("NUMERO", RutinaArmadoScript) +
+                          f.TextoCampo("LETRA", RutinaArmadoScript);
     QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
     QString AP_SucNroLetra = w.AP_IdComprobante;
     const QString AP_TC = w.AP_TC;
@@ -234,8 +216,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
             ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
             agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") +
                               DB_Dll::SQLValue(Valor(ahora)) +
-                              QStringLiteral(", finalizada = 1 where tc = ") + texto(AP_TC.trimmed()) +
-                              QStringLiteral(" and idcomprobante = ") + texto(AP_SucNroLetra));
+                              QStringLiteral(", finalizada = 1 where tc = ") + textoSql(AP_TC.trimmed()) +
+                              QStringLiteral(" and idcomprobante = ") + textoSql(AP_SucNroLetra));
         }
         break;
     case CasoAplicacion::DocumentosPicados:
@@ -249,21 +231,21 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // The origin documents closed, a reception's equipment, a transport note stored finalised, the
     // loan returned, the mutual-society vouchers invoiced.
     SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
-    const QString codigoMant = f.TextoCampo("CODIGOMANT", Rutina).trimmed();
-    if (es(TC, "REC") && !codigoMant.isEmpty())
+    const QString codigoMant = f.TextoCampo("CODIGOMANT", RutinaArmadoScript).trimmed();
+    if (igualRecortado(TC, "REC") && !codigoMant.isEmpty())
         agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=") +
-                          texto(ToziJix2::FormaCodigo(codigoMant, 25)) + QStringLiteral(" WHERE TC = ") +
-                          texto(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") + texto(SucNroLetra) +
-                          u' ');
+                          textoSql(ToziJix2::FormaCodigo(codigoMant, 25)) + QStringLiteral(" WHERE TC = ") +
+                          textoSql(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                          textoSql(SucNroLetra) + u' ');
     if (f.mRemitoTR)
         agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                          texto(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") + texto(SucNroLetra) +
-                          u' ');
+                          textoSql(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                          textoSql(SucNroLetra) + u' ');
     if (c.mDevolucionEnComodato && !AP_TC.trimmed().isEmpty() && AP_TC.trimmed() != u"..." &&
         !AP_SucNroLetra.trimmed().isEmpty())
         agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                          texto(AP_TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          texto(AP_SucNroLetra) + u' ');
+                          textoSql(AP_TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                          textoSql(AP_SucNroLetra) + u' ');
     if (sa.ScriptMutualesFacturadas)
         agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales));
 

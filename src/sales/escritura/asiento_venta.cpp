@@ -9,6 +9,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/totals/modelo_totales.h"
 #include "startup/carga_configuracion.h"
@@ -23,25 +24,19 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("AgregaLineaAsiento");
+const QString RutinaLineaAsiento = QStringLiteral("AgregaLineaAsiento");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
-const QString &campo(const EstadoVentas &f, const char *dataField)
+const QString &campoAsiento(const EstadoVentas &f, const char *dataField)
 {
-    return f.TextoCampo(dataField, Rutina);
+    return f.TextoCampo(dataField, RutinaLineaAsiento);
 }
 
-QString texto(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
+using AyudasVentas::textoSql;
 
-QString importe(const Valor &v)
+QString valorSqlNumero(const Valor &v)
 {
     return DB_Dll::SQLValue(v, QStringLiteral("@"));
 }
@@ -54,7 +49,7 @@ QString fecha(const QDate &d)
 // A code right-aligned in `ancho` characters, quoted.
 QString codigo(const QString &v, int ancho)
 {
-    return texto(ToziJix2::FormatoCodigo(v, ancho));
+    return textoSql(ToziJix2::FormatoCodigo(v, ancho));
 }
 
 // The number at the start of a text (0 for none), as a bare number.
@@ -62,7 +57,7 @@ QString numeroInicial(const QString &v)
 {
     const double n = Valor::Val(v);
     if (!std::isfinite(n))
-        throw ErrorVB(6, QStringLiteral("Desbordamiento"), Rutina);
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), RutinaLineaAsiento);
     return QString::number(n, 'g', 15);
 }
 
@@ -76,12 +71,12 @@ QString enteroONulo(const QString &v)
 
 // The columns of the statement while it is built, in gListaCamposValores. Whatever leaves the
 // writer, the list is left empty.
-class Fila {
+class FilaAsiento {
 public:
-    Fila() { ModGlobal::gListaCamposValores.clear(); }
-    ~Fila() { ModGlobal::gListaCamposValores.clear(); }
-    Fila(const Fila &) = delete;
-    Fila &operator=(const Fila &) = delete;
+    FilaAsiento() { ModGlobal::gListaCamposValores.clear(); }
+    ~FilaAsiento() { ModGlobal::gListaCamposValores.clear(); }
+    FilaAsiento(const FilaAsiento &) = delete;
+    FilaAsiento &operator=(const FilaAsiento &) = delete;
 
     void agrega(const char *columna, const QString &valorSql)
     {
@@ -90,7 +85,7 @@ public:
 };
 
 // The copy of the document header and its VAT-book amounts, on the entry's header line.
-void columnasLibroIva(Fila &fila, const EstadoAsiento &s, const DocumentoAsiento &d)
+void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const DocumentoAsiento &d)
 {
     const clsTotales &t = d.t;
     bool sinSigno = false;
@@ -99,20 +94,21 @@ void columnasLibroIva(Fila &fila, const EstadoAsiento &s, const DocumentoAsiento
         throw ErrorVB(5,
                       QStringLiteral("No se pudo obtener el signo del comprobante ") +
                           ToziJix2::CodigoTipoComprobante(d.TC),
-                      Rutina);
-    const auto conSigno = [signo](Moneda m) { return importe(Valor(m * std::int64_t(signo))); };
+                      RutinaLineaAsiento);
+    const auto conSigno = [signo](Moneda m) { return valorSqlNumero(Valor(m * std::int64_t(signo))); };
 
-    fila.agrega("CabCuenta", texto(campo(d.f, "CUENTA").trimmed()));
-    fila.agrega("CabNombre", texto(campo(d.f, "NOMBRE").trimmed()));
-    fila.agrega("CabCuit", texto(campo(d.f, "DOCUMENTONUMERO").trimmed()));
-    fila.agrega("CabCondIVA", codigo(campo(d.f, "CONDICIONIVA"), 4));
+    fila.agrega("CabCuenta", textoSql(campoAsiento(d.f, "CUENTA").trimmed()));
+    fila.agrega("CabNombre", textoSql(campoAsiento(d.f, "NOMBRE").trimmed()));
+    fila.agrega("CabCuit", textoSql(campoAsiento(d.f, "DOCUMENTONUMERO").trimmed()));
+    fila.agrega("CabCondIVA", codigo(campoAsiento(d.f, "CONDICIONIVA"), 4));
     const bool debitosProveedores = d.f.mDebitosProveedores || d.f.mEDebitosProveedores;
     fila.agrega("LIVA_TIPO", debitosProveedores ? QStringLiteral("'Compras'") : QStringLiteral("'Vadoza'"));
     fila.agrega("LIVA_TOTAL", conSigno(t.mTotal));
     fila.agrega("LIVA_IMPNETOGRAV", conSigno(t.mNetoGravado));
     if (s.ArtExentoaNoGrav)
-        fila.agrega("LIVA_IMPNETONGRAV", importe(Valor(t.mNetoNoGravado * std::int64_t(signo) -
-                                                       t.mNetoNOGravadoInsumos * std::int64_t(signo))));
+        fila.agrega("LIVA_IMPNETONGRAV",
+                    valorSqlNumero(Valor(t.mNetoNoGravado * std::int64_t(signo) -
+                                         t.mNetoNOGravadoInsumos * std::int64_t(signo))));
     else
         fila.agrega("LIVA_IMPNETONGRAV", conSigno(t.mNetoNoGravado));
     fila.agrega("LIVA_IMPIVA", conSigno(t.mImporteIVA));
@@ -120,18 +116,18 @@ void columnasLibroIva(Fila &fila, const EstadoAsiento &s, const DocumentoAsiento
     fila.agrega("LIVA_IMPIVA2", conSigno(t.mImporteIVA2));
     fila.agrega("LIVA_IMPIVA3", conSigno(t.mImporteIVA3));
     if (s.ArtExentoaNoGrav)
-        fila.agrega("LIVA_EXENTO", importe(Valor(t.mImpuestoInterno * std::int64_t(signo) +
-                                                 t.mNetoNOGravadoInsumos * std::int64_t(signo))));
+        fila.agrega("LIVA_EXENTO", valorSqlNumero(Valor(t.mImpuestoInterno * std::int64_t(signo) +
+                                                        t.mNetoNOGravadoInsumos * std::int64_t(signo))));
     else
         fila.agrega("LIVA_EXENTO", conSigno(t.mImpuestoInterno));
     fila.agrega("LIVA_ITC", conSigno(t.mImpuestoITC));
-    fila.agrega("LIVA_RET_GANANCIAS", importe(Valor(0)));
+    fila.agrega("LIVA_RET_GANANCIAS", valorSqlNumero(Valor(0)));
     fila.agrega("LIVA_RET_IBTOS", conSigno(t.mPercepcionIBrutos));
     fila.agrega("LIVA_RET_PERC", conSigno(t.mPercepcionIVA));
-    fila.agrega("LIVA_ALICIVA", importe(Valor(t.mAlicIVA)));
-    fila.agrega("LIVA_ALICIVAREC", importe(Valor(t.mAlicIVARec)));
-    fila.agrega("LIVA_ALICIVA2", importe(Valor(t.mAlicIVA2)));
-    fila.agrega("LIVA_ALICIVA3", importe(Valor(t.mAlicIVA3)));
+    fila.agrega("LIVA_ALICIVA", valorSqlNumero(Valor(t.mAlicIVA)));
+    fila.agrega("LIVA_ALICIVAREC", valorSqlNumero(Valor(t.mAlicIVARec)));
+    fila.agrega("LIVA_ALICIVA2", valorSqlNumero(Valor(t.mAlicIVA2)));
+    fila.agrega("LIVA_ALICIVA3", valorSqlNumero(Valor(t.mAlicIVA3)));
 }
 
 } // namespace
@@ -143,35 +139,35 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     if (l.Cuenta.trimmed().isEmpty() || l.Importe == Moneda())
         return;
     if (a.Secuencia == std::numeric_limits<std::int16_t>::max())
-        throw ErrorVB(6, QStringLiteral("Desbordamiento"), Rutina);
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), RutinaLineaAsiento);
     const std::int16_t secuencia = std::int16_t(a.Secuencia + 1);
-    const auto fechaCpte = Regional::leerFecha(campo(d.f, "FECHA").trimmed());
+    const auto fechaCpte = Regional::leerFecha(campoAsiento(d.f, "FECHA").trimmed());
     if (!fechaCpte)
-        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaLineaAsiento);
     const QDate dia = fechaCpte->date();
 
-    Fila fila;
+    FilaAsiento fila;
     fila.agrega("Fecha", fecha(dia));
     fila.agrega("FechaSubDiario", fecha(dia));
-    fila.agrega("Mes_Operativo", texto(QString::number(dia.month())));
+    fila.agrega("Mes_Operativo", textoSql(QString::number(dia.month())));
     fila.agrega("[NUMERO ASIENTO]", QString::number(a.NumeroAsiento, 'g', 15));
-    fila.agrega("Cuenta", texto(l.Cuenta));
+    fila.agrega("Cuenta", textoSql(l.Cuenta));
     fila.agrega("SucursalCuenta", numeroInicial(l.SucursalCuenta));
     fila.agrega("Secuencia", QString::number(secuencia));
-    fila.agrega("CabImporte", importe(Valor(d.t.mTotal)));
-    fila.agrega("[Debe-Haber]", texto(l.DebeHaber));
-    fila.agrega("Importe", importe(Valor(l.Importe)));
-    fila.agrega("Periodo", texto(a.Periodo));
-    fila.agrega("TC", texto(a.TC));
-    fila.agrega("Sucursal", texto(a.Sucursal));
-    fila.agrega("Numero", texto(a.Numero));
-    fila.agrega("Letra", texto(a.Letra));
-    fila.agrega("Tipo_Reg", texto(a.Tipo_Reg));
-    fila.agrega("Detalle", texto(ToziJix2::CortaTexto(
-                               (s.Concepto ? *s.Concepto : campo(d.f, "CONCEPTO")).trimmed(), 200)));
+    fila.agrega("CabImporte", valorSqlNumero(Valor(d.t.mTotal)));
+    fila.agrega("[Debe-Haber]", textoSql(l.DebeHaber));
+    fila.agrega("Importe", valorSqlNumero(Valor(l.Importe)));
+    fila.agrega("Periodo", textoSql(a.Periodo));
+    fila.agrega("TC", textoSql(a.TC));
+    fila.agrega("Sucursal", textoSql(a.Sucursal));
+    fila.agrega("Numero", textoSql(a.Numero));
+    fila.agrega("Letra", textoSql(a.Letra));
+    fila.agrega("Tipo_Reg", textoSql(a.Tipo_Reg));
+    fila.agrega("Detalle", textoSql(ToziJix2::CortaTexto(
+                               (s.Concepto ? *s.Concepto : campoAsiento(d.f, "CONCEPTO")).trimmed(), 200)));
     fila.agrega("Moneda", codigo(s.mMonedaCpte4, 4));
-    fila.agrega("cotizacion", importe(Valor(s.Cotiza)));
-    const QString vendedor = campo(d.f, "IdVendedor").trimmed();
+    fila.agrega("cotizacion", valorSqlNumero(Valor(s.Cotiza)));
+    const QString vendedor = campoAsiento(d.f, "IdVendedor").trimmed();
     fila.agrega("IdVendedor", vendedor.isEmpty() ? QStringLiteral("Null") : codigo(vendedor, 4));
     fila.agrega("IdMotivo", codigo(a.IdMotivo, 4));
 
@@ -181,22 +177,22 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
 
     if (!l.IdBanco.trimmed().isEmpty()) {
         fila.agrega("IdBanco", codigo(l.IdBanco, 4));
-        fila.agrega("NroComprobanteBancario", texto(l.NroComprobanteBancario));
+        fila.agrega("NroComprobanteBancario", textoSql(l.NroComprobanteBancario));
         fila.agrega("Clearing", QString::number(l.Clearing));
         fila.agrega("ChPropio", l.ChPropio ? QStringLiteral("1") : QStringLiteral("0"));
         fila.agrega("Vencimiento",
                     l.VencimientoCheque.isValid() ? fecha(l.VencimientoCheque) : QStringLiteral("Null"));
-        fila.agrega("CuentaOrigen", texto(d.CuentaCpte));
+        fila.agrega("CuentaOrigen", textoSql(d.CuentaCpte));
     } else {
         const auto vence = Regional::leerFecha(d.lblDescVencimiento.trimmed());
         fila.agrega("Vencimiento", vence ? fecha(vence->date()) : QStringLiteral("Null"));
     }
     if (l.EsTarjeta) {
-        fila.agrega("TJ_NroSocio", texto(l.TJ_NroSocio.trimmed()));
-        fila.agrega("TJ_NroCupon", texto(l.TJ_NroCupon.trimmed()));
+        fila.agrega("TJ_NroSocio", textoSql(l.TJ_NroSocio.trimmed()));
+        fila.agrega("TJ_NroCupon", textoSql(l.TJ_NroCupon.trimmed()));
         fila.agrega("TJ_Cuotas", enteroONulo(l.TJ_Cuotas));
-        fila.agrega("TJ_Autorizo", texto(l.TJ_Autorizo));
-        fila.agrega("TJ_Observaciones", texto(l.TJ_Observaciones));
+        fila.agrega("TJ_Autorizo", textoSql(l.TJ_Autorizo));
+        fila.agrega("TJ_Observaciones", textoSql(l.TJ_Observaciones));
     }
     const QString usuario = ModGlobal::gUsuarioLogeado.trimmed();
     fila.agrega("USUARIO_LOGEADO", usuario.isEmpty() ? QStringLiteral("NULL") : codigo(usuario, 50));
@@ -204,15 +200,15 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     fila.agrega("IdCajas", caja.isEmpty() ? QStringLiteral("NULL") : codigo(caja, 4));
     fila.agrega("Unegocio", igual(ModGlobal::gUnidadNegocio.trimmed(), "Null")
                                 ? QStringLiteral("Null")
-                                : texto(ModGlobal::gUnidadNegocio));
+                                : textoSql(ModGlobal::gUnidadNegocio));
     if (!s.FechaGrabacion)
         s.FechaGrabacion = ModGlobal::FechaServidor().date();
     fila.agrega("FechaHora_Grabacion", fecha(*s.FechaGrabacion));
     if (gGeneracionPorLote || !d.AP_SucNroLetra.trimmed().isEmpty() || d.FacturaMutuales) {
-        fila.agrega("Tc_Origen", texto(d.AP_TC == QStringLiteral("...") ? d.TCMutual : d.AP_TC));
-        fila.agrega("CPTE_ORIGEN", texto(d.AP_SucNroLetra.trimmed().isEmpty()
-                                             ? d.SucursalMutual + d.NumeroMutual + d.LetraMutual
-                                             : d.AP_SucNroLetra));
+        fila.agrega("Tc_Origen", textoSql(d.AP_TC == QStringLiteral("...") ? d.TCMutual : d.AP_TC));
+        fila.agrega("CPTE_ORIGEN", textoSql(d.AP_SucNroLetra.trimmed().isEmpty()
+                                                ? d.SucursalMutual + d.NumeroMutual + d.LetraMutual
+                                                : d.AP_SucNroLetra));
     }
 
     QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");

@@ -11,6 +11,7 @@
 #include "document/grilla_flex.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/celdas_tareas.h"
 #include "startup/configuracion.h"
 #include "util/constructores.h"
@@ -19,7 +20,7 @@ namespace Ventas {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using AyudasVentas::CR;
 const QString MensajeDescuentos =
     QStringLiteral("No se ha informado la cuenta para imputar los Descuentos, corrija "
                    "esto desde configuración y vuelva a intentarlo");
@@ -30,11 +31,7 @@ const QString MensajeITC =
     QStringLiteral("No se ha informado la cuenta para imputar los impuestos ITC, corrija "
                    "esto desde configuración y vuelva a intentarlo");
 
-QString campo(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
 
 void agregaTexto(QStringList &lista, const QString &texto)
 {
@@ -108,7 +105,7 @@ private:
     std::optional<ParadaAsiento> repartir(const QString &motivo, bool anticipo)
     {
         DocumentoCuentasVenta dc(v.MSFlexGrid2, v.MSFlexGrid3, v.t);
-        dc.CodigoImputacion = campo(v.d.f, "CodigoImputacion");
+        dc.CodigoImputacion = textoCampo(v.d.f, "CodigoImputacion");
         dc.ChkServiciosExentos = v.d.f.ChkServiciosExentos != 0;
         dc.ChkInsumosExentos = v.d.f.ChkInsumosExentos != 0;
         return CuentasVentaPorMotivo(dc, motivo, v.CondIva, anticipo, cuentas, *db);
@@ -178,7 +175,7 @@ std::optional<ParadaAsiento> Armado::armar()
 
     a.Secuencia = 0;
     s.TrazaAsiento.clear();
-    const QString fechaTexto = campo(f, "FECHA");
+    const QString fechaTexto = textoCampo(f, "FECHA");
     const auto fecha = Regional::leerFecha(fechaTexto.trimmed());
     const int mes = fecha ? fecha->date().month() : 0;
     const QString tc = v.TC.trimmed().toUpper();
@@ -201,9 +198,9 @@ std::optional<ParadaAsiento> Armado::armar()
     }
     a.TC = k.tipoAsiento;
     a.Periodo = QString::number(v.PeriodoFiscal).trimmed();
-    a.Sucursal = campo(f, "SUCURSAL").trimmed();
-    a.Numero = campo(f, "NUMERO").trimmed();
-    a.Letra = campo(f, "LETRA").trimmed();
+    a.Sucursal = textoCampo(f, "SUCURSAL").trimmed();
+    a.Numero = textoCampo(f, "NUMERO").trimmed();
+    a.Letra = textoCampo(f, "LETRA").trimmed();
 
     // The same document's entry already stored (a rebuild replaces its own).
     if (!v.mModificacionFacturas && !v.RehaciendoAsiento) {

@@ -2,6 +2,7 @@
 
 #include "sales/escritura/cabecera_cpte.h"
 
+#include "sales/ayudas_ventas.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
@@ -23,26 +24,16 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("ActualizaDetalleComprobante");
+const QString RutinaCabecera = QStringLiteral("ActualizaDetalleComprobante");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (igual(valor, c))
-            return true;
-    return false;
-}
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 // The columns of the row while it is built, in gListaCamposValores: the first column goes into
 // the list's one element, each further one into a new last element.
-class Fila {
+class FilaCabecera {
 public:
-    Fila() { ModGlobal::gListaCamposValores.assign(1, ModGlobal::CampoValor{}); }
+    FilaCabecera() { ModGlobal::gListaCamposValores.assign(1, ModGlobal::CampoValor{}); }
 
     void agrega(const QString &columna, const QString &valorSql)
     {
@@ -80,9 +71,9 @@ private:
 };
 
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
-const QString &campo(const EstadoVentas &f, const char *dataField)
+const QString &campoCabecera(const EstadoVentas &f, const char *dataField)
 {
-    return f.TextoCampo(dataField, Rutina);
+    return f.TextoCampo(dataField, RutinaCabecera);
 }
 
 // A number as plain text: the invariant form with "." and no grouping.
@@ -133,7 +124,7 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
                                  QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,
                                  Moneda &Cotiza, bool &DescargaStock, bool &EnComodato)
 {
-    Fila fila;
+    FilaCabecera fila;
     const QString tc = ToziJix2::CodigoTipoComprobante(TC);
     QString tcOrigen = AP_TC;
     if (igual(tcOrigen, "RMS"))
@@ -143,9 +134,9 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     else if (igual(tcOrigen, "PRS"))
         tcOrigen = QStringLiteral("PR");
 
-    const auto fecha = Regional::leerFecha(campo(f, "FECHA"));
+    const auto fecha = Regional::leerFecha(campoCabecera(f, "FECHA"));
     if (!fecha)
-        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaCabecera);
     fila.texto("Fecha", Valor(*fecha));
     if (const auto reparto = idReparto(c, tc, DescargaStock))
         fila.bruto("IdReparto", *reparto);
@@ -154,28 +145,28 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
         fila.texto("FechaEstFin", Valor(*vence));
     else
         fila.bruto("FechaEstFin", QStringLiteral("Null"));
-    fila.texto("Recomendado_por", campo(f, "recomendado_por").trimmed());
+    fila.texto("Recomendado_por", campoCabecera(f, "recomendado_por").trimmed());
     fila.texto("TC", tc);
     fila.texto("IdComprobante", SucNroLetra);
     fila.texto("IdComplemento", QStringLiteral("0"));
-    fila.texto("Cuenta", campo(f, "CUENTA").trimmed());
-    fila.numero("SucursalCuenta", campo(f, "SucursalCuenta").trimmed());
-    fila.texto("Nombre", campo(f, "NOMBRE").trimmed());
-    fila.texto("DOMICILIO", ToziJix2::CortaTexto(campo(f, "DOMICILIO").trimmed(), 50));
-    fila.texto("Localidad", campo(f, "LOCALIDAD").trimmed());
-    fila.texto("CodigoPostal", ToziJix2::CortaTexto(campo(f, "CODIGOPOSTAL").trimmed(), 7));
-    fila.codigo("IDPROVINCIA", campo(f, "IDPROVINCIA").trimmed());
-    fila.texto("Observaciones", campo(f, "CONCEPTO").trimmed());
-    fila.texto("TELEFONO", campo(f, "TELEFONO").trimmed());
-    fila.codigo("DOCUMENTOTIPO", campo(f, "DOCUMENTOTIPO").trimmed());
-    fila.texto("DOCUMENTONUMERO", campo(f, "DOCUMENTONUMERO").trimmed());
+    fila.texto("Cuenta", campoCabecera(f, "CUENTA").trimmed());
+    fila.numero("SucursalCuenta", campoCabecera(f, "SucursalCuenta").trimmed());
+    fila.texto("Nombre", campoCabecera(f, "NOMBRE").trimmed());
+    fila.texto("DOMICILIO", ToziJix2::CortaTexto(campoCabecera(f, "DOMICILIO").trimmed(), 50));
+    fila.texto("Localidad", campoCabecera(f, "LOCALIDAD").trimmed());
+    fila.texto("CodigoPostal", ToziJix2::CortaTexto(campoCabecera(f, "CODIGOPOSTAL").trimmed(), 7));
+    fila.codigo("IDPROVINCIA", campoCabecera(f, "IDPROVINCIA").trimmed());
+    fila.texto("Observaciones", campoCabecera(f, "CONCEPTO").trimmed());
+    fila.texto("TELEFONO", campoCabecera(f, "TELEFONO").trimmed());
+    fila.codigo("DOCUMENTOTIPO", campoCabecera(f, "DOCUMENTOTIPO").trimmed());
+    fila.texto("DOCUMENTONUMERO", campoCabecera(f, "DOCUMENTONUMERO").trimmed());
     fila.codigo("CondicionIva", CondIVA.trimmed());
     fila.codigo("IDCOND_CPRA_VTA", CondVta.trimmed());
-    fila.bruto("ClasePrecio", numeroPlano(Valor::Val(campo(f, "CLASEPR"))));
-    fila.codigo("idmotivocpravta", campo(f, "IdMotivoVta").trimmed());
-    fila.codigoONulo("IdVendedor", campo(f, "IdVendedor"));
-    fila.codigoONulo("IdDeposito", campo(f, "IdDeposito"));
-    fila.codigoONulo("IdLista", campo(f, "IdLista"));
+    fila.bruto("ClasePrecio", numeroPlano(Valor::Val(campoCabecera(f, "CLASEPR"))));
+    fila.codigo("idmotivocpravta", campoCabecera(f, "IdMotivoVta").trimmed());
+    fila.codigoONulo("IdVendedor", campoCabecera(f, "IdVendedor"));
+    fila.codigoONulo("IdDeposito", campoCabecera(f, "IdDeposito"));
+    fila.codigoONulo("IdLista", campoCabecera(f, "IdLista"));
     if (!AP_SucNroLetra.trimmed().isEmpty()) {
         fila.texto("TCOrigen", ToziJix2::CodigoTipoComprobante(tcOrigen));
         fila.texto("ComprobanteOrigen", AP_SucNroLetra);
@@ -217,8 +208,8 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     fila.bruto("ExentoIvaArticulos", unoCero(f.ChkInsumosExentos == 1));
     fila.bruto("ExentoIvaOtros", unoCero(f.ChkOtrosExentos == 1));
     fila.bruto("Impreso", unoCero(c.TbarImp1 == 1));
-    fila.bruto("Devoluciones", numeroPlano(ToziJix2::TextoANumero(campo(f, "Devoluciones"))));
-    fila.texto("NroComprobanteAsociado", campo(f, "NroComprobanteAsociado"));
+    fila.bruto("Devoluciones", numeroPlano(ToziJix2::TextoANumero(campoCabecera(f, "Devoluciones"))));
+    fila.texto("NroComprobanteAsociado", campoCabecera(f, "NroComprobanteAsociado"));
     fila.bruto("Anticipo", unoCero(f.mEsFacturaAnticipo));
     fila.numero("ImpAnticipo", t.mImporteFCAnticipo);
     fila.texto("NroAnticipo", c.mIdCpteAnticipo);
@@ -281,9 +272,9 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
         fila.numero("Complementario", 1);
     if (f.mNPSinAprobar)
         fila.bruto("APROBADO", QStringLiteral("1"));
-    fila.texto("AdicionalDMD", campo(f, "ADICIONALDMD"));
-    fila.texto("SOLICITANTE", campo(f, "SOLICITANTE"));
-    fila.texto("CODIGOMANT", campo(f, "CODIGOMANT"));
+    fila.texto("AdicionalDMD", campoCabecera(f, "ADICIONALDMD"));
+    fila.texto("SOLICITANTE", campoCabecera(f, "SOLICITANTE"));
+    fila.texto("CODIGOMANT", campoCabecera(f, "CODIGOMANT"));
     fila.texto("FechaHora_Grabacion", Valor(ModGlobal::FechaServidor()));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_CPTE ");

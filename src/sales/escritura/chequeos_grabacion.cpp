@@ -8,6 +8,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/datos_cpte.h"
 #include "sales/validacion/soporte_validacion.h"
@@ -21,7 +22,7 @@ namespace Ventas {
 
 namespace {
 
-QString caja(EstadoVentas &f, const char *dataField)
+QString cajaRecortada(EstadoVentas &f, const char *dataField)
 {
     const int i = f.IndiceCampo(QLatin1String(dataField));
     if (i < 0)
@@ -30,18 +31,8 @@ QString caja(EstadoVentas &f, const char *dataField)
     return f.txtfields[std::size_t(i)].Text.trimmed();
 }
 
-bool es(const QString &texto, const char *valor)
-{
-    return texto.trimmed().compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &tc, std::initializer_list<const char *> tipos)
-{
-    for (const char *t : tipos)
-        if (es(tc, t))
-            return true;
-    return false;
-}
+using AyudasVentas::igualRecortado;
+using AyudasVentas::unoDeRecortado;
 
 // One step of the checks under the save's trap: Retry runs it again; any other answer ends the
 // save (nothing is written yet).
@@ -153,30 +144,30 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
         VerSiDescargaStock(f, e, w.DescargaStock, w.FacturacionRemitos, w.FacturacionPedidos,
                            w.FacturacionOTS);
     };
-    if (es(TC, "RM")) {
+    if (igualRecortado(TC, "RM")) {
         w.DescargaStock = !f.mDescargaStockxReparto;
         if (f.mRemitosReparto || f.mRemitoTR)
             w.DescargaStock = false;
         if (w.DescargaStock)
-            w.DescargaStock = es(cfg(QStringLiteral("DescargaStockRemitos")), "SI");
+            w.DescargaStock = igualRecortado(cfg(QStringLiteral("DescargaStockRemitos")), "SI");
         if (g.cabecera->mDevolucionEnComodato || f.mRemitoTransferencia || f.mDevolucionProveedores)
             w.DescargaStock = true;
         w.AfectaLibroDeIVA = false;
-    } else if (unoDe(TC, {"FC", "TK", "TKFC"})) {
+    } else if (unoDeRecortado(TC, {"FC", "TK", "TKFC"})) {
         porVerSiDescarga();
         w.GeneraAsientoVadoza = true;
         w.AP_TC = lblTC;
-    } else if (es(TC, "NCFP")) {
+    } else if (igualRecortado(TC, "NCFP")) {
         w.GeneraAsientoVadoza = !g.mUsaFacturaProformaSinRegistracion;
         w.AfectaLibroDeIVA = false;
-    } else if (unoDe(TC, {"NC", "ND"})) {
+    } else if (unoDeRecortado(TC, {"NC", "ND"})) {
         w.GeneraAsientoVadoza = true;
-    } else if (es(TC, "FP")) {
+    } else if (igualRecortado(TC, "FP")) {
         porVerSiDescarga();
         w.GeneraAsientoVadoza = !g.mUsaFacturaProformaSinRegistracion;
         w.AfectaLibroDeIVA = false;
         w.AP_TC = lblTC;
-    } else if (unoDe(TC, {"NP", "PR", "REC"})) {
+    } else if (unoDeRecortado(TC, {"NP", "PR", "REC"})) {
         w.DescargaStock = false;
         w.AfectaLibroDeIVA = false;
         w.AP_TC = lblTC;
@@ -222,7 +213,8 @@ private:
     // Step 2: the exempt VAT-book column of the articles' non-taxed net.
     bool articulosExentos()
     {
-        return paso(f, [&] { w.ArtExentoaNoGrav = es(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI"); });
+        return paso(
+            f, [&] { w.ArtExentoaNoGrav = igualRecortado(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI"); });
     }
 
     // Step 3: the form's own checks.
@@ -230,7 +222,8 @@ private:
     {
         bool sigue = true;
         const bool corrio = paso(f, [&] {
-            w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
+            w.IdComprobante =
+                cajaRecortada(f, "SUCURSAL") + cajaRecortada(f, "NUMERO") + cajaRecortada(f, "LETRA");
             QString mensaje;
             if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
                 Dialogos::MsgBox(mensaje, vbOKOnly, QString());
@@ -258,7 +251,7 @@ private:
     {
         bool fecha = true;
         if (!paso(f, [&] {
-                w.FechaCpte = caja(f, "FECHA");
+                w.FechaCpte = cajaRecortada(f, "FECHA");
                 fecha = Regional::leerFecha(w.FechaCpte).has_value();
                 if (fecha && !Regional::leerFecha(c.lblDescVencimiento.trimmed()))
                     c.lblDescVencimiento = w.FechaCpte;
@@ -306,19 +299,22 @@ private:
     {
         return paso(f, [&] {
             w.TC = ToziJix2::CodigoTipoComprobante(f.FNTC().trimmed());
-            w.CondIVA = ToziJix2::FormatoCodigo(caja(f, "CONDICIONIVA"), 4);
+            w.CondIVA = ToziJix2::FormatoCodigo(cajaRecortada(f, "CONDICIONIVA"), 4);
             w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
-            const QString motivo = caja(f, "IDMOTIVOVTA");
+            const QString motivo = cajaRecortada(f, "IDMOTIVOVTA");
             w.IdMotivoVta = ToziJix2::FormatoCodigo(motivo, 4);
-            const QString columna = es(f.mTablaMotivos, "V_TA_MotivoCpra") ? QStringLiteral("IdMotivoCpra")
-                                                                           : QStringLiteral("IdMotivoVta");
+            const QString columna = igualRecortado(f.mTablaMotivos, "V_TA_MotivoCpra")
+                                        ? QStringLiteral("IdMotivoCpra")
+                                        : QStringLiteral("IdMotivoVta");
             w.DescMotivo = gDB_Dll()
                                .DatosTabla(f.mTablaMotivos, motivo, QStringLiteral("DESCRIPCION"), columna)
                                .textoNoNulo();
-            w.Cuenta = caja(f, "CUENTA");
-            w.CondVta = caja(f, "IDCOND_CPRA_VTA");
-            w.IdComprobante = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
-            w.AP_IdComprobante = caja(f, "AP_SUCURSAL") + caja(f, "AP_NUMERO") + caja(f, "AP_LETRA");
+            w.Cuenta = cajaRecortada(f, "CUENTA");
+            w.CondVta = cajaRecortada(f, "IDCOND_CPRA_VTA");
+            w.IdComprobante =
+                cajaRecortada(f, "SUCURSAL") + cajaRecortada(f, "NUMERO") + cajaRecortada(f, "LETRA");
+            w.AP_IdComprobante = cajaRecortada(f, "AP_SUCURSAL") + cajaRecortada(f, "AP_NUMERO") +
+                                 cajaRecortada(f, "AP_LETRA");
         });
     }
 
@@ -348,7 +344,7 @@ private:
     // header names none (or another type), and looked for.
     bool comprobanteAplicado()
     {
-        if (!gEsCpteElectronico || !unoDe(w.TC, {"NC", "ND"}))
+        if (!gEsCpteElectronico || !unoDeRecortado(w.TC, {"NC", "ND"}))
             return true;
         QString aplicado = w.AP_IdComprobante;
         if (DebePedirComprobanteAplicado(w.TC, true, w.AP_IdComprobante, f.lblTC)) {
@@ -407,7 +403,7 @@ private:
     // Step 14: the delivery-run commitment.
     bool compromisoReparto()
     {
-        if (c.ChkReparto != 1 || !es(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
+        if (c.ChkReparto != 1 || !igualRecortado(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
             g.mDesdeRemitoReparto || !f.mDescargaStockxReparto)
             return true;
         if (Dialogos::MsgBox(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "

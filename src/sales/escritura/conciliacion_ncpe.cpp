@@ -6,6 +6,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/totals/modelo_totales.h"
 #include "startup/configuracion.h"
 
@@ -13,18 +14,15 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("ConciliaNCPE");
+const QString RutinaConciliaNCPE = QStringLiteral("ConciliaNCPE");
 
-QString texto(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
+using AyudasVentas::textoSql;
 
 // The pending note's key as a condition, after its type.
 QString clave(const DatosConciliaNCPE &d)
 {
-    return QStringLiteral(" AND SUCURSAL = ") + texto(d.Sucursal) + QStringLiteral(" AND NUMERO = ") +
-           texto(d.Numero) + QStringLiteral(" AND LETRA = ") + texto(d.Letra);
+    return QStringLiteral(" AND SUCURSAL = ") + textoSql(d.Sucursal) + QStringLiteral(" AND NUMERO = ") +
+           textoSql(d.Numero) + QStringLiteral(" AND LETRA = ") + textoSql(d.Letra);
 }
 
 } // namespace
@@ -33,13 +31,13 @@ DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const clsTotales &t
 {
     DatosConciliaNCPE d;
     d.lblTC = f.lblTC;
-    d.Sucursal = f.TextoCampo("AP_Sucursal", Rutina);
-    d.Numero = f.TextoCampo("AP_Numero", Rutina);
-    d.Letra = f.TextoCampo("AP_Letra", Rutina);
+    d.Sucursal = f.TextoCampo("AP_Sucursal", RutinaConciliaNCPE);
+    d.Numero = f.TextoCampo("AP_Numero", RutinaConciliaNCPE);
+    d.Letra = f.TextoCampo("AP_Letra", RutinaConciliaNCPE);
     d.mOtrosSinIVA = t.mOtrosSinIVA;
     d.TC = TC;
-    d.SucNroLetra =
-        f.TextoCampo("Sucursal", Rutina) + f.TextoCampo("Numero", Rutina) + f.TextoCampo("Letra", Rutina);
+    d.SucNroLetra = f.TextoCampo("Sucursal", RutinaConciliaNCPE) +
+                    f.TextoCampo("Numero", RutinaConciliaNCPE) + f.TextoCampo("Letra", RutinaConciliaNCPE);
     return d;
 }
 
@@ -87,12 +85,12 @@ void ConciliaNCPE(const DatosConciliaNCPE &d, const GeneraContraAsientoFn &Gener
                   QStringList &ListaDeSentencias)
 {
     if (!GeneraContraAsiento)
-        throw ErrorVB(5, QStringLiteral("Opcion no Implementada!"), Rutina);
+        throw ErrorVB(5, QStringLiteral("Opcion no Implementada!"), RutinaConciliaNCPE);
     const QString contra =
         GeneraContraAsiento(d.lblTC, d.Sucursal, d.Numero, d.Letra, d.lblTC, true, d.TC, d.SucNroLetra);
     ListaDeSentencias << QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE'") + clave(d) << QString();
     ListaDeSentencias << contra + QStringLiteral("\r\nUPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ") +
-                             texto(d.lblTC) + clave(d)
+                             textoSql(d.lblTC) + clave(d)
                       << QString();
 }
 

@@ -1,6 +1,7 @@
 // Whether a sales document being saved moves stock.
 
 #include "sales/escritura/descarga_stock.h"
+#include "sales/ayudas_ventas.h"
 
 #include <initializer_list>
 
@@ -8,13 +9,7 @@ namespace Ventas {
 
 namespace {
 
-bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (valor.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+using AyudasVentas::unoDe;
 
 } // namespace
 

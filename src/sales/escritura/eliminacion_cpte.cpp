@@ -4,27 +4,20 @@
 #include "sales/escritura/eliminacion_cpte.h"
 
 #include "db/db_dll.h"
+#include "sales/ayudas_ventas.h"
 
 namespace Ventas {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-
-QString texto(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
-
-bool es(const QString &codigo, const char *tipo)
-{
-    return codigo.trimmed().compare(QLatin1String(tipo), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::CRLF;
+using AyudasVentas::igualRecortado;
+using AyudasVentas::textoSql;
 
 QString porClave(const char *tabla, const QString &TC, const QString &K)
 {
-    return QStringLiteral("DELETE ") + QLatin1String(tabla) + QStringLiteral(" WHERE TC = ") + texto(TC) +
-           QStringLiteral(" AND IDCOMPROBANTE = ") + texto(K);
+    return QStringLiteral("DELETE ") + QLatin1String(tabla) + QStringLiteral(" WHERE TC = ") + textoSql(TC) +
+           QStringLiteral(" AND IDCOMPROBANTE = ") + textoSql(K);
 }
 
 } // namespace
@@ -34,14 +27,15 @@ void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdC
     const QString K = IdCargado.trimmed();
     QString script;
     if (f.mModificacionRemitos || f.mModificacionFacturas) {
-        script = porClave("V_MV_RESERVAS", TC, K) + CrLf + porClave("V_MV_STOCK", TC, K) + CrLf +
-                 QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + texto(TC) +
-                 QStringLiteral(" AND SUCURSAL = ") + texto(K.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") +
-                 texto(K.mid(4, 8)) + QStringLiteral(" AND LETRA = ") + texto(K.mid(12, 1));
+        script = porClave("V_MV_RESERVAS", TC, K) + CRLF + porClave("V_MV_STOCK", TC, K) + CRLF +
+                 QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + textoSql(TC) +
+                 QStringLiteral(" AND SUCURSAL = ") + textoSql(K.mid(0, 4)) +
+                 QStringLiteral(" AND NUMERO = ") + textoSql(K.mid(4, 8)) + QStringLiteral(" AND LETRA = ") +
+                 textoSql(K.mid(12, 1));
     }
-    script += CrLf;
+    script += CRLF;
     for (const char *tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS", "V_MV_CPTE"})
-        script += porClave(tabla, TC, K) + CrLf;
+        script += porClave(tabla, TC, K) + CRLF;
     SqlTemp = script + SqlTemp;
 }
 
@@ -59,17 +53,18 @@ void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QStri
 void GeneraScriptFP(QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                     const QString &AP_SucNroLetra)
 {
-    if (!es(AP_TC, "FP") || !es(TC, "FC"))
+    if (!igualRecortado(AP_TC, "FP") || !igualRecortado(TC, "FC"))
         return;
     const QString &P = AP_SucNroLetra;
-    const QString tipo = texto(AP_TC.trimmed());
-    const QString sucursal = texto(P.mid(0, 4)), numero = texto(P.mid(4, 8)), letra = texto(P.mid(12, 1));
+    const QString tipo = textoSql(AP_TC.trimmed());
+    const QString sucursal = textoSql(P.mid(0, 4)), numero = textoSql(P.mid(4, 8)),
+                  letra = textoSql(P.mid(12, 1));
     ListaDeSentencias << QStringLiteral("DELETE MV_ASIENTOS where TC = ") + tipo +
                              QStringLiteral(" AND  sucursal = ") + sucursal +
                              QStringLiteral(" AND  numero = ") + numero + QStringLiteral(" AND  letra = ") +
                              letra;
     ListaDeSentencias << QStringLiteral("DELETE V_MV_STOCK where TC = ") + tipo +
-                             QStringLiteral(" AND  IDCOMPROBANTE  = ") + texto(P) + u' ';
+                             QStringLiteral(" AND  IDCOMPROBANTE  = ") + textoSql(P) + u' ';
     ListaDeSentencias << QStringLiteral("DELETE MV_APLICACION where TC = ") + tipo +
                              QStringLiteral(" AND sucursal = ") + sucursal +
                              QStringLiteral(" AND numero = ") + numero + QStringLiteral(" AND letra = ") +

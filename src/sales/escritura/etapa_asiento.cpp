@@ -4,16 +4,13 @@
 
 #include "document/ast.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 
 namespace Ventas {
 
 namespace {
 
-QString campo(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
 
 bool desbalanceado(const DatosAsientoEnCurso &a, Moneda tolerancia)
 {
@@ -54,7 +51,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
     if (e.GeneraAsientoVadoza) {
         if (e.mTieneMutuales && e.servicios.AsientoMutuales)
             e.servicios.AsientoMutuales(ListaDeSentencias);
-        const QString concepto = campo(e.venta.d.f, "CONCEPTO");
+        const QString concepto = textoCampo(e.venta.d.f, "CONCEPTO");
         s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
             return p;
@@ -118,10 +115,10 @@ std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacio
 {
     return [&e](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
         const EstadoVentas &f = e.venta.d.f;
-        e.venta.SucNroLetra = campo(f, "SUCURSAL") + campo(f, "NUMERO") + campo(f, "LETRA");
-        e.IdComprobante =
-            (campo(f, "SUCURSAL").trimmed() + campo(f, "NUMERO").trimmed() + campo(f, "LETRA").trimmed())
-                .trimmed();
+        e.venta.SucNroLetra = textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA");
+        e.IdComprobante = (textoCampo(f, "SUCURSAL").trimmed() + textoCampo(f, "NUMERO").trimmed() +
+                           textoCampo(f, "LETRA").trimmed())
+                              .trimmed();
         if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
             return p;
         if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())

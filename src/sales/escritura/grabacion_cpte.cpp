@@ -2,6 +2,7 @@
 // script, authorisation, counter and commit in one transaction, then the steps after the commit.
 #include "sales/escritura/grabacion_cpte.h"
 
+#include "sales/ayudas_ventas.h"
 #include "sales/escritura/acumulador_saldos.h"
 #include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
@@ -59,11 +60,7 @@ QString &caja(EstadoVentas &f, const char *dataField)
     return f.txtfields[std::size_t(i)].Text;
 }
 
-bool enModificacion(const EstadoVentas &f)
-{
-    return f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
-           f.mModificacionRecepcion;
-}
+using AyudasVentas::enModificacion;
 
 bool esClaveDuplicada(long nativo)
 {

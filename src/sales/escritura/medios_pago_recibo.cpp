@@ -1,5 +1,6 @@
 // The payment rows of a cash sale's receipt as lines of its collection entry.
 
+#include "sales/ayudas_ventas.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 
@@ -23,21 +24,15 @@ namespace {
 
 using namespace ModMediosDePago;
 
-const QString Rutina = QStringLiteral("ArmaLineasMediosDePago");
+const QString RutinaMediosDePago = QStringLiteral("ArmaLineasMediosDePago");
 const QString SinCuentaCheques = QStringLiteral("No se ha informado la Cuenta Caja Cheques de 3ros., corrija "
                                                 "esto desde configuración y vuelva a intentarlo");
 const QString SinBanco = QStringLiteral("No se ha informado el Codigo de Banco, corrijalo y vuelva a grabar");
 
-bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (valor.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+using AyudasVentas::unoDe;
 
 // The platform's conversion of a grid text to currency: a text that is no number is an error.
-Moneda importe(const QString &texto)
+Moneda importeValor(const QString &texto)
 {
     return Valor(texto).CCur();
 }
@@ -47,7 +42,7 @@ QDate vencimiento(const QString &texto)
 {
     const auto d = Regional::leerFecha(texto);
     if (!d)
-        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
+        throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaMediosDePago);
     return d->date();
 }
 
@@ -56,7 +51,7 @@ std::int16_t clearing(const QString &texto)
 {
     const double n = std::nearbyint(Valor::Val(texto));
     if (!(n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max()))
-        throw ErrorVB(6, QStringLiteral("Desbordamiento"), Rutina);
+        throw ErrorVB(6, QStringLiteral("Desbordamiento"), RutinaMediosDePago);
     return std::int16_t(n);
 }
 
@@ -140,7 +135,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{
                     QStringLiteral("No se ha informado la Cuenta Caja para el codigo ") + codigo +
                     QStringLiteral(" , corrija esto desde configuración y vuelva a intentarlo")};
-            pagos.Efectivo += importe(g.TextMatrix(r, ColImporte));
+            pagos.Efectivo += importeValor(g.TextMatrix(r, ColImporte));
             break;
         case Clase::Efectivo:
             l.Cuenta = porCodigoCorto(codigo);
@@ -148,7 +143,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{
                     QStringLiteral("No se ha informado la Cuenta Caja Efectivo, corrija esto desde "
                                    "configuración y vuelva a intentarlo")};
-            pagos.Efectivo += importe(g.TextMatrix(r, ColImporte));
+            pagos.Efectivo += importeValor(g.TextMatrix(r, ColImporte));
             break;
         case Clase::Cheque:
             l.Cuenta = porCodigoCorto(codigo);
@@ -161,7 +156,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
             l.NroComprobanteBancario = celda(ColSerie) + u'-' + celda(ColNumero);
             if (l.IdBanco.isEmpty())
                 return ParadaAsiento{SinBanco};
-            pagos.Cheques += importe(g.TextMatrix(r, ColImporte));
+            pagos.Cheques += importeValor(g.TextMatrix(r, ColImporte));
             break;
         case Clase::Tarjeta: {
             ++tarjetas;
@@ -181,7 +176,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{QString::fromUtf8("Los Campos Nº de Socio, Nº de Cupón, Cantidad de "
                                                        "Cuotas y Autorización son Obligatorios, "
                                                        "completelos y vuelva a intentarlo")};
-            pagos.Tarjetas += importe(g.TextMatrix(r, ColImporte));
+            pagos.Tarjetas += importeValor(g.TextMatrix(r, ColImporte));
             pagos.NombreTarjeta =
                 ToziJix2::ValorNoNulo(cuentas.Fields(QStringLiteral("Descripcion")).Value()).textoNoNulo();
             break;
@@ -208,7 +203,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
 
         if (l.Cuenta.trimmed().isEmpty() || unoDe(codigo, {"CB", "NC", "NCFP"}))
             continue;
-        l.Importe = importe(g.TextMatrix(r, ColImporte));
+        l.Importe = importeValor(g.TextMatrix(r, ColImporte));
         if (l.Importe == Moneda())
             continue;
         if (l.Importe < Moneda()) {

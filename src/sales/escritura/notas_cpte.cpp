@@ -9,6 +9,7 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/constructores.h"
 #include "util/formato.h"
@@ -19,8 +20,8 @@ namespace Ventas {
 
 namespace {
 
-const QString Texto = QStringLiteral("'");
-const QString Numero = QStringLiteral("@");
+using AyudasVentas::Numero;
+using AyudasVentas::Texto;
 
 // Line markers of the other-concept grid's column 4 that name no chequebook type.
 bool esMarca(const QString &columna4)
@@ -38,14 +39,7 @@ QString codigo4(const QString &codigo)
     return ToziJix2::FormaCodigo(codigo.trimmed(), 4);
 }
 
-// The list's own append: the text into the free last element, then a new free one.
-void agrega(QStringList &lista, const QString &sentencia)
-{
-    if (lista.isEmpty())
-        lista << QString();
-    lista.last() = sentencia;
-    lista << QString();
-}
+using AyudasVentas::agrega;
 
 bool automatica(const EstadoNotas &e)
 {

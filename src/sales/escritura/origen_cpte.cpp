@@ -4,21 +4,15 @@
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {
 
 namespace {
 
-QString texto(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
-
-bool es(const QString &codigo, const char *tipo)
-{
-    return codigo.trimmed().compare(QLatin1String(tipo), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igualRecortado;
+using AyudasVentas::textoSql;
 
 } // namespace
 
@@ -28,7 +22,7 @@ void finalizaCpte(const QString &SucNroLetra, const QString &TC, QStringList &Li
         ListaDeSentencias << QString();
     ListaDeSentencias.last() =
         QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE = ") +
-        texto(SucNroLetra) + QStringLiteral(" AND V_MV_CPTE.TC = ") + texto(TC.trimmed());
+        textoSql(SucNroLetra) + QStringLiteral(" AND V_MV_CPTE.TC = ") + textoSql(TC.trimmed());
     ListaDeSentencias << QString();
 }
 
@@ -38,8 +32,8 @@ void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, con
     if (SucNroLetra.trimmed().isEmpty())
         return;
     const Moneda complemento = ToziJix2::TextoAImporte(IdComplemento);
-    ListaDeSentencias << QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = ") + texto(TC) +
-                             QStringLiteral(" AND IDCOMPROBANTE = ") + texto(SucNroLetra) +
+    ListaDeSentencias << QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = ") + textoSql(TC) +
+                             QStringLiteral(" AND IDCOMPROBANTE = ") + textoSql(SucNroLetra) +
                              QStringLiteral(" AND IDCOMPLEMENTO=") + complemento.textoInvariante();
     ListaDeSentencias << QString();
 }
@@ -51,11 +45,12 @@ void SentenciasDelOrigen(const EstadoVentas &f, const QString &mIdComplementoOri
     QString origen = AP_TC.trimmed();
     if (origen.isEmpty())
         origen = QStringLiteral("FC");
-    const bool remitoDeRemito = es(TC, "RM") && es(origen, "RM");
-    if (((es(TC, "NC") || es(TC, "NCFP")) && es(origen, "RM")) || es(origen, "FP") ||
-        (remitoDeRemito && !es(ModGlobal::Cfg(QStringLiteral("RemitoDeRemito")), "SI")))
+    const bool remitoDeRemito = igualRecortado(TC, "RM") && igualRecortado(origen, "RM");
+    if (((igualRecortado(TC, "NC") || igualRecortado(TC, "NCFP")) && igualRecortado(origen, "RM")) ||
+        igualRecortado(origen, "FP") ||
+        (remitoDeRemito && !igualRecortado(ModGlobal::Cfg(QStringLiteral("RemitoDeRemito")), "SI")))
         finalizaCpte(AP_SucNroLetra, origen, ListaDeSentencias);
-    else if (es(TC, "PR") && es(origen, "NP"))
+    else if (igualRecortado(TC, "PR") && igualRecortado(origen, "NP"))
         finalizaCpte(AP_SucNroLetra, origen, ListaDeSentencias);
     if (f.mRemitoTR)
         actualizaStockTransporte(AP_SucNroLetra, origen, mIdComplementoOrigen, ListaDeSentencias);

@@ -1,6 +1,7 @@
 // The steps after a sales document's save committed.
 #include "sales/escritura/pasos_tras_grabar.h"
 
+#include "sales/ayudas_ventas.h"
 #include "sales/escritura/anulacion_cpte.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/datos_cpte.h"
@@ -28,47 +29,22 @@ namespace Ventas {
 
 namespace {
 
-const QString Rutina = QStringLiteral("ACTUALIZAR DATOS");
+const QString RutinaActualizarDatos = QStringLiteral("ACTUALIZAR DATOS");
 
-bool es(const QString &tc, const char *codigo)
-{
-    return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &tc, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (es(tc, c))
-            return true;
-    return false;
-}
-
-QString campo(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
-
-QString ajuste(const EstadoTrasGrabar &t, const QString &clave)
-{
-    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
-}
+using AyudasVentas::ajuste;
+using AyudasVentas::igualRecortado;
+using AyudasVentas::textoCampo;
+using AyudasVentas::unoDeRecortado;
 
 QString literal(const QString &texto)
 {
     return DB_Dll::SQLValue(Valor(texto));
 }
 
-// The type an entry is filed under: its accounting equivalent, or the type itself where none is
-// configured.
-QString tipoAsiento(const QString &tc)
-{
-    const QString equivalente = ast::ObtieneEquivalenciaContable(tc);
-    return ToziJix2::CodigoTipoComprobante(equivalente.isEmpty() ? tc : equivalente);
-}
+using AyudasVentas::tipoAsiento;
 
 // Stores a text in the list's free last element and adds a new free one.
-void agrega(QStringList &lista, const QString &texto)
+void agregaEnLineaLibre(QStringList &lista, const QString &texto)
 {
     if (lista.isEmpty() || !lista.last().isEmpty())
         lista << QString();
@@ -126,7 +102,7 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     d.Descuento = DescuentoFiscal(TC, letra, tot.mImporteDescuento,
                                   tot.mImporteDescuento > Moneda() ? fnImpDtoConIVA(tot) : Moneda());
     d.FacturaAplicada = AP_SucNroLetra;
-    if (unoDe(TC, {"NC", "NCFP"}) && AP_SucNroLetra.isEmpty())
+    if (unoDeRecortado(TC, {"NC", "NCFP"}) && AP_SucNroLetra.isEmpty())
         d.FacturaAplicada = Dialogos::InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"),
                                                QStringLiteral("ATENCION"));
     d.Efectivo = t.recibo.TotalEfectivo;
@@ -151,11 +127,11 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     DocumentoAnulado a;
     a.TC = TC;
     a.IdComprobante = SucNroLetra;
-    a.Nombre = campo(f, "Nombre");
+    a.Nombre = textoCampo(f, "Nombre");
     a.lblTC = f.lblTC;
-    a.AP_Sucursal = campo(f, "AP_Sucursal");
-    a.AP_Numero = campo(f, "AP_Numero");
-    a.AP_Letra = campo(f, "AP_Letra");
+    a.AP_Sucursal = textoCampo(f, "AP_Sucursal");
+    a.AP_Numero = textoCampo(f, "AP_Numero");
+    a.AP_Letra = textoCampo(f, "AP_Letra");
     a.AP_TC = AP_TC;
     a.AP_SucNroLetra = AP_SucNroLetra;
     a.Total = tot.mTotal;
@@ -170,8 +146,8 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
 
 Moneda DescuentoFiscal(const QString &TC, const QString &Letra, Moneda Descuento, Moneda DescuentoConIVA)
 {
-    if ((unoDe(TC, {"TK", "TKFC", "FC", "NC", "ND"}) || es(Letra, "B")) && Descuento > Moneda() &&
-        !es(Letra, "A"))
+    if ((unoDeRecortado(TC, {"TK", "TKFC", "FC", "NC", "ND"}) || igualRecortado(Letra, "B")) &&
+        Descuento > Moneda() && !igualRecortado(Letra, "A"))
         return DescuentoConIVA;
     return Descuento;
 }
@@ -180,7 +156,7 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
                             const QString &SucNroLetra, Moneda TotalAntes)
 {
     clsTotales &tot = totalesDe(g, t);
-    const QString cuenta = campo(f, "CUENTA").trimmed();
+    const QString cuenta = textoCampo(f, "CUENTA").trimmed();
     const auto fallo = [&](const QString &detalle) {
         ModGlobal::RegistraAccionComprobante(TC, SucNroLetra, QStringLiteral("0"), false, false, false,
                                              QStringLiteral("ERROR: Ajuste de importes fiscales. ") + detalle,
@@ -196,12 +172,13 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
     QStringList lista{QString()};
     v.RehaciendoAsiento = true;
     a.TotalDebe = a.TotalHaber = Moneda();
-    agrega(lista, QStringLiteral("DELETE FROM MV_ASIENTOS") + condicionClave(tipoAsiento(TC), SucNroLetra));
+    agregaEnLineaLibre(lista, QStringLiteral("DELETE FROM MV_ASIENTOS") +
+                                  condicionClave(tipoAsiento(TC), SucNroLetra));
     // The sale's entry again, from the adjusted totals, in the document's currency and rate (the
     // receipt's step leaves those of its payments behind it).
     s.mMonedaCpte4 = g.mMonedaCpte4;
     s.Cotiza = g.Cotiza;
-    const QString concepto = campo(f, "CONCEPTO");
+    const QString concepto = textoCampo(f, "CONCEPTO");
     s.Concepto = concepto.trimmed().isEmpty() ? g.w.DescMotivo : concepto;
     v.SucNroLetra = SucNroLetra;
     const std::optional<ParadaAsiento> parada = ArmaAsientoVenta(v, lista);
@@ -216,9 +193,9 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
         const Moneda diferencia = tot.mTotal - TotalAntes;
         const QString importe = DB_Dll::SQLValue(Valor(diferencia), QStringLiteral("@"));
         const QString tipoRecibo = tipoAsiento(t.recibo.TC);
-        agrega(lista, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + importe +
-                          condicionClave(tipoRecibo, clave) + QStringLiteral(" AND CUENTA = ") +
-                          literal(cuenta));
+        agregaEnLineaLibre(lista, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + importe +
+                                      condicionClave(tipoRecibo, clave) + QStringLiteral(" AND CUENTA = ") +
+                                      literal(cuenta));
         QString redondeo = ModGlobal::Cfg(QStringLiteral("CompraCuentaRedondeo")).trimmed();
         if (redondeo.isEmpty())
             redondeo = ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosOtorgados")).trimmed();
@@ -238,9 +215,9 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
                      ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(TC).trimmed(), 4) + u' ' +
                      SucNroLetra;
         AgregaLineaAsiento(s, v.d, lista);
-        agrega(lista, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + importe +
-                          condicionClave(ToziJix2::CodigoTipoComprobante(t.recibo.TC), clave) +
-                          QStringLiteral(" AND CUENTA = ") + literal(cuenta));
+        agregaEnLineaLibre(lista, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + importe +
+                                      condicionClave(ToziJix2::CodigoTipoComprobante(t.recibo.TC), clave) +
+                                      QStringLiteral(" AND CUENTA = ") + literal(cuenta));
     }
 
     bool huboError = false;
@@ -260,8 +237,8 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     const ServiciosTrasGrabar &s = t.servicios;
     QString SucNroLetra = g.SucNroLetra;
     QString TC;
-    ModGlobal::Trampa trampa(Rutina, [](const ErrorVB &e, const std::optional<QString> &) {
-        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, Rutina));
+    ModGlobal::Trampa trampa(RutinaActualizarDatos, [](const ErrorVB &e, const std::optional<QString> &) {
+        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, RutinaActualizarDatos));
     });
 
     trampa.paso([&] {
@@ -269,11 +246,11 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
         t.FNTC = TC;
     });
     trampa.paso([&] {
-        if (es(TC, "NP"))
+        if (igualRecortado(TC, "NP"))
             GrabaEnServerRemoto(t, g.Lote);
     });
     trampa.paso([&] {
-        if (unoDe(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)
+        if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)
             s.LiberaAplicacionesNotaCredito(AP_TC, AP_SucNroLetra, tot.mTotal, SucNroLetra, TC);
     });
     trampa.paso([&] {
@@ -282,8 +259,8 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
     trampa.paso([] { ModGlobal::CierraTransaccionesAbiertas(); });
     trampa.paso([&] {
-        const QString suc = campo(f, "SUCURSAL").trimmed(), nro = campo(f, "NUMERO").trimmed(),
-                      letra = campo(f, "LETRA").trimmed();
+        const QString suc = textoCampo(f, "SUCURSAL").trimmed(), nro = textoCampo(f, "NUMERO").trimmed(),
+                      letra = textoCampo(f, "LETRA").trimmed();
         if (t.venta) {
             DatosAsientoEnCurso &a = t.venta->s.AsientoEnCurso;
             a.Sucursal = suc;
@@ -299,11 +276,11 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     trampa.paso([&] { marcaMovimientoControlado(t.mMovimientoAControlar); });
     trampa.paso([&] { verificarEnvioRemoto(t, TC, SucNroLetra); });
     trampa.paso([&] {
-        if (unoDe(TC, {"FC", "TK", "FP", "TKFC"}) && !f.mHayError && s.ImprimeCuponesDescuento)
+        if (unoDeRecortado(TC, {"FC", "TK", "FP", "TKFC"}) && !f.mHayError && s.ImprimeCuponesDescuento)
             s.ImprimeCuponesDescuento(TC, SucNroLetra, false);
     });
     trampa.paso([&] {
-        if (es(TC, "PR") &&
+        if (igualRecortado(TC, "PR") &&
             ajuste(t, QStringLiteral("usaCertificadoAvance"))
                     .trimmed()
                     .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0 &&

@@ -3,6 +3,7 @@
 
 #include "sales/escritura/recibo_contado.h"
 
+#include "sales/ayudas_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -26,14 +27,11 @@ namespace Ventas {
 
 namespace {
 
-const QChar CR = u'\r';
+const QChar RetornoDeCarro = u'\r';
 
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igualRecortado;
 
-QString campo(const EstadoVentas &f, const char *dataField)
+QString textoCampoRecortado(const EstadoVentas &f, const char *dataField)
 {
     const int i = f.IndiceCampo(QLatin1String(dataField));
     return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
@@ -104,7 +102,7 @@ private:
 std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
 {
     const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(
-        tipo, a.Sucursal, QString(), a.Letra, ModGlobal::gUnidadNegocio, campo(f, "FECHA"), db);
+        tipo, a.Sucursal, QString(), a.Letra, ModGlobal::gUnidadNegocio, textoCampoRecortado(f, "FECHA"), db);
     if (!n.ok)
         return ParadaAsiento{n.Mensaje, QStringLiteral("Aviso al operador")};
     a.Sucursal = n.Sucursal;
@@ -150,14 +148,14 @@ std::optional<ParadaAsiento> Recibo::armar()
     a.Periodo = QString::number(e.venta.PeriodoFiscal).trimmed();
     a.Secuencia = 0;
     r.Pagos = TotalesMediosPago();
-    const QString tipo = igual(e.TCNumeracion, "FP") || igual(e.TCNumeracion, "NCFP")
+    const QString tipo = igualRecortado(e.TCNumeracion, "FP") || igualRecortado(e.TCNumeracion, "NCFP")
                              ? QStringLiteral("CBFP")
                              : QStringLiteral("CBCT");
-    const QString fecha = campo(f, "FECHA");
-    a.Letra = campo(f, "LETRA");
+    const QString fecha = textoCampoRecortado(f, "FECHA");
+    a.Letra = textoCampoRecortado(f, "LETRA");
     a.TotalDebe = a.TotalHaber = Moneda();
     const QString base = f.FNTC();
-    const bool esNotaCredito = igual(base, "NC") || igual(base, "NCFP");
+    const bool esNotaCredito = igualRecortado(base, "NC") || igualRecortado(base, "NCFP");
 
     QString retIva, retIB, retGan, descuento;
     ast::CuentasRetencionesCobrosPagos(retIva, retIB, retGan, descuento, true, db);
@@ -208,11 +206,11 @@ std::optional<ParadaAsiento> Recibo::armar()
     DatosLineaAsiento &l = s.LineaAsiento;
     l = DatosLineaAsiento();
     l.Cuenta = d.CuentaCpte;
-    l.SucursalCuenta = QString::number(Valor::Val(campo(f, "SucursalCuenta")), 'g', 15);
+    l.SucursalCuenta = QString::number(Valor::Val(textoCampoRecortado(f, "SucursalCuenta")), 'g', 15);
     l.DebeHaber = esNotaCredito ? QStringLiteral("D") : QStringLiteral("H");
     l.Importe = cobrado;
-    s.TrazaAsiento += CR + QStringLiteral("Cliente ") + l.Cuenta + QStringLiteral("  ") + l.DebeHaber + u' ' +
-                      l.Importe.texto();
+    s.TrazaAsiento += RetornoDeCarro + QStringLiteral("Cliente ") + l.Cuenta + QStringLiteral("  ") +
+                      l.DebeHaber + u' ' + l.Importe.texto();
     if (l.Importe > Moneda())
         AgregaLineaAsiento(s, d, script);
 
@@ -238,13 +236,14 @@ std::optional<ParadaAsiento> Recibo::armar()
 
     // The application: the receipt takes up the sale; a credit note refunded on the spot takes up
     // the receipt. Never more than was collected.
-    const QString suc = campo(f, "SUCURSAL"), nro = campo(f, "NUMERO"), letra = campo(f, "LETRA");
+    const QString suc = textoCampoRecortado(f, "SUCURSAL"), nro = textoCampoRecortado(f, "NUMERO"),
+                  letra = textoCampoRecortado(f, "LETRA");
     Moneda aplicar = t.mTotal;
     if (creditos + t.mTotal > cobrado + creditos)
         aplicar = cobrado;
     ValoresGrabacion v;
     v.Cuenta = d.CuentaCpte;
-    if (tipo == u"CBCT" && igual(base, "NC"))
+    if (tipo == u"CBCT" && igualRecortado(base, "NC"))
         AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
                                aplicar, script);
     else

@@ -12,6 +12,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/validacion/rama_cuenta.h"
 #include "startup/carga_configuracion.h"
@@ -27,25 +28,15 @@ namespace Ventas {
 
 namespace {
 
-const QString Texto = QStringLiteral("'");
+using AyudasVentas::Texto;
 const QString Importe = QStringLiteral("@");
 constexpr int LargoListaLotes = 250;
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (igual(valor, c))
-            return true;
-    return false;
-}
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 // The columns of one row in gListaCamposValores: the first starts the list.
-class Fila {
+class FilaRenglon {
 public:
     void agrega(const char *columna, const QString &valor, const QString &tipo)
     {
@@ -66,24 +57,21 @@ private:
     bool m_primera = true;
 };
 
-QString celda(const GrillaFlex &g, int fila, int col)
-{
-    return g.TextMatrix(fila, col);
-}
+using AyudasVentas::celda;
 
-Moneda importe(const GrillaFlex &g, int fila, int col)
+Moneda importeCelda(const GrillaFlex &g, int fila, int col)
 {
     return ToziJix2::TextoAImporte(g.TextMatrix(fila, col));
 }
 
 // A number written as an amount: four decimals, the regional separator.
-QString textoImporte(double v)
+QString textoImporteDeDouble(double v)
 {
     return Moneda::desdeDouble(v).texto();
 }
 
 // The header field of a DataField; a name no field has is an error.
-const QString &campo(const EstadoVentas &f, const char *dataField)
+const QString &campoRenglon(const EstadoVentas &f, const char *dataField)
 {
     return f.TextoCampo(dataField, QStringLiteral("ActualizaInsumosComprobante"));
 }
@@ -92,13 +80,13 @@ const QString &campo(const EstadoVentas &f, const char *dataField)
 double cantidadBultos(const GrillaFlex &g, int fila)
 {
     if (celda(g, fila, ColArticulo::PideEquivalencia).trimmed() == u"-1")
-        return importe(g, fila, ColArticulo::Bultos).aDouble();
+        return importeCelda(g, fila, ColArticulo::Bultos).aDouble();
     if (!ModGlobal::gUnidadMedidaBL.isEmpty())
         return Stock::ConvierteCantidadUnidad(
             ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
                                     ToziJix2::AnchoCodigoArticulo),
-            celda(g, fila, ColArticulo::Unidad).trimmed(), importe(g, fila, ColArticulo::Cantidad).aDouble(),
-            ModGlobal::gUnidadMedidaBL);
+            celda(g, fila, ColArticulo::Unidad).trimmed(),
+            importeCelda(g, fila, ColArticulo::Cantidad).aDouble(), ModGlobal::gUnidadMedidaBL);
     return 0;
 }
 
@@ -218,12 +206,12 @@ Moneda SumaTotalLineaArticulo(const EstadoRenglones &r, int Fila, const Moneda &
 {
     const GrillaFlex &g = *r.MSFlexGrid2;
     if (r.mPreciosFinales)
-        return importe(g, Fila, ColArticulo::TotalFinal);
-    const Moneda p = importe(g, Fila, ColArticulo::PrecioUnitario);
-    const Moneda iva = Moneda::desdeDouble((p * importe(g, Fila, ColArticulo::TasaIVA)).aDouble() / 100);
+        return importeCelda(g, Fila, ColArticulo::TotalFinal);
+    const Moneda p = importeCelda(g, Fila, ColArticulo::PrecioUnitario);
+    const Moneda iva = Moneda::desdeDouble((p * importeCelda(g, Fila, ColArticulo::TasaIVA)).aDouble() / 100);
     const Moneda unitario =
-        p + iva + importe(g, Fila, ColArticulo::Impuestos) + importe(g, Fila, ColArticulo::ITC);
-    return unitario * importe(g, Fila, ColArticulo::Cantidad) + Percepcion;
+        p + iva + importeCelda(g, Fila, ColArticulo::Impuestos) + importeCelda(g, Fila, ColArticulo::ITC);
+    return unitario * importeCelda(g, Fila, ColArticulo::Cantidad) + Percepcion;
 }
 
 Moneda ImporteUnitarioLineaPercepcion(const EstadoVentas &f, const EstadoRenglones &r, int Fila,
@@ -231,13 +219,13 @@ Moneda ImporteUnitarioLineaPercepcion(const EstadoVentas &f, const EstadoRenglon
 {
     const GrillaFlex &g = *r.MSFlexGrid2;
     if (r.mPreciosFinales && Percepcion != Moneda())
-        return DescuentaPercepcionImporte(f, r, importe(g, Fila, ColArticulo::PrecioSinIVA));
-    return importe(g, Fila, ColArticulo::PrecioUnitario);
+        return DescuentaPercepcionImporte(f, r, importeCelda(g, Fila, ColArticulo::PrecioSinIVA));
+    return importeCelda(g, Fila, ColArticulo::PrecioUnitario);
 }
 
 Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &r, const Moneda &Importe)
 {
-    const QString codigo = campo(f, "RETIBR_IDRetencion").trimmed();
+    const QString codigo = campoRenglon(f, "RETIBR_IDRetencion").trimmed();
     if (codigo.isEmpty())
         return Importe;
     QString alicuota = ModGlobal::gAlicPercepcionIIBB;
@@ -275,7 +263,7 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
     for (int fila = 1; fila < g.Rows(); ++fila) {
         if (celda(g, fila, ColArticulo::Codigo).isEmpty())
             continue;
-        Fila c;
+        FilaRenglon c;
         c.texto("TC", ToziJix2::CodigoTipoComprobante(TC));
         c.texto("IdComprobante", SucNroLetra);
         c.importe("IdComplemento", QStringLiteral("0"));
@@ -298,7 +286,7 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
                 u' ');
         c.codigoONulo("IdUnidad", celda(g, fila, ColArticulo::Unidad), 4);
         c.codigoONulo("IdUnidadBase", celda(g, fila, ColArticulo::UnidadBase), 4);
-        Moneda cantidad = importe(g, fila, ColArticulo::Cantidad);
+        Moneda cantidad = importeCelda(g, fila, ColArticulo::Cantidad);
         if (r.mDevolucionEnComodato)
             cantidad = -cantidad;
         c.importe("Cantidad", cantidad);
@@ -306,10 +294,11 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
         if (ModGlobal::gMaderera) {
             c.importe("EQUIV_UDBASE", celda(g, fila, ColArticulo::Largo));
         } else {
-            const Moneda equiv = importe(g, fila, ColArticulo::CantidadEquiv);
-            c.importe("EQUIV_UDBASE", equiv > Moneda()
-                                          ? textoImporte(importe(g, fila, ColArticulo::Cantidad) / equiv)
-                                          : QStringLiteral("1"));
+            const Moneda equiv = importeCelda(g, fila, ColArticulo::CantidadEquiv);
+            c.importe("EQUIV_UDBASE",
+                      equiv > Moneda()
+                          ? textoImporteDeDouble(importeCelda(g, fila, ColArticulo::Cantidad) / equiv)
+                          : QStringLiteral("1"));
         }
         c.importe("Costo", celda(g, fila, ColArticulo::Costo));
         c.importe("Importe", ImporteUnitarioLineaPercepcion(f, r, fila, ProporcionalPercep));
@@ -317,24 +306,24 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
         c.importe("Impuestos", celda(g, fila, ColArticulo::Impuestos));
         c.importe("ITC", celda(g, fila, ColArticulo::ITC));
         c.importe("Total", celda(g, fila, ColArticulo::Total));
-        c.importe("Exento",
-                  textoImporte(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Exento)))));
+        c.importe("Exento", textoImporteDeDouble(
+                                std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Exento)))));
         QString lista = celda(g, fila, ColArticulo::Lista).trimmed();
         if (lista.isEmpty())
-            lista = campo(f, "idlista").trimmed();
+            lista = campoRenglon(f, "idlista").trimmed();
         c.texto("IdLista", lista.isEmpty() ? QStringLiteral("NULL") : ToziJix2::FormatoCodigo(lista, 4));
         c.importe("PorcDto", celda(g, fila, ColArticulo::PorcDto));
         c.importe("ImporteDto", celda(g, fila, ColArticulo::ImporteDescuento));
 
         const QString exento = celda(g, fila, ColArticulo::Exento).trimmed();
         const bool tasaEmpresa =
-            importe(g, fila, ColArticulo::TasaIVA) == Moneda() && !ModGlobal::TextoABooleano(exento);
+            importeCelda(g, fila, ColArticulo::TasaIVA) == Moneda() && !ModGlobal::TextoABooleano(exento);
         if (tasaEmpresa) {
-            c.importe("AlicIVA", textoImporte(r.mPIVA));
+            c.importe("AlicIVA", textoImporteDeDouble(r.mPIVA));
             PorIVA = Moneda::desdeDouble(r.mPIVA);
         } else {
             c.importe("AlicIVA", celda(g, fila, ColArticulo::TasaIVA));
-            PorIVA = importe(g, fila, ColArticulo::TasaIVA);
+            PorIVA = importeCelda(g, fila, ColArticulo::TasaIVA);
         }
         if (f.ChkInsumosExentos == 1)
             PorIVA = Moneda();
@@ -361,9 +350,12 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
         c.importe("CANTIDADAFACTURAR", QStringLiteral("0"));
         c.importe("CANTIDADPREPARADAUD", QStringLiteral("0"));
         c.importe("StockAct", celda(g, fila, ColArticulo::StockDisponible));
-        c.importe("CANT_BL", textoImporte(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Bultos))));
-        c.importe("CANT_KG", textoImporte(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadKg))));
-        c.importe("CANT_M3", textoImporte(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadM3))));
+        c.importe("CANT_BL",
+                  textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Bultos))));
+        c.importe("CANT_KG",
+                  textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadKg))));
+        c.importe("CANT_M3",
+                  textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadM3))));
 
         QString sinCondicion;
         ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
@@ -382,30 +374,30 @@ void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, 
         if (codigoCelda.isEmpty())
             continue;
         const QString codigo = ToziJix2::FormatoCodigo(codigoCelda.trimmed(), 4);
-        Fila c;
+        FilaRenglon c;
         c.texto("TC", ToziJix2::CodigoTipoComprobante(TC));
         c.texto("IdComprobante", SucNroLetra);
         c.texto("IdComplemento", QStringLiteral("0"));
         c.texto("IdTarea", codigo);
         c.texto("Descripcion", celda(g, fila, ColTarea::Descripcion).trimmed());
         c.texto("DescripcionAdicional", celda(g, fila, ColTarea::ObservAdic).trimmed());
-        c.importe("Horas", textoImporte(ModGlobal::HorasAMinutos(celda(g, fila, ColTarea::Cantidad),
-                                                                 QStringLiteral("HHHH"), QStringLiteral("MM"),
-                                                                 false)));
+        c.importe("Horas", textoImporteDeDouble(ModGlobal::HorasAMinutos(celda(g, fila, ColTarea::Cantidad),
+                                                                         QStringLiteral("HHHH"),
+                                                                         QStringLiteral("MM"), false)));
         c.importe("ValorHora", celda(g, fila, ColTarea::Importe));
         c.importe("ValorHora_S_IVA", celda(g, fila, ColTarea::ImporteSinIVA));
         c.importe("Total", celda(g, fila, ColTarea::Total));
         c.texto("Exento",
                 Regional::textoDouble(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColTarea::Exento)))));
         const double tasa = ToziJix2::TextoANumero(celda(g, fila, ColTarea::TasaIVA));
-        c.importe("AlicIVA", textoImporte(tasa != 0 ? tasa : r.mPIVA));
+        c.importe("AlicIVA", textoImporteDeDouble(tasa != 0 ? tasa : r.mPIVA));
         c.importe("Secuencia", QString::number(fila));
         QString sinCondicion;
         ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
                                     QStringLiteral("V_MV_CPTETAREAS"), false, sinCondicion);
 
         if (!AP_TC.isEmpty()) {
-            Fila u;
+            FilaRenglon u;
             u.texto("NROFACTURA", SucNroLetra);
             QString condicion = QStringLiteral(" WHERE TC=") + DB_Dll::SQLValue(Valor(AP_TC)) +
                                 QStringLiteral(" AND IDCOMPROBANTE=") + DB_Dll::SQLValue(Valor(AP_Nro)) +

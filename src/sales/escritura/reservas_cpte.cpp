@@ -7,6 +7,7 @@
 #include "document/columnas_grilla.h"
 #include "document/grilla_flex.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
@@ -19,17 +20,9 @@ namespace Ventas {
 
 namespace {
 
-const QString Texto = QStringLiteral("'");
-const QString Numero = QStringLiteral("@");
-
-bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
-{
-    const QString v = valor.trimmed();
-    for (const char *c : codigos)
-        if (v.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+using AyudasVentas::Numero;
+using AyudasVentas::Texto;
+using AyudasVentas::unoDeRecortado;
 
 // A text fitted to its column: the code's stored form, never longer than the width.
 QString ajustado(const QString &texto, int ancho)
@@ -37,12 +30,12 @@ QString ajustado(const QString &texto, int ancho)
     return ToziJix2::FormatoCodigo(texto, ancho).left(ancho);
 }
 
-QString texto(const QString &t)
+QString literalTexto(const QString &t)
 {
     return DB_Dll::SQLValue(Valor(t), Texto);
 }
 
-QString numero(const QString &t)
+QString numeroSql(const QString &t)
 {
     return DB_Dll::SQLValue(Valor(t.trimmed()), Numero);
 }
@@ -55,18 +48,8 @@ QString insercion(const QStringList &valores)
            valores.join(u',') + u')';
 }
 
-void agrega(QStringList &lista, const QString &sentencia)
-{
-    if (lista.isEmpty())
-        lista << QString();
-    lista.last() = sentencia;
-    lista << QString();
-}
-
-QString celda(const GrillaFlex &g, int fila, int col)
-{
-    return g.TextMatrix(fila, col);
-}
+using AyudasVentas::agrega;
+using AyudasVentas::celda;
 
 // The order's rows copied under this document's key.
 void pasaReservasDelPedido(QStringList &lista, const QString &TC, const QString &SucNroLetra,
@@ -74,8 +57,8 @@ void pasaReservasDelPedido(QStringList &lista, const QString &TC, const QString 
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM V_MV_RESERVAS WHERE TC = ") + texto(AP_TC) +
-                  QStringLiteral(" AND IDCOMPROBANTE = ") + texto(AP_SucNroLetra);
+    QString sql = QStringLiteral("SELECT * FROM V_MV_RESERVAS WHERE TC = ") + literalTexto(AP_TC) +
+                  QStringLiteral(" AND IDCOMPROBANTE = ") + literalTexto(AP_SucNroLetra);
     db.AbrirRecordset(sql, rs);
     auto valor = [&rs](const char *columna) { return rs.Fields(QLatin1String(columna)).Value(); };
     while (!rs.Eof()) {
@@ -83,10 +66,10 @@ void pasaReservasDelPedido(QStringList &lista, const QString &TC, const QString 
             Moneda::desdeTexto(ToziJix2::ValorNoNulo(valor("IdPreparacion")).textoNoNulo()).textoInvariante();
         agrega(lista,
                insercion(
-                   {DB_Dll::SQLValue(valor("IdDeposito"), Texto), preparacion, texto(TC), texto(SucNroLetra),
-                    DB_Dll::SQLValue(valor("IdArticulo"), Texto), DB_Dll::SQLValue(valor("IdUnidad"), Texto),
-                    DB_Dll::SQLValue(valor("Cantidad"), Numero), DB_Dll::SQLValue(valor("NroLote"), Texto),
-                    DB_Dll::SQLValue(valor("IdUnidadBase"), Texto),
+                   {DB_Dll::SQLValue(valor("IdDeposito"), Texto), preparacion, literalTexto(TC),
+                    literalTexto(SucNroLetra), DB_Dll::SQLValue(valor("IdArticulo"), Texto),
+                    DB_Dll::SQLValue(valor("IdUnidad"), Texto), DB_Dll::SQLValue(valor("Cantidad"), Numero),
+                    DB_Dll::SQLValue(valor("NroLote"), Texto), DB_Dll::SQLValue(valor("IdUnidadBase"), Texto),
                     DB_Dll::SQLValue(valor("CantidadUd"), Numero),
                     DB_Dll::SQLValue(valor("Equiv_UDBase"), Numero)}));
         rs.MoveNext();
@@ -109,11 +92,11 @@ void reservasDeLineas(EstadoReservas &e, QStringList &lista, const QString &TC, 
         for (const int col : {ColArticulo::Perecedero, ColArticulo::PideTalle})
             if (celda(g, fila, col).isEmpty())
                 g.setTextMatrix(fila, col, QStringLiteral("0"));
-        const QString articulo = texto(ajustado(celda(g, fila, ColArticulo::Codigo), 25));
-        const QString unidad = texto(ajustado(celda(g, fila, ColArticulo::Unidad), 4));
-        const QString unidadBase = texto(ajustado(celda(g, fila, ColArticulo::UnidadBase), 4));
-        const QString cantidadUd = numero(celda(g, fila, ColArticulo::CantidadConsulta));
-        const QString equivalencia = numero(celda(g, fila, ColArticulo::Coeficiente));
+        const QString articulo = literalTexto(ajustado(celda(g, fila, ColArticulo::Codigo), 25));
+        const QString unidad = literalTexto(ajustado(celda(g, fila, ColArticulo::Unidad), 4));
+        const QString unidadBase = literalTexto(ajustado(celda(g, fila, ColArticulo::UnidadBase), 4));
+        const QString cantidadUd = numeroSql(celda(g, fila, ColArticulo::CantidadConsulta));
+        const QString equivalencia = numeroSql(celda(g, fila, ColArticulo::Coeficiente));
         const bool conLotes = celda(g, fila, ColArticulo::PideLote) == u"1" ||
                               ModGlobal::TextoABooleano(celda(g, fila, ColArticulo::Perecedero)) ||
                               (ModGlobal::TextoABooleano(celda(g, fila, ColArticulo::PideTalle)) &&
@@ -121,10 +104,10 @@ void reservasDeLineas(EstadoReservas &e, QStringList &lista, const QString &TC, 
         if (!conLotes) {
             const Moneda cantidad = ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Cantidad));
             if (cantidad != Moneda())
-                agrega(lista,
-                       insercion({texto(deposito), QStringLiteral("NULL"), texto(TC), texto(SucNroLetra),
-                                  articulo, unidad, DB_Dll::SQLValue(Valor(cantidad.texto()), Numero),
-                                  QStringLiteral("NULL"), unidadBase, cantidadUd, equivalencia}));
+                agrega(lista, insercion({literalTexto(deposito), QStringLiteral("NULL"), literalTexto(TC),
+                                         literalTexto(SucNroLetra), articulo, unidad,
+                                         DB_Dll::SQLValue(Valor(cantidad.texto()), Numero),
+                                         QStringLiteral("NULL"), unidadBase, cantidadUd, equivalencia}));
             continue;
         }
         const QString listaLotes = celda(g, fila, ColArticulo::NroLote);
@@ -152,9 +135,10 @@ void reservasDeLineas(EstadoReservas &e, QStringList &lista, const QString &TC, 
                 continue;
             const QString lote = ajustado(nombres[j].remove(QChar(0xFF)), 25);
             sentencias += QStringLiteral("\r\n") +
-                          insercion({texto(deposito), QStringLiteral("NULL"), texto(TC), texto(SucNroLetra),
-                                     articulo, unidad, DB_Dll::SQLValue(Valor(sumas[j].texto()), Numero),
-                                     texto(lote), unidadBase, cantidadUd, equivalencia});
+                          insercion({literalTexto(deposito), QStringLiteral("NULL"), literalTexto(TC),
+                                     literalTexto(SucNroLetra), articulo, unidad,
+                                     DB_Dll::SQLValue(Valor(sumas[j].texto()), Numero), literalTexto(lote),
+                                     unidadBase, cantidadUd, equivalencia});
         }
         agrega(lista, sentencias);
     }
@@ -165,15 +149,15 @@ void reservasDeLineas(EstadoReservas &e, QStringList &lista, const QString &TC, 
 void GeneraReservas(EstadoReservas &e, QStringList &ListaDeSentencias, const QString &TC,
                     const QString &SucNroLetra, const QString &AP_TC, const QString &AP_SucNroLetra)
 {
-    const bool delPedido = unoDe(TC, {"RM", "FP", "FC"}) && unoDe(AP_TC, {"NP"});
+    const bool delPedido = unoDeRecortado(TC, {"RM", "FP", "FC"}) && unoDeRecortado(AP_TC, {"NP"});
     const bool reparto = e.ChkReparto != 0;
-    const QString borrado = QStringLiteral("DELETE V_MV_RESERVAS WHERE TC = ") + texto(AP_TC) +
-                            QStringLiteral(" AND IDCOMPROBANTE = ") + texto(AP_SucNroLetra);
+    const QString borrado = QStringLiteral("DELETE V_MV_RESERVAS WHERE TC = ") + literalTexto(AP_TC) +
+                            QStringLiteral(" AND IDCOMPROBANTE = ") + literalTexto(AP_SucNroLetra);
     if (delPedido) {
         if (reparto)
             pasaReservasDelPedido(ListaDeSentencias, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
         agrega(ListaDeSentencias, borrado);
-    } else if (!unoDe(AP_TC, {"NP"}) && reparto) {
+    } else if (!unoDeRecortado(AP_TC, {"NP"}) && reparto) {
         reservasDeLineas(e, ListaDeSentencias, TC, SucNroLetra);
     }
 }
@@ -183,11 +167,12 @@ void VerificaFinNPPreparada(const EstadoReservas &e, const QString &AP_TC, const
 {
     if (!e.mFacturaNPPreparadas)
         return;
-    if (!unoDe(AP_TC, {"NP"}) || AP_SucNroLetra.isEmpty() || !unoDe(TC, {"FC", "FP", "TK", "TKFC", "RM"}))
+    if (!unoDeRecortado(AP_TC, {"NP"}) || AP_SucNroLetra.isEmpty() ||
+        !unoDeRecortado(TC, {"FC", "FP", "TK", "TKFC", "RM"}))
         return;
     const QString donde = QStringLiteral(" WHERE TC = ") +
-                          texto(ToziJix2::CodigoTipoComprobante(AP_TC.trimmed())) +
-                          QStringLiteral(" AND IDCOMPROBANTE = ") + texto(AP_SucNroLetra);
+                          literalTexto(ToziJix2::CodigoTipoComprobante(AP_TC.trimmed())) +
+                          QStringLiteral(" AND IDCOMPROBANTE = ") + literalTexto(AP_SucNroLetra);
     ModGlobal::Trampa t{QString()};
     bool pendiente = true;
     t.paso([&] {

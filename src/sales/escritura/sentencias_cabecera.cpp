@@ -6,6 +6,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/clstotales.h"
 #include "platform/regional.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/constructores.h"
@@ -18,33 +19,26 @@ namespace {
 
 QString g_programaFacturacionAutomatica;
 
-const QString Rutina = QStringLiteral("ActualizaDetalleComprobante");
+const QString RutinaSentenciasCabecera = QStringLiteral("ActualizaDetalleComprobante");
 const QString RutinaViaje = QStringLiteral("ActualizaViaje");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igualRecortado;
+using AyudasVentas::textoSql;
 
-QString texto(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
-
-QString importe(Moneda v)
+QString importeSql(Moneda v)
 {
     return DB_Dll::SQLValue(Valor(v), QStringLiteral("@"));
 }
 
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
-const QString &campo(const EstadoVentas &f, const char *dataField, const QString &rutina)
+const QString &campoSentencia(const EstadoVentas &f, const char *dataField, const QString &rutina)
 {
     return f.TextoCampo(dataField, rutina);
 }
 
 // A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
 // [.., s, "", sentencia, ""]. A list without a free last element gets one first.
-void agrega(QStringList &lista, const QString &sentencia)
+void agregaSeparada(QStringList &lista, const QString &sentencia)
 {
     if (lista.isEmpty() || !lista.last().isEmpty())
         lista << QString();
@@ -72,10 +66,10 @@ QString valoresAplicacion(const QString &cuenta, const QString &viaje, const QSt
                           Moneda monto, const QString &origen)
 {
     const QString sep = QStringLiteral(" , ");
-    return QStringLiteral("values(") + cuenta + QStringLiteral(", 'VJ' ") + sep + texto(viaje.mid(0, 4)) +
-           sep + texto(viaje.mid(4, 8)) + sep + texto(viaje.mid(12, 1)) + sep + tcOrigen + sep + sucOrigen +
-           sep + nroOrigen + sep + letraOrigen + sep + importe(monto) + sep + texto(viaje) + sep +
-           texto(origen) + sep + texto(QStringLiteral("0")) + QStringLiteral(") ");
+    return QStringLiteral("values(") + cuenta + QStringLiteral(", 'VJ' ") + sep + textoSql(viaje.mid(0, 4)) +
+           sep + textoSql(viaje.mid(4, 8)) + sep + textoSql(viaje.mid(12, 1)) + sep + tcOrigen + sep +
+           sucOrigen + sep + nroOrigen + sep + letraOrigen + sep + importeSql(monto) + sep + textoSql(viaje) +
+           sep + textoSql(origen) + sep + textoSql(QStringLiteral("0")) + QStringLiteral(") ");
 }
 
 // The driver code as the trip stores and looks it up: right-aligned in 4, never longer.
@@ -108,9 +102,10 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
 {
     // The advance invoice this document applies.
     if (t.mImporteFCAnticipo > Moneda())
-        agrega(ListaDeSentencias,
-               QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and IdComprobante = ") +
-                   texto(c.mIdCpteAnticipo));
+        agregaSeparada(
+            ListaDeSentencias,
+            QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and IdComprobante = ") +
+                textoSql(c.mIdCpteAnticipo));
 
     if (f.mEsRemitoTransporte)
         ActualizaViaje(f, c, t, ListaDeSentencias, TC, SucNroLetra);
@@ -118,30 +113,35 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
     // The trip typed in the delivery-run box: this document's links to trips give way to the one.
     if (c.mEnViajeDeReparto) {
         const QString base = f.FNTC();
-        agrega(ListaDeSentencias, QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=") +
-                                      texto(base) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN=") +
-                                      texto(SucNroLetra));
-        agrega(ListaDeSentencias,
-               QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
-                   valoresAplicacion(texto(campo(f, "CUENTA", Rutina)), c.txtReparto, texto(base),
-                                     texto(digitos(campo(f, "SUCURSAL", Rutina), 4)),
-                                     texto(digitos(campo(f, "NUMERO", Rutina), 8)),
-                                     texto(campo(f, "LETRA", Rutina)), t.mTotal, SucNroLetra));
+        agregaSeparada(ListaDeSentencias,
+                       QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=") +
+                           textoSql(base) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN=") +
+                           textoSql(SucNroLetra));
+        agregaSeparada(ListaDeSentencias,
+                       QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
+                           valoresAplicacion(
+                               textoSql(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera)), c.txtReparto,
+                               textoSql(base),
+                               textoSql(digitos(campoSentencia(f, "SUCURSAL", RutinaSentenciasCabecera), 4)),
+                               textoSql(digitos(campoSentencia(f, "NUMERO", RutinaSentenciasCabecera), 8)),
+                               textoSql(campoSentencia(f, "LETRA", RutinaSentenciasCabecera)), t.mTotal,
+                               SucNroLetra));
     }
 
     // The counters of the account's automatic documents.
     if (esProgramaFacturacionAutomatica()) {
-        const auto fecha = Regional::leerFecha(campo(f, "FECHA", Rutina));
+        const auto fecha = Regional::leerFecha(campoSentencia(f, "FECHA", RutinaSentenciasCabecera));
         if (!fecha)
-            throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), Rutina);
-        const QString cuenta = texto(campo(f, "CUENTA", Rutina));
-        agrega(ListaDeSentencias, QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV=") +
-                                      DB_Dll::SQLValue(Valor(*fecha)) + QStringLiteral(" WHERE CUENTA=") +
-                                      cuenta);
-        agrega(ListaDeSentencias,
-               QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA =NROULTIMACUOTA + 1 WHERE "
-                              "CUENTA=") +
-                   cuenta + QStringLiteral(" AND CUOTAS > 0"));
+            throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaSentenciasCabecera);
+        const QString cuenta = textoSql(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera));
+        agregaSeparada(ListaDeSentencias, QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV=") +
+                                              DB_Dll::SQLValue(Valor(*fecha)) +
+                                              QStringLiteral(" WHERE CUENTA=") + cuenta);
+        agregaSeparada(
+            ListaDeSentencias,
+            QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA =NROULTIMACUOTA + 1 WHERE "
+                           "CUENTA=") +
+                cuenta + QStringLiteral(" AND CUOTAS > 0"));
     }
 
     // A lumber yard finishes its order notes by their lines, never here.
@@ -151,20 +151,22 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
     }
 
     // The order note the document was made from, finished with the document (in its transaction).
-    if (igual(apTc, "NP") && c.mDiferenciaConAplicado && c.mFinalizarNP)
-        agrega(ListaDeSentencias,
-               QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") +
-                   DB_Dll::SQLValue(Valor(ModGlobal::FechaServidor())) +
-                   QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = ") + texto(AP_SucNroLetra));
+    if (igualRecortado(apTc, "NP") && c.mDiferenciaConAplicado && c.mFinalizarNP)
+        agregaSeparada(ListaDeSentencias,
+                       QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") +
+                           DB_Dll::SQLValue(Valor(ModGlobal::FechaServidor())) +
+                           QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
+                           textoSql(AP_SucNroLetra));
 
     // The trip of the command line.
     if (!c.mViaje.trimmed().isEmpty())
-        agrega(ListaDeSentencias,
-               QStringLiteral(" INSERT INTO MV_APLICACION ") + ColumnasAplicacion + u'\r' +
-                   valoresAplicacion(texto(campo(f, "CUENTA", Rutina).trimmed()), c.mViaje,
-                                     u'\'' + DB_Dll::TextoEntreApostrofes(TC) + u'\'',
-                                     texto(SucNroLetra.mid(0, 4)), texto(SucNroLetra.mid(4, 8)),
-                                     texto(SucNroLetra.mid(12, 1)), Moneda(), SucNroLetra));
+        agregaSeparada(
+            ListaDeSentencias,
+            QStringLiteral(" INSERT INTO MV_APLICACION ") + ColumnasAplicacion + u'\r' +
+                valoresAplicacion(textoSql(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera).trimmed()),
+                                  c.mViaje, u'\'' + DB_Dll::TextoEntreApostrofes(TC) + u'\'',
+                                  textoSql(SucNroLetra.mid(0, 4)), textoSql(SucNroLetra.mid(4, 8)),
+                                  textoSql(SucNroLetra.mid(12, 1)), Moneda(), SucNroLetra));
 }
 
 NumeroDeViajeRechazado::NumeroDeViajeRechazado(const ast::NumeroAsignado &n)
@@ -182,7 +184,7 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QSt
                     const QString &TC, const QString &SucNroLetra)
 {
     ModGlobal::gListaCamposValores.clear();
-    if (!igual(TC, "RM"))
+    if (!igualRecortado(TC, "RM"))
         return;
 
     // The trip's number, under the lock of the trip books until the save ends.
@@ -227,15 +229,16 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QSt
         registro + u'\r' +
         QStringLiteral(" insert into mv_VIAJES (TC,IDCOMPROBANTE, fecha,vehiculo, chofer,Nombre_chofer, "
                        "Precinto,Observaciones, Total_kilos, Total_bultos, Total_m3)") +
-        QStringLiteral("values('VJ', ") + texto(viaje) + QStringLiteral(",  ") +
+        QStringLiteral("values('VJ', ") + textoSql(viaje) + QStringLiteral(",  ") +
         (entrega ? DB_Dll::SQLValue(Valor(*entrega)) : QStringLiteral("NULL")) + QStringLiteral(" ,  ") +
-        texto(vehiculo) + sep + texto(chofer(c.mChofer)) + sep + texto(nombre) + QStringLiteral(" , ''") +
-        sep + texto(c.mDatosTransporte.trimmed()) + sep + importe(t.mTotalKG) + sep + importe(t.mTotalBL) +
-        sep + importe(t.mTotalM3) + QStringLiteral(") ") + u'\r' +
-        QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
-        valoresAplicacion(texto(campo(f, "CUENTA", RutinaViaje).trimmed()), viaje, texto(TC.trimmed()),
-                          texto(SucNroLetra.mid(0, 4)), texto(SucNroLetra.mid(4, 8)),
-                          texto(SucNroLetra.mid(12, 1)), t.mTotal, SucNroLetra);
+        textoSql(vehiculo) + sep + textoSql(chofer(c.mChofer)) + sep + textoSql(nombre) +
+        QStringLiteral(" , ''") + sep + textoSql(c.mDatosTransporte.trimmed()) + sep +
+        importeSql(t.mTotalKG) + sep + importeSql(t.mTotalBL) + sep + importeSql(t.mTotalM3) +
+        QStringLiteral(") ") + u'\r' + QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
+        valoresAplicacion(textoSql(campoSentencia(f, "CUENTA", RutinaViaje).trimmed()), viaje,
+                          textoSql(TC.trimmed()), textoSql(SucNroLetra.mid(0, 4)),
+                          textoSql(SucNroLetra.mid(4, 8)), textoSql(SucNroLetra.mid(12, 1)), t.mTotal,
+                          SucNroLetra);
 
     if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
         ListaDeSentencias << QString();

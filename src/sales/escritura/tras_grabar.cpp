@@ -9,6 +9,7 @@
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 
@@ -20,12 +21,8 @@ KD_GLOBAL(int, gEnvioMailAutomatico, 0);
 namespace {
 
 const QString Complemento = QStringLiteral("0");
-const QString DestinoFiscal = QStringLiteral("Destino: Controlador Fiscal:");
-
-QString ajuste(const EstadoTrasGrabar &t, const QString &clave)
-{
-    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
-}
+using AyudasVentas::ajuste;
+using AyudasVentas::DestinoFiscal;
 
 QString ajusteAux(const EstadoTrasGrabar &t, const QString &clave)
 {
@@ -36,11 +33,7 @@ QString ajusteAux(const EstadoTrasGrabar &t, const QString &clave)
     return aux;
 }
 
-QString textoCampo(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
-}
+using AyudasVentas::textoCampo;
 
 // Sends a text on the server object; a failure stays in its connection's error collection.
 void enviar(DB_Dll &db, const QString &texto)

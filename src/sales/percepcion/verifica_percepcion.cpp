@@ -13,6 +13,7 @@
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/percepcion/padron_percepcion.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
@@ -111,13 +112,13 @@ namespace {
 
 const QString MensajeErrorRentas =
     QStringLiteral("Error en la petición, no se pudo obtener la alícuota de percepción!!!");
-const QString CrLf = QStringLiteral("\r\n");
+using AyudasVentas::CRLF;
 constexpr int TamanoTrozo = 4096;
 constexpr int PausaEsperaMs = 50;
 
 // Number pattern "0000": a whole number with leading zeros; an empty text stays empty, another
 // text is left as it is.
-QString formato0000(const QString &texto)
+QString formatoCuatroCifras(const QString &texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -144,7 +145,7 @@ QString conBarras(const QString &f)
     return f.mid(0, 2) + u'/' + f.mid(2, 2) + u'/' + f.mid(4, 4);
 }
 
-std::optional<QDate> fechaDe(const QString &texto)
+std::optional<QDate> fechaLeida(const QString &texto)
 {
     const auto f = Regional::leerFecha(texto.trimmed());
     if (!f || !f->isValid())
@@ -223,8 +224,8 @@ void VerificadorPercepcion::VerificaAlicPerc(EstadoVentas &f)
     QString sucursal;
     trampa.paso([&] {
         cuenta = campo(f, QStringLiteral("CUENTA")).trimmed();
-        ptoVtaRentas = formato0000(cfg(QStringLiteral("PuntoVentaRentas")));
-        sucursal = formato0000(campo(f, QStringLiteral("SUCURSAL")));
+        ptoVtaRentas = formatoCuatroCifras(cfg(QStringLiteral("PuntoVentaRentas")));
+        sucursal = formatoCuatroCifras(campo(f, QStringLiteral("SUCURSAL")));
         enPuntoEnLinea = ptoVtaRentas.isEmpty() || ptoVtaRentas == sucursal;
     });
     trampa.paso([&] {
@@ -298,7 +299,7 @@ void VerificadorPercepcion::caminoEnLinea(EstadoVentas &f, const QString &cuenta
 
     QString desde, hasta, cuit;
     trampa.paso([&] {
-        const auto fecha = fechaDe(campo(f, QStringLiteral("Fecha")));
+        const auto fecha = fechaLeida(campo(f, QStringLiteral("Fecha")));
         if (!fecha)
             throw ErrorVB(13, QStringLiteral("No coinciden los tipos"));
         const QString m = QString::number(fecha->month());
@@ -365,7 +366,7 @@ void VerificadorPercepcion::caminoEnLinea(EstadoVentas &f, const QString &cuenta
             mensaje = QStringLiteral("El servicio no respondió en %1 segundos.").arg(limiteSeg);
         }
         if (sinRespuesta || !respuesta.trimmed().isEmpty())
-            Dialogos::MsgBox(tipo + CrLf + mensaje + CrLf + CrLf + MensajeErrorRentas, vbCritical,
+            Dialogos::MsgBox(tipo + CRLF + mensaje + CRLF + CRLF + MensajeErrorRentas, vbCritical,
                              QStringLiteral("Atención - Rentas"));
     });
     bool buscar = false;
@@ -401,7 +402,7 @@ VerificadorPercepcion::Fin VerificadorPercepcion::buscaEnPadron(EstadoVentas &f,
     hasta = conBarras(hasta);
 
     if (!esSi(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron"))) {
-        const auto doc = fechaDe(fecha), d = fechaDe(desde), h = fechaDe(hasta);
+        const auto doc = fechaLeida(fecha), d = fechaLeida(desde), h = fechaLeida(hasta);
         // A date that cannot be compared counts as out of date.
         if (!doc || !d || !h || *d > *doc || *h < *doc) {
             const QString registro =

@@ -3,6 +3,7 @@
 
 #include "sales/totals/campo_valida_totales.h"
 
+#include "sales/ayudas_ventas.h"
 #include "sales/totals/celdas_pago.h"
 
 #include "db/db_dll.h"
@@ -33,34 +34,16 @@ const QString kMsgNumerico = QStringLiteral("El Campo debe ser numerico");
 const QString kMsgNumericoIva = QStringLiteral("El campo debe ser numerico!!!");
 const QString kMsgPorcentaje = QStringLiteral("El Porcentaje debe ser >= 0 y <= 100");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-Moneda importe(const QString &texto)
-{
-    return ToziJix2::TextoAImporte(texto);
-}
+using AyudasVentas::igual;
+using AyudasVentas::importe;
 
 QString formatoMoneda(Moneda m)
 {
     return ModGlobal::FmtMoneda(Valor(m), -1);
 }
 
-Moneda absoluto(Moneda m)
-{
-    return m < Moneda(0) ? -m : m;
-}
-
-// A plain number: an optional sign, digits and at most one decimal separator ("." or ","). Texts
-// that the regional reading would still take (several points as thousands separators, signs at
-// the end) are not amounts an operator types here.
-bool numerico(const QString &texto)
-{
-    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    return numero.match(texto).hasMatch() && ToziJix2::EsNumerico(Valor(texto));
-}
+using AyudasVentas::absoluto;
+using AyudasVentas::numerico;
 
 // A field of txtfields.
 class ControlCampo : public ControlTotales {

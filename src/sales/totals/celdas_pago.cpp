@@ -7,6 +7,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/mediospago/formularios_pago.h"
 #include "sales/mediospago/modmediosdepago.h"
 #include "sales/totals/modelo_totales.h"
@@ -23,15 +24,10 @@ namespace Ventas {
 namespace {
 
 using namespace ModMediosDePago;
+using AyudasVentas::CR;
+using AyudasVentas::igualRecortado;
 
-const QString CR = QStringLiteral("\r");
-
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-QString celda(ModeloTotales &f, int col)
+QString celdaPago(ModeloTotales &f, int col)
 {
     return f.MSFlexGrid2.TextMatrix(f.MSFlexGrid2.Row(), col);
 }
@@ -40,29 +36,20 @@ void fijar(ModeloTotales &f, int col, const QString &texto)
     f.MSFlexGrid2.setTextMatrix(f.MSFlexGrid2.Row(), col, texto);
 }
 
-QString campo(ADODB::Recordset &rs, const char *nombre)
-{
-    return rs.Fields(QLatin1String(nombre)).Value().textoNoNulo();
-}
+using AyudasVentas::campoDe;
 
 bool esTarjeta(ModeloTotales &f)
 {
     QString d;
-    return ast::EsMedioPagoTarjeta(celda(f, ColCpte).trimmed(), d);
+    return ast::EsMedioPagoTarjeta(celdaPago(f, ColCpte).trimmed(), d);
 }
 bool esCheque(ModeloTotales &f)
 {
     QString d;
-    return ast::EsMedioPagoCheque(celda(f, ColCpte).trimmed(), d);
+    return ast::EsMedioPagoCheque(celdaPago(f, ColCpte).trimmed(), d);
 }
 
-// The support library's numeric test on a plain number as an operator types it: an optional sign,
-// digits and one decimal separator.
-bool numerico(const QString &texto)
-{
-    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    return numero.match(texto).hasMatch() && ToziJix2::EsNumerico(Valor(texto));
-}
+using AyudasVentas::numerico;
 
 // A written date (day/month/year or ISO); a time alone or an impossible day is none.
 std::optional<QDate> fecha(const QString &texto)
@@ -75,38 +62,36 @@ std::optional<QDate> fecha(const QString &texto)
     return f->date();
 }
 
-QString textoImporte(Moneda m)
-{
-    return Valor(m).texto();
-}
+using AyudasVentas::textoImporte;
 
 // ---- Amount -------------------------------------------------------------------------------------
 
 void datosDeTarjeta(ModeloTotales &f)
 {
     DB_Dll &db = gDB_Dll();
-    const QString corto = celda(f, ColCpte).trimmed();
+    const QString corto = celdaPago(f, ColCpte).trimmed();
     ADODB::Recordset rs;
     QString sql = QStringLiteral("SELECT Codigo, Descripcion FROM MA_CUENTAS WHERE CODIGOOPCIONAL = ?");
     db.AbrirRecordsetConParametros(sql, rs, {Valor(corto)});
     QString codigo, descripcion;
     if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
-        codigo = campo(rs, "Codigo");
-        descripcion = campo(rs, "Descripcion");
+        codigo = campoDe(rs, "Codigo");
+        descripcion = campoDe(rs, "Descripcion");
     }
     db.CierraRecordset(rs);
 
     std::array<QString, 5> t; // member number, voucher, instalments, authorisation, notes
     for (int i = 0; i < 5; ++i)
-        t[std::size_t(i)] = celda(f, ColSocioNro + i).trimmed();
+        t[std::size_t(i)] = celdaPago(f, ColSocioNro + i).trimmed();
     QString &socio = t[0], &cupon = t[1], &cuotas = t[2], &autorizo = t[3], &notas = t[4];
     const QString noPide =
         db.DatosTabla(QStringLiteral("MA_CUENTAS"), corto, QStringLiteral("NoPideDatosTarjeta"),
                       QStringLiteral("CodigoOpcional"))
             .textoNoNulo()
             .trimmed();
-    const bool pide = igual(noPide, "Falso") || igual(noPide, "False") || noPide == QLatin1String("0");
-    const bool conRecargo = celda(f, ColObservaciones).startsWith(QLatin1Char('@'));
+    const bool pide =
+        igualRecortado(noPide, "Falso") || igualRecortado(noPide, "False") || noPide == QLatin1String("0");
+    const bool conRecargo = celdaPago(f, ColObservaciones).startsWith(QLatin1Char('@'));
     if (pide) {
         if (!conRecargo)
             PideDatosTarjetaCredito(codigo, descripcion, socio, cupon, cuotas, autorizo, notas);
@@ -124,7 +109,7 @@ void datosDeTarjeta(ModeloTotales &f)
         fijar(f, ColSocioNro + i, t[std::size_t(i)].trimmed());
 }
 
-void reglaImporte(LlamadaTotales &c)
+void reglaImportePago(LlamadaTotales &c)
 {
     ModeloTotales &f = c.f;
     if (c.texto.isEmpty())
@@ -148,7 +133,7 @@ void reglaClearing(LlamadaTotales &c)
 {
     ModeloTotales &f = c.f;
     if (c.texto.isEmpty()) {
-        if (!celda(f, ColCodBanco).trimmed().isEmpty())
+        if (!celdaPago(f, ColCodBanco).trimmed().isEmpty())
             fijar(f, ColClearing, QStringLiteral("48"));
         return;
     }
@@ -167,19 +152,19 @@ void chequeDeProveedor(LlamadaTotales &c)
 {
     ModeloTotales &f = c.f;
     ADODB::Recordset rs;
-    if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), celda(f, ColCpte).trimmed(),
+    if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), celdaPago(f, ColCpte).trimmed(),
                                       QStringLiteral("CodigoOpcional"), &rs))
         return;
-    const QString medio = campo(rs, "MedioDePago").trimmed();
-    const QString vista = campo(rs, "TipoVista").trimmed();
+    const QString medio = campoDe(rs, "MedioDePago").trimmed();
+    const QString vista = campoDe(rs, "TipoVista").trimmed();
     rs.Close();
-    if (!igual(medio, "CH") && !igual(medio, "DB"))
+    if (!igualRecortado(medio, "CH") && !igualRecortado(medio, "DB"))
         return;
-    const QString banco = celda(f, ColCodBanco);
-    const QString serie = celda(f, ColSerie).trimmed();
+    const QString banco = celdaPago(f, ColCodBanco);
+    const QString serie = celdaPago(f, ColSerie).trimmed();
     const QString numero = serie + QLatin1Char('-') + c.texto;
-    if (igual(vista, "BC")) {
-        if (!ast::ValidaNumeroChequera(banco, celda(f, ColSerie), Valor::Val(c.texto), true))
+    if (igualRecortado(vista, "BC")) {
+        if (!ast::ValidaNumeroChequera(banco, celdaPago(f, ColSerie), Valor::Val(c.texto), true))
             return c.rechazar(
                 QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
         const QString cuenta = ast::ObtieneCuentaBanco(banco, true, false);
@@ -243,7 +228,7 @@ void reglaBanco(LlamadaTotales &c)
     if (!nombreDeBanco(c))
         return;
     QString codigo, descripcion;
-    if (!ast::EsMedioPagoChequePropio(celda(f, ColCpte).trimmed(), codigo, descripcion))
+    if (!ast::EsMedioPagoChequePropio(celdaPago(f, ColCpte).trimmed(), codigo, descripcion))
         return;
     const QString cuenta = ast::ObtieneCuentaBanco(c.texto, false, false);
     if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("MA_CUENTAS"), cuenta, QStringLiteral("Codigo")))
@@ -275,25 +260,25 @@ void reglaVencimiento(LlamadaTotales &c)
 
 void cuentaAceptada(ModeloTotales &f, ADODB::Recordset &rs)
 {
-    const QString codigo = campo(rs, "Codigo");
-    const QString medio = campo(rs, "MedioDePago").trimmed();
-    const QString vista = campo(rs, "TipoVista").trimmed();
+    const QString codigo = campoDe(rs, "Codigo");
+    const QString medio = campoDe(rs, "MedioDePago").trimmed();
+    const QString vista = campoDe(rs, "TipoVista").trimmed();
     const Valor noPide = rs.Fields(QStringLiteral("NoPideDatosTarjeta")).Value();
     const Valor moneda = rs.Fields(QStringLiteral("Moneda")).Value();
-    fijar(f, ColDescripcion, campo(rs, "Descripcion"));
+    fijar(f, ColDescripcion, campoDe(rs, "Descripcion"));
     fijar(f, ColMedioDePago, medio);
     f.esSolicitudCredito =
-        igual(medio, "TJ") &&
+        igualRecortado(medio, "TJ") &&
         codigo.trimmed().compare(ModGlobal::Cfg(QStringLiteral("CtaSolicitudCredito")).trimmed(),
                                  Qt::CaseInsensitive) == 0;
-    if (igual(vista, "BC"))
+    if (igualRecortado(vista, "BC"))
         fijar(f, ColCodBanco, ast::ObtieneIdBanco(Valor(codigo)));
-    if (vista.isEmpty() && igual(medio, "TJ") && !noPide.esNull()) {
+    if (vista.isEmpty() && igualRecortado(medio, "TJ") && !noPide.esNull()) {
         QString cuenta = codigo;
         // A blank amount counts as none typed yet.
-        Moneda saldo = ToziJix2::TextoAMoneda(celda(f, ColImporte));
-        QString socio = celda(f, ColSocioNro), cupon = celda(f, ColCuponNro),
-                autorizo = celda(f, ColAutorizacion);
+        Moneda saldo = ToziJix2::TextoAMoneda(celdaPago(f, ColImporte));
+        QString socio = celdaPago(f, ColSocioNro), cupon = celdaPago(f, ColCuponNro),
+                autorizo = celdaPago(f, ColAutorizacion);
         f.VerCuotas(cuenta, f.mCuotas, f.mImporteTJT, f.mImporteRecargoTJT, saldo, socio, cupon, autorizo);
         if (f.mCuotas == 0)
             f.mCuotas = 1;
@@ -301,7 +286,8 @@ void cuentaAceptada(ModeloTotales &f, ADODB::Recordset &rs)
             if (s->trimmed().isEmpty())
                 *s = QStringLiteral("1");
         const QString np = noPide.textoNoNulo().trimmed();
-        const bool noPideDatos = !(igual(np, "Falso") || igual(np, "False") || np == QLatin1String("0"));
+        const bool noPideDatos =
+            !(igualRecortado(np, "Falso") || igualRecortado(np, "False") || np == QLatin1String("0"));
         if (noPideDatos) {
             fijar(f, ColSocioNro, socio);
             fijar(f, ColCuponNro, cupon);
@@ -309,7 +295,7 @@ void cuentaAceptada(ModeloTotales &f, ADODB::Recordset &rs)
             fijar(f, ColObservaciones, QStringLiteral("1"));
         }
         if (f.mImporteRecargoTJT <= Moneda(0)) {
-            if (ToziJix2::TextoAMoneda(celda(f, ColImporte)) == Moneda(0))
+            if (ToziJix2::TextoAMoneda(celdaPago(f, ColImporte)) == Moneda(0))
                 fijar(f, ColImporte,
                       textoImporte(ToziJix2::TextoAMoneda(f.TxtTot_Debitos()) -
                                    (ToziJix2::TextoAMoneda(f.TxtTot_Descuentos()) +
@@ -322,7 +308,7 @@ void cuentaAceptada(ModeloTotales &f, ADODB::Recordset &rs)
             fijar(f, ColSocioNro, socio);
             fijar(f, ColCuponNro, cupon);
         }
-        f.TxtAux2.Text = celda(f, ColImporte);
+        f.TxtAux2.Text = celdaPago(f, ColImporte);
     }
     fijar(f, ColCotizacion, QStringLiteral("1"));
     fijar(f, ColMoneda, moneda.textoNoNulo());
@@ -361,8 +347,8 @@ void reglaCuenta(LlamadaTotales &c)
         return c.rechazar(QStringLiteral("No esta Autorizado para utilizar este Medio de Pago"));
     }
     if (f.mAceptando) {
-        if (campo(rs, "TipoVista").trimmed().isEmpty() && igual(campo(rs, "MedioDePago"), "TJ") &&
-            celda(f, ColSocioNro).trimmed().isEmpty())
+        if (campoDe(rs, "TipoVista").trimmed().isEmpty() &&
+            igualRecortado(campoDe(rs, "MedioDePago"), "TJ") && celdaPago(f, ColSocioNro).trimmed().isEmpty())
             for (int col : {ColSocioNro, ColCuponNro, ColAutorizacion, ColObservaciones})
                 fijar(f, col, QStringLiteral("1"));
     } else {
@@ -376,7 +362,7 @@ void reglaCuenta(LlamadaTotales &c)
 
 void registrarReglasCeldasPago(const std::function<void(const QString &, ReglaTotales)> &agregar)
 {
-    agregar(QStringLiteral("MP_Importe"), reglaImporte);
+    agregar(QStringLiteral("MP_Importe"), reglaImportePago);
     agregar(QStringLiteral("MP_CLEARING"), reglaClearing);
     agregar(QStringLiteral("MP_Comprobante"), reglaComprobante);
     agregar(QStringLiteral("MP_Banco"), reglaBanco);

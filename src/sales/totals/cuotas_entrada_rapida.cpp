@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "document/ast.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/mediospago/formularios_pago.h"
 #include "sales/mediospago/modmediosdepago.h"
 #include "sales/totals/modelo_totales.h"
@@ -21,12 +22,7 @@ namespace Ventas {
 namespace {
 
 using namespace ModMediosDePago;
-
-// An amount rounded to the program's decimals.
-Moneda redondeado(Moneda m)
-{
-    return ToziJix2::TextoAMoneda(ModGlobal::FmtMoneda(Valor(m), -1));
-}
+using AyudasVentas::redondeado;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "document/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 
@@ -39,22 +40,15 @@ QString porcentajeComoMoneda(double porcentaje)
     return comoMoneda(ToziJix2::TextoAImporte(Valor(porcentaje).texto()));
 }
 
-// A text that the tab shows, read back as an amount.
-Moneda importeDe(const QString &texto)
-{
-    return ToziJix2::TextoAImporte(texto);
-}
+using AyudasVentas::importe;
 
 // The VAT of a base at a rate text: the four-decimal product of base and rate, divided by 100.
 Moneda ivaDe(Moneda base, const QString &tasa)
 {
-    return Moneda::desdeDouble((base * importeDe(tasa)).aDouble() / 100);
+    return Moneda::desdeDouble((base * importe(tasa)).aDouble() / 100);
 }
 
-Moneda absoluto(Moneda m)
-{
-    return m < Moneda() ? -m : m;
-}
+using AyudasVentas::absoluto;
 
 // Takes from `neto` what it can of the remaining advance.
 void consumirAnticipo(Moneda &neto, Moneda &anticipo)
@@ -95,7 +89,7 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
     const std::array<double, 3> porcSolapa{pDescuento1, pDescuento2, pDescuento3};
 
     // The general VAT rate, as an amount.
-    w.tasaGeneral = importeDe(importeDe(ModGlobal::Cfg(QStringLiteral("PIVA"))).texto()).aDouble();
+    w.tasaGeneral = importe(importe(ModGlobal::Cfg(QStringLiteral("PIVA"))).texto()).aDouble();
 
     // The card surcharge: the "Recargo" lines of the sales form's other-concepts grid, each row made
     // the current one in turn, the heading row included.
@@ -131,7 +125,7 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
         pNetoNoGravado = mNetoNoGravadoInicial;
         Moneda descontado;
         for (int k = 0; k < 5; ++k) {
-            *importe[k] = importeDe(comoMoneda(ImportePorcentajeDto(pParcial, porc[k])));
+            *importe[k] = AyudasVentas::importe(comoMoneda(ImportePorcentajeDto(pParcial, porc[k])));
             descontado += *importe[k];
             pParcial = mParcialInicial - descontado;
             escribirCampo(QStringLiteral("ImpMDescuento%1").arg(k + 1), pParcial.texto());
@@ -186,7 +180,7 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
             const Moneda recargo = signo > 0 ? mImporteRecargoTJTSinIVA : -mImporteRecargoTJTSinIVA;
             w.netoGravado += recargo;
             for (int i = 0; i < 3; ++i)
-                if (importeDe(tasa[i]).aDouble() == w.tasaGeneral)
+                if (importe(tasa[i]).aDouble() == w.tasaGeneral)
                     w.netoTasa[i] += recargo;
         };
         if (conRecargo)
@@ -275,8 +269,8 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
     pTotal = Moneda();
     for (const char *campo : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3",
                               "ImpuestoInt", "ITC", "PercepIVA", "PercepIB"})
-        pTotal += importeDe(textoDeCampo(QString::fromLatin1(campo)));
-    const Moneda debitos = importeDe(TxtTot_Debitos());
+        pTotal += importe(textoDeCampo(QString::fromLatin1(campo)));
+    const Moneda debitos = importe(TxtTot_Debitos());
     if (absoluto(debitos - pTotal) <= Moneda::desdeCrudo(200))
         pTotal = debitos;
     escribirCampo(QStringLiteral("Total"), comoMoneda(pTotal));

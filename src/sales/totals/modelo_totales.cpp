@@ -25,7 +25,7 @@ bool esSi(const QString &valor)
     return valor.trimmed().compare(u"SI", Qt::CaseInsensitive) == 0;
 }
 
-QString formateado(const QString &texto)
+QString importeFormateado(const QString &texto)
 {
     return ModGlobal::FmtMoneda(Valor(ToziJix2::TextoAImporte(texto)), -1);
 }
@@ -259,7 +259,7 @@ void ModeloTotales::pasosDeCarga()
         if (pEsProveedores)
             lblVuelto.Visible = false;
     });
-    t.paso([&] { LBLTOTAL.Caption = textoTotal(formateado(textoDeCampo(QStringLiteral("TOTAL")))); });
+    t.paso([&] { LBLTOTAL.Caption = textoTotal(importeFormateado(textoDeCampo(QStringLiteral("TOTAL")))); });
     t.paso([&] {
         if (SSTab1TabVisible(1) || pEsFacturaContado) {
             MediosPagoDefault();
@@ -358,7 +358,7 @@ void ModeloTotales::SSTab1_Click(int)
     t.paso([&] {
         mUsaMultiplesDescuentos = esSi(ModGlobal::Cfg(QStringLiteral("UsaMultiplesDescuentosCompras")));
     });
-    t.paso([&] { LBLTOTAL.Caption = textoTotal(formateado(textoDeCampo(QStringLiteral("TOTAL")))); });
+    t.paso([&] { LBLTOTAL.Caption = textoTotal(importeFormateado(textoDeCampo(QStringLiteral("TOTAL")))); });
     t.paso([&] {
         if (!pEsProveedores) {
             Frame1Visible = false;

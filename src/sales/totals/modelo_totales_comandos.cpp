@@ -3,6 +3,7 @@
 // or key handler runs under a trap that passes a failure over and goes on with the next step.
 
 #include "platform/estado_global.h"
+#include "platform/teclas_vb.h"
 #include "platform/trampa.h"
 #include "sales/totals/modelo_totales.h"
 #include "util/formato.h"
@@ -13,8 +14,8 @@ KD_GLOBAL(bool, gGeneracionPorLote, false);
 
 namespace {
 
-constexpr int vbKeyReturn = 13;
-constexpr int vbKeyEscape = 27;
+using TeclasVB::TeclaEnter;
+using TeclasVB::TeclaEscape;
 constexpr int vbKeyF2 = 113;
 constexpr int vbKeyF5 = 116;
 constexpr int vbShiftMask = 1;
@@ -94,11 +95,11 @@ void ModeloTotales::Form_KeyDown(int &KeyCode, int Shift)
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Form_KeyDown"));
     if (KeyCode == vbKeyF5)
         t.paso([&] { CmdConsultar(); });
-    if (KeyCode == vbKeyEscape)
+    if (KeyCode == TeclaEscape)
         t.paso([&] { cmdCancelar_Click(); });
     if (KeyCode == vbKeyF2)
         t.paso([&] { CmdAceptar_Click(); });
-    if (KeyCode == vbKeyReturn && Shift == vbShiftMask) {
+    if (KeyCode == TeclaEnter && Shift == vbShiftMask) {
         t.paso([&] {
             const int anterior = SSTab1Tab;
             SSTab1Tab = SSTab1Tab < SSTab1Tabs - 1 ? SSTab1Tab + 1 : 0;

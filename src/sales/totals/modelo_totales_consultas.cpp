@@ -7,6 +7,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/mediospago/consulta_cuentas_mp.h"
 #include "sales/mediospago/modmediosdepago.h"
 #include "sales/totals/modelo_totales.h"
@@ -17,10 +18,7 @@ using namespace ModMediosDePago;
 
 namespace {
 
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igualRecortado;
 
 // The cheques in portfolio, oldest due date first.
 const char *const ConsultaCheques =
@@ -34,10 +32,7 @@ const char *const ConsultaCheques =
     " Outer Join MA_CUENTAS ON V_ChequesEnCartera.Cuenta = MA_CUENTAS.Codigo ORDER BY "
     "V_ChequesEnCartera.VENCIMIENTO";
 
-QString campoDe(ADODB::Recordset &rs, const char *campo)
-{
-    return rs.Fields(QLatin1String(campo)).Value().textoNoNulo();
-}
+using AyudasVentas::campoDe;
 
 // One column of the first row whose key column, trimmed, equals the trimmed value (bound); "" when
 // there is none.
@@ -69,7 +64,7 @@ void ModeloTotales::CmdConsultar()
     QString valor;
     if (tag.isEmpty()) {
         valor = ModGlobal::ConsultaCuentasMedioDePago();
-    } else if (igual(tag, "Serie")) {
+    } else if (igualRecortado(tag, "Serie")) {
         if (!pEsProveedores)
             return;
         c.CampoDevuelto = QStringLiteral("NROCOMPROBANTEBANCARIO");
@@ -92,7 +87,7 @@ void ModeloTotales::CmdConsultar()
             txtEdit2_KeyDown(insertar, 0);
         }
         return;
-    } else if (igual(tag, "V_TA_BANCOS")) {
+    } else if (igualRecortado(tag, "V_TA_BANCOS")) {
         c.CampoDevuelto = QStringLiteral("IDBANCO");
         c.ConsultaSearch(QStringLiteral("SELECT DESCRIPCION,IDBANCO FROM V_TA_BANCOS ORDER BY DESCRIPCION"),
                          c.CmpsDevueltos, QString(), busqueda, where, QString(), false, QString());

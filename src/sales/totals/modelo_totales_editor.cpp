@@ -6,8 +6,10 @@
 
 #include "db/db_dll.h"
 #include "document/ast_valores.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/mediospago/modmediosdepago.h"
 #include "sales/totals/modelo_totales.h"
 #include "startup/arranque.h"
@@ -19,8 +21,8 @@ using namespace ModMediosDePago;
 
 namespace {
 
-constexpr int vbKeyReturn = 13;
-constexpr int vbKeyEscape = 27;
+using TeclasVB::TeclaEnter;
+using TeclasVB::TeclaEscape;
 constexpr int vbKeyUp = 38;
 constexpr int vbKeyDown = 40;
 constexpr int vbKeyInsert = 45;
@@ -44,10 +46,7 @@ ModGlobal::TrampaErrores trampaDatos(const QString &rutina)
     });
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igualRecortado;
 
 // The payment-kind tests on the short account code of a line.
 bool esEfectivoOTarjeta(const QString &cuenta)
@@ -117,7 +116,8 @@ void ModeloTotales::TextPropiedades(const RefControl &Texto, int Columna)
     if (!c)
         return;
     const QString nombre = c->Name.trimmed();
-    if (!igual(nombre, "TxtEdit2") && !igual(nombre, "TXTAUX1") && !igual(nombre, "TXTAUX2"))
+    if (!igualRecortado(nombre, "TxtEdit2") && !igualRecortado(nombre, "TXTAUX1") &&
+        !igualRecortado(nombre, "TXTAUX2"))
         return;
     c->DataField.clear();
     c->Tag.clear();
@@ -164,7 +164,8 @@ void ModeloTotales::MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt,
                 if (enColumnas(col, {ColCodBanco, ColSerie, ColNumero, ColVencimiento, ColClearing}) &&
                     esEfectivoOTarjeta(cuenta))
                     return;
-                if ((igual(cuenta, "CB") || igual(cuenta, "NC")) && enColumnas(col, {ColSerie, ColClearing}))
+                if ((igualRecortado(cuenta, "CB") || igualRecortado(cuenta, "NC")) &&
+                    enColumnas(col, {ColSerie, ColClearing}))
                     return;
                 accion = extranjera ? Accion::SiguienteFilaConDefault : Accion::Abrir;
             } else {
@@ -175,7 +176,8 @@ void ModeloTotales::MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt,
                     return;
                 if (enColumnas(col, {ColVencimiento, ColImporte, ColClearing}) && esChequeDeCartera(cuenta))
                     return;
-                if ((igual(cuenta, "PG") || igual(cuenta, "NCC")) && enColumnas(col, {ColSerie, ColClearing}))
+                if ((igualRecortado(cuenta, "PG") || igualRecortado(cuenta, "NCC")) &&
+                    enColumnas(col, {ColSerie, ColClearing}))
                     return;
                 accion = extranjera ? Accion::SiguienteFila : Accion::Abrir;
             }
@@ -239,12 +241,12 @@ void ModeloTotales::EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, i
         t.paso([&] { EventosPendientes(); });
     };
     switch (KeyCode) {
-    case vbKeyReturn: {
+    case TeclaEnter: {
         focoEnGrilla();
         if (&g != &MSFlexGrid2)
             break;
         const QString cuenta = g.TextMatrix(g.Row(), ColCpte);
-        const bool ncCb = igual(cuenta, "NC") || igual(cuenta, "CB");
+        const bool ncCb = igualRecortado(cuenta, "NC") || igualRecortado(cuenta, "CB");
         switch (g.Col()) {
         case ColClearing:
             siguienteFila();
@@ -276,7 +278,7 @@ void ModeloTotales::EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, i
         }
         break;
     }
-    case vbKeyEscape:
+    case TeclaEscape:
         // Hidden first: the grid copies only a visible editor, so the typed text is dropped.
         if (CajaTexto *c = caja(Edt))
             c->Visible = false;
@@ -389,7 +391,7 @@ void ModeloTotales::txtEdit2_GotFocus()
     txtEdit2.ForeColor = ColorVB(ModGlobal::gColorLetraFoco);
     mTxtActivo = RefControl{RefControl::TxtEdit2};
     TextPropiedades(mTxtActivo, MSFlexGrid2.Col());
-    if (igual(txtEdit2.DataField, "MP_Cuenta") || !txtEdit2.Tag.isEmpty()) {
+    if (igualRecortado(txtEdit2.DataField, "MP_Cuenta") || !txtEdit2.Tag.isEmpty()) {
         txtEdit2.SelStart = 0;
         txtEdit2.SelLength = int(txtEdit2.Text.trimmed().size());
     }
@@ -401,7 +403,7 @@ void ModeloTotales::txtEdit2_KeyDown(int &KeyCode, int)
         return;
     // The amount's default line is asked for after a confirmed amount, whatever column the
     // navigation reaches.
-    const bool importe = igual(txtEdit2.DataField, "MP_IMPORTE");
+    const bool importe = igualRecortado(txtEdit2.DataField, "MP_IMPORTE");
     const RefControl edt{RefControl::TxtEdit2};
     CampoValida(edt);
     if (!mErrorValidacion)

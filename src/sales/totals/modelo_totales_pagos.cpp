@@ -10,9 +10,11 @@
 #include "db/db_dll.h"
 #include "document/ast_valores.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/mediospago/modmediosdepago.h"
 #include "sales/totals/modelo_totales.h"
 #include "startup/configuracion.h"
@@ -28,31 +30,20 @@ using namespace ModMediosDePago;
 
 namespace {
 
-constexpr int vbKeyReturn = 13;
+using TeclasVB::TeclaEnter;
 const ColorVB Rojo = ColorRGB(255, 0, 0);
-const ColorVB Blanco = ColorRGB(255, 255, 255);
-const ColorVB Negro = 0;
-
-Moneda importe(const QString &texto)
-{
-    return ToziJix2::TextoAImporte(texto);
-}
-
-QString formateado(Moneda m)
-{
-    return ModGlobal::FmtMoneda(Valor(m), -1);
-}
+using AyudasVentas::Blanco;
+using AyudasVentas::formateado;
+using AyudasVentas::importe;
+using AyudasVentas::Negro;
 
 // The amount as the program shows it: rounded to its decimals.
-Moneda redondeado(Moneda m)
+Moneda redondeadoImporte(Moneda m)
 {
     return importe(formateado(m));
 }
 
-Moneda absoluto(Moneda m)
-{
-    return m < Moneda() ? -m : m;
-}
+using AyudasVentas::absoluto;
 
 // The description and view type of the payment account whose optional code is Codigo.
 struct CuentaPago {
@@ -106,14 +97,14 @@ void ModeloTotales::ObtieneTotalesConError(bool &lerror)
     // the sums of what the lines show.
     for (int r = 1; r < g.Rows(); ++r) {
         t.paso([&] {
-            const Moneda m = redondeado(importe(g.TextMatrix(r, ColImporte)));
+            const Moneda m = redondeadoImporte(importe(g.TextMatrix(r, ColImporte)));
             cobrado += m;
             g.setTextMatrix(r, ColImporte, formateado(m));
         });
         t.paso([&] {
             const QString notas = g.TextMatrix(r, ColObservaciones);
             if (notas.startsWith(QLatin1Char('@')))
-                recargo += redondeado(importe(notas.mid(1)));
+                recargo += redondeadoImporte(importe(notas.mid(1)));
         });
     }
     t.paso([&] { cobrado += importe(TxtTot_Descuentos()); });
@@ -351,10 +342,10 @@ void ModeloTotales::CmdAceptar_Click()
             if (rechazo)
                 return;
             if (!TxtAux1.Text.trimmed().isEmpty()) {
-                int tecla = vbKeyReturn;
+                int tecla = TeclaEnter;
                 TxtAux1_KeyPress(tecla);
                 if (!TxtAux2.Text.trimmed().isEmpty()) {
-                    tecla = vbKeyReturn;
+                    tecla = TeclaEnter;
                     TxtAux2_KeyPress(tecla);
                 }
             }

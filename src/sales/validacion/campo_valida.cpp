@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
 #include "sales/arranque_ventas.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "util/acciones.h"
@@ -25,18 +26,8 @@ const QString TituloAviso = QStringLiteral("Aviso al operador");
 const QString LineaElectronica = QStringLiteral(
     "LAS FACTURAS ELECTRONICAS NO DEBERIAN MODIFICARSE, SI CONTINUA QUEDARA REGISTRADO EL CAMBIO");
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &valor, std::initializer_list<const char *> lista)
-{
-    for (const char *s : lista)
-        if (igual(valor, QString::fromLatin1(s)))
-            return true;
-    return false;
-}
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 // The trap of the validation routines: the error goes to the data layer's treatment under the
 // routine's label, unless lines come by program (then the routine is left without a word). The data
@@ -88,10 +79,7 @@ bool primeraFila(const QString &sql, const QList<Valor> &valores, ADODB::Records
     return rs.State() == ADODB::adStateOpen && !rs.Eof();
 }
 
-QString textoDe(ADODB::Recordset &rs, const char *campo)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
-}
+using AyudasVentas::textoColumna;
 
 } // namespace
 
@@ -497,7 +485,7 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
             if (!primeraFila(consulta.arg(QStringLiteral("CODIGO")), {Valor(valor)}, rs)) {
                 if (!primeraFila(consulta.arg(QStringLiteral("CodigoOpcional")), {Valor(valor)}, rs))
                     rechazar(QStringLiteral("Codigo de Cuenta Inexistente "));
-                Texto.setText(textoDe(rs, "CODIGO"));
+                Texto.setText(textoColumna(rs, "CODIGO"));
                 valor = Texto.Text();
             }
             if (servicios.CuentaHabilitadaUsuario &&
@@ -505,15 +493,15 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
                 rechazar(QStringLiteral("La Cuenta: ") + valor + QStringLiteral(" está reservada."));
             if (rs.Fields(QStringLiteral("Titulo")).Value().CBool())
                 rechazar(QStringLiteral("Codigo de Cuenta no Imputable"));
-            if (!textoDe(rs, "TipoVista").trimmed().isEmpty())
+            if (!textoColumna(rs, "TipoVista").trimmed().isEmpty())
                 rechazar(QStringLiteral(
                     "Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de "
                     "un Cliente, Proveedor o de Bancos"));
-            if (!textoDe(rs, "MedioDePago").trimmed().isEmpty())
+            if (!textoColumna(rs, "MedioDePago").trimmed().isEmpty())
                 rechazar(
                     QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser "
                                    "utilizada como medios de pago"));
-            LblImputacion = textoDe(rs, "DESCRIPCION");
+            LblImputacion = textoColumna(rs, "DESCRIPCION");
         });
     } else if (igual(dataField, QStringLiteral("CLASEPR"))) {
         paso([&] {
@@ -529,7 +517,7 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
             if (!primeraFila(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = ?"),
                              {Valor(QStringLiteral("NOM_PCLASE") + valor)}, rs))
                 rechazar(QStringLiteral("La clase informada no existe!!!"));
-            LblClase = textoDe(rs, "VALOR").trimmed();
+            LblClase = textoColumna(rs, "VALOR").trimmed();
         });
         paso([&] {
             if (!ValidaClasePRe(valor))
@@ -636,7 +624,7 @@ bool ValidacionCampos::ValidaClasePRe(const QString &Clase)
     if (!primeraFila(QStringLiteral("SELECT clasepusa FROM TA_USUARIOS WHERE NOMBRE = ?"),
                      {Valor(ModGlobal::gUsuarioLogeado)}, rs))
         return false;
-    const QString clases = textoDe(rs, "clasepusa").trimmed();
+    const QString clases = textoColumna(rs, "clasepusa").trimmed();
     if (clases.isEmpty())
         return true;
     for (const QString &pieza : clases.split(u','))

@@ -13,6 +13,7 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/llenado_articulo.h"
@@ -33,34 +34,17 @@ constexpr int OrdenCantidad = 24;
 
 const QChar Chr255(0xFF);
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &t, std::initializer_list<const char *> lista)
-{
-    for (const char *x : lista)
-        if (igual(t, QString::fromLatin1(x)))
-            return true;
-    return false;
-}
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 // The quantity as the cell holds it: the regional decimal comma (or a point), 0 without a number.
-double numero(const QString &texto)
+double numeroDeTexto(const QString &texto)
 {
     return ToziJix2::TextoANumero(texto);
 }
 
-Moneda redondeado(Moneda m)
-{
-    return ToziJix2::TextoAMoneda(ModGlobal::FmtMoneda(Valor(m), -1, false));
-}
-
-QString campo(ADODB::Recordset &rs, const char *nombre)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(nombre)).Value()).textoNoNulo();
-}
+using AyudasVentas::redondeado;
+using AyudasVentas::textoColumna;
 
 const QString MensajeStock = QStringLiteral("La cantidad informada supera el Stock Disponible: ");
 const QString MensajePedidoModificado =
@@ -147,7 +131,7 @@ void CeldaCantidad::Cantidad(LlamadaCampo &c)
     }
     if (!ToziJix2::EsNumerico(Valor(ToziJix2::QuitaCaracteres(texto, QStringLiteral("-")))))
         c.rechazar(QStringLiteral("Debe ingresar un valor numerico"));
-    if (numero(texto) < 0 && !validando && !estado.mUsuarioCantidadNegativa) {
+    if (numeroDeTexto(texto) < 0 && !validando && !estado.mUsuarioCantidadNegativa) {
         c.control.setText(QString());
         ponerCelda(C::Cantidad, QString());
         c.rechazar(QStringLiteral("No esta habilitado para ingresar cantidades en negativo"));
@@ -207,18 +191,18 @@ void CeldaCantidad::Cantidad(LlamadaCampo &c)
         }
 
         // Limits of the applied document.
-        const double pendiente = numero(celda(C::RestoPorAplicar));
+        const double pendiente = numeroDeTexto(celda(C::RestoPorAplicar));
         if (estado.mCargaDesdePendientes &&
             (c.valores.EsFacturaDeRemito || (c.valores.EsFacturaDeNotaPedido && !validando)) &&
-            numero(texto) > pendiente && pendiente > 0)
+            numeroDeTexto(texto) > pendiente && pendiente > 0)
             c.rechazar(QStringLiteral("La cantidad supera el maximo disponible") + QChar(u'\r') +
                        QStringLiteral("Máximo Disponible a aplicar en este comprobante ") +
                        ModGlobal::FmtMoneda(Valor(pendiente), 2, false));
 
         // Stock limit.
-        if (!c.valores.EsFacturaDeOT && numero(texto) > 0 && v.f.mNoFacturaSinStock && descarga) {
+        if (!c.valores.EsFacturaDeOT && numeroDeTexto(texto) > 0 && v.f.mNoFacturaSinStock && descarga) {
             const Moneda disponible = ToziJix2::TextoAMoneda(celda(C::StockDisponible));
-            if (disponible.aDouble() < numero(texto) && unoDe(base, {"FP", "FC", "ND", "TK", "TKFC"}))
+            if (disponible.aDouble() < numeroDeTexto(texto) && unoDe(base, {"FP", "FC", "ND", "TK", "TKFC"}))
                 c.rechazar(MensajeStock + Valor(disponible).texto() + QStringLiteral(" ") + celda(C::Codigo));
         }
         if (validando)
@@ -329,8 +313,8 @@ void CeldaCantidad::pedidoOtraUnidad(LlamadaCampo &c)
         gDB_Dll().CierraRecordset(rs);
         return;
     }
-    const QString id = campo(rs, "id").trimmed();
-    const QString pedido = campo(rs, "IDCOMPROBANTE");
+    const QString id = textoColumna(rs, "id").trimmed();
+    const QString pedido = textoColumna(rs, "IDCOMPROBANTE");
     const Valor cantidadPedida = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Cantidad")).Value());
     gDB_Dll().CierraRecordset(rs);
 
@@ -346,7 +330,7 @@ void CeldaCantidad::pedidoOtraUnidad(LlamadaCampo &c)
 
     // The order line changes only while its order is unprepared, not annulled, not finalised, and
     // still holds the quantity the operator was shown.
-    const Moneda nueva = Moneda::desdeDouble(numero(c.valores.ValorCampo));
+    const Moneda nueva = Moneda::desdeDouble(numeroDeTexto(c.valores.ValorCampo));
     QString update =
         QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ") +
         DB_Dll::SQLValue(Valor(nueva), QStringLiteral("@")) + QStringLiteral(" WHERE ID = ") +
@@ -508,7 +492,7 @@ void CeldaCantidad::ValidaLoteIngreso(const QString &AP_TC, QString &Lote_Despac
 
 void CeldaCantidad::MarcaClaveStockNeg(QString &Cantidad, double Stock)
 {
-    const double n = numero(Cantidad);
+    const double n = numeroDeTexto(Cantidad);
     if (n <= 0 || !ModGlobal::gPideClaveStockNeg)
         return;
     if (n > Stock)

@@ -8,6 +8,7 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
@@ -21,37 +22,18 @@ namespace {
 constexpr int OrdenDescuento = 25, OrdenPrecio = 26, OrdenPrecioUnidad = 27, OrdenImpuestos = 28,
               OrdenITC = 29, OrdenLargo = 30, OrdenEspesor = 31, OrdenAncho = 32;
 
-constexpr ColorVB Blanco = 0xFFFFFF, Negro = 0;
+using AyudasVentas::Blanco;
+using AyudasVentas::igual;
+using AyudasVentas::Negro;
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-Moneda importe(const QString &texto)
+Moneda importeMoneda(const QString &texto)
 {
     return ToziJix2::TextoAMoneda(texto);
 }
 
-// An amount in the program's decimals, without thousands separator.
-QString formateado(Moneda m)
-{
-    return ModGlobal::FmtMoneda(Valor(m), -1, false);
-}
-
-QString texto(Moneda m)
-{
-    return Valor(m).texto();
-}
-
-// A step that fails is passed over; a test that fails counts as holding.
-void seguir(const std::function<void()> &paso)
-{
-    try {
-        paso();
-    } catch (const ErrorVB &) {
-    }
-}
+using AyudasVentas::formateado;
+using AyudasVentas::seguir;
+using AyudasVentas::textoImporte;
 bool prueba(const std::function<bool()> &condicion)
 {
     try {
@@ -185,7 +167,7 @@ void RamasPrecios::RecalculaLinea(LlamadaCampo &c)
     };
     // Internal taxes at final prices: only the line's own recalculation, and the price and
     // discount limits, which such a line must not escape.
-    if (importe(celda(ColArticulo::Impuestos)) > Moneda() && v.mPreciosFinales) {
+    if (importeMoneda(celda(ColArticulo::Impuestos)) > Moneda() && v.mPreciosFinales) {
         if (!v.f.mValidacionFinal && servicios.RecalculaLineaArticulo)
             servicios.RecalculaLineaArticulo(false, QString());
         forzado();
@@ -224,41 +206,44 @@ void RamasPrecios::AchicoCampoValida2(bool &SinIncluirIVA, const QString &DataFi
         seguir([&] { ponerCelda(ColArticulo::TasaIVA, QStringLiteral("0")); });
     // 3.
     seguir([&] {
-        ponerCelda(ColArticulo::PrecioUnitario, formateado(importe(celda(ColArticulo::PrecioUnitario))));
+        ponerCelda(ColArticulo::PrecioUnitario,
+                   formateado(importeMoneda(celda(ColArticulo::PrecioUnitario))));
     });
     // 4. Price without VAT.
     const auto reducido = [this] {
-        return importe(celda(ColArticulo::PrecioUnitario)) -
-               (importe(celda(ColArticulo::Impuestos)) + importe(celda(ColArticulo::ITC)));
+        return importeMoneda(celda(ColArticulo::PrecioUnitario)) -
+               (importeMoneda(celda(ColArticulo::Impuestos)) + importeMoneda(celda(ColArticulo::ITC)));
     };
     if (prueba([&] { return v.mPreciosFinales; })) {
         if (prueba([&] { return igual(DataField, QStringLiteral("ArtImporte")) || PrecioEsp > Moneda(); })) {
             seguir([&] {
                 ponerCelda(ColArticulo::PrecioSinIVA,
-                           texto(totales().ImporteSinIvaSegunLetra(reducido(), l, SinIncluirIVA,
-                                                                   clienteExento, tasa())));
+                           textoImporte(totales().ImporteSinIvaSegunLetra(reducido(), l, SinIncluirIVA,
+                                                                          clienteExento, tasa())));
             });
-            seguir([&] { ponerCelda(ColArticulo::PrecioConIVA, texto(reducido())); });
-            seguir([&] { ponerCelda(ColArticulo::PrecioUnitario, texto(reducido())); });
+            seguir([&] { ponerCelda(ColArticulo::PrecioConIVA, textoImporte(reducido())); });
+            seguir([&] { ponerCelda(ColArticulo::PrecioUnitario, textoImporte(reducido())); });
         }
     } else {
         seguir([&] {
-            ponerCelda(ColArticulo::PrecioSinIVA,
-                       texto(totales().ImporteSinIvaSegunLetra(importe(celda(ColArticulo::PrecioUnitario)), l,
-                                                               SinIncluirIVA, clienteExento, tasa())));
+            ponerCelda(ColArticulo::PrecioSinIVA, textoImporte(totales().ImporteSinIvaSegunLetra(
+                                                      importeMoneda(celda(ColArticulo::PrecioUnitario)), l,
+                                                      SinIncluirIVA, clienteExento, tasa())));
         });
     }
     // 5. Price with VAT.
     seguir([&] {
         if (prueba([&] { return ToziJix2::TextoAEntero(celda(ColArticulo::Exento)) == -1; }))
-            ponerCelda(ColArticulo::PrecioConIVA, formateado(importe(celda(ColArticulo::PrecioSinIVA))));
+            ponerCelda(ColArticulo::PrecioConIVA,
+                       formateado(importeMoneda(celda(ColArticulo::PrecioSinIVA))));
         else if (prueba([&] { return l == u"B"; }))
             ponerCelda(ColArticulo::PrecioConIVA, celda(ColArticulo::PrecioUnitario));
         else if (prueba([&] { return celda(ColArticulo::ListaConIVA) == u"-1"; }))
             return;
         else
-            ponerCelda(ColArticulo::PrecioConIVA, formateado(totales().ImporteConIva(
-                                                      importe(celda(ColArticulo::PrecioSinIVA)), tasa())));
+            ponerCelda(
+                ColArticulo::PrecioConIVA,
+                formateado(totales().ImporteConIva(importeMoneda(celda(ColArticulo::PrecioSinIVA)), tasa())));
     });
 }
 
@@ -268,7 +253,7 @@ void RamasPrecios::ValidaPrecioEsp(Moneda &PrecioEsp, Moneda PrecioConIVA, doubl
 {
     if (ImporteSinIVA <= Moneda() && PrecioConIVA <= Moneda()) {
         CantidadEsp = 1;
-        ponerCelda(ColArticulo::PrecioUnitario, texto(PrecioEsp));
+        ponerCelda(ColArticulo::PrecioUnitario, textoImporte(PrecioEsp));
         return;
     }
     PrecioCal = PrecioConIVA > Moneda() ? PrecioConIVA : ImporteSinIVA;
@@ -279,26 +264,27 @@ void RamasPrecios::ValidaPrecioEsp(Moneda &PrecioEsp, Moneda PrecioConIVA, doubl
     const QString cantidad = Valor(CantidadEsp).texto();
     if (servicios.setTxtAux2)
         servicios.setTxtAux2(cantidad);
-    ponerCelda(ColArticulo::PrecioUnitario, texto(PrecioEsp));
+    ponerCelda(ColArticulo::PrecioUnitario, textoImporte(PrecioEsp));
     ponerCelda(ColArticulo::Cantidad, cantidad);
-    ponerCelda(ColArticulo::PrecioSinIVA, texto(PrecioEsp));
-    ponerCelda(ColArticulo::PrecioConIVA, texto(PrecioEsp));
+    ponerCelda(ColArticulo::PrecioSinIVA, textoImporte(PrecioEsp));
+    ponerCelda(ColArticulo::PrecioConIVA, textoImporte(PrecioEsp));
     const auto impuestos = [this] {
-        return importe(celda(ColArticulo::Impuestos)) + importe(celda(ColArticulo::ITC));
+        return importeMoneda(celda(ColArticulo::Impuestos)) + importeMoneda(celda(ColArticulo::ITC));
     };
     QString letraB = QStringLiteral("B");
     ponerCelda(ColArticulo::PrecioSinIVA,
-               texto(totales().ImporteSinIvaSegunLetra(
-                   importe(celda(ColArticulo::PrecioUnitario)) - impuestos(), letraB,
+               textoImporte(totales().ImporteSinIvaSegunLetra(
+                   importeMoneda(celda(ColArticulo::PrecioUnitario)) - impuestos(), letraB,
                    CeldaExenta(celda(ColArticulo::Exento)), insumosExentos() == 1,
                    ToziJix2::TextoADoble(celda(ColArticulo::TasaIVA)))));
-    ponerCelda(ColArticulo::PrecioConIVA, texto(importe(celda(ColArticulo::PrecioUnitario)) - impuestos()));
+    ponerCelda(ColArticulo::PrecioConIVA,
+               textoImporte(importeMoneda(celda(ColArticulo::PrecioUnitario)) - impuestos()));
     // The unit price without VAT already has the taxes off; otherwise they come off here.
     if (letra(CondicionIVACliente) != u"B" && !v.mPreciosFinales)
         ponerCelda(ColArticulo::PrecioUnitario, celda(ColArticulo::PrecioSinIVA));
     else
         ponerCelda(ColArticulo::PrecioUnitario,
-                   texto(importe(celda(ColArticulo::PrecioUnitario)) - impuestos()));
+                   textoImporte(importeMoneda(celda(ColArticulo::PrecioUnitario)) - impuestos()));
 }
 
 void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
@@ -311,9 +297,9 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
             servicios.TxtAux3_GotFocus();
         c.rechazar(QStringLiteral("Precio Incorrecto!"));
     }
-    const QString nuevo = formateado(importe(valor));
+    const QString nuevo = formateado(importeMoneda(valor));
     if (!v.f.mValidacionFinal) {
-        const QString actual = formateado(importe(celda(ColArticulo::PrecioUnitario)));
+        const QString actual = formateado(importeMoneda(celda(ColArticulo::PrecioUnitario)));
         if (!igual(nuevo, actual) && ToziJix2::TextoAEntero(celda(ColArticulo::Exento)) != -1 &&
             letra(c.valores.CondicionIVACliente) != u"B")
             ponerCelda(ColArticulo::PrecioConIVA, QStringLiteral("0"));
@@ -324,7 +310,7 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
 
 void RamasPrecios::PrecioUnidad(LlamadaCampo &c)
 {
-    const QString nuevo = formateado(importe(c.valores.ValorCampo));
+    const QString nuevo = formateado(importeMoneda(c.valores.ValorCampo));
     ponerCelda(ColArticulo::ImporteUnidad, nuevo);
     ponerCelda(ColArticulo::PrecioUnitario, nuevo);
     if (servicios.RecalculaLineaArticulo)
@@ -339,7 +325,7 @@ void RamasPrecios::Descuento(LlamadaCampo &c)
 {
     const QString valor = c.valores.ValorCampo;
     // The limit before the discount reaches the line: a refused one leaves the line as it was.
-    const Moneda dto = importe(valor);
+    const Moneda dto = importeMoneda(valor);
     if (dto > Moneda() && dto != Moneda::desdeDouble(100) && dto > ModGlobal::gMaxDto)
         c.rechazar(QStringLiteral("No se puede ingresar un descuento mayor al ") +
                    Valor(ModGlobal::gMaxDto).texto() + QStringLiteral(" %"));

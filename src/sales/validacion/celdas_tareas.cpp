@@ -12,6 +12,7 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque_ventas.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "util/formato.h"
@@ -47,10 +48,7 @@ QString letraDocumento(const ValidacionCampos &v)
     return ast::LetraComprobante(v.mCondIvaEmpresa, textoCampo(v, "CONDICIONIVA").trimmed());
 }
 
-QString texto(ADODB::Recordset &rs, const char *campo)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
-}
+using AyudasVentas::textoColumna;
 
 // The form's totals object; a form without one fails as the language does with an unset object.
 clsTotales &totalesDe(const LineasValidacion &l)
@@ -155,7 +153,7 @@ void ramaIdTarea(LlamadaCampo &c, const LineasValidacion &l)
         }
     }
     if (g.TextMatrix(fila, ColTarea::ObservAdic).trimmed().isEmpty())
-        g.setTextMatrix(fila, ColTarea::ObservAdic, texto(tarea, "descripcionadicional"));
+        g.setTextMatrix(fila, ColTarea::ObservAdic, textoColumna(tarea, "descripcionadicional"));
     if (ajuste(v, QStringLiteral("DatosAdicionalesTareasVadoza"))
                 .trimmed()
                 .compare(u"SI", Qt::CaseInsensitive) == 0 &&
@@ -227,7 +225,7 @@ void ramaOCDescripcion(LlamadaCampo &c, const LineasValidacion &l)
         QString sql = QStringLiteral("SELECT MedioDePago FROM MA_CUENTAS WHERE LTRIM(RTRIM(Codigo)) = ?");
         gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(detalle.left(blanco))});
         if (rs.State() == ADODB::adStateOpen && !rs.Eof())
-            medio = texto(rs, "MedioDePago").trimmed();
+            medio = textoColumna(rs, "MedioDePago").trimmed();
     }
     if (esPercepcion(medio)) {
         g.setTextMatrix(fila, ColOtroConcepto::TasaIVA, QStringLiteral("-1"));
@@ -311,17 +309,17 @@ Moneda ValorHoraT(ADODB::Recordset &tarea, const QString &ClasePr)
 void DatosTarea(GrillaFlex &MSFlexGrid1, int fila, ADODB::Recordset &tarea, const QString &ClasePr)
 {
     const Moneda valor = ValorHoraT(tarea, ClasePr);
-    MSFlexGrid1.setTextMatrix(fila, ColTarea::Descripcion, texto(tarea, "Descripcion").trimmed());
+    MSFlexGrid1.setTextMatrix(fila, ColTarea::Descripcion, textoColumna(tarea, "Descripcion").trimmed());
     MSFlexGrid1.setTextMatrix(fila, ColTarea::Importe, ModGlobal::FmtMoneda(Valor(valor), -1));
-    MSFlexGrid1.setTextMatrix(fila, ColTarea::CuentaContable, texto(tarea, "CuentaContable"));
+    MSFlexGrid1.setTextMatrix(fila, ColTarea::CuentaContable, textoColumna(tarea, "CuentaContable"));
     MSFlexGrid1.setTextMatrix(fila, ColTarea::ImporteSinIVA, Valor(valor).texto());
     const bool exento = ToziJix2::ValorNoNulo(tarea.Fields(QStringLiteral("Exento")).Value()).CBool();
     MSFlexGrid1.setTextMatrix(fila, ColTarea::Exento, exento ? QStringLiteral("1") : QStringLiteral("0"));
     // A task without a rate of its own (Null) reads 0.
     MSFlexGrid1.setTextMatrix(fila, ColTarea::TasaIVA,
-                              Valor(ToziJix2::TextoADoble(texto(tarea, "TasaIVA"))).texto());
+                              Valor(ToziJix2::TextoADoble(textoColumna(tarea, "TasaIVA"))).texto());
     if (MSFlexGrid1.TextMatrix(fila, ColTarea::ObservAdic).trimmed().isEmpty())
-        MSFlexGrid1.setTextMatrix(fila, ColTarea::ObservAdic, texto(tarea, "descripcionadicional"));
+        MSFlexGrid1.setTextMatrix(fila, ColTarea::ObservAdic, textoColumna(tarea, "descripcionadicional"));
 }
 
 bool ExisteCuentaEnConceptos(const GrillaFlex &MSFlexGrid3, const QString &Cuenta)

@@ -8,6 +8,7 @@
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
@@ -24,17 +25,9 @@ namespace {
 namespace C = ColArticulo;
 namespace I = ColInfoLinea;
 
-constexpr ColorVB Blanco = 0xFFFFFF;
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-QString campo(ADODB::Recordset &rs, const char *nombre)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(nombre)).Value()).textoNoNulo();
-}
+using AyudasVentas::Blanco;
+using AyudasVentas::igualesRecortados;
+using AyudasVentas::textoColumna;
 
 bool esNull(ADODB::Recordset &rs, const char *nombre)
 {
@@ -135,17 +128,17 @@ void VerificaMinMaxDeposito(GrillaFlex &g, bool /*opcion*/, const EntradaMinMax 
             maximo = Moneda();
             return;
         }
-        minimo = ToziJix2::TextoAMoneda(campo(rs, "Minimo"));
-        maximo = ToziJix2::TextoAMoneda(campo(rs, "Maximo"));
+        minimo = ToziJix2::TextoAMoneda(textoColumna(rs, "Minimo"));
+        maximo = ToziJix2::TextoAMoneda(textoColumna(rs, "Maximo"));
         if (esNull(rs, "DDMM_DESDE") || esNull(rs, "DDMM_HASTA"))
             return;
-        const QString desde = campo(rs, "DDMM_DESDE"), hasta = campo(rs, "DDMM_HASTA");
+        const QString desde = textoColumna(rs, "DDMM_DESDE"), hasta = textoColumna(rs, "DDMM_HASTA");
         if (desde.trimmed().isEmpty() || hasta.trimmed().isEmpty())
             return;
         const QDate fecha = Valor(e.Fecha).CDate().date();
         if (EnTemporada(desde, hasta, fecha)) {
-            maximo = ToziJix2::TextoAMoneda(campo(rs, "Maximo_DDMM"));
-            minimo = ToziJix2::TextoAMoneda(campo(rs, "Minimo_DDMM"));
+            maximo = ToziJix2::TextoAMoneda(textoColumna(rs, "Maximo_DDMM"));
+            minimo = ToziJix2::TextoAMoneda(textoColumna(rs, "Minimo_DDMM"));
         }
     });
     t.paso([&] {
@@ -243,7 +236,7 @@ void MuestraMarca(GrillaFlex &g, EtiquetasLinea &e, const AjustesInfoLinea &a)
     bool otraUnidad = false;
     t.paso([&] {
         const QString base = celda(C::UnidadBase).trimmed();
-        otraUnidad = !base.isEmpty() && !igual(base, celda(C::Unidad));
+        otraUnidad = !base.isEmpty() && !igualesRecortados(base, celda(C::Unidad));
     });
     if (otraUnidad) {
         Moneda coeficiente;
@@ -273,7 +266,7 @@ void MuestraMarca(GrillaFlex &g, EtiquetasLinea &e, const AjustesInfoLinea &a)
             t.paso([&] { e.lblStockInfo[3] = celda(C::Unidad).trimmed(); });
         }
         t.paso([&] {
-            if (!a.MADERERA || !igual(celda(C::Unidad), a.MAD_TIRAS))
+            if (!a.MADERERA || !igualesRecortados(celda(C::Unidad), a.MAD_TIRAS))
                 return;
             const Moneda ml =
                 ToziJix2::TextoAMoneda(celda(C::Largo)) * ToziJix2::TextoAMoneda(celda(C::Cantidad));

@@ -13,6 +13,7 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/validacion/campo_valida.h"
 #include "startup/carga_configuracion.h"
@@ -28,10 +29,7 @@ namespace C = ColArticulo;
 
 namespace {
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 // A code of the settings matches a unit only when it is given.
 bool esCodigo(const QString &unidad, const QString &codigo)
@@ -90,10 +88,7 @@ private:
     std::map<int, QString> m_cambios;
 };
 
-QString formateado(Moneda m)
-{
-    return ModGlobal::FmtMoneda(Valor(m), -1, false);
-}
+using AyudasVentas::formateado;
 
 // The exempt cell as this routine takes it: "-1" (or any whole number but 0, or "True") is exempt;
 // blank, 0 and a text without a number are not.

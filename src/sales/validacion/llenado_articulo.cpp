@@ -13,6 +13,7 @@
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "sales/arranque_ventas.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/celdas_precios.h"
 #include "sales/validacion/rama_articulo.h"
@@ -35,35 +36,11 @@ const QString MensajeSinUnidadBase =
 const QString MensajeLineas = QStringLiteral("La Cantidad de Lineas del Comprobante Supera a las autorizadas "
                                              "desde la Asignación de Comprobantes");
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QString campo(ADODB::Recordset &rs, const char *nombre)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(nombre)).Value()).textoNoNulo();
-}
-
-QString texto(Moneda m)
-{
-    return Valor(m).texto();
-}
-
-// An amount in the program's decimals, read back as currency.
-Moneda redondeado(Moneda m)
-{
-    return ToziJix2::TextoAMoneda(ModGlobal::FmtMoneda(Valor(m), -1, false));
-}
-
-// A step that fails is passed over.
-void seguir(const std::function<void()> &paso)
-{
-    try {
-        paso();
-    } catch (const ErrorVB &) {
-    }
-}
+using AyudasVentas::igual;
+using AyudasVentas::redondeado;
+using AyudasVentas::seguir;
+using AyudasVentas::textoColumna;
+using AyudasVentas::textoImporte;
 
 // ModGlobal.LimpiaFilaGrilla on the widget-free grid: the row blank from a column to the last.
 void LimpiaFilaGrilla(GrillaFlex &g, int fila, int desde)
@@ -255,16 +232,16 @@ void LlenadoArticulo::llenado(LlamadaCampo &c, const ArticuloAdmitido &a)
     }
     const Moneda ImporteSinIVA = redondeado(p.ImporteSinIVA);
     const Moneda PrecioConIVA = redondeado(p.PrecioConIVA);
-    ponerCelda(C::PrecioSinIVA, texto(ImporteSinIVA));
-    ponerCelda(C::PrecioAnterior, texto(ImporteSinIVA));
-    ponerCelda(C::PrecioConIVA, texto(PrecioConIVA));
+    ponerCelda(C::PrecioSinIVA, textoImporte(ImporteSinIVA));
+    ponerCelda(C::PrecioAnterior, textoImporte(ImporteSinIVA));
+    ponerCelda(C::PrecioConIVA, textoImporte(PrecioConIVA));
     ponerCelda(C::ListaConIVA, p.ListaConIVA ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 // The line's quantity in the unit its article's stock is kept in, when the table relates the two.
 void LlenadoArticulo::equivalencia(ADODB::Recordset &LrcsTemp, const QString &codigo)
 {
-    const QString udStock = campo(LrcsTemp, "UD_STOCK");
+    const QString udStock = textoColumna(LrcsTemp, "UD_STOCK");
     ADODB::Recordset rs;
     QString sql =
         QStringLiteral("SELECT IdUnidad, Coeficiente FROM s_ta_equiv WITH (NOLOCK) WHERE idarticulo = ? "
@@ -277,8 +254,8 @@ void LlenadoArticulo::equivalencia(ADODB::Recordset &LrcsTemp, const QString &co
         ponerCelda(C::UnidadEquiv, celda(C::Unidad));
         ponerCelda(C::CantidadEquiv, celda(C::Cantidad));
     } else {
-        const double coeficiente = ToziJix2::TextoADoble(campo(rs, "Coeficiente"));
-        ponerCelda(C::UnidadEquiv, campo(rs, "IdUnidad"));
+        const double coeficiente = ToziJix2::TextoADoble(textoColumna(rs, "Coeficiente"));
+        ponerCelda(C::UnidadEquiv, textoColumna(rs, "IdUnidad"));
         // The quantity as the cell holds it, with the regional decimal comma.
         ponerCelda(C::CantidadEquiv,
                    GrillaFlex::TextoNumero(coeficiente * ToziJix2::TextoADoble(celda(C::Cantidad))));
@@ -388,13 +365,13 @@ void LlenadoArticulo::ColaComun(LlamadaCampo &c, const QString &codigo, const QS
 
 void LlenadoArticulo::AchicoCampoValida1(ADODB::Recordset &LrcsTemp, const QString &UdBase)
 {
-    seguir([&] { ponerCelda(C::Unidad, campo(LrcsTemp, "IdUnidad").trimmed()); });
+    seguir([&] { ponerCelda(C::Unidad, textoColumna(LrcsTemp, "IdUnidad").trimmed()); });
     // A null presentation leaves none (never the last article's).
-    seguir([&] { ponerCelda(C::Presentacion, campo(LrcsTemp, "Presentacion").trimmed()); });
+    seguir([&] { ponerCelda(C::Presentacion, textoColumna(LrcsTemp, "Presentacion").trimmed()); });
     seguir([&] {
         ponerCelda(C::DescTipoArticulo,
                    gDB_Dll()
-                       .DatosTabla(QStringLiteral("V_TA_TipoArticulo"), campo(LrcsTemp, "idTipo"),
+                       .DatosTabla(QStringLiteral("V_TA_TipoArticulo"), textoColumna(LrcsTemp, "idTipo"),
                                    QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), Valor(8),
                                    QString(), true, false)
                        .textoNoNulo()
@@ -402,7 +379,7 @@ void LlenadoArticulo::AchicoCampoValida1(ADODB::Recordset &LrcsTemp, const QStri
     });
     seguir([&] {
         if (UdBase.trimmed().isEmpty()) {
-            ponerCelda(C::UnidadBase, campo(LrcsTemp, "IdUnidad"));
+            ponerCelda(C::UnidadBase, textoColumna(LrcsTemp, "IdUnidad"));
             return;
         }
         ponerCelda(C::UnidadBase, UdBase);

@@ -3,6 +3,7 @@
 #include "document/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/rama_condicion_lista.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
@@ -20,15 +21,8 @@ double redondeo(const Moneda &m, int decimales)
     return std::nearbyint(m.aDouble() * f) / f; // halves to even
 }
 
-QString texto(const Moneda &m)
-{
-    return Valor(m).texto();
-}
-
-bool es(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
+using AyudasVentas::textoImporte;
 
 } // namespace
 
@@ -58,9 +52,10 @@ ResultadoForzado CalculaPrecioForzado(const LineaForzada &l, const EntornoForzad
     using ModGlobal::gMaxDtoProforma;
     ResultadoForzado r;
     const QString tc = e.FNTC.trimmed();
-    if (!(es(tc, "FC") || es(tc, "FP") || es(tc, "TK") || es(tc, "TKFC") || es(tc, "RM") || es(tc, "NP")))
+    if (!(igual(tc, "FC") || igual(tc, "FP") || igual(tc, "TK") || igual(tc, "TKFC") || igual(tc, "RM") ||
+          igual(tc, "NP")))
         return r;
-    if ((es(tc, "NP") || es(tc, "RM")) && !e.unegocioDestino.isEmpty() &&
+    if ((igual(tc, "NP") || igual(tc, "RM")) && !e.unegocioDestino.isEmpty() &&
         e.unegocioDestino.compare(e.unidadNegocio, Qt::CaseInsensitive) != 0)
         return r;
     const Moneda cero;
@@ -72,7 +67,7 @@ ResultadoForzado CalculaPrecioForzado(const LineaForzada &l, const EntornoForzad
         gMaxDtoProforma = gDtoMaximoCondicion;
     }
     Moneda L;
-    if (!es(tc, "FP")) {
+    if (!igual(tc, "FP")) {
         if (gMaxDto > e.MaxDto && e.MaxDto > cero)
             gMaxDto = e.MaxDto;
         L = gMaxDto;
@@ -122,13 +117,13 @@ ResultadoForzado CalculaPrecioForzado(const LineaForzada &l, const EntornoForzad
         return r;
     r.excede = true;
     r.mensaje = QStringLiteral("Articulo: ") + l.codigo.trimmed() +
-                QStringLiteral(" No se puede ingresar un descuento mayor al ") + texto(L) +
+                QStringLiteral(" No se puede ingresar un descuento mayor al ") + textoImporte(L) +
                 QStringLiteral(" %") + QStringLiteral("\r\n") + QStringLiteral("Precio de Lista: ") +
-                texto(R) + QStringLiteral(" precio ingresado: ") + texto(P) +
-                QStringLiteral(" dto calculado: ") + texto(D) +
+                textoImporte(R) + QStringLiteral(" precio ingresado: ") + textoImporte(P) +
+                QStringLiteral(" dto calculado: ") + textoImporte(D) +
                 (e.revalidando ? QStringLiteral("% El precio no puede ser menor a: ")
                                : QStringLiteral("%, El precio no puede ser menor a: ")) +
-                texto(minimo);
+                textoImporte(minimo);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "sales/validacion/rama_aplicado.h"
 
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/validacion/soporte_validacion.h"
@@ -9,13 +10,7 @@ namespace Ventas {
 
 namespace {
 
-bool esUno(const QString &tc, std::initializer_list<const char *> tipos)
-{
-    for (const char *t : tipos)
-        if (tc.compare(QString::fromLatin1(t), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+using AyudasVentas::unoDe;
 
 // A whole number typed (blanks around it aside) written with its leading zeros; any other text as
 // it is.
@@ -68,11 +63,11 @@ void RamasAplicado::Letra(LlamadaCampo &c)
     const QString numero = QString::number(ToziJix2::TextoAEntero(numeroTexto)).rightJustified(8, u'0');
     const QString letra = texto("AP_LETRA").trimmed();
 
-    if (!esUno(f.FNTC(), {"ND", "NC", "NCFP", "NDFP"}))
+    if (!unoDe(f.FNTC(), {"ND", "NC", "NCFP", "NDFP"}))
         return;
     if (ToziJix2::TextoAMoneda(numeroTexto) > Moneda()) {
         const QString aplicado = f.lblTC.trimmed();
-        if (esUno(aplicado, {"FC", "TKFC", "FP", "TK", "", "..."}) && servicios.ValidacionesFactura) {
+        if (unoDe(aplicado, {"FC", "TKFC", "FP", "TK", "", "..."}) && servicios.ValidacionesFactura) {
             ADODB::Recordset rs;
             servicios.ValidacionesFactura(c.valores.MensajeCampo, sucursal, numero, letra, rs, false);
             if (f.mHayError)

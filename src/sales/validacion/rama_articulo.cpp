@@ -9,6 +9,7 @@
 #include "document/stock.h"
 #include "document/stock_insumos.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/soporte_validacion.h"
 #include "util/constructores.h"
 #include "util/formato.h"
@@ -17,15 +18,8 @@ namespace Ventas {
 
 namespace {
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QString texto(ADODB::Recordset &rs, const char *campo)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
-}
+using AyudasVentas::igual;
+using AyudasVentas::textoColumna;
 
 bool verdadero(const QString &t)
 {
@@ -72,7 +66,7 @@ Lectura leeCodigoOBarra(QString &codigo, ADODB::Recordset &rs, const QString &tc
         return Lectura::Ninguna;
     if (rs.RecordCount() != 1)
         return Lectura::Dudosa;
-    const QString id = texto(rs, "IDARTICULO");
+    const QString id = textoColumna(rs, "IDARTICULO");
     if (mismoCodigo(id, clave))
         return Lectura::PorCodigo;
     const QString hallado = id.trimmed();
@@ -232,7 +226,7 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
                 resuelto = l != Lectura::Ninguna;
             sinBarra = l == Lectura::Ninguna;
             if (resuelto)
-                UdBase = texto(rs, "IDUNIDAD").trimmed();
+                UdBase = textoColumna(rs, "IDUNIDAD").trimmed();
         }
         if (resuelto)
             break;
@@ -241,7 +235,7 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
             QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE CODIGOBARRA = ?");
             gDB_Dll().AbrirRecordsetConParametros(sql, barra, {Valor(codigo)});
             const bool hay = barra.State() == ADODB::adStateOpen && !barra.Eof();
-            const QString hallado = hay ? texto(barra, "IDARTICULO").trimmed() : QString();
+            const QString hallado = hay ? textoColumna(barra, "IDARTICULO").trimmed() : QString();
             if (barra.State() == ADODB::adStateOpen)
                 barra.Close();
             if (hay && !hallado.isEmpty()) {
@@ -276,7 +270,7 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
     }
 
     // First writes: they stand whatever a later check says.
-    const QString UdCompra = texto(rs, "UD_CPRA");
+    const QString UdCompra = textoColumna(rs, "UD_CPRA");
     ponerCelda(0, codigo);
     c.control.setText(codigo);
     if (val.CantidadEsp != 0)
@@ -324,19 +318,19 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
                    QStringLiteral("No se encuentra en el remito original"));
 
     const bool cantidadCero = ToziJix2::TextoAMoneda(celda(8)).aDouble() == 0;
-    if (verdadero(texto(rs, "suspendido").trimmed()) && !(v.f.mValidacionFinal && cantidadCero))
+    if (verdadero(textoColumna(rs, "suspendido").trimmed()) && !(v.f.mValidacionFinal && cantidadCero))
         c.rechazar(
             QStringLiteral("El Código ") + codigo +
             QStringLiteral(" Informado se encuentra suspendido, para utilizarlo debe habilitarlo desde "
                            "Maestro de Articulos"));
 
-    if (estado.mModoComodato && !verdadero(texto(rs, "EnComodato").trimmed()))
+    if (estado.mModoComodato && !verdadero(textoColumna(rs, "EnComodato").trimmed()))
         c.rechazar(QStringLiteral("El Código  ") + codigo +
                    QStringLiteral("  Informado no se encuenta en Comodato") + QStringLiteral("\r\n") +
                    QStringLiteral("Solo se permiten cargar Artículos en Comodato"));
 
     if (igual(tc, QStringLiteral("NP")) && v.f.mSoloNotasPedidoCD) {
-        const QString proveedor = texto(rs, "CuentaProveedor").trimmed();
+        const QString proveedor = textoColumna(rs, "CuentaProveedor").trimmed();
         if (!proveedor.isEmpty()) {
             const QString local = gDB_Dll()
                                       .DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor,
@@ -366,7 +360,7 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
                                                    : deposito);
     }
 
-    const double tasaArticulo = ToziJix2::TextoADoble(texto(rs, "TasaIVA"));
+    const double tasaArticulo = ToziJix2::TextoADoble(textoColumna(rs, "TasaIVA"));
     double tasa = tasaArticulo;
     if (v.mCondIvaEmpresa.trimmed() == QStringLiteral("5") || tasa == 0)
         tasa = estado.mAlicuotaIVA;
@@ -378,26 +372,27 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
     }
 
     if (servicios.AsignaIvaProformaEspecial)
-        servicios.AsignaIvaProformaEspecial(fila(), texto(rs, "Descripabrev"));
+        servicios.AsignaIvaProformaEspecial(fila(), textoColumna(rs, "Descripabrev"));
     if (servicios.ExentoPorLey)
-        servicios.ExentoPorLey(fila(), texto(rs, "procedencia"), textoCampo(QStringLiteral("CONDICIONIVA")));
+        servicios.ExentoPorLey(fila(), textoColumna(rs, "procedencia"),
+                               textoCampo(QStringLiteral("CONDICIONIVA")));
 
     const QString condicion = textoCampo(QStringLiteral("CondicionIva")).trimmed();
     if (condicion != QStringLiteral("2") && condicion != QStringLiteral("6")) {
         ponerCelda(48, QStringLiteral("0"));
     } else {
-        const double t = ToziJix2::TextoAMoneda(texto(rs, "TasaIVA")).aDouble();
+        const double t = ToziJix2::TextoAMoneda(textoColumna(rs, "TasaIVA")).aDouble();
         ponerCelda(48, GrillaFlex::TextoNumero((t == 0 ? estado.mAlicuotaIVA : t) / 2));
     }
 
-    ponerCelda(119, texto(rs, "IdPercepcion"));
+    ponerCelda(119, textoColumna(rs, "IdPercepcion"));
 
     ArticuloAdmitido a;
     a.articulo = val.LrcsTemp;
     a.codigo = codigo;
     a.UdBase = UdBase;
     a.UdCompra = UdCompra;
-    a.Descripcion = texto(rs, "Descripcion");
+    a.Descripcion = textoColumna(rs, "Descripcion");
     a.CantidadEsp = val.CantidadEsp;
     a.PrecioEsp = val.PrecioEsp;
     if (servicios.LlenaLinea)

@@ -1,6 +1,7 @@
 #include "sales/validacion/rama_codigos.h"
 
 #include "document/grilla_flex.h"
+#include "sales/controles_lineas.h"
 #include "sales/frmmvvadoza_estado.h"
 
 namespace Ventas {
@@ -8,7 +9,6 @@ namespace Ventas {
 namespace {
 
 // Columns of the articles grid the warehouse branch reads and writes.
-constexpr int ColCodigo = 0;
 constexpr int ColDeposito = 6;
 
 } // namespace

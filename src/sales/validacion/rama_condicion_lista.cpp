@@ -11,6 +11,7 @@
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/carga_ventas.h"
 #include "sales/encabezado/condiciones_cliente.h"
 #include "sales/encabezado/encabezado_ventas.h"
@@ -33,20 +34,9 @@ namespace {
 
 const QString PreguntaRecalculo =
     QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
-const QString DestinoFiscal = QStringLiteral("Destino: Controlador Fiscal:");
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool unoDe(const QString &valor, std::initializer_list<const char *> lista)
-{
-    for (const char *s : lista)
-        if (igual(valor, QString::fromLatin1(s)))
-            return true;
-    return false;
-}
+using AyudasVentas::DestinoFiscal;
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 QString clave(const QString &tc, const QString &letra)
 {

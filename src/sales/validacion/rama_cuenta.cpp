@@ -8,6 +8,7 @@
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -26,13 +27,9 @@ namespace Ventas {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::CR;
+using AyudasVentas::CRLF;
+using AyudasVentas::igual;
 
 QString mensajeValidez()
 {
@@ -44,7 +41,7 @@ QString mensajeValidez()
 
 // A column of the record; a column the record does not carry reads as Null (the chart's accounts
 // have no seller, the customers view no blocked flag in every database).
-Valor columna(ADODB::Recordset &rs, const char *nombre)
+Valor valorColumnaBuscada(ADODB::Recordset &rs, const char *nombre)
 {
     const QString n = QString::fromLatin1(nombre);
     for (int i = 0; i < rs.FieldCount(); ++i)
@@ -53,14 +50,11 @@ Valor columna(ADODB::Recordset &rs, const char *nombre)
     return Valor::Null();
 }
 // The same as text, a null as empty text.
-QString texto(ADODB::Recordset &rs, const char *nombre)
+QString textoColumnaBuscada(ADODB::Recordset &rs, const char *nombre)
 {
-    return ToziJix2::ValorNoNulo(columna(rs, nombre)).textoNoNulo();
+    return ToziJix2::ValorNoNulo(valorColumnaBuscada(rs, nombre)).textoNoNulo();
 }
-bool abierto(const ADODB::Recordset &rs)
-{
-    return rs.State() == ADODB::adStateOpen;
-}
+using AyudasVentas::abierto;
 
 } // namespace
 
@@ -234,7 +228,7 @@ bool RamaCuenta::existeCliPro(QString &codigo, int sucursal)
     if (!abierto(registro) || registro.Eof())
         return false;
     // The code as stored, whatever the letter case it was typed in.
-    codigo = texto(registro, "CODIGO");
+    codigo = textoColumnaBuscada(registro, "CODIGO");
     return true;
 }
 
@@ -254,7 +248,7 @@ QString RamaCuenta::buscaCuentaPorDocumento(const QString &numero)
     gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(numero), Valor(limpio), Valor(guiones)});
     QString codigo;
     if (abierto(rs) && !rs.Eof())
-        codigo = texto(rs, "CODIGO");
+        codigo = textoColumnaBuscada(rs, "CODIGO");
     gDB_Dll().CierraRecordset(rs);
     return codigo;
 }
@@ -264,7 +258,7 @@ QString RamaCuenta::buscaCuentaPorDocumento(const QString &numero)
 // account.
 void RamaCuenta::refusaBloqueadaOReservada(LlamadaCampo &c)
 {
-    if (ModGlobal::TextoABooleano(texto(registro, "BLOQUEO"), true))
+    if (ModGlobal::TextoABooleano(textoColumnaBuscada(registro, "BLOQUEO"), true))
         c.rechazar(QStringLiteral("La cuenta ") + c.valores.ValorCampo +
                    QStringLiteral(" se encuentra BLOQUEADA."));
     const QString cuenta = caja(QStringLiteral("Cuenta"));
@@ -278,7 +272,7 @@ void RamaCuenta::refusaVendedor(LlamadaCampo &c)
 {
     if (estado.mVendedorUsuario.trimmed().isEmpty())
         return;
-    const QString vendedor = texto(registro, "IdVendedor");
+    const QString vendedor = textoColumnaBuscada(registro, "IdVendedor");
     if (vendedor == estado.mVendedorUsuario)
         return;
     c.rechazar(
@@ -414,7 +408,7 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
     ADODB::Recordset &rs = registro;
     const QString dataField = c.valores.DataField;
 
-    if (f.FNTC() == u"TK" && texto(rs, "Iva").trimmed() != u"3") {
+    if (f.FNTC() == u"TK" && textoColumnaBuscada(rs, "Iva").trimmed() != u"3") {
         const QString item = QStringLiteral("Ticket Factura") + QString(30, u' ') + QStringLiteral("TKFC");
         if (!f.CmbTC.contains(item))
             f.CmbTC << item;
@@ -427,7 +421,7 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
         gDB_Dll().AbrirRecordsetConParametros(sql, remito, {Valor(c.valores.ClaveAplicada.trimmed())});
         QString cuentaRemito;
         if (abierto(remito) && !remito.Eof())
-            cuentaRemito = texto(remito, "Cuenta").trimmed();
+            cuentaRemito = textoColumnaBuscada(remito, "Cuenta").trimmed();
         gDB_Dll().CierraRecordset(remito);
         if (caja(QStringLiteral("Cuenta")) == cuentaRemito)
             return;
@@ -437,9 +431,9 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
         servicios.AsignaDatosclienteTXT(rs);
     if (servicios.ConfirmaCondicionVenta)
         servicios.ConfirmaCondicionVenta();
-    estado.mCuentaPrincipal = texto(rs, "cuentaprincipal");
-    estado.mDescuentoCliente =
-        Moneda::desdeTexto(QString::number(ToziJix2::TextoADoble(texto(rs, "Descuento")), 'f', 4));
+    estado.mCuentaPrincipal = textoColumnaBuscada(rs, "cuentaprincipal");
+    estado.mDescuentoCliente = Moneda::desdeTexto(
+        QString::number(ToziJix2::TextoADoble(textoColumnaBuscada(rs, "Descuento")), 'f', 4));
     if (servicios.UsarDomicilioFiscal)
         servicios.UsarDomicilioFiscal(rs);
     else
@@ -451,17 +445,17 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
 
     if (!estado.mEsProveedor) {
         if (c.valores.ClaveAplicada.trimmed().isEmpty())
-            caja(QStringLiteral("IdVendedor")) = texto(rs, "IdVendedor").trimmed();
-        const QString listaTransferencia = texto(rs, "idlistarmtrf").trimmed();
+            caja(QStringLiteral("IdVendedor")) = textoColumnaBuscada(rs, "IdVendedor").trimmed();
+        const QString listaTransferencia = textoColumnaBuscada(rs, "idlistarmtrf").trimmed();
         if ((f.mRemitoTransferencia || f.mSoloNotasPedidoCD) && !listaTransferencia.isEmpty())
             caja(QStringLiteral("IdLista")) = listaTransferencia;
         else
-            caja(QStringLiteral("IdLista")) = texto(rs, "idLista").trimmed();
+            caja(QStringLiteral("IdLista")) = textoColumnaBuscada(rs, "idLista").trimmed();
         if (v.servicios.CargarDeposito)
             v.servicios.CargarDeposito();
         if (caja(QStringLiteral("IdMotivoVta")).trimmed().isEmpty())
             caja(QStringLiteral("IdMotivoVta")) = ajuste(QStringLiteral("MotivoVadozaDefault"));
-        const Valor sinOC = columna(rs, "FCC_Sin_OC");
+        const Valor sinOC = valorColumnaBuscada(rs, "FCC_Sin_OC");
         if (estado.ChkRepartoDisponible && !sinOC.esNull())
             estado.ChkReparto = sinOC.CBool() ? 1 : 0;
     }
@@ -470,25 +464,25 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
     if (servicios.OtrosDatos)
         servicios.OtrosDatos();
 
-    const Valor baja = columna(rs, "Dada_De_Baja");
+    const Valor baja = valorColumnaBuscada(rs, "Dada_De_Baja");
     if (!baja.esNull() && baja.CBool())
         c.rechazar(QStringLiteral("La cuenta informada se encuentra cancelada o bloqueada!") + CRLF +
                    QStringLiteral("Corrija estos datos y vuelva a intentarlo"));
 
-    if (texto(rs, "Iva").trimmed() == u"7") {
+    if (textoColumnaBuscada(rs, "Iva").trimmed() == u"7") {
         ChkCambiar(f, 1);
     } else {
         ChkCambiar(f, 0);
-        if (Valor::Val(texto(rs, "ExentoIvaServicios")) != 0)
+        if (Valor::Val(textoColumnaBuscada(rs, "ExentoIvaServicios")) != 0)
             f.ChkServiciosExentos = 1;
-        if (Valor::Val(texto(rs, "ExentoIvaArticulos")) != 0)
+        if (Valor::Val(textoColumnaBuscada(rs, "ExentoIvaArticulos")) != 0)
             f.ChkInsumosExentos = 1;
-        if (Valor::Val(texto(rs, "ExentoIvaotros")) != 0)
+        if (Valor::Val(textoColumnaBuscada(rs, "ExentoIvaotros")) != 0)
             f.ChkOtrosExentos = 1;
     }
     if (caja(QStringLiteral("IDCOND_CPRA_VTA")).trimmed().isEmpty())
         caja(QStringLiteral("IDCOND_CPRA_VTA")) = QStringLiteral("1");
-    estado.mLugarEntrega = texto(rs, "LugarEntrega");
+    estado.mLugarEntrega = textoColumnaBuscada(rs, "LugarEntrega");
     if (estado.mLugarEntrega.isEmpty())
         estado.mLugarEntrega = caja(QStringLiteral("Domicilio")) + u' ' + caja(QStringLiteral("Localidad"));
 
@@ -593,11 +587,12 @@ void RamaCuenta::Clasifica(const QString &Cuenta, QString &Color)
         QString sql = QStringLiteral("SELECT clasificacion FROM ma_cuentasadic WHERE codigo = ?");
         gDB_Dll().AbrirRecordsetConParametros(sql, adic, {Valor(Cuenta)});
         if (abierto(adic) && !adic.Eof()) {
-            const QString codigo = ToziJix2::FormateaCodigo(texto(adic, "clasificacion").trimmed(), 4);
+            const QString codigo =
+                ToziJix2::FormateaCodigo(textoColumnaBuscada(adic, "clasificacion").trimmed(), 4);
             QString sqlClase = QStringLiteral("SELECT Color FROM ta_clasificaciones WHERE codigo = ?");
             gDB_Dll().AbrirRecordsetConParametros(sqlClase, clase, {Valor(codigo)});
             if (abierto(clase) && !clase.Eof())
-                Color = texto(clase, "Color");
+                Color = textoColumnaBuscada(clase, "Color");
         }
         gDB_Dll().CierraRecordset(adic);
         gDB_Dll().CierraRecordset(clase);

@@ -5,6 +5,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque_ventas.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/validacion/rama_condicion_lista.h"
@@ -15,18 +16,8 @@ namespace Ventas {
 
 namespace {
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool esUno(const QString &tc, std::initializer_list<const char *> tipos)
-{
-    for (const char *t : tipos)
-        if (igual(tc, QString::fromLatin1(t)))
-            return true;
-    return false;
-}
+using AyudasVentas::igual;
+using AyudasVentas::unoDe;
 
 } // namespace
 
@@ -96,7 +87,7 @@ void RamasFecha::Fecha(LlamadaCampo &c)
     if (!fecha || !fecha->date().isValid() || fecha->date() == Regional::fechaCero())
         c.rechazar(QStringLiteral("La Fecha Ingresada no es válida!!!"));
 
-    if (!esUno(v.mTCActual, {"NP", "PR"})) {
+    if (!unoDe(v.mTCActual, {"NP", "PR"})) {
         if (servicios.ObtienePeriodoEjercicio)
             ModGlobal::gPeriodo = servicios.ObtienePeriodoEjercicio(texto);
         const bool enRango = servicios.ValidaFechaOperativa ? servicios.ValidaFechaOperativa(*fecha)
@@ -113,7 +104,7 @@ void RamasFecha::Fecha(LlamadaCampo &c)
     const QString tc = v.f.FNTC();
     const QString noValidar = v.cfg ? v.cfg(QStringLiteral("NOVALIDARFECHAFACTURA"))
                                     : LectorCfg()(QStringLiteral("NOVALIDARFECHAFACTURA"));
-    if (!esUno(tc, {"FC", "NC", "ND", "TK", "TKFC"}) || igual(noValidar.trimmed(), QStringLiteral("SI")) ||
+    if (!unoDe(tc, {"FC", "NC", "ND", "TK", "TKFC"}) || igual(noValidar.trimmed(), QStringLiteral("SI")) ||
         enControladorFiscal())
         return;
     const int i = v.f.IndiceCampo(QStringLiteral("SUCURSAL"));

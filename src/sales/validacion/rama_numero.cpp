@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/frmmvvadoza_estado.h"
 #include "sales/tipos_comprobante.h"
 #include "sales/validacion/rama_condicion_lista.h"
@@ -24,13 +25,9 @@ extern bool gEsCpteElectronico;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::CR;
+using AyudasVentas::CRLF;
+using AyudasVentas::igual;
 
 // The whole number a typed text holds when it is all digits (blanks around it aside).
 bool esEntero(const QString &texto, qint64 &n)
@@ -40,13 +37,13 @@ bool esEntero(const QString &texto, qint64 &n)
     return ok;
 }
 
-QString conCeros(qint64 n, int ancho)
+QString conCerosConSigno(qint64 n, int ancho)
 {
     return n < 0 ? QStringLiteral("-") + QString::number(-n).rightJustified(ancho - 1, u'0')
                  : QString::number(n).rightJustified(ancho, u'0');
 }
 
-QString columna(ADODB::Recordset &rs, const char *nombre)
+QString textoRecortadoColumnaBuscada(ADODB::Recordset &rs, const char *nombre)
 {
     const QString n = QString::fromLatin1(nombre);
     for (int i = 0; i < rs.FieldCount(); ++i)
@@ -75,7 +72,7 @@ QString SucursalRenumerada(const QString &Sucursal, bool electronica)
     const qint64 n = ToziJix2::TextoAEntero(Sucursal);
     if (electronica && !Sucursal.startsWith(u'0'))
         return QString::number(n + 1);
-    return QStringLiteral("1") + conCeros(n, 3);
+    return QStringLiteral("1") + conCerosConSigno(n, 3);
 }
 
 RamasNumero::RamasNumero(ValidacionCampos &validacion) : v(validacion)
@@ -154,7 +151,7 @@ void RamasNumero::Sucursal(LlamadaCampo &c)
                 c.rechazar(QStringLiteral("Debe Informar la sucursal de Comprobante"));
             qint64 n = 0;
             if (esEntero(valor, n))
-                c.control.setText(conCeros(n, 4));
+                c.control.setText(conCerosConSigno(n, 4));
         }
         QString numero;
         verificaPuntoVenta(
@@ -176,7 +173,7 @@ void RamasNumero::Numero(LlamadaCampo &c)
         return;
     const qint64 n = ToziJix2::TextoAEntero(valor);
     qint64 entero = 0;
-    c.control.setText(esEntero(valor, entero) ? conCeros(entero, 8) : valor);
+    c.control.setText(esEntero(valor, entero) ? conCerosConSigno(entero, 8) : valor);
     if (n != 0)
         return;
     if (v.f.mValidacionFinal && (v.mModoElectronico || gEsCpteElectronico)) {
@@ -232,8 +229,9 @@ bool RamasNumero::vinculo(const QString &TC, const QString &Suc, const QString &
     }
     const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
     if (hay) {
-        tc = columna(rs, "TC");
-        clave = columna(rs, "SUCURSAL") + columna(rs, "NUMERO") + columna(rs, "LETRA");
+        tc = textoRecortadoColumnaBuscada(rs, "TC");
+        clave = textoRecortadoColumnaBuscada(rs, "SUCURSAL") + textoRecortadoColumnaBuscada(rs, "NUMERO") +
+                textoRecortadoColumnaBuscada(rs, "LETRA");
     }
     gDB_Dll().CierraRecordset(rs);
     return hay;
@@ -244,8 +242,8 @@ void RamasNumero::Letra(LlamadaCampo &c)
     const QString valor = c.valores.ValorCampo;
     QString TC = v.f.FNTC();
     auto leeClave = [this](QString &suc, QString &nro, QString &letra) {
-        suc = conCeros(ToziJix2::TextoAEntero(campo(QStringLiteral("SUCURSAL"))), 4);
-        nro = conCeros(ToziJix2::TextoAEntero(campo(QStringLiteral("NUMERO"))), 8);
+        suc = conCerosConSigno(ToziJix2::TextoAEntero(campo(QStringLiteral("SUCURSAL"))), 4);
+        nro = conCerosConSigno(ToziJix2::TextoAEntero(campo(QStringLiteral("NUMERO"))), 8);
         letra = campo(QStringLiteral("LETRA")).trimmed();
     };
     QString Suc, Nro, Let;
@@ -292,7 +290,7 @@ void RamasNumero::Letra(LlamadaCampo &c)
                               v.f.mModificacionFacturas || v.f.mModificacionRecepcion;
 
     if (hayGuardado) {
-        if (ModGlobal::TextoABooleano(columna(rs, "anulada"), true)) {
+        if (ModGlobal::TextoABooleano(textoRecortadoColumnaBuscada(rs, "anulada"), true)) {
             if ((reemplazable(TC) && fiscal) || (v.mModoElectronico && gEsCpteElectronico)) {
                 anulacionCompleta(c, TC, Suc, Nro, Let);
             } else {
@@ -306,9 +304,11 @@ void RamasNumero::Letra(LlamadaCampo &c)
                 if (acc.State() == ADODB::adStateOpen && !acc.Eof()) {
                     acc.MoveLast();
                     aviso = QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal ") +
-                            columna(acc, "PC") + QStringLiteral(" Por el Usuario de Red") +
-                            columna(acc, "Usuario") + QStringLiteral(" (") + columna(acc, "SYSTEMUSER") +
-                            QStringLiteral(")") + QStringLiteral(" el ") + columna(acc, "FechaHora");
+                            textoRecortadoColumnaBuscada(acc, "PC") +
+                            QStringLiteral(" Por el Usuario de Red") +
+                            textoRecortadoColumnaBuscada(acc, "Usuario") + QStringLiteral(" (") +
+                            textoRecortadoColumnaBuscada(acc, "SYSTEMUSER") + QStringLiteral(")") +
+                            QStringLiteral(" el ") + textoRecortadoColumnaBuscada(acc, "FechaHora");
                 }
                 gDB_Dll().CierraRecordset(acc);
                 Dialogos::MsgBox(aviso, vbCritical, QStringLiteral("Aviso al operador"));
@@ -356,8 +356,8 @@ void RamasNumero::Letra(LlamadaCampo &c)
                 c.rechazar(QStringLiteral("El Comprobante ya fue Cargado!!!"));
             }
             if (v.f.mModificacionRemitos || v.f.mModificacionFacturas || v.f.mModificacionRecepcion) {
-                const QString tcOrigen = columna(rs, "TcOrigen");
-                const QString origen = columna(rs, "ComprobanteOrigen");
+                const QString tcOrigen = textoRecortadoColumnaBuscada(rs, "TcOrigen");
+                const QString origen = textoRecortadoColumnaBuscada(rs, "ComprobanteOrigen");
                 if (!validando) {
                     bool esModificacion = false;
                     cargaComprobante(TC, id, esModificacion);
@@ -385,7 +385,7 @@ void RamasNumero::Letra(LlamadaCampo &c)
             QString preparacion;
             const bool preparado = prep.State() == ADODB::adStateOpen && !prep.Eof();
             if (preparado)
-                preparacion = columna(prep, "IdPreparacion");
+                preparacion = textoRecortadoColumnaBuscada(prep, "IdPreparacion");
             gDB_Dll().CierraRecordset(prep);
             if (preparado)
                 c.rechazar(

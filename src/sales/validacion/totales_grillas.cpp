@@ -14,6 +14,7 @@
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "sales/arranque_ventas.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/campo_valida.h"
 #include "sales/validacion/rama_cuenta.h"
 #include "sales/validacion/soporte_validacion.h"
@@ -26,17 +27,14 @@ namespace C = ColArticulo;
 namespace {
 
 const QString CuentaYOrden = QStringLiteral("Factura por Cuenta y Orden");
-const QString ExentoLey = QStringLiteral("EXENTO LEY");
+using AyudasVentas::ExentoLey;
 const QString PreguntaLista =
     QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
 const QString PreguntaCliente = QStringLiteral(
     "Al cambiar el codigo de cuenta, el sistema revisará y ajustara los precios con la condicion "
     "del cliente\r\nSi elige no, se restaura el cliente anterior");
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igual;
 
 // A flag set for a scope and put back as it was on every way out.
 class BanderaEnAlcance {
@@ -65,15 +63,8 @@ Moneda redondeaPrograma(Moneda importe)
     return ToziJix2::TextoAMoneda(ModGlobal::FmtMoneda(Valor(importe), -1));
 }
 
-QString texto(ADODB::Recordset &rs, const char *campo)
-{
-    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
-}
-
-bool abierto(ADODB::Recordset &rs)
-{
-    return rs.State() == ADODB::adStateOpen;
-}
+using AyudasVentas::abierto;
+using AyudasVentas::textoColumna;
 
 std::weak_ptr<TotalesGrillas> &activo()
 {
@@ -385,7 +376,7 @@ QString TotalesGrillas::procedencia(const QString &articulo, bool soloExentoLey)
         parametros << Valor(ExentoLey);
     }
     gDB_Dll().AbrirRecordsetConParametros(sql, rs, parametros);
-    const QString r = abierto(rs) && !rs.Eof() ? texto(rs, "procedencia") : QString();
+    const QString r = abierto(rs) && !rs.Eof() ? textoColumna(rs, "procedencia") : QString();
     gDB_Dll().CierraRecordset(rs);
     return r;
 }
@@ -418,7 +409,7 @@ void TotalesGrillas::ValidoSiRecalculaArticulos(bool EsLista)
         QString anterior = estado.mClienteAnt;
         const int sucursal = Valor(Valor::Val(campo("SucursalCuenta").trimmed())).CInt();
         const bool existe = existeCliPro(anterior, sucursal, rs);
-        const QString iva = existe ? texto(rs, "Iva").trimmed() : QString();
+        const QString iva = existe ? textoColumna(rs, "Iva").trimmed() : QString();
         if (abierto(rs))
             gDB_Dll().CierraRecordset(rs);
         if (!existe || igual(iva, campo("CONDICIONIVA").trimmed()))

@@ -5,39 +5,37 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/validacion/soporte_validacion.h"
 
 namespace Ventas {
 
 namespace {
 
-Valor columna(ADODB::Recordset &rs, const char *nombre)
+Valor valorNoNuloColumna(ADODB::Recordset &rs, const char *nombre)
 {
     return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombre)).Value());
 }
 
-QString texto(ADODB::Recordset &rs, const char *nombre)
-{
-    return columna(rs, nombre).textoNoNulo();
-}
+using AyudasVentas::textoColumna;
 
 bool anulada(ADODB::Recordset &rs)
 {
-    const Valor v = columna(rs, "anulada");
+    const Valor v = valorNoNuloColumna(rs, "anulada");
     if (v.esTexto())
         return ToziJix2::TextoANumero(v.texto()) != 0;
     return !v.esEmpty() && v.CBool();
 }
 
-Moneda importe(ADODB::Recordset &rs, const char *nombre)
+Moneda importeColumna(ADODB::Recordset &rs, const char *nombre)
 {
-    const Valor v = columna(rs, nombre);
+    const Valor v = valorNoNuloColumna(rs, nombre);
     return v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur();
 }
 
-double numero(ADODB::Recordset &rs, const char *nombre)
+double numeroColumna(ADODB::Recordset &rs, const char *nombre)
 {
-    const Valor v = columna(rs, nombre);
+    const Valor v = valorNoNuloColumna(rs, nombre);
     return v.esTexto() ? ToziJix2::TextoANumero(v.texto()) : v.CDbl();
 }
 
@@ -61,7 +59,7 @@ void cargaLineas(EntornoFactura &e, ADODB::Recordset &rs, const QString &clave)
     } bandera{e.mCargaAutomatica};
     e.mCargaAutomatica = true;
     ClsCmnCptes::ArgumentosCarga a;
-    a.TC = texto(rs, "TC");
+    a.TC = textoColumna(rs, "TC");
     a.SucNroLetra = clave;
     a.IdComplemento = QStringLiteral("0");
     a.MSFlexGrid1 = e.MSFlexGrid1;
@@ -126,23 +124,24 @@ void ValidacionesFactura(EntornoFactura &e, QString &Mensaje, const QString &AP_
     if (SoloValida)
         return;
 
-    f.lblTC = texto(LrcsTemp, "TC");
+    f.lblTC = textoColumna(LrcsTemp, "TC");
     if (anulada(LrcsTemp)) {
         Mensaje = QStringLiteral("La Factura ya fue anulada!!!");
         f.mHayError = true;
     }
-    if (texto(LrcsTemp, "Cuenta").trimmed().compare(cuentaDelEncabezado(f), Qt::CaseInsensitive) != 0) {
+    if (textoColumna(LrcsTemp, "Cuenta").trimmed().compare(cuentaDelEncabezado(f), Qt::CaseInsensitive) !=
+        0) {
         Mensaje = QStringLiteral("La Factura informada no pertenece al Cliente Informado");
         f.mHayError = true;
     }
     if (f.mValidacionFinal) {
         const Moneda total = ToziJix2::TextoAMoneda(e.LblTotal ? e.LblTotal() : QString());
-        if (importe(LrcsTemp, "Importe") < total)
+        if (importeColumna(LrcsTemp, "Importe") < total)
             Dialogos::MsgBox(QStringLiteral("El valor de la Factura es inferior a la Nota de Credito!\r\n\r\n"
                                             "Es solo un aviso, al darle OK puede continuar"),
                              vbInformation, QStringLiteral("AVISO AL OPERADOR"));
     }
-    e.mPorcDescuento = numero(LrcsTemp, "PORCDESCUENTO1");
+    e.mPorcDescuento = numeroColumna(LrcsTemp, "PORCDESCUENTO1");
     if (Mensaje.isEmpty() && !f.mValidacionFinal)
         cargaLineas(e, LrcsTemp, clave);
 }

@@ -1,0 +1,245 @@
+#pragma once
+// Small helpers the sales sources share: comparing codes without regard to case, the text of a form
+// field or of a column, the SQL value of a text, and the constants of the messages and grids.
+
+#include "db/db_dll.h"
+#include "document/ast_equivalencia.h"
+#include "document/grilla_flex.h"
+#include "platform/ado.h"
+#include "platform/color_vb.h"
+#include "platform/errorvb.h"
+#include "platform/moneda.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "platform/valor.h"
+#include "sales/escritura/tras_grabar.h"
+#include "sales/frmmvvadoza_estado.h"
+#include "sales/validacion/soporte_validacion.h"
+#include "startup/configuracion.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <functional>
+#include <initializer_list>
+#include <QRegularExpression>
+#include <QString>
+
+namespace AyudasVentas {
+
+inline const QString CR = QStringLiteral("\r");
+inline const QString CRLF = QStringLiteral("\r\n");
+
+// The type marks DB_Dll::SQLValue takes: a quoted text, a number.
+inline const QString Texto = QStringLiteral("'");
+inline const QString Numero = QStringLiteral("@");
+
+inline constexpr ColorVB Blanco = 0xFFFFFF;
+inline constexpr ColorVB Negro = 0;
+
+inline const QString DestinoFiscal = QStringLiteral("Destino: Controlador Fiscal:");
+inline const QString ExentoLey = QStringLiteral("EXENTO LEY");
+
+// Two texts are the same whatever the letter case (spaces count).
+inline bool igual(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+inline bool igual(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The text, trimmed, is the code whatever the letter case.
+inline bool igualRecortado(const QString &texto, const char *codigo)
+{
+    return texto.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
+}
+
+// Both texts, trimmed, are the same whatever the letter case.
+inline bool igualesRecortados(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The value is one of the codes, whatever the letter case (spaces count).
+inline bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (valor.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The value, trimmed, is one of the codes, whatever the letter case.
+inline bool unoDeRecortado(const QString &valor, std::initializer_list<const char *> codigos)
+{
+    const QString v = valor.trimmed();
+    for (const char *c : codigos)
+        if (v.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A text as an SQL literal.
+inline QString textoSql(const QString &v)
+{
+    return DB_Dll::SQLValue(Valor(v));
+}
+
+// A text read as an amount.
+inline Moneda importe(const QString &texto)
+{
+    return ToziJix2::TextoAImporte(texto);
+}
+
+// A number with zeros on the left up to the width (a minus sign goes before them).
+inline QString conCeros(qint64 n, int digitos)
+{
+    const QString cifras = QString::number(n < 0 ? -n : n).rightJustified(digitos, QLatin1Char('0'));
+    return n < 0 ? QStringLiteral("-") + cifras : cifras;
+}
+
+// An amount as the text of a value.
+inline QString textoImporte(const Moneda &m)
+{
+    return Valor(m).texto();
+}
+
+// An amount with the currency's decimals and no thousands separator.
+inline QString formateado(Moneda m)
+{
+    return ModGlobal::FmtMoneda(Valor(m), -1, false);
+}
+
+// An amount rounded to the currency's decimals.
+inline Moneda redondeado(Moneda m)
+{
+    return ToziJix2::TextoAMoneda(ModGlobal::FmtMoneda(Valor(m), -1, false));
+}
+
+inline Moneda absoluto(Moneda m)
+{
+    return m < Moneda() ? -m : m;
+}
+
+// A text that reads as a number: digits with one decimal point or comma, and a sign.
+inline bool numerico(const QString &texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
+    return numero.match(texto).hasMatch() && ToziJix2::EsNumerico(Valor(texto));
+}
+
+// The text of a column of the current row; empty for a null.
+inline QString textoColumna(ADODB::Recordset &rs, const char *campo)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
+}
+
+inline QString textoColumna(ADODB::Recordset &rs, const QString &campo)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(campo).Value()).textoNoNulo();
+}
+
+// The text of a column of the current row as the value gives it; empty for a null.
+inline QString textoValorColumna(ADODB::Recordset &rs, const QString &nombre)
+{
+    return ToziJix2::ValorNoNulo(rs.Fields(nombre).Value()).texto();
+}
+inline QString textoValorColumna(ADODB::Recordset &rs, const char *campo)
+{
+    return textoValorColumna(rs, QString::fromLatin1(campo));
+}
+
+// The value of a column of the current row, as it is.
+inline Valor valorColumna(ADODB::Recordset &rs, const char *nombre)
+{
+    return rs.Fields(QLatin1String(nombre)).Value();
+}
+
+// The text of a column of the current row read without the null check of ToziJix2.
+inline QString campoDe(ADODB::Recordset &rs, const char *campo)
+{
+    return rs.Fields(QLatin1String(campo)).Value().textoNoNulo();
+}
+
+inline bool abierto(const ADODB::Recordset &rs)
+{
+    return rs.State() == ADODB::adStateOpen;
+}
+
+// The text of a field of the form; empty when the form has no such field.
+inline QString textoCampo(const Ventas::EstadoVentas &f, const QString &dataField)
+{
+    const int i = f.IndiceCampo(dataField);
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+inline QString textoCampo(const Ventas::EstadoVentas &f, const char *dataField)
+{
+    return textoCampo(f, QString(QLatin1String(dataField)));
+}
+
+// The text of a field of the form, which must exist.
+inline QString &textoExigido(Ventas::EstadoVentas &f, const QString &dataField)
+{
+    const int i = f.IndiceCampo(dataField);
+    if (i < 0)
+        throw ErrorVB(340,
+                      QStringLiteral("El elemento %1 de la matriz de controles no existe").arg(dataField));
+    return f.txtfields[std::size_t(i)].Text;
+}
+inline QString &textoExigido(Ventas::EstadoVentas &f, const char *dataField)
+{
+    return textoExigido(f, QString(QLatin1String(dataField)));
+}
+
+// A setting read after saving: from the caller's reader when it gave one.
+inline QString ajuste(const Ventas::EstadoTrasGrabar &t, const QString &clave)
+{
+    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+// The text of a cell of a grid.
+inline QString celda(const GrillaFlex &g, int fila, int col)
+{
+    return g.TextMatrix(fila, col);
+}
+
+// Adds a statement to a script's list of lines, closed by an empty line.
+inline void agrega(QStringList &lista, const QString &sentencia)
+{
+    if (lista.isEmpty())
+        lista << QString();
+    lista.last() = sentencia;
+    lista << QString();
+}
+
+// The form is modifying a saved document (a delivery note, an order, an invoice or a receipt).
+inline bool enModificacion(const Ventas::EstadoVentas &f)
+{
+    return f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
+           f.mModificacionRecepcion;
+}
+
+// The entry type of a document type: that of its accounting equivalent, when it has one.
+inline QString tipoAsiento(const QString &tc)
+{
+    const QString equivalente = ast::ObtieneEquivalenciaContable(tc);
+    return ToziJix2::CodigoTipoComprobante(equivalente.isEmpty() ? tc : equivalente);
+}
+
+// Runs a step; an error it raises is let go.
+inline void seguir(const std::function<void()> &paso)
+{
+    try {
+        paso();
+    } catch (const ErrorVB &) {
+    }
+}
+
+// A trap that lets every error go, for the routine named.
+inline ModGlobal::TrampaErrores trampaIgnorando(const char *rutina)
+{
+    return ModGlobal::TrampaErrores::ignorandoErrores(QString::fromLatin1(rutina));
+}
+
+} // namespace AyudasVentas
