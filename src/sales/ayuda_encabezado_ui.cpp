@@ -1,9 +1,9 @@
 #include "sales/ayuda_encabezado_ui.h"
 
 #include "lookup/geometria_twips.h"
-#include "platform/color_qt.h"
 #include "platform/color_vb.h"
 #include "startup/arranque.h"
+#include "util/controles.h"
 #include "util/posicion.h"
 
 #include <QLabel>
@@ -17,8 +17,8 @@ namespace {
 void colores(QLineEdit *campo, ColorVB fondo, ColorVB letra)
 {
     QPalette p = campo->palette();
-    p.setColor(QPalette::Base, ColorQt(fondo));
-    p.setColor(QPalette::Text, ColorQt(letra));
+    p.setColor(QPalette::Base, Controles::ColorQt(fondo));
+    p.setColor(QPalette::Text, Controles::ColorQt(letra));
     campo->setPalette(p);
 }
 

@@ -1,9 +1,9 @@
 #include "sales/entrada_rapida_ui.h"
 
 #include "lookup/geometria_twips.h"
-#include "platform/color_qt.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
+#include "util/controles.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -26,8 +26,8 @@ void pintar(QLineEdit *w, const EditorCelda &e)
         w->setText(e.text());
     w->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, ColorQt(e.BackColor));
-    p.setColor(QPalette::Text, ColorQt(e.ForeColor));
+    p.setColor(QPalette::Base, Controles::ColorQt(e.BackColor));
+    p.setColor(QPalette::Text, Controles::ColorQt(e.ForeColor));
     w->setPalette(p);
 }
 

@@ -1,6 +1,6 @@
 #include "sales/marca_rapida_ui.h"
 
-#include "platform/color_qt.h"
+#include "util/controles.h"
 #include "util/errores.h"
 #include "util/listas.h"
 #include "util/posicion.h"
@@ -110,8 +110,8 @@ void FrmMarcaVista::mostrar()
         if (c->text() != e->text())
             c->setText(e->text());
         QPalette p = c->palette();
-        p.setColor(QPalette::Base, ColorQt(e->BackColor));
-        p.setColor(QPalette::Text, ColorQt(e->ForeColor));
+        p.setColor(QPalette::Base, Controles::ColorQt(e->BackColor));
+        p.setColor(QPalette::Text, Controles::ColorQt(e->ForeColor));
         c->setPalette(p);
     }
     LblDescArticulo->setText(marca.LblDescArticulo);

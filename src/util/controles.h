@@ -11,9 +11,12 @@
 // "ListView"; QTableWidget and QTableView "MSFlexGrid"; QPushButton and QToolButton "CommandButton";
 // QLabel "Label"; QTabWidget "SSTab"; QGroupBox "Frame"; otherwise the Qt class name.
 
+#include "platform/color_vb.h"
 #include "util/posicion.h"
 
 #include <initializer_list>
+#include <QColor>
+#include <QKeyEvent>
 #include <QList>
 #include <QString>
 
@@ -54,6 +57,20 @@ bool ValorOpcion(const QWidget *control);
 void FijaValorOpcion(QWidget *control, bool valor);
 int ListIndex(const QWidget *control);
 void FijaListIndex(QWidget *control, int indice);
+
+// A stored colour (red in the low byte, then green, then blue) as the widgets paint it.
+inline QColor ColorQt(ColorVB c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The modifier keys of a key event as the forms' key handlers read them: Shift 1, Ctrl 2, Alt 4.
+inline int EstadoShift(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
 
 } // namespace Controles
 

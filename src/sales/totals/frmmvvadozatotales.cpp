@@ -4,10 +4,10 @@
 #include "sales/totals/frmmvvadozatotales.h"
 
 #include "document/grilla_flex_vista.h"
-#include "platform/color_qt.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2_ui.h"
+#include "util/controles.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -34,11 +34,11 @@ void colores(QWidget *w, ColorVB fondo, ColorVB letra, bool conFondo = true)
 {
     QPalette p = w->palette();
     if (conFondo) {
-        p.setColor(QPalette::Window, ColorQt(fondo));
-        p.setColor(QPalette::Base, ColorQt(fondo));
+        p.setColor(QPalette::Window, Controles::ColorQt(fondo));
+        p.setColor(QPalette::Base, Controles::ColorQt(fondo));
     }
-    p.setColor(QPalette::WindowText, ColorQt(letra));
-    p.setColor(QPalette::Text, ColorQt(letra));
+    p.setColor(QPalette::WindowText, Controles::ColorQt(letra));
+    p.setColor(QPalette::Text, Controles::ColorQt(letra));
     w->setPalette(p);
     w->setAutoFillBackground(conFondo);
 }

@@ -3,10 +3,10 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "platform/teclas_qt.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/totals/frmcargapercepciones.h"
 #include "sales/totals/frmmvvadozatotales.h"
+#include "util/controles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +82,7 @@ bool FrmMvVadozaTotales::teclaPrevia(QObject *objeto, QKeyEvent *evento)
     int KeyCode = codigoTeclaTotales(evento);
     if (KeyCode != 13 && KeyCode != 27 && KeyCode != 113 && KeyCode != 116)
         return false;
-    Form_KeyDown(KeyCode, EstadoShiftVB(evento));
+    Form_KeyDown(KeyCode, Controles::EstadoShift(evento));
     refrescar();
     aplicarFoco();
     return KeyCode == 0;
@@ -93,7 +93,7 @@ void FrmMvVadozaTotales::teclaDeCampo(QObject *objeto, QKeyEvent *evento)
     for (std::size_t i = 0; i < txtfields.size(); ++i)
         if (objeto == txtfields[i]) {
             int KeyCode = codigoTeclaTotales(evento);
-            TxtFields_KeyDown(int(i), KeyCode, EstadoShiftVB(evento));
+            TxtFields_KeyDown(int(i), KeyCode, Controles::EstadoShift(evento));
             refrescar();
             aplicarFoco();
             return;

@@ -4,8 +4,8 @@
 // shows the editor.
 
 #include "document/grilla_flex_vista.h"
-#include "platform/teclas_qt.h"
 #include "sales/totals/frmmvvadozatotales.h"
+#include "util/controles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -100,7 +100,7 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
         int KeyCode = teclaDeEditor(e);
         if (KeyCode == 13 || KeyCode == 38 || KeyCode == 40) {
             txtEdit2.Text = txtEdit2W->text();
-            txtEdit2_KeyDown(KeyCode, EstadoShiftVB(e));
+            txtEdit2_KeyDown(KeyCode, Controles::EstadoShift(e));
             despues();
             return true;
         }
@@ -131,7 +131,7 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
     if (KeyCode == 38 || KeyCode == 40)
         return false; // the view moves along the lines
     if (KeyCode == 45 || KeyCode == 46) {
-        MSFlexGrid2_KeyDown(KeyCode, EstadoShiftVB(e));
+        MSFlexGrid2_KeyDown(KeyCode, Controles::EstadoShift(e));
         despues();
         return true;
     }
