@@ -24,12 +24,12 @@ using TeclasVB::TeclaEnter;
 using TeclasVB::TeclaEscape;
 
 // The number a cell's text holds, 0 when it holds none.
-double numero(const GrillaFlex &g, int fila, int col)
+double numeroCelda(const GrillaFlex &g, int fila, int col)
 {
     return ToziJix2::TextoANumero(g.TextMatrix(fila, col).trimmed());
 }
 
-Moneda importe(const GrillaFlex &g, int fila, int col)
+Moneda importeCelda(const GrillaFlex &g, int fila, int col)
 {
     return ToziJix2::TextoAImporte(g.TextMatrix(fila, col).trimmed());
 }
@@ -96,9 +96,9 @@ void AreaLineas::pasoDespuesDelCodigo(GrillaFlex &g)
     }
     if (g.TextMatrix(fila, ColArticulo::PideMedidas).trimmed() != u"1")
         g.setCol(ColArticulo::Unidad);
-    else if (numero(g, fila, ColArticulo::Espesor) == 0)
+    else if (numeroCelda(g, fila, ColArticulo::Espesor) == 0)
         g.setCol(ColArticulo::Espesor);
-    else if (numero(g, fila, ColArticulo::Ancho) == 0)
+    else if (numeroCelda(g, fila, ColArticulo::Ancho) == 0)
         g.setCol(ColArticulo::Ancho);
     else
         g.setCol(ColArticulo::Unidad);
@@ -111,8 +111,9 @@ void AreaLineas::pasoPrecio(GrillaFlex &g)
     if (mConfirmaUDEquiv && !igualRecortados(g.TextMatrix(fila, ColArticulo::UnidadEquiv), unidad))
         g.setCol(ColArticulo::CantidadEquiv);
     else if (ModGlobal::gMaderera)
-        g.setCol(numero(g, fila, ColArticulo::Largo) == 0 && esTiraOHoja(unidad) ? ColArticulo::Largo
-                                                                                 : ColArticulo::UnidadPrecio);
+        g.setCol(numeroCelda(g, fila, ColArticulo::Largo) == 0 && esTiraOHoja(unidad)
+                     ? ColArticulo::Largo
+                     : ColArticulo::UnidadPrecio);
     else
         g.setCol(ColArticulo::PrecioUnitario);
 }
@@ -120,7 +121,7 @@ void AreaLineas::pasoPrecio(GrillaFlex &g)
 bool AreaLineas::reglaCantidad(GrillaFlex &g, int KeyCode)
 {
     const int fila = g.Row();
-    const Moneda precio = importe(g, fila, ColArticulo::PrecioUnitario);
+    const Moneda precio = importeCelda(g, fila, ColArticulo::PrecioUnitario);
     if (precio == Moneda()) {
         pasoPrecio(g);
     } else if (mVadozaModificaDescuento) {
@@ -220,7 +221,7 @@ bool AreaLineas::reglasArticulos(GrillaFlex &g, int KeyCode)
         aPrecio();
         return false;
     case ColArticulo::PorcDto:
-        if (importe(g, fila, ColArticulo::PrecioUnitario) == Moneda() || mVadozaModificaPrecio) {
+        if (importeCelda(g, fila, ColArticulo::PrecioUnitario) == Moneda() || mVadozaModificaPrecio) {
             g.setCol(ColArticulo::PrecioUnitario);
             return false;
         }
@@ -333,7 +334,7 @@ void AreaLineas::CalculaCantidadEquiv(int Fila)
         inversa = true;
     }
     mCoeficienteEquiv = ToziJix2::TextoAImporte(texto);
-    const Moneda cantidad = importe(g, fila, ColArticulo::Cantidad);
+    const Moneda cantidad = importeCelda(g, fila, ColArticulo::Cantidad);
     if (mCoeficienteEquiv == Moneda()) {
         mCoeficienteEquiv = Moneda(1);
     } else if (inversa) {

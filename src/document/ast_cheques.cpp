@@ -24,12 +24,12 @@ QString codigoBanco(const QString &codigo)
     return ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigo);
 }
 
-QString texto(ADODB::Recordset &rs, const char *columna)
+QString textoColumna(ADODB::Recordset &rs, const char *columna)
 {
     return rs.Fields(QString::fromLatin1(columna)).Value().textoNoNulo();
 }
 
-double numero(ADODB::Recordset &rs, const char *columna)
+double numeroColumna(ADODB::Recordset &rs, const char *columna)
 {
     const Valor &v = rs.Fields(QString::fromLatin1(columna)).Value();
     return v.esNull() || v.esEmpty() ? 0.0 : v.CDbl();
@@ -112,7 +112,7 @@ QString ObtieneIdBanco(const Valor &Codigo)
     ADODB::Recordset rs;
     QString banco = codigo;
     if (librosDeLaCuenta(codigo, rs))
-        banco = texto(rs, "IdBanco");
+        banco = textoColumna(rs, "IdBanco");
     gDB_Dll().CierraRecordset(rs);
     return banco;
 }
@@ -137,7 +137,7 @@ QString ObtieneCuentaBanco(const QString &Codigo, bool Diferido, bool SoloVerifi
             QStringLiteral("SELECT * FROM V_TA_CTRL_CHEQUERAS with(nolock) WHERE IdBanco = ? ORDER BY Serie, "
                            "Numero_Desde"),
             rs, {Valor(codigoBanco(Codigo))}))
-        cuenta = texto(rs, Diferido ? "CuentaBancoDiferido" : "CuentaBanco");
+        cuenta = textoColumna(rs, Diferido ? "CuentaBancoDiferido" : "CuentaBanco");
     else if (encaja)
         cuenta = titulo + numeroBanco;
     gDB_Dll().CierraRecordset(rs);
@@ -165,12 +165,12 @@ bool ValidaNumeroChequera(const QString &IdBanco, const QString &Serie, double N
               rs, {Valor(banco), Valor(Serie.trimmed())})) {
         QString desde, hasta;
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (numero(rs, "Numero_Desde") <= Numero && Numero <= numero(rs, "Numero_Hasta")) {
+            if (numeroColumna(rs, "Numero_Desde") <= Numero && Numero <= numeroColumna(rs, "Numero_Hasta")) {
                 db.CierraRecordset(rs);
                 return true;
             }
-            desde = texto(rs, "Numero_Desde");
-            hasta = texto(rs, "Numero_Hasta");
+            desde = textoColumna(rs, "Numero_Desde");
+            hasta = textoColumna(rs, "Numero_Hasta");
         }
         db.CierraRecordset(rs);
         if (MuestraMensaje)
@@ -191,9 +191,9 @@ bool ValidaNumeroChequera(const QString &IdBanco, const QString &Serie, double N
     }
     QString lineas;
     for (; !rs.Eof(); rs.MoveNext())
-        lineas = QStringLiteral("Serie: ") + texto(rs, "Serie") + QStringLiteral(" Desde: ") +
-                 texto(rs, "Numero_Desde") + QStringLiteral(" Hasta: ") + texto(rs, "Numero_Hasta") + Crlf +
-                 lineas;
+        lineas = QStringLiteral("Serie: ") + textoColumna(rs, "Serie") + QStringLiteral(" Desde: ") +
+                 textoColumna(rs, "Numero_Desde") + QStringLiteral(" Hasta: ") +
+                 textoColumna(rs, "Numero_Hasta") + Crlf + lineas;
     db.CierraRecordset(rs);
     Dialogos::MsgBox(QStringLiteral("Chequeras Habilitadas:") + Crlf + lineas, vbOKOnly + vbInformation,
                      TituloAtencion);

@@ -16,7 +16,7 @@ const QString TituloAviso = QStringLiteral("AVISO AL OPERADOR");
 
 // The bound a setting holds: its date (day first), at the time of day its text holds; none when
 // the setting cannot be read or is not a date.
-std::optional<QDateTime> limite(const QString &clave)
+std::optional<QDateTime> limiteFecha(const QString &clave)
 {
     try {
         return Regional::leerFecha(ModGlobal::Cfg(clave, nullptr, QStringLiteral("DATOS")));
@@ -28,7 +28,7 @@ std::optional<QDateTime> limite(const QString &clave)
 // A bound, or the warning about its setting and the zero date in its place.
 QDateTime limiteOAviso(const QString &clave, const QString &aviso)
 {
-    if (const std::optional<QDateTime> f = limite(clave))
+    if (const std::optional<QDateTime> f = limiteFecha(clave))
         return *f;
     Dialogos::MsgBox(aviso, vbOKOnly + vbCritical, TituloAviso);
     return QDateTime(Regional::fechaCero(), QTime(0, 0));

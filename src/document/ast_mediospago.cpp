@@ -22,7 +22,7 @@ struct Cuenta {
     QString tipoVista;
 };
 
-QString campo(ADODB::Recordset &rs, const QString &nombre)
+QString textoRecortadoCampo(ADODB::Recordset &rs, const QString &nombre)
 {
     return rs.Fields(nombre).Value().textoNoNulo().trimmed();
 }
@@ -33,10 +33,10 @@ Cuenta leer(ADODB::Recordset &rs, bool hallada)
     Cuenta c;
     c.hallada = hallada && rs.State() == ADODB::adStateOpen && !rs.Eof();
     if (c.hallada) {
-        c.codigo = campo(rs, PorCodigo);
-        c.descripcion = campo(rs, QStringLiteral("Descripcion"));
-        c.medioDePago = campo(rs, QStringLiteral("MedioDePago"));
-        c.tipoVista = campo(rs, QStringLiteral("TipoVista"));
+        c.codigo = textoRecortadoCampo(rs, PorCodigo);
+        c.descripcion = textoRecortadoCampo(rs, QStringLiteral("Descripcion"));
+        c.medioDePago = textoRecortadoCampo(rs, QStringLiteral("MedioDePago"));
+        c.tipoVista = textoRecortadoCampo(rs, QStringLiteral("TipoVista"));
     }
     gDB_Dll().CierraRecordset(rs);
     return c;

@@ -28,7 +28,7 @@ double ajusteNumerico(const char *clave)
 }
 
 // Rounded half to even into 16 bits; ErrorVB 6 beyond them.
-std::int16_t entero(double n)
+std::int16_t enteroCorto(double n)
 {
     return Valor(n).CInt();
 }
@@ -37,22 +37,22 @@ std::int16_t entero(double n)
 
 void CargaDigitosPlanCuentas()
 {
-    gDigitosCapitulo = entero(ajusteNumerico("Digitos_Capitulo"));
-    gDigitosSubCapitulo = entero(ajusteNumerico("Digitos_SubCapitulo"));
-    gDigitosRubro = entero(ajusteNumerico("Digitos_Rubro"));
-    gDigitosSubRubro = entero(ajusteNumerico("Digitos_SubRubro"));
-    gDigitosCuenta = entero(ajusteNumerico("Digitos_Cuenta"));
-    gDigitosSubCuenta = entero(ajusteNumerico("Digitos_SubCuenta"));
+    gDigitosCapitulo = enteroCorto(ajusteNumerico("Digitos_Capitulo"));
+    gDigitosSubCapitulo = enteroCorto(ajusteNumerico("Digitos_SubCapitulo"));
+    gDigitosRubro = enteroCorto(ajusteNumerico("Digitos_Rubro"));
+    gDigitosSubRubro = enteroCorto(ajusteNumerico("Digitos_SubRubro"));
+    gDigitosCuenta = enteroCorto(ajusteNumerico("Digitos_Cuenta"));
+    gDigitosSubCuenta = enteroCorto(ajusteNumerico("Digitos_SubCuenta"));
 }
 
 void CargaPosicionesPlanCuentas()
 {
-    gPosCapitulo = entero(ajusteNumerico("DIGITOS_CAPITULO"));
-    gPosSubCapitulo = entero(ajusteNumerico("DIGITOS_SUBCAPITULO") + gPosCapitulo);
-    gPosRubro = entero(ajusteNumerico("DIGITOS_RUBRO") + gPosSubCapitulo);
-    gPosSubRubro = entero(ajusteNumerico("DIGITOS_SUBRUBRO") + gPosRubro);
-    gPosCuenta = entero(ajusteNumerico("DIGITOS_CUENTA") + gPosSubRubro);
-    gPosSubCuenta = entero(ajusteNumerico("DIGITOS_SUBCUENTA") + gPosCuenta);
+    gPosCapitulo = enteroCorto(ajusteNumerico("DIGITOS_CAPITULO"));
+    gPosSubCapitulo = enteroCorto(ajusteNumerico("DIGITOS_SUBCAPITULO") + gPosCapitulo);
+    gPosRubro = enteroCorto(ajusteNumerico("DIGITOS_RUBRO") + gPosSubCapitulo);
+    gPosSubRubro = enteroCorto(ajusteNumerico("DIGITOS_SUBRUBRO") + gPosRubro);
+    gPosCuenta = enteroCorto(ajusteNumerico("DIGITOS_CUENTA") + gPosSubRubro);
+    gPosSubCuenta = enteroCorto(ajusteNumerico("DIGITOS_SUBCUENTA") + gPosCuenta);
 }
 
 } // namespace ast

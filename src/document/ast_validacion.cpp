@@ -17,7 +17,7 @@ using namespace AstInterno;
 namespace {
 
 // A number of a bound: nullopt for a null, which passes no comparison.
-std::optional<double> limite(const Valor &v)
+std::optional<double> limiteNumero(const Valor &v)
 {
     if (v.esNull())
         return std::nullopt;
@@ -33,8 +33,8 @@ bool externo(const Valor &v)
 // Both bounds 0 and the operator may change the number: any number stands.
 bool libre(ADODB::Recordset &rs, const QString &L)
 {
-    const std::optional<double> desde = limite(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
-    const std::optional<double> hasta = limite(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
+    const std::optional<double> desde = limiteNumero(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
+    const std::optional<double> hasta = limiteNumero(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
     return desde && hasta && *desde == 0 && *hasta == 0 &&
            ModGlobal::TextoABooleano(rs.Fields(QStringLiteral("Modificanumeracion")).Value().textoNoNulo(),
                                      true);
@@ -181,8 +181,8 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
             paradaExterna = esExterna;
             break;
         }
-        const std::optional<double> desde = limite(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
-        const std::optional<double> hasta = limite(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
+        const std::optional<double> desde = limiteNumero(rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value());
+        const std::optional<double> hasta = limiteNumero(rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value());
         if (desde && hasta && *desde <= valor && valor <= *hasta)
             ast::gTalonarioActual = rs.Fields(QStringLiteral("Talonario")).Value().CInt();
     }
@@ -219,7 +219,7 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     const QString valorTexto = QString::number(valor, 'g', 15);
     if (seguir) {
         const Valor desde = rs.Fields(L + QStringLiteral("_NRO_DESDE")).Value();
-        const std::optional<double> d = limite(desde);
+        const std::optional<double> d = limiteNumero(desde);
         if (d && valor < *d) {
             Mensaje += CR + QStringLiteral("El Nomero de comprobante (") + valorTexto +
                        QStringLiteral(") no respeta el parametro NRO DESDE del comprobante (") +
@@ -230,7 +230,7 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     }
     if (seguir) {
         const Valor hasta = rs.Fields(L + QStringLiteral("_NRO_HASTA")).Value();
-        const std::optional<double> h = limite(hasta);
+        const std::optional<double> h = limiteNumero(hasta);
         if (h && valor > *h) {
             Mensaje += CR + QStringLiteral("El Nomero de comprobante (") + valorTexto +
                        QStringLiteral(") no respeta el parametro NRO HASTA del comprobante (") +

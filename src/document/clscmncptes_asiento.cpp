@@ -42,7 +42,7 @@ bool enLista(const QString &tc, std::initializer_list<const char *> lista)
     return false;
 }
 
-QString importe(Moneda m)
+QString importeSql(Moneda m)
 {
     return DB_Dll::SQLValue(Valor(m), QStringLiteral("@"));
 }
@@ -463,7 +463,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                 db.CierraRecordset(rs);
                 if (guardada)
                     sentencia = QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + ") +
-                                importe(l.importe) + condicion;
+                                importeSql(l.importe) + condicion;
             }
             if (sentencia.isEmpty()) {
                 auto &lista = ModGlobal::gListaCamposValores;
@@ -487,10 +487,10 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                 col("[DEBE-HABER]", literal(l.lado));
                 col("FechaHora_Grabacion", grabacion);
                 col("USUARIO_LOGEADO", literal(ModGlobal::gUsuarioLogeado));
-                col("Importe", importe(l.importe));
+                col("Importe", importeSql(l.importe));
                 col("Moneda", literal(QStringLiteral("   1")));
                 col("Cotizacion", QStringLiteral("1"));
-                col("CABImporte", importe(total));
+                col("CABImporte", importeSql(total));
                 col("CABCuenta", literal(cuentaAsiento.trimmed()));
                 col("CABNombre", literal(eMotivoStock));
                 col("Unegocio", igual(unegocio.trimmed(), QStringLiteral("Null")) ? QStringLiteral("NULL")

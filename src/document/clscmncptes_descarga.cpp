@@ -33,7 +33,7 @@ const QString LetraReporte = QStringLiteral("X");
 
 using TextosDocumento::igual;
 
-QString texto(const QString &t)
+QString textoSql(const QString &t)
 {
     return DB_Dll::SQLValue(Valor(t));
 }
@@ -429,8 +429,8 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     const auto col = [&lista](const char *campo, const QString &valor) {
         lista.push_back({QString::fromLatin1(campo), valor});
     };
-    col("TC", texto(ToziJix2::CodigoTipoComprobante(TipoReporte)));
-    col("IdComprobante", texto(m_id));
+    col("TC", textoSql(ToziJix2::CodigoTipoComprobante(TipoReporte)));
+    col("IdComprobante", textoSql(m_id));
     if (!m_c.esCompras)
         col("IdComplemento", QString::number(m_c.complemento));
     col("Secuencia", numeroSql(secuencia));
@@ -441,34 +441,36 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
         QString deposito = cel(C::Deposito).trimmed();
         if (deposito.isEmpty())
             deposito = m_c.deposito;
-        col("IdDeposito", texto(codigo(deposito, 4)));
+        col("IdDeposito", textoSql(codigo(deposito, 4)));
     }
     const ContextoDescarga::Articulo *art = nullptr;
     if (!propio && r.codigo != u"*")
         art = &articulo(codigo(r.codigo, ToziJix2::AnchoCodigoArticulo));
-    col("IdArticulo", texto(codigo(propio ? l.articulo : r.codigo, ToziJix2::AnchoCodigoArticulo)));
-    col("Descripcion", texto(propio ? cel(C::Descripcion).trimmed() : art ? art->descripcion : r.textoLibre));
+    col("IdArticulo", textoSql(codigo(propio ? l.articulo : r.codigo, ToziJix2::AnchoCodigoArticulo)));
+    col("Descripcion", textoSql(propio ? cel(C::Descripcion).trimmed()
+                                : art  ? art->descripcion
+                                       : r.textoLibre));
     if (r.lote && !r.lote->isEmpty())
-        col("NroLote", texto(ToziJix2::FormaCodigo(*r.lote, 25)));
+        col("NroLote", textoSql(ToziJix2::FormaCodigo(*r.lote, 25)));
     double coeficiente = 0, cantidad = 0;
     if (propio) {
-        col("IdUnidad", texto(codigo(cel(C::Unidad), 4)));
+        col("IdUnidad", textoSql(codigo(cel(C::Unidad), 4)));
         const double q2 = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble() * factor;
         if (ModGlobal::TextoABooleano(cel(C::Pesable).trimmed(), true)) {
             col("CantidadUD",
                 numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
-            col("IdUnidadBase", texto(codigo(cel(C::UnidadBase), 4)));
+            col("IdUnidadBase", textoSql(codigo(cel(C::UnidadBase), 4)));
         } else if (m_c.confirmaUDEquiv) {
             col("CantidadUD", numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
-            col("IdUnidadBase", texto(codigo(cel(C::UnidadEquiv), 4)));
+            col("IdUnidadBase", textoSql(codigo(cel(C::UnidadEquiv), 4)));
         } else {
             col("CantidadUd", numeroSql(q2));
-            col("IdUnidadBase", texto(codigo(cel(C::UnidadBase), 4)));
+            col("IdUnidadBase", textoSql(codigo(cel(C::UnidadBase), 4)));
         }
         cantidad = l.cantidad * factor;
     } else {
         const QString unidad = ModGlobal::LimpiaTextoFijo(r.insumo->IdUnidad);
-        col("IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : texto(codigo(unidad, 4)));
+        col("IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : textoSql(codigo(unidad, 4)));
         double q2 = r.cantidad * m_c.signo;
         if (!igual(unidad, l.unidad)) {
             QString operador, base = unidad;
@@ -482,28 +484,28 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
             }
         }
         col("CantidadUd", numeroSql(q2));
-        col("IdUnidadBase", texto(codigo(l.unidad, 4)));
+        col("IdUnidadBase", textoSql(codigo(l.unidad, 4)));
         cantidad = r.cantidad * m_c.signo;
     }
     col("equiv_udbase", numeroSql(coeficiente));
     col("Cantidad", numeroSql(cantidad));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
-        col("IdCaja", texto(codigo(caja, 4)));
+        col("IdCaja", textoSql(codigo(caja, 4)));
     const QString cta = cuenta(l, r);
     if (!igual(cta, QStringLiteral("NULL")))
-        col("CuentaProveedor", texto(cta));
-    col("IdMotivoStock", texto(codigo(m_c.motivo, 4)));
+        col("CuentaProveedor", textoSql(cta));
+    col("IdMotivoStock", textoSql(codigo(m_c.motivo, 4)));
     col("PrecioVenta", numeroSql(0.0));
     col("Importe_S_iva", numeroSql(0.0));
     col("Costo", numeroSql(propio ? ToziJix2::TextoAImporte(cel(C::Costo)) : art ? art->costo : Moneda()));
-    col("Tc_Origen", texto(m_c.tc));
-    col("IdComprobante_Origen", texto(m_c.a.SucNroLetra));
-    col("ControladoPor", texto(l.articulo));
+    col("Tc_Origen", textoSql(m_c.tc));
+    col("IdComprobante_Origen", textoSql(m_c.a.SucNroLetra));
+    col("ControladoPor", textoSql(l.articulo));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
     col("Unegocio",
-        igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL") : texto(codigo(unegocio, 4)));
-    col("ARTMONEDA", texto(codigo(m_c.a.ArtMoneda, 4)));
+        igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL") : textoSql(codigo(unegocio, 4)));
+    col("ARTMONEDA", textoSql(codigo(m_c.a.ArtMoneda, 4)));
     col("ARTCOTIZACION", numeroSql(m_c.a.ArtCotizacion));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");

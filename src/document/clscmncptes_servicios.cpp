@@ -97,7 +97,7 @@ std::int16_t signoDeLaFila(ADODB::Recordset &rs, const QString &tc, bool libroIv
 }
 
 // The number of a value, 0 for a null.
-double numero(const Valor &v)
+double numeroDeValor(const Valor &v)
 {
     return v.esNull() || v.esEmpty() ? 0.0 : v.CDbl();
 }
@@ -155,12 +155,12 @@ double ClsCmnCptes::CantRepartoPend(const QString &TC, const QString &SucNroLetr
     ADODB::Recordset rs;
     QString sql = QStringLiteral("SELECT * FROM VT_V_MV_CPTEINSUMOS_CONS2  with(nolock)  WHERE ") + clave;
     db.AbrirRecordset(sql, rs);
-    const double pedido = rs.Eof() ? 0.0 : numero(rs.Fields(QStringLiteral("Cantidad")).Value());
+    const double pedido = rs.Eof() ? 0.0 : numeroDeValor(rs.Fields(QStringLiteral("Cantidad")).Value());
     db.CierraRecordset(rs);
 
     sql = QStringLiteral("SELECT SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons WHERE ") + clave;
     db.AbrirRecordset(sql, rs);
-    const double movido = rs.Eof() ? 0.0 : numero(rs.Fields(QStringLiteral("CANTIDAD")).Value());
+    const double movido = rs.Eof() ? 0.0 : numeroDeValor(rs.Fields(QStringLiteral("CANTIDAD")).Value());
     db.CierraRecordset(rs);
 
     Aplicado = movido;

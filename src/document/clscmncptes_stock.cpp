@@ -39,22 +39,22 @@ constexpr int AnchoLote = 25;
 
 using TextosDocumento::igual;
 
-QString texto(const QString &t)
+QString textoSql(const QString &t)
 {
     return DB_Dll::SQLValue(Valor(t));
 }
 
-QString numero(const QString &celda)
+QString numeroSql(const QString &celda)
 {
     return DB_Dll::SQLValue(Valor(celda), QStringLiteral("@"));
 }
 
-QString numero(double n)
+QString numeroSql(double n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
 
-QString numero(Moneda n)
+QString numeroSql(Moneda n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
@@ -68,7 +68,7 @@ struct Clave {
     // The argument's SQL form, as the callers get it back.
     QString sql() const
     {
-        return tipo == Nulo ? QStringLiteral("NULL") : tipo == Grilla ? ElDelGrid : texto(valor);
+        return tipo == Nulo ? QStringLiteral("NULL") : tipo == Grilla ? ElDelGrid : textoSql(valor);
     }
 };
 
@@ -95,7 +95,7 @@ QString loteSql(const QString &lote)
 {
     if (lote.trimmed().isEmpty())
         return QStringLiteral("NULL");
-    return texto(lote.trimmed().size() > AnchoLote ? ToziJix2::CortaTexto(lote, AnchoLote) : lote);
+    return textoSql(lote.trimmed().size() > AnchoLote ? ToziJix2::CortaTexto(lote, AnchoLote) : lote);
 }
 
 struct Entrada {
@@ -354,7 +354,7 @@ void Actualizacion::inicio()
         m_depositoDestino = m_deposito;
         ADODB::Recordset rs;
         QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM V_MV_STOCK WHERE TC = ") +
-                      texto(m_tc) + QStringLiteral(" AND IDCOMPROBANTE = ") + texto(m_a.SucNroLetra);
+                      textoSql(m_tc) + QStringLiteral(" AND IDCOMPROBANTE = ") + textoSql(m_a.SucNroLetra);
         m_db.AbrirRecordset(sql, rs);
         const QString maximo = rs.Eof() ? QString() : rs.Fields(0).Value().textoNoNulo();
         m_db.CierraRecordset(rs);
@@ -694,24 +694,24 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     std::optional<QString> cantidadUD, unidadBase;
     if (ModGlobal::TextoABooleano(cel(C::Pesable), true)) {
         if (!base.isEmpty()) {
-            cantidadUD = numero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
             unidadBase = base;
         }
     } else if (m_confirmaUDEquiv) {
-        cantidadUD = numero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
+        cantidadUD = numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
         unidadBase = cel(C::UnidadEquiv).trimmed();
     } else if (!base.isEmpty()) {
         unidadBase = base;
         if (conLote || conSerie)
-            cantidadUD = numero(q);
+            cantidadUD = numeroSql(q);
         else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) == Moneda())
-            cantidadUD = numero(q);
+            cantidadUD = numeroSql(q);
         else
-            cantidadUD = numero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
     } else {
         unidadBase = cel(C::Unidad).trimmed();
         cantidadUD =
-            (conLote || conSerie) ? numero(q) : numero(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
+            (conLote || conSerie) ? numeroSql(q) : numeroSql(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
     }
 
     // The account.
@@ -764,15 +764,15 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     const auto col = [&l](const char *campo, const QString &valor) {
         l.push_back({QString::fromLatin1(campo), valor});
     };
-    col("TC", texto(m_tc));
-    col("IdComprobante", texto(m_a.SucNroLetra));
+    col("TC", textoSql(m_tc));
+    col("IdComprobante", textoSql(m_a.SucNroLetra));
     if (!m_esCompras)
         col("IdComplemento", QString::number(m_complemento));
-    col("Secuencia", numero(m_secuencia));
+    col("Secuencia", numeroSql(m_secuencia));
     col("Fecha", DB_Dll::SQLValue(Valor(m_fecha)));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
-        col("IdCaja", texto(ToziJix2::CodigoFormateado(caja, 4)));
+        col("IdCaja", textoSql(ToziJix2::CodigoFormateado(caja, 4)));
     const Clave salida = depositoDeSalida();
     col("IdDeposito", pasada == 1 ? salida.sql() : m_depositoDestino.sql());
     if (m_a.EsTransferencia) {
@@ -781,12 +781,12 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         else
             col("IDDEPOSITO_DESTINO", m_a.SignoRemota == 1 ? QStringLiteral("null") : salida.sql());
     }
-    col("IdPosicion", texto(cel(C::Ancho).trimmed()));
-    col("IdArticulo", texto(articulo25));
+    col("IdPosicion", textoSql(cel(C::Ancho).trimmed()));
+    col("IdArticulo", textoSql(articulo25));
     QString descripcion = cel(C::Descripcion).trimmed();
     if (descripcion.size() > m_cptes.gLenDesc)
         descripcion = ToziJix2::CortaTexto(descripcion, m_cptes.gLenDesc);
-    col("Descripcion", texto(descripcion));
+    col("Descripcion", textoSql(descripcion));
     col("NroLote", loteSql(e.lote));
     QString controlado = controlado90;
     if (controlado.isEmpty())
@@ -795,63 +795,66 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         controlado = m_a.Aduana.trimmed();
     if (controlado.isEmpty())
         controlado = controladoDespacho;
-    col("ControladoPor", texto(controlado));
+    col("ControladoPor", textoSql(controlado));
     QString origen = origen39;
     if (origen.isEmpty())
         origen = m_a.LoteOrigen.trimmed();
     if (origen.isEmpty())
         origen = origenDespacho.trimmed();
-    col("IdOrigen", origen.isEmpty() ? QStringLiteral("NULL") : texto(ToziJix2::CodigoFormateado(origen, 4)));
+    col("IdOrigen",
+        origen.isEmpty() ? QStringLiteral("NULL") : textoSql(ToziJix2::CodigoFormateado(origen, 4)));
     col("NroSerie",
         (m_a.EsTransferencia && signo > 0 && !m_pideSerie) ? QStringLiteral("NULL") : loteSql(e.serie));
     const QString unidad = cel(C::Unidad).trimmed();
-    col("IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : texto(ToziJix2::CodigoFormateado(unidad, 4)));
-    col("Cantidad", numero(q));
+    col("IdUnidad",
+        unidad.isEmpty() ? QStringLiteral("NULL") : textoSql(ToziJix2::CodigoFormateado(unidad, 4)));
+    col("Cantidad", numeroSql(q));
     if (cantidadUD) {
         col("CantidadUD", *cantidadUD);
-        col("IdUnidadBase", texto(ToziJix2::CodigoFormateado(*unidadBase, 4)));
+        col("IdUnidadBase", textoSql(ToziJix2::CodigoFormateado(*unidadBase, 4)));
     }
     if (!igual(cuenta, QStringLiteral("NULL")))
-        col("CuentaProveedor", texto(cuenta));
-    col("IdMotivoStock", texto(ToziJix2::CodigoFormateado(motivo, 4)));
-    col("PrecioVenta", numero(cel(C::PrecioUnitario)));
-    col("Importe_S_Iva", numero(cel(C::PrecioSinIVA)));
+        col("CuentaProveedor", textoSql(cuenta));
+    col("IdMotivoStock", textoSql(ToziJix2::CodigoFormateado(motivo, 4)));
+    col("PrecioVenta", numeroSql(cel(C::PrecioUnitario)));
+    col("Importe_S_Iva", numeroSql(cel(C::PrecioSinIVA)));
     Moneda costo = ToziJix2::TextoAImporte(cel(C::Costo));
     if (costo == Moneda())
         costo = ToziJix2::TextoAImporte(costoArticulo(articulo25));
-    col("Costo", numero(costo));
+    col("Costo", numeroSql(costo));
     col("Impuestos",
-        numero(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
-    col("DtoItem", numero(cel(C::PorcDto)));
+        numeroSql(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
+    col("DtoItem", numeroSql(cel(C::PorcDto)));
     col("Tc_Origen", tcOrigen.sql());
     col("IdComprobante_Origen", cpteOrigen.sql());
-    col("Id_Origen", numero(cel(C::IdCpteOrigen)));
-    QString iva = numero(cel(C::TasaIVA));
+    col("Id_Origen", numeroSql(cel(C::IdCpteOrigen)));
+    QString iva = numeroSql(cel(C::TasaIVA));
     if (ToziJix2::TextoAImporte(cel(C::TasaIVA)) == Moneda() && ToziJix2::TextoAEntero(cel(C::Exento)) != -1)
-        iva = numero(m_cptes.PIVA());
+        iva = numeroSql(m_cptes.PIVA());
     col("IVARI", iva);
-    col("IVARNI", numero(cel(C::TasaIVARecargo)));
+    col("IVARNI", numeroSql(cel(C::TasaIVARecargo)));
     const QString tecnico = m_a.IdTecnico.trimmed();
     if (!igual(tecnico, QStringLiteral("NULL")))
-        col("IdTecnico", texto(ToziJix2::CodigoFormateado(tecnico, 4)));
+        col("IdTecnico", textoSql(ToziJix2::CodigoFormateado(tecnico, 4)));
     if (cel(C::Coeficiente).isEmpty())
         g.setTextMatrix(fila, C::Coeficiente, QStringLiteral("1"));
-    col("EQUIV_UDBASE", numero(cel(C::Coeficiente)));
-    col("IDINSERT", numero(cel(83)));
-    col("IDCOMPULSA", numero(cel(84)));
-    col("Oferta", numero(cel(88)));
-    col("IdVendedor", texto(m_a.IdVendedor));
+    col("EQUIV_UDBASE", numeroSql(cel(C::Coeficiente)));
+    col("IDINSERT", numeroSql(cel(83)));
+    col("IDCOMPULSA", numeroSql(cel(84)));
+    col("Oferta", numeroSql(cel(88)));
+    col("IdVendedor", textoSql(m_a.IdVendedor));
     // The price per price unit. Outside the timber trade the price unit is the line's own unit
     // (column 15 takes column 5), so the price is the line's unit price: column 16 only copies it
     // when the article enters the line and does not follow a price typed or recalculated later.
-    col("Importe_Ud", numero(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
-    col("Ud_Pr", texto(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
+    col("Importe_Ud", numeroSql(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
+    col("Ud_Pr", textoSql(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
-    col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL")
-                                                            : texto(ToziJix2::CodigoFormateado(unegocio, 4)));
-    col("ARTMONEDA", texto(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", numero(m_a.ArtCotizacion));
-    col("EnComodato", numero(cel(C::EnComodato)));
+    col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL"))
+                        ? QStringLiteral("NULL")
+                        : textoSql(ToziJix2::CodigoFormateado(unegocio, 4)));
+    col("ARTMONEDA", textoSql(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
+    col("ARTCOTIZACION", numeroSql(m_a.ArtCotizacion));
+    col("EnComodato", numeroSql(cel(C::EnComodato)));
     const auto entero = [&](int columna) {
         const double n = std::nearbyint(ToziJix2::TextoANumero(cel(columna))); // half to even
         if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() ||
@@ -938,7 +941,7 @@ void Actualizacion::leerDespachos()
     for (qsizetype desde = 0; desde < lotes.size(); desde += Tanda) {
         QStringList valores;
         for (const QString &l : lotes.mid(desde, Tanda))
-            valores << texto(l);
+            valores << textoSql(l);
         ADODB::Recordset rs;
         QString sql =
             QStringLiteral("SELECT NroLote, ControladoPor, Descripcion, IdOrigen FROM stk_despachos "

@@ -138,7 +138,7 @@ void abrirArticulo(const QString &codigo, ADODB::Recordset &rs)
 }
 
 // A whole number, halves to the even one.
-std::int64_t entero(double v)
+std::int64_t enteroRedondeado(double v)
 {
     return std::int64_t(std::nearbyint(v)); // the default rounding mode rounds halves to even
 }
@@ -267,9 +267,9 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
                     if (g->Importe(g->Row(), ColArticulo::PorcDto) > Moneda() && CantidadOferta < q2)
                         celda(ColArticulo::PorcDto, QString());
                 } else {
-                    const std::int64_t cantidad = entero(CantidadOferta);
-                    const std::int64_t w2 = entero(q2);
-                    const std::int64_t w3 = entero(q3);
+                    const std::int64_t cantidad = enteroRedondeado(CantidadOferta);
+                    const std::int64_t w2 = enteroRedondeado(q2);
+                    const std::int64_t w3 = enteroRedondeado(q3);
                     if (q2 > 0 && w2 != 0 && cantidad % w2 == 0) {
                         ClasePR = 9;
                         bulto = w2;

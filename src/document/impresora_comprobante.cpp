@@ -10,7 +10,7 @@ namespace ModGlobal {
 namespace {
 
 // The leading number of a null-safe text, rounded half to even.
-std::int16_t entero(const Valor &v)
+std::int16_t enteroDeValor(const Valor &v)
 {
     return Valor(Valor::Val(ToziJix2::ValorNoNulo(v).textoNoNulo())).CInt();
 }
@@ -59,8 +59,8 @@ void ObtieneImpresoraComprobante(const QString &TC, const QString &Letra, QStrin
             return;
         Impresora =
             ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("impresora")).Value()).textoNoNulo().trimmed();
-        CantCopias = entero(rs.Fields(QStringLiteral("CantCopias")).Value());
-        CantLineas = entero(rs.Fields(QStringLiteral("CantLineas")).Value());
+        CantCopias = enteroDeValor(rs.Fields(QStringLiteral("CantCopias")).Value());
+        CantLineas = enteroDeValor(rs.Fields(QStringLiteral("CantLineas")).Value());
         DestinoDefault = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("DestinoDefault")).Value())
                              .textoNoNulo()
                              .trimmed();

@@ -39,7 +39,7 @@ void abrir(DB_Dll &db, QString sql, ADODB::Recordset &rs, const QList<Valor> &va
         throw ErrorVB(3704, QStringLiteral("No se pudieron leer ") + QString::fromUtf8(que) + u'.');
 }
 
-QString campo(ADODB::Recordset &rs, const char *nombre)
+QString textoCampoInsumo(ADODB::Recordset &rs, const char *nombre)
 {
     return rs.Fields(QString::fromLatin1(nombre)).Value().textoNoNulo();
 }
@@ -82,8 +82,9 @@ bool IdArticuloTieneInsumos(const QString &Articulo, std::vector<ItemStock> &Ins
     if (tiene && !SoloVerifica) {
         Insumos.clear();
         for (; !rs.Eof(); rs.MoveNext())
-            Insumos.push_back(ItemStock::de(campo(rs, "IDARTICULOINSUMO"), campo(rs, "IDUNIDADINSUMO"),
-                                            ToziJix2::TextoANumero(campo(rs, "CANTIDAD"))));
+            Insumos.push_back(ItemStock::de(textoCampoInsumo(rs, "IDARTICULOINSUMO"),
+                                            textoCampoInsumo(rs, "IDUNIDADINSUMO"),
+                                            ToziJix2::TextoANumero(textoCampoInsumo(rs, "CANTIDAD"))));
         Insumos.emplace_back();
     }
     db.CierraRecordset(rs);
@@ -101,7 +102,7 @@ QList<std::pair<QString, double>> LotesConStock(const QString &Articulo, const Q
           rs, {Valor(articulo25(Articulo)), Valor(codigo4(Deposito))}, "los lotes del artículo");
     QList<std::pair<QString, double>> r;
     for (; !rs.Eof(); rs.MoveNext())
-        r.append({campo(rs, "NROLOTE"), ToziJix2::TextoANumero(campo(rs, "CANTIDAD"))});
+        r.append({textoCampoInsumo(rs, "NROLOTE"), ToziJix2::TextoANumero(textoCampoInsumo(rs, "CANTIDAD"))});
     db.CierraRecordset(rs);
     return r;
 }
@@ -142,7 +143,7 @@ QString ObtieneUnidadBase(const QString &Articulo, DB_Dll &db)
     ADODB::Recordset rs;
     abrir(db, QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"), rs,
           {Valor(articulo25(Articulo))}, "la unidad del artículo");
-    const QString r = rs.Eof() ? QString() : campo(rs, "IDUNIDAD").trimmed();
+    const QString r = rs.Eof() ? QString() : textoCampoInsumo(rs, "IDUNIDAD").trimmed();
     db.CierraRecordset(rs);
     return r;
 }
@@ -232,7 +233,7 @@ QString AsignarNumeroComprobante(const QString &TC, QString &Sucursal, const QSt
               QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_STOCK WHERE TC = ? AND "
                              "SUBSTRING(IDCOMPROBANTE, 1, 4) = ? AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ?"),
               rs, {Valor(tc), Valor(Sucursal), Valor(letra)}, "los comprobantes de stock");
-        const QString ultimo = rs.Eof() ? QString() : campo(rs, "ULTIMO");
+        const QString ultimo = rs.Eof() ? QString() : textoCampoInsumo(rs, "ULTIMO");
         db.CierraRecordset(rs);
         const double n = ultimo.isEmpty() ? 0 : ToziJix2::TextoANumero(ultimo.mid(4, 8));
         numero = QStringLiteral("%1").arg(qint64(n) + 1, 8, 10, QChar(u'0'));

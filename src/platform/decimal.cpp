@@ -38,7 +38,7 @@ const cpp_int &potencia10(int n)
 }
 
 // n / d rounded half to even (d > 0, n >= 0).
-cpp_int dividirPar(const cpp_int &n, const cpp_int &d)
+cpp_int dividirParDecimal(const cpp_int &n, const cpp_int &d)
 {
     cpp_int q, r;
     boost::multiprecision::divide_qr(n, d, q, r);
@@ -97,7 +97,7 @@ struct DecimalInterno {
         for (;; --escala) {
             if (escala < 0)
                 ErroresVB::desborde();
-            const cpp_int q = dividirPar(a * potencia10(escala), d);
+            const cpp_int q = dividirParDecimal(a * potencia10(escala), d);
             if (q <= mantisaMaxima())
                 return armar(negativo ? cpp_int(-q) : q, escala);
         }
@@ -144,7 +144,7 @@ std::optional<Decimal> leerInvariante(QStringView texto)
     return DecimalInterno::desdeEntero(m, int(escala));
 }
 
-QString textoCon(const Decimal &d, QChar separador)
+QString textoDecimalCon(const Decimal &d, QChar separador)
 {
     const cpp_int m = abs(DecimalInterno::mantisa(d));
     std::string s = m.str();
@@ -244,7 +244,7 @@ Moneda Decimal::aMoneda() const
     const cpp_int m = DecimalInterno::mantisa(*this);
     const cpp_int q = m_escala <= 4
                           ? cpp_int(m * potencia10(4 - m_escala))
-                          : cpp_int(dividirPar(abs(m), potencia10(m_escala - 4)) * (m < 0 ? -1 : 1));
+                          : cpp_int(dividirParDecimal(abs(m), potencia10(m_escala - 4)) * (m < 0 ? -1 : 1));
     if (q > INT64_MAX || q < INT64_MIN)
         ErroresVB::desborde();
     return Moneda::desdeCrudo(q.convert_to<std::int64_t>());
@@ -261,11 +261,11 @@ std::int64_t Decimal::aEntero() const
 
 QString Decimal::texto() const
 {
-    return textoCon(*this, Regional::SeparadorDecimal);
+    return textoDecimalCon(*this, Regional::SeparadorDecimal);
 }
 QString Decimal::textoInvariante() const
 {
-    return textoCon(*this, u'.');
+    return textoDecimalCon(*this, u'.');
 }
 
 Decimal Decimal::operator-() const
@@ -323,7 +323,7 @@ Decimal Decimal::redondear(int decimales) const
     if (decimales >= m_escala)
         return *this;
     const cpp_int m = DecimalInterno::mantisa(*this);
-    const cpp_int q = dividirPar(abs(m), potencia10(m_escala - decimales));
+    const cpp_int q = dividirParDecimal(abs(m), potencia10(m_escala - decimales));
     return DecimalInterno::armar(m < 0 ? cpp_int(-q) : q, decimales);
 }
 

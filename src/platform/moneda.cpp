@@ -25,7 +25,7 @@ std::int64_t enRango(i128 v)
 }
 
 // n / d rounded half to even (d > 0).
-i128 dividirPar(i128 n, i128 d)
+i128 dividirParMoneda(i128 n, i128 d)
 {
     i128 q = n / d;
     const i128 r = n % d; // same sign as n
@@ -103,7 +103,7 @@ std::optional<std::int64_t> crudoDeDecimal(std::string_view s)
     return enRango(negativo ? -v : v);
 }
 
-QString textoCon(std::int64_t crudo, QChar separador)
+QString textoMonedaCon(std::int64_t crudo, QChar separador)
 {
     const bool negativo = crudo < 0;
     const std::uint64_t a = negativo ? std::uint64_t(0) - std::uint64_t(crudo) : std::uint64_t(crudo);
@@ -167,12 +167,12 @@ Moneda Moneda::desdeTexto(const QString &texto)
 
 QString Moneda::texto() const
 {
-    return textoCon(m_v, u',');
+    return textoMonedaCon(m_v, u',');
 }
 
 QString Moneda::textoInvariante() const
 {
-    return textoCon(m_v, u'.');
+    return textoMonedaCon(m_v, u'.');
 }
 
 Moneda Moneda::operator+(Moneda o) const
@@ -187,7 +187,7 @@ Moneda Moneda::operator-(Moneda o) const
 
 Moneda Moneda::operator*(Moneda o) const
 {
-    return desdeCrudo(enRango(dividirPar(i128(m_v) * o.m_v, Escala)));
+    return desdeCrudo(enRango(dividirParMoneda(i128(m_v) * o.m_v, Escala)));
 }
 
 Moneda Moneda::operator*(std::int64_t n) const

@@ -10,6 +10,7 @@
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "sales/ayudas_ventas.h"
 #include "sales/frmimportar.h"
 #include "sales/frmmvvadoza.h"
 #include "sales/frmmvvadoza_estado.h"
@@ -37,10 +38,7 @@
 
 namespace {
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+using AyudasVentas::igualesRecortados;
 
 // A form made by a factory: the public members it reads and the answer it leaves are properties.
 QVariant propiedad(QWidget *w, const char *nombre)
@@ -488,7 +486,8 @@ void MenuVadoza::List3_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 
 void MenuVadoza::mnumaestroart_Click()
 {
-    if (!igual(m_f.m_entorno.cfg(QStringLiteral("ArticulosPermitealtaAutomatica")), QStringLiteral("SI"))) {
+    if (!igualesRecortados(m_f.m_entorno.cfg(QStringLiteral("ArticulosPermitealtaAutomatica")),
+                           QStringLiteral("SI"))) {
         Dialogos::MsgBox(
             QStringLiteral("Para utilizar esta opcion, debe configurar Alta Automatica de Articulos, "
                            "desde configuracion general"),
@@ -550,7 +549,8 @@ void MenuVadoza::Mnu_ConfigBalanza_Click()
     if (w)
         Ventas::sinError([&] { Dialogos::MostrarModal(w.get()); });
     // The weighing button is enabled exactly when the scale is in use.
-    const bool pesar = igual(m_f.m_entorno.cfg(QStringLiteral("UsaBalanzaVadoza")), QStringLiteral("SI"));
+    const bool pesar =
+        igualesRecortados(m_f.m_entorno.cfg(QStringLiteral("UsaBalanzaVadoza")), QStringLiteral("SI"));
     if (servicios.HabilitaPesar)
         servicios.HabilitaPesar(pesar);
 }
@@ -611,7 +611,7 @@ void MenuVadoza::Mnu_CambiarUnidadNegocio_Click()
     });
     Ventas::sinError([&] {
         const QString pdv = propiedad(w.get(), "CboPDV").toString().trimmed();
-        if (!igual(pdv, campo(QStringLiteral("SUCURSAL"))))
+        if (!igualesRecortados(pdv, campo(QStringLiteral("SUCURSAL"))))
             fijarCampo(QStringLiteral("SUCURSAL"), pdv);
     });
     Ventas::sinError([&] {

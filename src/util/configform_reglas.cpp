@@ -22,7 +22,7 @@ QString claveFormulario(const QString &texto)
 }
 
 // Runs one statement on the main connection; false when it failed.
-bool ejecutar(DB_Dll &db, QString sql)
+bool ejecutaSinErrores(DB_Dll &db, QString sql)
 {
     long afectados = 0;
     db.EjecutaConsultaSQL(sql, afectados);
@@ -88,12 +88,12 @@ void ReemplazaConfigForm(const QString &formulario, const QString &usuario, cons
         return;
     try {
         ADODB::Transaccion tx(db.gCnn());
-        if (!ejecutar(db, SqlBorraConfigForm(formulario, usuario, filtro)))
+        if (!ejecutaSinErrores(db, SqlBorraConfigForm(formulario, usuario, filtro)))
             return;
         for (FilaConfigForm &f : filas) {
             f.formulario = formulario;
             f.usuario = usuario;
-            if (!ejecutar(db, SqlInsertaConfigForm(f)))
+            if (!ejecutaSinErrores(db, SqlInsertaConfigForm(f)))
                 return;
         }
         tx.commit();

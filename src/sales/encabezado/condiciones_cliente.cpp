@@ -25,7 +25,7 @@ namespace {
 using AyudasVentas::textoCampo;
 using AyudasVentas::textoExigido;
 
-QString ajuste(const EntornoCondiciones &e, const char *clave)
+QString ajusteCondiciones(const EntornoCondiciones &e, const char *clave)
 {
     return e.cfg ? e.cfg(QLatin1String(clave)) : QStringLiteral(" ");
 }
@@ -91,7 +91,7 @@ void CargarDeposito(EstadoVentas &f, const LadoCondiciones & /*lado: the same fo
             const QString delTipo = datos(QStringLiteral("V_TA_CPTE"), f.FNTC(), QStringLiteral("IdDeposito"),
                                           QStringLiteral("Codigo"))
                                         .trimmed();
-            deposito = delTipo.isEmpty() ? ajuste(e, "DEPOSITODEFAULT").trimmed() : delTipo;
+            deposito = delTipo.isEmpty() ? ajusteCondiciones(e, "DEPOSITODEFAULT").trimmed() : delTipo;
         }
         if (deposito.isEmpty() && e.ObtieneDepositosUsuario) {
             const QString deLaUnidad = e.ObtieneDepositosUsuario().trimmed();
@@ -145,10 +145,10 @@ void OtrosDatos(EstadoVentas &f, const LadoCondiciones &lado, const EntornoCondi
 {
     QString &clase = textoExigido(f, QStringLiteral("CLASEPR"));
     if (clase.trimmed().isEmpty())
-        clase = ajuste(e, "ClaseDePrecioDefault");
+        clase = ajusteCondiciones(e, "ClaseDePrecioDefault");
     QString &condicion = textoExigido(f, QStringLiteral("IDCOND_CPRA_VTA"));
     if (condicion.trimmed().isEmpty())
-        condicion = ajuste(e, "CondicionVentaDefault");
+        condicion = ajusteCondiciones(e, "CondicionVentaDefault");
     if (lado.mCuentaEsProveedor)
         textoExigido(f, QStringLiteral("IDDEPOSITO")) =
             e.ObtieneDepositosUsuario ? e.ObtieneDepositosUsuario().trimmed() : QString();
@@ -229,7 +229,7 @@ void ConfirmaCondicionVenta(EstadoVentas &f, VariablesDocumento &v, const Entorn
     if (!facturable)
         return;
     const QString cuenta = textoExigido(f, QStringLiteral("CUENTA"));
-    if (cuenta.isEmpty() || igual(cuenta.trimmed(), ajuste(e, "CuentaConsunmidorFinal").trimmed()))
+    if (cuenta.isEmpty() || igual(cuenta.trimmed(), ajusteCondiciones(e, "CuentaConsunmidorFinal").trimmed()))
         return;
     if (!e.MenuOpciones)
         return;

@@ -38,7 +38,7 @@ QString textoCampo(const ValidacionCampos &v, const char *dataField)
     return i < 0 ? QString() : v.f.txtfields[std::size_t(i)].Text;
 }
 
-QString ajuste(const ValidacionCampos &v, const QString &clave)
+QString ajusteTareas(const ValidacionCampos &v, const QString &clave)
 {
     return v.cfg ? v.cfg(clave) : LectorCfg()(clave);
 }
@@ -154,7 +154,7 @@ void ramaIdTarea(LlamadaCampo &c, const LineasValidacion &l)
     }
     if (g.TextMatrix(fila, ColTarea::ObservAdic).trimmed().isEmpty())
         g.setTextMatrix(fila, ColTarea::ObservAdic, textoColumna(tarea, "descripcionadicional"));
-    if (ajuste(v, QStringLiteral("DatosAdicionalesTareasVadoza"))
+    if (ajusteTareas(v, QStringLiteral("DatosAdicionalesTareasVadoza"))
                 .trimmed()
                 .compare(u"SI", Qt::CaseInsensitive) == 0 &&
         ToziJix2::ValorNoNulo(tarea.Fields(QStringLiteral("pidedatosadic")).Value()).CBool() &&
