@@ -153,8 +153,6 @@ TEST_F(UtilJixVentana, MouseChoosesAndHovers)
     EXPECT_EQ(UtilJix::codigoDeTecla(Qt::Key_Escape), 27);
 }
 
-} // namespace
-
 // The form styles of the shared utilities reach the bars of a form once the program installed the
 // bar's theme hook: the bar takes the theme of the user's style (no INI file: style 4).
 TEST_F(UtilJixVentana, FormStyleSetsTheBarThemeThroughTheInstalledHook)
@@ -174,3 +172,5 @@ TEST_F(UtilJixVentana, FormStyleSetsTheBarThemeThroughTheInstalledHook)
     ModGlobal::fijarTemaBarra(antes);
     EXPECT_EQ(enForma->Theme(), esperada.Theme());
 }
+
+} // namespace

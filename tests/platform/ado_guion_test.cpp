@@ -40,7 +40,8 @@ protected:
     }
 };
 
-const QString Mover = QStringLiteral("UPDATE VT_CONTADORES SET ULTIMO = ? WHERE CODIGO = ? AND TALONARIO=?");
+const QString MoverContador =
+    QStringLiteral("UPDATE VT_CONTADORES SET ULTIMO = ? WHERE CODIGO = ? AND TALONARIO=?");
 
 // One text, run again and again with other values (the engine may keep it compiled): each run takes its
 // own values; an apostrophe is a character of the value, never of the statement.
@@ -48,12 +49,12 @@ TEST_F(AdoGuion, UnaSentenciaConSusValores)
 {
     long n = -1;
     for (int numero : {11, 12, 13}) {
-        EXPECT_FALSE(cn->Execute(Mover, {Valor(numero), Valor(QStringLiteral("FC")), Valor(2)}, &n));
+        EXPECT_FALSE(cn->Execute(MoverContador, {Valor(numero), Valor(QStringLiteral("FC")), Valor(2)}, &n));
         EXPECT_EQ(n, 1);
         EXPECT_EQ(ultimo("FC", 2), numero);
     }
     EXPECT_EQ(ultimo("FC", 1), 10);
-    cn->Execute(Mover, {Valor(99), Valor(QStringLiteral("FC' OR '1'='1")), Valor(1)}, &n);
+    cn->Execute(MoverContador, {Valor(99), Valor(QStringLiteral("FC' OR '1'='1")), Valor(1)}, &n);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(ultimo("FC", 1), 10);
 
@@ -96,9 +97,9 @@ TEST_F(AdoGuion, LosValoresNecesitanUnaSolaSentencia)
 TEST_F(AdoGuion, UnGuionEnOrdenDentroDeLaTransaccion)
 {
     const Guion guion{
-        {Mover, {Valor(21), Valor(QStringLiteral("FC")), Valor(2)}},
+        {MoverContador, {Valor(21), Valor(QStringLiteral("FC")), Valor(2)}},
         {QStringLiteral("UPDATE VT_CONTADORES SET ULTIMO = ULTIMO + 1 WHERE CODIGO = 'FC'"), {}},
-        {Mover, {Valor(31), Valor(QStringLiteral("NC")), Valor(1)}}};
+        {MoverContador, {Valor(31), Valor(QStringLiteral("NC")), Valor(1)}}};
     long n = -1;
     {
         Transaccion tx(*cn);
@@ -112,10 +113,10 @@ TEST_F(AdoGuion, UnGuionEnOrdenDentroDeLaTransaccion)
 
     // The second statement breaks the key: the first one's change stays until the rollback, the third
     // never runs.
-    const Guion roto{{Mover, {Valor(50), Valor(QStringLiteral("FC")), Valor(1)}},
+    const Guion roto{{MoverContador, {Valor(50), Valor(QStringLiteral("FC")), Valor(1)}},
                      {QStringLiteral("INSERT INTO VT_CONTADORES (CODIGO, TALONARIO) VALUES (?, ?)"),
                       {Valor(QStringLiteral("NC")), Valor(1)}},
-                     {Mover, {Valor(60), Valor(QStringLiteral("NC")), Valor(1)}}};
+                     {MoverContador, {Valor(60), Valor(QStringLiteral("NC")), Valor(1)}}};
     Transaccion tx(*cn);
     n = -1;
     EXPECT_THROW(cn->Execute(roto, &n), ErrorVB);

@@ -11,13 +11,13 @@ using SqlDialecto::Motor;
 
 namespace {
 
-using Tipo = Instruccion::Tipo;
+using TipoInstruccion = Instruccion::Tipo;
 
 // The text of the only instruction, which must be a statement.
 QString una(const char *tsql, Motor motor)
 {
     const QList<Instruccion> p = SqlDialecto::reescribir(QString::fromUtf8(tsql), motor);
-    if (p.size() != 1 || p[0].tipo != Tipo::Sentencia) {
+    if (p.size() != 1 || p[0].tipo != TipoInstruccion::Sentencia) {
         ADD_FAILURE() << "se esperaba una sola sentencia: " << tsql << " (" << p.size() << " instrucciones)";
         return {};
     }
@@ -235,19 +235,19 @@ QStringList textosLegibles(const QList<Instruccion> &instrucciones)
     QStringList r;
     for (const Instruccion &p : instrucciones) {
         switch (p.tipo) {
-        case Tipo::Sentencia:
+        case TipoInstruccion::Sentencia:
             r << p.sql;
             break;
-        case Tipo::IniciarTransaccion:
+        case TipoInstruccion::IniciarTransaccion:
             r << QStringLiteral("<begin>");
             break;
-        case Tipo::ConfirmarTransaccion:
+        case TipoInstruccion::ConfirmarTransaccion:
             r << QStringLiteral("<commit>");
             break;
-        case Tipo::DeshacerTransaccion:
+        case TipoInstruccion::DeshacerTransaccion:
             r << QStringLiteral("<rollback>");
             break;
-        case Tipo::Condicional:
+        case TipoInstruccion::Condicional:
             r << QStringLiteral("<if%1 %2 then [%3] else [%4]>")
                      .arg(p.negada ? QStringLiteral(" not") : QString(), p.guarda,
                           textosLegibles(p.entonces).join(QStringLiteral("; ")),

@@ -508,8 +508,6 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     EXPECT_EQ(servidor.lecturas(), 1);
 }
 
-} // namespace
-
 // ---- The rounding line ----------------------------------------------------------------------------
 
 class Redondeo : public Asiento {
@@ -596,3 +594,5 @@ TEST_F(Redondeo, LaLineaVaAlEscritorYALaTraza)
         s.TrazaAsiento.startsWith(QStringLiteral("Ajuste por Redondeo ( )  DebeHaber = D  Importe  0,03")))
         << s.TrazaAsiento.toStdString();
 }
+
+} // namespace

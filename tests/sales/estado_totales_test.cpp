@@ -71,7 +71,7 @@ QString miembro(const EstadoTotales &f, const std::string &nombre)
 
 using Pares = std::vector<std::pair<const char *, const char *>>;
 
-struct Caso {
+struct CalculoEsperado {
     const char *nombre;
     std::function<void(EstadoTotales &)> entradas; // members and flags before the call
     Pares ajustes;                                 // settings of group "DATOS"
@@ -83,7 +83,7 @@ struct Caso {
 };
 
 // A failing row names itself.
-void PrintTo(const Caso &c, std::ostream *os)
+void PrintTo(const CalculoEsperado &c, std::ostream *os)
 {
     *os << c.nombre;
 }
@@ -104,9 +104,9 @@ void todasLasBanderas(EstadoTotales &f)
     f.mRecalculaIVA = f.mRecalculaIVARec = f.mRecalculaIVA2 = f.mRecalculaIVA3 = true;
 }
 
-const std::vector<Caso> &casos()
+const std::vector<CalculoEsperado> &casos()
 {
-    static const std::vector<Caso> c{
+    static const std::vector<CalculoEsperado> c{
         {"CargaSinDescuentosRecalculaTasas1y2",
          [](EstadoTotales &f) {
              venta(f, "1500");
@@ -531,11 +531,11 @@ protected:
     EstadoTotales f;
 };
 
-class CasoCalculo : public CalculoTotales, public ::testing::WithParamInterface<Caso> {};
+class CasoCalculo : public CalculoTotales, public ::testing::WithParamInterface<CalculoEsperado> {};
 
 TEST_P(CasoCalculo, DejaMiembrosYCampos)
 {
-    const Caso &c = GetParam();
+    const CalculoEsperado &c = GetParam();
     for (const auto &[clave, valor] : c.ajustes)
         ajuste(clave, valor);
     for (const auto &[detalle, importes] : c.recargos) {
@@ -551,7 +551,9 @@ TEST_P(CasoCalculo, DejaMiembrosYCampos)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CasoCalculo, ::testing::ValuesIn(casos()),
-                         [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CalculoEsperado> &i) {
+                             return std::string(i.param.nombre);
+                         });
 
 // A second calculation with no flag raised changes no VAT amount, even with other nets.
 TEST_F(CalculoTotales, SinBanderasNoRecalculaElIVA)

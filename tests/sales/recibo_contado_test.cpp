@@ -637,8 +637,6 @@ TEST_F(Recibo, DosEstacionesALaVez)
     EXPECT_EQ(filasDe("MV_APLICACION"), 2 * Cada);
 }
 
-} // namespace
-
 // The link lost right after the last line of the sale's entry: neither the entry nor the document
 // is left, and the next save stores them.
 TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
@@ -703,3 +701,5 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
     EXPECT_EQ(filasDe("V_MV_CPTE"), documentos + 1);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 2 * asientos);
 }
+
+} // namespace

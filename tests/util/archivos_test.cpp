@@ -63,8 +63,6 @@ protected:
     DialogosDePrueba dialogos;
 };
 
-} // namespace
-
 TEST(CopiaArchivo, CopiesInTheBlocksOfTheClassicCopy)
 {
     EXPECT_EQ(BloquesDeCopia(40000), (QList<qint64>{7232, 16384, 16384}));
@@ -297,3 +295,5 @@ TEST_F(ArchivoEnCampo, WholeFileAndFileInParts)
         cargar([&](ADODB::Field &f) { ArchivoACampo(f, dir.filePath(QStringLiteral("x"))); }).isEmpty());
     EXPECT_EQ(cargar([&](ADODB::Field &f) { ArchivoACampoPorPartes(f, a); }), bytesDePrueba(2500));
 }
+
+} // namespace

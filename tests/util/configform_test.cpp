@@ -149,8 +149,6 @@ protected:
     DialogosDePrueba dialogos; // saving and restoring never show anything
 };
 
-} // namespace
-
 TEST_F(ConfigForm, SaveWritesTheRowsOfEachKindInOrder)
 {
     Formulario f;
@@ -277,3 +275,5 @@ TEST_F(ConfigForm, AFailedSaveKeepsTheLayoutStoredBefore)
     EXPECT_EQ(filas(), antes);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
+
+} // namespace

@@ -79,8 +79,6 @@ private:
     TemaBarra m_anterior;
 };
 
-} // namespace
-
 TEST_F(Estilos, DefaultsWithoutIniFile)
 {
     const ConfigEstilo c = LeeConfigEstilo(QStringLiteral("ana"), QStringLiteral("Empresa1"));
@@ -182,3 +180,5 @@ TEST_F(Estilos, IconFromTheCurrentFolderOrLeftAlone)
     ASSERT_FALSE(form.windowIcon().availableSizes().isEmpty());
     EXPECT_EQ(form.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
+
+} // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using prueba::numeroDeError;
 
-struct Caso {
+struct FormulaEsperada {
     const char *entrada;
     const char *resultado;
 };
@@ -24,7 +24,7 @@ TEST_P(CalcularConSeparador, ArimeticaDeIzquierdaADerechaConPrecedencias)
 {
     cFormulas f;
     f.fijarSeparadorDecimal(GetParam());
-    const Caso casos[] = {
+    const FormulaEsperada casos[] = {
         {"1 + 2 * 3", "7"},
         {"2 * 3 + 4 * 5", "26"},
         {"10/4", "2,5"},
@@ -90,7 +90,7 @@ TEST(cFormulas, CalcularInformaLosErroresAlLlamador)
 TEST(cFormulas, FormulaConVariablesYFunciones)
 {
     cFormulas f;
-    const Caso casos[] = {
+    const FormulaEsperada casos[] = {
         {"x=5:y=x*2:x+y", "15"},
         {"x=x+1:x", "6"}, // the old value in place of the name
         {"y", "12"},      // y keeps its formula, x*2, and reads the new x
@@ -238,7 +238,7 @@ TEST(cFormulas, AyudantesDeTexto)
     EXPECT_EQ(f.MTrim(QStringLiteral("1 + 2") + QChar(0)), QStringLiteral("1+2"));
 
     QString dec, otro;
-    const Caso comas[] = {
+    const FormulaEsperada comas[] = {
         {".5", ",5"}, {"1.5", "1,5"}, {"1.234,5", "1234,5"}, {"1.234.567", "1234,567"}, {"1 2,5", "12,5"}};
     for (const auto &c : comas)
         EXPECT_EQ(f.ConvDecimal(QString::fromUtf8(c.entrada), dec, otro), QString::fromUtf8(c.resultado))

@@ -33,8 +33,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Menus, CrmMenuPoppedAndChosenLeavesReimpresion)
 {
     FrmMenus &m = frmMenus();
@@ -175,3 +173,5 @@ TEST_F(Menus, ArrayElementsGiveTheirTagOrTrimmedCaption)
     EXPECT_EQ(m.agregarElemento(QStringLiteral("NoExiste"), QStringLiteral("x"), QStringLiteral("y")),
               nullptr);
 }
+
+} // namespace

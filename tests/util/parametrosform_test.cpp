@@ -79,8 +79,6 @@ protected:
     QComboBox *combo;
 };
 
-} // namespace
-
 TEST_F(ParametrosForm, SaveWritesOneRecordPerEntryControlAndTheFormsPlace)
 {
     llenar();
@@ -165,3 +163,5 @@ TEST_F(ParametrosForm, LongTextIsCutAndAStoredNoneSelectionClearsTheCombo)
     EXPECT_EQ(nombre->text(), QString(254, u'a'));
     EXPECT_EQ(combo->currentIndex(), -1);
 }
+
+} // namespace
