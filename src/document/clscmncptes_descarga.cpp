@@ -38,12 +38,12 @@ QString textoSql(const QString &t)
     return DB_Dll::SQLValue(Valor(t));
 }
 
-QString numeroSql(double n)
+QString literalNumero(double n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
 
-QString numeroSql(Moneda n)
+QString literalNumero(Moneda n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
@@ -433,7 +433,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     col("IdComprobante", textoSql(m_id));
     if (!m_c.esCompras)
         col("IdComplemento", QString::number(m_c.complemento));
-    col("Secuencia", numeroSql(secuencia));
+    col("Secuencia", literalNumero(secuencia));
     col("Fecha", DB_Dll::SQLValue(Valor(m_c.fecha)));
     if (m_c.pasada == 3) {
         col("IdDeposito", m_c.depositoDestinoSql);
@@ -458,13 +458,14 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
         const double q2 = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble() * factor;
         if (ModGlobal::TextoABooleano(cel(C::Pesable).trimmed(), true)) {
             col("CantidadUD",
-                numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
+                literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
             col("IdUnidadBase", textoSql(codigo(cel(C::UnidadBase), 4)));
         } else if (m_c.confirmaUDEquiv) {
-            col("CantidadUD", numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
+            col("CantidadUD",
+                literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
             col("IdUnidadBase", textoSql(codigo(cel(C::UnidadEquiv), 4)));
         } else {
-            col("CantidadUd", numeroSql(q2));
+            col("CantidadUd", literalNumero(q2));
             col("IdUnidadBase", textoSql(codigo(cel(C::UnidadBase), 4)));
         }
         cantidad = l.cantidad * factor;
@@ -483,12 +484,12 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
                     q2 *= coeficiente;
             }
         }
-        col("CantidadUd", numeroSql(q2));
+        col("CantidadUd", literalNumero(q2));
         col("IdUnidadBase", textoSql(codigo(l.unidad, 4)));
         cantidad = r.cantidad * m_c.signo;
     }
-    col("equiv_udbase", numeroSql(coeficiente));
-    col("Cantidad", numeroSql(cantidad));
+    col("equiv_udbase", literalNumero(coeficiente));
+    col("Cantidad", literalNumero(cantidad));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
         col("IdCaja", textoSql(codigo(caja, 4)));
@@ -496,9 +497,11 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     if (!igual(cta, QStringLiteral("NULL")))
         col("CuentaProveedor", textoSql(cta));
     col("IdMotivoStock", textoSql(codigo(m_c.motivo, 4)));
-    col("PrecioVenta", numeroSql(0.0));
-    col("Importe_S_iva", numeroSql(0.0));
-    col("Costo", numeroSql(propio ? ToziJix2::TextoAImporte(cel(C::Costo)) : art ? art->costo : Moneda()));
+    col("PrecioVenta", literalNumero(0.0));
+    col("Importe_S_iva", literalNumero(0.0));
+    col("Costo", literalNumero(propio ? ToziJix2::TextoAImporte(cel(C::Costo))
+                               : art  ? art->costo
+                                      : Moneda()));
     col("Tc_Origen", textoSql(m_c.tc));
     col("IdComprobante_Origen", textoSql(m_c.a.SucNroLetra));
     col("ControladoPor", textoSql(l.articulo));
@@ -506,7 +509,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     col("Unegocio",
         igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL") : textoSql(codigo(unegocio, 4)));
     col("ARTMONEDA", textoSql(codigo(m_c.a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", numeroSql(m_c.a.ArtCotizacion));
+    col("ARTCOTIZACION", literalNumero(m_c.a.ArtCotizacion));
 
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ModGlobal::ArmaListaValores(sentencia, lista, true);

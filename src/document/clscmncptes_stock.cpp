@@ -44,17 +44,17 @@ QString textoSql(const QString &t)
     return DB_Dll::SQLValue(Valor(t));
 }
 
-QString numeroSql(const QString &celda)
+QString literalNumero(const QString &celda)
 {
     return DB_Dll::SQLValue(Valor(celda), QStringLiteral("@"));
 }
 
-QString numeroSql(double n)
+QString literalNumero(double n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
 
-QString numeroSql(Moneda n)
+QString literalNumero(Moneda n)
 {
     return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
 }
@@ -694,24 +694,24 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     std::optional<QString> cantidadUD, unidadBase;
     if (ModGlobal::TextoABooleano(cel(C::Pesable), true)) {
         if (!base.isEmpty()) {
-            cantidadUD = numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
             unidadBase = base;
         }
     } else if (m_confirmaUDEquiv) {
-        cantidadUD = numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
+        cantidadUD = literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
         unidadBase = cel(C::UnidadEquiv).trimmed();
     } else if (!base.isEmpty()) {
         unidadBase = base;
         if (conLote || conSerie)
-            cantidadUD = numeroSql(q);
+            cantidadUD = literalNumero(q);
         else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) == Moneda())
-            cantidadUD = numeroSql(q);
+            cantidadUD = literalNumero(q);
         else
-            cantidadUD = numeroSql(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
     } else {
         unidadBase = cel(C::Unidad).trimmed();
-        cantidadUD =
-            (conLote || conSerie) ? numeroSql(q) : numeroSql(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
+        cantidadUD = (conLote || conSerie) ? literalNumero(q)
+                                           : literalNumero(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
     }
 
     // The account.
@@ -768,7 +768,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     col("IdComprobante", textoSql(m_a.SucNroLetra));
     if (!m_esCompras)
         col("IdComplemento", QString::number(m_complemento));
-    col("Secuencia", numeroSql(m_secuencia));
+    col("Secuencia", literalNumero(m_secuencia));
     col("Fecha", DB_Dll::SQLValue(Valor(m_fecha)));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
@@ -808,7 +808,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     const QString unidad = cel(C::Unidad).trimmed();
     col("IdUnidad",
         unidad.isEmpty() ? QStringLiteral("NULL") : textoSql(ToziJix2::CodigoFormateado(unidad, 4)));
-    col("Cantidad", numeroSql(q));
+    col("Cantidad", literalNumero(q));
     if (cantidadUD) {
         col("CantidadUD", *cantidadUD);
         col("IdUnidadBase", textoSql(ToziJix2::CodigoFormateado(*unidadBase, 4)));
@@ -816,45 +816,45 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     if (!igual(cuenta, QStringLiteral("NULL")))
         col("CuentaProveedor", textoSql(cuenta));
     col("IdMotivoStock", textoSql(ToziJix2::CodigoFormateado(motivo, 4)));
-    col("PrecioVenta", numeroSql(cel(C::PrecioUnitario)));
-    col("Importe_S_Iva", numeroSql(cel(C::PrecioSinIVA)));
+    col("PrecioVenta", literalNumero(cel(C::PrecioUnitario)));
+    col("Importe_S_Iva", literalNumero(cel(C::PrecioSinIVA)));
     Moneda costo = ToziJix2::TextoAImporte(cel(C::Costo));
     if (costo == Moneda())
         costo = ToziJix2::TextoAImporte(costoArticulo(articulo25));
-    col("Costo", numeroSql(costo));
+    col("Costo", literalNumero(costo));
     col("Impuestos",
-        numeroSql(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
-    col("DtoItem", numeroSql(cel(C::PorcDto)));
+        literalNumero(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
+    col("DtoItem", literalNumero(cel(C::PorcDto)));
     col("Tc_Origen", tcOrigen.sql());
     col("IdComprobante_Origen", cpteOrigen.sql());
-    col("Id_Origen", numeroSql(cel(C::IdCpteOrigen)));
-    QString iva = numeroSql(cel(C::TasaIVA));
+    col("Id_Origen", literalNumero(cel(C::IdCpteOrigen)));
+    QString iva = literalNumero(cel(C::TasaIVA));
     if (ToziJix2::TextoAImporte(cel(C::TasaIVA)) == Moneda() && ToziJix2::TextoAEntero(cel(C::Exento)) != -1)
-        iva = numeroSql(m_cptes.PIVA());
+        iva = literalNumero(m_cptes.PIVA());
     col("IVARI", iva);
-    col("IVARNI", numeroSql(cel(C::TasaIVARecargo)));
+    col("IVARNI", literalNumero(cel(C::TasaIVARecargo)));
     const QString tecnico = m_a.IdTecnico.trimmed();
     if (!igual(tecnico, QStringLiteral("NULL")))
         col("IdTecnico", textoSql(ToziJix2::CodigoFormateado(tecnico, 4)));
     if (cel(C::Coeficiente).isEmpty())
         g.setTextMatrix(fila, C::Coeficiente, QStringLiteral("1"));
-    col("EQUIV_UDBASE", numeroSql(cel(C::Coeficiente)));
-    col("IDINSERT", numeroSql(cel(83)));
-    col("IDCOMPULSA", numeroSql(cel(84)));
-    col("Oferta", numeroSql(cel(88)));
+    col("EQUIV_UDBASE", literalNumero(cel(C::Coeficiente)));
+    col("IDINSERT", literalNumero(cel(83)));
+    col("IDCOMPULSA", literalNumero(cel(84)));
+    col("Oferta", literalNumero(cel(88)));
     col("IdVendedor", textoSql(m_a.IdVendedor));
     // The price per price unit. Outside the timber trade the price unit is the line's own unit
     // (column 15 takes column 5), so the price is the line's unit price: column 16 only copies it
     // when the article enters the line and does not follow a price typed or recalculated later.
-    col("Importe_Ud", numeroSql(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
+    col("Importe_Ud", literalNumero(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
     col("Ud_Pr", textoSql(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
     col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL"))
                         ? QStringLiteral("NULL")
                         : textoSql(ToziJix2::CodigoFormateado(unegocio, 4)));
     col("ARTMONEDA", textoSql(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", numeroSql(m_a.ArtCotizacion));
-    col("EnComodato", numeroSql(cel(C::EnComodato)));
+    col("ARTCOTIZACION", literalNumero(m_a.ArtCotizacion));
+    col("EnComodato", literalNumero(cel(C::EnComodato)));
     const auto entero = [&](int columna) {
         const double n = std::nearbyint(ToziJix2::TextoANumero(cel(columna))); // half to even
         if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() ||

@@ -151,7 +151,7 @@ bool nulo(sqlite3_value *v)
     return sqlite3_value_type(v) == SQLITE_NULL;
 }
 
-QString texto(sqlite3_value *v)
+QString textoDeValor(sqlite3_value *v)
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return QString::fromUtf8(p, sqlite3_value_bytes(v));
@@ -205,7 +205,7 @@ std::optional<QDateTime> fechaDe(sqlite3_value *v)
         return base.addMSecs(qint64(std::llround(dias * 86400000.0)));
     }
     case SQLITE_TEXT:
-        return interno::leerFechaEstilo(texto(v), 0);
+        return interno::leerFechaEstilo(textoDeValor(v), 0);
     default:
         return std::nullopt;
     }
@@ -231,9 +231,9 @@ void resultadoFecha(sqlite3_context *ctx, const QDateTime &f)
 
 std::optional<QString> unidadOError(sqlite3_context *ctx, sqlite3_value *v)
 {
-    const QString u = interno::unidadFecha(texto(v));
+    const QString u = interno::unidadFecha(textoDeValor(v));
     if (u.isEmpty()) {
-        error(ctx, QStringLiteral("La parte de fecha \"%1\" no es válida.").arg(texto(v)));
+        error(ctx, QStringLiteral("La parte de fecha \"%1\" no es válida.").arg(textoDeValor(v)));
         return std::nullopt;
     }
     return u;
@@ -502,7 +502,7 @@ void fTextoFecha(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
         // Dates are ISO text here; any other text is returned as it is, as SQL Server does with a
         // style on text.
-        f = interno::leerFechaIso(texto(argv[0]));
+        f = interno::leerFechaIso(textoDeValor(argv[0]));
         if (!f) {
             sqlite3_result_value(ctx, argv[0]);
             return;
@@ -524,7 +524,7 @@ void fFechaTexto(sqlite3_context *ctx, int, sqlite3_value **argv)
     }
     std::optional<QDateTime> f;
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT)
-        f = interno::leerFechaEstilo(texto(argv[0]), n);
+        f = interno::leerFechaEstilo(textoDeValor(argv[0]), n);
     else
         f = fechaDe(argv[0]);
     if (!f) {
@@ -664,7 +664,7 @@ void fIsnumeric(sqlite3_context *ctx, int, sqlite3_value **argv)
         r = 1;
         break;
     case SQLITE_TEXT: {
-        const QString t = texto(argv[0]).trimmed();
+        const QString t = textoDeValor(argv[0]).trimmed();
         r = !t.isEmpty() && re.match(t).hasMatch() && !mantisaSinCifra.match(t).hasMatch();
         break;
     }
@@ -695,7 +695,7 @@ Operando operando(sqlite3_value *v)
         o.real = sqlite3_value_double(v);
         return o;
     case SQLITE_TEXT: {
-        const QString t = texto(v).trimmed();
+        const QString t = textoDeValor(v).trimmed();
         bool ok = false;
         o.entero = t.toLongLong(&ok);
         if (ok) {
@@ -739,7 +739,7 @@ void fSumar(sqlite3_context *ctx, int, sqlite3_value **argv)
         if (o.tipo == Operando::Malo) {
             error(ctx, QStringLiteral(
                            "Error de conversión al convertir el valor varchar '%1' al tipo de datos int.")
-                           .arg(texto(argv[i])));
+                           .arg(textoDeValor(argv[i])));
             return;
         }
     }
