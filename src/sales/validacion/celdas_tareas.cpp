@@ -32,7 +32,7 @@ int valorCaja(const std::function<int()> &caja, int delEstado)
     return caja ? caja() : delEstado;
 }
 
-QString textoCampo(const ValidacionCampos &v, const char *dataField)
+QString textoCampoValidacion(const ValidacionCampos &v, const char *dataField)
 {
     const int i = v.f.IndiceCampo(QString::fromLatin1(dataField));
     return i < 0 ? QString() : v.f.txtfields[std::size_t(i)].Text;
@@ -45,7 +45,7 @@ QString ajusteTareas(const ValidacionCampos &v, const QString &clave)
 
 QString letraDocumento(const ValidacionCampos &v)
 {
-    return ast::LetraComprobante(v.mCondIvaEmpresa, textoCampo(v, "CONDICIONIVA").trimmed());
+    return ast::LetraComprobante(v.mCondIvaEmpresa, textoCampoValidacion(v, "CONDICIONIVA").trimmed());
 }
 
 using AyudasVentas::textoColumna;
@@ -70,8 +70,9 @@ void limpiaFila(GrillaFlex &g, int fila)
 void totalDocumento(const ValidacionCampos &v, const LineasValidacion &l)
 {
     const Moneda total = totalesDe(l).ObtieneImporte(
-        l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampo(v, "CONDICIONIVA"), textoCampo(v, "LETRA"),
-        textoCampo(v, "RETIBR_IDRetencion"), textoCampo(v, "RETIVA_IDRetencion"),
+        l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampoValidacion(v, "CONDICIONIVA"),
+        textoCampoValidacion(v, "LETRA"), textoCampoValidacion(v, "RETIBR_IDRetencion"),
+        textoCampoValidacion(v, "RETIVA_IDRetencion"),
         valorCaja(l.ChkServiciosExentos, v.f.ChkServiciosExentos) != 0,
         valorCaja(l.ChkInsumosExentos, v.f.ChkInsumosExentos) != 0,
         valorCaja(l.ChkOtrosExentos, v.f.ChkOtrosExentos) != 0);
@@ -142,7 +143,7 @@ void ramaIdTarea(LlamadaCampo &c, const LineasValidacion &l)
         if (l.DatosTarea)
             l.DatosTarea(tarea);
         else
-            DatosTarea(g, fila, tarea, textoCampo(v, "CLASEPR"));
+            DatosTarea(g, fila, tarea, textoCampoValidacion(v, "CLASEPR"));
         if (g.TextMatrix(fila, ColTarea::Cantidad).trimmed().isEmpty()) {
             const Valor minutos = tarea.Fields(QStringLiteral("HorasEstimadas")).Value();
             QString horas = ModGlobal::MinutosAHoras(Valor(minutos.CLng()));

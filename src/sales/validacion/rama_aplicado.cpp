@@ -14,7 +14,7 @@ using AyudasVentas::unoDe;
 
 // A whole number typed (blanks around it aside) written with its leading zeros; any other text as
 // it is.
-void conCeros(LlamadaCampo &c, int ancho)
+void completaConCeros(LlamadaCampo &c, int ancho)
 {
     const QString valor = c.valores.ValorCampo;
     if (valor.isEmpty())
@@ -42,12 +42,12 @@ std::shared_ptr<RamasAplicado> RamasAplicado::instalar(ValidacionCampos &v)
 
 void RamasAplicado::Sucursal(LlamadaCampo &c)
 {
-    conCeros(c, 4);
+    completaConCeros(c, 4);
 }
 
 void RamasAplicado::Numero(LlamadaCampo &c)
 {
-    conCeros(c, 8);
+    completaConCeros(c, 8);
 }
 
 void RamasAplicado::Letra(LlamadaCampo &c)
