@@ -21,8 +21,13 @@ target_precompile_headers(kd_pch_ui PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_ui.h)
 # Tests: the UI modules, Qt Test and GoogleTest, with the GoogleTest headers precompiled too.
 # (Created from tests/, where GTest has been found.)
 # Tests compile without optimisation and with line tables only: they build fast and run fast enough.
+# In the Pruebas build type everything, tests included, compiles with that type's own flags.
 if(NOT DEFINED KD_TEST_OPTIONS)
-  set(KD_TEST_OPTIONS -O0 -g1)
+  if(CMAKE_BUILD_TYPE STREQUAL "Pruebas")
+    set(KD_TEST_OPTIONS "")
+  else()
+    set(KD_TEST_OPTIONS -O0 -g1)
+  endif()
 endif()
 function(kd_test_pch)
   # Qt Test without its per-target defines of the build and source folders (absolute paths that would
@@ -132,7 +137,7 @@ cabecera_ui${tab}${lib}${tab}${c}
   endforeach()
   list(REMOVE_DUPLICATES carpetas)
   foreach(carpeta IN LISTS carpetas)
-    file(GLOB cabeceras CONFIGURE_DEPENDS ${carpeta}/*.h)
+    file(GLOB_RECURSE cabeceras CONFIGURE_DEPENDS ${carpeta}/*.h)
     list(APPEND archivos ${cabeceras})
   endforeach()
   set(manifiesto ${CMAKE_BINARY_DIR}/capas/manifiesto.txt)

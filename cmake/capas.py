@@ -9,9 +9,9 @@ Reads the manifest that cmake/Kd.cmake writes (kd_layer_checks) and fails, listi
   - any library includes a header of a folder above its own in the folder order.
 A forward declaration (class QWidget;) is no include and stays allowed.
 
-Headers go with the library whose sources hold a file of the same stem (x.h with x.cpp); a header
-without one belongs to the folder's widget-free library unless the folder's `_ui` library lists it
-among its HEADERS.
+Headers, in the library's folder or any subfolder of it, go with the library whose sources hold a file
+of the same path and stem (x.h with x.cpp); a header without one belongs to the folder's widget-free
+library unless the folder's `_ui` library lists it (by its path in the folder) among its HEADERS.
 
 Usage: capas.py <manifest> <stamp>; the stamp is written only when the check passes.
 """
@@ -79,19 +79,23 @@ def header_owners(libraries):
     for lib in libraries.values():
         by_folder.setdefault(lib.folder, []).append(lib)
     for folder, libs in by_folder.items():
+        # Stems and listed headers are paths relative to the folder: its subfolders count too.
         stems = {}
         for lib in libs:
             for s in lib.sources:
-                stems[os.path.splitext(os.path.basename(s))[0]] = lib
+                stems[os.path.splitext(os.path.relpath(s, folder))[0]] = lib
         plain = next((lib for lib in libs if not lib.ui), None)
-        listed = {h: lib for lib in libs for h in lib.ui_headers}
-        for entry in sorted(os.listdir(folder)):
-            stem, ext = os.path.splitext(entry)
-            if ext not in (".h", ".hpp"):
-                continue
-            owner = stems.get(stem) or listed.get(entry) or plain
-            if owner:
-                owners[os.path.join(folder, entry)] = owner
+        listed = {os.path.normpath(h): lib for lib in libs for h in lib.ui_headers}
+        for dirpath, dirs, entries in os.walk(folder):
+            dirs.sort()
+            for entry in sorted(entries):
+                rel = os.path.relpath(os.path.join(dirpath, entry), folder)
+                stem, ext = os.path.splitext(rel)
+                if ext not in (".h", ".hpp"):
+                    continue
+                owner = stems.get(stem) or listed.get(rel) or plain
+                if owner:
+                    owners[os.path.join(dirpath, entry)] = owner
     return owners
 
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks the formatting of the C++ files (scripts/formato.sh), builds everything and runs the whole
-# test suite twice: on SQLite and on PostgreSQL. The PostgreSQL run uses the server that KD_PG names
-# (a libpq connection string) or, without it, a throw-away cluster on loopback that this script
-# starts and stops. Exits non-zero when a file is not formatted, a test fails or the PostgreSQL run
-# cannot start. Installs what it needs (Debian packages).
+# Checks the formatting of the C++ files (scripts/formato.sh), builds everything in build-pruebas/
+# (scripts/build.sh --pruebas) and runs the whole test suite twice: on SQLite and on PostgreSQL. The
+# PostgreSQL run uses the server that KD_PG names (a libpq connection string) or, without it, a
+# throw-away cluster on loopback that this script starts and stops. Exits non-zero when a file is not
+# formatted, a test fails or the PostgreSQL run cannot start. Installs what it needs (Debian
+# packages). Ends with the wall time of each stage.
 #
 # --sanitizar: builds everything in build-sanitizar/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer (CMake option KD_SANITIZAR) and runs the whole suite on SQLite; a finding
@@ -34,14 +35,30 @@ if [ "$sanitizar" -eq 1 ]; then
   exit $?
 fi
 
+# The wall time of each stage, printed at the end.
+inicio=$(date +%s)
+tiempos=()
+etapa() {
+  local ahora
+  ahora=$(date +%s)
+  tiempos+=("$(printf '%-22s %4d s' "$1" $((ahora - inicio)))")
+  inicio=$ahora
+}
+resumen() {
+  echo "== Tiempos"
+  printf '  %s\n' "${tiempos[@]}"
+}
+
 bash scripts/deps.sh pg
 bash scripts/formato.sh
+etapa "paquetes y formato"
 # The cache's own counters are shared by every build on the machine: this build's calls go to a log
 # of their own.
-mkdir -p build
-export CCACHE_STATSLOG="$PWD/build/ccache-estadisticas.log"
+mkdir -p build-pruebas
+export CCACHE_STATSLOG="$PWD/build-pruebas/ccache-estadisticas.log"
 rm -f "$CCACHE_STATSLOG"
-bash scripts/build.sh
+bash scripts/build.sh --pruebas
+etapa "compilación"
 if command -v ccache >/dev/null && [ -s "$CCACHE_STATSLOG" ]; then
   # How much of this build the compiler cache answered.
   ccache --show-log-stats | awk '/^ *Hits:/ {print "== Caché del compilador: " $2 " de " $4 " compilaciones " $5; exit}'
@@ -50,7 +67,8 @@ fi
 jobs=$(nproc)
 status=0
 echo "== Pruebas sobre SQLite"
-KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$jobs" --output-on-failure || status=1
+KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" --output-on-failure || status=1
+etapa "pruebas SQLite"
 
 pgdir=""
 if [ -z "${KD_PG:-}" ]; then
@@ -58,6 +76,7 @@ if [ -z "${KD_PG:-}" ]; then
   chmod 755 "$pgdir"
   trap 'bash scripts/pg-temp.sh stop "$pgdir"; rm -rf "$pgdir"' EXIT
   if ! KD_PG=$(bash scripts/pg-temp.sh start "$pgdir"); then
+    resumen
     echo "No se pudo iniciar el servidor PostgreSQL de pruebas" >&2
     [ -f "$pgdir/server.log" ] && tail -20 "$pgdir/server.log" >&2
     exit 1
@@ -65,5 +84,7 @@ if [ -z "${KD_PG:-}" ]; then
   export KD_PG
 fi
 echo "== Pruebas sobre PostgreSQL"
-KD_MOTOR=postgres QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$jobs" --output-on-failure || status=1
+KD_MOTOR=postgres QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" --output-on-failure || status=1
+etapa "pruebas PostgreSQL"
+resumen
 exit $status
