@@ -6,11 +6,11 @@
 //    CODIGOBARRA) on a bare connection to the same database.
 // The report ends with the ratio of each to its bare query (goal: 3x or less).
 #include "db/db_dll.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/sqldialecto.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_articulo.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/lineas/rama_articulo.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

@@ -13,8 +13,8 @@
 // The report ends with the ratio of Asiento to Cuentas on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "schema/esquema.h"

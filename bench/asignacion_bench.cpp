@@ -13,7 +13,7 @@
 // The report ends with the ratio of each Asignacion to its Transaccion (goal: 3x or less) and to its
 // Directa.
 #include "db/db_dll.h"
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
 

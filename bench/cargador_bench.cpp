@@ -5,8 +5,8 @@
 //    row, each opened and read through the data layer, nothing written anywhere.
 // The report ends with the ratio of the two (goal: 2x or less).
 #include "db/db_dll.h"
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/ado.h"
 #include "schema/demo.h"
 #include "util/soporte.h"

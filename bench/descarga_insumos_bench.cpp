@@ -8,8 +8,8 @@
 // The report ends with the ratio of Descarga to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"

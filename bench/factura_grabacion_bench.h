@@ -9,14 +9,14 @@
 //   QList<FilaLeida> cab = leerFilas(db, "SELECT * FROM V_MV_CPTE WHERE ...");
 //   q.prepare(insercionDe("V_MV_CPTE", cab.first()));
 
-#include "document/clscmncptes.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/totales/clstotales.h"
 #include "platform/ado.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
-#include "sales/tipos_comprobante.h"
 
 #include <cstdio>
 #include <functional>

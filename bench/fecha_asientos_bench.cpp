@@ -7,7 +7,7 @@
 // The report ends with the ratio of Ultima to Maximo (goal: 3x or less).
 #include "db/db_dll.h"
 #include "platform/sqldialecto.h"
-#include "sales/validacion/rama_fecha.h"
+#include "sales/encabezado/rama_fecha.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

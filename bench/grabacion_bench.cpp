@@ -9,13 +9,13 @@
 // The report ends with the ratio of Grabacion to Directo on each engine (goal: 2x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "platform/sqldialecto.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
-#include "sales/tipos_comprobante.h"
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"
 

@@ -6,8 +6,8 @@
 //  - ModeloEstandar: a QStandardItemModel filled with the same 120,000 texts, grown the same way.
 // The report ends with the ratio of LineasYTotales to ModeloEstandar (goal: 1.5x or less).
 #include "db/db_dll.h"
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
 #include "schema/demo.h"
 
 #include "principal_bench.h"

@@ -8,7 +8,7 @@
 //    SQL on its own connection to the same database, every column of every row read.
 // The report ends with the ratio of each Propuesta to its Sentencias (goal: 2x or less).
 #include "db/db_dll.h"
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
 

@@ -5,8 +5,8 @@
 //    hours, prices, discounts, rates, taxes, rounding) as amounts and adds them up.
 // The report ends with the ratio of the two (goal: 3x or less).
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "schema/demo.h"
 
 #include "principal_bench.h"

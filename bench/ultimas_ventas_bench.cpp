@@ -5,11 +5,11 @@
 //  - Directo: the same query run bare, with the same values, on a bare connection to the database.
 // The report ends with the ratio of the first to the second (goal: 3x or less).
 #include "db/db_dll.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/registro_articulo.h"
-#include "sales/tipos_comprobante.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/lineas/registro_articulo.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

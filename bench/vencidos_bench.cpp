@@ -8,7 +8,7 @@
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
-#include "sales/politicas.h"
+#include "sales/grabacion/politicas.h"
 #include "schema/demo.h"
 
 #include "principal_bench.h"

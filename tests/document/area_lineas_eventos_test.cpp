@@ -1,9 +1,9 @@
 // AreaLineas: the grid and cell-editor events, entering a value by program, the formulas of
 // quantities and prices, the last ten prices and the packages prompt, on the engine of this run.
-#include "document/area_lineas.h"
-#include "document/barra_documento.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/barra_documento.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "util/globales.h"

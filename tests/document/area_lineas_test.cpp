@@ -1,11 +1,11 @@
 // AreaLineas: which cells the editor opens on, how it opens, where Enter and the arrows move the
 // cursor, the row keys and the unit equivalence of an articles line, on the engine of this run; and
 // the task price rule they read.
-#include "document/area_lineas.h"
-#include "document/barra_documento.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
-#include "document/modglobal_tareas.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/barra_documento.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/modglobal_tareas.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 

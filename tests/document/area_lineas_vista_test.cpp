@@ -1,9 +1,9 @@
 // AreaLineasVista: real keys typed into the grid views and their floating text boxes reach the line
 // area, and the boxes mirror the editors (text, place, visibility, focus colours).
-#include "document/area_lineas_vista.h"
-#include "document/barra_documento.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/barra_documento.h"
+#include "document/grilla/columnas_grilla.h"
 #include "startup/arranque.h"
 #include "util/globales.h"
 

@@ -1,7 +1,7 @@
 // Module ast: the tax and discount accounts of a sales (CuentaIVADF) or purchase (CuentaIVACF)
 // document's entry, on the engine of this run: the motive row, the company's default row and the
 // settings, each filling what the one before left blank.
-#include "document/ast_cuentasiva.h"
+#include "document/contabilidad/ast_cuentasiva.h"
 
 #include "startup/ajustes_prueba.h"
 

@@ -1,7 +1,7 @@
 // Module ast: the invoice letter (on the server's clock), the operating-date window, the existence
 // of a stored document and its open balance, on the engine of this run.
 #include "db/db_dll.h"
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/fecha_servidor_prueba.h"

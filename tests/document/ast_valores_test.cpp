@@ -1,7 +1,7 @@
 // Module ast: the levels of the chart of accounts, the payment kinds of accounts, cheques in the
 // portfolio and drawn, cheque books and the bank account of a bank code, on the engine of this run.
 #include "db/db_dll.h"
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 #include "startup/ajustes_prueba.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // measures, proforma and exemption marks, the cost of order lines, packages, and the merge of equal
 // timber lines. Also the line quantities in packages, cubic metres and kilograms on their own.
 #include "document/cargador_prueba.h"
-#include "document/stock.h"
+#include "document/stock/stock.h"
 #include "startup/carga_configuracion.h"
 
 #include <gtest/gtest.h>

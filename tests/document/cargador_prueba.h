@@ -3,10 +3,10 @@
 // installed, two decimals, the types used, rows written with their values quoted by kind, and the
 // load into the fixture's grids.
 
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_carga.h"
-#include "document/columnas_grilla.h"
+#include "document/cargador/clscmncptes_carga.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
 #include "startup/configuracion.h"
 #include "util/globales.h"
 #include "util/soporte.h"

@@ -1,8 +1,8 @@
 // The stored-document loader of ClsCmnCptes: its options and queries, the corrections of orders of
 // the point of sale 9999, the task and other-concept lines, its error trap and hostile input, on the
 // engine of this run. The article-line phase is watched through its seam: what it is handed.
+#include "document/cargador/modglobal_busquedas.h"
 #include "document/cargador_prueba.h"
-#include "document/modglobal_busquedas.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 

@@ -1,6 +1,6 @@
 // The action row of a saved document (ClsCmnCptes::ActualizaBuchon): the statement handed back to
 // the save transaction, and the row run at once, on the engine of this run.
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/reloj_prueba.h"

@@ -1,6 +1,6 @@
 // The form of an account's real charges, handed its customer and registration and shown modally.
-#include "document/clscmncptes_cargos_ui.h"
 #include "document/formularios_cargos_prueba.h"
+#include "document/servicios/clscmncptes_cargos_ui.h"
 #include "platform/errorvb.h"
 #include "support/dialogos_prueba.h"
 

@@ -1,6 +1,6 @@
 // The document services of ClsCmnCptes that read: type sign, pending delivery quantity, document
 // relations and real charges, on the engine of this run.
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/soporte.h"

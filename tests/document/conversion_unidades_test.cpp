@@ -1,10 +1,10 @@
 // The conversion of a line's quantity between an article's units by its equivalences (the routine the
 // program puts behind ::Stock::ConvierteCantidadUnidad), on the engine of this run.
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
-#include "document/stock.h"
-#include "document/stock_insumos.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/stock/stock.h"
+#include "document/stock/stock_insumos.h"
 #include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
 #include "util/soporte.h"

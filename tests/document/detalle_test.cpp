@@ -1,7 +1,7 @@
 // The detail of the current line in the status bar and the control totals of the item-count grid.
-#include "document/barra_documento.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/barra_documento.h"
+#include "document/grilla/columnas_grilla.h"
 #include "support/dialogos_prueba.h"
 
 using namespace prueba;

@@ -1,6 +1,6 @@
 // The column layouts of the line grids by document type, system and settings.
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
 #include "startup/carga_configuracion.h"
 
 using namespace prueba;

@@ -5,9 +5,9 @@
 // texts measured at 100 twips a character, so that W(n) is n × 100.
 
 #include "db/db_dll.h"
-#include "document/clscmncptes.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/color_vb.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"

@@ -1,8 +1,8 @@
 // The properties of the cell editors and quick-entry boxes by grid column, and showing or hiding a
 // column.
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
-#include "document/editor_celda.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/editor_celda.h"
+#include "document/servicios/clscmncptes.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

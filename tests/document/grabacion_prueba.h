@@ -6,7 +6,7 @@
 //   const prueba::Grabado g = prueba::grabarComprobante(gDB_Dll(), QStringLiteral("FC"),
 //   QStringLiteral("A")); if (g.ok) ... g.numero.Numero ...
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 
 #include <functional>
 #include <QString>

@@ -1,6 +1,6 @@
 // The grid model of the line grids: cells, rows and columns, the current cell and its events, cell
 // formats, numbers in cells, geometry, and the errors of a row or column outside the grid.
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 

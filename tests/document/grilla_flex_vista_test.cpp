@@ -1,8 +1,8 @@
 // The grid's view, the shared item-model helpers on the grid, and the form's own text boxes as the
 // grid editors.
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "util/controles.h"
 
 #include <QHeaderView>

@@ -12,9 +12,9 @@
 //
 // On PostgreSQL the test sees the wait in the server's lock table.
 #include "db/db_dll.h"
-#include "document/ast_registracion.h"
-#include "document/clscmncptes.h"
-#include "document/forma_codigo.h"
+#include "document/contabilidad/ast_registracion.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/stock/forma_codigo.h"
 #include "platform/dialogos.h"
 
 #include "support/hijo_comun.h"

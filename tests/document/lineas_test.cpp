@@ -1,8 +1,8 @@
 // ClsCmnCptes: the printable-line limit of a document type and letter, and the count of the filled
 // lines and units of the three line grids, on the engine of this run.
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
 
 #include <gtest/gtest.h>
 

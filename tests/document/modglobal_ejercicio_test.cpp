@@ -1,5 +1,5 @@
 // The fiscal period of a date typed by the operator, on the engine of this run.
-#include "document/modglobal_ejercicio.h"
+#include "document/contabilidad/modglobal_ejercicio.h"
 
 #include "support/esquema_prueba.h"
 

@@ -4,7 +4,7 @@
 // dialog it did not queue and can run an action while a given box waits, and writers of document
 // books, stored documents and accounting lines.
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 

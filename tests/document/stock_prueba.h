@@ -5,9 +5,9 @@
 //   auto a = prueba::argumentosDeStock(g, "FC", "000100000012A");
 //   EXPECT_EQ(prueba::sentenciasUnidas(a), a.SqlTemp); // after the update
 
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
 
 #include <initializer_list>
 #include <utility>

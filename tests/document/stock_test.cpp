@@ -4,10 +4,10 @@
 // workstations and the error trap.
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clscmncptes.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
-#include "document/forma_codigo.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/stock/forma_codigo.h"
 #include "document/stock_prueba.h"
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"

@@ -1,6 +1,6 @@
 // The totals engine's currency conversion at the day's rate and the display of a document's total
 // on its status bar and total label.
-#include "document/barra_documento.h"
+#include "document/grilla/barra_documento.h"
 #include "document/totales_prueba.h"
 #include "platform/regional.h"
 #include "util/globales.h"

@@ -1,8 +1,8 @@
 // The totals engine's perceptions (VAT and gross income, their minimum, the customer's own rate,
 // final prices), the purchase rules (the VAT book entry, the automatic import, the supplier's
 // discounts) and the company's tax agent roles.
-#include "document/modglobal_agentes.h"
-#include "document/modglobal_percepcion.h"
+#include "document/totales/modglobal_agentes.h"
+#include "document/totales/modglobal_percepcion.h"
 #include "document/totales_prueba.h"
 #include "startup/carga_configuracion.h"
 

@@ -1,8 +1,8 @@
 // The totals engine's article price by list: list and master prices by class, the VAT split, the
 // offers by date and by quantity, the supplier chain, an article missing from the list, the
 // currency conversion and the document's surcharge; and the exchange rate of a currency at a date.
-#include "document/clstotales_precios.h"
-#include "document/modglobal_cotizacion.h"
+#include "document/totales/clstotales_precios.h"
+#include "document/totales/modglobal_cotizacion.h"
 #include "document/totales_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"

@@ -3,9 +3,9 @@
 // the schema, the settings table, the line grids), helpers to write settings, tasks and business
 // units, and a fake totals dialog that records every call made to it.
 
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "util/soporte.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The totals engine's document totalling: the three line passes, the only-totals figures, the
 // booking of VAT rates, the trap of the totalling, and the totals without the dialog.
-#include "document/clstotales_totalizar.h"
+#include "document/totales/clstotales_totalizar.h"
 #include "document/totales_prueba.h"
 #include "util/errores.h"
 

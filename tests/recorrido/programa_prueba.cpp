@@ -1,10 +1,10 @@
 #include "recorrido/programa_prueba.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/estado_global.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
 

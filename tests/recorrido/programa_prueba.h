@@ -13,7 +13,7 @@
 #include "platform/moneda.h"
 #include "platform/valor.h"
 #include "recorrido/operador.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/base_prueba.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // key held down ends, like a typed one, with a code that exists or an empty field. The account box of
 // a blank document offers its title selected, so the code typed replaces it.
 #include "controls/busquedacodigo.h"
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
 
 #include <QApplication>

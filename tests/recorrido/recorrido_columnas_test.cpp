@@ -2,8 +2,8 @@
 // invoice B typed in the sales form with a line of three units at a price the operator typed below
 // the list price, and a line at its list price. Each stock movement carries its line's sale price,
 // quantity and equivalence; the entry lines carry the user and the day of the save.
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
 

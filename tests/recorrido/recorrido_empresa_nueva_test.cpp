@@ -4,7 +4,7 @@
 // customer and two articles with their prices. The program creates its administrator and opens the
 // sales form; a cash invoice B typed there saves with its receipt, the sale's entry, the collection
 // entry on the basic accounts and the application, as on the demo company.
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
 #include "schema/esquema.h"

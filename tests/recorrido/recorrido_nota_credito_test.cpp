@@ -4,9 +4,9 @@
 // article and refunds it in cash. Checked: the note stored against the invoice, its applications, its
 // refund receipt, the stock back in the warehouse, its entry, and the customer owing nothing. A note
 // naming an invoice that does not exist is refused at the letter and never saved.
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"

@@ -3,9 +3,9 @@
 // on each of its tabs, and the viewer. In every panel no two visible captions or boxes overlap, and
 // every caption fits its control by the font's measures (a label its text, a check box or a button
 // its whole caption); a code box shows its whole code.
-#include "document/area_lineas_vista.h"
+#include "document/grilla/area_lineas_vista.h"
 #include "recorrido/programa_prueba.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

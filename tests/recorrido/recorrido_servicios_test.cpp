@@ -2,7 +2,7 @@
 // form's own, another subsystem's the program installed, or the notice of a routine not built yet.
 #include "recorrido/programa_prueba.h"
 
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include <gtest/gtest.h>
 

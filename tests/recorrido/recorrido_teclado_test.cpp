@@ -6,9 +6,9 @@
 // Two ways the keys arrive: all of them addressed to the control where typing began (keys already
 // on their way when the focus moves on), or each one to the control that holds the focus then.
 #include "controls/busquedacodigo.h"
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
 
 #include <QApplication>

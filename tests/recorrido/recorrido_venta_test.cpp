@@ -4,12 +4,12 @@
 // totals dialog with the cash payment it proposes) and every row its save writes; a save abandoned
 // at the totals, which writes nothing; the invoice in the viewer's list; and the viewer's sales form
 // unloaded when it closes.
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/listview_reporte.h"
 #include "viewer/modelo_listview.h"

@@ -3,7 +3,7 @@
 #include "sales/escritura/acumulador_saldos.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "startup/empresa.h"
 #include "support/esquema_prueba.h"
 #include "support/impresion_qt.h"

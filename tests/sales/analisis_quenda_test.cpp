@@ -2,10 +2,10 @@
 // the passes over an articles grid whose reload and save are doubles. The save double snapshots the
 // grid and the type and lowers the order's pending quantities as the save does; the reload brings
 // what is still pending, as the stored-document loader does.
-#include "sales/analisis_quenda.h"
+#include "sales/lineas/analisis_quenda.h"
 
-#include "document/columnas_grilla.h"
-#include "sales/tipos_comprobante.h"
+#include "document/grilla/columnas_grilla.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The article-grid widths kept per user, the header fields' help and focus, and the sales form's
 // unload, on the engine of this run.
-#include "document/clscmncptes.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
-#include "sales/anchos_grilla.h"
-#include "sales/ayuda_encabezado.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
+#include "sales/arranque/anchos_grilla.h"
+#include "sales/arranque/ayuda_encabezado.h"
 #include "startup/ajustes_prueba.h"
 #include "util/globales.h"
 

@@ -3,7 +3,7 @@
 #include "sales/escritura/aplicaciones_cpte.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/impresion_qt.h"

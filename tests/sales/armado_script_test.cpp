@@ -6,13 +6,13 @@
 #include "sales/escritura/grabacion_cpte.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "document/numeracion_prueba.h"
+#include "document/totales/clstotales.h"
 #include "sales/escritura/sentencias_cabecera.h"
-#include "sales/politicas.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/grabacion/politicas.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 
 #include "sales/formulario_grabacion_prueba.h"

@@ -5,10 +5,10 @@
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
 
-#include "document/clscmncptes.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/totales/clstotales.h"
 #include "support/esquema_prueba.h"
 #include "support/insercion_prueba.h"
 

@@ -4,9 +4,9 @@
 #include "sales/escritura/asiento_venta.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/clscmncptes.h"
-#include "document/clstotales.h"
-#include "sales/totals/modelo_totales.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/totales/clstotales.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

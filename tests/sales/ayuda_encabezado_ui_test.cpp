@@ -1,7 +1,7 @@
 // The header fields' focus and help on widgets, offscreen.
 #include "lookup/geometria_twips.h"
 #include "platform/color_vb.h"
-#include "sales/ayuda_encabezado_ui.h"
+#include "sales/formulario/ayuda_encabezado_ui.h"
 #include "startup/arranque.h"
 
 #include <gtest/gtest.h>

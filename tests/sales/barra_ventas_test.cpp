@@ -1,17 +1,17 @@
 // The sales form's command bar without its widgets: the handler raised by the bar's key analysis, its
 // busy guard and error trap, the sale-condition days, the close, cancel and delete roads; and the
 // order-lock notice. The database parts run on the engine of this run.
-#include "sales/barra_ventas.h"
+#include "sales/arranque/barra_ventas.h"
 
 #include "controls/barrautiljix.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/secretos.h"
-#include "sales/anchos_grilla.h"
+#include "sales/arranque/anchos_grilla.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/estado_ventas_prueba.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_condicion_lista.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/textos_prueba.h"

@@ -5,8 +5,8 @@
 #include "sales/escritura/descarga_stock.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
-#include "sales/tipos_comprobante.h"
+#include "document/totales/clstotales.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

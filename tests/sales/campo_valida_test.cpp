@@ -2,13 +2,13 @@
 // dispatch table, the common end, the error exit, nested calls, run-time failures) and the header
 // re-check (electronic point of sale and letter, imputation account, price class, CUIT, seller), on
 // the engine of this run.
-#include "sales/validacion/campo_valida.h"
+#include "sales/encabezado/campo_valida.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/errorvb.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/textos_prueba.h"

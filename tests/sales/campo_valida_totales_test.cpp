@@ -1,11 +1,11 @@
 // The totals dialog's field validation, perception recalculation and field keys on the model,
 // with the recomputations recorded and the refusal boxes answered by the scripted dialogs.
-#include "sales/totals/campo_valida_totales.h"
+#include "sales/totales/campo_valida_totales.h"
 
 #include "db/db_dll.h"
-#include "document/modglobal_percepcion.h"
+#include "document/totales/modglobal_percepcion.h"
 #include "platform/tozijix2.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/ajustes_prueba.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"

@@ -1,6 +1,6 @@
 // The load's program environment on the engine of this run: the schema has the stock on offer the
 // load checks for, and the price-list right is read from the user's row.
-#include "sales/carga_ventas.h"
+#include "sales/arranque/carga_ventas.h"
 
 #include "support/esquema_prueba.h"
 

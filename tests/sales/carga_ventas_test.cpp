@@ -1,6 +1,6 @@
 // The first half of the sales form's load: login only as the first window, the launch value handed
 // over by another form, the schema check and its controlled end, the empty type list.
-#include "sales/carga_ventas.h"
+#include "sales/arranque/carga_ventas.h"
 
 #include "db/programa.h"
 #include "support/dialogos_prueba.h"

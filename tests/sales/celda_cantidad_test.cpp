@@ -1,20 +1,20 @@
 // The quantity cell of the articles grid on the engine of this run: number checks, loan returns, the
 // stock limit and colour, the stock authorisation mark, the order note of another business unit, the
 // line without article, the lots and serials of outgoing and incoming lines, and the edit log.
-#include "sales/validacion/celda_cantidad.h"
+#include "sales/lineas/celda_cantidad.h"
 
 #include "db/db_dll.h"
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/soporte_validacion.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/llenado_articulo.h"
 #include "sales/lineas_prueba.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/llenado_articulo.h"
-#include "sales/validacion/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"

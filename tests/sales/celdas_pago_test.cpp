@@ -1,13 +1,13 @@
 // The totals dialog's payment cell rules, card instalments, quick entry and receipt numbering
 // helpers on the model, with the payment accounts, banks, cheque books and cheques of this run's
 // database; the refusals and the payment prompts are scripted.
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
-#include "sales/mediospago/formularios_pago.h"
-#include "sales/mediospago/modmediosdepago.h"
 #include "sales/modelo_totales_prueba.h"
+#include "sales/totales/formularios_pago.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/globales.h"

@@ -1,15 +1,15 @@
 // The price, discount, tax and dimension cells of the field validation and the line recalculation
 // step, on the engine of this run: prices by letter and final prices, the forced-price refusal,
 // the discount limit, the amount carried by a code, and the lumber-yard dimensions.
-#include "sales/validacion/celdas_precios.h"
+#include "sales/lineas/celdas_precios.h"
 
 #include "db/db_dll.h"
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
 #include "sales/lineas_prueba.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/campo_valida.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 

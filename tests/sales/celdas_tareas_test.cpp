@@ -2,11 +2,11 @@
 // by code and system, repeated codes, default hours, hours in minutes, the hour rate by price class
 // and by letter; the other-concept detail (marked account text, perception marks), amounts and the
 // account look-up of the save.
-#include "sales/validacion/celdas_tareas.h"
+#include "sales/lineas/celdas_tareas.h"
 
 #include "document/totales_prueba.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/validacion/campo_valida.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/encabezado/campo_valida.h"
 #include "util/ajustes.h"
 
 #include <gtest/gtest.h>

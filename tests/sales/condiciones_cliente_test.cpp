@@ -4,9 +4,9 @@
 #include "sales/encabezado/condiciones_cliente.h"
 
 #include "db/modglobal_sesion.h"
-#include "sales/carga_ventas.h"
-#include "sales/documento_blanco.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/carga_ventas.h"
+#include "sales/arranque/documento_blanco.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -1,10 +1,10 @@
 // The sales form's F5 lookup on the engine of this run: the dispatch by the focused control's Tag,
 // the texts the lookups receive, what is written back and which Enter handling runs.
-#include "document/area_lineas.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/columnas_grilla.h"
 #include "lookup/consulta_prueba.h"
 #include "platform/tozijix2.h"
-#include "sales/consulta_f5.h"
+#include "sales/arranque/consulta_f5.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>

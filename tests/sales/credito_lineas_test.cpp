@@ -1,13 +1,13 @@
 // The sales form's credit limit check, card surcharge line and line checks without widgets, the
 // database parts (the pending cheques, the families, the totals engine) on the engine of this run.
 #include "db/kd_rp_chequespendiente.h"
-#include "document/clstotales.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
-#include "sales/controles_lineas.h"
-#include "sales/credito_ventas.h"
 #include "sales/estado_ventas_prueba.h"
-#include "sales/recargo_tarjeta.h"
+#include "sales/lineas/controles_lineas.h"
+#include "sales/lineas/credito_ventas.h"
+#include "sales/lineas/recargo_tarjeta.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

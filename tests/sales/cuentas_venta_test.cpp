@@ -2,9 +2,9 @@
 // imputation code, the motive row with its exempt columns, other concepts, the advance, and the stops.
 #include "sales/escritura/cuentas_venta.h"
 
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>

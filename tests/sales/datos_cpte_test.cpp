@@ -2,8 +2,8 @@
 // document with its taxes from the totals.
 #include "sales/escritura/datos_cpte.h"
 
-#include "document/clstotales.h"
 #include "document/numeracion_prueba.h"
+#include "document/totales/clstotales.h"
 #include "util/errores.h"
 
 #include <gtest/gtest.h>

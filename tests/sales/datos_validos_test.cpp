@@ -1,16 +1,16 @@
 // The whole sales document checked before it is saved: each check, what it changes on the form on
 // the way, and a run-time error; the lookups on the engine of this run.
-#include "sales/datos_validos.h"
+#include "sales/grabacion/datos_validos.h"
 
-#include "document/clscmncptes.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/estado_ventas_prueba.h"
-#include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/formato.h"

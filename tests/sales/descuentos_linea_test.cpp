@@ -1,14 +1,14 @@
 // The discount of an article line, on the engine of this run: the recall of the customer's earlier
 // discount for the article, and the discount limits set from the seller, the sale condition and the
 // settings.
-#include "sales/validacion/descuentos_linea.h"
+#include "sales/lineas/descuentos_linea.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
-#include "sales/validacion/rama_condicion_lista.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "support/esquema_prueba.h"
 

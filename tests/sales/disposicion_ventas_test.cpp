@@ -1,5 +1,5 @@
 // The shape of the sales form: tab-order positions, the opening line tab and the resize geometry.
-#include "sales/disposicion_ventas.h"
+#include "sales/arranque/disposicion_ventas.h"
 
 #include <gtest/gtest.h>
 #include <QHash>

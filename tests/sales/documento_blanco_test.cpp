@@ -1,6 +1,6 @@
 // The blank document's settings and date, the header and detail switch and the point-of-sale set-up.
-#include "document/clscmncptes.h"
-#include "sales/documento_blanco.h"
+#include "document/servicios/clscmncptes.h"
+#include "sales/arranque/documento_blanco.h"
 #include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The sales header without widgets: the support operations, the routines that clear and lock
 // fields, the customer record copied into the header and the document's currency change, the
 // database parts on the engine of this run.
-#include "sales/documento_blanco.h"
+#include "sales/arranque/documento_blanco.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"

@@ -6,10 +6,10 @@
 //   prueba::abiertoPorOtraVentana(f);
 //   f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"}));
 
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "sales/carga_ventas.h"
-#include "sales/frmmvvadoza.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
+#include "sales/arranque/carga_ventas.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include <gtest/gtest.h>
 

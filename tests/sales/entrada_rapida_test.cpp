@@ -2,12 +2,12 @@
 // on the line area of a laid-out document with the field validation scripted, on the engine of this
 // run: the roads of a code through the three boxes, the ticket price memory in the price list, the
 // packages confirmation and the seven file layouts.
-#include "sales/bultos_kilos.h"
-#include "sales/entrada_rapida.h"
-#include "sales/importa_lineas.h"
+#include "sales/lineas/bultos_kilos.h"
+#include "sales/lineas/entrada_rapida.h"
+#include "sales/lineas/importa_lineas.h"
 
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
 #include "util/globales.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 // The totals calculation of the totals dialog, driven without a window on the database of this
 // run's engine (the settings it reads): one row per case with the members, settings and flags it
 // starts from, the arguments, and the members and field texts it must leave.
-#include "sales/totals/estado_totales.h"
+#include "sales/totales/estado_totales.h"
 
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/moneda_prueba.h"

@@ -10,7 +10,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "schema/demo.h"
 #include "support/esquema_prueba.h"
 

@@ -9,11 +9,11 @@
 //   linea(1, "A1", "Harina", "2");       // an article line at 10 each
 //   Ventas::ActualizarDatos(f, g);
 
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
-#include "sales/frmmvvadoza_estado.h"
 
 #include <memory>
 #include <QString>

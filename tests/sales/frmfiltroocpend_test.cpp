@@ -1,6 +1,6 @@
 // The applied-document prompt's window offscreen: a fresh form per prompt on the dialog service's
 // road, its four fields and what the save reads back from them.
-#include "sales/frmfiltroocpend.h"
+#include "sales/formulario/frmfiltroocpend.h"
 
 #include "support/dialogos_prueba.h"
 

@@ -1,12 +1,12 @@
 // The sales form's command bar offscreen: the window's close request goes through the bar's close
 // and its password prompt, and the menu's "Grabar" presses the save road.
 #include "controls/utiljix.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmimportar.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/formulario/frmimportar.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -2,7 +2,7 @@
 // selected, the tab captions, the setting read again at the next blank document, the header phase.
 #include "controls/utiljix.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The sales form's sale condition field offscreen, on the engine of this run: leaving it with Enter
 // shows the condition's due date under it; a new blank document is not left on the fiscal printer.
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

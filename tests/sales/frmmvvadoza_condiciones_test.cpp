@@ -3,9 +3,9 @@
 // the description labels, the selection of a missing code and the quote's validity date.
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "sales/encabezado/encabezado_ventas_ui.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -2,16 +2,16 @@
 // runs its lookup through the command bar, the header fields' focus drives the lookup item and the
 // help, the code search boxes hand their choice back to the form's fields, the brand strip sits at
 // the end of the tab order, and the article grid's widths go out on closing and come back.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
 #include "db/modglobal_sesion.h"
-#include "document/columnas_grilla.h"
-#include "document/medidor_texto.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/medidor_texto.h"
 #include "lookup/consulta_prueba.h"
-#include "sales/marca_rapida_ui.h"
-#include "sales/resultados_busqueda_ui.h"
+#include "sales/formulario/marca_rapida_ui.h"
+#include "sales/formulario/resultados_busqueda_ui.h"
 
 #include <gtest/gtest.h>
 #include <QCalendarWidget>

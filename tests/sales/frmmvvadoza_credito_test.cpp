@@ -1,8 +1,8 @@
 // The sales form's credit limit check, card surcharge line and line checks joined to its state:
 // the form's grids, totals object, document variables and line-area flags.
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "sales/frmmvvadoza.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

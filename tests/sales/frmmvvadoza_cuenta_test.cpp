@@ -3,9 +3,9 @@
 // header, a blocked one is refused with its message and the previous customer stays.
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario_demo_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/rama_cuenta.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

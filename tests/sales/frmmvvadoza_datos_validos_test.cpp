@@ -1,9 +1,9 @@
 // The sales form checks its whole document before a save: the form's own field validation runs over
 // the header with the mandatory fields enforced, and what the check changed shows on the form.
-#include "document/columnas_grilla.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/campo_valida.h"
+#include "document/grilla/columnas_grilla.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -1,6 +1,6 @@
 // The sales form offscreen: closing it as another window's form or as the main window, and the
 // F5 date picker through the dialog service.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "support/dialogos_prueba.h"
 

@@ -1,10 +1,10 @@
 // The sales form's stored header, business unit of the point of sale, fiscal date and event log
 // offscreen, on the engine of this run: the routines reach the widgets, and the load, the launch
 // modes and the menu command call them.
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/frmmvvadoza_menu.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -1,9 +1,9 @@
 // The sales form's header widgets offscreen: the currency combo settles the currency through the
 // header routine and goes back on a refused re-pricing; the customer line and the exempt boxes
 // follow the routines.
-#include "sales/encabezado/encabezado_ventas_ui.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

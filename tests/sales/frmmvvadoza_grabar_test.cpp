@@ -1,10 +1,10 @@
 // The sales form's save command: the transmission-system dialog and the delivery data typed through
 // the menu reach the road, and what the operator chose comes back into the form.
-#include "sales/dialogos_grabar_ui.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/frmmvvadoza_menu.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_cuenta.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/dialogos_grabar_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

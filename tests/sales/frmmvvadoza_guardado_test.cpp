@@ -2,13 +2,13 @@
 // typed into the form is stored under its number with its line, and the form goes back to a blank
 // document; a number taken by another workstation meanwhile is taken again and announced.
 #include "db/modglobal_sesion.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque_ventas.h"
+#include "sales/arranque/arranque_ventas.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario_demo_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/recargo_tarjeta.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/lineas/recargo_tarjeta.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

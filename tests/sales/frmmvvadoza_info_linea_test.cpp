@@ -1,11 +1,11 @@
 // The sales form offscreen: an article code typed into the articles grid brings the warehouse limits
 // and the stock colour into the line and shows the line in the labels beside the grid.
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

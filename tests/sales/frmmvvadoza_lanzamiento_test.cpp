@@ -1,6 +1,6 @@
 // The sales form offscreen with a launch mode: the load runs the launch modes and the trip of the
 // command line, and the controls show what they set.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "sales/entorno_formulario_prueba.h"
 #include "support/dialogos_prueba.h"

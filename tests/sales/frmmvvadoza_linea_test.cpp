@@ -1,9 +1,9 @@
 // The sales form offscreen: its length cell recalculates a lumber-yard line through the form's line
 // recalculation (price per piece of the new length) and gives the line its equivalent quantity.
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 

@@ -1,11 +1,11 @@
 // The sales form offscreen: an article code typed into the articles grid fills the form's line, its
 // equivalence coefficient reaches the line area and the edit log is written.
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/acciones.h"

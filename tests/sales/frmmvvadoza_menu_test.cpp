@@ -2,13 +2,13 @@
 // suite's programs through a recorded launcher, the money transfer's password and question, the last
 // prices and List3, the messages of the master base and of the debt detail, the QR form.
 #include "db/modglobal_sesion.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/secretos.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmimportar.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/frmmvvadoza_menu.h"
+#include "sales/formulario/frmimportar.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"

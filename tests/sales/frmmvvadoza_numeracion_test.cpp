@@ -1,7 +1,7 @@
 // The sales form's numbering offscreen, on the engine of this run: the form's routine fills the
 // header widgets from the type's book, and the type click's electronic point of sale marks the
 // form's document object.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

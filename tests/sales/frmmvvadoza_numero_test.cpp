@@ -2,8 +2,8 @@
 // invoice typed in the invoice modification mode loads it into the form.
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario_demo_prueba.h"
-#include "sales/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // the lot box and other options, the numbering check, the point-of-sale server's text, the load's
 // trap, and the supplier-debit batch driving the form with a recording pick-up and save (on a
 // database of this run's engine, which the account validation of each record reads).
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
-#include "sales/frmcptexlote.h"
-#include "sales/panel_imagen_ui.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/formulario/frmcptexlote.h"
+#include "sales/formulario/panel_imagen_ui.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"

@@ -2,16 +2,16 @@
 // operator types sets the period of its fiscal year, and a cash invoice B the form saves files its
 // entry and its receipt's entry under that period.
 #include "db/modglobal_sesion.h"
-#include "document/columnas_grilla.h"
-#include "document/medidor_texto.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/medidor_texto.h"
 #include "platform/botones_vb.h"
 #include "platform/reloj.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/servicios_encabezado.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario_demo_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/mediospago/modmediosdepago.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 

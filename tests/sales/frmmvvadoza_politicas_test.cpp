@@ -1,10 +1,10 @@
 // The sales form's business-policy authorisations joined to its state: the authorisation window
 // shown through the dialog service and driven as an operator drives it, the credit filter on the
 // form's error flag and settings, and the overdue filter filling the account branch's seam.
-#include "document/columnas_grilla.h"
-#include "sales/frmclaveautorizacion.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/rama_cuenta.h"
+#include "document/grilla/columnas_grilla.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/frmclaveautorizacion.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -1,9 +1,9 @@
 // The sales form offscreen: its price and discount cells reach their branches, with the form's
 // forced-price check and the discount limit in force.
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 

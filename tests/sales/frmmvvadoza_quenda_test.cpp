@@ -1,10 +1,10 @@
 // The sales form offscreen with the customer-specific order split: the type list, its lock and the
 // header follow the passes; the grids are the form's own, the reload and the save are doubles.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "sales/tipos_comprobante.h"
+#include "document/grilla/columnas_grilla.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/globales.h"

@@ -4,14 +4,14 @@
 // packages frame's "ok" and Enter confirm the quantity; the command bar's file import reaches its
 // routine.
 #include "db/db_dll.h"
-#include "document/area_lineas_vista.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/entrada_rapida_ui.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/entrada_rapida_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

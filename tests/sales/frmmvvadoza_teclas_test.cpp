@@ -1,12 +1,12 @@
 // The sales form offscreen with its keys joined: Enter and leaving a header field validate it at
 // most once per focus, the type combo's keys, the search mode menu, the stock card, the article
 // card beside the form and the customer from the taxpayer register.
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/ini.h"
+#include "sales/encabezado/campo_valida.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/campo_valida.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "util/menuexes.h"

@@ -2,17 +2,17 @@
 // the controls the start-up sets, the line area on its tabs, the print buttons of each type, the
 // tab order of the settings, the type shortcuts; the quick-entry strips keep their places after
 // any resize; the viewer opens the form as another form does.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
-#include "document/area_lineas_vista.h"
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "lookup/geometria_twips.h"
 #include "platform/ini.h"
-#include "sales/acciones_visor_ventas.h"
-#include "sales/barra_documento_ventana.h"
 #include "sales/entorno_formulario_prueba.h"
+#include "sales/formulario/acciones_visor_ventas.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"

@@ -1,15 +1,15 @@
 // The sales form offscreen, on the engine of this run: the grid totals and the list-change question reach the
 // form's grids, label and dialogs through the validation's seams.
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/instalar_ui.h"
-#include "sales/totals/estado_totales.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/rama_condicion_lista.h"
-#include "sales/validacion/totales_grillas.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/instalar_ui.h"
+#include "sales/lineas/totales_grillas.h"
+#include "sales/totales/estado_totales.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -1,9 +1,9 @@
 // The sales form offscreen: leaving a header field with Enter and committing a cell editor run the
 // field validation, whose refusal keeps the flag set and shows its box.
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The totals fields' keys and focus on the real window offscreen: Enter reaches TxtFields_KeyDown,
 // the focus follows what it asks for, and focus-in selects the field's text.
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"

@@ -1,8 +1,8 @@
 // The totals dialog's buttons, keys and activation on the real window offscreen, shown through the
 // dialog service's modal road, with accept, cancel, lookup and field validation recorded.
-#include "sales/frmmvvadoza.h"
-#include "sales/totals/frmcargapercepciones.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmcargapercepciones.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
 #include "db/db_dll.h"
 #include "startup/ajustes_prueba.h"

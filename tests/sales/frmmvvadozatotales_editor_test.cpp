@@ -1,9 +1,9 @@
 // The totals dialog's payment cell editor offscreen: a key typed on the grid opens the line edit
 // over the cell, the typed text follows it, and Enter leaves the text in the cell and moves on.
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
-#include "document/grilla_flex_vista.h"
-#include "sales/mediospago/modmediosdepago.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/globales.h"

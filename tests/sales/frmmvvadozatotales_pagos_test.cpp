@@ -1,6 +1,6 @@
 // The totals dialog's window offscreen: closing it other than through its buttons cancels, and the
 // surcharge box shows the model's value.
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
 #include "db/db_dll.h"
 #include "startup/ajustes_prueba.h"

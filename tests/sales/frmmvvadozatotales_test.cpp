@@ -1,10 +1,10 @@
 // The totals dialog's window offscreen, made by the totals engine's factory and shown through the
 // dialog service, whose scripted modal action shows it and works its controls.
-#include "sales/instalar_ui.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
+#include "sales/formulario/instalar_ui.h"
 
 #include "db/db_dll.h"
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/globales.h"

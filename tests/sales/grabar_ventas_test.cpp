@@ -1,13 +1,13 @@
 // The save command's road up to the save attempts: recommended-by, MiPyME transmission system,
 // cash-sale rules, currency notice, delivery data, the totals engine's set-up, the payment checks and
 // the fiscal maximum; the look-ups and the driver setting on the engine of this run.
-#include "sales/grabar_ventas.h"
+#include "sales/grabacion/grabar_ventas.h"
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/recargo_tarjeta.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/lineas/recargo_tarjeta.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -8,10 +8,10 @@
 //   kd_hijo_viaje viajes <cantidad>
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/escritura/sentencias_cabecera.h"
-#include "sales/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "util/scripts.h"
 

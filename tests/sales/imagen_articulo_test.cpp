@@ -1,6 +1,6 @@
 // The picture panel's rules: the size and place a picture is drawn at, the pictures folder and the
 // thumbnail path, and which picture the current line shows.
-#include "sales/imagen_articulo.h"
+#include "sales/arranque/imagen_articulo.h"
 
 #include "util/archivos_base.h"
 

@@ -1,11 +1,11 @@
 // The current article line: the warehouse limits and the stock-level colour brought in after an
 // article code (on the engine of this run), the information labels with the quantity in the base
 // unit, and the lumber-yard metres of a line and of the grid.
-#include "sales/validacion/info_linea.h"
+#include "sales/lineas/info_linea.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"

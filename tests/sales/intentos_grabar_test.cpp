@@ -2,14 +2,14 @@
 // renumbering loop, a failed save, the final-price conversion, the companion document, the
 // follow-up (credit application, electronic print, automatic mode, restart, point of sale), the
 // common tail and the pending supplier-return note; the look-ups on the engine of this run.
-#include "sales/intentos_grabar.h"
+#include "sales/grabacion/intentos_grabar.h"
 
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/devolucion_proveedores.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

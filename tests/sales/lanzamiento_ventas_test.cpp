@@ -1,9 +1,9 @@
 // The sales form's launch modes and the documents named at its start-up, on the engine of this run:
 // the form's services are recording doubles (the stored-document loader, the stored header, the
 // save command, which snapshots the other-concepts grid and the header and can fail).
-#include "sales/lanzamiento_ventas.h"
+#include "sales/arranque/lanzamiento_ventas.h"
 
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"

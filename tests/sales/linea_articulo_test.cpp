@@ -2,16 +2,16 @@
 // against the base unit, the base-unit prices by letter and final prices, the closing step, the
 // lumber-yard unit price and equivalent quantity (one table of cases each), the refusal of a line
 // whose measures give no result, the line amounts and redondearEntero.
-#include "sales/validacion/linea_articulo.h"
+#include "sales/lineas/linea_articulo.h"
 
 #include "db/db_dll.h"
-#include "document/stock_precio.h"
+#include "document/stock/stock_precio.h"
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
 #include "sales/lineas_prueba.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/campo_valida.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 

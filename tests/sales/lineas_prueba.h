@@ -5,9 +5,9 @@
 //   LineasValidacion l = prueba::lineasDePrueba(g1, g2, g3, totalesPropios);
 //   l.MuestraImporte = [](const QString &) {};
 
-#include "document/clstotales.h"
-#include "document/grilla_flex.h"
-#include "sales/validacion/celdas_tareas.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
+#include "sales/lineas/celdas_tareas.h"
 
 #include <memory>
 

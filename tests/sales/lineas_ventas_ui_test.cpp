@@ -1,12 +1,12 @@
 // The widgets of the sales form's line-entry pieces, offscreen: the picture panel drawing the logo
 // and the thumbnails from real files, the brand strip driven by keys, and the search boxes' results.
-#include "sales/marca_rapida_ui.h"
-#include "sales/panel_imagen_ui.h"
-#include "sales/resultados_busqueda_ui.h"
+#include "sales/formulario/marca_rapida_ui.h"
+#include "sales/formulario/panel_imagen_ui.h"
+#include "sales/formulario/resultados_busqueda_ui.h"
 
 #include "controls/busquedacodigo.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
 #include "util/archivos_base.h"
 
 #include <gtest/gtest.h>

@@ -2,20 +2,20 @@
 // run: description, quantity and unit equivalence, warehouse and list, list prices or the amount the
 // code carries, stock, the printable-lines limit, the edit log, the emptied cell, the lumber-yard
 // description and the unit checks of the tail.
-#include "sales/validacion/llenado_articulo.h"
+#include "sales/lineas/llenado_articulo.h"
 
 #include "db/db_dll.h"
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/rama_articulo.h"
 #include "sales/lineas_prueba.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/rama_articulo.h"
 #include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"

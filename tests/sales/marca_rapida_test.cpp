@@ -1,10 +1,10 @@
 // The quick entry by brand and supplier code on the engine of this run: the brand search as the
 // operator types, the choice in the list, "Agregar" into the articles grid through the field
 // validation, and the brand shown for an articles row.
-#include "sales/marca_rapida.h"
+#include "sales/arranque/marca_rapida.h"
 
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
 #include "util/listas.h"
 
 #include <functional>

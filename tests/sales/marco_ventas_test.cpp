@@ -1,7 +1,7 @@
 // The sales form's shell without its widgets: the header code checks and the user's rights on the
 // engine of this run; the key map, the tab cycle, the close request, the activation, the items
 // message and the print toggles with plain values.
-#include "sales/marco_ventas.h"
+#include "sales/arranque/marco_ventas.h"
 
 #include "db/modglobal_sesion.h"
 #include "platform/tozijix2_campos.h"

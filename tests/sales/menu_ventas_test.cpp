@@ -1,11 +1,11 @@
 // The sales menu's rules on the engine of this run: the suite's command lines, the transfer
 // password kept as a hash, the cash drawer's action log, and the loading-sheet and QR entries
 // driving the articles editor through a scripted validation.
-#include "sales/menu_ventas.h"
+#include "sales/arranque/menu_ventas.h"
 
-#include "document/area_lineas.h"
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/secretos.h"
 #include "util/globales.h"
 

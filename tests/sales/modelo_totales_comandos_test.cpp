@@ -1,6 +1,6 @@
 // The totals dialog's duplicate-cheque test, key handler and activation on the model alone, with
 // accept, cancel and lookup recorded.
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "startup/ajustes_prueba.h"
 #include "util/globales.h"

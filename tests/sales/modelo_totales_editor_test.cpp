@@ -1,13 +1,13 @@
 // The totals dialog's payment grid editor, cheque entry from the portfolio and payment lookups on the
 // model, with the payment accounts, banks and cheques of this run's database, the lookups answered
 // by the scripted list form, and the payment totals, change and default line recorded.
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "lookup/consulta_prueba.h"
 #include "platform/tozijix2.h"
-#include "sales/mediospago/consulta_cuentas_mp.h"
-#include "sales/mediospago/modmediosdepago.h"
 #include "sales/modelo_totales_prueba.h"
+#include "sales/totales/consulta_cuentas_mp.h"
+#include "sales/totales/modmediosdepago.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The totals dialog's payment totals, change label and default cash line, and its way out (accept
 // and cancel) on the model, with the payment accounts and settings of this run's database. Hiding,
 // the sales form's surcharge line and the quick entry are recorded.
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "db/db_dll.h"
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 #include "platform/tozijix2.h"
-#include "sales/mediospago/modmediosdepago.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/ajustes_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The totals dialog's model as its tests name its controls: the cell editor of the payment grid.
 
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 namespace prueba {
 

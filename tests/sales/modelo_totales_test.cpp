@@ -1,11 +1,11 @@
 // The totals dialog's window state without widgets, on the database of this run's engine: the load
 // set-up by case, the tab switch, the payment shortcuts, the label highlighting, the payment grid's
 // layout and the fixed-asset account query.
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
-#include "sales/mediospago/modmediosdepago.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/ajustes_prueba.h"
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"

@@ -4,7 +4,7 @@
 #include "sales/escritura/notas_cpte.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

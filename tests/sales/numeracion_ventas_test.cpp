@@ -1,11 +1,11 @@
 // The sales form's document numbering (letter, point of sale, proposed number, whether the operator
 // may change them, default warehouse, fiscal printer) and the electronic point of sale, on the
 // engine of this run.
-#include "sales/numeracion_ventas.h"
+#include "sales/encabezado/numeracion_ventas.h"
 
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -1,12 +1,12 @@
 // The second half of the sales form's load without windows: the mode caption, the currency and lot
 // choices, the single-type launch values, the numbering check's condition, the load's trap; the
 // point-of-sale server's text and mark on both engines; the supplier-debit batch with doubles.
-#include "sales/lote_debitos.h"
-#include "sales/opciones_carga.h"
+#include "sales/arranque/lote_debitos.h"
+#include "sales/arranque/opciones_carga.h"
 
 #include "db/db_prueba.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/lector_ajustes_prueba.h"
-#include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -1,6 +1,6 @@
 // The tab order the position settings give: each configured control moves to its place and shifts
 // the others; a later setting wins a shared place.
-#include "sales/orden_tabulacion.h"
+#include "sales/arranque/orden_tabulacion.h"
 
 #include <gtest/gtest.h>
 #include <QHash>

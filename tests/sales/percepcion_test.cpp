@@ -3,7 +3,7 @@
 #include "sales/percepcion/padron_percepcion.h"
 #include "sales/percepcion/verifica_percepcion.h"
 
-#include "document/modglobal_percepcion.h"
+#include "document/totales/modglobal_percepcion.h"
 #include "platform/ini.h"
 #include "platform/secretos.h"
 #include "startup/ajustes_prueba.h"

@@ -2,16 +2,16 @@
 // their rows, the overdue-documents list, the credit filter, the pre-save checks, the payment means
 // of a cash condition, the lots that carry a quantity and the form recordset; the database parts on
 // the engine of this run.
-#include "sales/politicas.h"
+#include "sales/grabacion/politicas.h"
 
-#include "sales/asignar_datos.h"
+#include "sales/arranque/asignar_datos.h"
 
 #include "db/kd_comprobantesvencidos.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/errorvb.h"
 #include "platform/secretos.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/estado_ventas_prueba.h"
-#include "sales/frmmvvadoza_estado.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/soporte.h"

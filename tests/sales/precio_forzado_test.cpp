@@ -1,8 +1,8 @@
 // The forced-price check of an article line: the limit in force, the line's prices after its
 // discount and unit, the exempt documents, the document discounts and the message of an excess.
-#include "sales/validacion/precio_forzado.h"
+#include "sales/lineas/precio_forzado.h"
 
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "startup/carga_configuracion.h"
 
 #include <gtest/gtest.h>

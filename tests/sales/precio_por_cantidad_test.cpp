@@ -1,9 +1,9 @@
 // The price of an article line by quantity: quantity breaks reached by a typed quantity, the quantity a
 // scale label's amount buys, the plain price when no break counts, and the calls the price lookup gets.
-#include "sales/validacion/precio_por_cantidad.h"
+#include "sales/lineas/precio_por_cantidad.h"
 
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 
 #include <gtest/gtest.h>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "db/db_prueba.h"
 #include "platform/ado.h"
 #include "platform/secretos.h"
-#include "sales/documento_blanco.h"
+#include "sales/arranque/documento_blanco.h"
 #include "support/conexion_cruda.h"
 #include "support/textos_prueba.h"
 
@@ -96,7 +96,7 @@ TEST_F(ServidorTPV, AbreCierraYDejaSegunLosAjustes)
 
 } // namespace
 
-#include "sales/estados_combo.h"
+#include "sales/arranque/estados_combo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The applied-document fields of the sales header: the key written in full, the applied invoice
 // checked on a note, the boxes emptied without a number.
-#include "sales/validacion/rama_aplicado.h"
+#include "sales/encabezado/rama_aplicado.h"
 
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -1,14 +1,14 @@
 // The article branches of the field validation: code look-up (article code, bar code, quick article
 // form), first writes, admission checks, rates, and the unit, warehouse and line price-list cells,
 // on the engine of this run.
-#include "sales/validacion/rama_articulo.h"
+#include "sales/lineas/rama_articulo.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/grilla_flex.h"
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

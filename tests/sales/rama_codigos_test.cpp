@@ -1,9 +1,9 @@
 // The header code fields of the sales form, on the engine of this run: codes checked against their
 // tables, the sale motive's accounts, the warehouse copied into the article lines.
-#include "sales/validacion/rama_codigos.h"
+#include "sales/encabezado/rama_codigos.h"
 
-#include "document/grilla_flex.h"
-#include "sales/tipos_comprobante.h"
+#include "document/grilla/grilla_flex.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

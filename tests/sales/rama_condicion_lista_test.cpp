@@ -1,12 +1,12 @@
 // The sale condition and price list fields of the sales header, the fiscal-printer admission check
 // with a fake printer, and the printer settings of a type per workstation, on the engine of this run.
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 
-#include "document/grilla_flex.h"
-#include "document/impresora_comprobante.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/impresora_comprobante.h"
 #include "platform/botones_vb.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -2,15 +2,15 @@
 // account helpers (order to another unit, change of customer, classification colour), on the engine
 // of this run. The customers look-up is faked with records of literals; the account tables outside
 // the view, the document numbers, the business units and the classifications are real rows.
-#include "sales/validacion/rama_cuenta.h"
+#include "sales/encabezado/rama_cuenta.h"
 
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_condicion_lista.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -1,10 +1,10 @@
 // The date, delivery trip and equipment fields of the sales header, on the engine of this run: the
 // operating window and the date order against the accounting entries of the type and point of sale.
-#include "sales/validacion/rama_fecha.h"
+#include "sales/encabezado/rama_fecha.h"
 
 #include "platform/botones_vb.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -1,9 +1,9 @@
 // The document key fields of the sales header (point of sale, number, letter) against stored
 // documents, on the engine of this run. The books answer through the branch's seams.
-#include "sales/validacion/rama_numero.h"
+#include "sales/encabezado/rama_numero.h"
 
 #include "platform/botones_vb.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

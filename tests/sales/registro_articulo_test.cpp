@@ -1,13 +1,13 @@
 // The article record into a line, the lumber-yard copy of a line, the proforma and legal-exemption
 // marks and the sale-list check, on the engine of this run.
-#include "sales/registro_articulo.h"
+#include "sales/lineas/registro_articulo.h"
 
 #include "db/db_dll.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

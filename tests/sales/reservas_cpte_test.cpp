@@ -3,8 +3,8 @@
 #include "sales/escritura/reservas_cpte.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "support/esquema_prueba.h"
 #include "util/scripts.h"
 

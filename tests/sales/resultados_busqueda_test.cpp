@@ -1,10 +1,10 @@
 // The code chosen in the sales form's search boxes: into the header field that opened the box or
 // into the editor of the tab shown, through that control's own Enter handling, on the engine of
 // this run (the cell editors' handling reads the line limit).
-#include "sales/resultados_busqueda.h"
+#include "sales/arranque/resultados_busqueda.h"
 
-#include "document/columnas_grilla.h"
 #include "document/documento_prueba.h"
+#include "document/grilla/columnas_grilla.h"
 
 #include <gtest/gtest.h>
 

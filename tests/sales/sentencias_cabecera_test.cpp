@@ -5,9 +5,9 @@
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
 #include "document/numeracion_prueba.h"
-#include "sales/tipos_comprobante.h"
+#include "document/totales/clstotales.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/hijo_prueba.h"

@@ -1,14 +1,14 @@
 // Header field and editor keys, the last-prices list, the type combo's keys and click, the header
 // commands, the article search mode and the customer from the taxpayer register.
-#include "sales/comandos_encabezado.h"
-#include "sales/teclas_encabezado.h"
+#include "sales/encabezado/comandos_encabezado.h"
+#include "sales/encabezado/teclas_encabezado.h"
 
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
+#include "sales/arranque/menu_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
-#include "sales/menu_ventas.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 

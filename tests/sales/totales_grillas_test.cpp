@@ -2,18 +2,18 @@
 // letter, exemptions, lists and currencies), the articles walk (no pricing, a refused line, errors,
 // lumber-yard mode), the tasks and other-concept totals, the surcharge rows and the repricing after
 // a list or customer change.
-#include "sales/validacion/totales_grillas.h"
+#include "sales/lineas/totales_grillas.h"
 
 #include "db/db_dll.h"
-#include "document/editor_celda.h"
+#include "document/grilla/editor_celda.h"
 #include "document/totales_prueba.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_cuenta.h"
 #include "sales/lineas_prueba.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/rama_cuenta.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

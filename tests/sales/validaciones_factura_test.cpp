@@ -1,11 +1,11 @@
 // The invoice a credit or debit note names, on the engine of this run: which one is found, which
 // are refused and with what message, what the note takes from it (its type, its discount, its
 // lines) and the pre-save notice of an invoice for less than the note.
-#include "sales/validacion/validaciones_factura.h"
+#include "sales/encabezado/validaciones_factura.h"
 
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/estado_ventas_prueba.h"
-#include "sales/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -10,7 +10,7 @@
 //       c.t.paso([&] { ... one numbered step for one line ... });
 //   }
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "util/errores.h"

@@ -5,12 +5,12 @@
 // amounts, costs and final prices. The rest of a line (lots, taxes, totals, timber measures, its end
 // and the merge of equal lines) runs through finLineaArticulo (clscmncptes_carga_fin.cpp).
 
-#include "document/clscmncptes_carga.h"
+#include "document/cargador/clscmncptes_carga.h"
 
-#include "document/ast.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"

@@ -9,11 +9,11 @@
 // quantities in packages, cubic metres and kilograms of the two rows: a merged line keeps what it
 // brought. Two equal lines whose quantities add up to 0 are not merged (their mean has no meaning).
 
-#include "document/clscmncptes_carga.h"
+#include "document/cargador/clscmncptes_carga.h"
 
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/stock.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes_interno.h"
+#include "document/stock/stock.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"

@@ -2,10 +2,10 @@
 // line, the first into the grid's blank row, a row added before each further one and one blank row
 // after the last. A document without such lines leaves its grid as it was.
 
-#include "document/clscmncptes_carga.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/clscmncptes_carga.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/tozijix2.h"
 #include "util/formato.h"
 

@@ -3,12 +3,12 @@
 // 9999, the queries and the order of the three line phases (clscmncptes_carga_lineas.cpp and
 // clscmncptes_carga_articulos.cpp).
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
-#include "document/ast.h"
-#include "document/clscmncptes_carga.h"
-#include "document/clscmncptes_interno.h"
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/clscmncptes_carga.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"

@@ -1,6 +1,6 @@
 // The article and account lookups by code.
 
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/modglobal_busquedas.h"
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"

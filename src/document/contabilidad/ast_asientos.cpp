@@ -1,8 +1,8 @@
 // Module ast: whether a document already has accounting entry lines, and the reference of its entry.
 
-#include "document/ast.h"
-#include "document/clscmncptes_interno.h"
-#include "document/lectura_asiento_stock.h"
+#include "document/contabilidad/lectura_asiento_stock.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "util/soporte.h"
 

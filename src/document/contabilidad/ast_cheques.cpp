@@ -1,7 +1,7 @@
 // Module ast: cheques in the portfolio, cheques drawn by the company, the enabled cheque books, and
 // the bank account of a bank code and back.
 
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"

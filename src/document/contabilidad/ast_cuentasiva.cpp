@@ -1,8 +1,8 @@
 // Module ast: the tax and discount accounts of a sales or purchase document's entry.
 
-#include "document/ast_cuentasiva.h"
+#include "document/contabilidad/ast_cuentasiva.h"
 
-#include "document/clscmncptes_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"

@@ -1,6 +1,6 @@
 // Module ast: the accounting equivalent of a document type.
 
-#include "document/ast_equivalencia.h"
+#include "document/contabilidad/ast_equivalencia.h"
 
 #include "startup/configuracion.h"
 

@@ -1,9 +1,9 @@
 // Module ast: which accounts of the chart are payment means of which kind, and the list of them.
 
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 
 #include "db/db_dll.h"
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/modglobal_busquedas.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 // Module ast: the digit counts and end positions of the levels of the chart of accounts.
 
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 
 #include "startup/configuracion.h"
 

@@ -1,8 +1,8 @@
 // Module ast: register types of accounting document types and the next free entry number.
 
-#include "document/ast_registracion.h"
-#include "document/ast_interno.h"
-#include "document/clscmncptes_interno.h"
+#include "document/contabilidad/ast_registracion.h"
+#include "document/numeracion/ast_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/tozijix2.h"
 #include "util/soporte.h"

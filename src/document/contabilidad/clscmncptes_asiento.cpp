@@ -4,13 +4,13 @@
 // statements come back as text for the caller's batch.
 
 #include "db/modglobal_sesion.h"
-#include "document/ast.h"
-#include "document/ast_registracion.h"
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_interno.h"
-#include "document/lectura_asiento_stock.h"
+#include "document/contabilidad/ast_registracion.h"
+#include "document/contabilidad/lectura_asiento_stock.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/servicios/clscmncptes_interno.h"
 
-#include "document/textos_documento.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"

@@ -1,7 +1,7 @@
 // The stock accounting entry's independent reads in one round trip.
 
-#include "document/lectura_asiento_stock.h"
-#include "document/clscmncptes_interno.h"
+#include "document/contabilidad/lectura_asiento_stock.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"

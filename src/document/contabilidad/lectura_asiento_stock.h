@@ -16,7 +16,7 @@
 // error handling.
 
 #include "db/db_dll.h"
-#include "document/ast_registracion.h"
+#include "document/contabilidad/ast_registracion.h"
 
 #include <optional>
 #include <QHash>

@@ -1,6 +1,6 @@
 // The fiscal period of a date.
 
-#include "document/modglobal_ejercicio.h"
+#include "document/contabilidad/modglobal_ejercicio.h"
 
 #include "db/db_dll.h"
 #include "platform/regional.h"

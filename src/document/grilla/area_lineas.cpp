@@ -1,9 +1,9 @@
 // AreaLineas: the controls, the focus handling of the grids and the editor placement over a cell.
 
-#include "document/area_lineas.h"
-#include "document/area_lineas_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/modglobal_tareas.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/area_lineas_interno.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/modglobal_tareas.h"
 #include "platform/tozijix2_campos.h"
 
 #include <QChar>

@@ -28,10 +28,10 @@
 // word; any other goes to the data layer's error treatment, whose answer decides), so nothing
 // raises to the caller.
 
-#include "document/clscmncptes.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
-#include "document/medidor_texto.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/grilla/medidor_texto.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"

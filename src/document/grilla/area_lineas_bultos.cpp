@@ -1,8 +1,8 @@
 // AreaLineas: the packages-and-kilos prompt over the quantity cell of an articles line.
 
-#include "document/area_lineas.h"
-#include "document/area_lineas_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/area_lineas_interno.h"
+#include "document/grilla/columnas_grilla.h"
 #include "util/errores.h"
 
 using AreaLineasInterno::igualRecortados;

@@ -1,9 +1,9 @@
 // AreaLineas: the events of the three grids and their cell editors, the formulas of quantities and
 // prices, the last ten prices and entering a value by program.
 
-#include "document/area_lineas.h"
-#include "document/area_lineas_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/area_lineas_interno.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"

@@ -1,7 +1,7 @@
 // AreaLineas: the row keys of the line grids (insert, delete, leave) and the counts they refresh.
 
-#include "document/area_lineas.h"
-#include "document/area_lineas_interno.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/area_lineas_interno.h"
 
 using AreaLineasInterno::trampaDeGrilla;
 

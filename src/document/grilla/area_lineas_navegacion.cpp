@@ -1,10 +1,10 @@
 // AreaLineas: moving on after a cell editor was accepted or left, the line limit at the end of a
 // grid, and the unit equivalence of an articles line.
 
-#include "document/area_lineas.h"
-#include "document/area_lineas_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/modglobal_tareas.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/area_lineas_interno.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/modglobal_tareas.h"
 #include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"

@@ -1,6 +1,6 @@
 // AreaLineasVista: the views and floating text boxes of the line area.
 
-#include "document/area_lineas_vista.h"
+#include "document/grilla/area_lineas_vista.h"
 
 #include "util/posicion.h"
 

@@ -11,8 +11,8 @@
 //
 // Places and sizes come from the grids and editors (twips, 15 a pixel), in the form's coordinates.
 
-#include "document/area_lineas.h"
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/grilla_flex_vista.h"
 
 #include <QLineEdit>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "document/barra_documento.h"
+#include "document/grilla/barra_documento.h"
 
 ModGlobal::BarraEstado BarraEstadoDocumento()
 {

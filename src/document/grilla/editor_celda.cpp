@@ -1,4 +1,4 @@
-#include "document/editor_celda.h"
+#include "document/grilla/editor_celda.h"
 
 EditorCelda::EditorCelda(const QString &nombre, QObject *parent) : QObject(parent)
 {

@@ -1,4 +1,4 @@
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 
 #include "platform/errorvb.h"
 #include "platform/moneda.h"

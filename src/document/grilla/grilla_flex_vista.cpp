@@ -1,4 +1,4 @@
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
 
 #include "platform/errorvb.h"
 #include "util/posicion.h"

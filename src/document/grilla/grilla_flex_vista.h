@@ -11,8 +11,8 @@
 //   vista->setGrilla(g);
 //   cmn.InicializaGrids(..., medidorDeFuente(formulario->font()), ...);
 
-#include "document/grilla_flex.h"
-#include "document/medidor_texto.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/grilla/medidor_texto.h"
 
 #include <QFont>
 #include <QPointer>

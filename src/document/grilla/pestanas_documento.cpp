@@ -1,4 +1,4 @@
-#include "document/pestanas_documento.h"
+#include "document/grilla/pestanas_documento.h"
 
 #include "platform/errorvb.h"
 

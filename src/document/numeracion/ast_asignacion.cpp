@@ -1,9 +1,9 @@
 // Module ast: the number a save takes, inside its transaction and under the lock of the books of the
 // document's type, so that two workstations never take the same number.
 
-#include "document/ast.h"
-#include "document/ast_interno.h"
-#include "document/clscmncptes_interno.h"
+#include "document/numeracion/ast.h"
+#include "document/numeracion/ast_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"

@@ -1,11 +1,11 @@
 // Lookups on stored sales documents: whether a document exists (leaving its header open for the
 // caller) and the open balance of a document of an account. Both only read.
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 
 #include "db/db_dll.h"
-#include "document/clscmncptes_interno.h"
-#include "document/textos_documento.h"
+#include "document/servicios/clscmncptes_interno.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
 #include "util/soporte.h"

@@ -1,7 +1,7 @@
 // The operating-date window: the range of dates on which documents may be entered, held in two
 // settings that are read at every call.
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 
 #include "platform/dialogos.h"
 #include "platform/regional.h"

@@ -1,6 +1,6 @@
 // The invoice letter of a sales document from the VAT conditions of the company and the customer.
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 
 #include "platform/errorvb.h"
 #include "platform/valor.h"

@@ -1,9 +1,9 @@
 // Module ast: the number sequence of a type, the next number of a document and the number proposed
 // while a document is entered.
 
-#include "document/ast.h"
-#include "document/ast_interno.h"
-#include "document/clscmncptes_interno.h"
+#include "document/numeracion/ast.h"
+#include "document/numeracion/ast_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/dialogos.h"
 #include "startup/configuracion.h"

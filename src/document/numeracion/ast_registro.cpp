@@ -1,9 +1,9 @@
 // Module ast: recording a used number: the counter of the document's book moves to the number that
 // follows it, now or by a statement of the save script, and some types leave a control row.
 
-#include "document/ast.h"
-#include "document/ast_interno.h"
-#include "document/clscmncptes_interno.h"
+#include "document/numeracion/ast.h"
+#include "document/numeracion/ast_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/dialogos.h"
 #include "platform/reloj.h"

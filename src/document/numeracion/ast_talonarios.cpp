@@ -1,9 +1,9 @@
 // Module ast: the document books of a type and the choice of the book that numbers the next
 // document, the current book, and the used-up message of the books.
 
-#include "document/ast.h"
-#include "document/ast_interno.h"
-#include "document/clscmncptes_interno.h"
+#include "document/numeracion/ast.h"
+#include "document/numeracion/ast_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"

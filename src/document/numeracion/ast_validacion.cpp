@@ -1,9 +1,9 @@
 // Module ast: whether a document's letter and number may stand for its type and point of sale, against
 // the books of the type; picks the current book.
 
-#include "document/ast.h"
-#include "document/ast_interno.h"
-#include "document/clscmncptes_interno.h"
+#include "document/numeracion/ast.h"
+#include "document/numeracion/ast_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/regional.h"
 #include "util/formato.h"

@@ -1,8 +1,8 @@
 // The document-services object: its creation from the settings.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
-#include "document/clscmncptes_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 

@@ -34,9 +34,9 @@
 // Errors: unless an operation says otherwise, a row, column, panel or tab outside its control, or an
 // editor or grid missing where one is needed, raises ErrorVB to the caller's own trap.
 
-#include "document/grilla_flex.h"
-#include "document/medidor_texto.h"
-#include "document/pestanas_documento.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/grilla/medidor_texto.h"
+#include "document/grilla/pestanas_documento.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"

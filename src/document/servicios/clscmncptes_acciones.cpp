@@ -2,8 +2,8 @@
 // action log V_MV_CPTEACCIONES. The savers take the statement into their save transaction, so the
 // row is stored or rolled back with the document.
 
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_interno.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/reloj.h"
 #include "util/constructores.h"

@@ -1,6 +1,6 @@
 // ClsCmnCptes::ControlDeCargosReales: the form of an account's real charges.
 
-#include "document/clscmncptes_cargos_ui.h"
+#include "document/servicios/clscmncptes_cargos_ui.h"
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"

@@ -9,7 +9,7 @@
 // A missing form, or a form without either property, raises ErrorVB to the caller (438, naming
 // the property) before anything is set or shown.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
 #include <QString>
 

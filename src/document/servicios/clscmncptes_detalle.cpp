@@ -1,10 +1,10 @@
 // The detail of the current line in the status bar and the control totals of the item-count grid.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
 #include "db/db_dll.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"

@@ -1,12 +1,12 @@
 // The column layouts of the line grids: which columns each grid has, their headers and widths, by
 // document type, system and settings. The layout also empties the grids.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
 #include "db/db_dll.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/textos_documento.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes_interno.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"

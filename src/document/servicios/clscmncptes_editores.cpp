@@ -1,10 +1,10 @@
 // The properties of the cell editors and quick-entry boxes by grid column, and showing or hiding a
 // column.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/trampa.h"
 
 #include <QMetaObject>

@@ -1,8 +1,8 @@
 // The grid row helpers: painting rows and columns, looking for a code, repeated codes, fractions.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 
-#include "document/clscmncptes_interno.h"
+#include "document/servicios/clscmncptes_interno.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 

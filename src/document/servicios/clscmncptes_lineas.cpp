@@ -1,9 +1,9 @@
 // ClsCmnCptes: the printable-line limit of a document and the count of its filled lines and units.
 // Both read the grids through their row count and cell texts and change nothing in them.
 
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/servicios/clscmncptes_interno.h"
 
 #include "platform/tozijix2.h"
 

@@ -2,10 +2,10 @@
 // from a document to the documents made from it, and the real charges of an account. They read
 // the database through the main database object and write nothing.
 
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_interno.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/servicios/clscmncptes_interno.h"
 
-#include "document/textos_documento.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/dialogos.h"
 #include "util/soporte.h"
 

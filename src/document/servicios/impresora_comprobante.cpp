@@ -1,4 +1,4 @@
-#include "document/impresora_comprobante.h"
+#include "document/servicios/impresora_comprobante.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"

@@ -1,5 +1,5 @@
 // The task price rule, read from the task master.
-#include "document/modglobal_tareas.h"
+#include "document/servicios/modglobal_tareas.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"

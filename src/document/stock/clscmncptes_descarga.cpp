@@ -1,16 +1,16 @@
 // The production input discharge and its report's numbering (see clscmncptes_descarga.h). The rows
 // take the column forms of the document's own rows: every value enters through DB_Dll::SQLValue.
 
-#include "document/clscmncptes_descarga.h"
+#include "document/stock/clscmncptes_descarga.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/ast.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/forma_codigo.h"
-#include "document/modglobal_busquedas.h"
-#include "document/stock_insumos.h"
-#include "document/textos_documento.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/clscmncptes_interno.h"
+#include "document/servicios/textos_documento.h"
+#include "document/stock/forma_codigo.h"
+#include "document/stock/stock_insumos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/constructores.h"

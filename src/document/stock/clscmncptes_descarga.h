@@ -9,8 +9,8 @@
 //   ClsCmnCptesInterno::DescargaInsumosProduccion(c);             // the first run
 //   if (a.EsTransferencia) { c.signo = -c.signo; DescargaInsumosProduccion(c); }
 
-#include "document/clscmncptes.h"
-#include "document/stock_insumos.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/stock/stock_insumos.h"
 
 #include <cstdint>
 #include <functional>

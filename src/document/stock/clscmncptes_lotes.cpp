@@ -2,7 +2,7 @@
 // hold. Readers drop one leading "|" and read each text followed by a "|" as an item; the scan stops
 // when what is left is blank.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 

@@ -5,14 +5,14 @@
 // statement through DB_Dll::SQLValue when its row is assembled.
 
 #include "db/modglobal_sesion.h"
-#include "document/clscmncptes.h"
-#include "document/clscmncptes_descarga.h"
-#include "document/clscmncptes_interno.h"
-#include "document/columnas_grilla.h"
-#include "document/forma_codigo.h"
-#include "document/modglobal_despachos.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/servicios/clscmncptes_interno.h"
+#include "document/stock/clscmncptes_descarga.h"
+#include "document/stock/forma_codigo.h"
+#include "document/stock/modglobal_despachos.h"
 
-#include "document/textos_documento.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "startup/carga_configuracion.h"

@@ -1,4 +1,4 @@
-#include "document/forma_codigo.h"
+#include "document/stock/forma_codigo.h"
 
 #include <QRegularExpression>
 

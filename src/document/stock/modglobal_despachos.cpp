@@ -1,4 +1,4 @@
-#include "document/modglobal_despachos.h"
+#include "document/stock/modglobal_despachos.h"
 
 #include "db/db_dll.h"
 

@@ -13,7 +13,7 @@
 //   Stock::fijarConvierteCantidadUnidad([](const QString &art, const QString &de, double q,
 //                                          const QString &a) { return ...; });
 
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 
 #include <functional>
 #include <QString>

@@ -1,10 +1,10 @@
 // The quantities of an article line in packages, cubic metres and kilograms, and the unit conversion
 // they go through.
 
-#include "document/stock.h"
+#include "document/stock/stock.h"
 
-#include "document/columnas_grilla.h"
-#include "document/textos_documento.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"

@@ -1,10 +1,10 @@
 // Stock: inputs of produced articles, lots that cover a quantity, unit equivalences and the number
 // of a stock document (see stock_insumos.h).
 
-#include "document/stock_insumos.h"
+#include "document/stock/stock_insumos.h"
 
-#include "document/ast.h"
-#include "document/textos_documento.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
 #include "startup/carga_configuracion.h"

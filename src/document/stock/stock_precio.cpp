@@ -1,5 +1,5 @@
 // A price converted by a unit equivalence. See stock_precio.h.
-#include "document/stock_precio.h"
+#include "document/stock/stock_precio.h"
 
 namespace Stock {
 

@@ -1,10 +1,10 @@
 // The totals engine: creation with its settings snapshot, Inicializa, the VAT condition and default
 // rates, the totals dialog on first use, and the suite's programs it tells apart.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
 #include "db/db_dll.h"
-#include "document/textos_documento.h"
+#include "document/servicios/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

@@ -22,8 +22,8 @@
 //
 // The operations of each area live in their own source file (clstotales_<area>.cpp).
 
-#include "document/clstotales_dialogo.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales_dialogo.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"

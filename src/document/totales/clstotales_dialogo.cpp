@@ -1,6 +1,6 @@
 // The totals dialog as the engine sees it: the stand-in's controls and the factory.
 
-#include "document/clstotales_dialogo.h"
+#include "document/totales/clstotales_dialogo.h"
 
 #include "platform/estado_global.h"
 

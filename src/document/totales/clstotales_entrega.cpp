@@ -2,12 +2,12 @@
 // dialog's members, the dialog is shown (or only asked for its totals), and what the operator
 // confirmed comes back into the engine's members; then the dialog is hidden, unloaded or kept.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clstotales_interno.h"
-#include "document/clstotales_totalizar.h"
+#include "document/totales/clstotales_interno.h"
+#include "document/totales/clstotales_totalizar.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

@@ -1,10 +1,10 @@
 // The totals engine's one-figure helpers: VAT amounts, the surcharge VAT, the perceptions per line,
 // the removal of the card-surcharge lines, amounts with or without VAT by letter, and discounts.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
-#include "document/clstotales_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales_interno.h"
 #include "platform/errorvb.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"

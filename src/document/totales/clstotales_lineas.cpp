@@ -1,11 +1,11 @@
 // The totals engine's line routines: the money cells of one task, article or other-concept line,
 // by invoice letter and the VAT exemptions.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
 #include "db/db_dll.h"
-#include "document/clstotales_interno.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales_interno.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "startup/carga_configuracion.h"

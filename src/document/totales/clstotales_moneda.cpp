@@ -1,7 +1,7 @@
 // The totals engine's currency conversion (an amount in a foreign currency at the day's rate) and
 // the display of a document's total on its status bar and total label.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
 #include "db/db_dll.h"
 #include "platform/dialogos.h"

@@ -2,12 +2,12 @@
 // document: the stored purchase VAT book, the totals of an automatic import and the supplier's
 // discounts of a purchase condition.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
 #include "db/db_dll.h"
-#include "document/clstotales_totalizar.h"
-#include "document/modglobal_agentes.h"
-#include "document/modglobal_percepcion.h"
+#include "document/totales/clstotales_totalizar.h"
+#include "document/totales/modglobal_agentes.h"
+#include "document/totales/modglobal_percepcion.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

@@ -2,12 +2,12 @@
 // a price list or the article master, with the list's offers, the supplier discount chain, the
 // document's surcharge, the currency conversion and the split of a price that includes VAT.
 
-#include "document/clstotales_precios.h"
+#include "document/totales/clstotales_precios.h"
 
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/modglobal_cotizacion.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
+#include "document/totales/modglobal_cotizacion.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"

@@ -1,11 +1,11 @@
 // The totals engine's document totalling: the task, article and other-concept passes over the line
 // grids, the document's figures, and the totals without the dialog.
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 
-#include "document/clstotales_interno.h"
-#include "document/clstotales_totalizar.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales_interno.h"
+#include "document/totales/clstotales_totalizar.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

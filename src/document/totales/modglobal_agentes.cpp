@@ -1,10 +1,10 @@
 // The company's tax agent roles in the current business unit.
 
-#include "document/modglobal_agentes.h"
+#include "document/totales/modglobal_agentes.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"

@@ -1,6 +1,6 @@
 // The exchange rate of a currency at a date and time.
 
-#include "document/modglobal_cotizacion.h"
+#include "document/totales/modglobal_cotizacion.h"
 
 #include "db/db_dll.h"
 #include "platform/errorvb.h"

@@ -1,10 +1,10 @@
-#include "sales/anchos_grilla.h"
+#include "sales/arranque/anchos_grilla.h"
 
 #include "db/db_dll.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/scripts.h"
 

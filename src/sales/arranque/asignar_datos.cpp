@@ -1,11 +1,11 @@
 // A stored sales document loaded into the sales form from its header row.
-#include "sales/asignar_datos.h"
+#include "sales/arranque/asignar_datos.h"
 
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 
 namespace Ventas {

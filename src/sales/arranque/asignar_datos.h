@@ -14,9 +14,9 @@
 // A stored row that names an origin document (ComprobanteOrigen) does not show it: the header has
 // no boxes for it.
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sales/ayuda_encabezado.h"
+#include "sales/arranque/ayuda_encabezado.h"
 
 #include <array>
 

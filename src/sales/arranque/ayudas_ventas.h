@@ -3,8 +3,8 @@
 // field or of a column, the SQL value of a text, and the constants of the messages and grids.
 
 #include "db/db_dll.h"
-#include "document/ast_equivalencia.h"
-#include "document/grilla_flex.h"
+#include "document/contabilidad/ast_equivalencia.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/color_vb.h"
 #include "platform/errorvb.h"
@@ -12,9 +12,9 @@
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "sales/escritura/tras_grabar.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/validacion/soporte_validacion.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 #include "util/soporte.h"

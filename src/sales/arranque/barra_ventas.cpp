@@ -1,6 +1,6 @@
 // The sales form's command bar without its widgets, and the order-lock notice.
 
-#include "sales/barra_ventas.h"
+#include "sales/arranque/barra_ventas.h"
 
 #include "controls/barrautiljix.h"
 #include "db/db_dll.h"
@@ -8,11 +8,11 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
-#include "sales/anchos_grilla.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/menu_ventas.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/arranque/anchos_grilla.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/menu_ventas.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "util/acciones.h"
 #include "util/errores.h"
 

@@ -1,4 +1,4 @@
-#include "sales/carga_ventas.h"
+#include "sales/arranque/carga_ventas.h"
 
 #include "db/db_dll.h"
 #include "db/programa.h"

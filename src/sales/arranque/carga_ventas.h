@@ -9,8 +9,8 @@
 //   f.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
 //   Ventas::CargaVentas(f, Ventas::EntornoCarga::Programa());
 
-#include "sales/disposicion_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/disposicion_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 namespace Ventas {
 

@@ -1,4 +1,4 @@
-#include "sales/disposicion_ventas.h"
+#include "sales/arranque/disposicion_ventas.h"
 
 #include "platform/tozijix2.h"
 

@@ -1,10 +1,10 @@
 // The blank document's rules, the header and detail switch and the point-of-sale set-up.
-#include "sales/documento_blanco.h"
+#include "sales/arranque/documento_blanco.h"
 
 #include "db/db_dll.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/percepcion/verifica_percepcion.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/replica.h"
 
 namespace Ventas {

@@ -1,5 +1,5 @@
 // The status box of a document.
-#include "sales/estados_combo.h"
+#include "sales/arranque/estados_combo.h"
 
 #include "db/db_dll.h"
 #include "platform/ado.h"

@@ -1,5 +1,5 @@
 // The sales event log.
-#include "sales/eventos_ventas.h"
+#include "sales/arranque/eventos_ventas.h"
 
 #include "util/errores.h"
 #include "util/formato.h"

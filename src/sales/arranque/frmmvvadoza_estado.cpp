@@ -1,4 +1,4 @@
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"

@@ -8,10 +8,10 @@
 //   f.ListIndex = 0;
 //   f.FNTC(); // "RM"; txtfields[f.IndiceCampo("Sucursal")].Text is "9999"
 
-#include "document/area_lineas.h"
+#include "document/grilla/area_lineas.h"
 #include "platform/servicios.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/encabezado_ventas.h"
-#include "sales/tipos_comprobante.h"
 
 #include <vector>
 

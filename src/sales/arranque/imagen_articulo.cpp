@@ -1,4 +1,4 @@
-#include "sales/imagen_articulo.h"
+#include "sales/arranque/imagen_articulo.h"
 
 #include "platform/tozijix2.h"
 #include "util/archivos_base.h"

@@ -1,8 +1,8 @@
-#include "sales/lanzamiento_ventas.h"
+#include "sales/arranque/lanzamiento_ventas.h"
 
 #include "db/db_dll.h"
 #include "db/programa.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"

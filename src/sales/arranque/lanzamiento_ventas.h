@@ -14,11 +14,11 @@
 //   ModGlobal::gParametroAdicional = QStringLiteral("ModificacionPedidos|000100001234A");
 //   l.ConfiguraModoLanzamiento(); // SUCURSAL 0001, NUMERO 00001234, LETRA A; "Nota de Pedidos" alone
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
-#include "sales/arranque_ventas.h"
-#include "sales/documento_blanco.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/arranque_ventas.h"
+#include "sales/arranque/documento_blanco.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <optional>

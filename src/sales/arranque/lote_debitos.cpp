@@ -1,5 +1,5 @@
 // The automatic supplier-debit batch without windows.
-#include "sales/lote_debitos.h"
+#include "sales/arranque/lote_debitos.h"
 
 namespace Ventas {
 

@@ -1,13 +1,13 @@
-#include "sales/marca_rapida.h"
+#include "sales/arranque/marca_rapida.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {

@@ -19,8 +19,8 @@
 // back to the brand box) does nothing, and a retry after a refused quantity uses the row the
 // article already went into.
 
-#include "document/area_lineas.h"
-#include "document/editor_celda.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/editor_celda.h"
 #include "platform/ado.h"
 
 #include <cstdint>

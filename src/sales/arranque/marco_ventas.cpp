@@ -1,9 +1,9 @@
-#include "sales/marco_ventas.h"
+#include "sales/arranque/marco_ventas.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "util/errores.h"
 
 #include <QDateTime>

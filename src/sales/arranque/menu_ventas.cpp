@@ -1,10 +1,10 @@
 // The sales form's menu commands without their windows.
 
-#include "sales/menu_ventas.h"
+#include "sales/arranque/menu_ventas.h"
 
-#include "document/area_lineas.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/botones_vb.h"
 #include "platform/regional.h"
 #include "platform/secretos.h"

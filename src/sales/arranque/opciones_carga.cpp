@@ -1,10 +1,10 @@
 // The second half of the sales form's load without windows.
-#include "sales/opciones_carga.h"
+#include "sales/arranque/opciones_carga.h"
 
 #include "db/db_dll.h"
 #include "platform/valor.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "util/errores.h"
 
 #include <cmath>

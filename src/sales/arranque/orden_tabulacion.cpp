@@ -1,4 +1,4 @@
-#include "sales/orden_tabulacion.h"
+#include "sales/arranque/orden_tabulacion.h"
 
 namespace Ventas {
 

@@ -8,8 +8,8 @@
 //   Ventas::AplicaPosicionesTab(posiciones, f.txtfields, orden);
 //   orden.TabIndex(QStringLiteral("MSFlexGrid2")); // 4 with only Sec_Articulos = 5
 
-#include "sales/disposicion_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/disposicion_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 namespace Ventas {
 

@@ -1,8 +1,8 @@
-#include "sales/resultados_busqueda.h"
+#include "sales/arranque/resultados_busqueda.h"
 
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 
 namespace Ventas {
 

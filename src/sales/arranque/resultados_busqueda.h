@@ -12,8 +12,8 @@
 //
 // Every handler goes on with its next statement after an error.
 
-#include "document/area_lineas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "document/grilla/area_lineas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
 
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "util/soporte.h"
 
 namespace Ventas {

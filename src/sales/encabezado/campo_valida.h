@@ -19,8 +19,8 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/marco_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/arranque/marco_ventas.h"
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
 // The next customer code.
-#include "sales/codigo_cliente.h"
+#include "sales/encabezado/codigo_cliente.h"
 
 #include "db/db_dll.h"
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 #include "platform/ado.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"

@@ -1,7 +1,7 @@
-#include "sales/comandos_encabezado.h"
+#include "sales/encabezado/comandos_encabezado.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "sales/encabezado/soporte_ventas.h"

@@ -11,10 +11,10 @@
 //   Ventas::TBarTipoConsulta_ButtonMenuClick(5, tag, tip, guardar); // "CT", "Consulta de Articulos con
 //   Marca"
 
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/servicios.h"
-#include "sales/arranque_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/arranque_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,16 +1,16 @@
 #include "sales/encabezado/encabezado_ventas.h"
 
 #include "db/db_dll.h"
-#include "document/forma_codigo.h"
+#include "document/stock/forma_codigo.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/documento_blanco.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/documento_blanco.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
 
 #include <cmath>
 #include <QHash>

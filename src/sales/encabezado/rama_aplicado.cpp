@@ -1,10 +1,10 @@
-#include "sales/validacion/rama_aplicado.h"
+#include "sales/encabezado/rama_aplicado.h"
 
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/encabezado/encabezado_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
 
 namespace Ventas {
 

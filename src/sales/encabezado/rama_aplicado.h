@@ -13,7 +13,7 @@
 
 #include "platform/ado.h"
 #include "platform/servicios.h"
-#include "sales/validacion/campo_valida.h"
+#include "sales/encabezado/campo_valida.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "sales/validacion/rama_codigos.h"
+#include "sales/encabezado/rama_codigos.h"
 
-#include "document/grilla_flex.h"
-#include "sales/controles_lineas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "document/grilla/grilla_flex.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/lineas/controles_lineas.h"
 
 namespace Ventas {
 

@@ -10,7 +10,7 @@
 //   ramas->estado.mPideDepositoEnCptes = false;
 //   validacion.CampoValida(campoDeposito);   // "2" after "1": column 6 of the filled lines is "2"
 
-#include "sales/validacion/campo_valida.h"
+#include "sales/encabezado/campo_valida.h"
 
 #include <functional>
 #include <memory>

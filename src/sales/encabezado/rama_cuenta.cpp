@@ -1,4 +1,4 @@
-#include "sales/validacion/rama_cuenta.h"
+#include "sales/encabezado/rama_cuenta.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -8,12 +8,12 @@
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/encabezado/encabezado_ventas.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/frmmvvadoza_estado.h"
-#include "sales/validacion/rama_condicion_lista.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 

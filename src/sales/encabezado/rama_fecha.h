@@ -13,7 +13,7 @@
 // The typed values reach the database only as bound values.
 
 #include "platform/servicios.h"
-#include "sales/validacion/campo_valida.h"
+#include "sales/encabezado/campo_valida.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "sales/encabezado/servicios_encabezado.h"
 
-#include "document/modglobal_cotizacion.h"
+#include "document/totales/modglobal_cotizacion.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 

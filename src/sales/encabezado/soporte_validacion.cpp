@@ -1,4 +1,4 @@
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
 
 namespace ToziJix2 {
 

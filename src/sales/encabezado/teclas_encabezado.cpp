@@ -1,6 +1,6 @@
-#include "sales/teclas_encabezado.h"
+#include "sales/encabezado/teclas_encabezado.h"
 
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "sales/encabezado/soporte_ventas.h"

@@ -14,8 +14,8 @@
 //   std::int16_t k = 13;
 //   t.txtfields_KeyDown(0, k, 0); // CUENTA validated; the focus moves on unless refused or empty
 
-#include "document/grilla_flex.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "document/grilla/grilla_flex.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,12 @@
-#include "sales/validacion/validaciones_factura.h"
+#include "sales/encabezado/validaciones_factura.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/encabezado/soporte_validacion.h"
 
 namespace Ventas {
 

@@ -17,11 +17,11 @@
 //
 // The key reaches the database only as a bound value.
 
-#include "document/clscmncptes.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "sales/escritura/acumulador_saldos.h"
 
 #include "db/db_dll.h"
-#include "document/clscmncptes.h"
-#include "document/clstotales.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/empresa.h"

@@ -2,12 +2,12 @@
 #include "sales/escritura/anulacion_cpte.h"
 
 #include "db/db_dll.h"
-#include "document/ast_equivalencia.h"
+#include "document/contabilidad/ast_equivalencia.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "util/acciones.h"
 #include "util/soporte.h"
 

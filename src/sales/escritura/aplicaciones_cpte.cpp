@@ -2,13 +2,13 @@
 
 #include "sales/escritura/aplicaciones_cpte.h"
 
-#include "document/ast.h"
-#include "document/clstotales.h"
+#include "document/numeracion/ast.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "util/constructores.h"
 #include "util/soporte.h"
 

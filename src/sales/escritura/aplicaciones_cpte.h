@@ -17,8 +17,8 @@
 //   const QString ap = Ventas::PideComprobanteAplicado(mostrarFiltro, hayError); // "" and hayError: stop
 
 #include "platform/moneda.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/escritura/notas_cpte.h"
-#include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

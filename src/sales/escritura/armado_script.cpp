@@ -2,7 +2,7 @@
 
 #include "sales/escritura/armado_script.h"
 
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/escritura/acumulador_saldos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/eliminacion_cpte.h"
@@ -11,10 +11,10 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/ast.h"
-#include "document/ast_registracion.h"
-#include "document/clstotales.h"
-#include "document/forma_codigo.h"
+#include "document/contabilidad/ast_registracion.h"
+#include "document/numeracion/ast.h"
+#include "document/stock/forma_codigo.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"

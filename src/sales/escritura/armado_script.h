@@ -17,11 +17,11 @@
 //   }
 //   // lista: "DELETE ...", <cost centres>, <credit row>, <note counter>, <note>, "INSERT INTO V_MV_CPTE ..."
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/escritura/conciliacion_ncpe.h"
 #include "sales/escritura/notas_cpte.h"
-#include "sales/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <optional>

@@ -2,12 +2,12 @@
 
 #include "sales/escritura/cabecera_cpte.h"
 
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"

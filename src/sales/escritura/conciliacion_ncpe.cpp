@@ -2,12 +2,12 @@
 
 #include "sales/escritura/conciliacion_ncpe.h"
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {

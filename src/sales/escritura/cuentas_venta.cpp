@@ -2,9 +2,9 @@
 
 #include "sales/escritura/cuentas_venta.h"
 
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

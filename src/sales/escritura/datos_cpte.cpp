@@ -2,7 +2,7 @@
 #include "sales/escritura/datos_cpte.h"
 
 #include "db/db_dll.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "util/soporte.h"
 

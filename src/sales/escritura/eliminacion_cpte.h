@@ -11,7 +11,7 @@
 //   // script: "DELETE V_MV_RESERVAS WHERE TC = 'FC' AND IDCOMPROBANTE = '0001000000012A'\r\n..."
 //   Ventas::GeneraScriptFP(lista, f.FNTC(), apTc, apSucNroLetra); // FC from FP: three deletes
 
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "sales/escritura/etapa_asiento.h"
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 
 namespace Ventas {
 

@@ -2,7 +2,7 @@
 // script, authorisation, counter and commit in one transaction, then the steps after the commit.
 #include "sales/escritura/grabacion_cpte.h"
 
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/escritura/acumulador_saldos.h"
 #include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
@@ -11,15 +11,15 @@
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
-#include "document/ast.h"
-#include "document/clstotales.h"
+#include "document/numeracion/ast.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/trampa.h"
-#include "sales/anchos_grilla.h"
+#include "sales/arranque/anchos_grilla.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/acciones.h"

@@ -25,6 +25,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/cabecera_cpte.h"
@@ -33,7 +34,6 @@
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/tras_grabar.h"
-#include "sales/frmmvvadoza_estado.h"
 
 #include <chrono>
 #include <functional>

@@ -1,17 +1,17 @@
 // The payment rows of a cash sale's receipt as lines of its collection entry.
 
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 
 #include "db/db_dll.h"
-#include "document/ast_valores.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/numeracion/ast_valores.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/mediospago/modmediosdepago.h"
+#include "sales/totales/modmediosdepago.h"
 #include "util/constructores.h"
 
 #include <cmath>

@@ -16,9 +16,9 @@
 //   Ventas::AgregaAccionComprobante(v, estado, cmn, script);
 //   if (!Ventas::AgregaMovimientosStock(v, estado, e, script)) return; // estado.mHayError is set
 
-#include "document/clscmncptes.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/moneda.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -3,24 +3,24 @@
 
 #include "sales/escritura/recibo_contado.h"
 
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 
 #include "db/db_dll.h"
-#include "document/ast.h"
-#include "document/ast_cuentasiva.h"
-#include "document/ast_equivalencia.h"
-#include "document/ast_registracion.h"
-#include "document/clstotales.h"
+#include "document/contabilidad/ast_cuentasiva.h"
+#include "document/contabilidad/ast_equivalencia.h"
+#include "document/contabilidad/ast_registracion.h"
+#include "document/numeracion/ast.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {

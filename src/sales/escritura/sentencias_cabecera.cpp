@@ -4,9 +4,9 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/regional.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/constructores.h"

@@ -16,7 +16,7 @@
 //   ADODB::Transaccion tx(gDB_Dll().gCnn());            // the trip number is taken under its lock
 //   Ventas::ActualizaViaje(estado, c, *totales, lista, tc, sucNroLetra);
 
-#include "document/ast.h"
+#include "document/numeracion/ast.h"
 #include "platform/errorvb.h"
 #include "sales/escritura/cabecera_cpte.h"
 

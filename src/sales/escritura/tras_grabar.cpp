@@ -9,7 +9,7 @@
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 

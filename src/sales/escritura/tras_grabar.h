@@ -15,8 +15,8 @@
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/arranque_ventas.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/arranque_ventas.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <functional>

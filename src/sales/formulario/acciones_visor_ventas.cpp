@@ -1,7 +1,7 @@
-#include "sales/acciones_visor_ventas.h"
+#include "sales/formulario/acciones_visor_ventas.h"
 
 #include "platform/tozijix2.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/listview_reporte.h"

@@ -7,7 +7,7 @@
 //
 //   AccionesVisor::instalar(std::make_unique<AccionesVisorVentas>());
 
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "viewer/acciones_visor.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "sales/ayuda_encabezado_ui.h"
+#include "sales/formulario/ayuda_encabezado_ui.h"
 
 #include "lookup/geometria_twips.h"
 #include "platform/color_vb.h"

@@ -6,7 +6,7 @@
 //   Ventas::FocoEncabezado f = VentasUi::FocoEnCampo(estado, 21, txtfields[21], PicHelp, LblHelp);
 //   UtilJix1->setConsultaEnabled(f.ConsultaEnabled);
 
-#include "sales/ayuda_encabezado.h"
+#include "sales/arranque/ayuda_encabezado.h"
 
 class QLabel;
 class QLineEdit;

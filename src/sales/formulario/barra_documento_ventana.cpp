@@ -1,6 +1,6 @@
-#include "sales/barra_documento_ventana.h"
+#include "sales/formulario/barra_documento_ventana.h"
 
-#include "document/barra_documento.h"
+#include "document/grilla/barra_documento.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 // The save command's side dialogs: MiPyME transmission system and delivery data.
 
-#include "sales/dialogos_grabar_ui.h"
+#include "sales/formulario/dialogos_grabar_ui.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

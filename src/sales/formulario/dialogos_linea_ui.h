@@ -12,8 +12,8 @@
 //   Dialogos::MostrarModal(&f);
 //   QString paquetes = f.Equiv;   // "" when cancelled
 
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 
 #include <QDialog>
 #include <QString>

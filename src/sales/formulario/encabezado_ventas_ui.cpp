@@ -1,4 +1,4 @@
-#include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
 
 #include "controls/frmplanilladatos.h"
 #include "platform/dialogos.h"

@@ -1,4 +1,4 @@
-#include "sales/entrada_rapida_ui.h"
+#include "sales/formulario/entrada_rapida_ui.h"
 
 #include "lookup/geometria_twips.h"
 #include "platform/teclas_vb.h"

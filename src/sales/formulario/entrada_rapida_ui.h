@@ -12,8 +12,8 @@
 // the machine itself makes while a handler runs are not handed back to it, nor are those caused by
 // another window (a message box) taking the focus.
 
-#include "sales/bultos_kilos.h"
-#include "sales/entrada_rapida.h"
+#include "sales/lineas/bultos_kilos.h"
+#include "sales/lineas/entrada_rapida.h"
 
 #include <array>
 #include <functional>

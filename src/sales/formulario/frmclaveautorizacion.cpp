@@ -1,4 +1,4 @@
-#include "sales/frmclaveautorizacion.h"
+#include "sales/formulario/frmclaveautorizacion.h"
 
 #include "db/db_dll.h"
 #include "platform/reloj.h"

@@ -10,7 +10,7 @@
 //   Dialogos::MostrarModal(&frm);
 //   if (d.OK) ...
 
-#include "sales/politicas.h"
+#include "sales/grabacion/politicas.h"
 
 #include <QDialog>
 

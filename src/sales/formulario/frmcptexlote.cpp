@@ -1,8 +1,8 @@
 // FrmCpteXLote: the batch's progress window.
-#include "sales/frmcptexlote.h"
+#include "sales/formulario/frmcptexlote.h"
 
-#include "document/grilla_flex_vista.h"
-#include "sales/lote_debitos.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "sales/arranque/lote_debitos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

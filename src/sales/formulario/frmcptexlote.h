@@ -10,7 +10,7 @@
 //   w->show();
 //   w->MSFlexGrid2.setTextMatrix(1, 0, QStringLiteral("ND"));
 
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 
 #include <QWidget>
 

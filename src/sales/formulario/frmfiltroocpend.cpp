@@ -1,4 +1,4 @@
-#include "sales/frmfiltroocpend.h"
+#include "sales/formulario/frmfiltroocpend.h"
 
 #include "platform/dialogos.h"
 

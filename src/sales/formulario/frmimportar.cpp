@@ -1,6 +1,6 @@
 // The QR entry form and the transfer's password prompt.
 
-#include "sales/frmimportar.h"
+#include "sales/formulario/frmimportar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

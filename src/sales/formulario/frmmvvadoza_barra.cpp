@@ -1,11 +1,11 @@
 // FrmMvVadoza: the command bar's handler joined to the form's routines, and the order-lock notice.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "controls/utiljix.h"
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
 #include "sales/escritura/anulacion_cpte.h"
-#include "sales/frmimportar.h"
+#include "sales/formulario/frmimportar.h"
 #include "util/soporte.h"
 
 #include <QLabel>

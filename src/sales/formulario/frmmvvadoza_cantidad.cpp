@@ -3,8 +3,8 @@
 // frmmvvadoza_variantes.cpp). The lot and serial forms, the dispatch form, the order query of another
 // business unit and the special price by quantity come in as their own parts land; until then those
 // steps are skipped (or keep what the line holds).
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/celda_cantidad.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/celda_cantidad.h"
 #include "startup/carga_configuracion.h"
 
 #include <QCheckBox>

@@ -1,21 +1,21 @@
 // FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order and what the
 // form does for its line area.
-#include "sales/entrada_rapida_ui.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/entrada_rapida_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
-#include "sales/validacion/campo_valida.h"
+#include "sales/encabezado/campo_valida.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
 #include "db/db_dll.h"
-#include "document/area_lineas_vista.h"
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "sales/barra_documento_ventana.h"
-#include "sales/panel_imagen_ui.h"
+#include "sales/formulario/barra_documento_ventana.h"
+#include "sales/formulario/panel_imagen_ui.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"

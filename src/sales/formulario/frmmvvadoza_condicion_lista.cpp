@@ -1,8 +1,8 @@
 // The sales form's sale condition and price list fields and its fiscal-printer admission check:
 // the widget-free branches joined to the form (its state, grids, due-date label and pointer).
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/soporte_ventas.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include <QLabel>
 

@@ -1,24 +1,24 @@
 // FrmMvVadoza: the brand strip, the code search boxes' results, the F5 lookup (the command bar's
 // "CONSULTAR" and F5), the header fields' focus and help, the picture of the current article line
 // and the article grid's saved widths.
-#include "sales/frmmvvadoza_consulta.h"
+#include "sales/formulario/frmmvvadoza_consulta.h"
 #include "platform/teclas_vb.h"
-#include "sales/entrada_rapida_ui.h"
+#include "sales/formulario/entrada_rapida_ui.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "lookup/geometria_twips.h"
-#include "sales/anchos_grilla.h"
-#include "sales/ayuda_encabezado_ui.h"
-#include "sales/entrada_rapida_ui.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/marca_rapida_ui.h"
-#include "sales/panel_imagen_ui.h"
-#include "sales/resultados_busqueda_ui.h"
+#include "sales/arranque/anchos_grilla.h"
+#include "sales/formulario/ayuda_encabezado_ui.h"
+#include "sales/formulario/entrada_rapida_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/marca_rapida_ui.h"
+#include "sales/formulario/panel_imagen_ui.h"
+#include "sales/formulario/resultados_busqueda_ui.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -9,8 +9,8 @@
 //   form.area.mCampoActivo = form.txtfields[0];
 //   Ventas::ConsultaF5(a, form.estado, a.modo()).CmdConsultar();
 
-#include "sales/consulta_f5.h"
-#include "sales/resultados_busqueda.h"
+#include "sales/arranque/consulta_f5.h"
+#include "sales/arranque/resultados_busqueda.h"
 
 #include <memory>
 #include <QObject>

@@ -1,8 +1,8 @@
 // The sales form's credit limit check, card surcharge line and line checks: the rules of
 // credito_ventas, recargo_tarjeta and controles_lineas on the form's state, grids and totals.
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "sales/frmmvvadoza.h"
+#include "document/totales/clstotales.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
 

@@ -2,12 +2,12 @@
 // state, header routines, grids, numbering, perception rate and repricing). Routines of subsystems
 // not built yet (customer alerts, overdue documents, order-form intake, replenishment button,
 // invoicing on behalf of others) stay unset and their steps are skipped.
-#include "document/modglobal_agentes.h"
-#include "sales/frmmvvadoza.h"
+#include "document/totales/modglobal_agentes.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/totales_grillas.h"
 #include "sales/percepcion/verifica_percepcion.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/rama_cuenta.h"
-#include "sales/validacion/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 #include "util/controles.h"
 

@@ -1,7 +1,7 @@
 // FrmMvVadoza: the unload (Form_Unload on closing) and the date picker of the F5 lookup.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
-#include "document/clstotales.h"
+#include "document/totales/clstotales.h"
 #include "platform/servicios.h"
 
 #include "platform/dialogos.h"

@@ -1,18 +1,18 @@
 // FrmMvVadoza: a stored document's header into the form, the advance invoices offered to an
 // invoice, the fiscal printer's date, the business unit of the point of sale, the event log and the
 // next customer code, with their joins to the load, the launch modes and the menu command.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
 
 #include "db/modglobal_sesion.h"
 #include "platform/reloj.h"
-#include "sales/codigo_cliente.h"
-#include "sales/encabezado/encabezado_ventas_ui.h"
-#include "sales/estados_combo.h"
-#include "sales/eventos_ventas.h"
-#include "sales/frmmvvadoza_consulta.h"
-#include "sales/frmmvvadoza_menu.h"
+#include "sales/arranque/estados_combo.h"
+#include "sales/arranque/eventos_ventas.h"
+#include "sales/encabezado/codigo_cliente.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
+#include "sales/formulario/frmmvvadoza_consulta.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // fiscal period follows the document date from the company's fiscal years, both when the date is
 // accepted and when the document is saved (its entry's period). The delivery trips are not built
 // yet: only an empty trip box passes.
-#include "document/modglobal_ejercicio.h"
-#include "sales/frmmvvadoza.h"
+#include "document/contabilidad/modglobal_ejercicio.h"
+#include "sales/formulario/frmmvvadoza.h"
 
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/rama_fecha.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_fecha.h"
 
 void FrmMvVadoza::conectarFecha()
 {

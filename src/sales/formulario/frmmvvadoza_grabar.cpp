@@ -1,15 +1,15 @@
 // FrmMvVadoza: the save command's road joined to the form's routines and state.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
 
-#include "document/area_lineas_vista.h"
-#include "document/clstotales.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
-#include "sales/dialogos_grabar_ui.h"
-#include "sales/frmmvvadoza_menu.h"
-#include "sales/validacion/rama_cuenta.h"
-#include "sales/validacion/totales_grillas.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/dialogos_grabar_ui.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/totales_grillas.h"
 
 void FrmMvVadoza::conectarGrabar()
 {

@@ -1,10 +1,10 @@
 // The warehouse limits, the current-line labels and the lumber-yard metres joined to the sales form:
 // the header fields and colour settings they read, the picture panel and the labels that show them.
-#include "document/grilla_flex.h"
-#include "sales/frmmvvadoza.h"
+#include "document/grilla/grilla_flex.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
-#include "sales/panel_imagen_ui.h"
+#include "sales/formulario/panel_imagen_ui.h"
 
 #include <QApplication>
 #include <QLabel>

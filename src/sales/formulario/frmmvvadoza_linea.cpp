@@ -1,14 +1,14 @@
 // The article line recalculation joined to the sales form: the price, dimension and quantity cells
 // and the article code cell recalculate the current line through it, and a lumber-yard line gets
 // its equivalent quantity after each recalculation that stands.
-#include "document/clstotales.h"
-#include "document/stock_precio.h"
-#include "sales/barra_documento_ventana.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/linea_articulo.h"
-#include "sales/validacion/rama_articulo.h"
+#include "document/stock/stock_precio.h"
+#include "document/totales/clstotales.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/formulario/barra_documento_ventana.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/linea_articulo.h"
+#include "sales/lineas/rama_articulo.h"
 #include "startup/carga_configuracion.h"
 
 void FrmMvVadoza::conectarLineaArticulo(Ventas::RamasArticulo &ramas)

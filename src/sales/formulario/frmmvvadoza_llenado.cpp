@@ -1,12 +1,12 @@
 // The article code cell's filling of the line joined to the sales form: the form's settings, launch
 // modes, status bar, "Info" box and the line area's equivalence coefficient. Routines of line pricing
 // and of the article side windows that are not built yet stay unset and their steps are skipped.
-#include "document/grilla_flex.h"
-#include "sales/barra_documento_ventana.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/llenado_articulo.h"
-#include "sales/validacion/rama_articulo.h"
+#include "document/grilla/grilla_flex.h"
+#include "sales/formulario/barra_documento_ventana.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/llenado_articulo.h"
+#include "sales/lineas/rama_articulo.h"
 
 #include <QCheckBox>
 

@@ -1,17 +1,17 @@
 // FrmMvVadoza: the header code checks, the user's rights, the activation, the keys, the close
 // request, the line tabs, the status bar's item detail and the print toolbar.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
 #include "db/modglobal_sesion.h"
-#include "document/area_lineas_vista.h"
-#include "document/pestanas_documento.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/pestanas_documento.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2_campos.h"
-#include "sales/barra_documento_ventana.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"

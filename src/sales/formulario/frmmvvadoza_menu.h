@@ -13,7 +13,7 @@
 //   f.menus->formularios[QStringLiteral("FrmSalidaCaja")] = [](QWidget *p) { return new FrmSalidaCaja(p); };
 //   f.menus->MnuEgresosCaja_Click();
 
-#include "sales/menu_ventas.h"
+#include "sales/arranque/menu_ventas.h"
 
 #include <cstdint>
 #include <functional>

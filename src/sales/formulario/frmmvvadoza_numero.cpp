@@ -3,14 +3,14 @@
 // Routines of subsystems not built yet (the complete deletion of an annulled document, the order
 // note loader, the renumbering of a stored document, the VAT book's amounts) stay unset: the
 // deletion and the move then refuse the letter, the others are skipped.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
-#include "document/area_lineas_vista.h"
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
 
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/rama_cuenta.h"
-#include "sales/validacion/rama_numero.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/encabezado/rama_numero.h"
 
 void FrmMvVadoza::conectarNumero()
 {

@@ -1,15 +1,15 @@
 // FrmMvVadoza: the second half of the load (options, caption, initial type, launch words, the
 // supplier-debit batch, launch modes, point-of-sale server, numbering check), each step under the
 // load's trap, and the batch driven through the members the operator's keys reach.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "controls/utiljix.h"
 #include "db/db_dll.h"
-#include "document/modglobal_agentes.h"
+#include "document/totales/modglobal_agentes.h"
 #include "platform/dialogos.h"
-#include "sales/frmcptexlote.h"
-#include "sales/panel_imagen_ui.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/formulario/frmcptexlote.h"
+#include "sales/formulario/panel_imagen_ui.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"

@@ -1,7 +1,7 @@
 // FrmMvVadoza: the customer-specific order split on the form's grids, type list and header.
-#include "document/area_lineas_vista.h"
+#include "document/grilla/area_lineas_vista.h"
 #include "platform/dialogos.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
 #include "util/globales.h"

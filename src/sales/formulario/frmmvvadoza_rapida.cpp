@@ -2,17 +2,17 @@
 // joined to the sales form: its field validation, command bar, detail label, document total, type,
 // header list and load settings; the validation's own calls back into the boxes.
 #include "controls/utiljix.h"
-#include "sales/entrada_rapida_ui.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/frmmvvadoza_menu.h"
-#include "sales/importa_lineas.h"
-#include "sales/validacion/celda_cantidad.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/rama_articulo.h"
-#include "sales/validacion/totales_grillas.h"
+#include "sales/formulario/entrada_rapida_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/celda_cantidad.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/importa_lineas.h"
+#include "sales/lineas/rama_articulo.h"
+#include "sales/lineas/totales_grillas.h"
 
-#include "document/area_lineas_vista.h"
-#include "sales/barra_documento_ventana.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "sales/formulario/barra_documento_ventana.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

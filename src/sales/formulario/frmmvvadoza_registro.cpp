@@ -1,11 +1,11 @@
 // The article record into a line joined to the form: its state follows the form's settings and
 // flags, and the article code cell reaches the sale-list check and the proforma and legal-exemption
 // marks through it.
-#include "document/clstotales.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/registro_articulo.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/rama_articulo.h"
+#include "document/totales/clstotales.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/rama_articulo.h"
+#include "sales/lineas/registro_articulo.h"
 #include "startup/carga_configuracion.h"
 
 void FrmMvVadoza::conectarRegistroArticulo()

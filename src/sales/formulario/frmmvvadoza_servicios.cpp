@@ -1,27 +1,27 @@
 // FrmMvVadoza: the sets of routines the form hands its parts, walked for the ones left unset. The
 // program stops at a form that left one unset (naming it), as at a hook it did not install; the sets
 // the form completes at each call (the save road) are checked where they are completed.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/moneda.h"
-#include "sales/barra_documento_ventana.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "startup/barra_estado.h"
 
-#include "sales/barra_ventas.h"
+#include "sales/arranque/barra_ventas.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_aplicado.h"
+#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/encabezado/rama_fecha.h"
+#include "sales/encabezado/rama_numero.h"
 #include "sales/escritura/tras_grabar.h"
-#include "sales/registro_articulo.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/celda_cantidad.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/linea_articulo.h"
-#include "sales/validacion/llenado_articulo.h"
-#include "sales/validacion/rama_aplicado.h"
-#include "sales/validacion/rama_articulo.h"
-#include "sales/validacion/rama_condicion_lista.h"
-#include "sales/validacion/rama_cuenta.h"
-#include "sales/validacion/rama_fecha.h"
-#include "sales/validacion/rama_numero.h"
-#include "sales/validacion/totales_grillas.h"
+#include "sales/lineas/celda_cantidad.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/linea_articulo.h"
+#include "sales/lineas/llenado_articulo.h"
+#include "sales/lineas/rama_articulo.h"
+#include "sales/lineas/registro_articulo.h"
+#include "sales/lineas/totales_grillas.h"
 
 #include <QApplication>
 #include <QCoreApplication>

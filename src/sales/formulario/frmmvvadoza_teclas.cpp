@@ -1,24 +1,24 @@
 // The sales form's keys and header commands joined to its widgets: the header fields, the
 // delivery-run box, the customer line, the type combo and the grid editors hand their key and focus
 // events to Ventas::TeclasEncabezado and the commands of sales/comandos_encabezado.h.
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/rt_busquedacodigo.h"
 #include "db/db_dll.h"
-#include "document/area_lineas_vista.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "lookup/geometria_twips.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2_ui.h"
-#include "sales/ayuda_encabezado_ui.h"
-#include "sales/encabezado/encabezado_ventas_ui.h"
-#include "sales/estados_combo.h"
-#include "sales/frmmvvadoza_consulta.h"
-#include "sales/frmmvvadoza_menu.h"
-#include "sales/validacion/campo_valida.h"
+#include "sales/arranque/estados_combo.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/formulario/ayuda_encabezado_ui.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
+#include "sales/formulario/frmmvvadoza_consulta.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"

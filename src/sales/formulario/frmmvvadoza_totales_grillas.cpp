@@ -1,12 +1,12 @@
 // The sales form's grid totals and repricing: the widget-free TotalesGrillas joined to the form (its
 // grids, editors, flags, header and settings) and behind the validation's seams.
-#include "document/clstotales.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/linea_articulo.h"
-#include "sales/validacion/rama_condicion_lista.h"
-#include "sales/validacion/totales_grillas.h"
+#include "document/totales/clstotales.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/linea_articulo.h"
+#include "sales/lineas/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 
 void FrmMvVadoza::conectarTotalesGrillas()

@@ -1,21 +1,21 @@
 // The sales form's field validation: the widget-free ValidacionCampos joined to the form (its state,
 // the line area's flags and grid, the code-search boxes, the focus and the pointer). Leaving a header
 // field with Enter and committing a cell editor run it.
-#include "document/area_lineas_vista.h"
-#include "document/clstotales.h"
-#include "sales/barra_documento_ventana.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/totales/clstotales.h"
 #include "sales/encabezado/soporte_ventas.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/barra_documento_ventana.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
-#include "sales/registro_articulo.h"
-#include "sales/validacion/campo_valida.h"
-#include "sales/validacion/celdas_precios.h"
-#include "sales/validacion/celdas_tareas.h"
-#include "sales/validacion/rama_aplicado.h"
-#include "sales/validacion/rama_articulo.h"
-#include "sales/validacion/rama_codigos.h"
-#include "sales/validacion/validaciones_factura.h"
+#include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/rama_aplicado.h"
+#include "sales/encabezado/rama_codigos.h"
+#include "sales/encabezado/validaciones_factura.h"
+#include "sales/lineas/celdas_precios.h"
+#include "sales/lineas/celdas_tareas.h"
+#include "sales/lineas/rama_articulo.h"
+#include "sales/lineas/registro_articulo.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,14 +3,14 @@
 // line whose article asks for its unit equivalence, and the data of a task line with its
 // additional-data dialog. Each dialog is a fresh one per call, shown through the dialog service.
 #include "platform/dialogos.h"
-#include "sales/dialogos_linea_ui.h"
-#include "sales/frmmvvadoza.h"
+#include "sales/formulario/dialogos_linea_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
-#include "sales/validacion/celda_cantidad.h"
-#include "sales/validacion/celdas_tareas.h"
-#include "sales/validacion/datos_linea.h"
-#include "sales/validacion/linea_articulo.h"
+#include "sales/lineas/celda_cantidad.h"
+#include "sales/lineas/celdas_tareas.h"
+#include "sales/lineas/datos_linea.h"
+#include "sales/lineas/linea_articulo.h"
 #include "startup/carga_configuracion.h"
 
 namespace {

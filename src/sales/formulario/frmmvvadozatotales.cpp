@@ -1,9 +1,9 @@
 // The totals and payment dialog's window: its controls, the model's state shown on them and the
 // events handed to the model.
 
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
-#include "document/grilla_flex_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2_ui.h"

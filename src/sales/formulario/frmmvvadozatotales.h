@@ -16,7 +16,7 @@
 // sets to 0 never reaches the control. "Aceptar / enviar e-mail" and "Aceptar e imprimir" press the
 // sales form's toggles on its print toolbar TbarImp.
 
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include <array>
 #include <QDialog>

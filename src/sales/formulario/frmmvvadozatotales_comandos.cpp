@@ -3,9 +3,9 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "sales/frmmvvadoza.h"
-#include "sales/totals/frmcargapercepciones.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmcargapercepciones.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"
 
 #include <QAction>

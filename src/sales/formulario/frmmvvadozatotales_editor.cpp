@@ -3,8 +3,8 @@
 // text follows the line edit, and the line edit lies over the grid's current cell while the model
 // shows the editor.
 
-#include "document/grilla_flex_vista.h"
-#include "sales/totals/frmmvvadozatotales.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The totals dialog's quick-entry boxes in the window: the keys typed in TxtAux1 (account code) and
 // TxtAux2 (amount) reach the model's handlers, and so do their focus changes.
 
-#include "sales/totals/frmmvvadozatotales.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "sales/instalar_ui.h"
-#include "sales/encabezado/encabezado_ventas_ui.h"
+#include "sales/formulario/instalar_ui.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
 
-#include "sales/acciones_visor_ventas.h"
-#include "sales/frmfiltroocpend.h"
-#include "sales/totals/estado_totales.h"
-#include "sales/totals/frmmvvadozatotales.h"
-#include "sales/validacion/totales_grillas.h"
+#include "sales/formulario/acciones_visor_ventas.h"
+#include "sales/formulario/frmfiltroocpend.h"
+#include "sales/formulario/frmmvvadozatotales.h"
+#include "sales/lineas/totales_grillas.h"
+#include "sales/totales/estado_totales.h"
 
 namespace SalesUi {
 

@@ -1,4 +1,4 @@
-#include "sales/marca_rapida_ui.h"
+#include "sales/formulario/marca_rapida_ui.h"
 
 #include "util/controles.h"
 #include "util/errores.h"

@@ -12,7 +12,7 @@
 // text as it was before the key. Leaving the quantity box runs "Agregar" (its Validate), except when
 // the window itself loses the focus.
 
-#include "sales/marca_rapida.h"
+#include "sales/arranque/marca_rapida.h"
 
 #include <functional>
 #include <QObject>

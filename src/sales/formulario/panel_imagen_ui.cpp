@@ -1,4 +1,4 @@
-#include "sales/panel_imagen_ui.h"
+#include "sales/formulario/panel_imagen_ui.h"
 
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"

@@ -13,7 +13,7 @@
 // read leaves the previous picture or an empty box, with no message; every routine goes on past a
 // failed statement.
 
-#include "sales/imagen_articulo.h"
+#include "sales/arranque/imagen_articulo.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "sales/resultados_busqueda_ui.h"
+#include "sales/formulario/resultados_busqueda_ui.h"
 
 #include "controls/busquedacodigo.h"
 

@@ -7,7 +7,7 @@
 //   ResultadosBusquedaVista r(*this, estado, area, BusquedaCodigo1, BusquedaCodigo2); // *this: the host
 //   r.resultados.CierraBusquedaCodigo();
 
-#include "sales/resultados_busqueda.h"
+#include "sales/arranque/resultados_busqueda.h"
 
 #include <QObject>
 

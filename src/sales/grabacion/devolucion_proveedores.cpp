@@ -1,14 +1,14 @@
 // The pending supplier credit note of a return to a supplier.
 
-#include "sales/devolucion_proveedores.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 

@@ -1,19 +1,19 @@
 // The save command of the sales form without its widgets: its road and the steps built so far.
 
-#include "sales/grabar_ventas.h"
+#include "sales/grabacion/grabar_ventas.h"
 
 #include "db/db_dll.h"
-#include "document/ast.h"
-#include "document/clstotales.h"
-#include "document/modglobal_cotizacion.h"
+#include "document/numeracion/ast.h"
+#include "document/totales/clstotales.h"
+#include "document/totales/modglobal_cotizacion.h"
 #include "platform/ado.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/recargo_tarjeta.h"
-#include "sales/tipos_comprobante.h"
-#include "sales/validacion/rama_condicion_lista.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/lineas/recargo_tarjeta.h"
 #include "startup/configuracion.h"
 #include "util/soporte.h"
 

@@ -17,8 +17,8 @@
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/documento_blanco.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/documento_blanco.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <array>
 #include <cstdint>

@@ -1,17 +1,17 @@
 // The save command's attempts, save block, companion document, follow-up and common tail.
 
-#include "sales/intentos_grabar.h"
+#include "sales/grabacion/intentos_grabar.h"
 
 #include "db/db_dll.h"
-#include "document/clstotales.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"

@@ -19,8 +19,8 @@
 // credit application is given its filter as values, never as formula text.
 
 #include "platform/servicios.h"
-#include "sales/arranque_ventas.h"
-#include "sales/grabar_ventas.h"
+#include "sales/arranque/arranque_ventas.h"
+#include "sales/grabacion/grabar_ventas.h"
 
 #include <cstdint>
 #include <functional>

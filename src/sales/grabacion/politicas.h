@@ -16,10 +16,10 @@
 // Every value reaches SQL quoted by the data layer's helpers or bound; nothing asks the operator
 // while a transaction is open: the save runs these checks before its transaction begins.
 
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <array>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "sales/analisis_quenda.h"
+#include "sales/lineas/analisis_quenda.h"
 
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/tipos_comprobante.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "util/errores.h"
 
 #include <array>

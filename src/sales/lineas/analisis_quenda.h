@@ -18,11 +18,11 @@
 // pass with the form as it is. mEnAnalisisPresentacion is cleared on every way out of a pass, so
 // a later save by the operator asks its usual questions. No window event runs during a pass.
 
-#include "document/clscmncptes.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
 #include "platform/trampa.h"
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "sales/bultos_kilos.h"
+#include "sales/lineas/bultos_kilos.h"
 
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {

@@ -17,7 +17,7 @@
 // quantity's confirmation runs the prompt stays shut (mAceptandoBultos). A failing step is passed
 // over and the next one runs.
 
-#include "document/area_lineas.h"
+#include "document/grilla/area_lineas.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "sales/controles_lineas.h"
+#include "sales/lineas/controles_lineas.h"
 
 #include "db/db_dll.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "util/avisoprogreso.h"
 

@@ -10,7 +10,7 @@
 //   Ventas::ValidaFamilia(f, g2, b, ajustesFamilia, gDB_Dll()); // after column 85 is written
 //   bool sale = Ventas::EsEgresoStock(f, QStringLiteral("fc"), cfg);
 
-#include "sales/frmmvvadoza_estado.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

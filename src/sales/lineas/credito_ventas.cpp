@@ -1,11 +1,11 @@
-#include "sales/credito_ventas.h"
+#include "sales/lineas/credito_ventas.h"
 
 #include "db/db_dll.h"
 #include "db/kd_rp_chequespendiente.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/avisoprogreso.h"

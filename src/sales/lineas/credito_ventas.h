@@ -11,7 +11,7 @@
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/documento_blanco.h"
+#include "sales/arranque/documento_blanco.h"
 
 #include <functional>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "sales/validacion/datos_linea.h"
+#include "sales/lineas/datos_linea.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "document/editor_celda.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
-#include "sales/validacion/linea_articulo.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
+#include "sales/lineas/linea_articulo.h"
 
 namespace Ventas {
 

@@ -1,12 +1,12 @@
-#include "sales/validacion/descuentos_linea.h"
+#include "sales/lineas/descuentos_linea.h"
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/validacion/rama_condicion_lista.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {

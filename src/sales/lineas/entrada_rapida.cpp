@@ -1,11 +1,11 @@
-#include "sales/entrada_rapida.h"
+#include "sales/lineas/entrada_rapida.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/arranque.h"
 

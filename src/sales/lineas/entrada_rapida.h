@@ -18,8 +18,8 @@
 // handler is passed over and the next one runs. On a ticket with price confirmation the confirmed
 // price is kept as the article's price of class 4 in the document's list, through bound values.
 
-#include "document/area_lineas.h"
-#include "document/editor_celda.h"
+#include "document/grilla/area_lineas.h"
+#include "document/grilla/editor_celda.h"
 
 #include <cstdint>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "sales/importa_lineas.h"
+#include "sales/lineas/importa_lineas.h"
 
-#include "document/columnas_grilla.h"
-#include "document/modglobal_busquedas.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "document/grilla/columnas_grilla.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque_ventas.h"
+#include "sales/arranque/arranque_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "util/errores.h"
 

@@ -12,7 +12,7 @@
 // line entry refuses leaves its texts in that row for the next file line. Fields are cleaned
 // (LimpiaTexto) and reach the database only through the line entry's own bound look-ups.
 
-#include "document/area_lineas.h"
+#include "document/grilla/area_lineas.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 

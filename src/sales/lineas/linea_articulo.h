@@ -17,7 +17,7 @@
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/validacion/celdas_tareas.h"
+#include "sales/lineas/celdas_tareas.h"
 
 #include <cstdint>
 #include <functional>

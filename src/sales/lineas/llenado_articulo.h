@@ -19,7 +19,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/validacion/celdas_tareas.h"
+#include "sales/lineas/celdas_tareas.h"
 
 #include <functional>
 #include <memory>

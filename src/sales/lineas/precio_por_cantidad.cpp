@@ -1,9 +1,9 @@
-#include "sales/validacion/precio_por_cantidad.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "sales/lineas/precio_por_cantidad.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
 #include "util/formato.h"
 
 #include <cmath>

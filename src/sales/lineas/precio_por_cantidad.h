@@ -10,7 +10,7 @@
 //   // p.ImporteSinIVA, p.PrecioConIVA, p.CantidadEsp, p.PrecioCal: the line's price
 
 #include "platform/moneda.h"
-#include "sales/validacion/llenado_articulo.h"
+#include "sales/lineas/llenado_articulo.h"
 
 #include <cstdint>
 #include <functional>

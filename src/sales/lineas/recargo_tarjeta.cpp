@@ -1,9 +1,9 @@
-#include "sales/recargo_tarjeta.h"
+#include "sales/lineas/recargo_tarjeta.h"
 
-#include "document/ast.h"
-#include "document/clstotales.h"
-#include "document/grilla_flex.h"
-#include "sales/ayudas_ventas.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/numeracion/ast.h"
+#include "document/totales/clstotales.h"
+#include "sales/arranque/ayudas_ventas.h"
 
 namespace Ventas {
 

@@ -22,7 +22,7 @@
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/validacion/celdas_tareas.h"
+#include "sales/lineas/celdas_tareas.h"
 
 #include <cstdint>
 #include <functional>

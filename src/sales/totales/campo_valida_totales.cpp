@@ -1,20 +1,20 @@
 // The totals dialog's field validation, its perception recalculation and the keys and focus of its
 // totals fields.
 
-#include "sales/totals/campo_valida_totales.h"
+#include "sales/totales/campo_valida_totales.h"
 
-#include "sales/ayudas_ventas.h"
-#include "sales/totals/celdas_pago.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/totales/celdas_pago.h"
 
 #include "db/db_dll.h"
-#include "document/modglobal_percepcion.h"
+#include "document/totales/modglobal_percepcion.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
-#include "sales/totals/modelo_totales.h"
-#include "sales/validacion/soporte_validacion.h"
+#include "sales/encabezado/soporte_validacion.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"

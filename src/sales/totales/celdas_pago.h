@@ -9,7 +9,7 @@
 //   f.txtEdit2.Text = QStringLiteral("150");
 //   f.CampoValida(RefControl{RefControl::TxtEdit2});   // f.mErrorValidacion false: accepted
 
-#include "sales/totals/campo_valida_totales.h"
+#include "sales/totales/campo_valida_totales.h"
 
 #include <functional>
 

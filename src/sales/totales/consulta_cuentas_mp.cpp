@@ -1,6 +1,6 @@
 // The payment-means accounts' pick list by user.
 
-#include "sales/mediospago/consulta_cuentas_mp.h"
+#include "sales/totales/consulta_cuentas_mp.h"
 
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"

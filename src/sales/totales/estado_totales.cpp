@@ -1,7 +1,7 @@
 // The totals dialog's state: its fields and captions, the controls the engine touches, the snapshot,
 // the percentage helpers and the way to the sales form's other-concepts grid.
 
-#include "sales/totals/estado_totales.h"
+#include "sales/totales/estado_totales.h"
 
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"

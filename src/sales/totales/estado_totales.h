@@ -22,7 +22,7 @@
 // which it reaches through MSFlexGrid3() below. It traps nothing: an error (an overflow of the
 // currency arithmetic) leaves it where it happened, with the members and fields written so far.
 
-#include "document/clstotales_dialogo.h"
+#include "document/totales/clstotales_dialogo.h"
 #include "platform/color_vb.h"
 
 #include <array>

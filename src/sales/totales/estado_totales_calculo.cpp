@@ -7,14 +7,14 @@
 // decimals, and the total adds the amounts read back from the fields, so it is the sum of what the
 // operator sees.
 
-#include "sales/totals/estado_totales.h"
+#include "sales/totales/estado_totales.h"
 
 #include "db/db_dll.h"
-#include "document/columnas_grilla.h"
-#include "document/grilla_flex.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/ayudas_ventas.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 

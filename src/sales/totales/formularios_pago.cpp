@@ -1,6 +1,6 @@
 // Payment-means accounts per user and the prompts of a payment line.
 
-#include "sales/mediospago/formularios_pago.h"
+#include "sales/totales/formularios_pago.h"
 
 #include "db/db_dll.h"
 #include "util/globales.h"

@@ -1,7 +1,7 @@
 // The totals dialog's window state: the load set-up, the tab switch, the payment shortcuts and the
 // focus handlers of the payment editors.
 
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "db/db_dll.h"
 #include "platform/estado_global.h"

@@ -22,9 +22,9 @@
 // in modelo_totales_pagos.cpp; the numbering helpers, the card instalments and the quick entry in
 // cuotas_entrada_rapida.cpp.
 
-#include "document/grilla_flex.h"
-#include "document/medidor_texto.h"
-#include "sales/totals/estado_totales.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/grilla/medidor_texto.h"
+#include "sales/totales/estado_totales.h"
 
 #include <array>
 #include <cstdint>

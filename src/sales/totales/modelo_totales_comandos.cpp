@@ -5,7 +5,7 @@
 #include "platform/estado_global.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 #include "util/formato.h"
 
 namespace Ventas {

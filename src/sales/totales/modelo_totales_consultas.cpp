@@ -3,14 +3,14 @@
 // whether the payment grid holds a payment.
 
 #include "db/db_dll.h"
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/mediospago/consulta_cuentas_mp.h"
-#include "sales/mediospago/modmediosdepago.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/totales/consulta_cuentas_mp.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 
 namespace Ventas {
 

@@ -5,13 +5,13 @@
 // the window lays its line edit there from the grid's geometry.
 
 #include "db/db_dll.h"
-#include "document/ast_valores.h"
+#include "document/numeracion/ast_valores.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "sales/ayudas_ventas.h"
-#include "sales/mediospago/modmediosdepago.h"
-#include "sales/totals/modelo_totales.h"
+#include "sales/arranque/ayudas_ventas.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/arranque.h"
 #include "util/globales.h"
 

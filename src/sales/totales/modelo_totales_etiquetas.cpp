@@ -1,13 +1,13 @@
 // The totals dialog's label highlighting, the focus-loss and validation events of its fields, the
 // payment grid's set-up and the fixed-asset account query.
 
-#include "sales/totals/modelo_totales.h"
+#include "sales/totales/modelo_totales.h"
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
-#include "sales/mediospago/modmediosdepago.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/configuracion.h"
 #include "util/soporte.h"
 

@@ -1,6 +1,6 @@
 // The payment grid's layout.
 
-#include "sales/mediospago/modmediosdepago.h"
+#include "sales/totales/modmediosdepago.h"
 
 #include "db/db_dll.h"
 #include "platform/trampa.h"

@@ -10,8 +10,8 @@
 //   ModMediosDePago::InicializaGridsMP(g, medidorDeFuente(formulario->font()));
 //   g.TextMatrix(0, ModMediosDePago::ColImporte);   // "Importe"
 
-#include "document/grilla_flex.h"
-#include "document/medidor_texto.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/grilla/medidor_texto.h"
 
 namespace ModMediosDePago {
 
