@@ -1,8 +1,9 @@
 #pragma once
 // Inside the data access objects: what differs between the engines, one driver per engine
 // (ado_sqlite.cpp, ado_postgres.cpp). A connection holds the driver of the engine it opened; the
-// connection, its recordsets and the execution of rewritten texts (ado.cpp) ask it for everything
-// that depends on the engine, and never look at the engine themselves.
+// connection, its recordsets and the execution of rewritten texts (ado.cpp, ado_recordset.cpp,
+// ado_ejecucion.cpp) ask it for everything that depends on the engine, and never look at the
+// engine themselves.
 
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"

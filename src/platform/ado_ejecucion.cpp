@@ -1,0 +1,454 @@
+// The execution of rewritten texts, shared by the connection and its recordsets: statements run
+// under savepoints, compiled statements kept by the connection or the server, the transaction
+// statements, and the loss of the link.
+
+#include "platform/ado_interno.h"
+
+#include <optional>
+#include <QAtomicInteger>
+#include <utility>
+
+using SqlDialecto::Instruccion;
+
+namespace ADODB::interno {
+
+namespace {
+
+QAtomicInteger<quint64> contadorTransacciones{0};
+
+} // namespace
+
+// The link is lost: whatever transaction was open is gone with it.
+void marcarPerdida(ConexionInterna &cn)
+{
+    cn.olvidarPreparadas();
+    cn.puntoPendiente = false;
+    cn.inicioPendiente = false;
+    cn.bloqueosPendientes.clear();
+    cn.perdida = true;
+    cn.perdidaTras = -1;
+    if (cn.nivelTx > 0)
+        cn.transaccionPerdida = cn.deshacerPendiente = true;
+    cn.nivelTx = 0;
+}
+
+// The error of a failed operation of the engine, with the state of the link looked at: a link
+// found lost is marked so, whatever the driver reported.
+Error errorDeConexion(ConexionInterna &cn, const QSqlError &qe)
+{
+    const bool caido = cn.controlador->enlaceCaido();
+    if (caido)
+        marcarPerdida(cn);
+    return cn.controlador->traducir(qe, caido);
+}
+
+// The commands that wait for the next text (the transaction's BEGIN, locks), followed by `extra`
+// when given, sent now in one round trip, before a text that does not carry them. Failures are
+// recorded and raised.
+void enviarPendientes(ConexionInterna &cn, ErrorsCollection *errores, const QString &extra)
+{
+    QStringList comandos;
+    if (cn.inicioPendiente)
+        comandos << cn.controlador->inicioTransaccion();
+    comandos << cn.bloqueosPendientes;
+    if (!extra.isEmpty())
+        comandos << extra;
+    cn.inicioPendiente = false;
+    cn.bloqueosPendientes.clear();
+    if (comandos.isEmpty())
+        return;
+    QSqlQuery q(cn.db());
+    bool ok = q.exec(comandos.join(QStringLiteral(";\n")));
+    for (qsizetype i = 1; ok && i < comandos.size(); ++i)
+        ok = q.nextResult();
+    if (!ok)
+        lanzarError(errores, errorDeConexion(cn, q.lastError()));
+}
+
+Ejecutor::Ejecutor(ConexionInterna &cn, ErrorsCollection *errores)
+    : m_cn(cn), m_motor(*cn.controlador), m_errores(errores)
+{
+}
+
+void Ejecutor::ejecutar(const QList<Instruccion> &instrucciones)
+{
+    for (const Instruccion &p : instrucciones)
+        instruccion(p);
+}
+
+void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar)
+{
+    QSqlDatabase db = m_cn.db();
+    const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
+    // A statement with values on an engine that compiles on the server runs by the name it is
+    // compiled under in the session; compiled now (PREPARE in the same text) when it is not yet.
+    QString nombre;
+    QString preparacion;
+    const qsizetype cuantos = literales ? literales->size() : parametros.size();
+    if (cuantos > 0 && m_motor.preparaEnServidor()) {
+        nombre = m_cn.nombreEnServidor(sql);
+        if (nombre.isEmpty()) {
+            const QString n = m_cn.nombreNuevo();
+            preparacion = m_motor.textoPreparacion(n, sql, cuantos);
+            if (!preparacion.isEmpty())
+                nombre = n;
+        }
+    }
+    if (literales && nombre.isEmpty()) {
+        // Not compiled: as written.
+        if (sinCompilar)
+            *sinCompilar = true;
+        return;
+    }
+    const bool enServidor = !nombre.isEmpty();
+    // The savepoint travels with the statement, after the release of the previous one: one
+    // round trip. The engine runs the commands in order and stops at the first that fails; the
+    // result is the statement's.
+    // The BEGIN of the transaction and the locks waiting for this statement go first, the same
+    // way; then the freeing of compiled statements dropped, and the compiling of this one.
+    QString texto;
+    int previos = 0; // commands sent before the statement
+    if (m_cn.inicioPendiente) {
+        texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
+        ++previos;
+        m_cn.inicioPendiente = false;
+    }
+    if (puntoGuardado && m_cn.puntoPendiente) {
+        texto += QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n");
+        ++previos;
+    }
+    for (const QString &b : std::as_const(m_cn.bloqueosPendientes)) {
+        texto += b + QStringLiteral(";\n");
+        ++previos;
+    }
+    m_cn.bloqueosPendientes.clear();
+    QStringList liberadas;
+    const int primeraLiberada = previos;
+    if (enServidor) {
+        liberadas = std::exchange(m_cn.liberacionesPendientes, {});
+        for (const QString &n : std::as_const(liberadas)) {
+            texto += m_motor.textoLiberacion(n) + QStringLiteral(";\n");
+            ++previos;
+        }
+    }
+    if (puntoGuardado) {
+        texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
+        ++previos;
+        m_cn.puntoPendiente = false;
+    }
+    const int indicePreparacion = previos;
+    if (!preparacion.isEmpty()) {
+        texto += preparacion + QStringLiteral(";\n");
+        ++previos;
+    }
+    texto += !enServidor ? sql
+             : literales
+                 ? QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales->join(QStringLiteral(", ")))
+                 : m_motor.textoEjecucion(nombre, parametros);
+    // A statement the engine keeps compiled runs again with its values bound by position.
+    ConexionInterna::Preparada *entrada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
+    QSqlQuery *guardada = entrada ? entrada->q.get() : nullptr;
+    std::optional<QSqlQuery> propia;
+    if (!guardada) {
+        propia.emplace(db);
+        propia->setForwardOnly(m_motor.lecturaSoloAvance());
+        m_motor.prepararConsulta(*propia);
+    }
+    QSqlQuery &q = guardada ? *guardada : *propia;
+    // A kept statement is reset once read, whatever happens meanwhile, so that it holds nothing
+    // of the database between runs.
+    struct Reinicio {
+        QSqlQuery *q;
+        ~Reinicio()
+        {
+            if (q)
+                q->finish();
+        }
+    } reinicio{guardada};
+    // Each command gives its own result: the statement's is the last one. Bound values go with a
+    // prepared statement, which holds one command: the savepoint commands go before it alone.
+    QSqlError falla;
+    int hechos = 0; // commands of the text that ran, for a text run whole
+    auto correr = [&] {
+        if (guardada) {
+            for (int i = 0; i < parametros.size(); ++i)
+                q.bindValue(i, parametros[i]);
+            if (q.exec())
+                return true;
+            falla = q.lastError();
+            reinicio.q = nullptr;
+            m_cn.olvidarPreparada(sql);
+            return false;
+        }
+        if ((parametros.isEmpty() && !literales) || enServidor) {
+            if (!q.exec(texto)) {
+                falla = q.lastError();
+                return false;
+            }
+            for (hechos = 1; hechos <= previos; ++hechos)
+                if (!q.nextResult()) {
+                    falla = q.lastError();
+                    return false;
+                }
+            return true;
+        }
+        if (previos > 0) {
+            QSqlQuery p(db);
+            if (!p.exec(texto.left(texto.size() - sql.size()))) {
+                falla = p.lastError();
+                return false;
+            }
+            for (int i = 1; i < previos; ++i)
+                if (!p.nextResult()) {
+                    falla = p.lastError();
+                    return false;
+                }
+        }
+        bool ok = q.prepare(sql);
+        for (const QVariant &v : parametros)
+            q.addBindValue(v);
+        ok = ok && q.exec();
+        if (!ok)
+            falla = q.lastError();
+        return ok;
+    };
+    const bool ok = correr();
+    if (enServidor) {
+        // What the server did of the freeing and the compiling: both stand whatever follows
+        // (a rollback undoes neither); what did not run is still to do.
+        const int corridos = ok ? previos + 1 : hechos;
+        for (int i = 0; i < liberadas.size(); ++i)
+            if (primeraLiberada + i >= corridos)
+                m_cn.liberacionesPendientes << liberadas[i];
+        if (!preparacion.isEmpty() && indicePreparacion < corridos)
+            m_cn.guardarEnServidor(sql, nombre);
+    }
+    if (!ok) {
+        const QSqlError qe = falla;
+        const bool caido = m_motor.enlaceCaido();
+        if (puntoGuardado && !caido) {
+            // A failed release or savepoint leaves the transaction aborted too: back to the
+            // savepoint that holds, the previous statement's when this one's was not made.
+            QSqlQuery r(db);
+            r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
+            r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+        }
+        if (caido)
+            marcarPerdida(m_cn);
+        // The statement's tables changed since the session compiled it (a column added, say):
+        // it failed before doing anything, and compiled again it runs.
+        if (!caido && enServidor && preparacion.isEmpty() && !recompilada && hechos == previos &&
+            m_motor.compilacionVencida(qe)) {
+            m_cn.olvidarEnServidor(sql);
+            sentencia(sql, true, sinCompilar);
+            return;
+        }
+        // The server refused to compile the marked statement (nothing of it ran): it runs as
+        // written, now and from now on.
+        if (!caido && literales && sinCompilar && !preparacion.isEmpty() && hechos == indicePreparacion) {
+            if (m_cn.sinCompilar.size() >= 1024)
+                m_cn.sinCompilar.clear();
+            m_cn.sinCompilar.insert(sql);
+            *sinCompilar = true;
+            return;
+        }
+        lanzarError(m_errores, m_motor.traducir(qe, caido));
+    }
+    if (q.isSelect()) {
+        if (!filas.hay) {
+            filas.hay = true;
+            filas.campos = entrada && reinicio.q ? camposDe(m_cn, *entrada) : camposDe(m_cn, q);
+            const size_t n = filas.campos.size();
+            std::vector<Conv> conv(n);
+            for (size_t i = 0; i < n; ++i)
+                conv[i] = filas.campos[i].conv;
+            filas.filas.columnas = n;
+            // The first row through Qt; the rest straight from the engine where it can.
+            std::unique_ptr<Controlador::LectorCrudo> crudo;
+            while (!crudo && q.next()) {
+                Valor *fila = filas.filas.nuevaFila();
+                for (size_t i = 0; i < n; ++i)
+                    fila[i] = convertir(q.value(int(i)), conv[i]);
+                crudo = m_motor.lectorCrudo(q);
+                if (!crudo)
+                    while (q.next()) {
+                        fila = filas.filas.nuevaFila();
+                        for (size_t i = 0; i < n; ++i)
+                            fila[i] = convertir(q.value(int(i)), conv[i]);
+                    }
+            }
+            if (crudo) {
+                Controlador::CeldaCruda c;
+                while (crudo->siguiente()) {
+                    Valor *fila = filas.filas.nuevaFila();
+                    for (size_t i = 0; i < n; ++i) {
+                        crudo->celda(int(i), c);
+                        fila[i] = convertirCrudo(c, conv[i]);
+                    }
+                }
+            }
+        }
+    } else {
+        const int n = q.numRowsAffected();
+        if (n > 0)
+            afectados += n;
+    }
+    if (puntoGuardado)
+        m_cn.puntoPendiente = true;
+}
+
+void Ejecutor::crudo(const QString &sql)
+{
+    QSqlQuery q(m_cn.db());
+    if (!q.exec(sql))
+        lanzarError(m_errores, errorDeConexion(m_cn, q.lastError()));
+}
+
+void Ejecutor::perdidaSimulada()
+{
+    if (m_cn.perdidaTras > 0) {
+        --m_cn.perdidaTras;
+    } else if (m_cn.perdidaTras == 0) {
+        marcarPerdida(m_cn);
+        lanzar(m_errores, Errores::Inespecificado, QStringLiteral("Error general de red."), m_motor.fuente(),
+               Errores::NativoRedPerdida, QStringLiteral("08S01"));
+    }
+}
+
+void Ejecutor::instruccion(const Instruccion &p)
+{
+    switch (p.tipo) {
+    case Instruccion::Tipo::Sentencia:
+        if (!p.sql.trimmed().isEmpty()) {
+            perdidaSimulada();
+            if (!p.lectura)
+                m_cn.posibleEfecto();
+            // A statement of a repeated form runs its marked translation with its values bound,
+            // where the engine takes them so (one compiled statement for the whole form).
+            if (!p.sqlMarcado.isEmpty() && parametros.isEmpty()) {
+                QList<QVariant> valores;
+                if (m_motor.valoresDeLiterales(p.literales, valores)) {
+                    parametros = std::move(valores);
+                    struct Limpieza {
+                        QList<QVariant> &lista;
+                        ~Limpieza() { lista.clear(); }
+                    } limpieza{parametros};
+                    sentencia(p.sqlMarcado);
+                    break;
+                }
+                // A server engine compiles the form once for the session and runs it with the
+                // values as the statement writes them.
+                if (m_motor.preparaEnServidor() && !m_cn.sinCompilar.contains(p.sqlMarcado)) {
+                    literales = &p.literales;
+                    struct Limpieza {
+                        const QStringList *&l;
+                        ~Limpieza() { l = nullptr; }
+                    } limpieza{literales};
+                    bool sinCompilar = false;
+                    sentencia(p.sqlMarcado, false, &sinCompilar);
+                    if (!sinCompilar)
+                        break;
+                    literales = nullptr;
+                }
+            }
+            sentencia(p.sql);
+        }
+        break;
+    case Instruccion::Tipo::Condicional: {
+        enviarPendientes(m_cn, m_errores);
+        QSqlQuery q(m_cn.db());
+        q.setForwardOnly(true);
+        if (!q.exec(p.guarda))
+            lanzarError(m_errores, errorDeConexion(m_cn, q.lastError()));
+        const bool hay = q.next();
+        q.finish();
+        ejecutar(hay != p.negada ? p.entonces : p.sino);
+        break;
+    }
+    case Instruccion::Tipo::IniciarTransaccion:
+        if (m_cn.nivelTx == 0) {
+            m_cn.deshacerPendiente = false;
+            m_cn.puntoPendiente = false;
+            m_cn.bloqueosPendientes.clear();
+            if (m_motor.inicioConLaSiguiente())
+                m_cn.inicioPendiente = true;
+            else
+                crudo(m_motor.inicioTransaccion());
+            m_cn.transaccion = ++contadorTransacciones;
+        }
+        ++m_cn.nivelTx;
+        break;
+    case Instruccion::Tipo::ConfirmarTransaccion:
+        if (m_cn.nivelTx == 0)
+            lanzar(m_errores, Errores::Inespecificado,
+                   QStringLiteral(
+                       "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                   m_motor.fuente(), 3902);
+        if (m_cn.nivelTx == 1 && m_cn.inicioPendiente) {
+            // Nothing was sent in the transaction: there is nothing to commit.
+            m_cn.inicioPendiente = false;
+            m_cn.bloqueosPendientes.clear();
+        } else if (m_cn.nivelTx == 1) {
+            m_cn.bloqueosPendientes.clear();
+            m_cn.posibleEfecto();
+            QSqlQuery q(m_cn.db());
+            if (!q.exec(QStringLiteral("COMMIT"))) {
+                // The transaction ends; a lost link takes it with it (whether it committed is
+                // not known). A commit refused by a deferred constraint leaves SQLite's
+                // transaction open: it is rolled back, so nothing of it stays behind.
+                const Error e = errorDeConexion(m_cn, q.lastError());
+                m_cn.nivelTx = 0;
+                if (m_cn.datos.motor == SqlDialecto::Motor::SQLite && m_cn.db().isOpen()) {
+                    QSqlQuery deshacer(m_cn.db());
+                    deshacer.exec(QStringLiteral("ROLLBACK"));
+                }
+                lanzarError(m_errores, e);
+            }
+        }
+        if (--m_cn.nivelTx == 0)
+            m_cn.puntoPendiente = false;
+        break;
+    case Instruccion::Tipo::DeshacerTransaccion:
+        if (m_cn.nivelTx == 0)
+            lanzar(m_errores, Errores::Inespecificado,
+                   QStringLiteral(
+                       "La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                   m_motor.fuente(), 3903);
+        m_cn.nivelTx = 0;
+        m_cn.puntoPendiente = false;
+        m_cn.bloqueosPendientes.clear();
+        if (m_cn.inicioPendiente)
+            m_cn.inicioPendiente = false; // nothing was sent: nothing to undo
+        else
+            crudo(QStringLiteral("ROLLBACK"));
+        break;
+    }
+}
+
+// Before an operation reaches the engine: the connection must be open and its link alive (the
+// server may have dropped it meanwhile). Nothing of the operation has been sent yet.
+void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
+{
+    if (!cn || !cn->abierta)
+        lanzar(errores, Errores::ObjetoCerrado,
+               QStringLiteral("No se permite esta operación si el objeto está cerrado."), FuenteConexion);
+    cn->efectoPosible = false;
+    if (!cn->perdida && cn->controlador->enlaceCaido())
+        marcarPerdida(*cn);
+    if (cn->perdida)
+        lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."),
+               cn->controlador->fuente(), Errores::NativoRedPerdida, QStringLiteral("08S01"));
+}
+
+QList<Instruccion> reescribirO(const QString &texto, const Controlador &motor, ErrorsCollection *errores)
+{
+    try {
+        return SqlDialecto::reescribir(texto, motor.motor());
+    } catch (const std::exception &e) {
+        lanzar(errores, Errores::ErrorEnComando,
+               QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())), motor.fuente(),
+               Errores::NativoSintaxis);
+    }
+}
+
+} // namespace ADODB::interno
