@@ -27,10 +27,10 @@ namespace {
 struct Nombre {
     const char *nombre;
     const char *titulo;
-    std::optional<Ventana> ventana; // none: not in this program yet
+    std::optional<Ventana> ventana; // none: this program does not open it
 };
 
-// Every window that may start the program, built or not.
+// Every window name the program knows, with the window it opens where it opens one.
 const Nombre Ventanas[] = {
     {"visor", "Visor de Comprobantes", Ventana::Visor},
     {"ventas", "Carga de Comprobantes", Ventana::Ventas},

@@ -17,12 +17,12 @@ class QWidget;
 
 namespace Inicio {
 
-// The windows that start the program and are built: the document viewer (the default) and the sales
-// form «Carga de Comprobantes».
+// The windows that start the program: the document viewer (the default) and the sales form «Carga
+// de Comprobantes».
 enum class Ventana { Visor, Ventas };
 
 // The first window named by `nombre` (letter case and blanks around it do not count; empty is the
-// viewer). A name of no window, or of a window this program does not have yet, gives no window and
+// viewer). A name of no window, or of a window this program does not open, gives no window and
 // the message that says so.
 struct Eleccion {
     std::optional<Ventana> ventana;

@@ -12,7 +12,7 @@
 //
 //   sinLlenar(s)          // {"RefrescaCondicion"} while only FechaHabilitada is set
 //
-// A routine of a subsystem that is not built yet is filled with noImplementada() where the operator
+// A routine the program does not provide is filled with noImplementada() where the operator
 // asks for it (it tells "Opcion no Implementada!" and answers the empty value of its result: false for
 // a check, so the step counts as refused), or with sinSubsistema() where it runs on every document
 // (it answers what a company without that subsystem gets). Either way the program decided it.
@@ -26,7 +26,8 @@
 
 namespace Servicios {
 
-// The operator's notice of a routine not built yet (the dialog service's message box).
+// The operator's notice of a routine the program does not provide, "Opcion no Implementada!" (the
+// dialog service's message box).
 void avisoNoImplementada();
 
 template <class F> struct Pendiente;
@@ -42,15 +43,15 @@ template <class R, class... A> struct Pendiente<std::function<R(A...)>> {
     }
 };
 
-// Fills an unset routine of a subsystem not built yet that the operator reaches by asking for it
-// (a command, a dialog, a setting that turns the feature on): the notice of a routine not built yet.
+// Fills an unset routine that the operator reaches by asking for it (a command, a dialog, a setting
+// that turns the feature on): the notice "Opcion no Implementada!" and the empty value of its result.
 template <class F> void noImplementada(F &rutina)
 {
     if (!rutina)
         rutina = Pendiente<F>::crear();
 }
 
-// Fills an unset routine of a subsystem not built yet that runs on the ordinary road of every
+// Fills an unset routine that runs on the ordinary road of every
 // document (a check, a follow-up step): it answers what a company that does not use that subsystem
 // gets, `valor`, without a word.
 template <class R, class... A>

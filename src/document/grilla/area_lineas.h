@@ -46,8 +46,8 @@ class AnfitrionAreaLineas {
 public:
     virtual ~AnfitrionAreaLineas() = default;
     // The field validation of an entry control (a cell editor here). The area clears mHayError
-    // before the call; a refusal tells the operator why and sets it. Until the validation is
-    // built the value stands as typed.
+    // before the call; a refusal tells the operator why and sets it. The default does nothing:
+    // the value stands as typed.
     virtual void CampoValida(EditorCelda &editor) { (void)editor; }
     // Recomputes the document total without the dialog and shows it: clsTotales.ObtieneImporte
     // with the three grids, the header fields CONDICIONIVA, LETRA, RETIBR_IDRetencion and

@@ -3,7 +3,7 @@
 // into the sales form. The line grids are laid out afresh, the header fields take the row's columns
 // (each field the column its DataField names), the point of sale, number and letter come from the
 // document identifier, and the stored lines arrive through the document core's loader. Nothing in
-// the program calls it yet: a caller positions the recordset on the header row first.
+// the program calls it: a caller positions the recordset on the header row first.
 //
 //   Ventas::ServiciosAsignarDatos s;        // grid layout, widths, FNTC and the loader
 //   s.InicializaGrids = [&] { cmn.InicializaGrids(...); };

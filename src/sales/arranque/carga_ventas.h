@@ -2,7 +2,7 @@
 // The first half of the sales form's load, without windows: login when the form is the first
 // window, the schema check, the settings, the operating date, the launch value and flags, the
 // document named on the command line, the document-type list with its default choice and the tab
-// positions. What the platform or a later subsystem does is reached through EntornoCarga.
+// positions. What the platform or another subsystem does is reached through EntornoCarga.
 //
 //   Ventas::EstadoVentas f;
 //   f.pLlamadaInterna = true;
@@ -43,9 +43,9 @@ struct EntornoCarga {
     static EntornoCarga Programa(const QString &linea = QString());
 };
 
-// The fiscal printer as the load reaches it until the printing and fiscal-printer subsystems put
-// theirs here: whether this workstation has a printer record (ModGlobal.LeeImpresoraFiscal) and the
-// opening of its port (Rt_PrnFiscal.AbrePuertoFiscal). Nothing installed: no fiscal printer.
+// The fiscal printer as the load reaches it: whether this workstation has a printer record
+// (ModGlobal.LeeImpresoraFiscal) and the opening of its port (Rt_PrnFiscal.AbrePuertoFiscal).
+// Nothing installed: no fiscal printer.
 struct SeamFiscal {
     std::function<bool()> LeeImpresoraFiscal;
     std::function<void()> AbrePuertoFiscal;

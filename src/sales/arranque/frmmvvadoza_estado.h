@@ -128,7 +128,7 @@ public:
     // Selects an item as the combo's click does: type, flags and caption follow it (lblTC stays).
     void SeleccionaTC(int indice);
 
-    // Routines of later subsystems that the form's own routines call; empty ones do nothing.
+    // Routines of other subsystems that the form's own routines call; empty ones do nothing.
     struct Seams {
         std::function<void()> DetalleAplicacion;
         std::function<bool(int campo)> CampoValida;

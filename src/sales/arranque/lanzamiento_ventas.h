@@ -3,7 +3,7 @@
 // The launch value (gParametroAdicional) and the command line are read first into checked values;
 // a malformed value is told to the operator by name and its mode or case does nothing. The form's
 // load then runs ConfiguraModoLanzamiento and the four named-document cases at their steps; what
-// later subsystems do (the stored header into the form, trip prices, the save command, the stock
+// other subsystems do (the stored header into the form, trip prices, the save command, the stock
 // of an article) is reached through ServiciosLanzamiento.
 //
 //   Ventas::EstadoLanzamiento lanz;

@@ -29,7 +29,7 @@ namespace Ventas {
 ModGlobal::TrampaErrores TrampaFormLoad();
 
 // Routines of other subsystems the second half of the load calls, as the form reaches them. Unset
-// ones take the program's (or do nothing where the program has none yet).
+// ones take the program's (or do nothing where the program has none).
 struct ServiciosCarga {
     // ModGlobal.RecuperaConfigForm on the form (control name, empty for all).
     std::function<void(QWidget *form, const QString &control)> RecuperaConfigForm;

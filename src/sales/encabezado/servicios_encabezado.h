@@ -1,5 +1,5 @@
 #pragma once
-// The routines of later subsystems that the sales header calls, each behind one seam named after
+// The routines of other subsystems that the sales header calls, each behind one seam named after
 // its subsystem: line pricing (PreciosLineasVentas) and the customers and business look-ups
 // (ClientesVentas). The program installs the real routines (hooks "Ventas::preciosLineas" and
 // "Ventas::clientesVentas": missing once hooks are required, they are an error; before, the classes'
@@ -24,7 +24,7 @@ public:
     virtual ~PreciosLineasVentas() = default;
     // Calcular: every article line priced again from the list and class, in the document's
     // currency; else the lines are only totalled. Then the articles grid is totalled and shown.
-    // Until line pricing is installed it tells the operator "Opcion no Implementada!".
+    // The default (no line pricing installed) tells the operator "Opcion no Implementada!".
     virtual void TotalizarDetalleArticulos(bool Calcular, int ClasePrecio, const QString &Lista);
 };
 PreciosLineasVentas &preciosLineas();

@@ -51,7 +51,7 @@ struct AutorizacionElectronica {
     QString TC, IdComprobante, CAE, VtoCAE;
 };
 
-// The electronic invoicing routines the save calls, until that subsystem is built.
+// The electronic invoicing routines the save calls.
 struct ServiciosFacturaElectronica {
     // FrmMvVadoza.PreparaFCElectronica: asks the tax agency for the code of the document just
     // written (its rows are read inside the save's open transaction), giving up after Limite.

@@ -16,7 +16,7 @@
 //
 // What the steps read of the form is in GrabacionVentas::tras (EstadoTrasGrabar, tras_grabar.h):
 // the fiscal flag, the trip, the picked movement, the totals object, the sale's entry and the
-// receipt's payment totals; the routines of later subsystems are its services.
+// receipt's payment totals; the routines of other subsystems are its services.
 
 #include "platform/moneda.h"
 

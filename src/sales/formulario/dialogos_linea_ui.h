@@ -1,9 +1,8 @@
 #pragma once
 // The dialogs the sales form's line routines show modally through the dialog service: the size and
 // colour variants of an article (FrmSexoTalleColor), the package count of a line
-// (FrmPideEquivalencia) and the additional data of a task line (FrmDatosAdicTareas). Until the
-// article side windows, the stock helpers and the work-order dialogs bring their windows, each is a
-// stand-in that holds only what the form hands it and reads back once it closes; closed as it is,
+// (FrmPideEquivalencia) and the additional data of a task line (FrmDatosAdicTareas). Each holds
+// only what the form hands it and reads back once it closes; closed as it is,
 // it answers as cancelled (or, the task dialog, with what it was handed).
 //
 //   FrmPideEquivalencia f(this);

@@ -1,7 +1,7 @@
 #pragma once
 // FrmCargaPercepciones: the perception entry by province ("Carga de Percepciones"), shown modally
-// from the totals dialog through the dialog service. Until the receipts subsystem brings its list
-// of perceptions, this stand-in holds only what the totals dialog reads once it closes.
+// from the totals dialog through the dialog service. It holds only what the totals dialog reads
+// once it closes.
 //
 //   FrmCargaPercepciones f(this);
 //   Dialogos::MostrarModal(&f);

@@ -5,7 +5,7 @@
 // middle caption, the line tabs SSTab1 with the four grids, the command bar UtilJix1, the two code
 // search boxes, the status bars StatB (the document's) and sbStatusBar (the program's), the menus
 // "Operaciones" and "Pendientes", the pending-documents toolbar TbrCargaCpte and the print toolbar
-// TbarImp. Commands of subsystems not built yet tell the operator "Opcion no Implementada!".
+// TbarImp. Commands the program has no routine for tell the operator "Opcion no Implementada!".
 //
 //   auto *f = new FrmMvVadoza;
 //   f->estado.pLlamadaInterna = true;                         // opened by another form
@@ -221,7 +221,7 @@ public:
     // ---- Launch modes and documents named at start-up (frmmvvadoza_lanzamiento.cpp) ----
     bool pCerrar = false;                  // save and hide after an order modification (set by the opener)
     Ventas::EstadoLanzamiento lanzamiento; // mViaje, mPuntoVentaEFC, mModoFacturaElectronica
-    // Services of later subsystems (stored header, trip prices, automatic extras, stock, save);
+    // Services of other subsystems (stored header, trip prices, automatic extras, stock, save);
     // grids, flags and the rest are filled by the form at each call. Unset save: the command bar's.
     Ventas::ServiciosLanzamiento serviciosLanzamiento;
 
@@ -231,7 +231,7 @@ public:
     std::shared_ptr<clsTotales> totales; // the form's totals object, made by the first blank document
     bool mEnComodato = false;
     bool mPermiteRecargos = false;
-    // Seams of subsystems not built yet: the fiscal printer (cancel an open document, open the
+    // Seams of other subsystems: the fiscal printer (cancel an open document, open the
     // port), the user's warehouses and the sale-condition right of a user.
     std::function<void()> CancelaComprobanteAbierto;
     std::function<QString()> ObtieneDepositosUsuario;
@@ -454,7 +454,7 @@ public:
     QFrame *frmInfoRep = nullptr;                     // the restocking panel (its grid: pending documents)
     QAbstractButton *cmdAbrirInfoRep = nullptr;
     QAbstractButton *cmdCerrarInfo = nullptr;
-    // Forms of subsystems not built yet; unset: "Opcion no Implementada!". The article card
+    // Forms of other subsystems; unset: "Opcion no Implementada!". The article card
     // (frmDatosImagen) is the window the builder returns, shown beside the form.
     std::function<std::unique_ptr<Ventas::RegistroContribuyente>()> FrmCliEventual;
     std::function<void()> FrmPesaje, frmProps;
@@ -502,7 +502,7 @@ public:
     QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
     void AbrirRecordset(const QString &lTablaActiva);
     // The stored document on whose header row mLrcsFormulario stands into the form (grids laid
-    // out afresh, header from the row, lines through the loader); no caller in the program yet.
+    // out afresh, header from the row, lines through the loader); nothing in the program calls it.
     void AsignarDatos();
     // Fills the account branch's overdue-documents seam with this form's filter.
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
@@ -512,7 +512,7 @@ public:
     bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
     // ---- The save command (frmmvvadoza_grabar.cpp) ----
     Ventas::EstadoGrabar grabacion; // pSistemaDeTransmisionMiPymeFCE, delivery zone and driver, ...
-    // Routines of the road; unset ones take the form's own (the save attempts: not built yet).
+    // Routines of the road; unset ones take the form's own (the save attempts: IntentosGrabar).
     Ventas::ServiciosGrabar serviciosGrabar;
     // The command bar's "GRABAR" with the days of the sale condition: the save road. Every way out
     // leaves the command bar to re-enable itself.
@@ -548,7 +548,7 @@ public:
     // (frmmvvadoza_servicios.cpp): none once the program installed every part the form reaches.
     QStringList serviciosSinLlenar();
     // Fills what the connections left unset: the form's own routines, and the decision taken for
-    // each routine of a subsystem not built yet (the constructor calls it last).
+    // each routine the program does not provide (the constructor calls it last).
     void llenarServicios();
     // ---- Quick line entry, packages and kilos, lines from a text file (frmmvvadoza_rapida.cpp) ----
     EntradaRapidaVista *vistaRapida = nullptr; // FrmCB's boxes and their machine (vistaRapida->rapida)
@@ -561,7 +561,7 @@ public:
     Ventas::EstadoEncabezadoCpte encabezadoCpte; // mMonedaOrigen and the status text of the last copy
     Ventas::EstadoAnticipos anticipos;           // mNroFacturaAnticipo, mImporteFacturaAnticipo
     QLabel *LblDescPDV = nullptr;                // the point of sale's business unit ("...")
-    // Seams of subsystems not built yet. DepositoPerteneceUnidadNegocio unset: every warehouse
+    // Seams of other subsystems. DepositoPerteneceUnidadNegocio unset: every warehouse
     // belongs to the form's unit. UltimoEstado unset: the status movements of the database.
     // ConsultaComprobante unset: the lookups' document picker.
     std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)>

@@ -1,8 +1,8 @@
 // The quantity cell joined to the sales form: the user's negative-quantity right, the launch modes,
 // the "Lote" box and the cell editor (the size variants and the package count are joined in
-// frmmvvadoza_variantes.cpp). The lot and serial forms, the dispatch form, the order query of another
-// business unit and the special price by quantity come in as their own parts land; until then those
-// steps are skipped (or keep what the line holds).
+// frmmvvadoza_variantes.cpp). The steps of the lot and serial forms, the dispatch form, the order
+// query of another business unit and the special price by quantity are skipped while their routines
+// are unset (or keep what the line holds).
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "startup/carga_configuracion.h"

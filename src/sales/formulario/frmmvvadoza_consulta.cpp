@@ -156,8 +156,8 @@ std::optional<QString> AnfitrionConsultasVentas::SeleccionaFecha(const QString &
 
 QString AnfitrionConsultasVentas::ConsultaComprobante(const QString &TC, const QString &Filtro)
 {
-    // The pending-documents picker belongs to the documents subsystem: until it is there the
-    // lookup answers as a cancelled pick.
+    // The pending-documents picker belongs to the documents subsystem, which this form does not
+    // reach: the lookup answers as a cancelled pick.
     (void)TC;
     (void)Filtro;
     return QString();

@@ -1,8 +1,8 @@
 // The sales form's date, postal code, delivery trip and equipment fields: the widget-free branches
 // joined to the form (the last date accepted and the cached customer balance of the document). The
 // fiscal period follows the document date from the company's fiscal years, both when the date is
-// accepted and when the document is saved (its entry's period). The delivery trips are not built
-// yet: only an empty trip box passes.
+// accepted and when the document is saved (its entry's period). Only an empty trip box
+// passes.
 #include "document/contabilidad/modglobal_ejercicio.h"
 #include "sales/formulario/frmmvvadoza.h"
 

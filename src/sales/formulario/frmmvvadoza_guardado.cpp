@@ -114,8 +114,8 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
         Servicios::noImplementada(se.AsientoMutuales); // only a document with mutual-society amounts
-        // Work-order links, cost centres and bank reconciliations are subsystems not built yet: no
-        // link to add, no line with a cost-centre split, no reconciliation closed.
+        // Work-order links, cost centres and bank reconciliations are subsystems the program does
+        // not have: no link to add, no line with a cost-centre split, no reconciliation closed.
         Servicios::sinSubsistema(se.Vinculos);
         Servicios::sinSubsistema(se.HayCuentasCC, false);
         Servicios::noImplementada(se.SCriptCCosto);
@@ -191,7 +191,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         if (!sa.LimpiarGrid)
             sa.LimpiarGrid = [this] { LimpiarGrid(); };
         // Grouped pick-ups, mutual-society vouchers, received vouchers and work orders are subsystems
-        // not built yet: a document holds none of their lines, so they add no statement.
+        // the program does not have: a document holds none of their lines, so they add no statement.
         Servicios::sinSubsistema(sa.AplicaCptesAgrupados);
         Servicios::sinSubsistema(sa.ScriptMutualesFacturadas, QString());
         Servicios::sinSubsistema(sa.ScriptBonosNC, QString());
@@ -222,7 +222,7 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
                                 QString(), nullptr,           nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
-    // The supplier notes' dialog is its own subsystem's: until it is installed the operator is told.
+    // The supplier notes' dialog is its own subsystem's: with none installed the operator is told.
     if (!d.Mostrar)
         d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
     Servicios::exigir("EntradaDevolucion", sinLlenar(d));
@@ -416,7 +416,7 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
         };
     if (!s.FocoTxtAux1)
         s.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
-    // The credit application is its own subsystem's: until it is installed the operator is told.
+    // The credit application is its own subsystem's: with none installed the operator is told.
     if (!s.GeneraSolicitudCredito)
         s.GeneraSolicitudCredito = [this](int, const QString &, const QString &) { noImplementada(); };
     if (!s.Reiniciar)

@@ -1,6 +1,7 @@
 // The article code cell's filling of the line joined to the sales form: the form's settings, launch
 // modes, status bar, "Info" box and the line area's equivalence coefficient. Routines of line pricing
-// and of the article side windows that are not built yet stay unset and their steps are skipped.
+// and of the article side windows that the program does not provide stay unset and their steps
+// are skipped.
 #include "document/grilla/grilla_flex.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza.h"

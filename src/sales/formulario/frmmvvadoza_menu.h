@@ -52,7 +52,7 @@ public:
     std::map<QString, Fabrica> formularios;
     struct Servicios {
         // The ButtonClick handlers of the pick-up toolbar (Index 1 to 8) and of the order toolbar;
-        // unset: the pick-up button's own action, the order toolbar's not built.
+        // unset: the pick-up button's own action, nothing for the order toolbar.
         std::function<void(int Index)> TbrCargaCpte_ButtonClick;
         std::function<void(int Index)> TBPedidos_ButtonClick;
         std::function<void()> CMdPesar_Click;    // reads the scale

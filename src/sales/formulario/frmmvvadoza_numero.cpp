@@ -1,6 +1,6 @@
 // The sales form's point of sale, number and letter fields: the widget-free key branches joined to
 // the form (its document variables, grids, header loader and the customer's perception rate).
-// Routines of subsystems not built yet (the complete deletion of an annulled document, the order
+// Routines of subsystems the program does not have (the complete deletion of an annulled document, the order
 // note loader, the renumbering of a stored document, the VAT book's amounts) stay unset: the
 // deletion and the move then refuse the letter, the others are skipped.
 #include "sales/formulario/frmmvvadoza.h"

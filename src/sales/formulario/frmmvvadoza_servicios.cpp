@@ -98,7 +98,7 @@ void FrmMvVadoza::llenarServicios()
         // Checks of a document loaded from pending delivery notes and order notes.
         sinSubsistema(s.ValidaArticulosRemito, true);
         sinSubsistema(s.ArticuloEnNotaPedido, true);
-        // Stock queries are not built yet: the line shows no available stock.
+        // The neutral answer: the line shows no available stock.
         sinSubsistema(s.ControlStock, 0.0);
     }
     if (llenadoArticulo) {
@@ -108,7 +108,7 @@ void FrmMvVadoza::llenarServicios()
     }
     sinSubsistema(serviciosLanzamiento.ControlStock, 0.0);
     if (validacion)
-        // No account is reserved to some users until the users' account rights exist.
+        // Every account is open to every user: no user's account rights are checked.
         sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
     if (ramaCuenta) {
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
@@ -136,11 +136,11 @@ void FrmMvVadoza::llenarServicios()
     // The totals dialog is modal: it is gone once the save ends.
     sinSubsistema(serviciosIntentos.DescargarFormTotales);
 
-    // The article card window and the electronic-invoice display are not built yet: nothing to
-    // prepare again or to unload.
+    // The article card window and the electronic-invoice display: nothing to prepare again or to
+    // unload.
     sinSubsistema(InicializaDatosImagen);
-    // The associated-document panel keeps the layout of the form for every type until its routine
-    // (the applied invoice, delivery runs, supplier debits, the print destination) is built.
+    // The associated-document panel keeps the layout of the form for every type: its routine (the
+    // applied invoice, delivery runs, supplier debits, the print destination) does nothing.
     sinSubsistema(estado.seams.DetalleAplicacion);
     sinSubsistema(DescargaDisplayFE);
 
@@ -154,13 +154,13 @@ void FrmMvVadoza::llenarServicios()
             else if (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         };
-    // Printing: the print work table is filled by the print road, which tells the operator it is
-    // not built yet when a document is sent to the printer.
+    // Printing: the print work table is filled by the print road, which tells the operator
+    // "Opcion no Implementada!" when a document is sent to the printer.
     sinSubsistema(t.GeneraAuxiliarComprobante);
     sinSubsistema(t.GeneraAuxiliarRecibo_PagoCobranza);
     noImplementada(t.ImprimirComprobante);
     noImplementada(t.EnviaCpteServidorRemoto);
-    // Steps after every save of subsystems not built yet: the release of what a credit note took
+    // Steps after every save that do nothing here: the release of what a credit note took
     // from its document, discount coupons.
     sinSubsistema(t.LiberaAplicacionesNotaCredito);
     sinSubsistema(t.ImprimeCuponesDescuento);

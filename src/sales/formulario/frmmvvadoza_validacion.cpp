@@ -85,8 +85,8 @@ void FrmMvVadoza::conectarValidacion()
                                                           ADODB::Recordset &rs, bool SoloValida) {
         ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
     };
-    // The motive, document type, warehouse and province codes. The motive's VAT accounts are not
-    // built yet: a motive on its table passes.
+    // The motive, document type, warehouse and province codes. A motive on its table passes (its VAT
+    // accounts are not looked at).
     Ventas::RamasCodigos::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoCodigos &e) {
         e.mPideDepositoEnCptes = ajustesBlanco.mPideDepositoEnCptes;
     };
@@ -112,8 +112,8 @@ void FrmMvVadoza::conectarCeldasLineas()
     conectarDatosLinea(lineas);
     Ventas::registrarCeldasTareas(*validacion, lineas);
     Ventas::registrarCeldasOtrosConceptos(*validacion, lineas);
-    // Price, discount, tax and dimension cells. Line pricing's own routines come in as it lands;
-    // until then the steps that need them are skipped.
+    // Price, discount, tax and dimension cells. The steps that need a line-pricing
+    // routine left unset are skipped.
     ramasPrecios = Ventas::RamasPrecios::instalar(*validacion, lineas);
     ramasPrecios->servicios.AnalizaPrecioForzado = [this](QString &mensaje) {
         if (AnalizaPrecioForzado)

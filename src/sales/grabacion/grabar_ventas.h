@@ -4,7 +4,7 @@
 // transmission system, recommended-by field of an order note, delivery data, key texts, cash-sale
 // flag, currency notice, whole-document validation), the totals engine with its dialog, the payment
 // checks and the fiscal maximum. The numbering and save attempts, the companion document, the save
-// block and what follows it are reached through ServiciosGrabar::Intentos until they are built.
+// block and what follows it are reached through ServiciosGrabar::Intentos (IntentosGrabar).
 //
 //   Ventas::EstadoGrabar g;                               // kept by the form
 //   Ventas::FormularioGrabar fo{estado, doc, g, totales};  // built for each run

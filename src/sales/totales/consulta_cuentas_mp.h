@@ -2,8 +2,8 @@
 // The pick list of the payment-means accounts that the logged-in user may take payments on (F5 in
 // the account cell of the totals dialog's payment grid). MA_CUENTAS_USUARIOS lists the accounts
 // allowed to a user key (gUsuarioLogeado); a user without rows there is not restricted and sees
-// every account with a payment kind. The receipts subsystem may install its own list in place of
-// this one (fijarConsultaCuentasMedioDePago); until then this one answers.
+// every account with a payment kind. Another list may be installed in place of this one
+// (fijarConsultaCuentasMedioDePago); with none installed this one answers.
 //
 //   const QString corto = ModGlobal::ConsultaCuentasMedioDePago();   // "" when nothing was chosen
 
