@@ -67,7 +67,7 @@ Valor primerValor(QString sql)
 }
 
 // The server's date and time through the main connection; the local clock when the server gives
-// none. (The data layer's server-date routine takes its place once it exists.)
+// none.
 QDateTime fechaServidor()
 {
     try {

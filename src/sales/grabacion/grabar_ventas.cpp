@@ -1,4 +1,4 @@
-// The save command of the sales form without its widgets: its road and the steps built so far.
+// The save command of the sales form without its widgets: its road and its steps.
 
 #include "sales/grabacion/grabar_ventas.h"
 
