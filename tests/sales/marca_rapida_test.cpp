@@ -211,6 +211,32 @@ TEST_F(Marca, ComillaLiteralYEleccionConEnter)
     EXPECT_FALSE(form.consulta);
 }
 
+// The typed text is found as typed: its "%", "_", "[" and backslashes are characters on both engines.
+TEST_F(Marca, ComodinesYBarrasSeBuscanComoSeEscribieron)
+{
+    for (const char *fila :
+         {"('   7', '50% OFF')", "('   8', '50X OFF')", "('   9', 'C:\\T')", "('  10', 'C:T')",
+          "('  11', 'A_B!')", "('  12', 'AXB!')", "('  13', 'X[1]')", "('  14', 'X1')"})
+        ejecutar(*db, QStringLiteral("INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ") +
+                          QLatin1String(fila));
+    const struct {
+        const char *texto;
+        QStringList marcas;
+    } casos[] = {
+        {"50%", {QStringLiteral("50% OFF")}},
+        {"C:\\T", {QStringLiteral("C:\\T")}},
+        {"a_b!", {QStringLiteral("A_B!")}},
+        {"X[1", {QStringLiteral("X[1]")}},
+    };
+    std::int16_t k = 'Z';
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        marca->TxtMarca_Nombre.setText(QString::fromUtf8(c.texto));
+        marca->TxtMarca_Nombre_KeyDown(k, 0);
+        EXPECT_EQ(items(form.lista), c.marcas);
+    }
+}
+
 TEST_F(Marca, AgregarSinDatosOSinCodigo)
 {
     marca->CmdAceptarMarca_Click();

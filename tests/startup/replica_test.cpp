@@ -778,6 +778,40 @@ TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
     EXPECT_EQ(descripcion(empresa, QStringLiteral("A2")), QStringLiteral("Tuerca"));
 }
 
+// The operator's texts reach the other companies as typed: the table mark, owner prefixes, table
+// hints, backslashes, apostrophes and wildcards inside a value are text, whether the row is inserted
+// at the point of sale or updated in the group.
+TEST_F(Replica, OperatorTextsArriveAsTyped)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    BaseDestino empresa = destino();
+    puntoDeVenta(QStringLiteral("1"), pdv);
+    grupo(empresa);
+    const QStringList textos = {
+        QStringLiteral("A@Admin_B"),
+        QStringLiteral("Juan @admin_Perez dbo.MA_CUENTAS with(nolock)"),
+        QStringLiteral("C:\\T\\n 50% x_y [z]"),
+        QStringLiteral("O'Brien \\' -- (V_MA_ARTICULOS."),
+    };
+    for (int i = 0; i < textos.size(); ++i) {
+        const QString codigo = QStringLiteral("T%1").arg(i);
+        articulo(db->gCnn(), codigo, textos[i]);
+        articulo(*empresa.cn, codigo, QStringLiteral("antes"));
+    }
+    QString tabla = QStringLiteral("@Admin_V_MA_ARTICULOS");
+    ActualizaGEmpresas(tabla, 2, QString(), QString(), QString(), QString(), QString(), QString(),
+                       QStringLiteral("IDARTICULO LIKE 'T%'"));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_TRUE(log.contenido().isEmpty());
+    for (int i = 0; i < textos.size(); ++i) {
+        SCOPED_TRACE(textos[i].toStdString());
+        const QString codigo = QStringLiteral("T%1").arg(i);
+        EXPECT_EQ(descripcion(pdv, codigo), textos[i]);
+        EXPECT_EQ(descripcion(empresa, codigo), textos[i]);
+    }
+}
+
 TEST_F(Replica, ReplayThatWouldTouchEveryRowIsRefused)
 {
     DialogosDePrueba dialogos;

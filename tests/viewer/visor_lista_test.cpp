@@ -79,6 +79,11 @@ TEST_F(ListaVisor, TextFiltersSearchAsTyped)
     alta(doc(QStringLiteral("REC"), QStringLiteral("000100000002X"), QStringLiteral("MARTIN FERRETERIA")));
     alta(doc(QStringLiteral("REC"), QStringLiteral("000100000003X"), QStringLiteral("Bar L'Angolo")));
     alta(doc(QStringLiteral("REC"), QStringLiteral("000100000004X"), QStringLiteral("Bar Langolo")));
+    // The operator's "%", "_", "[" and backslashes are characters, on both engines.
+    const char *const comodines[] = {"C:\\T", "C:T", "50% OFF", "50X OFF", "A_B[1]", "AXB1"};
+    for (int i = 0; i < 6; ++i)
+        alta(
+            doc(QStringLiteral("REC"), QStringLiteral("00010000001%1X").arg(i), QLatin1String(comodines[i])));
 
     struct Caso {
         const char *nombre;
@@ -89,6 +94,9 @@ TEST_F(ListaVisor, TextFiltersSearchAsTyped)
         {" Bar L'Angolo ", {QStringLiteral("REC 000100000003X")}},
         {"x' OR 1=1 --", {}},
         {"martin", {QStringLiteral("REC 000100000001X"), QStringLiteral("REC 000100000002X")}},
+        {"C:\\T", {QStringLiteral("REC 000100000010X")}},
+        {"50%", {QStringLiteral("REC 000100000012X")}},
+        {"a_b[", {QStringLiteral("REC 000100000014X")}},
     };
     for (const Caso &c : casos) {
         FiltrosVisor f = todos();

@@ -92,12 +92,14 @@ void EntradaMarca::TxtMarca_Nombre_KeyDown(std::int16_t &KeyCode, std::int16_t S
         ListBuscaTextual.Visible = true;
         // The list starts empty: the filler leaves a list as it was when no brand matches.
         t.paso([&] { m_anfitrion.LimpiaListaMarcas(); });
+        // The brands that hold the typed text as typed: its "%", "_", "[" and backslashes are
+        // characters on both engines.
         t.paso([&] {
             QString sql =
-                QStringLiteral("SELECT IdTipo, Descripcion FROM V_TA_TipoArticulo WHERE Descripcion "
-                               "LIKE ? ORDER BY Descripcion");
+                QStringLiteral("SELECT IdTipo, Descripcion FROM V_TA_TipoArticulo WHERE Descripcion LIKE ?") +
+                DB_Dll::EscapeLike + QStringLiteral(" ORDER BY Descripcion");
             gDB_Dll().AbrirRecordsetConParametros(
-                sql, mRsAux, {Valor(QStringLiteral("%") + texto.trimmed() + QStringLiteral("%"))});
+                sql, mRsAux, {Valor(u'%' + DB_Dll::TextoParaLike(texto.trimmed()) + u'%')});
         });
         t.paso([&] { m_anfitrion.LlenaListaMarcas(mRsAux); });
     } else {
