@@ -13,6 +13,7 @@
 #include "platform/tozijix2.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/tras_grabar.h"
 #include "sales/totales/estado_totales.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
@@ -272,6 +273,14 @@ const std::vector<CasoGancho> &casos()
          [] { return ast::ProgramaMovimientosStock(); }, QString()},
         {"ModGlobal::ProgramaOrdenesProduccion", "ProgramaOrdenesProduccion",
          [] { return ModGlobal::ProgramaOrdenesProduccion(); }, QString()},
+        {"Ventas::GeneraAuxiliarComprobante", "GeneraAuxiliarComprobante",
+         [] {
+             Ventas::GeneraAuxiliarComprobante(QStringLiteral("FC"), QStringLiteral("0001"),
+                                               QStringLiteral("00000001"), QStringLiteral("B"),
+                                               QStringLiteral("0"), 3);
+             return QStringLiteral("nada preparado");
+         },
+         QStringLiteral("nada preparado")},
         {"Ventas::instalacionGrabacion", "instalacionGrabacion",
          [] {
              const Ventas::InstalacionGrabacion &i = Ventas::instalacionGrabacion();
