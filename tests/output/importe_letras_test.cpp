@@ -98,9 +98,11 @@ TEST(ImporteEnLetras, AnchoFijo)
 
 TEST(SoporteImpresion, LimpiezaDeTextos)
 {
-    EXPECT_EQ(ToziJix2::LimpiaTexto(QStringLiteral("|A17\u00FF|B02\u00FF|")), QStringLiteral("|A17|B02|"));
-    EXPECT_EQ(ToziJix2::LimpiaTexto(QStringLiteral(" D'Angelo\r\n\t\x01x ")), QStringLiteral(" D'Angelox "));
-    EXPECT_EQ(ToziJix2::LimpiaTexto(QStringLiteral("Área ñ")), QStringLiteral("Área ñ"));
+    EXPECT_EQ(ToziJix2::LimpiaTextoImpresion(QStringLiteral("|A17\u00FF|B02\u00FF|")),
+              QStringLiteral("|A17|B02|"));
+    EXPECT_EQ(ToziJix2::LimpiaTextoImpresion(QStringLiteral(" D'Angelo\r\n\t\x01x ")),
+              QStringLiteral(" D'Angelox "));
+    EXPECT_EQ(ToziJix2::LimpiaTextoImpresion(QStringLiteral("Área ñ")), QStringLiteral("Área ñ"));
     EXPECT_EQ(ToziJix2::TextoDespacho(QStringLiteral(" D123\u00FF\r\n")), QStringLiteral("D123"));
 }
 

@@ -2,7 +2,7 @@
 
 namespace ToziJix2 {
 
-QString LimpiaTexto(const QString &texto)
+QString LimpiaTextoImpresion(const QString &texto)
 {
     QString r;
     r.reserve(texto.size());
@@ -14,7 +14,7 @@ QString LimpiaTexto(const QString &texto)
 
 QString TextoDespacho(const QString &texto)
 {
-    return LimpiaTexto(texto).trimmed();
+    return LimpiaTextoImpresion(texto).trimmed();
 }
 
 } // namespace ToziJix2
