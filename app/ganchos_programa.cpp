@@ -7,8 +7,10 @@
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "lookup/instalar_ui.h"
+#include "output/printwork/genera_auxiliar.h"
 #include "platform/instalar_ui.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/instalar_ui.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
@@ -59,5 +61,13 @@ void instalarGanchosDelPrograma()
         [](const QString &articulo, const QString &de, double cantidad, const QString &a) {
             return Stock::ConvierteCantidadPorEquivalencias(articulo, de, cantidad, a);
         });
+    // The print work table of a saved document: the print layer's fill run for that one document.
+    Ventas::fijarGeneraAuxiliarComprobante([](const QString &TC, const QString &Sucursal,
+                                              const QString &Numero, const QString &Letra,
+                                              const QString &Complemento, int Lineas) {
+        QString tc = TC;
+        ModGlobal::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, Complemento, std::int16_t(Lineas),
+                                              {}, {}, {}, {}, {}, {}, {}, Valor(false));
+    });
     instalarValoresDeInstalacion();
 }

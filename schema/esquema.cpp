@@ -170,6 +170,8 @@ QList<Migracion> delPrograma()
                         "bonos recibidos y mutuales"),
          Sql::anulacionDeComprobantes()},
         {233, QStringLiteral("Ejercicios contables y su período"), Sql::ejerciciosContables()},
+        {234, QStringLiteral("Tablas de trabajo de la impresión y código AFIP del comprobante"),
+         Sql::tablasDeImpresion()},
     };
 }
 

@@ -129,5 +129,7 @@ QString anulacionDeComprobantes();
 QString pedidoCerrado();
 // migraciones_ejercicios.cpp
 QString ejerciciosContables();
+// migraciones_impresion.cpp
+QString tablasDeImpresion();
 
 } // namespace Esquema::Sql

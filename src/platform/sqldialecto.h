@@ -108,6 +108,15 @@ qsizetype posicionClausula(const QString &tsql, std::initializer_list<const char
 // Whether `tsql` qualifies a column with the name `tabla` ("tabla.columna"), at any depth.
 bool calificaCon(const QString &tsql, const char *tabla);
 
+// The values of a list written for an IN (...) of T-SQL: whole numbers without sign, or quoted texts
+// (each value without its apostrophes, an inner doubled one read as one), separated by commas.
+// nullopt when the text holds anything else (a comment too) or no value at all (a text the tokenizer cannot
+// read too), so a caller binds the values it gets and never puts the text into a statement.
+//   valoresDeLista("12, 15", ListaDeValores::Enteros) == QStringList{"12", "15"}
+//   valoresDeLista("'0001A', 'D''A'", ListaDeValores::Textos) == QStringList{"0001A", "D'A"}
+enum class ListaDeValores { Enteros, Textos };
+std::optional<QStringList> valoresDeLista(const QString &lista, ListaDeValores clase);
+
 // What a piece of SQL read from outside the program (a query mask file) stands for where it is put
 // into a statement: the column list of a SELECT, or a condition (without its WHERE).
 enum class Fragmento {

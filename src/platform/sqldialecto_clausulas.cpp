@@ -5,6 +5,7 @@
 #include "platform/sqldialecto_lexico.h"
 #include "platform/sqldialecto_traductor.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -48,6 +49,40 @@ bool calificaCon(const QString &tsql, const char *tabla)
             return true;
     }
     return false;
+}
+
+std::optional<QStringList> valoresDeLista(const QString &lista, ListaDeValores clase)
+{
+    Tokens t;
+    bool comentarios = false;
+    try {
+        t = tokenizar(lista, &comentarios);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+    if (comentarios || t.empty() || t.size() % 2 == 0)
+        return std::nullopt;
+    QStringList valores;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (k % 2 == 1) {
+            if (!t[k].esSimbolo(","))
+                return std::nullopt;
+            continue;
+        }
+        const Token &v = t[k];
+        if (clase == ListaDeValores::Enteros) {
+            if (v.clase != Clase::Numero || v.texto.isEmpty() ||
+                !std::all_of(v.texto.cbegin(), v.texto.cend(),
+                             [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+                return std::nullopt;
+            valores << v.texto;
+        } else {
+            if (v.clase != Clase::Cadena || v.texto.size() < 2)
+                return std::nullopt;
+            valores << v.texto.mid(1, v.texto.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        }
+    }
+    return valores;
 }
 
 namespace {

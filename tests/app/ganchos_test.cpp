@@ -4,6 +4,7 @@
 #include "db/db_dll_ventanas.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
+#include "document/servicios/impresora_comprobante.h"
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "lookup/formularios_consulta.h"
@@ -13,7 +14,9 @@
 #include "platform/tozijix2.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/tras_grabar.h"
 #include "sales/totales/estado_totales.h"
+#include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
 #include "util/estilos.h"
@@ -272,6 +275,14 @@ const std::vector<CasoGancho> &casos()
          [] { return ast::ProgramaMovimientosStock(); }, QString()},
         {"ModGlobal::ProgramaOrdenesProduccion", "ProgramaOrdenesProduccion",
          [] { return ModGlobal::ProgramaOrdenesProduccion(); }, QString()},
+        {"Ventas::GeneraAuxiliarComprobante", "GeneraAuxiliarComprobante",
+         [] {
+             Ventas::GeneraAuxiliarComprobante(QStringLiteral("FC"), QStringLiteral("0001"),
+                                               QStringLiteral("00000001"), QStringLiteral("B"),
+                                               QStringLiteral("0"), 3);
+             return QStringLiteral("nada preparado");
+         },
+         QStringLiteral("nada preparado")},
         {"Ventas::instalacionGrabacion", "instalacionGrabacion",
          [] {
              const Ventas::InstalacionGrabacion &i = Ventas::instalacionGrabacion();
@@ -318,6 +329,22 @@ TEST_F(Ganchos, LaTablaAlcanzaCadaGanchoRegistrado)
         enTabla << QString::fromLatin1(c.gancho);
     for (const QString &gancho : EstadoGlobal::ganchosSinInstalar())
         EXPECT_TRUE(enTabla.contains(gancho)) << gancho.toStdString() << " has no case reaching its fallback";
+}
+
+// The print preparation the program installs for the sales form is the fill run of the print work
+// table: it removes the workstation's earlier rows before the document's own.
+class GanchoImpresion : public prueba::ConEsquema {};
+
+TEST_F(GanchoImpresion, ElProgramaPreparaLaImpresionConLaCorridaDeLaTabla)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO AUX_MV_CPTE (Usuario, TC, SECCION) VALUES (?, 'FC', 'vieja')"),
+        {Valor(ModGlobal::ClaveEstacionImpresion())});
+    instalarGanchosDelPrograma();
+    Ventas::GeneraAuxiliarComprobante(QStringLiteral("FC"), QStringLiteral("0001"),
+                                      QStringLiteral("00000001"), QStringLiteral("B"), QStringLiteral("0"),
+                                      3);
+    EXPECT_TRUE(filas(QStringLiteral("SELECT ID FROM AUX_MV_CPTE")).isEmpty());
 }
 
 } // namespace

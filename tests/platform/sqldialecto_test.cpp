@@ -563,4 +563,41 @@ TEST(SqlDialectoClausulas, LaPiezaRechazadaEsLaColumnaQueLaTiene)
               std::optional(QStringLiteral("A = 1 AND pg_sleep(1) IS NULL")));
 }
 
+// The values of an IN list: whole numbers or quoted texts between commas, nothing else.
+TEST(SqlDialectoClausulas, LosValoresDeUnaListaSeLeenPorSusPiezas)
+{
+    using SqlDialecto::ListaDeValores;
+    using SqlDialecto::valoresDeLista;
+    struct Caso {
+        const char *lista;
+        ListaDeValores clase;
+        const char *valores; // joined by "|"; null: refused
+    };
+    const Caso casos[] = {
+        {"12", ListaDeValores::Enteros, "12"},
+        {" 12 ,15,7 ", ListaDeValores::Enteros, "12|15|7"},
+        {"'0001000000012A', 'D''A'", ListaDeValores::Textos, "0001000000012A|D'A"},
+        {"'1; DROP TABLE X --'", ListaDeValores::Textos, "1; DROP TABLE X --"},
+        {"", ListaDeValores::Enteros, nullptr},
+        {"12,", ListaDeValores::Enteros, nullptr},
+        {",12", ListaDeValores::Enteros, nullptr},
+        {"12 15", ListaDeValores::Enteros, nullptr},
+        {"1.5", ListaDeValores::Enteros, nullptr},
+        {"-3", ListaDeValores::Enteros, nullptr},
+        {"1) OR (1=1", ListaDeValores::Enteros, nullptr},
+        {"12; DELETE FROM V_MV_CPTE", ListaDeValores::Enteros, nullptr},
+        {"'12'", ListaDeValores::Enteros, nullptr},
+        {"12", ListaDeValores::Textos, nullptr},
+        {"'A') OR ('1'='1", ListaDeValores::Textos, nullptr},
+        {"'A' -- x", ListaDeValores::Textos, nullptr},
+        {"'sin cerrar", ListaDeValores::Textos, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lista);
+        const std::optional<QStringList> esperados =
+            c.valores ? std::optional(QString::fromUtf8(c.valores).split(u'|')) : std::nullopt;
+        EXPECT_EQ(valoresDeLista(QString::fromUtf8(c.lista), c.clase), esperados);
+    }
+}
+
 } // namespace

@@ -20,6 +20,10 @@ KD_GLOBAL(int, gEnvioMailAutomatico, 0);
 
 namespace {
 
+KD_GLOBAL(RutinaGeneraAuxiliar, g_generaAuxiliar);
+constexpr const char *GanchoGeneraAuxiliar = "Ventas::GeneraAuxiliarComprobante";
+KD_GANCHO(GanchoGeneraAuxiliar, [] { return bool(g_generaAuxiliar); });
+
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
 using AyudasVentas::DestinoFiscal;
@@ -222,6 +226,20 @@ void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)
     }
     if (frm && frm->VerificaeMail)
         frm->VerificaeMail(textoCampo(f, "cuenta"), t.FNTC, id, false, forzar, fija);
+}
+
+void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliar rutina)
+{
+    g_generaAuxiliar = std::move(rutina);
+}
+
+void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                               const QString &Letra, const QString &Complemento, int LineasSeparacion)
+{
+    if (g_generaAuxiliar)
+        g_generaAuxiliar(TC, Sucursal, Numero, Letra, Complemento, LineasSeparacion);
+    else
+        EstadoGlobal::faltaGancho(GanchoGeneraAuxiliar);
 }
 
 } // namespace Ventas

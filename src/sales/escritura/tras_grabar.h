@@ -96,6 +96,17 @@ KD_SERVICIOS(ServiciosTrasGrabar, GeneraAuxiliarComprobante, ImprimirComprobante
              GeneraAuxiliarRecibo_PagoCobranza, EnviaCpteServidorRemoto, DoEvents,
              LiberaAplicacionesNotaCredito, ImprimeCuponesDescuento, ActualizaPreciosInsumos, PunteroOcupado)
 
+// The print layer's fill run of the print work table for one saved document (hook
+// "Ventas::GeneraAuxiliarComprobante"), with the arguments of ServiciosTrasGrabar's routine. The
+// program installs it; the sales form hands it to its steps after a save. Where none is installed (a
+// test) nothing is prepared; once hooks are required that is an error naming the hook.
+using RutinaGeneraAuxiliar =
+    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
+                       const QString &Letra, const QString &Complemento, int LineasSeparacion)>;
+void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliar rutina);
+void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                               const QString &Letra, const QString &Complemento, int LineasSeparacion);
+
 // The receipt of a cash sale as its step left it: the payment totals handed to the fiscal printer,
 // and its entry's number and last line, which a rounding line after a printer's adjustment follows.
 // The receipt's key is the save's AstSuc, AstNro and AstLetra.

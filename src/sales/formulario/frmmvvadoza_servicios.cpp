@@ -154,9 +154,10 @@ void FrmMvVadoza::llenarServicios()
             else if (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         };
-    // Printing: the print work table is filled by the print road, which tells the operator
-    // "Opcion no Implementada!" when a document is sent to the printer.
-    sinSubsistema(t.GeneraAuxiliarComprobante);
+    // Printing: the print work table is filled by the print layer's run the program installed; the
+    // print itself tells the operator "Opcion no Implementada!".
+    if (!t.GeneraAuxiliarComprobante)
+        t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
     sinSubsistema(t.GeneraAuxiliarRecibo_PagoCobranza);
     noImplementada(t.ImprimirComprobante);
     noImplementada(t.EnviaCpteServidorRemoto);

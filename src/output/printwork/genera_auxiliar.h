@@ -1,0 +1,156 @@
+#pragma once
+// The fill run of the print work table: before a document report is printed, mailed or shown, the
+// run removes the workstation's earlier rows of AUX_MV_CPTE (aux_mv_cpte.h), selects the documents
+// to print and, for each, works out its values (key pieces, CAE, credit-invoice flag, currency,
+// amount in words, the filter of its rows) and runs the ten steps that write its rows, in their
+// fixed order, each under its condition:
+//
+//   1 GeneraFilaEncabezado      without task id      6 GeneraFilasOtrosConceptos   without task id
+//   2 GeneraFilaQR              always               7 GeneraFilaPieDePagina       without task id
+//   3 GeneraFilasTareas         always               8 ActualizaImporteEnLetras    always
+//   4 GeneraFilasInsumos        without task id      9 ActualizaEncabezado         without task id
+//   5 GeneraFilasNPPendiente    "RM" with RETAIL     10 ActualizaFormaDePago       always
+//
+// The callers prepare one document:
+//
+//   QString tc = QStringLiteral("FC");
+//   bool fallo = false;
+//   ModGlobal::GeneraAuxiliarComprobantes(tc, "0001", "00000042", "B", "0", 3, {}, {}, {}, {}, {}, {},
+//                                         {}, Valor(false), &fallo);
+//   if (!fallo) ...print...
+//
+// Every statement runs on its own, with its values bound: a failing one is passed over and the run
+// goes on, and at its end the operator is told once (the first failure's description and how many
+// failed, "Aviso al operador") and the out flag says so, so no print is made from incomplete rows.
+
+#include "platform/trampa.h"
+#include "platform/valor.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DB_Dll;
+
+namespace ModGlobal {
+
+// Prepares the rows of the selected documents for the workstation's user key. The documents:
+//  - ListaIdComprobante not empty: type tc and IdComprobante one of the list's quoted codes;
+//  - else ListaID not empty: the V_MV_CPTE rows of the list's IDs (whole numbers), of type tc unless
+//    tc is "todo" (any case), where tc becomes the type of the document whose ID is the list;
+//  - else the range of type tc from Sucursal + Numero + Letra and IdComplemento up to UltSucursal +
+//    UltNumero + UltLetra and UltIdComplemento (the first document alone when the upper end is
+//    empty; no document when both ends are empty).
+// A list holding anything but its values is refused with a message and selects nothing. tc comes
+// back in its stored (trimmed) form. LineasSeccion: the rows of each section-title group. idtarea
+// not empty: only that task of a work order is printed. ConservarFilas true keeps the earlier rows.
+// *Fallo (when given) tells whether a statement failed or a list was refused.
+void GeneraAuxiliarComprobantes(QString &tc, const QString &Sucursal, const QString &Numero,
+                                const QString &Letra, const QString &IdComplemento,
+                                std::int16_t LineasSeccion, const QString &UltSucursal,
+                                const QString &UltNumero, const QString &UltLetra,
+                                const QString &UltIdComplemento, const QString &ListaID,
+                                const QString &ListaIdComprobante, const QString &idtarea,
+                                const Valor &ConservarFilas, bool *Fallo = nullptr);
+
+} // namespace ModGlobal
+
+namespace PrintWork {
+
+// The arguments of one run, as ModGlobal::GeneraAuxiliarComprobantes takes them.
+struct PedidoImpresion {
+    QString tc;
+    QString Sucursal, Numero, Letra, IdComplemento;
+    std::int16_t LineasSeccion = 3;
+    QString UltSucursal, UltNumero, UltLetra, UltIdComplemento;
+    QString ListaID, ListaIdComprobante;
+    QString idtarea;
+    bool ConservarFilas = false;
+};
+
+// The run over its per-document state. The steps are its members; a step writes through
+// Sentencia (one statement under the run's trap) and InsertaFila (one row of the document).
+class GeneracionAuxiliar {
+public:
+    explicit GeneracionAuxiliar(DB_Dll &db);
+    virtual ~GeneracionAuxiliar() = default;
+    GeneracionAuxiliar(const GeneracionAuxiliar &) = delete;
+    GeneracionAuxiliar &operator=(const GeneracionAuxiliar &) = delete;
+
+    // Runs the whole preparation; p.tc comes back normalised. False when a statement failed or a
+    // list was refused (the operator has been told).
+    bool Correr(PedidoImpresion &p);
+
+    // Statements that failed in the last run.
+    int Fallas() const { return m_trampa ? m_trampa->fallas() : 0; }
+
+    // ---- Values of the run (worked out once) --------------------------------------------------
+    QString tc;      // the normalised type; every row's TC
+    QString idtarea; // the task of a single-task run; empty for the whole document
+    std::int16_t LineasSeccion = 3;
+    QString ClaveUsuario;                        // the workstation's user key, trimmed
+    bool Entregado = false;                      // "entregado_mostrador" is "SI"
+    bool OcultaHorasOT = false;                  // "NoMostrarImportesEnOT" is "SI"
+    QString PosicionLogo = QStringLiteral("NO"); // "NO", "IZ" (left) or "CE" (centred)
+
+    // ---- Values of the current document --------------------------------------------------------
+    struct Documento {
+        QString Sucursal, Numero, Letra; // the pieces of IdComprobante (trimmed)
+        QString IdComprobante;           // the three pieces joined
+        Valor IdComplemento;             // as stored
+        QString CAE;                     // of an "FC", "NC" or "ND"; empty otherwise
+        bool FacturaCredito = false;     // CodCpteAfip 201-203, 206-208, 211-213
+        QString Moneda = QStringLiteral("1");
+        QString ImporteEnLetras;
+        QString TituloSeccion;      // set by a step before its section-title group
+        QHash<QString, Valor> Fila; // the V_MV_CPTE row, by upper-case column name
+        // A column of the row; the empty value when the row has none.
+        Valor Campo(const char *columna) const { return Fila.value(QString::fromLatin1(columna).toUpper()); }
+    };
+    Documento doc;
+
+    // The filter of the current document's rows in the tables the steps read, " WHERE TC = ? AND
+    // IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?", and its values in that order.
+    static QString FiltroDocumento();
+    QList<Valor> ValoresFiltro() const;
+
+protected:
+    // The ten steps, in the order they run.
+    virtual void GeneraFilaEncabezado() {}
+    virtual void GeneraFilaQR() {}
+    virtual void GeneraFilasTareas() {}
+    virtual void GeneraFilasInsumos() {}
+    virtual void GeneraFilasNPPendiente() {}
+    virtual void GeneraFilasOtrosConceptos() {}
+    virtual void GeneraFilaPieDePagina() {}
+    virtual void ActualizaImporteEnLetras() {}
+    virtual void ActualizaEncabezado() {}
+    virtual void ActualizaFormaDePago() {}
+
+    // Runs one statement (or one read) under the run's trap: a failure is counted and passed over.
+    // True when it ran.
+    bool Sentencia(const std::function<void()> &accion);
+    // Inserts one row of the current document (Usuario, TC, IdComprobante and IdComplemento added to
+    // the columns given) as one statement under the trap. True when it was inserted.
+    bool InsertaFila(QList<std::pair<QString, Valor>> columnas);
+
+    DB_Dll &m_db;
+
+private:
+    void CalculaLogo(const std::optional<QStringList> &ids);
+    QString SeleccionDocumentos(const PedidoImpresion &p, const std::optional<QStringList> &ids,
+                                const std::optional<QStringList> &codigos, QList<Valor> &valores);
+    void PreparaDocumento(const QHash<QString, Valor> &fila);
+    void CorrePasos();
+    void AvisaFallas();
+
+    std::optional<ModGlobal::TrampaErrores> m_trampa;
+    std::optional<ErrorVB> m_primerError;
+    bool m_listaRechazada = false;
+};
+
+} // namespace PrintWork
