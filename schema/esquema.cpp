@@ -170,6 +170,7 @@ QList<Migracion> delPrograma()
                         "bonos recibidos y mutuales"),
          Sql::anulacionDeComprobantes()},
         {233, QStringLiteral("Ejercicios contables y su período"), Sql::ejerciciosContables()},
+        {237, QStringLiteral("Stock por lote, número de serie y posición"), Sql::seriesYPosicionesDelStock()},
     };
 }
 
