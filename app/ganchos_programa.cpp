@@ -4,6 +4,7 @@
 #include "db/instalar_ui.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
+#include "document/stock/formularios_lotes.h"
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "lookup/instalar_ui.h"
@@ -69,5 +70,10 @@ void instalarGanchosDelPrograma()
         ModGlobal::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, Complemento, std::int16_t(Lineas),
                                               {}, {}, {}, {}, {}, {}, {}, Valor(false));
     });
+    // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),
+    // and the lot forms tell "Opcion no Implementada!" when shown, keeping the line's lists.
+    Stock::fijarControlStock(Stock::ControlStockSinSaldos);
+    FormulariosLotes::fijarFabricaCargaLotes(FormulariosLotes::cargaLotesPendiente);
+    FormulariosLotes::fijarFabricaLoteyPosicion(FormulariosLotes::loteyPosicionPendiente);
     instalarValoresDeInstalacion();
 }

@@ -172,6 +172,7 @@ QList<Migracion> delPrograma()
         {233, QStringLiteral("Ejercicios contables y su período"), Sql::ejerciciosContables()},
         {234, QStringLiteral("Tablas de trabajo de la impresión y código AFIP del comprobante"),
          Sql::tablasDeImpresion()},
+        {237, QStringLiteral("Stock por lote, número de serie y posición"), Sql::seriesYPosicionesDelStock()},
     };
 }
 

@@ -70,6 +70,7 @@ QString asientosDeStock();
 QString lanzamientoDeVentas();
 // migraciones_insumos.cpp
 QString insumosDeProduccion();
+QString seriesYPosicionesDelStock();
 // migraciones_encabezado_ventas.cpp
 QString datosDeCuentasDelEncabezado();
 // migraciones_lineas_ventas.cpp

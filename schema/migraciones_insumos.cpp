@@ -1,7 +1,7 @@
-// The schema migration of the production input discharge: the recipe of a produced article (its
+// The schema migrations of the production input discharge: the recipe of a produced article (its
 // inputs), the base unit of an article and the stock per article, warehouse and lot that the discharge takes
-// its lots from. (Where an article comes from, V_MA_ARTICULOS.PROCEDENCIA, is there since the loader's
-// columns.)
+// its lots from; later the same stock also per serial number and position. (Where an article comes from,
+// V_MA_ARTICULOS.PROCEDENCIA, is there since the loader's columns.)
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -38,11 +38,27 @@ GO
 CREATE INDEX IX_V_MV_STOCK_ARTICULO_DEPOSITO ON V_MV_STOCK (IDARTICULO, IDDEPOSITO, NROLOTE)
 )";
 
+// The stock of every lot, serial number and position: the movements summed per article, warehouse,
+// lot, serial number and position (what the stock queries by serial and position read).
+const char *const SeriesYPosiciones = R"(
+DROP VIEW STK_SERIES_Y_LOTES
+GO
+CREATE VIEW STK_SERIES_Y_LOTES AS
+SELECT IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, SUM(CANTIDAD) AS CANTIDAD
+FROM V_MV_STOCK
+GROUP BY IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION
+)";
+
 } // namespace
 
 QString Sql::insumosDeProduccion()
 {
     return lotes({TablaInsumos, UnidadDeArticulos, SeriesYLotes});
+}
+
+QString Sql::seriesYPosicionesDelStock()
+{
+    return QString::fromUtf8(SeriesYPosiciones).trimmed();
 }
 
 } // namespace Esquema

@@ -5,6 +5,7 @@
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/impresora_comprobante.h"
+#include "document/stock/formularios_lotes.h"
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "lookup/formularios_consulta.h"
@@ -244,6 +245,30 @@ const std::vector<CasoGancho> &casos()
                                                                    2.5, QStringLiteral("un")));
          },
          QStringLiteral("0 2.5")},
+        {"Stock::ControlStock", "ControlStock",
+         [] {
+             double stock = 7;
+             Stock::ControlStock(QStringLiteral("   1"), QStringLiteral("A"), QStringLiteral("  UN"), stock);
+             return QString::number(stock);
+         },
+         QStringLiteral("7")},
+        {"FormulariosLotes::FrmCargaLotesySeries", "crearCargaLotes",
+         [] {
+             auto f = FormulariosLotes::crearCargaLotes();
+             f->setLotes(QStringLiteral("|A17|"));
+             f->CargaDatos();
+             f->CmdAceptar_Click();
+             return f->Lotes();
+         },
+         QStringLiteral("|A17|")},
+        {"FormulariosLotes::FrmLoteyPosicion", "crearLoteyPosicion",
+         [] {
+             auto f = FormulariosLotes::crearLoteyPosicion();
+             f->setCantidad1(2);
+             f->CargaDatos();
+             return f->Posiciones() + QString::number(f->Cantidad1());
+         },
+         QStringLiteral("2")},
         {"Ventas::preciosLineas", "preciosLineas",
          [] {
              return typeid(Ventas::preciosLineas()) == typeid(Ventas::PreciosLineasVentas)

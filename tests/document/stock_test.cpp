@@ -132,14 +132,9 @@ TEST(ListasDeLotes, LoteDeLaPrimeraCantidadPositiva)
             << c.cantidades.toStdString();
         EXPECT_EQ(c.lotes, c.lotesDespues);
     }
-    // A positive quantity past the end of the lots is an error for the caller's trap.
+    // A positive quantity past the end of the lots has no lot: the empty text, no error.
     QString cantidades = QStringLiteral("|0|0|3|"), lotes = QStringLiteral("|A17|");
-    try {
-        ClsCmnCptes::ExtraeSerieLoteConValor(cantidades, lotes);
-        ADD_FAILURE() << "sin error";
-    } catch (const ErrorVB &e) {
-        EXPECT_EQ(e.Number, 9);
-    }
+    EXPECT_EQ(ClsCmnCptes::ExtraeSerieLoteConValor(cantidades, lotes), QString());
 }
 
 // A dialog service whose message boxes run the test's action, which gives the answer.

@@ -5,5 +5,5 @@ kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/progra
   recorrido/recorrido_empresa_nueva_test.cpp
   recorrido/recorrido_columnas_test.cpp recorrido/recorrido_teclado_test.cpp
   recorrido/recorrido_busqueda_test.cpp recorrido/recorrido_pantallas_test.cpp
-  recorrido/recorrido_servicios_test.cpp
+  recorrido/recorrido_servicios_test.cpp recorrido/recorrido_lotes_test.cpp
   DEPS gestion_ganchos schema)

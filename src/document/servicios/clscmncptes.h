@@ -259,7 +259,8 @@ public:
 
     // ---- Lot and serial lists of a line (clscmncptes_lotes.cpp) -------------------------------------
     // Columns 24 and 25 of the articles grid hold "|" lists: "|item1|item2|", one leading "|" optional;
-    // an item may hold a lot, CHR(255) and a serial number. Nothing here fails or touches the database.
+    // an item may hold a lot, CHR(255) and a serial number. Nothing here touches the database; only the
+    // two readers that say so stop at a list they cannot cut.
     //   ClsCmnCptes::ExtraeSerieLote("|A17\u00FF|B02\u00FF|", 2)   -> "B02\u00FF" (as stored)
     //   ClsCmnCptes::Cuenta_Series_Lotes("", "|a17|A17|B02|", false) -> 2 (distinct, any case)
     // The item at position QuePosicion (from 1) exactly as stored between the separators (not trimmed,
@@ -271,7 +272,7 @@ public:
     static void DescomponeSerieLote(const QString &Serie_Lote, QStringList &arreglo);
     // The lot of the first entry that holds a positive quantity: Serie is the quantity list, Lote the
     // lot list at the same positions; both lose every CHR(255) (the caller's texts change). "" when no
-    // quantity is positive; a positive quantity past the end of the lots raises error 9.
+    // quantity is positive, or when the first positive one has no lot at its position.
     //   QString s = "|0|2|", l = "|A17\u00FF|B02\u00FF|";
     //   ClsCmnCptes::ExtraeSerieLoteConValor(s, l)              -> "B02" (l is now "|A17|B02|")
     static QString ExtraeSerieLoteConValor(QString &Serie, QString &Lote);
@@ -280,6 +281,82 @@ public:
     // same position), compared without regard to case. The lots do not count when serials are given.
     static std::int32_t Cuenta_Series_Lotes(const QString &PipeSeries, const QString &PIPELotes,
                                             bool SinConsolidar);
+    // The distinct items (trimmed, any case), each after one blank, in order; blank items and a last
+    // item without its closing "|" are not taken; "" for a list without a "|".
+    //   ClsCmnCptes::StrSerieLote("|A|B|a||")                  -> " A B"
+    static QString StrSerieLote(const QString &Serie_Lote);
+    // A position list "|P1*3|P2*2|" into its positions and quantities (each item cut at its first
+    // "*"), and the lot list beside it into ArrLote (DescomponeSerieLote); each array ends with one
+    // empty element. A position list without any "|" gives no items. An item without "*", or a last
+    // item without its closing "|", cannot be cut: the error goes to DB_Dll::TratamientoErrores under
+    // "DescomponePosicionCantidadLote"; Retry cuts it again, Ignore leaves it whole (an unclosed last
+    // item is not read) and goes on, any other answer ends with the arrays as filled so far.
+    static void DescomponePosicionCantidadLote(const QString &Posicion_Lote, const QString &PIPELotes,
+                                               QStringList &ArrPosiciones, QStringList &ArrCantidades,
+                                               QStringList &ArrLote);
+    // The number of items of the list; 0 for the empty list.
+    static std::int32_t Cantidad_Series_Lotes(const QString &Pipes);
+    // "|" and the list from its second character on, CHR(255) put before every "|":
+    //   ClsCmnCptes::InsertaCHR255("|A|B|")                    -> "|A\u00FF|B\u00FF|"
+    static QString InsertaCHR255(const QString &iPipe);
+    // The lists of columns 24 and 25 of every line (rows 1 on) of the article (column 0, trimmed, any
+    // case), joined in row order into one list each: a list is taken whole while the output is
+    // still empty, later ones without their first character (their leading "|").
+    static void CuentaLotesEnGrilla(const GrillaFlex &Grilla, const QString &Articulo, QString &LotesEnGrid,
+                                    QString &CantidadesEnGrid);
+    // The position (from 1) of the first item equal to QueSerieLote (both trimmed, any case); the
+    // number of items plus one when none is; 0 for a list without a "|". A last item without its
+    // closing "|" cannot be read: the error goes to DB_Dll::TratamientoErrores under
+    // "Busca_Lotes_Series"; Ignore ends the search there, any other answer but Retry returns 0.
+    static std::int32_t Busca_Lotes_Series(const QString &PipeSeriesLotes, const QString &QueSerieLote);
+
+    // ---- Lot, serial and position requests (clscmncptes_pedidos.cpp) ------------------------------
+    // Each request takes a new lot form (FormulariosLotes, formularios_lotes.h), sets its properties
+    // in the order given, shows it modally (or, for exits not shown, runs its accept command) and
+    // reads its lists back. Errors go to DB_Dll::TratamientoErrores under the request's name: Retry
+    // runs the failed step again, Ignore goes on, anything else ends the request with the outputs
+    // assigned so far.
+    // Entries: new lots or serials typed one per unit. A quantity of exactly 0 gives two empty lists
+    // and no form; otherwise the form's Series and Lotes, trimmed.
+    static void PideSerieLote(const QString &Articulo, double Cantidad, const QString &SerieAnt,
+                              const QString &LoteAnt, QString &SerieNvo, QString &LoteNvo, bool Serie,
+                              bool Lote, bool Talle);
+    // Exits: quantities picked among the lots and serials of the warehouse, the picks of every line
+    // of the article in the grid (this one too) handed to the form as taken. An empty Deposito becomes
+    // the setting DepositoDefault (the caller's text changes); a quantity of exactly 0 opens nothing
+    // and leaves the outputs alone. Otherwise the form's Lotes and Series as it holds them, and the
+    // quantity it settled in Cantidad.
+    static void PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString &Articulo,
+                                      const QString &Descripcion, double &Cantidad,
+                                      const QString &SeriesLoteAnt, const QString &CantidadANT,
+                                      QString &SeriesLoteNvo, QString &CantidadesNvo, bool Lote, bool Serie,
+                                      bool Talle, QString &Deposito, bool MostrarForm);
+    // Positions and lots picked in the warehouse: a quantity of exactly 0 gives two empty lists and
+    // no form; otherwise the form's Posiciones ("|P1*3|") and Lotes, trimmed.
+    static void PidePosicionLote(const QString &Articulo, const QString &IdUnidad, double Cantidad,
+                                 const QString &Deposito, const QString &PosicionAnt, const QString &LoteAnt,
+                                 QString &PosicionNVO, QString &LoteNvo, bool Posicion, bool Lote);
+
+    // ---- Stock queries (clscmncptes_existencias.cpp) ----------------------------------------------
+    // Codes reach the database bound, in their stored forms: articles right-aligned in 25, warehouses
+    // and units in 4, lots and serials as ToziJix2::FormaCodigo gives them in 25, positions trimmed
+    // (as the stock movement rows hold them). "Ignorar" (any case) says a criterion does not apply.
+    // The stock of an article. Lot and serial both "Ignorar": Stock::ControlStock of the warehouse
+    // ("Ignorar": the setting DepositoDefault) in the unit ("Ignorar": the article's base unit),
+    // both written back in their 4-character forms. Otherwise the sum of STK_SERIES_Y_LOTES over the
+    // criteria given (not empty, not "Ignorar"; an empty warehouse is every warehouse), only rows
+    // without lot for an article kept by serial alone and without serial for one kept by lot alone;
+    // the unit plays no part. Errors go to DB_Dll::TratamientoErrores under "ObtieneStock"; an
+    // answer but Retry and Ignore returns the stock read so far (0 when none).
+    double ObtieneStock(const QString &IdArticulo, QString &IdDeposito, const QString &NroLote,
+                        const QString &NroSerie, const QString &IdPosicion, QString &IdUnidad);
+    // The stock of one lot of the article in the warehouse; an empty lot: of its rows whose lot is
+    // empty or null. Errors as ObtieneStock's, under "ObtieneStockLOTE".
+    double ObtieneStockLOTE(const QString &IdArticulo, const QString &IdDeposito, const QString &NroLote);
+    // The stock in the base unit and, when udEquivBuscada is not empty, converted into that unit
+    // (Stock::ConvierteCantidadUnidad); StockEquiv 0 otherwise. Traps nothing.
+    void ObtieneStockxEquiv(const QString &IdDeposito, const QString &IdArticulo, const QString &UdBase,
+                            const QString &udEquivBuscada, double &StockUdBase, double &StockEquiv);
 
     // ---- Stock movements of a document (clscmncptes_stock.cpp) --------------------------------------
     // The arguments of ActualizaStock with their defaults. In and out: the fields marked "out" come

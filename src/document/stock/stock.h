@@ -12,6 +12,9 @@
 //
 //   Stock::fijarConvierteCantidadUnidad([](const QString &art, const QString &de, double q,
 //                                          const QString &a) { return ...; });
+//
+//   double stock = 0;
+//   Stock::ControlStock(QStringLiteral("   1"), articulo25, QStringLiteral("  UN"), stock);
 
 #include "document/grilla/grilla_flex.h"
 
@@ -32,6 +35,21 @@ double ConvierteCantidadUnidad(const QString &articulo, const QString &deUnidad,
 // Puts another conversion in place; an empty function brings the built-in one back. Returns the one
 // in place before.
 ConversionCantidad fijarConvierteCantidadUnidad(ConversionCantidad conversion);
+
+// The stock of an article in a warehouse expressed in a unit (Stock.ControlStock of the stock
+// helpers): the balances by unit of the warehouse, of every warehouse for a blank one; it sets the
+// stock given and leaves it alone for a blank article. A hook of the program
+// ("Stock::ControlStock"); while the stock helpers are not built the program installs the one that
+// leaves the stock as it came (a caller that starts at 0 gets 0). Where none is installed (a test)
+// the same, and once hooks are required an error naming the hook.
+using ConsultaStock = std::function<void(const QString &deposito, const QString &articulo,
+                                         const QString &unidad, double &stock)>;
+void ControlStock(const QString &deposito, const QString &articulo, const QString &unidad, double &stock);
+// Puts another query in place (empty: none) and returns the one in place before.
+ConsultaStock fijarControlStock(ConsultaStock consulta);
+// The query the program installs while the stock helpers are not built: it sets nothing.
+void ControlStockSinSaldos(const QString &deposito, const QString &articulo, const QString &unidad,
+                           double &stock);
 
 // The packages (column 66, left alone when column 97 is "-1"), cubic metres (65) and kilograms (67)
 // of the grid's current row: the quantity of column 8 in the unit of column 5, converted into the

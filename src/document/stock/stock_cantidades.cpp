@@ -17,6 +17,9 @@ namespace {
 KD_GLOBAL(ConversionCantidad, g_conversion);
 constexpr const char *GanchoConversion = "Stock::ConvierteCantidadUnidad";
 KD_GANCHO(GanchoConversion, [] { return bool(g_conversion); });
+KD_GLOBAL(ConsultaStock, g_controlStock);
+constexpr const char *GanchoControlStock = "Stock::ControlStock";
+KD_GANCHO(GanchoControlStock, [] { return bool(g_controlStock); });
 
 double mismaUnidad(const QString &, const QString &deUnidad, double cantidad, const QString &aUnidad)
 {
@@ -43,6 +46,27 @@ ConversionCantidad fijarConvierteCantidadUnidad(ConversionCantidad conversion)
     ConversionCantidad anterior = g_conversion;
     g_conversion = std::move(conversion);
     return anterior;
+}
+
+void ControlStock(const QString &deposito, const QString &articulo, const QString &unidad, double &stock)
+{
+    if (g_controlStock) {
+        g_controlStock(deposito, articulo, unidad, stock);
+        return;
+    }
+    EstadoGlobal::faltaGancho(GanchoControlStock);
+    ControlStockSinSaldos(deposito, articulo, unidad, stock);
+}
+
+ConsultaStock fijarControlStock(ConsultaStock consulta)
+{
+    ConsultaStock anterior = std::move(g_controlStock);
+    g_controlStock = std::move(consulta);
+    return anterior;
+}
+
+void ControlStockSinSaldos(const QString &, const QString &, const QString &, double &)
+{
 }
 
 void CalculaCantidadesBultosM3Kg(GrillaFlex &grilla)

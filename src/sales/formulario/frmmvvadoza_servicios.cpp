@@ -80,9 +80,19 @@ void FrmMvVadoza::llenarServicios()
         Ventas::ServiciosCantidad &s = celdaCantidad->servicios;
         if (!s.RepartoPorRemito)
             s.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
-        // Lots, serials and import dispatches are asked for only for the articles that carry them.
-        noImplementada(s.PideSerieLote);
-        noImplementada(s.PideSerieLote_Salidas);
+        // Lots and serials are asked for only for the articles that carry them: the requests of the
+        // document services, through the lot forms the program installed.
+        if (!s.PideSerieLote)
+            s.PideSerieLote = [](Ventas::PedidoLotes &p) {
+                ClsCmnCptes::PideSerieLote(p.Articulo, p.Cantidad, p.SerieAnt, p.LoteAnt, p.SerieNvo,
+                                           p.LoteNvo, p.Serie, p.Lote, p.Talle);
+            };
+        if (!s.PideSerieLote_Salidas)
+            s.PideSerieLote_Salidas = [](GrillaFlex &grilla, Ventas::PedidoLotes &p) {
+                ClsCmnCptes::PideSerieLote_Salidas(grilla, p.Articulo, p.Descripcion, p.Cantidad, p.LoteAnt,
+                                                   p.SerieAnt, p.LoteNvo, p.SerieNvo, p.Lote, p.Serie,
+                                                   p.Talle, p.Deposito, p.MostrarForm);
+            };
         noImplementada(s.FrmDespacho);
         // The order notes of today in another unit: none to offer without the order subsystem.
         sinSubsistema(s.SentenciaSQL1, QString());

@@ -1,0 +1,94 @@
+// The lots of a sales line in the program, on the demo company of the engine of the run, with two of
+// its articles kept by lot: the quantity cell asks the document services for the lots, and the lot
+// form, not built yet, tells "Opcion no Implementada!" when it would be shown ("Lote" ticked) and
+// stays silent when it would accept by itself; the line keeps its quantity and its lot lists.
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/stock/formularios_lotes.h"
+#include "recorrido/programa_prueba.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoLotes : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("UPDATE V_MA_ARTICULOS SET UsaLote = 1 WHERE LTRIM(RTRIM(IDARTICULO)) IN "
+                                  "('1003', '1007')"));
+    }
+    QString celda(int fila, int col) const { return f->area.MSFlexGrid2.TextMatrix(fila, col); }
+};
+
+TEST_F(RecorridoLotes, ElFormularioDeLotesNoConstruidoAvisaYElRenglonConservaSusListas)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+
+    f->ChkLote->setChecked(true);
+    operador.espera(QStringLiteral("formulario de lotes"),
+                    mensajeCon(QStringLiteral("Opcion no Implementada")), pulsar(Qt::Key_Return));
+    lineaArticulo(1, "1003", 2);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(celda(1, ColArticulo::PideLote), QStringLiteral("-1"));
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("2"));
+    EXPECT_EQ(celda(1, ColArticulo::NroLote), QString());
+    EXPECT_EQ(celda(1, ColArticulo::NroSerie), QString());
+
+    // Unticked, the form would accept by itself: nothing is shown.
+    f->ChkLote->setChecked(false);
+    lineaArticulo(2, "1007", 3);
+    EXPECT_EQ(celda(2, ColArticulo::Cantidad), QStringLiteral("3"));
+    EXPECT_EQ(celda(2, ColArticulo::NroLote), QString());
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+// A lot form in place of the one not built: it takes 2 units of lot L1 when shown.
+class FormularioQueElige : public FrmCargaLotesySeries {
+public:
+    explicit FormularioQueElige(QStringList &visto) : m_visto(visto) {}
+    void CargaDatos() override {}
+    void CmdAceptar_Click() override {}
+    void MostrarModal() override
+    {
+        m_visto << Articulo().trimmed() << Deposito() << QString::number(Cantidad()) << lblArticulo();
+        setLotes(QStringLiteral("|L1\u00FF|"));
+        setSeries(QStringLiteral("|2|"));
+    }
+    void Unload() override {}
+
+private:
+    QStringList &m_visto;
+};
+
+// The quantity cell hands the line to the exit request, and the lists the form settles reach the line.
+TEST_F(RecorridoLotes, LasListasDelFormularioLleganAlRenglon)
+{
+    f = &abrirVentas();
+    QStringList visto;
+    FormulariosLotes::fijarFabricaCargaLotes([&] { return std::make_unique<FormularioQueElige>(visto); });
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    f->ChkLote->setChecked(true);
+    lineaArticulo(1, "1003", 2);
+    // A form that is not modal keeps the focus on the cell editor, which validates the cell once more
+    // when the grid takes the focus back: each request sees the same line.
+    ASSERT_GE(visto.size(), 4);
+    for (qsizetype i = 4; i < visto.size(); ++i)
+        EXPECT_EQ(visto[i], visto[i % 4]);
+    EXPECT_EQ(visto[0], QStringLiteral("1003"));
+    EXPECT_EQ(visto[1], ToziJix2::CodigoFormateado(celda(1, ColArticulo::Deposito), 4));
+    EXPECT_EQ(visto[2], QStringLiteral("2"));
+    EXPECT_TRUE(visto[3].startsWith(celda(1, ColArticulo::Codigo) + QStringLiteral(" - ")))
+        << visto[3].toStdString();
+    EXPECT_EQ(celda(1, ColArticulo::NroLote), QStringLiteral("|L1\u00FF|"));
+    EXPECT_EQ(celda(1, ColArticulo::NroSerie), QStringLiteral("|2|"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+} // namespace
