@@ -41,9 +41,10 @@ TIMEFORMAT='%U %S'
 cpu=$( { time taskset -c 0,1 ninja -C "$carpeta" -j2 >/dev/null; } 2>&1 | tail -1)
 unset CCACHE_STATSLOG
 t2=$(date +%s)
-KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen taskset -c 0,1 ctest --test-dir "$carpeta" -j2 >/dev/null
+# The test runs as scripts/test.sh runs them: two tests per processor.
+KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen taskset -c 0,1 ctest --test-dir "$carpeta" -j4 >/dev/null
 t3=$(date +%s)
-KD_MOTOR=postgres QT_QPA_PLATFORM=offscreen taskset -c 0,1 ctest --test-dir "$carpeta" -j2 >/dev/null
+KD_MOTOR=postgres QT_QPA_PLATFORM=offscreen taskset -c 0,1 ctest --test-dir "$carpeta" -j4 >/dev/null
 t4=$(date +%s)
 
 awk -v l="$lineas" -v conf=$((t1 - t0)) -v c=$((t2 - t1)) -v s=$((t3 - t2)) -v p=$((t4 - t3)) \

@@ -64,7 +64,9 @@ if command -v ccache >/dev/null && [ -s "$CCACHE_STATSLOG" ]; then
   ccache --show-log-stats | awk '/^ *Hits:/ {print "== Caché del compilador: " $2 " de " $4 " compilaciones " $5; exit}'
 fi
 
-jobs=$(nproc)
+# Twice as many tests as processors: most of a test's time is spent waiting on the database (its
+# files or the server), so a second test per processor runs in that time.
+jobs=$((2 * $(nproc)))
 status=0
 echo "== Pruebas sobre SQLite"
 KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" --output-on-failure || status=1
