@@ -46,6 +46,7 @@ QStringList FrmMvVadoza::serviciosSinLlenar()
 {
     QStringList faltan;
     agrega(faltan, "EstadoVentas.Seams", estado.seams);
+    agrega(faltan, "EntornoCarga", m_entorno);
     if (validacion)
         agrega(faltan, "ServiciosValidacion", validacion->servicios);
     agregaDe(faltan, "ServiciosPrecios", ramasPrecios);
