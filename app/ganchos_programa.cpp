@@ -7,10 +7,14 @@
 #include "document/stock/formularios_lotes.h"
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
+#include "document/totales/clstotales.h"
+#include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "platform/instalar_ui.h"
+#include "sales/encabezado/numeracion_ventas.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/instalar_ui.h"
 #include "startup/configuracion.h"
@@ -29,6 +33,16 @@ QString clave(const char *nombre)
     return gDLL_Inis().LeerIni(ArchivoIni, Seccion, QString::fromLatin1(nombre)).trimmed();
 }
 
+// A list of names separated by commas, each without the blanks around it; none for an empty text.
+QStringList lista(const char *nombre)
+{
+    QStringList nombres;
+    for (const QString &n : clave(nombre).split(u','))
+        if (!n.trimmed().isEmpty())
+            nombres << n.trimmed();
+    return nombres;
+}
+
 } // namespace
 
 void instalarValoresDeInstalacion()
@@ -38,6 +52,11 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramaPedidoAProforma(clave("ProgramaPedidoAProforma"));
     ast::FijarProgramaMovimientosStock(clave("ProgramaMovimientosStock"));
     ModGlobal::FijarProgramaOrdenesProduccion(clave("ProgramaOrdenesProduccion"));
+    Ventas::FijarProgramaFiscal(clave("ProgramaFiscal"));
+    Ventas::FijarProgramaFacturacionAutomatica(clave("ProgramaFacturacionAutomatica"));
+    ProgramasSuite::fijarProgramaCompras(clave("ProgramaCompras"));
+    ProgramasSuite::fijarProgramasPuntoDeVenta(lista("ProgramasPuntoDeVenta"));
+    ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
 
     Ventas::InstalacionGrabacion grabacion;
     grabacion.EdicionVentasFiscal = clave("EdicionVentasFiscal").compare(u"SI", Qt::CaseInsensitive) == 0;

@@ -10,9 +10,12 @@ void instalarGanchosDelPrograma();
 // The values of this installation, from section [Instalacion] of the workstation's "HB316lk.INI"
 // (a missing key takes the value in brackets):
 //   ProgramaReparto, ProgramaVentasReparto, ProgramaPedidoAProforma, ProgramaMovimientosStock,
-//   ProgramaOrdenesProduccion: the executable names (without folder and extension) of the suite's
-//     delivery, delivery-run sales, order-to-proforma, stock-movements and production-order programs
-//     [none];
+//   ProgramaOrdenesProduccion, ProgramaFiscal, ProgramaFacturacionAutomatica, ProgramaCompras: the
+//     executable names (without folder and extension) of the suite's delivery, delivery-run sales,
+//     order-to-proforma, stock-movements, production-order, fiscal-printer sales, automatic-invoicing
+//     and purchases programs [none];
+//   ProgramasPuntoDeVenta, ProgramasMantenimientoArticulos: the names, separated by commas, of the
+//     point-of-sale sales programs and of the article-maintenance and data-sheet programs [none];
 //   EdicionVentasFiscal: "SI" when this is the fiscal-sales edition [not];
 //   LimiteAutorizacionSegundos: how long the electronic authorisation of a save may take, in whole
 //     seconds from 1 to 3600 [120; any other text too].

@@ -2,6 +2,7 @@
 
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
+#include "platform/estado_global.h"
 #include "util/soporte.h"
 
 #include <array>
@@ -110,13 +111,14 @@ bool igual(const QString &a, const char *b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// The delivery, collections and purchases programs of the suite carry these lookups with fixed
+// columns of their own.
+KD_GLOBAL(QStringList, g_programasSinMascaras, QStringLiteral("KDREPARTO"), QStringLiteral("KDCOBRANZAS"),
+          QStringLiteral("KDCOMPRAS"));
+
 QStringList &programasSinMascaras()
 {
-    // The delivery, collections and purchases programs of the suite carry these lookups with
-    // fixed columns of their own.
-    static QStringList nombres{QStringLiteral("KDREPARTO"), QStringLiteral("KDCOBRANZAS"),
-                               QStringLiteral("KDCOMPRAS")};
-    return nombres;
+    return g_programasSinMascaras;
 }
 
 // Whether this run uses the saved query file at that path.

@@ -21,7 +21,8 @@ bool TeclaSalidaCampo(int codigoTecla);
 
 // The busy pointer: shown while at least one caller keeps it on (calls nest; an "off" without an
 // "on" does nothing). The program installs what shows it (platform_ui); without it only the count
-// is kept.
+// is kept. A hook of the program ("ToziJix2::MuestraPunteroOcupado"): missing once hooks are
+// required, turning the pointer on is an error.
 void PunteroOcupado(bool encendido);
 bool PunteroOcupadoActivo();
 using MuestraPunteroOcupado = void (*)(bool ocupado);

@@ -7,7 +7,9 @@
 namespace {
 
 KD_GLOBAL(int, g_punteroOcupado, 0);
-ToziJix2::MuestraPunteroOcupado g_muestraPuntero = nullptr;
+KD_GLOBAL(ToziJix2::MuestraPunteroOcupado, g_muestraPuntero, nullptr);
+constexpr const char *GanchoMuestraPuntero = "ToziJix2::MuestraPunteroOcupado";
+KD_GANCHO(GanchoMuestraPuntero, [] { return g_muestraPuntero != nullptr; });
 
 } // namespace
 
@@ -32,6 +34,9 @@ namespace ToziJix2 {
 
 void PunteroOcupado(bool encendido)
 {
+    // Only turning it on reaches the hook: it goes off in destructors, where no error may be raised.
+    if (encendido && !g_muestraPuntero)
+        EstadoGlobal::faltaGancho(GanchoMuestraPuntero);
     const int antes = g_punteroOcupado;
     if (encendido)
         ++g_punteroOcupado;

@@ -1,14 +1,97 @@
 #include "viewer/acciones_visor.h"
 
 #include "platform/estado_global.h"
+#include "platform/servicios.h"
 
 namespace {
 KD_GLOBAL(std::unique_ptr<AccionesVisor>, g_accionesVisor);
+constexpr const char *GanchoAcciones = "AccionesVisor::instaladas";
+KD_GANCHO(GanchoAcciones, [] { return g_accionesVisor != nullptr; });
 } // namespace
 
 AccionesVisor *AccionesVisor::instaladas()
 {
+    if (!g_accionesVisor)
+        EstadoGlobal::faltaGancho(GanchoAcciones);
     return g_accionesVisor.get();
+}
+
+// The actions of the subsystems not built yet (work orders, analyses, printing, mail, files).
+void AccionesVisor::CmdRecepcion_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdRemito_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdPresupuesto_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdOT_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdModificar_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdGenerar_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdAnalisis_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdRequerimiento_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdSolicitudCpra_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdAdministrarAnalisis_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdReimprimeAnalisis_Click(FrmFCRmPendientes &, int)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdVer_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdEmail_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdExcel_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdVerEstados_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdAsociarOTPR_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::CmdGrabar_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdBotones_Click(FrmFCRmPendientes &, int)
+{
+    Servicios::avisoNoImplementada();
+}
+void AccionesVisor::cmdAsociarDocREC_Click(FrmFCRmPendientes &)
+{
+    Servicios::avisoNoImplementada();
 }
 
 std::unique_ptr<AccionesVisor> AccionesVisor::instalar(std::unique_ptr<AccionesVisor> acciones)

@@ -3,8 +3,10 @@
 // on the document list, "&Grabar" of the status frame, the file buttons "&Agregar",
 // "&Borrar" and "&Abrir", the spreadsheet button and the action buttons of the window call the
 // installed object, with the window, so it reads the selected row and the filters as it needs.
-// Every handler does nothing unless overridden; while nothing is installed the buttons keep their
-// enabled states and do nothing.
+// A handler not overridden belongs to a subsystem not built yet: it tells the operator "Opcion no
+// Implementada!". The sales form's library installs the program's (a hook of the program,
+// "AccionesVisor::instaladas"); while nothing is installed the buttons keep their enabled states and
+// do nothing, and once hooks are required that is an error naming the hook.
 //
 //   class MisAcciones : public AccionesVisor {
 //       void CmdModificar_Click(FrmFCRmPendientes &visor) override { ... }
@@ -21,34 +23,35 @@ public:
 
     // Opening documents: new reception, new delivery note, quote, work order, change of the
     // selected document (also the double click on the list).
-    virtual void CmdRecepcion_Click(FrmFCRmPendientes &) {}
-    virtual void CmdRemito_Click(FrmFCRmPendientes &) {}
-    virtual void CmdPresupuesto_Click(FrmFCRmPendientes &) {}
-    virtual void CmdOT_Click(FrmFCRmPendientes &) {}
-    virtual void CmdModificar_Click(FrmFCRmPendientes &) {}
+    virtual void CmdRecepcion_Click(FrmFCRmPendientes &);
+    virtual void CmdRemito_Click(FrmFCRmPendientes &);
+    virtual void CmdPresupuesto_Click(FrmFCRmPendientes &);
+    virtual void CmdOT_Click(FrmFCRmPendientes &);
+    virtual void CmdModificar_Click(FrmFCRmPendientes &);
     // Documents from a reception: work order and quote, analyses, requirement, purchase request.
-    virtual void CmdGenerar_Click(FrmFCRmPendientes &) {}
-    virtual void CmdAnalisis_Click(FrmFCRmPendientes &) {}
-    virtual void CmdRequerimiento_Click(FrmFCRmPendientes &) {}
-    virtual void cmdSolicitudCpra_Click(FrmFCRmPendientes &) {}
-    virtual void cmdAdministrarAnalisis_Click(FrmFCRmPendientes &) {}
+    virtual void CmdGenerar_Click(FrmFCRmPendientes &);
+    virtual void CmdAnalisis_Click(FrmFCRmPendientes &);
+    virtual void CmdRequerimiento_Click(FrmFCRmPendientes &);
+    virtual void cmdSolicitudCpra_Click(FrmFCRmPendientes &);
+    virtual void cmdAdministrarAnalisis_Click(FrmFCRmPendientes &);
     // "Reimprimir A. de daños" (0) and "Reimprimir A. técnico" (1).
-    virtual void cmdReimprimeAnalisis_Click(FrmFCRmPendientes &, int /*Index*/) {}
+    virtual void cmdReimprimeAnalisis_Click(FrmFCRmPendientes &, int /*Index*/);
     // Printing, e-mail, spreadsheet, states, links.
-    virtual void CmdVer_Click(FrmFCRmPendientes &) {}
-    virtual void CmdEmail_Click(FrmFCRmPendientes &) {}
-    virtual void CmdExcel_Click(FrmFCRmPendientes &) {}
-    virtual void cmdVerEstados_Click(FrmFCRmPendientes &) {}
-    virtual void cmdAsociarOTPR_Click(FrmFCRmPendientes &) {}
+    virtual void CmdVer_Click(FrmFCRmPendientes &);
+    virtual void CmdEmail_Click(FrmFCRmPendientes &);
+    virtual void CmdExcel_Click(FrmFCRmPendientes &);
+    virtual void cmdVerEstados_Click(FrmFCRmPendientes &);
+    virtual void cmdAsociarOTPR_Click(FrmFCRmPendientes &);
     // The status frame's "&Grabar" ("Agregar Estado" is the window's own).
-    virtual void CmdGrabar_Click(FrmFCRmPendientes &) {}
+    virtual void CmdGrabar_Click(FrmFCRmPendientes &);
     // Files of the selected document: "&Agregar" (0), "&Borrar" (1), "&Abrir" (2), and
     // "Asociar documento/imagen".
-    virtual void cmdBotones_Click(FrmFCRmPendientes &, int /*Index*/) {}
-    virtual void cmdAsociarDocREC_Click(FrmFCRmPendientes &) {}
+    virtual void cmdBotones_Click(FrmFCRmPendientes &, int /*Index*/);
+    virtual void cmdAsociarDocREC_Click(FrmFCRmPendientes &);
 
-    // The installed actions (nullptr when none) and their installation, which returns the ones
-    // installed before. The program's state put back to its start leaves none installed.
+    // The installed actions (nullptr when none; with hooks required, the error naming the hook) and
+    // their installation, which returns the ones installed before. The program's state put back to
+    // its start leaves none installed.
     static AccionesVisor *instaladas();
     static std::unique_ptr<AccionesVisor> instalar(std::unique_ptr<AccionesVisor> acciones);
 };

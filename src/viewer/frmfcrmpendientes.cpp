@@ -5,6 +5,7 @@
 #include "controls/fhocx.h"
 #include "lookup/geometria_twips.h"
 #include "platform/ado.h"
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2_ui.h"
@@ -42,11 +43,8 @@ namespace {
 
 using namespace GeometriaTwips;
 
-FrmFCRmPendientes::FinDelPrograma &finDelPrograma()
-{
-    static FrmFCRmPendientes::FinDelPrograma fin;
-    return fin;
-}
+// A test's double in place of the end of the program; put back to none with the rest of the state.
+KD_GLOBAL(FrmFCRmPendientes::FinDelPrograma, g_finDelPrograma);
 
 // The form's key preview: every key pressed in the window reaches Form_KeyDown before the control
 // that has the focus.
@@ -166,7 +164,7 @@ FrmFCRmPendientes::~FrmFCRmPendientes() = default;
 
 FrmFCRmPendientes::FinDelPrograma FrmFCRmPendientes::fijarFinDelPrograma(FinDelPrograma fin)
 {
-    std::swap(fin, finDelPrograma());
+    std::swap(fin, g_finDelPrograma);
     return fin;
 }
 
@@ -668,8 +666,8 @@ void FrmFCRmPendientes::Form_Unload(bool &Cancel)
     ModGlobal::FinalizarAplicacion();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    if (finDelPrograma())
-        finDelPrograma()();
+    if (g_finDelPrograma)
+        g_finDelPrograma();
     else
         QCoreApplication::exit(0);
 }

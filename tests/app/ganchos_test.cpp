@@ -8,19 +8,29 @@
 #include "document/stock/formularios_lotes.h"
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
+#include "document/totales/clstotales.h"
+#include "document/totales/clstotales_dialogo.h"
+#include "document/totales/clstotales_precios.h"
 #include "lookup/formularios_consulta.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "platform/tozijix2_campos.h"
+#include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
+#include "sales/encabezado/soporte_ventas.h"
+#include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/totales/estado_totales.h"
+#include "sales/totales/formularios_pago.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
 #include "util/estilos.h"
+#include "viewer/acciones_visor.h"
 
 #include <chrono>
 #include <functional>
@@ -65,6 +75,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     instalarGanchosDelPrograma();
     EXPECT_EQ(ProgramasSuite::programaReparto(), QString());
     EXPECT_EQ(ast::ProgramaMovimientosStock(), QString());
+    EXPECT_EQ(ProgramasSuite::programasPuntoDeVenta(), QStringList());
     EXPECT_FALSE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
 
@@ -74,6 +85,11 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramaPedidoAProforma", "PedidoProforma"},
         {"ProgramaMovimientosStock", "MovStock"},
         {"ProgramaOrdenesProduccion", "Produccion"},
+        {"ProgramaFiscal", "FSVentas"},
+        {"ProgramaFacturacionAutomatica", "FacAuto"},
+        {"ProgramaCompras", "Compras"},
+        {"ProgramasPuntoDeVenta", " PDV1 , PDV2,,"},
+        {"ProgramasMantenimientoArticulos", "ArtAlta"},
         {"EdicionVentasFiscal", "si"},
         {"LimiteAutorizacionSegundos", "45"},
     };
@@ -86,6 +102,12 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ProgramasSuite::programaPedidoAProforma(), QStringLiteral("PedidoProforma"));
     EXPECT_EQ(ast::ProgramaMovimientosStock(), QStringLiteral("MovStock"));
     EXPECT_EQ(ModGlobal::ProgramaOrdenesProduccion(), QStringLiteral("Produccion"));
+    EXPECT_EQ(Ventas::ProgramaFiscal(), QStringLiteral("FSVentas"));
+    EXPECT_EQ(Ventas::ProgramaFacturacionAutomatica(), QStringLiteral("FacAuto"));
+    EXPECT_EQ(ProgramasSuite::programaCompras(), QStringLiteral("Compras"));
+    EXPECT_EQ(ProgramasSuite::programasPuntoDeVenta(),
+              QStringList({QStringLiteral("PDV1"), QStringLiteral("PDV2")}));
+    EXPECT_EQ(ProgramasSuite::programasMantenimientoArticulos(), QStringList{QStringLiteral("ArtAlta")});
     EXPECT_TRUE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(45));
 
@@ -315,6 +337,76 @@ const std::vector<CasoGancho> &casos()
                     (i.EdicionVentasFiscal ? QStringLiteral(" fiscal") : QString());
          },
          QStringLiteral("120000")},
+        {"Ventas::ProgramaFiscal", "ProgramaFiscal", [] { return Ventas::ProgramaFiscal(); }, QString()},
+        {"Ventas::ProgramaFacturacionAutomatica", "ProgramaFacturacionAutomatica",
+         [] { return Ventas::ProgramaFacturacionAutomatica(); }, QString()},
+        {"ProgramasSuite::programaCompras", "esProgramaCompras",
+         [] { return ProgramasSuite::esProgramaCompras() ? QStringLiteral("sí") : QStringLiteral("no"); },
+         QStringLiteral("no")},
+        {"ProgramasSuite::programasPuntoDeVenta", "esProgramaPuntoDeVenta",
+         [] {
+             return ProgramasSuite::esProgramaPuntoDeVenta() ? QStringLiteral("sí") : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"ProgramasSuite::programasMantenimientoArticulos", "esProgramaMantenimientoArticulos",
+         [] {
+             return ProgramasSuite::esProgramaMantenimientoArticulos() ? QStringLiteral("sí")
+                                                                       : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"Totales::fabricaDialogo", "crearDialogo",
+         [] {
+             return dynamic_cast<DialogoTotalesSuplente *>(Totales::crearDialogo().get())
+                        ? QStringLiteral("suplente")
+                        : QStringLiteral("otro");
+         },
+         QStringLiteral("suplente")},
+        {"AccionesVisor::instaladas", "instaladas",
+         [] { return AccionesVisor::instaladas() ? QStringLiteral("acciones") : QStringLiteral("ninguna"); },
+         QStringLiteral("ninguna")},
+        {"ToziJix2::MuestraConsulta", "MuestraConsulta",
+         [] {
+             ToziJix2::MuestraConsulta(QStringLiteral("SELECT 1"), QString(), QStringLiteral("Consulta"));
+             return QStringLiteral("sin ventana");
+         },
+         QStringLiteral("sin ventana")},
+        {"Ventas::MostrarFiltroOCPend", "PideComprobanteAplicado",
+         [] {
+             bool hayError = false;
+             const QString aplicado = Ventas::PideComprobanteAplicado({}, hayError);
+             return aplicado + (hayError ? QStringLiteral("rechazado") : QStringLiteral("aceptado"));
+         },
+         QStringLiteral("rechazado")},
+        {"ToziJix2::MuestraPunteroOcupado", "PunteroOcupado",
+         [] {
+             ToziJix2::ConPunteroOcupado ocupado;
+             return ToziJix2::PunteroOcupadoActivo() ? QStringLiteral("contado") : QStringLiteral("no");
+         },
+         QStringLiteral("contado")},
+        {"ModMediosDePago::PideDatosTarjetaCredito", "PideDatosTarjetaCredito",
+         [] {
+             QString socio = QStringLiteral("socio"), cupon, cuotas, autorizacion, notas;
+             ModMediosDePago::PideDatosTarjetaCredito(QStringLiteral("TJ"), QStringLiteral("Tarjeta"), socio,
+                                                      cupon, cuotas, autorizacion, notas);
+             return socio;
+         },
+         QStringLiteral("socio")},
+        {"ModMediosDePago::PideCotizacionMedioDePago", "PideCotizacionMedioDePago",
+         [] {
+             QString moneda = QStringLiteral("USD"), cotizacion = QStringLiteral("1"), cantidad, importe;
+             ModMediosDePago::PideCotizacionMedioDePago(moneda, cotizacion, cantidad, importe,
+                                                        QStringLiteral("01/02/2026"));
+             return moneda + u' ' + cotizacion;
+         },
+         QStringLiteral("USD 1")},
+        {"ModMediosDePago::MostrarFrmCuotas", "MostrarFrmCuotas",
+         [] {
+             ModMediosDePago::FrmCuotas frm;
+             frm.pAceptar = true;
+             ModMediosDePago::MostrarFrmCuotas(frm);
+             return frm.pAceptar ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
     };
     return tabla;
 }

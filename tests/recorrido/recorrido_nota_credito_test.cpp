@@ -3,7 +3,8 @@
 // applied-document boxes, which bring the invoice's lines in; the operator gives back one unit of one
 // article and refunds it in cash. Checked: the note stored against the invoice, its applications, its
 // refund receipt, the stock back in the warehouse, its entry, and the customer owing nothing. A note
-// naming an invoice that does not exist is refused at the letter and never saved.
+// naming an invoice that does not exist, or one of another customer, is refused at the letter and
+// never saved.
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
@@ -50,10 +51,10 @@ protected:
     }
     // A credit note of the customer whose applied-document boxes name point of sale 1 and number
     // `numero`; the letter, B, is typed by the test.
-    void notaDeCredito(const QString &numero)
+    void notaDeCredito(const QString &numero, const QString &cliente = ClienteConsumidorFinal)
     {
         elegirTipo(QStringLiteral("Nota de Crédito"));
-        elegirCliente(ClienteConsumidorFinal);
+        elegirCliente(cliente);
         escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
         escribirCampo("AP_NUMERO", numero);
     }
@@ -70,6 +71,40 @@ protected:
     QString articulo(int fila) const
     {
         return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
+    }
+    // What a refused note must leave as it was: the rows of the documents, lines, stock, entries and
+    // applications, and the note's counter.
+    QList<int> filasGrabadas()
+    {
+        QList<int> r;
+        for (const char *sql :
+             {"SELECT COUNT(*) FROM V_MV_CPTE", "SELECT COUNT(*) FROM V_MV_CPTEINSUMOS",
+              "SELECT COUNT(*) FROM V_MV_STOCK", "SELECT COUNT(*) FROM MV_ASIENTOS",
+              "SELECT COUNT(*) FROM MV_APLICACION", "SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NC'"})
+            r << valor(QString::fromLatin1(sql)).CLng();
+        return r;
+    }
+    // A note of `cliente` naming invoice `numero` of point of sale 1 is refused with `mensaje` at its
+    // letter and brings no line in; the operator types a line and saves: refused again, nothing is
+    // written.
+    void notaRechazada(const QString &numero, const QString &cliente, const QString &mensaje)
+    {
+        const QList<int> antes = filasGrabadas();
+        const auto rechazo = [&] {
+            operador.espera(QStringLiteral("factura rechazada"), mensajeCon(mensaje), pulsar(Qt::Key_Return));
+        };
+        notaDeCredito(numero, cliente);
+        rechazo();
+        escribirCampo("AP_LETRA", QStringLiteral("B"));
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(articulo(1).isEmpty());
+
+        lineaArticulo(1, "1003", 1);
+        rechazo();
+        operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+        EXPECT_EQ(filasGrabadas(), antes);
     }
 };
 
@@ -163,31 +198,17 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
 TEST_F(RecorridoNotaCredito, FacturaInexistenteRechazadaYNadaGrabado)
 {
     f = &abrirVentas();
-    const int libro = valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NC'")).CLng();
-    const auto noExiste = [this] {
-        operador.espera(QStringLiteral("factura inexistente"),
-                        mensajeCon(QStringLiteral("La Factura Informada no Existe!!!")),
-                        pulsar(Qt::Key_Return));
-    };
-    notaDeCredito(QStringLiteral("99"));
-    noExiste();
-    escribirCampo("AP_LETRA", QStringLiteral("B"));
-    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    notaRechazada(QStringLiteral("99"), ClienteConsumidorFinal,
+                  QStringLiteral("La Factura Informada no Existe!!!"));
     EXPECT_EQ(f->lblTC->text(), QStringLiteral("..."));
-    EXPECT_TRUE(articulo(1).isEmpty());
+}
 
-    // The operator types a line and tries to save: the letter is refused again, nothing is written.
-    lineaArticulo(1, "1003", 1);
-    noExiste();
-    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
-    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
-    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    for (const char *sql : {"SELECT COUNT(*) FROM V_MV_CPTE WHERE TC IN ('NC', 'CBCT')",
-                            "SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'NC'",
-                            "SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'NC'",
-                            "SELECT COUNT(*) FROM MV_ASIENTOS", "SELECT COUNT(*) FROM MV_APLICACION"})
-        EXPECT_EQ(valor(QString::fromLatin1(sql)).CLng(), 0) << sql;
-    EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NC'")).CLng(), libro);
+TEST_F(RecorridoNotaCredito, FacturaDeOtroClienteRechazadaYNadaGrabado)
+{
+    f = &abrirVentas();
+    facturaDeContado();
+    notaRechazada(QStringLiteral("1"), QStringLiteral("C004"),
+                  QStringLiteral("La Factura informada no pertenece al Cliente Informado"));
 }
 
 } // namespace

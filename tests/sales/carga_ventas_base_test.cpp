@@ -1,7 +1,11 @@
 // The load's program environment on the engine of this run: the schema has the stock on offer the
-// load checks for, and the price-list right is read from the user's row.
+// load checks for, and the price-list right is read from the user's row; the operating-date window
+// of a point of sale, not built yet, tells the operator so.
 #include "sales/arranque/carga_ventas.h"
 
+#include "platform/botones_vb.h"
+#include "sales/arranque/arranque_ventas.h"
+#include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +32,20 @@ TEST_F(EntornoEnBase, StockEnOfertaYListaDePreciosDelUsuario)
     EXPECT_FALSE(e.UsuarioModificaListaPrecios(QStringLiteral("LUIS")));
     EXPECT_FALSE(e.UsuarioModificaListaPrecios(QStringLiteral("O'BRIEN"))); // null
     EXPECT_FALSE(e.UsuarioModificaListaPrecios(QStringLiteral("NADIE")));
+}
+
+TEST_F(EntornoEnBase, LaFechaOperativaDeUnPuntoDeVentaAvisaQueSuVentanaNoEstaHecha)
+{
+    const EntornoCarga e = EntornoCarga::Programa();
+    const LectorAjuste puntoDeVenta = [](const QString &clave) {
+        return clave == u"ModoTpv_CAJA1" ? QStringLiteral("P") : QString();
+    };
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_EQ(FechaOperativa(puntoDeVenta, QStringLiteral("caja1"), e.FechaServidor, e.FrmFhOperativa),
+              QString());
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(u"Opcion no Implementada!"))
+        << dialogos->ultimo().texto.toStdString();
 }
 
 } // namespace

@@ -219,6 +219,12 @@ TEST_F(VentanaVisor, F9ListsWithTheFiltersOfTheWindow)
     f.frmBotones->setEnabled(true);
     f.cmdBotones[2]->click();
     EXPECT_THAT(acciones, ElementsAre(u"Modificar", u"Recepcion", u"Excel", u"Botones2"));
+    // An action the installed object does not provide belongs to a subsystem not built yet.
+    dialogos->responder(vbOK);
+    f.CmdVer->click();
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(u"Opcion no Implementada!"))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_EQ(acciones.size(), 4);
     // With none installed the buttons do nothing.
     AccionesVisor::instalar(nullptr);
     f.CmdModificar->click();

@@ -11,6 +11,8 @@
 #include "startup/configuracion.h"
 #include "util/soporte.h"
 
+#include <optional>
+
 namespace {
 
 using TextosDocumento::cfg;
@@ -38,8 +40,13 @@ bool esPrograma(const QString &nombre)
 namespace ProgramasSuite {
 
 namespace {
-KD_GLOBAL(QString, g_programaCompras);
-KD_GLOBAL(QStringList, g_programasPuntoDeVenta);
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QString>, g_programaCompras);
+KD_GLOBAL(std::optional<QStringList>, g_programasPuntoDeVenta);
+constexpr const char *GanchoCompras = "ProgramasSuite::programaCompras";
+constexpr const char *GanchoPuntoDeVenta = "ProgramasSuite::programasPuntoDeVenta";
+KD_GANCHO(GanchoCompras, [] { return g_programaCompras.has_value(); });
+KD_GANCHO(GanchoPuntoDeVenta, [] { return g_programasPuntoDeVenta.has_value(); });
 } // namespace
 
 void fijarProgramaCompras(const QString &nombre)
@@ -49,7 +56,11 @@ void fijarProgramaCompras(const QString &nombre)
 
 QString programaCompras()
 {
-    return g_programaCompras;
+    if (!g_programaCompras) {
+        EstadoGlobal::faltaGancho(GanchoCompras);
+        return {};
+    }
+    return *g_programaCompras;
 }
 
 void fijarProgramasPuntoDeVenta(const QStringList &nombres)
@@ -59,17 +70,21 @@ void fijarProgramasPuntoDeVenta(const QStringList &nombres)
 
 QStringList programasPuntoDeVenta()
 {
-    return g_programasPuntoDeVenta;
+    if (!g_programasPuntoDeVenta) {
+        EstadoGlobal::faltaGancho(GanchoPuntoDeVenta);
+        return {};
+    }
+    return *g_programasPuntoDeVenta;
 }
 
 bool esProgramaCompras()
 {
-    return esPrograma(g_programaCompras);
+    return esPrograma(programaCompras());
 }
 
 bool esProgramaPuntoDeVenta()
 {
-    for (const QString &p : g_programasPuntoDeVenta)
+    for (const QString &p : programasPuntoDeVenta())
         if (esPrograma(p))
             return true;
     return false;

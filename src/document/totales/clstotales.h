@@ -332,7 +332,9 @@ private:
 
 // The suite's programs the engine tells apart by the running program's executable name (without
 // folder and extension, compared without regard to case): the purchases program, and the
-// point-of-sale sales program with its variant. Installation values, empty (no program) by default.
+// point-of-sale sales program with its variant. Installation values the program sets at start (hooks
+// "ProgramasSuite::programaCompras", "ProgramasSuite::programasPuntoDeVenta"): where none was set
+// they are empty (no program), and once hooks are required reading one is an error.
 namespace ProgramasSuite {
 
 void fijarProgramaCompras(const QString &nombre);

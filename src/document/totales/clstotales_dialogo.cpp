@@ -7,6 +7,8 @@
 namespace {
 
 KD_GLOBAL(Totales::FabricaDialogo, g_fabricaDialogo);
+constexpr const char *GanchoFabricaDialogo = "Totales::fabricaDialogo";
+KD_GANCHO(GanchoFabricaDialogo, [] { return bool(g_fabricaDialogo); });
 
 QString clave(const QString &DataField)
 {
@@ -65,9 +67,10 @@ FabricaDialogo fijarFabricaDialogo(FabricaDialogo fabrica)
 
 std::shared_ptr<DialogoTotales> crearDialogo()
 {
-    if (g_fabricaDialogo)
-        if (std::unique_ptr<DialogoTotales> d = g_fabricaDialogo())
-            return d;
+    if (!g_fabricaDialogo)
+        EstadoGlobal::faltaGancho(GanchoFabricaDialogo);
+    else if (std::unique_ptr<DialogoTotales> d = g_fabricaDialogo())
+        return d;
     return std::make_shared<DialogoTotalesSuplente>();
 }
 

@@ -198,12 +198,13 @@ private:
 
 namespace Totales {
 
-// Builds the program's totals dialog.
+// Builds the program's totals dialog. A hook of the program ("Totales::fabricaDialogo"): the sales
+// form's library installs its window; missing once hooks are required, it is an error.
 using FabricaDialogo = std::function<std::unique_ptr<DialogoTotales>()>;
 // Installs the factory (empty: none) and returns the one installed before.
 FabricaDialogo fijarFabricaDialogo(FabricaDialogo fabrica);
 // A new dialog: by the installed factory, or the stand-in when none is installed (or the factory
-// gives none).
+// gives none). With none installed once hooks are required: the error naming the hook.
 std::shared_ptr<DialogoTotales> crearDialogo();
 
 } // namespace Totales

@@ -25,7 +25,10 @@
 namespace ProgramasSuite {
 
 namespace {
-KD_GLOBAL(QStringList, g_programasMantenimientoArticulos);
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QStringList>, g_programasMantenimientoArticulos);
+constexpr const char *GanchoMantenimiento = "ProgramasSuite::programasMantenimientoArticulos";
+KD_GANCHO(GanchoMantenimiento, [] { return g_programasMantenimientoArticulos.has_value(); });
 } // namespace
 
 void fijarProgramasMantenimientoArticulos(const QStringList &nombres)
@@ -35,13 +38,17 @@ void fijarProgramasMantenimientoArticulos(const QStringList &nombres)
 
 QStringList programasMantenimientoArticulos()
 {
-    return g_programasMantenimientoArticulos;
+    if (!g_programasMantenimientoArticulos) {
+        EstadoGlobal::faltaGancho(GanchoMantenimiento);
+        return {};
+    }
+    return *g_programasMantenimientoArticulos;
 }
 
 bool esProgramaMantenimientoArticulos()
 {
     const QString propio = ToziJix2::NombreEjecutable();
-    for (const QString &p : g_programasMantenimientoArticulos)
+    for (const QString &p : programasMantenimientoArticulos())
         if (!p.trimmed().isEmpty() && p.trimmed().compare(propio, Qt::CaseInsensitive) == 0)
             return true;
     return false;

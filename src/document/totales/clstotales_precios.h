@@ -1,8 +1,9 @@
 #pragma once
 // What the article price by list (clsTotales::ImporteLista, clstotales_precios.cpp) needs besides
 // the engine: the suite's programs where an offer class is never taken (the two article-maintenance
-// programs and the two data-sheet programs; installation values like the purchases program, empty
-// by default), and the message of a missing exchange rate.
+// programs and the two data-sheet programs; installation values like the purchases program, set by
+// the program at start, hook "ProgramasSuite::programasMantenimientoArticulos"), and the message of
+// a missing exchange rate.
 //
 //   ProgramasSuite::fijarProgramasMantenimientoArticulos({QStringLiteral("artalta")});
 //   if (!ProgramasSuite::esProgramaMantenimientoArticulos()) ... take the offer class ...

@@ -65,6 +65,11 @@ EntornoCarga EntornoCarga::Programa(const QString &linea)
             Fiscal().AbrePuertoFiscal();
     };
     e.UsuarioModificaListaPrecios = Ventas::UsuarioModificaListaPrecios;
+    // The operating-date window of a point of sale is not built yet: the operator is told so and
+    // the load goes on without an operating date.
+    Servicios::noImplementada(e.FrmFhOperativa);
+    // Order notes sent to the central server: no replenishment type without that subsystem.
+    Servicios::sinSubsistema(e.VerificaCptePedidoReposicion, false);
     e.TomarSesion(e);
     return e;
 }

@@ -9,6 +9,7 @@
 //   f.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
 //   Ventas::CargaVentas(f, Ventas::EntornoCarga::Programa());
 
+#include "platform/servicios.h"
 #include "sales/arranque/disposicion_ventas.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 
@@ -42,6 +43,9 @@ struct EntornoCarga {
     // road when the form is the first window; empty takes the process's own.
     static EntornoCarga Programa(const QString &linea = QString());
 };
+KD_SERVICIOS(EntornoCarga, cfg, IniciarAplicacion, TomarSesion, ExisteStockOferta, FechaServidor,
+             FrmFhOperativa, LeeImpresoraFiscal, AbrePuertoFiscal, UsuarioModificaListaPrecios,
+             VerificaCptePedidoReposicion)
 
 // The fiscal printer as the load reaches it: whether this workstation has a printer record
 // (ModGlobal.LeeImpresoraFiscal) and the opening of its port (Rt_PrnFiscal.AbrePuertoFiscal).

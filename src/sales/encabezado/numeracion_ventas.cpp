@@ -12,12 +12,16 @@
 #include "util/soporte.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace Ventas {
 
 namespace {
 
-KD_GLOBAL(QString, g_programaFiscal);
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QString>, g_programaFiscal);
+constexpr const char *GanchoProgramaFiscal = "Ventas::ProgramaFiscal";
+KD_GANCHO(GanchoProgramaFiscal, [] { return g_programaFiscal.has_value(); });
 
 using AyudasVentas::igualesRecortados;
 using AyudasVentas::unoDeRecortado;
@@ -76,7 +80,7 @@ LectorAjuste lector(const LadoNumeracion &l)
 
 bool esProgramaFiscal(const LadoNumeracion &l)
 {
-    const QString fiscal = g_programaFiscal.trimmed();
+    const QString fiscal = ProgramaFiscal().trimmed();
     const QString programa = l.programa.isEmpty() ? ToziJix2::NombreEjecutable() : l.programa;
     return !fiscal.isEmpty() && fiscal.startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
            igualesRecortados(programa, fiscal);
@@ -107,7 +111,11 @@ QString letrasDelTipo(LadoNumeracion &l, const QString &tipo, bool porUnidad)
 
 QString ProgramaFiscal()
 {
-    return g_programaFiscal;
+    if (!g_programaFiscal) {
+        EstadoGlobal::faltaGancho(GanchoProgramaFiscal);
+        return {};
+    }
+    return *g_programaFiscal;
 }
 
 void FijarProgramaFiscal(const QString &nombre)

@@ -23,7 +23,8 @@ namespace Ventas {
 // The suite's fiscal-printer program: where the running program is it (its executable name, without
 // folder and extension, equal to this value without regard to case, and beginning with "FS"), a
 // document for the fiscal printer takes its number from the printer and the header shows none. A
-// value of the installation; empty (no such program) by default.
+// value of the installation the program sets at start (hook "Ventas::ProgramaFiscal"): where none was
+// set it is empty (no such program), and once hooks are required reading it is an error.
 QString ProgramaFiscal();
 void FijarProgramaFiscal(const QString &nombre);
 

@@ -115,23 +115,21 @@ void Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &, c
 }
 
 namespace {
-std::unique_ptr<Rt_PrnFiscal> &impresoraFiscal()
-{
-    static std::unique_ptr<Rt_PrnFiscal> p = std::make_unique<Rt_PrnFiscal>();
-    return p;
-}
+// The printer layer installed (a test's double), or the one without a printer; put back to the
+// latter with the rest of the state.
+KD_GLOBAL(std::unique_ptr<Rt_PrnFiscal>, g_impresoraFiscal, std::make_unique<Rt_PrnFiscal>());
 } // namespace
 
 Rt_PrnFiscal &rtPrnFiscal()
 {
-    return *impresoraFiscal();
+    return *g_impresoraFiscal;
 }
 
 std::unique_ptr<Rt_PrnFiscal> fijarRtPrnFiscal(std::unique_ptr<Rt_PrnFiscal> nuevo)
 {
     if (!nuevo)
         nuevo = std::make_unique<Rt_PrnFiscal>();
-    std::swap(impresoraFiscal(), nuevo);
+    std::swap(g_impresoraFiscal, nuevo);
     return nuevo;
 }
 

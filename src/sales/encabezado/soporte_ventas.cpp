@@ -1,15 +1,14 @@
 #include "sales/encabezado/soporte_ventas.h"
 
+#include "platform/estado_global.h"
 #include "platform/tozijix2_campos.h"
 
 namespace ToziJix2 {
 
 namespace {
-VisorConsulta &visor()
-{
-    static VisorConsulta v;
-    return v;
-}
+KD_GLOBAL(VisorConsulta, g_visorConsulta);
+constexpr const char *GanchoVisorConsulta = "ToziJix2::MuestraConsulta";
+KD_GANCHO(GanchoVisorConsulta, [] { return bool(g_visorConsulta); });
 } // namespace
 
 Moneda ValorNumero(const QString &texto)
@@ -66,13 +65,15 @@ bool EsTeclaAceptar(int codigoTecla)
 
 void MuestraConsulta(const QString &sql, const QString &cadenaConexion, const QString &titulo)
 {
-    if (visor())
-        visor()(sql, cadenaConexion, titulo);
+    if (g_visorConsulta)
+        g_visorConsulta(sql, cadenaConexion, titulo);
+    else
+        EstadoGlobal::faltaGancho(GanchoVisorConsulta);
 }
 
 VisorConsulta fijarVisorConsulta(VisorConsulta v)
 {
-    std::swap(visor(), v);
+    std::swap(g_visorConsulta, v);
     return v;
 }
 

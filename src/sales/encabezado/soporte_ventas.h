@@ -39,7 +39,8 @@ int IndiceCampo(const QString &nombre, const std::vector<Ventas::CampoEncabezado
 bool EsTeclaAceptar(int codigoTecla);
 
 // Shows the rows of a query in a window with the title. The window lives in sales_ui, which
-// installs it (SalesUi::instalar); without it the call does nothing.
+// installs it (SalesUi::instalar); without it the call does nothing. A hook of the program
+// ("ToziJix2::MuestraConsulta"): missing once hooks are required, it is an error.
 void MuestraConsulta(const QString &sql, const QString &cadenaConexion, const QString &titulo);
 using VisorConsulta = std::function<void(const QString &sql, const QString &cadena, const QString &titulo)>;
 VisorConsulta fijarVisorConsulta(VisorConsulta visor);

@@ -2,6 +2,8 @@
 
 #include "sales/escritura/aplicaciones_cpte.h"
 
+#include "platform/estado_global.h"
+
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
@@ -21,11 +23,9 @@ namespace {
 
 using AyudasVentas::Texto;
 
-MostrarFiltroOCPend &filtroInstalado()
-{
-    static MostrarFiltroOCPend mostrar;
-    return mostrar;
-}
+KD_GLOBAL(MostrarFiltroOCPend, g_filtroOCPend);
+constexpr const char *GanchoFiltroOCPend = "Ventas::MostrarFiltroOCPend";
+KD_GANCHO(GanchoFiltroOCPend, [] { return bool(g_filtroOCPend); });
 
 using AyudasVentas::unoDeRecortado;
 
@@ -198,7 +198,7 @@ bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const Q
 
 MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar)
 {
-    return std::exchange(filtroInstalado(), std::move(mostrar));
+    return std::exchange(g_filtroOCPend, std::move(mostrar));
 }
 
 QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError)
@@ -209,8 +209,10 @@ QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayEr
         frm.Caption = QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO");
         if (mostrar)
             mostrar(frm);
-        else if (filtroInstalado())
-            filtroInstalado()(frm);
+        else if (g_filtroOCPend)
+            g_filtroOCPend(frm);
+        else
+            EstadoGlobal::faltaGancho(GanchoFiltroOCPend);
         aplicado = frm.TxtFields[0].trimmed() + frm.TxtFields[1].trimmed() + frm.TxtFields[2].trimmed();
     }
     if (aplicado.trimmed().isEmpty()) {

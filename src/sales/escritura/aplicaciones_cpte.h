@@ -92,7 +92,8 @@ struct FiltroOCPend {
 // Shows a fresh form with the caption and the texts given, modally, and leaves its texts back in f.
 using MostrarFiltroOCPend = std::function<void(FiltroOCPend &f)>;
 // The program's form (sales_ui installs it, SalesUi::instalar); returns the one it replaces. Unset,
-// the prompt shows nothing and reads blank fields.
+// the prompt shows nothing and reads blank fields. A hook of the program
+// ("Ventas::MostrarFiltroOCPend"): missing once hooks are required, it is an error.
 MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar);
 
 // Whether the save asks for the applied invoice: an electronic "NC" or "ND" whose applied identifier

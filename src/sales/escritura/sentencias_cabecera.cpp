@@ -5,6 +5,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_ventas.h"
@@ -17,7 +18,10 @@ namespace Ventas {
 
 namespace {
 
-QString g_programaFacturacionAutomatica;
+// Set by the program at start from its configuration; none at the start (each test's start too).
+KD_GLOBAL(std::optional<QString>, g_programaFacturacionAutomatica);
+constexpr const char *GanchoFacturacionAutomatica = "Ventas::ProgramaFacturacionAutomatica";
+KD_GANCHO(GanchoFacturacionAutomatica, [] { return g_programaFacturacionAutomatica.has_value(); });
 
 const QString RutinaSentenciasCabecera = QStringLiteral("ActualizaDetalleComprobante");
 const QString RutinaViaje = QStringLiteral("ActualizaViaje");
@@ -80,7 +84,7 @@ QString chofer(const QString &codigo)
 
 bool esProgramaFacturacionAutomatica()
 {
-    const QString programa = g_programaFacturacionAutomatica.trimmed();
+    const QString programa = ProgramaFacturacionAutomatica().trimmed();
     return !programa.isEmpty() && ToziJix2::NombreEjecutable().compare(programa, Qt::CaseInsensitive) == 0;
 }
 
@@ -88,7 +92,11 @@ bool esProgramaFacturacionAutomatica()
 
 QString ProgramaFacturacionAutomatica()
 {
-    return g_programaFacturacionAutomatica;
+    if (!g_programaFacturacionAutomatica) {
+        EstadoGlobal::faltaGancho(GanchoFacturacionAutomatica);
+        return {};
+    }
+    return *g_programaFacturacionAutomatica;
 }
 
 void FijarProgramaFacturacionAutomatica(const QString &nombre)

@@ -29,8 +29,9 @@ namespace Ventas {
 
 // The suite's automatic-invoicing program: where the running program is it (its executable name,
 // without folder and extension, equal to this value without regard to case) the save moves the
-// account's automatic-document counters. A value of the installation; empty (no such program) by
-// default.
+// account's automatic-document counters. A value of the installation the program sets at start
+// (hook "Ventas::ProgramaFacturacionAutomatica"): where none was set it is empty (no such program),
+// and once hooks are required reading it is an error.
 QString ProgramaFacturacionAutomatica();
 void FijarProgramaFacturacionAutomatica(const QString &nombre);
 

@@ -13,6 +13,7 @@
 //   f.menus->formularios[QStringLiteral("FrmSalidaCaja")] = [](QWidget *p) { return new FrmSalidaCaja(p); };
 //   f.menus->MnuEgresosCaja_Click();
 
+#include "platform/servicios.h"
 #include "sales/arranque/menu_ventas.h"
 
 #include <cstdint>
@@ -110,3 +111,6 @@ private:
     FrmMvVadoza &m_f;
     std::map<QString, QAction *> m_items;
 };
+// The routines whose unset form would not tell the operator: the form fills them (the notice of a
+// report not printed, no balance without the current accounts).
+KD_SERVICIOS(MenuVadoza::Servicios, ImprimeInforme, ObtieneSaldoCuenta)

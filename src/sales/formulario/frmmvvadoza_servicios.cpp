@@ -15,6 +15,7 @@
 #include "sales/encabezado/rama_fecha.h"
 #include "sales/encabezado/rama_numero.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/linea_articulo.h"
@@ -45,6 +46,7 @@ QStringList FrmMvVadoza::serviciosSinLlenar()
 {
     QStringList faltan;
     agrega(faltan, "EstadoVentas.Seams", estado.seams);
+    agrega(faltan, "EntornoCarga", m_entorno);
     if (validacion)
         agrega(faltan, "ServiciosValidacion", validacion->servicios);
     agregaDe(faltan, "ServiciosPrecios", ramasPrecios);
@@ -61,6 +63,8 @@ QStringList FrmMvVadoza::serviciosSinLlenar()
     agregaDe(faltan, "ServiciosAplicado", ramasAplicado);
     if (comandos)
         agrega(faltan, "PasosBarra", comandos->pasos);
+    if (menus)
+        agrega(faltan, "MenuVadoza::Servicios", menus->servicios);
     agrega(faltan, "ServiciosIntentos", serviciosDeIntentos());
     agrega(faltan, "ServiciosCarga", serviciosCarga);
     lanzador(); // completes serviciosLanzamiento with the form's own
@@ -142,6 +146,12 @@ void FrmMvVadoza::llenarServicios()
     sinSubsistema(serviciosCredito.ExisteCliPro, false);
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
     noImplementada(serviciosIntentos.ImprimeInforme);
+    if (menus) {
+        // «Abrir Cajon»: the opening report is not printed (the opening is logged as such).
+        noImplementada(menus->servicios.ImprimeInforme);
+        // The balance of a point-of-sale customer: none without the current accounts.
+        sinSubsistema(menus->servicios.ObtieneSaldoCuenta, 0.0);
+    }
     noImplementada(serviciosIntentos.CargarBonosNC);
     // The totals dialog is modal: it is gone once the save ends.
     sinSubsistema(serviciosIntentos.DescargarFormTotales);

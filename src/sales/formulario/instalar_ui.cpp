@@ -1,11 +1,13 @@
 #include "sales/formulario/instalar_ui.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 
+#include "platform/servicios.h"
 #include "sales/formulario/acciones_visor_ventas.h"
 #include "sales/formulario/frmfiltroocpend.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/lineas/totales_grillas.h"
 #include "sales/totales/estado_totales.h"
+#include "sales/totales/formularios_pago.h"
 
 namespace SalesUi {
 
@@ -19,6 +21,13 @@ void instalar()
     Ventas::fijarClientesVentas(std::make_unique<Ventas::ClientesVentas>()); // the document core's rates
     Ventas::fijarMostrarFiltroOCPend(mostrarFiltroOCPend());     // the save's applied-document prompt
     Ventas::fijarMSFlexGrid3(&Ventas::GrillaOtrosDelFormulario); // the totals' card-surcharge rows
+    // The card data, exchange-rate and instalment windows of a payment line are not built yet: the
+    // operator is told so and the prompt stays cancelled.
+    ModMediosDePago::fijarPideDatosTarjeta(
+        [](ModMediosDePago::DatosTarjeta &) { Servicios::avisoNoImplementada(); });
+    ModMediosDePago::fijarPideCotizacion(
+        [](ModMediosDePago::DatosCotizacion &) { Servicios::avisoNoImplementada(); });
+    ModMediosDePago::fijarFrmCuotas([](ModMediosDePago::FrmCuotas &) { Servicios::avisoNoImplementada(); });
 }
 
 } // namespace SalesUi

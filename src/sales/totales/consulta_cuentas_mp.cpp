@@ -4,6 +4,7 @@
 
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
+#include "platform/estado_global.h"
 #include "util/globales.h"
 #include <utility>
 
@@ -11,11 +12,8 @@ namespace ModGlobal {
 
 namespace {
 
-ConsultaCuentasMP &instalada()
-{
-    static ConsultaCuentasMP consulta;
-    return consulta;
-}
+// Another list in place of this module's (tests); put back to none with the rest of the state.
+KD_GLOBAL(ConsultaCuentasMP, g_consultaInstalada);
 
 } // namespace
 
@@ -50,14 +48,14 @@ QString ConsultaCuentasMedioDePagoPropia()
 
 QString ConsultaCuentasMedioDePago()
 {
-    if (const ConsultaCuentasMP &f = instalada())
+    if (const ConsultaCuentasMP &f = g_consultaInstalada)
         return f();
     return ConsultaCuentasMedioDePagoPropia();
 }
 
 ConsultaCuentasMP fijarConsultaCuentasMedioDePago(ConsultaCuentasMP consulta)
 {
-    return std::exchange(instalada(), std::move(consulta));
+    return std::exchange(g_consultaInstalada, std::move(consulta));
 }
 
 } // namespace ModGlobal

@@ -3,6 +3,7 @@
 #include "sales/totales/formularios_pago.h"
 
 #include "db/db_dll.h"
+#include "platform/estado_global.h"
 #include "util/globales.h"
 
 #include <utility>
@@ -38,21 +39,15 @@ namespace ModMediosDePago {
 
 namespace {
 
-MuestraDatosTarjeta &tarjeta()
-{
-    static MuestraDatosTarjeta f;
-    return f;
-}
-MuestraCotizacion &cotizacion()
-{
-    static MuestraCotizacion f;
-    return f;
-}
-MuestraCuotas &cuotas()
-{
-    static MuestraCuotas f;
-    return f;
-}
+KD_GLOBAL(MuestraDatosTarjeta, g_tarjeta);
+KD_GLOBAL(MuestraCotizacion, g_cotizacion);
+KD_GLOBAL(MuestraCuotas, g_cuotas);
+constexpr const char *GanchoTarjeta = "ModMediosDePago::PideDatosTarjetaCredito";
+constexpr const char *GanchoCotizacion = "ModMediosDePago::PideCotizacionMedioDePago";
+constexpr const char *GanchoCuotas = "ModMediosDePago::MostrarFrmCuotas";
+KD_GANCHO(GanchoTarjeta, [] { return bool(g_tarjeta); });
+KD_GANCHO(GanchoCotizacion, [] { return bool(g_cotizacion); });
+KD_GANCHO(GanchoCuotas, [] { return bool(g_cuotas); });
 
 } // namespace
 
@@ -60,10 +55,10 @@ void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, 
                              QString &CuponNro, QString &Cuotas, QString &Autorizacion,
                              QString &Observaciones)
 {
-    if (!tarjeta())
-        return;
+    if (!g_tarjeta)
+        return EstadoGlobal::faltaGancho(GanchoTarjeta);
     DatosTarjeta d{Codigo, Descripcion, SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones};
-    tarjeta()(d);
+    g_tarjeta(d);
     SocioNro = d.SocioNro;
     CuponNro = d.CuponNro;
     Cuotas = d.Cuotas;
@@ -74,10 +69,10 @@ void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, 
 void PideCotizacionMedioDePago(QString &Moneda, QString &Cotizacion, QString &Cantidad, QString &Importe,
                                const QString &Fecha)
 {
-    if (!cotizacion())
-        return;
+    if (!g_cotizacion)
+        return EstadoGlobal::faltaGancho(GanchoCotizacion);
     DatosCotizacion d{Moneda, Cotizacion, Cantidad, Importe, Fecha};
-    cotizacion()(d);
+    g_cotizacion(d);
     Moneda = d.Moneda;
     Cotizacion = d.Cotizacion;
     Cantidad = d.Cantidad;
@@ -88,21 +83,23 @@ void MostrarFrmCuotas(FrmCuotas &frm)
 {
     frm.pAceptar = false;
     frm.pRecargoTjt = ::Moneda(0);
-    if (cuotas())
-        cuotas()(frm);
+    if (g_cuotas)
+        g_cuotas(frm);
+    else
+        EstadoGlobal::faltaGancho(GanchoCuotas);
 }
 
 MuestraDatosTarjeta fijarPideDatosTarjeta(MuestraDatosTarjeta f)
 {
-    return std::exchange(tarjeta(), std::move(f));
+    return std::exchange(g_tarjeta, std::move(f));
 }
 MuestraCotizacion fijarPideCotizacion(MuestraCotizacion f)
 {
-    return std::exchange(cotizacion(), std::move(f));
+    return std::exchange(g_cotizacion, std::move(f));
 }
 MuestraCuotas fijarFrmCuotas(MuestraCuotas f)
 {
-    return std::exchange(cuotas(), std::move(f));
+    return std::exchange(g_cuotas, std::move(f));
 }
 
 } // namespace ModMediosDePago

@@ -5,7 +5,11 @@
 // foreign currency and the card instalments (FrmCuotas). The prompts are stand-ins that hold the
 // members and fields the dialog reads and writes; showing one goes through the routine installed
 // for it (the window's form, or a test's script). With none installed a prompt is cancelled: the
-// values stay as they were and FrmCuotas answers pAceptar False.
+// values stay as they were and FrmCuotas answers pAceptar False. Each routine is a hook of the
+// program ("ModMediosDePago::PideDatosTarjetaCredito", "ModMediosDePago::PideCotizacionMedioDePago",
+// "ModMediosDePago::MostrarFrmCuotas"): missing once hooks are required, it is an error. Their
+// windows are not built yet: the program installs routines that tell the operator "Opcion no
+// Implementada!" and leave the prompt cancelled.
 //
 //   QString cuenta = QStringLiteral("02");
 //   if (!ModGlobal::ValidaCuentaMedioDePago(cuenta)) ...   // cuenta now holds "11020001"
