@@ -12,11 +12,14 @@
 #include "lookup/instalar_ui.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "platform/instalar_ui.h"
+#include "platform/secretos.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/instalar_ui.h"
+#include "startup/arranque_acceso.h"
+#include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
 #include "util/instalar_ui.h"
@@ -43,6 +46,49 @@ QStringList lista(const char *nombre)
     return nombres;
 }
 
+// Pairs "variant:origin" separated by commas (the executable names of a variant build and of the
+// build it derives from); an item without both names is passed over.
+QList<QPair<QString, QString>> pares(const char *nombre)
+{
+    QList<QPair<QString, QString>> lista;
+    for (const QString &item : clave(nombre).split(u',')) {
+        const qsizetype dos = item.indexOf(u':');
+        if (dos < 0)
+            continue;
+        const QString variante = item.left(dos).trimmed();
+        const QString origen = item.mid(dos + 1).trimmed();
+        if (!variante.isEmpty() && !origen.isEmpty())
+            lista.append({variante, origen});
+    }
+    return lista;
+}
+
+// The remote statistics server's default login. Its password is kept enciphered under the user's
+// key; one found in the clear is used and written back enciphered, so it does not stay readable in
+// the file. A value that cannot be deciphered here (another user's key, altered) counts as none.
+ModGlobal::ConfiguracionRemota configuracionRemotaDelIni()
+{
+    ModGlobal::ConfiguracionRemota remota;
+    remota.servidor1 = clave("ServidorRemoto1");
+    remota.servidor2 = clave("ServidorRemoto2");
+    remota.usuario = clave("UsuarioRemoto");
+    const QString guardada = clave("ClaveRemota");
+    if (guardada.isEmpty())
+        return remota;
+    if (Secretos::pareceCifrado(guardada)) {
+        remota.clave = Secretos::descifrar(guardada).value_or(QString());
+        return remota;
+    }
+    remota.clave = guardada;
+    try {
+        gDLL_Inis().GuardarIni(ArchivoIni, Seccion, QStringLiteral("ClaveRemota"),
+                               Secretos::cifrar(guardada));
+    } catch (const ErrorVB &) {
+        // Without a usable key of the user the value stays as the administrator wrote it.
+    }
+    return remota;
+}
+
 } // namespace
 
 void instalarValoresDeInstalacion()
@@ -57,6 +103,19 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramaCompras(clave("ProgramaCompras"));
     ProgramasSuite::fijarProgramasPuntoDeVenta(lista("ProgramasPuntoDeVenta"));
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
+
+    ModGlobal::fijarBaseEstadisticas(clave("BaseEstadisticas"));
+    ModGlobal::fijarConfiguracionRemota(configuracionRemotaDelIni());
+    ModGlobal::EditoresMaestros editores;
+    editores.clientes = lista("EditoresClientes");
+    editores.tablas = lista("EditoresTablas");
+    editores.articulos = lista("EditoresArticulos");
+    ModGlobal::fijarEditoresMaestros(editores);
+    ModGlobal::TablaProcesos procesos;
+    procesos.variantes = pares("ProcesosVariantes");
+    procesos.sinPermisos = lista("ProcesosSinPermisos");
+    procesos.sinRegistro = lista("ProcesosSinRegistro");
+    ModGlobal::fijarTablaProcesos(procesos);
 
     Ventas::InstalacionGrabacion grabacion;
     grabacion.EdicionVentasFiscal = clave("EdicionVentasFiscal").compare(u"SI", Qt::CaseInsensitive) == 0;

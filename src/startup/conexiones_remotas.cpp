@@ -59,6 +59,11 @@ void fijarEditoresMaestros(const EditoresMaestros &editores)
     g_editores = editores;
 }
 
+const EditoresMaestros &editoresMaestros()
+{
+    return g_editores;
+}
+
 void ConectaBaseEstadisticas()
 {
     gTimeOut = TimeOutPorDefecto;

@@ -51,6 +51,7 @@ struct EditoresMaestros {
     QStringList articulos; // PEND_ARTICULOS, PEND_PRECIOS (articles, the spreadsheet editor)
 };
 void fijarEditoresMaestros(const EditoresMaestros &editores);
+const EditoresMaestros &editoresMaestros();
 
 // Opens gDB_DllRemota() on a remote database; true when it is open on it (default database DbName,
 // command timeout 360 seconds). A blank Servidor takes the remote settings of the statistics database

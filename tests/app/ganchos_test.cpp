@@ -15,6 +15,7 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
+#include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "sales/encabezado/numeracion_ventas.h"
@@ -26,6 +27,9 @@
 #include "sales/escritura/tras_grabar.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
+#include "startup/arranque_acceso.h"
+#include "startup/conexiones_remotas.h"
+#include "startup/configuracion.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
@@ -70,6 +74,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
 {
     QTemporaryDir carpeta;
     Ini::fijarCarpetaPrograma(carpeta.path());
+    Secretos::fijarArchivoClave(QDir(carpeta.path()).filePath(QStringLiteral("clave.key")));
     const QString ini = QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI"));
 
     instalarGanchosDelPrograma();
@@ -92,6 +97,17 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramasMantenimientoArticulos", "ArtAlta"},
         {"EdicionVentasFiscal", "si"},
         {"LimiteAutorizacionSegundos", "45"},
+        {"BaseEstadisticas", "EST;Schema=est"},
+        {"ServidorRemoto1", "uno.local"},
+        {"ServidorRemoto2", "dos.local"},
+        {"UsuarioRemoto", "remoto"},
+        {"ClaveRemota", "s3creta"},
+        {"EditoresClientes", "CliAlta, ProvAlta"},
+        {"EditoresTablas", "Tablas"},
+        {"EditoresArticulos", "ArtAlta,Planilla"},
+        {"ProcesosVariantes", "VentasB:Ventas, sinorigen:, Otro"},
+        {"ProcesosSinPermisos", "Backup2"},
+        {"ProcesosSinRegistro", "Backup"},
     };
     for (const auto &[clave, valor] : claves)
         ASSERT_TRUE(Ini::escribir(ini, QStringLiteral("Instalacion"), QString::fromLatin1(clave),
@@ -110,6 +126,28 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ProgramasSuite::programasMantenimientoArticulos(), QStringList{QStringLiteral("ArtAlta")});
     EXPECT_TRUE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(45));
+    EXPECT_EQ(ModGlobal::baseEstadisticas(), QStringLiteral("EST;Schema=est"));
+    EXPECT_EQ(ModGlobal::configuracionRemota().servidor1, QStringLiteral("uno.local"));
+    EXPECT_EQ(ModGlobal::configuracionRemota().servidor2, QStringLiteral("dos.local"));
+    EXPECT_EQ(ModGlobal::configuracionRemota().usuario, QStringLiteral("remoto"));
+    EXPECT_EQ(ModGlobal::configuracionRemota().clave, QStringLiteral("s3creta"));
+    EXPECT_EQ(ModGlobal::editoresMaestros().clientes,
+              QStringList({QStringLiteral("CliAlta"), QStringLiteral("ProvAlta")}));
+    EXPECT_EQ(ModGlobal::editoresMaestros().tablas, QStringList{QStringLiteral("Tablas")});
+    EXPECT_EQ(ModGlobal::editoresMaestros().articulos,
+              QStringList({QStringLiteral("ArtAlta"), QStringLiteral("Planilla")}));
+    ASSERT_EQ(ModGlobal::tablaProcesos().variantes.size(), 1);
+    EXPECT_EQ(ModGlobal::tablaProcesos().variantes.first(),
+              qMakePair(QStringLiteral("VentasB"), QStringLiteral("Ventas")));
+    EXPECT_EQ(ModGlobal::tablaProcesos().sinPermisos, QStringList{QStringLiteral("Backup2")});
+    EXPECT_EQ(ModGlobal::tablaProcesos().sinRegistro, QStringList{QStringLiteral("Backup")});
+    // The remote password written in the clear is enciphered in the file, and still read the same.
+    const QString guardada = gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("Instalacion"),
+                                                 QStringLiteral("ClaveRemota"));
+    EXPECT_TRUE(Secretos::pareceCifrado(guardada));
+    EXPECT_FALSE(guardada.contains(QStringLiteral("s3creta")));
+    instalarGanchosDelPrograma();
+    EXPECT_EQ(ModGlobal::configuracionRemota().clave, QStringLiteral("s3creta"));
 
     for (const char *limite : {"0", "abc", "99999"}) {
         SCOPED_TRACE(limite);
@@ -119,6 +157,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
     }
     Ini::fijarCarpetaPrograma({});
+    Secretos::fijarArchivoClave({});
 }
 
 // One way of reaching each hook's fallback, and what the fallback answers while hooks are not
