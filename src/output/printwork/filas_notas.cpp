@@ -34,7 +34,7 @@ void GeneracionAuxiliar::GeneraFilaEncabezado()
     if (!idtarea.isEmpty())
         return;
     const std::optional<QString> nota = primeraNota(NotasDelDocumento(QStringLiteral("EN")));
-    InsertaFila({{QStringLiteral("Tipo"), Valor(QString())},
+    InsertaFila({{QStringLiteral("Tipo"), Valor(QStringLiteral(""))},
                  {QStringLiteral("Encabezado"), Valor(nota.value_or(QStringLiteral(".")))}});
 }
 
@@ -45,7 +45,8 @@ void GeneracionAuxiliar::GeneraFilaPieDePagina()
     const std::optional<QString> nota = primeraNota(NotasDelDocumento(QStringLiteral("PP")));
     if (!nota)
         return;
-    InsertaFila({{QStringLiteral("Tipo"), Valor(QString())}, {QStringLiteral("PieDePagina"), Valor(*nota)}});
+    InsertaFila(
+        {{QStringLiteral("Tipo"), Valor(QStringLiteral(""))}, {QStringLiteral("PieDePagina"), Valor(*nota)}});
 }
 
 void GeneracionAuxiliar::ActualizaImporteEnLetras()

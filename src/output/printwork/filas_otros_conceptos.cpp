@@ -20,7 +20,7 @@ QString importe(const Valor &campo, bool ignoraCeros)
 {
     const QString texto = campo.textoNoNulo();
     if (ignoraCeros && ToziJix2::TextoAImporte(texto).crudo() == 0)
-        return {};
+        return QStringLiteral(""); // empty text, not NULL
     return ModGlobal::FmtMoneda(Valor(texto), -1);
 }
 
@@ -55,7 +55,7 @@ void GeneracionAuxiliar::GeneraFilasOtrosConceptos()
                                         .compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
                 columnas = {
                     {QStringLiteral("Tipo"), Valor(QStringLiteral("OC"))},
-                    {QStringLiteral("Columna1"), Valor(QString())},
+                    {QStringLiteral("Columna1"), Valor(QStringLiteral(""))},
                     {QStringLiteral("Columna2"), Valor(CampoDe(f, "Observacion").textoNoNulo().trimmed())},
                     {QStringLiteral("Columna3"), Valor(CeroConcepto)},
                     {QStringLiteral("Columna4"), Valor(CeroConcepto)},

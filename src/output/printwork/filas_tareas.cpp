@@ -97,7 +97,7 @@ void GeneracionAuxiliar::GeneraFilasTareas()
                             {QStringLiteral("Tipo"), Valor(QStringLiteral("TA"))},
                             {QStringLiteral("Columna1"), Valor(codigo)},
                             {QStringLiteral("Columna2"), Valor(ModGlobal::CorrigeAcentosRTF(descripcion))},
-                            {QStringLiteral("Columna3"), Valor(QString())},
+                            {QStringLiteral("Columna3"), Valor(QStringLiteral(""))},
                             {QStringLiteral("Columna4"), Valor(CeroTarea)},
                             {QStringLiteral("Columna5"), Valor(CeroTarea)},
                             {QStringLiteral("Columna6"), Valor(CeroTarea)},

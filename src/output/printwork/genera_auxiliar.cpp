@@ -120,6 +120,10 @@ bool GeneracionAuxiliar::Sentencia(const std::function<void()> &accion)
 
 bool GeneracionAuxiliar::InsertaFila(QList<std::pair<QString, Valor>> columnas)
 {
+    // An empty text is stored as empty text, never as NULL.
+    for (auto &[columna, valor] : columnas)
+        if (valor.tipo() == Valor::Tipo::String && valor.texto().isNull())
+            valor = Valor(QStringLiteral(""));
     columnas.prepend({QStringLiteral("IdComplemento"), doc.IdComplemento});
     columnas.prepend({QStringLiteral("IdComprobante"), Valor(doc.IdComprobante)});
     columnas.prepend({QStringLiteral("TC"), Valor(tc)});
