@@ -173,6 +173,8 @@ QList<Migracion> delPrograma()
         {234, QStringLiteral("Tablas de trabajo de la impresión y código AFIP del comprobante"),
          Sql::tablasDeImpresion()},
         {237, QStringLiteral("Stock por lote, número de serie y posición"), Sql::seriesYPosicionesDelStock()},
+        {240, QStringLiteral("Diario de las tareas y fecha de viaje de los otros conceptos"),
+         Sql::diariosDeTareas()},
     };
 }
 

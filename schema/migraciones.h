@@ -132,5 +132,7 @@ QString pedidoCerrado();
 QString ejerciciosContables();
 // migraciones_impresion.cpp
 QString tablasDeImpresion();
+// migraciones_diarios.cpp
+QString diariosDeTareas();
 
 } // namespace Esquema::Sql

@@ -120,11 +120,43 @@ bool GeneracionAuxiliar::Sentencia(const std::function<void()> &accion)
 
 bool GeneracionAuxiliar::InsertaFila(QList<std::pair<QString, Valor>> columnas)
 {
+    // An empty text is stored as empty text, never as NULL.
+    for (auto &[columna, valor] : columnas)
+        if (valor.tipo() == Valor::Tipo::String && valor.texto().isNull())
+            valor = Valor(QStringLiteral(""));
     columnas.prepend({QStringLiteral("IdComplemento"), doc.IdComplemento});
     columnas.prepend({QStringLiteral("IdComprobante"), Valor(doc.IdComprobante)});
     columnas.prepend({QStringLiteral("TC"), Valor(tc)});
     columnas.prepend({QStringLiteral("Usuario"), Valor(ClaveUsuario)});
     return Sentencia([&] { PrintWork::InsertaFila(m_db.gCnn(), columnas); });
+}
+
+QList<GeneracionAuxiliar::Fila> GeneracionAuxiliar::LeeFilas(const QString &sql, const QList<Valor> &valores)
+{
+    QList<Fila> filas;
+    Sentencia([&] {
+        filas.clear();
+        auto rs = m_db.gCnn().Execute(sql, valores);
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            Fila fila;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
+            filas << fila;
+        }
+    });
+    return filas;
+}
+
+void GeneracionAuxiliar::ActualizaFilasDocumento(const QString &columna, const Valor &valor)
+{
+    Sentencia([&] {
+        m_db.gCnn().Execute(
+            QStringLiteral("UPDATE AUX_MV_CPTE SET %1 = ? WHERE USUARIO = ? AND INSTANCIA = ? "
+                           "AND TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?")
+                .arg(columna),
+            {valor, Valor(ClaveUsuario), Valor(InstanciaPrograma()), Valor(tc), Valor(doc.IdComprobante),
+             doc.IdComplemento});
+    });
 }
 
 void GeneracionAuxiliar::CalculaLogo(const std::optional<QStringList> &ids)
@@ -316,22 +348,14 @@ bool GeneracionAuxiliar::Correr(PedidoImpresion &p)
     // 4. and 5. The documents.
     QList<Valor> valores;
     const QString sql = SeleccionDocumentos(p, ids, codigos, valores);
-    QList<QHash<QString, Valor>> documentos;
+    QList<Fila> documentos;
     if (!sql.isEmpty())
-        Sentencia([&] {
-            auto rs = m_db.gCnn().Execute(sql, valores);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                QHash<QString, Valor> fila;
-                for (int i = 0; i < rs->FieldCount(); ++i)
-                    fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
-                documentos << fila;
-            }
-        });
+        documentos = LeeFilas(sql, valores);
     // 6. The user's earlier rows.
     if (!p.ConservarFilas)
         Sentencia([&] { BorraAuxiliarUsuario(m_db.gCnn(), ClaveUsuario); });
     // 7. and 8. Each document with its steps.
-    for (const QHash<QString, Valor> &fila : documentos) {
+    for (const Fila &fila : documentos) {
         PreparaDocumento(fila);
         CorrePasos();
     }

@@ -97,6 +97,14 @@ public:
     bool OcultaHorasOT = false;                  // "NoMostrarImportesEnOT" is "SI"
     QString PosicionLogo = QStringLiteral("NO"); // "NO", "IZ" (left) or "CE" (centred)
 
+    // A row the run reads, by upper-case column name.
+    using Fila = QHash<QString, Valor>;
+    // A column of a row; the empty value when the row has none.
+    static Valor CampoDe(const Fila &fila, const char *columna)
+    {
+        return fila.value(QString::fromLatin1(columna).toUpper());
+    }
+
     // ---- Values of the current document --------------------------------------------------------
     struct Documento {
         QString Sucursal, Numero, Letra; // the pieces of IdComprobante (trimmed)
@@ -120,16 +128,38 @@ public:
 
 protected:
     // The ten steps, in the order they run.
-    virtual void GeneraFilaEncabezado() {}
+    // The header row: the document's first 'EN' note ("." when none), Tipo empty (filas_notas.cpp).
+    virtual void GeneraFilaEncabezado();
     virtual void GeneraFilaQR() {}
-    virtual void GeneraFilasTareas() {}
+    // The task lines ('TA' rows, with the additional row of a rich-text additional description)
+    // under their section title; in a single-task run without lines of the task, its diary entries
+    // (filas_tareas.cpp).
+    virtual void GeneraFilasTareas();
     virtual void GeneraFilasInsumos() {}
     virtual void GeneraFilasNPPendiente() {}
-    virtual void GeneraFilasOtrosConceptos() {}
-    virtual void GeneraFilaPieDePagina() {}
-    virtual void ActualizaImporteEnLetras() {}
-    virtual void ActualizaEncabezado() {}
-    virtual void ActualizaFormaDePago() {}
+    // The 'OC' notes ('OC' rows) under their section title (filas_otros_conceptos.cpp).
+    virtual void GeneraFilasOtrosConceptos();
+    // The footer row of the document's first 'PP' note, when it has one (filas_notas.cpp).
+    virtual void GeneraFilaPieDePagina();
+    // The document-wide texts copied into every row the run wrote for the document: one blank and
+    // the amount in words; the first 'EN' note (or "."); the business unit's payment form, when it
+    // has one (filas_notas.cpp).
+    virtual void ActualizaImporteEnLetras();
+    virtual void ActualizaEncabezado();
+    virtual void ActualizaFormaDePago();
+
+    // One section-title group of `lineas` rows: the middle one (lineas / 2, cut toward zero) of kind
+    // 'M' with the title in SECCION, the others spacers of kind '3'; at least one row, so a height
+    // of 1, 0 or -1 gives the title alone and one of -2 or less a spacer alone (titulo_seccion.cpp).
+    void AgregaTituloSeccion(const QString &titulo, std::int16_t lineas);
+    // Sets one column on every row of the current document that this run's instance wrote for the
+    // user key, as one statement under the trap.
+    void ActualizaFilasDocumento(const QString &columna, const Valor &valor);
+
+    // The rows of one query with its values bound, read under the run's trap (none when it failed).
+    QList<Fila> LeeFilas(const QString &sql, const QList<Valor> &valores);
+    // The document's notes of a kind (V_MV_CPTE_OBSERV, Tipo_Obs), in ID order.
+    QList<Fila> NotasDelDocumento(const QString &tipo);
 
     // Runs one statement (or one read) under the run's trap: a failure is counted and passed over.
     // True when it ran.
