@@ -173,6 +173,10 @@ QList<Migracion> delPrograma()
         {234, QStringLiteral("Tablas de trabajo de la impresión y código AFIP del comprobante"),
          Sql::tablasDeImpresion()},
         {237, QStringLiteral("Stock por lote, número de serie y posición"), Sql::seriesYPosicionesDelStock()},
+        {241,
+         QStringLiteral("Tabla de reportes, carpeta de reportes de la unidad de negocio y fecha del "
+                        "comprobante electrónico"),
+         Sql::tablasDeReportes()},
     };
 }
 

@@ -132,5 +132,7 @@ QString pedidoCerrado();
 QString ejerciciosContables();
 // migraciones_impresion.cpp
 QString tablasDeImpresion();
+// migraciones_reportes.cpp
+QString tablasDeReportes();
 
 } // namespace Esquema::Sql
