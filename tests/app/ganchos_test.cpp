@@ -9,10 +9,12 @@
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "lookup/formularios_consulta.h"
+#include "output/reports/asientos_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/tras_grabar.h"
@@ -27,6 +29,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <typeinfo>
@@ -96,6 +99,27 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         instalarGanchosDelPrograma();
         EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
     }
+    Ini::fijarCarpetaPrograma({});
+}
+
+// The program reads the workstation's fiscal printer from Printers.Fis in the INI folder, for the
+// sales form's load and the fiscal checks.
+TEST_F(Ganchos, ElProgramaLeeLaImpresoraFiscalDelArchivo)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    instalarGanchosDelPrograma();
+    ASSERT_TRUE(bool(Ventas::Fiscal().LeeImpresoraFiscal));
+    EXPECT_FALSE(Ventas::Fiscal().LeeImpresoraFiscal());
+    QByteArray registro(585, ' ');
+    const QByteArray clave = Ini::aAnsi(ModGlobal::ClaveEstacionImpresion());
+    registro.replace(0, clave.size(), clave);
+    registro.replace(254, 17, "Epson TM - T900FA");
+    QFile f(QDir(carpeta.path()).filePath(QStringLiteral("Printers.Fis")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(registro);
+    f.close();
+    EXPECT_TRUE(Ventas::Fiscal().LeeImpresoraFiscal());
     Ini::fijarCarpetaPrograma({});
 }
 
@@ -308,6 +332,14 @@ const std::vector<CasoGancho> &casos()
              return QStringLiteral("nada preparado");
          },
          QStringLiteral("nada preparado")},
+        {"ast::ImprimeAsiento", "ImprimeAsiento",
+         [] {
+             ast::ImprimeAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"), QStringLiteral("00000001"),
+                                 QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"), Valor(),
+                                 false, true, false);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
         {"Ventas::instalacionGrabacion", "instalacionGrabacion",
          [] {
              const Ventas::InstalacionGrabacion &i = Ventas::instalacionGrabacion();
