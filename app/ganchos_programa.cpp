@@ -11,8 +11,11 @@
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
 #include "output/printwork/genera_auxiliar.h"
+#include "output/reports/asientos_comprobante.h"
+#include "output/reports/impresora_fiscal.h"
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
+#include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -148,6 +151,15 @@ void instalarGanchosDelPrograma()
         ModGlobal::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, Complemento, std::int16_t(Lineas),
                                               {}, {}, {}, {}, {}, {}, {}, Valor(false));
     });
+    // The fiscal printer of this workstation: its record of Printers.Fis, for the sales form's load
+    // and the fiscal printer checks.
+    Ventas::Fiscal().LeeImpresoraFiscal = [] {
+        bool hallado = false;
+        ModGlobal::LeeImpresoraFiscal(hallado);
+        return hallado;
+    };
+    // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
+    ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
     // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),
     // and the lot forms tell "Opcion no Implementada!" when shown, keeping the line's lists.
     Stock::fijarControlStock(Stock::ControlStockSinSaldos);

@@ -175,6 +175,10 @@ QList<Migracion> delPrograma()
         {237, QStringLiteral("Stock por lote, número de serie y posición"), Sql::seriesYPosicionesDelStock()},
         {240, QStringLiteral("Diario de las tareas y fecha de viaje de los otros conceptos"),
          Sql::diariosDeTareas()},
+        {241,
+         QStringLiteral("Tabla de reportes, carpeta de reportes de la unidad de negocio y fecha del "
+                        "comprobante electrónico"),
+         Sql::tablasDeReportes()},
     };
 }
 

@@ -134,5 +134,7 @@ QString ejerciciosContables();
 QString tablasDeImpresion();
 // migraciones_diarios.cpp
 QString diariosDeTareas();
+// migraciones_reportes.cpp
+QString tablasDeReportes();
 
 } // namespace Esquema::Sql

@@ -12,12 +12,14 @@
 #include "document/totales/clstotales_dialogo.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/formularios_consulta.h"
+#include "output/reports/asientos_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
+#include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
@@ -41,6 +43,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <typeinfo>
@@ -158,6 +161,27 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     }
     Ini::fijarCarpetaPrograma({});
     Secretos::fijarArchivoClave({});
+}
+
+// The program reads the workstation's fiscal printer from Printers.Fis in the INI folder, for the
+// sales form's load and the fiscal checks.
+TEST_F(Ganchos, ElProgramaLeeLaImpresoraFiscalDelArchivo)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    instalarGanchosDelPrograma();
+    ASSERT_TRUE(bool(Ventas::Fiscal().LeeImpresoraFiscal));
+    EXPECT_FALSE(Ventas::Fiscal().LeeImpresoraFiscal());
+    QByteArray registro(585, ' ');
+    const QByteArray clave = Ini::aAnsi(ModGlobal::ClaveEstacionImpresion());
+    registro.replace(0, clave.size(), clave);
+    registro.replace(254, 17, "Epson TM - T900FA");
+    QFile f(QDir(carpeta.path()).filePath(QStringLiteral("Printers.Fis")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(registro);
+    f.close();
+    EXPECT_TRUE(Ventas::Fiscal().LeeImpresoraFiscal());
+    Ini::fijarCarpetaPrograma({});
 }
 
 // One way of reaching each hook's fallback, and what the fallback answers while hooks are not
@@ -369,6 +393,14 @@ const std::vector<CasoGancho> &casos()
              return QStringLiteral("nada preparado");
          },
          QStringLiteral("nada preparado")},
+        {"ast::ImprimeAsiento", "ImprimeAsiento",
+         [] {
+             ast::ImprimeAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"), QStringLiteral("00000001"),
+                                 QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("10"), Valor(),
+                                 false, true, false);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
         {"Ventas::instalacionGrabacion", "instalacionGrabacion",
          [] {
              const Ventas::InstalacionGrabacion &i = Ventas::instalacionGrabacion();
