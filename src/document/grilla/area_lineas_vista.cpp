@@ -2,6 +2,7 @@
 
 #include "document/grilla/area_lineas_vista.h"
 
+#include "util/controles.h"
 #include "util/posicion.h"
 
 #include <memory>
@@ -72,7 +73,7 @@ void AreaLineasVista::sincronizar()
         c->setGeometry(Controles::aPixeles(e.Left()), Controles::aPixeles(e.Top()),
                        std::max(1, Controles::aPixeles(e.Width())),
                        std::max(1, Controles::aPixeles(e.Height())));
-        c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+        Controles::FijaLargoMaximo(c, e.maxLength());
         if (c->text() != e.text()) {
             c->setText(e.text());
             c->setCursorPosition(e.SelStart());

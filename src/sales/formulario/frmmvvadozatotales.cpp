@@ -333,7 +333,7 @@ void FrmMvVadozaTotales::refrescar()
         if (w->text() != c.Text)
             w->setText(c.Text);
         colores(w, c.BackColor, c.ForeColor);
-        w->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
+        Controles::FijaLargoMaximo(w, c.MaxLength);
     };
     caja(TxtAux1W, TxtAux1);
     caja(TxtAux2W, TxtAux2);
