@@ -164,6 +164,9 @@ TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
             ASSERT_NE(d, nullptr);
             mostrar(d, d->size().boundedTo(tamano));
             revisarPestanas(d, d->SSTab1, QStringLiteral("totales ") + donde);
+            // The rows of the document's sections are named, as its tabs are in the form.
+            for (const QLabel *l : {d->lbldescServiciosW, d->lbldescArticulosW, d->LblOtrosConceptosW})
+                EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->objectName().toStdString();
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
         });
     }
