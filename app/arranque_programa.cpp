@@ -17,12 +17,22 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 #include <cstdio>
 
 namespace Inicio {
 
 namespace {
+
+// The first window fills the screen: maximised by the window manager, and as large as the screen's
+// free area where there is none to do it (a virtual display).
+void mostrarMaximizada(QWidget &w)
+{
+    if (const QScreen *pantalla = w.screen())
+        w.setGeometry(pantalla->availableGeometry());
+    w.showMaximized();
+}
 
 struct Nombre {
     const char *nombre;
@@ -231,13 +241,13 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         // The sales form as the first window logs in through its own load.
         auto f = std::make_unique<FrmMvVadoza>();
         f->Load(Ventas::EntornoCarga::Programa(linea));
-        f->showMaximized();
+        mostrarMaximizada(*f);
         return f;
     }
     auto visor = std::make_unique<FrmFCRmPendientes>();
     visor->LineaComando = linea;
     visor->Form_Load();
-    visor->showMaximized();
+    mostrarMaximizada(*visor);
     return visor;
 }
 
