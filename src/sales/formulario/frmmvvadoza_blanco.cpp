@@ -107,6 +107,11 @@ void FrmMvVadoza::Inicializa()
     Ventas::ResultadoBlanco r;
     Servicios::exigir("EntornoBlanco", sinLlenar(e));
     t.paso([&] { r = Ventas::DocumentoBlanco(estado, doc, e, &area); });
+    // The due date of the document that was on the form goes with it.
+    t.paso([&] {
+        if (lblDescVencimiento)
+            lblDescVencimiento->clear();
+    });
     ajustesBlanco = r.ajustes;
     const Ventas::AjustesBlanco &a = r.ajustes;
     t.paso([&] {
