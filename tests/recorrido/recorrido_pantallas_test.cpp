@@ -189,6 +189,20 @@ TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
             ASSERT_NE(d, nullptr);
             mostrar(d, d->size().boundedTo(tamano));
             revisarPestanas(d, d->SSTab1, QStringLiteral("totales ") + donde);
+            // The quick entry's column titles stand each over its box.
+            const std::pair<const char *, const QWidget *> columnas[] = {
+                {"CODIGO", d->TxtAux1W}, {"DETALLE", d->LblDescAuxW}, {"IMPORTE", d->TxtAux2W}};
+            for (const auto &[titulo, caja] : columnas) {
+                const QLabel *t = nullptr;
+                for (const QLabel *l : d->findChildren<QLabel *>())
+                    if (l->text() == QLatin1String(titulo))
+                        t = l;
+                ASSERT_NE(t, nullptr) << titulo;
+                EXPECT_LE(t->geometry().bottom(), caja->geometry().top()) << titulo;
+                EXPECT_TRUE(t->geometry().left() >= caja->geometry().left() &&
+                            t->geometry().left() < caja->geometry().right())
+                    << titulo;
+            }
             // The rows of the document's sections are named, as its tabs are in the form.
             for (const QLabel *l : {d->lbldescServiciosW, d->lbldescArticulosW, d->LblOtrosConceptosW})
                 EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->objectName().toStdString();
