@@ -43,14 +43,15 @@ QString nombre(const QWidget *w)
         .arg(w->height());
 }
 
-// A caption or a box the operator reads or types in (a label with no text is no caption), a grid
-// or a list included.
+// A caption or a box the operator reads or types in (a label with no text is no caption), a grid,
+// a list or the date range control included.
 bool esPieza(const QWidget *w)
 {
     if (const auto *l = qobject_cast<const QLabel *>(w))
         return !l->text().trimmed().isEmpty();
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
+           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+           w->inherits("FhOcx");
 }
 
 // A text box laid wholly over a grid is the editor of the grid's cell, there by design.
@@ -120,7 +121,8 @@ QStringList revisar(QWidget *ventana, const QString &donde)
             if (const QString f = noCabe(piezas[i]); !f.isEmpty())
                 fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
             // Inside its panel, but for a line or two of a caption's blank border.
-            if (!panel->rect().adjusted(-2, -2, 2, 2).contains(piezas[i]->geometry()))
+            const int borde = qobject_cast<const QLabel *>(piezas[i]) ? 2 : 0;
+            if (!panel->rect().adjusted(-borde, -borde, borde, borde).contains(piezas[i]->geometry()))
                 fallas << donde + QStringLiteral(": sale de su panel ") + nombre(panel) +
                               QStringLiteral(": ") + nombre(piezas[i]);
             for (qsizetype j = i + 1; j < piezas.size(); ++j) {
