@@ -284,7 +284,7 @@ void FrmFCRmPendientes::crearFiltros()
         etiquetas.push_back(l);
         // The customer name's caption, on the date range's row, starts after the range and keeps
         // its right edge by its box.
-        if (FhOcx1 && l->geometry().intersects(FhOcx1->geometry())) {
+        if (FhOcx1 && l->geometry().intersected(FhOcx1->geometry()).height() > 2) {
             const int derecha = l->geometry().right();
             const int x = FhOcx1->geometry().right() + 4;
             l->setGeometry(x, l->y(), std::max(0, derecha - x + 1), l->height());
