@@ -25,13 +25,14 @@ namespace Inicio {
 
 namespace {
 
-// The first window fills the screen: maximised by the window manager, and as large as the screen's
-// free area where there is none to do it (a virtual display).
+// The first window fills the screen and takes the keyboard: maximised and activated by the window
+// manager, and by itself where there is none to do it (a virtual display).
 void mostrarMaximizada(QWidget &w)
 {
     if (const QScreen *pantalla = w.screen())
         w.setGeometry(pantalla->availableGeometry());
     w.showMaximized();
+    w.activateWindow();
 }
 
 struct Nombre {
