@@ -192,6 +192,16 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
     return true;
 }
 
+void AreaLineasVista::trasValidar()
+{
+    sincronizar();
+    if (!m_area.mHayError)
+        return;
+    for (QLineEdit *c : m_cajas)
+        if (c->isVisible())
+            c->selectAll();
+}
+
 bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
 {
     EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
@@ -218,7 +228,7 @@ bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
             else
                 m_area.txtEdit3_KeyPress(enter);
         }
-        sincronizar();
+        trasValidar();
         return codigo != 46;
     }
     const QString texto = evento->text();
