@@ -2,8 +2,8 @@
 // by its highlighted line with Enter; the box closed with Esc or its close button leaves the field
 // empty; leaving the box by a click confirms what was typed there, as Enter would; an article code
 // refused is replaced by the one typed next; a pasted code or a key held down ends, like a typed one,
-// with a code that exists or an empty field. The account box of
-// a blank document offers its title selected, so the code typed replaces it.
+// with a code that exists or an empty field. The account box of a blank document offers its title
+// selected, so the code typed replaces it.
 #include "controls/busquedacodigo.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
