@@ -60,9 +60,6 @@ protected:
     // The articles grid's code cell of the row, ready for typing.
     void celdaCodigo(int fila)
     {
-        // The form active again after a message (the window manager's part on a display).
-        f->activateWindow();
-        QTest::qWaitForWindowActive(f);
         f->SSTab1->setCurrentIndex(1);
         f->area.MSFlexGrid2.setRow(fila);
         f->area.MSFlexGrid2.setCol(ColArticulo::Codigo);
@@ -242,8 +239,6 @@ TEST_F(RecorridoBusqueda, CodigoPegadoOTeclaSostenida)
         pulsarAlFoco(Qt::Key_Return);
     });
     // The operator gives the refused code up.
-    f->activateWindow();
-    QTest::qWaitForWindowActive(f);
     pulsarAlFoco(Qt::Key_Escape);
     sinVentanas();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
