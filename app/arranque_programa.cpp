@@ -17,12 +17,23 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 #include <cstdio>
 
 namespace Inicio {
 
 namespace {
+
+// The first window fills the screen and takes the keyboard: maximised and activated by the window
+// manager, and by itself where there is none to do it (a virtual display).
+void mostrarMaximizada(QWidget &w)
+{
+    if (const QScreen *pantalla = w.screen())
+        w.setGeometry(pantalla->availableGeometry());
+    w.showMaximized();
+    w.activateWindow();
+}
 
 struct Nombre {
     const char *nombre;
@@ -231,13 +242,13 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         // The sales form as the first window logs in through its own load.
         auto f = std::make_unique<FrmMvVadoza>();
         f->Load(Ventas::EntornoCarga::Programa(linea));
-        f->showMaximized();
+        mostrarMaximizada(*f);
         return f;
     }
     auto visor = std::make_unique<FrmFCRmPendientes>();
     visor->LineaComando = linea;
     visor->Form_Load();
-    visor->showMaximized();
+    mostrarMaximizada(*visor);
     return visor;
 }
 

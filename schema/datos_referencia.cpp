@@ -355,6 +355,22 @@ QString cuentaDeRedondeo()
     return s.join(QStringLiteral("\nGO\n"));
 }
 
+// The captions of a document's three sections (its tabs in the sales form, their rows in the totals
+// dialog), as the sales form shows them when the company has none: a company's own captions stay.
+constexpr Ajuste TitulosDeSecciones[] = {
+    {"SolapaServicios", "Detalle de Servicios"},
+    {"SolapaArticulos", "Detalle de Artículos"},
+    {"SolapaOConceptos", "Detalle de Otros Conceptos"},
+};
+
+QString titulosDeSecciones()
+{
+    QStringList s;
+    for (const Ajuste &a : TitulosDeSecciones)
+        s << ajusteSiFalta(a.clave, a.valor);
+    return s.join(QStringLiteral("\nGO\n"));
+}
+
 QList<Migracion> datosDelPrograma()
 {
     return {
@@ -370,6 +386,9 @@ QList<Migracion> datosDelPrograma()
          contabilidadBasica()},
         {3, QStringLiteral("Cuenta de redondeo del asiento de ventas en la contabilidad básica"),
          cuentaDeRedondeo()},
+        {4,
+         QStringLiteral("Títulos de las secciones del comprobante: servicios, artículos y otros conceptos"),
+         titulosDeSecciones()},
     };
 }
 

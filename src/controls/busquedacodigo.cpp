@@ -168,7 +168,7 @@ bool BusquedaCodigo::BusquedaDisponible(QString &TB)
     if (m_datos.regla.modoFecha)
         CargarCalendario();
     else
-        TxtBusqueda->setMaxLength(50);
+        Controles::FijaLargoMaximo(TxtBusqueda, 50);
     disposicion();
     if (!Tabla().isEmpty() && !Buscar.isEmpty())
         TxtBusqueda->setText(Buscar.trimmed());

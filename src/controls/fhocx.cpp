@@ -6,6 +6,7 @@
 #include "platform/tozijix2_ui.h"
 #include "util/controles.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -143,10 +144,18 @@ bool FhOcx::EnterEnFecha(int indice)
 
 void FhOcx::colocarHasta()
 {
-    // The caption as large as its font needs, centred on the row; the end box starts after it.
+    // The caption as large as its font needs, centred on the row; the end box starts after it and
+    // stays whole inside the control, the caption moving left towards the start box when its font
+    // leaves no room.
     Label2->adjustSize();
-    Label2->move(3045 / TwipsPorPixel, qMax(0, (height() - Label2->height()) / 2));
-    txtFechas[1]->move(qMax(3240 / TwipsPorPixel, Label2->geometry().right() + 4), 0);
+    QLineEdit *fin = txtFechas[1];
+    const int izquierda = 3045 / TwipsPorPixel;
+    const int xFin = std::clamp(izquierda + Label2->width() + 4, 3240 / TwipsPorPixel,
+                                std::max(3240 / TwipsPorPixel, width() - fin->width()));
+    fin->move(xFin, 0);
+    const int xCaption =
+        std::max(txtFechas[0]->geometry().right() + 3, std::min(izquierda, xFin - 4 - Label2->width()));
+    Label2->move(xCaption, qMax(0, (height() - Label2->height()) / 2));
 }
 
 bool FhOcx::eventFilter(QObject *objeto, QEvent *evento)

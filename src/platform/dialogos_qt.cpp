@@ -78,6 +78,26 @@ private:
     QEventLoop *m_loop;
 };
 
+// The window active when a modal one opens gets the activation back once the modal one has closed,
+// unless another window took it meanwhile: where no window manager hands it back (a virtual display)
+// the keys the operator types next would reach no window.
+class DevuelveActivacion {
+public:
+    DevuelveActivacion() : m_activa(QApplication::activeWindow()) {}
+    ~DevuelveActivacion()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (m_activa && m_activa->isVisible() && (!modal || modal == m_activa) &&
+            (!QApplication::activeWindow() || QApplication::activeWindow() == m_activa))
+            m_activa->activateWindow();
+    }
+    DevuelveActivacion(const DevuelveActivacion &) = delete;
+    DevuelveActivacion &operator=(const DevuelveActivacion &) = delete;
+
+private:
+    QPointer<QWidget> m_activa;
+};
+
 bool abrirConQt(const QString &rutaOUrl, int /*modoVentana: the desktop decides how to show it*/)
 {
     const QString t = rutaOUrl.trimmed();
@@ -97,6 +117,7 @@ bool abrirConQt(const QString &rutaOUrl, int /*modoVentana: the desktop decides 
 
 int ServicioDialogosQt::MsgBox(const QString &texto, int botones, const QString &titulo)
 {
+    const DevuelveActivacion activacion;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(tituloDe(titulo));
     box.setText(texto);
@@ -132,6 +153,7 @@ int ServicioDialogosQt::MsgBox(const QString &texto, int botones, const QString 
 QString ServicioDialogosQt::InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
                                      bool enmascarado, bool *cancelado)
 {
+    const DevuelveActivacion activacion;
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(tituloDe(titulo));
     dlg.setLabelText(mensaje);
@@ -149,6 +171,7 @@ QString ServicioDialogosQt::InputBox(const QString &mensaje, const QString &titu
 std::optional<QString> ServicioDialogosQt::AbrirArchivo(const QString &titulo, const QString &filtro,
                                                         const QString &carpeta)
 {
+    const DevuelveActivacion activacion;
     const QString ruta = QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, carpeta,
                                                       Dialogos::filtroQt(filtro));
     if (ruta.isEmpty())
@@ -159,6 +182,7 @@ std::optional<QString> ServicioDialogosQt::AbrirArchivo(const QString &titulo, c
 std::optional<QString> ServicioDialogosQt::GuardarArchivo(const QString &titulo, const QString &filtro,
                                                           const QString &carpeta)
 {
+    const DevuelveActivacion activacion;
     const QString ruta = QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, carpeta,
                                                       Dialogos::filtroQt(filtro));
     if (ruta.isEmpty())
@@ -170,6 +194,7 @@ int ServicioDialogosQt::MostrarModal(QWidget *formulario)
 {
     if (!formulario)
         return 0;
+    const DevuelveActivacion activacion;
     if (auto *dlg = qobject_cast<QDialog *>(formulario))
         return dlg->exec();
 

@@ -69,6 +69,13 @@ QList<QWidget *> ControlesDe(QWidget *formulario)
     return r;
 }
 
+void FijaLargoMaximo(QLineEdit *caja, int largo)
+{
+    const int l = largo > 0 ? largo : 32767;
+    if (caja && caja->maxLength() != l)
+        caja->setMaxLength(l);
+}
+
 QString NombreDe(const QObject *control)
 {
     return control ? control->objectName() : QString();

@@ -22,6 +22,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -57,6 +58,11 @@ bool ValorOpcion(const QWidget *control);
 void FijaValorOpcion(QWidget *control, bool valor);
 int ListIndex(const QWidget *control);
 void FijaListIndex(QWidget *control, int indice);
+
+// Gives a text box its greatest length (0 or less: no limit of its own) only when it changes. A text
+// box given its length sets its text again, which drops the selection and moves the caret to the
+// end: a box refreshed while the operator types in it would append to a text offered selected.
+void FijaLargoMaximo(QLineEdit *caja, int largo);
 
 // A stored colour (red in the low byte, then green, then blue) as the widgets paint it.
 inline QColor ColorQt(ColorVB c)

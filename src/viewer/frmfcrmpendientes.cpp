@@ -280,6 +280,13 @@ void FrmFCRmPendientes::crearFiltros()
         setGeometria(l, e.left, e.top, e.ancho, 255);
         l->setVisible(e.visible);
         etiquetas.push_back(l);
+        // The customer name's caption, on the date range's row, starts after the range and keeps
+        // its right edge by its box.
+        if (FhOcx1 && l->geometry().intersected(FhOcx1->geometry()).height() > 2) {
+            const int derecha = l->geometry().right();
+            const int x = FhOcx1->geometry().right() + 4;
+            l->setGeometry(x, l->y(), std::max(0, derecha - x + 1), l->height());
+        }
     }
 
     lblUnegocio = etiqueta(this, "lblUnegocio", QStringLiteral("U. de Negocio"));

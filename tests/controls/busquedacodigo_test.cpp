@@ -123,6 +123,26 @@ TEST_F(CajaBusqueda, EnterInTheTextGivesTheTextAndEnterInTheListTheWholeCode)
     EXPECT_EQ(elegidos, (QStringList{QStringLiteral("torn"), largo}));
 }
 
+// The text box showing the highlighted line holds that line's description, never a code typed:
+// Enter there takes the line. Once the operator types again, Enter gives the text typed.
+TEST_F(CajaBusqueda, EnterInTheTextShowingTheHighlightedLineGivesThatLine)
+{
+    ejecutar(
+        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('T1', 'Tornillo')"));
+    escribir(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("torn"));
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Down);
+    ASSERT_EQ(caja->TxtBusqueda->text(), QStringLiteral("Tornillo"));
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Return);
+    EXPECT_EQ(elegidos, QStringList{QStringLiteral("T1")});
+
+    escribir(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("torn"));
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Down);
+    caja->TxtBusqueda->setFocus();
+    QTest::keyClicks(caja->TxtBusqueda, QStringLiteral("x"));
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Return);
+    EXPECT_EQ(elegidos.last(), QStringLiteral("Tornillox"));
+}
+
 TEST_F(CajaBusqueda, EnterWithNothingFoundOffersTheQuickAddFromFiveCharacters)
 {
     derecho(QStringLiteral("ANA"), QStringLiteral("D010301"));

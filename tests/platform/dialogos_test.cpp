@@ -299,6 +299,49 @@ TEST(ServicioDialogosQt, MessageBoxShowsSpanishButtonsAndAnswersTheOneClicked)
     EXPECT_EQ(qt.MsgBox(QStringLiteral("¿Guarda?"), vbYesNoCancel, {}), vbCancel);
 }
 
+// The window that was active before a modal one gets the keyboard back once it closes, also where
+// no window manager activates it (a virtual display): the operator goes on typing there.
+TEST(ServicioDialogosQt, TheWindowActiveBeforeAModalOneIsActiveAgainAfterIt)
+{
+    ServicioDialogosQt qt;
+    QWidget ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    alAparecerModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        botonConTexto(box, QStringLiteral("Aceptar"))->click();
+    });
+    qt.MsgBox(QStringLiteral("Codigo Inexistente"), vbOKOnly, {});
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &ventana);
+
+    QWidget formulario;
+    alAparecerModal([&](QWidget *w) { w->close(); });
+    qt.MostrarModal(&formulario);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &ventana);
+
+    // A message of a modal form: the form is active again after it, and the window under the form
+    // once the form closes.
+    QDialog dialogo;
+    QWidget *activaTrasElMensaje = nullptr;
+    alAparecerModal([&](QWidget *d) {
+        alAparecerModal([](QWidget *box) {
+            botonConTexto(qobject_cast<QMessageBox *>(box), QStringLiteral("Aceptar"))->click();
+        });
+        qt.MsgBox(QStringLiteral("Importe mayor al total"), vbOKOnly, {});
+        QTest::qWait(20);
+        activaTrasElMensaje = QApplication::activeWindow();
+        qobject_cast<QDialog *>(d)->reject();
+    });
+    qt.MostrarModal(&dialogo);
+    QTest::qWait(20);
+    EXPECT_EQ(activaTrasElMensaje, &dialogo);
+    EXPECT_EQ(QApplication::activeWindow(), &ventana);
+}
+
 TEST(ServicioDialogosQt, InputBoxMasksAndReportsCancel)
 {
     ServicioDialogosQt qt;

@@ -1,8 +1,9 @@
 // The code search box under an operator's hands, on the demo company: a customer taken from the list
 // by its highlighted line with Enter; the box closed with Esc or its close button leaves the field
-// empty; leaving the box by a click confirms what was typed there, as Enter would; a pasted code or a
-// key held down ends, like a typed one, with a code that exists or an empty field. The account box of
-// a blank document offers its title selected, so the code typed replaces it.
+// empty; leaving the box by a click confirms what was typed there, as Enter would; an article code
+// refused is replaced by the one typed next; a pasted code or a key held down ends, like a typed one,
+// with a code that exists or an empty field. The account box of a blank document offers its title
+// selected, so the code typed replaces it.
 #include "controls/busquedacodigo.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
@@ -59,9 +60,6 @@ protected:
     // The articles grid's code cell of the row, ready for typing.
     void celdaCodigo(int fila)
     {
-        // The form active again after a message (the window manager's part on a display).
-        f->activateWindow();
-        QTest::qWaitForWindowActive(f);
         f->SSTab1->setCurrentIndex(1);
         f->area.MSFlexGrid2.setRow(fila);
         f->area.MSFlexGrid2.setCol(ColArticulo::Codigo);
@@ -185,6 +183,29 @@ TEST_F(RecorridoBusqueda, DejarLaBusquedaConUnClicConfirmaLoTecleado)
     EXPECT_FALSE(f->BusquedaCodigo2->isVisible());
 }
 
+// An article code refused with its message stays in the cell's editor selected: the code the
+// operator types next replaces it, and the line takes that one.
+TEST_F(RecorridoBusqueda, LoTecleadoTrasUnCodigoRechazadoLoReemplaza)
+{
+    abrirFactura();
+    elegirCliente(QStringLiteral("C005"));
+    celdaCodigo(1);
+    operador.espera(QStringLiteral("código inexistente"), mensajeCon(QStringLiteral("Codigo Inexistente")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] {
+        teclearAlFoco(QStringLiteral("ZZ9"));
+        pulsarAlFoco(Qt::Key_Return);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    operador.ejecuta([&] {
+        teclearAlFoco(QStringLiteral("1003"));
+        pulsarAlFoco(Qt::Key_Return);
+    });
+    sinVentanas();
+    EXPECT_EQ(codigoEnFila(1), QStringLiteral("1003"));
+    EXPECT_FALSE(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
+}
+
 // A code pasted, and a key held down (the keys repeated with no time for the search between them):
 // the field ends with the code, or empty after the message.
 TEST_F(RecorridoBusqueda, CodigoPegadoOTeclaSostenida)
@@ -218,8 +239,6 @@ TEST_F(RecorridoBusqueda, CodigoPegadoOTeclaSostenida)
         pulsarAlFoco(Qt::Key_Return);
     });
     // The operator gives the refused code up.
-    f->activateWindow();
-    QTest::qWaitForWindowActive(f);
     pulsarAlFoco(Qt::Key_Escape);
     sinVentanas();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();

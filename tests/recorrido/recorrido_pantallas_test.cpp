@@ -1,13 +1,15 @@
 // What the operator sees, at two screen sizes on the offscreen platform: the sales form with a
 // document under way (customer, equipment, an article line) on each of its tabs, the totals dialog
-// on each of its tabs, and the viewer. In every panel no two visible captions or boxes overlap, and
-// every caption fits its control by the font's measures (a label its text, a check box or a button
-// its whole caption); a code box shows its whole code.
+// on each of its tabs, and the viewer. In every panel no two visible captions or boxes (grids and
+// lists among them) overlap, and every caption fits its control by the font's measures (a label its
+// text, a check box or a button its whole caption); a code box shows its whole code; every caption
+// of the sales header names a box that is shown; nothing reaches past the edge of its panel.
 #include "document/grilla/area_lineas_vista.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,13 +43,24 @@ QString nombre(const QWidget *w)
         .arg(w->height());
 }
 
-// A caption or a box the operator reads or types in (a label with no text is no caption).
+// A caption or a box the operator reads or types in (a label with no text is no caption), a grid,
+// a list or the date range control included.
 bool esPieza(const QWidget *w)
 {
     if (const auto *l = qobject_cast<const QLabel *>(w))
         return !l->text().trimmed().isEmpty();
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractButton *>(w);
+           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+           w->inherits("FhOcx");
+}
+
+// A text box laid wholly over a grid is the editor of the grid's cell, there by design.
+bool editorSobreGrilla(const QWidget *a, const QWidget *b)
+{
+    if (qobject_cast<const QAbstractScrollArea *>(a))
+        std::swap(a, b);
+    return qobject_cast<const QLineEdit *>(a) && qobject_cast<const QAbstractScrollArea *>(b) &&
+           b->geometry().contains(a->geometry());
 }
 
 // What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
@@ -77,13 +90,16 @@ QString noCabe(const QWidget *w)
         return necesita > b->width() ? QStringLiteral("caption cortado") : QString();
     }
     if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
-        // The boxes of codes and short values show what they hold whole.
-        if (e->text().trimmed().isEmpty() || e->text().size() > 10)
+        // The boxes of codes and short values show what they hold whole; a longer text shows its
+        // start in a box the operator is not typing in.
+        if (e->text().trimmed().isEmpty())
             return QString();
         const int margen = 8 + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        return e->fontMetrics().horizontalAdvance(e->text()) + margen > e->width()
-                   ? QStringLiteral("valor cortado")
-                   : QString();
+        const bool cabe = e->fontMetrics().horizontalAdvance(e->text()) + margen <= e->width();
+        if (e->text().size() > 10)
+            return cabe || e->hasFocus() || e->cursorPosition() == 0 ? QString()
+                                                                     : QStringLiteral("muestra el final");
+        return cabe ? QString() : QStringLiteral("valor cortado");
     }
     return QString();
 }
@@ -104,9 +120,14 @@ QStringList revisar(QWidget *ventana, const QString &donde)
         for (qsizetype i = 0; i < piezas.size(); ++i) {
             if (const QString f = noCabe(piezas[i]); !f.isEmpty())
                 fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
+            // Inside its panel, but for a line or two of a caption's blank border.
+            const int borde = qobject_cast<const QLabel *>(piezas[i]) ? 2 : 0;
+            if (!panel->rect().adjusted(-borde, -borde, borde, borde).contains(piezas[i]->geometry()))
+                fallas << donde + QStringLiteral(": sale de su panel ") + nombre(panel) +
+                              QStringLiteral(": ") + nombre(piezas[i]);
             for (qsizetype j = i + 1; j < piezas.size(); ++j) {
                 const QRect comun = piezas[i]->geometry().intersected(piezas[j]->geometry());
-                if (comun.width() > 1 && comun.height() > 1)
+                if (comun.width() > 1 && comun.height() > 1 && !editorSobreGrilla(piezas[i], piezas[j]))
                     fallas << donde + QStringLiteral(": se tapan ") + nombre(piezas[i]) +
                                   QStringLiteral(" y ") + nombre(piezas[j]);
             }
@@ -151,19 +172,42 @@ TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
 {
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(QStringLiteral("C001"));
+    elegirCliente(QStringLiteral("C005")); // its locality is longer than its box
     escribirCampo("CodigoMant", QStringLiteral("EQ-0001"));
     EXPECT_EQ(campo("CodigoMant")->text().trimmed(), QStringLiteral("EQ-0001"));
     lineaArticulo(1, "1003", 3);
     for (const QSize tamano : Pantallas) {
         const QString donde = QStringLiteral("ventas %1x%2").arg(tamano.width()).arg(tamano.height());
         mostrar(f, tamano);
+        // Every caption of the header names a box that is shown.
+        for (const QLabel *l : f->FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QVariant i = l->property("IndiceTitulo");
+            if (i.isValid() && l->isVisible())
+                EXPECT_TRUE(f->txtfields.at(std::size_t(i.toInt()))->isVisible()) << l->text().toStdString();
+        }
         revisarPestanas(f, f->SSTab1, donde);
         grabar([&](QWidget *w) {
             auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
             ASSERT_NE(d, nullptr);
             mostrar(d, d->size().boundedTo(tamano));
             revisarPestanas(d, d->SSTab1, QStringLiteral("totales ") + donde);
+            // The quick entry's column titles stand each over its box.
+            const std::pair<const char *, const QWidget *> columnas[] = {
+                {"CODIGO", d->TxtAux1W}, {"DETALLE", d->LblDescAuxW}, {"IMPORTE", d->TxtAux2W}};
+            for (const auto &[titulo, caja] : columnas) {
+                const QLabel *t = nullptr;
+                for (const QLabel *l : d->findChildren<QLabel *>())
+                    if (l->text() == QLatin1String(titulo))
+                        t = l;
+                ASSERT_NE(t, nullptr) << titulo;
+                EXPECT_LE(t->geometry().bottom(), caja->geometry().top()) << titulo;
+                EXPECT_TRUE(t->geometry().left() >= caja->geometry().left() &&
+                            t->geometry().left() < caja->geometry().right())
+                    << titulo;
+            }
+            // The rows of the document's sections are named, as its tabs are in the form.
+            for (const QLabel *l : {d->lbldescServiciosW, d->lbldescArticulosW, d->LblOtrosConceptosW})
+                EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->objectName().toStdString();
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
         });
     }

@@ -1,7 +1,8 @@
 // Codes typed at an operator's pace on the demo company, in the sales form: the first key of a cell
 // opens its editor with that character, the search box laid over the editor (or over a header box)
 // takes the keys that follow, and the code is validated once, when the operator confirms it with
-// Enter. No key is lost and no message appears on the way.
+// Enter. No key is lost and no message appears on the way. In the totals dialog, the amount typed
+// over the one proposed replaces it.
 //
 // Two ways the keys arrive: all of them addressed to the control where typing began (keys already
 // on their way when the focus moves on), or each one to the control that holds the focus then.
@@ -10,6 +11,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadozatotales.h"
+#include "support/impresion_qt.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -97,6 +100,33 @@ TEST_F(RecorridoTeclado, CodigoYCantidadDeArticuloTecleadosEnLasPrimerasFilas)
         EXPECT_EQ(g.TextMatrix(c.fila, ColArticulo::Cantidad).trimmed(), QStringLiteral("3,00"));
         EXPECT_FALSE(f->BusquedaCodigo2->isVisible());
     }
+}
+
+// The totals dialog of a cash invoice proposes the cash payment for the whole amount: Enter on the
+// code goes to the amount, and the amount typed there replaces the one proposed, key by key.
+TEST_F(RecorridoTeclado, ImporteTecleadoSobreElPropuestoEnLosTotales)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    lineaArticulo(1, "1003", 1);
+    QString escrito, propuesto;
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        propuesto = d->TxtAux2W->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), d->TxtAux2W);
+        for (const QChar c : QStringLiteral("1000")) {
+            teclear(QApplication::focusWidget(), QString(c));
+            esperar(20);
+        }
+        escrito = d->TxtAux2W->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    sinVentanas();
+    EXPECT_FALSE(propuesto.trimmed().isEmpty());
+    EXPECT_EQ(escrito, QStringLiteral("1000")) << "propuesto " << propuesto.toStdString();
 }
 
 TEST_F(RecorridoTeclado, EquipoTecleadoEnElEncabezado)

@@ -5,10 +5,12 @@
 // at the totals, which writes nothing; the invoice in the viewer's list; and the viewer's sales form
 // unloaded when it closes.
 #include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/barra_documento.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/listview_reporte.h"
@@ -127,8 +129,22 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
 
     // The books go on from the numbers just issued.
     EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC'")).CLng(), 2);
-    // The form is back to a blank document.
+    // The form is back to a blank document: nothing of the invoice stays on its lines, its total,
+    // its due date or its status bar.
     EXPECT_TRUE(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
+    EXPECT_EQ(f->LblTotal->text(), QStringLiteral("0,00"));
+    ASSERT_NE(f->lblDescVencimiento, nullptr);
+    EXPECT_EQ(f->lblDescVencimiento->text(), QString());
+    // Each panel shows its caption alone, or with the nothing of an empty document.
+    const ModGlobal::BarraEstado limpia = BarraEstadoDocumento();
+    for (int i = 1; i <= limpia.Count(); ++i) {
+        QString resto = f->StatB->barra().Panels(i).Text;
+        if (resto.startsWith(limpia.paneles()[i - 1].Text))
+            resto = resto.mid(limpia.paneles()[i - 1].Text.size());
+        resto = resto.trimmed();
+        EXPECT_TRUE(resto.isEmpty() || resto == u"0" || resto == u"0,00" || resto == u"-")
+            << "panel " << i << ": " << f->StatB->barra().Panels(i).Text.toStdString();
+    }
 
     // The viewer lists the invoice when its type is asked for.
     FrmFCRmPendientes visor;

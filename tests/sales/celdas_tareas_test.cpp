@@ -1,7 +1,7 @@
 // The task and other-concept cells of the field validation, on the engine of this run: task look-up
 // by code and system, repeated codes, default hours, hours in minutes, the hour rate by price class
-// and by letter; the other-concept detail (marked account text, perception marks), amounts and the
-// account look-up of the save.
+// and by letter; the other-concept detail (marked account text, perception marks), amounts, the
+// document's total that follows them and the account look-up of the save.
 #include "sales/lineas/celdas_tareas.h"
 
 #include "document/totales_prueba.h"
@@ -43,7 +43,10 @@ protected:
         l.mCmnCptes = &cmn;
         l.ChkServiciosExentos = [this] { return servExentos; };
         l.ChkOtrosExentos = [this] { return otrosExentos; };
-        l.MuestraImporte = [this](const QString &) { ++totalesMostrados; };
+        l.MuestraImporte = [this](const QString &t) {
+            ++totalesMostrados;
+            totalMostrado = t;
+        };
         l.DatosAdic = [this](const QString &codigo, ADODB::Recordset &) { adicionales << codigo; };
         registrarCeldasTareas(v, l);
         registrarCeldasOtrosConceptos(v, l);
@@ -101,6 +104,7 @@ protected:
     ClsCmnCptes cmn;
     LineasValidacion l;
     int servExentos = 0, otrosExentos = 0, totalesMostrados = 0;
+    QString totalMostrado; // the document's total as the form shows it last
     QStringList adicionales;
     DialogosDePrueba dialogos;
 };
@@ -337,6 +341,20 @@ TEST_F(CeldasLineas, ImportesDeOtrosConceptos)
     concepto("OCImporte", QStringLiteral("500"));
     EXPECT_EQ(c3(ColOtroConcepto::ImporteSinIVA), antes1);
     EXPECT_EQ(c3(ColOtroConcepto::Importe), antes2);
+}
+
+// The form's total follows the other-concept lines as they are typed, changed and emptied.
+TEST_F(CeldasLineas, ElTotalDelDocumentoSigueALosOtrosConceptos)
+{
+    condicion("3"); // letter "B": the amounts typed carry the VAT
+    concepto("OCImporteSinIva", QStringLiteral("100"));
+    EXPECT_EQ(importe(totalMostrado), Moneda::desdeDouble(121));
+    g3.setRow(2);
+    concepto("OCImporte", QStringLiteral("242"));
+    EXPECT_EQ(importe(totalMostrado), Moneda::desdeDouble(363));
+    g3.setRow(1);
+    concepto("OCDescripcion", QString());
+    EXPECT_EQ(importe(totalMostrado), Moneda::desdeDouble(242));
 }
 
 TEST_F(CeldasLineas, CuentaEnConceptos)

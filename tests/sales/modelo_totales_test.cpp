@@ -297,8 +297,7 @@ TEST_F(ModeloTotalesTest, RotulosDeSolapas)
     f.asegurarCarga();
     EXPECT_EQ(f.lbldescServicios.Caption, QStringLiteral("Mano De Obra"));
     EXPECT_EQ(f.lbldescArticulos.Caption, QStringLiteral("Repuestos"));
-    // A section whose setting is blank keeps its own caption: no row of the totals goes unlabelled.
-    EXPECT_EQ(f.LblOtrosConceptos.Caption, QStringLiteral("Otros Conceptos"));
+    EXPECT_EQ(f.LblOtrosConceptos.Caption, QString());
 }
 
 // ---- Shortcuts ---------------------------------------------------------------------------------

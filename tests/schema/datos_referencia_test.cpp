@@ -119,6 +119,10 @@ TEST_F(DatosDeReferencia, UnaEmpresaNuevaRecibeLoQueNecesitaParaFacturar)
         {"SELECT DESCRIPCION FROM V_TA_MotivoVta WHERE IdMotivoVta = '   1'", "VENTAS GENERALES"},
         {"SELECT VALOR FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = 'PIVA'", "21"},
         {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'EQU_CBCT'", "CB"},
+        // The captions of the document's sections, for the sales form's tabs and the totals rows.
+        {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'SolapaServicios'", "Detalle de Servicios"},
+        {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'SolapaArticulos'", "Detalle de Artículos"},
+        {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'SolapaOConceptos'", "Detalle de Otros Conceptos"},
         // The cash payment means the totals dialog proposes, and its account.
         {"SELECT c.MedioDePago FROM TA_CONFIGURACION a INNER JOIN MA_CUENTAS c ON "
          "c.CodigoOpcional = a.VALOR WHERE a.CLAVE = 'MedioDePagoContado'",

@@ -2,6 +2,7 @@
 
 #include "document/grilla/area_lineas_vista.h"
 
+#include "util/controles.h"
 #include "util/posicion.h"
 
 #include <memory>
@@ -72,7 +73,7 @@ void AreaLineasVista::sincronizar()
         c->setGeometry(Controles::aPixeles(e.Left()), Controles::aPixeles(e.Top()),
                        std::max(1, Controles::aPixeles(e.Width())),
                        std::max(1, Controles::aPixeles(e.Height())));
-        c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+        Controles::FijaLargoMaximo(c, e.maxLength());
         if (c->text() != e.text()) {
             c->setText(e.text());
             c->setCursorPosition(e.SelStart());
@@ -191,6 +192,16 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
     return true;
 }
 
+void AreaLineasVista::trasValidar()
+{
+    sincronizar();
+    if (!m_area.mHayError)
+        return;
+    for (QLineEdit *c : m_cajas)
+        if (c->isVisible())
+            c->selectAll();
+}
+
 bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
 {
     EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
@@ -217,7 +228,7 @@ bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
             else
                 m_area.txtEdit3_KeyPress(enter);
         }
-        sincronizar();
+        trasValidar();
         return codigo != 46;
     }
     const QString texto = evento->text();

@@ -31,6 +31,10 @@ public:
     void darFoco(QObject *control);
     // Brings the text boxes in line with the editors.
     void sincronizar();
+    // After a validation of the open editor: the boxes brought in line and, when the value was
+    // refused, its text selected in the editor that stays open, so that what the operator types next
+    // replaces it.
+    void trasValidar();
 
     // The VB key code of a Qt key (13 Enter, 27 Escape, 38 Up, 45 Insert ...); 0 for none.
     static int codigoTecla(int teclaQt);

@@ -210,6 +210,7 @@ std::shared_ptr<RamasCondicionLista> RamasCondicionLista::instaladas(const Valid
 void RamasCondicionLista::NuevoDocumento()
 {
     estado.mEnControladorFiscal = false;
+    estado.lblDescVencimiento.clear(); // the due date went with the document
 }
 
 QString &RamasCondicionLista::campo(const QString &dataField)

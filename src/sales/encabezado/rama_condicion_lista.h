@@ -180,7 +180,8 @@ public:
     // subroutine and the admission check through them); empty when none is.
     static std::shared_ptr<RamasCondicionLista> instaladas(const ValidacionCampos &v);
 
-    // A new blank document: the document is not on the fiscal printer until the check says so.
+    // A new blank document: the document is not on the fiscal printer until the check says so, and
+    // has no due date until its condition gives one.
     void NuevoDocumento();
 
     // The sale condition branch: the subroutine, then the frame's common end.

@@ -24,7 +24,7 @@ void pintar(QLineEdit *w, const EditorCelda &e)
 {
     if (w->text() != e.text())
         w->setText(e.text());
-    w->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+    Controles::FijaLargoMaximo(w, e.maxLength());
     QPalette p = w->palette();
     p.setColor(QPalette::Base, Controles::ColorQt(e.BackColor));
     p.setColor(QPalette::Text, Controles::ColorQt(e.ForeColor));

@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTabBar>
@@ -580,11 +581,16 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     }
     aplicar(FrmDetalle, g.FrmDetalle);
     aplicar(SSTab1, g.SSTab1);
-    // The grids stand on their tab pages, under the tab bar: the rows the bar takes come off.
+    // The grids stand on their tab pages, under the tab bar: the rows the bar takes come off, and
+    // none reaches past its page's frame (with the margin it keeps from the page's top left).
     const int barra = SSTab1->tabBar()->sizeHint().height() * 15;
+    const int marco = 2 * SSTab1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, SSTab1);
+    const int anchoPagina = (SSTab1->width() - marco) * 15;
+    const int altoPagina = (SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - marco) * 15;
     for (int i = 0; i < 3; ++i) {
-        grillas[i]->setWidth(rects[i]->width);
-        grillas[i]->setHeight(std::max(0, rects[i]->height - barra + 300));
+        grillas[i]->setWidth(std::min(rects[i]->width, anchoPagina - 2 * grillas[i]->Left()));
+        grillas[i]->setHeight(
+            std::max(0, std::min(rects[i]->height - barra + 300, altoPagina - 2 * grillas[i]->Top())));
         GrillaFlexVista *v = vistaLineas->vista(i);
         setGeometria(v, grillas[i]->Left(), grillas[i]->Top(), std::max(0, grillas[i]->Width()),
                      std::max(0, grillas[i]->Height()));
@@ -596,9 +602,6 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     setGeometria(vistaTotalizador, 60, 60, anchoTotalizador, std::max(0, g.SSTab1.height - barra - 200));
     setGeometria(ChkStockDeposito, 60 + anchoTotalizador + 150, 60, anchoChk,
                  std::max(255, ChkStockDeposito->sizeHint().height() * 15));
-    for (QLabel *l : lblStockInfo)
-        setGeometria(l, GeometriaTwips::Left(l), g.lblStockInfoTop - barra + 300, GeometriaTwips::Width(l),
-                     GeometriaTwips::Height(l));
     for (QCheckBox *c : {ChkMarca, ChkLote, ChkCodigoBarra})
         setGeometria(c, GeometriaTwips::Left(c), g.chkTop - barra, GeometriaTwips::Width(c),
                      GeometriaTwips::Height(c));
@@ -615,27 +618,42 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     for (QLabel *l : LblEmpresa)
         if (l)
             l->resize(std::max(0, m_cuerpo->width() - l->x() - 8), l->height());
-    // Under the articles grid: the check boxes from the left and the buttons up to the grid's right
-    // edge, each as wide as its caption needs; the message takes what lies between.
+    // Under the articles grid, two rows as high as the font makes them, and the grid ends over
+    // them: the line's stock labels; then the entry check boxes from the left, the buttons up to the
+    // grid's right edge (each as wide as its caption needs) and the message between them.
     {
+        QWidget *tira[] = {TBarTipoConsulta, CmdLista, CMdPesar, CmdFicha, chkDatosImg, ChkUltimosDiez};
+        int altoFila = ChkMarca->sizeHint().height();
+        for (QWidget *w : tira)
+            if (w)
+                altoFila = std::max(altoFila, w->sizeHint().height());
+        const int finFila = (g.chkTop - barra + GeometriaTwips::Height(ChkMarca)) / 15;
+        const int yFila = finFila - altoFila;
+        const int altoStock = lblStockInfo[0]->fontMetrics().height() + 2;
+        const int yStock = yFila - altoStock - 1;
+        GrillaFlexVista *articulos = vistaLineas->vista(1);
+        const int altoGrilla = std::max(0, yStock - 1 - articulos->y());
+        area.MSFlexGrid2.setHeight(altoGrilla * 15);
+        articulos->resize(articulos->width(), altoGrilla);
+        for (QLabel *l : lblStockInfo)
+            l->setGeometry(l->x(), yStock, l->width(), altoStock);
         int x = ChkMarca->x();
         for (QCheckBox *c : {ChkMarca, ChkLote, ChkCodigoBarra}) {
-            c->setGeometry(x, c->y(), std::max(c->width(), c->sizeHint().width()), c->height());
+            c->setGeometry(x, yFila, std::max(c->width(), c->sizeHint().width()), altoFila);
             x = c->geometry().right() + 6;
         }
-        int derecha = vistaLineas->vista(1)->geometry().right();
-        QWidget *tira[] = {TBarTipoConsulta, CmdLista, CMdPesar, CmdFicha, chkDatosImg, ChkUltimosDiez};
+        int derecha = articulos->geometry().right();
         for (QWidget *w : tira) {
-            if (!w)
+            if (!w || !w->isVisibleTo(w->parentWidget()))
                 continue;
             int ancho = w->sizeHint().width();
             if (auto *b = qobject_cast<QPushButton *>(w))
                 ancho = b->fontMetrics().horizontalAdvance(b->text()) + 16;
             ancho = std::max(w->width(), ancho);
-            w->setGeometry(derecha - ancho, w->y(), ancho, w->height());
+            w->setGeometry(derecha - ancho, yFila, ancho, altoFila);
             derecha -= ancho + 4;
         }
-        LblMsj->setGeometry(x, LblMsj->y(), std::max(0, derecha - x), LblMsj->height());
+        LblMsj->setGeometry(x, yFila, std::max(0, derecha - x), altoFila);
     }
     const int alto = m_cuerpo->height() * 15;
     setGeometria(StatB, 0, alto - 2 * kAltoBarra, g.formWidth, kAltoBarra);

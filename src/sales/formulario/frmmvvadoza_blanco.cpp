@@ -48,6 +48,21 @@ ModGlobal::TrampaErrores trampaInicializa()
                                     });
 }
 
+// A header field shown or hidden with its caption and the description beside it: no caption is
+// left naming a box that is not there.
+void mostrarCampoEncabezado(QWidget *FrmEnc, QLineEdit *campo, int indice, bool visible)
+{
+    campo->setVisible(visible);
+    const QString dataField = campo->property("DataField").toString();
+    for (QLabel *l : FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QVariant titulo = l->property("IndiceTitulo");
+        if ((titulo.isValid() && titulo.toInt() == indice) ||
+            (l->objectName() == QLatin1String("LblDesc") &&
+             l->property("DataField").toString().compare(dataField, Qt::CaseInsensitive) == 0))
+            l->setVisible(visible);
+    }
+}
+
 } // namespace
 
 void FrmMvVadoza::Inicializa()
@@ -92,6 +107,11 @@ void FrmMvVadoza::Inicializa()
     Ventas::ResultadoBlanco r;
     Servicios::exigir("EntornoBlanco", sinLlenar(e));
     t.paso([&] { r = Ventas::DocumentoBlanco(estado, doc, e, &area); });
+    // The due date of the document that was on the form goes with it.
+    t.paso([&] {
+        if (lblDescVencimiento)
+            lblDescVencimiento->clear();
+    });
     ajustesBlanco = r.ajustes;
     const Ventas::AjustesBlanco &a = r.ajustes;
     t.paso([&] {
@@ -137,15 +157,17 @@ void FrmMvVadoza::Inicializa()
         }
     });
     t.paso([&] {
-        const int i = estado.IndiceCampo(QStringLiteral("Devoluciones"));
-        if (i >= 0)
-            txtfields[std::size_t(i)]->setVisible(a.UsaItemDevoluciones);
-        const int oc = estado.IndiceCampo(QStringLiteral("NroComprobanteAsociado"));
-        if (oc >= 0)
-            txtfields[std::size_t(oc)]->setVisible(a.mPideOrdenDeCompraFC);
-        const int l = estado.IndiceCampo(QStringLiteral("IDLISTA"));
-        if (l >= 0)
-            txtfields[std::size_t(l)]->setVisible(a.UsaListasDePrecios);
+        const std::pair<const char *, bool> visibles[] = {{"Devoluciones", a.UsaItemDevoluciones},
+                                                          {"NroComprobanteAsociado", a.mPideOrdenDeCompraFC},
+                                                          {"IDLISTA", a.UsaListasDePrecios}};
+        for (const auto &[dataField, visible] : visibles) {
+            const int i = estado.IndiceCampo(QLatin1String(dataField));
+            if (i >= 0)
+                mostrarCampoEncabezado(FrmEnc, txtfields[std::size_t(i)], i, visible);
+        }
+        // The price list's button goes with its field.
+        if (CmdLista)
+            CmdLista->setVisible(a.UsaListasDePrecios);
         const int s = estado.IndiceCampo(QStringLiteral("SucursalCuenta"));
         if (s >= 0)
             estado.txtfields[std::size_t(s)].Enabled = a.UsaSucursalCliente;

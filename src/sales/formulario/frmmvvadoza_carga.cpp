@@ -149,8 +149,12 @@ void FrmMvVadoza::mostrarCampos()
 {
     for (std::size_t i = 0; i < txtfields.size() && i < estado.txtfields.size(); ++i) {
         const Ventas::CampoEncabezado &c = estado.txtfields[i];
-        if (txtfields[i]->text() != c.Text)
+        if (txtfields[i]->text() != c.Text) {
             txtfields[i]->setText(c.Text);
+            // A box the operator is not typing in shows the start of a text longer than it.
+            if (!txtfields[i]->hasFocus())
+                txtfields[i]->setCursorPosition(0);
+        }
         txtfields[i]->setEnabled(c.Enabled);
     }
 }

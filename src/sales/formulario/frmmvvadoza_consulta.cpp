@@ -287,6 +287,8 @@ void FrmMvVadoza::conectarConsultas()
     // The code search boxes hand their choice back to the field or the editor that opened them.
     resultadosBusqueda = std::make_unique<ResultadosBusquedaVista>(*m_consultas, estado, area,
                                                                    BusquedaCodigo1, BusquedaCodigo2);
+    // Once the editor has validated the code chosen (this runs after the choice's own handling).
+    connect(BusquedaCodigo2, &BusquedaCodigo::CodigoElegido, this, [this] { vistaLineas->trasValidar(); });
 
     // The header fields' help picture.
     PicHelp = new QFrame(FrmEnc);

@@ -19,12 +19,7 @@ Ventas::EntornoEncabezado FrmMvVadoza::entornoEncabezado()
 
 void FrmMvVadoza::mostrarEncabezado()
 {
-    for (std::size_t i = 0; i < txtfields.size() && i < estado.txtfields.size(); ++i) {
-        const Ventas::CampoEncabezado &c = estado.txtfields[i];
-        if (txtfields[i]->text() != c.Text)
-            txtfields[i]->setText(c.Text);
-        txtfields[i]->setEnabled(c.Enabled);
-    }
+    mostrarCampos();
     if (vistaEncabezado)
         vistaEncabezado->mostrar();
 }

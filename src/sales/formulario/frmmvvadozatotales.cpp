@@ -203,17 +203,20 @@ void FrmMvVadozaTotales::construirPagos(QWidget *pagina)
     Label2W->setObjectName(QStringLiteral("Label2"));
     capa->addWidget(Label2W, 0, 0, 1, 3);
 
-    auto *entrada = new QHBoxLayout;
+    // The quick entry: each column title over its box (code, the account's detail, amount).
+    auto *entrada = new QGridLayout;
     TxtAux1W = new QLineEdit(pagina);
     TxtAux1W->setObjectName(QStringLiteral("TxtAux1"));
     TxtAux2W = new QLineEdit(pagina);
     TxtAux2W->setObjectName(QStringLiteral("TxtAux2"));
     LblDescAuxW = new QLabel(pagina);
-    for (const char *t : {"CODIGO", "DETALLE", "IMPORTE"})
-        entrada->addWidget(new QLabel(QString::fromLatin1(t), pagina));
-    entrada->addWidget(TxtAux1W);
-    entrada->addWidget(LblDescAuxW);
-    entrada->addWidget(TxtAux2W);
+    QWidget *columnas[] = {TxtAux1W, LblDescAuxW, TxtAux2W};
+    const char *titulos[] = {"CODIGO", "DETALLE", "IMPORTE"};
+    for (int c = 0; c < 3; ++c) {
+        entrada->addWidget(new QLabel(QString::fromLatin1(titulos[c]), pagina), 0, c);
+        entrada->addWidget(columnas[c], 1, c);
+    }
+    entrada->setColumnStretch(1, 1);
     capa->addLayout(entrada, 1, 0, 1, 3);
     TxtAux1W->installEventFilter(this);
     TxtAux2W->installEventFilter(this);
@@ -333,7 +336,7 @@ void FrmMvVadozaTotales::refrescar()
         if (w->text() != c.Text)
             w->setText(c.Text);
         colores(w, c.BackColor, c.ForeColor);
-        w->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
+        Controles::FijaLargoMaximo(w, c.MaxLength);
     };
     caja(TxtAux1W, TxtAux1);
     caja(TxtAux2W, TxtAux2);

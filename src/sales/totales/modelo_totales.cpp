@@ -193,14 +193,9 @@ void ModeloTotales::pasosDeCarga()
     });
     t.paso([&] { CalcularTotales(true, true); });
     t.paso([&] {
-        // A blank setting keeps the section's own caption: a row is never left without its label.
-        const auto caption = [&](const char *clave, const QString &propia) {
-            const QString v = cfg(clave).trimmed();
-            return NombrePropio(v.isEmpty() ? propia : v);
-        };
-        lbldescServicios.Caption = caption("SolapaServicios", QStringLiteral("Servicios"));
-        lbldescArticulos.Caption = caption("SolapaArticulos", QString::fromUtf8("Artículos"));
-        LblOtrosConceptos.Caption = caption("SolapaOConceptos", QStringLiteral("Otros Conceptos"));
+        lbldescServicios.Caption = NombrePropio(cfg("SolapaServicios").trimmed());
+        lbldescArticulos.Caption = NombrePropio(cfg("SolapaArticulos").trimmed());
+        LblOtrosConceptos.Caption = NombrePropio(cfg("SolapaOConceptos").trimmed());
     });
     t.paso([&] { EstadoTotales::SSTab1TabVisible(1, !pNoHabilitarMediosDePago); });
     t.paso([&] {
