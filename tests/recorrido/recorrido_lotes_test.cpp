@@ -76,11 +76,9 @@ TEST_F(RecorridoLotes, LasListasDelFormularioLleganAlRenglon)
     elegirCliente(ClienteConsumidorFinal);
     f->ChkLote->setChecked(true);
     lineaArticulo(1, "1003", 2);
-    // A form that is not modal keeps the focus on the cell editor, which validates the cell once more
-    // when the grid takes the focus back: each request sees the same line.
-    ASSERT_GE(visto.size(), 4);
-    for (qsizetype i = 4; i < visto.size(); ++i)
-        EXPECT_EQ(visto[i], visto[i % 4]);
+    // One quantity entered, one request: the focus the grid takes back after the cell was validated is
+    // no second leaving of the editor.
+    ASSERT_EQ(visto.size(), 4);
     EXPECT_EQ(visto[0], QStringLiteral("1003"));
     EXPECT_EQ(visto[1], ToziJix2::CodigoFormateado(celda(1, ColArticulo::Deposito), 4));
     EXPECT_EQ(visto[2], QStringLiteral("2"));

@@ -140,7 +140,10 @@ public:
     ADODB::Recordset rsUltimosDiez;
 
     // ---- Entry state --------------------------------------------------------------------------
-    bool mHayError = false;            // mErrorValidacion: the last validation refused the value
+    bool mHayError = false; // mErrorValidacion: the last validation refused the value
+    // The area is moving on from an editor it has just validated: the focus it moves away is no
+    // leaving of the editor to validate again.
+    bool mMoviendoEditor = false;
     QObject *mCampoActivo = nullptr;   // mControlActivo: the entry control with the focus (F5 acts on it)
     bool mEditaGrillaArticulos = true; // mModificaArtLuegoDeCargado: lines may change after loading
     bool mCargaAutomatica = false;     // mCargaPorPrograma: article lines entered by program

@@ -113,7 +113,15 @@ void AreaLineas::validarYMover(GrillaFlex &grilla, EditorCelda &editor, std::int
     m_anfitrion.CampoValida(editor);
     if (mHayError)
         return;
-    EditKeyCode(grilla, editor, KeyCode, 0);
+    const bool antes = mMoviendoEditor;
+    mMoviendoEditor = true;
+    try {
+        EditKeyCode(grilla, editor, KeyCode, 0);
+    } catch (...) {
+        mMoviendoEditor = antes;
+        throw;
+    }
+    mMoviendoEditor = antes;
 }
 
 // ---- Grid events ------------------------------------------------------------------------------------

@@ -395,8 +395,8 @@ private:
     void dejaEditorArticulos(QEvent *e)
     {
         m_f.area.PicCalc.Visible = false;
-        if (focoDeOtraVentana(e) || m_ocupado || m_teclaPropia || !m_f.area.txtEdit2.isVisible() ||
-            focoEnBusqueda(m_f.BusquedaCodigo2))
+        if (focoDeOtraVentana(e) || m_ocupado || m_teclaPropia || m_f.area.mMoviendoEditor ||
+            !m_f.area.txtEdit2.isVisible() || focoEnBusqueda(m_f.BusquedaCodigo2))
             return;
         m_ocupado = true;
         sinError([&] {
