@@ -36,7 +36,10 @@ namespace {
 // them) to exactly ancho.
 QString blancosHasta(const QString &corto, int ancho)
 {
-    const qsizetype caracteres = QStringView(corto).toUcs4().size();
+    qsizetype caracteres = corto.size();
+    for (qsizetype i = 0; i + 1 < corto.size(); ++i)
+        if (corto.at(i).isHighSurrogate() && corto.at(i + 1).isLowSurrogate())
+            --caracteres;
     return QString(std::max<qsizetype>(0, ancho - caracteres), u' ');
 }
 
