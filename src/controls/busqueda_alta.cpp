@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/tozijix2.h"
 #include "util/errores.h"
 
 #include <cmath>
@@ -136,8 +137,8 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
             const Valor maximo = rs.Eof() ? Valor::Null() : rs.Fields(0).Value();
             rs.Close();
             codigo = CodigoSiguiente(maximo, datos.LargoCodigoAlta);
-            insercion = SentenciaAlta(tabla, campoCodigo, campoDescripcion, codigo, escrito.left(50),
-                                      datos.Cuenta, Reloj::hoy());
+            insercion = SentenciaAlta(tabla, campoCodigo, campoDescripcion, codigo,
+                                      ToziJix2::CortaTexto(escrito, 50), datos.Cuenta, Reloj::hoy());
             long filas = 0;
             cn.Execute(insercion, &filas);
             if (filas < 1) {

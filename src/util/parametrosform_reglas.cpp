@@ -1,13 +1,28 @@
 #include "util/parametrosform_reglas.h"
 
-#include "util/soporte.h"
+namespace {
+
+// A field of the record: one byte per character (Latin-1; "?" for a character outside it, an emoji
+// included), cut or padded with blanks to exactly ancho bytes.
+QByteArray campoPrm(const QString &texto, int ancho)
+{
+    QByteArray b;
+    b.reserve(ancho);
+    for (const char32_t c : QStringView(texto).toUcs4()) {
+        if (b.size() == ancho)
+            break;
+        b += c < 256 ? char(c) : '?';
+    }
+    return b.leftJustified(ancho, ' ');
+}
+
+} // namespace
 
 namespace ModGlobal {
 
 QByteArray RegistroPrm(const QString &clave, const QString &valor)
 {
-    return ToziJix2::AjustaLargo(clave, LargoClavePrm).toLatin1() +
-           ToziJix2::AjustaLargo(valor, LargoValorPrm).toLatin1() + QByteArrayLiteral("\r\n");
+    return campoPrm(clave, LargoClavePrm) + campoPrm(valor, LargoValorPrm) + QByteArrayLiteral("\r\n");
 }
 
 std::optional<QString> BuscaEnPrm(const QByteArray &contenido, const QString &clave)

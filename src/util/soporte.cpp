@@ -2,6 +2,7 @@
 #include "platform/estado_global.h"
 #include "platform/secretos.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,18 +30,35 @@ void FijarCarpetaTrabajo(const QString &carpeta)
     g_carpetaTrabajo = carpeta;
 }
 
+namespace {
+
+// The blanks that bring a text of at most ancho characters (code points, as CortaTexto counts
+// them) to exactly ancho.
+QString blancosHasta(const QString &corto, int ancho)
+{
+    qsizetype caracteres = corto.size();
+    for (qsizetype i = 0; i + 1 < corto.size(); ++i)
+        if (corto.at(i).isHighSurrogate() && corto.at(i + 1).isLowSurrogate())
+            --caracteres;
+    return QString(std::max<qsizetype>(0, ancho - caracteres), u' ');
+}
+
+} // namespace
+
 QString AjustaLargo(const QString &texto, int ancho)
 {
     if (ancho <= 0)
         return {};
-    return texto.left(ancho).leftJustified(ancho, u' ');
+    const QString corto = CortaTexto(texto, ancho);
+    return corto + blancosHasta(corto, ancho);
 }
 
 QString Rellena(const QString &texto, int ancho)
 {
     if (ancho <= 0)
         return {};
-    return texto.left(ancho).rightJustified(ancho, u' ');
+    const QString corto = CortaTexto(texto, ancho);
+    return blancosHasta(corto, ancho) + corto;
 }
 
 QString ClaveFija(const QString &texto, int ancho)

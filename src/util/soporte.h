@@ -15,10 +15,11 @@ QString CarpetaTrabajo();
 // Points the working folder elsewhere (tests); an empty folder goes back to the default.
 void FijarCarpetaTrabajo(const QString &carpeta);
 
-// The text cut, or padded with blanks on the right, to exactly ancho characters.
+// The text cut, or padded with blanks on the right, to exactly ancho characters, counted and cut as
+// CortaTexto does (never inside a character).
 QString AjustaLargo(const QString &texto, int ancho);
 // The text brought to exactly ancho characters: blanks added on the left (amounts and codes line
-// up on the right); a longer text keeps its first ancho characters.
+// up on the right); a longer text keeps its first ancho characters (cut as CortaTexto cuts).
 QString Rellena(const QString &texto, int ancho);
 // A key as fixed-width key columns hold it: trimmed and right-aligned in ancho characters with
 // leading blanks (a longer key is kept whole, see CodigoFormateado).

@@ -251,6 +251,15 @@ TEST_F(AltaDirecta, DuplicateDescriptionIsRefusedAndTextIsKeptAsTyped)
     EXPECT_EQ(columna(QStringLiteral("SELECT DESCRIPCION FROM V_TA_Rubros WHERE IdRubro = '   2'")),
               QStringList{QStringLiteral("Tornillos, tuercas y O'Ring")});
     EXPECT_FALSE(alta(QStringLiteral("V_TA_Rubros"), QStringLiteral("   ")).ok); // nothing, no message
+
+    // A description goes in at its column's 50 characters, cut at a character, never inside one: one
+    // ending in an emoji at the fiftieth character is stored whole, a longer one cut before it.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_TRUE(alta(QStringLiteral("V_TA_Rubros"), QString(49, u'a') + emoji).ok);
+    ASSERT_TRUE(alta(QStringLiteral("V_TA_Rubros"), QString(50, u'b') + emoji).ok);
+    EXPECT_EQ(columna(QStringLiteral("SELECT DESCRIPCION FROM V_TA_Rubros WHERE IdRubro IN ('   3', '   4') "
+                                     "ORDER BY IdRubro")),
+              (QStringList{QString(49, u'a') + emoji, QString(50, u'b')}));
 }
 
 TEST_F(AltaDirecta, PaymentConditionAndMaintenanceRows)

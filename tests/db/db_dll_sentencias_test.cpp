@@ -5,6 +5,8 @@
 #include "support/enlace_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using prueba::ConObjetoDB;
 
@@ -162,6 +164,29 @@ TEST_F(Sentencias, UnValorDemasiadoLargoQuedaComoError)
         auto rs = db.gCnn().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM T_LARGO"));
         EXPECT_EQ(rs->Fields(0).Value().CLng(), 0);
     }
+
+    // PostgreSQL's own length type, on a table made outside the program, refuses the value by its
+    // type (SQLSTATE 22001): the same error, left for the caller.
+    if (base->motor() != SqlDialecto::Motor::PostgreSQL)
+        return;
+    {
+        QString error;
+        ASSERT_TRUE(prueba::abrirPostgres(QStringLiteral("kd_largo_nativo"), &error, base->baseDatos()))
+            << error.toStdString();
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("kd_largo_nativo")));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("CREATE TABLE \"%1\".t_nativo (x varchar(4) NULL)").arg(base->nombre())))
+            << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kd_largo_nativo"));
+    QString sql = QStringLiteral("INSERT INTO T_NATIVO (X) VALUES ('abcdefgh')");
+    long afectados = -1;
+    db.EjecutaConsultaSQL(sql, afectados);
+    ASSERT_EQ(db.gCnn().Errors().Count(), 1);
+    EXPECT_EQ(db.gCnn().Errors().Item(0).NativeError, ADODB::Errores::NativoTruncado);
+    EXPECT_EQ(db.gCnn().Errors().Item(0).SQLState, QStringLiteral("22001"));
+    auto rs = db.gCnn().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM T_NATIVO"));
+    EXPECT_EQ(rs->Fields(0).Value().CLng(), 0);
 }
 
 TEST_F(Sentencias, UnEnlacePerdidoSeReparaSalvoEnTextosDeTransaccion)

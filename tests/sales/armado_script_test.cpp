@@ -210,6 +210,26 @@ TEST_F(NotaPendiente, LetraConApostrofeSeRechaza)
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
+// The note's entry number cannot be read inside the save's transaction (here its table of cost-centre
+// lines is gone): the save rolls back and tells that failure once, with nothing stored.
+TEST_F(NotaPendiente, SinNumeroDeAsientoSeInformaLaFallaUnaVez)
+{
+    ejecutar(*db, QStringLiteral("DROP TABLE MV_ASIENTOSCCOSTO"));
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(
+        dialogos->vistos()[0].texto.contains(QStringLiteral("MV_ASIENTOSCCOSTO"), Qt::CaseInsensitive))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_EQ(contador("NCPE"), 8);
+    EXPECT_EQ(contador("RM"), 8);
+    EXPECT_EQ(lineasDeLaNota(), 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
 // The order of the batch: the credit row, the note's counter and script, the document's rows, the
 // picked documents' applications, the loan returned, the links after the entry.
 TEST_F(NotaPendiente, OrdenDelLote)

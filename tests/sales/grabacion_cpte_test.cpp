@@ -676,21 +676,24 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
-// Another workstation holds the entry-number lock of the month: the wait for it times out inside the
-// save's transaction, which the server then ends. The save rolls back and tells the real cause once;
-// no transaction stays open and the save's session holds no lock. Once the other workstation lets
-// go, the same document is saved.
+// Another workstation holds the entry-number lock of the month (PostgreSQL), or writes to the
+// database (SQLite, which serialises writers by the database): the wait for it times out inside
+// the save, on PostgreSQL inside its transaction, which the server then ends. The save rolls back
+// and tells the real cause once; no transaction stays open and the save's session holds no lock.
+// Once the other workstation lets go, the same document is saved.
 TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
 {
-    if (base->motor() != SqlDialecto::Motor::PostgreSQL)
-        GTEST_SKIP() << "SQLite serialises writers by the database, before any number is taken";
-    auto rs = db->gCnn().Execute(QStringLiteral("SELECT pg_backend_pid() AS N"));
-    ASSERT_TRUE(rs && !rs->Eof());
-    const QString pid = rs->Fields(0).Value().textoNoNulo();
-    rs.reset();
-    QString error;
-    ASSERT_TRUE(prueba::abrirPostgres(QStringLiteral("kd_bloqueo_mira"), &error, base->baseDatos()))
-        << error.toStdString();
+    const bool postgres = base->motor() == SqlDialecto::Motor::PostgreSQL;
+    QString pid;
+    if (postgres) {
+        auto rs = db->gCnn().Execute(QStringLiteral("SELECT pg_backend_pid() AS N"));
+        ASSERT_TRUE(rs && !rs->Eof());
+        pid = rs->Fields(0).Value().textoNoNulo();
+        rs.reset();
+        QString error;
+        ASSERT_TRUE(prueba::abrirPostgres(QStringLiteral("kd_bloqueo_mira"), &error, base->baseDatos()))
+            << error.toStdString();
+    }
     const auto sesion = [&](const char *sql) {
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("kd_bloqueo_mira")));
         EXPECT_TRUE(q.exec(QString::fromLatin1(sql).arg(pid))) << q.lastError().text().toStdString();
@@ -700,30 +703,58 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
         ADODB::Connection otra;
         otra.Open(db->gCnn().ConnectionString);
         ADODB::Transaccion bloqueo(otra);
-        otra.bloquearClave(ast::ClaveNumeroAsiento(3, QStringLiteral("2026"), QStringLiteral("VTA")));
+        if (postgres)
+            otra.bloquearClave(ast::ClaveNumeroAsiento(3, QStringLiteral("2026"), QStringLiteral("VTA")));
+        else
+            otra.Execute(QStringLiteral("UPDATE V_MV_CPTE SET NOMBRE = NOMBRE WHERE 1 = 0"));
         db->gCnn().setCommandTimeout(1);
-        dialogos->responder(vbOK);
+        // SQLite waits at the start of the transaction: nothing is open yet, and the shared error
+        // dialog tells it.
+        dialogos->responder(postgres ? vbOK : vbAbort);
         ActualizarDatos(f, g);
         db->gCnn().setCommandTimeout(30);
         EXPECT_TRUE(f.mHayError);
         ASSERT_EQ(dialogos->vistos().size(), 1);
-        EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(
-            QStringLiteral("Se superó el tiempo de espera del bloqueo")))
+        EXPECT_TRUE(
+            dialogos->vistos()[0].texto.contains(QStringLiteral("Se superó el tiempo de espera del bloqueo")))
             << dialogos->vistos()[0].texto.toStdString();
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
-        EXPECT_EQ(sesion("SELECT state FROM pg_stat_activity WHERE pid = %1"), QStringLiteral("idle"));
-        EXPECT_EQ(sesion("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND locktype = 'advisory'"),
-                  QStringLiteral("0"));
-        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS"})
-            EXPECT_EQ(filasDe(tabla), 0) << tabla;
-        EXPECT_EQ(contador("FC"), 41);
+        if (postgres) {
+            EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(
+                QStringLiteral("Se superó el tiempo de espera del bloqueo")));
+            EXPECT_EQ(sesion("SELECT state FROM pg_stat_activity WHERE pid = %1"), QStringLiteral("idle"));
+            EXPECT_EQ(sesion("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND locktype = 'advisory'"),
+                      QStringLiteral("0"));
+        }
         bloqueo.rollback();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("kd_bloqueo_mira"));
+    if (postgres)
+        QSqlDatabase::removeDatabase(QStringLiteral("kd_bloqueo_mira"));
+    for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS"})
+        EXPECT_EQ(filasDe(tabla), 0) << tabla;
+    EXPECT_EQ(contador("FC"), 41);
     ActualizarDatos(f, g);
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
+}
+
+// What the operator types as the document's concept goes as typed into the header's observations
+// and into every line of the entry, the table mark and all.
+TEST_F(GrabacionConAsiento, ElConceptoSeGuardaComoSeEscribio)
+{
+    campo("CONCEPTO") = QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS");
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    const auto cab = filas(QStringLiteral("SELECT Observaciones FROM V_MV_CPTE"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][QStringLiteral("OBSERVACIONES")].textoNoNulo(),
+              QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS"));
+    const auto l = filas(QStringLiteral("SELECT Detalle FROM MV_ASIENTOS ORDER BY Secuencia"));
+    ASSERT_EQ(l.size(), 3);
+    for (const auto &fila : l)
+        EXPECT_EQ(fila[QStringLiteral("DETALLE")].textoNoNulo().trimmed(),
+                  QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS"));
 }
 
 } // namespace

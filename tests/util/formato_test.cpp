@@ -304,6 +304,12 @@ TEST(Soporte, WidthsListsAndNames)
     EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("abc"), 0), QString());
     EXPECT_EQ(ToziJix2::Rellena(QStringLiteral("12"), 5), QStringLiteral("   12"));
     EXPECT_EQ(ToziJix2::Rellena(QStringLiteral("123456"), 3), QStringLiteral("123"));
+    // Widths count characters, and a cut never falls inside one: an emoji is one character.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("ab") + emoji + u'c', 3), QStringLiteral("ab") + emoji);
+    EXPECT_EQ(ToziJix2::AjustaLargo(QStringLiteral("ab") + emoji, 4), QStringLiteral("ab") + emoji + u' ');
+    EXPECT_EQ(ToziJix2::Rellena(emoji + QStringLiteral("12"), 2), emoji + u'1');
+    EXPECT_EQ(ToziJix2::Rellena(emoji, 3), QStringLiteral("  ") + emoji);
     EXPECT_EQ(ToziJix2::ClaveFija(QStringLiteral(" 12 "), 4), QStringLiteral("  12"));
     // Type codes are never aligned: trimmed, and a longer one kept whole.
     EXPECT_EQ(ToziJix2::CodigoTipoComprobante(QStringLiteral(" FC ")), QStringLiteral("FC"));

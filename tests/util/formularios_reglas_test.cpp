@@ -17,6 +17,11 @@ TEST(RegistroPrm, FixedRecordsAndLookUp)
                                   .leftJustified(254, ' '));
     EXPECT_EQ(r.right(2), QByteArray("\r\n"));
     EXPECT_EQ(RegistroPrm(QString(30, u'k'), QString(300, u'v')).size(), 281);
+    // A character outside Latin-1 takes one byte, an emoji too: the record keeps its width.
+    const QString texto = u'a' + QString::fromUtf8("\xF0\x9F\x98\x80") + u'b';
+    const QByteArray emoji = RegistroPrm(QStringLiteral("txtNota"), texto);
+    ASSERT_EQ(emoji.size(), 281);
+    EXPECT_EQ(emoji.mid(25, 254), QByteArray("a?b").leftJustified(254, ' '));
 
     const QByteArray contenido = RegistroPrm(QStringLiteral("A1"), QStringLiteral("primero")) +
                                  RegistroPrm(QStringLiteral("a1"), QStringLiteral("segundo")) +

@@ -51,7 +51,7 @@ void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, QStringList
     const QString cuenta = campoAcumulador(f, "CUENTA");
     QString vendedor = campoAcumulador(f, "IdVendedor").trimmed();
     if (!vendedor.isEmpty())
-        vendedor = ToziJix2::FormatoCodigo(vendedor, 4).left(4);
+        vendedor = ToziJix2::CortaTexto(ToziJix2::FormatoCodigo(vendedor, 4), 4);
     ClsCmnCptes cmn;
     const Moneda A = t.mTotal * std::int64_t(cmn.ObtieneSignoComprobante(TC, true));
     bloque(ListaDeSentencias, cuenta, vendedor, A);

@@ -57,7 +57,10 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
     const auto fecha = Regional::leerFecha(w.FechaCpte.trimmed());
     std::int32_t asiento = ast::ValidaTCRegistraciones(fecha ? fecha->date().month() : 0,
                                                        QString::number(w.gPeriodoEjercicio), tipoReg, db);
-    if (asiento == 0) // the operator left the numbering's error dialog: nothing is stored
+    // No entry number: nothing is stored. Inside the transaction the numbering's failure (a read
+    // that failed, the lock of the entry numbers that timed out) was kept by the data layer, and the
+    // save tells it once everything is rolled back.
+    if (asiento == 0)
         return ParadaScript{[] {}};
     if (tipoReg == anterior)
         ++asiento;

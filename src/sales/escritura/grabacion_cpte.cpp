@@ -27,6 +27,7 @@
 #include "util/scripts.h"
 #include "util/soporte.h"
 
+#include <functional>
 #include <optional>
 
 namespace Ventas {
@@ -223,12 +224,8 @@ private:
         }
         n = ast::AsignaNumeroComprobante(w.TC, caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA"),
                                          ModGlobal::gUnidadNegocio, caja(f, "FECHA"), db);
-        if (!n.ok) {
-            deshacer();
-            n.avisar(w.TC);
-            f.mHayError = true;
-            return false;
-        }
+        if (!n.ok)
+            return parar([&] { n.avisar(w.TC); });
         caja(f, "SUCURSAL") = n.Sucursal;
         caja(f, "NUMERO") = n.Numero;
         caja(f, "LETRA") = n.Letra;
@@ -239,12 +236,8 @@ private:
     // Steps 15 to 33: the writers collect the script, in its order, with the number taken.
     bool armaScript()
     {
-        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias)) {
-            deshacer();
-            p->avisar();
-            f.mHayError = true;
-            return false;
-        }
+        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias))
+            return parar(p->avisar);
         return true;
     }
 
@@ -303,13 +296,11 @@ private:
         ADODB::Guion contador;
         const QString siguiente = QString::number(n.Numero.toLongLong() + 1);
         if (ast::ActualizaUltimoNumero(w.TC, Sistema, n.Sucursal, siguiente, letra, contador, true, false,
-                                       &aviso, db) == ast::Registro::Fallido) {
-            deshacer();
-            if (!aviso.trimmed().isEmpty())
-                Dialogos::MsgBox(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
-            f.mHayError = true;
-            return false;
-        }
+                                       &aviso, db) == ast::Registro::Fallido)
+            return parar([&] {
+                if (!aviso.trimmed().isEmpty())
+                    Dialogos::MsgBox(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+            });
         if (!sigueAbierta())
             return false;
         db.gCnn().Execute(contador);
@@ -345,10 +336,30 @@ private:
             return true;
         deshacer();
         f.mHayError = true;
-        registrar(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, falla->Number,
-                  falla->Description);
-        Dialogos::MsgBox(falla->Description, vbCritical, AvisoOperador);
+        avisarFalla(*falla);
         return false;
+    }
+
+    // A step that stopped the save: everything rolled back, then the operator told. When the data
+    // layer kept a failure quiet inside the transaction, that failure came first and the stop
+    // followed from it (a read that failed gives no rows, and a server ends the transaction with
+    // the failure): its cause is told, once, in place of the step's own notice.
+    bool parar(const std::function<void()> &aviso)
+    {
+        const auto falla = db.tomarFallaEnTransaccion();
+        deshacer();
+        f.mHayError = true;
+        if (falla)
+            avisarFalla(*falla);
+        else if (aviso)
+            aviso();
+        return false;
+    }
+
+    void avisarFalla(const ErrorVB &falla)
+    {
+        registrar(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, falla.Number, falla.Description);
+        Dialogos::MsgBox(falla.Description, vbCritical, AvisoOperador);
     }
 
     // Step 38: an electronic document asks for its code with everything written and the

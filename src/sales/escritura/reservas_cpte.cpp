@@ -27,7 +27,7 @@ using AyudasVentas::unoDeRecortado;
 // A text fitted to its column: the code's stored form, never longer than the width.
 QString ajustado(const QString &texto, int ancho)
 {
-    return ToziJix2::FormatoCodigo(texto, ancho).left(ancho);
+    return ToziJix2::CortaTexto(ToziJix2::FormatoCodigo(texto, ancho), ancho);
 }
 
 QString literalTexto(const QString &t)

@@ -79,7 +79,7 @@ QString valoresAplicacion(const QString &cuenta, const QString &viaje, const QSt
 // The driver code as the trip stores and looks it up: right-aligned in 4, never longer.
 QString chofer(const QString &codigo)
 {
-    return ToziJix2::FormatoCodigo(codigo, 4).left(4);
+    return ToziJix2::CortaTexto(ToziJix2::FormatoCodigo(codigo, 4), 4);
 }
 
 bool esProgramaFacturacionAutomatica()

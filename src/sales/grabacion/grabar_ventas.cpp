@@ -234,10 +234,10 @@ SalidaPaso ComandoGrabar::DatosEntrega()
             if (t[FrmDatosReparto::FechaEntrega].isEmpty())
                 t[FrmDatosReparto::FechaEntrega] = campo("fecha");
             t[FrmDatosReparto::Lugar1] = columnaGrabacion(rs, "razon_social");
-            t[FrmDatosReparto::Lugar2] =
-                (columnaGrabacion(rs, "Calle").trimmed() + u' ' + columnaGrabacion(rs, "Numero").trimmed() +
-                 QStringLiteral("  ") + columnaGrabacion(rs, "Localidad").trimmed())
-                    .left(100);
+            t[FrmDatosReparto::Lugar2] = ToziJix2::CortaTexto(
+                columnaGrabacion(rs, "Calle").trimmed() + u' ' + columnaGrabacion(rs, "Numero").trimmed() +
+                    QStringLiteral("  ") + columnaGrabacion(rs, "Localidad").trimmed(),
+                100);
             t[FrmDatosReparto::Zona] = zonaCliente();
         }
         if (rs.State() == ADODB::adStateOpen)
@@ -251,8 +251,10 @@ SalidaPaso ComandoGrabar::DatosEntrega()
         };
         siVacio(FrmDatosReparto::Chofer, fo.g.mChofer.trimmed());
         siVacio(FrmDatosReparto::FechaEntrega, campo("fecha"));
-        siVacio(FrmDatosReparto::Lugar1, lugar.left(100));
-        siVacio(FrmDatosReparto::Lugar2, lugar.mid(100, 100));
+        // The two halves of the 200 characters, cut at a character, never inside one.
+        const QString primera = ToziJix2::CortaTexto(lugar, 100);
+        siVacio(FrmDatosReparto::Lugar1, primera);
+        siVacio(FrmDatosReparto::Lugar2, ToziJix2::CortaTexto(lugar.mid(primera.size()), 100));
         if (t[FrmDatosReparto::Zona].isEmpty())
             t[FrmDatosReparto::Zona] = zonaCliente();
     }
