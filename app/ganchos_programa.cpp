@@ -10,6 +10,7 @@
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
+#include "output/kitchen/puerto_ticket.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
 #include "output/reports/impresora_fiscal.h"
@@ -158,6 +159,8 @@ void instalarGanchosDelPrograma()
         ModGlobal::LeeImpresoraFiscal(hallado);
         return hallado;
     };
+    // The kitchen and bar ticket printers own their serial port.
+    Cocina::fijarFabricaPuerto([] { return std::make_unique<PuertoTicketSerie>(); });
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
     // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),

@@ -12,6 +12,7 @@
 #include "document/totales/clstotales_dialogo.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/formularios_consulta.h"
+#include "output/kitchen/puerto_ticket.h"
 #include "output/reports/asientos_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -470,6 +471,12 @@ const std::vector<CasoGancho> &casos()
              return moneda + u' ' + cotizacion;
          },
          QStringLiteral("USD 1")},
+        {"Cocina::fabricaPuerto", "crearPuerto",
+         [] {
+             return dynamic_cast<PuertoTicketSerie *>(Cocina::crearPuerto().get()) ? QStringLiteral("serie")
+                                                                                   : QStringLiteral("otro");
+         },
+         QStringLiteral("serie")},
         {"ModMediosDePago::MostrarFrmCuotas", "MostrarFrmCuotas",
          [] {
              ModMediosDePago::FrmCuotas frm;
