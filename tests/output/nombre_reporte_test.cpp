@@ -88,7 +88,7 @@ public:
     using ArchivoDeReporte::unidad;
 };
 
-struct Caso {
+struct CasoReporte {
     const char *nombre;
     std::function<void(Elecciones &)> preparar;
     QString reporte, usuario, id;
@@ -106,7 +106,7 @@ TEST_F(Elecciones, ArchivoYCopiasPorFilaYPorCarpeta)
     using E = Elecciones;
     const QString FC = QStringLiteral("FC-A");
     const QString id = QStringLiteral("000100000123A");
-    const std::vector<Caso> casos = {
+    const std::vector<CasoReporte> casos = {
         {"fila de la estacion con solo Archivo: las otras copias toman el archivo por omision",
          [](E &e) {
              e.archivo(QStringLiteral("FC-A.rpt"));
@@ -239,7 +239,7 @@ TEST_F(Elecciones, ArchivoYCopiasPorFilaYPorCarpeta)
          [](E &e) { return e.en(QStringLiteral("RM-R.rpt")); },
          [](E &e) { return cuatro(QDir(e.otra.path()).filePath(QStringLiteral("RM-R.rpt"))); }},
     };
-    for (const Caso &c : casos) {
+    for (const CasoReporte &c : casos) {
         SCOPED_TRACE(c.nombre);
         sql(QStringLiteral("DELETE FROM TA_REPORTES"));
         sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS'"));

@@ -152,7 +152,7 @@ protected:
     }
 
     // Every tab of the tab control shown in turn.
-    void revisarPestanas(QWidget *ventana, QTabWidget *pestanas, const QString &donde)
+    void revisarPestanas(QWidget *raiz, QTabWidget *pestanas, const QString &donde)
     {
         const int actual = pestanas->currentIndex();
         for (int t = 0; t < pestanas->count(); ++t) {
@@ -160,7 +160,7 @@ protected:
                 continue;
             pestanas->setCurrentIndex(t);
             esperar(10);
-            fallas << revisar(ventana, donde + QStringLiteral(" / ") + pestanas->tabText(t));
+            fallas << revisar(raiz, donde + QStringLiteral(" / ") + pestanas->tabText(t));
         }
         pestanas->setCurrentIndex(actual);
     }
@@ -182,8 +182,9 @@ TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
         // Every caption of the header names a box that is shown.
         for (const QLabel *l : f->FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
             const QVariant i = l->property("IndiceTitulo");
-            if (i.isValid() && l->isVisible())
+            if (i.isValid() && l->isVisible()) {
                 EXPECT_TRUE(f->txtfields.at(std::size_t(i.toInt()))->isVisible()) << l->text().toStdString();
+            }
         }
         revisarPestanas(f, f->SSTab1, donde);
         grabar([&](QWidget *w) {
