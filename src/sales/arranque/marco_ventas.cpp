@@ -227,14 +227,14 @@ int SiguientePestanaVisible(int actual, const std::array<bool, 3> &visible)
     return -1;
 }
 
-bool QueryUnload(const PasosCierre &p, bool gModoSilencioso, bool pLlamadaInterna)
+bool QueryUnload(const PasosCierre &p, bool modoSilencioso, bool pLlamadaInterna)
 {
     auto correr = [](const std::function<void()> &f) {
         if (f)
             sinError(f);
     };
     correr(p.DescargaDisplayFE);
-    if (gModoSilencioso) {
+    if (modoSilencioso) {
         correr(p.Inicializa);
         correr(p.Unload);
     } else {
@@ -244,7 +244,7 @@ bool QueryUnload(const PasosCierre &p, bool gModoSilencioso, bool pLlamadaIntern
     sinError([&] { hayError = p.HayError && p.HayError(); });
     if (hayError)
         return true;
-    if (!pLlamadaInterna && !gModoSilencioso)
+    if (!pLlamadaInterna && !modoSilencioso)
         correr(p.TerminaPrograma);
     return false;
 }

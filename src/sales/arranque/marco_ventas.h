@@ -113,7 +113,7 @@ struct PasosCierre {
     std::function<void()> TerminaPrograma;
 };
 KD_SERVICIOS(PasosCierre, DescargaDisplayFE, Inicializa, Unload, Cerrar, HayError, TerminaPrograma)
-bool QueryUnload(const PasosCierre &p, bool gModoSilencioso, bool pLlamadaInterna);
+bool QueryUnload(const PasosCierre &p, bool modoSilencioso, bool pLlamadaInterna);
 
 // The steps of the form's activation, each run past its own error.
 struct PasosActivacion {

@@ -50,7 +50,7 @@ QString campoAplicado(const EstadoVentas &f, const char *dataField)
 
 // One row: the consuming key takes up the origin key. Both keys also go whole, as the table keeps
 // them for the documents' look-ups.
-void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal, const QString &Numero,
+void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal, const QString &numero,
           const QString &Letra, const QString &TCOrigen, const QString &SucursalOrigen,
           const QString &NumeroOrigen, const QString &LetraOrigen, const Moneda &Importe,
           QStringList &ListaDeSentencias)
@@ -59,14 +59,14 @@ void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal,
     AgregaCampoValor(QStringLiteral("CUENTA"), v.Cuenta, Texto, true);
     AgregaCampoValor(QStringLiteral("TC"), TC, Texto, false);
     AgregaCampoValor(QStringLiteral("SUCURSAL"), Sucursal, Texto, false);
-    AgregaCampoValor(QStringLiteral("NUMERO"), Numero, Texto, false);
+    AgregaCampoValor(QStringLiteral("NUMERO"), numero, Texto, false);
     AgregaCampoValor(QStringLiteral("LETRA"), Letra, Texto, false);
     AgregaCampoValor(QStringLiteral("TCO_ORIGEN"), TCOrigen, Texto, false);
     AgregaCampoValor(QStringLiteral("SUCURSAL_ORIGEN"), SucursalOrigen, Texto, false);
     AgregaCampoValor(QStringLiteral("NUMERO_ORIGEN"), NumeroOrigen, Texto, false);
     AgregaCampoValor(QStringLiteral("LETRA_ORIGEN"), LetraOrigen, Texto, false);
     AgregaCampoValor(QStringLiteral("IMPORTE"), Importe.texto(), QStringLiteral("@"), false);
-    AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), Sucursal + Numero + Letra, Texto, false);
+    AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), Sucursal + numero + Letra, Texto, false);
     AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_ORIGEN"), SucursalOrigen + NumeroOrigen + LetraOrigen,
                      Texto, false);
     QString condicion;
