@@ -3,6 +3,7 @@
 // of the workstation's row, and the row without a QR image.
 #include "output/instalar_ui.h"
 #include "output/printwork/codigos_afip.h"
+#include "output/printwork/componente_qr_ui.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/printwork/qr_afip.h"
 
@@ -74,6 +75,28 @@ protected:
     std::unique_ptr<PrintWork::ComponenteQR> CreaComponenteQR() override
     {
         return std::make_unique<QRFallido>();
+    }
+};
+
+// The program's component, remembering the file it asked for.
+class QRRegistrado : public PrintWork::ComponenteQRLibqrencode {
+public:
+    explicit QRRegistrado(QString &archivo) : m_archivo(archivo) {}
+    QString crearArchivo() override { return m_archivo = ComponenteQRLibqrencode::crearArchivo(); }
+
+private:
+    QString &m_archivo;
+};
+
+class ArchivoRegistrado : public GeneracionAuxiliar {
+public:
+    using GeneracionAuxiliar::GeneracionAuxiliar;
+    static inline QString archivo;
+
+protected:
+    std::unique_ptr<PrintWork::ComponenteQR> CreaComponenteQR() override
+    {
+        return std::make_unique<QRRegistrado>(archivo);
     }
 };
 
@@ -186,7 +209,8 @@ TEST_F(FilaQR, LaFacturaLlevaElCodigoDeLaAgenciaConSusValores)
 {
     documento(QStringLiteral("FC"), QStringLiteral("000300001234B"), QDate(2025, 4, 15), QString(),
               QStringLiteral("75123456789012"));
-    EXPECT_TRUE(correr(QStringLiteral("FC"), QStringLiteral("000300001234B")));
+    ArchivoRegistrado::archivo.clear();
+    EXPECT_TRUE(correr<ArchivoRegistrado>(QStringLiteral("FC"), QStringLiteral("000300001234B")));
     const QList<Fila> filas = filasQR(QStringLiteral("000300001234B"));
     ASSERT_EQ(filas.size(), 1);
     EXPECT_EQ(texto(filas[0], "Usuario"), Clave);
@@ -212,7 +236,8 @@ TEST_F(FilaQR, LaFacturaLlevaElCodigoDeLaAgenciaConSusValores)
                     .contains(QStringLiteral("\"importe\":1234.50,")));
     // The agency's logo of that day, and no temporary image left behind.
     EXPECT_EQ(bytes(filas[0], "IMG_AFIP"), BytesArca);
-    EXPECT_TRUE(QDir::temp().entryList({QStringLiteral("kd-qr-*.png")}).isEmpty());
+    EXPECT_FALSE(ArchivoRegistrado::archivo.isEmpty());
+    EXPECT_FALSE(QFile::exists(ArchivoRegistrado::archivo));
 }
 
 TEST_F(FilaQR, LaCotizacionEsLaDelUltimoRegistroDelDiaSoloParaElDolar)
@@ -258,14 +283,15 @@ TEST_F(FilaQR, LaPosicionDelLogoYElArchivoDeLaEmpresa)
 {
     const struct {
         const char *id, *tc, *ajuste, *izquierda;
-        bool archivo;
+        int archivo; // 0 none, 1 the file, 2 a folder of that name
         const char *muestra;
         bool cargado;
     } casos[] = {
-        {"000100000010B", "FC", "NO", "NO", true, "NO", false},
-        {"000100000011B", "FC", "SI", "NO", false, "NO", false},
-        {"000100000012B", "FC", "SI", "SI", true, "IZ", true},
-        {"000100000013B", "FC", "SI", "NO", true, "CE", true},
+        {"000100000010B", "FC", "NO", "NO", 1, "NO", false},
+        {"000100000011B", "FC", "SI", "NO", 0, "NO", false},
+        {"000100000012B", "FC", "SI", "SI", 1, "IZ", true},
+        {"000100000013B", "FC", "SI", "NO", 1, "CE", true},
+        {"000100000014B", "FC", "SI", "NO", 2, "NO", false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.id);
@@ -273,8 +299,11 @@ TEST_F(FilaQR, LaPosicionDelLogoYElArchivoDeLaEmpresa)
         ajuste(QStringLiteral("FORMULARIOS_LOGO_IZQUIERDA"), QString::fromLatin1(c.izquierda));
         const QString logo = m_imagenes.filePath(QStringLiteral("logo.jpg"));
         QFile::remove(logo);
-        if (c.archivo)
+        QDir(logo).removeRecursively();
+        if (c.archivo == 1)
             escribe(logo, BytesLogo);
+        if (c.archivo == 2)
+            QDir().mkpath(logo);
         documento(QString::fromLatin1(c.tc), QString::fromLatin1(c.id), QDate(2025, 1, 2));
         EXPECT_TRUE(correr(QString::fromLatin1(c.tc), QString::fromLatin1(c.id)));
         const QList<Fila> filas = filasQR(QString::fromLatin1(c.id));
