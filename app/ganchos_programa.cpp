@@ -10,7 +10,9 @@
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
+#include "output/instalar_ui.h"
 #include "output/kitchen/puerto_ticket.h"
+#include "output/printwork/codigos_afip.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
 #include "output/reports/impresora_fiscal.h"
@@ -139,6 +141,11 @@ void instalarGanchosDelPrograma()
     LookupUi::instalar();
     StartupUi::instalar();
     SalesUi::instalar();
+    OutputUi::instalar();
+    // The tax agency's codes of the print work's QR: the electronic-invoicing layer is not built, so
+    // its basic table of voucher and identity-document codes.
+    ModFacturacionElectronica::fijarCodigosAFIP(
+        std::make_shared<ModFacturacionElectronica::CodigosAFIPBasicos>());
     // The unit conversion of the document core's line quantities: by the article's equivalences.
     Stock::fijarConvierteCantidadUnidad(
         [](const QString &articulo, const QString &de, double cantidad, const QString &a) {

@@ -13,6 +13,8 @@
 #include "document/totales/clstotales_precios.h"
 #include "lookup/formularios_consulta.h"
 #include "output/kitchen/puerto_ticket.h"
+#include "output/printwork/codigos_afip.h"
+#include "output/printwork/qr_afip.h"
 #include "output/reports/asientos_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -477,6 +479,18 @@ const std::vector<CasoGancho> &casos()
                                                                                    : QStringLiteral("otro");
          },
          QStringLiteral("serie")},
+        {"ModFacturacionElectronica::codigosAFIP", "CodigoTipoCpteAFIP",
+         [] {
+             bool credito = false;
+             return QString::number(ModFacturacionElectronica::CodigoTipoCpteAFIP(
+                 QStringLiteral("FC"), QStringLiteral("B"), credito));
+         },
+         QStringLiteral("6")},
+        {"PrintWork::componenteQR", "crearComponenteQR",
+         [] {
+             return PrintWork::crearComponenteQR() ? QStringLiteral("componente") : QStringLiteral("ninguno");
+         },
+         QStringLiteral("ninguno")},
         {"ModMediosDePago::MostrarFrmCuotas", "MostrarFrmCuotas",
          [] {
              ModMediosDePago::FrmCuotas frm;

@@ -23,11 +23,13 @@
 // goes on, and at its end the operator is told once (the first failure's description and how many
 // failed, "Aviso al operador") and the out flag says so, so no print is made from incomplete rows.
 
+#include "output/printwork/qr_afip.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QHash>
 #include <QList>
@@ -35,6 +37,7 @@
 #include <QStringList>
 
 class DB_Dll;
+class QDateTime;
 
 namespace ModGlobal {
 
@@ -130,7 +133,10 @@ protected:
     // The ten steps, in the order they run.
     // The header row: the document's first 'EN' note ("." when none), Tipo empty (filas_notas.cpp).
     virtual void GeneraFilaEncabezado();
-    virtual void GeneraFilaQR() {}
+    // The document's image row of AUX_MV_CPTEQR under the workstation key: the tax agency's QR code
+    // and logo, the company logo and its position (fila_qr.cpp). With no QR image (no component,
+    // or it drew nothing) both pictures of the agency are empty; the rest is written.
+    virtual void GeneraFilaQR();
     // The task lines ('TA' rows, with the additional row of a rich-text additional description)
     // under their section title; in a single-task run without lines of the task, its diary entries
     // (filas_tareas.cpp).
@@ -168,9 +174,13 @@ protected:
     // the columns given) as one statement under the trap. True when it was inserted.
     bool InsertaFila(QList<std::pair<QString, Valor>> columnas);
 
+    // The QR component of one document (crearComponenteQR: the program's).
+    virtual std::unique_ptr<ComponenteQR> CreaComponenteQR();
+
     DB_Dll &m_db;
 
 private:
+    void MonedaQR(const QDateTime &fecha, QString &moneda, QString &cotizacion);
     void CalculaLogo(const std::optional<QStringList> &ids);
     QString SeleccionDocumentos(const PedidoImpresion &p, const std::optional<QStringList> &ids,
                                 const std::optional<QStringList> &codigos, QList<Valor> &valores);
