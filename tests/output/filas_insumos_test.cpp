@@ -7,12 +7,16 @@
 #include "document/servicios/impresora_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
+#include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/formato.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -100,6 +104,27 @@ protected:
             {Valor(tc), Valor(id), Valor(l.articulo), Valor(l.descripcion), l.cantidad, l.importe, l.sinIva,
              l.total, l.alicuota, l.lotes, l.cantidades, l.controlado, l.entregado, l.origen, l.udPr,
              l.importeUd, l.preparada});
+    }
+    // Refuses, on the test's database, any work row whose Columna1 is "RECHAZADO".
+    void rechazarFila()
+    {
+        if (base->motor() == SqlDialecto::Motor::SQLite) {
+            const QString nombre = QStringLiteral("rechazo_aux");
+            {
+                QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+                q.setDatabaseName(base->nombre());
+                ASSERT_TRUE(q.open());
+                QSqlQuery s(q);
+                ASSERT_TRUE(s.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON AUX_MV_CPTE WHEN "
+                                                  "NEW.Columna1 = 'RECHAZADO' BEGIN SELECT RAISE(ABORT, "
+                                                  "'fila rechazo'); END")))
+                    << s.lastError().text().toStdString();
+            }
+            QSqlDatabase::removeDatabase(nombre);
+            return;
+        }
+        sql(QStringLiteral("ALTER TABLE AUX_MV_CPTE ADD CONSTRAINT CK_RECHAZO CHECK "
+                           "(Columna1 IS NULL OR Columna1 <> 'RECHAZADO')"));
     }
     bool correr(const QString &tc, const QString &id, const QString &idtarea = {})
     {
@@ -387,6 +412,30 @@ TEST_F(FilasInsumos, DespachosDeImportacion)
         EXPECT_EQ(texto(f, "TC"), QStringLiteral("FC"));
         EXPECT_EQ(f.value(QStringLiteral("IDCOMPLEMENTO")).CLng(), 0);
     }
+}
+
+// A row the database refuses shows its description; the next lines are written all the same, and
+// the run says it is incomplete.
+TEST_F(FilasInsumos, FilaRechazadaSeMuestraYSigueConLaProxima)
+{
+    rechazarFila();
+    documento(QStringLiteral("FC"), X1);
+    Linea mala;
+    mala.articulo = QStringLiteral("RECHAZADO");
+    linea(QStringLiteral("FC"), X1, mala);
+    linea(QStringLiteral("FC"), X1, Linea{});
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(correr(QStringLiteral("FC"), X1));
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("rechazo"), Qt::CaseInsensitive))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(dialogos->vistos()[0].botones, vbOKOnly);
+    EXPECT_EQ(dialogos->vistos()[1].titulo, QStringLiteral("Aviso al operador"));
+    const QList<Fila> in = deTipo(filasDe(X1), "IN");
+    ASSERT_EQ(in.size(), 1);
+    EXPECT_EQ(texto(in[0], "Columna1"), QStringLiteral("ART1"));
 }
 
 // A delivery note made from an order note lists, in retail mode, the order note's lines still
