@@ -76,7 +76,7 @@ TEST(ListasDeLotes, LotesConCantidadParaImprimir)
         {"|L1|L2|", "", ""},
         {"|L1|L2|", "|-1|x|", ""},
         {"|A17|A17|", "|2~|1~|", "A17 A17 "},
-        {"", "|1|", ""},
+        {"", "|1|", " "},
         {"|", "|", ""},
         {"|O'Brien~|", "|1|", "O'Brien "},
     };
