@@ -66,11 +66,11 @@ const QString SqlDespacho =
 
 } // namespace
 
-void GeneracionAuxiliar::ArmaTextoDespachoLote(QString &textoLote)
+bool GeneracionAuxiliar::ArmaTextoDespachoLote(QString &textoLote)
 {
     const QList<Fila> despacho = LeeFilas(SqlDespacho, {Valor(textoLote.trimmed())});
     if (despacho.isEmpty())
-        return;
+        return false;
     const Fila &d = despacho.first();
     textoLote = textoLote.trimmed();
     const QString controlado = Insumo::texto(CampoDe(d, "ControladoPor")).trimmed();
@@ -80,6 +80,7 @@ void GeneracionAuxiliar::ArmaTextoDespachoLote(QString &textoLote)
     if (!descripcion.trimmed().isEmpty())
         textoLote += QStringLiteral("/Orig.") + ToziJix2::TextoDespacho(descripcion).trimmed();
     textoLote = ToziJix2::LimpiaTextoImpresion(textoLote);
+    return true;
 }
 
 void GeneracionAuxiliar::AgregaFilaDespacho(QString &textoLote)
@@ -129,6 +130,8 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
     for (const Fila &l : lineas) {
         Columnas columnas;
         QString loteImpreso;
+        // A lot text that is no dispatch number stays one: its dispatch row is not looked up again.
+        bool puedeSerDespacho = true;
         if (!Sentencia([&] {
                 columnas.clear();
                 const QString descripcion = Insumo::texto(CampoDe(l, "Descripcion")).trimmed();
@@ -172,7 +175,7 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
                 if (resumen.trimmed().size() > AnchoLote)
                     resumen = ToziJix2::CortaTexto(resumen.trimmed(), AnchoLote);
                 if (!loteImpreso.trimmed().isEmpty())
-                    ArmaTextoDespachoLote(loteImpreso);
+                    puedeSerDespacho = ArmaTextoDespachoLote(loteImpreso);
                 else
                     loteImpreso = loteGuardado;
                 columnas << std::pair{QStringLiteral("Columna8"),
@@ -222,7 +225,7 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
             Dialogos::MsgBox(UltimoError().Description, vbOKOnly);
         if (loteImpreso.trimmed() == u"|")
             loteImpreso.clear();
-        if (!loteImpreso.trimmed().isEmpty())
+        if (puedeSerDespacho && !loteImpreso.trimmed().isEmpty())
             AgregaFilaDespacho(loteImpreso);
     }
     resumenLotes = resumenLotes.trimmed();

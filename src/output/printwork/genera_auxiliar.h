@@ -169,8 +169,8 @@ protected:
 
     // The lot text of a line that is a dispatch number (STK_DESPACHOS.NROLOTE, both trimmed) gets the
     // dispatch's control data (" /" and the text) and origin ("/Orig." and the text), cleaned up for
-    // printing; any other text stays as it is.
-    void ArmaTextoDespachoLote(QString &texto);
+    // printing; any other text stays as it is. True when the text was a dispatch number.
+    bool ArmaTextoDespachoLote(QString &texto);
     // When the lot text is a dispatch number, it becomes the dispatch text (the lot, " - ", the
     // control data, " Orig.", the origin), written as an 'XX' row of the document unless this
     // instance already wrote that row for the user key.
