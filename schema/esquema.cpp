@@ -179,6 +179,8 @@ QList<Migracion> delPrograma()
          QStringLiteral("Tabla de reportes, carpeta de reportes de la unidad de negocio y fecha del "
                         "comprobante electrónico"),
          Sql::tablasDeReportes()},
+        {243, QStringLiteral("Líneas de notas de pedido pendientes de preparar"),
+         Sql::insumosPendientesDeNotasDePedido()},
     };
 }
 

@@ -136,5 +136,7 @@ QString tablasDeImpresion();
 QString diariosDeTareas();
 // migraciones_reportes.cpp
 QString tablasDeReportes();
+// migraciones_pendientes_np.cpp
+QString insumosPendientesDeNotasDePedido();
 
 } // namespace Esquema::Sql

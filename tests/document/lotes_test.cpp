@@ -6,6 +6,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/formularios_lotes.h"
+#include "document/stock/modglobal_despachos.h"
 #include "platform/dialogos.h"
 #include "support/dialogos_prueba.h"
 #include "util/log_prueba.h"
@@ -57,6 +58,34 @@ TEST(ListasDeLotes, ItemsDistintosCantidadYMarca)
     }
     EXPECT_EQ(ClsCmnCptes::InsertaCHR255(QStringLiteral("|A|B|")), L("|A~|B~|"));
     EXPECT_EQ(ClsCmnCptes::InsertaCHR255(QStringLiteral("A17|B02|")), L("|17~|B02~|")); // first one lost
+}
+
+// The printed lots of a line: those whose quantity at the same position is above zero, each with a
+// blank after it; the caller's lot list loses its CHR(255) marks.
+TEST(ListasDeLotes, LotesConCantidadParaImprimir)
+{
+    struct Caso {
+        const char *lotes, *cantidades, *texto;
+    };
+    const Caso casos[] = {
+        {"|A17~|B02~|", "|3|2|-|", "A17 B02 "},
+        {"|L1|L2|L3|", "|2|0|1.5|", "L1 L3 "},
+        {"L1|L2|L3", "2|0|1,5", "L1 L3 "},
+        {"| L1 || L2 |", "|1|1|1|", "L1  L2 "},
+        {"|L1|L2|L3|", "|1|", "L1 "},
+        {"|L1|L2|", "", ""},
+        {"|L1|L2|", "|-1|x|", ""},
+        {"|A17|A17|", "|2~|1~|", "A17 A17 "},
+        {"", "|1|", " "},
+        {"|", "|", ""},
+        {"|O'Brien~|", "|1|", "O'Brien "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lotes);
+        QString lotes = L(c.lotes);
+        EXPECT_EQ(ModGlobal::Cuenta_Series_Lotes(lotes, L(c.cantidades)), QString::fromUtf8(c.texto));
+        EXPECT_EQ(lotes, L(c.lotes).remove(QChar(0xFF)));
+    }
 }
 
 TEST(ListasDeLotes, PosicionesCantidadesYLotes)

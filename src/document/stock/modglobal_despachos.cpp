@@ -1,8 +1,59 @@
 #include "document/stock/modglobal_despachos.h"
 
 #include "db/db_dll.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+
+#include <QStringList>
 
 namespace ModGlobal {
+
+namespace {
+
+// The items of a "|" list, trimmed, empty ones included, and one empty element after them: the
+// list is trimmed and loses one leading "|"; the items end where the rest after a "|" is blank.
+QStringList itemsDeLista(const QString &lista)
+{
+    QStringList items{QString()};
+    QString resto = lista.trimmed();
+    if (resto.startsWith(u'|'))
+        resto.remove(0, 1);
+    while (!resto.isEmpty()) {
+        const qsizetype barra = resto.indexOf(u'|');
+        items.last() = (barra < 0 ? resto : resto.left(barra)).trimmed();
+        items << QString();
+        if (barra < 0)
+            break;
+        resto = resto.mid(barra + 1);
+        if (resto.trimmed().isEmpty())
+            break;
+    }
+    return items;
+}
+
+} // namespace
+
+QString Cuenta_Series_Lotes(QString &Lotes, const QString &Cantidades)
+{
+    DB_Dll &db = gDB_Dll();
+    TrampaErrores t(QStringLiteral("Cuenta_Series_Lotes"),
+                    [&db](const ErrorVB &e, const std::optional<QString> &r) {
+                        return int(db.TratamientoErrores(e, std::nullopt, r));
+                    });
+    QString texto;
+    const bool hecho = t.paso([&] {
+        texto.clear();
+        Lotes.remove(QChar(0xFF));
+        const QStringList lotes = itemsDeLista(Lotes);
+        const QStringList cantidades = itemsDeLista(Cantidades);
+        for (qsizetype i = 0; i < lotes.size() && i < cantidades.size(); ++i) {
+            const QString cantidad = ToziJix2::QuitaCaracteres(cantidades[i], QChar(0xFF));
+            if (ToziJix2::TextoAImporte(cantidad) > Moneda())
+                texto += lotes[i] + u' ';
+        }
+    });
+    return hecho ? texto : QString();
+}
 
 void ObtieneDespachoLote(const QString &NroLote, QString &ControladoPor, QString &Origen)
 {

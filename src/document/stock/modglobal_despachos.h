@@ -1,13 +1,24 @@
 #pragma once
-// The customs dispatch of an imported lot: who controls it and where the goods come from, as the
-// dispatch table STK_DESPACHOS keeps them. The stock movement of a lot stores both.
+// The lots of a line as printed, and the customs dispatch of an imported lot: who controls it and
+// where the goods come from, as the dispatch table STK_DESPACHOS keeps them. The stock movement of a
+// lot stores both.
 //
+//   QString lotes = "|A17\u00FF|B02\u00FF|", cantidades = "|3|2|-|";
+//   ModGlobal::Cuenta_Series_Lotes(lotes, cantidades);  // "A17 B02 " (lotes is now "|A17|B02|")
 //   QString controlado, origen;                    // empty: the lot has no dispatch data
 //   ModGlobal::ObtieneDespachoLote(lote, controlado, origen);
 
 #include <QString>
 
 namespace ModGlobal {
+
+// The lots of a line that carry a quantity above zero, each followed by one blank, in list order.
+// Both lists are "|" lists (a leading "|" optional, items trimmed); Lotes loses every CHR(255) (the
+// caller's text changes). Each lot takes the quantity at its own position, read as an amount (the
+// list's CHR(255) marks do not count); a lot without a quantity there, or with none above zero, is
+// left out, so an empty quantity list gives "". Errors go to DB_Dll::TratamientoErrores under
+// "Cuenta_Series_Lotes": Retry works the lists again, any other answer gives "".
+QString Cuenta_Series_Lotes(QString &Lotes, const QString &Cantidades);
 
 // Reads the dispatch row of the lot (its stored NroLote trimmed equals the lot trimmed; the lot goes
 // in quoted). A row sets ControladoPor to its ControladoPor when that is not blank, and Origen to its

@@ -141,8 +141,14 @@ protected:
     // under their section title; in a single-task run without lines of the task, its diary entries
     // (filas_tareas.cpp).
     virtual void GeneraFilasTareas();
-    virtual void GeneraFilasInsumos() {}
-    virtual void GeneraFilasNPPendiente() {}
+    // The article lines ('IN' rows) under their section title, each followed by the dispatch row of
+    // its lot when that is a known dispatch ('XX'), and the document's lot summary row ('ZZ') after
+    // them (filas_insumos.cpp).
+    virtual void GeneraFilasInsumos();
+    // Of a delivery note made from an order note, the order note's lines still pending ('IN' rows
+    // with quantity "0", the ordered one in CANTIDAD_ORIGEN) under their section title
+    // (filas_np_pendiente.cpp).
+    virtual void GeneraFilasNPPendiente();
     // The 'OC' notes ('OC' rows) under their section title (filas_otros_conceptos.cpp).
     virtual void GeneraFilasOtrosConceptos();
     // The footer row of the document's first 'PP' note, when it has one (filas_notas.cpp).
@@ -167,12 +173,25 @@ protected:
     // The document's notes of a kind (V_MV_CPTE_OBSERV, Tipo_Obs), in ID order.
     QList<Fila> NotasDelDocumento(const QString &tipo);
 
+    // The lot text of a line that is a dispatch number (STK_DESPACHOS.NROLOTE, both trimmed) gets the
+    // dispatch's control data (" /" and the text) and origin ("/Orig." and the text), cleaned up for
+    // printing; any other text stays as it is. True when the text was a dispatch number.
+    bool ArmaTextoDespachoLote(QString &texto);
+    // When the lot text is a dispatch number, it becomes the dispatch text (the lot, " - ", the
+    // control data, " Orig.", the origin), written as an 'XX' row of the document unless this
+    // instance already wrote that row for the user key.
+    void AgregaFilaDespacho(QString &texto);
+    // The document's lot summary row: 'ZZ' with the lots of all its lines in SECCION.
+    void AgregaFilaLotes(const QString &texto);
+
     // Runs one statement (or one read) under the run's trap: a failure is counted and passed over.
     // True when it ran.
     bool Sentencia(const std::function<void()> &accion);
     // Inserts one row of the current document (Usuario, TC, IdComprobante and IdComplemento added to
     // the columns given) as one statement under the trap. True when it was inserted.
     bool InsertaFila(QList<std::pair<QString, Valor>> columnas);
+    // The error of the run's last failed statement.
+    const ErrorVB &UltimoError() const { return m_trampa->ultimoError(); }
 
     // The QR component of one document (crearComponenteQR: the program's).
     virtual std::unique_ptr<ComponenteQR> CreaComponenteQR();
