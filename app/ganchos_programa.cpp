@@ -10,6 +10,8 @@
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
+#include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
 #include "output/reports/impresora_fiscal.h"
@@ -25,6 +27,7 @@
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
+#include "util/errores.h"
 #include "util/instalar_ui.h"
 
 #include <chrono>
@@ -158,6 +161,16 @@ void instalarGanchosDelPrograma()
         ModGlobal::LeeImpresoraFiscal(hallado);
         return hallado;
     };
+    // The fiscal printer's port, opened by the sales form; a failure reaches the operator through the
+    // error handler and the form goes on. The road to the printer: the workstation's INI.
+    Ventas::Fiscal().AbrePuertoFiscal = [] {
+        try {
+            Rt_PrnFiscal::AbrePuertoFiscal();
+        } catch (const ErrorVB &e) {
+            ModGlobal::ManejaError(e, QStringLiteral("AbrePuertoFiscal"));
+        }
+    };
+    Rt_PrnFiscal::fijarAbridorLinea(Rt_PrnFiscal::LineaDeLaEstacion);
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
     // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),

@@ -2,4 +2,5 @@ set(OUTPUT_PRUEBAS output/importe_letras_test.cpp) # amount in words, text clean
 list(APPEND OUTPUT_PRUEBAS output/nombre_reporte_test.cpp output/asientos_fiscal_test.cpp) # report file and selection, Printers.Fis, entries
 list(APPEND OUTPUT_PRUEBAS output/genera_auxiliar_test.cpp) # the print work table and its fill run on both engines
 list(APPEND OUTPUT_PRUEBAS output/filas_impresion_test.cpp) # the rows of notes, section titles, other concepts and tasks on both engines
+list(APPEND OUTPUT_PRUEBAS output/fiscal_test.cpp) # the fiscal printer layer over its simulator, in-process and on a pseudo-terminal
 kd_test(output_tests SHARDS 2 SOURCES ${OUTPUT_PRUEBAS} DEPS output schema)
