@@ -31,6 +31,12 @@ bool escribirTodo(int fd, const QByteArray &bytes)
         const ssize_t n = ::write(fd, bytes.constData() + hecho, size_t(bytes.size() - hecho));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 1000) > 0 && (p.revents & POLLOUT))
+                continue;
+            return false;
+        }
         if (n <= 0)
             return false;
         hecho += n;
