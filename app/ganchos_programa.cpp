@@ -10,6 +10,8 @@
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
+#include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
 #include "output/instalar_ui.h"
 #include "output/kitchen/puerto_ticket.h"
 #include "output/printwork/codigos_afip.h"
@@ -28,6 +30,7 @@
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
+#include "util/errores.h"
 #include "util/instalar_ui.h"
 
 #include <chrono>
@@ -168,6 +171,16 @@ void instalarGanchosDelPrograma()
     };
     // The kitchen and bar ticket printers own their serial port.
     Cocina::fijarFabricaPuerto([] { return std::make_unique<PuertoTicketSerie>(); });
+    // The fiscal printer's port, opened by the sales form; a failure reaches the operator through the
+    // error handler and the form goes on. The road to the printer: the workstation's INI.
+    Ventas::Fiscal().AbrePuertoFiscal = [] {
+        try {
+            Rt_PrnFiscal::AbrePuertoFiscal();
+        } catch (const ErrorVB &e) {
+            ModGlobal::ManejaError(e, QStringLiteral("AbrePuertoFiscal"));
+        }
+    };
+    Rt_PrnFiscal::fijarAbridorLinea(Rt_PrnFiscal::LineaDeLaEstacion);
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
     // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),

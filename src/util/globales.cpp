@@ -5,5 +5,6 @@ namespace ModGlobal {
 
 KD_GLOBAL(QString, gParametroAdicional);
 KD_GLOBAL(QString, gCantidadDecimales);
+KD_GLOBAL(bool, gModoPruebaFiscal, false);
 
 } // namespace ModGlobal

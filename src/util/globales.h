@@ -13,5 +13,8 @@ namespace ModGlobal {
 extern QString gParametroAdicional;
 // The program's number of decimals for amounts, as text (setting "CantidadDecimales").
 extern QString gCantidadDecimales;
+// The fiscal test mode: documents are saved but nothing reaches the fiscal printer. Cleared when the
+// sales form loads; false at start.
+extern bool gModoPruebaFiscal;
 
 } // namespace ModGlobal

@@ -12,10 +12,13 @@
 #include "document/totales/clstotales_dialogo.h"
 #include "document/totales/clstotales_precios.h"
 #include "lookup/formularios_consulta.h"
+#include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
 #include "output/kitchen/puerto_ticket.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/qr_afip.h"
 #include "output/reports/asientos_comprobante.h"
+#include "output/reports/impresora_fiscal.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
@@ -32,9 +35,11 @@
 #include "sales/escritura/tras_grabar.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
+#include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
+#include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
@@ -184,6 +189,41 @@ TEST_F(Ganchos, ElProgramaLeeLaImpresoraFiscalDelArchivo)
     f.write(registro);
     f.close();
     EXPECT_TRUE(Ventas::Fiscal().LeeImpresoraFiscal());
+    Ini::fijarCarpetaPrograma({});
+}
+
+// The sales form's port opening reaches this workstation's printer: the in-process simulator when
+// its INI says so, else the serial device of the port text; a port without either gets the
+// library's message and the form goes on.
+TEST_F(Ganchos, ElProgramaAbreElPuertoFiscalDeLaEstacion)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    instalarGanchosDelPrograma();
+    ModGlobal::gImpresoraFiscal.Modelo = Rt_PrnFiscal::ModeloBiblioteca;
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM2 ");
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    ASSERT_TRUE(bool(Ventas::Fiscal().AbrePuertoFiscal));
+    Ventas::Fiscal().AbrePuertoFiscal();
+    ASSERT_EQ(d->vistos().size(), 1);
+    EXPECT_EQ(d->vistos().at(0).titulo, QStringLiteral("Conectar, PRNFiscal_ocx_PortNumber"));
+
+    const QString ini = QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI"));
+    ASSERT_TRUE(Ini::escribir(ini, ModGlobal::gSeccionIni + Rt_PrnFiscal::SeccionEstacion,
+                              QStringLiteral("Simulador"), QStringLiteral("S")));
+    Ventas::Fiscal().AbrePuertoFiscal();
+    EXPECT_EQ(d->vistos().size(), 1);
+    QString buffer(20, QChar(0));
+    EXPECT_EQ(Rt_PrnFiscal::biblioteca().ConsultarNumeroPuntoDeVenta(buffer, 20), 0);
+    EXPECT_EQ(Rt_PrnFiscal::SimuladorDeLaEstacion().comandos(), QStringList{QStringLiteral("PUNTO")});
+
+    // The control raises on a port without a road; the error handler tells it, the form goes on.
+    ModGlobal::gImpresoraFiscal.Modelo = QStringLiteral("Epson TM-U220AF");
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("USB");
+    d->responder(vbIgnore);
+    Ventas::Fiscal().AbrePuertoFiscal();
+    EXPECT_EQ(d->vistos().size(), 2);
     Ini::fijarCarpetaPrograma({});
 }
 
@@ -412,6 +452,9 @@ const std::vector<CasoGancho> &casos()
          },
          QStringLiteral("120000")},
         {"Ventas::ProgramaFiscal", "ProgramaFiscal", [] { return Ventas::ProgramaFiscal(); }, QString()},
+        {"Rt_PrnFiscal::abridorLinea", "Conectar",
+         [] { return QString::number(Rt_PrnFiscal::biblioteca().Conectar()); },
+         QString::number(CodigosFiscales::PuertoNoDisponible)},
         {"Ventas::ProgramaFacturacionAutomatica", "ProgramaFacturacionAutomatica",
          [] { return Ventas::ProgramaFacturacionAutomatica(); }, QString()},
         {"ProgramasSuite::programaCompras", "esProgramaCompras",

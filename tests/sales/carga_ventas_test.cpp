@@ -91,6 +91,29 @@ TEST_F(Carga, ModoSinTiposAvisaYSigue)
     EXPECT_EQ(r.tabInicial, 0);
 }
 
+// The load leaves the fiscal test mode and opens the fiscal port only where the workstation has a
+// fiscal printer record.
+TEST_F(Carga, SalirDelModoDePruebaFiscalYAbrirElPuerto)
+{
+    for (const bool registro : {false, true}) {
+        SCOPED_TRACE(registro);
+        ModGlobal::gModoPruebaFiscal = true;
+        int aperturas = 0;
+        e.LeeImpresoraFiscal = [registro] { return registro; };
+        e.AbrePuertoFiscal = [&aperturas] {
+            EXPECT_FALSE(ModGlobal::gModoPruebaFiscal);
+            ++aperturas;
+        };
+        EstadoVentas g;
+        g.pLlamadaInterna = true;
+        g.gLineaDeComando = QStringLiteral("@TC=FC|");
+        CargaVentas(g, e);
+        EXPECT_FALSE(ModGlobal::gModoPruebaFiscal);
+        EXPECT_EQ(aperturas, registro ? 1 : 0);
+        EXPECT_EQ(g.mTieneImpresoraFiscal, registro);
+    }
+}
+
 TEST_F(Carga, BaseDesactualizadaNoTerminaPorElCaminoControlado)
 {
     stockOferta = false;

@@ -79,7 +79,7 @@ ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual)
     ResultadoCarga r;
     f.mValidarCuentaAlActivar = true;
     f.mMuestraAyuda = false;
-    gModoPruebaFiscal = false;
+    ModGlobal::gModoPruebaFiscal = false;
     r.lineaProceso = e.lineaProceso;
     f.mDetalleBloqueado = false;
     if (!f.pLlamadaInterna && e.IniciarAplicacion) {

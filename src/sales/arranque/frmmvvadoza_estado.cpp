@@ -10,7 +10,6 @@ namespace Ventas {
 
 bool gEsCpteElectronico = false;
 bool gEsCpteMiPyme = false;
-bool gModoPruebaFiscal = false;
 QString gFechaOperativa;
 std::int32_t gLenDescripcion = 100;
 QString gTipoEAN;

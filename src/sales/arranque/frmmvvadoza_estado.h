@@ -29,7 +29,6 @@ template <class F> void sinError(F &&paso)
 // Program-wide values the sales form sets.
 extern bool gEsCpteElectronico;
 extern bool gEsCpteMiPyme;
-extern bool gModoPruebaFiscal;
 extern QString gFechaOperativa; // "DD/MM/YYYY" on a point of sale, else empty
 extern std::int32_t gLenDescripcion;
 extern QString gTipoEAN;

@@ -1,0 +1,234 @@
+#include "output/fiscal/linea_fiscal.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <QFile>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using Monotono = std::chrono::steady_clock;
+
+void modoCrudo(int fd)
+{
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0)
+        return;
+    ::cfmakeraw(&t);
+    ::cfsetispeed(&t, B9600);
+    ::cfsetospeed(&t, B9600);
+    t.c_cflag |= CLOCAL | CREAD;
+    ::tcsetattr(fd, TCSANOW, &t);
+}
+
+bool escribirTodo(int fd, const QByteArray &bytes)
+{
+    qsizetype hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + hecho, size_t(bytes.size() - hecho));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 1000) > 0 && (p.revents & POLLOUT))
+                continue;
+            return false;
+        }
+        if (n <= 0)
+            return false;
+        hecho += n;
+    }
+    return true;
+}
+
+// Reads what is there within `restanteMs`; 0 bytes and false: silence or a closed line.
+bool leerAlgo(int fd, QByteArray &buffer, int restanteMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    const int r = ::poll(&p, 1, restanteMs < 0 ? 0 : restanteMs);
+    if (r <= 0 || !(p.revents & POLLIN))
+        return false;
+    char bloque[512];
+    const ssize_t n = ::read(fd, bloque, sizeof bloque);
+    if (n <= 0)
+        return false;
+    buffer.append(bloque, n);
+    return true;
+}
+
+RespuestaFiscal sinRespuesta()
+{
+    RespuestaFiscal r;
+    r.resultado = CodigosFiscales::SinRespuesta;
+    return r;
+}
+
+} // namespace
+
+LineaSerie::LineaSerie(QString dispositivo, int limiteMs)
+    : m_dispositivo(std::move(dispositivo)), m_limiteMs(limiteMs),
+      m_secuencia(ProtocoloFiscal::PrimeraSecuencia)
+{
+}
+
+LineaSerie::~LineaSerie()
+{
+    cerrar();
+}
+
+bool LineaSerie::abrir()
+{
+    cerrar();
+    if (m_dispositivo.isEmpty())
+        return false;
+    m_fd = ::open(QFile::encodeName(m_dispositivo).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    if (::isatty(m_fd) != 1) {
+        cerrar();
+        return false;
+    }
+    modoCrudo(m_fd);
+    ::tcflush(m_fd, TCIOFLUSH);
+    return true;
+}
+
+void LineaSerie::cerrar()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+std::optional<ProtocoloFiscal::Trama> LineaSerie::intento(const QByteArray &trama, unsigned char secuencia,
+                                                          const QString &comando, bool &mala)
+{
+    mala = false;
+    if (!escribirTodo(m_fd, trama))
+        return std::nullopt;
+    const auto limite = Monotono::now() + std::chrono::milliseconds(m_limiteMs);
+    QByteArray buffer;
+    while (true) {
+        const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
+        if (l.estado == ProtocoloFiscal::Lectura::Completa) {
+            if (l.trama.secuencia == secuencia && l.trama.comando == comando && l.trama.campos.size() >= 3)
+                return l.trama;
+            buffer.remove(0, l.largo); // an answer to another frame: a late one, passed over
+            continue;
+        }
+        if (l.estado == ProtocoloFiscal::Lectura::Invalida) {
+            mala = true;
+            return std::nullopt;
+        }
+        const int restante =
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(limite - Monotono::now()).count());
+        if (restante <= 0 || !leerAlgo(m_fd, buffer, restante))
+            return std::nullopt;
+    }
+}
+
+RespuestaFiscal LineaSerie::enviar(const QString &comando, const QStringList &campos)
+{
+    if (m_fd < 0)
+        return sinRespuesta();
+    const unsigned char secuencia = m_secuencia;
+    m_secuencia = ProtocoloFiscal::siguienteSecuencia(m_secuencia);
+    const QByteArray trama = ProtocoloFiscal::trama(secuencia, comando, campos);
+    const QString enviado = ProtocoloFiscal::leer(trama)->comando;
+    bool mala = false;
+    std::optional<ProtocoloFiscal::Trama> t = intento(trama, secuencia, enviado, mala);
+    if (!t && mala) {
+        ::tcflush(m_fd, TCIFLUSH);
+        t = intento(trama, secuencia, enviado, mala);
+    }
+    if (!t)
+        return sinRespuesta();
+    RespuestaFiscal r;
+    r.estadoImpresora = t->campos.at(0);
+    r.estadoFiscal = t->campos.at(1);
+    bool ok = false;
+    r.resultado = t->campos.at(2).toInt(&ok);
+    if (!ok)
+        return sinRespuesta();
+    r.campos = t->campos.mid(3);
+    return r;
+}
+
+ServidorSerieFiscal::ServidorSerieFiscal(SimuladorFiscal &simulador, int descriptor)
+    : m_simulador(simulador), m_fd(descriptor), m_hilo([this] { atender(); })
+{
+}
+
+ServidorSerieFiscal::~ServidorSerieFiscal()
+{
+    m_fin = true;
+    m_hilo.join();
+}
+
+QList<QByteArray> ServidorSerieFiscal::tramasRecibidas() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_recibidas;
+}
+
+void ServidorSerieFiscal::atender()
+{
+    QByteArray buffer;
+    while (!m_fin) {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
+            continue;
+        char bloque[512];
+        const ssize_t n = ::read(m_fd, bloque, sizeof bloque);
+        if (n <= 0)
+            continue;
+        buffer.append(bloque, n);
+        while (true) {
+            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
+            if (l.estado == ProtocoloFiscal::Lectura::Incompleta)
+                break;
+            const QByteArray bytes = buffer.left(l.largo);
+            buffer.remove(0, l.largo);
+            if (l.estado == ProtocoloFiscal::Lectura::Invalida)
+                continue; // the sender's time limit tells it
+            {
+                std::lock_guard<std::mutex> g(m_mutex);
+                m_recibidas << bytes;
+            }
+            const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
+            QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
+            campos += r.campos;
+            escribirTodo(m_fd, ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos));
+        }
+    }
+}
+
+Pseudoterminal::Pseudoterminal()
+{
+    maestro = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (maestro < 0)
+        return;
+    if (::grantpt(maestro) != 0 || ::unlockpt(maestro) != 0) {
+        ::close(maestro);
+        maestro = -1;
+        return;
+    }
+    const char *nombre = ::ptsname(maestro);
+    if (!nombre)
+        return;
+    esclavo = QString::fromLocal8Bit(nombre);
+    m_esclavoAbierto = ::open(nombre, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_esclavoAbierto >= 0)
+        modoCrudo(m_esclavoAbierto);
+}
+
+Pseudoterminal::~Pseudoterminal()
+{
+    if (m_esclavoAbierto >= 0)
+        ::close(m_esclavoAbierto);
+    if (maestro >= 0)
+        ::close(maestro);
+}

@@ -1,0 +1,327 @@
+#include "output/fiscal/simulador_fiscal.h"
+
+#include "platform/reloj.h"
+
+#include <cmath>
+#include <QDateTime>
+
+namespace CodigosFiscales {
+
+QString Texto(int codigo)
+{
+    switch (codigo) {
+    case Ok:
+        return QStringLiteral("Sin error");
+    case ComandoInvalido:
+        return QStringLiteral("Comando no valido");
+    case SinDocumentoAbierto:
+        return QStringLiteral("No hay un comprobante abierto");
+    case DocumentoYaAbierto:
+        return QStringLiteral("Ya hay un comprobante abierto");
+    case CierreZPendiente:
+        return QStringLiteral("Es necesario realizar un Cierre Z");
+    case CampoInvalido:
+        return QStringLiteral("Campo de datos no valido");
+    case OtroCircuito:
+        return QStringLiteral("El comando no corresponde al comprobante abierto");
+    case SinRespuesta:
+        return QStringLiteral("La impresora fiscal no responde");
+    case PuertoNoDisponible:
+        return QStringLiteral("No se puede abrir el puerto de la impresora fiscal");
+    case NoConectada:
+        return QStringLiteral("La impresora fiscal no esta conectada");
+    case YaConectada:
+        return QStringLiteral("La impresora fiscal ya esta conectada");
+    default:
+        return QStringLiteral("Error desconocido");
+    }
+}
+
+} // namespace CodigosFiscales
+
+namespace {
+
+using namespace CodigosFiscales;
+
+std::optional<double> numero(const QString &texto)
+{
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// An amount with two implied decimals, as the answers carry it.
+QString digitos(double importe, int ancho = 12)
+{
+    const qint64 centavos = qRound64(importe * 100);
+    const QString d = QString::number(std::llabs(centavos)).rightJustified(ancho, u'0');
+    return centavos < 0 ? u'-' + d : d;
+}
+
+// The voucher codes of the "last number" query and the type and letter that each counts.
+const std::map<QString, std::pair<QString, QString>> &CodigosComprobante()
+{
+    static const std::map<QString, std::pair<QString, QString>> m = {
+        {QStringLiteral("081"), {QStringLiteral("TF"), QStringLiteral("A")}},
+        {QStringLiteral("082"), {QStringLiteral("TF"), QStringLiteral("B")}},
+        {QStringLiteral("083"), {QStringLiteral("TK"), QString()}},
+        {QStringLiteral("110"), {QStringLiteral("NC"), QString()}},
+        {QStringLiteral("111"), {QStringLiteral("TF"), QStringLiteral("C")}},
+        {QStringLiteral("112"), {QStringLiteral("NC"), QStringLiteral("A")}},
+        {QStringLiteral("113"), {QStringLiteral("NC"), QStringLiteral("B")}},
+        {QStringLiteral("114"), {QStringLiteral("NC"), QStringLiteral("C")}},
+        {QStringLiteral("115"), {QStringLiteral("ND"), QStringLiteral("A")}},
+        {QStringLiteral("116"), {QStringLiteral("ND"), QStringLiteral("B")}},
+        {QStringLiteral("117"), {QStringLiteral("ND"), QStringLiteral("C")}},
+    };
+    return m;
+}
+
+QString claveContador(const QString &tipo, const QString &letra)
+{
+    return tipo.trimmed().toUpper() + u'|' + letra.trimmed().toUpper();
+}
+
+QString campo(const QStringList &campos, int i)
+{
+    return i < campos.size() ? campos.at(i) : QString();
+}
+
+} // namespace
+
+double SimuladorFiscal::Documento::base() const
+{
+    double b = 0;
+    for (const Item &i : items)
+        b += i.cantidad * i.precio;
+    for (const auto &a : ajustes)
+        b -= a.second;
+    return b;
+}
+
+double SimuladorFiscal::Documento::iva() const
+{
+    double v = 0;
+    for (const Item &i : items)
+        v += i.cantidad * i.precio * i.iva / 100;
+    return v;
+}
+
+double SimuladorFiscal::Documento::total() const
+{
+    double t = base() + iva();
+    for (const auto &o : tributos)
+        t += o.second;
+    return t;
+}
+
+SimuladorFiscal::SimuladorFiscal() = default;
+
+bool SimuladorFiscal::cierreZPendiente() const
+{
+    return m_diaSinCierre && *m_diaSinCierre < Reloj::hoy();
+}
+
+QString SimuladorFiscal::estadoFiscal() const
+{
+    if (m_abierto)
+        return QStringLiteral("B220");
+    if (cierreZPendiente())
+        return QStringLiteral("8A20");
+    return QStringLiteral("0600");
+}
+
+int SimuladorFiscal::contador(const QString &tipo, const QString &letra) const
+{
+    const auto it = contadores.find(claveContador(tipo, letra));
+    return it == contadores.end() ? 0 : it->second;
+}
+
+RespuestaFiscal SimuladorFiscal::responder(int resultado, QStringList campos) const
+{
+    RespuestaFiscal r;
+    r.estadoImpresora = QStringLiteral("C080");
+    r.estadoFiscal = estadoFiscal();
+    r.resultado = resultado;
+    if (resultado == Ok)
+        r.campos = std::move(campos);
+    return r;
+}
+
+// The answer fields of a status query, from the third answer property on.
+QStringList SimuladorFiscal::estado(const QString &letra) const
+{
+    QStringList f(17);
+    const QString l = letra.trimmed().toUpper();
+    const QString sn[] = {QStringLiteral("N"), QStringLiteral("S")};
+    if (l == u"C") {
+        f[0] = QStringLiteral("20123456789"); // the owner's CUIT
+        f[1] = puntoVenta;                    // Respuesta4
+        f[2] = Reloj::hoy().toString(QStringLiteral("yyMMdd"));
+        f[3] = Reloj::ahora().toString(QStringLiteral("HHmmss"));
+        f[4] = maximo; // Respuesta7
+        f[5] = QString::number(m_cierresZ);
+    } else if (l == u"P") {
+        f[5] = sn[puedeTique];        // Respuesta8
+        f[6] = sn[puedeTiqueFactura]; // Respuesta9
+        f[7] = sn[puedeFactura];      // Respuesta10
+    } else if (l == u"A") {
+        f[2] = QString::number(contador(QStringLiteral("TK"), {}));                   // Respuesta5
+        f[4] = QString::number(contador(QStringLiteral("FC"), QStringLiteral("A")));  // Respuesta7
+        f[8] = QString::number(contador(QStringLiteral("FC"), QStringLiteral("B")));  // Respuesta11
+        f[9] = QString::number(contador(QStringLiteral("NC"), QStringLiteral("A")));  // Respuesta12
+        f[10] = QString::number(contador(QStringLiteral("NC"), QStringLiteral("B"))); // Respuesta13
+    } else if (l == u"D") {
+        if (m_abierto) {
+            f[0] = m_abierto->tipo;
+            f[1] = m_abierto->letra;
+            f[2] = QString::number(m_abierto->items.size());
+            f[3] = digitos(m_abierto->total());
+        }
+    } else if (l != u"N") {
+        return {};
+    }
+    return f;
+}
+
+RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const QStringList &c)
+{
+    const QString comando = comandoRecibido.trimmed().toUpper();
+    m_comandos << comando;
+    if (comando == u"ESTADO") {
+        const QStringList f = estado(campo(c, 0));
+        return f.isEmpty() ? responder(CampoInvalido) : responder(Ok, f);
+    }
+    if (comando == u"FECHA")
+        return responder(Ok, {Reloj::hoy().toString(QStringLiteral("yyMMdd")),
+                              Reloj::ahora().toString(QStringLiteral("HHmmss"))});
+    if (comando == u"PUNTO")
+        return responder(Ok, {puntoVenta});
+    if (comando == u"ULTIMO") {
+        const auto it = CodigosComprobante().find(campo(c, 0).trimmed());
+        if (it == CodigosComprobante().end())
+            return responder(CampoInvalido);
+        return responder(Ok, {QString::number(contador(it->second.first, it->second.second))});
+    }
+    if (comando == u"CLIENTE") {
+        m_siguiente.cliente = c;
+        return responder(Ok);
+    }
+    if (comando == u"ASOCIADO") {
+        m_siguiente.asociado = campo(c, 0);
+        return responder(Ok);
+    }
+    if (comando == u"CANCELAR") {
+        if (m_abierto) {
+            m_abierto.reset();
+            ++m_cancelados;
+        }
+        m_extras.clear();
+        m_siguiente = {};
+        return responder(Ok);
+    }
+    if (comando == u"CIERRE") {
+        const QString tipo = campo(c, 0).trimmed().toUpper();
+        if (tipo != u"X" && tipo != u"Z")
+            return responder(CampoInvalido);
+        if (m_abierto)
+            return responder(DocumentoYaAbierto);
+        if (tipo == u"X")
+            return responder(Ok, {QString::number(++m_cierresX)});
+        m_diaSinCierre.reset();
+        return responder(Ok, {QString::number(++m_cierresZ)});
+    }
+    if (comando == u"ABRIR" || comando == u"TEXTO") {
+        const bool texto = comando == u"TEXTO";
+        if (texto && m_abierto && m_abierto->circuito == u"N") {
+            m_abierto->textos << campo(c, 0);
+            return responder(Ok);
+        }
+        if (m_abierto)
+            return responder(DocumentoYaAbierto);
+        if (cierreZPendiente())
+            return responder(CierreZPendiente);
+        Documento d = std::move(m_siguiente);
+        m_siguiente = {};
+        if (texto) {
+            d.circuito = QStringLiteral("N");
+            d.textos << campo(c, 0);
+        } else {
+            d.circuito = campo(c, 0).trimmed().toUpper();
+            d.tipo = campo(c, 1).trimmed().toUpper();
+            d.letra = campo(c, 2).trimmed().toUpper();
+            if ((d.circuito != u"T" && d.circuito != u"F") || d.tipo.isEmpty())
+                return responder(CampoInvalido);
+        }
+        m_abierto = std::move(d);
+        if (!m_diaSinCierre)
+            m_diaSinCierre = Reloj::hoy();
+        return responder(Ok);
+    }
+    if (comando == u"CERRARNF") {
+        if (!m_abierto || m_abierto->circuito != u"N")
+            return responder(m_abierto ? OtroCircuito : SinDocumentoAbierto);
+        m_cerrados.push_back(std::move(*m_abierto));
+        m_abierto.reset();
+        return responder(Ok);
+    }
+    const bool conDocumento = comando == u"EXTRA" || comando == u"ITEM" || comando == u"TRIBUTO" ||
+                              comando == u"AJUSTE" || comando == u"PAGO" || comando == u"SUBTOTAL" ||
+                              comando == u"CERRAR";
+    if (!conDocumento)
+        return responder(ComandoInvalido);
+    if (!m_abierto)
+        return responder(SinDocumentoAbierto);
+    Documento &d = *m_abierto;
+    if (d.circuito == u"N")
+        return responder(OtroCircuito);
+    if (comando == u"EXTRA") {
+        m_extras << campo(c, 0);
+        return responder(Ok);
+    }
+    if (comando == u"ITEM") {
+        const auto cantidad = numero(campo(c, 1));
+        const auto precio = numero(campo(c, 2));
+        const auto iva = numero(campo(c, 3));
+        if (!cantidad || !precio || !iva || *precio < 0 || *iva < 0)
+            return responder(CampoInvalido);
+        QStringList extras = std::exchange(m_extras, {});
+        for (int i = 4; i < c.size(); ++i)
+            if (!c.at(i).trimmed().isEmpty())
+                extras << c.at(i);
+        d.items.push_back({campo(c, 0), *cantidad, *precio, *iva, extras});
+        return responder(Ok);
+    }
+    if (comando == u"SUBTOTAL") {
+        double pagado = 0;
+        for (const auto &p : d.pagos)
+            pagado += p.second;
+        return responder(Ok, {QString::number(d.items.size()), QStringLiteral("0"), digitos(d.total()),
+                              digitos(d.iva()), digitos(pagado), digitos(0), digitos(0), digitos(d.base())});
+    }
+    if (comando == u"CERRAR") {
+        const QString circuito = campo(c, 0).trimmed().toUpper();
+        if (!circuito.isEmpty() && circuito != d.circuito)
+            return responder(OtroCircuito);
+        const int n = ++contadores[claveContador(d.tipo, d.letra)];
+        m_cerrados.push_back(std::move(d));
+        m_abierto.reset();
+        return responder(Ok, {QString::number(n)});
+    }
+    const auto importe = numero(campo(c, 1));
+    if (comando == u"PAGO") {
+        const QString desc = campo(c, 0).trimmed().toUpper();
+        if ((desc == u"CANCELACION" || desc == u"CANCELAR") && campo(c, 2).trimmed().toUpper() == u"C") {
+            m_abierto.reset();
+            ++m_cancelados;
+            return responder(Ok);
+        }
+    }
+    if (!importe)
+        return responder(CampoInvalido);
+    auto &lista = comando == u"PAGO" ? d.pagos : comando == u"AJUSTE" ? d.ajustes : d.tributos;
+    lista.emplace_back(campo(c, 0), *importe);
+    return responder(Ok);
+}

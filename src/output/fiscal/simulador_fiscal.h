@@ -1,0 +1,128 @@
+#pragma once
+// The fiscal printer simulator: the printer's state (the open document with its items, discounts,
+// other taxes and payments, the counters per document type and letter, the point of sale, the date
+// of its clock, the X and Z closes) and its answers to the commands of the frame protocol
+// (output/fiscal/protocolo_fiscal.h). The demo workstation reaches it in-process; a serial line
+// reaches it through ServidorSerieFiscal; the tests read what it holds.
+//
+//   SimuladorFiscal impresora;
+//   RespuestaFiscal r = impresora.atender(QStringLiteral("ABRIR"), {"T", "TK", "B"});
+//   impresora.documentoAbierto();        // true; r.estadoFiscal == "B220"
+//
+// Commands and their fields:
+//   ESTADO letter            "N", "P", "C", "A" or "D": the answer fields of that status (below)
+//   FECHA                    date "yymmdd", time "hhmmss"
+//   PUNTO                    the point of sale "0001"
+//   ULTIMO code              last number of a voucher code ("081"-"083", "110"-"117")
+//   CLIENTE fields...        the customer of the next document
+//   ASOCIADO text            the associated document of the next document
+//   ABRIR road type letter   road "T" (ticket) or "F" (invoice); type "TK", "TF", "FC", "NC", "ND", ...
+//   EXTRA text               an extra description line of the next item
+//   ITEM desc qty price vat [extra...]  amounts with a decimal point; a negative quantity takes
+//                            the item back; further non-blank fields are extra description lines
+//   TRIBUTO desc amount      another tax
+//   AJUSTE desc amount       a discount (positive amount) on the whole document
+//   PAGO desc amount [qual]  a payment; "CANCELACION" or "CANCELAR" with qualifier "C" cancels
+//   SUBTOTAL                 item count, 0, total, VAT, paid, 0, 0, base (two implied decimals)
+//   CERRAR [road]            closes the open document (of that road, when given); its number
+//   CANCELAR                 cancels the open document (none open: accepted)
+//   TEXTO line / CERRARNF    a non-fiscal document's lines and its close
+//   CIERRE "X"|"Z"           a daily close; its number
+//
+// Status words: the printer's "C080"; the fiscal "B220" while a document is open, "8A20" when a
+// Cierre Z is due (a day with documents is over), "0600" otherwise. A refused command answers its
+// error code (CodigosFiscales) and changes nothing.
+
+#include <map>
+#include <optional>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The error codes of the printer and of the road to it; their texts are the library's.
+namespace CodigosFiscales {
+inline constexpr int Ok = 0;
+inline constexpr int ComandoInvalido = 1;
+inline constexpr int SinDocumentoAbierto = 2;
+inline constexpr int DocumentoYaAbierto = 3;
+inline constexpr int CierreZPendiente = 4;
+inline constexpr int CampoInvalido = 5;
+inline constexpr int OtroCircuito = 6;
+inline constexpr int SinRespuesta = 100; // the printer does not answer (silence, bad frames, closed line)
+inline constexpr int PuertoNoDisponible = 101; // the port's device cannot be opened
+inline constexpr int NoConectada = 102;        // a call before Conectar
+inline constexpr int YaConectada = 16777219;   // Conectar while connected (counts as connected)
+// The text of a code; "Error desconocido" for any other.
+QString Texto(int codigo);
+} // namespace CodigosFiscales
+
+struct RespuestaFiscal {
+    QString estadoImpresora;
+    QString estadoFiscal;
+    int resultado = CodigosFiscales::Ok;
+    QStringList campos;
+    bool ok() const { return resultado == CodigosFiscales::Ok; }
+};
+
+class SimuladorFiscal {
+public:
+    struct Item {
+        QString descripcion;
+        double cantidad = 0;
+        double precio = 0;
+        double iva = 0; // rate, percent
+        QStringList extras;
+    };
+    struct Documento {
+        QString circuito; // "T" ticket road, "F" invoice road, "N" non-fiscal text
+        QString tipo;
+        QString letra;
+        QStringList cliente;
+        QString asociado;
+        std::vector<Item> items;
+        std::vector<std::pair<QString, double>> tributos, ajustes, pagos;
+        QStringList textos;
+        double base() const;
+        double iva() const;
+        double total() const;
+    };
+
+    SimuladorFiscal();
+
+    RespuestaFiscal atender(const QString &comando, const QStringList &campos);
+
+    // What the printer holds.
+    bool documentoAbierto() const { return m_abierto.has_value(); }
+    const std::optional<Documento> &abierto() const { return m_abierto; }
+    const std::vector<Documento> &cerrados() const { return m_cerrados; }
+    int cancelados() const { return m_cancelados; }
+    int cierresX() const { return m_cierresX; }
+    int cierresZ() const { return m_cierresZ; }
+    bool cierreZPendiente() const;
+    QString estadoFiscal() const;
+    // The last number of a type and letter ("FC" + "A"); 0 before the first.
+    int contador(const QString &tipo, const QString &letra) const;
+    QStringList comandos() const { return m_comandos; } // every command received, in order
+
+    // The printer as installed: its point of sale, what it may issue, the ticket maximum (Respuesta7
+    // of "C"), its counters.
+    QString puntoVenta = QStringLiteral("0001");
+    bool puedeTique = true, puedeTiqueFactura = true, puedeFactura = true;
+    QString maximo = QStringLiteral("1000");
+    std::map<QString, int> contadores;
+
+private:
+    RespuestaFiscal responder(int resultado, QStringList campos = {}) const;
+    QStringList estado(const QString &letra) const;
+
+    std::optional<Documento> m_abierto;
+    Documento m_siguiente; // customer and associated document given before the opening
+    QStringList m_extras;
+    std::vector<Documento> m_cerrados;
+    int m_cancelados = 0;
+    int m_cierresX = 0;
+    int m_cierresZ = 0;
+    std::optional<QDate> m_diaSinCierre; // the day of the first document after the last Z
+    QStringList m_comandos;
+};

@@ -1,0 +1,481 @@
+// The fiscal printer layer's core over the printer simulator, in-process and on a pseudo-terminal:
+// the back-end choice, the port, the status answers, the library's error message, the text and
+// number formats, the test mode, and a serial line that misbehaves.
+#include "output/fiscal/interfaz_fiscal.h"
+#include "output/fiscal/linea_fiscal.h"
+#include "output/fiscal/protocolo_fiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
+#include "output/fiscal/simulador_fiscal.h"
+#include "output/reports/impresora_fiscal.h"
+#include "platform/errorvb.h"
+#include "platform/reloj.h"
+#include "support/dialogos_prueba.h"
+#include "util/globales.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using ModGlobal::gImpresoraFiscal;
+const QString Control = QStringLiteral("Epson TM-U220AF");
+
+// The library over the road, keeping the port calls in order; Conectar may answer a given code.
+class BibliotecaAnotada : public Rt_PrnFiscal::BibliotecaEpson {
+public:
+    std::int32_t Desconectar() override
+    {
+        llamadas << QStringLiteral("Desconectar");
+        return BibliotecaEpson::Desconectar();
+    }
+    std::int32_t ConfigurarPuerto(const QString &puerto) override
+    {
+        llamadas << QStringLiteral("ConfigurarPuerto ") + puerto;
+        return BibliotecaEpson::ConfigurarPuerto(puerto);
+    }
+    std::int32_t Conectar() override
+    {
+        llamadas << QStringLiteral("Conectar");
+        const std::int32_t r = BibliotecaEpson::Conectar();
+        return conectar ? *conectar : r;
+    }
+    QStringList llamadas;
+    std::optional<std::int32_t> conectar;
+};
+
+// The printer simulator in this process, behind the opener; the port texts asked, in order.
+class Fiscal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Rt_PrnFiscal::fijarAbridorLinea([this](const QString &puerto) -> std::unique_ptr<LineaFiscal> {
+            puertos << puerto;
+            if (!dispositivo.isEmpty())
+                return std::make_unique<LineaSerie>(dispositivo, 300);
+            return std::make_unique<LineaEnProceso>(impresora);
+        });
+        auto dll = std::make_unique<BibliotecaAnotada>();
+        biblioteca = dll.get();
+        Rt_PrnFiscal::fijarBackEnds(std::move(dll), nullptr);
+    }
+    void modelo(const QString &m, const QString &puerto = QStringLiteral("COM1 "))
+    {
+        gImpresoraFiscal.Modelo = m.leftJustified(150);
+        gImpresoraFiscal.Puerto = puerto;
+    }
+
+    SimuladorFiscal impresora;
+    QString dispositivo; // a serial device instead of the in-process simulator
+    QStringList puertos;
+    BibliotecaAnotada *biblioteca = nullptr;
+};
+
+TEST_F(Fiscal, ElModeloEligeLaBibliotecaEnCadaLlamada)
+{
+    const struct {
+        const char *modelo;
+        bool biblioteca;
+    } casos[] = {{"epson tm - t900fa   ", true},
+                 {"  EPSON TM - T900FA", true},
+                 {"Epson TM-T900FA", false},
+                 {"Epson TM - T900F", false},
+                 {"", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modelo);
+        gImpresoraFiscal.Modelo = QString::fromLatin1(c.modelo);
+        EXPECT_EQ(Rt_PrnFiscal::UsaDllFiscal(), c.biblioteca);
+    }
+}
+
+TEST_F(Fiscal, ElPuertoDeLaBibliotecaSaleDelTextoDelRegistro)
+{
+    const QString aviso =
+        QStringLiteral("ATENCIóN! No se encuentra configurado el COM, se intentará utilizar el COM1");
+    const struct {
+        const char *puerto;
+        const char *configurado;
+        const char *abierto; // the port text the road is asked for
+        bool avisa;
+    } casos[] = {
+        {"COM3 ", "3", "COM3", false}, {"COM10", "10", "COM10", false}, {"usb  ", "0", "USB", false},
+        {"     ", "1", "COM1", false}, {"COMX ", "1", "COM1", true},    {"COM0 ", "1", "COM1", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.puerto);
+        DialogosDePrueba dialogos;
+        if (c.avisa)
+            dialogos->responder(vbOK);
+        modelo(Rt_PrnFiscal::ModeloBiblioteca, QString::fromLatin1(c.puerto));
+        biblioteca->llamadas.clear();
+        puertos.clear();
+        EXPECT_EQ(Rt_PrnFiscal::AbrePuertoFiscal(), QString());
+        EXPECT_EQ(biblioteca->llamadas,
+                  (QStringList{QStringLiteral("Desconectar"),
+                               QStringLiteral("ConfigurarPuerto ") + QString::fromLatin1(c.configurado),
+                               QStringLiteral("Conectar")}));
+        EXPECT_EQ(puertos, QStringList{QString::fromLatin1(c.abierto)});
+        ASSERT_EQ(dialogos->vistos().size(), c.avisa ? 1 : 0);
+        if (c.avisa) {
+            EXPECT_EQ(dialogos->ultimo().texto, aviso);
+            EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención"));
+            EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+        }
+    }
+    // A blank port text becomes "COM1" in the module's copy.
+    modelo(Rt_PrnFiscal::ModeloBiblioteca, QStringLiteral("     "));
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    EXPECT_EQ(gImpresoraFiscal.Puerto.trimmed(), QStringLiteral("COM1"));
+}
+
+TEST_F(Fiscal, ConectarSoloAvisaLosCodigosDeError)
+{
+    modelo(Rt_PrnFiscal::ModeloBiblioteca, QStringLiteral("COM3"));
+    for (const std::int32_t codigo : {16777219, 0, -5}) {
+        SCOPED_TRACE(codigo);
+        DialogosDePrueba dialogos;
+        biblioteca->conectar = codigo;
+        Rt_PrnFiscal::AbrePuertoFiscal();
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+    }
+    // A port whose device cannot be opened: the code and its text.
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    biblioteca->conectar.reset();
+    dispositivo = QStringLiteral("/no/existe/ttyS9");
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Conectar, PRNFiscal_ocx_PortNumber"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("101 No se puede abrir el puerto de la impresora fiscal"));
+    EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
+}
+
+TEST_F(Fiscal, ElControlTomaElNumeroDePuertoYEnciendeSuIndicador)
+{
+    modelo(Control, QStringLiteral("COM4"));
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    EXPECT_TRUE(Rt_PrnFiscal::control().Activo());
+    EXPECT_TRUE(biblioteca->llamadas.isEmpty());
+    EXPECT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("N")));
+    EXPECT_EQ(puertos, QStringList{QStringLiteral("COM4")});
+    // The control has no "USB": the conversion error goes to the caller.
+    modelo(Control, QStringLiteral("USB"));
+    EXPECT_THROW(Rt_PrnFiscal::AbrePuertoFiscal(), ErrorVB);
+}
+
+TEST_F(Fiscal, ElModoDePruebaNoEscribeNada)
+{
+    Pseudoterminal pty;
+    ASSERT_GE(pty.maestro, 0);
+    ServidorSerieFiscal servidor(impresora, pty.maestro);
+    dispositivo = pty.esclavo;
+    ModGlobal::gModoPruebaFiscal = true;
+    for (const QString &m : {Rt_PrnFiscal::ModeloBiblioteca, Control}) {
+        modelo(m, QStringLiteral("COMX"));
+        Rt_PrnFiscal::AbrePuertoFiscal(); // not even the warning
+    }
+    EXPECT_TRUE(biblioteca->llamadas.isEmpty());
+    EXPECT_TRUE(puertos.isEmpty());
+    EXPECT_TRUE(servidor.tramasRecibidas().isEmpty());
+    EXPECT_FALSE(Rt_PrnFiscal::control().Activo());
+}
+
+TEST_F(Fiscal, ElEstadoDelControlLlegaPorLaLineaSerie)
+{
+    Pseudoterminal pty;
+    ASSERT_GE(pty.maestro, 0);
+    ServidorSerieFiscal servidor(impresora, pty.maestro);
+    dispositivo = pty.esclavo;
+    impresora.puntoVenta = QStringLiteral("0007");
+    impresora.maximo = QStringLiteral("48000");
+    modelo(Control, QStringLiteral("COM1"));
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    ASSERT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("C")));
+    const QList<QByteArray> tramas = servidor.tramasRecibidas();
+    ASSERT_EQ(tramas.size(), 1);
+    EXPECT_EQ(tramas.at(0), ProtocoloFiscal::trama(ProtocoloFiscal::PrimeraSecuencia,
+                                                   QStringLiteral("ESTADO"), {QStringLiteral("C")}));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(1), QStringLiteral("C080"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("0600"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(4), QStringLiteral("0007"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(7), QStringLiteral("48000"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(19), QString());
+
+    // An open document shows in the fiscal status word of the next answer.
+    ASSERT_TRUE(Rt_PrnFiscal::control().OpenTicket(QStringLiteral("G")));
+    ASSERT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("P")));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("B220"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(8), QStringLiteral("S"));
+    EXPECT_EQ(servidor.tramasRecibidas().size(), 3);
+}
+
+TEST_F(Fiscal, ElEstadoEnLaBibliotecaNoEnviaNada)
+{
+    modelo(Rt_PrnFiscal::ModeloBiblioteca, QStringLiteral("COM1"));
+    for (int n = 1; n <= 7; ++n)
+        Rt_PrnFiscal::Respuesta(n) = QStringLiteral("r%1").arg(n);
+    Rt_PrnFiscal::PuedeFactura = true;
+    EXPECT_FALSE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("P")));
+    EXPECT_TRUE(Rt_PrnFiscal::PuedeTique);
+    EXPECT_TRUE(Rt_PrnFiscal::PuedeTiqueFactura);
+    EXPECT_FALSE(Rt_PrnFiscal::PuedeFactura);
+    EXPECT_FALSE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("A")));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(Rt_PrnFiscal::Respuesta(n), QStringLiteral("r%1").arg(n));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(5), QString());
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(6), QStringLiteral("r6"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(7), QString());
+    EXPECT_TRUE(impresora.comandos().isEmpty());
+    EXPECT_TRUE(puertos.isEmpty());
+}
+
+TEST_F(Fiscal, ElErrorDeLaBibliotecaSeMuestraYCancelaElDocumento)
+{
+    modelo(Rt_PrnFiscal::ModeloBiblioteca, QStringLiteral("COM1"));
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    ASSERT_EQ(Rt_PrnFiscal::biblioteca().AbrirComprobante(1), 0);
+    const std::int32_t codigo = Rt_PrnFiscal::biblioteca().AbrirComprobante(1);
+    ASSERT_EQ(codigo, CodigosFiscales::DocumentoYaAbierto);
+    ASSERT_TRUE(impresora.documentoAbierto());
+    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("B220"));
+
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    QString titulo = QStringLiteral("   ");
+    EXPECT_EQ(Rt_PrnFiscal::MuestraErrorFiscal(codigo, titulo), QString());
+    EXPECT_EQ(titulo, QStringLiteral("Error"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Error"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Ya hay un comprobante abierto\r\nSe abortará el proceso"));
+    EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+    EXPECT_FALSE(impresora.documentoAbierto());
+    EXPECT_EQ(impresora.cancelados(), 1);
+
+    // A given title stays; an unknown code has a text too.
+    dialogos->responder(vbOK);
+    titulo = QStringLiteral("OpenTicket");
+    Rt_PrnFiscal::MuestraErrorFiscal(99999, titulo);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("OpenTicket"));
+    EXPECT_EQ(Rt_PrnFiscal::DescripcionErrorFiscal(99999), QStringLiteral("Error desconocido"));
+}
+
+TEST(FormatosFiscales, NumerosConAnchosFijosSinSeparador)
+{
+    const struct {
+        const char *valor;
+        int enteros, decimales;
+        const char *resultado;
+        const char *valorDespues;
+    } casos[] = {
+        {"0", 9, 8, "00000000000000000", "0"},
+        {"", 3, 2, "00000", ""},
+        {"1,25", 5, 3, "00001250", "1.25"},
+        {" 12.5 ", 7, 2, "000001250", "12.5"},
+        {"1234", 2, 2, "1200", "1234"},
+        {"3.14159", 1, 2, "314", "3.14159"},
+        {"1.234,5", 6, 2, "00000123", "1.234,5"}, // a point already there: no normalising
+        {"45", 4, 0, "0045", "45"},
+        {"-5", 4, 2, "00-500", "-5"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        QString valor = QString::fromLatin1(c.valor);
+        EXPECT_EQ(
+            Rt_PrnFiscal::FormateaNumeroFiscal(valor, std::int16_t(c.enteros), std::int16_t(c.decimales)),
+            QString::fromLatin1(c.resultado));
+        EXPECT_EQ(valor, QString::fromLatin1(c.valorDespues));
+    }
+}
+
+TEST(FormatosFiscales, ElFiltroDejaMayusculasSignosYDigitos)
+{
+    const struct {
+        const char *texto;
+        const char *filtrado;
+    } casos[] = {
+        {"Peña & Cía.", "PEA & CA."},
+        {"a[b]c{d}~_e`f", "ABCDEF"},
+        {"tab\there\r\nx\x1c\x03y", "TABHEREXY"},
+        {"O'Brien 50% #1 @2", "O'BRIEN 50% #1 @2"},
+        {"€ 10 ¿sí?", " 10 S?"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(Rt_PrnFiscal::FiltraTextoFiscal(texto), QString::fromUtf8(c.filtrado));
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto).toUpper());
+    }
+}
+
+TEST(ProtocoloFiscal, LaTramaLlevaSuSumaYNoDejaPasarBytesDeControl)
+{
+    const QByteArray t = ProtocoloFiscal::trama(0x21, QStringLiteral("ITEM"),
+                                                {QStringLiteral("A\x03\x1c"
+                                                                "B"),
+                                                 QString(), QStringLiteral("Ñ")});
+    EXPECT_EQ(t.left(7), QByteArray("\x02\x21ITEM\x1c"));
+    const auto leida = ProtocoloFiscal::leer(t);
+    ASSERT_TRUE(leida);
+    EXPECT_EQ(leida->secuencia, 0x21);
+    EXPECT_EQ(leida->campos, (QStringList{QStringLiteral("AB"), QString(), QStringLiteral("Ñ")}));
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        QByteArray mala = t;
+        mala[i] = char(mala.at(i) ^ 0x01);
+        EXPECT_FALSE(ProtocoloFiscal::leer(mala)) << i;
+    }
+    EXPECT_EQ(ProtocoloFiscal::leerDesde(t.left(t.size() - 2)).estado, ProtocoloFiscal::Lectura::Incompleta);
+    EXPECT_EQ(ProtocoloFiscal::leerDesde("xx" + t).estado, ProtocoloFiscal::Lectura::Invalida);
+}
+
+// A peer on the master side that answers each frame as its script says.
+enum class Accion { Buena, SumaMala, Silencio, Cierra };
+class PeerGuionado {
+public:
+    PeerGuionado(SimuladorFiscal &simulador, std::vector<Accion> guion)
+        : m_simulador(simulador), m_guion(std::move(guion))
+    {
+        m_hilo = std::thread([this] { atender(); });
+    }
+    ~PeerGuionado()
+    {
+        m_fin = true;
+        m_hilo.join();
+    }
+    Pseudoterminal pty;
+    std::atomic<int> recibidas{0};
+
+private:
+    void atender()
+    {
+        QByteArray buffer;
+        std::size_t paso = 0;
+        while (!m_fin && pty.maestro >= 0) {
+            pollfd p{pty.maestro, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN))
+                continue;
+            char b[256];
+            const ssize_t n = ::read(pty.maestro, b, sizeof b);
+            if (n <= 0)
+                continue;
+            buffer.append(b, n);
+            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
+            if (l.estado != ProtocoloFiscal::Lectura::Completa)
+                continue;
+            buffer.remove(0, l.largo);
+            ++recibidas;
+            const Accion a = paso < m_guion.size() ? m_guion[paso++] : Accion::Buena;
+            if (a == Accion::Silencio)
+                continue;
+            if (a == Accion::Cierra) {
+                ::close(pty.maestro);
+                pty.maestro = -1;
+                return;
+            }
+            const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
+            QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
+            campos += r.campos;
+            QByteArray respuesta = ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos);
+            if (a == Accion::SumaMala)
+                respuesta[respuesta.size() - 1] = respuesta.at(respuesta.size() - 1) == '0' ? '1' : '0';
+            (void)::write(pty.maestro, respuesta.constData(), size_t(respuesta.size()));
+        }
+    }
+    SimuladorFiscal &m_simulador;
+    std::vector<Accion> m_guion;
+    std::atomic<bool> m_fin{false};
+    std::thread m_hilo;
+};
+
+TEST_F(Fiscal, UnaLineaQueFallaNoDejaEsperandoNiPasaPorExito)
+{
+    const struct {
+        const char *nombre;
+        std::vector<Accion> guion;
+        bool responde;
+        int tramas; // frames the peer received for one call
+    } casos[] = {
+        {"una suma mala se pide otra vez", {Accion::SumaMala}, true, 2},
+        {"dos sumas malas", {Accion::SumaMala, Accion::SumaMala}, false, 2},
+        {"silencio", {Accion::Silencio}, false, 1},
+        {"línea cerrada", {Accion::Cierra}, false, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const QString &m : {Rt_PrnFiscal::ModeloBiblioteca, Control}) {
+            SCOPED_TRACE(m.toStdString());
+            SimuladorFiscal simulador;
+            PeerGuionado peer(simulador, c.guion);
+            ASSERT_GE(peer.pty.maestro, 0);
+            dispositivo = peer.pty.esclavo;
+            modelo(m, QStringLiteral("COM2"));
+            Rt_PrnFiscal::AbrePuertoFiscal();
+            const auto inicio = std::chrono::steady_clock::now();
+            if (m == Rt_PrnFiscal::ModeloBiblioteca) {
+                QString buffer(20, QChar(0));
+                const std::int32_t r = Rt_PrnFiscal::biblioteca().ConsultarNumeroPuntoDeVenta(buffer, 20);
+                EXPECT_EQ(r, c.responde ? 0 : CodigosFiscales::SinRespuesta);
+                if (!c.responde)
+                    EXPECT_EQ(Rt_PrnFiscal::DescripcionErrorFiscal(r),
+                              QStringLiteral("La impresora fiscal no responde"));
+                else
+                    EXPECT_TRUE(buffer.startsWith(QStringLiteral("0001")));
+            } else if (c.responde) {
+                EXPECT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("C")));
+                EXPECT_EQ(Rt_PrnFiscal::Respuesta(4), QStringLiteral("0001"));
+            } else {
+                try {
+                    Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("C"));
+                    ADD_FAILURE() << "no error raised";
+                } catch (const ErrorVB &e) {
+                    EXPECT_EQ(e.Number, CodigosFiscales::SinRespuesta);
+                    EXPECT_EQ(e.Description, QStringLiteral("La impresora fiscal no responde"));
+                }
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+            EXPECT_EQ(peer.recibidas.load(), c.tramas);
+            Rt_PrnFiscal::biblioteca().Desconectar();
+            Rt_PrnFiscal::control().PortNumber(1);
+        }
+    }
+}
+
+TEST(SimuladorFiscal, GuardaElDocumentoYPideElCierreZDelDiaAnterior)
+{
+    Reloj::usarFalso(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    SimuladorFiscal s;
+    EXPECT_EQ(s.atender(QStringLiteral("ITEM"),
+                        {QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("21")})
+                  .resultado,
+              CodigosFiscales::SinDocumentoAbierto);
+    ASSERT_TRUE(
+        s.atender(QStringLiteral("ABRIR"), {QStringLiteral("F"), QStringLiteral("FC"), QStringLiteral("A")})
+            .ok());
+    ASSERT_TRUE(s.atender(QStringLiteral("ITEM"), {QStringLiteral("TORNILLO"), QStringLiteral("2.000"),
+                                                   QStringLiteral("50.00"), QStringLiteral("21.00")})
+                    .ok());
+    const RespuestaFiscal sub = s.atender(QStringLiteral("SUBTOTAL"), {});
+    EXPECT_EQ(sub.estadoFiscal, QStringLiteral("B220"));
+    EXPECT_EQ(sub.campos.value(2), QStringLiteral("000000012100"));
+    EXPECT_EQ(sub.campos.value(3), QStringLiteral("000000002100"));
+    EXPECT_EQ(sub.campos.value(7), QStringLiteral("000000010000"));
+    EXPECT_EQ(s.atender(QStringLiteral("CERRAR"), {QStringLiteral("T")}).resultado,
+              CodigosFiscales::OtroCircuito);
+    EXPECT_EQ(s.atender(QStringLiteral("CERRAR"), {QStringLiteral("F")}).campos,
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(s.contador(QStringLiteral("FC"), QStringLiteral("a")), 1);
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0600"));
+
+    Reloj::avanzar(24LL * 3600 * 1000);
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("8A20"));
+    EXPECT_EQ(s.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).resultado,
+              CodigosFiscales::CierreZPendiente);
+    EXPECT_TRUE(s.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")}).ok());
+    EXPECT_EQ(s.cierresZ(), 1);
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0600"));
+    Reloj::usarReal();
+}
+
+} // namespace
