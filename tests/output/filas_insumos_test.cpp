@@ -30,7 +30,7 @@ const QString AUtilizar = QStringLiteral("Insumos - Materiales a Utilizar - Prod
 const QString SinPreparar = QStringLiteral("Insumos - Materiales Utilizados - Productos (Sin Preparación)");
 
 // "|" lists written with "~" for CHR(255).
-QString L(const char *texto)
+QString ListaLotes(const char *texto)
 {
     return QString::fromUtf8(texto).replace(u'~', QChar(0xFF));
 }
@@ -205,7 +205,7 @@ TEST_F(FilasInsumos, TituloSegunTipoYSinLineasNada)
         documento(tc, id);
         if (c.conLineas) {
             Linea l;
-            l.lotes = Valor(L("|L1~|"));
+            l.lotes = Valor(ListaLotes("|L1~|"));
             l.cantidades = Valor(QStringLiteral("|0|"));
             linea(tc, id, l);
         }
@@ -346,8 +346,8 @@ TEST_F(FilasInsumos, LotesDeLasLineasYFilaDeResumen)
         documento(tc, id);
         for (const LoteLinea &ll : c.lineas) {
             Linea l;
-            l.lotes = ll.lotes ? Valor(L(ll.lotes)) : Valor::Null();
-            l.cantidades = ll.cantidades ? Valor(L(ll.cantidades)) : Valor::Null();
+            l.lotes = ll.lotes ? Valor(ListaLotes(ll.lotes)) : Valor::Null();
+            l.cantidades = ll.cantidades ? Valor(ListaLotes(ll.cantidades)) : Valor::Null();
             linea(tc, id, l);
         }
         ASSERT_TRUE(correr(tc, id));
@@ -355,7 +355,7 @@ TEST_F(FilasInsumos, LotesDeLasLineasYFilaDeResumen)
         const QList<Fila> in = deTipo(filas, "IN");
         ASSERT_EQ(in.size(), c.lineas.size());
         for (qsizetype i = 0; i < in.size(); ++i)
-            EXPECT_EQ(texto(in[i], "Columna8"), L(c.lineas[i].columna8)) << i;
+            EXPECT_EQ(texto(in[i], "Columna8"), ListaLotes(c.lineas[i].columna8)) << i;
         const QList<Fila> zz = deTipo(filas, "ZZ");
         if (c.resumen) {
             ASSERT_EQ(zz.size(), 1);
@@ -380,8 +380,8 @@ TEST_F(FilasInsumos, DespachosDeImportacion)
     documento(QStringLiteral("FC"), X1);
     const auto conLote = [&](const QString &id, const char *lotes, const char *cantidades) {
         Linea l;
-        l.lotes = Valor(L(lotes));
-        l.cantidades = cantidades ? Valor(L(cantidades)) : Valor::Null();
+        l.lotes = Valor(ListaLotes(lotes));
+        l.cantidades = cantidades ? Valor(ListaLotes(cantidades)) : Valor::Null();
         linea(QStringLiteral("FC"), id, l);
     };
     conLote(X1, "|D123~|", "|1|");
@@ -451,8 +451,8 @@ TEST_F(FilasInsumos, LineasPendientesDeLaNotaDePedido)
     pendiente.descripcion = QStringLiteral("Caño d'agua");
     pendiente.cantidad = Valor(2.5);
     pendiente.preparada = Valor(1.0);
-    pendiente.lotes = Valor(L("|L1~|L2~|"));
-    pendiente.cantidades = Valor(L("|1|1|"));
+    pendiente.lotes = Valor(ListaLotes("|L1~|L2~|"));
+    pendiente.cantidades = Valor(ListaLotes("|1|1|"));
     pendiente.controlado = Valor(QStringLiteral(""));
     Linea hecha;
     hecha.articulo = QStringLiteral("P2");
