@@ -6,6 +6,7 @@
 #include "output/printwork/componente_qr_ui.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/printwork/qr_afip.h"
+#include "support/impresion_prueba.h"
 
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
@@ -161,12 +162,7 @@ protected:
     }
     template <class Run = GeneracionAuxiliar> bool correr(const QString &tc, const QString &id)
     {
-        PedidoImpresion p;
-        p.tc = tc;
-        p.Sucursal = id.mid(0, 4);
-        p.Numero = id.mid(4, 8);
-        p.Letra = id.mid(12, 1);
-        p.IdComplemento = QStringLiteral("0");
+        PedidoImpresion p = ImpresionPrueba::unDocumento(tc, id);
         Run run(*db);
         return run.Correr(p);
     }

@@ -3,6 +3,7 @@
 #include "output/printwork/aux_mv_cpte.h"
 #include "output/printwork/filas_tareas.h"
 #include "output/printwork/genera_auxiliar.h"
+#include "support/impresion_prueba.h"
 
 #include "document/servicios/impresora_comprobante.h"
 #include "startup/configuracion.h"
@@ -86,12 +87,7 @@ protected:
     // The run of the callers' single-document form; true when every statement ran.
     bool correr(const QString &tc, const QString &id, std::int16_t lineas = 3, const QString &idtarea = {})
     {
-        PedidoImpresion p;
-        p.tc = tc;
-        p.Sucursal = id.mid(0, 4);
-        p.Numero = id.mid(4, 8);
-        p.Letra = id.mid(12, 1);
-        p.IdComplemento = QStringLiteral("0");
+        PedidoImpresion p = ImpresionPrueba::unDocumento(tc, id);
         p.LineasSeccion = lineas;
         p.idtarea = idtarea;
         GeneracionAuxiliar run(*db);
@@ -105,10 +101,7 @@ protected:
                                               "ORDER BY ID")
                                    .arg(id));
     }
-    static QString texto(const Fila &f, const char *columna)
-    {
-        return f.value(QString::fromLatin1(columna).toUpper()).textoNoNulo();
-    }
+    static QString texto(const Fila &f, const char *columna) { return ImpresionPrueba::textoDe(f, columna); }
     static bool nulo(const Fila &f, const char *columna)
     {
         return f.value(QString::fromLatin1(columna).toUpper()).esNull();
@@ -127,11 +120,7 @@ protected:
     }
     static QList<Fila> deTipo(const QList<Fila> &filas, const char *tipo)
     {
-        QList<Fila> r;
-        for (const Fila &f : filas)
-            if (texto(f, "Tipo") == QLatin1String(tipo))
-                r << f;
-        return r;
+        return ImpresionPrueba::filasDeTipo(filas, tipo);
     }
 
     const QString A1 = QStringLiteral("000100000001A"), B1 = QStringLiteral("000100000001B"),

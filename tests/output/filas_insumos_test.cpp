@@ -3,6 +3,7 @@
 // of this run.
 #include "output/printwork/aux_mv_cpte.h"
 #include "output/printwork/genera_auxiliar.h"
+#include "support/impresion_prueba.h"
 
 #include "document/servicios/impresora_comprobante.h"
 #include "startup/carga_configuracion.h"
@@ -128,12 +129,7 @@ protected:
     }
     bool correr(const QString &tc, const QString &id, const QString &idtarea = {})
     {
-        PedidoImpresion p;
-        p.tc = tc;
-        p.Sucursal = id.mid(0, 4);
-        p.Numero = id.mid(4, 8);
-        p.Letra = id.mid(12, 1);
-        p.IdComplemento = QStringLiteral("0");
+        PedidoImpresion p = ImpresionPrueba::unDocumento(tc, id);
         p.LineasSeccion = 1;
         p.idtarea = idtarea;
         GeneracionAuxiliar run(*db);
@@ -145,10 +141,7 @@ protected:
             db->gCnn(),
             QStringLiteral("SELECT * FROM AUX_MV_CPTE WHERE IDCOMPROBANTE = '%1' ORDER BY ID").arg(id));
     }
-    static QString texto(const Fila &f, const char *columna)
-    {
-        return f.value(QString::fromLatin1(columna).toUpper()).textoNoNulo();
-    }
+    static QString texto(const Fila &f, const char *columna) { return ImpresionPrueba::textoDe(f, columna); }
     // The kinds of the rows, with the title of an 'M' row and the text of 'XX' and 'ZZ' rows.
     static QString tipos(const QList<Fila> &filas)
     {
@@ -163,11 +156,7 @@ protected:
     }
     static QList<Fila> deTipo(const QList<Fila> &filas, const char *tipo)
     {
-        QList<Fila> r;
-        for (const Fila &f : filas)
-            if (texto(f, "Tipo") == QLatin1String(tipo))
-                r << f;
-        return r;
+        return ImpresionPrueba::filasDeTipo(filas, tipo);
     }
 
     const QString A1 = QStringLiteral("000100000001A"), B1 = QStringLiteral("000100000001B"),

@@ -1,6 +1,7 @@
 // The fill run of the print work table on the engine of this run: the documents it selects, the
 // rows of the workstation it removes, the values it works out per document and the steps it runs.
 #include "output/printwork/genera_auxiliar.h"
+#include "support/impresion_prueba.h"
 
 #include "document/servicios/impresora_comprobante.h"
 #include "output/printwork/aux_mv_cpte.h"
@@ -126,13 +127,7 @@ protected:
     // The callers' single-document form.
     static PedidoImpresion unDocumento(const QString &tc, const QString &id)
     {
-        PedidoImpresion p;
-        p.tc = tc;
-        p.Sucursal = id.mid(0, 4);
-        p.Numero = id.mid(4, 8);
-        p.Letra = id.mid(12, 1);
-        p.IdComplemento = QStringLiteral("0");
-        return p;
+        return ImpresionPrueba::unDocumento(tc, id);
     }
     bool correr(Registro &r, PedidoImpresion &p) { return r.Correr(p); }
 
