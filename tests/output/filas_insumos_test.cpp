@@ -3,6 +3,7 @@
 // of this run.
 #include "output/printwork/aux_mv_cpte.h"
 #include "output/printwork/genera_auxiliar.h"
+#include "output/printwork/lectura_anticipada.h"
 #include "support/impresion_prueba.h"
 
 #include "document/servicios/impresora_comprobante.h"
@@ -493,3 +494,70 @@ TEST_F(FilasInsumos, LineasPendientesDeLaNotaDePedido)
 }
 
 } // namespace
+
+// The dispatches and supplier codes read ahead for a document give each key the row that its own
+// look-up gives (apostrophes, blanks around the stored key or the asked one, another case, no row);
+// a key it cannot answer for, and every key of a read-ahead that failed, are looked up on their own.
+TEST_F(FilasInsumos, LecturaAnticipadaComoLaConsultaDeCadaLinea)
+{
+    using PrintWork::LecturaAnticipada;
+    const auto despacho = [&](const char *lote, const char *controlado, const char *origen) {
+        sql(QStringLiteral(
+                "INSERT INTO STK_DESPACHOS (NROLOTE, CONTROLADOPOR, DESCRIPCION) VALUES (?, ?, ?)"),
+            {Valor(QString::fromUtf8(lote)), Valor(QString::fromUtf8(controlado)),
+             Valor(QString::fromUtf8(origen))});
+    };
+    despacho("D'9", "C'1", "O'Higgins");
+    despacho(" D123  ", " C1 ", "China");
+    despacho("d77", "", "");
+    despacho("Ñandú 1", "C2", "Perú");
+    const auto articulo = [&](const char *codigo, const Valor &proveedor) {
+        sql(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, CodigoArtProveedor) VALUES "
+                           "(?, 'x', ?)"),
+            {Valor(QString::fromUtf8(codigo)), proveedor});
+    };
+    articulo("AR'T1", Valor(QStringLiteral(" PROV'9 ")));
+    articulo(" ART2 ", Valor::Null());
+    articulo("art3", Valor(QStringLiteral("P3")));
+
+    struct Consulta {
+        const char *unaPorUna, *anticipada, *columna;
+        QStringList claves;
+    };
+    const Consulta consultas[] = {
+        {"SELECT CONTROLADOPOR, DESCRIPCION FROM STK_DESPACHOS WHERE LTRIM(RTRIM(NROLOTE)) = ?",
+         "SELECT NROLOTE, CONTROLADOPOR, DESCRIPCION FROM STK_DESPACHOS WHERE LTRIM(RTRIM(NROLOTE)) IN (%1)",
+         "NROLOTE",
+         {QStringLiteral("D'9"), QStringLiteral("D123"), QStringLiteral(" D123 "), QStringLiteral("D77"),
+          QStringLiteral("L1 L2"), QStringLiteral("D'"), QString(), QStringLiteral("Ñandú 1")}},
+        {"SELECT TOP 1 CodigoArtProveedor FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) = ?",
+         "SELECT IDARTICULO, CodigoArtProveedor FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) IN (%1)",
+         "IDARTICULO",
+         {QStringLiteral("AR'T1"), QStringLiteral("ART2"), QStringLiteral("ART3"), QStringLiteral("FALTA"),
+          QStringLiteral("AR'T1")}},
+    };
+    const QString fuera = QStringLiteral("NO-PEDIDA");
+    for (const Consulta &c : consultas) {
+        SCOPED_TRACE(c.columna);
+        const LecturaAnticipada leida(*db, QString::fromLatin1(c.anticipada), c.columna, c.claves);
+        const LecturaAnticipada fallida(*db, QStringLiteral("SELECT %1 FROM NO_EXISTE"), c.columna, c.claves);
+        for (const QString &clave : c.claves + QStringList{fuera}) {
+            SCOPED_TRACE(clave.toStdString());
+            QList<Fila> esperadas =
+                prueba::filasDe(db->gCnn(), QString::fromLatin1(c.unaPorUna), {Valor(clave.trimmed())});
+            if (esperadas.size() > 1)
+                esperadas = {esperadas.first()};
+            int consultadas = 0;
+            const auto unaPorUna = [&] {
+                ++consultadas;
+                return esperadas;
+            };
+            const bool ascii = clave != u"Ñandú 1";
+            EXPECT_EQ(leida.responde(clave), ascii && clave != fuera);
+            EXPECT_EQ(leida.filas(clave, unaPorUna), esperadas);
+            EXPECT_FALSE(fallida.responde(clave));
+            EXPECT_EQ(fallida.filas(clave, unaPorUna), esperadas);
+            EXPECT_EQ(consultadas, leida.responde(clave) ? 1 : 2);
+        }
+    }
+}

@@ -25,10 +25,12 @@ inline std::unique_ptr<BaseDePrueba> baseConEsquema()
 }
 
 // The rows of a query on a connection, each as upper-case column name -> value.
-inline QList<QHash<QString, Valor>> filasDe(ADODB::Connection &cn, const QString &sql)
+// With `valores` bound to its "?" markers, in order.
+inline QList<QHash<QString, Valor>> filasDe(ADODB::Connection &cn, const QString &sql,
+                                            const QList<Valor> &valores = {})
 {
     QList<QHash<QString, Valor>> r;
-    auto rs = cn.Execute(sql);
+    auto rs = valores.isEmpty() ? cn.Execute(sql) : cn.Execute(sql, valores);
     for (; rs && !rs->Eof(); rs->MoveNext()) {
         QHash<QString, Valor> fila;
         for (int i = 0; i < rs->FieldCount(); ++i)

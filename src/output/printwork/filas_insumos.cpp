@@ -64,11 +64,24 @@ QString conIva(const Valor &campo, double alicuota)
 const QString SqlDespacho =
     QStringLiteral("SELECT CONTROLADOPOR, DESCRIPCION FROM STK_DESPACHOS WHERE LTRIM(RTRIM(NROLOTE)) = ?");
 
+const QString SqlDespachos = QStringLiteral(
+    "SELECT NROLOTE, CONTROLADOPOR, DESCRIPCION FROM STK_DESPACHOS WHERE LTRIM(RTRIM(NROLOTE)) IN (%1)");
+const QString SqlProveedor =
+    QStringLiteral("SELECT TOP 1 CodigoArtProveedor FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) = ?");
+const QString SqlProveedores = QStringLiteral(
+    "SELECT IDARTICULO, CodigoArtProveedor FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) IN (%1)");
+
 } // namespace
+
+QList<GeneracionAuxiliar::Fila> GeneracionAuxiliar::LeeDespacho(const QString &textoLote)
+{
+    return m_despachos.filas(textoLote.trimmed(),
+                             [&] { return LeeFilas(SqlDespacho, {Valor(textoLote.trimmed())}); });
+}
 
 bool GeneracionAuxiliar::ArmaTextoDespachoLote(QString &textoLote)
 {
-    const QList<Fila> despacho = LeeFilas(SqlDespacho, {Valor(textoLote.trimmed())});
+    const QList<Fila> despacho = LeeDespacho(textoLote);
     if (despacho.isEmpty())
         return false;
     const Fila &d = despacho.first();
@@ -85,7 +98,7 @@ bool GeneracionAuxiliar::ArmaTextoDespachoLote(QString &textoLote)
 
 void GeneracionAuxiliar::AgregaFilaDespacho(QString &textoLote)
 {
-    const QList<Fila> despacho = LeeFilas(SqlDespacho, {Valor(textoLote.trimmed())});
+    const QList<Fila> despacho = LeeDespacho(textoLote);
     if (despacho.isEmpty())
         return;
     const Fila &d = despacho.first();
@@ -127,7 +140,36 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
     }
     const QString condicionIva = Insumo::texto(doc.Campo("CondicionIva"));
     const bool maderera = ModGlobal::gMaderera;
-    for (const Fila &l : lineas) {
+
+    // The lots of every line counted first, so that the dispatches of the lot texts (and the
+    // supplier codes of the articles) are read in one statement each before the rows are written.
+    struct LotesLinea {
+        bool contados = false;
+        QString guardado, cuenta;
+    };
+    QList<LotesLinea> lotesLineas(lineas.size());
+    QStringList lotesBuscados, articulosBuscados;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const Fila &l = lineas[i];
+        LotesLinea &ll = lotesLineas[i];
+        ll.contados = Sentencia([&] {
+            ll.guardado = Insumo::texto(CampoDe(l, "Nro_Lote"));
+            QString lotes = ll.guardado;
+            ll.cuenta = ModGlobal::Cuenta_Series_Lotes(lotes, Insumo::texto(CampoDe(l, "Nro_Serie")));
+        });
+        if (ll.contados)
+            lotesBuscados << (ll.cuenta.trimmed().isEmpty() ? ll.guardado : ll.cuenta).trimmed();
+        articulosBuscados << Insumo::texto(CampoDe(l, "IdArticulo")).trimmed();
+    }
+    m_despachos = LecturaAnticipada(m_db, SqlDespachos, "NROLOTE", lotesBuscados);
+    m_proveedores = maderera ? LecturaAnticipada()
+                             : LecturaAnticipada(m_db, SqlProveedores, "IDARTICULO", articulosBuscados);
+
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const Fila &l = lineas[i];
+        const LotesLinea &ll = lotesLineas[i];
+        if (!ll.contados)
+            continue;
         Columnas columnas;
         QString loteImpreso;
         // A lot text that is no dispatch number stays one: its dispatch row is not looked up again.
@@ -164,10 +206,8 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
 
                 // The lots: those with a quantity (extended when they are a dispatch number), else
                 // the list as stored; the summary takes the counted lots (a credit note's whole list).
-                const QString loteGuardado = Insumo::texto(CampoDe(l, "Nro_Lote"));
-                QString lotes = loteGuardado;
-                const QString cuenta =
-                    ModGlobal::Cuenta_Series_Lotes(lotes, Insumo::texto(CampoDe(l, "Nro_Serie")));
+                const QString &loteGuardado = ll.guardado;
+                const QString &cuenta = ll.cuenta;
                 loteImpreso = cuenta;
                 QString resumen = cuenta;
                 if (igualTexto(tc, "nc"))
@@ -213,10 +253,9 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
             continue;
         if (!maderera) {
             QString proveedor;
-            const QList<Fila> articulo = LeeFilas(
-                QStringLiteral(
-                    "SELECT TOP 1 CodigoArtProveedor FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) = ?"),
-                {Valor(Insumo::texto(CampoDe(l, "IdArticulo")).trimmed())});
+            const QString codigo = Insumo::texto(CampoDe(l, "IdArticulo")).trimmed();
+            const QList<Fila> articulo =
+                m_proveedores.filas(codigo, [&] { return LeeFilas(SqlProveedor, {Valor(codigo)}); });
             if (!articulo.isEmpty())
                 proveedor = Insumo::texto(CampoDe(articulo.first(), "CodigoArtProveedor")).trimmed();
             columnas << std::pair{QStringLiteral("PieDePagina"), Valor(proveedor)};
@@ -228,6 +267,8 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
         if (puedeSerDespacho && !loteImpreso.trimmed().isEmpty())
             AgregaFilaDespacho(loteImpreso);
     }
+    m_despachos = LecturaAnticipada();
+    m_proveedores = LecturaAnticipada();
     resumenLotes = resumenLotes.trimmed();
     if (!resumenLotes.isEmpty())
         AgregaFilaLotes(resumenLotes);

@@ -137,10 +137,17 @@ QList<GeneracionAuxiliar::Fila> GeneracionAuxiliar::LeeFilas(const QString &sql,
     Sentencia([&] {
         filas.clear();
         auto rs = m_db.gCnn().Execute(sql, valores);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
+        if (!rs)
+            return;
+        // The names once: every row has the same columns.
+        QStringList nombres;
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            nombres << rs->Fields(i).Name().toUpper();
+        for (; !rs->Eof(); rs->MoveNext()) {
             Fila fila;
-            for (int i = 0; i < rs->FieldCount(); ++i)
-                fila.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
+            fila.reserve(nombres.size());
+            for (int i = 0; i < nombres.size(); ++i)
+                fila.insert(nombres[i], rs->Fields(i).Value());
             filas << fila;
         }
     });

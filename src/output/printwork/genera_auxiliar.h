@@ -23,6 +23,7 @@
 // goes on, and at its end the operator is told once (the first failure's description and how many
 // failed, "Aviso al operador") and the out flag says so, so no print is made from incomplete rows.
 
+#include "output/printwork/lectura_anticipada.h"
 #include "output/printwork/qr_afip.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
@@ -181,6 +182,8 @@ protected:
     // control data, " Orig.", the origin), written as an 'XX' row of the document unless this
     // instance already wrote that row for the user key.
     void AgregaFilaDespacho(QString &texto);
+    // The dispatch rows of a lot text (trimmed): from the article step's read-ahead, else one look-up.
+    QList<Fila> LeeDespacho(const QString &texto);
     // The document's lot summary row: 'ZZ' with the lots of all its lines in SECCION.
     void AgregaFilaLotes(const QString &texto);
 
@@ -207,6 +210,9 @@ private:
     void CorrePasos();
     void AvisaFallas();
 
+    // The article step's read-aheads of the current document: the dispatches of its lot texts and
+    // the supplier codes of its articles (empty outside the step).
+    LecturaAnticipada m_despachos, m_proveedores;
     std::optional<ModGlobal::TrampaErrores> m_trampa;
     std::optional<ErrorVB> m_primerError;
     bool m_listaRechazada = false;
