@@ -4,6 +4,7 @@
 #include "output/printwork/columnas_insumo.h"
 #include "output/printwork/genera_auxiliar.h"
 
+#include "db/db_dll.h"
 #include "document/stock/modglobal_despachos.h"
 #include "output/printwork/aux_mv_cpte.h"
 #include "platform/dialogos.h"
@@ -60,6 +61,12 @@ QString conIva(const Valor &campo, double alicuota)
     const Moneda m = importeDe(campo).value_or(Moneda());
     return ModGlobal::FmtMoneda(Valor(m + Moneda::desdeDouble(m.aDouble() * alicuota / 100)), -1);
 }
+
+// The columns of a line that its rows take.
+const QString ColumnasLinea = QStringLiteral(
+    "TC, IdComprobante, IdArticulo, Descripcion, IdUnidad, Cantidad, Importe, Importe_S_IVA, "
+    "Total, AlicIVA, EntregadoMOstrador, Nro_Lote, Nro_Serie, PorcDto, Impuestos, ControladoPor, "
+    "CantidadUd, IdUnidadBase, Equiv_UDBase, CANTIDAD_ORIGEN, Ud_Pr, Importe_Ud");
 
 const QString SqlDespacho =
     QStringLiteral("SELECT CONTROLADOPOR, DESCRIPCION FROM STK_DESPACHOS WHERE LTRIM(RTRIM(NROLOTE)) = ?");
@@ -128,9 +135,10 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
     if (!idtarea.isEmpty())
         return;
     QString resumenLotes;
-    const QList<Fila> lineas = LeeFilas(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS") + FiltroDocumento() +
-                                            QStringLiteral(" ORDER BY ID"),
-                                        ValoresFiltro());
+    const QList<Fila> lineas =
+        LeeFilas(QStringLiteral("SELECT ") + ColumnasLinea + QStringLiteral(" FROM V_MV_CPTEINSUMOS") +
+                     FiltroDocumento() + QStringLiteral(" ORDER BY ID"),
+                 ValoresFiltro());
     if (!lineas.isEmpty()) {
         const QString tipo = tc.trimmed();
         AgregaTituloSeccion(igualTexto(tipo, "PR") || igualTexto(tipo, "OT")
@@ -164,6 +172,19 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
     m_despachos = LecturaAnticipada(m_db, SqlDespachos, "NROLOTE", lotesBuscados);
     m_proveedores = maderera ? LecturaAnticipada()
                              : LecturaAnticipada(m_db, SqlProveedores, "IDARTICULO", articulosBuscados);
+
+    // The rows go in one transaction, each statement on its own within it (one the database refuses
+    // is undone alone and the next line goes on); the operator hears of the refused rows once the
+    // transaction has ended, so no message waits with the table locked.
+    ADODB::Connection &cn = m_db.gCnn();
+    const bool enTransaccion = !lineas.isEmpty() && Sentencia([&] { cn.BeginTrans(); });
+    QStringList rechazos;
+    const auto avisa = [&](const QString &descripcion) {
+        if (enTransaccion)
+            rechazos << descripcion;
+        else
+            Dialogos::MsgBox(descripcion, vbOKOnly);
+    };
 
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const Fila &l = lineas[i];
@@ -261,7 +282,7 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
             columnas << std::pair{QStringLiteral("PieDePagina"), Valor(proveedor)};
         }
         if (!InsertaFila(columnas))
-            Dialogos::MsgBox(UltimoError().Description, vbOKOnly);
+            avisa(UltimoError().Description);
         if (loteImpreso.trimmed() == u"|")
             loteImpreso.clear();
         if (puedeSerDespacho && !loteImpreso.trimmed().isEmpty())
@@ -272,6 +293,13 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
     resumenLotes = resumenLotes.trimmed();
     if (!resumenLotes.isEmpty())
         AgregaFilaLotes(resumenLotes);
+    if (enTransaccion && !Sentencia([&] { cn.CommitTrans(); }))
+        Sentencia([&] {
+            if (cn.nivelTransaccion() > 0)
+                cn.RollbackTrans();
+        });
+    for (const QString &r : std::as_const(rechazos))
+        Dialogos::MsgBox(r, vbOKOnly);
 }
 
 } // namespace PrintWork

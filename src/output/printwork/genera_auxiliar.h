@@ -144,7 +144,8 @@ protected:
     virtual void GeneraFilasTareas();
     // The article lines ('IN' rows) under their section title, each followed by the dispatch row of
     // its lot when that is a known dispatch ('XX'), and the document's lot summary row ('ZZ') after
-    // them (filas_insumos.cpp).
+    // them (filas_insumos.cpp). Its rows go in one transaction, each statement still on its own (a
+    // refused row is undone alone and shown, after the transaction, with its description).
     virtual void GeneraFilasInsumos();
     // Of a delivery note made from an order note, the order note's lines still pending ('IN' rows
     // with quantity "0", the ordered one in CANTIDAD_ORIGEN) under their section title
