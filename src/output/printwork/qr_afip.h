@@ -16,7 +16,7 @@
 
 namespace PrintWork {
 
-// The values of the agency's QR specification, in its order. The numbers that may not fit a
+// The values of the agency's QR code, in the order the agency publishes them. The numbers that may not fit a
 // 32-bit integer (CUIT, document number, authorisation code) and the decimal amounts are texts: a
 // text of digits (an amount: digits with one ".") goes into the JSON as a number, any other text as
 // a string.
@@ -36,7 +36,7 @@ struct DatosQRAfip {
     QString codAut;
 };
 
-// The JSON object of the values, keys in the order of the specification, without blanks.
+// The JSON object of the values, keys in the agency's order, without blanks.
 QString JsonQRAfip(const DatosQRAfip &d);
 // The text of the QR code: "https://www.afip.gob.ar/fe/qr/?p=" and the base64 of the JSON.
 QString ContenidoQRAfip(const DatosQRAfip &d);
