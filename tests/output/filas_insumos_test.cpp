@@ -493,8 +493,6 @@ TEST_F(FilasInsumos, LineasPendientesDeLaNotaDePedido)
     EXPECT_EQ(tipos(filasDe(X1)), propia);
 }
 
-} // namespace
-
 // The dispatches and supplier codes read ahead for a document give each key the row that its own
 // look-up gives (apostrophes, blanks around the stored key or the asked one, another case, no row);
 // a key it cannot answer for, and every key of a read-ahead that failed, are looked up on their own.
@@ -561,3 +559,5 @@ TEST_F(FilasInsumos, LecturaAnticipadaComoLaConsultaDeCadaLinea)
         }
     }
 }
+
+} // namespace

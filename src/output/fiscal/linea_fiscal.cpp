@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <QFile>
+#include <QSerialPort>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@ namespace {
 
 using Monotono = std::chrono::steady_clock;
 
+constexpr int EsperaLineaOcupadaMs = 1000; // a line briefly busy is waited for this long
+
+// The pseudo-terminal and the simulator behind it, on plain descriptors.
 void modoCrudo(int fd)
 {
     termios t{};
@@ -44,21 +48,6 @@ bool escribirTodo(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Reads what is there within `restanteMs`; 0 bytes and false: silence or a closed line.
-bool leerAlgo(int fd, QByteArray &buffer, int restanteMs)
-{
-    pollfd p{fd, POLLIN, 0};
-    const int r = ::poll(&p, 1, restanteMs < 0 ? 0 : restanteMs);
-    if (r <= 0 || !(p.revents & POLLIN))
-        return false;
-    char bloque[512];
-    const ssize_t n = ::read(fd, bloque, sizeof bloque);
-    if (n <= 0)
-        return false;
-    buffer.append(bloque, n);
-    return true;
-}
-
 RespuestaFiscal sinRespuesta()
 {
     RespuestaFiscal r;
@@ -69,7 +58,7 @@ RespuestaFiscal sinRespuesta()
 } // namespace
 
 LineaSerie::LineaSerie(QString dispositivo, int limiteMs)
-    : m_dispositivo(std::move(dispositivo)), m_limiteMs(limiteMs),
+    : m_dispositivo(std::move(dispositivo)), m_limiteMs(limiteMs), m_puerto(std::make_unique<QSerialPort>()),
       m_secuencia(ProtocoloFiscal::PrimeraSecuencia)
 {
 }
@@ -84,33 +73,38 @@ bool LineaSerie::abrir()
     cerrar();
     if (m_dispositivo.isEmpty())
         return false;
-    m_fd = ::open(QFile::encodeName(m_dispositivo).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
+    m_puerto->setPortName(m_dispositivo);
+    if (!m_puerto->open(QIODevice::ReadWrite))
         return false;
-    if (::isatty(m_fd) != 1) {
+    const bool ok = m_puerto->setBaudRate(QSerialPort::Baud9600) &&
+                    m_puerto->setDataBits(QSerialPort::Data8) && m_puerto->setParity(QSerialPort::NoParity) &&
+                    m_puerto->setStopBits(QSerialPort::OneStop) &&
+                    m_puerto->setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok) {
         cerrar();
         return false;
     }
-    modoCrudo(m_fd);
-    ::tcflush(m_fd, TCIOFLUSH);
+    m_puerto->clear();
     return true;
 }
 
 void LineaSerie::cerrar()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    if (m_puerto->isOpen())
+        m_puerto->close();
 }
 
 std::optional<ProtocoloFiscal::Trama> LineaSerie::intento(const QByteArray &trama, unsigned char secuencia,
                                                           const QString &comando, bool &mala)
 {
     mala = false;
-    if (!escribirTodo(m_fd, trama))
+    if (m_puerto->write(trama) != trama.size())
         return std::nullopt;
+    while (m_puerto->bytesToWrite() > 0)
+        if (!m_puerto->waitForBytesWritten(EsperaLineaOcupadaMs))
+            return std::nullopt;
     const auto limite = Monotono::now() + std::chrono::milliseconds(m_limiteMs);
-    QByteArray buffer;
+    QByteArray buffer = m_puerto->readAll();
     while (true) {
         const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
         if (l.estado == ProtocoloFiscal::Lectura::Completa) {
@@ -125,14 +119,15 @@ std::optional<ProtocoloFiscal::Trama> LineaSerie::intento(const QByteArray &tram
         }
         const int restante =
             int(std::chrono::duration_cast<std::chrono::milliseconds>(limite - Monotono::now()).count());
-        if (restante <= 0 || !leerAlgo(m_fd, buffer, restante))
+        if (restante <= 0 || !m_puerto->waitForReadyRead(restante))
             return std::nullopt;
+        buffer.append(m_puerto->readAll());
     }
 }
 
 RespuestaFiscal LineaSerie::enviar(const QString &comando, const QStringList &campos)
 {
-    if (m_fd < 0)
+    if (!m_puerto->isOpen())
         return sinRespuesta();
     const unsigned char secuencia = m_secuencia;
     m_secuencia = ProtocoloFiscal::siguienteSecuencia(m_secuencia);
@@ -141,7 +136,7 @@ RespuestaFiscal LineaSerie::enviar(const QString &comando, const QStringList &ca
     bool mala = false;
     std::optional<ProtocoloFiscal::Trama> t = intento(trama, secuencia, enviado, mala);
     if (!t && mala) {
-        ::tcflush(m_fd, TCIFLUSH);
+        m_puerto->clear(QSerialPort::Input);
         t = intento(trama, secuencia, enviado, mala);
     }
     if (!t)

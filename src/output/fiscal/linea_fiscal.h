@@ -17,9 +17,12 @@
 #include "output/fiscal/simulador_fiscal.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <QByteArray>
 #include <thread>
+
+class QSerialPort;
 
 class LineaFiscal {
 public:
@@ -47,7 +50,7 @@ private:
     SimuladorFiscal &m_simulador;
 };
 
-// A serial device (a port of this machine, or a pseudo-terminal), raw, 9600 8N1.
+// A serial device (a port of this machine, or a pseudo-terminal), 9600 8N1, through Qt SerialPort.
 class LineaSerie : public LineaFiscal {
 public:
     static constexpr int LimitePorDefecto = 3000; // ms for one answer
@@ -65,7 +68,7 @@ private:
 
     QString m_dispositivo;
     int m_limiteMs;
-    int m_fd = -1;
+    std::unique_ptr<QSerialPort> m_puerto;
     unsigned char m_secuencia;
 };
 
