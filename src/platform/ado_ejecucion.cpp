@@ -169,8 +169,20 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     // prepared statement, which holds one command: the savepoint commands go before it alone.
     QSqlError falla;
     int hechos = 0; // commands of the text that ran, for a text run whole
+    // A kept statement that writes runs straight on the engine where it can.
+    std::optional<int> afectadosCrudos;
     auto correr = [&] {
         if (guardada) {
+            if (auto cruda = m_motor.escrituraCruda(q, parametros)) {
+                if (cruda->ok) {
+                    afectadosCrudos = cruda->afectados;
+                    return true;
+                }
+                falla = cruda->error;
+                reinicio.q = nullptr;
+                m_cn.olvidarPreparada(sql);
+                return false;
+            }
             for (int i = 0; i < parametros.size(); ++i)
                 q.bindValue(i, parametros[i]);
             if (q.exec())
@@ -254,7 +266,10 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         }
         lanzarError(m_errores, m_motor.traducir(qe, caido));
     }
-    if (q.isSelect()) {
+    if (afectadosCrudos) {
+        if (*afectadosCrudos > 0)
+            afectados += *afectadosCrudos;
+    } else if (q.isSelect()) {
         if (!filas.hay) {
             filas.hay = true;
             filas.campos = entrada && reinicio.q ? camposDe(m_cn, *entrada) : camposDe(m_cn, q);

@@ -9,6 +9,7 @@
 #include "platform/sqldialecto.h"
 
 #include <memory>
+#include <optional>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -206,6 +207,20 @@ public:
     // The reader of the rows of `q` after its current one, or null where the engine reads through
     // Qt only. `q` must outlive it and is not moved meanwhile.
     virtual std::unique_ptr<LectorCrudo> lectorCrudo(const QSqlQuery &) const { return nullptr; }
+    // A kept statement that writes, run with `valores` straight on the engine instead of through
+    // Qt's binding (which costs more than the engine's run of a short insert), binding each value as
+    // Qt's driver would. None where the engine has no such path, or for a statement that gives rows
+    // or a value the path does not bind: the caller then runs it through Qt. `q` is a prepared query
+    // of this connection; what Qt remembers of its last run is not changed.
+    struct EscrituraCruda {
+        bool ok = false;
+        int afectados = 0; // rows changed, when ok
+        QSqlError error;   // the engine's error, as Qt's driver would have given it, when not ok
+    };
+    virtual std::optional<EscrituraCruda> escrituraCruda(const QSqlQuery &, const QList<QVariant> &) const
+    {
+        return std::nullopt;
+    }
 
     // Types --------------------------------------------------------------------------------------
     // The declared types of the columns of an executed query (the column's type as the table

@@ -1,6 +1,7 @@
 // The SQLite driver of the data access objects: the embedded engine, one file per company database.
 #include "platform/ado_motor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -239,6 +240,92 @@ public:
             return nullptr;
         sqlite3_stmt *st = *static_cast<sqlite3_stmt *const *>(h.constData());
         return st ? std::make_unique<LectorSQLite>(st) : nullptr;
+    }
+
+    // Binds and steps the query's own compiled statement. Qt's driver binds a null variant, a null
+    // text and null bytes as NULL, a boolean and an int as an int, a double as a double, 64-bit and
+    // unsigned integers as 64-bit integers, texts as UTF-16 and bytes as a blob; other types (dates,
+    // floats, amounts) it turns into texts of its own, so they keep going through it.
+    std::optional<EscrituraCruda> escrituraCruda(const QSqlQuery &q,
+                                                 const QList<QVariant> &valores) const override
+    {
+        const QVariant h = q.result()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+            return std::nullopt;
+        sqlite3_stmt *st = *static_cast<sqlite3_stmt *const *>(h.constData());
+        if (!st || sqlite3_stmt_readonly(st) || sqlite3_column_count(st) > 0 ||
+            sqlite3_bind_parameter_count(st) != valores.size())
+            return std::nullopt;
+        for (const QVariant &v : valores)
+            switch (v.typeId()) {
+            case QMetaType::UnknownType:
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+            case QMetaType::QString:
+            case QMetaType::QByteArray:
+                break;
+            default:
+                return std::nullopt;
+            }
+        sqlite3 *s = sqlite3_db_handle(st);
+        EscrituraCruda r;
+        const auto falla = [&](int rc) {
+            r.error = QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
+                                QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(s))),
+                                QSqlError::ConnectionError, QString::number(rc));
+            sqlite3_reset(st);
+            return r;
+        };
+        int rc = sqlite3_reset(st);
+        if (rc != SQLITE_OK)
+            return falla(rc);
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant &v = valores[i];
+            const int n = i + 1;
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+                rc = v.isNull() ? sqlite3_bind_null(st, n) : sqlite3_bind_int(st, n, v.toInt());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                rc = v.isNull() ? sqlite3_bind_null(st, n) : sqlite3_bind_int64(st, n, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = v.isNull() ? sqlite3_bind_null(st, n) : sqlite3_bind_double(st, n, v.toDouble());
+                break;
+            case QMetaType::QString: {
+                const QString *t = static_cast<const QString *>(v.constData());
+                rc = v.isNull() || t->isNull()
+                         ? sqlite3_bind_null(st, n)
+                         : sqlite3_bind_text16(st, n, t->constData(), int(t->size() * sizeof(char16_t)),
+                                               SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QByteArray: {
+                const QByteArray *b = static_cast<const QByteArray *>(v.constData());
+                rc = v.isNull() || b->isNull()
+                         ? sqlite3_bind_null(st, n)
+                         : sqlite3_bind_blob(st, n, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                rc = sqlite3_bind_null(st, n);
+            }
+            if (rc != SQLITE_OK)
+                return falla(rc);
+        }
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            return falla(rc);
+        r.ok = true;
+        r.afectados = sqlite3_changes(s);
+        sqlite3_reset(st);
+        return r;
     }
 
     // SQLite integers are 64-bit; an expression's integer reads as the classic Integer.

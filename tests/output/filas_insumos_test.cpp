@@ -498,6 +498,7 @@ TEST_F(FilasInsumos, LineasPendientesDeLaNotaDePedido)
 // a key it cannot answer for, and every key of a read-ahead that failed, are looked up on their own.
 TEST_F(FilasInsumos, LecturaAnticipadaComoLaConsultaDeCadaLinea)
 {
+    using PrintWork::FilaLeida;
     using PrintWork::LecturaAnticipada;
     const auto despacho = [&](const char *lote, const char *controlado, const char *origen) {
         sql(QStringLiteral(
@@ -541,8 +542,8 @@ TEST_F(FilasInsumos, LecturaAnticipadaComoLaConsultaDeCadaLinea)
         const LecturaAnticipada fallida(*db, QStringLiteral("SELECT %1 FROM NO_EXISTE"), c.columna, c.claves);
         for (const QString &clave : c.claves + QStringList{fuera}) {
             SCOPED_TRACE(clave.toStdString());
-            QList<Fila> esperadas =
-                prueba::filasDe(db->gCnn(), QString::fromLatin1(c.unaPorUna), {Valor(clave.trimmed())});
+            auto rs = db->gCnn().Execute(QString::fromLatin1(c.unaPorUna), {Valor(clave.trimmed())});
+            QList<FilaLeida> esperadas = rs ? FilaLeida::leer(*rs) : QList<FilaLeida>{};
             if (esperadas.size() > 1)
                 esperadas = {esperadas.first()};
             int consultadas = 0;

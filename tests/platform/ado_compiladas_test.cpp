@@ -199,6 +199,44 @@ TEST_F(AdoCompiladas, TextosEnlazadosLleganComoSon)
     EXPECT_TRUE(rs->Fields(QStringLiteral("NOMBRE")).Value().esNull());
 }
 
+// Values of every kind a bound statement takes are stored as given, on its first run and when it
+// runs again compiled (SQLite binds the plain kinds straight on the engine, the rest through Qt): a
+// 64-bit integer past a double's precision, a real, a flag, an amount, a date with milliseconds, an
+// empty text that is not null and a null; the rows an update changed are counted the same way.
+TEST_F(AdoCompiladas, ValoresDeCadaClaseSeGuardanComoSon)
+{
+    ejecutar(
+        QStringLiteral("CREATE TABLE VT_CLASES (N int NOT NULL, G bigint NULL, D float NULL, B bit NULL, "
+                       "M money NULL, F datetime NULL, T varchar(20) NULL, "
+                       "CONSTRAINT PK_VT_CLASES PRIMARY KEY (N))"));
+    const QString alta =
+        QStringLiteral("INSERT INTO VT_CLASES (N, G, D, B, M, F, T) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QDateTime fecha(QDate(2026, 3, 4), QTime(5, 6, 7, 890));
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_EQ(correr(alta, {Valor(n), Valor(std::int64_t(9007199254740993)), Valor(0.1), Valor(true),
+                                Valor(Moneda::desdeTexto(QStringLiteral("12.3456"))), Valor(fecha),
+                                n == 1 ? Valor(QStringLiteral("")) : Valor::Null()}),
+                  0);
+    auto rs = cn->Execute(QStringLiteral("SELECT N, G, D, B, M, F, T FROM VT_CLASES ORDER BY N"));
+    for (int n = 1; n <= 2; ++n, rs->MoveNext()) {
+        ASSERT_FALSE(rs->Eof());
+        EXPECT_EQ(rs->Fields(1).Value().texto(), QStringLiteral("9007199254740993"));
+        EXPECT_DOUBLE_EQ(rs->Fields(2).Value().CDbl(), 0.1);
+        EXPECT_TRUE(rs->Fields(3).Value().CBool());
+        EXPECT_EQ(rs->Fields(4).Value().CDbl(), 12.3456);
+        EXPECT_EQ(rs->Fields(5).Value().CDate(), fecha);
+        EXPECT_EQ(rs->Fields(6).Value().esNull(), n == 2);
+        EXPECT_EQ(rs->Fields(6).Value().textoNoNulo(), QString());
+    }
+    long cambiadas = -1;
+    cn->Execute(QStringLiteral("UPDATE VT_CLASES SET T = ? WHERE N >= ?"),
+                {Valor(QStringLiteral("x")), Valor(1)}, &cambiadas);
+    EXPECT_EQ(cambiadas, 2);
+    cn->Execute(QStringLiteral("UPDATE VT_CLASES SET T = ? WHERE N >= ?"),
+                {Valor(QStringLiteral("y")), Valor(2)}, &cambiadas);
+    EXPECT_EQ(cambiadas, 1);
+}
+
 // The statements of a script of one form store the values written in them exactly as written, on
 // whichever engine (SQLite runs them as one compiled statement with the values bound): apostrophes,
 // an empty text that is not null, decimals, integers with a sign or leading zeros, the largest 64-bit

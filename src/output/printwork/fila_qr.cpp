@@ -62,7 +62,7 @@ void GeneracionAuxiliar::MonedaQR(const QDateTime &fecha, QString &moneda, QStri
                  {Valor(dia), Valor(dia.addDays(1))});
     if (filas.isEmpty())
         return;
-    const Valor valor = filas.first().value(QStringLiteral("MONEDA") + codigo);
+    const Valor valor = filas.first().campo(QString(QStringLiteral("MONEDA") + codigo));
     Sentencia([&] {
         cotizacion = DecimalDeFijo(FmtNroAS400::FormateaNumeroFijo(valor.textoNoNulo(), 13, 6), 6, true);
     });

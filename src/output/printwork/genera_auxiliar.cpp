@@ -139,17 +139,7 @@ QList<GeneracionAuxiliar::Fila> GeneracionAuxiliar::LeeFilas(const QString &sql,
         auto rs = m_db.gCnn().Execute(sql, valores);
         if (!rs)
             return;
-        // The names once: every row has the same columns.
-        QStringList nombres;
-        for (int i = 0; i < rs->FieldCount(); ++i)
-            nombres << rs->Fields(i).Name().toUpper();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            Fila fila;
-            fila.reserve(nombres.size());
-            for (int i = 0; i < nombres.size(); ++i)
-                fila.insert(nombres[i], rs->Fields(i).Value());
-            filas << fila;
-        }
+        filas = FilaLeida::leer(*rs);
     });
     return filas;
 }
@@ -247,7 +237,7 @@ QString GeneracionAuxiliar::SeleccionDocumentos(const PedidoImpresion &p,
     return sql;
 }
 
-void GeneracionAuxiliar::PreparaDocumento(const QHash<QString, Valor> &fila)
+void GeneracionAuxiliar::PreparaDocumento(const FilaLeida &fila)
 {
     doc = Documento{};
     doc.Fila = fila;

@@ -23,6 +23,7 @@
 // goes on, and at its end the operator is told once (the first failure's description and how many
 // failed, "Aviso al operador") and the out flag says so, so no print is made from incomplete rows.
 
+#include "output/printwork/fila_leida.h"
 #include "output/printwork/lectura_anticipada.h"
 #include "output/printwork/qr_afip.h"
 #include "platform/trampa.h"
@@ -101,13 +102,10 @@ public:
     bool OcultaHorasOT = false;                  // "NoMostrarImportesEnOT" is "SI"
     QString PosicionLogo = QStringLiteral("NO"); // "NO", "IZ" (left) or "CE" (centred)
 
-    // A row the run reads, by upper-case column name.
-    using Fila = QHash<QString, Valor>;
+    // A row the run reads, by column name.
+    using Fila = FilaLeida;
     // A column of a row; the empty value when the row has none.
-    static Valor CampoDe(const Fila &fila, const char *columna)
-    {
-        return fila.value(QString::fromLatin1(columna).toUpper());
-    }
+    static Valor CampoDe(const Fila &fila, const char *columna) { return fila.campo(columna); }
 
     // ---- Values of the current document --------------------------------------------------------
     struct Documento {
@@ -118,10 +116,10 @@ public:
         bool FacturaCredito = false;     // CodCpteAfip 201-203, 206-208, 211-213
         QString Moneda = QStringLiteral("1");
         QString ImporteEnLetras;
-        QString TituloSeccion;      // set by a step before its section-title group
-        QHash<QString, Valor> Fila; // the V_MV_CPTE row, by upper-case column name
+        QString TituloSeccion; // set by a step before its section-title group
+        FilaLeida Fila;        // the V_MV_CPTE row
         // A column of the row; the empty value when the row has none.
-        Valor Campo(const char *columna) const { return Fila.value(QString::fromLatin1(columna).toUpper()); }
+        Valor Campo(const char *columna) const { return Fila.campo(columna); }
     };
     Documento doc;
 
@@ -207,7 +205,7 @@ private:
     void CalculaLogo(const std::optional<QStringList> &ids);
     QString SeleccionDocumentos(const PedidoImpresion &p, const std::optional<QStringList> &ids,
                                 const std::optional<QStringList> &codigos, QList<Valor> &valores);
-    void PreparaDocumento(const QHash<QString, Valor> &fila);
+    void PreparaDocumento(const FilaLeida &fila);
     void CorrePasos();
     void AvisaFallas();
 

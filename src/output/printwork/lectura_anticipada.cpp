@@ -53,16 +53,14 @@ LecturaAnticipada::LecturaAnticipada(DB_Dll &db, const QString &sql, const char 
         try {
             auto rs =
                 db.gCnn().Execute(sql.arg(QStringList(tanda.size(), QStringLiteral("?")).join(u',')), tanda);
-            QStringList nombres;
             int posClave = -1;
             if (rs)
-                for (int c = 0; c < rs->FieldCount(); ++c) {
-                    nombres << rs->Fields(c).Name().toUpper();
-                    if (nombres.last() == nombreClave)
+                for (int c = 0; c < rs->FieldCount() && posClave < 0; ++c)
+                    if (rs->Fields(c).Name().toUpper() == nombreClave)
                         posClave = c;
-                }
             if (!rs || posClave < 0)
                 continue;
+            const auto nombres = FilaLeida::nombresDe(*rs, posClave);
             for (; !rs->Eof(); rs->MoveNext()) {
                 const auto k = comparada(rs->Fields(posClave).Value().textoNoNulo());
                 if (!k) {
@@ -71,11 +69,7 @@ LecturaAnticipada::LecturaAnticipada(DB_Dll &db, const QString &sql, const char 
                 }
                 if (leidas.contains(*k))
                     continue;
-                Fila fila;
-                for (int c = 0; c < nombres.size(); ++c)
-                    if (c != posClave)
-                        fila.insert(nombres[c], rs->Fields(c).Value());
-                leidas.insert(*k, fila);
+                leidas.insert(*k, FilaLeida::actual(*rs, nombres, posClave));
             }
         } catch (const ErrorVB &) {
             continue;

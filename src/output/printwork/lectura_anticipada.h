@@ -13,6 +13,7 @@
 // ASCII (whose comparison of case and accents is the database's own). The database compares the
 // trimmed column to the key ignoring case and trailing blanks, and so does the read-ahead.
 
+#include "output/printwork/fila_leida.h"
 #include "platform/valor.h"
 
 #include <functional>
@@ -28,8 +29,8 @@ namespace PrintWork {
 
 class LecturaAnticipada {
 public:
-    // A row by upper-case column name.
-    using Fila = QHash<QString, Valor>;
+    // A row read, without the key column.
+    using Fila = FilaLeida;
 
     // Reads nothing: every key is looked up on its own.
     LecturaAnticipada() = default;
