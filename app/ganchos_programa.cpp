@@ -11,6 +11,7 @@
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
 #include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/instalar_ui.h"
 #include "output/kitchen/puerto_ticket.h"
@@ -181,6 +182,8 @@ void instalarGanchosDelPrograma()
         }
     };
     Rt_PrnFiscal::fijarAbridorLinea(Rt_PrnFiscal::LineaDeLaEstacion);
+    // Each new document of the sales form first clears a document left open on the printer.
+    Ventas::Fiscal().CancelaComprobanteAbierto = [] { Rt_PrnFiscal::CancelaComprobanteAbierto(); };
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
     // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),

@@ -14,6 +14,7 @@
 #include "lookup/formularios_consulta.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
+#include "output/fiscal/simulador_fiscal.h"
 #include "output/kitchen/puerto_ticket.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/qr_afip.h"
@@ -224,6 +225,35 @@ TEST_F(Ganchos, ElProgramaAbreElPuertoFiscalDeLaEstacion)
     d->responder(vbIgnore);
     Ventas::Fiscal().AbrePuertoFiscal();
     EXPECT_EQ(d->vistos().size(), 2);
+    Ini::fijarCarpetaPrograma({});
+}
+
+// Each new document of the sales form clears a ticket left open on this workstation's printer and
+// opens the port again: the control's switch is off after the clearing and on after the opening.
+TEST_F(Ganchos, ElDocumentoNuevoLimpiaLoQueQuedoAbiertoEnLaImpresoraFiscal)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    ASSERT_TRUE(Ini::escribir(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")),
+                              ModGlobal::gSeccionIni + Rt_PrnFiscal::SeccionEstacion,
+                              QStringLiteral("Simulador"), QStringLiteral("S")));
+    instalarGanchosDelPrograma();
+    ModGlobal::gImpresoraFiscal.Modelo = QStringLiteral("Epson TM-U220AF");
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM1 ");
+    SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    ASSERT_TRUE(
+        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    ASSERT_TRUE(bool(Ventas::Fiscal().CancelaComprobanteAbierto));
+    Ventas::Fiscal().CancelaComprobanteAbierto();
+    EXPECT_FALSE(impresora.documentoAbierto());
+    EXPECT_FALSE(Rt_PrnFiscal::control().Activo());
+
+    ASSERT_TRUE(
+        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    Ventas::CancelaYAbrePuertoFiscal();
+    EXPECT_FALSE(impresora.documentoAbierto());
+    EXPECT_EQ(impresora.cancelados(), 2);
+    EXPECT_TRUE(Rt_PrnFiscal::control().Activo());
     Ini::fijarCarpetaPrograma({});
 }
 

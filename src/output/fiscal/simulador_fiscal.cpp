@@ -24,6 +24,8 @@ QString Texto(int codigo)
         return QStringLiteral("Campo de datos no valido");
     case OtroCircuito:
         return QStringLiteral("El comando no corresponde al comprobante abierto");
+    case CierreRechazado:
+        return QStringLiteral("El comprobante no puede cerrarse");
     case SinRespuesta:
         return QStringLiteral("La impresora fiscal no responde");
     case PuertoNoDisponible:
@@ -305,6 +307,13 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
         const QString circuito = campo(c, 0).trimmed().toUpper();
         if (!circuito.isEmpty() && circuito != d.circuito)
             return responder(OtroCircuito);
+        if (rechazoProximoCierre) {
+            RespuestaFiscal r = responder(CierreRechazado);
+            r.estadoFiscal = rechazoProximoCierre->estadoFiscal;
+            r.campos = QStringList{rechazoProximoCierre->mensaje};
+            rechazoProximoCierre.reset();
+            return r;
+        }
         const int n = ++contadores[claveContador(d.tipo, d.letra)];
         m_cerrados.push_back(std::move(d));
         m_abierto.reset();
