@@ -2,8 +2,10 @@
 
 #include "platform/reloj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QDateTime>
+#include <utility>
 
 namespace CodigosFiscales {
 
@@ -208,6 +210,12 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
         return responder(Ok, {QString::number(contador(it->second.first, it->second.second))});
     }
     if (comando == u"CLIENTE") {
+        // A CUIT (identity type 3) has eleven digits.
+        const QString numeroCuit = campo(c, 6).trimmed();
+        if (campo(c, 5).trimmed() == u"3" &&
+            (numeroCuit.size() != 11 ||
+             !std::all_of(numeroCuit.begin(), numeroCuit.end(), [](QChar ch) { return ch.isDigit(); })))
+            return responder(CampoInvalido);
         m_siguiente.cliente = c;
         return responder(Ok);
     }
@@ -245,6 +253,8 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
             return responder(DocumentoYaAbierto);
         if (cierreZPendiente())
             return responder(CierreZPendiente);
+        if (!texto && rechazoProximaApertura)
+            return responder(*std::exchange(rechazoProximaApertura, std::nullopt));
         Documento d = std::move(m_siguiente);
         m_siguiente = {};
         if (texto) {

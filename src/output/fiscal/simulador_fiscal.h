@@ -14,9 +14,11 @@
 //   FECHA                    date "yymmdd", time "hhmmss"
 //   PUNTO                    the point of sale "0001"
 //   ULTIMO code              last number of a voucher code ("081"-"083", "110"-"117")
-//   CLIENTE fields...        the customer of the next document
+//   CLIENTE fields...        the customer of the next document: two name lines, three address
+//                            lines, identity type (3 a CUIT, of eleven digits), number, VAT code
 //   ASOCIADO text            the associated document of the next document
-//   ABRIR road type letter   road "T" (ticket) or "F" (invoice); type "TK", "TF", "FC", "NC", "ND", ...
+//   ABRIR road type letter   road "T" (ticket) or "F" (invoice); type "TK", "TF", "FC", "NC", "ND", ...;
+//                            refused once with a code when the printer was told to (rechazoProximaApertura)
 //   EXTRA text               an extra description line of the next item
 //   ITEM desc qty price vat [extra...]  amounts with a decimal point; a negative quantity takes
 //                            the item back; further non-blank fields are extra description lines
@@ -121,6 +123,8 @@ public:
         QString mensaje;
     };
     std::optional<RechazoCierre> rechazoProximoCierre;
+    // The printer refusing the next opening of a document with this error code; used once.
+    std::optional<int> rechazoProximaApertura;
 
 private:
     RespuestaFiscal responder(int resultado, QStringList campos = {}) const;
