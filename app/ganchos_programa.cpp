@@ -11,6 +11,8 @@
 #include "document/totales/clstotales_precios.h"
 #include "lookup/instalar_ui.h"
 #include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/impresion_fiscal.h"
+#include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/instalar_ui.h"
 #include "output/kitchen/puerto_ticket.h"
@@ -22,6 +24,7 @@
 #include "platform/secretos.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
@@ -98,6 +101,25 @@ ModGlobal::ConfiguracionRemota configuracionRemotaDelIni()
     return remota;
 }
 
+// The sales form's fiscal printer: a saved document goes to the fiscal print driver, one document by
+// its key; the printer's other questions keep their answers without a printer layer.
+class ImpresoraFiscalDelPrograma : public Ventas::Rt_PrnFiscal {
+public:
+    void IMPRIMIRCPTEFISCAL(bool &HayError, const Ventas::ImpresionFiscal &d, clsTotales &Totales,
+                            bool &ImpresoraApagada, QString &Ajuste) override
+    {
+        QString tc = d.TC;
+        std::int16_t apagada = 0;
+        Moneda descuento = d.Descuento;
+        QString tarjeta = d.NombreTarjeta;
+        ::Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(HayError, tc, d.Sucursal, d.Numero, d.Letra, d.Complemento,
+                                           Totales, apagada, {}, {}, {}, {}, {}, {}, d.Efectivo, d.Cheques,
+                                           d.Tarjetas, descuento, Ajuste, d.FacturaAplicada, tarjeta,
+                                           d.NombreEfectivo);
+        ImpresoraApagada = apagada != 0;
+    }
+};
+
 } // namespace
 
 void instalarValoresDeInstalacion()
@@ -108,6 +130,8 @@ void instalarValoresDeInstalacion()
     ast::FijarProgramaMovimientosStock(clave("ProgramaMovimientosStock"));
     ModGlobal::FijarProgramaOrdenesProduccion(clave("ProgramaOrdenesProduccion"));
     Ventas::FijarProgramaFiscal(clave("ProgramaFiscal"));
+    Rt_PrnFiscal::FijarProgramaEncomiendas(clave("ProgramaEncomiendas"));
+    Rt_PrnFiscal::FijarProgramaUtilidadesFiscal(clave("ProgramaUtilidadesFiscal"));
     Ventas::FijarProgramaFacturacionAutomatica(clave("ProgramaFacturacionAutomatica"));
     ProgramasSuite::fijarProgramaCompras(clave("ProgramaCompras"));
     ProgramasSuite::fijarProgramasPuntoDeVenta(lista("ProgramasPuntoDeVenta"));
@@ -181,6 +205,10 @@ void instalarGanchosDelPrograma()
         }
     };
     Rt_PrnFiscal::fijarAbridorLinea(Rt_PrnFiscal::LineaDeLaEstacion);
+    // Each new document of the sales form first clears a document left open on the printer.
+    Ventas::Fiscal().CancelaComprobanteAbierto = [] { Rt_PrnFiscal::CancelaComprobanteAbierto(); };
+    // A saved fiscal document is printed by the fiscal print driver.
+    Ventas::fijarRtPrnFiscal(std::make_unique<ImpresoraFiscalDelPrograma>());
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
     // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),

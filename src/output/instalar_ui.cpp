@@ -1,6 +1,8 @@
 #include "output/instalar_ui.h"
 
+#include "output/fiscal/impresion_fiscal.h"
 #include "output/printwork/componente_qr_ui.h"
+#include "util/menuexes.h"
 
 namespace OutputUi {
 
@@ -8,6 +10,9 @@ void instalar()
 {
     PrintWork::fijarFabricaComponenteQR(
         [] { return std::make_unique<PrintWork::ComponenteQRLibqrencode>(); });
+    // The fiscal utility program starts through the suite's launcher.
+    Rt_PrnFiscal::fijarIniciadorUtilidad(
+        [](const QString &ruta) { return ModGlobal::IniciaPrograma(ruta, {}, {}); });
 }
 
 } // namespace OutputUi

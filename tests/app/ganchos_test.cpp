@@ -13,7 +13,9 @@
 #include "document/totales/clstotales_precios.h"
 #include "lookup/formularios_consulta.h"
 #include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
+#include "output/fiscal/simulador_fiscal.h"
 #include "output/kitchen/puerto_ticket.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/qr_afip.h"
@@ -27,6 +29,7 @@
 #include "platform/tozijix2_campos.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
@@ -102,6 +105,8 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramaMovimientosStock", "MovStock"},
         {"ProgramaOrdenesProduccion", "Produccion"},
         {"ProgramaFiscal", "FSVentas"},
+        {"ProgramaEncomiendas", "Encomiendas"},
+        {"ProgramaUtilidadesFiscal", "UtilFiscal"},
         {"ProgramaFacturacionAutomatica", "FacAuto"},
         {"ProgramaCompras", "Compras"},
         {"ProgramasPuntoDeVenta", " PDV1 , PDV2,,"},
@@ -130,6 +135,8 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ast::ProgramaMovimientosStock(), QStringLiteral("MovStock"));
     EXPECT_EQ(ModGlobal::ProgramaOrdenesProduccion(), QStringLiteral("Produccion"));
     EXPECT_EQ(Ventas::ProgramaFiscal(), QStringLiteral("FSVentas"));
+    EXPECT_EQ(Rt_PrnFiscal::ProgramaEncomiendas(), QStringLiteral("Encomiendas"));
+    EXPECT_EQ(Rt_PrnFiscal::ProgramaUtilidadesFiscal(), QStringLiteral("UtilFiscal"));
     EXPECT_EQ(Ventas::ProgramaFacturacionAutomatica(), QStringLiteral("FacAuto"));
     EXPECT_EQ(ProgramasSuite::programaCompras(), QStringLiteral("Compras"));
     EXPECT_EQ(ProgramasSuite::programasPuntoDeVenta(),
@@ -224,6 +231,35 @@ TEST_F(Ganchos, ElProgramaAbreElPuertoFiscalDeLaEstacion)
     d->responder(vbIgnore);
     Ventas::Fiscal().AbrePuertoFiscal();
     EXPECT_EQ(d->vistos().size(), 2);
+    Ini::fijarCarpetaPrograma({});
+}
+
+// Each new document of the sales form clears a ticket left open on this workstation's printer and
+// opens the port again: the control's switch is off after the clearing and on after the opening.
+TEST_F(Ganchos, ElDocumentoNuevoLimpiaLoQueQuedoAbiertoEnLaImpresoraFiscal)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    ASSERT_TRUE(Ini::escribir(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")),
+                              ModGlobal::gSeccionIni + Rt_PrnFiscal::SeccionEstacion,
+                              QStringLiteral("Simulador"), QStringLiteral("S")));
+    instalarGanchosDelPrograma();
+    ModGlobal::gImpresoraFiscal.Modelo = QStringLiteral("Epson TM-U220AF");
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM1 ");
+    SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    ASSERT_TRUE(
+        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    ASSERT_TRUE(bool(Ventas::Fiscal().CancelaComprobanteAbierto));
+    Ventas::Fiscal().CancelaComprobanteAbierto();
+    EXPECT_FALSE(impresora.documentoAbierto());
+    EXPECT_FALSE(Rt_PrnFiscal::control().Activo());
+
+    ASSERT_TRUE(
+        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    Ventas::CancelaYAbrePuertoFiscal();
+    EXPECT_FALSE(impresora.documentoAbierto());
+    EXPECT_EQ(impresora.cancelados(), 2);
+    EXPECT_TRUE(Rt_PrnFiscal::control().Activo());
     Ini::fijarCarpetaPrograma({});
 }
 
@@ -452,6 +488,17 @@ const std::vector<CasoGancho> &casos()
          },
          QStringLiteral("120000")},
         {"Ventas::ProgramaFiscal", "ProgramaFiscal", [] { return Ventas::ProgramaFiscal(); }, QString()},
+        {"Rt_PrnFiscal::ProgramaEncomiendas", "ProgramaEncomiendas",
+         [] { return Rt_PrnFiscal::ProgramaEncomiendas(); }, QString()},
+        {"Rt_PrnFiscal::ProgramaUtilidadesFiscal", "ProgramaUtilidadesFiscal",
+         [] { return Rt_PrnFiscal::ProgramaUtilidadesFiscal(); }, QString()},
+        {"Rt_PrnFiscal::iniciadorUtilidad", "IniciaUtilidadFiscal",
+         [] {
+             sinDialogos();
+             Rt_PrnFiscal::FijarProgramaUtilidadesFiscal(QStringLiteral("UtilFiscal"));
+             return Rt_PrnFiscal::IniciaUtilidadFiscal() ? QStringLiteral("iniciado") : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
         {"Rt_PrnFiscal::abridorLinea", "Conectar",
          [] { return QString::number(Rt_PrnFiscal::biblioteca().Conectar()); },
          QString::number(CodigosFiscales::PuertoNoDisponible)},
@@ -581,6 +628,42 @@ TEST_F(Ganchos, LaTablaAlcanzaCadaGanchoRegistrado)
         enTabla << QString::fromLatin1(c.gancho);
     for (const QString &gancho : EstadoGlobal::ganchosSinInstalar())
         EXPECT_TRUE(enTabla.contains(gancho)) << gancho.toStdString() << " has no case reaching its fallback";
+}
+
+// A saved document of the sales form reaches the fiscal print driver the program installs: on this
+// workstation's printer (the simulator, as its INI says) the document is opened with its customer.
+class GanchoFiscal : public prueba::ConEsquema {};
+
+TEST_F(GanchoFiscal, ElDocumentoGuardadoLlegaALaImpresoraFiscal)
+{
+    QTemporaryDir programa;
+    Ini::fijarCarpetaPrograma(programa.path());
+    ASSERT_TRUE(Ini::escribir(QDir(programa.path()).filePath(QStringLiteral("HB316lk.INI")),
+                              ModGlobal::gSeccionIni + Rt_PrnFiscal::SeccionEstacion,
+                              QStringLiteral("Simulador"), QStringLiteral("S")));
+    db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) "
+                                      "VALUES ('FC', '000100000007B', 0, 'Juan Pérez')"));
+    instalarGanchosDelPrograma();
+    ModGlobal::gImpresoraFiscal.Modelo = Rt_PrnFiscal::ModeloBiblioteca;
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM1 ");
+    Ventas::ImpresionFiscal d;
+    d.TC = QStringLiteral("FC");
+    d.Sucursal = QStringLiteral("0001");
+    d.Numero = QStringLiteral("00000007");
+    d.Letra = QStringLiteral("B");
+    clsTotales totales;
+    bool error = true, apagada = true;
+    QString ajuste = QStringLiteral("x");
+    DialogosDePrueba dialogos;
+    Ventas::rtPrnFiscal().IMPRIMIRCPTEFISCAL(error, d, totales, apagada, ajuste);
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(apagada);
+    EXPECT_EQ(ajuste, QString());
+    const SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    ASSERT_TRUE(impresora.documentoAbierto());
+    EXPECT_EQ(impresora.abierto()->tipo, QStringLiteral("OT"));
+    EXPECT_EQ(impresora.abierto()->cliente.value(0), QStringLiteral("JUAN PREZ"));
+    Ini::fijarCarpetaPrograma({});
 }
 
 // The print preparation the program installs for the sales form is the fill run of the print work

@@ -1,6 +1,7 @@
 // The sales form's blank document offscreen: tabs hidden by the settings and the totals tab
 // selected, the tab captions, the setting read again at the next blank document, the header phase.
 #include "controls/utiljix.h"
+#include "sales/arranque/carga_ventas.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 
@@ -47,6 +48,27 @@ TEST(FrmMvVadozaBlanco, PestanasSegunAjustesLeidosEnCadaDocumento)
     EXPECT_TRUE(f.txtfields[std::size_t(numero)]->isEnabled());
     EXPECT_TRUE(f.UtilJix1->GrabarEnabled().CBool());
     EXPECT_FALSE(f.UtilJix1->CerrarEnabled().CBool());
+}
+
+// A new document on a fiscal workstation clears what the printer holds open and then opens its
+// port; a workstation without a fiscal printer does neither.
+TEST(FrmMvVadozaBlanco, ElDocumentoNuevoLimpiaLaImpresoraFiscalYAbreSuPuerto)
+{
+    QStringList pasos;
+    Ventas::Fiscal().CancelaComprobanteAbierto = [&pasos] { pasos << QStringLiteral("limpia"); };
+    Ventas::Fiscal().AbrePuertoFiscal = [&pasos] { pasos << QStringLiteral("abre"); };
+    for (const bool fiscal : {true, false}) {
+        SCOPED_TRACE(fiscal);
+        FrmMvVadoza f;
+        f.estado.pLlamadaInterna = true;
+        Ventas::EntornoCarga e = entornoCon(std::make_shared<QHash<QString, QString>>());
+        e.LeeImpresoraFiscal = [fiscal] { return fiscal; };
+        f.Load(std::move(e));
+        pasos.clear();
+        f.Inicializa();
+        EXPECT_EQ(pasos,
+                  fiscal ? (QStringList{QStringLiteral("limpia"), QStringLiteral("abre")}) : QStringList());
+    }
 }
 
 } // namespace

@@ -260,6 +260,16 @@ std::int32_t BibliotecaEpson::ConsultarDescripcionDeError(std::int32_t codigo, Q
     return Ok;
 }
 
+std::int32_t BibliotecaEpson::ImprimirCierreX()
+{
+    return llamar(QStringLiteral("CIERRE"), {QStringLiteral("X")}).resultado;
+}
+
+std::int32_t BibliotecaEpson::ImprimirCierreZ()
+{
+    return llamar(QStringLiteral("CIERRE"), {QStringLiteral("Z")}).resultado;
+}
+
 // ---- The control ------------------------------------------------------------------------------
 
 bool ControlEpson::llamar(const QString &comando, const QStringList &campos)

@@ -64,6 +64,9 @@ public:
     virtual std::int32_t ConsultarNumeroPuntoDeVenta(QString &buffer, std::int32_t largo) = 0;
     virtual std::int32_t ConsultarDescripcionDeError(std::int32_t codigo, QString &buffer,
                                                      std::int32_t largo) = 0;
+    // The daily closes: a Cierre X (the day's report) and a Cierre Z (the day's end).
+    virtual std::int32_t ImprimirCierreX() = 0;
+    virtual std::int32_t ImprimirCierreZ() = 0;
 };
 
 class ControlFiscal {
@@ -149,6 +152,8 @@ public:
     std::int32_t ConsultarNumeroPuntoDeVenta(QString &buffer, std::int32_t largo) override;
     std::int32_t ConsultarDescripcionDeError(std::int32_t codigo, QString &buffer,
                                              std::int32_t largo) override;
+    std::int32_t ImprimirCierreX() override;
+    std::int32_t ImprimirCierreZ() override;
 
 private:
     RespuestaFiscal llamar(const QString &comando, const QStringList &campos);

@@ -2,8 +2,10 @@
 
 #include "platform/reloj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QDateTime>
+#include <utility>
 
 namespace CodigosFiscales {
 
@@ -24,6 +26,8 @@ QString Texto(int codigo)
         return QStringLiteral("Campo de datos no valido");
     case OtroCircuito:
         return QStringLiteral("El comando no corresponde al comprobante abierto");
+    case CierreRechazado:
+        return QStringLiteral("El comprobante no puede cerrarse");
     case SinRespuesta:
         return QStringLiteral("La impresora fiscal no responde");
     case PuertoNoDisponible:
@@ -206,6 +210,12 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
         return responder(Ok, {QString::number(contador(it->second.first, it->second.second))});
     }
     if (comando == u"CLIENTE") {
+        // A CUIT (identity type 3) has eleven digits.
+        const QString numeroCuit = campo(c, 6).trimmed();
+        if (campo(c, 5).trimmed() == u"3" &&
+            (numeroCuit.size() != 11 ||
+             !std::all_of(numeroCuit.begin(), numeroCuit.end(), [](QChar ch) { return ch.isDigit(); })))
+            return responder(CampoInvalido);
         m_siguiente.cliente = c;
         return responder(Ok);
     }
@@ -243,6 +253,8 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
             return responder(DocumentoYaAbierto);
         if (cierreZPendiente())
             return responder(CierreZPendiente);
+        if (!texto && rechazoProximaApertura)
+            return responder(*std::exchange(rechazoProximaApertura, std::nullopt));
         Documento d = std::move(m_siguiente);
         m_siguiente = {};
         if (texto) {
@@ -305,6 +317,13 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
         const QString circuito = campo(c, 0).trimmed().toUpper();
         if (!circuito.isEmpty() && circuito != d.circuito)
             return responder(OtroCircuito);
+        if (rechazoProximoCierre) {
+            RespuestaFiscal r = responder(CierreRechazado);
+            r.estadoFiscal = rechazoProximoCierre->estadoFiscal;
+            r.campos = QStringList{rechazoProximoCierre->mensaje};
+            rechazoProximoCierre.reset();
+            return r;
+        }
         const int n = ++contadores[claveContador(d.tipo, d.letra)];
         m_cerrados.push_back(std::move(d));
         m_abierto.reset();

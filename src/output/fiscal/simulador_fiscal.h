@@ -14,9 +14,11 @@
 //   FECHA                    date "yymmdd", time "hhmmss"
 //   PUNTO                    the point of sale "0001"
 //   ULTIMO code              last number of a voucher code ("081"-"083", "110"-"117")
-//   CLIENTE fields...        the customer of the next document
+//   CLIENTE fields...        the customer of the next document: two name lines, three address
+//                            lines, identity type (3 a CUIT, of eleven digits), number, VAT code
 //   ASOCIADO text            the associated document of the next document
-//   ABRIR road type letter   road "T" (ticket) or "F" (invoice); type "TK", "TF", "FC", "NC", "ND", ...
+//   ABRIR road type letter   road "T" (ticket) or "F" (invoice); type "TK", "TF", "FC", "NC", "ND", ...;
+//                            refused once with a code when the printer was told to (rechazoProximaApertura)
 //   EXTRA text               an extra description line of the next item
 //   ITEM desc qty price vat [extra...]  amounts with a decimal point; a negative quantity takes
 //                            the item back; further non-blank fields are extra description lines
@@ -24,7 +26,9 @@
 //   AJUSTE desc amount       a discount (positive amount) on the whole document
 //   PAGO desc amount [qual]  a payment; "CANCELACION" or "CANCELAR" with qualifier "C" cancels
 //   SUBTOTAL                 item count, 0, total, VAT, paid, 0, 0, base (two implied decimals)
-//   CERRAR [road]            closes the open document (of that road, when given); its number
+//   CERRAR [road]            closes the open document (of that road, when given); its number;
+//                            refused, when the printer was told to (rechazoProximoCierre), with
+//                            that status word and the printer's message
 //   CANCELAR                 cancels the open document (none open: accepted)
 //   TEXTO line / CERRARNF    a non-fiscal document's lines and its close
 //   CIERRE "X"|"Z"           a daily close; its number
@@ -49,7 +53,8 @@ inline constexpr int DocumentoYaAbierto = 3;
 inline constexpr int CierreZPendiente = 4;
 inline constexpr int CampoInvalido = 5;
 inline constexpr int OtroCircuito = 6;
-inline constexpr int SinRespuesta = 100; // the printer does not answer (silence, bad frames, closed line)
+inline constexpr int CierreRechazado = 7; // the printer refused to close the document
+inline constexpr int SinRespuesta = 100;  // the printer does not answer (silence, bad frames, closed line)
 inline constexpr int PuertoNoDisponible = 101; // the port's device cannot be opened
 inline constexpr int NoConectada = 102;        // a call before Conectar
 inline constexpr int YaConectada = 16777219;   // Conectar while connected (counts as connected)
@@ -111,6 +116,15 @@ public:
     bool puedeTique = true, puedeTiqueFactura = true, puedeFactura = true;
     QString maximo = QStringLiteral("1000");
     std::map<QString, int> contadores;
+    // The printer refusing the next close of a document: the fiscal status word of its answer and
+    // the printer's message (its first answer field). The document stays open; used once.
+    struct RechazoCierre {
+        QString estadoFiscal;
+        QString mensaje;
+    };
+    std::optional<RechazoCierre> rechazoProximoCierre;
+    // The printer refusing the next opening of a document with this error code; used once.
+    std::optional<int> rechazoProximaApertura;
 
 private:
     RespuestaFiscal responder(int resultado, QStringList campos = {}) const;

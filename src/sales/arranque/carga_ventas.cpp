@@ -24,6 +24,14 @@ SeamFiscal &Fiscal()
     return g_fiscal;
 }
 
+void CancelaYAbrePuertoFiscal()
+{
+    if (Fiscal().CancelaComprobanteAbierto)
+        Fiscal().CancelaComprobanteAbierto();
+    if (Fiscal().AbrePuertoFiscal)
+        Fiscal().AbrePuertoFiscal();
+}
+
 bool UsuarioModificaListaPrecios(const QString &nombre)
 {
     const Valor v = gDB_Dll().DatosTabla(QStringLiteral("TA_USUARIOS"), nombre,

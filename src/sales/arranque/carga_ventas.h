@@ -47,14 +47,20 @@ KD_SERVICIOS(EntornoCarga, cfg, IniciarAplicacion, TomarSesion, ExisteStockOfert
              FrmFhOperativa, LeeImpresoraFiscal, AbrePuertoFiscal, UsuarioModificaListaPrecios,
              VerificaCptePedidoReposicion)
 
-// The fiscal printer as the load reaches it: whether this workstation has a printer record
-// (ModGlobal.LeeImpresoraFiscal) and the opening of its port (Rt_PrnFiscal.AbrePuertoFiscal).
+// The fiscal printer as the load and the blank document reach it: whether this workstation has a
+// printer record (ModGlobal.LeeImpresoraFiscal), the opening of its port (Rt_PrnFiscal.AbrePuertoFiscal)
+// and the clearing of a document left open on it (Rt_PrnFiscal.CancelaComprobanteAbierto).
 // Nothing installed: no fiscal printer.
 struct SeamFiscal {
     std::function<bool()> LeeImpresoraFiscal;
     std::function<void()> AbrePuertoFiscal;
+    std::function<void()> CancelaComprobanteAbierto;
 };
 SeamFiscal &Fiscal();
+
+// The blank document's fiscal step (fiscal workstations only): a document left open on the printer
+// is cleared, then the port is opened again, in that order.
+void CancelaYAbrePuertoFiscal();
 
 // FrmMvVadoza.UsuarioModificaListaPrecios: the user's TA_USUARIOS row has ModificaListaPrecios set;
 // false when the row is missing or the value is null.

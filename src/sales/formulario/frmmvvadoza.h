@@ -231,8 +231,9 @@ public:
     std::shared_ptr<clsTotales> totales; // the form's totals object, made by the first blank document
     bool mEnComodato = false;
     bool mPermiteRecargos = false;
-    // Seams of other subsystems: the fiscal printer (cancel an open document, open the
-    // port), the user's warehouses and the sale-condition right of a user.
+    // Seams of other subsystems: the fiscal printer (cancel an open document, open the port;
+    // unset: Ventas::CancelaYAbrePuertoFiscal), the user's warehouses and the sale-condition right
+    // of a user.
     std::function<void()> CancelaComprobanteAbierto;
     std::function<QString()> ObtieneDepositosUsuario;
     std::function<bool(const QString &usuario)> UsuarioModificaCondicionVenta;

@@ -8,6 +8,7 @@
 #include "startup/barra_estado.h"
 
 #include "sales/arranque/barra_ventas.h"
+#include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_aplicado.h"
 #include "sales/encabezado/rama_condicion_lista.h"
@@ -79,6 +80,10 @@ void FrmMvVadoza::llenarServicios()
 {
     using Servicios::noImplementada;
     using Servicios::sinSubsistema;
+    // A new document on a fiscal workstation clears what was left open on the printer and opens
+    // its port again, through the printer layer the program installed.
+    if (!CancelaComprobanteAbierto)
+        CancelaComprobanteAbierto = &Ventas::CancelaYAbrePuertoFiscal;
     // The form's own routines the parts did not get from their connection.
     if (celdaCantidad) {
         Ventas::ServiciosCantidad &s = celdaCantidad->servicios;
