@@ -18,7 +18,9 @@
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/qr_afip.h"
 #include "output/reports/asientos_comprobante.h"
+#include "output/reports/componente_reporte.h"
 #include "output/reports/impresora_fiscal.h"
+#include "output/reports/imprimir_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
@@ -57,6 +59,15 @@
 #include <typeinfo>
 
 namespace {
+
+// A drawing side that draws nothing.
+class SalidaMuda : public Reportes::SalidaReporte {
+public:
+    void VistaPrevia(const Reportes::DocumentoReporte &) override {}
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
+};
 
 // Every test starts from the starting state that the test main lays before each test: no hook
 // installed but the test main's scripted dialogs, hooks not required.
@@ -436,6 +447,44 @@ const std::vector<CasoGancho> &casos()
              return QStringLiteral("nada preparado");
          },
          QStringLiteral("nada preparado")},
+        {"Ventas::ImprimirComprobante", "ImprimirComprobante",
+         [] {
+             QStringList orden{QString()}, extra{QString()};
+             Ventas::ImprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"),
+                                         QStringLiteral("0"), orden, extra);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
+        {"ModGlobal::ObtieneMediosDePagoRecibo", "ObtieneMediosDePagoRecibo",
+         [] {
+             Moneda a1(5), a2, a3, a4;
+             QString d1 = QStringLiteral("x"), d2, d3, d4;
+             ModGlobal::ObtieneMediosDePagoRecibo(QStringLiteral("FC"), QStringLiteral("000100000001B"), a1,
+                                                  a2, d1, d2, d3, a3, d4, a4);
+             return d1 + a1.texto();
+         },
+         QStringLiteral("0")},
+        {"ProgramasSuite::programaInformesDiferidos", "esProgramaInformesDiferidos",
+         [] {
+             return ProgramasSuite::esProgramaInformesDiferidos() ? QStringLiteral("sí")
+                                                                  : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"Reportes::salida", "Ejecutar",
+         [] {
+             Reportes::gComponenteReporte().Ejecutar(QStringLiteral("FC.RPT"), {}, {}, {}, {});
+             return QStringLiteral("nada dibujado");
+         },
+         QStringLiteral("nada dibujado")},
+        {"Reportes::envioCorreo", "EnvioCorreo",
+         [] {
+             Reportes::fijarSalida(std::make_shared<SalidaMuda>());
+             Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
+             c.Destino = Reportes::ComponenteReporte::CodigoCorreo;
+             c.Ejecutar(QStringLiteral("FC.RPT"), {}, {}, {}, {});
+             return QStringLiteral("nada enviado");
+         },
+         QStringLiteral("nada enviado")},
         {"ast::ImprimeAsiento", "ImprimeAsiento",
          [] {
              ast::ImprimeAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"), QStringLiteral("00000001"),

@@ -174,12 +174,13 @@ void FrmMvVadoza::llenarServicios()
             else if (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         };
-    // Printing: the print work table is filled by the print layer's run the program installed; the
-    // print itself tells the operator "Opcion no Implementada!".
+    // Printing: the print work table is filled and the document printed by the print layer's
+    // routines the program installed.
     if (!t.GeneraAuxiliarComprobante)
         t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
     sinSubsistema(t.GeneraAuxiliarRecibo_PagoCobranza);
-    noImplementada(t.ImprimirComprobante);
+    if (!t.ImprimirComprobante)
+        t.ImprimirComprobante = &Ventas::ImprimirComprobante;
     noImplementada(t.EnviaCpteServidorRemoto);
     // Steps after every save that do nothing here: the release of what a credit note took
     // from its document, discount coupons.
