@@ -648,4 +648,40 @@ TEST_F(GanchoImpresion, ElProgramaPreparaLaImpresionConLaCorridaDeLaTabla)
     EXPECT_TRUE(filas(QStringLiteral("SELECT ID FROM AUX_MV_CPTE")).isEmpty());
 }
 
+// The program prints a saved document: with no printer settings for its type, one copy in the
+// preview, with the report file of the report folder.
+TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
+{
+    QTemporaryDir informes;
+    ASSERT_TRUE(informes.isValid());
+    QFile f(QDir(informes.path()).filePath(QStringLiteral("FC.RPT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE"]}]},
+                "detalle": {"IN": {"alto": 5, "elementos": [{"ancho": 90, "campo": "AUX_MV_CPTE.Columna2"}]}}})");
+    f.close();
+    db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IMPORTE) "
+                                      "VALUES ('FC', '000100000001B', 0, 10)"));
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                       "DESCRIPCION, Cantidad, Importe, Total) VALUES ('FC', '000100000001B', 0, "
+                       "'A1', 'Tornillo', 1, 10, 10)"));
+    db->gCnn().Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                      "'CONDIVAEMPRESA', '1')"));
+    instalarGanchosDelPrograma();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    DialogosDePrueba dialogos;
+    QString visto;
+    dialogos->alMostrar([&visto](QWidget *w) {
+        visto = Dialogos::nombreFormulario(w);
+        return 0;
+    });
+    Ventas::GeneraAuxiliarComprobante(QStringLiteral("FC"), QStringLiteral("0001"),
+                                      QStringLiteral("00000001"), QStringLiteral("B"), QStringLiteral("0"),
+                                      3);
+    QStringList orden{QString()}, extra{QString()};
+    Ventas::ImprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"), QStringLiteral("0"),
+                                orden, extra);
+    EXPECT_EQ(visto, QStringLiteral("QPrintPreviewDialog"));
+}
+
 } // namespace
