@@ -27,6 +27,9 @@
 #include <QPrinterInfo>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -632,6 +635,48 @@ TEST_F(Impresion, ComandaDeBarraSinInforme)
     }
     EXPECT_TRUE(m_pedidos.isEmpty());
     EXPECT_EQ(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
+}
+
+TEST_F(Impresion, NoSeImprimeUnaPreparacionIncompleta)
+{
+    // The database refuses the work row of one line: the fill run reports its failure.
+    if (base->motor() == SqlDialecto::Motor::SQLite) {
+        const QString nombre = QStringLiteral("rechazo_impresion");
+        {
+            QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            q.setDatabaseName(base->nombre());
+            ASSERT_TRUE(q.open());
+            QSqlQuery s(q);
+            ASSERT_TRUE(s.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON AUX_MV_CPTE WHEN "
+                                              "NEW.Columna1 = 'RECHAZADO' BEGIN SELECT RAISE(ABORT, "
+                                              "'fila rechazo'); END")))
+                << s.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    } else {
+        sql(QStringLiteral("ALTER TABLE AUX_MV_CPTE ADD CONSTRAINT CK_RECHAZO CHECK "
+                           "(Columna1 IS NULL OR Columna1 <> 'RECHAZADO')"));
+    }
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
+    QStringList orden{QString()}, extra{QString()};
+    {
+        // The refused row is shown, then the run's summary.
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        dialogos->responder(vbOK);
+        documento(QStringLiteral("FC"), IdFactura,
+                  {{QStringLiteral("A1"), QStringLiteral("Tornillo"), QStringLiteral("1")},
+                   {QStringLiteral("RECHAZADO"), QStringLiteral("Tuerca"), QStringLiteral("1")}});
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("incompleta")));
+    }
+    Reportes::ImprimeDocumento(QStringLiteral("FC"), IdFactura, QStringLiteral("0"), orden, extra);
+    EXPECT_TRUE(m_pedidos.isEmpty());
+    // Prepared again without the refusal, it prints.
+    sql(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS WHERE IDARTICULO = 'RECHAZADO'"));
+    Reportes::PreparaDocumento(QStringLiteral("FC"), IdFactura.left(4), IdFactura.mid(4, 8),
+                               IdFactura.mid(12, 1), QStringLiteral("0"), 1);
+    Reportes::ImprimeDocumento(QStringLiteral("FC"), IdFactura, QStringLiteral("0"), orden, extra);
+    EXPECT_EQ(m_pedidos.size(), 1);
 }
 
 } // namespace
