@@ -8,8 +8,11 @@
 #include "output/reports/salida_reporte_ui.h"
 
 #include "document/servicios/impresora_comprobante.h"
+#include "output/kitchen/comandera.h"
+#include "output/kitchen/puerto_ticket.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
+#include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"
@@ -444,6 +447,19 @@ TEST_F(Impresion, DestinosDelTipo)
     }
 }
 
+TEST_F(Impresion, CorreoRecibeElPdfExportado)
+{
+    QStringList enviados;
+    Reportes::fijarEnvioCorreo([&enviados](const QString &ruta) { enviados << ruta; });
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("E-M@ail"), 1);
+    documento(QStringLiteral("FC"), IdFactura);
+    imprimir(QStringLiteral("FC"), IdFactura);
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_TRUE(textoPdf(enviados[0]).contains(QStringLiteral("Tornillo")));
+    QFile::remove(enviados[0]);
+    EXPECT_TRUE(m_pedidos.isEmpty());
+}
+
 TEST_F(Impresion, UnaCopiaYComprobanteElectronico)
 {
     // A template that shows the formula values of the electronic run.
@@ -620,19 +636,59 @@ TEST_F(Impresion, EntradasHostiles)
     EXPECT_EQ(Reportes::gComponenteReporte().PuertoImpresora, QString());
 }
 
+// A ticket printer port that keeps what it is sent.
+class PuertoCapturado : public PuertoTicket {
+public:
+    explicit PuertoCapturado(QByteArray &destino) : m_destino(destino) {}
+    void FijarPuerto(int) override {}
+    void Abrir() override {}
+    void Escribir(const QByteArray &bytes) override { m_destino += bytes; }
+    void Cerrar() override {}
+
+private:
+    QByteArray &m_destino;
+};
+
 TEST_F(Impresion, ComandaDeBarraSinInforme)
 {
+    // The workstation's bar printer in Comanderas.cfg.
+    QTemporaryDir programa;
+    ASSERT_TRUE(programa.isValid());
+    Ini::fijarCarpetaPrograma(programa.path());
+    QByteArray registro(ModGlobal::RegistroComandera::Largo, ' ');
+    const QByteArray clave = Ini::aAnsi(ModGlobal::ClaveEstacionImpresion());
+    registro.replace(0, clave.size(), clave);
+    registro.replace(254, 5, "BARRA");
+    registro.replace(404, 4, "COM7");
+    escribe(QDir(programa.path()).filePath(QStringLiteral("Comanderas.cfg")), registro);
+    QByteArray enviado;
+    Cocina::fijarFabricaPuerto([&enviado] { return std::make_unique<PuertoCapturado>(enviado); });
+    const QString id = QStringLiteral("000100000003X");
+    sql(QStringLiteral(
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE, IMPORTE) VALUES ('PE', ?, 0, "
+            "'Mesa', 10)"),
+        {Valor(id)});
+    for (const auto &[articulo, descripcion, lugar] :
+         {std::tuple{"C1", "Milanesa", "C"}, std::tuple{"B1", "Cerveza tirada", "B"}}) {
+        sql(QStringLiteral(
+                "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, TALLEDEFAULT) VALUES (?, ?, ?)"),
+            {Valor(articulo), Valor(descripcion), Valor(lugar)});
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, DESCRIPCION, CANTIDAD, "
+                "CANTIDADPREPARADA, CANTIDADAFACTURAR, IMPORTE) VALUES ('PE', ?, ?, ?, 2, 0, 0, 5)"),
+            {Valor(id), Valor(articulo), Valor(descripcion)});
+    }
     tipo(QStringLiteral("PEBR"), QStringLiteral("X"), QStringLiteral("Comandera : BARRA"), 1);
     {
-        DialogosDePrueba dialogos;
         // The report choice of the kind warns that it has no file (the ticket needs none).
+        DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
-        dialogos->responder(vbOK);
-        imprimir(QStringLiteral("PEBR"), QStringLiteral("000100000003X"));
-        // The kitchen ticket road: no kitchen printer of that name on this workstation.
-        EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("comandera")))
-            << dialogos->ultimo().texto.toStdString();
+        imprimir(QStringLiteral("PEBR"), id);
     }
+    Ini::fijarCarpetaPrograma({});
+    // The bar's preparation ticket of the order note "PE": its bar line, not the kitchen's.
+    EXPECT_TRUE(enviado.contains("Cerveza tirada")) << enviado.toStdString();
+    EXPECT_FALSE(enviado.contains("Milanesa"));
     EXPECT_TRUE(m_pedidos.isEmpty());
     EXPECT_EQ(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
 }

@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 namespace Reportes {
 
@@ -328,8 +328,14 @@ void ComponenteReporte::Ejecutar(const QString &Archivo, const QStringList &Orde
             throw ErrorVB(75, QStringLiteral("No se puede escribir el archivo %1").arg(ArchivoSalida));
         break;
     case CodigoCorreo: {
-        const QString ruta =
-            QDir::temp().filePath(QFileInfo(d.titulo).completeBaseName() + QStringLiteral(".pdf"));
+        // A file of its own in the temporary folder, left for the messaging subsystem to send.
+        QTemporaryFile archivo(
+            QDir::temp().filePath(QFileInfo(d.titulo).completeBaseName() + QStringLiteral("_XXXXXX.pdf")));
+        archivo.setAutoRemove(false);
+        if (!archivo.open())
+            throw ErrorVB(75, QStringLiteral("No se puede escribir el archivo %1").arg(archivo.fileName()));
+        const QString ruta = archivo.fileName();
+        archivo.close();
         if (!g_salida->EscribePdf(d, ruta))
             throw ErrorVB(75, QStringLiteral("No se puede escribir el archivo %1").arg(ruta));
         g_envioCorreo(ruta);
