@@ -71,8 +71,8 @@ bool abrir(Motor m)
         cn.Execute(
             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
             {Valor(QString::fromUtf8(clave)), Valor(QString::fromUtf8(valor))});
-    cn.Execute(
-        QStringLiteral("INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('1', 'Responsable Inscripto')"));
+    cn.Execute(QStringLiteral(
+        "INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   1', 'Responsable Inscripto')"));
     ModGlobal::gCantidadDecimales = QStringLiteral("2");
     QString tc = QStringLiteral("FC");
     ModGlobal::GeneraAuxiliarComprobantes(tc, Id.left(4), Id.mid(4, 8), Id.mid(12, 1), QStringLiteral("0"), 1,

@@ -219,7 +219,7 @@ protected:
                                                                           {"CONDIVAEMPRESA", "1"}})
             ajuste(QString::fromUtf8(clave), QString::fromUtf8(valor));
         sql(QStringLiteral(
-            "INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('1', 'Responsable Inscripto')"));
+            "INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   1', 'Responsable Inscripto')"));
         sql(QStringLiteral(
             "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'VENTAS')"));
     }

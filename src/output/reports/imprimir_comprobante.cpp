@@ -318,9 +318,9 @@ void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const 
         if (unoDeImpresion(Variante, {"STK5", "STK7", "RMC", "STK5CLIENTE"}) ||
             unoDeImpresion(TC, {"T3", "IR"}) || esStock)
             return;
-        auto rs =
-            gDB_Dll().gCnn().Execute(QStringLiteral("SELECT DESCRIPCION FROM TA_CONDIVA WHERE Codigo = ?"),
-                                     {Valor(condicionIva.trimmed())});
+        auto rs = gDB_Dll().gCnn().Execute(
+            QStringLiteral("SELECT DESCRIPCION FROM TA_CONDIVA WHERE LTRIM(RTRIM(Codigo)) = ?"),
+            {Valor(condicionIva.trimmed())});
         const QString descripcion = rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo() : QString();
         agrega(QStringLiteral("Condicion IVA= 'IVA:") + descripcion + u'\'');
         agrega(QStringLiteral("CUIT= 'CUIT:") + cuit + u'\'');
