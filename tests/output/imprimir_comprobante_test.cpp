@@ -447,6 +447,26 @@ TEST_F(Impresion, DestinosDelTipo)
     }
 }
 
+TEST_F(Impresion, UnaImpresoraQueRechazaElTrabajoSeAvisa)
+{
+    Reportes::fijarFabricaImpresora([](const QString &) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QStringLiteral("/no/existe/la/carpeta/trabajo.pdf"));
+        return p;
+    });
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 2);
+    documento(QStringLiteral("FC"), IdFactura);
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    imprimir(QStringLiteral("FC"), IdFactura);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("No se puede imprimir en la impresora")))
+        << dialogos->ultimo().texto.toStdString();
+    // Abort leaves the call: the second copy is not tried and there is no finishing operation.
+    EXPECT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_NE(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
+}
+
 TEST_F(Impresion, CorreoRecibeElPdfExportado)
 {
     QStringList enviados;

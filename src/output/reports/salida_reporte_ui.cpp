@@ -1,6 +1,7 @@
 #include "output/reports/salida_reporte_ui.h"
 
 #include "platform/dialogos.h"
+#include "platform/errorvb.h"
 #include "platform/estado_global.h"
 
 #include <QFile>
@@ -44,18 +45,18 @@ void prepararPagina(QPrinter &p, const DocumentoReporte &d)
     p.setDocName(d.titulo);
 }
 
-void dibujar(QPrinter &p, const DocumentoReporte &d)
+bool dibujar(QPrinter &p, const DocumentoReporte &d)
 {
     QPainter pintor;
     if (!pintor.begin(&p))
-        return;
+        return false;
     const double porMm = double(p.resolution()) / 25.4;
     for (qsizetype i = 0; i < d.paginas.size(); ++i) {
         if (i > 0)
             p.newPage();
         DibujaPagina(pintor, d.paginas[i], porMm);
     }
-    pintor.end();
+    return pintor.end();
 }
 
 } // namespace
@@ -108,7 +109,8 @@ void SalidaReporteQt::Imprimir(const DocumentoReporte &documento, const QString 
 {
     std::unique_ptr<QPrinter> p = impresora(ImpresoraDelSistema(nombre));
     prepararPagina(*p, documento);
-    dibujar(*p, documento);
+    if (!dibujar(*p, documento))
+        throw ErrorVB(482, QStringLiteral("No se puede imprimir en la impresora %1").arg(p->printerName()));
 }
 
 bool SalidaReporteQt::EscribePdf(const DocumentoReporte &documento, const QString &ruta)

@@ -6,8 +6,8 @@
 //
 //   Reportes::fijarSalida(std::make_shared<Reportes::SalidaReporteQt>());   // OutputUi::instalar
 //
-// The printer itself is made by a factory (fijarFabricaImpresora), so a test can print to a PDF
-// file in its place.
+// A printer that refuses the job raises ErrorVB 482 naming it. The printer itself is made by a factory
+// (fijarFabricaImpresora), so a test can print to a PDF file in its place.
 
 #include "output/reports/componente_reporte.h"
 
