@@ -19,9 +19,12 @@
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
+#include "output/reports/componente_reporte.h"
 #include "output/reports/impresora_fiscal.h"
+#include "output/reports/imprimir_comprobante.h"
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
+#include "platform/servicios.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
@@ -136,6 +139,7 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramaCompras(clave("ProgramaCompras"));
     ProgramasSuite::fijarProgramasPuntoDeVenta(lista("ProgramasPuntoDeVenta"));
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
+    ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
 
     ModGlobal::fijarBaseEstadisticas(clave("BaseEstadisticas"));
     ModGlobal::fijarConfiguracionRemota(configuracionRemotaDelIni());
@@ -178,14 +182,15 @@ void instalarGanchosDelPrograma()
         [](const QString &articulo, const QString &de, double cantidad, const QString &a) {
             return Stock::ConvierteCantidadPorEquivalencias(articulo, de, cantidad, a);
         });
-    // The print work table of a saved document: the print layer's fill run for that one document.
-    Ventas::fijarGeneraAuxiliarComprobante([](const QString &TC, const QString &Sucursal,
-                                              const QString &Numero, const QString &Letra,
-                                              const QString &Complemento, int Lineas) {
-        QString tc = TC;
-        ModGlobal::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, Complemento, std::int16_t(Lineas),
-                                              {}, {}, {}, {}, {}, {}, {}, Valor(false));
-    });
+    // The print of a saved document: the print layer's fill run of the print work table for that one
+    // document, then its print driver (not after a fill run that failed).
+    Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
+    Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
+    // The receipts subsystem is not built: no document has a receipt's payment means to print.
+    ModGlobal::fijarObtieneMediosDePagoRecibo(&ModGlobal::SinReciboAplicado);
+    // The messaging subsystem is not built: a document printed to e-mail tells "Opcion no
+    // Implementada!".
+    Reportes::fijarEnvioCorreo([](const QString &) { Servicios::avisoNoImplementada(); });
     // The fiscal printer of this workstation: its record of Printers.Fis, for the sales form's load
     // and the fiscal printer checks.
     Ventas::Fiscal().LeeImpresoraFiscal = [] {

@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev libpq-dev libssl-dev libboost-dev libcurl4-openssl-dev
   libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev
   python3 python3-aiosmtpd python3-pyftpdlib
-  fonts-dejavu-core
+  fonts-dejavu-core poppler-utils
 )
 # Extra groups: "pg" for the PostgreSQL server the suite can run against, "x" for a virtual display.
 for extra in "$@"; do

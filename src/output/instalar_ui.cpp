@@ -3,6 +3,7 @@
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/printwork/componente_qr_ui.h"
 #include "util/menuexes.h"
+#include "output/reports/salida_reporte_ui.h"
 
 namespace OutputUi {
 
@@ -13,6 +14,7 @@ void instalar()
     // The fiscal utility program starts through the suite's launcher.
     Rt_PrnFiscal::fijarIniciadorUtilidad(
         [](const QString &ruta) { return ModGlobal::IniciaPrograma(ruta, {}, {}); });
+    Reportes::fijarSalida(std::make_shared<Reportes::SalidaReporteQt>());
 }
 
 } // namespace OutputUi

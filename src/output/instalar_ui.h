@@ -1,6 +1,7 @@
 #pragma once
 // Installs every hook that output_ui provides to the print layer: the QR component of the print
-// work (over libqrencode) and the start of the fiscal utility program (the suite's launcher). The
+// work (over libqrencode), the start of the fiscal utility program (the suite's launcher) and the
+// drawing of report pages to PDF, printers and the preview. The
 // program calls it once at start.
 
 namespace OutputUi {

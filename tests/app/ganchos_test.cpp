@@ -20,7 +20,9 @@
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/qr_afip.h"
 #include "output/reports/asientos_comprobante.h"
+#include "output/reports/componente_reporte.h"
 #include "output/reports/impresora_fiscal.h"
+#include "output/reports/imprimir_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
@@ -60,6 +62,15 @@
 #include <typeinfo>
 
 namespace {
+
+// A drawing side that draws nothing.
+class SalidaMuda : public Reportes::SalidaReporte {
+public:
+    void VistaPrevia(const Reportes::DocumentoReporte &) override {}
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
+};
 
 // Every test starts from the starting state that the test main lays before each test: no hook
 // installed but the test main's scripted dialogs, hooks not required.
@@ -472,6 +483,44 @@ const std::vector<CasoGancho> &casos()
              return QStringLiteral("nada preparado");
          },
          QStringLiteral("nada preparado")},
+        {"Ventas::ImprimirComprobante", "ImprimirComprobante",
+         [] {
+             QStringList orden{QString()}, extra{QString()};
+             Ventas::ImprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"),
+                                         QStringLiteral("0"), orden, extra);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
+        {"ModGlobal::ObtieneMediosDePagoRecibo", "ObtieneMediosDePagoRecibo",
+         [] {
+             Moneda a1(5), a2, a3, a4;
+             QString d1 = QStringLiteral("x"), d2, d3, d4;
+             ModGlobal::ObtieneMediosDePagoRecibo(QStringLiteral("FC"), QStringLiteral("000100000001B"), a1,
+                                                  a2, d1, d2, d3, a3, d4, a4);
+             return d1 + a1.texto();
+         },
+         QStringLiteral("0")},
+        {"ProgramasSuite::programaInformesDiferidos", "esProgramaInformesDiferidos",
+         [] {
+             return ProgramasSuite::esProgramaInformesDiferidos() ? QStringLiteral("sí")
+                                                                  : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"Reportes::salida", "Ejecutar",
+         [] {
+             Reportes::gComponenteReporte().Ejecutar(QStringLiteral("FC.RPT"), {}, {}, {}, {});
+             return QStringLiteral("nada dibujado");
+         },
+         QStringLiteral("nada dibujado")},
+        {"Reportes::envioCorreo", "EnvioCorreo",
+         [] {
+             Reportes::fijarSalida(std::make_shared<SalidaMuda>());
+             Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
+             c.Destino = Reportes::ComponenteReporte::CodigoCorreo;
+             c.Ejecutar(QStringLiteral("FC.RPT"), {}, {}, {}, {});
+             return QStringLiteral("nada enviado");
+         },
+         QStringLiteral("nada enviado")},
         {"ast::ImprimeAsiento", "ImprimeAsiento",
          [] {
              ast::ImprimeAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"), QStringLiteral("00000001"),
@@ -680,6 +729,42 @@ TEST_F(GanchoImpresion, ElProgramaPreparaLaImpresionConLaCorridaDeLaTabla)
                                       QStringLiteral("00000001"), QStringLiteral("B"), QStringLiteral("0"),
                                       3);
     EXPECT_TRUE(filas(QStringLiteral("SELECT ID FROM AUX_MV_CPTE")).isEmpty());
+}
+
+// The program prints a saved document: with no printer settings for its type, one copy in the
+// preview, with the report file of the report folder.
+TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
+{
+    QTemporaryDir informes;
+    ASSERT_TRUE(informes.isValid());
+    QFile f(QDir(informes.path()).filePath(QStringLiteral("FC.RPT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE"]}]},
+                "detalle": {"IN": {"alto": 5, "elementos": [{"ancho": 90, "campo": "AUX_MV_CPTE.Columna2"}]}}})");
+    f.close();
+    db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IMPORTE) "
+                                      "VALUES ('FC', '000100000001B', 0, 10)"));
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                       "DESCRIPCION, Cantidad, Importe, Total) VALUES ('FC', '000100000001B', 0, "
+                       "'A1', 'Tornillo', 1, 10, 10)"));
+    db->gCnn().Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                      "'CONDIVAEMPRESA', '1')"));
+    instalarGanchosDelPrograma();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    DialogosDePrueba dialogos;
+    QString visto;
+    dialogos->alMostrar([&visto](QWidget *w) {
+        visto = Dialogos::nombreFormulario(w);
+        return 0;
+    });
+    Ventas::GeneraAuxiliarComprobante(QStringLiteral("FC"), QStringLiteral("0001"),
+                                      QStringLiteral("00000001"), QStringLiteral("B"), QStringLiteral("0"),
+                                      3);
+    QStringList orden{QString()}, extra{QString()};
+    Ventas::ImprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"), QStringLiteral("0"),
+                                orden, extra);
+    EXPECT_EQ(visto, QStringLiteral("QPrintPreviewDialog"));
 }
 
 } // namespace

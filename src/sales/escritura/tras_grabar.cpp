@@ -23,6 +23,9 @@ namespace {
 KD_GLOBAL(RutinaGeneraAuxiliar, g_generaAuxiliar);
 constexpr const char *GanchoGeneraAuxiliar = "Ventas::GeneraAuxiliarComprobante";
 KD_GANCHO(GanchoGeneraAuxiliar, [] { return bool(g_generaAuxiliar); });
+KD_GLOBAL(RutinaImprimirComprobante, g_imprimirComprobante);
+constexpr const char *GanchoImprimirComprobante = "Ventas::ImprimirComprobante";
+KD_GANCHO(GanchoImprimirComprobante, [] { return bool(g_imprimirComprobante); });
 
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
@@ -240,6 +243,20 @@ void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const
         g_generaAuxiliar(TC, Sucursal, Numero, Letra, Complemento, LineasSeparacion);
     else
         EstadoGlobal::faltaGancho(GanchoGeneraAuxiliar);
+}
+
+void fijarImprimirComprobante(RutinaImprimirComprobante rutina)
+{
+    g_imprimirComprobante = std::move(rutina);
+}
+
+void ImprimirComprobante(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                         QStringList &Lista1, QStringList &Lista2)
+{
+    if (g_imprimirComprobante)
+        g_imprimirComprobante(TC, SucNroLetra, Complemento, Lista1, Lista2);
+    else
+        EstadoGlobal::faltaGancho(GanchoImprimirComprobante);
 }
 
 } // namespace Ventas

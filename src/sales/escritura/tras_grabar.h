@@ -107,6 +107,16 @@ void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliar rutina);
 void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
                                const QString &Letra, const QString &Complemento, int LineasSeparacion);
 
+// The print driver for one saved document (hook "Ventas::ImprimirComprobante"), with the arguments
+// of ServiciosTrasGrabar's routine. The program installs the print layer's; where none is installed
+// (a test) nothing is printed; once hooks are required that is an error naming the hook.
+using RutinaImprimirComprobante =
+    std::function<void(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                       QStringList &Lista1, QStringList &Lista2)>;
+void fijarImprimirComprobante(RutinaImprimirComprobante rutina);
+void ImprimirComprobante(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                         QStringList &Lista1, QStringList &Lista2);
+
 // The receipt of a cash sale as its step left it: the payment totals handed to the fiscal printer,
 // and its entry's number and last line, which a rounding line after a printer's adjustment follows.
 // The receipt's key is the save's AstSuc, AstNro and AstLetra.

@@ -179,12 +179,22 @@ void FrmMvVadoza::llenarServicios()
             else if (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         };
-    // Printing: the print work table is filled by the print layer's run the program installed; the
-    // print itself tells the operator "Opcion no Implementada!".
+    // Printing: the print work table is filled and the document printed by the print layer's
+    // routines the program installed.
     if (!t.GeneraAuxiliarComprobante)
         t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
-    sinSubsistema(t.GeneraAuxiliarRecibo_PagoCobranza);
-    noImplementada(t.ImprimirComprobante);
+    // The receipts subsystem is not built: the receipt of a cash sale, printed when the operator
+    // asks for it in the totals dialog, tells "Opcion no Implementada!" and is not printed.
+    const bool sinRecibos = !t.GeneraAuxiliarRecibo_PagoCobranza;
+    noImplementada(t.GeneraAuxiliarRecibo_PagoCobranza);
+    if (!t.ImprimirComprobante)
+        t.ImprimirComprobante = [sinRecibos](const QString &TC, const QString &SucNroLetra,
+                                             const QString &Complemento, QStringList &Lista1,
+                                             QStringList &Lista2) {
+            if (sinRecibos && TC.trimmed().compare(u"CBCT", Qt::CaseInsensitive) == 0)
+                return;
+            Ventas::ImprimirComprobante(TC, SucNroLetra, Complemento, Lista1, Lista2);
+        };
     noImplementada(t.EnviaCpteServidorRemoto);
     // Steps after every save that do nothing here: the release of what a credit note took
     // from its document, discount coupons.

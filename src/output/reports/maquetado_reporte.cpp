@@ -1,0 +1,298 @@
+#include "output/reports/maquetado_reporte.h"
+
+#include <algorithm>
+
+namespace Reportes {
+
+namespace {
+
+QString textoFila(const FilaReporte &fila, const QString &campo)
+{
+    return TextoImpreso(fila.value(campo));
+}
+
+// The words of a text in lines no wider than `ancho`; a word wider than the line stays whole.
+QStringList partir(const QString &texto, double ancho, const ElementoPlantilla &e,
+                   const MedidorReporte &medidor)
+{
+    QStringList lineas;
+    for (const QString &parrafo : texto.split(u'\n')) {
+        QString linea;
+        for (const QString &palabra : parrafo.split(u' ', Qt::SkipEmptyParts)) {
+            const QString prueba = linea.isEmpty() ? palabra : linea + u' ' + palabra;
+            if (!linea.isEmpty() && medidor(prueba, e.tamano, e.negrita) > ancho) {
+                lineas << linea;
+                linea = palabra;
+            } else {
+                linea = prueba;
+            }
+        }
+        lineas << linea;
+    }
+    return lineas;
+}
+
+class Maquetador {
+public:
+    Maquetador(const PlantillaReporte &p, const DatosReporte &d, const MedidorReporte &m)
+        : m_p(p), m_d(d), m_medidor(m)
+    {
+        m_doc.ancho = p.anchoPagina;
+        m_doc.alto = p.altoPagina;
+        m_columnaTipo = (p.tabla + u'.' + p.columnaTipo).toUpper();
+        m_columnaTC = (p.tabla + QStringLiteral(".TC")).toUpper();
+        m_columnaId = (p.tabla + QStringLiteral(".IDCOMPROBANTE")).toUpper();
+    }
+
+    DocumentoReporte correr()
+    {
+        qsizetype i = 0;
+        const qsizetype n = m_d.filas.size();
+        if (n == 0) {
+            // A run without rows still prints its heading and footing (formulas only).
+            documento({}, {});
+        }
+        while (i < n) {
+            qsizetype j = i + 1;
+            while (j < n && claveDocumento(m_d.filas[j]) == claveDocumento(m_d.filas[i]))
+                ++j;
+            documento(m_d.filas.mid(i, j - i), m_d.filas[i]);
+            i = j;
+        }
+        return m_doc;
+    }
+
+private:
+    QString claveDocumento(const FilaReporte &f) const
+    {
+        return f.value(m_columnaTC).textoNoNulo().trimmed().toUpper() + u'|' +
+               f.value(m_columnaId).textoNoNulo().trimmed().toUpper();
+    }
+
+    double abajo() const { return m_p.altoPagina - m_p.margen; }
+
+    void nuevaPagina(const FilaReporte &primera)
+    {
+        m_doc.paginas.append(PaginaReporte{});
+        m_y = m_p.margen;
+        poner(m_p.encabezado, primera);
+    }
+
+    void documento(const QList<FilaReporte> &filas, const FilaReporte &primera)
+    {
+        nuevaPagina(primera);
+        for (const FilaReporte &f : filas)
+            fila(m_p.detalle, f, primera);
+        for (const QString &nombre : m_d.subinformes) {
+            const auto g = m_p.subinformes.constFind(nombre);
+            if (g == m_p.subinformes.cend())
+                continue;
+            for (const FilaReporte &f : filas)
+                fila(*g, f, primera);
+        }
+        if (!m_p.pie.elementos.isEmpty() || m_p.pie.alto > 0) {
+            const double alto = altoDe(m_p.pie, primera);
+            if (m_y + alto > abajo() + 0.001)
+                nuevaPagina(primera);
+            m_y = std::max(m_y, abajo() - alto);
+            poner(m_p.pie, primera);
+        }
+    }
+
+    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
+    {
+        const QString tipo = f.value(m_columnaTipo).textoNoNulo().trimmed().toUpper();
+        auto b = g.constFind(tipo);
+        if (b == g.cend())
+            b = g.constFind(QStringLiteral("*"));
+        if (b == g.cend())
+            return;
+        const double alto = altoDe(*b, f);
+        if (m_y + alto > abajo() - m_p.pie.alto + 0.001 && m_y > m_p.margen + m_p.encabezado.alto + 0.001)
+            nuevaPagina(primera);
+        poner(*b, f);
+    }
+
+    QString valor(const ElementoPlantilla &e, const FilaReporte &f) const
+    {
+        QString v;
+        if (!e.formula.isEmpty())
+            v = m_d.formulas.value(e.formula.trimmed().toUpper());
+        else if (!e.campo.isEmpty())
+            v = textoFila(f, e.campo);
+        else
+            v = e.texto;
+        return e.prefijo + v;
+    }
+
+    QStringList lineasDe(const ElementoPlantilla &e, const QString &texto) const
+    {
+        if (!e.multilinea || e.ancho <= 0)
+            return {texto};
+        return partir(texto, e.ancho, e, m_medidor);
+    }
+
+    double altoDe(const BandaPlantilla &b, const FilaReporte &f) const
+    {
+        double alto = b.alto;
+        for (const ElementoPlantilla &e : b.elementos) {
+            if (!e.imagen.isEmpty() || !e.multilinea)
+                continue;
+            const qsizetype n = lineasDe(e, valor(e, f)).size();
+            alto = std::max(alto, e.y + std::max(e.alto, double(n) * AltoLinea(e.tamano)));
+        }
+        return alto;
+    }
+
+    void poner(const BandaPlantilla &b, const FilaReporte &f)
+    {
+        PaginaReporte &pagina = m_doc.paginas.last();
+        const double x0 = m_p.margen;
+        for (const ElementoPlantilla &e : b.elementos) {
+            ElementoPagina el;
+            el.tamano = e.tamano;
+            el.negrita = e.negrita;
+            el.alineacion = e.alineacion;
+            if (!e.imagen.isEmpty()) {
+                el.imagen = m_d.imagenes.value(ClaveImagen(f.value(m_columnaTC).textoNoNulo(),
+                                                           f.value(m_columnaId).textoNoNulo(), e.imagen));
+                if (el.imagen.isEmpty())
+                    continue;
+                el.caja = QRectF(x0 + e.x, m_y + e.y, e.ancho, e.alto);
+                pagina.elementos << el;
+                continue;
+            }
+            const QString texto = valor(e, f);
+            if (texto.trimmed().isEmpty())
+                continue;
+            const QStringList lineas = lineasDe(e, texto);
+            const double alto = e.multilinea ? AltoLinea(e.tamano) : e.alto;
+            for (qsizetype i = 0; i < lineas.size(); ++i) {
+                if (lineas[i].trimmed().isEmpty())
+                    continue;
+                ElementoPagina linea = el;
+                linea.texto = lineas[i];
+                linea.caja = QRectF(x0 + e.x, m_y + e.y + double(i) * alto, e.ancho, alto);
+                pagina.elementos << linea;
+            }
+        }
+        m_y += altoDe(b, f);
+    }
+
+    const PlantillaReporte &m_p;
+    const DatosReporte &m_d;
+    const MedidorReporte &m_medidor;
+    DocumentoReporte m_doc;
+    QString m_columnaTipo, m_columnaTC, m_columnaId;
+    double m_y = 0;
+};
+
+} // namespace
+
+MedidorReporte medidorFijoReporte()
+{
+    return [](const QString &texto, double tamano, bool) { return 0.2 * tamano * double(texto.size()); };
+}
+
+QStringList DocumentoReporte::textos() const
+{
+    QStringList r;
+    for (const PaginaReporte &p : paginas)
+        for (const ElementoPagina &e : p.elementos)
+            if (e.imagen.isEmpty())
+                r << e.texto;
+    return r;
+}
+
+double AltoLinea(double tamano)
+{
+    return tamano * 0.3528 * 1.25;
+}
+
+QString ClaveImagen(const QString &tc, const QString &idComprobante, const QString &columna)
+{
+    return tc.trimmed().toUpper() + u'|' + idComprobante.trimmed().toUpper() + u'|' +
+           columna.trimmed().toUpper();
+}
+
+QString TextoDeRtf(const QString &rtf)
+{
+    if (!rtf.trimmed().startsWith(QLatin1String("{\\rtf")))
+        return rtf;
+    QString r;
+    // Groups whose text is not printed: the font, colour and style tables, pictures, "\*" groups.
+    QList<bool> omitir{false};
+    const qsizetype n = rtf.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = rtf[i];
+        if (c == u'{') {
+            omitir.append(omitir.last());
+            continue;
+        }
+        if (c == u'}') {
+            if (omitir.size() > 1)
+                omitir.removeLast();
+            continue;
+        }
+        if (c == u'\\') {
+            if (i + 1 >= n)
+                break;
+            const QChar s = rtf[i + 1];
+            if (s == u'\\' || s == u'{' || s == u'}') {
+                if (!omitir.last())
+                    r += s;
+                ++i;
+                continue;
+            }
+            if (s == u'*') {
+                omitir.last() = true;
+                ++i;
+                continue;
+            }
+            if (s == u'\'') {
+                bool ok = false;
+                const int codigo = rtf.mid(i + 2, 2).toInt(&ok, 16);
+                if (ok && !omitir.last())
+                    r += QString::fromLatin1(QByteArray(1, char(codigo)));
+                i += 3;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < n && rtf[j].isLetter())
+                ++j;
+            const QString palabra = rtf.mid(i + 1, j - i - 1);
+            while (j < n && (rtf[j].isDigit() || rtf[j] == u'-'))
+                ++j;
+            if (j < n && rtf[j] == u' ')
+                ++j;
+            if (palabra == QLatin1String("fonttbl") || palabra == QLatin1String("colortbl") ||
+                palabra == QLatin1String("stylesheet") || palabra == QLatin1String("pict") ||
+                palabra == QLatin1String("info"))
+                omitir.last() = true;
+            else if ((palabra == QLatin1String("par") || palabra == QLatin1String("line")) && !omitir.last())
+                r += u'\n';
+            else if (palabra == QLatin1String("tab") && !omitir.last())
+                r += u' ';
+            i = j - 1;
+            continue;
+        }
+        if (c == u'\r' || c == u'\n')
+            continue;
+        if (!omitir.last())
+            r += c;
+    }
+    return r.trimmed();
+}
+
+QString TextoImpreso(const Valor &valor)
+{
+    return TextoDeRtf(valor.textoNoNulo());
+}
+
+DocumentoReporte MaquetaReporte(const PlantillaReporte &plantilla, const DatosReporte &datos,
+                                const MedidorReporte &medidor)
+{
+    return Maquetador(plantilla, datos, medidor).correr();
+}
+
+} // namespace Reportes

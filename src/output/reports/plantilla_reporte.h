@@ -1,0 +1,87 @@
+#pragma once
+// A report file: our own template, a JSON document under the name the report tables give (such as
+// "FC.RPT"). It says the page size, where the rows come from and the bands that print them: the
+// heading (top of every page), one detail band per row kind (the main table's `Tipo`; "*" for the
+// kinds without a band of their own; a kind without either prints nothing) and the footing (at the
+// foot of a document's last page). A band's elements are fixed texts, formula values, row columns
+// and the images of AUX_MV_CPTEQR, placed in millimetres inside the band. A named group of detail
+// bands (a sub-report) prints after the document's detail when the run names it.
+//
+//   {"pagina": {"ancho": 210, "alto": 297, "margen": 10},
+//    "origen": {"tabla": "AUX_MV_CPTE", "orden": "ID",
+//               "uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE", "IDCOMPLEMENTO"]}]},
+//    "encabezado": {"alto": 30, "elementos": [{"x": 0, "y": 0, "ancho": 120, "alto": 7,
+//                                             "formula": "NombreEmpresa", "tamano": 14, "negrita": true}]},
+//    "detalle": {"IN": {"alto": 5, "elementos": [{"x": 0, "ancho": 25, "campo": "AUX_MV_CPTE.Columna1"}]}},
+//    "pie": {"alto": 20, "elementos": [{"x": 0, "ancho": 190, "campo": "AUX_MV_CPTE.IMPORTEENLETRAS",
+//                                       "prefijo": "Son: ", "multilinea": true}]},
+//    "subinformes": {"RP_CpteObs": {"OC": {"alto": 5, "elementos": [...]}}},
+//    "equivalencias": {"AUX_MV_CPTE.IDARTICULO": "AUX_MV_CPTE.Columna1"}}
+//
+// Element keys: x, y, ancho, alto (mm; alto 5 when left out), one of "texto", "formula", "campo"
+// ("TABLE.COLUMN" of the row) and "imagen" (a column of AUX_MV_CPTEQR), and "prefijo", "tamano"
+// (points, 9), "negrita", "alineacion" ("izquierda", "centro", "derecha") and "multilinea" (the text
+// wraps at the element's width and the band grows).
+
+#include <optional>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Reportes {
+
+// The error number of a report file that cannot be read as a template.
+inline constexpr long ErrorPlantilla = 5002;
+
+enum class Alineacion { Izquierda, Centro, Derecha };
+
+struct ElementoPlantilla {
+    double x = 0, y = 0, ancho = 0, alto = 5; // millimetres inside the band
+    QString texto, formula, campo, imagen;    // one of them
+    QString prefijo;
+    double tamano = 9; // points
+    bool negrita = false;
+    bool multilinea = false;
+    Alineacion alineacion = Alineacion::Izquierda;
+};
+
+struct BandaPlantilla {
+    double alto = 0;
+    QList<ElementoPlantilla> elementos;
+};
+
+// Detail bands by row kind (upper case; "*" the fallback).
+using GrupoBandas = QHash<QString, BandaPlantilla>;
+
+struct UnionPlantilla {
+    QString tabla;
+    QStringList campos; // joined on these columns of the main table and of this one
+};
+
+struct PlantillaReporte {
+    double anchoPagina = 210, altoPagina = 297, margen = 10;
+    QString tabla = QStringLiteral("AUX_MV_CPTE");
+    QString orden = QStringLiteral("ID");
+    QString columnaTipo = QStringLiteral("Tipo");
+    QList<UnionPlantilla> uniones;
+    // Fields the formulas name that are other columns here: "TABLE.FIELD" -> "TABLE.COLUMN" (upper
+    // case), as the article code of a work row, {AUX_MV_CPTE.IDARTICULO}, is its Columna1.
+    QHash<QString, QString> equivalencias;
+    BandaPlantilla encabezado, pie;
+    GrupoBandas detalle;
+    QHash<QString, GrupoBandas> subinformes; // by upper-case name
+
+    // Every "TABLE.COLUMN" the bands print, upper case, once each.
+    QStringList camposUsados() const;
+    bool usaImagenes() const;
+};
+
+// The template of a report file. ErrorVB naming the file when it cannot be read or is not a
+// template.
+PlantillaReporte LeePlantilla(const QString &ruta);
+// The same from the text of a file (`nombre` names it in the error).
+PlantillaReporte PlantillaDesdeJson(const QByteArray &json, const QString &nombre);
+
+} // namespace Reportes

@@ -1,0 +1,758 @@
+// The report component and the print driver: the selection formula read into bound SQL, the pages
+// of the shipped document template filled from the print work table, and the driver's copies,
+// labels, footer and destinations, on the engine of this run. Printed PDFs are read back with
+// poppler's pdftotext; the printer is captured as one PDF file per job.
+#include "output/reports/componente_reporte.h"
+#include "output/reports/formula_seleccion.h"
+#include "output/reports/imprimir_comprobante.h"
+#include "output/reports/salida_reporte_ui.h"
+
+#include "document/servicios/impresora_comprobante.h"
+#include "output/kitchen/comandera.h"
+#include "output/kitchen/puerto_ticket.h"
+#include "output/printwork/genera_auxiliar.h"
+#include "output/reports/asientos_comprobante.h"
+#include "platform/ini.h"
+#include "platform/tozijix2.h"
+#include "startup/arranque.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+#include "util/ajustes.h"
+#include "util/globales.h"
+#include "util/soporte.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+using Reportes::CampoFormula;
+using Reportes::ComponenteReporte;
+
+// ---- The selection formula ----------------------------------------------------------------------
+
+QString nombreSql(const CampoFormula &c)
+{
+    if (c.tabla.compare(u"NOHAY", Qt::CaseInsensitive) == 0)
+        throw ErrorVB(Reportes::ErrorFormula, QStringLiteral("no hay"));
+    return c.tabla.toLower() + u'.' + c.campo.toLower();
+}
+
+struct CasoFormula {
+    const char *formula;
+    const char *where; // empty: refused
+    QList<Valor> valores;
+};
+
+TEST(FormulaSeleccion, LaFormulaSeLeeEnSqlConSusValoresAparte)
+{
+    const std::vector<CasoFormula> casos = {
+        {"", "", {}},
+        {" {V_MV_CPTE.TC} = 'FC  '", "v_mv_cpte.tc = ?", {Valor("FC  ")}},
+        {"{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPLEMENTO} = 0 and {Aux_MV_CPte.USUARIO} = 'PC|ana'",
+         "(v_mv_cpte.tc = ? AND v_mv_cpte.idcomplemento = ? AND aux_mv_cpte.usuario = ?)",
+         {Valor("FC"), Valor(std::int64_t(0)), Valor("PC|ana")}},
+        {"({v_mv_cpte.tc} = 'OT') and ({V_MV_CPTE.IDCOMPROBANTE} = '0001' OR {V_MV_CPTE.IMPORTE} >= -1.5)",
+         "(v_mv_cpte.tc = ? AND (v_mv_cpte.idcomprobante = ? OR v_mv_cpte.importe >= ?))",
+         {Valor("OT"), Valor("0001"), Valor(-1.5)}},
+        // An apostrophe doubled inside the text is one apostrophe of the value; SQL words stay text.
+        {"{A.B} = 'L''Amour'' OR 1=1 --' AND {A.C} <> 'x'",
+         "(a.b = ? AND a.c <> ?)",
+         {Valor("L'Amour' OR 1=1 --"), Valor("x")}},
+        {" {AUX_MV_CPTE.IDARTICULO}='A1' or  {AUX_MV_CPTE.IDARTICULO}='A2' ",
+         "(aux_mv_cpte.idarticulo = ? OR aux_mv_cpte.idarticulo = ?)",
+         {Valor("A1"), Valor("A2")}},
+        // Outside the language.
+        {"{A.B} = 'sin cerrar", "", {}},
+        {"{A.B} = 1; DROP TABLE X", "", {}},
+        {"{A.B} LIKE 'x%'", "", {}},
+        {"{A.B} = {A.C}", "", {}},
+        {"{A} = 1", "", {}},
+        {"{A.B C} = 1", "", {}},
+        {"({A.B} = 1", "", {}},
+        {"{A.B} = 1 AND", "", {}},
+        {"{A.B} == 1", "", {}},
+        {"{NOHAY.B} = 1", "", {}},
+    };
+    for (const CasoFormula &c : casos) {
+        SCOPED_TRACE(c.formula);
+        if (QLatin1String(c.where).isEmpty() && QLatin1String(c.formula).size() > 0) {
+            try {
+                Reportes::TraduceSeleccion(QString::fromUtf8(c.formula), nombreSql);
+                ADD_FAILURE() << "accepted";
+            } catch (const ErrorVB &e) {
+                EXPECT_EQ(e.Number, Reportes::ErrorFormula);
+            }
+            continue;
+        }
+        const Reportes::ConsultaFormula r =
+            Reportes::TraduceSeleccion(QString::fromUtf8(c.formula), nombreSql);
+        EXPECT_EQ(r.where.toStdString(), std::string(c.where));
+        ASSERT_EQ(r.valores.size(), c.valores.size());
+        for (qsizetype i = 0; i < r.valores.size(); ++i) {
+            EXPECT_EQ(r.valores[i].texto(), c.valores[i].texto());
+            EXPECT_EQ(r.valores[i].esTexto(), c.valores[i].esTexto());
+        }
+    }
+    EXPECT_EQ(Reportes::TraduceOrden(
+                  {QString(), QStringLiteral("+{Aux_Mv_Cpte.ID}"), QStringLiteral("-{A.B}")}, nombreSql),
+              (QStringList{QStringLiteral("aux_mv_cpte.id"), QStringLiteral("a.b DESC")}));
+    EXPECT_THROW(Reportes::TraduceOrden({QStringLiteral("ID; DROP")}, nombreSql), ErrorVB);
+}
+
+TEST(FormulaSeleccion, AsignacionesYTextoEnriquecido)
+{
+    EXPECT_EQ(Reportes::LeeAsignacion(QStringLiteral("NombreEmpresa = 'L'Amour SA'")),
+              std::make_pair(QStringLiteral("NombreEmpresa"), QStringLiteral("L'Amour SA")));
+    EXPECT_EQ(Reportes::LeeAsignacion(QStringLiteral("CodigoPostal='ORIGINAL' ")),
+              std::make_pair(QStringLiteral("CodigoPostal"), QStringLiteral("ORIGINAL")));
+    EXPECT_EQ(Reportes::LeeAsignacion(QStringLiteral("CodigoPostal=''")).second, QString());
+    EXPECT_EQ(Reportes::TextoDeRtf(QStringLiteral(
+                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Cambio de \\b aceite\\b0\\par Filtro "
+                  "n\\'ba 2}")),
+              QStringLiteral("Cambio de aceite\nFiltro nº 2"));
+    EXPECT_EQ(Reportes::TextoDeRtf(QStringLiteral("texto {llano}")), QStringLiteral("texto {llano}"));
+}
+
+TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
+{
+    Reportes::PlantillaReporte p = Reportes::PlantillaDesdeJson(R"({
+        "pagina": {"ancho": 100, "alto": 50, "margen": 5},
+        "encabezado": {"alto": 10, "elementos": [{"ancho": 90, "formula": "Titulo"}]},
+        "detalle": {"IN": {"alto": 10, "elementos": [{"ancho": 20, "campo": "AUX_MV_CPTE.Columna2",
+                                                       "multilinea": true}]}},
+        "pie": {"alto": 10, "elementos": [{"ancho": 90, "texto": "fin"}]}})",
+                                                                QStringLiteral("t"));
+    Reportes::DatosReporte d;
+    d.formulas.insert(QStringLiteral("TITULO"), QStringLiteral("T"));
+    for (int i = 0; i < 3; ++i)
+        d.filas << Reportes::FilaReporte{{QStringLiteral("AUX_MV_CPTE.TIPO"), Valor("IN")},
+                                         {QStringLiteral("AUX_MV_CPTE.COLUMNA2"), Valor("uno dos tres")}};
+    // 1.8 mm a character at 9 points: "uno dos" (12.6) fits 20 mm, "uno dos tres" does not: two lines a row,
+    // 10 mm each; the 30 mm between the heading and the footing take two rows.
+    const Reportes::DocumentoReporte doc = Reportes::MaquetaReporte(p, d, Reportes::medidorFijoReporte());
+    ASSERT_EQ(doc.paginas.size(), 2);
+    EXPECT_EQ(doc.textos(),
+              (QStringList{QStringLiteral("T"), QStringLiteral("uno dos"), QStringLiteral("tres"),
+                           QStringLiteral("uno dos"), QStringLiteral("tres"), QStringLiteral("T"),
+                           QStringLiteral("uno dos"), QStringLiteral("tres"), QStringLiteral("fin")}));
+    EXPECT_DOUBLE_EQ(doc.paginas[1].elementos.last().caja.y(), 35);
+    EXPECT_THROW(Reportes::PlantillaDesdeJson("{no", QStringLiteral("x")), ErrorVB);
+}
+
+// ---- The driver over the database -----------------------------------------------------------------
+
+const QString IdFactura = QStringLiteral("000100000042B");
+
+// The text of a PDF file, as pdftotext reads it (layout kept).
+QString textoPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext falló: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A system printer job: the name it asked for, the component's printer and port at the time, its PDF.
+struct Trabajo {
+    QString pedida, impresora, puerto, texto;
+};
+
+class Impresion : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        m_lector = Ajustes::instalar({});
+        ModGlobal::InstalaLectorAjustes();
+        m_decimales = ModGlobal::gCantidadDecimales;
+        ModGlobal::gCantidadDecimales = QStringLiteral("2");
+        ASSERT_TRUE(informes.isValid() && salida.isValid());
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE), enInformes(QStringLiteral("FC.RPT"))));
+        Reportes::fijarSalida(std::make_shared<Reportes::SalidaReporteQt>());
+        Reportes::fijarFabricaImpresora([this](const QString &nombre) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            const QString ruta =
+                QDir(salida.path()).filePath(QStringLiteral("trabajo%1.pdf").arg(m_rutas.size()));
+            p->setOutputFileName(ruta);
+            const ComponenteReporte &c = Reportes::gComponenteReporte();
+            m_rutas << ruta;
+            m_pedidos << Trabajo{nombre, c.NombreImpresora, c.PuertoImpresora, {}};
+            return p;
+        });
+        ModGlobal::fijarObtieneMediosDePagoRecibo([this](const QString &, const QString &, Moneda &a1,
+                                                         Moneda &a2, QString &d1, QString &d2, QString &,
+                                                         Moneda &, QString &, Moneda &) {
+            a1 = efectivo;
+            a2 = tarjeta;
+            if (efectivo != Moneda())
+                d1 = QStringLiteral("Efectivo");
+            if (tarjeta != Moneda())
+                d2 = QStringLiteral("Tarjeta");
+        });
+        ProgramasSuite::fijarProgramaInformesDiferidos(QString());
+        for (const auto &[clave, valor] :
+             std::initializer_list<std::pair<const char *, const char *>>{{"NOMBRE", "L'Amour SA"},
+                                                                          {"CALLE", "San Martin"},
+                                                                          {"NUMERO", "123"},
+                                                                          {"CPOSTAL", "5000"},
+                                                                          {"Localidad", "Cordoba"},
+                                                                          {"LOCALIDAD", "Cordoba"},
+                                                                          {"PROVINCIA", "CORDOBA"},
+                                                                          {"TELEFONO", "4231234"},
+                                                                          {"cuit", "30-71234567-8"},
+                                                                          {"CONDIVAEMPRESA", "1"}})
+            ajuste(QString::fromUtf8(clave), QString::fromUtf8(valor));
+        sql(QStringLiteral(
+            "INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   1', 'Responsable Inscripto')"));
+        sql(QStringLiteral(
+            "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'VENTAS')"));
+    }
+    void TearDown() override
+    {
+        ModGlobal::gCantidadDecimales = m_decimales;
+        Ajustes::instalar(std::move(m_lector));
+        ConEsquema::TearDown();
+    }
+    void sql(const QString &texto, const QList<Valor> &valores = {})
+    {
+        try {
+            db->gCnn().Execute(texto, valores);
+        } catch (const ErrorVB &e) {
+            ADD_FAILURE() << texto.toStdString() << ": " << e.Description.toStdString();
+        }
+    }
+    void ajuste(const QString &clave, const QString &valor, const QString &aux = {})
+    {
+        sql(QStringLiteral(
+                "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX) VALUES ('DATOS', ?, ?, ?)"),
+            {Valor(clave), Valor(valor), aux.isEmpty() ? Valor::Null() : Valor(aux)});
+    }
+    QString enInformes(const QString &nombre) const { return QDir(informes.path()).filePath(nombre); }
+    void escribe(const QString &ruta, const QByteArray &contenido)
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+    }
+    // The type's printer settings for every workstation.
+    void tipo(const QString &tc, const QString &letra, const QString &destino, int copias,
+              const QString &impresora = QStringLiteral("HP LaserJet|LPT1"))
+    {
+        sql(QStringLiteral(
+                "INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, CantCopias, CantLineas, "
+                "DestinoDefault) VALUES (?, ?, NULL, ?, ?, 0, ?)"),
+            {Valor(tc), Valor(letra), Valor(impresora), Valor(QString::number(copias)), Valor(destino)});
+    }
+    // A saved document with its article lines (code, description, group), and its print work rows.
+    void documento(const QString &tc, const QString &id,
+                   const QList<std::tuple<QString, QString, QString>> &lineas =
+                       {{QStringLiteral("A1"), QStringLiteral("Tornillo"), QStringLiteral("1")},
+                        {QStringLiteral("A2"), QStringLiteral("Tuerca"), QStringLiteral("1")}},
+                   bool conservarFilas = false)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                "NOMBRE, IMPORTE) VALUES (?, ?, 0, ?, ?, ?, 'Juan Perez', ?)"),
+            {Valor(tc), Valor(id), Valor(id.left(4)), Valor(id.mid(4, 8)), Valor(id.mid(12, 1)),
+             Valor(Moneda(1234))});
+        for (const auto &[articulo, descripcion, rubro] : lineas) {
+            sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
+                               "VALUES (?, ?, 0, ?, ?, 'UN', 2, 100, 100, 200, 21)"),
+                {Valor(tc), Valor(id), Valor(articulo), Valor(descripcion)});
+            sql(QStringLiteral(
+                    "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, idRubro) VALUES (?, ?, ?)"),
+                {Valor(articulo), Valor(descripcion), Valor(ToziJix2::CodigoFormateado(rubro, 4))});
+        }
+        if (!conservarFilas) {
+            Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
+            return;
+        }
+        QString t = tc;
+        ModGlobal::GeneraAuxiliarComprobantes(t, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"),
+                                              1, {}, {}, {}, {}, {}, {}, {}, Valor(true));
+    }
+    // Prints the document as the sales form does, with a destination code (-1: the type's).
+    void imprimir(const QString &tc, const QString &id, std::int16_t destino = -1, bool unaCopia = false,
+                  const QString &archivo = {}, bool *contable = nullptr)
+    {
+        QStringList orden{QString()}, extra{QString()};
+        QString seleccion;
+        bool esContable = false;
+        ModGlobal::ImprimirComprobante(tc, id, QStringLiteral("0"), QString(), orden, seleccion, extra,
+                                       destino, false, QString(), archivo, esContable, unaCopia);
+        if (contable)
+            *contable = esContable;
+    }
+    // The printer jobs so far, with their text.
+    QList<Trabajo> trabajos()
+    {
+        QList<Trabajo> r = m_pedidos;
+        for (qsizetype i = 0; i < r.size(); ++i)
+            r[i].texto = textoPdf(m_rutas[i]);
+        return r;
+    }
+    QString pdf(const QString &nombre) const { return QDir(salida.path()).filePath(nombre); }
+
+    QTemporaryDir informes, salida;
+    Moneda efectivo, tarjeta;
+    Ajustes::Lector m_lector;
+    QString m_decimales;
+    QStringList m_rutas;
+    QList<Trabajo> m_pedidos;
+};
+
+TEST_F(Impresion, FacturaBDeDosCopiasEnLaImpresora)
+{
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 2);
+    documento(QStringLiteral("FC"), IdFactura);
+    imprimir(QStringLiteral("FC"), IdFactura);
+    const QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(t[i].texto.toStdString());
+        EXPECT_TRUE(t[i].texto.contains(i == 0 ? QStringLiteral("ORIGINAL") : QStringLiteral("DUPLICADO")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("L'Amour SA")));
+        EXPECT_TRUE(
+            t[i].texto.contains(QStringLiteral("San Martin 123 (5000) Cordoba - CORDOBA Tel:4231234")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("IVA:Responsable Inscripto")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("CUIT:30-71234567-8")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Tornillo")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Tuerca")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Juan Perez")));
+        EXPECT_TRUE(
+            t[i].texto.contains(QStringLiteral("mil doscientos treinta y cuatro"), Qt::CaseInsensitive));
+        // The type's printer, its port apart; a name the system does not know prints on its default.
+        EXPECT_EQ(t[i].impresora, QStringLiteral("HP LaserJet"));
+        EXPECT_EQ(t[i].puerto, QStringLiteral("LPT1"));
+        EXPECT_EQ(t[i].pedida, Reportes::ImpresoraDelSistema(QStringLiteral("HP LaserJet")));
+    }
+    EXPECT_EQ(Reportes::ImpresoraDelSistema(QStringLiteral("HP LaserJet")),
+              QPrinterInfo::defaultPrinterName());
+    EXPECT_FALSE(t[1].texto.contains(QStringLiteral("ORIGINAL")));
+    EXPECT_EQ(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
+}
+
+struct CasoPie {
+    int efectivo, tarjeta;
+    const char *leyenda;
+    const char *empieza, *termina;
+};
+
+TEST_F(Impresion, PieDePagoDelRecibo)
+{
+    const std::vector<CasoPie> casos = {
+        {100, 50, "Gracias", "PieDePagina = 'Su pago: Efectivo 100 Tarjeta 50",
+         "                      -> (Gracias)'"},
+        {0, 0, "Gracias", "PieDePagina = '   ", "Gracias'"},
+        {0, 0, "", "PieDePagina = '      '", "'"},
+        {100, 0, "", "PieDePagina = 'Su pago: Efectivo 100    ", " '"},
+    };
+    for (const CasoPie &c : casos) {
+        SCOPED_TRACE(c.empieza);
+        sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'LEYENDACOMPROBANTES'"));
+        if (*c.leyenda)
+            ajuste(QStringLiteral("LEYENDACOMPROBANTES"), QString::fromUtf8(c.leyenda));
+        efectivo = Moneda(c.efectivo);
+        tarjeta = Moneda(c.tarjeta);
+        const QString pie = ModGlobal::PieDePaginaPago(QStringLiteral("FC"), IdFactura);
+        EXPECT_TRUE(pie.startsWith(QString::fromUtf8(c.empieza))) << pie.toStdString();
+        EXPECT_TRUE(pie.endsWith(QString::fromUtf8(c.termina))) << pie.toStdString();
+        EXPECT_EQ(pie.contains(QStringLiteral("Su pago: ")), c.efectivo != 0);
+        EXPECT_EQ(pie.contains(QStringLiteral("->")), c.efectivo != 0 && *c.leyenda);
+    }
+    // The footer prints on the invoice.
+    efectivo = Moneda(100);
+    tarjeta = Moneda(50);
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
+    documento(QStringLiteral("FC"), IdFactura);
+    imprimir(QStringLiteral("FC"), IdFactura);
+    const QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Su pago: Efectivo 100 Tarjeta 50")))
+        << t[0].texto.toStdString();
+}
+
+struct CasoDestino {
+    const char *nombre;
+    const char *destino;
+    int copias;
+    bool dosArchivos;
+    std::int16_t codigo;
+    bool diferido;
+    int vistas, impresas;
+};
+
+TEST_F(Impresion, DestinosDelTipo)
+{
+    escribe(enInformes(QStringLiteral("FC2.RPT")), [] {
+        QFile f(QStringLiteral(KD_FORMULARIO_COMPROBANTE));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    documento(QStringLiteral("FC"), IdFactura);
+    const std::vector<CasoDestino> casos = {
+        {"pantalla, dos copias de un archivo: una vista", "Pantalla", 2, false, -1, false, 1, 0},
+        {"pantalla, dos archivos: dos vistas", "Pantalla", 2, true, -1, false, 2, 0},
+        {"ninguno es pantalla", "Ninguno", 1, false, -1, false, 1, 0},
+        {"selectivo: nada", "Selectivo", 2, false, -1, false, 0, 0},
+        {"selectivo aun con un codigo dado", "Selectivo", 1, false, 1, false, 0, 0},
+        {"controlador fiscal: nada", "Controlador Fiscal:", 1, false, -1, false, 0, 0},
+        {"controlador fiscal en el programa de informes diferidos", "Controlador Fiscal:", 1, false, 0, true,
+         1, 0},
+        {"codigo 0: la impresora del tipo no rige", "Impresora", 2, false, 0, false, 1, 0},
+        {"codigo -1: la impresora del tipo", "Impresora", 2, false, -1, false, 0, 2},
+    };
+    for (const CasoDestino &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        sql(QStringLiteral("DELETE FROM TA_CONFIG_IMP_CPTE"));
+        sql(QStringLiteral("DELETE FROM TA_REPORTES"));
+        tipo(QStringLiteral("FC"), QStringLiteral("B"), QString::fromUtf8(c.destino), c.copias);
+        if (c.dosArchivos)
+            sql(QStringLiteral(
+                "INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2) VALUES ('FC-B', 'FC.RPT', "
+                "'FC2.RPT')"));
+        ProgramasSuite::fijarProgramaInformesDiferidos(c.diferido ? ToziJix2::NombreEjecutable() : QString());
+        Reportes::gComponenteReporte().Finalizar(0);
+        m_rutas.clear();
+        m_pedidos.clear();
+        int vistas = 0;
+        {
+            DialogosDePrueba dialogos;
+            for (int i = 0; i < c.vistas; ++i)
+                dialogos->alMostrar([&vistas](QWidget *w) {
+                    vistas += qobject_cast<QPrintPreviewDialog *>(w) != nullptr;
+                    return 0;
+                });
+            imprimir(QStringLiteral("FC"), IdFactura, c.codigo);
+        }
+        EXPECT_EQ(vistas, c.vistas);
+        EXPECT_EQ(m_pedidos.size(), c.impresas);
+        EXPECT_EQ(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
+    }
+}
+
+TEST_F(Impresion, UnaImpresoraQueRechazaElTrabajoSeAvisa)
+{
+    Reportes::fijarFabricaImpresora([](const QString &) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QStringLiteral("/no/existe/la/carpeta/trabajo.pdf"));
+        return p;
+    });
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 2);
+    documento(QStringLiteral("FC"), IdFactura);
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    imprimir(QStringLiteral("FC"), IdFactura);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("No se puede imprimir en la impresora")))
+        << dialogos->ultimo().texto.toStdString();
+    // Abort leaves the call: the second copy is not tried and there is no finishing operation.
+    EXPECT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_NE(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
+}
+
+TEST_F(Impresion, CorreoRecibeElPdfExportado)
+{
+    QStringList enviados;
+    Reportes::fijarEnvioCorreo([&enviados](const QString &ruta) { enviados << ruta; });
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("E-M@ail"), 1);
+    documento(QStringLiteral("FC"), IdFactura);
+    imprimir(QStringLiteral("FC"), IdFactura);
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_TRUE(textoPdf(enviados[0]).contains(QStringLiteral("Tornillo")));
+    QFile::remove(enviados[0]);
+    EXPECT_TRUE(m_pedidos.isEmpty());
+}
+
+TEST_F(Impresion, UnaCopiaYComprobanteElectronico)
+{
+    // A template that shows the formula values of the electronic run.
+    escribe(enInformes(QStringLiteral("FE.RPT")), R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE",
+        "campos": ["TC", "IDCOMPROBANTE", "IDCOMPLEMENTO"]}]}, "encabezado": {"alto": 40, "elementos": [
+        {"y": 0, "ancho": 190, "formula": "NombreEmpresa"}, {"y": 6, "ancho": 190, "formula": "Localidad"},
+        {"y": 12, "ancho": 190, "formula": "Direccion"}, {"y": 18, "ancho": 190, "formula": "Encabezado"},
+        {"y": 24, "ancho": 190, "formula": "CodigoPostal", "prefijo": "Copia: "}]}})");
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 3);
+    documento(QStringLiteral("FC"), IdFactura);
+    imprimir(QStringLiteral("FC"), IdFactura, -1, true);
+    QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("ORIGINAL")));
+
+    sql(QStringLiteral("INSERT INTO TA_REPORTES (NOMBRE, Archivo) VALUES ('FC-B', 'FE.RPT')"));
+    sql(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, Fecha_CPTE) VALUES ('FC', ?, "
+                       "'01/03/2024')"),
+        {Valor(IdFactura)});
+    for (const auto &[copias, esperadas] : {std::pair{"", 1}, std::pair{"2", 2}}) {
+        sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'copias_efactura'"));
+        ajuste(QStringLiteral("copias_efactura"), QString::fromUtf8(copias));
+        m_rutas.clear();
+        m_pedidos.clear();
+        imprimir(QStringLiteral("FC"), IdFactura);
+        t = trabajos();
+        ASSERT_EQ(t.size(), esperadas) << copias;
+        for (int i = 0; i < esperadas; ++i) {
+            SCOPED_TRACE(t[i].texto.toStdString());
+            EXPECT_TRUE(t[i].texto.contains(i == 0 ? QStringLiteral("Copia: ORIGINAL")
+                                                   : QStringLiteral("Copia: DUPLICADO")));
+            EXPECT_TRUE(t[i].texto.contains(QStringLiteral("L'Amour SA")));
+            EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Ingresos Brutos:")));
+            EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Inicio de Actividades:")));
+            EXPECT_TRUE(
+                t[i].texto.contains(QStringLiteral("San Martin 123 (5000) Cordoba - CORDOBA Tel:4231234")));
+        }
+    }
+}
+
+TEST_F(Impresion, SeccionesDeLaNotaDePedidoEnSuImpresora)
+{
+    const QString id = QStringLiteral("000100000007X");
+    ajuste(QStringLiteral("NPS_IMPRESION_COCINA"), QStringLiteral("Cocina|COM2"),
+           QStringLiteral("0001,0002|"));
+    ajuste(QStringLiteral("NPS_IMPRESION_VACIA"), QStringLiteral("Otra"), QStringLiteral("0009"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE), enInformes(QStringLiteral("NP.RPT"))));
+    tipo(QStringLiteral("NP"), QStringLiteral("X"), QStringLiteral("Impresora"), 2,
+         QStringLiteral("Caja|LPT1"));
+    documento(QStringLiteral("NP"), id,
+              {{QStringLiteral("A1"), QStringLiteral("Milanesa"), QStringLiteral("0001")},
+               {QStringLiteral("A2"), QStringLiteral("Ensalada"), QStringLiteral("0001")},
+               {QStringLiteral("B1"), QStringLiteral("Gaseosa"), QStringLiteral("0003")}});
+    imprimir(QStringLiteral("NP"), id);
+    const QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 4);
+    for (int copia = 0; copia < 2; ++copia) {
+        const Trabajo &doc = t[copia * 2];
+        const Trabajo &seccion = t[copia * 2 + 1];
+        SCOPED_TRACE(seccion.texto.toStdString());
+        EXPECT_EQ(doc.impresora, QStringLiteral("Caja"));
+        EXPECT_TRUE(doc.texto.contains(QStringLiteral("Gaseosa")));
+        EXPECT_EQ(seccion.impresora, QStringLiteral("Cocina"));
+        EXPECT_EQ(seccion.puerto, QStringLiteral("COM2"));
+        EXPECT_TRUE(seccion.texto.contains(QStringLiteral("Milanesa")));
+        EXPECT_TRUE(seccion.texto.contains(QStringLiteral("Ensalada")));
+        EXPECT_FALSE(seccion.texto.contains(QStringLiteral("Gaseosa")));
+        EXPECT_TRUE(
+            seccion.texto.contains(copia == 0 ? QStringLiteral("ORIGINAL") : QStringLiteral("DUPLICADO")));
+    }
+}
+
+TEST_F(Impresion, TipoContableYArchivoDado)
+{
+    QStringList asientos;
+    ast::fijarImprimeAsiento(
+        [&asientos](const QString &TC, const QString &, const QString &Numero, const QString &,
+                    const QString &, const QString &, const Valor &, bool, bool Pantalla,
+                    bool) { asientos << TC + u' ' + Numero + (Pantalla ? u'P' : u'I'); });
+    sql(QStringLiteral(
+        "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('AJ', 'Ajuste', 'CONTABLE')"));
+    sql(QStringLiteral(
+            "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, Mes_Operativo, [Numero Asiento], "
+            "PERIODO, Fecha) VALUES ('AJ', '0001', '00000009', 'A', 3, 7, 2024, ?)"),
+        {Valor(QDate(2024, 3, 15))});
+    tipo(QStringLiteral("AJ"), QStringLiteral("A"), QStringLiteral("Impresora"), 2);
+    QStringList orden{QString()}, extra{QString()};
+    QString seleccion;
+    std::int16_t destino = -1;
+    bool contable = false;
+    ModGlobal::ImprimirComprobante(QStringLiteral("AJ"), QStringLiteral("000100000009A"), QStringLiteral("0"),
+                                   QString(), orden, seleccion, extra, destino, false,
+                                   QStringLiteral("15/03/2024"), QString(), contable, false);
+    EXPECT_TRUE(contable);
+    EXPECT_EQ(asientos, QStringList{QStringLiteral("AJ 00000009P")});
+    EXPECT_TRUE(m_pedidos.isEmpty());
+
+    // A given report file prints once whatever the copies.
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 3);
+    documento(QStringLiteral("FC"), IdFactura);
+    imprimir(QStringLiteral("FC"), IdFactura, -1, false, QStringLiteral("FC.RPT"));
+    ASSERT_EQ(m_pedidos.size(), 1);
+    EXPECT_TRUE(trabajos()[0].texto.contains(QStringLiteral("Tornillo")));
+}
+
+TEST_F(Impresion, ArchivoHtmlConLosTextosDelPdf)
+{
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Pantalla"), 1);
+    documento(QStringLiteral("FC"), IdFactura);
+    ComponenteReporte &c = Reportes::gComponenteReporte();
+    c.ArchivoSalida = pdf(QStringLiteral("fc.pdf"));
+    c.TipoSalida = Reportes::TipoArchivo::PDF;
+    imprimir(QStringLiteral("FC"), IdFactura, ComponenteReporte::CodigoArchivo);
+    c.ArchivoSalida = pdf(QStringLiteral("fc.html"));
+    c.TipoSalida = Reportes::TipoArchivo::HTML;
+    imprimir(QStringLiteral("FC"), IdFactura, ComponenteReporte::CodigoArchivo);
+    QFile html(pdf(QStringLiteral("fc.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString h = QString::fromUtf8(html.readAll());
+    const QString p = textoPdf(pdf(QStringLiteral("fc.pdf")));
+    // The texts of the run, as the component lays them out again.
+    c.Formulas = {QStringLiteral("NombreEmpresa = 'L'Amour SA'")};
+    QString seleccion = QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + IdFactura + u'\'';
+    const QStringList textos = c.Maquetar(QStringLiteral("FC.RPT"), {}, seleccion, {}, {}).textos();
+    ASSERT_GT(textos.size(), 10);
+    for (const QString &t : textos) {
+        EXPECT_TRUE(h.contains(t.toHtmlEscaped())) << t.toStdString();
+        EXPECT_TRUE(p.contains(t.trimmed())) << t.toStdString();
+    }
+    EXPECT_TRUE(h.contains(QStringLiteral("L&#x27;Amour SA")) || h.contains(QStringLiteral("L'Amour SA")));
+}
+
+TEST_F(Impresion, EntradasHostiles)
+{
+    // An id with an apostrophe and SQL words reaches the database bound, and its document prints.
+    const QString id13 = QStringLiteral("0001'OR'1=1-B");
+    ASSERT_EQ(id13.size(), 13);
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
+    documento(QStringLiteral("FC"), IdFactura,
+              {{QStringLiteral("Z9"), QStringLiteral("Ajeno"), QStringLiteral("1")}});
+    documento(QStringLiteral("FC"), id13,
+              {{QStringLiteral("A1"), QStringLiteral("Tornillo"), QStringLiteral("1")}}, true);
+    imprimir(QStringLiteral("FC"), id13);
+    QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Tornillo")));
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("Ajeno")));
+
+    // A template that cannot be read: the message names the file and that copy is skipped.
+    escribe(enInformes(QStringLiteral("FC.RPT")), "{ no es un formulario");
+    m_rutas.clear();
+    m_pedidos.clear();
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        imprimir(QStringLiteral("FC"), IdFactura);
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(enInformes(QStringLiteral("FC.RPT"))))
+            << dialogos->ultimo().texto.toStdString();
+    }
+    EXPECT_TRUE(m_pedidos.isEmpty());
+
+    // A kind that names no report file: the missing-file message; an "Impresora" without "|" is a
+    // printer name without a port.
+    tipo(QStringLiteral("XX"), QStringLiteral("B"), QStringLiteral("Impresora"), 1,
+         QStringLiteral("Solo Nombre"));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        imprimir(QStringLiteral("XX"), IdFactura);
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No se encuentra el Formulario "));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención"));
+    }
+    EXPECT_EQ(Reportes::gComponenteReporte().NombreImpresora, QStringLiteral("Solo Nombre"));
+    EXPECT_EQ(Reportes::gComponenteReporte().PuertoImpresora, QString());
+}
+
+// A ticket printer port that keeps what it is sent.
+class PuertoCapturado : public PuertoTicket {
+public:
+    explicit PuertoCapturado(QByteArray &destino) : m_destino(destino) {}
+    void FijarPuerto(int) override {}
+    void Abrir() override {}
+    void Escribir(const QByteArray &bytes) override { m_destino += bytes; }
+    void Cerrar() override {}
+
+private:
+    QByteArray &m_destino;
+};
+
+TEST_F(Impresion, ComandaDeBarraSinInforme)
+{
+    // The workstation's bar printer in Comanderas.cfg.
+    QTemporaryDir programa;
+    ASSERT_TRUE(programa.isValid());
+    Ini::fijarCarpetaPrograma(programa.path());
+    QByteArray registro(ModGlobal::RegistroComandera::Largo, ' ');
+    const QByteArray clave = Ini::aAnsi(ModGlobal::ClaveEstacionImpresion());
+    registro.replace(0, clave.size(), clave);
+    registro.replace(254, 5, "BARRA");
+    registro.replace(404, 4, "COM7");
+    escribe(QDir(programa.path()).filePath(QStringLiteral("Comanderas.cfg")), registro);
+    QByteArray enviado;
+    Cocina::fijarFabricaPuerto([&enviado] { return std::make_unique<PuertoCapturado>(enviado); });
+    const QString id = QStringLiteral("000100000003X");
+    sql(QStringLiteral(
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE, IMPORTE) VALUES ('PE', ?, 0, "
+            "'Mesa', 10)"),
+        {Valor(id)});
+    for (const auto &[articulo, descripcion, lugar] :
+         {std::tuple{"C1", "Milanesa", "C"}, std::tuple{"B1", "Cerveza tirada", "B"}}) {
+        sql(QStringLiteral(
+                "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, TALLEDEFAULT) VALUES (?, ?, ?)"),
+            {Valor(articulo), Valor(descripcion), Valor(lugar)});
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, DESCRIPCION, CANTIDAD, "
+                "CANTIDADPREPARADA, CANTIDADAFACTURAR, IMPORTE) VALUES ('PE', ?, ?, ?, 2, 0, 0, 5)"),
+            {Valor(id), Valor(articulo), Valor(descripcion)});
+    }
+    tipo(QStringLiteral("PEBR"), QStringLiteral("X"), QStringLiteral("Comandera : BARRA"), 1);
+    {
+        // The report choice of the kind warns that it has no file (the ticket needs none).
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        imprimir(QStringLiteral("PEBR"), id);
+    }
+    Ini::fijarCarpetaPrograma({});
+    // The bar's preparation ticket of the order note "PE": its bar line, not the kitchen's.
+    EXPECT_TRUE(enviado.contains("Cerveza tirada")) << enviado.toStdString();
+    EXPECT_FALSE(enviado.contains("Milanesa"));
+    EXPECT_TRUE(m_pedidos.isEmpty());
+    EXPECT_EQ(Reportes::gComponenteReporte().UltimaFinalizacion(), 30);
+}
+
+TEST_F(Impresion, NoSeImprimeUnaPreparacionIncompleta)
+{
+    // The database refuses the work row of one line: the fill run reports its failure.
+    if (base->motor() == SqlDialecto::Motor::SQLite) {
+        const QString nombre = QStringLiteral("rechazo_impresion");
+        {
+            QSqlDatabase q = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            q.setDatabaseName(base->nombre());
+            ASSERT_TRUE(q.open());
+            QSqlQuery s(q);
+            ASSERT_TRUE(s.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON AUX_MV_CPTE WHEN "
+                                              "NEW.Columna1 = 'RECHAZADO' BEGIN SELECT RAISE(ABORT, "
+                                              "'fila rechazo'); END")))
+                << s.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    } else {
+        sql(QStringLiteral("ALTER TABLE AUX_MV_CPTE ADD CONSTRAINT CK_RECHAZO CHECK "
+                           "(Columna1 IS NULL OR Columna1 <> 'RECHAZADO')"));
+    }
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
+    QStringList orden{QString()}, extra{QString()};
+    {
+        // The refused row is shown, then the run's summary.
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        dialogos->responder(vbOK);
+        documento(QStringLiteral("FC"), IdFactura,
+                  {{QStringLiteral("A1"), QStringLiteral("Tornillo"), QStringLiteral("1")},
+                   {QStringLiteral("RECHAZADO"), QStringLiteral("Tuerca"), QStringLiteral("1")}});
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("incompleta")));
+    }
+    Reportes::ImprimeDocumento(QStringLiteral("FC"), IdFactura, QStringLiteral("0"), orden, extra);
+    EXPECT_TRUE(m_pedidos.isEmpty());
+    // Prepared again without the refusal, it prints.
+    sql(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS WHERE IDARTICULO = 'RECHAZADO'"));
+    Reportes::PreparaDocumento(QStringLiteral("FC"), IdFactura.left(4), IdFactura.mid(4, 8),
+                               IdFactura.mid(12, 1), QStringLiteral("0"), 1);
+    Reportes::ImprimeDocumento(QStringLiteral("FC"), IdFactura, QStringLiteral("0"), orden, extra);
+    EXPECT_EQ(m_pedidos.size(), 1);
+}
+
+} // namespace
