@@ -84,12 +84,12 @@ void DescargaVentanaMensajes()
         ventana->Hide();
 }
 
-void AbreVentanaMensajes()
+void AbreVentanaMensajes(bool conBrenvo)
 {
     VentanaMensajesFE &v = VentanaMensajes();
     v.LimpiaTexto();
     if (!ProgramasSuite::esProgramaInformesDiferidos() && !ModoAutomatico() &&
-        !ProgramasSuite::esProgramaBrenvo())
+        !(conBrenvo && ProgramasSuite::esProgramaBrenvo()))
         v.Show();
 }
 

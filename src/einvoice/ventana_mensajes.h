@@ -90,8 +90,9 @@ bool HayVentanaMensajes();
 void DescargaVentanaMensajes();
 
 // The start of a request: the window's text emptied and the window shown, not modal, except in the
-// deferred-report program, in the sales form's automatic mode and in the "Brenvo" program.
-void AbreVentanaMensajes();
+// deferred-report program, in the sales form's automatic mode and (when conBrenvo, the domestic
+// road) in the "Brenvo" program.
+void AbreVentanaMensajes(bool conBrenvo = true);
 // cmdCerrar: pending events run; in the deferred-report program the fiscal test mode is switched on
 // (from then on that program sends nothing to the fiscal printer); the window is hidden and dropped.
 void CierraVentanaMensajes();
