@@ -504,4 +504,33 @@ TEST_F(ConexionAFIP, ElPedidoDeCAEDeUnComprobanteDeExportacion)
               QStringLiteral("500"));
 }
 
+TEST_F(ConexionAFIP, LaClavePuedeGuardarseCifradaYUnaAjenaNoFirma)
+{
+    const CertificadosPrueba &c = CertificadosPrueba::get();
+    Secretos::fijarArchivoClave(m_carpeta.filePath(QStringLiteral("clave.key")));
+    QFile original(c.firmanteKey);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QString cifrada = m_carpeta.filePath(QStringLiteral("firmante.key.cifrada"));
+    QFile destino(cifrada);
+    ASSERT_TRUE(destino.open(QIODevice::WriteOnly));
+    destino.write(Secretos::cifrar(QString::fromLatin1(original.readAll())).toLatin1());
+    destino.close();
+    ajuste("RUTA_ARCHIVOPRIVADA", cifrada);
+    const InicioSolicitud r = solicitar();
+    EXPECT_TRUE(r.conectado) << r.respuesta.Mensaje.toStdString();
+    ASSERT_EQ(logins(), 1);
+    EXPECT_TRUE(srv.logins[0].firmaValida);
+
+    // A key that is not the certificate's: no login, and the message names neither key nor ticket.
+    ajuste("NoReutilizarTicketAcceso", QStringLiteral("SI"));
+    ajuste("RUTA_ARCHIVOPRIVADA", c.servidorKey);
+    const InicioSolicitud ajena = solicitar();
+    EXPECT_FALSE(ajena.conectado);
+    EXPECT_EQ(ajena.respuesta.Mensaje,
+              QStringLiteral("La clave privada no corresponde al certificado ") + c.firmante);
+    EXPECT_EQ(logins(), 1);
+    EXPECT_FALSE(VentanaMensajes().Texto().contains(QLatin1String("TOKEN")));
+    Secretos::fijarArchivoClave(QString());
+}
+
 } // namespace
