@@ -9,6 +9,9 @@
 #include "document/stock/stock_insumos.h"
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_precios.h"
+#include "einvoice/codigos_afip.h"
+#include "einvoice/instalar_ui.h"
+#include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -22,9 +25,11 @@
 #include "output/reports/componente_reporte.h"
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "output/reports/programa_informes_diferidos.h"
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
+#include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
@@ -140,6 +145,7 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasPuntoDeVenta(lista("ProgramasPuntoDeVenta"));
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
+    ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
 
     ModGlobal::fijarBaseEstadisticas(clave("BaseEstadisticas"));
     ModGlobal::fijarConfiguracionRemota(configuracionRemotaDelIni());
@@ -173,10 +179,11 @@ void instalarGanchosDelPrograma()
     StartupUi::instalar();
     SalesUi::instalar();
     OutputUi::instalar();
-    // The tax agency's codes of the print work's QR: the electronic-invoicing layer is not built, so
-    // its basic table of voucher and identity-document codes.
-    ModFacturacionElectronica::fijarCodigosAFIP(
-        std::make_shared<ModFacturacionElectronica::CodigosAFIPBasicos>());
+    EinvoiceUi::instalar();
+    // The tax agency's codes of the print work's QR: the electronic-invoicing layer's.
+    PrintWork::fijarCodigosAFIP(std::make_shared<ModFacturacionElectronica::CodigosFacturacionElectronica>());
+    // What the e-invoice roads read of the sales form: its automatic mode.
+    ModFacturacionElectronica::fijarModoAutomatico([] { return Ventas::gModoAutomatico; });
     // The unit conversion of the document core's line quantities: by the article's equivalences.
     Stock::fijarConvierteCantidadUnidad(
         [](const QString &articulo, const QString &de, double cantidad, const QString &a) {

@@ -11,6 +11,7 @@
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/componente_reporte.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"

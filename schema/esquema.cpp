@@ -181,6 +181,9 @@ QList<Migracion> delPrograma()
          Sql::tablasDeReportes()},
         {243, QStringLiteral("Líneas de notas de pedido pendientes de preparar"),
          Sql::insumosPendientesDeNotasDePedido()},
+        {246,
+         QStringLiteral("Tickets de acceso de la factura electrónica y certificado de la unidad de negocio"),
+         Sql::ticketsDeAcceso()},
     };
 }
 

@@ -138,5 +138,7 @@ QString diariosDeTareas();
 QString tablasDeReportes();
 // migraciones_pendientes_np.cpp
 QString insumosPendientesDeNotasDePedido();
+// migraciones_ticket_acceso.cpp
+QString ticketsDeAcceso();
 
 } // namespace Esquema::Sql

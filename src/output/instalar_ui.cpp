@@ -2,8 +2,8 @@
 
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/printwork/componente_qr_ui.h"
-#include "util/menuexes.h"
 #include "output/reports/salida_reporte_ui.h"
+#include "util/menuexes.h"
 
 namespace OutputUi {
 

@@ -11,6 +11,7 @@
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_dialogo.h"
 #include "document/totales/clstotales_precios.h"
+#include "einvoice/ventana_mensajes.h"
 #include "lookup/formularios_consulta.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -23,6 +24,7 @@
 #include "output/reports/componente_reporte.h"
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "output/reports/programa_informes_diferidos.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
@@ -106,6 +108,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ProgramasSuite::programaReparto(), QString());
     EXPECT_EQ(ast::ProgramaMovimientosStock(), QString());
     EXPECT_EQ(ProgramasSuite::programasPuntoDeVenta(), QStringList());
+    EXPECT_EQ(ProgramasSuite::programaInformesDiferidos(), QString());
     EXPECT_FALSE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
 
@@ -122,6 +125,8 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramaCompras", "Compras"},
         {"ProgramasPuntoDeVenta", " PDV1 , PDV2,,"},
         {"ProgramasMantenimientoArticulos", "ArtAlta"},
+        {"ProgramaInformesDiferidos", "InfDiferidos"},
+        {"ProgramaBrenvo", "Brenvo"},
         {"EdicionVentasFiscal", "si"},
         {"LimiteAutorizacionSegundos", "45"},
         {"BaseEstadisticas", "EST;Schema=est"},
@@ -153,6 +158,8 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ProgramasSuite::programasPuntoDeVenta(),
               QStringList({QStringLiteral("PDV1"), QStringLiteral("PDV2")}));
     EXPECT_EQ(ProgramasSuite::programasMantenimientoArticulos(), QStringList{QStringLiteral("ArtAlta")});
+    EXPECT_EQ(ProgramasSuite::programaInformesDiferidos(), QStringLiteral("InfDiferidos"));
+    EXPECT_EQ(ProgramasSuite::programaBrenvo(), QStringLiteral("Brenvo"));
     EXPECT_TRUE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(45));
     EXPECT_EQ(ModGlobal::baseEstadisticas(), QStringLiteral("EST;Schema=est"));
@@ -458,6 +465,26 @@ const std::vector<CasoGancho> &casos()
                         : QStringLiteral("otro");
          },
          QStringLiteral("por defecto")},
+        {"ProgramasSuite::programaInformesDiferidos", "esProgramaInformesDiferidos",
+         [] {
+             return ProgramasSuite::esProgramaInformesDiferidos() ? QStringLiteral("sí")
+                                                                  : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"ProgramasSuite::programaBrenvo", "esProgramaBrenvo",
+         [] { return ProgramasSuite::esProgramaBrenvo() ? QStringLiteral("sí") : QStringLiteral("no"); },
+         QStringLiteral("no")},
+        {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",
+         [] {
+             return ModFacturacionElectronica::ModoAutomatico() ? QStringLiteral("sí") : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
+        {"ModFacturacionElectronica::fabricaVentanaMensajes", "VentanaMensajes",
+         [] {
+             ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(QStringLiteral("uno"));
+             return ModFacturacionElectronica::VentanaMensajes().Texto();
+         },
+         QStringLiteral("uno\r\n")},
         {"ProgramasSuite::programaReparto", "esProgramaReparto",
          [] { return ProgramasSuite::esProgramaReparto() ? QStringLiteral("sí") : QStringLiteral("no"); },
          QStringLiteral("no")},
@@ -500,12 +527,6 @@ const std::vector<CasoGancho> &casos()
              return d1 + a1.texto();
          },
          QStringLiteral("0")},
-        {"ProgramasSuite::programaInformesDiferidos", "esProgramaInformesDiferidos",
-         [] {
-             return ProgramasSuite::esProgramaInformesDiferidos() ? QStringLiteral("sí")
-                                                                  : QStringLiteral("no");
-         },
-         QStringLiteral("no")},
         {"Reportes::salida", "Ejecutar",
          [] {
              Reportes::gComponenteReporte().Ejecutar(QStringLiteral("FC.RPT"), {}, {}, {}, {});
@@ -618,11 +639,11 @@ const std::vector<CasoGancho> &casos()
                                                                                    : QStringLiteral("otro");
          },
          QStringLiteral("serie")},
-        {"ModFacturacionElectronica::codigosAFIP", "CodigoTipoCpteAFIP",
+        {"PrintWork::codigosAFIP", "CodigoTipoCpteAFIP",
          [] {
              bool credito = false;
-             return QString::number(ModFacturacionElectronica::CodigoTipoCpteAFIP(
-                 QStringLiteral("FC"), QStringLiteral("B"), credito));
+             return QString::number(
+                 PrintWork::CodigoTipoCpteAFIP(QStringLiteral("FC"), QStringLiteral("B"), credito));
          },
          QStringLiteral("6")},
         {"PrintWork::componenteQR", "crearComponenteQR",

@@ -341,7 +341,7 @@ TEST_F(FilaQR, SinImagenQuedanVaciosElCodigoYElLogoDeLaAgencia)
 
 TEST(CodigosAFIP, LaTablaBasicaDeComprobantesYDocumentos)
 {
-    const ModFacturacionElectronica::CodigosAFIPBasicos c;
+    const PrintWork::CodigosAFIPBasicos c;
     const struct {
         const char *tc, *letra;
         bool credito;

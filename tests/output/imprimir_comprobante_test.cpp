@@ -5,6 +5,7 @@
 #include "output/reports/componente_reporte.h"
 #include "output/reports/formula_seleccion.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/salida_reporte_ui.h"
 
 #include "document/servicios/impresora_comprobante.h"

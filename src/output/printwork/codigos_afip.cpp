@@ -2,12 +2,12 @@
 
 #include "platform/estado_global.h"
 
-namespace ModFacturacionElectronica {
+namespace PrintWork {
 
 namespace {
 
 KD_GLOBAL(std::shared_ptr<const CodigosAFIP>, g_codigos);
-constexpr const char *GanchoCodigos = "ModFacturacionElectronica::codigosAFIP";
+constexpr const char *GanchoCodigos = "PrintWork::codigosAFIP";
 KD_GANCHO(GanchoCodigos, [] { return g_codigos != nullptr; });
 
 const CodigosAFIP &codigos()
@@ -66,4 +66,4 @@ std::int16_t CodigoTipoDocAFIP(const QString &TipoDocumento)
     return codigos().CodigoTipoDocAFIP(TipoDocumento);
 }
 
-} // namespace ModFacturacionElectronica
+} // namespace PrintWork

@@ -1,19 +1,19 @@
 #pragma once
 // The tax agency's codes of a document that the print work's QR code carries: the voucher type of a
 // document type and letter, and the identity-document type of the customer. Both are routines of the
-// electronic-invoicing layer, reached here through CodigosAFIP, which the program installs; with
-// none installed the basic table answers (CodigosAFIPBasicos), and once hooks are required that is
-// an error naming the hook "ModFacturacionElectronica::codigosAFIP".
+// electronic-invoicing layer (ModFacturacionElectronica), reached here through CodigosAFIP, which the
+// program installs; with none installed the basic table answers (CodigosAFIPBasicos), and once hooks
+// are required that is an error naming the hook "PrintWork::codigosAFIP".
 //
 //   bool credito = false;
-//   std::int16_t tipo = ModFacturacionElectronica::CodigoTipoCpteAFIP("FC", "B", credito);   // 6
-//   std::int16_t doc = ModFacturacionElectronica::CodigoTipoDocAFIP("3");                    // 96 (DNI)
+//   std::int16_t tipo = PrintWork::CodigoTipoCpteAFIP("FC", "B", credito);   // 6
+//   std::int16_t doc = PrintWork::CodigoTipoDocAFIP("3");                    // 96 (DNI)
 
 #include <cstdint>
 #include <memory>
 #include <QString>
 
-namespace ModFacturacionElectronica {
+namespace PrintWork {
 
 class CodigosAFIP {
 public:
@@ -43,4 +43,4 @@ std::shared_ptr<const CodigosAFIP> fijarCodigosAFIP(std::shared_ptr<const Codigo
 std::int16_t CodigoTipoCpteAFIP(const QString &tc, const QString &Letra, bool &FacturaCredito);
 std::int16_t CodigoTipoDocAFIP(const QString &TipoDocumento);
 
-} // namespace ModFacturacionElectronica
+} // namespace PrintWork

@@ -87,7 +87,7 @@ void GeneracionAuxiliar::GeneraFilaQR()
     d.nroCmp = doc.Numero.toInt();
     Sentencia([&] {
         bool credito = doc.FacturaCredito;
-        d.tipoCmp = ModFacturacionElectronica::CodigoTipoCpteAFIP(tc, doc.Letra, credito);
+        d.tipoCmp = CodigoTipoCpteAFIP(tc, doc.Letra, credito);
     });
     Sentencia([&] {
         d.importe = DecimalDeFijo(FmtNroAS400::FormateaNumeroFijo(doc.Campo("Importe").textoNoNulo(), 13, 2),
@@ -96,9 +96,7 @@ void GeneracionAuxiliar::GeneraFilaQR()
     // 3. and 4. The currency and its rate.
     MonedaQR(fecha, d.moneda, d.ctz);
     // 5. The customer, the authorisation and the image.
-    Sentencia([&] {
-        d.tipoDocRec = ModFacturacionElectronica::CodigoTipoDocAFIP(doc.Campo("documentotipo").textoNoNulo());
-    });
+    Sentencia([&] { d.tipoDocRec = CodigoTipoDocAFIP(doc.Campo("documentotipo").textoNoNulo()); });
     d.nroDocRec = soloCifras(doc.Campo("documentonumero").textoNoNulo());
     d.tipoCodAut = QStringLiteral("E");
     d.codAut = doc.CAE;

@@ -7,6 +7,7 @@
 #include "output/reports/asientos_comprobante.h"
 #include "output/reports/componente_reporte.h"
 #include "output/reports/nombre_reporte.h"
+#include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/seleccion_reporte.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -17,34 +18,6 @@
 
 #include <optional>
 #include <QSet>
-
-namespace ProgramasSuite {
-
-namespace {
-KD_GLOBAL(std::optional<QString>, g_programaInformesDiferidos);
-constexpr const char *GanchoInformesDiferidos = "ProgramasSuite::programaInformesDiferidos";
-KD_GANCHO(GanchoInformesDiferidos, [] { return g_programaInformesDiferidos.has_value(); });
-} // namespace
-
-void fijarProgramaInformesDiferidos(const QString &nombre)
-{
-    g_programaInformesDiferidos = nombre;
-}
-QString programaInformesDiferidos()
-{
-    if (!g_programaInformesDiferidos) {
-        EstadoGlobal::faltaGancho(GanchoInformesDiferidos);
-        return {};
-    }
-    return *g_programaInformesDiferidos;
-}
-bool esProgramaInformesDiferidos()
-{
-    const QString n = programaInformesDiferidos().trimmed();
-    return !n.isEmpty() && ToziJix2::NombreEjecutable().compare(n, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace ProgramasSuite
 
 namespace ModGlobal {
 

@@ -69,12 +69,3 @@ void ImprimeDocumento(const QString &TC, const QString &SucNroLetra, const QStri
                       QStringList &OrdenCampos, QStringList &FormulasExtra);
 
 } // namespace Reportes
-
-// The deferred-report program of the suite (its executable name, an installation value set by the
-// program at start; hook "ProgramasSuite::programaInformesDiferidos"): the one program that prints
-// the documents of types whose destination is the fiscal printer. Empty: none.
-namespace ProgramasSuite {
-void fijarProgramaInformesDiferidos(const QString &nombre);
-QString programaInformesDiferidos();
-bool esProgramaInformesDiferidos();
-} // namespace ProgramasSuite

@@ -3,6 +3,7 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "startup/barra_estado.h"
@@ -161,13 +162,14 @@ void FrmMvVadoza::llenarServicios()
     // The totals dialog is modal: it is gone once the save ends.
     sinSubsistema(serviciosIntentos.DescargarFormTotales);
 
-    // The article card window and the electronic-invoice display: nothing to prepare again or to
-    // unload.
+    // The article card window: nothing to prepare again.
     sinSubsistema(InicializaDatosImagen);
     // The associated-document panel keeps the layout of the form for every type: its routine (the
     // applied invoice, delivery runs, supplier debits, the print destination) does nothing.
     sinSubsistema(estado.seams.DetalleAplicacion);
-    sinSubsistema(DescargaDisplayFE);
+    // A close request unloads the e-invoice message window and drops the program's reference to it.
+    if (!DescargaDisplayFE)
+        DescargaDisplayFE = [] { ModFacturacionElectronica::DescargaVentanaMensajes(); };
 
     Ventas::ServiciosTrasGrabar &t = trasGrabar.servicios;
     if (!t.DoEvents)

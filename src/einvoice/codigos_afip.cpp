@@ -1,0 +1,156 @@
+#include "einvoice/codigos_afip.h"
+
+#include "db/db_dll.h"
+#include "platform/valor.h"
+#include "startup/configuracion.h"
+#include "util/errores.h"
+
+#include <cmath>
+
+namespace ModFacturacionElectronica {
+
+namespace {
+
+struct CodigoCpteFE {
+    const char *clave;
+    std::int16_t codigo;
+    std::int16_t miPyME;
+};
+constexpr CodigoCpteFE CodigosCpteFE[] = {
+    {"FCA", 1, 201}, {"NDA", 2, 202},  {"NCA", 3, 203},  {"FCB", 6, 206},  {"NDB", 7, 207},
+    {"NCB", 8, 208}, {"FCC", 11, 211}, {"NCC", 13, 213}, {"NDC", 12, 212}, {"FCM", 51, 51},
+    {"NDM", 52, 52}, {"NCM", 53, 53},  {"FCE", 19, 19},  {"NDE", 20, 20},  {"NCE", 21, 21}};
+
+// A text without the given characters.
+QString sinCaracteres(QString texto, QStringView caracteres)
+{
+    for (const QChar c : caracteres)
+        texto.remove(c);
+    return texto;
+}
+
+} // namespace
+
+std::int16_t CodigoTipoCpteAFIP(const QString &tc, const QString &Letra, bool MiPyME)
+{
+    const QString clave = tc.trimmed() + Letra;
+    for (const CodigoCpteFE &c : CodigosCpteFE)
+        if (clave.compare(QLatin1String(c.clave), Qt::CaseInsensitive) == 0)
+            return MiPyME ? c.miPyME : c.codigo;
+    return 0;
+}
+
+std::int16_t CodigoTipoDocAFIP(const QString &TipoDocumento)
+{
+    const QString codigo = TipoDocumento.trimmed();
+    if (codigo == u"1" || codigo == u"80")
+        return 80;
+    if (codigo == u"2")
+        return 86;
+    if (codigo == u"3")
+        return 96;
+    if (codigo == u"4")
+        return 89;
+    const QString descripcion =
+        gDB_Dll()
+            .DatosTabla(QStringLiteral("TA_TIPODOCUMENTO"), codigo, QStringLiteral("DESCRIPCION"),
+                        QStringLiteral("CODIGO"), Valor(8), QString(), true, false)
+            .textoNoNulo();
+    const QString clave = sinCaracteres(descripcion, u"._ ").toUpper();
+    static const struct {
+        const char *descripcion;
+        std::int16_t codigo;
+    } porDescripcion[] = {{"CUIT", 80}, {"CUIL", 86},         {"CDI", 87}, {"LE", 89},
+                          {"LC", 90},   {"CIEXTRANJERA", 91}, {"DNI", 96}, {"PASAPORTE", 94}};
+    for (const auto &d : porDescripcion)
+        if (clave == QLatin1String(d.descripcion))
+            return d.codigo;
+    return 99;
+}
+
+std::int16_t CodigoAlicuotaIvaAFIP(double Alicuota)
+{
+    static const struct {
+        double alicuota;
+        std::int16_t codigo;
+    } tabla[] = {{0, 3}, {10.5, 4}, {21, 5}, {27, 6}, {5, 8}, {2.5, 9}};
+    for (const auto &t : tabla)
+        if (Alicuota == t.alicuota)
+            return t.codigo;
+    return 0;
+}
+
+QString CondicionIvaReceptorAFIP(const QString &CondicionIva)
+{
+    static const struct {
+        int condicion;
+        const char *codigo;
+    } tabla[] = {{1, "1"}, {2, "2"}, {3, "5"}, {4, "4"},   {5, "6"},
+                 {6, "7"}, {7, "9"}, {8, "4"}, {10, "10"}, {11, "11"}};
+    const double valor = Valor::Val(CondicionIva);
+    for (const auto &t : tabla)
+        if (valor == t.condicion)
+            return QLatin1String(t.codigo);
+    return QStringLiteral("1");
+}
+
+QString ValorTagXML(const QString &Texto, const QString &TagInicio, const QString &TagFin)
+{
+    QString resultado;
+    qsizetype p1 = -1;
+    qsizetype p2 = -1;
+    ModGlobal::Trampa t(QStringLiteral("ValorTagXML"));
+    t.paso([&] { p1 = Texto.indexOf(TagInicio, 0, Qt::CaseInsensitive); });
+    t.paso([&] {
+        if (p1 >= 0)
+            p2 = Texto.indexOf(TagFin, p1, Qt::CaseInsensitive);
+    });
+    t.paso([&] {
+        if (p1 < 0 || p2 < 0)
+            return;
+        const QString resto = Texto.mid(p1 + TagInicio.size());
+        const qsizetype fin = resto.indexOf(TagFin, 0, Qt::CaseInsensitive);
+        if (fin >= 0)
+            resultado = resto.left(fin);
+    });
+    return resultado;
+}
+
+QString DigitoVerificador(const QString &Digitos)
+{
+    int impares = 0;
+    int pares = 0;
+    for (qsizetype i = 0; i < Digitos.size(); ++i) {
+        const QChar c = Digitos.at(i);
+        if (c < u'0' || c > u'9')
+            throw ErrorVB(13, QStringLiteral("No coinciden los tipos"));
+        (i % 2 == 0 ? impares : pares) += c.unicode() - u'0';
+    }
+    const int total = 3 * impares + pares;
+    return QString::number((10 - total % 10) % 10);
+}
+
+QString GeneraCodigoBarraCAE(const QString &tc, const QString &Sucursal, const QString &Letra,
+                             const QString &Cae, const QString &VtoCae, bool MiPyME)
+{
+    const QString cuit = sinCaracteres(ModGlobal::Cfg(QStringLiteral("CUIT")), u"- ./");
+    const QString tipo =
+        QStringLiteral("%1").arg(CodigoTipoCpteAFIP(tc, Letra, MiPyME), 2, 10, QLatin1Char('0'));
+    const auto sucursal = static_cast<long long>(std::nearbyint(Valor::Val(Sucursal)));
+    const QString codigo =
+        cuit + tipo + QStringLiteral("%1").arg(sucursal, 4, 10, QLatin1Char('0')) + Cae + VtoCae;
+    return codigo + DigitoVerificador(codigo);
+}
+
+std::int16_t CodigosFacturacionElectronica::CodigoTipoCpteAFIP(const QString &tc, const QString &Letra,
+                                                               bool &FacturaCredito) const
+{
+    return ModFacturacionElectronica::CodigoTipoCpteAFIP(tc, Letra, FacturaCredito);
+}
+
+std::int16_t CodigosFacturacionElectronica::CodigoTipoDocAFIP(const QString &TipoDocumento) const
+{
+    return ModFacturacionElectronica::CodigoTipoDocAFIP(TipoDocumento);
+}
+
+} // namespace ModFacturacionElectronica

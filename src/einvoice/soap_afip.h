@@ -1,0 +1,59 @@
+#pragma once
+// The SOAP exchange of the tax agency's services, shared by its three clients: the envelope of an
+// operation, written with QXmlStreamWriter, and the answer read with QXmlStreamReader into a small
+// tree of elements by local name (prefixes and namespaces of the answer do not matter).
+//
+//   SoapAFIP::Elemento operacion{QStringLiteral("FEDummy")};
+//   QString recibido;
+//   const SoapAFIP::Respuesta r = SoapAFIP::llamar(url, autoridad, accion,
+//                                                  SoapAFIP::sobre(espacio, operacion), 60, &recibido);
+//   const QString app = r.cuerpo.texto_de(QStringLiteral("AppServer"));
+
+#include <QList>
+#include <QString>
+
+namespace SoapAFIP {
+
+// An element: its local name, its text and its children, in order.
+struct Elemento {
+    QString nombre;
+    QString texto;
+    QList<Elemento> hijos;
+
+    Elemento &agregar(const QString &n, const QString &t = QString())
+    {
+        hijos.append(Elemento{n, t, {}});
+        return hijos.last();
+    }
+    // The first element of that local name at any depth below this one (any case); null when none.
+    const Elemento *buscar(const QString &n) const;
+    // Its text; "" when there is none.
+    QString texto_de(const QString &n) const;
+    // Every element of that name at any depth, in document order.
+    QList<const Elemento *> todos(const QString &n) const;
+};
+
+// An answer: the XML text as it came and its body (the element inside soap:Body).
+struct Respuesta {
+    QString xml;
+    Elemento cuerpo;
+};
+
+// The envelope of an operation: the operation element in namespace `espacio`, its children written
+// with the same namespace.
+QString sobre(const QString &espacio, const Elemento &operacion);
+
+// Reads an XML text into its tree (the document element). ErrorVB 440 when it is not well formed.
+Elemento leer(const QString &xml);
+
+// Posts the envelope to the address (a "?WSDL" query left out) with the SOAPAction, verifying the
+// peer against the authority file. Raises ErrorVB 440 when the transfer fails, when the answer is
+// not XML, when it is a SOAP fault (its faultstring) or an HTTP error without a fault. `recibido`
+// receives the answer's text (also when the call fails after an answer came).
+Respuesta llamar(const QString &url, const QString &autoridad, const QString &accion, const QString &envelope,
+                 int segundos, QString *recibido);
+
+// The address without a "?WSDL" query (any case).
+QString sinWsdl(const QString &url);
+
+} // namespace SoapAFIP
