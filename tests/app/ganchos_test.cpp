@@ -39,6 +39,8 @@
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
+#include "stock/filtro_reposicion.h"
+#include "stock/filtros_carga.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
@@ -471,6 +473,21 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Stock::mostrarFiltrosCarga", "MostrarFiltrosCarga",
+         [] {
+             Stock::FiltrosCarga f;
+             Stock::MostrarFiltrosCarga(f);
+             return f.Cancelar ? QStringLiteral("cancelado") : QStringLiteral("aceptado");
+         },
+         QStringLiteral("cancelado")},
+        {"Stock::mostrarFiltroReposicion", "MostrarFiltroReposicion",
+         [] {
+             Stock::FiltroReposicion r;
+             r.OK = true;
+             Stock::MostrarFiltroReposicion(r);
+             return r.OK ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
         {"Totales::fabricaDialogo", "crearDialogo",
          [] {
              return dynamic_cast<DialogoTotalesSuplente *>(Totales::crearDialogo().get())
