@@ -181,6 +181,8 @@ QList<Migracion> delPrograma()
          Sql::tablasDeReportes()},
         {243, QStringLiteral("Líneas de notas de pedido pendientes de preparar"),
          Sql::insumosPendientesDeNotasDePedido()},
+        {247, QStringLiteral("Alertas de las cuentas y datos de las chequeras de bonos"),
+         Sql::alertasYChequerasDeBonos()},
     };
 }
 

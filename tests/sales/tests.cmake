@@ -55,6 +55,7 @@ list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales d
 list(APPEND SALES_PRUEBAS sales/asiento_redondeo_test.cpp) # random invoices through the totals engine and the save: every entry balanced to the cent; the rounding account missing, on both engines
 list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
 list(APPEND SALES_PRUEBAS sales/recibo_contado_test.cpp) # the receipt of a document paid on the spot: type, collection entry, payment rows, stops, numbers, two workstations, on both engines
+list(APPEND SALES_PRUEBAS sales/filtro_ocpend_test.cpp) # the document-number filter: both modes, its checks and conditions on both engines
 list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications of a save, the receipt cap and the applied-invoice prompt, on both engines
 list(APPEND SALES_PRUEBAS sales/armado_script_test.cpp) # the save script in its order: the pending supplier-return note, origin closings, links, the reconciliation of a pending supplier credit note, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines

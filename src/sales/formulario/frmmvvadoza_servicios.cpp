@@ -8,6 +8,7 @@
 #include "startup/barra_estado.h"
 
 #include "sales/arranque/barra_ventas.h"
+#include "sales/encabezado/alertas_cliente.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_aplicado.h"
 #include "sales/encabezado/rama_condicion_lista.h"
@@ -126,7 +127,8 @@ void FrmMvVadoza::llenarServicios()
         sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
     if (ramaCuenta) {
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
-        sinSubsistema(s.MuestraAlertasCliente);
+        if (!s.MuestraAlertasCliente)
+            s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
         sinSubsistema(s.HabilitaReposicion);
         sinSubsistema(s.FacturacionXCuentayOrden);
         noImplementada(s.TomaPedidos); // the order-taking mode of a point of sale
