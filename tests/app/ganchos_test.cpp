@@ -33,6 +33,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/lineas/consulta_bonos.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
 #include "startup/arranque.h"
@@ -473,6 +474,13 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Ventas::mostrarConsultaBonos", "MuestraConsultaBonos",
+         [] {
+             Ventas::ConsultaBonos c;
+             Ventas::MuestraConsultaBonos(c);
+             return c.OUT_NroComprobante;
+         },
+         QString()},
         {"Stock::mostrarFiltrosCarga", "MostrarFiltrosCarga",
          [] {
              Stock::FiltrosCarga f;

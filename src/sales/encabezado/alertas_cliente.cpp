@@ -15,8 +15,10 @@ void MuestraAlertasCliente(const QString &Cuenta)
     QString texto;
     for (; !rs.Eof(); rs.MoveNext())
         texto += QStringLiteral("\r\n") + rs.Fields(QStringLiteral("Mensaje")).Value().textoNoNulo();
-    if (!texto.trimmed().isEmpty())
-        Dialogos::MsgBox(QStringLiteral("El cliente tiene alertas : ") + texto, vbInformation, QStringLiteral("Aviso"));
+    // Only blanks count as empty: an active alert without text still gives the box (its line empty).
+    if (!QString(texto).remove(u' ').isEmpty())
+        Dialogos::MsgBox(QStringLiteral("El cliente tiene alertas : ") + texto, vbInformation,
+                         QStringLiteral("Aviso"));
     db.CierraRecordset(rs);
 }
 

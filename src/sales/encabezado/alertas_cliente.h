@@ -9,8 +9,9 @@
 namespace Tooltip {
 
 // The active alerts of the account (MV_ALERTA, ACTIVO 1), in the order stored, in one information
-// box titled "Aviso" under "El cliente tiene alertas : ", each on a line of its own; no box when
-// their texts are all blank. Failures reach the caller (the data layer shows its own first).
+// box titled "Aviso" under "El cliente tiene alertas : ", each on a line of its own (an alert
+// without text an empty line); no box when the account has no active alert. Failures reach the caller (the
+// data layer shows its own first).
 void MuestraAlertasCliente(const QString &Cuenta);
 
 } // namespace Tooltip

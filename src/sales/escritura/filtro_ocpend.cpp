@@ -37,7 +37,8 @@ void FiltroOCPend::Form_Load()
         return;
     }
     TxtFields[TC] = QStringLiteral("FC");
-    lblTitulo[1] = esExportacion ? QStringLiteral("( FC / ND / NC )") : QStringLiteral("( FC / ND / TK / TKFC )");
+    lblTitulo[1] =
+        esExportacion ? QStringLiteral("( FC / ND / NC )") : QStringLiteral("( FC / ND / TK / TKFC )");
 }
 
 void FiltroOCPend::Form_Activate()
@@ -62,11 +63,10 @@ void FiltroOCPend::cmdOK_Click()
 {
     const QString tipo = TxtFields[TC].trimmed();
     if (!tipo.isEmpty()) {
-        const QStringList validos = esExportacion ? QStringList{QStringLiteral("FC"), QStringLiteral("ND"),
-                                                                QStringLiteral("NC")}
-                                                  : QStringList{QStringLiteral("FC"), QStringLiteral("ND"),
-                                                                QStringLiteral("NC"), QStringLiteral("TK"),
-                                                                QStringLiteral("TKFC")};
+        const QStringList validos =
+            esExportacion ? QStringList{QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC")}
+                          : QStringList{QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC"),
+                                        QStringLiteral("TK"), QStringLiteral("TKFC")};
         if (!validos.contains(tipo, Qt::CaseSensitive)) {
             Dialogos::MsgBox(QStringLiteral("TIPO DE COMPROBANTE INCORRECTO\r\nPOSIBLES VALORES\r\n") +
                                  validos.join(QStringLiteral(" / ")),

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-FrmFiltroOCPend::FrmFiltroOCPend(Ventas::FiltroOCPend &modelo, QWidget *parent) : QDialog(parent), m_modelo(modelo)
+FrmFiltroOCPend::FrmFiltroOCPend(Ventas::FiltroOCPend &modelo, QWidget *parent)
+    : QDialog(parent), m_modelo(modelo)
 {
     setObjectName(QStringLiteral("FrmFiltroOCPend"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -99,7 +100,8 @@ bool FrmFiltroOCPend::event(QEvent *evento)
     } else if (evento->type() == QEvent::Show && !m_centrada) {
         m_centrada = true;
         if (const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
-            move(pantalla->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+            move(pantalla->availableGeometry().center() -
+                 QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
     }
     return QDialog::event(evento);
 }

@@ -23,7 +23,7 @@ public:
 
     // Data fields SUCURSAL (4 characters), NUMERO (8), LETRA (1) and TC (4), by the model's order.
     std::vector<QLineEdit *> TxtFields;
-    std::vector<QLabel *> lblTitulo; // 0 the type's label, 1 the hint, 4 the number's label (2, 3 none)
+    std::vector<QLabel *> lblTitulo;  // 0 the type's label, 1 the hint, 4 the number's label (2, 3 none)
     QPushButton *cmdOK = nullptr;     // "OK"
     QPushButton *cmdCancel = nullptr; // "X"
 
