@@ -53,7 +53,7 @@ FrmFiltrosCarga::FrmFiltrosCarga(Stock::FiltrosCarga &modelo, QWidget *parent)
     FrmEspecial->setGeometry(px(60), px(30), px(3690), px(AltoMarcoEspecial));
     lblEspecial = new QLabel(FrmEspecial);
     lblEspecial->setObjectName(QStringLiteral("lblEspecial"));
-    lblEspecial->setGeometry(px(90), px(300), px(1800), px(300));
+    lblEspecial->setGeometry(px(90), px(330), px(3450), px(300));
 
     for (std::size_t i = 0; i < m_modelo.txtFields.size(); ++i) {
         const Stock::FiltrosCarga::Caja &c = m_modelo.txtFields[i];
@@ -64,7 +64,7 @@ FrmFiltrosCarga::FrmFiltrosCarga(Stock::FiltrosCarga &modelo, QWidget *parent)
         caja->setProperty("DataField", c.DataField);
         caja->installEventFilter(this);
         if (especial) {
-            caja->setGeometry(px(1920), px(300), px(1650), px(300));
+            caja->setGeometry(px(90), px(720), px(3450), px(315));
         } else if (i < std::size(filas) && filas[i].etiqueta) {
             auto *etiqueta = new QLabel(QString::fromUtf8(filas[i].texto), this);
             etiqueta->setObjectName(QLatin1String(filas[i].nombre));
