@@ -136,8 +136,9 @@ bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const Q
                                   const QString &lblTC);
 // Asks with the caption "INGRESE EL NUMERO DE COMPROBANTE APLICADO" (through mostrar, or the
 // installed form when it is unset) and returns point of sale, number
-// and letter as typed (trimmed, joined, not filled). Blank: "Deberá informar la factura que anula
-// para continuar" (information icon, "Aviso"), mHayError set, "" returned; the save ends.
+// and letter as the form left them (trimmed and joined; its OK fills the numbers with zeros). Blank: "Deberá
+// informar la factura que anula para continuar" (information icon, "Aviso"), mHayError set, "" returned; the
+// save ends.
 QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError);
 
 } // namespace Ventas
