@@ -41,6 +41,7 @@
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
+#include "stock/instalar_ui.h"
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 
@@ -178,6 +179,7 @@ void instalarGanchosDelPrograma()
     LookupUi::instalar();
     StartupUi::instalar();
     SalesUi::instalar();
+    StockUi::instalar();
     OutputUi::instalar();
     EinvoiceUi::instalar();
     // The tax agency's codes of the print work's QR: the electronic-invoicing layer's.

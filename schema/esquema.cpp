@@ -184,6 +184,8 @@ QList<Migracion> delPrograma()
         {246,
          QStringLiteral("Tickets de acceso de la factura electrónica y certificado de la unidad de negocio"),
          Sql::ticketsDeAcceso()},
+        {247, QStringLiteral("Alertas de las cuentas y datos de las chequeras de bonos"),
+         Sql::alertasYChequerasDeBonos()},
     };
 }
 

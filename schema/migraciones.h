@@ -140,5 +140,7 @@ QString tablasDeReportes();
 QString insumosPendientesDeNotasDePedido();
 // migraciones_ticket_acceso.cpp
 QString ticketsDeAcceso();
+// migraciones_alertas_bonos.cpp
+QString alertasYChequerasDeBonos();
 
 } // namespace Esquema::Sql

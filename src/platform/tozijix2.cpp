@@ -3,6 +3,7 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
+#include "platform/reloj.h"
 #include "platform/secretos.h"
 
 #include <cmath>
@@ -60,6 +61,23 @@ QString ReemplazaTexto(const QString &texto, const QString &buscado, const QStri
     if (buscado.isEmpty())
         return texto;
     return QString(texto).replace(buscado, reemplazo);
+}
+
+bool EsVacio(const QString &texto)
+{
+    return texto.trimmed().isEmpty();
+}
+
+QString PideFecha()
+{
+    bool cancelado = false;
+    const QString texto =
+        Dialogos::InputBox(QStringLiteral("Ingrese la fecha (dd/mm/aaaa):"), QStringLiteral("Fecha"),
+                           Reloj::hoy().toString(Regional::FormatoFechaCorta), false, &cancelado);
+    if (cancelado)
+        return {};
+    const std::optional<QDateTime> fecha = Regional::leerFecha(texto);
+    return fecha ? fecha->date().toString(Regional::FormatoFechaCorta) : QString();
 }
 
 QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2, QChar c3)

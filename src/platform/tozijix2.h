@@ -1,5 +1,9 @@
 #pragma once
-// ToziJix2: the operations of the maker's support library that the program relies on.
+// ToziJix2: the operations of the maker's support library that the program relies on. Callers
+// that know them by other names find them here as: TextoAMoneda TextoAImporte; Reemplaza and
+// ReemplazaMarcador ReemplazaTexto; FmtCodigo CodigoFormateado; IndiceCampo BuscaCampo and
+// EsTeclaAvance TeclaSalidaCampo (tozijix2_campos.h); AvanzaCampo PasaFoco (tozijix2_ui.h);
+// SimboloDecimal Regional::SeparadorDecimal.
 
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
@@ -30,6 +34,11 @@ inline QString SustituyeTexto(const QString &texto, const QString &viejo, const 
 }
 // A fixed-width field's text without its trailing fill (blanks and the fill characters 0 and 255).
 QString TextoCampo(const QString &texto);
+// Whether a text is empty once its blanks around are removed.
+bool EsVacio(const QString &texto);
+// A date asked of the operator through the dialog service, as dd/mm/yyyy; "" when the operator
+// cancelled or typed no date. The prompt offers today's date.
+QString PideFecha();
 // Every occurrence of each given character removed (a null QChar gives no character).
 QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2 = {}, QChar c3 = {});
 // Width of stored cash-desk, business-unit and point-of-sale codes, and of article codes.

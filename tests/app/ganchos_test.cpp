@@ -40,12 +40,15 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/lineas/consulta_bonos.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
+#include "stock/filtro_reposicion.h"
+#include "stock/filtros_carga.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
@@ -588,6 +591,28 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Ventas::mostrarConsultaBonos", "MuestraConsultaBonos",
+         [] {
+             Ventas::ConsultaBonos c;
+             Ventas::MuestraConsultaBonos(c);
+             return c.OUT_NroComprobante;
+         },
+         QString()},
+        {"Stock::mostrarFiltrosCarga", "MostrarFiltrosCarga",
+         [] {
+             Stock::FiltrosCarga f;
+             Stock::MostrarFiltrosCarga(f);
+             return f.Cancelar ? QStringLiteral("cancelado") : QStringLiteral("aceptado");
+         },
+         QStringLiteral("cancelado")},
+        {"Stock::mostrarFiltroReposicion", "MostrarFiltroReposicion",
+         [] {
+             Stock::FiltroReposicion r;
+             r.OK = true;
+             Stock::MostrarFiltroReposicion(r);
+             return r.OK ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
         {"Totales::fabricaDialogo", "crearDialogo",
          [] {
              return dynamic_cast<DialogoTotalesSuplente *>(Totales::crearDialogo().get())

@@ -55,6 +55,9 @@ list(APPEND SALES_PRUEBAS sales/grabacion_cpte_test.cpp) # the save of a sales d
 list(APPEND SALES_PRUEBAS sales/asiento_redondeo_test.cpp) # random invoices through the totals engine and the save: every entry balanced to the cent; the rounding account missing, on both engines
 list(APPEND SALES_PRUEBAS sales/notas_cpte_test.cpp) # the notes, chequebooks, action row and stock movements of a save, on both engines
 list(APPEND SALES_PRUEBAS sales/recibo_contado_test.cpp) # the receipt of a document paid on the spot: type, collection entry, payment rows, stops, numbers, two workstations, on both engines
+list(APPEND SALES_PRUEBAS sales/alertas_cliente_test.cpp) # the alerts of an account, on both engines
+list(APPEND SALES_PRUEBAS sales/consulta_bonos_test.cpp) # the bonus chequebook choice: its filters on both engines, the choice and the sorting
+list(APPEND SALES_PRUEBAS sales/filtro_ocpend_test.cpp) # the document-number filter: both modes, its checks and conditions on both engines
 list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications of a save, the receipt cap and the applied-invoice prompt, on both engines
 list(APPEND SALES_PRUEBAS sales/armado_script_test.cpp) # the save script in its order: the pending supplier-return note, origin closings, links, the reconciliation of a pending supplier credit note, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
@@ -80,7 +83,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_variantes_test.cpp) # the form's 
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_info_linea_test.cpp) # the form's warehouse limits, stock colour and current-line labels
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_linea_test.cpp) # the form's article line recalculation: length cell of a lumber-yard line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_comandos_test.cpp) # the totals dialog's buttons, keys and activation offscreen
-list(APPEND SALES_UI_PRUEBAS sales/frmfiltroocpend_test.cpp) # the applied-document prompt window offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmfiltroocpend_test.cpp sales/frmconsultabonos_test.cpp sales/ventanas_pequenas_test.cpp) # the applied-document prompt window offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_campos_test.cpp) # the totals fields' keys and focus offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_blanco_test.cpp) # the blank document and the header and detail switch offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_consulta_test.cpp) # the form with its lookups joined: F5, header focus, search boxes, brand strip, saved widths

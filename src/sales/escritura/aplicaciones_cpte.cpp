@@ -201,18 +201,30 @@ MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar)
     return std::exchange(g_filtroOCPend, std::move(mostrar));
 }
 
+void MuestraFiltroOCPend(FiltroOCPend &f)
+{
+    f.Form_Load();
+    f.Oculto = false;
+    if (g_filtroOCPend)
+        g_filtroOCPend(f);
+    else
+        EstadoGlobal::faltaGancho(GanchoFiltroOCPend);
+    if (!f.Oculto)
+        f.cmdCancel_Click();
+}
+
 QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError)
 {
     QString aplicado;
     {
         FiltroOCPend frm; // a fresh form for every prompt
-        frm.Caption = QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO");
-        if (mostrar)
+        frm.Caption = CaptionComprobanteAplicado;
+        if (mostrar) {
+            frm.Form_Load();
             mostrar(frm);
-        else if (g_filtroOCPend)
-            g_filtroOCPend(frm);
-        else
-            EstadoGlobal::faltaGancho(GanchoFiltroOCPend);
+        } else {
+            MuestraFiltroOCPend(frm);
+        }
         aplicado = frm.TxtFields[0].trimmed() + frm.TxtFields[1].trimmed() + frm.TxtFields[2].trimmed();
     }
     if (aplicado.trimmed().isEmpty()) {

@@ -83,12 +83,42 @@ void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, con
                             const QString &NumeroOrigen, const QString &LetraOrigen, Moneda Importe,
                             QStringList &ListaDeSentencias);
 
-// The form FrmFiltroOCPend as the save uses it: its caption and its four text fields (data fields
-// SUCURSAL, NUMERO, LETRA and TC), read after it closed.
+// The form FrmFiltroOCPend without its window: the number of one document (point of sale, number,
+// letter and, asking for the applied document, its type) in four boxes. The order search sets
+// DesdeVadoza and appends Whr to its conditions; the save sets the caption
+// CaptionComprobanteAplicado and reads the boxes (an empty number is a cancelled request).
+//
+//   Ventas::FiltroOCPend f;
+//   f.DesdeVadoza = true;
+//   Ventas::MuestraFiltroOCPend(f);            // the window; its close box counts as Cancel
+//   sql += f.Whr;                              // " and SUBSTRING(IDCOMPROBANTE,5,8) = '00000123' "
 struct FiltroOCPend {
-    QString Caption;
-    QString TxtFields[4];
+    enum Campo { SUCURSAL = 0, NUMERO = 1, LETRA = 2, TC = 3 };
+    QString Caption = QStringLiteral("Filtro de OCs Pendientes");
+    QString TxtFields[4];       // by Campo; longest texts 4, 8, 1 and 4
+    QString Whr;                // the conditions built on OK, each opening with " and "
+    bool DesdeVadoza = false;   // the order search: its caption, no type
+    bool esExportacion = false; // only the types of export documents
+    QString lblTitulo[5];       // 0 the type's label, 1 the hint, 4 the number's label
+    bool TipoVisible = true;    // the type box and the labels 0 and 1
+    bool Oculto = false;        // OK or Cancel hid the dialog
+
+    FiltroOCPend();
+    // Loading: Whr empty; the caption of the order search, or "FC" in the type box and its hint.
+    void Form_Load();
+    // Each time the window becomes the active one: asking for the applied document the type box
+    // gets "FC" again; otherwise the type box and its labels are hidden.
+    void Form_Activate();
+    // Enter in a box: a number in the point of sale or number box is filled with zeros to its width.
+    // The window then moves the focus on.
+    void txtFields_Enter(int Index);
+    // OK: the type checked, the letter asked for, then Whr built and the dialog hidden. A refusal is
+    // told ("Atencion") and leaves the dialog open.
+    void cmdOK_Click();
+    // Cancel (and the close box): Whr and the three number boxes emptied, the dialog hidden.
+    void cmdCancel_Click();
 };
+inline const QString CaptionComprobanteAplicado = QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO");
 // Shows a fresh form with the caption and the texts given, modally, and leaves its texts back in f.
 using MostrarFiltroOCPend = std::function<void(FiltroOCPend &f)>;
 // The program's form (sales_ui installs it, SalesUi::instalar); returns the one it replaces. Unset,
@@ -96,14 +126,19 @@ using MostrarFiltroOCPend = std::function<void(FiltroOCPend &f)>;
 // ("Ventas::MostrarFiltroOCPend"): missing once hooks are required, it is an error.
 MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar);
 
+// Loads f and shows it through the installed form; with none installed (or a form closed by its
+// box) it counts as cancelled.
+void MuestraFiltroOCPend(FiltroOCPend &f);
+
 // Whether the save asks for the applied invoice: an electronic "NC" or "ND" whose applied identifier
 // is empty or whose label does not show "FC".
 bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const QString &AP_SucNroLetra,
                                   const QString &lblTC);
 // Asks with the caption "INGRESE EL NUMERO DE COMPROBANTE APLICADO" (through mostrar, or the
 // installed form when it is unset) and returns point of sale, number
-// and letter as typed (trimmed, joined, not filled). Blank: "Deberá informar la factura que anula
-// para continuar" (information icon, "Aviso"), mHayError set, "" returned; the save ends.
+// and letter as the form left them (trimmed and joined; its OK fills the numbers with zeros). Blank: "Deberá
+// informar la factura que anula para continuar" (information icon, "Aviso"), mHayError set, "" returned; the
+// save ends.
 QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError);
 
 } // namespace Ventas

@@ -4,9 +4,11 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "sales/arranque/lote_debitos.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,20 +21,30 @@ void preparaGrilla(GrillaFlex &g)
     g.setFixedCols(0);
     g.setTextMatrix(0, 0, QStringLiteral("TC"));
     g.setTextMatrix(0, 1, QStringLiteral("Nro. Cpte."));
-    g.setColWidth(0, 600);
-    g.setColWidth(1, 2400);
+    g.setColWidth(0, 500);
+    g.setColWidth(1, 1500);
 }
 
 } // namespace
 
-FrmCpteXLote::FrmCpteXLote(QWidget *parent) : QWidget(parent, Qt::Window)
+FrmCpteXLote::FrmCpteXLote(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("FrmCpteXLote"));
     setWindowTitle(QStringLiteral("Procesando . . ."));
     preparaGrilla(MSFlexGrid1);
     preparaGrilla(MSFlexGrid2);
     auto *capas = new QVBoxLayout(this);
+    // The heading, white on dark blue.
     Label1 = new QLabel(QStringLiteral("Generando Comprobantes"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAutoFillBackground(true);
+    QPalette encabezado = Label1->palette();
+    encabezado.setColor(QPalette::Window, QColor(0, 0, 128));
+    encabezado.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(encabezado);
     capas->addWidget(Label1);
     auto *grillas = new QHBoxLayout;
     m_vista1 = new GrillaFlexVista(this);
@@ -46,9 +58,19 @@ FrmCpteXLote::FrmCpteXLote(QWidget *parent) : QWidget(parent, Qt::Window)
     capas->addLayout(grillas);
     CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    capas->addWidget(CmdCancelar, 0, Qt::AlignRight);
+    capas->addWidget(CmdCancelar);
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { cancelado = true; });
-    resize(480, 300);
+    setFixedSize(sizeHint().expandedTo(QSize(320, 300)));
+}
+
+void FrmCpteXLote::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (m_centrada)
+        return;
+    m_centrada = true;
+    if (const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void FrmCpteXLote::Carga(const QString &parametro)

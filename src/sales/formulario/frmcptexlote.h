@@ -3,7 +3,9 @@
 // grids side by side with the columns "TC" and "Nro. Cpte.": the left one (MSFlexGrid1) lists each
 // record of the launch value (its type, and point of sale, number and letter), the right one
 // (MSFlexGrid2) has an empty row per record that the sales form fills with the document it made.
-// "&Cancelar" asks the batch to stop after the record it is on. Shown without waiting.
+// "&Cancelar", across the bottom, asks the batch to stop after the record it is on. A fixed dialog
+// centred on the screen under the heading "Generando Comprobantes" (white on dark blue), shown
+// without waiting.
 //
 //   auto *w = new FrmCpteXLote;
 //   w->Carga(ModGlobal::gParametroAdicional);   // one row per record in both grids
@@ -31,7 +33,11 @@ public:
     // One row per record of the launch value in both grids; the left one filled.
     void Carga(const QString &parametro);
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+
 private:
+    bool m_centrada = false;
     GrillaFlexVista *m_vista1 = nullptr;
     GrillaFlexVista *m_vista2 = nullptr;
 };

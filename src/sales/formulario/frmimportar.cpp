@@ -2,11 +2,14 @@
 
 #include "sales/formulario/frmimportar.h"
 
+#include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -44,33 +47,91 @@ void FrmImportar::CmdCancelar_Click()
 {
     Aceptar = false;
     hide();
-    done(QDialog::Rejected);
+    QDialog::done(QDialog::Rejected);
+}
+
+void FrmImportar::reject()
+{
+    CmdCancelar_Click();
 }
 
 FrmInputContrasenia::FrmInputContrasenia(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmInputContrasenia"));
     setWindowTitle(QStringLiteral("Contraseña"));
+    // A fixed tool window: no minimise or maximise box and no task-bar button.
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto *v = new QVBoxLayout(this);
-    ImgCandado = new QLabel(QStringLiteral("\U0001F512"), this);
+    v->setContentsMargins(0, 0, 0, 9);
+
+    FrmEncabezado = new QFrame(this);
+    FrmEncabezado->setObjectName(QStringLiteral("FrmEncabezado"));
+    FrmEncabezado->setAutoFillBackground(true);
+    QPalette blanco = FrmEncabezado->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    FrmEncabezado->setPalette(blanco);
+    auto *banda = new QHBoxLayout(FrmEncabezado);
+    ImgCandado = new QLabel(QStringLiteral("\U0001F512"), FrmEncabezado);
     ImgCandado->setObjectName(QStringLiteral("ImgCandado"));
     ImgCandado->setVisible(false);
+    auto *leyendas = new QVBoxLayout;
+    const auto leyenda = [this](const char *nombre, const QString &texto) {
+        auto *l = new QLabel(texto, FrmEncabezado);
+        l->setObjectName(QLatin1String(nombre));
+        l->setAlignment(Qt::AlignCenter);
+        QFont negrita = l->font();
+        negrita.setBold(true);
+        l->setFont(negrita);
+        QPalette azul = l->palette();
+        azul.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        l->setPalette(azul);
+        return l;
+    };
+    lblDescripcion = leyenda("lblDescripcion", QStringLiteral("Ingrese la clave de autorizacion "));
+    Label1 = leyenda("Label1", QStringLiteral("Ingrese la clave de autorizacion para Salir"));
+    leyendas->addWidget(lblDescripcion);
+    leyendas->addWidget(Label1);
+    ImgPrincipal = new QLabel(FrmEncabezado);
+    ImgPrincipal->setObjectName(QStringLiteral("ImgPrincipal"));
+    banda->addWidget(ImgCandado);
+    banda->addLayout(leyendas, 1);
+    banda->addWidget(ImgPrincipal);
+    v->addWidget(FrmEncabezado);
+
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(9, 0, 9, 0);
     txtfields = new QLineEdit(this);
     txtfields->setObjectName(QStringLiteral("txtfields"));
     txtfields->setEchoMode(QLineEdit::Password);
-    auto *h = new QHBoxLayout;
-    h->addWidget(ImgCandado);
-    h->addWidget(txtfields);
-    v->addLayout(h);
+    cuerpo->addWidget(txtfields);
     auto *b = new QHBoxLayout;
     CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     CmdAceptar->setDefault(true);
     b->addWidget(CmdAceptar);
     b->addWidget(CmdCancelar);
-    v->addLayout(b);
+    cuerpo->addLayout(b);
+    v->addLayout(cuerpo);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+}
+
+void FrmInputContrasenia::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (m_centrada)
+        return;
+    // In the middle of the screen; a placement that fails leaves the window where it is.
+    m_centrada = true;
+    if (const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void FrmInputContrasenia::reject()
+{
+    CmdCancelar_Click();
 }
 
 void FrmInputContrasenia::CmdAceptar_Click()
@@ -82,5 +143,5 @@ void FrmInputContrasenia::CmdAceptar_Click()
 void FrmInputContrasenia::CmdCancelar_Click()
 {
     iAcepto = false;
-    done(QDialog::Rejected);
+    QDialog::done(QDialog::Rejected);
 }

@@ -23,16 +23,32 @@ public:
     QPushButton *CmdCancelar = nullptr; // "&Cancelar"
     void CmdAceptar_Click();
     void CmdCancelar_Click();
+    // Esc and the close box: the same as "&Cancelar".
+    void reject() override;
 };
 
+// The password prompt: a white header band with the padlock and two centred captions over the
+// masked entry box; a fixed tool window centred on the screen. Enter accepts; Esc and the close box
+// cancel.
 class FrmInputContrasenia : public QDialog {
 public:
     explicit FrmInputContrasenia(QWidget *parent = nullptr);
     bool iAcepto = false;
-    QLabel *ImgCandado = nullptr;
-    QLineEdit *txtfields = nullptr; // password characters
-    QPushButton *CmdAceptar = nullptr;
+    QWidget *FrmEncabezado = nullptr;  // the white header band
+    QLabel *ImgCandado = nullptr;      // the padlock; the caller shows it
+    QLabel *lblDescripcion = nullptr;  // "Ingrese la clave de autorizacion "
+    QLabel *Label1 = nullptr;          // "Ingrese la clave de autorizacion para Salir"
+    QLabel *ImgPrincipal = nullptr;    // an empty picture place
+    QLineEdit *txtfields = nullptr;    // password characters
+    QPushButton *CmdAceptar = nullptr; // the default button
     QPushButton *CmdCancelar = nullptr;
     void CmdAceptar_Click();
     void CmdCancelar_Click();
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    bool m_centrada = false;
 };

@@ -10,6 +10,7 @@
 
 #include "sales/arranque/barra_ventas.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/alertas_cliente.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_aplicado.h"
 #include "sales/encabezado/rama_condicion_lista.h"
@@ -132,7 +133,8 @@ void FrmMvVadoza::llenarServicios()
         sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
     if (ramaCuenta) {
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
-        sinSubsistema(s.MuestraAlertasCliente);
+        if (!s.MuestraAlertasCliente)
+            s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
         sinSubsistema(s.HabilitaReposicion);
         sinSubsistema(s.FacturacionXCuentayOrden);
         noImplementada(s.TomaPedidos); // the order-taking mode of a point of sale

@@ -3,6 +3,7 @@
 
 #include "platform/servicios.h"
 #include "sales/formulario/acciones_visor_ventas.h"
+#include "sales/formulario/frmconsultabonos.h"
 #include "sales/formulario/frmfiltroocpend.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/lineas/totales_grillas.h"
@@ -20,6 +21,7 @@ void instalar()
         std::make_unique<Ventas::PreciosLineasDeFormulario>());              // the open form's line pricing
     Ventas::fijarClientesVentas(std::make_unique<Ventas::ClientesVentas>()); // the document core's rates
     Ventas::fijarMostrarFiltroOCPend(mostrarFiltroOCPend());     // the save's applied-document prompt
+    Ventas::fijarMostrarConsultaBonos(mostrarFrmConsultaBonos);  // the chequebook choice of the pick-up
     Ventas::fijarMSFlexGrid3(&Ventas::GrillaOtrosDelFormulario); // the totals' card-surcharge rows
     // The card data, exchange-rate and instalment windows of a payment line are not built yet: the
     // operator is told so and the prompt stays cancelled.

@@ -1,0 +1,212 @@
+// The windows of the article loading filters and of the replenishment family choice, offscreen, as
+// the program installs them: shown through the dialog service, driven by keys and clicks.
+#include "lookup/formularios_consulta.h"
+#include "stock/frmfiltroreposicion.h"
+#include "stock/frmfiltroscarga.h"
+#include "stock/instalar_ui.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void activarVentanaStock(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// The list lookup answers one code ticked.
+class ListaQueMarca : public FormularioConsultaLista {
+public:
+    void DesmarcarTodos() override {}
+    void MostrarModal() override
+    {
+        Valores = nuevaColeccion();
+        Valores->append(Valor(QStringLiteral("P1")));
+    }
+};
+
+// The tree lookup answers these codes ticked.
+class ArbolQueMarca : public FormularioConsultaArbol {
+public:
+    explicit ArbolQueMarca(int &vistas) : m_vistas(vistas) {}
+    void MostrarModal() override
+    {
+        ++m_vistas;
+        Valores = nuevaColeccion();
+        Valores->append(Valor(QStringLiteral("01")));
+        Valores->append(Valor(QStringLiteral(" 02 ")));
+    }
+
+private:
+    int &m_vistas;
+};
+
+// The lookups of the boxes run on the database of the run.
+class VentanasStock : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        StockUi::instalar();
+    }
+    // The next modal window runs this action, shown and active, instead of its loop.
+    template <typename Forma> void alMostrar(std::function<void(Forma &)> accion)
+    {
+        dialogos->alMostrar([accion](QWidget *w) {
+            auto *f = dynamic_cast<Forma *>(w);
+            EXPECT_NE(f, nullptr) << w->metaObject()->className();
+            if (!f)
+                return 0;
+            activarVentanaStock(f);
+            accion(*f);
+            return 0;
+        });
+    }
+    DialogosDePrueba dialogos;
+};
+
+TEST_F(VentanasStock, FiltrosDeCargaConTeclasYBotones)
+{
+    int arboles = 0;
+    VentanasConsulta::fijarFabricaArbol([&] { return std::make_unique<ArbolQueMarca>(arboles); });
+    VentanasConsulta::fijarFabricaLista([] { return std::make_unique<ListaQueMarca>(); });
+    Stock::FiltrosCarga f;
+    f.FiltrosFamilias = true;
+    f.SinComodato = true;
+    alMostrar<FrmFiltrosCarga>([](FrmFiltrosCarga &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Filtros de Carga"));
+        EXPECT_EQ(v.size(), QSize(254, 241));
+        EXPECT_TRUE(v.cmdFiltrosFlias->isVisible());
+        EXPECT_FALSE(v.FrmEspecial->isVisible());
+        EXPECT_FALSE(v.campo(QStringLiteral("Articulos"))->isVisible());
+        EXPECT_EQ(v.Label1->text(), QStringLiteral(" Familia:"));
+        for (QPushButton *b : {v.cmdAceptar, v.cmdConsultar, v.cmdCancelar, v.cmdFiltrosFlias})
+            EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->text().toStdString();
+        QLineEdit *familias = v.campo(QStringLiteral("Familias"));
+        familias->setFocus();
+        QTest::keyClicks(familias, QStringLiteral("09"));
+        // F5: the tree's ticked codes replace the text and the focus moves on to the brands.
+        QTest::keyClick(familias, Qt::Key_F5);
+        EXPECT_EQ(familias->text(), QStringLiteral("01,02"));
+        QLineEdit *marcas = v.campo(QStringLiteral("Marcas"));
+        EXPECT_EQ(QApplication::focusWidget(), marcas);
+        QTest::keyClicks(marcas, QStringLiteral("A1"));
+        QTest::keyClick(marcas, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), v.campo(QStringLiteral("Proveedores")));
+        // "&Consultar" works on the box that had the focus last.
+        v.cmdConsultar->click();
+        EXPECT_EQ(v.campo(QStringLiteral("Proveedores"))->text(), QStringLiteral("P1"));
+        EXPECT_EQ(QApplication::focusWidget(), v.campo(QStringLiteral("Rubros")));
+        QTest::mouseClick(v.cmdFiltrosFlias, Qt::LeftButton);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::MostrarFiltrosCarga(f);
+    EXPECT_EQ(arboles, 1);
+    EXPECT_FALSE(f.Cancelar);
+    EXPECT_TRUE(f.FiltrosFamilias);
+    EXPECT_EQ(f.Where,
+              QStringLiteral(" where idfamilia in ('01','02')  and ltrim(IdTipo) in ('A1')  and "
+                             "CUENTAPROVEEDOR in ('P1')  and (EnComodato = 0 or EnComodato is null) "));
+    EXPECT_EQ(dialogos->ultimo().nombreFormulario, QStringLiteral("FrmFiltrosCarga"));
+}
+
+TEST_F(VentanasStock, FiltrosDeCargaEspecialYCajaDeCierre)
+{
+    Stock::FiltrosCarga f;
+    f.FiltroEspecial = true;
+    f.lblEspecial = QStringLiteral("IdForm Toma de Pedidos");
+    f.EspecialName = QStringLiteral("IdFormPedido");
+    alMostrar<FrmFiltrosCarga>([](FrmFiltrosCarga &v) {
+        EXPECT_EQ(v.size(), QSize(254, 194));
+        EXPECT_FALSE(v.cmdFiltrosFlias->isVisible());
+        EXPECT_TRUE(v.FrmEspecial->isVisible());
+        EXPECT_EQ(v.lblEspecial->text(), QStringLiteral("IdForm Toma de Pedidos"));
+        QLineEdit *especial = v.campo(QStringLiteral("Especial"));
+        // First stop of the tab order; F5 without a Tag does nothing.
+        EXPECT_EQ(v.campo(QStringLiteral("Familias"))->previousInFocusChain(), especial);
+        especial->setFocus();
+        QTest::keyClicks(especial, QStringLiteral("12, 15"));
+        QTest::keyClick(especial, Qt::Key_F5);
+        EXPECT_EQ(QApplication::focusWidget(), especial);
+        QTest::keyClick(especial, Qt::Key_Escape);
+        EXPECT_TRUE(v.isVisible());
+        v.cmdAceptar->click();
+    });
+    Stock::MostrarFiltrosCarga(f);
+    EXPECT_EQ(f.Where, QStringLiteral(" where IdFormPedido in (12,15) "));
+
+    // The close box counts as "&Cancelar".
+    Stock::FiltrosCarga g;
+    g.FiltroEspecial = true;
+    alMostrar<FrmFiltrosCarga>([](FrmFiltrosCarga &v) {
+        v.campo(QStringLiteral("Especial"))->setText(QStringLiteral("7"));
+        v.close();
+    });
+    Stock::MostrarFiltrosCarga(g);
+    EXPECT_TRUE(g.Cancelar);
+    EXPECT_FALSE(g.FiltroEspecial);
+    EXPECT_TRUE(g.Where.isEmpty());
+}
+
+TEST_F(VentanasStock, EleccionDeFamilia)
+{
+    Stock::FiltroReposicion r;
+    r.lstFamilias = {QStringLiteral("ABC123 - Uno"), QStringLiteral("xy12 - Dos"), QStringLiteral("Q - ")};
+    r.ListIndex = 1;
+    alMostrar<FrmFiltroReposicion>([](FrmFiltroReposicion &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Seleccione la Familia a Reponer"));
+        EXPECT_EQ(v.size(), QSize(311, 275));
+        ASSERT_EQ(v.lstFamilias->count(), 3);
+        EXPECT_EQ(v.lstFamilias->currentRow(), 1);
+        // Enter in the list accepts the selected line.
+        v.lstFamilias->setFocus();
+        QTest::keyClick(v.lstFamilias, Qt::Key_Down);
+        QTest::keyClick(v.lstFamilias, Qt::Key_Return);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::MostrarFiltroReposicion(r);
+    EXPECT_TRUE(r.OK);
+    EXPECT_EQ(r.FamiliaSeleccionada, QStringLiteral("Q"));
+    EXPECT_EQ(r.sIndex, 2);
+
+    // A double click on a line.
+    alMostrar<FrmFiltroReposicion>(
+        [](FrmFiltroReposicion &v) { emit v.lstFamilias->itemDoubleClicked(v.lstFamilias->item(0)); });
+    Stock::MostrarFiltroReposicion(r);
+    EXPECT_EQ(r.FamiliaSeleccionada, QStringLiteral("ABC123"));
+
+    // No line and the box clear: "Aceptar" leaves it open; ticked, all families; the box is kept.
+    r.ListIndex = -1;
+    alMostrar<FrmFiltroReposicion>([](FrmFiltroReposicion &v) {
+        EXPECT_TRUE(v.lstFamilias->selectedItems().isEmpty());
+        v.CmdAceptar->click();
+        EXPECT_TRUE(v.isVisible());
+        v.chkReponerTodas->setChecked(true);
+        v.CmdAceptar->click();
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::MostrarFiltroReposicion(r);
+    EXPECT_TRUE(r.OK);
+    EXPECT_TRUE(r.ReponerTodas);
+    alMostrar<FrmFiltroReposicion>([](FrmFiltroReposicion &v) {
+        EXPECT_TRUE(v.chkReponerTodas->isChecked());
+        v.close();
+    });
+    Stock::MostrarFiltroReposicion(r);
+    EXPECT_FALSE(r.OK);
+    EXPECT_EQ(dialogos->ultimo().nombreFormulario, QStringLiteral("FrmFiltroReposicion"));
+}
+
+} // namespace
