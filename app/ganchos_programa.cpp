@@ -18,6 +18,7 @@
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
 #include "output/reports/impresora_fiscal.h"
+#include "payments/imp_recibos.h"
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
 #include "sales/arranque/carga_ventas.h"
@@ -161,6 +162,13 @@ void instalarGanchosDelPrograma()
         QString tc = TC;
         ModGlobal::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, Complemento, std::int16_t(Lineas),
                                               {}, {}, {}, {}, {}, {}, {}, Valor(false));
+    });
+    // The print work table of a saved document's receipt: the receipts' fill run.
+    Ventas::fijarGeneraAuxiliarRecibo([](const QString &TC, const QString &Sucursal, const QString &Numero,
+                                         const QString &Letra, const QString &CuentaFiltro,
+                                         QStringList &Formulas, int Copias, int Items, bool &Fallo) {
+        IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(TC, Sucursal, Numero, Letra, CuentaFiltro, Formulas,
+                                                       Copias, Items, &Fallo);
     });
     // The fiscal printer of this workstation: its record of Printers.Fis, for the sales form's load
     // and the fiscal printer checks.

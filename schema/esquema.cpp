@@ -181,6 +181,9 @@ QList<Migracion> delPrograma()
          Sql::tablasDeReportes()},
         {243, QStringLiteral("Líneas de notas de pedido pendientes de preparar"),
          Sql::insumosPendientesDeNotasDePedido()},
+        {249,
+         QStringLiteral("Recibo de impresión de las aplicaciones, retención SUSS y saldos de lo aplicado"),
+         Sql::impresionDeRecibos()},
     };
 }
 

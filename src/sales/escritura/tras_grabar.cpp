@@ -23,6 +23,9 @@ namespace {
 KD_GLOBAL(RutinaGeneraAuxiliar, g_generaAuxiliar);
 constexpr const char *GanchoGeneraAuxiliar = "Ventas::GeneraAuxiliarComprobante";
 KD_GANCHO(GanchoGeneraAuxiliar, [] { return bool(g_generaAuxiliar); });
+KD_GLOBAL(RutinaGeneraAuxiliarRecibo, g_generaAuxiliarRecibo);
+constexpr const char *GanchoGeneraAuxiliarRecibo = "Ventas::GeneraAuxiliarRecibo_PagoCobranza";
+KD_GANCHO(GanchoGeneraAuxiliarRecibo, [] { return bool(g_generaAuxiliarRecibo); });
 
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
@@ -171,13 +174,15 @@ void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString
                 t.lblDetalle = QStringLiteral("Impresion de Recibo");
             });
             const QString recibo = QStringLiteral("CBCT");
+            bool falloRecibo = false;
             sinError([&] {
                 if (s.GeneraAuxiliarRecibo_PagoCobranza)
                     s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2,
-                                                        copias, items);
+                                                        copias, items, falloRecibo);
             });
             sinError([&] {
-                if (s.ImprimirComprobante)
+                // Rows left incomplete print no receipt: the operator was told what failed.
+                if (s.ImprimirComprobante && !falloRecibo)
                     s.ImprimirComprobante(recibo, AstSuc + AstNro + AstLetra, Complemento, lista1, lista2);
             });
             sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Recibo"); });
@@ -240,6 +245,23 @@ void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const
         g_generaAuxiliar(TC, Sucursal, Numero, Letra, Complemento, LineasSeparacion);
     else
         EstadoGlobal::faltaGancho(GanchoGeneraAuxiliar);
+}
+
+void fijarGeneraAuxiliarRecibo(RutinaGeneraAuxiliarRecibo rutina)
+{
+    g_generaAuxiliarRecibo = std::move(rutina);
+}
+
+void GeneraAuxiliarRecibo_PagoCobranza(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, const QString &CuentaFiltro,
+                                       QStringList &Formulas, int Copias, int Items, bool &Fallo)
+{
+    if (g_generaAuxiliarRecibo) {
+        g_generaAuxiliarRecibo(TC, Sucursal, Numero, Letra, CuentaFiltro, Formulas, Copias, Items, Fallo);
+    } else {
+        Fallo = true;
+        EstadoGlobal::faltaGancho(GanchoGeneraAuxiliarRecibo);
+    }
 }
 
 } // namespace Ventas

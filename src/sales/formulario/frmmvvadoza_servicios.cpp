@@ -174,11 +174,12 @@ void FrmMvVadoza::llenarServicios()
             else if (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         };
-    // Printing: the print work table is filled by the print layer's run the program installed; the
-    // print itself tells the operator "Opcion no Implementada!".
+    // Printing: the print work table is filled by the print layer's runs the program installed (of
+    // the document, and of its receipt); the print itself tells the operator "Opcion no Implementada!".
     if (!t.GeneraAuxiliarComprobante)
         t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
-    sinSubsistema(t.GeneraAuxiliarRecibo_PagoCobranza);
+    if (!t.GeneraAuxiliarRecibo_PagoCobranza)
+        t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
     noImplementada(t.ImprimirComprobante);
     noImplementada(t.EnviaCpteServidorRemoto);
     // Steps after every save that do nothing here: the release of what a credit note took
