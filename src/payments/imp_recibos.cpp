@@ -36,8 +36,9 @@ bool esUnoRecibo(const QString &a, std::initializer_list<const char *> lista)
     return false;
 }
 
-// A date as the receipt prints it, dd/mm/yyyy; empty for a null.
-QString fechaRecibo(const Valor &v)
+} // namespace
+
+QString GeneracionRecibo::FechaRecibo(const Valor &v)
 {
     if (v.esNull() || v.esEmpty())
         return {};
@@ -50,6 +51,8 @@ QString fechaRecibo(const Valor &v)
         return f.date().toString(Regional::FormatoFechaCorta);
     return t;
 }
+
+namespace {
 
 // An amount of the report values: two decimals, grouped in thousands.
 QString dosDecimales(Moneda m)
@@ -353,7 +356,7 @@ void GeneracionRecibo::LadoAplicado(FilaAbierta &fila)
             importe = as.first().campo("CABIMPORTE");
         }
     }
-    fila.Pon(QStringLiteral("COLUMNA1"), Valor(fechaRecibo(fecha)));
+    fila.Pon(QStringLiteral("COLUMNA1"), Valor(FechaRecibo(fecha)));
     fila.Pon(QStringLiteral("COLUMNA9"), Valor(Importe(importe)));
 
     const QList<Fila> saldo =
@@ -369,24 +372,23 @@ void GeneracionRecibo::LadoAplicado(FilaAbierta &fila)
 
 void GeneracionRecibo::InicioLinea(FilaAbierta &fila)
 {
-    const Fila linea = LineaActual();
-    CuentaLinea = linea.campo("Cuenta").textoNoNulo();
-    Contrapartida = !CuentaFiltro.isEmpty() && igualRecibo(CuentaLinea, CuentaFiltro) &&
-                    igualRecibo(AplicadaActual().campo("CUENTA").textoNoNulo(), CuentaLinea);
-    if (!Contrapartida && !CuentaFiltro.isEmpty() && igualRecibo(CuentaLinea, CuentaFiltro))
-        Sentencia([&] {
-            QString descripcion;
-            Contrapartida = ast::EsMedioPagoEfectivo(QString(), descripcion, CuentaLinea);
-        });
-    if (!Contrapartida && !CuentaDescuento.isEmpty() && igualRecibo(CuentaDescuento, CuentaFiltro))
-        CuentaDescuento.clear();
-    if (ConceptoRecibo.trimmed().isEmpty())
-        ConceptoRecibo = linea.campo("Detalle").textoNoNulo().trimmed();
-    ClasificaLinea(fila);
-}
-
-void GeneracionRecibo::ClasificaLinea(FilaAbierta &)
-{
+    while (HayLinea()) {
+        const Fila linea = LineaActual();
+        CuentaLinea = linea.campo("Cuenta").textoNoNulo();
+        Contrapartida = !CuentaFiltro.isEmpty() && igualRecibo(CuentaLinea, CuentaFiltro) &&
+                        igualRecibo(AplicadaActual().campo("CUENTA").textoNoNulo(), CuentaLinea);
+        if (!Contrapartida && !CuentaFiltro.isEmpty() && igualRecibo(CuentaLinea, CuentaFiltro)) {
+            const CuentaRecibo &c = Cuenta(CuentaLinea);
+            Contrapartida = c.hallada && esUnoRecibo(c.medio, {"EF", "RI", "RG", "RB", "RO"});
+        }
+        if (!Contrapartida && !CuentaDescuento.isEmpty() && igualRecibo(CuentaDescuento, CuentaFiltro))
+            CuentaDescuento.clear();
+        if (ConceptoRecibo.trimmed().isEmpty())
+            ConceptoRecibo = linea.campo("Detalle").textoNoNulo().trimmed();
+        if (ClasificaLinea(fila))
+            return;
+        SiguienteLinea();
+    }
 }
 
 void GeneracionRecibo::ListaCreditos()

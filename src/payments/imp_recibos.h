@@ -51,6 +51,18 @@ void GeneraAuxiliarRecibo_PagoCobranza(const QString &TC, const QString &Sucursa
 // they do nothing and change no argument.
 void ConsultaDeRubroTipoProveedorArticulos(QString &Campo, QString &Valor);
 
+// The withholding accounts: the code when MA_CUENTAS holds that account with the payment kind "RI"
+// (VAT), "RG" (income tax), "RB" (gross income) or "RO" (other), else empty text; an empty code
+// looks nothing up. A failing read raises to the caller.
+QString CuentaRetIVA(const QString &Cuenta);
+QString CuentaRetGanancias(const QString &Cuenta);
+QString CuentaRetIBrtos(const QString &Cuenta);
+QString CuentaRetOtra(const QString &Cuenta);
+
+// A card's member number as a receipt prints it: every character but the last four masked with "*"
+// (blanks around dropped; four characters or fewer as they are).
+QString MascaraSocio(const QString &numero);
+
 // The arguments of one run.
 struct PedidoRecibo {
     QString TC, Sucursal, Numero, Letra, CuentaFiltro;
@@ -94,12 +106,42 @@ protected:
     void CorreFilas();
     // The applied document of the row: document, date, amount, balance, applied amount.
     void LadoAplicado(FilaAbierta &fila);
-    // The start of the per-line block: the line's account, the counterpart-line flag, the discount
-    // account passed as the filter, the concept; then the line's classification.
+    // The per-line block: for the current entry line its account, the counterpart-line flag, the
+    // discount account passed as the filter, the concept, then its classification; a line of no
+    // printable kind moves the entry lines on and the block starts again for the same row, up to
+    // their end (imp_recibos_lineas.cpp).
     void InicioLinea(FilaAbierta &fila);
-    // The classification of the current entry line into the payment columns of the row and the
-    // totals; it may move the entry lines past lines it does not print. Here: nothing.
-    virtual void ClasificaLinea(FilaAbierta &fila);
+
+    // What the run reads of an account of the receipt, once: the payment kind, the view, the
+    // description and, for an "RO" account, whether its CTA_RET_OTRA_ setting marks it SUSS.
+    struct CuentaRecibo {
+        bool hallada = false;
+        QString descripcion, medio, tipoVista;
+        bool suss = false;
+    };
+    const CuentaRecibo &Cuenta(const QString &codigo);
+    // The kinds of an entry line, in the order they are tried.
+    enum class Clase {
+        RetOtra,
+        RetIVA,
+        RetIBrtos,
+        RetGanancias,
+        Descuento,
+        Efectivo,
+        Cheque,
+        Tarjeta,
+        DC,
+        Saltar
+    };
+    Clase ClaseDeLinea(const CuentaRecibo &cuenta) const;
+    // Classifies the current entry line into a total or the payment columns of the row; false for a
+    // line that is not printed (no payment kind, or a counterpart line of a kind that skips it).
+    bool ClasificaLinea(FilaAbierta &fila);
+    // The payment columns of a cash or "DC" line (signed, with its currency), a cheque or "DB" line,
+    // a card line.
+    void LineaEfectivo(FilaAbierta &fila, const CuentaRecibo &c, const Fila &linea);
+    void LineaCheque(FilaAbierta &fila, const CuentaRecibo &c, const Fila &linea);
+    void LineaTarjeta(FilaAbierta &fila, const CuentaRecibo &c, const Fila &linea);
     // The credits printed with the receipt (notes and other receipts, for payment orders their
     // documents), one row each, counted as payment means.
     void ListaCreditos();
@@ -131,6 +173,8 @@ protected:
     static QString Importe(const Valor &v);
     // The amount a stored value or a column's text holds; 0 for one that is no number.
     static Moneda AImporte(const Valor &v);
+    // A date as the receipt prints it, dd/mm/yyyy; empty for a null.
+    static QString FechaRecibo(const Valor &v);
     // A receipt ("CB", "CBFP", "CBCT") or a payment order ("PG", "OPG", "PGFP").
     bool EsCobro() const;
     bool EsPago() const;
@@ -158,7 +202,9 @@ private:
 
     QList<Fila> m_aplicadas, m_lineas;
     qsizetype m_iAplicada = 0, m_iLinea = 0;
-    QHash<QString, bool> m_tiposCompra; // origin type -> a purchase type (V_TA_CPTE.SISTEMA)
+    QHash<QString, bool> m_tiposCompra;     // origin type -> a purchase type (V_TA_CPTE.SISTEMA)
+    QHash<QString, CuentaRecibo> m_cuentas; // account (trimmed, upper case) -> what was read of it
+    QHash<QString, QString> m_bancos;       // bank code (trimmed) -> its name
     std::optional<ModGlobal::TrampaErrores> m_trampa;
     std::optional<ErrorVB> m_primerError;
 };

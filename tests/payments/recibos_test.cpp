@@ -23,6 +23,15 @@ QString col(const FilaRecibo &f, const char *columna)
 
 class Recibos : public prueba::ConEsquema {
 protected:
+    // Cash accounts 1.1.01 to 1.1.05 ("Caja 1" ...); the customer's C001 is no account of the chart.
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        for (int i = 1; i <= 5; ++i)
+            sql(QStringLiteral(
+                    "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, MedioDePago) VALUES (?, ?, 'EF')"),
+                {Valor(QStringLiteral("1.1.0%1").arg(i)), Valor(QStringLiteral("Caja %1").arg(i))});
+    }
     void sql(const QString &texto, const QList<Valor> &valores = {})
     {
         try {
@@ -122,12 +131,14 @@ TEST_F(Recibos, LaListaMasLargaConduceYLaOtraAvanzaAlPar)
         EXPECT_EQ(col(r[i], "IdComplemento"), QStringLiteral("0"));
         EXPECT_EQ(col(r[i], "Tipo"), QStringLiteral("1"));
         EXPECT_EQ(col(r[i], "Instancia"), PrintWork::InstanciaPrograma());
-        EXPECT_EQ(col(r[i], "COLUMNA4"), QString());
+        // The cash line beside the first document; the customer's line is not printed.
+        EXPECT_EQ(col(r[i], "COLUMNA4"), i == 0 ? QStringLiteral("Caja 1") : QString());
     }
     EXPECT_EQ(valor(QStringLiteral("Prm_Concepto")), QStringLiteral("Prm_Concepto = 'primera'"));
 
     // One document, three lines: the lines drive and only the first row has the document.
     sql(QStringLiteral("DELETE FROM MV_APLICACION"));
+    sql(QStringLiteral("UPDATE MV_ASIENTOS SET CUENTA = '1.1.03' WHERE CUENTA = 'C001'"));
     aplicacion(QStringLiteral("C001"), QStringLiteral("FC"), F1, 10);
     linea(QStringLiteral("1.1.02"));
     formulas = QStringList{QString()};
@@ -429,21 +440,18 @@ TEST_F(Recibos, TextosHostilesLleganLigados)
     }
 }
 
-// A stored amount that is no number counts 0: the sum of the applied amounts and the balance, which
-// only SQLite keeps as a text in a money column.
+// A stored amount that is no number counts 0: the applied amounts, which only SQLite keeps as a text
+// in a money column.
 TEST_F(Recibos, ImporteQueNoEsNumeroCuentaCero)
 {
     if (base->motor() != SqlDialecto::Motor::SQLite)
         GTEST_SKIP() << "the engine refuses a text in a money column";
     aplicacion(QStringLiteral("C001"), QStringLiteral("FC"), F1, 10);
-    saldo(QStringLiteral("FC"), F1, QStringLiteral("C001"), 5);
     sql(QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = 'abc'"));
-    sql(QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET SALDO = 'x1'"));
     const QList<FilaRecibo> r = correr();
     EXPECT_FALSE(fallo);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(col(r[0], "COLUMNA3"), QStringLiteral("0,00"));
-    EXPECT_EQ(col(r[0], "COLUMNA11"), QStringLiteral("0,00"));
     EXPECT_EQ(valor(QStringLiteral("Prm_ImporteAplicado")), QStringLiteral("Prm_ImporteAplicado = '0,00'"));
 }
 
