@@ -26,6 +26,8 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "payments/imp_recibos.h"
+#include "payments/medios_pago_recibo.h"
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
@@ -195,8 +197,15 @@ void instalarGanchosDelPrograma()
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
     Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
-    // The receipts subsystem is not built: no document has a receipt's payment means to print.
-    ModGlobal::fijarObtieneMediosDePagoRecibo(&ModGlobal::SinReciboAplicado);
+    // The print work table of a saved document's receipt: the receipts' fill run.
+    Ventas::fijarGeneraAuxiliarRecibo([](const QString &TC, const QString &Sucursal, const QString &Numero,
+                                         const QString &Letra, const QString &CuentaFiltro,
+                                         QStringList &Formulas, int Copias, int Items, bool &Fallo) {
+        IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(TC, Sucursal, Numero, Letra, CuentaFiltro, Formulas,
+                                                       Copias, Items, &Fallo);
+    });
+    // The payment means of the receipt applied to a printed document, for its footer.
+    ModGlobal::fijarObtieneMediosDePagoRecibo(&IMP_Recibos::ObtieneMediosDePagoRecibo);
     // The messaging subsystem is not built: a document printed to e-mail tells "Opcion no
     // Implementada!".
     Reportes::fijarEnvioCorreo([](const QString &) { Servicios::avisoNoImplementada(); });

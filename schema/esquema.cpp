@@ -186,6 +186,9 @@ QList<Migracion> delPrograma()
          Sql::ticketsDeAcceso()},
         {247, QStringLiteral("Alertas de las cuentas y datos de las chequeras de bonos"),
          Sql::alertasYChequerasDeBonos()},
+        {249,
+         QStringLiteral("Recibo de impresión de las aplicaciones, retención SUSS y saldos de lo aplicado"),
+         Sql::impresionDeRecibos()},
     };
 }
 

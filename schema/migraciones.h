@@ -142,5 +142,7 @@ QString insumosPendientesDeNotasDePedido();
 QString ticketsDeAcceso();
 // migraciones_alertas_bonos.cpp
 QString alertasYChequerasDeBonos();
+// migraciones_recibos.cpp
+QString impresionDeRecibos();
 
 } // namespace Esquema::Sql

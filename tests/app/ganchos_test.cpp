@@ -545,6 +545,16 @@ const std::vector<CasoGancho> &casos()
              return QStringLiteral("nada enviado");
          },
          QStringLiteral("nada enviado")},
+        {"Ventas::GeneraAuxiliarRecibo_PagoCobranza", "GeneraAuxiliarRecibo_PagoCobranza",
+         [] {
+             QStringList formulas{QString()};
+             bool fallo = false;
+             Ventas::GeneraAuxiliarRecibo_PagoCobranza(QStringLiteral("CBCT"), QStringLiteral("0001"),
+                                                       QStringLiteral("00000001"), QStringLiteral("X"), {},
+                                                       formulas, 1, -1, fallo);
+             return fallo && formulas.size() == 1 ? QStringLiteral("recibo no preparado") : QString();
+         },
+         QStringLiteral("recibo no preparado")},
         {"ast::ImprimeAsiento", "ImprimeAsiento",
          [] {
              ast::ImprimeAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"), QStringLiteral("00000001"),
@@ -811,6 +821,27 @@ TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
     Ventas::ImprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"), QStringLiteral("0"),
                                 orden, extra);
     EXPECT_EQ(visto, QStringLiteral("QPrintPreviewDialog"));
+}
+
+// The receipt's preparation the program installs is the receipts' fill run: the receipt's entry line
+// gives a row of the receipt, and the twelve report values follow the caller's element.
+TEST_F(GanchoImpresion, ElProgramaPreparaElReciboConSuCorrida)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, DETALLE) "
+                       "VALUES ('CBCT', '0001', '00000001', 'X', '1.1.01', 'Cobro')"),
+        {});
+    instalarGanchosDelPrograma();
+    QStringList formulas{QStringLiteral("caller")};
+    bool fallo = true;
+    Ventas::GeneraAuxiliarRecibo_PagoCobranza(QStringLiteral("CBCT"), QStringLiteral("0001"),
+                                              QStringLiteral("00000001"), QStringLiteral("X"), {}, formulas,
+                                              1, -1, fallo);
+    EXPECT_FALSE(fallo);
+    ASSERT_EQ(formulas.size(), 13);
+    EXPECT_EQ(formulas[0], QStringLiteral("caller"));
+    EXPECT_EQ(formulas[11], QStringLiteral("Prm_Concepto = 'Cobro'"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM AUX_MV_CPTE WHERE TC = 'CBCT'")).size(), 1);
 }
 
 } // namespace

@@ -168,8 +168,9 @@ protected:
         };
         s.GeneraAuxiliarRecibo_PagoCobranza =
             [this](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
-                   const QString &vacio, QStringList &l, int copias, int items) {
+                   const QString &vacio, QStringList &l, int copias, int items, bool &fallo) {
                 l[0] = QStringLiteral("recibo");
+                fallo = falloRecibo;
                 llamadas.push_back(
                     {QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza"),
                      {tc, suc, nro, letra, vacio, QString::number(copias), QString::number(items)}});
@@ -211,6 +212,7 @@ protected:
     QHash<QString, QString> ajustes, auxiliares;
     std::vector<Llamada> llamadas;
     bool fallaAuxiliar = false;
+    bool falloRecibo = false;
     DialogosDePrueba dialogos;
 
 private:
@@ -277,6 +279,19 @@ TEST_F(TrasGrabar, ImprimeDocumentoYRecibo)
     EXPECT_EQ(llamadas[2].args, lista({"CBCT", "0002", "00000777", "X", "", "1", "-1"}));
     // The receipt's list as its builder left it.
     EXPECT_EQ(llamadas[3].args, lista({"CBCT", "000200000777X", "0", "", "recibo"}));
+    EXPECT_TRUE(t.lblDetalle.isEmpty());
+}
+
+// A receipt whose rows were left incomplete is not printed; the document before it is.
+TEST_F(TrasGrabar, ReciboIncompletoNoSeImprime)
+{
+    t.TbarImp1 = 1;
+    t.mImprimirRecibo = true;
+    falloRecibo = true;
+    imprimir();
+    EXPECT_EQ(rutinas(),
+              (QStringList{QStringLiteral("GeneraAuxiliarComprobante"), QStringLiteral("ImprimirComprobante"),
+                           QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza")}));
     EXPECT_TRUE(t.lblDetalle.isEmpty());
 }
 

@@ -365,13 +365,17 @@ bool GeneracionAuxiliar::Correr(PedidoImpresion &p)
 
 void GeneracionAuxiliar::AvisaFallas()
 {
-    const int n = Fallas();
-    if (n == 0 || !m_primerError)
-        return;
-    const QString cuantas = n == 1 ? QStringLiteral("1 instrucción no pudo ejecutarse")
-                                   : QStringLiteral("%1 instrucciones no pudieron ejecutarse").arg(n);
+    if (Fallas() > 0 && m_primerError)
+        AvisaPreparacionIncompleta(Fallas(), *m_primerError);
+}
+
+void AvisaPreparacionIncompleta(int fallas, const ErrorVB &primero)
+{
+    const QString cuantas = fallas == 1
+                                ? QStringLiteral("1 instrucción no pudo ejecutarse")
+                                : QStringLiteral("%1 instrucciones no pudieron ejecutarse").arg(fallas);
     Dialogos::MsgBox(QStringLiteral("La preparación de la impresión quedó incompleta: %1.\r\n%2")
-                         .arg(cuantas, m_primerError->Description.trimmed()),
+                         .arg(cuantas, primero.Description.trimmed()),
                      vbOKOnly + vbExclamation, Titulo);
 }
 

@@ -66,6 +66,10 @@ void GeneraAuxiliarComprobantes(QString &tc, const QString &Sucursal, const QStr
 
 namespace PrintWork {
 
+// Tells the operator once that a preparation of the work table was left incomplete: how many
+// statements failed and the first one's description, "Aviso al operador".
+void AvisaPreparacionIncompleta(int fallas, const ErrorVB &primero);
+
 // The arguments of one run, as ModGlobal::GeneraAuxiliarComprobantes takes them.
 struct PedidoImpresion {
     QString tc;

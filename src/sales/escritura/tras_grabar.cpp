@@ -26,6 +26,9 @@ KD_GANCHO(GanchoGeneraAuxiliar, [] { return bool(g_generaAuxiliar); });
 KD_GLOBAL(RutinaImprimirComprobante, g_imprimirComprobante);
 constexpr const char *GanchoImprimirComprobante = "Ventas::ImprimirComprobante";
 KD_GANCHO(GanchoImprimirComprobante, [] { return bool(g_imprimirComprobante); });
+KD_GLOBAL(RutinaGeneraAuxiliarRecibo, g_generaAuxiliarRecibo);
+constexpr const char *GanchoGeneraAuxiliarRecibo = "Ventas::GeneraAuxiliarRecibo_PagoCobranza";
+KD_GANCHO(GanchoGeneraAuxiliarRecibo, [] { return bool(g_generaAuxiliarRecibo); });
 
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
@@ -174,13 +177,15 @@ void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString
                 t.lblDetalle = QStringLiteral("Impresion de Recibo");
             });
             const QString recibo = QStringLiteral("CBCT");
+            bool falloRecibo = false;
             sinError([&] {
                 if (s.GeneraAuxiliarRecibo_PagoCobranza)
                     s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2,
-                                                        copias, items);
+                                                        copias, items, falloRecibo);
             });
             sinError([&] {
-                if (s.ImprimirComprobante)
+                // Rows left incomplete print no receipt: the operator was told what failed.
+                if (s.ImprimirComprobante && !falloRecibo)
                     s.ImprimirComprobante(recibo, AstSuc + AstNro + AstLetra, Complemento, lista1, lista2);
             });
             sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Recibo"); });
@@ -257,6 +262,23 @@ void ImprimirComprobante(const QString &TC, const QString &SucNroLetra, const QS
         g_imprimirComprobante(TC, SucNroLetra, Complemento, Lista1, Lista2);
     else
         EstadoGlobal::faltaGancho(GanchoImprimirComprobante);
+}
+
+void fijarGeneraAuxiliarRecibo(RutinaGeneraAuxiliarRecibo rutina)
+{
+    g_generaAuxiliarRecibo = std::move(rutina);
+}
+
+void GeneraAuxiliarRecibo_PagoCobranza(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, const QString &CuentaFiltro,
+                                       QStringList &Formulas, int Copias, int Items, bool &Fallo)
+{
+    if (g_generaAuxiliarRecibo) {
+        g_generaAuxiliarRecibo(TC, Sucursal, Numero, Letra, CuentaFiltro, Formulas, Copias, Items, Fallo);
+    } else {
+        Fallo = true;
+        EstadoGlobal::faltaGancho(GanchoGeneraAuxiliarRecibo);
+    }
 }
 
 } // namespace Ventas

@@ -66,9 +66,11 @@ struct ServiciosTrasGrabar {
                        QStringList &Lista1, QStringList &Lista2)>
         ImprimirComprobante;
     // IMP_Recibos.GeneraAuxiliarRecibo_PagoCobranza: type "CBCT", the receipt's point of sale, number
-    // and letter, an empty text, the list it fills for the print driver, copies per page and items.
+    // and letter, an empty text, the list it fills for the print driver, copies per page and items;
+    // Fallo set when the receipt's rows were left incomplete (no receipt is printed then).
     std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
-                       const QString &Letra, const QString &Vacio, QStringList &Lista, int Copias, int Items)>
+                       const QString &Letra, const QString &Vacio, QStringList &Lista, int Copias, int Items,
+                       bool &Fallo)>
         GeneraAuxiliarRecibo_PagoCobranza;
     // modTropas.EnviaCpteServidorRemoto: true when the copy reached the central server; ErrorEnBase
     // set when the central database refused it (the routine showed its own message then).
@@ -116,6 +118,18 @@ using RutinaImprimirComprobante =
 void fijarImprimirComprobante(RutinaImprimirComprobante rutina);
 void ImprimirComprobante(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
                          QStringList &Lista1, QStringList &Lista2);
+// The receipts' fill run of the print work table for one receipt (hook
+// "Ventas::GeneraAuxiliarRecibo_PagoCobranza"), with the arguments of ServiciosTrasGrabar's routine.
+// The program installs it; the sales form hands it to its steps after a save. Where none is
+// installed (a test) nothing is prepared and the receipt counts as failed; once hooks are required
+// that is an error naming the hook.
+using RutinaGeneraAuxiliarRecibo = std::function<void(
+    const QString &TC, const QString &Sucursal, const QString &Numero, const QString &Letra,
+    const QString &CuentaFiltro, QStringList &Formulas, int Copias, int Items, bool &Fallo)>;
+void fijarGeneraAuxiliarRecibo(RutinaGeneraAuxiliarRecibo rutina);
+void GeneraAuxiliarRecibo_PagoCobranza(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, const QString &CuentaFiltro,
+                                       QStringList &Formulas, int Copias, int Items, bool &Fallo);
 
 // The receipt of a cash sale as its step left it: the payment totals handed to the fiscal printer,
 // and its entry's number and last line, which a rounding line after a printer's adjustment follows.

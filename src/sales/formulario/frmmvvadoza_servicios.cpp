@@ -183,20 +183,21 @@ void FrmMvVadoza::llenarServicios()
             else if (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         };
-    // Printing: the print work table is filled and the document printed by the print layer's
-    // routines the program installed.
+    // Printing: the print work table is filled by the print layer's runs the program installed (of
+    // the document, and of its receipt) and the document printed by its print driver. Receipts have
+    // no report template yet: the receipt of a cash sale, printed when the operator asks for it in the
+    // totals dialog, is prepared but tells "Opcion no Implementada!" instead of printing.
     if (!t.GeneraAuxiliarComprobante)
         t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
-    // The receipts subsystem is not built: the receipt of a cash sale, printed when the operator
-    // asks for it in the totals dialog, tells "Opcion no Implementada!" and is not printed.
-    const bool sinRecibos = !t.GeneraAuxiliarRecibo_PagoCobranza;
-    noImplementada(t.GeneraAuxiliarRecibo_PagoCobranza);
+    if (!t.GeneraAuxiliarRecibo_PagoCobranza)
+        t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
     if (!t.ImprimirComprobante)
-        t.ImprimirComprobante = [sinRecibos](const QString &TC, const QString &SucNroLetra,
-                                             const QString &Complemento, QStringList &Lista1,
-                                             QStringList &Lista2) {
-            if (sinRecibos && TC.trimmed().compare(u"CBCT", Qt::CaseInsensitive) == 0)
+        t.ImprimirComprobante = [](const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                                   QStringList &Lista1, QStringList &Lista2) {
+            if (TC.trimmed().compare(u"CBCT", Qt::CaseInsensitive) == 0) {
+                Servicios::avisoNoImplementada();
                 return;
+            }
             Ventas::ImprimirComprobante(TC, SucNroLetra, Complemento, Lista1, Lista2);
         };
     noImplementada(t.EnviaCpteServidorRemoto);
