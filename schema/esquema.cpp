@@ -181,6 +181,10 @@ QList<Migracion> delPrograma()
          Sql::tablasDeReportes()},
         {243, QStringLiteral("Líneas de notas de pedido pendientes de preparar"),
          Sql::insumosPendientesDeNotasDePedido()},
+        {248,
+         QStringLiteral("Comprobantes pendientes de la consulta de comprobantes, comprobantes de terceros y "
+                        "viaje del stock"),
+         Sql::comprobantesPendientes()},
     };
 }
 

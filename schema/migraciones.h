@@ -138,5 +138,7 @@ QString diariosDeTareas();
 QString tablasDeReportes();
 // migraciones_pendientes_np.cpp
 QString insumosPendientesDeNotasDePedido();
+// migraciones_consulta_cptes.cpp
+QString comprobantesPendientes();
 
 } // namespace Esquema::Sql

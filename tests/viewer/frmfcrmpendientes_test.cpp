@@ -11,9 +11,9 @@
 #include "platform/ini.h"
 #include "platform/reloj.h"
 #include "startup/arranque.h"
+#include "util/listview_reporte.h"
 #include "viewer/acciones_visor.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
