@@ -779,7 +779,8 @@ void ConsultaComprobantes::ConsultaCptes()
             clave.ModoTransporte ? std::nullopt : ConsultaCpte::CondicionBusqueda(TxtNombre, TxtNumero);
         s = ConsultaCpte::ArmarSentencia(clave, Filtro, b);
     });
-    if (t.abandonada() || s.sql.isEmpty())
+    // Reading the settings lets window events run: a search started meanwhile took the list.
+    if (t.abandonada() || s.sql.isEmpty() || m_busqueda != busqueda)
         return;
     llenar(s, t, busqueda);
 }
@@ -797,6 +798,11 @@ void ConsultaComprobantes::llenar(const ConsultaCpte::Sentencia &s, ModGlobal::T
     // A statement that did not open was reported by the data layer: the list stays empty.
     if (t.abandonada() || rs.State() != ADODB::adStateOpen)
         return;
+    // Opening lets window events run: a search started meanwhile took the list.
+    if (m_busqueda != busqueda) {
+        gDB_Dll().CierraRecordset(rs);
+        return;
+    }
     const ConsultaCpte::Disposicion d = ConsultaCpte::DisposicionDe(TC, ModoTransporte);
     const int columnas = ListView1.CantidadColumnas();
     const QString tc = TC;
@@ -828,8 +834,10 @@ void ConsultaComprobantes::llenar(const ConsultaCpte::Sentencia &s, ModGlobal::T
             volcar();
             QCoreApplication::processEvents();
             reloj.restart();
-            if (m_busqueda != busqueda)
+            if (m_busqueda != busqueda) {
+                gDB_Dll().CierraRecordset(rs);
                 return;
+            }
         }
     }
     volcar();

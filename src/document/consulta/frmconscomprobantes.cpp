@@ -5,6 +5,7 @@
 #include "util/posicion.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -85,8 +86,17 @@ void FrmConsComprobantes::Form_Load()
     Consulta.TxtNombre = TxtNombre->text();
     Consulta.TxtNumero = TxtNumero->text();
     Consulta.ConsultaCptes();
+    seleccionarPrimera();
     if (ConsultaComprobantes::UsaModoTouch())
         AplicaModoTouch();
+}
+
+void FrmConsComprobantes::seleccionarPrimera()
+{
+    // As a list view does, the first row of a new list is its selected one.
+    if (Consulta.ListView1.CantidadFilas() > 0 && ListView1->selectionModel())
+        ListView1->selectionModel()->setCurrentIndex(
+            Consulta.ListView1.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FrmConsComprobantes::CmdBuscar_Click()
@@ -94,6 +104,7 @@ void FrmConsComprobantes::CmdBuscar_Click()
     Consulta.TxtNombre = TxtNombre->text();
     Consulta.TxtNumero = TxtNumero->text();
     Consulta.ConsultaCptes();
+    seleccionarPrimera();
 }
 
 void FrmConsComprobantes::Aceptar()
@@ -147,7 +158,11 @@ bool FrmConsComprobantes::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusIn && (objeto == TxtNombre || objeto == TxtNumero)) {
         // Typing replaces the prompt: the text is selected from its start over its trimmed length.
         auto *caja = static_cast<QLineEdit *>(objeto);
-        QTimer::singleShot(0, caja, [caja] { caja->setSelection(0, int(caja->text().trimmed().size())); });
+        auto seleccionar = [caja] { caja->setSelection(0, int(caja->text().trimmed().size())); };
+        seleccionar();
+        // A click places the cursor after the focus arrives: the selection comes back after it.
+        if (static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, caja, seleccionar);
     }
     if (evento->type() == QEvent::KeyPress && esEnter(static_cast<QKeyEvent *>(evento))) {
         if (objeto == TxtNombre) {

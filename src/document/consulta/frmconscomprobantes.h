@@ -7,8 +7,9 @@
 //   ConsultaCpte::fijarFabricaVentana([] { return std::make_unique<FrmConsComprobantes>(); });
 //
 // Enter in the name box goes to the number box, in the number box to "&Buscar"; Enter or a double
-// click in the list accepts; a header click (not the first) sorts. With the touch setting of this
-// computer the list shows Arial 14 bold with grid lines and the form is 13730 twips wide.
+// click in the list accepts (a new list has its first row selected); a header click (not the first) sorts.
+// With the touch setting of this computer the list shows Arial 14 bold with grid lines and the form is 13730
+// twips wide.
 
 #include "document/consulta/ventana_consulta.h"
 
@@ -53,6 +54,7 @@ protected:
 
 private:
     void AplicaModoTouch();
+    void seleccionarPrimera();
     void descargar(int resultado);
 
     bool m_touch = false;
