@@ -141,6 +141,13 @@ TEST_F(ConsultaCptesTest, PendingDeliveryNotesComeFromTheViewOrFromTheHeaders)
         {"NO", "NO", "", {"0001R0000004X", "0001R0000002X", "0001R0000001X"}},
         {"SI", "NO", "CUENTA IS NULL", {"0001R0000003X", "0001R0000001X"}},
         {"NO", "NO", "CUENTA IS NULL", {"0001R0000004X", "0001R0000002X", "0001R0000001X"}},
+        // The toolbar's filter of delivery notes, on the view and on the headers.
+        {"SI", "NO", "(ENCOMODATO = '0' OR ENCOMODATO IS NULL) AND (fecha=fechaestfin)", {}},
+        {"SI", "NO", "(ENCOMODATO = '0' OR ENCOMODATO IS NULL)", {"0001R0000003X", "0001R0000001X"}},
+        {"NO",
+         "NO",
+         "(ENCOMODATO = '0' OR ENCOMODATO IS NULL)",
+         {"0001R0000004X", "0001R0000002X", "0001R0000001X"}},
     };
     for (const CasoRemitos &k : casos) {
         ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION"));

@@ -6,4 +6,5 @@ kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/progra
   recorrido/recorrido_columnas_test.cpp recorrido/recorrido_teclado_test.cpp
   recorrido/recorrido_busqueda_test.cpp recorrido/recorrido_pantallas_test.cpp
   recorrido/recorrido_servicios_test.cpp recorrido/recorrido_lotes_test.cpp
+  recorrido/recorrido_pendientes_test.cpp
   DEPS gestion_ganchos schema)
