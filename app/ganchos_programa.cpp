@@ -2,6 +2,7 @@
 
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
+#include "document/instalar_ui.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/formularios_lotes.h"
@@ -180,6 +181,7 @@ void instalarGanchosDelPrograma()
     ControlsUi::instalar();
     LookupUi::instalar();
     StartupUi::instalar();
+    DocumentUi::instalar();
     SalesUi::instalar();
     StockUi::instalar();
     OutputUi::instalar();

@@ -10,7 +10,7 @@
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filtros.h"
 

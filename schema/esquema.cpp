@@ -186,6 +186,10 @@ QList<Migracion> delPrograma()
          Sql::ticketsDeAcceso()},
         {247, QStringLiteral("Alertas de las cuentas y datos de las chequeras de bonos"),
          Sql::alertasYChequerasDeBonos()},
+        {248,
+         QStringLiteral("Comprobantes pendientes de la consulta de comprobantes, comprobantes de terceros y "
+                        "viaje del stock"),
+         Sql::comprobantesPendientes()},
         {249,
          QStringLiteral("Recibo de impresión de las aplicaciones, retención SUSS y saldos de lo aplicado"),
          Sql::impresionDeRecibos()},

@@ -144,5 +144,7 @@ QString ticketsDeAcceso();
 QString alertasYChequerasDeBonos();
 // migraciones_recibos.cpp
 QString impresionDeRecibos();
+// migraciones_consulta_cptes.cpp
+QString comprobantesPendientes();
 
 } // namespace Esquema::Sql

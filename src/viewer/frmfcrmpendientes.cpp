@@ -14,9 +14,9 @@
 #include "startup/arranque_acceso.h"
 #include "util/controles.h"
 #include "util/estilos.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
 #include "viewer/acciones_visor.h"
-#include "viewer/listview_reporte.h"
-#include "viewer/modelo_listview.h"
 #include "viewer/visor_datos.h"
 
 #include <optional>

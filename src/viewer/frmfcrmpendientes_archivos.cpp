@@ -2,10 +2,10 @@
 // status history and the status frame's "Agregar Estado".
 #include "db/modglobal_sesion.h"
 #include "platform/tozijix2.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/lectura_carpeta.h"
-#include "viewer/listview_reporte.h"
-#include "viewer/modelo_listview.h"
 #include "viewer/visor_historial.h"
 #include "viewer/visor_orden.h"
 

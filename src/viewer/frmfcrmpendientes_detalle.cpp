@@ -1,9 +1,9 @@
 // The viewer window: the detail pane of the selected document and the reception detail.
 #include "db/db_dll.h"
 #include "platform/trampa.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
-#include "viewer/modelo_listview.h"
 #include "viewer/visor_detalle.h"
 #include "viewer/visor_filas.h"
 

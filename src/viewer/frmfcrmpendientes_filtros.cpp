@@ -15,10 +15,10 @@
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
 #include "viewer/acciones_visor.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
-#include "viewer/modelo_listview.h"
 #include "viewer/visor_datos.h"
 #include "viewer/visor_filas.h"
 

@@ -14,7 +14,7 @@
 // Retry runs the failed step again, Ignore goes on with the next one (a failed row is left out), any
 // other answer ends the load with the rows added so far.
 
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 #include "viewer/visor_filas.h"
 #include "viewer/visor_filtros.h"
 

@@ -11,7 +11,7 @@
 //   Visor::ArmadorFilas armador(rs, busquedas);     // rs: the list query, open
 //   for (; !rs.Eof(); rs.MoveNext()) filas.push_back(armador.armar(rs));
 
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 #include "viewer/visor_filtros.h"
 
 #include <cstdint>

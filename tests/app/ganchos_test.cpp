@@ -2,6 +2,7 @@
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
 #include "app/ganchos_programa.h"
 #include "db/db_dll_ventanas.h"
+#include "document/consulta/ventana_consulta.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/impresora_comprobante.h"
@@ -626,6 +627,13 @@ const std::vector<CasoGancho> &casos()
         {"Totales::fabricaDialogo", "crearDialogo",
          [] {
              return dynamic_cast<DialogoTotalesSuplente *>(Totales::crearDialogo().get())
+                        ? QStringLiteral("suplente")
+                        : QStringLiteral("otro");
+         },
+         QStringLiteral("suplente")},
+        {"ConsultaCpte::fabricaVentana", "crearVentana",
+         [] {
+             return dynamic_cast<VentanaConsultaSuplente *>(ConsultaCpte::crearVentana().get())
                         ? QStringLiteral("suplente")
                         : QStringLiteral("otro");
          },

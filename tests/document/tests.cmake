@@ -21,10 +21,13 @@ list(APPEND DOCUMENT_PRUEBAS document/modglobal_ejercicio_test.cpp) # the fiscal
 list(APPEND DOCUMENT_PRUEBAS document/conversion_unidades_test.cpp) # a line quantity converted between the article's units by its equivalences
 list(APPEND DOCUMENT_PRUEBAS document/lotes_test.cpp document/existencias_test.cpp) # lot lists of a line, lot and position requests, stock queries by lot, serial and unit
 list(APPEND DOCUMENT_PRUEBAS document/tipos_documento_test.cpp) # the CUIT and CUIL identity document types, on both engines
+list(APPEND DOCUMENT_PRUEBAS document/consulta_comprobantes_test.cpp) # the document picker: keys, statements, rows, accept, sort, error trap, class entry
+list(APPEND DOCUMENT_PRUEBAS document/tbrcargacpte_test.cpp) # the pending-documents toolbar's command
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
 set(DOCUMENT_UI_TESTS_AREA document/area_lineas_vista_test.cpp) # the line area's views and floating editors
+list(APPEND DOCUMENT_UI_TESTS_AREA document/frmconscomprobantes_test.cpp) # the document picker's window
 kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} ${DOCUMENT_UI_TESTS_AREA} DEPS document_ui schema)
 # A second workstation for the numbering tests (saves documents on the database the test gives it).
 add_executable(kd_hijo_numeracion document/hijo_numeracion.cpp)

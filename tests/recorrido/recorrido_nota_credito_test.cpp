@@ -12,6 +12,7 @@
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDate>
 #include <QLabel>
@@ -193,6 +194,36 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
         EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), QDate::currentDate().year());
     // Invoice, its receipt, the note and its refund: the customer owes nothing.
     EXPECT_EQ(saldo(QStringLiteral("CUENTA = '%1'").arg(ClienteConsumidorFinal)), Moneda());
+}
+
+// F5 on the applied-document boxes opens the document picker on the customer's invoices; the
+// invoice is the first row and the operator takes it with Enter: its point of sale, number and letter fill
+// the boxes and its lines come in.
+TEST_F(RecorridoNotaCredito, LaFacturaElegidaEnLaConsultaDeComprobantes)
+{
+    f = &abrirVentas();
+    facturaDeContado();
+    elegirTipo(QStringLiteral("Nota de Crédito"));
+    elegirCliente(ClienteConsumidorFinal);
+    QLineEdit *sucursal = campo("AP_SUCURSAL");
+    sucursal->setFocus();
+    QStringList vistos;
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    [&vistos](QWidget *w) {
+                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+                        ASSERT_NE(lista, nullptr);
+                        for (int r = 0; r < lista->model()->rowCount(); ++r)
+                            vistos << lista->model()->index(r, 1).data().toString();
+                        lista->setFocus();
+                        QTest::keyClick(lista, Qt::Key_Return);
+                    });
+    operador.ejecuta([&] { QTest::keyClick(sucursal, Qt::Key_F5); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(vistos, QStringList{Factura});
+    EXPECT_EQ(campo("AP_SUCURSAL")->text(), QStringLiteral("0001"));
+    EXPECT_EQ(campo("AP_NUMERO")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(campo("AP_LETRA")->text(), QStringLiteral("B"));
 }
 
 TEST_F(RecorridoNotaCredito, FacturaInexistenteRechazadaYNadaGrabado)

@@ -12,9 +12,9 @@
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadozatotales.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
-#include "viewer/modelo_listview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -195,7 +195,7 @@ TEST(FrmMvVadoza, ComandosSinConstruirAvisanYCerrarCierra)
     FrmMvVadoza f;
     f.show();
     dialogos->responder(vbOK);
-    f.TbrCargaCpteBotones[0]->trigger();
+    f.TbrCargaCpteBotones[5]->trigger(); // the mutual-aid plans
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Opcion no Implementada!")));
     QString cerrar = QStringLiteral("CERRAR");

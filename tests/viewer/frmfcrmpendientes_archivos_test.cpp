@@ -5,8 +5,8 @@
 #include "controls/fhocx.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "util/listview_reporte.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

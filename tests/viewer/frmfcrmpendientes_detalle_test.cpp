@@ -6,8 +6,8 @@
 #include "controls/fhocx.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "util/listview_reporte.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
 #include "viewer/visor_detalle.h"
 
 #include <gmock/gmock.h>

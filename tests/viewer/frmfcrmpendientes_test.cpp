@@ -11,9 +11,9 @@
 #include "platform/ini.h"
 #include "platform/reloj.h"
 #include "startup/arranque.h"
+#include "util/listview_reporte.h"
 #include "viewer/acciones_visor.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -133,6 +133,8 @@ TEST_F(VentanaVisor, StartsWithAnEmptyListAndReadsNoDocument)
     ajuste(QStringLiteral("FOLDER_UPLOAD_IMGWS"), QStringLiteral("/srv/rec"));
     ajuste(QStringLiteral("RutaDocumentos"), QStringLiteral(" docs "));
     // Without the documents table any read of it would fail with a message.
+    for (const char *vista : {"V_RemitosPendientes", "V_OT_Pendientes", "V_PR_PENDIENTES"})
+        ejecutar(QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ejecutar(QStringLiteral("DROP TABLE V_MV_CPTE"));
 
     FrmFCRmPendientes &f = abrir();

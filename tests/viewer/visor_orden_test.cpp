@@ -1,6 +1,6 @@
 // Sorting the document list by a column: the keys by column type, the order flipping on every click,
 // the shown texts kept, and the views' current row following its document.
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 #include "viewer/visor_filas.h"
 #include "viewer/visor_orden.h"
 

@@ -13,7 +13,7 @@
 #include "support/impresion_qt.h"
 #include "util/avisoprogreso.h"
 #include "util/log_prueba.h"
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filas.h"
 

@@ -192,6 +192,17 @@ public:
                          bool lEsAlta, bool lEsModificacion, bool GeneraSentencia, QString &SentenciaSQL,
                          const QString &NroAsiento, const QString &Cuenta, const QString &ProcesoLote);
 
+    // ---- The document picker (consulta/clscmncptes_consulta.cpp; its rules in
+    // consulta/consulta_comprobantes.h, its window FrmConsComprobantes in document_ui) --------------
+    // Shows a fresh picker for the filter key or type code TC with the caller's condition Filtro
+    // (composed with quoted values; may be empty) and hands back the chosen document in Respuesta
+    // ("" when nothing was chosen), with its complement and supplier (both overwritten in every
+    // case; "" where the type sets none). Errors go to the data layer's handler (label
+    // "ConsultaComprobante"): any answer but Retry and Ignore leaves at once, and the out arguments
+    // not yet copied keep what the caller passed in.
+    void ConsultaComprobante(const QString &TC, QString &Respuesta, const QString &Filtro,
+                             QString &IdComplemento, QString &Proveedor);
+
     // ---- Line limit and item count (clscmncptes_lineas.cpp) ----------------------------------------
     // The filled lines (column 0 not blank once trimmed, rows 1 on) of the grids given, plus
     // Agragarle, fit the printable lines of the type and letter: the CantLineas of the first row of

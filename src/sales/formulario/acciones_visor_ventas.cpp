@@ -3,8 +3,8 @@
 #include "platform/tozijix2.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
+#include "util/listview_reporte.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/listview_reporte.h"
 
 #include <QComboBox>
 

@@ -14,6 +14,7 @@
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_consulta.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_pendientes.h"
 #include "sales/formulario/marca_rapida_ui.h"
 #include "sales/formulario/panel_imagen_ui.h"
 #include "sales/formulario/resultados_busqueda_ui.h"
@@ -263,6 +264,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     crearBarras(m_cuerpo);
     m_orden = Ventas::OrdenTabulacion(Ventas::OrdenDeDiseno(estado.txtfields));
     conectarConsultas();
+    conectarPendientes();
     conectarMarco();
     conectarValidacion();
     conectarTeclas();
@@ -302,7 +304,6 @@ void FrmMvVadoza::crearMenus()
     for (std::size_t i = 0; i < TbrCargaCpteBotones.size(); ++i) {
         QAction *b = TbrCargaCpte->addAction(QLatin1String(pendientes[i][0]));
         b->setToolTip(QLatin1String(pendientes[i][1]));
-        connect(b, &QAction::triggered, this, [this] { noImplementada(); });
         TbrCargaCpteBotones[i] = b;
     }
     // The three menus of the menu bar, from their table.

@@ -53,6 +53,8 @@
 class MenuVadoza;
 class PanelImagenVentas;
 class AnfitrionConsultasVentas;
+class AnfitrionPendientesVentas;
+class TbrCargaCpte;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
 class EntradaRapidaVista;
@@ -134,6 +136,13 @@ public:
     QAction *mnuFacturasTr = nullptr; // "Entregas": TbrCargaCpte button 8
     QToolBar *TbrCargaCpte = nullptr;
     std::array<QAction *, 8> TbrCargaCpteBotones{}; // Buttons(1) to Buttons(8) at 0 to 7
+    // ---- The pending-documents toolbar's command (frmmvvadoza_pendientes.cpp) ----
+    // Its buttons, the "Pendientes" menu, the supplier-debit batch and the save's follow-up run it
+    // through menus->TbrCargaCpte.
+    std::unique_ptr<::TbrCargaCpte> cargaCpte;
+    bool mDesdeRemitoReparto = false; // the picked delivery note belongs to a delivery run
+    QString mIdComplementoTransporte; // the next save's GrabacionVentas::mIdComplementoOrigen
+    void conectarPendientes();
     QToolBar *TbarImp = nullptr;
     std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
     UtilJix *UtilJix1 = nullptr;
@@ -621,4 +630,6 @@ private:
     friend class AnfitrionConsultasVentas;
     friend class MenuVadoza;
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
+    friend class AnfitrionPendientesVentas;
+    std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
 };

@@ -156,11 +156,13 @@ std::optional<QString> AnfitrionConsultasVentas::SeleccionaFecha(const QString &
 
 QString AnfitrionConsultasVentas::ConsultaComprobante(const QString &TC, const QString &Filtro)
 {
-    // The pending-documents picker belongs to the documents subsystem, which this form does not
-    // reach: the lookup answers as a cancelled pick.
-    (void)TC;
-    (void)Filtro;
-    return QString();
+    // The document picker of the form's document services; the complement and supplier it hands
+    // back are not used by the lookups.
+    QString respuesta;
+    QString complemento;
+    QString proveedor;
+    m_form.cmn.ConsultaComprobante(TC, respuesta, Filtro, complemento, proveedor);
+    return respuesta;
 }
 
 QString AnfitrionConsultasVentas::FNTC()

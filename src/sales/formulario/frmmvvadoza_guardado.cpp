@@ -211,7 +211,10 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         estado.mModificacionRecepcion)
         g.IdCargado = estado.mIdComprobante;
 
+    g.mIdComplementoOrigen = mIdComplementoTransporte;
+    g.mDesdeRemitoReparto = mDesdeRemitoReparto;
     Ventas::ActualizarDatos(estado, g);
+    mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
     if (!estado.mHayError)
         notaDevolucion = NotaDevolucion();
     return g.mRenumerar && estado.mHayError;

@@ -1,4 +1,4 @@
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
-#include "viewer/listview_reporte.h"
+#include "util/listview_reporte.h"
 
-#include "viewer/modelo_listview.h"
+#include "util/modelo_listview.h"
 
 #include <QApplication>
 #include <QHeaderView>

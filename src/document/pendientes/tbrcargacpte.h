@@ -1,0 +1,120 @@
+#pragma once
+// TbrCargaCpte: the command of the sales form's pending-documents toolbar, without its window. Each
+// of the eight buttons (Index 1 to 8) builds the filter of the document picker for its kind, asks
+// its questions or hands the work to another routine, calls the picker through the form's
+// ClsCmnCptes, and hands the document to load to the form; RechazaCarga is the refusal exit the
+// later checks share. The form reaches it through MenuVadoza's TbrCargaCpte_ButtonClick (its
+// toolbar, its "Pendientes" menu, the supplier-debit batch and the save's follow-up).
+//
+//   TbrCargaCpte comando(anfitrion, cmn);       // anfitrion: the form (AnfitrionCargaCpte)
+//   comando.TbrCargaCpte_ButtonClick(3);        // pending delivery notes of the customer
+//
+// Every value taken from a field, a setting or the form enters a condition quoted by the data
+// layer; the conditions are kept as a list and joined when the picker is called: one appended to a
+// blank filter stands alone, otherwise it is joined by " AND ". The steps run under the general
+// error handler's trap (label "TbrCargaCpte_ButtonClick").
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+class ClsCmnCptes;
+
+// The form's state the command reads: flags of its load, of its new-document routine and of the
+// menu, the supplier-debit batch's record and the heading accounts.
+struct BanderasCargaCpte {
+    bool mRemitoTransporte = false; // transport-delivery mode (the launch mode or the type "RM-O")
+    bool mCpteProveedor = false;    // supplier-side document
+    bool mFacRMConsDefault = false;
+    bool mFacRMConsOpcional = false;
+    bool mFacPRConsOpcional = false;
+    bool mSoloPedidosPreparados = false;
+    bool mSoloNotasPedidoCD = false;
+    bool mRemitoTransferencia = false;
+    bool mDevolucionEnComodato = false;
+    bool mRemitosContado = false; // only while "Remitos Pendientes CONTADO" runs button 3
+    bool mUsaCertificadoAvance = false;
+    QString mCuentaCtroDist;
+    bool gCargaPorLote = false; // the supplier-debit batch runs; its document:
+    QString mDebitoTC;
+    QString mDebitoCpte;
+    QString gUnegocioDestino; // destination business unit of an order note
+    QString gUnidadNegocio;   // the user's business unit
+    QString gTituloClientes;
+    QString gTituloProveedores;
+};
+
+// What a run hands over to load: the type code, the document and its complement, and the load
+// that takes it.
+struct DocumentoACargar {
+    enum Carga { Comun, Transporte, NotaCreditoPendiente };
+    Carga carga = Comun;
+    QString TC;
+    QString IdComprobante;
+    QString IdComplemento;
+};
+
+// The sales form as the command reaches it. The routines of other subsystems answer false when the
+// program does not have them (the form has told the operator "Opcion no Implementada!"); the
+// command then ends with the save item on.
+class AnfitrionCargaCpte {
+public:
+    virtual ~AnfitrionCargaCpte() = default;
+
+    virtual BanderasCargaCpte Banderas() = 0;
+    // The text of the header field of that DataField, as it stands.
+    virtual QString Campo(const QString &DataField) = 0;
+    // The base code of the document type chosen (FNTC).
+    virtual QString FNTC() = 0;
+    // The command bar's save item (UtilJix1.GrabarEnabled).
+    virtual void GrabarEnabled(bool Enabled) = 0;
+    // mCuentaValidada and mDesdeRemitoReparto cleared at the start of every run.
+    virtual void LimpiaCuentaValidada() = 0;
+    virtual void LimpiaDesdeRemitoReparto() = 0;
+    // mCertificadoAvance and mIdComplementoTransporte.
+    virtual void FijaCertificadoAvance(const QString &valor) = 0;
+    virtual void FijaIdComplementoTransporte(const QString &valor) = 0;
+
+    // ---- Routines of other subsystems ------------------------------------------------------------
+    // The consolidated pick of several documents of the type ("PR", "OT", "RM") under the filter.
+    virtual bool ConsultaSelectiva(const QString &Filtro, const QString &TC) = 0;
+    // The price-difference check after a consolidated pick of delivery notes.
+    virtual bool VerificaDiferenciasPrecios() = 0;
+    // The mutual-aid plans to invoice.
+    virtual bool CargarMutuales() = 0;
+    // The voucher books to invoice.
+    virtual bool CargaBonos() = 0;
+    // The pending-order filter dialog (FrmFiltroOCPend with DesdeVadoza): its Whr, each condition
+    // beginning with " and " ("" when nothing was typed); nullopt when the program has none.
+    virtual std::optional<QString> FiltroOCPend(bool DesdeVadoza) = 0;
+    // The load of the document picked.
+    virtual bool CargaComprobante(const DocumentoACargar &documento) = 0;
+};
+
+class TbrCargaCpte {
+public:
+    TbrCargaCpte(AnfitrionCargaCpte &anfitrion, ClsCmnCptes &cmn);
+
+    // The toolbar's click: the work of the button Index (1 to 8).
+    void TbrCargaCpte_ButtonClick(int Index);
+    // The refusal exit: the text ("Aviso al Operador!!!", critical icon, OK), the save item on; the
+    // command ends (the caller returns).
+    void RechazaCarga(const QString &Mensaje);
+
+    // The conditions joined: one appended to a blank filter stands alone, otherwise " AND ".
+    static QString UnirCondiciones(const QStringList &condiciones);
+    // The key of the picker normalised to the type code of the document picked.
+    static QString NormalizaClave(const QString &clave);
+
+private:
+    struct Corrida;
+    void trabajo(Corrida &c, int Index);
+    bool consultaSelectiva(Corrida &c, const QString &tc);
+    void picker(Corrida &c);
+    void certificadoAvance(Corrida &c);
+    void entregar(Corrida &c);
+    void noDisponible();
+
+    AnfitrionCargaCpte &m_anfitrion;
+    ClsCmnCptes &m_cmn;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// AnfitrionPendientesVentas: the sales form as the pending-documents toolbar's command
+// (document/pendientes/tbrcargacpte.h) reaches it. The routines of subsystems the program does not
+// have (the consolidated pick, the mutual-aid plans, the voucher books, the pending-order filter,
+// the price-difference check and the loads of a picked document) tell "Opcion no Implementada!"
+// and answer that they did nothing.
+
+#include "document/pendientes/tbrcargacpte.h"
+
+class FrmMvVadoza;
+
+class AnfitrionPendientesVentas : public AnfitrionCargaCpte {
+public:
+    explicit AnfitrionPendientesVentas(FrmMvVadoza &f) : m_f(f) {}
+
+    BanderasCargaCpte Banderas() override;
+    QString Campo(const QString &DataField) override;
+    QString FNTC() override;
+    void GrabarEnabled(bool Enabled) override;
+    void LimpiaCuentaValidada() override;
+    void LimpiaDesdeRemitoReparto() override;
+    void FijaCertificadoAvance(const QString &valor) override;
+    void FijaIdComplementoTransporte(const QString &valor) override;
+
+    bool ConsultaSelectiva(const QString &Filtro, const QString &TC) override;
+    bool VerificaDiferenciasPrecios() override;
+    bool CargarMutuales() override;
+    bool CargaBonos() override;
+    std::optional<QString> FiltroOCPend(bool DesdeVadoza) override;
+    bool CargaComprobante(const DocumentoACargar &documento) override;
+
+private:
+    FrmMvVadoza &m_f;
+};
