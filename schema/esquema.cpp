@@ -184,6 +184,10 @@ QList<Migracion> delPrograma()
         {246,
          QStringLiteral("Tickets de acceso de la factura electrónica y certificado de la unidad de negocio"),
          Sql::ticketsDeAcceso()},
+        {250,
+         QStringLiteral(
+             "Saldos de stock por unidad, unidades en kilos y depósitos de las unidades de negocio"),
+         Sql::saldosYDepositosDeUnidades()},
     };
 }
 
