@@ -2,11 +2,11 @@
 
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
+#include "db/modglobal_sesion.h"
 #include "document/instalar_ui.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/formularios_lotes.h"
-#include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_precios.h"
@@ -36,6 +36,7 @@
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
@@ -44,6 +45,7 @@
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
+#include "stock/depositos_usuario.h"
 #include "stock/instalar_ui.h"
 #include "util/errores.h"
 #include "util/instalar_ui.h"
@@ -190,11 +192,17 @@ void instalarGanchosDelPrograma()
     PrintWork::fijarCodigosAFIP(std::make_shared<ModFacturacionElectronica::CodigosFacturacionElectronica>());
     // What the e-invoice roads read of the sales form: its automatic mode.
     ModFacturacionElectronica::fijarModoAutomatico([] { return Ventas::gModoAutomatico; });
-    // The unit conversion of the document core's line quantities: by the article's equivalences.
-    Stock::fijarConvierteCantidadUnidad(
-        [](const QString &articulo, const QString &de, double cantidad, const QString &a) {
-            return Stock::ConvierteCantidadPorEquivalencias(articulo, de, cantidad, a);
-        });
+    // The sales form's warehouse of the user and of a business unit: the stock helpers'.
+    Ventas::DepositosUsuario depositos;
+    depositos.ObtieneDepositosUsuario = [] {
+        QString motivo;
+        bool noModifica = false;
+        return ModGlobal::ObtieneDepositosUsuario(ModGlobal::gUsuarioLogeado, false, motivo, noModifica);
+    };
+    depositos.DepositoPerteneceUnidadNegocio = [](const QString &unidad, const QString &deposito) {
+        return ModGlobal::DepositoPerteneceUnidadNegocio(unidad, deposito);
+    };
+    Ventas::fijarDepositosUsuario(std::move(depositos));
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
@@ -236,9 +244,8 @@ void instalarGanchosDelPrograma()
     Ventas::fijarRtPrnFiscal(std::make_unique<ImpresoraFiscalDelPrograma>());
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
-    // The stock helpers are not built: no balances by unit (the stock stays as the caller had it),
-    // and the lot forms tell "Opcion no Implementada!" when shown, keeping the line's lists.
-    Stock::fijarControlStock(Stock::ControlStockSinSaldos);
+    // The lot forms are not built: they tell "Opcion no Implementada!" when shown, keeping the line's
+    // lists.
     FormulariosLotes::fijarFabricaCargaLotes(FormulariosLotes::cargaLotesPendiente);
     FormulariosLotes::fijarFabricaLoteyPosicion(FormulariosLotes::loteyPosicionPendiente);
     instalarValoresDeInstalacion();

@@ -193,6 +193,10 @@ QList<Migracion> delPrograma()
         {249,
          QStringLiteral("Recibo de impresión de las aplicaciones, retención SUSS y saldos de lo aplicado"),
          Sql::impresionDeRecibos()},
+        {250,
+         QStringLiteral(
+             "Saldos de stock por unidad, unidades en kilos y depósitos de las unidades de negocio"),
+         Sql::saldosYDepositosDeUnidades()},
     };
 }
 

@@ -146,5 +146,7 @@ QString alertasYChequerasDeBonos();
 QString impresionDeRecibos();
 // migraciones_consulta_cptes.cpp
 QString comprobantesPendientes();
+// migraciones_saldos_unidades.cpp
+QString saldosYDepositosDeUnidades();
 
 } // namespace Esquema::Sql

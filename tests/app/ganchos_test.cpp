@@ -7,7 +7,6 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "document/stock/formularios_lotes.h"
-#include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
 #include "document/totales/clstotales.h"
 #include "document/totales/clstotales_dialogo.h"
@@ -422,22 +421,13 @@ const std::vector<CasoGancho> &casos()
         {"Ventas::MSFlexGrid3", "MSFlexGrid3",
          [] { return Ventas::MSFlexGrid3() ? QStringLiteral("grilla") : QStringLiteral("ninguna"); },
          QStringLiteral("ninguna")},
-        {"Stock::ConvierteCantidadUnidad", "ConvierteCantidadUnidad",
+        {"Ventas::depositosUsuario", "depositosUsuario",
          [] {
-             return QString::number(Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("UN"),
-                                                                   2.5, QStringLiteral("CJ"))) +
-                    u' ' +
-                    QString::number(Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("UN"),
-                                                                   2.5, QStringLiteral("un")));
+             const Ventas::DepositosUsuario &d = Ventas::depositosUsuario();
+             return d.ObtieneDepositosUsuario || d.DepositoPerteneceUnidadNegocio ? QStringLiteral("rutinas")
+                                                                                  : QStringLiteral("ninguna");
          },
-         QStringLiteral("0 2.5")},
-        {"Stock::ControlStock", "ControlStock",
-         [] {
-             double stock = 7;
-             Stock::ControlStock(QStringLiteral("   1"), QStringLiteral("A"), QStringLiteral("  UN"), stock);
-             return QString::number(stock);
-         },
-         QStringLiteral("7")},
+         QStringLiteral("ninguna")},
         {"FormulariosLotes::FrmCargaLotesySeries", "crearCargaLotes",
          [] {
              auto f = FormulariosLotes::crearCargaLotes();

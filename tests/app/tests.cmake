@@ -1,6 +1,6 @@
 # The program's hooks, with every library the program links. The widget-free libraries are linked
 # whole, so that every hook they register is there even when no install function reaches its file.
-kd_test(app_tests SHARDS 1 SOURCES app/ganchos_test.cpp app/ventana_inicial_test.cpp
+kd_test(app_tests SHARDS 1 SOURCES app/ganchos_test.cpp app/ventana_inicial_test.cpp app/depositos_programa_test.cpp
   DEPS gestion_ganchos schema)
 set(KD_ENTERAS)
 foreach(lib platform db util lookup startup controls stock output einvoice payments viewer)

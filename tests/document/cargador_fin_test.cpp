@@ -465,7 +465,10 @@ TEST_F(FinLinea, Bultos)
 
 // ---- Packages, cubic metres and kilograms of a row ------------------------------------------------
 
-TEST(CantidadesBultosM3Kg, ColumnasDeLaFila)
+// The conversions read the article's equivalences: a database without any.
+class CantidadesBultosM3Kg : public prueba::ConEsquema {};
+
+TEST_F(CantidadesBultosM3Kg, ColumnasDeLaFila)
 {
     ModGlobal::gUnidadMedidaBL = QStringLiteral("BL");
     ModGlobal::gUnidadMedidaM3 = QStringLiteral("M3");
@@ -504,7 +507,7 @@ TEST(CantidadesBultosM3Kg, ColumnasDeLaFila)
     }
 }
 
-TEST(CantidadesBultosM3Kg, SinUnidadDeBultosTomaLaEquivalente)
+TEST_F(CantidadesBultosM3Kg, SinUnidadDeBultosTomaLaEquivalente)
 {
     GrillaFlex g;
     g.setCols(ColArticulo::Columnas);
@@ -515,7 +518,7 @@ TEST(CantidadesBultosM3Kg, SinUnidadDeBultosTomaLaEquivalente)
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("6"));
 }
 
-TEST(CantidadesBultosM3Kg, ConversionInstalada)
+TEST_F(CantidadesBultosM3Kg, ConversionInstalada)
 {
     ModGlobal::gUnidadMedidaKG = QStringLiteral("KG");
     QStringList llamadas;
@@ -533,10 +536,12 @@ TEST(CantidadesBultosM3Kg, ConversionInstalada)
     ::Stock::CalculaCantidadesBultosM3Kg(g);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::CantidadKg), QStringLiteral("25"));
     EXPECT_TRUE(llamadas.contains(QStringLiteral("A|CJ|2|KG"))); // the quantity read as an amount
+    // Back to the article's equivalences: the same unit gives the quantity itself, another unit without
+    // an equivalence 0.
     ::Stock::fijarConvierteCantidadUnidad({});
     EXPECT_DOUBLE_EQ(::Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("cj"), 1.23456,
                                                       QStringLiteral("CJ")),
-                     1.2346);
+                     1.23456);
     EXPECT_EQ(
         ::Stock::ConvierteCantidadUnidad(QStringLiteral("A"), QStringLiteral("CJ"), 1, QStringLiteral("KG")),
         0);

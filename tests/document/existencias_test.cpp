@@ -168,13 +168,17 @@ TEST_F(Existencias, StockPorUnidadDelDeposito)
         EXPECT_EQ(u, QString::fromLatin1(c.unidadDespues));
         EXPECT_EQ(preguntas, QStringList{d + QStringLiteral("|A1|") + u});
     }
-    // What the program installs while the stock helpers are not built leaves the stock at 0.
-    Stock::fijarControlStock(Stock::ControlStockSinSaldos);
+    // The real query: the balance of the warehouse in that unit.
+    Stock::fijarControlStock({});
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) "
+                            "VALUES (%1, '  UN', '   1', 9)")
+                 .arg(DB_Dll::SQLValue(Valor(art("A1")))));
     QString d = QStringLiteral("1"), u = QStringLiteral("UN");
     ClsCmnCptes cmn;
     EXPECT_EQ(cmn.ObtieneStock(QStringLiteral("A1"), d, QStringLiteral("Ignorar"), QStringLiteral("Ignorar"),
                                QString(), u),
-              0);
+              9);
 }
 
 TEST_F(Existencias, StockDeUnLote)

@@ -88,6 +88,28 @@ TEST(ListasDeLotes, LotesConCantidadParaImprimir)
     }
 }
 
+// The items of a list, trimmed, empty ones included, with one empty element after them.
+TEST(ListasDeLotes, ItemsDeUnaLista)
+{
+    const struct {
+        const char *lista;
+        std::vector<const char *> items;
+    } casos[] = {
+        {"|L1||L2|", {"L1", "", "L2", ""}},
+        {" L1 |L2", {"L1", "L2", ""}},
+        {"|L1|L2|", {"L1", "L2", ""}},
+        {"|", {""}},
+        {"", {""}},
+        {"| a | b |  ", {"a", "b", ""}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista);
+        QStringList items{QStringLiteral("viejo")};
+        ModGlobal::Cuenta_Series_Y_Lotes(QString::fromUtf8(c.lista), items);
+        EXPECT_EQ(items, Ls(c.items));
+    }
+}
+
 TEST(ListasDeLotes, PosicionesCantidadesYLotes)
 {
     const struct {

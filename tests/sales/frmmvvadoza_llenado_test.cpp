@@ -6,6 +6,7 @@
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/acciones.h"
@@ -50,6 +51,43 @@ TEST_F(LlenadoEnFormulario, ElCodigoLlenaLaLineaDelFormulario)
     gDB_Dll().AbrirRecordset(sql, rs);
     EXPECT_EQ(rs.Fields(QStringLiteral("N")).Value().CLng(), 1);
     gDB_Dll().CierraRecordset(rs);
+}
+
+// The line of an article counted in units that comes in packages of 12: its packages from the
+// article's equivalence, and the stock of its warehouse in the article's unit.
+TEST_F(LlenadoEnFormulario, LaLineaTomaBultosYStockDelArticulo)
+{
+    const QString codigo = ToziJix2::CodigoFormateado(QStringLiteral("B-1"), ToziJix2::AnchoCodigoArticulo);
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                            "UsaLote, UsaSerie, EnComodato, TasaIVA, IDUNIDAD, UD_STOCK) VALUES (%1, "
+                            "'Botella', 0, 0, 0, 0, 0, 21, '  UN', '  UN')")
+                 .arg(DB_Dll::SQLValue(Valor(codigo))));
+    ejecutar(*db, QStringLiteral("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) "
+                                 "VALUES (%1, '  BL', '  UN', 12)")
+                      .arg(DB_Dll::SQLValue(Valor(codigo))));
+    for (const char *fila : {"'  UN', '   1', 40", "'  UN', '   2', 7", "'  BL', '   1', 3"})
+        ejecutar(*db, QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, "
+                                     "STOCK) VALUES (%1, %2)")
+                          .arg(DB_Dll::SQLValue(Valor(codigo)), QString::fromLatin1(fila)));
+
+    FrmMvVadoza f;
+    prueba::abiertoPorOtraVentana(f);
+    f.Load(prueba::entornoDeFacturas());
+    ModGlobal::gUnidadMedidaBL = QStringLiteral("BL");
+    DialogosDePrueba dialogos;
+    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    GrillaFlex &g = prueba::lineaDeArticulos(f);
+    g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("30"));
+    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("IdDeposito")))].Text =
+        QStringLiteral("1");
+
+    f.area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
+    f.area.txtEdit2.setText(QStringLiteral("B-1"));
+    f.CampoValida(f.area.txtEdit2);
+    ASSERT_FALSE(f.estado.mHayError);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2,5"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::StockDisponible), QStringLiteral("40"));
 }
 
 } // namespace

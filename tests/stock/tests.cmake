@@ -1,5 +1,6 @@
-# The article loading filters and the replenishment family choice: their rules (both engines where
-# the database is involved) and their windows offscreen.
+# The article loading filters, the replenishment family choice and the user's warehouses: their rules
+# (both engines where the database is involved) and the filters' windows offscreen.
 set(STOCK_PRUEBAS stock/filtros_carga_test.cpp stock/filtro_reposicion_test.cpp stock/tozijix2_stock_test.cpp)
+list(APPEND STOCK_PRUEBAS stock/depositos_usuario_test.cpp) # the user's warehouse, warehouses of a business unit
 kd_test(stock_tests SOURCES ${STOCK_PRUEBAS} DEPS stock schema)
 kd_test(stock_ui_tests SOURCES stock/ventanas_stock_test.cpp DEPS stock_ui schema)

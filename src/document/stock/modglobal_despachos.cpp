@@ -10,8 +10,7 @@ namespace ModGlobal {
 
 namespace {
 
-// The items of a "|" list, trimmed, empty ones included, and one empty element after them: the
-// list is trimmed and loses one leading "|"; the items end where the rest after a "|" is blank.
+// The items of a "|" list as Cuenta_Series_Y_Lotes gives them.
 QStringList itemsDeLista(const QString &lista)
 {
     QStringList items{QString()};
@@ -31,15 +30,27 @@ QStringList itemsDeLista(const QString &lista)
     return items;
 }
 
+TrampaErrores trampaDeListas(const char *rutina)
+{
+    DB_Dll &db = gDB_Dll();
+    return TrampaErrores(QString::fromLatin1(rutina),
+                         [&db](const ErrorVB &e, const std::optional<QString> &r) {
+                             return int(db.TratamientoErrores(e, std::nullopt, r));
+                         });
+}
+
 } // namespace
+
+void Cuenta_Series_Y_Lotes(const QString &Lista, QStringList &Items)
+{
+    Items = QStringList{QString()};
+    TrampaErrores t = trampaDeListas("Cuenta_Series_Y_Lotes%");
+    t.paso([&] { Items = itemsDeLista(Lista); });
+}
 
 QString Cuenta_Series_Lotes(QString &Lotes, const QString &Cantidades)
 {
-    DB_Dll &db = gDB_Dll();
-    TrampaErrores t(QStringLiteral("Cuenta_Series_Lotes"),
-                    [&db](const ErrorVB &e, const std::optional<QString> &r) {
-                        return int(db.TratamientoErrores(e, std::nullopt, r));
-                    });
+    TrampaErrores t = trampaDeListas("Cuenta_Series_Lotes");
     QString texto;
     const bool hecho = t.paso([&] {
         texto.clear();

@@ -5,12 +5,21 @@
 //
 //   QString lotes = "|A17\u00FF|B02\u00FF|", cantidades = "|3|2|-|";
 //   ModGlobal::Cuenta_Series_Lotes(lotes, cantidades);  // "A17 B02 " (lotes is now "|A17|B02|")
+//   QStringList items;
+//   ModGlobal::Cuenta_Series_Y_Lotes(QStringLiteral("|L1||L2|"), items);  // "L1", "", "L2", ""
 //   QString controlado, origen;                    // empty: the lot has no dispatch data
 //   ModGlobal::ObtieneDespachoLote(lote, controlado, origen);
 
 #include <QString>
+#include <QStringList>
 
 namespace ModGlobal {
+
+// The items of a "|" list (a leading "|" optional), each trimmed, empty ones included, and one empty
+// element after them; the items end where the rest after a "|" is blank, so an empty list or a lone
+// "|" gives the single empty element. Errors go to DB_Dll::TratamientoErrores under
+// "Cuenta_Series_Y_Lotes%": Retry splits the list again; otherwise Items keeps what it was given so far.
+void Cuenta_Series_Y_Lotes(const QString &Lista, QStringList &Items);
 
 // The lots of a line that carry a quantity above zero, each followed by one blank, in list order.
 // Both lists are "|" lists (a leading "|" optional, items trimmed); Lotes loses every CHR(255) (the

@@ -1,21 +1,20 @@
 #pragma once
-// Stock: the stock helpers the document core needs before the stock library exists. The quantities
-// of a line in packages, cubic metres and kilograms are worked out here from the line's quantity and
-// unit; the unit conversion under them is a hook of the program ("Stock::ConvierteCantidadUnidad"):
-// the program installs the conversion by the article's equivalences
-// (Stock::ConvierteCantidadPorEquivalencias, stock_insumos.h). Where none is installed (a test) the
-// conversion knows only the unit itself (the quantity unchanged) and gives 0 for any other unit, as a
-// missing equivalence does; once hooks are required that is an error naming the hook.
+// Stock: the stock helpers the document core and the sales form use around a line. The quantities of
+// a line in packages, cubic metres and kilograms are worked out here from the line's quantity and
+// unit, converted by the article's unit equivalences (S_TA_EQUIV); the stock of an article comes from
+// its balances by unit and warehouse (STK_SALDOS_UNIDADES, or STK_STOCK_UDKG in the kilogram mode).
 //
 //   g.setRow(g.Rows() - 1);
 //   Stock::CalculaCantidadesBultosM3Kg(g);   // columns 65, 66 and 67 of the current row
 //
-//   Stock::fijarConvierteCantidadUnidad([](const QString &art, const QString &de, double q,
-//                                          const QString &a) { return ...; });
-//
+//   double cajas = Stock::ConvierteCantidadUnidad(articulo, QStringLiteral("UN"), 100, QStringLiteral("CJ"));
 //   double stock = 0;
 //   Stock::ControlStock(QStringLiteral("   1"), articulo25, QStringLiteral("  UN"), stock);
+//
+// A test may put a conversion or a stock query of its own in place (fijarConvierteCantidadUnidad,
+// fijarControlStock); each test starts with the real ones.
 
+#include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
 
 #include <functional>
@@ -28,28 +27,36 @@ namespace Stock {
 using ConversionCantidad = std::function<double(const QString &articulo, const QString &deUnidad,
                                                 double cantidad, const QString &aUnidad)>;
 
-// Runs the conversion in place. The built-in one: a quantity of 0 gives 0; the same unit (any case,
-// untrimmed) gives the quantity rounded to four decimals; any other unit gives 0.
+// A quantity of the article in the from-unit expressed in the to-unit, by the article's equivalences
+// (ConvierteCantidadPorEquivalencias, stock_insumos.h): 0 for 0; the quantity itself for the same
+// unit (any case, untrimmed); else multiplied or divided by the coefficient and rounded half to even
+// to four decimals; 0 without a usable equivalence.
 double ConvierteCantidadUnidad(const QString &articulo, const QString &deUnidad, double cantidad,
                                const QString &aUnidad);
-// Puts another conversion in place; an empty function brings the built-in one back. Returns the one
-// in place before.
+// Puts another conversion in place; an empty function brings the article's equivalences back.
+// Returns the one in place before.
 ConversionCantidad fijarConvierteCantidadUnidad(ConversionCantidad conversion);
 
-// The stock of an article in a warehouse expressed in a unit (Stock.ControlStock of the stock
-// helpers): the balances by unit of the warehouse, of every warehouse for a blank one; it sets the
-// stock given and leaves it alone for a blank article. A hook of the program
-// ("Stock::ControlStock"); while the stock helpers are not built the program installs the one that
-// leaves the stock as it came (a caller that starts at 0 gets 0). Where none is installed (a test)
-// the same, and once hooks are required an error naming the hook.
+// The inverse: a quantity of the other unit expressed in the base unit (a blank base: the article's
+// own unit). 0 for 0; the quantity itself for the same unit, without an equivalence or with one whose
+// coefficient is 0; else the coefficient's product or quotient, not rounded. A failed read raises.
+double ConvierteCantidadUnidadBase(const QString &articulo, const QString &unidadBase, double cantidad,
+                                   const QString &otraUnidad, DB_Dll &db = gDB_Dll());
+
+// The stock of an article in a warehouse expressed in a unit (Stock.ControlStock): the balance of
+// STK_SALDOS_UNIDADES for the article, unit and warehouse, summed over every warehouse for a blank
+// one; in the kilogram mode (gUsaStockUdKg) the units of STK_STOCK_UDKG for the article and warehouse
+// (summed likewise). No row, or a null balance, gives 0; a blank article leaves the stock as it came.
+// Codes go in bound, in their stored forms. Errors go to DB_Dll::TratamientoErrores under
+// "ControlStock"; a routine left by them leaves the stock as it came.
 using ConsultaStock = std::function<void(const QString &deposito, const QString &articulo,
                                          const QString &unidad, double &stock)>;
 void ControlStock(const QString &deposito, const QString &articulo, const QString &unidad, double &stock);
-// Puts another query in place (empty: none) and returns the one in place before.
+// Puts another query in place (empty: the balances again) and returns the one in place before.
 ConsultaStock fijarControlStock(ConsultaStock consulta);
-// The query the program installs while the stock helpers are not built: it sets nothing.
-void ControlStockSinSaldos(const QString &deposito, const QString &articulo, const QString &unidad,
-                           double &stock);
+// The query of the balances itself, on a given database object.
+void ControlStockDeSaldos(const QString &deposito, const QString &articulo, const QString &unidad,
+                          double &stock, DB_Dll &db = gDB_Dll());
 
 // The packages (column 66, left alone when column 97 is "-1"), cubic metres (65) and kilograms (67)
 // of the grid's current row: the quantity of column 8 in the unit of column 5, converted into the

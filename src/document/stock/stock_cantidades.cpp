@@ -2,11 +2,11 @@
 // they go through.
 
 #include "document/stock/stock.h"
+#include "document/stock/stock_insumos.h"
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/textos_documento.h"
 #include "platform/estado_global.h"
-#include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 
@@ -14,19 +14,9 @@ namespace Stock {
 
 namespace {
 
+// A test's own conversion or stock query; none at the start of each test (the real ones then).
 KD_GLOBAL(ConversionCantidad, g_conversion);
-constexpr const char *GanchoConversion = "Stock::ConvierteCantidadUnidad";
-KD_GANCHO(GanchoConversion, [] { return bool(g_conversion); });
 KD_GLOBAL(ConsultaStock, g_controlStock);
-constexpr const char *GanchoControlStock = "Stock::ControlStock";
-KD_GANCHO(GanchoControlStock, [] { return bool(g_controlStock); });
-
-double mismaUnidad(const QString &, const QString &deUnidad, double cantidad, const QString &aUnidad)
-{
-    if (cantidad == 0 || aUnidad.compare(deUnidad, Qt::CaseInsensitive) != 0)
-        return 0;
-    return Moneda::desdeDouble(cantidad).aDouble();
-}
 
 using TextosDocumento::igual;
 
@@ -37,25 +27,22 @@ double ConvierteCantidadUnidad(const QString &articulo, const QString &deUnidad,
 {
     if (g_conversion)
         return g_conversion(articulo, deUnidad, cantidad, aUnidad);
-    EstadoGlobal::faltaGancho(GanchoConversion);
-    return mismaUnidad(articulo, deUnidad, cantidad, aUnidad);
+    return ConvierteCantidadPorEquivalencias(articulo, deUnidad, cantidad, aUnidad);
 }
 
 ConversionCantidad fijarConvierteCantidadUnidad(ConversionCantidad conversion)
 {
-    ConversionCantidad anterior = g_conversion;
+    ConversionCantidad anterior = std::move(g_conversion);
     g_conversion = std::move(conversion);
     return anterior;
 }
 
 void ControlStock(const QString &deposito, const QString &articulo, const QString &unidad, double &stock)
 {
-    if (g_controlStock) {
+    if (g_controlStock)
         g_controlStock(deposito, articulo, unidad, stock);
-        return;
-    }
-    EstadoGlobal::faltaGancho(GanchoControlStock);
-    ControlStockSinSaldos(deposito, articulo, unidad, stock);
+    else
+        ControlStockDeSaldos(deposito, articulo, unidad, stock);
 }
 
 ConsultaStock fijarControlStock(ConsultaStock consulta)
@@ -63,10 +50,6 @@ ConsultaStock fijarControlStock(ConsultaStock consulta)
     ConsultaStock anterior = std::move(g_controlStock);
     g_controlStock = std::move(consulta);
     return anterior;
-}
-
-void ControlStockSinSaldos(const QString &, const QString &, const QString &, double &)
-{
 }
 
 void CalculaCantidadesBultosM3Kg(GrillaFlex &grilla)

@@ -2,11 +2,13 @@
 // of a stock document (see stock_insumos.h).
 
 #include "document/stock/stock_insumos.h"
+#include "document/stock/stock.h"
 
 #include "document/numeracion/ast.h"
 #include "document/servicios/textos_documento.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
+#include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
 #include "util/soporte.h"
 
@@ -37,6 +39,14 @@ void abrir(DB_Dll &db, QString sql, ADODB::Recordset &rs, const QList<Valor> &va
     db.AbrirRecordsetConParametros(sql, rs, valores);
     if (rs.State() != ADODB::adStateOpen)
         throw ErrorVB(3704, QStringLiteral("No se pudieron leer ") + QString::fromUtf8(que) + u'.');
+}
+
+// Four decimals, half to even; a quantity beyond the range of amounts has no decimals left to round.
+double redondeaCuatroDecimales(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) >= 9e14)
+        return x;
+    return Moneda::desdeDouble(x).aDouble();
 }
 
 QString textoCampoInsumo(ADODB::Recordset &rs, const char *nombre)
@@ -195,12 +205,71 @@ double ConvierteCantidadPorEquivalencias(const QString &Articulo, const QString 
     bool sinBase = false;
     if (!IdArticuloTieneEquivalencias(Articulo, AUnidad, operador, base, coeficiente, sinBase, db))
         return 0;
+    if (coeficiente == 0) // a zero coefficient is no usable equivalence
+        return 0;
     double r = 0;
     if (operador == u"*")
-        r = coeficiente == 0 ? 0 : Cantidad / coeficiente; // a zero coefficient is no usable equivalence
+        r = Cantidad / coeficiente;
     else if (operador == u"/")
         r = coeficiente * Cantidad;
-    return Moneda::desdeDouble(r).aDouble();
+    return redondeaCuatroDecimales(r);
+}
+
+double ConvierteCantidadUnidadBase(const QString &Articulo, const QString &UnidadBase, double Cantidad,
+                                   const QString &OtraUnidad, DB_Dll &db)
+{
+    if (Cantidad == 0)
+        return 0;
+    if (igual(OtraUnidad, UnidadBase))
+        return Cantidad;
+    QString operador, base = UnidadBase;
+    double coeficiente = 0;
+    bool sinBase = false;
+    if (!IdArticuloTieneEquivalencias(Articulo, OtraUnidad, operador, base, coeficiente, sinBase, db) ||
+        coeficiente == 0)
+        return Cantidad;
+    if (operador == u"*")
+        return coeficiente * Cantidad;
+    if (operador == u"/")
+        return Cantidad / coeficiente;
+    return 0;
+}
+
+void ControlStockDeSaldos(const QString &Deposito, const QString &Articulo, const QString &Unidad,
+                          double &StockLeido, DB_Dll &db)
+{
+    if (Articulo.trimmed().isEmpty())
+        return;
+    ModGlobal::TrampaErrores t(QStringLiteral("ControlStock"),
+                               [&db](const ErrorVB &e, const std::optional<QString> &r) {
+                                   return int(db.TratamientoErrores(e, std::nullopt, r));
+                               });
+    t.transaccionAbierta(db.gCnn());
+    t.paso([&] {
+        const bool conDeposito = !Deposito.trimmed().isEmpty();
+        QList<Valor> valores{Valor(articulo25(Articulo))};
+        QString sql;
+        if (ModGlobal::gUsaStockUdKg) {
+            // Without a warehouse, the units of every warehouse.
+            sql = conDeposito ? QStringLiteral("SELECT CantidadUd AS STOCK FROM STK_STOCK_UDKG WHERE "
+                                               "IDARTICULO = ? AND IDDEPOSITO = ?")
+                              : QStringLiteral("SELECT SUM(CantidadUd) AS STOCK FROM STK_STOCK_UDKG WHERE "
+                                               "IDARTICULO = ?");
+        } else {
+            valores << Valor(codigo4(Unidad));
+            sql = conDeposito ? QStringLiteral("SELECT STOCK AS STOCK FROM STK_SALDOS_UNIDADES WHERE "
+                                               "IDARTICULO = ? AND EQUIVALENCIA = ? AND IDDEPOSITO = ?")
+                              : QStringLiteral("SELECT SUM(STOCK) AS STOCK FROM STK_SALDOS_UNIDADES WHERE "
+                                               "IDARTICULO = ? AND EQUIVALENCIA = ?");
+        }
+        if (conDeposito)
+            valores << Valor(codigo4(Deposito));
+        ADODB::Recordset rs;
+        abrir(db, sql, rs, valores, "el stock del artículo");
+        const Valor v = rs.Eof() ? Valor() : rs.Fields(0).Value();
+        db.CierraRecordset(rs);
+        StockLeido = v.esNull() || v.textoNoNulo().isEmpty() ? 0 : v.CDbl();
+    });
 }
 
 QString AsignarNumeroComprobante(const QString &TC, QString &Sucursal, const QString &Letra, DB_Dll &db)

@@ -74,8 +74,8 @@ bool IdArticuloTieneEquivalencias(const QString &Articulo, const QString &Unidad
 // case, untrimmed); else the equivalence IdArticuloTieneEquivalencias finds with the to-unit asked and
 // the from-unit as base (a blank from-unit: the article's own): operator "*" divides by the
 // coefficient, "/" multiplies; rounded half to even to four decimals. No equivalence, or one with a
-// coefficient of 0, gives 0. A read that fails, or a result beyond the currency range, raises to the
-// caller. The conversion the program installs behind Stock::ConvierteCantidadUnidad.
+// coefficient of 0, gives 0. A read that fails raises to the caller. A result beyond the range of
+// amounts is not rounded. The conversion behind Stock::ConvierteCantidadUnidad.
 double ConvierteCantidadPorEquivalencias(const QString &Articulo, const QString &DeUnidad, double Cantidad,
                                          const QString &AUnidad, DB_Dll &db = gDB_Dll());
 

@@ -4,6 +4,8 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 
+#include <optional>
+
 namespace Ventas {
 
 namespace {
@@ -14,6 +16,9 @@ constexpr const char *GanchoPrecios = "Ventas::preciosLineas";
 constexpr const char *GanchoClientes = "Ventas::clientesVentas";
 KD_GANCHO(GanchoPrecios, [] { return g_precios != nullptr; });
 KD_GANCHO(GanchoClientes, [] { return g_clientes != nullptr; });
+KD_GLOBAL(std::optional<DepositosUsuario>, g_depositos);
+constexpr const char *GanchoDepositos = "Ventas::depositosUsuario";
+KD_GANCHO(GanchoDepositos, [] { return g_depositos.has_value(); });
 
 // The seam's own routine where none is installed: the class's defaults, which keep no state.
 template <class T> T &instalado(std::unique_ptr<T> &actual, const char *gancho)
@@ -63,6 +68,20 @@ ClientesVentas &clientesVentas()
 std::unique_ptr<ClientesVentas> fijarClientesVentas(std::unique_ptr<ClientesVentas> nuevo)
 {
     return cambiar(g_clientes, std::move(nuevo));
+}
+
+const DepositosUsuario &depositosUsuario()
+{
+    static const DepositosUsuario ninguno;
+    if (g_depositos)
+        return *g_depositos;
+    EstadoGlobal::faltaGancho(GanchoDepositos);
+    return ninguno;
+}
+
+void fijarDepositosUsuario(DepositosUsuario depositos)
+{
+    g_depositos = std::move(depositos);
 }
 
 } // namespace Ventas

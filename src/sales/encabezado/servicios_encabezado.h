@@ -6,6 +6,10 @@
 // defaults below answer); tests install scripted fakes, and the start of every test removes them.
 // An empty installation puts the class's default in place.
 //
+// The warehouse routines of the stock helpers reach the form the same way (hook
+// "Ventas::depositosUsuario"): the form takes them when it is made, and keeps its own where none is
+// installed (a test), so that a test sets the form's members itself.
+//
 //   struct Fake : Ventas::PreciosLineasVentas {
 //       void TotalizarDetalleArticulos(bool Calcular, int Clase, const QString &Lista) override {...}
 //   };
@@ -13,6 +17,7 @@
 
 #include "platform/moneda.h"
 
+#include <functional>
 #include <memory>
 #include <QString>
 
@@ -40,5 +45,17 @@ public:
 };
 ClientesVentas &clientesVentas();
 std::unique_ptr<ClientesVentas> fijarClientesVentas(std::unique_ptr<ClientesVentas> nuevo);
+
+// The warehouse of the logged-in user's new documents (ModGlobal::ObtieneDepositosUsuario for
+// gUsuarioLogeado, its ordinary warehouse) and whether a warehouse belongs to a business unit
+// (ModGlobal::DepositoPerteneceUnidadNegocio).
+struct DepositosUsuario {
+    std::function<QString()> ObtieneDepositosUsuario;
+    std::function<bool(const QString &UnidadNegocio, const QString &IdDeposito)>
+        DepositoPerteneceUnidadNegocio;
+};
+// What the program installed; with none, both unset.
+const DepositosUsuario &depositosUsuario();
+void fijarDepositosUsuario(DepositosUsuario depositos);
 
 } // namespace Ventas

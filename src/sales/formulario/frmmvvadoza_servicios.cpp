@@ -3,8 +3,10 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/stock/stock.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
+#include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "startup/barra_estado.h"
 
@@ -31,6 +33,15 @@
 #include <QCoreApplication>
 
 namespace {
+
+// Stock.ControlStock as the line's parts ask for it: the stock of the article in the warehouse and
+// unit, 0 when it has none.
+double stockDelArticulo(const QString &deposito, const QString &articulo, const QString &unidad)
+{
+    double stock = 0;
+    Stock::ControlStock(deposito, articulo, unidad, stock);
+    return stock;
+}
 
 template <class Conjunto> void agrega(QStringList &lista, const char *nombre, const Conjunto &s)
 {
@@ -119,15 +130,24 @@ void FrmMvVadoza::llenarServicios()
         // Checks of a document loaded from pending delivery notes and order notes.
         sinSubsistema(s.ValidaArticulosRemito, true);
         sinSubsistema(s.ArticuloEnNotaPedido, true);
-        // The neutral answer: the line shows no available stock.
-        sinSubsistema(s.ControlStock, 0.0);
+        if (!s.ControlStock)
+            s.ControlStock = stockDelArticulo;
     }
     if (llenadoArticulo) {
         Ventas::ServiciosLlenado &s = llenadoArticulo->servicios;
-        sinSubsistema(s.ControlStock, 0.0);
+        if (!s.ControlStock)
+            s.ControlStock = stockDelArticulo;
         noImplementada(s.cargarArticulo); // only with the article card turned on
     }
-    sinSubsistema(serviciosLanzamiento.ControlStock, 0.0);
+    if (!serviciosLanzamiento.ControlStock)
+        serviciosLanzamiento.ControlStock = stockDelArticulo;
+    // The user's warehouse and the warehouses of a business unit: the stock helpers' routines the
+    // program installed.
+    const Ventas::DepositosUsuario &depositos = Ventas::depositosUsuario();
+    if (!ObtieneDepositosUsuario)
+        ObtieneDepositosUsuario = depositos.ObtieneDepositosUsuario;
+    if (!DepositoPerteneceUnidadNegocio)
+        DepositoPerteneceUnidadNegocio = depositos.DepositoPerteneceUnidadNegocio;
     if (validacion)
         // Every account is open to every user: no user's account rights are checked.
         sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
