@@ -184,6 +184,8 @@ QList<Migracion> delPrograma()
         {246,
          QStringLiteral("Tickets de acceso de la factura electrónica y certificado de la unidad de negocio"),
          Sql::ticketsDeAcceso()},
+        {253, QStringLiteral("Contactos de las cuentas y plantillas de correo de los comprobantes"),
+         Sql::correoDeComprobantes()},
     };
 }
 
