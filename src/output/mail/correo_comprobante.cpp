@@ -174,6 +174,12 @@ void DisparaEventoMail(const QString &CodigoActivador, const QString &Cuenta, co
 void EnviaMailComprobante(const QString &Cuenta, const QString &TC, const QString &IdComprobante,
                           std::int32_t IdEvento)
 {
+    // Without a sender there is nothing to export for.
+    if (!g_enviadorMail) {
+        EstadoGlobal::faltaGancho(GanchoEnviadorMail);
+        Servicios::avisoNoImplementada();
+        return;
+    }
     exigirNombreDeExportacion(TC);
     exigirNombreDeExportacion(IdComprobante);
     // The dated folder: plain folders under the working folder (the program folder is not writable).
@@ -216,15 +222,7 @@ void EnviaMailComprobante(const QString &Cuenta, const QString &TC, const QStrin
     if (!QFileInfo(adjunto).isFile())
         return;
 
-    const QString parametro = ParametroEnvioMail(IdEvento, adjunto);
-    bool enviado = false;
-    if (g_enviadorMail) {
-        enviado = g_enviadorMail(parametro);
-    } else {
-        EstadoGlobal::faltaGancho(GanchoEnviadorMail);
-        Servicios::avisoNoImplementada();
-    }
-    if (enviado) {
+    if (g_enviadorMail(ParametroEnvioMail(IdEvento, adjunto))) {
         QFile::remove(adjunto);
         QDir().rmdir(carpeta);
     }
