@@ -20,6 +20,8 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/instalar_ui.h"
 #include "output/kitchen/puerto_ticket.h"
+#include "output/mail/correo_comprobante.h"
+#include "output/mail/enviador_mail.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/asientos_comprobante.h"
@@ -219,6 +221,10 @@ void instalarGanchosDelPrograma()
     // The messaging subsystem is not built: a document printed to e-mail tells "Opcion no
     // Implementada!".
     Reportes::fijarEnvioCorreo([](const QString &) { Servicios::avisoNoImplementada(); });
+    // A document that an e-mail trigger exports goes out by SMTP from the company's mail account,
+    // with the message of its template; the server's certificate is checked against the system's
+    // authorities.
+    ModGlobal::fijarEnviadorMail(ModGlobal::EnviadorSmtp());
     // The fiscal printer of this workstation: its record of Printers.Fis, for the sales form's load
     // and the fiscal printer checks.
     Ventas::Fiscal().LeeImpresoraFiscal = [] {

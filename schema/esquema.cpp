@@ -197,6 +197,8 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Saldos de stock por unidad, unidades en kilos y depósitos de las unidades de negocio"),
          Sql::saldosYDepositosDeUnidades()},
+        {253, QStringLiteral("Contactos de las cuentas y plantillas de correo de los comprobantes"),
+         Sql::correoDeComprobantes()},
     };
 }
 

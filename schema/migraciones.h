@@ -148,5 +148,7 @@ QString impresionDeRecibos();
 QString comprobantesPendientes();
 // migraciones_saldos_unidades.cpp
 QString saldosYDepositosDeUnidades();
+// migraciones_correo.cpp
+QString correoDeComprobantes();
 
 } // namespace Esquema::Sql

@@ -5,6 +5,11 @@
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
 
 namespace Transferencia {
 
@@ -49,7 +54,175 @@ QString motivoDe(CURLcode codigo, const char *detalle)
     }
 }
 
+[[noreturn]] void fallarCorreo(const QString &servidor, const QString &motivo)
+{
+    throw ErrorVB(ErrorTransferencia,
+                  QStringLiteral("No se pudo enviar el correo por %1: %2").arg(servidor, motivo));
+}
+
+// An address of one mailbox: something "@" something, without blanks, controls or the characters
+// that would end it in a command or a header.
+bool esDireccion(const QString &direccion)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^[^\s<>()\[\],;:"@\\]+@[^\s<>()\[\],;:"@\\]+$)"));
+    return re.match(direccion).hasMatch();
+}
+
+// A header's text: as it is when it is plain ASCII, otherwise in encoded words (RFC 2047) of UTF-8
+// cut at whole characters. Line breaks become blanks first: a header never ends inside the text.
+QByteArray textoDeCabecera(QString texto)
+{
+    static const QRegularExpression controles(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+    texto.replace(controles, QStringLiteral(" "));
+    bool ascii = true;
+    for (const QChar c : texto)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return texto.toLatin1();
+    QByteArray r;
+    QByteArray trozo;
+    auto cerrar = [&] {
+        if (trozo.isEmpty())
+            return;
+        if (!r.isEmpty())
+            r += ' ';
+        r += "=?UTF-8?B?" + trozo.toBase64() + "?=";
+        trozo.clear();
+    };
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const qsizetype n = texto[i].isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
+        const QByteArray caracter = texto.mid(i, n).toUtf8();
+        if (trozo.size() + caracter.size() > 45)
+            cerrar();
+        trozo += caracter;
+        i += n - 1;
+    }
+    cerrar();
+    return r;
+}
+
+const char *tipoDeAdjunto(const QString &ruta)
+{
+    const QString ext = QFileInfo(ruta).suffix().toLower();
+    if (ext == u"html" || ext == u"htm")
+        return "text/html; charset=utf-8";
+    if (ext == u"pdf")
+        return "application/pdf";
+    return "application/octet-stream";
+}
+
+// Keeps the server's answers (what libcurl reads from it), never what it sends: the login goes out.
+int verRespuesta(CURL *, curl_infotype tipo, char *datos, size_t tam, void *destino)
+{
+    if (tipo == CURLINFO_HEADER_IN) {
+        const QString linea = QString::fromUtf8(datos, qsizetype(tam)).trimmed();
+        if (!linea.isEmpty())
+            *static_cast<QString *>(destino) = linea;
+    }
+    return 0;
+}
+
 } // namespace
+
+void enviarCorreo(const Correo &correo)
+{
+    iniciarCurl();
+    const QString servidor = correo.servidor.trimmed();
+    if (servidor.isEmpty())
+        fallarCorreo(QStringLiteral("(sin servidor)"),
+                     QStringLiteral("no hay servidor de correo configurado"));
+    if (!esDireccion(correo.de))
+        fallarCorreo(servidor,
+                     QStringLiteral("el remitente «%1» no es una dirección de correo").arg(correo.de));
+    if (correo.para.isEmpty())
+        fallarCorreo(servidor, QStringLiteral("no hay destinatarios"));
+    for (const QString &d : correo.para)
+        if (!esDireccion(d))
+            fallarCorreo(servidor,
+                         QStringLiteral("el destinatario «%1» no es una dirección de correo").arg(d));
+    for (const QString &a : correo.adjuntos)
+        if (!QFileInfo(a).isFile() || !QFileInfo(a).isReadable())
+            fallarCorreo(servidor, QStringLiteral("no se puede leer el adjunto %1").arg(a));
+
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    const QByteArray host = servidor.toUtf8();
+    const QByteArray puerto = QByteArray::number(correo.puerto);
+    if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, correo.tlsImplicito ? "smtps" : "smtp", 0) ||
+        curl_url_set(url.get(), CURLUPART_HOST, host.constData(), 0) ||
+        (correo.puerto > 0 && curl_url_set(url.get(), CURLUPART_PORT, puerto.constData(), 0)))
+        fallarCorreo(servidor, QStringLiteral("no es un servidor de correo válido"));
+
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        fallarCorreo(servidor, QStringLiteral("no se pudo iniciar la transferencia"));
+    CURL *c = curl.get();
+    using Lista = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+    Lista destinatarios(nullptr, &curl_slist_free_all);
+    for (const QString &d : correo.para)
+        destinatarios.reset(curl_slist_append(destinatarios.release(), ('<' + d.toUtf8() + '>').constData()));
+    QList<QByteArray> para;
+    for (const QString &d : correo.para)
+        para << d.toUtf8();
+    const QByteArray de = correo.de.toUtf8();
+    const QByteArray dominio = de.mid(de.indexOf('@') + 1);
+    Lista cabeceras(nullptr, &curl_slist_free_all);
+    for (const QByteArray &h :
+         {"Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(), "From: " + de,
+          "To: " + para.join(", "), "Subject: " + textoDeCabecera(correo.asunto),
+          "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + dominio + '>'})
+        cabeceras.reset(curl_slist_append(cabeceras.release(), h.constData()));
+
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(c), &curl_mime_free);
+    const QByteArray html = correo.html.toUtf8();
+    curl_mimepart *cuerpo = curl_mime_addpart(mime.get());
+    curl_mime_data(cuerpo, html.constData(), size_t(html.size()));
+    curl_mime_type(cuerpo, "text/html; charset=utf-8");
+    curl_mime_encoder(cuerpo, "quoted-printable");
+    for (const QString &a : correo.adjuntos) {
+        curl_mimepart *parte = curl_mime_addpart(mime.get());
+        if (curl_mime_filedata(parte, QFile::encodeName(a).constData()) != CURLE_OK)
+            fallarCorreo(servidor, QStringLiteral("no se puede leer el adjunto %1").arg(a));
+        curl_mime_filename(parte, QFileInfo(a).fileName().toUtf8().constData());
+        curl_mime_type(parte, tipoDeAdjunto(a));
+        curl_mime_encoder(parte, "base64");
+    }
+
+    char detalle[CURL_ERROR_SIZE] = {};
+    QString respuesta;
+    const QByteArray autoridad = correo.autoridad.toLocal8Bit();
+    const QByteArray usuario = correo.usuario.toUtf8();
+    const QByteArray clave = correo.clave.toUtf8();
+    curl_easy_setopt(c, CURLOPT_CURLU, url.get());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(correo.segundos > 0 ? correo.segundos : 60));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!autoridad.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, autoridad.constData());
+    if (!usuario.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, ('<' + de + '>').constData());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, destinatarios.get());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &verRespuesta);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &respuesta);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    const CURLcode codigo = curl_easy_perform(c);
+    if (codigo == CURLE_OK)
+        return;
+    QString motivo = codigo == CURLE_LOGIN_DENIED
+                         ? QStringLiteral("el servidor rechazó el usuario o la clave")
+                         : motivoDe(codigo, detalle);
+    if (!respuesta.isEmpty())
+        motivo += QStringLiteral(". El servidor respondió: ") + respuesta;
+    fallarCorreo(servidor, motivo);
+}
 
 Respuesta enviar(const Peticion &peticion)
 {

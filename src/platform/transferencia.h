@@ -12,11 +12,30 @@
 //   p.cabeceras = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"\""}};
 //   p.autoridad = QStringLiteral("/opt/gestion/afip_ca_info.crt");
 //   const Transferencia::Respuesta r = Transferencia::enviar(p);   // r.estado 200, r.cuerpo ...
+//
+// A mail goes by SMTP in one transfer: TLS from the start (SMTPS, as on port 465) or STARTTLS, which
+// is then required (a server that does not offer it gets nothing, credentials least of all). The
+// message is one HTML part and its attachments. A transfer that fails, the server's refusal of the
+// login, a sender or a recipient included, raises ErrorVB 440 with the server's last answer. Only
+// the server's answers are kept for that: the commands sent (the login among them) never are.
+//
+//   Transferencia::Correo m;
+//   m.servidor = QStringLiteral("smtp.empresa.com.ar");
+//   m.puerto = 587;
+//   m.usuario = QStringLiteral("ventas@empresa.com.ar");
+//   m.clave = clave;                 // deciphered just before, never logged
+//   m.de = m.usuario;
+//   m.para = {QStringLiteral("cliente@correo.com")};
+//   m.asunto = QStringLiteral("Su orden de trabajo");
+//   m.html = QStringLiteral("<p>Adjuntamos ...</p>");
+//   m.adjuntos = {QStringLiteral("/home/ana/envios/OT-0001000000012X.html")};
+//   Transferencia::enviarCorreo(m);
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace Transferencia {
 
@@ -36,5 +55,24 @@ struct Respuesta {
 };
 
 Respuesta enviar(const Peticion &peticion);
+
+struct Correo {
+    QString servidor;          // host name or address
+    int puerto = 0;            // 0: the protocol's own (25; 465 with TLS from the start)
+    bool tlsImplicito = false; // TLS from the start; otherwise STARTTLS, required
+    QString usuario, clave;    // no user: no login
+    QString de;                // the sender's address
+    QStringList para;          // the recipients' addresses
+    QString asunto;
+    QString html;         // the message's body
+    QStringList adjuntos; // files attached, each by its whole path
+    QString autoridad;    // authority file (PEM); empty: the system's
+    int segundos = 60;    // the whole transfer's time limit
+};
+
+// Sends the mail. Raises ErrorVB 440 (the server's answer in its text) when it was not accepted, and
+// before any transfer for an address that is not one (empty, or holding blanks, line breaks or
+// angle brackets) or an attachment that cannot be read.
+void enviarCorreo(const Correo &correo);
 
 } // namespace Transferencia

@@ -18,6 +18,7 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
 #include "output/kitchen/puerto_ticket.h"
+#include "output/mail/correo_comprobante.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/printwork/qr_afip.h"
 #include "output/reports/asientos_comprobante.h"
@@ -546,6 +547,13 @@ const std::vector<CasoGancho> &casos()
              return fallo && formulas.size() == 1 ? QStringLiteral("recibo no preparado") : QString();
          },
          QStringLiteral("recibo no preparado")},
+        {"ModGlobal::EnviadorMail", "EnviaMailComprobante",
+         [] {
+             ModGlobal::EnviaMailComprobante(QStringLiteral("C001"), QStringLiteral("OT"),
+                                             QStringLiteral("000100000012X"), 7);
+             return QStringLiteral("nada exportado");
+         },
+         QStringLiteral("nada exportado")},
         {"ast::ImprimeAsiento", "ImprimeAsiento",
          [] {
              ast::ImprimeAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"), QStringLiteral("00000001"),
@@ -840,6 +848,22 @@ TEST_F(GanchoImpresion, ElProgramaPreparaElReciboConSuCorrida)
     EXPECT_EQ(formulas[0], QStringLiteral("caller"));
     EXPECT_EQ(formulas[11], QStringLiteral("Prm_Concepto = 'Cobro'"));
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM AUX_MV_CPTE WHERE TC = 'CBCT'")).size(), 1);
+}
+
+// The program's e-mail sender is the SMTP one: it reads the template it is handed.
+TEST_F(GanchoImpresion, ElProgramaEnviaElCorreoConLaPlantilla)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MA_EMAIL (id, CodigoActivador, Para) VALUES (7, 'OTA', ' ; ')"));
+    instalarGanchosDelPrograma();
+    const ModGlobal::EnviadorMail enviador = ModGlobal::fijarEnviadorMail({});
+    ASSERT_TRUE(enviador);
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(enviador(ModGlobal::ParametroEnvioMail(7, QStringLiteral("/tmp/mis envios/OT-1.html"))));
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("no tiene destinatarios")))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("/tmp/mis envios/OT-1.html")));
 }
 
 } // namespace

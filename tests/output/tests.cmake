@@ -9,9 +9,12 @@ list(APPEND OUTPUT_PRUEBAS output/imprimir_comprobante_test.cpp) # the report co
 list(APPEND OUTPUT_PRUEBAS output/fiscal_test.cpp) # the fiscal printer layer over its simulator, in-process and on a pseudo-terminal
 list(APPEND OUTPUT_PRUEBAS output/operaciones_fiscal_test.cpp) # the fiscal document operations against the simulator
 list(APPEND OUTPUT_PRUEBAS output/impresion_fiscal_test.cpp) # the fiscal print driver and a document's header on both engines
+list(APPEND OUTPUT_PRUEBAS output/correo_comprobante_test.cpp) # recipients, e-mail triggers, the HTML export sent to a loopback SMTP server, the footer
 kd_test(output_tests SHARDS 2 SOURCES ${OUTPUT_PRUEBAS} DEPS output output_ui schema)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 target_link_libraries(output_tests PRIVATE PkgConfig::ZBAR)
 # The document template the program ships, which the print driver's tests print.
 target_compile_definitions(output_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
+target_compile_definitions(output_tests PRIVATE
+  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")

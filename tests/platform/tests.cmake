@@ -16,3 +16,7 @@ kd_test(platform_tests
     platform/sqldialecto_motores_test.cpp
     ${PLATFORM_TESTS_INI} ${PLATFORM_TESTS_DECIMAL}
   DEPS platform platform_ui)
+# The SMTP transfer against a loopback aiosmtpd server.
+target_sources(platform_tests PRIVATE platform/transferencia_correo_test.cpp)
+target_compile_definitions(platform_tests PRIVATE
+  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")
