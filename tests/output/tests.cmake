@@ -8,6 +8,7 @@ list(APPEND OUTPUT_PRUEBAS output/filas_insumos_test.cpp) # article, lot, dispat
 list(APPEND OUTPUT_PRUEBAS output/fiscal_test.cpp) # the fiscal printer layer over its simulator, in-process and on a pseudo-terminal
 list(APPEND OUTPUT_PRUEBAS output/operaciones_fiscal_test.cpp) # the fiscal document operations against the simulator
 list(APPEND OUTPUT_PRUEBAS output/impresion_fiscal_test.cpp) # the fiscal print driver and a document's header on both engines
+list(APPEND OUTPUT_PRUEBAS output/consultas_fiscal_test.cpp output/prnfiscal_test.cpp) # the printer queries on both engines; the utilities window
 kd_test(output_tests SHARDS 2 SOURCES ${OUTPUT_PRUEBAS} DEPS output output_ui schema)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 target_link_libraries(output_tests PRIVATE PkgConfig::ZBAR)
