@@ -1,7 +1,8 @@
 #pragma once
 // Installs every hook that output_ui provides to the print layer: the QR component of the print
-// work (over libqrencode) and the start of the fiscal utility program (the suite's launcher). The
-// program calls it once at start.
+// work (over libqrencode) and the start of the fiscal utility program (the suite's launcher; this
+// program on its window "utilidadesfiscal" when the installation names this program's file for
+// it). The program calls it once at start.
 
 namespace OutputUi {
 void instalar();

@@ -1,14 +1,20 @@
 // The fiscal utilities window against the printer simulator: its empty grid, the status commands and
 // their answers, the daily closes, the clearing of a document left open, a printer that fails, and a
 // second opening that starts empty again.
+#include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/linea_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
+#include "output/instalar_ui.h"
 #include "output/reports/impresora_fiscal.h"
 #include "support/dialogos_prueba.h"
 #include "support/reloj_prueba.h"
+#include "util/menuexes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -233,6 +239,37 @@ TEST_F(VentanaUtilidadesFiscal, AbiertaOtraVezEmpiezaVacia)
     Rt_PrnFiscal::MuestraUtilidadesFiscal();
     ASSERT_EQ(dialogos->vistos().size(), 2);
     EXPECT_EQ(dialogos->ultimo().nombreFormulario, QStringLiteral("PRNFiscal"));
+}
+
+TEST(UtilidadFiscal, EsteProgramaNombradoAbreSuVentanaDeUtilidades)
+{
+    OutputUi::instalar();
+    QStringList argumentos;
+    ModGlobal::EntornoPrograma entorno;
+    QStringList programas;
+    auto anterior = ModGlobal::fijarIniciadorProgramas(
+        [&](const QString &programa, const QStringList &a, const ModGlobal::EntornoPrograma &e) {
+            programas << programa;
+            argumentos = a;
+            entorno = e;
+            return std::int64_t(77);
+        });
+    // Another program of the suite starts as it is.
+    Rt_PrnFiscal::FijarProgramaUtilidadesFiscal(QStringLiteral("UtilFiscal"));
+    EXPECT_TRUE(Rt_PrnFiscal::IniciaUtilidadFiscal());
+    EXPECT_TRUE(programas.last().endsWith(QStringLiteral("/UtilFiscal")));
+    EXPECT_TRUE(argumentos.isEmpty());
+    // This program's own file: its utilities window, connected as this run (the user's password in
+    // the environment, never on the line).
+    Rt_PrnFiscal::FijarProgramaUtilidadesFiscal(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_TRUE(Rt_PrnFiscal::IniciaUtilidadFiscal());
+    ASSERT_EQ(argumentos.size(), 3);
+    EXPECT_EQ(argumentos.mid(0, 2),
+              (QStringList{QStringLiteral("--ventana"), QStringLiteral("utilidadesfiscal")}));
+    EXPECT_EQ(argumentos.at(2), ModGlobal::LineaComandoConexion(QString()));
+    EXPECT_TRUE(entorno.contains(QStringLiteral("KD_CLAVE")));
+    ModGlobal::fijarIniciadorProgramas(std::move(anterior));
 }
 
 } // namespace

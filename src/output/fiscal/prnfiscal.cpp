@@ -5,6 +5,7 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "platform/dialogos.h"
 #include "util/errores.h"
+#include "util/posicion.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -46,6 +47,10 @@ QString letraDeOpcion(const QRadioButton *opcion)
     return y < 0 ? QString() : texto.mid(y + 1, 1);
 }
 
+// The buttons of the left column: 2655 twips wide in the original layout; a little wider here, to the
+// diagnostics frame, so that "Cancela (FC o TKFC) Abierto" fits whole in this system's font.
+constexpr int AnchoColumnaIzquierda = 2835;
+
 } // namespace
 
 PRNFiscal::PRNFiscal(QWidget *parent) : QDialog(parent)
@@ -54,15 +59,17 @@ PRNFiscal::PRNFiscal(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Utilidades para Controlador Fiscal"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(8250 / 15, 5775 / 15);
+    setFixedSize(Controles::aPixeles(8250), Controles::aPixeles(5775));
 
-    Command2[1] = boton(this, "Command2_1", QStringLiteral("REALIZAR UN CIERRE Z"), 120, 0, 2655, 375);
-    Command2[0] = boton(this, "Command2_0", QStringLiteral("REALIZAR UN CIERRE X"), 120, 480, 2655, 255);
-    CmdCancela =
-        boton(this, "CmdCancela", QStringLiteral("Cancela (FC o TKFC) Abierto"), 120, 840, 2655, 255);
-    CmdCancelaTickets =
-        boton(this, "CmdCancelaTickets", QStringLiteral("Cancela Tickets Abierto"), 120, 1200, 2655, 255);
-    CmdSalir = boton(this, "CmdSalir", QStringLiteral("&Salir"), 120, 1560, 2655, 495);
+    Command2[1] =
+        boton(this, "Command2_1", QStringLiteral("REALIZAR UN CIERRE Z"), 120, 0, AnchoColumnaIzquierda, 375);
+    Command2[0] = boton(this, "Command2_0", QStringLiteral("REALIZAR UN CIERRE X"), 120, 480,
+                        AnchoColumnaIzquierda, 255);
+    CmdCancela = boton(this, "CmdCancela", QStringLiteral("Cancela (FC o TKFC) Abierto"), 120, 840,
+                       AnchoColumnaIzquierda, 255);
+    CmdCancelaTickets = boton(this, "CmdCancelaTickets", QStringLiteral("Cancela Tickets Abierto"), 120, 1200,
+                              AnchoColumnaIzquierda, 255);
+    CmdSalir = boton(this, "CmdSalir", QStringLiteral("&Salir"), 120, 1560, AnchoColumnaIzquierda, 495);
 
     Frame2 = enTwips(new QGroupBox(QStringLiteral("Comandos de Diagnosticos"), this), 3000, 0, 5175, 2175);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -179,7 +186,7 @@ void PRNFiscal::CmdCancelaTickets_Click()
 
 void PRNFiscal::CmdSalir_Click()
 {
-    hide();
+    done(0);
 }
 
 namespace Rt_PrnFiscal {
