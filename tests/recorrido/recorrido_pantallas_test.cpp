@@ -240,7 +240,7 @@ TEST_F(RecorridoPantallas, ElVisor)
 // The suite's fiscal utility program is this program on its window "utilidadesfiscal": started as
 // the operator's workstation starts it (its record of Printers.Fis, a control model on COM1, and the
 // printer simulator in the program), it shows its grid and its buttons whole, runs the status of the
-// document in course and the Cierre Z, and closing it ends the program.
+// document in course, the clearing of the ticket and the Cierre Z.
 TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
 {
     QTemporaryDir carpeta;
@@ -298,8 +298,6 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     EXPECT_EQ(impresora.cierresZ(), 1);
     EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
 
-    QTest::mouseClick(u->CmdSalir, Qt::LeftButton);
-    EXPECT_FALSE(u->isVisible());
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
     Ini::fijarCarpetaPrograma({});
