@@ -21,8 +21,8 @@ template <class W> W *enTwips(W *w, int izquierda, int arriba, int ancho, int al
     return w;
 }
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int izquierda, int arriba,
-                   int ancho, int alto)
+QPushButton *botonUtilidades(QWidget *padre, const char *nombre, const QString &texto, int izquierda,
+                             int arriba, int ancho, int alto)
 {
     auto *b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
@@ -30,7 +30,8 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
     return enTwips(b, izquierda, arriba, ancho, alto);
 }
 
-QLabel *etiqueta(QWidget *padre, const QString &nombre, int izquierda, int arriba, int ancho, bool borde)
+QLabel *etiquetaUtilidades(QWidget *padre, const QString &nombre, int izquierda, int arriba, int ancho,
+                           bool borde)
 {
     auto *l = new QLabel(padre);
     l->setObjectName(nombre);
@@ -61,15 +62,16 @@ PRNFiscal::PRNFiscal(QWidget *parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(Controles::aPixeles(8250), Controles::aPixeles(5775));
 
-    Command2[1] =
-        boton(this, "Command2_1", QStringLiteral("REALIZAR UN CIERRE Z"), 120, 0, AnchoColumnaIzquierda, 375);
-    Command2[0] = boton(this, "Command2_0", QStringLiteral("REALIZAR UN CIERRE X"), 120, 480,
-                        AnchoColumnaIzquierda, 255);
-    CmdCancela = boton(this, "CmdCancela", QStringLiteral("Cancela (FC o TKFC) Abierto"), 120, 840,
-                       AnchoColumnaIzquierda, 255);
-    CmdCancelaTickets = boton(this, "CmdCancelaTickets", QStringLiteral("Cancela Tickets Abierto"), 120, 1200,
-                              AnchoColumnaIzquierda, 255);
-    CmdSalir = boton(this, "CmdSalir", QStringLiteral("&Salir"), 120, 1560, AnchoColumnaIzquierda, 495);
+    Command2[1] = botonUtilidades(this, "Command2_1", QStringLiteral("REALIZAR UN CIERRE Z"), 120, 0,
+                                  AnchoColumnaIzquierda, 375);
+    Command2[0] = botonUtilidades(this, "Command2_0", QStringLiteral("REALIZAR UN CIERRE X"), 120, 480,
+                                  AnchoColumnaIzquierda, 255);
+    CmdCancela = botonUtilidades(this, "CmdCancela", QStringLiteral("Cancela (FC o TKFC) Abierto"), 120, 840,
+                                 AnchoColumnaIzquierda, 255);
+    CmdCancelaTickets = botonUtilidades(this, "CmdCancelaTickets", QStringLiteral("Cancela Tickets Abierto"),
+                                        120, 1200, AnchoColumnaIzquierda, 255);
+    CmdSalir =
+        botonUtilidades(this, "CmdSalir", QStringLiteral("&Salir"), 120, 1560, AnchoColumnaIzquierda, 495);
 
     Frame2 = enTwips(new QGroupBox(QStringLiteral("Comandos de Diagnosticos"), this), 3000, 0, 5175, 2175);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -86,11 +88,12 @@ PRNFiscal::PRNFiscal(QWidget *parent) : QDialog(parent)
         OptEstado[std::size_t(i)]->setObjectName(QStringLiteral("OptEstado_%1").arg(i));
     }
     OptEstado[0]->setChecked(true);
-    CmdComando = boton(Frame2, "CmdComando", QStringLiteral("Ejecutar Comando >>>"), 2520, 1800, 2535, 315);
+    CmdComando =
+        botonUtilidades(Frame2, "CmdComando", QStringLiteral("Ejecutar Comando >>>"), 2520, 1800, 2535, 315);
 
     Frame1 = enTwips(new QGroupBox(this), 120, 2160, 8055, 3495);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Labels[31] = etiqueta(Frame1, QStringLiteral("Labels_31"), 120, 120, 7815, false);
+    Labels[31] = etiquetaUtilidades(Frame1, QStringLiteral("Labels_31"), 120, 120, 7815, false);
     Labels[31]->setText(QStringLiteral("Respuesta del Comando"));
     Labels[31]->setAlignment(Qt::AlignCenter);
     Labels[31]->setAutoFillBackground(true);
@@ -100,10 +103,11 @@ PRNFiscal::PRNFiscal(QWidget *parent) : QDialog(parent)
     for (int k = 0; k < 20; ++k) {
         const bool derecha = k >= 10;
         const int arriba = 420 + 300 * (k % 10);
-        Label2[std::size_t(k)] = etiqueta(Frame1, QStringLiteral("Label2_%1").arg(k), derecha ? 4320 : 120,
-                                          arriba, derecha ? 1275 : 1875, false);
-        QLabel *valor = etiqueta(Frame1, QStringLiteral("Labels_%1").arg(k + 1), derecha ? 5820 : 2040,
-                                 arriba, 2115, true);
+        Label2[std::size_t(k)] =
+            etiquetaUtilidades(Frame1, QStringLiteral("Label2_%1").arg(k), derecha ? 4320 : 120, arriba,
+                               derecha ? 1275 : 1875, false);
+        QLabel *valor = etiquetaUtilidades(Frame1, QStringLiteral("Labels_%1").arg(k + 1),
+                                           derecha ? 5820 : 2040, arriba, 2115, true);
         valor->setToolTip(QStringLiteral("Respuesta%1").arg(k + 1));
         Labels[std::size_t(k + 1)] = valor;
     }
