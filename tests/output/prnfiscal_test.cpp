@@ -52,6 +52,17 @@ private:
     const bool &m_basura;
 };
 
+// The control over the road, keeping the texts of each daily close.
+class ControlDeLaVentana : public Rt_PrnFiscal::ControlEpson {
+public:
+    QStringList cierres;
+    bool CloseJournal(const QString &tipo, const QString &texto) override
+    {
+        cierres << tipo + u'|' + texto;
+        return ControlEpson::CloseJournal(tipo, texto);
+    }
+};
+
 class VentanaUtilidadesFiscal : public ::testing::Test {
 protected:
     void SetUp() override
@@ -59,7 +70,9 @@ protected:
         Rt_PrnFiscal::fijarAbridorLinea([this](const QString &) {
             return std::make_unique<LineaDeLaVentana>(impresora, enviados, basura);
         });
-        Rt_PrnFiscal::fijarBackEnds(nullptr, nullptr);
+        auto ocx = std::make_unique<ControlDeLaVentana>();
+        control = ocx.get();
+        Rt_PrnFiscal::fijarBackEnds(nullptr, std::move(ocx));
         gImpresoraFiscal.Modelo = QStringLiteral("Epson TM-U220AF").leftJustified(150);
         gImpresoraFiscal.Puerto = QStringLiteral("COM1 ");
         Rt_PrnFiscal::AbrePuertoFiscal();
@@ -82,6 +95,7 @@ protected:
     SimuladorFiscal impresora;
     QStringList enviados;
     bool basura = false;
+    ControlDeLaVentana *control = nullptr;
 };
 
 TEST_F(VentanaUtilidadesFiscal, EmpiezaVaciaYMuestraLaRespuestaDelComando)
@@ -151,6 +165,7 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
     f.Command2[1]->click();
     EXPECT_EQ(enviados, QStringList{QStringLiteral("CIERRE|Z")});
     EXPECT_EQ(impresora.cierresZ(), 1);
+    EXPECT_EQ(control->cierres, (QStringList{QStringLiteral("X|P"), QStringLiteral("Z|")}));
     EXPECT_FALSE(impresora.cierreZPendiente());
     EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
     EXPECT_EQ(valores(f), antes);
