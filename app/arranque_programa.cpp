@@ -1,18 +1,24 @@
 #include "app/arranque_programa.h"
 
 #include "app/ganchos_programa.h"
+#include "output/fiscal/prnfiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
+#include "output/reports/impresora_fiscal.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/secretos.h"
+#include "platform/trampa.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "startup/arranque.h"
+#include "startup/arranque_acceso.h"
 #include "startup/clave_administrador.h"
 #include "startup/conexion_programa.h"
 #include "startup/frmacceso.h"
+#include "util/errores.h"
 #include "viewer/frmfcrmpendientes.h"
 
 #include <QDir>
@@ -45,6 +51,7 @@ struct Nombre {
 const Nombre Ventanas[] = {
     {"visor", "Visor de Comprobantes", Ventana::Visor},
     {"ventas", "Carga de Comprobantes", Ventana::Ventas},
+    {"utilidadesfiscal", "Utilidades para Controlador Fiscal", Ventana::UtilidadesFiscal},
     {"articulos", "Consulta de Artículos", std::nullopt},
     {"renumeracion", "Renumeración de Comprobantes", std::nullopt},
     {"recepcion", "Recepción de Equipos", std::nullopt},
@@ -128,6 +135,35 @@ QString clavesDeConexion(const QString &cadena, const QString &clave)
         .arg(datos.baseDatos);
 }
 
+// The fiscal utilities as the first window: the road's login, this workstation's fiscal printer and
+// its port, then the window; closing it records the exit time and ends the program.
+std::unique_ptr<QWidget> abrirUtilidadesFiscal(const QString &linea)
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("UtilidadesFiscal"));
+    t.paso([&] {
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
+    });
+    t.paso([] {
+        bool hallado = false;
+        ModGlobal::LeeImpresoraFiscal(hallado);
+    });
+    try {
+        Rt_PrnFiscal::AbrePuertoFiscal();
+    } catch (const ErrorVB &e) {
+        ModGlobal::ManejaError(e, QStringLiteral("AbrePuertoFiscal"));
+    }
+    auto f = std::make_unique<PRNFiscal>();
+    f->Form_Load();
+    QObject::connect(f.get(), &QDialog::finished, f.get(), [] {
+        ModGlobal::FinalizarAplicacion();
+        QCoreApplication::exit(0);
+    });
+    f->show();
+    f->activateWindow();
+    return f;
+}
+
 } // namespace
 
 QStringList nombresDeVentanas()
@@ -150,7 +186,7 @@ Eleccion elegirVentana(const QString &nombre)
             return {n.ventana, QString()};
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
-                               "inicia con «visor» o «ventas».")
+                               "inicia con «visor», «ventas» o «utilidadesfiscal».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -245,6 +281,8 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         mostrarMaximizada(*f);
         return f;
     }
+    if (ventana == Ventana::UtilidadesFiscal)
+        return abrirUtilidadesFiscal(linea);
     auto visor = std::make_unique<FrmFCRmPendientes>();
     visor->LineaComando = linea;
     visor->Form_Load();

@@ -14,9 +14,11 @@
 #include "einvoice/instalar_ui.h"
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
+#include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
+#include "output/fiscal/prnfiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/instalar_ui.h"
 #include "output/kitchen/puerto_ticket.h"
@@ -118,7 +120,8 @@ ModGlobal::ConfiguracionRemota configuracionRemotaDelIni()
 }
 
 // The sales form's fiscal printer: a saved document goes to the fiscal print driver, one document by
-// its key; the printer's other questions keep their answers without a printer layer.
+// its key; the next number, the date and the ticket maximum are the layer's queries, and "REPORTE"
+// shows the fiscal utilities window.
 class ImpresoraFiscalDelPrograma : public Ventas::Rt_PrnFiscal {
 public:
     void IMPRIMIRCPTEFISCAL(bool &HayError, const Ventas::ImpresionFiscal &d, clsTotales &Totales,
@@ -134,6 +137,30 @@ public:
                                            d.NombreEfectivo);
         ImpresoraApagada = apagada != 0;
     }
+    // The printer's answers to the header and the save; a printer that does not answer reaches the
+    // operator through the error handler and gives no number, no date and the maximum's defaults.
+    QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal,
+                                QString &Numero) override
+    {
+        try {
+            return ::Rt_PrnFiscal::ProximoNumeroFiscal(TC, Letra, Sucursal, Numero);
+        } catch (const ErrorVB &e) {
+            ModGlobal::ManejaError(e, QStringLiteral("ProximoNumeroFiscal"));
+            Numero.clear();
+            return QString();
+        }
+    }
+    QString ObtieneFechaFiscal() override
+    {
+        try {
+            return ::Rt_PrnFiscal::ObtieneFechaFiscal();
+        } catch (const ErrorVB &e) {
+            ModGlobal::ManejaError(e, QStringLiteral("ObtieneFechaFiscal"));
+            return QString();
+        }
+    }
+    Moneda ImporteMaximoFiscal(const QString &TC) override { return ::Rt_PrnFiscal::ImporteMaximoFiscal(TC); }
+    void MuestraUtilidadesFiscal() override { ::Rt_PrnFiscal::MuestraUtilidadesFiscal(); }
 };
 
 } // namespace

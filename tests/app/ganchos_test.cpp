@@ -29,6 +29,7 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
+#include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
@@ -282,6 +283,56 @@ TEST_F(Ganchos, ElDocumentoNuevoLimpiaLoQueQuedoAbiertoEnLaImpresoraFiscal)
     EXPECT_FALSE(impresora.documentoAbierto());
     EXPECT_EQ(impresora.cancelados(), 2);
     EXPECT_TRUE(Rt_PrnFiscal::control().Activo());
+    Ini::fijarCarpetaPrograma({});
+}
+
+// The sales form's questions to the printer reach the layer's queries on this workstation's
+// printer; a printer that does not answer reaches the operator through the error handler and gives
+// no number and no date. "REPORTE" shows the fiscal utilities window.
+TEST_F(Ganchos, LasPreguntasDelFormularioLleganAlControladorFiscal)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    ASSERT_TRUE(Ini::escribir(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")),
+                              ModGlobal::gSeccionIni + Rt_PrnFiscal::SeccionEstacion,
+                              QStringLiteral("Simulador"), QStringLiteral("S")));
+    instalarGanchosDelPrograma();
+    ModGlobal::gImpresoraFiscal.Modelo = QStringLiteral("Epson TM-U220AF");
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM1 ");
+    SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    impresora.contadores[QStringLiteral("FC|A")] = 4711;
+    impresora.maximo = QStringLiteral("48000");
+    Ventas::Fiscal().AbrePuertoFiscal();
+    QString letra = QStringLiteral("A"), sucursal, numero;
+    EXPECT_EQ(Ventas::rtPrnFiscal().ProximoNumeroFiscal(QStringLiteral("FC"), letra, sucursal, numero),
+              QStringLiteral("000100004712A"));
+    EXPECT_EQ(Ventas::rtPrnFiscal().ObtieneFechaFiscal(), Reloj::hoy().toString(QStringLiteral("yyMMdd")));
+    EXPECT_EQ(Ventas::rtPrnFiscal().ImporteMaximoFiscal(QStringLiteral("NC")), Moneda(48000));
+    {
+        DialogosDePrueba d;
+        d->alMostrar([](QWidget *w) { return w->objectName() == u"PRNFiscal" ? 1 : 0; });
+        Ventas::rtPrnFiscal().MuestraUtilidadesFiscal();
+        ASSERT_EQ(d->vistos().size(), 1);
+        EXPECT_EQ(d->ultimo().respuesta, 1);
+    }
+
+    // The printer's port without a road: the control's call fails.
+    ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM2 ");
+    ASSERT_TRUE(Ini::escribir(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")),
+                              ModGlobal::gSeccionIni + Rt_PrnFiscal::SeccionEstacion,
+                              QStringLiteral("Simulador"), QStringLiteral("N")));
+    Ventas::Fiscal().AbrePuertoFiscal();
+    DialogosDePrueba d;
+    d->responder(vbIgnore);
+    d->responder(vbIgnore);
+    numero = QStringLiteral("00000077");
+    EXPECT_EQ(Ventas::rtPrnFiscal().ProximoNumeroFiscal(QStringLiteral("FC"), letra, sucursal, numero),
+              QString());
+    EXPECT_EQ(numero, QString());
+    EXPECT_EQ(Ventas::rtPrnFiscal().ObtieneFechaFiscal(), QString());
+    EXPECT_EQ(d->vistos().size(), 2);
+    EXPECT_EQ(Ventas::rtPrnFiscal().ImporteMaximoFiscal(QStringLiteral("TK")), Moneda(25000));
+    EXPECT_EQ(d->vistos().size(), 2);
     Ini::fijarCarpetaPrograma({});
 }
 

@@ -16,6 +16,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {"visor", Inicio::Ventana::Visor},
         {" VENTAS ", Inicio::Ventana::Ventas},
         {"Ventas", Inicio::Ventana::Ventas},
+        {"UtilidadesFiscal", Inicio::Ventana::UtilidadesFiscal},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -43,7 +44,8 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
         EXPECT_TRUE(e.error.contains(QString::fromUtf8(c.mensaje))) << e.error.toStdString();
     }
     // The message of an unknown name lists the names that start the program.
-    EXPECT_TRUE(Inicio::elegirVentana(QStringLiteral("x")).error.contains(QStringLiteral("visor, ventas")));
+    EXPECT_TRUE(Inicio::elegirVentana(QStringLiteral("x"))
+                    .error.contains(QStringLiteral("visor, ventas, utilidadesfiscal")));
 }
 
 } // namespace

@@ -5,17 +5,28 @@
 // text, a check box or a button its whole caption); a code box shows its whole code; every caption
 // of the sales header names a box that is shown; nothing reaches past the edge of its panel.
 #include "document/grilla/area_lineas_vista.h"
+#include "document/servicios/impresora_comprobante.h"
+#include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/prnfiscal.h"
+#include "output/reports/impresora_fiscal.h"
+#include "platform/ini.h"
+#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadozatotales.h"
+#include "startup/configuracion.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -224,6 +235,72 @@ TEST_F(RecorridoPantallas, ElVisor)
         fallas << revisar(&visor, QStringLiteral("visor %1x%2").arg(tamano.width()).arg(tamano.height()));
     }
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
+}
+
+// The suite's fiscal utility program is this program on its window "utilidadesfiscal": started as
+// the operator's workstation starts it (its record of Printers.Fis, a control model on COM1, and the
+// printer simulator in the program), it shows its grid and its buttons whole, runs the status of the
+// document in course, the clearing of the ticket and the Cierre Z.
+TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
+{
+    QTemporaryDir carpeta;
+    Ini::fijarCarpetaPrograma(carpeta.path());
+    QByteArray registro(ModGlobal::RegistroImpresoraFiscal::Largo, ' ');
+    const QByteArray estacion = ModGlobal::ClaveEstacionImpresion().toLatin1();
+    registro.replace(0, estacion.size(), estacion);
+    registro.replace(254, 15, "Epson TM-U220AF");
+    registro.replace(554, 4, "COM1");
+    {
+        QFile archivo(QDir(carpeta.path()).filePath(ModGlobal::ArchivoImpresoraFiscal));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(registro);
+    }
+    const QString seccion =
+        (ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()).left(50);
+    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), seccion + Rt_PrnFiscal::SeccionEstacion,
+                           QStringLiteral("Simulador"), QStringLiteral("S"));
+    // A ticket under way on the printer.
+    SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    ASSERT_TRUE(
+        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    ASSERT_TRUE(impresora
+                    .atender(QStringLiteral("ITEM"), {QStringLiteral("PAN"), QStringLiteral("1"),
+                                                      QStringLiteral("100"), QStringLiteral("21")})
+                    .ok());
+
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    ASSERT_TRUE(p.error.isEmpty() && !p.cancelado) << p.error.toStdString();
+    const Inicio::Eleccion eleccion = Inicio::elegirVentana(QStringLiteral("utilidadesfiscal"));
+    ASSERT_TRUE(eleccion.ventana.has_value());
+    ventana = Inicio::abrirVentana(*eleccion.ventana, p.linea);
+    auto *u = dynamic_cast<PRNFiscal *>(ventana.get());
+    ASSERT_NE(u, nullptr);
+    esperar(50);
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_EQ(u->windowTitle(), QStringLiteral("Utilidades para Controlador Fiscal"));
+    EXPECT_EQ(u->Label2[19]->text(), QStringLiteral("Campo 20"));
+    fallas << revisar(u, QStringLiteral("utilidades fiscales"));
+
+    // The status of the document in course, as the operator asks for it.
+    QTest::mouseClick(u->OptEstado[4], Qt::LeftButton);
+    QTest::mouseClick(u->CmdComando, Qt::LeftButton);
+    esperar(10);
+    EXPECT_EQ(u->Labels[2]->text(), QStringLiteral("B220"));
+    EXPECT_EQ(u->Labels[3]->text(), QStringLiteral("TK"));
+    EXPECT_EQ(u->Labels[6]->text(), QStringLiteral("000000012100"));
+    EXPECT_EQ(u->Labels[20]->text(), QString());
+    fallas << revisar(u, QStringLiteral("utilidades fiscales con respuesta"));
+
+    // The ticket cleared, then the Cierre Z.
+    QTest::mouseClick(u->CmdCancelaTickets, Qt::LeftButton);
+    EXPECT_FALSE(impresora.documentoAbierto());
+    QTest::mouseClick(u->Command2[1], Qt::LeftButton);
+    EXPECT_EQ(impresora.cierresZ(), 1);
+    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
+
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
+    Ini::fijarCarpetaPrograma({});
 }
 
 } // namespace

@@ -172,11 +172,23 @@ QStringList SimuladorFiscal::estado(const QString &letra) const
         f[6] = sn[puedeTiqueFactura]; // Respuesta9
         f[7] = sn[puedeFactura];      // Respuesta10
     } else if (l == u"A") {
-        f[2] = QString::number(contador(QStringLiteral("TK"), {}));                   // Respuesta5
-        f[4] = QString::number(contador(QStringLiteral("FC"), QStringLiteral("A")));  // Respuesta7
-        f[8] = QString::number(contador(QStringLiteral("FC"), QStringLiteral("B")));  // Respuesta11
-        f[9] = QString::number(contador(QStringLiteral("NC"), QStringLiteral("A")));  // Respuesta12
-        f[10] = QString::number(contador(QStringLiteral("NC"), QStringLiteral("B"))); // Respuesta13
+        // The last numbers of each series: tickets share theirs with the B and C documents.
+        const auto ultimo = [this](std::initializer_list<const char *> tipos,
+                                   std::initializer_list<const char *> letras) {
+            int n = 0;
+            for (const auto &[clave, valor] : contadores)
+                for (const char *t : tipos)
+                    for (const char *le : letras)
+                        if (clave == claveContador(QLatin1String(t), QLatin1String(le)) ||
+                            (*le == '*' && clave.startsWith(QLatin1String(t) + u'|')))
+                            n = std::max(n, valor);
+            return QString::number(n);
+        };
+        f[2] = ultimo({"TK", "FC", "TF", "ND"}, {"B", "C", ""}); // Respuesta5
+        f[4] = ultimo({"FC", "TF", "ND"}, {"A"});                // Respuesta7
+        f[8] = ultimo({"NC"}, {"A"});                            // Respuesta11
+        f[9] = ultimo({"NC"}, {"B", "C", "X"});                  // Respuesta12
+        f[10] = ultimo({"RM"}, {"*"});                           // Respuesta13
     } else if (l == u"D") {
         if (m_abierto) {
             f[0] = m_abierto->tipo;

@@ -320,6 +320,13 @@ void FrmMvVadoza::VerificaTPVenta()
             return r;
         };
         e.fntc = estado.FNTC();
+        // The point of sale of the fiscal printer, for a document issued on it.
+        e.mEnControladorFiscal = ramasCondicion && ramasCondicion->estado.mEnControladorFiscal;
+        e.ProximoNumeroFiscal = [](const QString &fntc) {
+            QString letra = QStringLiteral("A"), sucursal, numero;
+            Ventas::rtPrnFiscal().ProximoNumeroFiscal(fntc, letra, sucursal, numero);
+            return sucursal;
+        };
         Servicios::exigir("EntornoTPV", sinLlenar(e));
         Ventas::VerificaTPVenta(estado, e);
     });
