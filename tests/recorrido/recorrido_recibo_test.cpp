@@ -77,13 +77,14 @@ TEST_F(RecorridoRecibo, LaVentaDeContadoImprimeLaFacturaYSuRecibo)
     f = &abrirVentas();
     // The templates in the report folder, as beside the program.
     ToziJix2::FijarCarpetaInformes(informes.path());
-    ASSERT_NE(f->TbarImpBotones[0], nullptr);
-    if (!f->TbarImpBotones[0]->isChecked())
-        f->TbarImpBotones[0]->trigger();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
     const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
     lineaArticulo(1, "1006", 2); // 2 x 4.500 + 21 %
+    // The print button of the bar pressed for this document (as the form does from the workstation's
+    // INI; a click would keep it there for every road that follows).
+    ASSERT_NE(f->TbarImpBotones[0], nullptr);
+    f->TbarImpBotones[0]->setChecked(true);
     grabar([](QWidget *w) {
         auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
         ASSERT_NE(d, nullptr);
