@@ -1,3 +1,6 @@
 set(PAYMENTS_PRUEBAS payments/recibos_test.cpp) # the receipt print work table and its report values on both engines
 list(APPEND PAYMENTS_PRUEBAS payments/recibos_lineas_test.cpp) # its payment lines, the account tests, a cash invoice's payment means
-kd_test(payments_tests SHARDS 1 SOURCES ${PAYMENTS_PRUEBAS} DEPS payments schema)
+list(APPEND PAYMENTS_PRUEBAS payments/recibo_impreso_test.cpp) # a cash receipt printed with its template, PDF read back
+kd_test(payments_tests SHARDS 1 SOURCES ${PAYMENTS_PRUEBAS} DEPS payments output_ui schema)
+# The receipt template the program ships, which the receipt print test prints.
+target_compile_definitions(payments_tests PRIVATE KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json")
