@@ -1,6 +1,7 @@
 #include "output/fiscal/impresion_fiscal.h"
 
 #include "db/db_dll.h"
+#include "output/fiscal/items_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
@@ -119,7 +120,9 @@ std::optional<QString> seleccion(const QString &TC, const QString &Sucursal, con
     return sql;
 }
 
-QList<QHash<QString, Valor>> leerFilas(const QString &sql, const QList<Valor> &valores)
+} // namespace
+
+QList<QHash<QString, Valor>> LeeFilasFiscal(const QString &sql, const QList<Valor> &valores)
 {
     QList<QHash<QString, Valor>> filas;
     auto rs = gDB_Dll().gCnn().Execute(sql, valores);
@@ -137,8 +140,7 @@ QList<QHash<QString, Valor>> leerFilas(const QString &sql, const QList<Valor> &v
     return filas;
 }
 
-// A step failed: the open document cancelled on the control, the operator told, the call's flags set.
-void bloqueError(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2)
+void BloqueErrorFiscal(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2)
 {
     CancelaComprobanteOcx();
     Dialogos::MsgBox(
@@ -148,8 +150,6 @@ void bloqueError(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2)
     HayError2 = -1;
     r.ok = false;
 }
-
-} // namespace
 
 void FijarProgramaEncomiendas(const QString &nombre)
 {
@@ -218,7 +218,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
                 ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
             if (respuesta != vbRetry && respuesta != vbIgnore && !terminado) {
                 terminado = true;
-                bloqueError(r, HayError, HayError2);
+                BloqueErrorFiscal(r, HayError, HayError2);
             }
             return respuesta;
         });
@@ -260,7 +260,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         return;
     }
     QList<QHash<QString, Valor>> filas;
-    t.paso([&] { filas = leerFilas(*sql, valores); });
+    t.paso([&] { filas = LeeFilasFiscal(*sql, valores); });
     if (terminado)
         return;
     if (filas.isEmpty()) {
@@ -308,8 +308,17 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
             HayError2 = -1;
             continue;
         }
-        // The fiscal documents' lines and totals are not sent: the document stays open on the
-        // printer. A document of no fiscal kind ends its non-fiscal text.
+        // 4-6. The task, article and other-concept lines.
+        TareasFiscal(r, t, HayError, HayError2);
+        if (r.ok && !terminado)
+            ArticulosFiscal(r, t, HayError, HayError2);
+        if (r.ok && !terminado)
+            OtrosConceptosFiscal(r, t, HayError, HayError2);
+        if (terminado)
+            return;
+        if (!r.ok)
+            continue;
+        // A document of no fiscal kind ends its non-fiscal text.
         t.paso([&] {
             if (r.ClaseDocumento.isEmpty())
                 r.ok = CierraNoFiscal();
@@ -317,7 +326,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         if (terminado)
             return;
         if (!r.ok)
-            bloqueError(r, HayError, HayError2);
+            BloqueErrorFiscal(r, HayError, HayError2);
     }
     AvisosProgreso::actual().CartelCerrar();
 }
