@@ -181,6 +181,8 @@ QList<Migracion> delPrograma()
          Sql::tablasDeReportes()},
         {243, QStringLiteral("Líneas de notas de pedido pendientes de preparar"),
          Sql::insumosPendientesDeNotasDePedido()},
+        {251, QStringLiteral("Alícuotas 3 y 4 del comprobante y saldo de cada cuenta"),
+         Sql::totalesFiscales()},
     };
 }
 

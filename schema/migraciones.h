@@ -138,5 +138,7 @@ QString diariosDeTareas();
 QString tablasDeReportes();
 // migraciones_pendientes_np.cpp
 QString insumosPendientesDeNotasDePedido();
+// migraciones_totales_fiscal.cpp
+QString totalesFiscales();
 
 } // namespace Esquema::Sql

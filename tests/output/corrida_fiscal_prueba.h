@@ -103,6 +103,14 @@ public:
 class ControlCorrida : public Rt_PrnFiscal::ControlEpson {
 public:
     QStringList llamadas;
+    QString rechazarPago;              // a payment-road line of this description is refused
+    std::optional<QString> respuesta5; // what answer property 5 holds, when set
+    QString Respuesta(int numero) const override
+    {
+        if (numero == 5 && respuesta5)
+            return *respuesta5;
+        return ControlEpson::Respuesta(numero);
+    }
     bool SendTicketItem(const QString &descripcion, const QString &cantidad, const QString &precio,
                         const QString &iva, const QString &calificador, const QString &t6, const QString &t7,
                         const QString &t8) override
@@ -129,6 +137,8 @@ public:
     {
         llamadas << QStringList{QStringLiteral("SendTicketPayment"), descripcion, importe, calificador}.join(
             u'|');
+        if (descripcion == rechazarPago)
+            return false;
         return ControlEpson::SendTicketPayment(descripcion, importe, calificador);
     }
     bool SendInvoicePayment(const QString &descripcion, const QString &importe,
@@ -136,6 +146,8 @@ public:
     {
         llamadas << QStringList{QStringLiteral("SendInvoicePayment"), descripcion, importe, calificador}.join(
             u'|');
+        if (descripcion == rechazarPago)
+            return false;
         return ControlEpson::SendInvoicePayment(descripcion, importe, calificador);
     }
     bool SendInvoicePerception(const QString &descripcion, const QString &t2, const QString &importe,

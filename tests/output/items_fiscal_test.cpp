@@ -372,7 +372,7 @@ TEST_F(ItemsFiscalPrueba, LosImportesDeUnArticulo)
             nuevo(c.tipo, c.letra);
             cabecera({{"CONDICIONIVA", Valor(QString::fromLatin1(c.condicionIva))}});
             articulo(c.columnas);
-            EXPECT_FALSE(imprimir().error);
+            EXPECT_FALSE(imprimir(Moneda(1)).error); // paid, whatever the lines add up to
             if (conBiblioteca) {
                 const QList<QStringList> items = biblioteca->de(QStringLiteral("ImprimirItem"));
                 ASSERT_EQ(items.size(), 1);

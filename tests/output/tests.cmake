@@ -7,6 +7,7 @@ list(APPEND OUTPUT_PRUEBAS output/fila_qr_test.cpp) # the QR and logo row, the Q
 list(APPEND OUTPUT_PRUEBAS output/filas_insumos_test.cpp) # article, lot, dispatch and pending order-note rows on both engines
 list(APPEND OUTPUT_PRUEBAS output/fiscal_test.cpp) # the fiscal printer layer over its simulator, in-process and on a pseudo-terminal
 list(APPEND OUTPUT_PRUEBAS output/operaciones_fiscal_test.cpp) # the fiscal document operations against the simulator
+list(APPEND OUTPUT_PRUEBAS output/totales_fiscal_test.cpp) # the fiscal totals roads: payments, subtotal check, adjustment
 list(APPEND OUTPUT_PRUEBAS output/items_fiscal_test.cpp) # the fiscal item lines: descriptions, digits, amounts, refusals
 list(APPEND OUTPUT_PRUEBAS output/impresion_fiscal_test.cpp) # the fiscal print driver and a document's header on both engines
 kd_test(output_tests SHARDS 2 SOURCES ${OUTPUT_PRUEBAS} DEPS output output_ui schema)

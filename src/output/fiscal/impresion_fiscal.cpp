@@ -4,6 +4,7 @@
 #include "output/fiscal/items_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
+#include "output/fiscal/totales_fiscal.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -204,11 +205,12 @@ bool EsProgramaEncomiendas()
 }
 
 void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, const QString &Numero,
-                        const QString &Letra, const QString &IdComplemento, clsTotales &,
+                        const QString &Letra, const QString &IdComplemento, clsTotales &Totales,
                         std::int16_t &HayError2, const QString &SucursalHasta, const QString &NumeroHasta,
                         const QString &LetraHasta, const QString &IdComplementoHasta, const QString &ListaID,
-                        const QString &ListaIdComprobante, Moneda, Moneda, Moneda, Moneda &, QString &Ajuste,
-                        const QString &Aplicado, QString &, const QString &)
+                        const QString &ListaIdComprobante, Moneda Efectivo, Moneda Cheques, Moneda Tarjetas,
+                        Moneda &Descuento, QString &Ajuste, const QString &Aplicado, QString &NombreTarjeta,
+                        const QString &NombreEfectivo)
 {
     CorridaFiscal r;
     bool terminado = false; // the trap's Abort: the call is over
@@ -271,6 +273,8 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         return;
     }
 
+    CierreFiscal cierre{Totales,  Descuento, Ajuste,   NombreTarjeta,
+                        Efectivo, Cheques,   Tarjetas, NombreEfectivo};
     for (const QHash<QString, Valor> &fila : filas) {
         if (terminado)
             return;
@@ -304,6 +308,10 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         }
         if (terminado)
             return;
+        // 3. The seller line, whatever the opening gave.
+        t.paso([&] { LineaVendedorFiscal(r); });
+        if (terminado)
+            return;
         if (!r.ok) {
             HayError2 = -1;
             continue;
@@ -318,15 +326,10 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
             return;
         if (!r.ok)
             continue;
-        // A document of no fiscal kind ends its non-fiscal text.
-        t.paso([&] {
-            if (r.ClaseDocumento.isEmpty())
-                r.ok = CierraNoFiscal();
-        });
+        // 7. The road of the document's kind: closed, or cancelled by the error block.
+        TotalesFiscal(r, t, cierre, HayError, HayError2);
         if (terminado)
             return;
-        if (!r.ok)
-            BloqueErrorFiscal(r, HayError, HayError2);
     }
     AvisosProgreso::actual().CartelCerrar();
 }

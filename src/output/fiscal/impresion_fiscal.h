@@ -5,7 +5,8 @@
 // opening (the document kind letter, the customer lines, the VAT conditions, the identity document,
 // the port, the library's customer and the opening of a ticket, an invoice-road document or a
 // header of non-fiscal lines), then its task, article and other-concept lines
-// (output/fiscal/items_fiscal.h). A document of no fiscal kind is closed as non-fiscal text.
+// (output/fiscal/items_fiscal.h), and its totals, payments and close by the road of its kind
+// (output/fiscal/totales_fiscal.h). A document of no fiscal kind is closed as non-fiscal text.
 //
 //   bool fallo = false;
 //   std::int16_t fallo2 = 0;
@@ -83,7 +84,10 @@ bool IniciaUtilidadFiscal();
 // Prints the documents chosen: by the IdComprobante list when it is not empty, else by the ID list,
 // else from the first key to the last (an empty last key: the first key alone). TC is cut to four
 // characters, in the caller's text too. HayError (and HayError2, as -1) is set when a document was
-// not printed, and stays set for the rest of the call. Ajuste comes back empty.
+// not printed, and stays set for the rest of the call. Ajuste comes back "AJUSTARIMPORTES" when the
+// printer's subtotal made the stored amounts and Totales change, else empty; Descuento comes back
+// rounded to two decimals when it was printed, NombreTarjeta "Tarjeta" when it was empty and a card
+// payment was printed.
 void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, const QString &Numero,
                         const QString &Letra, const QString &IdComplemento, clsTotales &Totales,
                         std::int16_t &HayError2, const QString &SucursalHasta, const QString &NumeroHasta,
