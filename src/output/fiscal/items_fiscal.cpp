@@ -1,8 +1,11 @@
 #include "output/fiscal/items_fiscal.h"
 
+#include "db/db_dll.h"
+
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
+#include "output/printwork/fila_leida.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
@@ -14,17 +17,17 @@ namespace Rt_PrnFiscal {
 
 namespace {
 
-using FilaItem = QHash<QString, Valor>;
+using FilaItem = PrintWork::FilaLeida;
 
 QString textoItem(const FilaItem &fila, const char *columna)
 {
-    return fila.value(QString::fromLatin1(columna).toUpper()).textoNoNulo();
+    return fila.campo(columna).textoNoNulo();
 }
 
 // A column as an amount: Null and a text without a number give 0.
 Moneda importeItem(const FilaItem &fila, const char *columna)
 {
-    const Valor v = fila.value(QString::fromLatin1(columna).toUpper());
+    const Valor v = fila.campo(columna);
     if (v.esNull() || v.esEmpty())
         return Moneda();
     if (v.esTexto())
@@ -35,7 +38,7 @@ Moneda importeItem(const FilaItem &fila, const char *columna)
 // A column as a number: Null and a text without a number give 0.
 double numeroItem(const FilaItem &fila, const char *columna)
 {
-    const Valor v = fila.value(QString::fromLatin1(columna).toUpper());
+    const Valor v = fila.campo(columna);
     if (v.esNull() || v.esEmpty())
         return 0;
     if (v.esTexto())
@@ -144,7 +147,11 @@ bool letraAItem(const CorridaFiscal &r)
 QList<FilaItem> filasItem(const CorridaFiscal &r, ModGlobal::TrampaErrores &t, const QString &sql)
 {
     QList<FilaItem> filas;
-    t.paso([&] { filas = LeeFilasFiscal(sql, r.ValoresFiltro); });
+    t.paso([&] {
+        auto rs = gDB_Dll().gCnn().Execute(sql, r.ValoresFiltro);
+        if (rs)
+            filas = FilaItem::leer(*rs);
+    });
     return filas;
 }
 
@@ -295,7 +302,7 @@ void ArticulosFiscal(CorridaFiscal &r, ModGlobal::TrampaErrores &t, bool &HayErr
         item.PrecioBiblioteca = cuatroDecimalesItem(p);
         item.PrecioSinIvaBiblioteca = cuatroDecimalesItem(n);
         // VAT: a Null Exento is exempt.
-        const Valor exento = fila.value(QStringLiteral("EXENTO"));
+        const Valor exento = fila.campo("Exento");
         const bool gravado =
             !exento.esNull() && !exento.esEmpty() &&
             (exento.esTexto() ? ToziJix2::TextoAImporte(exento.texto()) : exento.CCur()) == Moneda();
