@@ -100,7 +100,7 @@ public:
 
     void descuento(Camino camino)
     {
-        if (m_c.Descuento <= Moneda())
+        if (!m_r.ok || m_c.Descuento <= Moneda())
             return;
         m_c.Descuento = redondeoDos(m_c.Descuento);
         const int enteros = UsaDllFiscal() ? 10 : camino == Camino::NotaCredito ? 9 : 7;
