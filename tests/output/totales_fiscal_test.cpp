@@ -359,7 +359,7 @@ TEST_F(TotalesFiscalPrueba, ElAjustePorRedondeo)
     }
 }
 
-// Mend: a rewrite that fails changes nothing, tells the database's text and leaves the marker empty.
+// A rewrite that fails changes nothing, tells the database's text and leaves the marker empty.
 TEST_F(TotalesFiscalPrueba, UnAjusteQueFallaNoCambiaNada)
 {
     nuevo("FC", "A");
@@ -381,7 +381,7 @@ TEST_F(TotalesFiscalPrueba, UnAjusteQueFallaNoCambiaNada)
     EXPECT_EQ(impresora.cerrados().size(), 1u);
 }
 
-// Mend: once a step fails nothing more is sent; the document is cancelled and not printed.
+// Once a step fails nothing more is sent; the document is cancelled and not printed.
 TEST_F(TotalesFiscalPrueba, UnPasoQueFallaCancelaElDocumento)
 {
     const struct {
