@@ -150,5 +150,7 @@ QString comprobantesPendientes();
 QString saldosYDepositosDeUnidades();
 // migraciones_correo.cpp
 QString correoDeComprobantes();
+// migraciones_totales_fiscal.cpp
+QString totalesFiscales();
 
 } // namespace Esquema::Sql
