@@ -13,6 +13,7 @@
 //   p.autoridad = QStringLiteral("/opt/gestion/afip_ca_info.crt");
 //   const Transferencia::Respuesta r = Transferencia::enviar(p);   // r.estado 200, r.cuerpo ...
 
+#include <chrono>
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -27,7 +28,7 @@ struct Peticion {
     QByteArray cuerpo;                              // sent with POST; empty: GET
     QList<QPair<QByteArray, QByteArray>> cabeceras; // name, value
     QString autoridad;                              // authority file (PEM); empty: the system's
-    int segundos = 60;                              // the whole transfer's time limit
+    std::chrono::milliseconds limite{60000};        // the whole transfer's time limit
 };
 
 struct Respuesta {
