@@ -184,6 +184,8 @@ QList<Migracion> delPrograma()
         {246,
          QStringLiteral("Tickets de acceso de la factura electrónica y certificado de la unidad de negocio"),
          Sql::ticketsDeAcceso()},
+        {254, QStringLiteral("Columnas de los talonarios electrónicos en TA_COMPROBANTES"),
+         Sql::talonariosElectronicos()},
     };
 }
 

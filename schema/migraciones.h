@@ -140,5 +140,7 @@ QString tablasDeReportes();
 QString insumosPendientesDeNotasDePedido();
 // migraciones_ticket_acceso.cpp
 QString ticketsDeAcceso();
+// migraciones_talonario_electronico.cpp
+QString talonariosElectronicos();
 
 } // namespace Esquema::Sql

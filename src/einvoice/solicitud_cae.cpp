@@ -6,10 +6,13 @@
 #include "einvoice/codigos_afip.h"
 #include "einvoice/conexion_afip.h"
 #include "einvoice/registro_excepcion.h"
+#include "einvoice/talonario_electronico.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/botones_vb.h"
 #include "platform/valor.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
 #include "util/errores.h"
 #include "util/formato.h"
 
@@ -73,7 +76,9 @@ public:
         if (m_r.conectado) {
             if (gExportacion)
                 m_r.termina(QStringLiteral("Opcion no Implementada!"));
-            else if (!SoloConsulta)
+            else if (SoloConsulta)
+                numeracion(UnidadNegocio);
+            else
                 comprobante();
             if (m_trampa.abandonada())
                 return abandono();
@@ -193,6 +198,65 @@ private:
             lineaCae(QStringLiteral("CAE Obtenido: ") + cae);
         });
         paso([&] { resultado(cae); });
+    }
+
+    // The numbering check: at each electronic point of sale the last number of every letter of the
+    // invoices and notes, then their books (and the receipts' books, when missing). A query that
+    // fails stops the check with its text before any book of that point of sale is written.
+    void numeracion(const QString &UnidadNegocio)
+    {
+        const struct {
+            const char *ajuste;
+            bool mipyme;
+        } puntos[] = {{"PV_eFacturaCredito", true}, {"PV_EFACTURA", false},  {"PV_EFACTURA1", false},
+                      {"PV_EFACTURA2", false},      {"PV_EFACTURA3", false}, {"PV_EFACTURA4", false}};
+        const char *const tipos[] = {"FC", "NC", "ND"};
+        const char *const letras[] = {"A", "B", "M", "C"};
+        for (const auto &p : puntos) {
+            QString sucursal;
+            paso([&] {
+                m_cpte.pEsMiPyMEsFCE = p.mipyme;
+                sucursal = ModGlobal::Cfg(QString::fromLatin1(p.ajuste));
+            });
+            if (m_r.terminado || m_trampa.abandonada())
+                return;
+            if (sucursal.trimmed().isEmpty())
+                continue;
+            paso([&] { PuntoDeVentaElectronico(sucursal); });
+            QMap<QString, QString> ultimos; // type + letter
+            for (const char *tipo : tipos)
+                for (const char *letra : letras)
+                    paso([&] {
+                        const QString tc = QString::fromLatin1(tipo), l = QString::fromLatin1(letra);
+                        const auto n = wsfe().CompUltimoAutorizado(
+                            CodigoTipoCpteAFIP(tc, l, m_cpte.pEsMiPyMEsFCE), sucursal);
+                        if (!n) {
+                            RegistraExcepcion(wsfe());
+                            return m_r.termina(wsfe().Excepcion);
+                        }
+                        const QString numero = QString::number(*n);
+                        lineaCae(QStringLiteral("Ultimo Comprobante: ") + numero + QStringLiteral(" Suc: ") +
+                                 sucursal + QStringLiteral(" Letra ") + l + QStringLiteral(" TC: ") + tc);
+                        res().success = true;
+                        res().UltimoNumero = numero;
+                        ultimos[tc + l] = numero;
+                    });
+            if (m_r.terminado || m_trampa.abandonada())
+                return;
+            for (const char *tipo : tipos)
+                paso([&] {
+                    const QString tc = QString::fromLatin1(tipo);
+                    ActualizaTalonarioElectronico(tc, sucursal, UnidadNegocio, ultimos.value(tc + u'A'),
+                                                  ultimos.value(tc + u'B'), ultimos.value(tc + u'C'),
+                                                  ultimos.value(tc + u'M'), QString(), false);
+                });
+            for (const char *tipo : {"CBCT", "CBFP"})
+                paso([&] {
+                    const QString cero = QStringLiteral("0");
+                    ActualizaTalonarioElectronico(QString::fromLatin1(tipo), sucursal, UnidadNegocio, cero,
+                                                  cero, cero, cero, cero, true);
+                });
+        }
     }
 
     // Steps 22 and 35.1: the service's errors, each a line; any ends the road.
@@ -411,6 +475,14 @@ ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool S
 {
     Ruta ruta(cpte, Limite);
     return ruta.correr(UnidadNegocio, SoloConsulta);
+}
+
+void VerificaNumeracionAFIP(QString &Tipo)
+{
+    clsCpteElect cpte;
+    if (gExportacion)
+        cpte.TC = Tipo;
+    SolicitaCAE(cpte, ModGlobal::gUnidadNegocio, true);
 }
 
 } // namespace ModFacturacionElectronica

@@ -35,4 +35,11 @@ inline constexpr std::chrono::milliseconds LimiteSolicitud{std::chrono::seconds(
 ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta,
                         std::chrono::milliseconds Limite = LimiteSolicitud);
 
+// ModFacturacionElectronica.VerificaNumeracionAFIP: the road in its query-only mode for the logged-in
+// user's business unit. At each electronic point of sale set (PV_eFacturaCredito with the MiPyME
+// types, then PV_EFACTURA and PV_EFACTURA1 to 4) it asks the last number of "FC", "NC" and "ND" by
+// letter A, B, M and C, one window line each, and brings their books in line with the answers (the
+// receipt types "CBCT" and "CBFP" get a book when they have none). Every caller passes an empty Tipo.
+void VerificaNumeracionAFIP(QString &Tipo);
+
 } // namespace ModFacturacionElectronica

@@ -3,6 +3,7 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
 #include "sales/formulario/barra_documento_ventana.h"
@@ -144,7 +145,20 @@ void FrmMvVadoza::llenarServicios()
         noImplementada(s.ValidacionesNotasPedidos);
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
-    noImplementada(serviciosCarga.VerificaNumeracionAFIP);
+    // The electronic numbering check: at the form's load, from its menu and after a save refused for
+    // its number.
+    const auto verificaNumeracion = [](const QString &tipo) {
+        QString t = tipo;
+        ModFacturacionElectronica::VerificaNumeracionAFIP(t);
+    };
+    if (!serviciosCarga.VerificaNumeracionAFIP)
+        serviciosCarga.VerificaNumeracionAFIP = [verificaNumeracion](QString &tipo) {
+            verificaNumeracion(tipo);
+        };
+    if (menus && !menus->servicios.VerificaNumeracionAFIP)
+        menus->servicios.VerificaNumeracionAFIP = verificaNumeracion;
+    if (!serviciosGrabacion.electronica.VerificaNumeracionAFIP)
+        serviciosGrabacion.electronica.VerificaNumeracionAFIP = verificaNumeracion;
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
     noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
