@@ -201,6 +201,8 @@ QList<Migracion> delPrograma()
          Sql::totalesFiscales()},
         {253, QStringLiteral("Contactos de las cuentas y plantillas de correo de los comprobantes"),
          Sql::correoDeComprobantes()},
+        {254, QStringLiteral("Columnas de los talonarios electrónicos en TA_COMPROBANTES"),
+         Sql::talonariosElectronicos()},
     };
 }
 

@@ -152,5 +152,7 @@ QString saldosYDepositosDeUnidades();
 QString correoDeComprobantes();
 // migraciones_totales_fiscal.cpp
 QString totalesFiscales();
+// migraciones_talonario_electronico.cpp
+QString talonariosElectronicos();
 
 } // namespace Esquema::Sql

@@ -531,6 +531,13 @@ const std::vector<CasoGancho> &casos()
              return ModFacturacionElectronica::VentanaMensajes().Texto();
          },
          QStringLiteral("uno\r\n")},
+        {"ModFacturacionElectronica::mensajeTemporal", "MensajeTemporal",
+         [] {
+             ModFacturacionElectronica::MensajeTemporal(QStringLiteral("aviso"), 0,
+                                                        QStringLiteral("ATENCION"), 5);
+             return QStringLiteral("sin aviso");
+         },
+         QStringLiteral("sin aviso")},
         {"ProgramasSuite::programaReparto", "esProgramaReparto",
          [] { return ProgramasSuite::esProgramaReparto() ? QStringLiteral("sí") : QStringLiteral("no"); },
          QStringLiteral("no")},

@@ -4,6 +4,7 @@
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "document/stock/stock.h"
+#include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -166,7 +167,20 @@ void FrmMvVadoza::llenarServicios()
         noImplementada(s.ValidacionesNotasPedidos);
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
-    noImplementada(serviciosCarga.VerificaNumeracionAFIP);
+    // The electronic numbering check: at the form's load, from its menu and after a save refused for
+    // its number.
+    const auto verificaNumeracion = [](const QString &tipo) {
+        QString t = tipo;
+        ModFacturacionElectronica::VerificaNumeracionAFIP(t);
+    };
+    if (!serviciosCarga.VerificaNumeracionAFIP)
+        serviciosCarga.VerificaNumeracionAFIP = [verificaNumeracion](QString &tipo) {
+            verificaNumeracion(tipo);
+        };
+    if (menus && !menus->servicios.VerificaNumeracionAFIP)
+        menus->servicios.VerificaNumeracionAFIP = verificaNumeracion;
+    if (!serviciosGrabacion.electronica.VerificaNumeracionAFIP)
+        serviciosGrabacion.electronica.VerificaNumeracionAFIP = verificaNumeracion;
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
     noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
