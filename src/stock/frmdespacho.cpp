@@ -85,7 +85,7 @@ void FrmDespacho::Form_Load()
     ToziJix2::PreparaFormulario(this);
     ModGlobal::AplicaIconoFormulario(this);
     m_modelo.Form_Load();
-    paso([] {});
+    mostrar();
 }
 
 void FrmDespacho::paso(const std::function<void()> &accion)
@@ -93,6 +93,11 @@ void FrmDespacho::paso(const std::function<void()> &accion)
     for (std::size_t i = 0; i < TxtFields.size(); ++i)
         m_modelo.TxtFields[i].Text = TxtFields[i]->text();
     accion();
+    mostrar();
+}
+
+void FrmDespacho::mostrar()
+{
     for (std::size_t i = 0; i < TxtFields.size(); ++i) {
         const Stock::InfoDespacho::Caja &c = m_modelo.TxtFields[i];
         QLineEdit *caja = TxtFields[i];
@@ -160,10 +165,16 @@ bool FrmDespacho::eventFilter(QObject *objeto, QEvent *evento)
         if (tecla->key() == Qt::Key_Escape)
             return true;
         if (!tecla->text().isEmpty()) {
-            int codigo = tecla->text().at(0).unicode();
+            const int original = tecla->text().at(0).unicode();
+            int codigo = original;
             ToziJix2::FiltraTecla(caja, codigo);
             if (codigo == 0)
                 return true;
+            if (codigo != original) {
+                // The filter changed the character: the box takes the one it left.
+                caja->insert(QString(QChar(codigo)));
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(objeto, evento);

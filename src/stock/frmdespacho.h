@@ -8,6 +8,7 @@
 
 #include "stock/despacho.h"
 
+#include <functional>
 #include <QDialog>
 #include <vector>
 
@@ -39,6 +40,8 @@ private:
     // Runs a step of the model on the boxes' texts, shows what it changed, and closes the window
     // when it hid the dialog.
     void paso(const std::function<void()> &accion);
+    // The model's boxes, labels and buttons shown.
+    void mostrar();
     void consultar();
     // Enter in a box: validated, and the focus moves on.
     void enter(QLineEdit *caja);
