@@ -22,7 +22,7 @@ constexpr int TeclaF2Despacho = 113;
 constexpr int TeclaF5Despacho = 116;
 constexpr int AnchoOrigen = 4;
 
-const QString Atencion = QStringLiteral("Atención");
+const QString TituloAtencionDespacho = QStringLiteral("Atención");
 
 // The expiry date as the operator types it: dd/mm/yyyy, a real date.
 bool esFechaVencimiento(const QString &texto)
@@ -132,7 +132,8 @@ void InfoDespacho::CmdAceptar_Click()
     CampoValida(IndiceCampo(QStringLiteral("Origen")));
     if (!m_vencimiento) {
         if (origen.isEmpty() || Despacho.isEmpty() || Aduana.isEmpty()) {
-            Dialogos::MsgBox(QStringLiteral("Debe completar todos los campos"), vbInformation, Atencion);
+            Dialogos::MsgBox(QStringLiteral("Debe completar todos los campos"), vbInformation,
+                             TituloAtencionDespacho);
             return;
         }
     } else {
@@ -141,7 +142,7 @@ void InfoDespacho::CmdAceptar_Click()
         Aduana.clear();
         if (!esFechaVencimiento(Despacho)) {
             Dialogos::MsgBox(QStringLiteral("Debe completar la fecha de vencimiento"), vbInformation,
-                             Atencion);
+                             TituloAtencionDespacho);
             return;
         }
     }

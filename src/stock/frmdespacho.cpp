@@ -35,26 +35,26 @@ FrmDespacho::FrmDespacho(Stock::InfoDespacho &modelo, QWidget *parent) : QDialog
     const auto etiqueta = [marco](const char *nombre, int top) {
         auto *l = new QLabel(marco);
         l->setObjectName(QLatin1String(nombre));
-        l->setGeometry(pxDespacho(90), pxDespacho(top), pxDespacho(1100), pxDespacho(285));
+        l->setGeometry(pxDespacho(90), pxDespacho(top), pxDespacho(1350), pxDespacho(285));
         return l;
     };
     LblNumero = etiqueta("Label5_4", 180);
     LblOrigen = etiqueta("Label5_0", 540);
     LblAduana = etiqueta("Label5_1", 900);
     const int tops[] = {540, 180, 900};
-    const int anchos[] = {600, 2600, 2600};
+    const int anchos[] = {600, 2350, 2350};
     for (std::size_t i = 0; i < m_modelo.TxtFields.size(); ++i) {
         auto *caja = new QLineEdit(marco);
         caja->setObjectName(QStringLiteral("TxtFields"));
         ToziJix2::FijaIndiceDeControl(caja, int(i));
         caja->setProperty("DataField", m_modelo.TxtFields[i].DataField);
-        caja->setGeometry(pxDespacho(1200), pxDespacho(tops[i]), pxDespacho(anchos[i]), pxDespacho(285));
+        caja->setGeometry(pxDespacho(1450), pxDespacho(tops[i]), pxDespacho(anchos[i]), pxDespacho(285));
         caja->installEventFilter(this);
         TxtFields.push_back(caja);
     }
     LblDesc = new QLabel(marco);
     LblDesc->setObjectName(QStringLiteral("LblDesc"));
-    LblDesc->setGeometry(pxDespacho(1860), pxDespacho(540), pxDespacho(1940), pxDespacho(285));
+    LblDesc->setGeometry(pxDespacho(2110), pxDespacho(540), pxDespacho(1690), pxDespacho(285));
 
     const auto boton = [this](const char *nombre, const char *texto, int left) {
         auto *b = new QPushButton(QString::fromUtf8(texto), this);

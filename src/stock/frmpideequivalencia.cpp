@@ -36,7 +36,9 @@ FrmPideEquivalencia::FrmPideEquivalencia(Stock::PideEquivalencia &modelo, QWidge
 
     lblArticulo = new QLabel(m_modelo.lblArticulo, this);
     lblArticulo->setObjectName(QStringLiteral("lblArticulo"));
-    lblArticulo->setFont(QFont(QStringLiteral("Arial"), 10));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9.75);
+    lblArticulo->setFont(arial);
     lblArticulo->setGeometry(pxEquiv(120), pxEquiv(90), pxEquiv(4000), pxEquiv(285));
     auto *l1 = new QLabel(QStringLiteral("UD:"), this);
     l1->setObjectName(QStringLiteral("Label1"));
@@ -47,11 +49,11 @@ FrmPideEquivalencia::FrmPideEquivalencia(Stock::PideEquivalencia &modelo, QWidge
     txtUD->setGeometry(pxEquiv(540), pxEquiv(450), pxEquiv(700), pxEquiv(315));
     auto *l2 = new QLabel(QStringLiteral("Equivalencia"), this);
     l2->setObjectName(QStringLiteral("Label2"));
-    l2->setGeometry(pxEquiv(1900), pxEquiv(480), pxEquiv(1100), pxEquiv(285));
+    l2->setGeometry(pxEquiv(1500), pxEquiv(480), pxEquiv(1250), pxEquiv(285));
     txtEquiv = new QLineEdit(m_modelo.txtEquiv, this);
     txtEquiv->setObjectName(QStringLiteral("txtEquiv"));
     txtEquiv->setMaxLength(Stock::PideEquivalencia::MaxLengthEquiv);
-    txtEquiv->setGeometry(pxEquiv(3050), pxEquiv(450), pxEquiv(900), pxEquiv(315));
+    txtEquiv->setGeometry(pxEquiv(2800), pxEquiv(450), pxEquiv(900), pxEquiv(315));
     txtUD->installEventFilter(this);
     txtEquiv->installEventFilter(this);
 

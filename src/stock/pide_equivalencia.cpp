@@ -21,7 +21,7 @@ constexpr int TeclaEscEquiv = 27;
 constexpr int TeclaF5Equiv = 116;
 constexpr int AnchoUnidad = 4;
 
-const QString AvisoUsuario = QStringLiteral("Aviso al Usuario");
+const QString TituloAvisoEquivalencia = QStringLiteral("Aviso al Usuario");
 
 bool unidadExiste(const QString &unidad)
 {
@@ -48,13 +48,13 @@ void PideEquivalencia::CmdAceptar_Click()
 {
     if (txtUD.trimmed().isEmpty() || !unidadExiste(txtUD)) {
         Dialogos::MsgBox(QStringLiteral("La unidad de medida informada es incorrecta!!!"), vbInformation,
-                         AvisoUsuario);
+                         TituloAvisoEquivalencia);
         return;
     }
     // In place of any number: the equivalence must be above 0.
     if (!EquivalenciaValida(txtEquiv)) {
         Dialogos::MsgBox(QStringLiteral("La equivalencia informada es incorrecta!!!"), vbInformation,
-                         AvisoUsuario);
+                         TituloAvisoEquivalencia);
         return;
     }
     UD = txtUD;

@@ -33,7 +33,7 @@ struct GrillaEditorPrueba {
     EditorCelda editor{QStringLiteral("TxtEdit")};
 };
 
-int tecla(char c)
+int teclaEditor(char c)
 {
     return c;
 }
@@ -43,7 +43,7 @@ TEST(EditorGrilla, AbreConLaTeclaOConElTextoDeLaCelda)
     GrillaEditorPrueba p(QStringLiteral("MSFlexGrid1"));
     EditorGrilla e(p.grilla, p.editor, Stock::AjustesCargaLotes());
     p.grilla.fijarCeldaActual(2, 1);
-    int k = tecla('x');
+    int k = teclaEditor('x');
     e.MsflexGridEdt(k);
     EXPECT_TRUE(p.editor.isVisible());
     EXPECT_EQ(p.editor.text(), QStringLiteral("x"));
@@ -63,7 +63,7 @@ TEST(EditorGrilla, AbreConLaTeclaOConElTextoDeLaCelda)
         e.Cancelar();
     }
     // Esc commits nothing.
-    k = tecla('z');
+    k = teclaEditor('z');
     e.MsflexGridEdt(k);
     e.Cancelar();
     e.Grilla_GotFocus();
@@ -83,7 +83,7 @@ TEST(EditorGrilla, LaComprobacionRechazaYElEditorSigueAbierto)
     };
     e.CeldaInvalida = [&] { return invalida; };
     p.grilla.fijarCeldaActual(1, 1);
-    int k = tecla('M');
+    int k = teclaEditor('M');
     e.MsflexGridEdt(k);
     e.Escribir(QStringLiteral("ALO"));
     int enter = 13;
@@ -109,7 +109,7 @@ TEST(EditorGrilla, ArribaAbajoYDesplazamiento)
     GrillaEditorPrueba p(QStringLiteral("MSFlexGrid1"), 6);
     EditorGrilla e(p.grilla, p.editor, Stock::AjustesCargaLotes());
     p.grilla.fijarCeldaActual(1, 1);
-    int k = tecla('a');
+    int k = teclaEditor('a');
     e.MsflexGridEdt(k);
     int abajo = 40;
     e.TxtEdit_KeyDown(abajo, 0);
@@ -118,7 +118,7 @@ TEST(EditorGrilla, ArribaAbajoYDesplazamiento)
     EXPECT_EQ(p.grilla.Col(), 0);
     // Up from the first data row stays.
     p.grilla.fijarCeldaActual(1, 1);
-    k = tecla('b');
+    k = teclaEditor('b');
     e.MsflexGridEdt(k);
     int arriba = 38;
     e.TxtEdit_KeyDown(arriba, 0);
@@ -127,12 +127,12 @@ TEST(EditorGrilla, ArribaAbajoYDesplazamiento)
     // Editing the last visible row (row 3: top 900 + 300 reaches the bottom 1200) scrolls one row.
     p.grilla.fijarCeldaActual(3, 1);
     EXPECT_EQ(p.grilla.TopRow(), 1);
-    k = tecla('c');
+    k = teclaEditor('c');
     e.MsflexGridEdt(k);
     EXPECT_EQ(p.grilla.TopRow(), 1) << "the row still fits";
     e.Cancelar();
     p.grilla.fijarCeldaActual(4, 1);
-    k = tecla('d');
+    k = teclaEditor('d');
     e.MsflexGridEdt(k);
     EXPECT_EQ(p.grilla.TopRow(), 2);
 }
@@ -142,7 +142,7 @@ TEST(EditorGrilla, UnClicEnOtraCeldaConfirmaEnLaCeldaEscrita)
     GrillaEditorPrueba p(QStringLiteral("MSFlexGrid1"));
     EditorGrilla e(p.grilla, p.editor, Stock::AjustesCargaLotes());
     p.grilla.fijarCeldaActual(2, 1);
-    int k = tecla('q');
+    int k = teclaEditor('q');
     e.MsflexGridEdt(k);
     p.grilla.fijarCeldaActual(3, 2); // the click: LeaveCell comes first
     EXPECT_EQ(p.grilla.TextMatrix(2, 1), QStringLiteral("q"));
