@@ -45,12 +45,16 @@
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/instalar_ui.h"
+#include "sales/lineas/celda_cantidad.h"
+#include "sales/lineas/datos_linea.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
 #include "stock/depositos_usuario.h"
+#include "stock/despacho.h"
 #include "stock/instalar_ui.h"
+#include "stock/pide_equivalencia.h"
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 
@@ -232,6 +236,25 @@ void instalarGanchosDelPrograma()
         return ModGlobal::DepositoPerteneceUnidadNegocio(unidad, deposito);
     };
     Ventas::fijarDepositosUsuario(std::move(depositos));
+    // The sales line's import dispatch data and package count: the stock dialogs.
+    Ventas::fijarMuestraDespacho([](Ventas::DatosDespacho &d) {
+        Stock::InfoDespacho dialogo;
+        dialogo.Despacho = d.Despacho;
+        dialogo.origen = d.origen;
+        dialogo.Aduana = d.Aduana;
+        Stock::MostrarFrmDespacho(dialogo);
+        d.Despacho = dialogo.Despacho;
+        d.origen = dialogo.origen;
+        d.Aduana = dialogo.Aduana;
+    });
+    Ventas::fijarMuestraEquivalencia([](Ventas::PedidoEquivalencia &p) {
+        Stock::PideEquivalencia dialogo;
+        dialogo.lblArticulo = p.lblArticulo;
+        dialogo.txtUD = p.txtUD;
+        dialogo.txtEquiv = p.txtEquiv;
+        Stock::MostrarFrmPideEquivalencia(dialogo);
+        p.Equiv = dialogo.Equiv;
+    });
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);

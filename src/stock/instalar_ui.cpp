@@ -1,7 +1,9 @@
 #include "stock/instalar_ui.h"
 
+#include "stock/frmdespacho.h"
 #include "stock/frmfiltroreposicion.h"
 #include "stock/frmfiltroscarga.h"
+#include "stock/frmpideequivalencia.h"
 
 namespace StockUi {
 
@@ -9,6 +11,8 @@ void instalar()
 {
     Stock::fijarMostrarFiltrosCarga(mostrarFrmFiltrosCarga);
     Stock::fijarMostrarFiltroReposicion(mostrarFrmFiltroReposicion);
+    Stock::fijarMostrarFrmDespacho(mostrarFrmDespacho);
+    Stock::fijarMostrarFrmPideEquivalencia(mostrarFrmPideEquivalencia);
 }
 
 } // namespace StockUi

@@ -42,15 +42,19 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
+#include "sales/lineas/datos_linea.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
+#include "stock/despacho.h"
 #include "stock/filtro_reposicion.h"
 #include "stock/filtros_carga.h"
+#include "stock/pide_equivalencia.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
@@ -680,6 +684,37 @@ const std::vector<CasoGancho> &casos()
              return r.OK ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
          },
          QStringLiteral("cancelado")},
+        {"Stock::mostrarFrmDespacho", "MostrarFrmDespacho",
+         [] {
+             Stock::InfoDespacho d;
+             d.Despacho = QStringLiteral("D1");
+             Stock::MostrarFrmDespacho(d);
+             return d.Despacho;
+         },
+         QStringLiteral("D1")},
+        {"Stock::mostrarFrmPideEquivalencia", "MostrarFrmPideEquivalencia",
+         [] {
+             Stock::PideEquivalencia p;
+             p.txtEquiv = QStringLiteral("3");
+             Stock::MostrarFrmPideEquivalencia(p);
+             return p.Equiv;
+         },
+         QString()},
+        {"Ventas::muestraDespacho", "MuestraDespacho",
+         [] {
+             Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};
+             Ventas::MuestraDespacho(d);
+             return d.Despacho + u' ' + d.origen;
+         },
+         QStringLiteral("D1 AR")},
+        {"Ventas::muestraEquivalencia", "MuestraEquivalencia",
+         [] {
+             Ventas::PedidoEquivalencia p;
+             p.txtEquiv = QStringLiteral("3");
+             Ventas::MuestraEquivalencia(p);
+             return p.Equiv;
+         },
+         QString()},
         {"Totales::fabricaDialogo", "crearDialogo",
          [] {
              return dynamic_cast<DialogoTotalesSuplente *>(Totales::crearDialogo().get())

@@ -1,13 +1,22 @@
 // The lots of a sales line in the program, on the demo company of the engine of the run, with two of
 // its articles kept by lot: the quantity cell asks the document services for the lots, and the lot
 // form, not built yet, tells "Opcion no Implementada!" when it would be shown ("Lote" ticked) and
-// stays silent when it would accept by itself; the line keeps its quantity and its lot lists.
+// stays silent when it would accept by itself; the line keeps its quantity and its lot lists. An
+// incoming lot line of a credit note asks for its import dispatch data, and a line of an article that
+// asks for its package count opens the equivalence prompt.
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/stock/formularios_lotes.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/lineas/celda_cantidad.h"
+#include "stock/frmdespacho.h"
+#include "stock/frmpideequivalencia.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -87,6 +96,118 @@ TEST_F(RecorridoLotes, LasListasDelFormularioLleganAlRenglon)
     EXPECT_EQ(celda(1, ColArticulo::NroLote), QStringLiteral("|L1\u00FF|"));
     EXPECT_EQ(celda(1, ColArticulo::NroSerie), QStringLiteral("|2|"));
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+// An incoming lot line of a credit note without dispatch data: the quantity cell opens the dispatch
+// prompt, and what the operator accepts comes back to the cell and the line's lot.
+class RecorridoDespacho : public RecorridoLotes {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoLotes::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_TA_Origen (IdOrigen, DESCRIPCION) VALUES ('  CN', 'CHINA')"));
+    }
+    // The credit note of the consumer-final customer, the lot form ticked.
+    void notaConLote()
+    {
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Nota de Crédito"));
+        elegirCliente(ClienteConsumidorFinal);
+        f->ChkLote->setChecked(true);
+    }
+};
+
+TEST_F(RecorridoDespacho, LosDatosAceptadosVuelvenALaCeldaDeCantidad)
+{
+    notaConLote();
+    QString descripcion;
+    operador.espera(QStringLiteral("despacho"), ventanaDe("FrmDespacho"), [&](QWidget *w) {
+        auto *d = static_cast<FrmDespacho *>(w);
+        QLineEdit *numero = d->campo(QStringLiteral("Despacho"));
+        numero->setFocus();
+        teclear(numero, QStringLiteral("D-100"));
+        QLineEdit *origen = d->campo(QStringLiteral("Origen"));
+        origen->setFocus();
+        teclear(origen, QStringLiteral("CN"));
+        QTest::keyClick(origen, Qt::Key_Return);
+        descripcion = d->LblDesc->text();
+        QLineEdit *aduana = d->campo(QStringLiteral("Aduana"));
+        teclear(aduana, QStringLiteral("EZEIZA"));
+        QTest::keyClick(aduana, Qt::Key_F2);
+    });
+    lineaArticulo(1, "1003", 2);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(descripcion, QStringLiteral("CHINA"));
+    EXPECT_EQ(celda(1, ColArticulo::NroLote), QStringLiteral("D-100"));
+    EXPECT_EQ(f->celdaCantidad->mLoteOrigen, QStringLiteral("CN"));
+    EXPECT_EQ(f->celdaCantidad->mLoteAduana, QStringLiteral("EZEIZA"));
+}
+
+TEST_F(RecorridoDespacho, CancelarDejaLosTresVacios)
+{
+    notaConLote();
+    f->celdaCantidad->mLoteOrigen = QStringLiteral("AR");
+    f->celdaCantidad->mLoteAduana = QStringLiteral("EZEIZA");
+    operador.espera(QStringLiteral("despacho"), ventanaDe("FrmDespacho"), [](QWidget *w) {
+        auto *d = static_cast<FrmDespacho *>(w);
+        EXPECT_EQ(d->campo(QStringLiteral("Origen"))->text(), QStringLiteral("AR"));
+        d->CmdCancelar->click();
+    });
+    lineaArticulo(1, "1003", 2);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(celda(1, ColArticulo::NroLote), QString());
+    EXPECT_EQ(f->celdaCantidad->mLoteDespacho, QString());
+    EXPECT_EQ(f->celdaCantidad->mLoteOrigen, QString());
+    EXPECT_EQ(f->celdaCantidad->mLoteAduana, QString());
+}
+
+} // namespace
+
+namespace {
+
+// A line of an article that asks for its package count, in a unit other than the package unit: the
+// equivalence prompt opens with the package unit and the quantity proposed, and the count accepted
+// reaches the line's "Bl/Pq".
+class RecorridoEquivalencia : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("UPDATE V_MA_ARTICULOS SET PIDEEQUIVALENCIA = 1 WHERE LTRIM(RTRIM(IDARTICULO)) = "
+                           "'1007'"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_TA_Unidad (IdUnidad, DESCRIPCION) VALUES ('  BL', 'BULTO')"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES "
+                           "('DATOS', 'UNIDADDEMEDIDA_BL', 'BL', 0)"));
+    }
+};
+
+TEST_F(RecorridoEquivalencia, LaCuentaAceptadaLlegaAlRenglon)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    QString unidad, propuesta;
+    operador.espera(QStringLiteral("equivalencia"), ventanaDe("FrmPideEquivalencia"), [&](QWidget *w) {
+        auto *d = static_cast<FrmPideEquivalencia *>(w);
+        unidad = d->txtUD->text();
+        propuesta = d->txtEquiv->text();
+        d->txtEquiv->setFocus();
+        d->txtEquiv->selectAll();
+        teclear(d->txtEquiv, QStringLiteral("2"));
+        QTest::keyClick(d->txtEquiv, Qt::Key_Return);
+    });
+    lineaArticulo(1, "1007", 3);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(unidad, QStringLiteral("BL"));
+    EXPECT_EQ(propuesta, QStringLiteral("3"));
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2"));
 }
 
 } // namespace

@@ -370,19 +370,12 @@ TEST_F(Bultos, PropuestaSegunLaEquivalenciaGuardada)
             equivalencia(fila[0], fila[1], fila[2]);
         g().setTextMatrix(1, C::Cantidad, QString::fromLatin1(c.cantidad));
         f->area.mCoeficienteEquiv = Moneda(99);
-        DialogosDePrueba dialogos;
         QString caption, unidad, propuesta;
-        dialogos->alMostrar([&](QWidget *w) {
-            auto *d = dynamic_cast<FrmPideEquivalencia *>(w);
-            EXPECT_NE(d, nullptr);
-            if (!d)
-                return 0;
-            caption = d->lblArticulo;
-            unidad = d->txtUD;
-            propuesta = d->txtEquiv;
-            d->UD = d->txtUD;
-            d->Equiv = QStringLiteral("6");
-            return 1;
+        Ventas::fijarMuestraEquivalencia([&](Ventas::PedidoEquivalencia &p) {
+            caption = p.lblArticulo;
+            unidad = p.txtUD;
+            propuesta = p.txtEquiv;
+            p.Equiv = QStringLiteral("6");
         });
         f->ObtieneCoeficienteEquivalencia();
         EXPECT_EQ(caption, QStringLiteral("CAJ - Caja"));
@@ -399,8 +392,8 @@ TEST_F(Bultos, CanceladoDejaLaCuentaVacia)
 {
     g().setTextMatrix(1, C::Cantidad, QStringLiteral("4"));
     g().setTextMatrix(1, C::Bultos, QStringLiteral("9"));
-    DialogosDePrueba dialogos;
-    dialogos->alMostrar([](QWidget *) { return 0; });
+    // Closed by its box: nothing accepted.
+    Ventas::fijarMuestraEquivalencia([](Ventas::PedidoEquivalencia &) {});
     f->ObtieneCoeficienteEquivalencia();
     EXPECT_EQ(g().TextMatrix(1, C::Bultos), QString());
     EXPECT_EQ(g().TextMatrix(1, C::UnidadEquiv), QStringLiteral("UN"));

@@ -1,8 +1,10 @@
 // The windows of the article loading filters and of the replenishment family choice, offscreen, as
 // the program installs them: shown through the dialog service, driven by keys and clicks.
 #include "lookup/formularios_consulta.h"
+#include "stock/frmdespacho.h"
 #include "stock/frmfiltroreposicion.h"
 #include "stock/frmfiltroscarga.h"
+#include "stock/frmpideequivalencia.h"
 #include "stock/instalar_ui.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -207,6 +209,103 @@ TEST_F(VentanasStock, EleccionDeFamilia)
     Stock::MostrarFiltroReposicion(r);
     EXPECT_FALSE(r.OK);
     EXPECT_EQ(dialogos->ultimo().nombreFormulario, QStringLiteral("FrmFiltroReposicion"));
+}
+
+// The list lookup answers one code as its single choice, or nothing.
+class ListaQueElige : public FormularioConsultaLista {
+public:
+    explicit ListaQueElige(QString codigo) : m_codigo(std::move(codigo)) {}
+    void DesmarcarTodos() override {}
+    void MostrarModal() override { ValorDevuelto = m_codigo; }
+
+private:
+    QString m_codigo;
+};
+
+TEST_F(VentanasStock, DespachoConTeclas)
+{
+    VentanasConsulta::fijarFabricaLista([] { return std::make_unique<ListaQueElige>(QStringLiteral("CN")); });
+    Stock::InfoDespacho d;
+    d.Despacho = QStringLiteral(" D-7 ");
+    d.Aduana = QStringLiteral("EZEIZA");
+    alMostrar<FrmDespacho>([](FrmDespacho &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Información del Despacho"));
+        EXPECT_EQ(v.LblNumero->text(), QStringLiteral("Despacho Nro."));
+        EXPECT_TRUE(v.CmdConsultar->isVisible());
+        QLineEdit *numero = v.campo(QStringLiteral("Despacho"));
+        EXPECT_EQ(numero->text(), QStringLiteral("D-7"));
+        QLineEdit *origen = v.campo(QStringLiteral("Origen"));
+        EXPECT_EQ(origen->maxLength(), 4);
+        origen->setFocus();
+        // Esc does nothing; F5 brings the origin and moves on.
+        QTest::keyClick(origen, Qt::Key_Escape);
+        EXPECT_TRUE(v.isVisible());
+        QTest::keyClick(origen, Qt::Key_F5);
+        EXPECT_EQ(origen->text(), QStringLiteral("CN"));
+        EXPECT_NE(QApplication::focusWidget(), origen);
+        // F2 accepts from any box.
+        QTest::keyClick(v.campo(QStringLiteral("Aduana")), Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::MostrarFrmDespacho(d);
+    EXPECT_EQ(d.Despacho, QStringLiteral("D-7"));
+    EXPECT_EQ(d.origen, QStringLiteral("CN"));
+    EXPECT_EQ(d.Aduana, QStringLiteral("EZEIZA"));
+
+    // Expiry mode: the date box takes digits and "/" only; the close box leaves the members.
+    Stock::InfoDespacho v2;
+    v2.Despacho = QStringLiteral("L9");
+    v2.Aduana = QStringLiteral("Perecedero");
+    alMostrar<FrmDespacho>([](FrmDespacho &v) {
+        EXPECT_EQ(v.LblNumero->text(), QStringLiteral("Vencimiento"));
+        EXPECT_FALSE(v.CmdConsultar->isVisible());
+        EXPECT_FALSE(v.campo(QStringLiteral("Origen"))->isVisible());
+        QLineEdit *fecha = v.campo(QStringLiteral("Despacho"));
+        EXPECT_EQ(fecha->maxLength(), 10);
+        fecha->clear();
+        fecha->setFocus();
+        QTest::keyClicks(fecha, QStringLiteral("0a1-02.2027x99"));
+        EXPECT_EQ(fecha->text(), QStringLiteral("01/02/2027"));
+        v.close();
+    });
+    Stock::MostrarFrmDespacho(v2);
+    EXPECT_EQ(v2.Despacho, QStringLiteral("L9"));
+    EXPECT_EQ(v2.Aduana, QStringLiteral("Perecedero"));
+}
+
+TEST_F(VentanasStock, EquivalenciaConTeclas)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_TA_Unidad (IdUnidad, DESCRIPCION) VALUES ('  BL', 'BULTO')"));
+    Stock::PideEquivalencia p;
+    p.lblArticulo = QStringLiteral("1003 - TORNILLO");
+    p.txtUD = QStringLiteral("BL");
+    p.txtEquiv = QStringLiteral("3");
+    alMostrar<FrmPideEquivalencia>([](FrmPideEquivalencia &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Equivalencia"));
+        EXPECT_EQ(v.lblArticulo->text(), QStringLiteral("1003 - TORNILLO"));
+        EXPECT_EQ(v.txtUD->maxLength(), 4);
+        // Entering the box selects its text, which the typing replaces.
+        v.txtEquiv->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(v.txtEquiv->selectedText(), QStringLiteral("3"));
+        QTest::keyClicks(v.txtEquiv, QStringLiteral("12345"));
+        EXPECT_EQ(v.txtEquiv->text(), QStringLiteral("1234"));
+        QTest::keyClick(v.txtEquiv, Qt::Key_Return);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::MostrarFrmPideEquivalencia(p);
+    EXPECT_EQ(p.UD, QStringLiteral("BL"));
+    EXPECT_EQ(p.Equiv, QStringLiteral("1234"));
+
+    // Esc from the unit box cancels.
+    alMostrar<FrmPideEquivalencia>([](FrmPideEquivalencia &v) {
+        v.txtUD->setFocus();
+        QTest::keyClick(v.txtUD, Qt::Key_Escape);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::MostrarFrmPideEquivalencia(p);
+    EXPECT_EQ(p.UD + p.Equiv, QString());
 }
 
 } // namespace

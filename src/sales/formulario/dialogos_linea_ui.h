@@ -1,15 +1,13 @@
 #pragma once
 // The dialogs the sales form's line routines show modally through the dialog service: the size and
-// colour variants of an article (FrmSexoTalleColor), the package count of a line
-// (FrmPideEquivalencia) and the additional data of a task line (FrmDatosAdicTareas). Each holds
-// only what the form hands it and reads back once it closes; closed as it is,
-// it answers as cancelled (or, the task dialog, with what it was handed).
+// colour variants of an article (FrmSexoTalleColor) and the additional data of a task line
+// (FrmDatosAdicTareas). Each holds only what the form hands it and reads back once it closes;
+// closed as it is, it answers as cancelled (or, the task dialog, with what it was handed).
 //
-//   FrmPideEquivalencia f(this);
-//   f.txtUD = QStringLiteral("BL");
-//   f.txtEquiv = QStringLiteral("3");
+//   FrmSexoTalleColor f(this);
+//   f.pArticulo = codigo;
 //   Dialogos::MostrarModal(&f);
-//   QString paquetes = f.Equiv;   // "" when cancelled
+//   if (f.pAceptar) ...
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
@@ -39,24 +37,6 @@ public:
     static constexpr int ColCodigo = 1;
     static constexpr int ColCantidad = 6;
     GrillaFlex MSFlexGrid1;
-};
-
-// "Equivalencia": the package count of a line.
-class FrmPideEquivalencia : public QDialog {
-public:
-    explicit FrmPideEquivalencia(QWidget *parent = nullptr) : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("FrmPideEquivalencia"));
-        setWindowTitle(QStringLiteral("Equivalencia"));
-    }
-
-    // Handed over: the caption of lblArtículo and the texts of the two boxes.
-    QString lblArticulo;
-    QString txtUD;
-    QString txtEquiv;
-    // Read back: the unit and the count accepted; both empty when cancelled.
-    QString UD;
-    QString Equiv;
 };
 
 // "Datos Adicionales de Tareas": notes, estimated dates and technician of a task line.

@@ -116,7 +116,9 @@ void FrmMvVadoza::llenarServicios()
                                                    p.SerieAnt, p.LoteNvo, p.SerieNvo, p.Lote, p.Serie,
                                                    p.Talle, p.Deposito, p.MostrarForm);
             };
-        noImplementada(s.FrmDespacho);
+        // The import dispatch data of an incoming lot: the prompt the program installed.
+        if (!s.FrmDespacho)
+            s.FrmDespacho = &Ventas::MuestraDespacho;
         // The order notes of today in another unit: none to offer without the order subsystem.
         sinSubsistema(s.SentenciaSQL1, QString());
     }

@@ -52,15 +52,9 @@ bool FrmMvVadoza::verificaTalle(QString &codigo, QString &Cantidad)
 
 void FrmMvVadoza::ObtieneCoeficienteEquivalencia()
 {
+    // The prompt the program installed.
     Ventas::ObtieneCoeficienteEquivalencia(area.MSFlexGrid2, area.mCoeficienteEquiv,
-                                           ModGlobal::gUnidadMedidaBL, [this](Ventas::PedidoEquivalencia &p) {
-                                               FrmPideEquivalencia f(this);
-                                               f.lblArticulo = p.lblArticulo;
-                                               f.txtUD = p.txtUD;
-                                               f.txtEquiv = p.txtEquiv;
-                                               Dialogos::MostrarModal(&f);
-                                               p.Equiv = f.Equiv;
-                                           });
+                                           ModGlobal::gUnidadMedidaBL, &Ventas::MuestraEquivalencia);
 }
 
 void FrmMvVadoza::DatosTarea(ADODB::Recordset &tarea)

@@ -11,6 +11,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "sales/arranque/ayudas_ventas.h"
@@ -24,7 +25,29 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+KD_GLOBAL(Ventas::PideDespacho, g_muestraDespacho);
+constexpr const char *GanchoMuestraDespacho = "Ventas::muestraDespacho";
+KD_GANCHO(GanchoMuestraDespacho, [] { return bool(g_muestraDespacho); });
+
+} // namespace
+
 namespace Ventas {
+
+PideDespacho fijarMuestraDespacho(PideDespacho muestra)
+{
+    return std::exchange(g_muestraDespacho, std::move(muestra));
+}
+
+void MuestraDespacho(DatosDespacho &d)
+{
+    if (!g_muestraDespacho) {
+        EstadoGlobal::faltaGancho(GanchoMuestraDespacho);
+        return;
+    }
+    g_muestraDespacho(d);
+}
 
 namespace {
 

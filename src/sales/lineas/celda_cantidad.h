@@ -54,6 +54,13 @@ struct DatosDespacho {
     QString Despacho, origen, Aduana;
 };
 
+// The import dispatch prompt of the program: the data shown and the operator's answer left in d.
+// A hook of the program ("Ventas::muestraDespacho"), installed from app over the stock dialog; with
+// none installed the data stay as given; missing once hooks are required, it is an error naming it.
+using PideDespacho = std::function<void(DatosDespacho &d)>;
+PideDespacho fijarMuestraDespacho(PideDespacho muestra);
+void MuestraDespacho(DatosDespacho &d);
+
 // Routines of other subsystems the branch calls. An unset one is skipped, or answers as noted.
 struct ServiciosCantidad {
     // ClsCmnCptes.PideSerieLote (incoming lines): the serial and lot lists entered. Unset: the
@@ -62,7 +69,8 @@ struct ServiciosCantidad {
     // ClsCmnCptes.PideSerieLote_Salidas (outgoing lines): lots and serials chosen among those in
     // stock, and the quantity settled. Unset: the previous lists and the typed quantity stay.
     std::function<void(GrillaFlex &MSFlexGrid2, PedidoLotes &p)> PideSerieLote_Salidas;
-    // FrmDespacho shown modally with the data given; the data it leaves are read back.
+    // FrmDespacho shown modally with the data given; the data it leaves are read back. The form
+    // hands the program's (MuestraDespacho).
     std::function<void(DatosDespacho &d)> FrmDespacho;
     // FrmMvVadoza.SentenciaSQL1: the open, unprepared order notes of today of the user's unit that
     // hold the current line's article (id, IDCOMPROBANTE, Cantidad). Unset or empty: no such order.

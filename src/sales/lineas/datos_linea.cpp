@@ -4,11 +4,34 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "sales/encabezado/soporte_validacion.h"
 #include "sales/lineas/linea_articulo.h"
 
+namespace {
+
+KD_GLOBAL(Ventas::PideEquivalencia, g_muestraEquivalencia);
+constexpr const char *GanchoMuestraEquivalencia = "Ventas::muestraEquivalencia";
+KD_GANCHO(GanchoMuestraEquivalencia, [] { return bool(g_muestraEquivalencia); });
+
+} // namespace
+
 namespace Ventas {
+
+PideEquivalencia fijarMuestraEquivalencia(PideEquivalencia muestra)
+{
+    return std::exchange(g_muestraEquivalencia, std::move(muestra));
+}
+
+void MuestraEquivalencia(PedidoEquivalencia &p)
+{
+    if (!g_muestraEquivalencia) {
+        EstadoGlobal::faltaGancho(GanchoMuestraEquivalencia);
+        return;
+    }
+    g_muestraEquivalencia(p);
+}
 
 namespace {
 

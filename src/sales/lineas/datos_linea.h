@@ -90,6 +90,14 @@ struct PedidoEquivalencia {
     QString Equiv;
 };
 
+// The unit equivalence prompt of the program: p's caption, unit and proposal shown, the count
+// accepted left in p.Equiv (empty when cancelled or closed). A hook of the program
+// ("Ventas::muestraEquivalencia"), installed from app over the stock dialog; with none installed
+// the count stays empty; missing once hooks are required, it is an error naming it.
+using PideEquivalencia = std::function<void(PedidoEquivalencia &p)>;
+PideEquivalencia fijarMuestraEquivalencia(PideEquivalencia muestra);
+void MuestraEquivalencia(PedidoEquivalencia &p);
+
 // FrmMvVadoza.ObtieneCoeficienteEquivalencia on the current row of the articles grid: nothing when
 // column 103 holds a unit or column 97 is not "-1"; a line in the package unit UnidadBL (any letter
 // case) gets column 66 = its quantity at once; otherwise the coefficient between the line's unit and
