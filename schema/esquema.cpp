@@ -199,6 +199,8 @@ QList<Migracion> delPrograma()
          Sql::saldosYDepositosDeUnidades()},
         {253, QStringLiteral("Contactos de las cuentas y plantillas de correo de los comprobantes"),
          Sql::correoDeComprobantes()},
+        {256, QStringLiteral("Artículo que sustituye un renglón de nota de pedido"),
+         Sql::cargaDePendientes()},
     };
 }
 

@@ -150,5 +150,7 @@ QString comprobantesPendientes();
 QString saldosYDepositosDeUnidades();
 // migraciones_correo.cpp
 QString correoDeComprobantes();
+// migraciones_carga_pendiente.cpp
+QString cargaDePendientes();
 
 } // namespace Esquema::Sql
