@@ -203,6 +203,7 @@ bool CargaPendiente::decide(Decision &d)
         }
         if (esNotaCredito(d.formTipo) && total < 0) {
             d.idRepartoRM = std::int16_t(-99);
+            d.lineasBloqueadas = true;
             d.soloLineasOrigen = true;
         }
     } else if (tipoEs(tipo, "NP")) {
