@@ -414,13 +414,14 @@ TEST_F(CargaPendienteTest, OrderNoteLinesTakeSubstitutesUnitsAndStock)
     maestro("N2");
     forma.b.mNoFacturaSinStock = true;
     forma.stock = 12.5;
-    forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("   1");
+    forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("1");
     EXPECT_TRUE(cargar("NP"));
     EXPECT_EQ(codigos(), (QStringList{QStringLiteral("N1"), QStringLiteral("N2")}));
     EXPECT_EQ(forma.ingresados, std::vector<int>{2});
     EXPECT_EQ(celda(1, ColArticulo::UnidadBulto), QStringLiteral("BL"));
     EXPECT_EQ(celda(2, ColArticulo::UnidadBulto), QString());
-    EXPECT_EQ(forma.stockPedido, (QStringList{QStringLiteral("   1|N1|UN"), QStringLiteral("   1|N2|UN")}));
+    EXPECT_EQ(forma.stockPedido,
+              (QStringList{QStringLiteral("   1|N1|  UN"), QStringLiteral("   1|N2|  UN")}));
     EXPECT_EQ(ToziJix2::TextoANumero(celda(1, ColArticulo::StockDisponible)), 12.5);
     EXPECT_TRUE(area.mLineasBloqueadas);
     EXPECT_FALSE(area.mCargaAutomatica);

@@ -444,9 +444,11 @@ void CargaPendiente::lineasNotaPedido(Decision &d)
         auto u = guardadas.umcb4.find(codigo);
         g.setTextMatrix(r, ColArticulo::UnidadBulto, u == guardadas.umcb4.end() ? QString() : u->second);
         if (d.b.mNoFacturaSinStock) {
+            // The codes in their stored forms.
             const std::optional<double> stock = m_anfitrion.ControlStock(
-                deposito, ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo),
-                g.TextMatrix(r, ColArticulo::UnidadBase).trimmed());
+                ToziJix2::CodigoFormateado(deposito),
+                ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo),
+                ToziJix2::CodigoFormateado(g.TextMatrix(r, ColArticulo::UnidadBase)));
             if (stock)
                 g.setNumero(r, ColArticulo::StockDisponible, *stock);
         }

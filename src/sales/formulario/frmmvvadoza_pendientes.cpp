@@ -90,6 +90,7 @@ void AnfitrionPendientesVentas::LimpiaCuentaValidada()
 void AnfitrionPendientesVentas::LimpiaDesdeRemitoReparto()
 {
     m_f.mDesdeRemitoReparto = false;
+    m_f.area.mCpteDeReparto = false; // the line area's name of the same flag
 }
 
 void AnfitrionPendientesVentas::FijaCertificadoAvance(const QString &valor)
