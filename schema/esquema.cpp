@@ -203,6 +203,8 @@ QList<Migracion> delPrograma()
          Sql::correoDeComprobantes()},
         {254, QStringLiteral("Columnas de los talonarios electrónicos en TA_COMPROBANTES"),
          Sql::talonariosElectronicos()},
+        {256, QStringLiteral("Artículo que sustituye un renglón de nota de pedido"),
+         Sql::cargaDePendientes()},
     };
 }
 

@@ -154,5 +154,7 @@ QString correoDeComprobantes();
 QString totalesFiscales();
 // migraciones_talonario_electronico.cpp
 QString talonariosElectronicos();
+// migraciones_carga_pendiente.cpp
+QString cargaDePendientes();
 
 } // namespace Esquema::Sql

@@ -1,8 +1,12 @@
 // The pending-documents commands of the sales form in the program, on the demo company of the engine
 // of the run: "Remitos Pendientes" (F8) of an invoice to the customer of the demo's delivery note
-// opens the document picker on that note; taking it, its load (not built yet) tells "Opcion no
-// Implementada!" and the save item is on again.
+// opens the document picker on that note; taking it loads the note into the invoice: its line in
+// the articles grid, its number in the applied-document fields, its type beside them, the save item
+// on again. An order note of the customer whose line stands in for another article takes, picked
+// with «Notas de Pedido» (F9), the article master's description and price for that line.
 #include "controls/utiljix.h"
+#include "document/grilla/columnas_grilla.h"
+#include "platform/ado.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 
@@ -14,7 +18,26 @@ namespace {
 
 using namespace recorrido;
 
-class RecorridoPendientes : public VentasEnDemo {};
+class RecorridoPendientes : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        const QString disco = QStringLiteral("1003").rightJustified(25, u' ');
+        const QString amoladora = QStringLiteral("1002").rightJustified(25, u' ');
+        cn.Execute(QStringLiteral(
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+            "FECHA, CUENTA, NOMBRE, IMPORTE, IMPORTE_S_IVA, FINALIZADA, ANULADA, BLOQUEADA, "
+            "MONEDA) VALUES ('NP', '000100000005X', 0, '0001', '00000005', 'X', "
+            "'2024-03-01 10:00:00', 'C002', 'FERRETERIA SAN MARTIN', 2, 2, 0, 0, 0, '1')"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION, SUSTITUTO_DE, Cantidad, IdUnidad, Importe, Importe_S_IVA, "
+                           "SECUENCIA, IdDeposito) VALUES ('NP', '000100000005X', 0, '%1', 'Disco guardado', "
+                           "'%2', 2, 'UN', 1, 1, 1, '   1')")
+                .arg(disco, amoladora));
+    }
+};
 
 TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
 {
@@ -32,12 +55,48 @@ TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
                         lista->setFocus();
                         QTest::keyClick(lista, Qt::Key_Return);
                     });
-    operador.espera(QStringLiteral("carga no construida"),
-                    mensajeCon(QStringLiteral("Opcion no Implementada")), pulsar(Qt::Key_Return));
     operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(vistos, QStringList{QStringLiteral("000100000001X")});
+    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+    const GrillaFlex &g = f->area.MSFlexGrid2;
+    ASSERT_GE(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("TAL-13"));
+    auto campo = [this](const char *dataField) {
+        return f->estado.txtfields[std::size_t(f->estado.IndiceCampo(QString::fromLatin1(dataField)))].Text;
+    };
+    EXPECT_EQ(campo("AP_SUCURSAL"), QStringLiteral("0001"));
+    EXPECT_EQ(campo("AP_NUMERO"), QStringLiteral("00000001"));
+    EXPECT_EQ(campo("AP_LETRA"), QStringLiteral("X"));
+    EXPECT_EQ(f->lblTC->text(), QStringLiteral("RM"));
+    EXPECT_FALSE(f->area.mCargaAutomatica);
+    EXPECT_TRUE(f->doc.mCargaDesdePendientes);
+}
+
+TEST_F(RecorridoPendientes, LaLineaSustitutaDeLaNotaDePedidoTomaElMaestro)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C002"));
+    operador.espera(QStringLiteral("consulta de notas de pedido"), ventanaDe("FrmConsComprobantes"),
+                    [](QWidget *w) {
+                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+                        ASSERT_NE(lista, nullptr);
+                        lista->setFocus();
+                        QTest::keyClick(lista, Qt::Key_Return);
+                    });
+    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuNotasdePedido"))->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const GrillaFlex &g = f->area.MSFlexGrid2;
+    ASSERT_GE(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Descripcion), QStringLiteral("DISCO DE CORTE METAL 115 MM"));
+    // The article master's price for this customer, not the stored 1.
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("1500,00"));
+    EXPECT_EQ(f->lblTC->text(), QStringLiteral("NP"));
+    EXPECT_FALSE(f->area.mCargaAutomatica);
     EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
 }
 

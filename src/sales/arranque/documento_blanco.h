@@ -141,6 +141,8 @@ struct VariablesDocumento {
     bool mAgregando = false, mBorrando = false, mModificando = false;
     bool mDesdeOtroCpte = false, mDesdePendientes = false, mEncabezadoBloqueado = false;
     QString mCertificadoAvance, mZonaCliente;
+    QString mDatosTransporte; // mTransporteNombre: the picked document's carrier, name in 1-100, address in
+                              // 101-200
     bool mNPBloqueada = false, mNumeroAsignado = false;
     bool mBloqueoMarkUp = false;   // the order note is stored locked: a line is under its base mark-up
     bool mNPCargada = false;       // a stored order note was loaded for change

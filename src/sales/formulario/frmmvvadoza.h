@@ -54,6 +54,7 @@ class MenuVadoza;
 class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class AnfitrionPendientesVentas;
+class AnfitrionCargaVentas;
 class TbrCargaCpte;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
@@ -142,6 +143,17 @@ public:
     std::unique_ptr<::TbrCargaCpte> cargaCpte;
     bool mDesdeRemitoReparto = false; // the picked delivery note belongs to a delivery run
     QString mIdComplementoTransporte; // the next save's GrabacionVentas::mIdComplementoOrigen
+    // Routines of other subsystems the load of a picked document calls.
+    struct ServiciosPendientes {
+        // FrmMvVadoza.RepartoPorRemito: the remito of the applied-document fields belongs to a
+        // delivery run. Unset: false.
+        std::function<bool()> RepartoPorRemito;
+        // FrmMvVadoza.ObtieneFiltroTareasOT: the condition of the work order's tasks the operator
+        // ticked ("" none left). Unset: "Opcion no Implementada!" and the pick ends.
+        std::function<QString(const QString &TC, const QString &IdComprobante)> ObtieneFiltroTareasOT;
+    } serviciosPendientes;
+    // The header of the document picked last, as the load left it (the later steps of a pick read it).
+    std::shared_ptr<ADODB::Recordset> mCabeceraPendiente;
     void conectarPendientes();
     QToolBar *TbarImp = nullptr;
     std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
@@ -631,5 +643,6 @@ private:
     friend class MenuVadoza;
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
     friend class AnfitrionPendientesVentas;
+    friend class AnfitrionCargaVentas;
     std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
 };

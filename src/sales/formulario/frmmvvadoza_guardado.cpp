@@ -66,6 +66,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     c.mMoneda = doc.mMoneda;
     c.mViaje = lanzamiento.mViaje;
     c.mDiferenciaConAplicado = mDiferenciaConAplicado;
+    c.mDatosTransporte = doc.mDatosTransporte;
     c.mFinalizarNP = grabacion.mFinalizaNP;
 
     EstadoRenglones r;

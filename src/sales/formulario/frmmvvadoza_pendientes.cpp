@@ -4,16 +4,26 @@
 
 #include "sales/formulario/frmmvvadoza_pendientes.h"
 
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "document/pendientes/carga_pendiente.h"
 #include "document/pendientes/tbrcargacpte.h"
+#include "document/stock/stock.h"
+#include "platform/ado.h"
 #include "platform/servicios.h"
 #include "sales/arranque/lote_debitos.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/encabezado_ventas.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "startup/carga_configuracion.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -80,6 +90,7 @@ void AnfitrionPendientesVentas::LimpiaCuentaValidada()
 void AnfitrionPendientesVentas::LimpiaDesdeRemitoReparto()
 {
     m_f.mDesdeRemitoReparto = false;
+    m_f.area.mCpteDeReparto = false; // the line area's name of the same flag
 }
 
 void AnfitrionPendientesVentas::FijaCertificadoAvance(const QString &valor)
@@ -118,9 +129,161 @@ std::optional<QString> AnfitrionPendientesVentas::FiltroOCPend(bool)
     return std::nullopt;
 }
 
-bool AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &)
+// The sales form as the load of a picked document reaches it.
+class AnfitrionCargaVentas : public AnfitrionCargaPendiente {
+public:
+    explicit AnfitrionCargaVentas(FrmMvVadoza &f) : m_f(f) {}
+
+    BanderasCargaPendiente Banderas() override
+    {
+        BanderasCargaPendiente b;
+        b.mCuentaCtroDist = m_f.ajustesBlanco.mCuentaCtroDist;
+        b.mModificacionRemitos = m_f.estado.mModificacionRemitos;
+        b.mRemitosReparto = m_f.estado.mRemitosReparto;
+        b.mDevolucionEnComodato = m_f.opciones.mDevolucionEnComodato;
+        b.mNoFacturaSinStock = m_f.estado.mNoFacturaSinStock;
+        b.mCertificadoAvance = m_f.doc.mCertificadoAvance;
+        return b;
+    }
+    QString FNTC() override { return m_f.estado.FNTC(); }
+    QString Campo(const QString &DataField) override
+    {
+        const int i = m_f.estado.IndiceCampo(DataField);
+        return i < 0 ? QString() : m_f.estado.txtfields[std::size_t(i)].Text;
+    }
+    void FijaCampo(const QString &DataField, const QString &Texto) override
+    {
+        const int i = m_f.estado.IndiceCampo(DataField);
+        if (i < 0)
+            return;
+        m_f.estado.txtfields[std::size_t(i)].Text = Texto;
+        m_f.mostrarCampos();
+    }
+    void ValidaCampo(const QString &DataField) override
+    {
+        const int i = m_f.estado.IndiceCampo(DataField);
+        if (i >= 0 && m_f.estado.seams.CampoValida)
+            m_f.estado.seams.CampoValida(i);
+        m_f.mostrarCampos();
+    }
+    void GrabarEnabled(bool Enabled) override
+    {
+        if (m_f.UtilJix1)
+            m_f.UtilJix1->GrabarEnabled(Valor(Enabled));
+    }
+    bool RepartoPorRemito() override
+    {
+        return m_f.serviciosPendientes.RepartoPorRemito && m_f.serviciosPendientes.RepartoPorRemito();
+    }
+    void DetalleAplicacion() override
+    {
+        if (m_f.estado.seams.DetalleAplicacion)
+            m_f.estado.seams.DetalleAplicacion();
+    }
+    std::optional<QString> ObtieneFiltroTareasOT(const QString &TC, const QString &IdComprobante) override
+    {
+        if (!m_f.serviciosPendientes.ObtieneFiltroTareasOT) {
+            Servicios::avisoNoImplementada();
+            return std::nullopt;
+        }
+        return m_f.serviciosPendientes.ObtieneFiltroTareasOT(TC, IdComprobante);
+    }
+    void AplicaEstado(const EstadoCargaPendiente &e) override
+    {
+        if (e.mEncabezadoBloqueado)
+            m_f.doc.mEncabezadoBloqueado = *e.mEncabezadoBloqueado;
+        if (e.gUnegocioDestino)
+            Ventas::gUnegocioDestino = *e.gUnegocioDestino;
+        if (e.mDatosTransporte)
+            m_f.doc.mDatosTransporte = *e.mDatosTransporte;
+        if (e.mDesdeRemitoReparto)
+            m_f.mDesdeRemitoReparto = true;
+        if (e.mRepartoPorRemito)
+            m_f.doc.mRepartoPorRemito = true;
+        if (e.ChkRepartoFijo && m_f.ramaCuenta) {
+            m_f.ramaCuenta->estado.ChkReparto = 1;
+            if (e.ChkRepartoVisible)
+                m_f.ramaCuenta->estado.ChkRepartoDisponible = true;
+        }
+        if (e.mFacturaNPPreparadas)
+            m_f.estado.mFacturaNPPreparadas = *e.mFacturaNPPreparadas;
+    }
+    void IniciaGrillas(const QString &TC) override
+    {
+        AreaLineas &a = m_f.area;
+        m_f.cmn.InicializaGrids(&a.MSFlexGrid1, &a.MSFlexGrid2, &a.MSFlexGrid3, &a.txtEdit, &a.txtEdit2,
+                                &a.txtEdit3, medidorDeFuente(m_f.font()), TC);
+        m_f.RestauraAnchosGrilla();
+    }
+    std::int16_t &IdRepartoRM() override { return m_f.doc.mIdRepartoRM; }
+    void SeleccionaMonedaLegal() override
+    {
+        if (!m_f.estado.CmbMoneda.Visible || m_f.estado.CmbMoneda.List.isEmpty())
+            return;
+        m_f.estado.CmbMoneda.ListIndex = 0;
+        m_f.CargaMonedaCotizacion();
+    }
+    void MonedaConvertida() override
+    {
+        m_f.estado.mMonedaAnterior = m_f.doc.mMoneda;
+        if (!m_f.estado.CmbMoneda.List.isEmpty()) {
+            m_f.estado.CmbMoneda.ListIndex = 0;
+            m_f.CargaMonedaCotizacion();
+        }
+        m_f.doc.mCotizacion = 1;
+        if (m_f.vistaEncabezado && m_f.vistaEncabezado->CmbMoneda)
+            m_f.vistaEncabezado->CmbMoneda->setEnabled(false);
+    }
+    AreaLineas &Lineas() override { return m_f.area; }
+    std::optional<double> ControlStock(const QString &Deposito, const QString &Articulo,
+                                       const QString &Unidad) override
+    {
+        double stock = 0;
+        Stock::ControlStock(Deposito, Articulo, Unidad, stock);
+        return stock;
+    }
+    void IngresaArticulo(int Fila, const QString &Codigo) override
+    {
+        const bool mostrar = m_f.estado.mMostrarStockEnConsultas;
+        m_f.estado.mMostrarStockEnConsultas = false;
+        struct Vuelve {
+            FrmMvVadoza &f;
+            bool valor;
+            ~Vuelve() { f.estado.mMostrarStockEnConsultas = valor; }
+        } vuelve{m_f, mostrar};
+        m_f.area.IngresaCeldaArticulo(Fila, ColArticulo::Codigo, Codigo, true);
+    }
+    void Sincroniza() override
+    {
+        if (m_f.vistaLineas)
+            m_f.vistaLineas->sincronizar();
+    }
+    void FijaLblTC(const QString &TC) override
+    {
+        m_f.estado.lblTC = TC;
+        if (m_f.lblTC)
+            m_f.lblTC->setText(TC);
+    }
+    void FijaCargaDesdePendientes(bool valor) override { m_f.doc.mCargaDesdePendientes = valor; }
+    void FijaCabecera(std::shared_ptr<ADODB::Recordset> rs) override
+    {
+        m_f.mCabeceraPendiente = std::move(rs);
+    }
+
+private:
+    FrmMvVadoza &m_f;
+};
+
+bool AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &documento)
 {
-    return faltaRutina();
+    // The transport delivery and the pending supplier credit note have loads of their own.
+    if (documento.carga != DocumentoACargar::Comun)
+        return faltaRutina();
+    AnfitrionCargaVentas anfitrion(m_f);
+    CargaPendiente carga(anfitrion, m_f.cmn);
+    if (!carga.Cargar(documento))
+        GrabarEnabled(true); // no sales header: nothing of the sales tables to load
+    return true;
 }
 
 void FrmMvVadoza::conectarPendientes()

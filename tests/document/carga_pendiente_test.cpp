@@ -1,0 +1,568 @@
+// The load of a picked pending document on both engines: the refusals and questions decided before
+// the form changes, the locks and applied-document fields of a remito, the order note's currency,
+// the work order that contains a quote, the order-note line steps (substitutes, UMCB4, stock), the
+// quantities of a prepared order note and of a progress certificate, the loading mark on every way
+// out and hostile picked keys.
+#include "document/cargador_prueba.h"
+#include "document/grilla/area_lineas.h"
+#include "document/pendientes/carga_pendiente.h"
+#include "startup/carga_configuracion.h"
+#include "util/formato.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using prueba::Campos;
+
+class AreaDePruebaPendiente : public AnfitrionAreaLineas {
+public:
+    void RefrescaTotal() override {}
+    QString FNTC() override { return QStringLiteral("FC"); }
+    QString TextoCmbTC() override { return QString(); }
+    QString Letra() override { return QStringLiteral("A"); }
+    bool CodigoBarra() override { return false; }
+};
+
+// The sales form as the load reaches it: header fields in a map, the state it is given recorded.
+class FormaDePruebaPendiente : public AnfitrionCargaPendiente {
+public:
+    FormaDePruebaPendiente(AreaLineas &area, ClsCmnCptes &cmn) : m_area(&area), m_cmn(&cmn) {}
+
+    BanderasCargaPendiente b;
+    QString tipo = QStringLiteral("FC");
+    std::map<QString, QString> campos;
+    QStringList validados;
+    std::vector<bool> grabar;
+    bool reparto = false;
+    int aplicaciones = 0;
+    std::optional<QString> tareas = QString();
+    QStringList tareasPedidas;
+    std::optional<EstadoCargaPendiente> estado;
+    std::int16_t idReparto = 0;
+    std::int16_t repartoAlIniciar = 0; // what the loader is handed
+    bool monedaLegal = false, monedaConvertida = false;
+    std::optional<double> stock;
+    QStringList stockPedido;
+    std::vector<int> ingresados;
+    std::function<void()> alIngresar;
+    QString lblTC = QStringLiteral("...");
+    bool desdePendientes = false;
+
+    BanderasCargaPendiente Banderas() override { return b; }
+    QString FNTC() override { return tipo; }
+    QString Campo(const QString &d) override { return campos[d.toUpper()]; }
+    void FijaCampo(const QString &d, const QString &t) override { campos[d.toUpper()] = t; }
+    void ValidaCampo(const QString &d) override { validados << d; }
+    void GrabarEnabled(bool e) override { grabar.push_back(e); }
+    bool RepartoPorRemito() override { return reparto; }
+    void DetalleAplicacion() override { ++aplicaciones; }
+    std::optional<QString> ObtieneFiltroTareasOT(const QString &tc, const QString &id) override
+    {
+        tareasPedidas << tc + u'|' + id;
+        return tareas;
+    }
+    void AplicaEstado(const EstadoCargaPendiente &e) override { estado = e; }
+    void IniciaGrillas(const QString &tc) override
+    {
+        repartoAlIniciar = idReparto;
+        m_cmn->InicializaGrids(&m_area->MSFlexGrid1, &m_area->MSFlexGrid2, &m_area->MSFlexGrid3,
+                               &m_area->txtEdit, &m_area->txtEdit2, &m_area->txtEdit3, medidorFijo(100), tc);
+    }
+    std::int16_t &IdRepartoRM() override { return idReparto; }
+    void SeleccionaMonedaLegal() override { monedaLegal = true; }
+    void MonedaConvertida() override { monedaConvertida = true; }
+    AreaLineas &Lineas() override { return *m_area; }
+    std::optional<double> ControlStock(const QString &dep, const QString &art, const QString &ud) override
+    {
+        stockPedido << dep + u'|' + art.trimmed() + u'|' + ud;
+        return stock;
+    }
+    void IngresaArticulo(int fila, const QString &) override
+    {
+        ingresados.push_back(fila);
+        if (alIngresar)
+            alIngresar();
+    }
+    void Sincroniza() override {}
+    void FijaLblTC(const QString &tc) override { lblTC = tc; }
+    void FijaCargaDesdePendientes(bool v) override { desdePendientes = v; }
+    void FijaCabecera(std::shared_ptr<ADODB::Recordset>) override {}
+
+private:
+    AreaLineas *m_area;
+    ClsCmnCptes *m_cmn;
+};
+
+const QString IdPendiente = QStringLiteral("000100001234A");
+
+class CargaPendienteTest : public prueba::ConCargador {
+protected:
+    void SetUp() override
+    {
+        ConCargador::SetUp();
+        tipo("PR", "VADOZA");
+        ModGlobal::gUnidadMedidaBL = QStringLiteral("BL");
+        ModGlobal::gUnidadMedidaKG = QStringLiteral("KG");
+        forma.IniciaGrillas(QStringLiteral("FC"));
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUnidadMedidaBL.clear();
+        ModGlobal::gUnidadMedidaKG.clear();
+        ConCargador::TearDown();
+    }
+    void linea(const char *tc, const char *art, Campos mas = {}, const QString &id = IdPendiente)
+    {
+        mas.insert(mas.begin(), {{"TC", tc},
+                                 {"IDCOMPROBANTE", id},
+                                 {"IDARTICULO", articulo(art)},
+                                 {"DESCRIPCION", QStringLiteral("Guardado ") + QString::fromLatin1(art)}});
+        insertar(QStringLiteral("V_MV_CPTEINSUMOS"), mas);
+    }
+    void maestro(const char *art, Campos mas = {})
+    {
+        mas.insert(mas.begin(), {{"IDARTICULO", articulo(art)}});
+        insertar(QStringLiteral("V_MA_ARTICULOS"), mas);
+    }
+    bool cargar(const char *tc, const QString &id = IdPendiente, const char *complemento = "0")
+    {
+        DocumentoACargar d;
+        d.TC = QString::fromLatin1(tc);
+        d.IdComprobante = id;
+        d.IdComplemento = QString::fromLatin1(complemento);
+        CargaPendiente carga(forma, cmn);
+        return carga.Cargar(d);
+    }
+    QString celda(int fila, int col) const { return area.MSFlexGrid2.TextMatrix(fila, col); }
+    QStringList codigos() const
+    {
+        QStringList r;
+        for (int f = 1; f < area.MSFlexGrid2.Rows(); ++f)
+            if (!celda(f, ColArticulo::Codigo).trimmed().isEmpty())
+                r << celda(f, ColArticulo::Codigo).trimmed();
+        return r;
+    }
+    // Nothing of the form changed: grids as laid out, no state, no label, no field, no mark.
+    void sinCambios()
+    {
+        EXPECT_TRUE(codigos().isEmpty());
+        EXPECT_FALSE(forma.estado.has_value());
+        EXPECT_EQ(forma.lblTC, QStringLiteral("..."));
+        EXPECT_FALSE(area.mLineasBloqueadas);
+        EXPECT_FALSE(area.mDetalleBloqueado);
+        EXPECT_FALSE(area.mCpteDeReparto);
+        EXPECT_FALSE(area.mCargaAutomatica);
+        EXPECT_FALSE(forma.desdePendientes);
+        for (const char *c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA", "SUCURSAL", "NUMERO", "LETRA"})
+            EXPECT_EQ(forma.campos[QString::fromLatin1(c)], QString()) << c;
+        ASSERT_FALSE(forma.grabar.empty());
+        EXPECT_TRUE(forma.grabar.back());
+    }
+
+    AreaDePruebaPendiente anfitrionArea;
+    AreaLineas area{anfitrionArea, cmn};
+    FormaDePruebaPendiente forma{area, cmn};
+};
+
+// ---- Quotes ----------------------------------------------------------------------------------------
+
+TEST_F(CargaPendienteTest, AnUnapprovedQuoteIsRefusedOnlyWhenTheSettingSaysNo)
+{
+    struct CasoAprobacion {
+        const char *nombre;
+        Valor aprobado;
+        const char *ajusteNP;
+        bool rechazado;
+    };
+    const CasoAprobacion casos[] = {
+        {"no aprobado, no", Valor(0), "no", true},
+        {"aprobado nulo", Valor::Null(), "NO", false},
+        {"NO con blanco", Valor(0), "NO ", false},
+        {"sin ajuste", Valor(0), nullptr, false},
+    };
+    for (const CasoAprobacion &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE"));
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS"));
+        ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'NPSinAprobar'"));
+        if (k.ajusteNP)
+            ajuste("NPSinAprobar", k.ajusteNP);
+        cabecera(QStringLiteral("PR"), IdPendiente, {{"CUENTA", "C1"}, {"APROBADO", k.aprobado}});
+        linea("PR", "P1", {{"Cantidad", 1}});
+        forma = FormaDePruebaPendiente(area, cmn);
+        forma.IniciaGrillas(QStringLiteral("FC"));
+        if (k.rechazado)
+            dialogos().responder(vbOK);
+        EXPECT_TRUE(cargar("PR"));
+        if (k.rechazado) {
+            EXPECT_EQ(dialogos().ultimo().texto,
+                      QStringLiteral("El Comprobante seleccionado no fue aprobado!!!!"));
+            EXPECT_EQ(dialogos().ultimo().titulo, QStringLiteral("Aviso al Operador!!!"));
+            EXPECT_EQ(dialogos().ultimo().icono, vbCritical);
+            sinCambios();
+        } else {
+            EXPECT_EQ(codigos(), QStringList{QStringLiteral("P1")});
+            EXPECT_EQ(forma.lblTC, QStringLiteral("PR"));
+            EXPECT_TRUE(forma.desdePendientes);
+        }
+    }
+}
+
+TEST_F(CargaPendienteTest, AQuoteInAWorkOrderOffersTheLatestOne)
+{
+    ajuste("ModificaFaturaDeOT", "NO");
+    ajuste("OTFacturaTareasParciales", "SI");
+    cabecera(QStringLiteral("PR"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("PR", "P1", {{"Cantidad", 1}});
+    cabecera(QStringLiteral("OT"), QStringLiteral("000100000007A"),
+             {{"CUENTA", "C1"},
+              {"FECHA", "2024-03-01"},
+              {"ANULADA", 0},
+              {"TCORIGEN", "PR"},
+              {"COMPROBANTEORIGEN", IdPendiente}});
+    cabecera(QStringLiteral("OT"), QStringLiteral("000100000009A"),
+             {{"CUENTA", "C1"},
+              {"FECHA", "2024-03-05"},
+              {"ANULADA", 0},
+              {"TCORIGEN", "PR"},
+              {"COMPROBANTEORIGEN", IdPendiente}});
+    linea("OT", "O9", {{"Cantidad", 1}}, QStringLiteral("000100000009A"));
+
+    dialogos().responder(vbYes);
+    forma.tareas = QStringLiteral(" and IDTAREA = 'X'");
+    EXPECT_TRUE(cargar("PR"));
+    EXPECT_EQ(
+        dialogos().ultimo().texto,
+        QStringLiteral("El Presupuesto Seleccionado ( 000100001234A ) está incluido en la Orden de Trabajo "
+                       "( 000100000009A) ¿Desea Realizar la Factura en base a la Orden de Trabajo ?"));
+    EXPECT_EQ(dialogos().ultimo().titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(forma.tareasPedidas, QStringList{QStringLiteral("OT|000100000009A")});
+    EXPECT_EQ(codigos(), QStringList{QStringLiteral("O9")});
+    EXPECT_EQ(forma.lblTC, QStringLiteral("OT"));
+    EXPECT_FALSE(area.mLineasBloqueadas); // the work order's lock rule is not applied
+    EXPECT_FALSE(forma.estado->mEncabezadoBloqueado.has_value());
+
+    forma = FormaDePruebaPendiente(area, cmn);
+    forma.IniciaGrillas(QStringLiteral("FC"));
+    dialogos().responder(vbNo);
+    EXPECT_TRUE(cargar("PR"));
+    EXPECT_EQ(codigos(), QStringList{QStringLiteral("P1")});
+    EXPECT_TRUE(forma.tareasPedidas.isEmpty());
+}
+
+TEST_F(CargaPendienteTest, WithoutTheTaskDialogAWorkOrderPickEndsBeforeTheGrids)
+{
+    ajuste("OTFacturaTareasParciales", "SI");
+    cabecera(QStringLiteral("OT"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("OT", "O1", {{"Cantidad", 1}});
+    forma.tareas.reset();
+    EXPECT_TRUE(cargar("OT"));
+    sinCambios();
+}
+
+// ---- Remitos --------------------------------------------------------------------------------------
+
+TEST_F(CargaPendienteTest, ARemitoSetsLocksAppliedFieldsAndTheDeliveryRun)
+{
+    struct CasoRemito {
+        const char *nombre;
+        const char *modifica;
+        bool modificacionRemitos;
+        bool reparto;
+        const char *tipoForma;
+        double importe;
+        bool bloquea;
+        const char *ap;
+        const char *propio;
+        bool cpteReparto;
+    };
+    const CasoRemito casos[] = {
+        {"a factura, no modifica", "NO", false, false, "FC", 100, true, "0001|00001234|A", "||", false},
+        {"modificacion de remitos", "SI", true, false, "RM", 100, false, "||", "0001|00001234|A", false},
+        {"de un reparto", "SI", false, true, "FC", 100, true, "0001|00001234|A", "||", true},
+        {"negativo a nota de credito", "SI", false, false, "NC", -10, true, "0001|00001234|A", "||", false},
+        {"total cero a nota de credito", "SI", false, false, "NC", 0, false, "0001|00001234|A", "||", false},
+    };
+    for (const CasoRemito &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE"));
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS"));
+        ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'ModificaFaturaDeRemito'"));
+        ajuste("ModificaFaturaDeRemito", k.modifica);
+        cabecera(QStringLiteral("RM"), IdPendiente, {{"CUENTA", "C1"}, {"IMPORTE", k.importe}});
+        linea("RM", "R1", {{"Cantidad", 1}});
+        area.mLineasBloqueadas = area.mDetalleBloqueado = area.mCpteDeReparto = false;
+        forma = FormaDePruebaPendiente(area, cmn);
+        forma.tipo = QString::fromLatin1(k.tipoForma);
+        forma.b.mModificacionRemitos = k.modificacionRemitos;
+        forma.reparto = k.reparto;
+        forma.IniciaGrillas(forma.tipo);
+        EXPECT_TRUE(cargar("RM"));
+        EXPECT_EQ(area.mLineasBloqueadas, k.bloquea);
+        EXPECT_EQ(forma.campos[QStringLiteral("AP_SUCURSAL")] + u'|' +
+                      forma.campos[QStringLiteral("AP_NUMERO")] + u'|' +
+                      forma.campos[QStringLiteral("AP_LETRA")],
+                  QString::fromLatin1(k.ap));
+        EXPECT_EQ(forma.campos[QStringLiteral("SUCURSAL")] + u'|' + forma.campos[QStringLiteral("NUMERO")] +
+                      u'|' + forma.campos[QStringLiteral("LETRA")],
+                  QString::fromLatin1(k.propio));
+        EXPECT_EQ(area.mCpteDeReparto, k.cpteReparto);
+        ASSERT_TRUE(forma.estado.has_value());
+        EXPECT_EQ(forma.estado->ChkRepartoFijo, k.cpteReparto);
+        EXPECT_EQ(forma.estado->mEncabezadoBloqueado.value_or(false),
+                  std::string(k.modifica) == "NO" && std::string(k.tipoForma) != "RM");
+        EXPECT_EQ(forma.estado->mRepartoPorRemito, k.cpteReparto);
+        EXPECT_EQ(forma.aplicaciones, k.cpteReparto ? 0 : 1);
+        EXPECT_EQ(forma.repartoAlIniciar, k.importe < 0 ? -99 : 0);
+        EXPECT_EQ(area.mDetalleBloqueado, k.importe < 0);
+        EXPECT_EQ(codigos(), QStringList{QStringLiteral("R1")});
+    }
+}
+
+TEST_F(CargaPendienteTest, RefusedRemitosLeaveTheFormAsItWas)
+{
+    struct CasoRechazo {
+        const char *tipoForma;
+        double importe;
+        const char *texto;
+    };
+    const CasoRechazo casos[] = {
+        {"FC", -5, "Para procesar un Remito con total en negativo debe generar una Nota de Credito"},
+        {"NC", 5,
+         "Solamente puede hacer Nota de Credito por Remitos generados por Devolucion (Totales en negativo)"},
+    };
+    ajuste("ModificaFaturaDeRemito", "NO");
+    for (const CasoRechazo &k : casos) {
+        SCOPED_TRACE(k.tipoForma);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE"));
+        cabecera(QStringLiteral("RM"), IdPendiente, {{"CUENTA", "C1"}, {"IMPORTE", k.importe}});
+        linea("RM", "R1", {{"Cantidad", 1}});
+        forma = FormaDePruebaPendiente(area, cmn);
+        forma.tipo = QString::fromLatin1(k.tipoForma);
+        forma.IniciaGrillas(forma.tipo);
+        dialogos().responder(vbOK);
+        EXPECT_TRUE(cargar("RM"));
+        EXPECT_EQ(dialogos().ultimo().texto, QString::fromUtf8(k.texto));
+        EXPECT_EQ(dialogos().ultimo().titulo, QStringLiteral("Aviso al Operador"));
+        EXPECT_EQ(dialogos().ultimo().icono, vbInformation);
+        sinCambios();
+    }
+}
+
+TEST_F(CargaPendienteTest, AnnulledAndUnpreparedDocumentsAreRefused)
+{
+    cabecera(QStringLiteral("FP"), IdPendiente, {{"CUENTA", "C1"}, {"ANULADA", 1}});
+    dialogos().responder(vbOK);
+    EXPECT_TRUE(cargar("FP"));
+    EXPECT_EQ(dialogos().ultimo().texto,
+              QStringLiteral("El Comprobante seleccionado fue anulado previamente!!!!"));
+    sinCambios();
+
+    ajuste("FacturaNPPreparadas", "SI");
+    cabecera(QStringLiteral("NP"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("NP", "N1", {{"Cantidad", 1}, {"CANTIDADAFACTURAR", 1}});
+    forma = FormaDePruebaPendiente(area, cmn);
+    dialogos().responder(vbOK);
+    EXPECT_TRUE(cargar("NP"));
+    EXPECT_EQ(dialogos().ultimo().texto,
+              QStringLiteral("No puede Facturar esta nota de Pedido\r\nDebe ser preparada previamente"));
+    EXPECT_EQ(dialogos().ultimo().titulo, QStringLiteral("Imposible Facturar NP"));
+    sinCambios();
+}
+
+// ---- Order notes ----------------------------------------------------------------------------------
+
+TEST_F(CargaPendienteTest, AnOrderNoteInAnotherCurrencyAsksForTheConversion)
+{
+    cabecera(QStringLiteral("NP"), IdPendiente, {{"CUENTA", "C1"}, {"MONEDA", "2"}, {"COTIZACION", 350}});
+    linea("NP", "N1", {{"Cantidad", 1}, {"Importe", 10}});
+
+    dialogos().responder(vbYes);
+    EXPECT_TRUE(cargar("NP"));
+    EXPECT_TRUE(dialogos().ultimo().texto.startsWith(
+        QStringLiteral("El comprobante seleccionado fue cargado en la moneda 2 Cotizacion: 350")));
+    EXPECT_EQ(dialogos().ultimo().titulo, QStringLiteral("Atención"));
+    EXPECT_TRUE(forma.monedaLegal);
+    EXPECT_TRUE(forma.monedaConvertida);
+    EXPECT_EQ(ToziJix2::TextoANumero(celda(1, ColArticulo::PrecioUnitario)), 3500);
+
+    forma = FormaDePruebaPendiente(area, cmn);
+    forma.IniciaGrillas(QStringLiteral("FC"));
+    dialogos().responder(vbNo);
+    EXPECT_TRUE(cargar("NP"));
+    EXPECT_FALSE(forma.monedaConvertida);
+    EXPECT_EQ(ToziJix2::TextoANumero(celda(1, ColArticulo::PrecioUnitario)), 10);
+
+    ejecutar(*db, QStringLiteral("UPDATE V_MV_CPTE SET MONEDA = NULL"));
+    forma = FormaDePruebaPendiente(area, cmn);
+    forma.IniciaGrillas(QStringLiteral("FC"));
+    EXPECT_TRUE(cargar("NP")); // no question
+    EXPECT_EQ(forma.campos[QStringLiteral("CUENTA")], QStringLiteral("C1"));
+    EXPECT_EQ(forma.validados, QStringList{QStringLiteral("CUENTA")});
+}
+
+TEST_F(CargaPendienteTest, OrderNoteLinesTakeSubstitutesUnitsAndStock)
+{
+    ajuste("ModificaFaturaDeRemito", "NO");
+    cabecera(QStringLiteral("NP"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("NP", "N1", {{"Cantidad", 1}, {"SECUENCIA", 1}, {"IdUnidadBase", "UN"}});
+    linea("NP", "N2",
+          {{"Cantidad", 1}, {"SECUENCIA", 2}, {"SUSTITUTO_DE", articulo("N9")}, {"IdUnidadBase", "UN"}});
+    maestro("N1", {{"UMCB4", "BL"}});
+    maestro("N2");
+    forma.b.mNoFacturaSinStock = true;
+    forma.stock = 12.5;
+    forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("1");
+    EXPECT_TRUE(cargar("NP"));
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("N1"), QStringLiteral("N2")}));
+    EXPECT_EQ(forma.ingresados, std::vector<int>{2});
+    EXPECT_EQ(celda(1, ColArticulo::UnidadBulto), QStringLiteral("BL"));
+    EXPECT_EQ(celda(2, ColArticulo::UnidadBulto), QString());
+    EXPECT_EQ(forma.stockPedido,
+              (QStringList{QStringLiteral("   1|N1|  UN"), QStringLiteral("   1|N2|  UN")}));
+    EXPECT_EQ(ToziJix2::TextoANumero(celda(1, ColArticulo::StockDisponible)), 12.5);
+    EXPECT_TRUE(area.mLineasBloqueadas);
+    EXPECT_FALSE(area.mCargaAutomatica);
+
+    // Without the stock routine the column stays as loaded.
+    forma = FormaDePruebaPendiente(area, cmn);
+    forma.IniciaGrillas(QStringLiteral("FC"));
+    forma.b.mNoFacturaSinStock = true;
+    EXPECT_TRUE(cargar("NP"));
+    EXPECT_EQ(celda(1, ColArticulo::StockDisponible), QString());
+}
+
+TEST_F(CargaPendienteTest, APreparedOrderNoteTakesWhatIsLeftToInvoice)
+{
+    ajuste("FacturaNPPreparadas", "SI");
+    forma.tipo = QStringLiteral("RM"); // a remito takes every line of the order note
+    cabecera(QStringLiteral("NP"), IdPendiente, {{"CUENTA", "C1"}});
+    // Nothing left; weighed without base quantity; not weighed; weighed by packages of kilos.
+    linea("NP", "A", {{"Cantidad", 4}, {"SECUENCIA", 1}, {"CANTIDADAFACTURAR", 0}});
+    linea("NP", "B",
+          {{"Cantidad", 3},
+           {"SECUENCIA", 2},
+           {"IdUnidad", "UN"},
+           {"CANTIDADAFACTURAR", 3},
+           {"CANTIDADAFACTURARUD", 0}});
+    linea("NP", "C", {{"Cantidad", 5}, {"SECUENCIA", 3}, {"IdUnidad", "UN"}, {"CANTIDADAFACTURAR", 2}});
+    linea("NP", "D",
+          {{"Cantidad", 10},
+           {"SECUENCIA", 4},
+           {"IdUnidad", "BL"},
+           {"IdUnidadBase", "KG"},
+           {"CantidadUd", 12.5},
+           {"CANTIDADAFACTURAR", 10},
+           {"CANTIDADAFACTURARUD", 125},
+           {"Importe", 50}});
+    linea("NP", "E",
+          {{"Cantidad", 10},
+           {"SECUENCIA", 5},
+           {"IdUnidad", "UN"},
+           {"IdUnidadBase", "KG"},
+           {"CANTIDADAFACTURAR", 10},
+           {"CANTIDADAFACTURARUD", 25},
+           {"Importe", 50}});
+    maestro("B", {{"pesable", 1}});
+    maestro("C", {{"pesable", 0}});
+    maestro("D", {{"pesable", 1}});
+    maestro("E", {{"pesable", 1}});
+    insertar(QStringLiteral("MV_PREPARACION"), {{"idpreparacion", 1}, {"fecha_finalizacion", "2024-01-02"}});
+    insertar(
+        QStringLiteral("MV_PREPARACION_DETALLES"),
+        {{"TC", "NP"}, {"IDCOMPROBANTE", IdPendiente}, {"IDARTICULO", articulo("C")}, {"idpreparacion", 1}});
+    EXPECT_TRUE(cargar("NP"));
+    ASSERT_EQ(codigos(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("D"), QStringLiteral("E")}));
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("0"));
+    EXPECT_EQ(celda(1, ColArticulo::CantidadConsulta), QStringLiteral("0"));
+    EXPECT_EQ(celda(2, ColArticulo::Cantidad), QStringLiteral("3"));
+    EXPECT_EQ(celda(2, ColArticulo::Unidad).trimmed(), QStringLiteral("UN"));
+    EXPECT_EQ(celda(3, ColArticulo::Cantidad), QStringLiteral("2"));
+    EXPECT_EQ(celda(3, ColArticulo::Unidad).trimmed(), QStringLiteral("UN"));
+    // By packages: the prices per kilo of the package's 12.5, the packages in column 66.
+    EXPECT_EQ(celda(4, ColArticulo::Cantidad), QStringLiteral("125"));
+    EXPECT_EQ(celda(4, ColArticulo::Unidad).trimmed(), QStringLiteral("KG"));
+    EXPECT_EQ(celda(4, ColArticulo::Bultos), QStringLiteral("10"));
+    EXPECT_EQ(ToziJix2::TextoANumero(celda(4, ColArticulo::PrecioUnitario)), 4);
+    EXPECT_EQ(celda(4, ColArticulo::TipoCoeficiente), QStringLiteral("*"));
+    // By the base quantity: 50 over 2.5.
+    EXPECT_EQ(celda(5, ColArticulo::Cantidad), QStringLiteral("25"));
+    EXPECT_EQ(celda(5, ColArticulo::PrecioUnitario), ModGlobal::FmtMoneda(Valor(20.0), -1));
+    EXPECT_EQ(celda(5, ColArticulo::PrecioAnterior), celda(5, ColArticulo::PrecioUnitario));
+    EXPECT_EQ(celda(5, ColArticulo::Coeficiente), QStringLiteral("1"));
+    EXPECT_EQ(celda(5, ColArticulo::RestoPorAplicar), QStringLiteral("25"));
+    EXPECT_TRUE(area.mDetalleBloqueado);
+}
+
+// ---- Progress certificates ---------------------------------------------------------------------
+
+TEST_F(CargaPendienteTest, ACertificateGivesEachMovementOnce)
+{
+    cabecera(QStringLiteral("RM"), IdPendiente, {{"CUENTA", "C1"}, {"IMPORTE", 10}});
+    linea("RM", "A", {{"Cantidad", 9}, {"SECUENCIA", 1}});
+    linea("RM", "A", {{"Cantidad", 9}, {"SECUENCIA", 2}});
+    linea("RM", "B", {{"Cantidad", 9}, {"SECUENCIA", 3}});
+    linea("RM", "C", {{"Cantidad", 9}, {"SECUENCIA", 4}});
+    linea("RM", "C", {{"Cantidad", 9}, {"SECUENCIA", 5}});
+    auto movimiento = [this](const char *art, double cantidad, const Valor &secuencia, int complemento = 3) {
+        insertar(QStringLiteral("V_MV_STOCK"), {{"TC", "RM"},
+                                                {"IDCOMPROBANTE", IdPendiente},
+                                                {"IDCOMPLEMENTO", complemento},
+                                                {"IDARTICULO", articulo(art)},
+                                                {"CANTIDAD", cantidad},
+                                                {"SECUENCIA", secuencia}});
+    };
+    movimiento("A", -4, Valor(1));
+    movimiento("A", -3, Valor(1));
+    movimiento("A", -2, Valor(2));
+    movimiento("C", -7, Valor::Null());
+    movimiento("B", -50, Valor(3), 4); // another certificate
+    forma.b.mCertificadoAvance = QStringLiteral("RM") + IdPendiente + QStringLiteral("   3");
+    EXPECT_TRUE(cargar("RM"));
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("7"));
+    EXPECT_EQ(celda(2, ColArticulo::Cantidad), QStringLiteral("2"));
+    EXPECT_EQ(celda(3, ColArticulo::Cantidad), QStringLiteral("0"));
+    EXPECT_EQ(celda(3, ColArticulo::CantidadConsulta), QStringLiteral("0"));
+    EXPECT_EQ(celda(4, ColArticulo::Cantidad), QStringLiteral("7"));
+    EXPECT_EQ(celda(4, ColArticulo::CantidadConsulta), QStringLiteral("7"));
+    EXPECT_EQ(celda(5, ColArticulo::Cantidad), QStringLiteral("0"));
+    EXPECT_EQ(forma.lblTC, QStringLiteral("RM"));
+}
+
+// ---- Ways out ---------------------------------------------------------------------------------------
+
+TEST_F(CargaPendienteTest, TheLoadingMarkIsClearedWhenALineStepFails)
+{
+    cabecera(QStringLiteral("NP"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("NP", "N1", {{"Cantidad", 1}, {"SUSTITUTO_DE", articulo("N0")}});
+    bool marcada = false;
+    forma.alIngresar = [&] {
+        marcada = area.mCargaAutomatica;
+        throw ErrorVB(5, QStringLiteral("falla"), QStringLiteral("prueba"));
+    };
+    EXPECT_THROW(cargar("NP"), ErrorVB);
+    EXPECT_TRUE(marcada);
+    EXPECT_FALSE(area.mCargaAutomatica);
+    EXPECT_FALSE(forma.desdePendientes);
+}
+
+TEST_F(CargaPendienteTest, HostilePickedKeysOnlyEnterAsValues)
+{
+    cabecera(QStringLiteral("RM"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("RM", "R1", {{"Cantidad", 1}});
+    for (const char *id : {"x' OR '1'='1", "000100001234A' --", "'; DELETE FROM V_MV_CPTE; --"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(cargar("RM", QString::fromUtf8(id)));
+        EXPECT_TRUE(codigos().isEmpty());
+    }
+    EXPECT_FALSE(cargar("RM' OR '1'='1"));
+    EXPECT_FALSE(cargar("RM", IdPendiente, "7 OR 1=1"));
+    EXPECT_TRUE(forma.grabar.empty());
+    EXPECT_TRUE(cargar("RM"));
+    EXPECT_EQ(codigos(), QStringList{QStringLiteral("R1")});
+}
+
+} // namespace
