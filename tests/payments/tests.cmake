@@ -1,3 +1,6 @@
 set(PAYMENTS_PRUEBAS payments/recibos_test.cpp) # the receipt print work table and its report values on both engines
 list(APPEND PAYMENTS_PRUEBAS payments/recibos_lineas_test.cpp) # its payment lines, the account tests, a cash invoice's payment means
+list(APPEND PAYMENTS_PRUEBAS payments/formularios_pago_test.cpp) # the rate and card forms' rules, the currency list on both engines
 kd_test(payments_tests SHARDS 1 SOURCES ${PAYMENTS_PRUEBAS} DEPS payments schema)
+# The rate and card windows offscreen, through the payment prompts and the totals dialog's payment row.
+kd_test(payments_ui_tests SOURCES payments/ventanas_pago_test.cpp DEPS payments_ui sales schema)
