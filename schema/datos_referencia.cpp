@@ -180,7 +180,7 @@ constexpr Ajuste Ajustes[] = {
     {"EQU_ND", "ND"},
     {"EQU_TK", "TK"},
     {"EQU_TKFC", "TKFC"},
-    {"EQU_CBCT", "CB"},
+    {"EQU_CBCT", "CBCT"},
 };
 
 // The cash account: the payment means "EF" (cash) of the payment grid and of the receipt. Added
@@ -261,7 +261,7 @@ struct Subdiario {
 
 constexpr Codigo CodigosSubdiarios[] = {{"VTA", "VENTAS"}, {"CAJ", "CAJA"}};
 constexpr Subdiario SubdiariosDeTipos[] = {{"FC", "VTA"}, {"NC", "VTA"},   {"ND", "VTA"},
-                                           {"TK", "VTA"}, {"TKFC", "VTA"}, {"CB", "CAJ"}};
+                                           {"TK", "VTA"}, {"TKFC", "VTA"}, {"CBCT", "CAJ"}};
 
 // The step decides once, before inserting anything, whether the company has an accounting
 // configuration of its own: each insert below fills one of the tables the decision reads. The

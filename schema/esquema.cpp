@@ -197,8 +197,12 @@ QList<Migracion> delPrograma()
          QStringLiteral(
              "Saldos de stock por unidad, unidades en kilos y depósitos de las unidades de negocio"),
          Sql::saldosYDepositosDeUnidades()},
+        {251, QStringLiteral("Alícuotas 3 y 4 del comprobante y saldo de cada cuenta"),
+         Sql::totalesFiscales()},
         {253, QStringLiteral("Contactos de las cuentas y plantillas de correo de los comprobantes"),
          Sql::correoDeComprobantes()},
+        {254, QStringLiteral("Columnas de los talonarios electrónicos en TA_COMPROBANTES"),
+         Sql::talonariosElectronicos()},
     };
 }
 

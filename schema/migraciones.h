@@ -150,5 +150,9 @@ QString comprobantesPendientes();
 QString saldosYDepositosDeUnidades();
 // migraciones_correo.cpp
 QString correoDeComprobantes();
+// migraciones_totales_fiscal.cpp
+QString totalesFiscales();
+// migraciones_talonario_electronico.cpp
+QString talonariosElectronicos();
 
 } // namespace Esquema::Sql

@@ -107,8 +107,17 @@ bool ClienteAFIP::correr(const char *operacion, const std::function<void()> &lla
 SoapAFIP::Elemento ClienteAFIP::invocar(const QString &espacio, const QString &accion,
                                         const SoapAFIP::Elemento &operacion)
 {
+    using namespace std::chrono;
+    milliseconds limite = seconds(Timeout > 0 ? Timeout : 60);
+    if (Plazo) {
+        const auto resta = duration_cast<milliseconds>(*Plazo - steady_clock::now());
+        if (resta <= milliseconds(0))
+            fallaComponente(
+                QStringLiteral("Falló la comunicación con %1: el servidor no respondió a tiempo").arg(m_url));
+        limite = std::min(limite, resta);
+    }
     XMLRequest = SoapAFIP::sobre(espacio, operacion);
-    return SoapAFIP::llamar(m_url, m_autoridad, accion, XMLRequest, Timeout, &XMLResponse).cuerpo;
+    return SoapAFIP::llamar(m_url, m_autoridad, accion, XMLRequest, limite, &XMLResponse).cuerpo;
 }
 
 // ---- WSAA ---------------------------------------------------------------------------------------
@@ -340,6 +349,39 @@ QStringList mensajesDe(const SoapAFIP::Elemento &r, const char *grupo, const cha
     return lista;
 }
 
+// The service's record of a voucher (FECompConsultar) is the one sent: type, number, date, total
+// (by value) and the customer's document.
+bool mismoComprobante(const SoapAFIP::Elemento &enviado, const QString &tipoCbte,
+                      const SoapAFIP::Elemento &registro)
+{
+    const SoapAFIP::Elemento *r = registro.buscar(QStringLiteral("ResultGet"));
+    if (!r)
+        return false;
+    auto igual = [&](const char *campo) {
+        const QString n = QString::fromLatin1(campo);
+        return enviado.texto_de(n).trimmed() == r->texto_de(n).trimmed();
+    };
+    auto numero = [](const QString &t) {
+        bool ok = false;
+        const qlonglong v = t.trimmed().toLongLong(&ok);
+        return ok ? std::optional<qlonglong>(v) : std::nullopt;
+    };
+    auto monto = [](const QString &t) -> std::optional<Moneda> {
+        try {
+            return Moneda::desdeInvariante(t.trimmed());
+        } catch (const ErrorVB &) {
+            return std::nullopt;
+        }
+    };
+    const auto total = monto(enviado.texto_de(QStringLiteral("ImpTotal")));
+    const auto nroDoc = numero(enviado.texto_de(QStringLiteral("DocNro")));
+    return numero(r->texto_de(QStringLiteral("CbteTipo"))) == numero(tipoCbte) &&
+           numero(r->texto_de(QStringLiteral("CbteDesde"))) ==
+               numero(enviado.texto_de(QStringLiteral("CbteDesde"))) &&
+           igual("CbteFch") && total && monto(r->texto_de(QStringLiteral("ImpTotal"))) == total &&
+           igual("DocTipo") && nroDoc && numero(r->texto_de(QStringLiteral("DocNro"))) == nroDoc;
+}
+
 } // namespace
 
 bool WSFEv1::CrearFactura(std::int16_t concepto, std::int16_t tipoDoc, const QString &nroDoc,
@@ -502,7 +544,7 @@ QString WSFEv1::CAESolicitar()
             const SoapAFIP::Elemento g =
                 invocar(EspacioWSFE, EspacioWSFE + QStringLiteral("FECompConsultar"), consulta);
             const QString autorizado = g.texto_de(QStringLiteral("CodAutorizacion"));
-            if (!autorizado.isEmpty()) {
+            if (!autorizado.isEmpty() && mismoComprobante(f.detalle, f.tipoCbte, g)) {
                 cae = autorizado;
                 vencimiento = g.texto_de(QStringLiteral("FchVto"));
                 Resultado = g.texto_de(QStringLiteral("Resultado"));

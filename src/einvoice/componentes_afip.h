@@ -21,6 +21,7 @@
 #include "einvoice/soap_afip.h"
 #include "platform/moneda.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,8 +37,12 @@ namespace ModFacturacionElectronica {
 class ClienteAFIP : public ComponenteAFIP {
 public:
     bool LanzarExcepciones = true;
-    // The seconds a call may take (the caller's limit).
+    // The seconds a call may take.
     int Timeout = 60;
+    // The moment by which the caller needs every call done (a request's limit): a call gets what is
+    // left of it when that is less than Timeout, and fails at once, as a service that did not answer
+    // in time, once it has passed. None: Timeout alone.
+    std::optional<std::chrono::steady_clock::time_point> Plazo;
 
     // The service address (cache, proxy and wrapper are not used); cacert: the authority file that
     // issued the server's certificate. True.
@@ -99,7 +104,8 @@ protected:
 
 class WSFEv1 : public ClienteComprobantes {
 public:
-    // A voucher the service says it already holds (error 10016) is read back instead of refused.
+    // A voucher the service says it already holds (error 10016) is read back instead of refused: its
+    // CAE is given when the service's record has the type, number, date, total and customer sent.
     bool Reprocesar = false;
     // The service errors of the last call ("code: message").
     QStringList ERRORES;

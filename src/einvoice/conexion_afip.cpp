@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "einvoice/registro_excepcion.h"
 #include "einvoice/ventana_mensajes.h"
+#include "platform/botones_vb.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
@@ -95,194 +96,263 @@ struct Datos {
     bool exportacion = false;
 };
 
-// Steps 9 to 17 on the voucher client of the road.
-template <class Cliente>
-void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, Cliente &cliente)
+// A client of the request, or error 91 when an ignored step left none.
+template <class T> T &cliente(const std::shared_ptr<T> &c)
 {
-    auto falla = [&](const QString &texto) {
-        r.respuesta.success = false;
-        r.respuesta.Mensaje = texto;
-    };
-    // 9. The environment and the authority of its servers.
-    r.homologacion = d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive);
-    QString carpeta = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma());
-    if (!carpeta.endsWith(u'/'))
-        carpeta += u'/';
-    QString autoridad;
-    if (r.homologacion) {
-        autoridad = carpeta + QStringLiteral("afip_ca_info_homo.crt");
-    } else {
-        autoridad = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE"));
-        if (autoridad.trimmed().isEmpty())
-            autoridad = carpeta + QStringLiteral("afip_ca_info.crt");
-    }
-    // 10. The files.
-    if (!ModGlobal::ExisteArchivo(f.crt))
-        return falla(
-            QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a "
-                           "intentarlo \r\n") +
-            f.crt);
-    if (!ModGlobal::ExisteArchivo(f.key))
-        return falla(
-            QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva "
-                           "a intentarlo \r\n") +
-            f.key);
-    if (!ModGlobal::ExisteArchivo(autoridad))
-        return falla(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es "
-                                    "incorrecta, verifiquelo y vuelva a intentarlo"));
-    // 11. to 14. The ticket: the one kept while it lasts, else a login.
-    r.cuit = sinSeparadores(f.cuit, u"- /");
-    r.ticket = {NombreTicket(r.cuit, r.homologacion, d.exportacion), HuellaCertificado(f.crt)};
-    WSAA *wsaa = r.wsaa.get();
-    mensaje(QStringLiteral("Obteniendo Token y Firma"));
-    bool login = false;
-    auto ingresar = [&]() -> QString {
-        login = true;
-        const QString tra = d.exportacion ? wsaa->CreateTRA(QStringLiteral("wsfex"))
-                                          : wsaa->CreateTRA(QStringLiteral("wsfe"), VidaTicketWSFE);
-        const QString cms = wsaa->SignTRA(tra, f.crt, f.key);
-        if (cms.isEmpty())
-            return {};
-        wsaa->Conectar(QString(), d.wsaaUrl, QString(), QString(), autoridad);
-        return wsaa->LoginCMS(cms);
-    };
-    const bool reutilizar = ModGlobal::Cfg(QStringLiteral("NoReutilizarTicketAcceso"))
-                                .trimmed()
-                                .compare(u"SI", Qt::CaseInsensitive) != 0;
-    QString ticket;
-    if (reutilizar && !r.ticket.huella.isEmpty()) {
-        ticket = TicketVigente(
-            gDB_Dll().gCnn(), r.ticket,
-            [&](const QString &guardado) { return wsaa->AnalizarXml(guardado) && !wsaa->Expirado(); },
-            ingresar);
-    } else {
-        ticket = ingresar();
-    }
-    QString token, sign;
-    if (!ticket.isEmpty() && wsaa->AnalizarXml(ticket)) {
-        token = wsaa->ObtenerTagXml(QStringLiteral("token"));
-        sign = wsaa->ObtenerTagXml(QStringLiteral("sign"));
-    }
-    if (login && !wsaa->Excepcion.isEmpty())
-        return falla(wsaa->Excepcion);
-    // 15. The voucher client.
-    cliente.token = token;
-    cliente.sign = sign;
-    cliente.Cuit = r.cuit;
-    if (!d.exportacion)
-        cliente.LanzarExcepciones = false;
-    ceder();
-    mensaje(d.exportacion ? QStringLiteral("Conectando al WSFEXv1") : QStringLiteral("Conectando al WSFE"));
-    cliente.Conectar(QString(), d.servicioUrl, QString(), QString(), autoridad);
-    RegistraExcepcion(cliente);
-    if (!cliente.Excepcion.isEmpty())
-        return falla(cliente.Excepcion);
-    // 16. The service's status.
-    ceder();
-    cliente.Dummy();
-    RegistraExcepcion(cliente);
-    if (!cliente.Excepcion.isEmpty())
-        return falla(cliente.Excepcion);
-    // 17. Shown, not judged.
-    mensaje(QStringLiteral("appserver status ") + cliente.AppServerStatus);
-    mensaje(QStringLiteral("dbserver status ") + cliente.DbServerStatus);
-    mensaje(QStringLiteral("authserver status ") + cliente.AuthServerStatus);
-    r.conectado = true;
+    if (!c)
+        throw ErrorVB(ErroresVB::ObjectVariableNotSet, QStringLiteral("Variable de objeto no establecida"));
+    return *c;
 }
 
-// A run-time error of the steps: the answer says it and the kept ticket is deleted.
-void errorDeEjecucion(InicioSolicitud &r, const ErrorVB &e)
+// Steps 9 to 17 on the voucher client of the road, each a step of the trap.
+template <class Cliente>
+void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, const std::shared_ptr<Cliente> &voucher,
+              ModGlobal::TrampaErrores &t)
 {
-    r.conectado = false;
-    r.respuesta.success = false;
-    r.respuesta.Mensaje = e.Description;
-    if (!r.ticket.nombre.isEmpty()) {
-        try {
-            BorraTicket(gDB_Dll().gCnn(), r.ticket);
-        } catch (const ErrorVB &) {
-            // The answer already tells the failure; a ticket that stays is found expired or refused.
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!r.terminado)
+            t.paso(accion);
+    };
+    QString autoridad;
+    // 9. The environment and the authority of its servers.
+    paso([&] {
+        r.homologacion = d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive);
+        QString carpeta = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma());
+        if (!carpeta.endsWith(u'/'))
+            carpeta += u'/';
+        if (r.homologacion) {
+            autoridad = carpeta + QStringLiteral("afip_ca_info_homo.crt");
+        } else {
+            autoridad = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE"));
+            if (autoridad.trimmed().isEmpty())
+                autoridad = carpeta + QStringLiteral("afip_ca_info.crt");
         }
-    }
+    });
+    // 10. The files.
+    paso([&] {
+        if (!ModGlobal::ExisteArchivo(f.crt))
+            return r.termina(
+                QStringLiteral(
+                    "La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a "
+                    "intentarlo \r\n") +
+                f.crt);
+        if (!ModGlobal::ExisteArchivo(f.key))
+            return r.termina(QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, "
+                                            "verifiquelo y vuelva a intentarlo \r\n") +
+                             f.key);
+        if (!ModGlobal::ExisteArchivo(autoridad))
+            r.termina(
+                QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es "
+                               "incorrecta, verifiquelo y vuelva a intentarlo"));
+    });
+    // 11. to 14. The ticket: the one kept while it lasts, else a login.
+    QString token, sign;
+    paso([&] {
+        r.ticket = {NombreTicket(r.cuit, r.homologacion, d.exportacion), HuellaCertificado(f.crt)};
+        WSAA &wsaa = cliente(r.wsaa);
+        mensaje(QStringLiteral("Obteniendo Token y Firma"));
+        bool login = false;
+        auto ingresar = [&]() -> QString {
+            login = true;
+            const QString tra = d.exportacion ? wsaa.CreateTRA(QStringLiteral("wsfex"))
+                                              : wsaa.CreateTRA(QStringLiteral("wsfe"), VidaTicketWSFE);
+            const QString cms = wsaa.SignTRA(tra, f.crt, f.key);
+            if (cms.isEmpty())
+                return {};
+            wsaa.Conectar(QString(), d.wsaaUrl, QString(), QString(), autoridad);
+            return wsaa.LoginCMS(cms);
+        };
+        const bool reutilizar = ModGlobal::Cfg(QStringLiteral("NoReutilizarTicketAcceso"))
+                                    .trimmed()
+                                    .compare(u"SI", Qt::CaseInsensitive) != 0;
+        QString ticket;
+        if (reutilizar && !r.ticket.huella.isEmpty()) {
+            ticket = TicketVigente(
+                gDB_Dll().gCnn(), r.ticket,
+                [&](const QString &guardado) { return wsaa.AnalizarXml(guardado) && !wsaa.Expirado(); },
+                ingresar);
+        } else {
+            ticket = ingresar();
+        }
+        if (!ticket.isEmpty() && wsaa.AnalizarXml(ticket)) {
+            token = wsaa.ObtenerTagXml(QStringLiteral("token"));
+            sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
+        }
+        if (login && !wsaa.Excepcion.isEmpty())
+            r.termina(wsaa.Excepcion);
+    });
+    // 15. The voucher client.
+    paso([&] {
+        Cliente &c = cliente(voucher);
+        c.token = token;
+        c.sign = sign;
+        c.Cuit = r.cuit;
+        if (!d.exportacion)
+            c.LanzarExcepciones = false;
+    });
+    paso([&] {
+        Cliente &c = cliente(voucher);
+        ceder();
+        mensaje(d.exportacion ? QStringLiteral("Conectando al WSFEXv1")
+                              : QStringLiteral("Conectando al WSFE"));
+        c.Conectar(QString(), d.servicioUrl, QString(), QString(), autoridad);
+        RegistraExcepcion(c);
+        if (!c.Excepcion.isEmpty())
+            r.termina(c.Excepcion);
+    });
+    // 16. The service's status.
+    paso([&] {
+        Cliente &c = cliente(voucher);
+        ceder();
+        c.Dummy();
+        RegistraExcepcion(c);
+        if (!c.Excepcion.isEmpty())
+            r.termina(c.Excepcion);
+    });
+    // 17. Shown, not judged.
+    paso([&] {
+        Cliente &c = cliente(voucher);
+        mensaje(QStringLiteral("appserver status ") + c.AppServerStatus);
+        mensaje(QStringLiteral("dbserver status ") + c.DbServerStatus);
+        mensaje(QStringLiteral("authserver status ") + c.AuthServerStatus);
+    });
+}
+
+// The clients made by a step get the request's time limit.
+template <class T> void conPlazo(const InicioSolicitud &r, const std::shared_ptr<T> &c)
+{
+    if (c)
+        c->Plazo = r.plazo;
+}
+
+void cierre(InicioSolicitud &r, const ModGlobal::TrampaErrores &t)
+{
+    r.conectado = !r.terminado && !t.abandonada();
 }
 
 } // namespace
 
-InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta)
+void BorraTicketSolicitud(const InicioSolicitud &r)
+{
+    if (r.ticket.nombre.isEmpty())
+        return;
+    try {
+        BorraTicket(gDB_Dll().gCnn(), r.ticket);
+    } catch (const ErrorVB &) {
+        // A ticket that stays is found expired or refused.
+    }
+}
+
+void IniciaSolicitudCAE(InicioSolicitud &r, clsCpteElect &cpte, const QString &UnidadNegocio,
+                        bool SoloConsulta, ModGlobal::TrampaErrores &t)
 {
     if (gExportacion)
-        return IniciaSolicitudCAEExportacion(cpte, QString(), SoloConsulta);
-    InicioSolicitud r;
-    try {
+        return IniciaSolicitudCAEExportacion(r, cpte, QString(), SoloConsulta, t);
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!r.terminado)
+            t.paso(accion);
+    };
+    paso([&] {
         AbreVentanaMensajes(true);
         ceder();
+    });
+    paso([&] {
         mensaje(QStringLiteral("Creando Objecto WSAA"));
         r.wsaa = CreaWSAA();
-        if (!r.wsaa) {
-            r.respuesta.Mensaje = faltaBiblioteca("WSAA.DLL");
-            return r;
-        }
+        conPlazo(r, r.wsaa);
+        if (!r.wsaa)
+            r.termina(faltaBiblioteca("WSAA.DLL"));
+    });
+    paso([&] {
         mensaje(QStringLiteral("Creando Objecto WSFEv1"));
         r.wsfe = CreaWSFEv1();
-        if (!r.wsfe) {
-            r.respuesta.Mensaje = faltaBiblioteca("WSFEv1.DLL");
-            return r;
-        }
-        Datos d;
+        conPlazo(r, r.wsfe);
+        if (!r.wsfe)
+            r.termina(faltaBiblioteca("WSFEv1.DLL"));
+    });
+    Datos d;
+    paso([&] {
         d.wsaaUrl = ajuste("WSAA_URL");
         d.servicioUrl = ajuste("WSFE_URL");
         ceder();
-        if (d.wsaaUrl.isEmpty() || d.servicioUrl.isEmpty()) {
-            r.respuesta.Mensaje =
-                QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
-                               "electronica, verifiquelo y vuelva a intentarlo");
-            return r;
-        }
-        const Firmante f = firmante(UnidadNegocio);
+        if (d.wsaaUrl.isEmpty() || d.servicioUrl.isEmpty())
+            r.termina(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
+                                     "electronica, verifiquelo y vuelva a intentarlo"));
+    });
+    Firmante f;
+    paso([&] {
+        f = firmante(UnidadNegocio);
+        r.cuitElegido = f.cuit;
+        r.cuit = sinSeparadores(f.cuit, u"- /");
+        r.certificado = f.crt;
+        r.clave = f.key;
         ceder();
-        conectar(r, d, f, *r.wsfe);
-    } catch (const ErrorVB &e) {
-        errorDeEjecucion(r, e);
-    }
-    return r;
+    });
+    conectar(r, d, f, r.wsfe, t);
+    cierre(r, t);
 }
 
-InicioSolicitud IniciaSolicitudCAEExportacion(clsCpteElect &, const QString &UnidadNegocio, bool)
+void IniciaSolicitudCAEExportacion(InicioSolicitud &r, clsCpteElect &, const QString &UnidadNegocio, bool,
+                                   ModGlobal::TrampaErrores &t)
 {
-    InicioSolicitud r;
-    try {
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!r.terminado)
+            t.paso(accion);
+    };
+    paso([&] {
         AbreVentanaMensajes(false);
         ceder();
+    });
+    paso([&] {
         mensaje(QStringLiteral("Creando Objecto WSAA"));
         r.wsaa = CreaWSAAExportacion();
-        if (!r.wsaa) {
-            r.respuesta.Mensaje = faltaBiblioteca("WSAA.DLL");
-            return r;
-        }
+        conPlazo(r, r.wsaa);
+        if (!r.wsaa)
+            r.termina(faltaBiblioteca("WSAA.DLL"));
+    });
+    paso([&] {
         mensaje(QStringLiteral("Creando Objecto WSFEXv1"));
         r.wsfex = CreaWSFEXv1();
-        if (!r.wsfex) {
-            r.respuesta.Mensaje = faltaBiblioteca("WSFEXv1.DLL");
-            return r;
-        }
-        Datos d;
-        d.exportacion = true;
+        conPlazo(r, r.wsfex);
+        if (!r.wsfex)
+            r.termina(faltaBiblioteca("WSFEXv1.DLL"));
+    });
+    Datos d;
+    d.exportacion = true;
+    paso([&] {
         d.wsaaUrl = ajuste("WSAA_URL");
         ceder();
-        if (d.wsaaUrl.isEmpty()) {
-            r.respuesta.Mensaje =
-                QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
-                               "electronica, verifiquelo y vuelva a intentarlo");
-            return r;
-        }
+        if (d.wsaaUrl.isEmpty())
+            return r.termina(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
+                                            "electronica, verifiquelo y vuelva a intentarlo"));
         d.servicioUrl = QString::fromLatin1(d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive)
                                                 ? UrlWSFEXHomologacion
                                                 : UrlWSFEXProduccion);
-        const Firmante f = firmante(UnidadNegocio);
+    });
+    Firmante f;
+    paso([&] {
+        f = firmante(UnidadNegocio);
+        r.cuitElegido = f.cuit;
+        r.cuit = sinSeparadores(f.cuit, u"- /");
+        r.certificado = f.crt;
+        r.clave = f.key;
         ceder();
-        conectar(r, d, f, *r.wsfex);
-    } catch (const ErrorVB &e) {
-        errorDeEjecucion(r, e);
-    }
+    });
+    conectar(r, d, f, r.wsfex, t);
+    cierre(r, t);
+}
+
+InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta)
+{
+    InicioSolicitud r;
+    ModGlobal::TrampaErrores t(QStringLiteral("IniciaSolicitudCAE"),
+                               [&](const ErrorVB &e, const std::optional<QString> &) {
+                                   r.respuesta.success = false;
+                                   r.respuesta.Mensaje = e.Description;
+                                   BorraTicketSolicitud(r);
+                                   return vbAbort;
+                               });
+    IniciaSolicitudCAE(r, cpte, UnidadNegocio, SoloConsulta, t);
     return r;
 }
 

@@ -8,15 +8,20 @@
 // whose Mensaje says why; the request itself then goes on with the voucher client.
 //
 //   clsCpteElect cpte = ...;
-//   InicioSolicitud inicio = ModFacturacionElectronica::IniciaSolicitudCAE(cpte, gUnidadNegocio, false);
-//   if (!inicio.conectado) return inicio.respuesta;     // Mensaje: the reason
+//   InicioSolicitud inicio;
+//   inicio.plazo = std::chrono::steady_clock::now() + limite;
+//   ModFacturacionElectronica::IniciaSolicitudCAE(inicio, cpte, gUnidadNegocio, false, trampa);
+//   if (!inicio.conectado) ...                           // inicio.respuesta.Mensaje: the reason
 //   inicio.wsfe->CompUltimoAutorizado(tipo, cpte.Sucursal) ...
 
 #include "einvoice/componentes_afip.h"
 #include "einvoice/registros_cpte.h"
 #include "einvoice/ticket_acceso.h"
+#include "platform/trampa.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace ModFacturacionElectronica {
 
@@ -24,22 +29,42 @@ namespace ModFacturacionElectronica {
 extern bool gExportacion;
 
 struct InicioSolicitud {
-    ResCpteEleC respuesta;          // success false and Mensaje set when a step failed
-    bool conectado = false;         // every step ran: the voucher client is connected
+    ResCpteEleC respuesta;          // success false and Mensaje set when a step ended the request
+    bool conectado = false;         // the steps ran to their end: the voucher client is connected
+    bool terminado = false;         // a step ended the request (respuesta.Mensaje says why)
     std::shared_ptr<WSAA> wsaa;     // the access-ticket client of the road
     std::shared_ptr<WSFEv1> wsfe;   // domestic road
     std::shared_ptr<WSFEXv1> wsfex; // export road
-    QString cuit;                   // the CUIT digits
+    QString cuitElegido;            // the CUIT as the unit or the settings hold it
+    QString cuit;                   // its digits
+    QString certificado, clave;     // the certificate and key files
     bool homologacion = false;      // the test environment
     ClaveTicket ticket;             // where the access ticket is kept
+    // Set by the caller: every call to the services is done by then (the clients' Plazo).
+    std::optional<std::chrono::steady_clock::time_point> plazo;
+
+    // Ends the request with a failure text.
+    void termina(const QString &mensaje)
+    {
+        respuesta.success = false;
+        respuesta.Mensaje = mensaje;
+        terminado = true;
+    }
 };
 
-// The domestic road's first steps (with the export switch on: the export road's, with an empty
-// business unit).
+// The domestic road's first steps into r (with the export switch on: the export road's, with an
+// empty business unit), each one a step of the road's error trap: a run-time error goes to its
+// handler, whose answer runs the step again, goes on with the next one or leaves the request.
+void IniciaSolicitudCAE(InicioSolicitud &r, clsCpteElect &cpte, const QString &UnidadNegocio,
+                        bool SoloConsulta, ModGlobal::TrampaErrores &trampa);
+void IniciaSolicitudCAEExportacion(InicioSolicitud &r, clsCpteElect &cpte, const QString &UnidadNegocio,
+                                   bool SoloConsulta, ModGlobal::TrampaErrores &trampa);
+// The same steps alone: a run-time error ends them with its text, and the kept ticket is deleted.
 InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta);
-// The export road's first steps.
-InicioSolicitud IniciaSolicitudCAEExportacion(clsCpteElect &cpte, const QString &UnidadNegocio,
-                                              bool SoloConsulta);
+
+// The kept ticket of the request deleted (a request interrupted by an error); an error deleting it
+// is passed over: a ticket that stays is found expired or refused.
+void BorraTicketSolicitud(const InicioSolicitud &r);
 
 // The export voucher service's addresses (production and test).
 inline constexpr const char *UrlWSFEXProduccion = "https://servicios1.afip.gov.ar/wsfexv1/service.asmx?WSDL";

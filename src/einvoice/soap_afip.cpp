@@ -112,7 +112,7 @@ QString sinWsdl(const QString &url)
 }
 
 Respuesta llamar(const QString &url, const QString &autoridad, const QString &accion, const QString &envelope,
-                 int segundos, QString *recibido)
+                 std::chrono::milliseconds limite, QString *recibido)
 {
     Transferencia::Peticion p;
     p.url = sinWsdl(url);
@@ -120,7 +120,7 @@ Respuesta llamar(const QString &url, const QString &autoridad, const QString &ac
     p.cabeceras = {{"Content-Type", "text/xml; charset=utf-8"},
                    {"SOAPAction", "\"" + accion.toUtf8() + "\""}};
     p.autoridad = autoridad;
-    p.segundos = segundos;
+    p.limite = limite;
     const Transferencia::Respuesta t = Transferencia::enviar(p);
     Respuesta r;
     r.xml = QString::fromUtf8(t.cuerpo);

@@ -6,9 +6,11 @@
 //   SoapAFIP::Elemento operacion{QStringLiteral("FEDummy")};
 //   QString recibido;
 //   const SoapAFIP::Respuesta r = SoapAFIP::llamar(url, autoridad, accion,
-//                                                  SoapAFIP::sobre(espacio, operacion), 60, &recibido);
+//                                                  SoapAFIP::sobre(espacio, operacion),
+//                                                  std::chrono::seconds(60), &recibido);
 //   const QString app = r.cuerpo.texto_de(QStringLiteral("AppServer"));
 
+#include <chrono>
 #include <QList>
 #include <QString>
 
@@ -51,7 +53,7 @@ Elemento leer(const QString &xml);
 // not XML, when it is a SOAP fault (its faultstring) or an HTTP error without a fault. `recibido`
 // receives the answer's text (also when the call fails after an answer came).
 Respuesta llamar(const QString &url, const QString &autoridad, const QString &accion, const QString &envelope,
-                 int segundos, QString *recibido);
+                 std::chrono::milliseconds limite, QString *recibido);
 
 // The address without a "?WSDL" query (any case).
 QString sinWsdl(const QString &url);

@@ -20,6 +20,9 @@ constexpr const char *GanchoFabricaVentana = "ModFacturacionElectronica::fabrica
 constexpr const char *GanchoModoAutomatico = "ModFacturacionElectronica::modoAutomatico";
 KD_GANCHO(GanchoFabricaVentana, [] { return bool(g_fabricaVentana); });
 KD_GANCHO(GanchoModoAutomatico, [] { return bool(g_modoAutomatico); });
+KD_GLOBAL(AvisoTemporal, g_avisoTemporal);
+constexpr const char *GanchoAvisoTemporal = "ModFacturacionElectronica::mensajeTemporal";
+KD_GANCHO(GanchoAvisoTemporal, [] { return bool(g_avisoTemporal); });
 
 } // namespace
 
@@ -32,6 +35,12 @@ void VentanaMensajesFE::AgregaMensaje(const QString &Mensaje)
 void VentanaMensajesFE::LimpiaTexto()
 {
     m_texto.clear();
+    textoCambiado(m_texto);
+}
+
+void VentanaMensajesFE::FijaTexto(const QString &Texto)
+{
+    m_texto = Texto;
     textoCambiado(m_texto);
 }
 
@@ -99,6 +108,20 @@ void CierraVentanaMensajes()
     if (ProgramasSuite::esProgramaInformesDiferidos())
         ModGlobal::gModoPruebaFiscal = true;
     DescargaVentanaMensajes();
+}
+
+void fijarMensajeTemporal(AvisoTemporal aviso)
+{
+    g_avisoTemporal = std::move(aviso);
+}
+
+void MensajeTemporal(const QString &texto, int estilo, const QString &titulo, int espera)
+{
+    if (!g_avisoTemporal) {
+        EstadoGlobal::faltaGancho(GanchoAvisoTemporal);
+        return;
+    }
+    g_avisoTemporal(texto, estilo, titulo, espera);
 }
 
 void fijarModoAutomatico(std::function<bool()> consulta)

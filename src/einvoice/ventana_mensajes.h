@@ -33,6 +33,8 @@ public:
     const QString &Texto() const { return m_texto; }
     // Empties the text.
     void LimpiaTexto();
+    // Replaces the whole text (no line end added).
+    void FijaTexto(const QString &Texto);
 
     virtual void Show() = 0; // not modal
     virtual void Hide() = 0;
@@ -96,6 +98,14 @@ void AbreVentanaMensajes(bool conBrenvo = true);
 // cmdCerrar: pending events run; in the deferred-report program the fiscal test mode is switched on
 // (from then on that program sends nothing to the fiscal printer); the window is hidden and dropped.
 void CierraVentanaMensajes();
+
+// The self-closing notice of the roads' error handling (MsgBoxTemporal.MensajeTemporal: the text,
+// the message-box style, the title and the seconds it stays). Installed by einvoice_ui; none
+// installed: nothing is shown.
+using AvisoTemporal =
+    std::function<void(const QString &texto, int estilo, const QString &titulo, int espera)>;
+void fijarMensajeTemporal(AvisoTemporal aviso);
+void MensajeTemporal(const QString &texto, int estilo, const QString &titulo, int espera);
 
 // The sales form's automatic mode, as the program reads it; none installed: false.
 void fijarModoAutomatico(std::function<bool()> consulta);

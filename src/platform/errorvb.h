@@ -33,6 +33,7 @@ inline constexpr long InvalidUseOfNull = 94;
 inline constexpr long InvalidProcedureCall = 5;
 inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long DivisionByZero = 11;
+inline constexpr long ObjectVariableNotSet = 91;
 
 // The overflow and type-mismatch errors the value types raise, with the text the program shows.
 [[noreturn]] inline void desborde()

@@ -243,7 +243,8 @@ Respuesta enviar(const Peticion &peticion)
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(peticion.segundos > 0 ? peticion.segundos : 60));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
+                     long(peticion.limite.count() > 0 ? peticion.limite.count() : 60000));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!autoridad.isEmpty())

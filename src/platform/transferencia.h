@@ -31,6 +31,7 @@
 //   m.adjuntos = {QStringLiteral("/home/ana/envios/OT-0001000000012X.html")};
 //   Transferencia::enviarCorreo(m);
 
+#include <chrono>
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -46,7 +47,7 @@ struct Peticion {
     QByteArray cuerpo;                              // sent with POST; empty: GET
     QList<QPair<QByteArray, QByteArray>> cabeceras; // name, value
     QString autoridad;                              // authority file (PEM); empty: the system's
-    int segundos = 60;                              // the whole transfer's time limit
+    std::chrono::milliseconds limite{60000};        // the whole transfer's time limit
 };
 
 struct Respuesta {

@@ -531,6 +531,13 @@ const std::vector<CasoGancho> &casos()
              return ModFacturacionElectronica::VentanaMensajes().Texto();
          },
          QStringLiteral("uno\r\n")},
+        {"ModFacturacionElectronica::mensajeTemporal", "MensajeTemporal",
+         [] {
+             ModFacturacionElectronica::MensajeTemporal(QStringLiteral("aviso"), 0,
+                                                        QStringLiteral("ATENCION"), 5);
+             return QStringLiteral("sin aviso");
+         },
+         QStringLiteral("sin aviso")},
         {"ProgramasSuite::programaReparto", "esProgramaReparto",
          [] { return ProgramasSuite::esProgramaReparto() ? QStringLiteral("sí") : QStringLiteral("no"); },
          QStringLiteral("no")},
@@ -793,7 +800,8 @@ TEST_F(Ganchos, LaTablaAlcanzaCadaGanchoRegistrado)
 }
 
 // A saved document of the sales form reaches the fiscal print driver the program installs: on this
-// workstation's printer (the simulator, as its INI says) the document is opened with its customer.
+// workstation's printer (the simulator, as its INI says) the document is printed with its customer,
+// its lines and its payment, and closed.
 class GanchoFiscal : public prueba::ConEsquema {};
 
 TEST_F(GanchoFiscal, ElDocumentoGuardadoLlegaALaImpresoraFiscal)
@@ -805,6 +813,9 @@ TEST_F(GanchoFiscal, ElDocumentoGuardadoLlegaALaImpresoraFiscal)
                               QStringLiteral("Simulador"), QStringLiteral("S")));
     db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) "
                                       "VALUES ('FC', '000100000007B', 0, 'Juan Pérez')"));
+    db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, "
+                                      "DESCRIPCION, CANTIDAD, IMPORTE, IMPORTE_S_IVA, EXENTO, ALICIVA) "
+                                      "VALUES ('FC', '000100000007B', 0, 'Tornillo', 2, 121, 100, 0, 21)"));
     instalarGanchosDelPrograma();
     ModGlobal::gImpresoraFiscal.Modelo = Rt_PrnFiscal::ModeloBiblioteca;
     ModGlobal::gImpresoraFiscal.Puerto = QStringLiteral("COM1 ");
@@ -813,6 +824,7 @@ TEST_F(GanchoFiscal, ElDocumentoGuardadoLlegaALaImpresoraFiscal)
     d.Sucursal = QStringLiteral("0001");
     d.Numero = QStringLiteral("00000007");
     d.Letra = QStringLiteral("B");
+    d.Efectivo = Moneda(242);
     clsTotales totales;
     bool error = true, apagada = true;
     QString ajuste = QStringLiteral("x");
@@ -822,9 +834,17 @@ TEST_F(GanchoFiscal, ElDocumentoGuardadoLlegaALaImpresoraFiscal)
     EXPECT_FALSE(apagada);
     EXPECT_EQ(ajuste, QString());
     const SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
-    ASSERT_TRUE(impresora.documentoAbierto());
-    EXPECT_EQ(impresora.abierto()->tipo, QStringLiteral("OT"));
-    EXPECT_EQ(impresora.abierto()->cliente.value(0), QStringLiteral("JUAN PREZ"));
+    EXPECT_FALSE(impresora.documentoAbierto());
+    ASSERT_EQ(impresora.cerrados().size(), 1u);
+    const SimuladorFiscal::Documento &impreso = impresora.cerrados().back();
+    EXPECT_EQ(impreso.tipo, QStringLiteral("OT"));
+    EXPECT_EQ(impreso.cliente.value(0), QStringLiteral("JUAN PREZ"));
+    ASSERT_EQ(impreso.items.size(), 1u);
+    EXPECT_EQ(impreso.items.at(0).descripcion, QStringLiteral("TORNILLO"));
+    EXPECT_DOUBLE_EQ(impreso.items.at(0).cantidad, 2.0);
+    ASSERT_FALSE(impreso.pagos.empty());
+    EXPECT_EQ(impreso.pagos.front().first, QStringLiteral("Efectivo "));
+    EXPECT_DOUBLE_EQ(impreso.pagos.front().second, 242.0);
     Ini::fijarCarpetaPrograma({});
 }
 

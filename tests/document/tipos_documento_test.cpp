@@ -29,4 +29,23 @@ TEST_F(TiposDocumento, EsCuitPorSuDescripcion)
     EXPECT_FALSE(ModGlobal::EsTipoDocumentoCuit(QStringLiteral("80' OR '1'='1")));
 }
 
+TEST_F(TiposDocumento, ElCuitSeVerificaSoloEnLosTiposCuitYCuil)
+{
+    db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
+                                      "('1', 'C.U.I.T.'), ('2', 'CUIL'), ('3', 'DNI')"));
+    const struct {
+        const char *numero;
+        const char *tipo;
+        bool valido;
+    } casos[] = {
+        {"20123456786", "1", true},    {"20-12345678-6", "1", true}, {"20.123.456/78 6", "2", true},
+        {"20-12345678-7", "1", false}, {"2012345678", "1", false},   {"20123456786123", "1", false},
+        {"20123456786-12", "1", true}, {"2012345678X", "1", false},  {"", "2", false},
+        {"20-12345678-7", "3", true},  {"cualquiera", "9", true},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ModGlobal::ValidaCuit(QString::fromLatin1(c.numero), QString::fromLatin1(c.tipo)), c.valido)
+            << c.numero << " " << c.tipo;
+}
+
 } // namespace

@@ -382,11 +382,15 @@ TEST_F(ConexionAFIP, DosPuestosConElTicketVencidoIngresanUnaSolaVez)
 TEST_F(ConexionAFIP, ElPedidoDeCAEDeUnComprobante)
 {
     std::string errores;
+    std::string totalRegistrado = "121";
     srv.wsfe = [&](const SoapAFIP::Elemento &op) -> std::string {
         if (op.nombre == u"FECompConsultar")
-            return "<FECompConsultarResponse><FECompConsultarResult><ResultGet><CodAutorizacion>"
-                   "70000000000001"
-                   "</CodAutorizacion><FchVto>20250510</FchVto><Resultado>A</Resultado></ResultGet>"
+            return "<FECompConsultarResponse><FECompConsultarResult><ResultGet><Concepto>1</Concepto>"
+                   "<DocTipo>80</DocTipo><DocNro>30712345678</DocNro><CbteDesde>42</CbteDesde>"
+                   "<CbteHasta>42</CbteHasta><CbteFch>20250420</CbteFch><ImpTotal>" +
+                   totalRegistrado +
+                   "</ImpTotal><CodAutorizacion>70000000000001</CodAutorizacion><FchVto>20250510</FchVto>"
+                   "<Resultado>A</Resultado><CbteTipo>1</CbteTipo><PtoVta>2</PtoVta></ResultGet>"
                    "</FECompConsultarResult></FECompConsultarResponse>";
         if (!errores.empty())
             return "<FECAESolicitarResponse><FECAESolicitarResult><FeCabResp><Resultado>R</Resultado></"
@@ -464,6 +468,10 @@ TEST_F(ConexionAFIP, ElPedidoDeCAEDeUnComprobante)
     EXPECT_EQ(wsfe.CAESolicitar(), QStringLiteral("70000000000001"));
     EXPECT_EQ(wsfe.vencimiento, QStringLiteral("20250510"));
     EXPECT_TRUE(wsfe.ERRORES.isEmpty());
+    // The service's voucher of that number is another one: no code of it is given.
+    totalRegistrado = "120.99";
+    EXPECT_EQ(wsfe.CAESolicitar(), QString());
+    EXPECT_EQ(wsfe.ERRORES, QStringList{QStringLiteral("10016: El numero no es el proximo")});
 }
 
 TEST_F(ConexionAFIP, ElPedidoDeCAEDeUnComprobanteDeExportacion)

@@ -2,6 +2,8 @@ set(EINVOICE_PRUEBAS einvoice/codigos_afip_test.cpp) # records, codes, tags and 
 list(APPEND EINVOICE_PRUEBAS einvoice/registro_excepcion_test.cpp) # the exception log
 list(APPEND EINVOICE_PRUEBAS einvoice/ventana_mensajes_test.cpp) # the message window
 list(APPEND EINVOICE_PRUEBAS einvoice/servidor_afip_prueba.cpp einvoice/conexion_afip_test.cpp) # the clients and the ticket against a loopback server
+list(APPEND EINVOICE_PRUEBAS einvoice/solicitud_cae_test.cpp) # the domestic CAE request against the loopback server
+list(APPEND EINVOICE_PRUEBAS einvoice/numeracion_afip_test.cpp) # the numbering check and the electronic books, on both engines
 kd_test(einvoice_tests SHARDS 2 SOURCES ${EINVOICE_PRUEBAS} DEPS einvoice einvoice_ui schema)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(einvoice_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

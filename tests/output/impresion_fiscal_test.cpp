@@ -193,10 +193,14 @@ protected:
                                          QStringLiteral("Efectivo "));
         return s;
     }
-    QStringList clienteAbierto() const
+    // The document the printer holds open, else the last one it closed.
+    const SimuladorFiscal::Documento *impreso() const
     {
-        return impresora.abierto() ? impresora.abierto()->cliente : QStringList();
+        if (impresora.abierto())
+            return &*impresora.abierto();
+        return impresora.cerrados().empty() ? nullptr : &impresora.cerrados().back();
     }
+    QStringList clienteAbierto() const { return impreso() ? impreso()->cliente : QStringList(); }
 
     SimuladorFiscal impresora;
     BibliotecaDelDriver *biblioteca = nullptr;
@@ -221,8 +225,8 @@ TEST_F(ImpresionFiscalPrueba, ImprimeSoloElDocumentoDeLaClave)
     const Salida s = imprimir(QStringLiteral("FC"), D2);
     EXPECT_FALSE(s.error);
     EXPECT_EQ(s.error2, 0);
-    ASSERT_TRUE(impresora.documentoAbierto());
-    EXPECT_EQ(impresora.abierto()->tipo, QStringLiteral("OT")); // code 21
+    ASSERT_TRUE(impreso());
+    EXPECT_EQ(impreso()->tipo, QStringLiteral("OT")); // code 21
     EXPECT_EQ(clienteAbierto().value(0), QStringLiteral("CLIENTE 00000002/0"));
     EXPECT_EQ(biblioteca->llamadas.filter(QStringLiteral("AbrirComprobante")).size(), 1);
     // A complement of its own.
@@ -236,7 +240,7 @@ TEST_F(ImpresionFiscalPrueba, ImprimeSoloElDocumentoDeLaClave)
     const Salida cortado = imprimir(QStringLiteral("TKFCX"), D1);
     EXPECT_EQ(cortado.tc, QStringLiteral("TKFC"));
     EXPECT_FALSE(cortado.error);
-    EXPECT_EQ(impresora.abierto()->tipo, QStringLiteral("TF"));
+    EXPECT_EQ(impreso()->tipo, QStringLiteral("TF"));
 
     // No such document: the failure flag and the message.
     dialogos->responder(vbOK);
@@ -266,7 +270,7 @@ TEST_F(ImpresionFiscalPrueba, LaClaseDeLaNotaDeCreditoSegunElModelo)
         ASSERT_EQ(control->aperturas.size(), 1);
         EXPECT_EQ(control->aperturas.at(0).value(0), QString::fromLatin1(c.clase));
         EXPECT_EQ(control->aperturas.at(0).value(16), QStringLiteral("11")); // no associated document
-        EXPECT_EQ(impresora.abierto()->tipo, QStringLiteral("NC"));
+        EXPECT_EQ(impreso()->tipo, QStringLiteral("NC"));
     }
 }
 
@@ -362,7 +366,7 @@ TEST_F(ImpresionFiscalPrueba, LaCabeceraSaleDeLaFilaGuardada)
                                QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3  ")}));
         EXPECT_EQ(t.at(12), QStringLiteral("N"));
         EXPECT_EQ(t.at(18), QStringLiteral("4"));
-        EXPECT_EQ(impresora.abierto()->letra, QStringLiteral("B"));
+        EXPECT_EQ(impreso()->letra, QStringLiteral("B"));
     }
 }
 
@@ -394,8 +398,8 @@ TEST_F(ImpresionFiscalPrueba, LaBibliotecaRecibeElClienteAntesDeLaApertura)
         esperadas << QStringLiteral("AbrirComprobante|3");
         EXPECT_EQ(biblioteca->llamadas.filter(QRegularExpression(QStringLiteral("^(Cargar|Abrir)"))),
                   esperadas);
-        ASSERT_TRUE(impresora.documentoAbierto());
-        EXPECT_EQ(impresora.abierto()->asociado, QString::fromLatin1(c.asociado));
+        ASSERT_TRUE(impreso());
+        EXPECT_EQ(impreso()->asociado, QString::fromLatin1(c.asociado));
         EXPECT_EQ(clienteAbierto().value(6), QStringLiteral("20123456789"));
     }
 }
@@ -497,7 +501,8 @@ TEST_F(ImpresionFiscalPrueba, ElControlReintentaLaAperturaConPuntos)
     EXPECT_EQ(control->aperturas.at(0).value(16), QString()); // a ticket-invoice without an associated one
     EXPECT_EQ(control->aperturas.at(1).value(16), QStringLiteral("."));
     EXPECT_EQ(control->aperturas.at(1).value(0), QStringLiteral("T"));
-    EXPECT_TRUE(impresora.documentoAbierto());
+    ASSERT_TRUE(impreso());
+    EXPECT_EQ(impreso()->tipo, QStringLiteral("TF"));
 }
 
 // Mends: a failure of any document of the run stays in the flag; an identity document type the
@@ -518,7 +523,7 @@ TEST_F(ImpresionFiscalPrueba, ElFalloDeUnDocumentoQuedaEnLaCorrida)
         imprimir(QStringLiteral("FC"), {}, QStringLiteral("0"), {}, QStringLiteral("%1,%2").arg(a).arg(b));
     EXPECT_TRUE(s.error);
     EXPECT_EQ(dialogos->vistos().at(0).titulo, QStringLiteral("OpenInvoice"));
-    ASSERT_TRUE(impresora.documentoAbierto()); // the second one
+    ASSERT_TRUE(impreso()); // the second one
     EXPECT_EQ(clienteAbierto().value(0), QStringLiteral("CLIENTE 00000002/0"));
     const QStringList clientes = biblioteca->llamadas.filter(QStringLiteral("CargarDatosCliente"));
     ASSERT_EQ(clientes.size(), 2);

@@ -487,7 +487,7 @@ TEST_F(OperacionesFiscal, ElItemDeFacturaDelControlRotaSusTextos)
                                                        QStringLiteral("000000001000"), QString(), 7));
     EXPECT_TRUE(Rt_PrnFiscal::SubtotalDeFacturaFiscal(QStringLiteral("P"), QStringLiteral(".")));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("B220"));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(5), QStringLiteral("000000031250")); // 2 x 125 x 1.21 + 10
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(5), QStringLiteral("000000026000")); // 2 x 125 with its VAT + 10
     QString importe = QStringLiteral("000000050000");
     EXPECT_EQ(Rt_PrnFiscal::EnviaPagoFactura(QStringLiteral("Efectivo"), importe, QStringLiteral("T"), 0,
                                              QStringLiteral("FC")),

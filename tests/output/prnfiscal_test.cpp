@@ -111,7 +111,7 @@ TEST_F(VentanaUtilidadesFiscal, EmpiezaVaciaYMuestraLaRespuestaDelComando)
     EXPECT_EQ(f.Labels[31]->text(), QStringLiteral("Respuesta del Comando"));
     EXPECT_TRUE(f.OptEstado[0]->isChecked());
 
-    // A ticket under way, and the status of the document in course.
+    // A ticket under way (its prices hold their VAT), and the status of the document in course.
     ASSERT_TRUE(
         impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
     ASSERT_TRUE(impresora
@@ -126,7 +126,7 @@ TEST_F(VentanaUtilidadesFiscal, EmpiezaVaciaYMuestraLaRespuestaDelComando)
     const QStringList v = valores(f);
     EXPECT_EQ(v, registro());
     EXPECT_EQ(v.mid(0, 6), (QStringList{QStringLiteral("C080"), QStringLiteral("B220"), QStringLiteral("TK"),
-                                        QString(), QStringLiteral("1"), QStringLiteral("000000012100")}));
+                                        QString(), QStringLiteral("1"), QStringLiteral("000000010000")}));
     EXPECT_EQ(v.at(19), QString());
 
     // Each option sends its own letter.

@@ -8,6 +8,8 @@ list(APPEND OUTPUT_PRUEBAS output/filas_insumos_test.cpp) # article, lot, dispat
 list(APPEND OUTPUT_PRUEBAS output/imprimir_comprobante_test.cpp) # the report component and the print driver, PDFs read back
 list(APPEND OUTPUT_PRUEBAS output/fiscal_test.cpp) # the fiscal printer layer over its simulator, in-process and on a pseudo-terminal
 list(APPEND OUTPUT_PRUEBAS output/operaciones_fiscal_test.cpp) # the fiscal document operations against the simulator
+list(APPEND OUTPUT_PRUEBAS output/totales_fiscal_test.cpp) # the fiscal totals roads: payments, subtotal check, adjustment
+list(APPEND OUTPUT_PRUEBAS output/items_fiscal_test.cpp) # the fiscal item lines: descriptions, digits, amounts, refusals
 list(APPEND OUTPUT_PRUEBAS output/impresion_fiscal_test.cpp) # the fiscal print driver and a document's header on both engines
 list(APPEND OUTPUT_PRUEBAS output/correo_comprobante_test.cpp) # recipients, e-mail triggers, the HTML export sent to a loopback SMTP server, the footer
 list(APPEND OUTPUT_PRUEBAS output/consultas_fiscal_test.cpp output/prnfiscal_test.cpp) # the printer queries on both engines; the utilities window

@@ -133,7 +133,7 @@ TEST_F(EmpresaNuevaFactura, FacturaBDeContadoConSuReciboYSusAsientos)
     // encloses (the company has entered none).
     const QString venta =
         QStringLiteral("TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000001' AND LETRA = 'B'");
-    const QString cobranza = QStringLiteral("TC = 'CB'");
+    const QString cobranza = QStringLiteral("TC = 'CBCT'");
     EXPECT_EQ(
         importe(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) "
                                "FROM MV_ASIENTOS WHERE ") +

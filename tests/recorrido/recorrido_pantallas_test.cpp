@@ -370,7 +370,7 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     esperar(10);
     EXPECT_EQ(u->Labels[2]->text(), QStringLiteral("B220"));
     EXPECT_EQ(u->Labels[3]->text(), QStringLiteral("TK"));
-    EXPECT_EQ(u->Labels[6]->text(), QStringLiteral("000000012100"));
+    EXPECT_EQ(u->Labels[6]->text(), QStringLiteral("000000010000"));
     EXPECT_EQ(u->Labels[20]->text(), QString());
     fallas << revisar(u, QStringLiteral("utilidades fiscales con respuesta"));
 

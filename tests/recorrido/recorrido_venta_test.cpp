@@ -117,7 +117,7 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
                   .arg(ClienteConsumidorFinal));
     ASSERT_EQ(recibo.size(), 1);
     EXPECT_EQ(Moneda::desdeDouble(recibo[0][QStringLiteral("IMPORTE")].CDbl()), total());
-    const QString cobranza = QStringLiteral("TC = 'CB'");
+    const QString cobranza = QStringLiteral("TC = 'CBCT'");
     EXPECT_EQ(saldo(ClienteConsumidorFinal, cobranza), -total());
     EXPECT_EQ(
         importe(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE %1 AND [DEBE-HABER] = 'D' AND "

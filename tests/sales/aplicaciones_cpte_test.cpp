@@ -188,6 +188,30 @@ TEST_F(Aplicaciones, ReciboTopeadoAlTotal)
                            QStringLiteral("C1 CBCT 0002/00000031/X <- FC 0001/00000045/A = 80")}));
 }
 
+TEST_F(Aplicaciones, ElReciboImprimeSuAplicacionDeCualquierLado)
+{
+    // The receipt takes up the sale, or a credit note refunded on the spot takes up the receipt:
+    // either way the row is printed with the receipt.
+    QStringList lista{QString()};
+    AgregaAplicacionRecibo(v, Moneda(100), QStringLiteral("CBFP"), QStringLiteral("0002"),
+                           QStringLiteral("00000031"), QStringLiteral("X"), QStringLiteral("FP"),
+                           QStringLiteral("0001"), QStringLiteral("00000045"), QStringLiteral("A"),
+                           Moneda(100), lista);
+    AgregaAplicacionRecibo(v, Moneda(100), QStringLiteral("NC"), QStringLiteral("0001"),
+                           QStringLiteral("00000046"), QStringLiteral("A"), QStringLiteral(" CBCT"),
+                           QStringLiteral("0002"), QStringLiteral("00000032"), QStringLiteral("X"),
+                           Moneda(100), lista);
+    ejecutar(lista);
+    QStringList impresas;
+    for (const auto &f : filas(QStringLiteral("SELECT TC, TC_PRINT, IDCOMPROBANTE_PRINT FROM MV_APLICACION "
+                                              "ORDER BY ID")))
+        impresas << f.value(QStringLiteral("TC")).textoNoNulo().trimmed() + u' ' +
+                        f.value(QStringLiteral("TC_PRINT")).textoNoNulo().trimmed() + u' ' +
+                        f.value(QStringLiteral("IDCOMPROBANTE_PRINT")).textoNoNulo();
+    EXPECT_EQ(impresas, (QStringList{QStringLiteral("CBFP CBFP 000200000031X"),
+                                     QStringLiteral("NC CBCT 000200000032X")}));
+}
+
 TEST(ComprobanteAplicado, CuandoSePide)
 {
     struct Caso {

@@ -3,6 +3,7 @@
 // prices and List3, the messages of the master base and of the debt detail, the QR form.
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
+#include "einvoice/ventana_mensajes.h"
 #include "platform/secretos.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/entorno_formulario_prueba.h"
@@ -415,6 +416,19 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
     f->menus->ObtieneBorrador(picker);
     EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
     picker->close();
+}
+
+// "Verificar numeracion eFC" runs the electronic numbering check: without the e-invoice settings it
+// ends in its window with the reason, and no box is shown.
+TEST_F(MenuEnFormulario, VerificarNumeracionConsultaAAfip)
+{
+    item("Mnu_VerificarNumeracioneFC")->trigger();
+    EXPECT_TRUE(dialogos->vistos().isEmpty()) << describir(dialogos->ultimo()).toStdString();
+    EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().Texto().endsWith(
+        QStringLiteral("* ERROR: No ha informado el modo de operacion del modulo de facturacion electronica, "
+                       "verifiquelo y vuelva a intentarlo\r\n")));
+    EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().CerrarVisible());
+    ModFacturacionElectronica::DescargaVentanaMensajes();
 }
 
 } // namespace

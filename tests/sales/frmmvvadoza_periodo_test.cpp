@@ -128,7 +128,7 @@ TEST_F(PeriodoEnFormulario, LaFacturaContadoYSuReciboSeAsientanEnElPeriodo)
         EXPECT_EQ(l.value(QStringLiteral("PERIODO")).CLng(), anio)
             << l.value(QStringLiteral("CUENTA")).textoNoNulo().toStdString();
     }
-    EXPECT_TRUE(tipos.contains(QStringLiteral("FC")) && tipos.contains(QStringLiteral("CB")))
+    EXPECT_TRUE(tipos.contains(QStringLiteral("FC")) && tipos.contains(QStringLiteral("CBCT")))
         << tipos.join(u' ').toStdString();
 }
 

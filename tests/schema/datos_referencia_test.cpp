@@ -118,7 +118,7 @@ TEST_F(DatosDeReferencia, UnaEmpresaNuevaRecibeLoQueNecesitaParaFacturar)
         {"SELECT CantidadDias FROM V_TA_Cpra_Vta WHERE IDCOND_CPRA_VTA = '   1'", "0"},
         {"SELECT DESCRIPCION FROM V_TA_MotivoVta WHERE IdMotivoVta = '   1'", "VENTAS GENERALES"},
         {"SELECT VALOR FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = 'PIVA'", "21"},
-        {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'EQU_CBCT'", "CB"},
+        {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'EQU_CBCT'", "CBCT"},
         // The captions of the document's sections, for the sales form's tabs and the totals rows.
         {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'SolapaServicios'", "Detalle de Servicios"},
         {"SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'SolapaArticulos'", "Detalle de Artículos"},

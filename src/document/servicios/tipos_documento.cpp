@@ -19,4 +19,23 @@ bool EsTipoDocumentoCuit(const QString &Codigo)
     return cuit.contains(descripcion);
 }
 
+bool ValidaCuit(const QString &NumeroDocumento, const QString &TipoDocumento)
+{
+    if (!EsTipoDocumentoCuit(TipoDocumento))
+        return true;
+    QString n = NumeroDocumento;
+    for (const QChar c : {u'-', u'/', u'.', u' '})
+        n.remove(c);
+    if (n.size() < 11 || n.size() > 13)
+        return false;
+    static constexpr int pesos[11] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 1};
+    int suma = 0;
+    for (int i = 0; i < 11; ++i) {
+        if (!n[i].isDigit())
+            return false;
+        suma += n[i].digitValue() * pesos[i];
+    }
+    return suma % 11 == 0;
+}
+
 } // namespace ModGlobal

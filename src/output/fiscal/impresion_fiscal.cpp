@@ -1,8 +1,10 @@
 #include "output/fiscal/impresion_fiscal.h"
 
 #include "db/db_dll.h"
+#include "output/fiscal/items_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
+#include "output/fiscal/totales_fiscal.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -119,7 +121,9 @@ std::optional<QString> seleccion(const QString &TC, const QString &Sucursal, con
     return sql;
 }
 
-QList<QHash<QString, Valor>> leerFilas(const QString &sql, const QList<Valor> &valores)
+} // namespace
+
+QList<QHash<QString, Valor>> LeeFilasFiscal(const QString &sql, const QList<Valor> &valores)
 {
     QList<QHash<QString, Valor>> filas;
     auto rs = gDB_Dll().gCnn().Execute(sql, valores);
@@ -137,8 +141,7 @@ QList<QHash<QString, Valor>> leerFilas(const QString &sql, const QList<Valor> &v
     return filas;
 }
 
-// A step failed: the open document cancelled on the control, the operator told, the call's flags set.
-void bloqueError(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2)
+void BloqueErrorFiscal(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2)
 {
     CancelaComprobanteOcx();
     Dialogos::MsgBox(
@@ -148,8 +151,6 @@ void bloqueError(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2)
     HayError2 = -1;
     r.ok = false;
 }
-
-} // namespace
 
 void FijarProgramaEncomiendas(const QString &nombre)
 {
@@ -204,11 +205,12 @@ bool EsProgramaEncomiendas()
 }
 
 void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, const QString &Numero,
-                        const QString &Letra, const QString &IdComplemento, clsTotales &,
+                        const QString &Letra, const QString &IdComplemento, clsTotales &Totales,
                         std::int16_t &HayError2, const QString &SucursalHasta, const QString &NumeroHasta,
                         const QString &LetraHasta, const QString &IdComplementoHasta, const QString &ListaID,
-                        const QString &ListaIdComprobante, Moneda, Moneda, Moneda, Moneda &, QString &Ajuste,
-                        const QString &Aplicado, QString &, const QString &)
+                        const QString &ListaIdComprobante, Moneda Efectivo, Moneda Cheques, Moneda Tarjetas,
+                        Moneda &Descuento, QString &Ajuste, const QString &Aplicado, QString &NombreTarjeta,
+                        const QString &NombreEfectivo)
 {
     CorridaFiscal r;
     bool terminado = false; // the trap's Abort: the call is over
@@ -218,7 +220,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
                 ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
             if (respuesta != vbRetry && respuesta != vbIgnore && !terminado) {
                 terminado = true;
-                bloqueError(r, HayError, HayError2);
+                BloqueErrorFiscal(r, HayError, HayError2);
             }
             return respuesta;
         });
@@ -260,7 +262,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         return;
     }
     QList<QHash<QString, Valor>> filas;
-    t.paso([&] { filas = leerFilas(*sql, valores); });
+    t.paso([&] { filas = LeeFilasFiscal(*sql, valores); });
     if (terminado)
         return;
     if (filas.isEmpty()) {
@@ -271,6 +273,8 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         return;
     }
 
+    CierreFiscal cierre{Totales,  Descuento, Ajuste,   NombreTarjeta,
+                        Efectivo, Cheques,   Tarjetas, NombreEfectivo};
     for (const QHash<QString, Valor> &fila : filas) {
         if (terminado)
             return;
@@ -304,20 +308,28 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         }
         if (terminado)
             return;
+        // 3. The seller line, whatever the opening gave.
+        t.paso([&] { LineaVendedorFiscal(r); });
+        if (terminado)
+            return;
         if (!r.ok) {
             HayError2 = -1;
             continue;
         }
-        // The fiscal documents' lines and totals are not sent: the document stays open on the
-        // printer. A document of no fiscal kind ends its non-fiscal text.
-        t.paso([&] {
-            if (r.ClaseDocumento.isEmpty())
-                r.ok = CierraNoFiscal();
-        });
+        // 4-6. The task, article and other-concept lines.
+        TareasFiscal(r, t, HayError, HayError2);
+        if (r.ok && !terminado)
+            ArticulosFiscal(r, t, HayError, HayError2);
+        if (r.ok && !terminado)
+            OtrosConceptosFiscal(r, t, HayError, HayError2);
         if (terminado)
             return;
         if (!r.ok)
-            bloqueError(r, HayError, HayError2);
+            continue;
+        // 7. The road of the document's kind: closed, or cancelled by the error block.
+        TotalesFiscal(r, t, cierre, HayError, HayError2);
+        if (terminado)
+            return;
     }
     AvisosProgreso::actual().CartelCerrar();
 }

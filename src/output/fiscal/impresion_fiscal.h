@@ -4,8 +4,9 @@
 // the documents, clears what the printer holds open, and for each document runs its header and
 // opening (the document kind letter, the customer lines, the VAT conditions, the identity document,
 // the port, the library's customer and the opening of a ticket, an invoice-road document or a
-// header of non-fiscal lines). A document of no fiscal kind is closed as non-fiscal text; the
-// fiscal documents stay open on the printer for their lines and totals.
+// header of non-fiscal lines), then its task, article and other-concept lines
+// (output/fiscal/items_fiscal.h), and its totals, payments and close by the road of its kind
+// (output/fiscal/totales_fiscal.h). A document of no fiscal kind is closed as non-fiscal text.
 //
 //   bool fallo = false;
 //   std::int16_t fallo2 = 0;
@@ -83,7 +84,10 @@ bool IniciaUtilidadFiscal();
 // Prints the documents chosen: by the IdComprobante list when it is not empty, else by the ID list,
 // else from the first key to the last (an empty last key: the first key alone). TC is cut to four
 // characters, in the caller's text too. HayError (and HayError2, as -1) is set when a document was
-// not printed, and stays set for the rest of the call. Ajuste comes back empty.
+// not printed, and stays set for the rest of the call. Ajuste comes back "AJUSTARIMPORTES" when the
+// printer's subtotal made the stored amounts and Totales change, else empty; Descuento comes back
+// rounded to two decimals when it was printed, NombreTarjeta "Tarjeta" when it was empty and a card
+// payment was printed.
 void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, const QString &Numero,
                         const QString &Letra, const QString &IdComplemento, clsTotales &Totales,
                         std::int16_t &HayError2, const QString &SucursalHasta, const QString &NumeroHasta,
@@ -97,6 +101,14 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
 // starts the fiscal utility program; the library refusing the customer sets HayError and r.Terminar.
 void CabeceraFiscal(CorridaFiscal &r, bool &HayError, const QString &TC, const QString &Sucursal,
                     const QString &Numero, const QString &Letra, const QString &Aplicado);
+
+// The rows of a statement, each by upper-case column name.
+QList<QHash<QString, Valor>> LeeFilasFiscal(const QString &sql, const QList<Valor> &valores);
+
+// The error block of a step that failed: the open document cancelled on the control, "Encienda el
+// controlador Fiscal e intente grabar el comprobante nuevamente... " titled "Aviso al operador",
+// both failure flags set and r.ok false.
+void BloqueErrorFiscal(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2);
 
 // The document kind letter of a type on this workstation's model ("" for a non-fiscal type).
 QString ClaseDocumentoFiscal(const QString &TC);

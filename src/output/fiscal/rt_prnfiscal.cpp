@@ -160,6 +160,12 @@ QString FiltraTextoFiscal(QString &texto)
     QString filtrado;
     filtrado.reserve(texto.size());
     for (const QChar c : texto) {
+        // An ASCII character is its own code in the code page.
+        if (c.unicode() < 0x80) {
+            if (c.unicode() >= 32 && c.unicode() <= 90)
+                filtrado += c;
+            continue;
+        }
         const QByteArray ansi = Ini::aAnsi(QString(c));
         if (ansi.size() == 1 && quint8(ansi.at(0)) >= 32 && quint8(ansi.at(0)) <= 90 &&
             !(c != u'?' && ansi.at(0) == '?'))

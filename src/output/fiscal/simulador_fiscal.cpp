@@ -95,6 +95,11 @@ QString campo(const QStringList &campos, int i)
 
 } // namespace
 
+bool SimuladorFiscal::Documento::preciosConIva() const
+{
+    return tipo == u"TK" || (!letra.isEmpty() && letra != u"A");
+}
+
 double SimuladorFiscal::Documento::base() const
 {
     double b = 0;
@@ -102,14 +107,15 @@ double SimuladorFiscal::Documento::base() const
         b += i.cantidad * i.precio;
     for (const auto &a : ajustes)
         b -= a.second;
-    return b;
+    return preciosConIva() ? b - iva() : b;
 }
 
 double SimuladorFiscal::Documento::iva() const
 {
     double v = 0;
     for (const Item &i : items)
-        v += i.cantidad * i.precio * i.iva / 100;
+        v += preciosConIva() ? i.cantidad * i.precio * i.iva / (100 + i.iva)
+                             : i.cantidad * i.precio * i.iva / 100;
     return v;
 }
 

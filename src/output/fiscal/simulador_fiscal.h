@@ -88,6 +88,10 @@ public:
         std::vector<Item> items;
         std::vector<std::pair<QString, double>> tributos, ajustes, pagos;
         QStringList textos;
+        // A ticket's and a B or C document's prices include VAT; an A document's do not, nor do
+        // those of a document opened without its letter (the library's) other than a ticket.
+        bool preciosConIva() const;
+        // The net (less the discounts), the VAT and the total with the other taxes.
         double base() const;
         double iva() const;
         double total() const;

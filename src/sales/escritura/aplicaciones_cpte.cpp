@@ -34,6 +34,12 @@ QString tipo(const QString &tc)
     return ToziJix2::CodigoTipoComprobante(tc.trimmed());
 }
 
+// A cash receipt type of the save.
+bool esRecibo(const QString &tc)
+{
+    return unoDeRecortado(tc, {"CBCT", "CBFP"});
+}
+
 bool monedaExtranjera(const ValoresGrabacion &v)
 {
     return ToziJix2::TextoANumero(v.mMonedaCpte.trimmed()) > 1;
@@ -49,11 +55,12 @@ QString campoAplicado(const EstadoVentas &f, const char *dataField)
 }
 
 // One row: the consuming key takes up the origin key. Both keys also go whole, as the table keeps
-// them for the documents' look-ups.
+// them for the documents' look-ups; a row printed with a receipt names that receipt (TCPrint,
+// IdPrint).
 void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal, const QString &numero,
           const QString &Letra, const QString &TCOrigen, const QString &SucursalOrigen,
           const QString &NumeroOrigen, const QString &LetraOrigen, const Moneda &Importe,
-          QStringList &ListaDeSentencias)
+          QStringList &ListaDeSentencias, const QString &TCPrint = {}, const QString &IdPrint = {})
 {
     using ModGlobal::AgregaCampoValor;
     AgregaCampoValor(QStringLiteral("CUENTA"), v.Cuenta, Texto, true);
@@ -69,6 +76,10 @@ void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal,
     AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), Sucursal + numero + Letra, Texto, false);
     AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_ORIGEN"), SucursalOrigen + NumeroOrigen + LetraOrigen,
                      Texto, false);
+    if (!TCPrint.isEmpty()) {
+        AgregaCampoValor(QStringLiteral("TC_PRINT"), TCPrint, Texto, false);
+        AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_PRINT"), IdPrint, Texto, false);
+    }
     QString condicion;
     ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
                                 QStringLiteral("MV_APLICACION"), false, condicion);
@@ -184,8 +195,14 @@ void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, con
 {
     if (mTotal < Importe)
         Importe = mTotal;
+    // The receipt lists the row whichever side it takes: it consumes the sale, or a credit note
+    // refunded on the spot consumes it.
+    const bool reciboOrigen = esRecibo(TCOrigen) && !esRecibo(TC);
+    const QString tcRecibo = tipo(reciboOrigen ? TCOrigen : TC);
+    const QString idRecibo =
+        reciboOrigen ? SucursalOrigen + NumeroOrigen + LetraOrigen : Sucursal + Numero + Letra;
     fila(v, tipo(TC), Sucursal, Numero, Letra, tipo(TCOrigen), SucursalOrigen, NumeroOrigen, LetraOrigen,
-         Importe, ListaDeSentencias);
+         Importe, ListaDeSentencias, tcRecibo, idRecibo);
 }
 
 bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const QString &AP_SucNroLetra,

@@ -76,7 +76,8 @@ void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &
 void AgregaAplicacionInversa(const ValoresGrabacion &v, const DatosAplicacion &d,
                              QStringList &ListaDeSentencias);
 // A receipt and the sale it collects: the consuming key takes up the origin key for Importe, at most
-// the document total mTotal.
+// the document total mTotal. The row is printed with the receipt ("CBCT" or "CBFP", on either side):
+// its TC_PRINT and IDCOMPROBANTE_PRINT are the receipt's type and key.
 void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, const QString &TC,
                             const QString &Sucursal, const QString &Numero, const QString &Letra,
                             const QString &TCOrigen, const QString &SucursalOrigen,

@@ -163,11 +163,7 @@ void MenuVadoza::crearMenus()
          "Mnu_VerificarNumeracioneFC",
          "Verificar numeracion eFC",
          {},
-         [this] {
-             if (!servicios.VerificaNumeracionAFIP)
-                 return noImplementada();
-             Ventas::sinError([&] { servicios.VerificaNumeracionAFIP(QString()); });
-         }},
+         [this] { Ventas::sinError([&] { servicios.VerificaNumeracionAFIP(QString()); }); }},
         {2, "MnuOrdenesdeTrabajo", "Ordenes de Trabajo", QKeySequence(Qt::Key_F7),
          [this] { TbrCargaCpte(2); }},
         {2, "MnuOperRemitosPendientes", "Remitos Pendientes", QKeySequence(Qt::Key_F8),

@@ -4,6 +4,7 @@
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "document/stock/stock.h"
+#include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -166,7 +167,20 @@ void FrmMvVadoza::llenarServicios()
         noImplementada(s.ValidacionesNotasPedidos);
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
-    noImplementada(serviciosCarga.VerificaNumeracionAFIP);
+    // The electronic numbering check: at the form's load, from its menu and after a save refused for
+    // its number.
+    const auto verificaNumeracion = [](const QString &tipo) {
+        QString t = tipo;
+        ModFacturacionElectronica::VerificaNumeracionAFIP(t);
+    };
+    if (!serviciosCarga.VerificaNumeracionAFIP)
+        serviciosCarga.VerificaNumeracionAFIP = [verificaNumeracion](QString &tipo) {
+            verificaNumeracion(tipo);
+        };
+    if (menus && !menus->servicios.VerificaNumeracionAFIP)
+        menus->servicios.VerificaNumeracionAFIP = verificaNumeracion;
+    if (!serviciosGrabacion.electronica.VerificaNumeracionAFIP)
+        serviciosGrabacion.electronica.VerificaNumeracionAFIP = verificaNumeracion;
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
     noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
@@ -204,22 +218,14 @@ void FrmMvVadoza::llenarServicios()
                 QApplication::restoreOverrideCursor();
         };
     // Printing: the print work table is filled by the print layer's runs the program installed (of
-    // the document, and of its receipt) and the document printed by its print driver. Receipts have
-    // no report template yet: the receipt of a cash sale, printed when the operator asks for it in the
-    // totals dialog, is prepared but tells "Opcion no Implementada!" instead of printing.
+    // the document, and of its receipt) and the document, or the receipt of a cash sale, printed by
+    // its print driver with its template.
     if (!t.GeneraAuxiliarComprobante)
         t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
     if (!t.GeneraAuxiliarRecibo_PagoCobranza)
         t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
     if (!t.ImprimirComprobante)
-        t.ImprimirComprobante = [](const QString &TC, const QString &SucNroLetra, const QString &Complemento,
-                                   QStringList &Lista1, QStringList &Lista2) {
-            if (TC.trimmed().compare(u"CBCT", Qt::CaseInsensitive) == 0) {
-                Servicios::avisoNoImplementada();
-                return;
-            }
-            Ventas::ImprimirComprobante(TC, SucNroLetra, Complemento, Lista1, Lista2);
-        };
+        t.ImprimirComprobante = &Ventas::ImprimirComprobante;
     noImplementada(t.EnviaCpteServidorRemoto);
     // Steps after every save that do nothing here: the release of what a credit note took
     // from its document, discount coupons.

@@ -1,0 +1,488 @@
+#include "einvoice/solicitud_cae.h"
+
+#include "db/db_dll.h"
+#include "document/numeracion/ast.h"
+#include "document/servicios/tipos_documento.h"
+#include "einvoice/codigos_afip.h"
+#include "einvoice/conexion_afip.h"
+#include "einvoice/registro_excepcion.h"
+#include "einvoice/talonario_electronico.h"
+#include "einvoice/ventana_mensajes.h"
+#include "output/reports/programa_informes_diferidos.h"
+#include "platform/botones_vb.h"
+#include "platform/valor.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "util/errores.h"
+#include "util/formato.h"
+
+#include <cmath>
+
+namespace ModFacturacionElectronica {
+
+namespace {
+
+const QString FinLineaCae = QStringLiteral("\r\n");
+
+void lineaCae(const QString &texto)
+{
+    VentanaMensajes().AgregaMensaje(texto);
+}
+
+QString montoCae(Moneda m)
+{
+    return ModGlobal::FmtMonedaPunto(Valor(m), 2);
+}
+
+// Two decimals, a half to the even digit.
+Moneda dosDecimalesCae(Moneda m)
+{
+    return Moneda::desdeInvariante(montoCae(m));
+}
+
+bool igualesCae(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool sinVentanaCae(bool conBrenvo)
+{
+    return ProgramasSuite::esProgramaInformesDiferidos() || ModoAutomatico() ||
+           (conBrenvo && ProgramasSuite::esProgramaBrenvo());
+}
+
+bool transaccionAbiertaCae()
+{
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
+}
+
+// One run of the road: its first steps' state, its answer and its error trap.
+class Ruta {
+public:
+    Ruta(clsCpteElect &cpte, std::chrono::milliseconds limite)
+        : m_cpte(cpte),
+          m_trampa(QStringLiteral("Aviso al operador!!"),
+                   [this](const ErrorVB &e, const std::optional<QString> &) { return fallo(e); })
+    {
+        m_r.plazo = std::chrono::steady_clock::now() + limite;
+    }
+
+    ResCpteEleC correr(const QString &UnidadNegocio, bool SoloConsulta)
+    {
+        IniciaSolicitudCAE(m_r, m_cpte, UnidadNegocio, SoloConsulta, m_trampa);
+        if (m_trampa.abandonada())
+            return abandono();
+        if (m_r.conectado) {
+            if (gExportacion)
+                m_r.termina(QStringLiteral("Opcion no Implementada!"));
+            else if (SoloConsulta)
+                numeracion(UnidadNegocio);
+            else
+                comprobante();
+            if (m_trampa.abandonada())
+                return abandono();
+        }
+        return finComun();
+    }
+
+private:
+    ResCpteEleC &res() { return m_r.respuesta; }
+
+    void paso(const std::function<void()> &accion)
+    {
+        if (!m_r.terminado)
+            m_trampa.paso(accion);
+    }
+
+    WSFEv1 &wsfe()
+    {
+        if (!m_r.wsfe)
+            throw ErrorVB(ErroresVB::ObjectVariableNotSet,
+                          QStringLiteral("Variable de objeto no establecida"));
+        return *m_r.wsfe;
+    }
+
+    // Steps 19 to 35: the number, the voucher and the CAE.
+    void comprobante()
+    {
+        clsCpteElect &c = m_cpte;
+        std::int16_t tipo = 0, codigoDoc = 0;
+        std::int32_t ultimo = 0, numero = 0;
+        QString documento;
+        paso([&] { tipo = CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE); });
+        paso([&] {
+            ultimo = wsfe().CompUltimoAutorizado(tipo, c.Sucursal).value_or(0);
+            lineaCae(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
+        });
+        paso([&] {
+            RegistraExcepcion(wsfe());
+            if (!wsfe().Excepcion.isEmpty())
+                m_r.termina(wsfe().Excepcion);
+        });
+        paso([&] { errores(); });
+        // 23. The customer's document.
+        paso([&] {
+            documento = c.nroDocCliente;
+            for (const QChar q : {u'-', u' ', u'/', u'.'})
+                documento.remove(q);
+            codigoDoc = CodigoTipoDocAFIP(c.tipoDocCliente);
+            if (codigoDoc == 96 && (documento == u"0" || documento == u"1" || documento.isEmpty() ||
+                                    documento.left(5) == u"99999")) {
+                documento = QStringLiteral("0");
+                codigoDoc = 99;
+            }
+        });
+        paso([&] {
+            if (codigoDoc == 80 && !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
+                m_r.termina(
+                    QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
+                res().Cae.clear();
+                res().vtoCae.clear();
+            }
+        });
+        // 25. The number: the one after the agency's last, also in the deferred-report program.
+        paso([&] { numero = Valor(c.Numero).CLng(); });
+        paso([&] {
+            if (numero == ultimo + 1)
+                return;
+            res().UltimoNumero = QString::number(ultimo);
+            QString letra = c.Letra, script, aviso;
+            ast::ActualizaUltimoNumero(c.TC, QStringLiteral("VADOZA"), c.Sucursal,
+                                       QString::number(ultimo + 1), letra, false, script, false, false,
+                                       &aviso);
+            m_r.termina(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+        });
+        // 26. and 27. The voucher.
+        paso([&] {
+            const bool letraC = igualesCae(c.Letra, "C");
+            const QString total = montoCae(c.importeTotal);
+            const QString noGravado = letraC ? QStringLiteral("0") : montoCae(c.importeNetoNoGravado);
+            const QString gravado =
+                montoCae(letraC ? c.importeNetoNoGravado + c.importeNetoGravado : c.importeNetoGravado);
+            const QString iva = montoCae(c.importeIva1 + c.importeIva2 + c.importeIva3 + c.importeIva4);
+            const QString tributos = montoCae(c.importeImpuestosInternos + c.importePercepciones +
+                                              c.importePercepcionesIVA + c.importePercepcionesElegible);
+            const QString exento = montoCae(c.importeOperacionesExentas);
+            const QString cotizacion = ModGlobal::FmtMonedaPunto(Valor(c.cotizacionMonedaAFIP), 2);
+            lineaCae(QStringLiteral("Moneda: ") + c.idMonedaAFIP);
+            lineaCae(QStringLiteral("Tipo de Cambio: ") + cotizacion);
+            wsfe().CrearFactura(c.concepto, codigoDoc, documento, tipo, c.Sucursal, numero, numero, total,
+                                noGravado, gravado, iva, tributos, exento, c.fechaComprobante,
+                                c.fechaVencimientoPago, c.fechaServicioDesde, c.fechaServicioHasta,
+                                c.idMonedaAFIP, cotizacion, 0);
+        });
+        paso([&] { asociado(); });
+        paso([&] { opcionales(tipo); });
+        ivas();
+        tributos();
+        // 33. The named fields.
+        paso([&] {
+            if (!igualesCae(c.idMonedaAFIP, "PES"))
+                wsfe().EstablecerCampoFactura(QStringLiteral("cancela_misma_moneda_ext"),
+                                              QStringLiteral("S"));
+            wsfe().EstablecerCampoFactura(QStringLiteral("condicion_iva_receptor_id"),
+                                          CondicionIvaReceptorAFIP(c.CondIVACliente));
+        });
+        // 34. The request.
+        QString cae;
+        paso([&] {
+            wsfe().Reprocesar = true;
+            lineaCae(QStringLiteral("Solicitando Cae"));
+        });
+        paso([&] { cae = wsfe().CAESolicitar(); });
+        paso([&] {
+            lineaCae(QStringLiteral("Verificando"));
+            for (const QString &e : wsfe().ERRORES)
+                lineaCae(e);
+            lineaCae(QStringLiteral("CAE Obtenido: ") + cae);
+        });
+        paso([&] { resultado(cae); });
+    }
+
+    // The numbering check: at each electronic point of sale the last number of every letter of the
+    // invoices and notes, then their books (and the receipts' books, when missing). A query that
+    // fails stops the check with its text before any book of that point of sale is written.
+    void numeracion(const QString &UnidadNegocio)
+    {
+        const struct {
+            const char *ajuste;
+            bool mipyme;
+        } puntos[] = {{"PV_eFacturaCredito", true}, {"PV_EFACTURA", false},  {"PV_EFACTURA1", false},
+                      {"PV_EFACTURA2", false},      {"PV_EFACTURA3", false}, {"PV_EFACTURA4", false}};
+        const char *const tipos[] = {"FC", "NC", "ND"};
+        const char *const letras[] = {"A", "B", "M", "C"};
+        for (const auto &p : puntos) {
+            QString sucursal;
+            paso([&] {
+                m_cpte.pEsMiPyMEsFCE = p.mipyme;
+                sucursal = ModGlobal::Cfg(QString::fromLatin1(p.ajuste));
+            });
+            if (m_r.terminado || m_trampa.abandonada())
+                return;
+            if (sucursal.trimmed().isEmpty())
+                continue;
+            paso([&] { PuntoDeVentaElectronico(sucursal); });
+            QMap<QString, QString> ultimos; // type + letter
+            for (const char *tipo : tipos)
+                for (const char *letra : letras)
+                    paso([&] {
+                        const QString tc = QString::fromLatin1(tipo), l = QString::fromLatin1(letra);
+                        const auto n = wsfe().CompUltimoAutorizado(
+                            CodigoTipoCpteAFIP(tc, l, m_cpte.pEsMiPyMEsFCE), sucursal);
+                        if (!n) {
+                            RegistraExcepcion(wsfe());
+                            return m_r.termina(wsfe().Excepcion);
+                        }
+                        const QString numero = QString::number(*n);
+                        lineaCae(QStringLiteral("Ultimo Comprobante: ") + numero + QStringLiteral(" Suc: ") +
+                                 sucursal + QStringLiteral(" Letra ") + l + QStringLiteral(" TC: ") + tc);
+                        res().success = true;
+                        res().UltimoNumero = numero;
+                        ultimos[tc + l] = numero;
+                    });
+            if (m_r.terminado || m_trampa.abandonada())
+                return;
+            for (const char *tipo : tipos)
+                paso([&] {
+                    const QString tc = QString::fromLatin1(tipo);
+                    ActualizaTalonarioElectronico(tc, sucursal, UnidadNegocio, ultimos.value(tc + u'A'),
+                                                  ultimos.value(tc + u'B'), ultimos.value(tc + u'C'),
+                                                  ultimos.value(tc + u'M'), QString(), false);
+                });
+            for (const char *tipo : {"CBCT", "CBFP"})
+                paso([&] {
+                    const QString cero = QStringLiteral("0");
+                    ActualizaTalonarioElectronico(QString::fromLatin1(tipo), sucursal, UnidadNegocio, cero,
+                                                  cero, cero, cero, cero, true);
+                });
+        }
+    }
+
+    // Steps 22 and 35.1: the service's errors, each a line; any ends the road.
+    void errores()
+    {
+        const QStringList lista = wsfe().ERRORES;
+        for (const QString &e : lista)
+            lineaCae(e);
+        if (!lista.isEmpty())
+            m_r.termina(wsfe().Excepcion);
+    }
+
+    // 28. The associated voucher.
+    void asociado()
+    {
+        const clsCpteElect &c = m_cpte;
+        if (c.TCAplicacion.trimmed().isEmpty())
+            return;
+        const std::int16_t tipo = CodigoTipoCpteAFIP(c.TCAplicacion, c.Letra, c.pEsMiPyMEsFCE);
+        if (tipo == 201) {
+            wsfe().AgregarCmpAsoc(tipo, c.SucursalAplicacion, c.NumeroAplicacion, m_r.cuit,
+                                  c.FechaAplicacion);
+            return;
+        }
+        if (m_r.cuit.size() > 11) {
+            m_r.cuit = QString::number(Valor::Val(m_r.cuit), 'f', 0);
+            if (m_r.cuit.size() > 11)
+                m_r.cuit = m_r.cuit.left(11);
+        }
+        wsfe().AgregarCmpAsoc(tipo, c.SucursalAplicacion, c.NumeroAplicacion, m_r.cuit);
+    }
+
+    // 29. The MiPyME optional data.
+    void opcionales(std::int16_t tipo)
+    {
+        const clsCpteElect &c = m_cpte;
+        if (!c.pEsMiPyMEsFCE)
+            return;
+        if (!c.CbuEmisor.trimmed().isEmpty())
+            wsfe().AgregarOpcional(2101, c.CbuEmisor);
+        if (!c.CbuAliasEmisor.trimmed().isEmpty())
+            wsfe().AgregarOpcional(2102, c.CbuAliasEmisor);
+        if (tipo == 203 || tipo == 208 || tipo == 213)
+            wsfe().AgregarOpcional(22,
+                                   c.AplicacionMiPymeRechazado ? QStringLiteral("S") : QStringLiteral("N"));
+        if (tipo == 201 || tipo == 206 || tipo == 211) {
+            lineaCae(QStringLiteral("Sistema de Transmision MiPymeFCE = '") +
+                     c.SistemaDeTransmisionMiPymeFCE + u'\'');
+            wsfe().AgregarOpcional(27, c.SistemaDeTransmisionMiPymeFCE.trimmed());
+        }
+    }
+
+    // 30. and 31. The VAT lines, each slot a step of its own.
+    void ivas()
+    {
+        const clsCpteElect &c = m_cpte;
+        const struct {
+            Moneda base, iva, alicuota;
+        } tasas[] = {{c.importeNetoGravadoBI1, c.importeIva1, c.AlicIva1},
+                     {c.importeNetoGravadoBI2, c.importeIva2, c.AlicIva2},
+                     {c.importeNetoGravadoBI3, c.importeIva3, c.AlicIva3},
+                     {c.importeNetoGravadoBI4, c.importeIva4, c.AlicIva4}};
+        int n = 0;
+        for (const auto &s : tasas) {
+            ++n;
+            if (s.iva == Moneda())
+                continue;
+            paso([&] {
+                lineaCae(QStringLiteral("Agregando tasa de IVA ") + QString::number(n));
+                wsfe().AgregarIva(CodigoAlicuotaIvaAFIP(s.alicuota.aDouble()), dosDecimalesCae(s.base),
+                                  s.iva);
+            });
+        }
+        paso([&] {
+            if (c.importeIva1 + c.importeIva2 + c.importeIva3 + c.importeIva4 == Moneda() &&
+                c.importeNetoGravado > Moneda() && !igualesCae(c.Letra, "C"))
+                wsfe().AgregarIva(CodigoAlicuotaIvaAFIP(0.0), dosDecimalesCae(c.importeNetoGravado),
+                                  c.importeIva4);
+        });
+    }
+
+    // 32. The other taxes, each a step of its own.
+    void tributos()
+    {
+        const clsCpteElect &c = m_cpte;
+        const struct {
+            Moneda importe;
+            const char *mensaje;
+            std::int16_t id;
+            const char *descripcion;
+        } tabla[] = {
+            {c.importeImpuestosInternos, "Agregando Impuestos Internos", 4, "IMPUESTOS INTERNOS"},
+            {c.importePercepcionesIVA, "Agregando Percepciones", 2, "PERCEP IVA rg 5329"},
+            {c.importePercepciones, "Agregando Percepciones", 2, "PERCEP IIBB PCIA DE BS AS"},
+            {c.importePercepcionesElegible, "Agregando Percepciones (Elegible)", 2, "PERCEP IIBB C.A.B.A."},
+        };
+        for (const auto &t : tabla) {
+            if (t.importe == Moneda())
+                continue;
+            paso([&] {
+                lineaCae(QString::fromLatin1(t.mensaje));
+                // A taxed amount of zero raises the division's error 11.
+                const double alicuota =
+                    dosDecimalesCae(Moneda::desdeDouble(100.0 * (t.importe / c.importeNetoGravado)))
+                        .aDouble();
+                wsfe().AgregarTributo(t.id, QString::fromLatin1(t.descripcion), c.importeNetoGravado,
+                                      alicuota, t.importe);
+            });
+        }
+    }
+
+    // 35. The outcome.
+    void resultado(const QString &cae)
+    {
+        WSFEv1 &w = wsfe();
+        if (!w.ERRORES.isEmpty())
+            return m_r.termina(w.Excepcion);
+        RegistraExcepcion(w);
+        if (!w.Excepcion.isEmpty()) {
+            lineaCae(QStringLiteral("LISTANDO EXCEPCIONES"));
+            return m_r.termina(w.Excepcion);
+        }
+        if (!cae.isEmpty()) {
+            res().success = true;
+            res().Mensaje.clear();
+            res().Cae = cae;
+            res().vtoCae = w.vencimiento;
+            return;
+        }
+        // The request as shown carries no token or sign.
+        lineaCae(QStringLiteral("REQ:") + SinCredenciales(w.XMLRequest));
+        lineaCae(QStringLiteral("RESP:") + w.XMLResponse);
+        const QString rechazo = ValorTagXML(w.XMLResponse, QStringLiteral("<Msg>"), QStringLiteral("</Msg>"));
+        if (igualesCae(w.Resultado, "R") && !rechazo.isEmpty()) {
+            m_r.termina(rechazo);
+            res().Cae.clear();
+            res().vtoCae.clear();
+        }
+    }
+
+    // 36. The common end.
+    ResCpteEleC finComun()
+    {
+        if (res().success) {
+            DescargaVentanaMensajes();
+            res().DetalleError.clear();
+            return res();
+        }
+        VentanaMensajesFE &v = VentanaMensajes();
+        v.AgregaMensaje(QStringLiteral("* ERROR: ") + res().Mensaje);
+        v.MostrarCerrar();
+        res().DetalleError = v.Texto();
+        return res();
+    }
+
+    // The road left after an error: the operator's Abort gives no answer (an empty one); inside a
+    // transaction the road ended without asking, with the error's text.
+    ResCpteEleC abandono()
+    {
+        if (m_sinDialogo)
+            return res();
+        return ResCpteEleC();
+    }
+
+    // A run-time error of any step.
+    int fallo(const ErrorVB &e)
+    {
+        if (e.Number == 402)
+            return vbIgnore;
+        VentanaMensajesFE &v = VentanaMensajes();
+        const bool enTransaccion = transaccionAbiertaCae();
+        if (sinVentanaCae(true)) {
+            const QString texto =
+                e.Description + FinLineaCae + QStringLiteral("* Verifique la ruta del certificado y clave") +
+                FinLineaCae + QStringLiteral("* ") + m_r.certificado + QStringLiteral(" CLAVE ") + m_r.clave +
+                FinLineaCae + QStringLiteral("* Verifique el CUIT ") + m_r.cuitElegido + FinLineaCae +
+                QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *");
+            if (!enTransaccion)
+                MensajeTemporal(texto, 0, QStringLiteral("ATENCION"), 5);
+            res().Mensaje = texto;
+            v.FijaTexto(texto);
+        } else {
+            for (const QString &linea :
+                 {e.Description, QString(53, u'*'),
+                  QStringLiteral("* Verifique la ruta del certificado y clave"),
+                  QStringLiteral("* ") + m_r.certificado, QStringLiteral("* ") + m_r.clave,
+                  QStringLiteral("* Verifique si esta en modo Homologado o Produccion "),
+                  QStringLiteral("* Verifique el CUIT ") + m_r.cuitElegido, QStringLiteral("* "),
+                  QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")})
+                v.AgregaMensaje(linea);
+            v.MostrarCerrar();
+            if (enTransaccion)
+                res().Mensaje = e.Description;
+        }
+        res().success = false;
+        res().DetalleError = v.Texto();
+        BorraTicketSolicitud(m_r);
+        if (enTransaccion) {
+            // No dialog waits while the save holds its locks: the road ends with this answer.
+            m_sinDialogo = true;
+            return vbAbort;
+        }
+        return ModGlobal::ManejaError(e, ModGlobal::BotonesError, QStringLiteral("Aviso al operador!!"));
+    }
+
+    clsCpteElect &m_cpte;
+    InicioSolicitud m_r;
+    ModGlobal::TrampaErrores m_trampa;
+    bool m_sinDialogo = false;
+};
+
+} // namespace
+
+ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta,
+                        std::chrono::milliseconds Limite)
+{
+    Ruta ruta(cpte, Limite);
+    return ruta.correr(UnidadNegocio, SoloConsulta);
+}
+
+void VerificaNumeracionAFIP(QString &Tipo)
+{
+    clsCpteElect cpte;
+    if (gExportacion)
+        cpte.TC = Tipo;
+    SolicitaCAE(cpte, ModGlobal::gUnidadNegocio, true);
+}
+
+} // namespace ModFacturacionElectronica

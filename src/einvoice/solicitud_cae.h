@@ -1,0 +1,45 @@
+#pragma once
+// The domestic authorisation request: after the first steps (einvoice/conexion_afip.h) the road asks
+// the voucher service for the last authorised number of the document's type and point of sale,
+// checks the document's number against it, builds the voucher (customer's document, amounts, the
+// associated voucher, the MiPyME optional data, the VAT lines, the other taxes, the named fields),
+// asks for the CAE and turns the answer into a ResCpteEleC.
+//
+// Every way out goes through one end: a success hides and drops the message window; a failure adds
+// "* ERROR: " and the reason to it, shows its close button and leaves it open, and the answer's
+// DetalleError holds the window's whole text. The request and answer texts it shows carry no token
+// or sign. A run-time error anywhere on the road adds the checks to make to the window and deletes
+// the kept ticket; outside a transaction the operator then answers the error dialog (Retry runs the
+// step again, Ignore goes on with the next, Abort ends the road with an empty answer); with the
+// save's transaction open no dialog waits: the road ends with a failed answer carrying the error's
+// text. Every call to the services is done within Limite; past it the road fails saying the service
+// did not answer in time.
+//
+//   clsCpteElect cpte = ...;                          // TC "FC", Letra "A", Numero "00000042" ...
+//   const ResCpteEleC r = ModFacturacionElectronica::SolicitaCAE(cpte, gUnidadNegocio, false, limite);
+//   if (r.success) ... r.Cae, r.vtoCae ... else ... r.Mensaje ("ERROR EN LA NUMERACION..." when the
+//                                                   agency expects another number: r.UltimoNumero)
+
+#include "einvoice/registros_cpte.h"
+
+#include <chrono>
+#include <QString>
+
+namespace ModFacturacionElectronica {
+
+// The time a request may take when its caller sets none.
+inline constexpr std::chrono::milliseconds LimiteSolicitud{std::chrono::seconds(120)};
+
+// ModFacturacionElectronica.SolicitaCAE. SoloConsulta: the numbering check's mode (the first steps,
+// then the numbering check instead of the voucher).
+ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta,
+                        std::chrono::milliseconds Limite = LimiteSolicitud);
+
+// ModFacturacionElectronica.VerificaNumeracionAFIP: the road in its query-only mode for the logged-in
+// user's business unit. At each electronic point of sale set (PV_eFacturaCredito with the MiPyME
+// types, then PV_EFACTURA and PV_EFACTURA1 to 4) it asks the last number of "FC", "NC" and "ND" by
+// letter A, B, M and C, one window line each, and brings their books in line with the answers (the
+// receipt types "CBCT" and "CBFP" get a book when they have none). Every caller passes an empty Tipo.
+void VerificaNumeracionAFIP(QString &Tipo);
+
+} // namespace ModFacturacionElectronica

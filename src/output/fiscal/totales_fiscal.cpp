@@ -1,0 +1,388 @@
+#include "output/fiscal/totales_fiscal.h"
+
+#include "db/db_dll.h"
+#include "document/totales/clstotales.h"
+#include "output/fiscal/impresion_fiscal.h"
+#include "output/fiscal/operaciones_fiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "startup/configuracion.h"
+#include "util/acciones.h"
+#include "util/formato.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Rt_PrnFiscal {
+
+namespace {
+
+const QString Tarjeta = QStringLiteral("Tarjeta");
+const QString NueveCeros = QStringLiteral("000000000");
+
+// The road a document goes by.
+enum class Camino { Ticket, Factura, NotaCredito };
+
+// An amount as the printer takes it: n integer and 2 decimal digits, the decimals cut. An integer
+// part wider than n does not fit: nullopt, and the amount is not sent cut.
+std::optional<QString> digitosTotal(Moneda importe, int enteros)
+{
+    QString texto = importe.textoInvariante();
+    const qsizetype punto = texto.indexOf(u'.');
+    if ((punto < 0 ? texto.size() : punto) > enteros)
+        return std::nullopt;
+    return FormateaNumeroFiscal(texto, std::int16_t(enteros), 2);
+}
+
+Moneda redondeoDos(Moneda importe)
+{
+    return ToziJix2::TextoAImporte(ModGlobal::FmtMonedaPunto(Valor(importe), 2));
+}
+
+Moneda importeFilaTotal(const QHash<QString, Valor> &fila, const char *columna)
+{
+    const Valor v = fila.value(QString::fromLatin1(columna).toUpper());
+    if (v.esNull() || v.esEmpty())
+        return Moneda();
+    return v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur();
+}
+
+// The steps of one road: each printer operation is a step of the driver's trap, sent only while
+// every step before it went well.
+class PasosCierre {
+public:
+    PasosCierre(CorridaFiscal &r, ModGlobal::TrampaErrores &t, CierreFiscal &c) : m_r(r), m_t(t), m_c(c) {}
+
+    // An operation whose answer becomes the ok flag. A step passed over by the trap leaves it as
+    // it was; nothing is sent once it is false.
+    void enviar(const std::function<bool()> &operacion)
+    {
+        if (!m_r.ok || !m_t.ok())
+            return;
+        m_t.paso([&] { m_r.ok = operacion(); });
+    }
+    // A payment-road line of an amount of n digits; an amount too wide for them fails the step.
+    void pago(Camino camino, const QString &descripcion, Moneda importe, int enteros,
+              const QString &calificador, std::int32_t opcion, const QString &tc)
+    {
+        if (!m_r.ok)
+            return;
+        const std::optional<QString> digitos = digitosTotal(importe, enteros);
+        if (!digitos) {
+            m_r.ok = false;
+            return;
+        }
+        enviar([&] {
+            QString texto = *digitos;
+            if (camino == Camino::Factura)
+                return EnviaPagoFactura(descripcion, texto, calificador, opcion, tc) != 0;
+            return EnviaPagoTicket(descripcion, texto, calificador, opcion, tc);
+        });
+    }
+
+    // Perception: its answer is not used.
+    void percepcion(bool redondear)
+    {
+        if (!m_r.ok || m_r.Percepcion <= Moneda())
+            return;
+        const Moneda importe = redondear ? redondeoDos(m_r.Percepcion) : m_r.Percepcion;
+        m_t.paso([&] {
+            const std::optional<QString> texto =
+                UsaDllFiscal() ? std::optional<QString>(ModGlobal::FmtMonedaPunto(Valor(importe), 2))
+                               : digitosTotal(importe, 7);
+            if (texto)
+                CargaOtrosTributosFiscal(QStringLiteral("Perc.IB: "), QStringLiteral("O"), *texto, QString(),
+                                         7);
+        });
+    }
+
+    void descuento(Camino camino)
+    {
+        if (!m_r.ok || m_c.Descuento <= Moneda())
+            return;
+        m_c.Descuento = redondeoDos(m_c.Descuento);
+        const int enteros = UsaDllFiscal() ? 10 : camino == Camino::NotaCredito ? 9 : 7;
+        const std::int32_t opcion = std::int32_t(Valor::Val(m_r.UltimaAlicuota));
+        if (camino == Camino::Ticket)
+            pago(Camino::Ticket, QStringLiteral("Descuento"), m_c.Descuento, enteros, QStringLiteral("D"),
+                 opcion, QStringLiteral("TK"));
+        else
+            pago(Camino::Factura, QStringLiteral(" Descuento "), m_c.Descuento, enteros, QStringLiteral("D"),
+                 opcion, camino == Camino::NotaCredito ? QStringLiteral("NC") : QStringLiteral("TKFC"));
+    }
+
+    // The payments in cash, cheques and card of the request.
+    void pagos(Camino camino, const QString &efectivo, int enteros)
+    {
+        if (m_c.Efectivo > Moneda())
+            pago(camino, efectivo, m_c.Efectivo, enteros, QStringLiteral("T"), 0, QString());
+        if (m_c.Cheques > Moneda())
+            pago(camino, QStringLiteral("Cheques "), m_c.Cheques, enteros, QStringLiteral("T"), 0, QString());
+        if (m_c.Tarjetas > Moneda() && m_r.ok) {
+            if (m_c.NombreTarjeta.isEmpty())
+                m_c.NombreTarjeta = Tarjeta;
+            pago(camino, m_c.NombreTarjeta, m_c.Tarjetas, enteros, QStringLiteral("T"), 0, QString());
+        }
+    }
+
+    // The control's subtotal of the road against the stored total; a lower printer subtotal adjusts
+    // the stored amounts to it, a higher one on an invoice is corrected with a discount line.
+    void subtotal(Camino camino)
+    {
+        const auto pedir = [&] {
+            enviar([&] {
+                return camino == Camino::Ticket
+                           ? SubtotalTicketFiscal(QStringLiteral("P"), QStringLiteral("SubTotal"))
+                           : SubtotalDeFacturaFiscal(QStringLiteral("P"), QStringLiteral("."));
+            });
+            leerSubtotal();
+        };
+        pedir();
+        if (!m_r.ok)
+            return;
+        if (importeFilaTotal(m_r.Fila, "Importe") != m_r.SubtotalImpresora) {
+            QList<QHash<QString, Valor>> filas;
+            m_t.paso([&] {
+                filas = LeeFilasFiscal(QStringLiteral("SELECT * FROM V_MV_CPTE ") + m_r.Filtro,
+                                       m_r.ValoresFiltro);
+            });
+            if (filas.isEmpty())
+                return;
+            const Moneda importe = importeFilaTotal(filas.at(0), "Importe");
+            if (m_r.SubtotalImpresora > importe) {
+                const Moneda exceso = m_r.SubtotalImpresora - importe;
+                if (camino == Camino::Factura && exceso > Moneda(1))
+                    pago(Camino::Factura, QStringLiteral("Descuento: "), exceso, 9, QStringLiteral("D"), 0,
+                         QString());
+            } else if (importe > m_r.SubtotalImpresora) {
+                m_r.DiferenciaRedondeo = importe - m_r.SubtotalImpresora;
+                ajuste();
+            } else {
+                m_r.DiferenciaRedondeo = Moneda();
+            }
+        }
+        pedir();
+    }
+
+    // The invoice road's balance line.
+    void saldo()
+    {
+        if (!m_r.ok || !m_r.MuestraSaldoTK)
+            return;
+        QString linea;
+        bool enviarLinea = false;
+        m_t.paso([&] {
+            const QString condicion = m_r.Fila.value(QStringLiteral("IDCOND_CPRA_VTA")).textoNoNulo().left(4);
+            const auto condiciones = LeeFilasFiscal(
+                QStringLiteral("SELECT CantidadDias FROM V_TA_Cpra_Vta WHERE IDCOND_CPRA_VTA = ?"),
+                {Valor(condicion)});
+            if (condiciones.isEmpty() || importeFilaTotal(condiciones.at(0), "CantidadDias") <= Moneda())
+                return;
+            const auto saldos =
+                LeeFilasFiscal(QStringLiteral("SELECT * FROM VE_SALDOSCTA WHERE CUENTA = ?"),
+                               {Valor(m_r.Fila.value(QStringLiteral("CUENTA")).textoNoNulo())});
+            linea = saldos.isEmpty() ? QStringLiteral("SALDO 00.00")
+                                     : QStringLiteral("SALDO ") +
+                                           saldos.at(0).value(QStringLiteral("SALDO")).textoNoNulo();
+            enviarLinea = true;
+        });
+        if (enviarLinea)
+            enviar([&] {
+                QString ceros = NueveCeros;
+                return EnviaPagoFactura(linea, ceros, QStringLiteral("D"), 0, QStringLiteral("TKFC")) != 0;
+            });
+    }
+
+private:
+    // The printer subtotal from Respuesta5; an answer that is not digits fails the step.
+    void leerSubtotal()
+    {
+        if (!m_r.ok)
+            return;
+        const std::optional<Moneda> importe = ImporteRespuestaFiscal(Respuesta(5));
+        if (!importe) {
+            m_r.ok = false;
+            return;
+        }
+        m_r.SubtotalImpresora = *importe;
+    }
+
+    void ajuste();
+
+    CorridaFiscal &m_r;
+    ModGlobal::TrampaErrores &m_t;
+    CierreFiscal &m_c;
+};
+
+// The rounding adjustment of a difference D: the stored header and the totals engine take the
+// printer's total, its VAT on the first rate and its base.
+void PasosCierre::ajuste()
+{
+    const Moneda d = m_r.DiferenciaRedondeo;
+    if (d < Moneda::desdeCrudo(200)) {
+        m_r.DiferenciaRedondeo = Moneda();
+        return;
+    }
+    const std::optional<Moneda> total = ImporteRespuestaFiscal(Respuesta(5));
+    const std::optional<Moneda> iva = ImporteRespuestaFiscal(Respuesta(6));
+    const std::optional<Moneda> base = ImporteRespuestaFiscal(Respuesta(10));
+    if (!total || !iva || !base) {
+        m_r.ok = false;
+        return;
+    }
+    clsTotales &e = m_c.Totales;
+    Moneda iva1 = *iva, iva2;
+    if (e.mImporteIVA2 > Moneda()) {
+        iva1 = e.mImporteIVA + (*iva - (e.mImporteIVA + e.mImporteIVA2 + e.mImporteIVA3));
+        iva2 = e.mImporteIVA2;
+    }
+    Moneda noGravado, gravado;
+    if (e.mNetoNoGravado > d) {
+        noGravado = e.mNetoNoGravado - d;
+        gravado = *base - noGravado;
+    } else if (e.mNetoNoGravado <= Moneda()) {
+        gravado = *base - d;
+    } else {
+        gravado = *base - (d - e.mNetoNoGravado);
+    }
+    const Moneda alicuota1 = ToziJix2::TextoAImporte(e.mAlicIVA),
+                 alicuota2 = ToziJix2::TextoAImporte(e.mAlicIVA2),
+                 alicuota3 = ToziJix2::TextoAImporte(e.mAlicIVA3);
+    const QString clave = m_r.ValoresFiltro.value(1).textoNoNulo();
+    const QString tc = m_r.ValoresFiltro.value(0).textoNoNulo();
+    // The header and its action row, together or not at all.
+    QString falla;
+    try {
+        DB_Dll &db = gDB_Dll();
+        ADODB::Connection &cn = db.gCnn();
+        cn.Errors().Clear();
+        db.tomarFallaEnTransaccion();
+        ADODB::Transaccion tx(cn);
+        ModGlobal::RegistraAccionComprobante(tc, clave, QStringLiteral("0"), false, true, false,
+                                             QStringLiteral("ajuste x redondeo automatico"), QString());
+        if (const std::optional<ErrorVB> e2 = db.tomarFallaEnTransaccion())
+            throw *e2;
+        if (cn.Errors().Count() > 0)
+            throw ErrorVB(cn.Errors().Item(0).Number, cn.Errors().Item(0).Description);
+        QList<Valor> valores{
+            Valor(*total),    Valor(gravado),          Valor(noGravado),          Valor(gravado + noGravado),
+            Valor(iva1),      Valor(e.mImporteIVARec), Valor(e.mImpuestoInterno), Valor(alicuota1),
+            Valor(alicuota2), Valor(alicuota3),        Valor(Moneda()),           Valor(iva2)};
+        valores += m_r.ValoresFiltro;
+        cn.Execute(QStringLiteral("UPDATE V_MV_CPTE SET Importe = ?, NetoGravado = ?, NetoNoGravado = ?, "
+                                  "Importe_S_IVa = ?, ImporteIVA = ?, ImporteIVArec = ?, "
+                                  "ImporteImpuestosInternos = ?, AlicIVA = ?, AlicIVA2 = ?, AlicIVA3 = ?, "
+                                  "AlicIVA4 = ?, ImporteIVA2 = ?") +
+                       m_r.Filtro,
+                   valores);
+        tx.commit();
+    } catch (const ErrorVB &error) {
+        falla = error.Description;
+    }
+    gDB_Dll().gCnn().Errors().Clear();
+    if (!falla.isEmpty()) {
+        Dialogos::MsgBox(falla, vbOKOnly);
+        return;
+    }
+    m_c.Ajuste = QStringLiteral("AJUSTARIMPORTES");
+    e.mTotal = *total;
+    e.mNetoGravado = gravado;
+    e.mNetoNoGravado = noGravado;
+    e.mImporteIVA = iva1;
+    e.mImporteIVA2 = iva2;
+}
+
+} // namespace
+
+std::optional<Moneda> ImporteRespuestaFiscal(const QString &campo)
+{
+    QString texto = campo.trimmed();
+    const bool negativo = texto.startsWith(u'-');
+    if (negativo)
+        texto.remove(0, 1);
+    if (texto.size() < 3 || texto.size() > 12 ||
+        !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const Moneda importe = Moneda::desdeCrudo(texto.toLongLong() * 100);
+    return negativo ? -importe : importe;
+}
+
+void LineaVendedorFiscal(CorridaFiscal &r)
+{
+    if (ModGlobal::Cfg(QStringLiteral("PFVendedor"))
+            .trimmed()
+            .compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0) {
+        r.LineaVendedor = QStringLiteral("Gracias por su Compra");
+        return;
+    }
+    const QString codigo = r.Fila.value(QStringLiteral("IDVENDEDOR")).textoNoNulo().trimmed();
+    const QString nombre = gDB_Dll()
+                               .DatosTabla(QStringLiteral("v_ta_vendedores"), codigo,
+                                           QStringLiteral("nombre"), QStringLiteral("idvendedor"))
+                               .textoNoNulo();
+    r.LineaVendedor = ToziJix2::CortaTexto(codigo + u' ' + nombre, 21);
+    if (r.LineaVendedor.trimmed().isEmpty())
+        r.LineaVendedor = QStringLiteral("GRACIAS POR SU COMPRA");
+}
+
+void TotalesFiscal(CorridaFiscal &r, ModGlobal::TrampaErrores &t, CierreFiscal &c, bool &HayError,
+                   std::int16_t &HayError2)
+{
+    PasosCierre road(r, t, c);
+    const QString &clase = r.ClaseDocumento;
+    const bool biblioteca = UsaDllFiscal();
+    if (clase == u"G") {
+        road.descuento(Camino::Ticket);
+        if (!biblioteca && !r.LineaVendedor.isEmpty())
+            road.enviar([&] {
+                QString ceros = NueveCeros;
+                return EnviaPagoTicket(r.LineaVendedor, ceros, QStringLiteral("D"), 0, QString());
+            });
+        r.DiferenciaRedondeo = Moneda();
+        if (!biblioteca)
+            road.subtotal(Camino::Ticket);
+        road.pagos(Camino::Ticket,
+                   c.NombreEfectivo.isEmpty() ? QStringLiteral("Efectivo ") : c.NombreEfectivo, 7);
+        QString estado;
+        road.enviar([&] { return CierraTicketFiscal(estado); });
+        if (!r.ok && estado != u"B640")
+            Dialogos::MsgBox(QStringLiteral("APARENTEMENTE NO SE REALIZÓ EL CIERRE Z DEL DIA ANTERIOR\r\n"
+                                            "RECUERDE REALIZAR EL CIERRE"),
+                             vbInformation, QStringLiteral("ATENCION"));
+    } else if (clase == u"E") {
+        road.enviar([&] {
+            return CierraFacturaFiscal(clase, r.LetraFactura, QStringLiteral("Gracias por su compra"));
+        });
+    } else if (clase == u"N" || clase == u"M") {
+        road.percepcion(false);
+        road.descuento(Camino::NotaCredito);
+        road.pagos(Camino::Ticket, QStringLiteral("Efectivo "), 7);
+        road.enviar([&] { return CierraFacturaFiscal(clase, r.LetraFactura, QString()); });
+    } else if (clase == u"F" || clase == u"D" || clase == u"T") {
+        road.percepcion(true);
+        road.descuento(Camino::Factura);
+        r.DiferenciaRedondeo = Moneda();
+        if (!biblioteca) {
+            road.saldo();
+            road.subtotal(Camino::Factura);
+        }
+        road.pagos(Camino::Factura, QStringLiteral("Efectivo "), 9);
+        if (c.Efectivo + c.Cheques + c.Tarjetas == Moneda())
+            road.pago(Camino::Factura, QStringLiteral("Cuenta Corriente"),
+                      biblioteca ? Moneda() : r.SubtotalImpresora, 9, QStringLiteral("T"), 0, QString());
+        if (!r.LineaVendedor.isEmpty())
+            road.enviar([&] {
+                QString ceros = NueveCeros;
+                return EnviaPagoFactura(r.LineaVendedor, ceros, QStringLiteral("T"), 0, QString()) != 0;
+            });
+        road.enviar([&] { return CierraFacturaFiscal(clase, r.LetraFactura, QStringLiteral(".")); });
+    } else {
+        road.enviar([] { return CierraNoFiscal(); });
+    }
+    if (!r.ok && t.ok())
+        BloqueErrorFiscal(r, HayError, HayError2);
+}
+
+} // namespace Rt_PrnFiscal
