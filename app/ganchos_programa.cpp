@@ -31,6 +31,8 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "payments/frmcotiz.h"
+#include "payments/frmdatostarjeta.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
 #include "platform/instalar_ui.h"
@@ -47,6 +49,7 @@
 #include "sales/formulario/instalar_ui.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
+#include "sales/totales/formularios_pago.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
@@ -221,6 +224,9 @@ void instalarGanchosDelPrograma()
     StockUi::instalar();
     OutputUi::instalar();
     EinvoiceUi::instalar();
+    // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
+    ModMediosDePago::fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);
+    ModMediosDePago::fijarPideCotizacion(mostrarFrmCotiz);
     // The tax agency's codes of the print work's QR: the electronic-invoicing layer's.
     PrintWork::fijarCodigosAFIP(std::make_shared<ModFacturacionElectronica::CodigosFacturacionElectronica>());
     // What the e-invoice roads read of the sales form: its automatic mode.

@@ -177,10 +177,12 @@ INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUE
 // The demo's accounting beyond the basic one every company without an accounting configuration
 // gets with the reference data (its sales, VAT, discount, cost and withholding accounts, the accounts
 // of sales motive 1 for each VAT condition, the sales and cash sub-journals): a card as a second
-// payment means beside the cash account, the customers' and the goods' accounts, and the accounts of
+// payment means beside the cash account (its card data asked at each payment) and a cash account in
+// dollars (its rate asked at each payment), the customers' and the goods' accounts, and the accounts of
 // the exempt lines (VAT condition 4) of sales motive 1.
 const char *const ContabilidadDemo = R"(
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, NoPideDatosTarjeta) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ', 0);
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda) VALUES ('1.1.02', 'CAJA EN DOLARES', 'US', 'EF', '2');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VENTAS');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
 INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,

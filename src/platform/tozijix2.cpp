@@ -201,4 +201,16 @@ void DialogoArchivo::ShowOpen()
     FileName = ruta.value_or(QString());
 }
 
+QString LimpiaTexto(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Control || c == u'\'' || c == u'"' || c == u'|' || c == u'\\')
+            continue;
+        r += c;
+    }
+    return r;
+}
+
 } // namespace ToziJix2

@@ -39,6 +39,9 @@ bool EsVacio(const QString &texto);
 // A date asked of the operator through the dialog service, as dd/mm/yyyy; "" when the operator
 // cancelled or typed no date. The prompt offers today's date.
 QString PideFecha();
+// The text without the characters that belong to no code, description or number (control
+// characters, apostrophes, quotes, "|" and "\").
+QString LimpiaTexto(const QString &texto);
 // Every occurrence of each given character removed (a null QChar gives no character).
 QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2 = {}, QChar c3 = {});
 // Width of stored cash-desk, business-unit and point-of-sale codes, and of article codes.

@@ -973,3 +973,36 @@ TEST_F(GanchoImpresion, ElProgramaEnviaElCorreoConLaPlantilla)
 }
 
 } // namespace
+
+namespace {
+
+// The payment line's prompts the program installs show the payment means' windows: the card data
+// form and the currency and rate form; the instalment prompt still tells that it is not built.
+TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   1', 'PESOS')"));
+    instalarGanchosDelPrograma();
+    DialogosDePrueba dialogos;
+    QStringList formas;
+    const auto anotar = [&formas](QWidget *w) {
+        formas << w->objectName();
+        return 0;
+    };
+    dialogos->alMostrar(anotar);
+    dialogos->alMostrar(anotar);
+    dialogos->responder(vbOK);
+    QString socio, cupon, cuotas, autorizacion, notas;
+    ModMediosDePago::PideDatosTarjetaCredito(QStringLiteral("11020001"), QStringLiteral("Visa"), socio, cupon,
+                                             cuotas, autorizacion, notas);
+    QString moneda = QStringLiteral("1"), cotizacion, cantidad, importe;
+    ModMediosDePago::PideCotizacionMedioDePago(moneda, cotizacion, cantidad, importe,
+                                               QStringLiteral("01/02/2026"));
+    ModMediosDePago::FrmCuotas frm;
+    ModMediosDePago::MostrarFrmCuotas(frm);
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz")}));
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_FALSE(frm.pAceptar);
+}
+
+} // namespace

@@ -47,9 +47,10 @@ QStringList Operador::pendientes() const
 void Operador::revisar()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == m_atendida)
+    m_atendidas.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
+    if (!modal || !modal->isVisible() || m_atendidas.contains(modal))
         return;
-    m_atendida = modal;
+    m_atendidas << modal;
     if (auto *mb = qobject_cast<QMessageBox *>(modal))
         m_mensajes << mb->text();
     if (!m_esperas.empty() && m_esperas.front().reconoce(modal)) {

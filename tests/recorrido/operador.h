@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -53,7 +54,9 @@ private:
     QStringList m_inesperadas;
     QStringList m_mensajes;
     QTimer m_reloj;
-    QPointer<QWidget> m_atendida; // the modal window whose action is on its way
+    // The modal windows attended and still shown: the one whose action is on its way, and those under
+    // it whose actions opened it (back on top when it closes, they are still being handled).
+    QList<QPointer<QWidget>> m_atendidas;
 };
 
 // The text a modal window shows: a message box's title and text, a dialog's title.

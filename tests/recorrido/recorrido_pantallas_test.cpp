@@ -9,14 +9,18 @@
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
+#include "payments/frmcotiz.h"
+#include "payments/frmdatostarjeta.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadozatotales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/configuracion.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -223,6 +227,85 @@ TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
         });
     }
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
+}
+
+// A card payment and a payment in dollars typed in the totals dialog's quick entry: the card
+// swiped into the card data form, the dollars given in the currency and rate form; each form shows
+// whole, and the payment rows take what the forms gave.
+TEST_F(RecorridoPantallas, LasVentanasDeLosPagos)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1003", 1);
+    QStringList filas;
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        const auto pago = [&](const QString &codigo, const QString &importe) {
+            d->TxtAux1W->setFocus();
+            d->TxtAux1W->selectAll();
+            teclear(d->TxtAux1W, codigo);
+            QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
+            esperar(20);
+            if (!importe.isEmpty() && QApplication::focusWidget() == d->TxtAux2W) {
+                d->TxtAux2W->selectAll();
+                teclear(d->TxtAux2W, importe);
+                QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
+                esperar(20);
+            }
+        };
+        operador.espera(QStringLiteral("datos de tarjeta"), ventanaDe("FrmDatosTarjeta"), [&](QWidget *t) {
+            auto *frm = dynamic_cast<FrmDatosTarjeta *>(t);
+            ASSERT_NE(frm, nullptr);
+            esperar(30);
+            fallas << revisar(frm, QStringLiteral("datos de tarjeta"));
+            EXPECT_EQ(frm->lblTarjeta->text(), QStringLiteral("1.1.04 - TARJETA VISA"));
+            QWidget *socio = frm->campo(QStringLiteral("SOCIO"));
+            socio->setFocus();
+            teclear(socio, QStringLiteral("%B4509123412341234&PEREZ/ANA&2812"));
+            QTest::keyClick(socio, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), frm->campo(QStringLiteral("CUPONNRO")));
+            for (const char *valor : {"0077", "3", "A123"}) {
+                teclear(QApplication::focusWidget(), QString::fromLatin1(valor));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            frm->CmdAceptar->click();
+        });
+        pago(QStringLiteral("VI"), QStringLiteral("100"));
+        operador.espera(QStringLiteral("moneda y cotización"), ventanaDe("FrmCotiz"), [&](QWidget *c) {
+            auto *frm = dynamic_cast<FrmCotiz *>(c);
+            ASSERT_NE(frm, nullptr);
+            esperar(30);
+            fallas << revisar(frm, QStringLiteral("moneda y cotización"));
+            frm->TxtCotiz->setFocus();
+            frm->TxtCotiz->selectAll();
+            teclear(frm->TxtCotiz, QStringLiteral("1025,75"));
+            QTest::keyClick(frm->TxtCotiz, Qt::Key_Return);
+            teclear(frm->TxtCantidad, QStringLiteral("2"));
+            QTest::keyClick(frm->TxtCantidad, Qt::Key_Return);
+            EXPECT_EQ(frm->TxtImporte->text(), QStringLiteral("2051,50"));
+            frm->CmdOK->click();
+        });
+        pago(QStringLiteral("US"), {});
+        const GrillaFlex &g = d->MSFlexGrid2;
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList celdas;
+            for (const int c :
+                 {ModMediosDePago::ColCpte, ModMediosDePago::ColImporte, ModMediosDePago::ColSocioNro,
+                  ModMediosDePago::ColCuponNro, ModMediosDePago::ColObservaciones, ModMediosDePago::ColMoneda,
+                  ModMediosDePago::ColCotizacion})
+                celdas << g.TextMatrix(r, c).trimmed();
+            filas << celdas.join(u'|');
+        }
+        d->TxtAux1W->setFocus();
+        QTest::keyClick(d->TxtAux1W, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(filas.contains(QStringLiteral("VI|100,00|************1234|0077|PEREZ/ANA||1")))
+        << filas.join(u'\n').toStdString();
+    EXPECT_TRUE(filas.contains(QStringLiteral("US|2051,50||||2|1025,75"))) << filas.join(u'\n').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
 }

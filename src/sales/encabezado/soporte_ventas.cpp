@@ -33,18 +33,6 @@ QString ConBarraFinal(const QString &ruta)
     return ruta.endsWith(u'\\') ? ruta : ruta + u'\\';
 }
 
-QString LimpiaTexto(const QString &texto)
-{
-    QString r;
-    r.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c.category() == QChar::Other_Control || c == u'\'' || c == u'"' || c == u'|' || c == u'\\')
-            continue;
-        r += c;
-    }
-    return r;
-}
-
 void CursorEspera(int encendido)
 {
     PunteroOcupado(encendido != 0);

@@ -28,9 +28,6 @@ double ValorDoble(const QString &texto);
 QString FormatoCodigo(const QString &codigo, int ancho);
 // The path with a "\" at its end when it has none.
 QString ConBarraFinal(const QString &ruta);
-// The text without the characters that belong to no code, description or number (control
-// characters, apostrophes, quotes, "|" and "\").
-QString LimpiaTexto(const QString &texto);
 // Busy pointer on (1) or off (0).
 void CursorEspera(int encendido);
 // The header field whose DataField is the name, without regard to case; -1 when none.

@@ -23,12 +23,8 @@ void instalar()
     Ventas::fijarMostrarFiltroOCPend(mostrarFiltroOCPend());     // the save's applied-document prompt
     Ventas::fijarMostrarConsultaBonos(mostrarFrmConsultaBonos);  // the chequebook choice of the pick-up
     Ventas::fijarMSFlexGrid3(&Ventas::GrillaOtrosDelFormulario); // the totals' card-surcharge rows
-    // The card data, exchange-rate and instalment windows of a payment line are not built yet: the
-    // operator is told so and the prompt stays cancelled.
-    ModMediosDePago::fijarPideDatosTarjeta(
-        [](ModMediosDePago::DatosTarjeta &) { Servicios::avisoNoImplementada(); });
-    ModMediosDePago::fijarPideCotizacion(
-        [](ModMediosDePago::DatosCotizacion &) { Servicios::avisoNoImplementada(); });
+    // The card instalment window of a payment line is not built yet: the operator is told so and the
+    // prompt stays cancelled.
     ModMediosDePago::fijarFrmCuotas([](ModMediosDePago::FrmCuotas &) { Servicios::avisoNoImplementada(); });
 }
 

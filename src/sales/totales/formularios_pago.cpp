@@ -3,7 +3,9 @@
 #include "sales/totales/formularios_pago.h"
 
 #include "db/db_dll.h"
+#include "document/totales/modglobal_cotizacion.h"
 #include "platform/estado_global.h"
+#include "platform/trampa.h"
 #include "util/globales.h"
 
 #include <utility>
@@ -49,6 +51,14 @@ KD_GANCHO(GanchoTarjeta, [] { return bool(g_tarjeta); });
 KD_GANCHO(GanchoCotizacion, [] { return bool(g_cotizacion); });
 KD_GANCHO(GanchoCuotas, [] { return bool(g_cuotas); });
 
+// The prompts' error trap: the data layer's dialog with the routine's label.
+ModGlobal::TrampaErrores trampaPrompt(const QString &rutina)
+{
+    return ModGlobal::TrampaErrores(rutina, [rutina](const ErrorVB &e, const auto &) {
+        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, rutina));
+    });
+}
+
 } // namespace
 
 void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
@@ -57,13 +67,16 @@ void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, 
 {
     if (!g_tarjeta)
         return EstadoGlobal::faltaGancho(GanchoTarjeta);
+    ModGlobal::TrampaErrores t = trampaPrompt(QStringLiteral("PideDatosTarjetaCredito"));
     DatosTarjeta d{Codigo, Descripcion, SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones};
-    g_tarjeta(d);
-    SocioNro = d.SocioNro;
-    CuponNro = d.CuponNro;
-    Cuotas = d.Cuotas;
-    Autorizacion = d.Autorizacion;
-    Observaciones = d.Observaciones;
+    t.paso([&] { g_tarjeta(d); });
+    t.paso([&] {
+        SocioNro = d.SocioNro;
+        CuponNro = d.CuponNro;
+        Cuotas = d.Cuotas;
+        Autorizacion = d.Autorizacion;
+        Observaciones = d.Observaciones;
+    });
 }
 
 void PideCotizacionMedioDePago(QString &Moneda, QString &Cotizacion, QString &Cantidad, QString &Importe,
@@ -71,12 +84,22 @@ void PideCotizacionMedioDePago(QString &Moneda, QString &Cotizacion, QString &Ca
 {
     if (!g_cotizacion)
         return EstadoGlobal::faltaGancho(GanchoCotizacion);
+    ModGlobal::TrampaErrores t = trampaPrompt(QStringLiteral("PideCotizacionMedioDePago"));
     DatosCotizacion d{Moneda, Cotizacion, Cantidad, Importe, Fecha};
-    g_cotizacion(d);
-    Moneda = d.Moneda;
-    Cotizacion = d.Cotizacion;
-    Cantidad = d.Cantidad;
-    Importe = d.Importe;
+    t.paso([&] {
+        QString moneda = Moneda, fecha = Fecha;
+        d.Cotizacion = ModGlobal::ObtieneCotizacion(moneda, fecha).texto();
+    });
+    t.paso([&] { g_cotizacion(d); });
+    // A cancelled form leaves the caller's values as they came.
+    if (d.Cancelar)
+        return;
+    t.paso([&] {
+        Moneda = d.Moneda;
+        Cotizacion = d.Cotizacion;
+        Cantidad = d.Cantidad;
+        Importe = d.Importe;
+    });
 }
 
 void MostrarFrmCuotas(FrmCuotas &frm)

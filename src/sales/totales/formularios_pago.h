@@ -2,14 +2,13 @@
 // The payment-means services the totals dialog's payment cells call: whether the logged-in user
 // may take payments on an account (MA_CUENTAS_USUARIOS; a user key without rows is not
 // restricted), and the three prompts of a payment line: the card data, the exchange rate of a
-// foreign currency and the card instalments (FrmCuotas). The prompts are stand-ins that hold the
-// members and fields the dialog reads and writes; showing one goes through the routine installed
-// for it (the window's form, or a test's script). With none installed a prompt is cancelled: the
-// values stay as they were and FrmCuotas answers pAceptar False. Each routine is a hook of the
-// program ("ModMediosDePago::PideDatosTarjetaCredito", "ModMediosDePago::PideCotizacionMedioDePago",
-// "ModMediosDePago::MostrarFrmCuotas"): missing once hooks are required, it is an error. Their
-// windows are not built yet: the program installs routines that tell the operator "Opcion no
-// Implementada!" and leave the prompt cancelled.
+// foreign currency and the card instalments (FrmCuotas). Showing a prompt's form goes through the
+// routine installed for it (the payment means' window, or a test's script). With none installed a
+// prompt is cancelled: the values stay as they were and FrmCuotas answers pAceptar False. Each
+// routine is a hook of the program ("ModMediosDePago::PideDatosTarjetaCredito",
+// "ModMediosDePago::PideCotizacionMedioDePago", "ModMediosDePago::MostrarFrmCuotas"): missing once
+// hooks are required, it is an error. The instalment window is not built yet: the program installs a
+// routine that tells the operator "Opcion no Implementada!" and leaves it cancelled.
 //
 //   QString cuenta = QStringLiteral("02");
 //   if (!ModGlobal::ValidaCuentaMedioDePago(cuenta)) ...   // cuenta now holds "11020001"
@@ -17,6 +16,7 @@
 //   frm.pCuenta = cuenta;
 //   ModMediosDePago::MostrarFrmCuotas(frm);                // frm.pAceptar, frm.txtfields[1] ...
 
+#include "payments/datos_medios_pago.h"
 #include "platform/moneda.h"
 
 #include <array>
@@ -34,22 +34,18 @@ bool ValidaCuentaMedioDePago(QString &Codigo);
 
 namespace ModMediosDePago {
 
-// The card data of a payment line, as the operator leaves them.
-struct DatosTarjeta {
-    QString Codigo, Descripcion;
-    QString SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones;
-};
-// Shows the card data form with these values and leaves in them what the operator confirmed.
+// Shows the card data form with these values and leaves in them what the operator confirmed (after
+// Cancelar or Esc the five card values come back empty). Errors go to the data layer's dialog
+// labelled "PideDatosTarjetaCredito".
 void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
                              QString &CuponNro, QString &Cuotas, QString &Autorizacion,
                              QString &Observaciones);
 
-// The exchange-rate prompt of a foreign-currency payment.
-struct DatosCotizacion {
-    QString Moneda, Cotizacion, Cantidad, Importe, Fecha;
-};
-// Shows the exchange-rate form for the currency on Fecha ("DD/MM/YYYY"); gives back the currency,
-// rate, quantity and amount confirmed.
+// Shows the exchange-rate form for the currency number Moneda, with the rate ModGlobal::ObtieneCotizacion
+// gives for Fecha ("DD/MM/YYYY": the rate of that date, else the latest before it, else 1); gives
+// back the currency, rate, quantity and amount confirmed. A cancelled form leaves the four as they
+// came. Errors (a currency number beyond the list among them) go to the data layer's dialog labelled
+// "PideCotizacionMedioDePago".
 void PideCotizacionMedioDePago(QString &Moneda, QString &Cotizacion, QString &Cantidad, QString &Importe,
                                const QString &Fecha);
 

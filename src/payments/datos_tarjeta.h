@@ -1,0 +1,48 @@
+#pragma once
+// The rules of the card data form (FrmDatosTarjeta) without its window: the fields it requires, what
+// Cancelar leaves, and the card-number field's Enter: a card swiped through a reader that types its
+// track ("%B" number "&" holder "&" the rest) or a number typed by hand. Of a swipe only the card
+// number, masked but for its last four characters, and the holder's name are kept.
+//
+//   Tarjetas::Lectura l = Tarjetas::leeLectura(QStringLiteral("%B4509123412341234&PEREZ/ANA&2812"));
+//   // l.clase Leida, l.numero "************1234", l.titular "PEREZ/ANA"
+//   Tarjetas::numeroTecleado(QStringLiteral("4509-1234-5678"));   // "4509-1234-"
+
+#include "payments/datos_medios_pago.h"
+
+#include <QString>
+
+namespace Tarjetas {
+
+inline const QString TituloPregunta = QStringLiteral("Confirmación");
+inline const QString PreguntaObligatorios = QStringLiteral(
+    "Los Campos Nº de Socio, Nº de Cupón, Cantidad de Cuotas y Autorización son Obligatorios, "
+    "deberá completarlos antes de iniciar la grabación en caso contrario se abortará la misma. "
+    "¿Desea completarlos ahora?");
+// The card-number field's length once the form is loaded.
+inline constexpr int LargoSocio = 200;
+
+// Whether card number, coupon, instalments and authorisation are all given (the notes never count).
+bool completos(const ModMediosDePago::DatosTarjeta &d);
+// Cancelar: the five card values emptied; the account's code and description stay.
+void inicializa(ModMediosDePago::DatosTarjeta &d);
+
+// The card-number field's text at Enter, read as a swipe.
+struct Lectura {
+    enum Clase {
+        NoEsLectura, // the trimmed text does not begin with "%b" (either case)
+        Ilegible,    // it does, but holds no card number of 2 characters or more before an "&"
+        Leida
+    };
+    Clase clase = NoEsLectura;
+    QString numero;  // masked (enmascarado)
+    QString titular; // the text after the number's "&" up to the next one (or to the end)
+};
+Lectura leeLectura(const QString &texto);
+// The number with every character but the last four replaced by "*".
+QString enmascarado(const QString &numero);
+// A number typed by hand, at Enter: a trimmed text of more than 10 characters is cleaned
+// (ToziJix2::LimpiaTexto) and cut to its first 10; a shorter one stays as typed.
+QString numeroTecleado(const QString &texto);
+
+} // namespace Tarjetas

@@ -1,0 +1,254 @@
+#include "payments/frmdatostarjeta.h"
+
+#include "payments/datos_tarjeta.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "platform/tozijix2_campos.h"
+#include "platform/tozijix2_ui.h"
+#include "util/estilos.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SocioTj = QStringLiteral("SOCIO");
+const QString CuponTj = QStringLiteral("CUPONNRO");
+const QString AutorizacionTj = QStringLiteral("AUTORIZACION");
+const QString NotasTj = QStringLiteral("OBSERVACIONES");
+const QString CuotasTj = QStringLiteral("CUOTAS");
+constexpr int LargoNotasTj = 254;
+
+// The key code the support library's key operations take.
+int codigoTeclaTj(const QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+FrmDatosTarjeta::FrmDatosTarjeta(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmDatosTarjeta"));
+    setWindowTitle(QStringLiteral("Datos Tarjeta de Crédito"));
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    auto *columna = new QVBoxLayout(this);
+    lblTarjeta = new QLabel(this);
+    lblTarjeta->setObjectName(QStringLiteral("lblTarjeta"));
+    columna->addWidget(lblTarjeta);
+    auto *campos = new QFormLayout;
+    const auto linea = [this](const QString &dataField, int largo) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("TxtFields_") + dataField);
+        if (largo > 0)
+            e->setMaxLength(largo);
+        return e;
+    };
+    auto *notas = new QPlainTextEdit(this);
+    notas->setObjectName(QStringLiteral("TxtFields_") + NotasTj);
+    notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notas->setTabChangesFocus(true);
+    notas->setFixedHeight(notas->fontMetrics().lineSpacing() * 3 + 12);
+    connect(notas, &QPlainTextEdit::textChanged, this, [notas] {
+        const QString t = notas->toPlainText();
+        if (t.size() > LargoNotasTj)
+            notas->setPlainText(t.left(LargoNotasTj));
+    });
+    TxtFields = {linea(CuponTj, 20), linea(SocioTj, 20), linea(AutorizacionTj, 20), notas,
+                 linea(CuotasTj, 0)};
+    const QStringList datos = {CuponTj, SocioTj, AutorizacionTj, NotasTj, CuotasTj};
+    for (int i = 0; i < int(TxtFields.size()); ++i) {
+        TxtFields[std::size_t(i)]->setProperty("DataField", datos.at(i));
+        ToziJix2::FijaIndiceDeControl(TxtFields[std::size_t(i)], i);
+        TxtFields[std::size_t(i)]->installEventFilter(this);
+    }
+    campos->addRow(QStringLiteral("Tarjeta Nº"), campo(SocioTj));
+    campos->addRow(QStringLiteral("Observaciones"), campo(NotasTj));
+    campos->addRow(QStringLiteral("Cupón Nº"), campo(CuponTj));
+    campos->addRow(QStringLiteral("Cuotas"), campo(CuotasTj));
+    campos->addRow(QStringLiteral("Autorización"), campo(AutorizacionTj));
+    columna->addLayout(campos);
+    auto *botones = new QHBoxLayout;
+    CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdCancelar = new QPushButton(QStringLiteral("[ESC] &Cancelar"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    for (QPushButton *b : {CmdAceptar, CmdCancelar}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    columna->addLayout(botones);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget *anterior = nullptr;
+    for (QWidget *w : {campo(SocioTj), campo(NotasTj), campo(CuponTj), campo(CuotasTj), campo(AutorizacionTj),
+                       static_cast<QWidget *>(CmdAceptar), static_cast<QWidget *>(CmdCancelar)}) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+    connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    ToziJix2::PreparaFormulario(this, false);
+    ModGlobal::AplicaIconoFormulario(this);
+}
+
+QWidget *FrmDatosTarjeta::campo(const QString &dataField) const
+{
+    QStringList datos;
+    for (const QWidget *w : TxtFields)
+        datos << w->property("DataField").toString();
+    const int i = ToziJix2::BuscaCampo(dataField, datos);
+    return i < 0 ? nullptr : TxtFields[std::size_t(i)];
+}
+
+QString FrmDatosTarjeta::texto(const QString &dataField) const
+{
+    QWidget *w = campo(dataField);
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (const auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        return p->toPlainText();
+    return {};
+}
+
+void FrmDatosTarjeta::fijarTexto(const QString &dataField, const QString &valor)
+{
+    QWidget *w = campo(dataField);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(valor);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->setPlainText(valor);
+}
+
+void FrmDatosTarjeta::Cargar()
+{
+    lblTarjeta->setText(pCodigoCta + QStringLiteral(" - ") + pDescripcionCta);
+    AsignarDatos();
+}
+
+void FrmDatosTarjeta::AsignarDatos()
+{
+    fijarTexto(SocioTj, SocioNro.trimmed());
+    fijarTexto(CuponTj, CuponNro.trimmed());
+    fijarTexto(CuotasTj, Cuotas.trimmed());
+    fijarTexto(AutorizacionTj, Autorizacion.trimmed());
+    fijarTexto(NotasTj, observaciones.trimmed());
+    static_cast<QLineEdit *>(campo(SocioTj))->setMaxLength(Tarjetas::LargoSocio);
+}
+
+void FrmDatosTarjeta::TomarDatos()
+{
+    SocioNro = texto(SocioTj).trimmed();
+    CuponNro = texto(CuponTj).trimmed();
+    Cuotas = texto(CuotasTj).trimmed();
+    Autorizacion = texto(AutorizacionTj).trimmed();
+    observaciones = texto(NotasTj).trimmed();
+}
+
+void FrmDatosTarjeta::InicializaDatos()
+{
+    ModMediosDePago::DatosTarjeta d;
+    Tarjetas::inicializa(d);
+    SocioNro = d.SocioNro;
+    CuponNro = d.CuponNro;
+    Cuotas = d.Cuotas;
+    Autorizacion = d.Autorizacion;
+    observaciones = d.Observaciones;
+}
+
+void FrmDatosTarjeta::CmdAceptar_Click()
+{
+    TomarDatos();
+    const ModMediosDePago::DatosTarjeta d{pCodigoCta, pDescripcionCta, SocioNro,     CuponNro,
+                                          Cuotas,     Autorizacion,    observaciones};
+    if (!Tarjetas::completos(d) && Dialogos::MsgBox(Tarjetas::PreguntaObligatorios, vbYesNo + vbQuestion,
+                                                    Tarjetas::TituloPregunta) == vbYes)
+        return;
+    done(QDialog::Accepted);
+}
+
+void FrmDatosTarjeta::reject()
+{
+    InicializaDatos();
+    QDialog::reject();
+}
+
+void FrmDatosTarjeta::teclaSocio(int tecla)
+{
+    auto *socio = static_cast<QLineEdit *>(campo(SocioTj));
+    const Tarjetas::Lectura l = Tarjetas::leeLectura(socio->text());
+    switch (l.clase) {
+    case Tarjetas::Lectura::Leida:
+        socio->setText(l.numero);
+        fijarTexto(NotasTj, l.titular);
+        campo(CuponTj)->setFocus(Qt::OtherFocusReason);
+        return;
+    case Tarjetas::Lectura::Ilegible:
+        socio->clear(); // a track that cannot be read is not kept
+        return;
+    case Tarjetas::Lectura::NoEsLectura:
+        socio->setText(Tarjetas::numeroTecleado(socio->text()));
+        ToziJix2::PasaFoco(socio, tecla);
+        return;
+    }
+}
+
+bool FrmDatosTarjeta::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if (evento->type() == QEvent::FocusOut && w) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        w->setPalette(p);
+    } else if (evento->type() == QEvent::KeyPress && w) {
+        const int tecla = codigoTeclaTj(static_cast<QKeyEvent *>(evento));
+        const QString dataField = w->property("DataField").toString();
+        if (tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla) && dataField != NotasTj) {
+            if (dataField == SocioTj)
+                teclaSocio(tecla);
+            else
+                ToziJix2::PasaFoco(w, tecla);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void mostrarFrmDatosTarjeta(ModMediosDePago::DatosTarjeta &d)
+{
+    FrmDatosTarjeta frm;
+    frm.pCodigoCta = d.Codigo;
+    frm.pDescripcionCta = d.Descripcion;
+    frm.SocioNro = d.SocioNro;
+    frm.CuponNro = d.CuponNro;
+    frm.Cuotas = d.Cuotas;
+    frm.Autorizacion = d.Autorizacion;
+    frm.observaciones = d.Observaciones;
+    frm.Cargar();
+    Dialogos::MostrarModal(&frm);
+    d.Codigo = frm.pCodigoCta;
+    d.Descripcion = frm.pDescripcionCta;
+    d.SocioNro = frm.SocioNro;
+    d.CuponNro = frm.CuponNro;
+    d.Cuotas = frm.Cuotas;
+    d.Autorizacion = frm.Autorizacion;
+    d.Observaciones = frm.observaciones;
+}

@@ -1,0 +1,144 @@
+// The rules of the payment line's forms without their windows: the rate form's amount and checks
+// and its currency list (on both engines), the card form's swipe, typed number and required fields.
+#include "payments/cotizacion_moneda.h"
+#include "payments/datos_tarjeta.h"
+
+#include "support/esquema_prueba.h"
+#include "util/globales.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoImporteCotiz {
+    const char *cantidad;
+    const char *cotizacion;
+    const char *importe;
+};
+
+TEST(ReglasCotizacion, ImporteEsCantidadPorCotizacion)
+{
+    const QString decimalesAntes = ModGlobal::gCantidadDecimales;
+    ModGlobal::gCantidadDecimales = QStringLiteral("2");
+    const CasoImporteCotiz casos[] = {
+        {"40", "1025,75", "41030,00"},
+        {"100", "350,5", "35050,00"},
+        {"", "350", "0,00"},
+        {"2.5", "4", "10,00"},
+        {"1.000,5", "2", "2001,00"},
+        {"3", "0,3333", "1,00"},
+        {"abc", "350", "0,00"},
+        {"1,2,3", "10", "0,00"},
+        {"   ", "10", "0,00"},
+        {"10", "12a", "0,00"},
+        {" 7 ", " 3 ", "21,00"},
+        {"-2", "350", "-700,00"},
+        {"900000000000000", "999999", ""}, // a product too large for an amount
+        {"999999999999999", "2", "0,00"},  // a quantity beyond an amount counts 0
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(
+            Cotizaciones::importeCotizado(QString::fromUtf8(c.cantidad), QString::fromUtf8(c.cotizacion)),
+            QString::fromUtf8(c.importe))
+            << c.cantidad << " x " << c.cotizacion;
+    ModGlobal::gCantidadDecimales = QStringLiteral("4");
+    EXPECT_EQ(Cotizaciones::importeCotizado(QStringLiteral("3"), QStringLiteral("0,3333")),
+              QStringLiteral("0,9999"));
+    ModGlobal::gCantidadDecimales = decimalesAntes;
+}
+
+TEST(ReglasCotizacion, AceptarRechazaLaCotizacionNoNumericaOCero)
+{
+    const std::pair<const char *, QString> casos[] = {
+        {"abc", Cotizaciones::RateNoNumerica},
+        {"1,2,3", Cotizaciones::RateNoNumerica},
+        {"   ", Cotizaciones::RateNoNumerica},
+        {"", Cotizaciones::RateNoNumerica},
+        {"12 5", Cotizaciones::RateNoNumerica},
+        {"0", Cotizaciones::RateCero},
+        {"0,00", Cotizaciones::RateCero},
+        {" 0.0 ", Cotizaciones::RateCero},
+        {"0,00001", Cotizaciones::RateCero}, // below the four decimals of an amount
+        {"1025,75", QString()},
+        {"1.025,75", QString()},
+        {"-5", QString()}, // a negative rate passes
+    };
+    for (const auto &[texto, rechazo] : casos)
+        EXPECT_EQ(Cotizaciones::rechazoCotizacion(QString::fromUtf8(texto)), rechazo) << texto;
+}
+
+class MonedasCotiz : public prueba::ConEsquema {};
+
+TEST_F(MonedasCotiz, LaListaSigueElOrdenDeCodigo)
+{
+    EXPECT_TRUE(Cotizaciones::monedas().isEmpty());
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('  10', 'REALES'), "
+                                 "('   1', 'PESOS'), ('   3', NULL), ('   2', ' DOLARES ')"));
+    EXPECT_EQ(Cotizaciones::monedas(), (QStringList{QStringLiteral("PESOS"), QStringLiteral("DOLARES"),
+                                                    QString(), QStringLiteral("REALES")}));
+}
+
+struct CasoLecturaTj {
+    const char *texto;
+    Tarjetas::Lectura::Clase clase;
+    const char *numero;
+    const char *titular;
+};
+
+TEST(ReglasTarjeta, LecturaDeLaBanda)
+{
+    using L = Tarjetas::Lectura;
+    const CasoLecturaTj casos[] = {
+        {"%B4509123412341234&PEREZ/ANA&2812101", L::Leida, "************1234", "PEREZ/ANA"},
+        {"  %b4509123412341234&GOMEZ/LUIS&&x  ", L::Leida, "************1234", "GOMEZ/LUIS"},
+        {"%B4509&PEREZ", L::Leida, "4509", "PEREZ"}, // no second "&": the holder runs to the end
+        {"%B45&&", L::Leida, "45", ""},
+        {"%B4&PEREZ&99", L::Ilegible, "", ""}, // a one-character number
+        {"%B&PEREZ&99", L::Ilegible, "", ""},
+        {"%B4509123412341234", L::Ilegible, "", ""}, // no "&"
+        {"%b", L::Ilegible, "", ""},
+        {"4509123412341234", L::NoEsLectura, "", ""},
+        {"B%4509&PEREZ&", L::NoEsLectura, "", ""},
+    };
+    for (const auto &c : casos) {
+        const L l = Tarjetas::leeLectura(QString::fromUtf8(c.texto));
+        EXPECT_EQ(l.clase, c.clase) << c.texto;
+        EXPECT_EQ(l.numero, QString::fromUtf8(c.numero)) << c.texto;
+        EXPECT_EQ(l.titular, QString::fromUtf8(c.titular)) << c.texto;
+    }
+}
+
+TEST(ReglasTarjeta, NumeroTecleadoYObligatorios)
+{
+    const std::pair<const char *, const char *> numeros[] = {
+        {"4509123412341234", "4509123412"},    {"4509123412", "4509123412"},    {"12'3", "12'3"},
+        {"4509'12\"34|5678\\9", "4509123456"}, {" 45091234567 ", "4509123456"}, {"", ""},
+    };
+    for (const auto &[tecleado, queda] : numeros)
+        EXPECT_EQ(Tarjetas::numeroTecleado(QString::fromUtf8(tecleado)), QString::fromUtf8(queda))
+            << tecleado;
+
+    ModMediosDePago::DatosTarjeta d{QStringLiteral("11020001"),
+                                    QStringLiteral("Visa"),
+                                    QStringLiteral("4509"),
+                                    QStringLiteral("77"),
+                                    QStringLiteral("3"),
+                                    QStringLiteral("A1"),
+                                    QString()};
+    EXPECT_TRUE(Tarjetas::completos(d)); // the notes never count
+    for (QString ModMediosDePago::DatosTarjeta::*m :
+         {&ModMediosDePago::DatosTarjeta::SocioNro, &ModMediosDePago::DatosTarjeta::CuponNro,
+          &ModMediosDePago::DatosTarjeta::Cuotas, &ModMediosDePago::DatosTarjeta::Autorizacion}) {
+        ModMediosDePago::DatosTarjeta falta = d;
+        (falta.*m).clear();
+        EXPECT_FALSE(Tarjetas::completos(falta));
+    }
+    d.Observaciones = QStringLiteral("PEREZ");
+    Tarjetas::inicializa(d);
+    EXPECT_EQ(d.Codigo, QStringLiteral("11020001"));
+    EXPECT_EQ(d.Descripcion, QStringLiteral("Visa"));
+    EXPECT_TRUE(d.SocioNro.isEmpty() && d.CuponNro.isEmpty() && d.Cuotas.isEmpty() &&
+                d.Autorizacion.isEmpty() && d.Observaciones.isEmpty());
+}
+
+} // namespace

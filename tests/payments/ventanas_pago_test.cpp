@@ -1,0 +1,418 @@
+// The currency and rate form and the card data form offscreen, as the payment prompts show them
+// (the prompts' hooks hold the real forms, the dialog service's script drives them), with the
+// currencies and rates of this run's database; and the rate prompt back in the totals dialog's row.
+#include "payments/cotizacion_moneda.h"
+#include "payments/datos_tarjeta.h"
+#include "payments/frmcotiz.h"
+#include "payments/frmdatostarjeta.h"
+#include "payments/uctecladonum.h"
+
+#include "sales/modelo_totales_prueba.h"
+#include "sales/totales/formularios_pago.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
+#include "startup/ajustes_prueba.h"
+#include "support/dialogos_prueba.h"
+#include "util/globales.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace ModMediosDePago;
+
+class VentanasPago : public prueba::ConAjustes {
+protected:
+    void SetUp() override
+    {
+        ConAjustes::SetUp();
+        decimales = ModGlobal::gCantidadDecimales;
+        ModGlobal::gCantidadDecimales = QStringLiteral("2");
+        // Currency 3 is the third in CODIGO order, whatever its code.
+        ejecutar(*db, QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   7', 'EUROS'), "
+                                     "('   1', 'PESOS'), ('   2', 'DOLARES')"));
+        ejecutar(*db, QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda3) VALUES "
+                                     "('2026-02-01 00:00:00', 1000), ('2026-02-10 00:00:00', 1025.75)"));
+        fijarPideCotizacion(mostrarFrmCotiz);
+        fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);
+    }
+    void TearDown() override
+    {
+        fijarPideCotizacion({});
+        fijarPideDatosTarjeta({});
+        ModGlobal::gCantidadDecimales = decimales;
+        ConAjustes::TearDown();
+    }
+
+    // The form on screen and active, as the operator has it.
+    static void enPantalla(QWidget *w)
+    {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    QString decimales;
+};
+
+// ---- Currency and rate ----------------------------------------------------------------------------
+
+struct CotizPedida {
+    QString moneda, cotizacion, cantidad, importe;
+};
+
+// The rate prompt with the form answered by `accion`.
+CotizPedida pedirCotiz(DialogosDePrueba &dialogos, CotizPedida v, const QString &fecha,
+                       const std::function<void(FrmCotiz &)> &accion)
+{
+    dialogos->alMostrar([&](QWidget *w) {
+        auto *frm = dynamic_cast<FrmCotiz *>(w);
+        EXPECT_NE(frm, nullptr);
+        if (frm)
+            accion(*frm);
+        return frm ? frm->result() : 0;
+    });
+    PideCotizacionMedioDePago(v.moneda, v.cotizacion, v.cantidad, v.importe, fecha);
+    return v;
+}
+
+TEST_F(VentanasPago, ListaDeMonedasFijaEnLaDelPago)
+{
+    DialogosDePrueba dialogos;
+    const CotizPedida v = pedirCotiz(
+        dialogos, {QStringLiteral("3"), QStringLiteral("antes"), QStringLiteral("5"), QStringLiteral("99")},
+        QStringLiteral("10/02/2026"), [&](FrmCotiz &frm) {
+            EXPECT_EQ(frm.windowTitle(), QStringLiteral("Ingrese Moneda y Cotización"));
+            ASSERT_EQ(frm.CmbMoneda->count(), 3);
+            EXPECT_EQ(frm.CmbMoneda->itemText(0), QStringLiteral("PESOS"));
+            EXPECT_EQ(frm.CmbMoneda->itemText(2), QStringLiteral("EUROS"));
+            EXPECT_EQ(frm.CmbMoneda->currentIndex(), 2);
+            EXPECT_FALSE(frm.CmbMoneda->isEnabled());
+            EXPECT_EQ(frm.TxtCantidad->text(), QStringLiteral("5"));
+            EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("99"));
+            EXPECT_EQ(frm.TxtCotiz->text(), QStringLiteral("1025,75"));
+            // Even where the list takes the focus, the keyboard does not change the currency; Enter
+            // moves on.
+            frm.CmbMoneda->setEnabled(true);
+            enPantalla(&frm);
+            frm.CmbMoneda->setFocus();
+            for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_E, Qt::Key_End})
+                QTest::keyClick(frm.CmbMoneda, k);
+            EXPECT_EQ(frm.CmbMoneda->currentIndex(), 2);
+            QTest::keyClick(frm.CmbMoneda, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), frm.TxtCotiz);
+            frm.TxtCantidad->setText(QStringLiteral("40"));
+            frm.CmdCancelar->click();
+            EXPECT_TRUE(frm.Cancelar);
+            EXPECT_FALSE(frm.isVisible());
+        });
+    // Cancelled: the caller's values as they came.
+    EXPECT_EQ(v.moneda, QStringLiteral("3"));
+    EXPECT_EQ(v.cotizacion, QStringLiteral("antes"));
+    EXPECT_EQ(v.cantidad, QStringLiteral("5"));
+    EXPECT_EQ(v.importe, QStringLiteral("99"));
+}
+
+TEST_F(VentanasPago, CotizacionDeLaFechaOLaAnteriorOUno)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"10/02/2026", "1025,75"}, {"05/02/2026", "1000"}, {"28/02/2026", "1025,75"}, {"15/01/2026", "1"}};
+    for (const auto &[fecha, cotizacion] : casos) {
+        DialogosDePrueba dialogos;
+        QString vista;
+        const CotizPedida v = pedirCotiz(dialogos, {QStringLiteral("3"), {}, {}, {}},
+                                         QString::fromLatin1(fecha), [&](FrmCotiz &frm) {
+                                             vista = frm.TxtCotiz->text();
+                                             frm.CmdOK->click();
+                                         });
+        EXPECT_EQ(vista, QString::fromLatin1(cotizacion)) << fecha;
+        // Accepted: what the form holds, the amount worked out at Aceptar.
+        EXPECT_EQ(v.cotizacion, QString::fromLatin1(cotizacion)) << fecha;
+        EXPECT_EQ(v.moneda, QStringLiteral("3"));
+        EXPECT_EQ(v.cantidad, QString());
+        EXPECT_EQ(v.importe, QStringLiteral("0,00"));
+    }
+}
+
+TEST_F(VentanasPago, ElImporteSeCalculaAlDejarLaCajaNoAlTeclear)
+{
+    DialogosDePrueba dialogos;
+    const CotizPedida v = pedirCotiz(
+        dialogos, {QStringLiteral("3"), {}, {}, {}}, QStringLiteral("10/02/2026"), [&](FrmCotiz &frm) {
+            enPantalla(&frm);
+            frm.TxtCantidad->setFocus(); // the rate box, left, worked the amount out
+            EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("0,00"));
+            frm.TxtImporte->clear();
+            QTest::keyClicks(frm.TxtCantidad, QStringLiteral("40"));
+            EXPECT_EQ(frm.TxtImporte->text(), QString()); // typing recomputes nothing
+            EXPECT_EQ(frm.UCTecladoNum1->Text(), QStringLiteral("40"));
+            frm.TxtCotiz->setFocus();
+            EXPECT_EQ(frm.UCTecladoNum1->Text(), QStringLiteral("1025,75"));
+            frm.TxtImporte->clear();
+            frm.TxtImporte->setFocus(); // leaving the rate box
+            EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("41030,00"));
+            // A value keyed into the amount box gives way at once to quantity x rate.
+            frm.UCTecladoNum1->tecla(QStringLiteral("C"))->click();
+            frm.UCTecladoNum1->tecla(QStringLiteral("7"))->click();
+            EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("41030,00"));
+            // Keyed into the quantity box: the box takes it, the amount follows.
+            frm.TxtCantidad->setFocus();
+            frm.UCTecladoNum1->tecla(QStringLiteral("←"))->click();
+            EXPECT_EQ(frm.TxtCantidad->text(), QStringLiteral("4"));
+            EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("4103,00"));
+            frm.UCTecladoNum1->tecla(QStringLiteral("0"))->click();
+            // Enter in the quantity box works the amount out and moves on.
+            frm.TxtImporte->setText(QStringLiteral("x"));
+            QTest::keyClick(frm.TxtCantidad, Qt::Key_Return);
+            EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("41030,00"));
+            EXPECT_EQ(QApplication::focusWidget(), frm.TxtImporte);
+            frm.CmdOK->click();
+        });
+    EXPECT_EQ(v.moneda, QStringLiteral("3"));
+    EXPECT_EQ(v.cotizacion, QStringLiteral("1025,75"));
+    EXPECT_EQ(v.cantidad, QStringLiteral("40"));
+    EXPECT_EQ(v.importe, QStringLiteral("41030,00"));
+}
+
+TEST_F(VentanasPago, AceptarRevisaLaCotizacionYEscNoHaceNada)
+{
+    const std::pair<const char *, QString> casos[] = {{"0,00", Cotizaciones::RateCero},
+                                                      {"0", Cotizaciones::RateCero},
+                                                      {"abc", Cotizaciones::RateNoNumerica},
+                                                      {"1,2,3", Cotizaciones::RateNoNumerica},
+                                                      {"   ", Cotizaciones::RateNoNumerica}};
+    for (const auto &[cotizacion, mensaje] : casos) {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        const CotizPedida v = pedirCotiz(dialogos, {QStringLiteral("3"), QStringLiteral("antes"), {}, {}},
+                                         QStringLiteral("10/02/2026"), [&](FrmCotiz &frm) {
+                                             enPantalla(&frm);
+                                             frm.TxtCantidad->setText(QStringLiteral("12a"));
+                                             frm.TxtCotiz->setText(QString::fromLatin1(cotizacion));
+                                             frm.CmdOK->click();
+                                             EXPECT_TRUE(frm.isVisible()) << cotizacion;
+                                             EXPECT_EQ(frm.TxtImporte->text(), QStringLiteral("0,00"));
+                                             QTest::keyClick(&frm, Qt::Key_Escape);
+                                             EXPECT_TRUE(frm.isVisible()) << cotizacion;
+                                             EXPECT_FALSE(frm.Cancelar);
+                                             frm.CmdCancelar->click(); // no check
+                                         });
+        ASSERT_EQ(dialogos->vistos().size(), 2); // the form and the box
+        const DialogoVisto aviso = dialogos->vistos().at(1);
+        EXPECT_EQ(aviso.texto, mensaje) << cotizacion;
+        EXPECT_EQ(aviso.titulo, QStringLiteral("Aviso al operador"));
+        EXPECT_EQ(aviso.icono, vbCritical);
+        EXPECT_EQ(v.cotizacion, QStringLiteral("antes"));
+    }
+}
+
+TEST_F(VentanasPago, MonedaFueraDeLaListaVaAlDialogoDeErrores)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    CotizPedida v{QStringLiteral("4"), QStringLiteral("antes"), QStringLiteral("1"), QStringLiteral("2")};
+    PideCotizacionMedioDePago(v.moneda, v.cotizacion, v.cantidad, v.importe, QStringLiteral("10/02/2026"));
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral(" - PideCotizacionMedioDePago")))
+        << dialogos->ultimo().titulo.toStdString();
+    EXPECT_EQ(v.moneda, QStringLiteral("4"));
+    EXPECT_EQ(v.cotizacion, QStringLiteral("antes"));
+
+    // An empty currency number selects nothing and comes back as 0.
+    DialogosDePrueba otra;
+    const CotizPedida vacia =
+        pedirCotiz(otra, {{}, {}, {}, {}}, QStringLiteral("10/02/2026"), [](FrmCotiz &frm) {
+            EXPECT_EQ(frm.CmbMoneda->currentIndex(), -1);
+            frm.CmdOK->click();
+        });
+    EXPECT_EQ(vacia.moneda, QStringLiteral("0"));
+    EXPECT_EQ(vacia.cotizacion, QStringLiteral("1"));
+}
+
+class ModeloCeldasVentanas : public Ventas::ModeloTotales {
+public:
+    void MediosPagoDefault() override {}
+};
+
+TEST_F(VentanasPago, LaFilaDelPagoTomaMonedaCotizacionEImporte)
+{
+    ejecutar(*db, QStringLiteral("DELETE FROM TA_COTIZACION"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda3) VALUES ('2000-01-03 00:00:00', "
+                            "1025.75)"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda) "
+                      "VALUES ('11060003', 'Caja en euros', '08', 'EF', '3')"));
+    ModeloCeldasVentanas m;
+    InicializaGridsMP(m.MSFlexGrid2, medidorFijo(100));
+    GrillaFlex &g = m.MSFlexGrid2;
+    g.fijarCeldaActual(1, ColCpte);
+    m.TextPropiedades(prueba::EditorDePagos, ColCpte);
+    m.txtEdit2.Text = QStringLiteral("08");
+    DialogosDePrueba dialogos;
+    dialogos->alMostrar([](QWidget *w) {
+        auto *frm = dynamic_cast<FrmCotiz *>(w);
+        EXPECT_NE(frm, nullptr);
+        if (!frm)
+            return 0;
+        EXPECT_EQ(frm->TxtCotiz->text(), QStringLiteral("1025,75"));
+        frm->TxtCantidad->setText(QStringLiteral("40"));
+        frm->CmdOK->click();
+        return frm->result();
+    });
+    m.CampoValida(prueba::EditorDePagos);
+    EXPECT_FALSE(m.mErrorValidacion);
+    EXPECT_EQ(g.TextMatrix(1, ColMoneda), QStringLiteral("3"));
+    EXPECT_EQ(g.TextMatrix(1, ColCotizacion), QStringLiteral("1025,75"));
+    EXPECT_EQ(g.TextMatrix(1, ColImporte), QStringLiteral("41030,00"));
+    EXPECT_EQ(m.TxtAux2.Text, QStringLiteral("41030,00"));
+}
+
+// ---- Card data ------------------------------------------------------------------------------------
+
+struct TarjetaPedida {
+    QString socio, cupon, cuotas, autorizacion, notas;
+};
+
+TarjetaPedida pedirTarjeta(DialogosDePrueba &dialogos, TarjetaPedida t,
+                           const std::function<void(FrmDatosTarjeta &)> &accion)
+{
+    dialogos->alMostrar([&](QWidget *w) {
+        auto *frm = dynamic_cast<FrmDatosTarjeta *>(w);
+        EXPECT_NE(frm, nullptr);
+        if (frm)
+            accion(*frm);
+        return frm ? frm->result() : 0;
+    });
+    PideDatosTarjetaCredito(QStringLiteral("11020001"), QStringLiteral("Tarjeta Visa"), t.socio, t.cupon,
+                            t.cuotas, t.autorizacion, t.notas);
+    return t;
+}
+
+TEST_F(VentanasPago, TarjetaIncompletaPregunta)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbYes);
+    dialogos->responder(vbNo);
+    const TarjetaPedida t =
+        pedirTarjeta(dialogos,
+                     {QStringLiteral(" 4509 "),
+                      QStringLiteral(" 77"),
+                      QStringLiteral("3 "),
+                      {},
+                      QStringLiteral("  nota ")},
+                     [](FrmDatosTarjeta &frm) {
+                         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Datos Tarjeta de Crédito"));
+                         EXPECT_EQ(frm.lblTarjeta->text(), QStringLiteral("11020001 - Tarjeta Visa"));
+                         EXPECT_EQ(frm.texto(QStringLiteral("SOCIO")), QStringLiteral("4509"));
+                         EXPECT_EQ(frm.texto(QStringLiteral("cuponnro")), QStringLiteral("77"));
+                         EXPECT_EQ(frm.texto(QStringLiteral("CUOTAS")), QStringLiteral("3"));
+                         EXPECT_EQ(frm.texto(QStringLiteral("OBSERVACIONES")), QStringLiteral("nota"));
+                         // A long card number fits the box.
+                         const QString largo(150, u'9');
+                         frm.fijarTexto(QStringLiteral("SOCIO"), largo);
+                         EXPECT_EQ(frm.texto(QStringLiteral("SOCIO")), largo);
+                         frm.fijarTexto(QStringLiteral("SOCIO"), QStringLiteral("4509"));
+                         enPantalla(&frm);
+                         frm.CmdAceptar->click(); // Yes: complete them now
+                         EXPECT_TRUE(frm.isVisible());
+                         EXPECT_EQ(frm.texto(QStringLiteral("CUOTAS")), QStringLiteral("3"));
+                         frm.fijarTexto(QStringLiteral("CUOTAS"), QStringLiteral("6"));
+                         frm.CmdAceptar->click(); // No: leave them so
+                         EXPECT_FALSE(frm.isVisible());
+                     });
+    ASSERT_EQ(dialogos->vistos().size(), 3);
+    const DialogoVisto pregunta = dialogos->vistos().at(1);
+    EXPECT_EQ(dialogos->vistos().at(2).texto, Tarjetas::PreguntaObligatorios);
+    EXPECT_EQ(pregunta.texto, Tarjetas::PreguntaObligatorios);
+    EXPECT_EQ(pregunta.titulo, QStringLiteral("Confirmación"));
+    EXPECT_EQ(pregunta.botones, vbYesNo);
+    EXPECT_EQ(pregunta.icono, vbQuestion);
+    EXPECT_EQ(t.socio, QStringLiteral("4509"));
+    EXPECT_EQ(t.cupon, QStringLiteral("77"));
+    EXPECT_EQ(t.cuotas, QStringLiteral("6"));
+    EXPECT_EQ(t.autorizacion, QString());
+    EXPECT_EQ(t.notas, QStringLiteral("nota"));
+}
+
+TEST_F(VentanasPago, TarjetaCompletaSinNotasYEsc)
+{
+    {
+        DialogosDePrueba dialogos;
+        const TarjetaPedida t = pedirTarjeta(
+            dialogos,
+            {QStringLiteral("4509"), QStringLiteral("77"), QStringLiteral("1"), QStringLiteral("A9"), {}},
+            [](FrmDatosTarjeta &frm) { frm.CmdAceptar->click(); });
+        EXPECT_EQ(dialogos->vistos().size(), 1); // no question
+        EXPECT_EQ(t.autorizacion, QStringLiteral("A9"));
+    }
+    DialogosDePrueba dialogos;
+    const TarjetaPedida t = pedirTarjeta(dialogos,
+                                         {QStringLiteral("4509"), QStringLiteral("77"), QStringLiteral("1"),
+                                          QStringLiteral("A9"), QStringLiteral("n")},
+                                         [](FrmDatosTarjeta &frm) {
+                                             enPantalla(&frm);
+                                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                             EXPECT_FALSE(frm.isVisible());
+                                             EXPECT_EQ(frm.pCodigoCta, QStringLiteral("11020001"));
+                                             EXPECT_EQ(frm.pDescripcionCta, QStringLiteral("Tarjeta Visa"));
+                                         });
+    EXPECT_TRUE(t.socio.isEmpty() && t.cupon.isEmpty() && t.cuotas.isEmpty() && t.autorizacion.isEmpty() &&
+                t.notas.isEmpty());
+}
+
+struct CasoEnterSocio {
+    const char *texto;
+    const char *socio; // what the card-number box holds afterwards
+    const char *notas;
+    const char *foco; // DataField of the box with the focus afterwards
+};
+
+TEST_F(VentanasPago, EnterEnElNumeroDeTarjeta)
+{
+    const CasoEnterSocio casos[] = {
+        {"%B4509123412341234&PEREZ/ANA&2812101000", "************1234", "PEREZ/ANA", "CUPONNRO"},
+        {"%b4509123412341234&GOMEZ&", "************1234", "GOMEZ", "CUPONNRO"},
+        {"4509123412341234", "4509123412", "previa", "OBSERVACIONES"},
+        {"4509123412", "4509123412", "previa", "OBSERVACIONES"},
+        {"%B4&PEREZ&99", "", "previa", "SOCIO"}, // no track left to be saved
+        {"%B4509123412341234", "", "previa", "SOCIO"},
+    };
+    for (const auto &c : casos) {
+        DialogosDePrueba dialogos;
+        pedirTarjeta(dialogos, {{}, {}, {}, {}, QStringLiteral("previa")}, [&](FrmDatosTarjeta &frm) {
+            enPantalla(&frm);
+            QWidget *socio = frm.campo(QStringLiteral("SOCIO"));
+            socio->setFocus();
+            frm.fijarTexto(QStringLiteral("SOCIO"), QString::fromLatin1(c.texto));
+            QTest::keyClick(socio, Qt::Key_Return);
+            EXPECT_EQ(frm.texto(QStringLiteral("SOCIO")), QString::fromLatin1(c.socio)) << c.texto;
+            EXPECT_EQ(frm.texto(QStringLiteral("OBSERVACIONES")), QString::fromLatin1(c.notas)) << c.texto;
+            EXPECT_EQ(QApplication::focusWidget(), frm.campo(QString::fromLatin1(c.foco))) << c.texto;
+            frm.CmdCancelar->click();
+        });
+    }
+    // Enter in the notes stays there; in the coupon box it moves on.
+    DialogosDePrueba dialogos;
+    pedirTarjeta(dialogos, {}, [](FrmDatosTarjeta &frm) {
+        enPantalla(&frm);
+        QWidget *notas = frm.campo(QStringLiteral("OBSERVACIONES"));
+        notas->setFocus();
+        QTest::keyClick(notas, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), notas);
+        frm.campo(QStringLiteral("CUPONNRO"))->setFocus();
+        QTest::keyClick(frm.campo(QStringLiteral("CUPONNRO")), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), frm.campo(QStringLiteral("CUOTAS")));
+        frm.CmdCancelar->click();
+    });
+}
+
+} // namespace
