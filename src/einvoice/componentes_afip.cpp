@@ -239,15 +239,20 @@ SoapAFIP::Elemento ClienteComprobantes::autenticacion(const char *nombreToken, c
     return auth;
 }
 
-bool WSFEv1::Dummy()
+bool ClienteComprobantes::estadoServicio(const QString &espacio, const QString &operacion)
 {
     return correr("Dummy", [&] {
-        const SoapAFIP::Elemento r = invocar(EspacioWSFE, EspacioWSFE + QStringLiteral("FEDummy"),
-                                             SoapAFIP::Elemento{QStringLiteral("FEDummy"), {}, {}});
+        const SoapAFIP::Elemento r =
+            invocar(espacio, espacio + operacion, SoapAFIP::Elemento{operacion, {}, {}});
         AppServerStatus = r.texto_de(QStringLiteral("AppServer"));
         DbServerStatus = r.texto_de(QStringLiteral("DbServer"));
         AuthServerStatus = r.texto_de(QStringLiteral("AuthServer"));
     });
+}
+
+bool WSFEv1::Dummy()
+{
+    return estadoServicio(EspacioWSFE, QStringLiteral("FEDummy"));
 }
 
 std::optional<std::int32_t> WSFEv1::CompUltimoAutorizado(std::int16_t tipoCbte, const QString &puntoVta)
@@ -277,13 +282,7 @@ std::optional<std::int32_t> WSFEv1::CompUltimoAutorizado(std::int16_t tipoCbte, 
 
 bool WSFEXv1::Dummy()
 {
-    return correr("Dummy", [&] {
-        const SoapAFIP::Elemento r = invocar(EspacioWSFEX, EspacioWSFEX + QStringLiteral("FEXDummy"),
-                                             SoapAFIP::Elemento{QStringLiteral("FEXDummy"), {}, {}});
-        AppServerStatus = r.texto_de(QStringLiteral("AppServer"));
-        DbServerStatus = r.texto_de(QStringLiteral("DbServer"));
-        AuthServerStatus = r.texto_de(QStringLiteral("AuthServer"));
-    });
+    return estadoServicio(EspacioWSFEX, QStringLiteral("FEXDummy"));
 }
 
 std::optional<std::int32_t> WSFEXv1::GetLastCMP(std::int16_t tipoCbte, const QString &puntoVta)

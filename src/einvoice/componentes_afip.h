@@ -100,6 +100,8 @@ public:
 protected:
     SoapAFIP::Elemento autenticacion(const char *nombreToken, const char *nombreSign,
                                      const char *nombreCuit) const;
+    // The service's status operation `operacion` in `espacio`: the three server statuses.
+    bool estadoServicio(const QString &espacio, const QString &operacion);
 };
 
 class WSFEv1 : public ClienteComprobantes {
