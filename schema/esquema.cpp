@@ -199,6 +199,8 @@ QList<Migracion> delPrograma()
          Sql::saldosYDepositosDeUnidades()},
         {253, QStringLiteral("Contactos de las cuentas y plantillas de correo de los comprobantes"),
          Sql::correoDeComprobantes()},
+        {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
+         Sql::codigosDeArticulo()},
     };
 }
 

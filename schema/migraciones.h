@@ -150,5 +150,7 @@ QString comprobantesPendientes();
 QString saldosYDepositosDeUnidades();
 // migraciones_correo.cpp
 QString correoDeComprobantes();
+// migraciones_codigos_articulo.cpp
+QString codigosDeArticulo();
 
 } // namespace Esquema::Sql

@@ -110,7 +110,8 @@ TEST_F(RamaArticulo, ElCodigoDelArticuloPuedeMasQueUnCodigoDeBarrasIgual)
                  .arg(art("C-9")));
     EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("A-100")));
     EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("c-9")));
-    EXPECT_EQ(admitidos, (QStringList{QStringLiteral("A-100"), QStringLiteral("c-9")}));
+    // The line gets the article's own code, as stored.
+    EXPECT_EQ(admitidos, (QStringList{QStringLiteral("A-100"), QStringLiteral("C-9")}));
 }
 
 TEST_F(RamaArticulo, CodigoDesconocidoSinAltaAutomaticaYEnLaRevalidacion)
