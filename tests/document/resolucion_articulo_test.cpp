@@ -83,7 +83,7 @@ protected:
             ModGlobal::BuscaArticuloPorCodigo(r.codigo, rs, true, r.primero, r.descripcion, proveedor,
                                               r.udBase, lista, r.cantidad, r.importe, r.lote, tc, r.unidad);
         if (r.hallado)
-            ultimaUnidad = rs.Fields(rs.FieldCount() - 2).Value().textoNoNulo().trimmed();
+            ultimaUnidad = rs.Fields(rs.FieldCount() - 1).Value().textoNoNulo().trimmed();
         if (rs.State() == ADODB::adStateOpen)
             rs.Close();
         return r;

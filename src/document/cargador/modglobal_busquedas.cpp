@@ -256,8 +256,8 @@ const ColumnaCodigo PorBarrasDeUnidad[] = {{"CODIGOBARRADUN", false, "UD_TTE"},
                                            {"CODIGOBARRA3", false, "UMCB3"},
                                            {"CODIGOBARRA4", false, "UMCB4"}};
 
-// The look-ups of V_MA_ARTICULOS over these columns in one statement, in their order: the first
-// row is the first column's match. Each branch is one indexed read.
+// The look-ups of V_MA_ARTICULOS over these columns, in their order: one statement tells which
+// column holds the code first (each of its branches one indexed read), a second reads that article.
 class BusquedaArticulos {
 public:
     BusquedaArticulos(ADODB::Recordset &rs, bool soloLectura, TrampaErrores &t)
@@ -275,26 +275,48 @@ public:
                     return !m_t.abandonada();
             return false;
         }
+        const QString ancho = ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
+        const auto valorDe = [&](const ColumnaCodigo &c) {
+            return Valor(c.ancho ? ancho : codigo.trimmed());
+        };
+        if (columnas.size() == 1)
+            return leeFila(columnas.constFirst(), valorDe(columnas.constFirst()));
+        // Which column holds the code, on narrow rows; then the article's row, read once.
         QString sql;
         QList<Valor> valores;
-        const QString ancho = ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
         for (qsizetype i = 0; i < columnas.size(); ++i) {
-            const ColumnaCodigo &c = columnas[i];
             if (i > 0)
                 sql += QStringLiteral(" UNION ALL ");
-            const QString unidad = c.unidad
-                                       ? QStringLiteral("COALESCE(%1, IDUNIDAD)").arg(QLatin1String(c.unidad))
-                                       : QStringLiteral("IDUNIDAD");
-            sql += QStringLiteral("SELECT V_MA_ARTICULOS.*, IDUNIDAD AS UDBASE, %1 AS IDUNIDAD, %2 AS "
-                                  "ORDENBUSQUEDA FROM V_MA_ARTICULOS WHERE %3 = ?")
-                       .arg(unidad)
+            sql += QStringLiteral("SELECT IDARTICULO, %1 AS ORDENBUSQUEDA FROM V_MA_ARTICULOS WHERE %2 = ?")
                        .arg(i)
-                       .arg(QLatin1String(c.columna));
-            valores << Valor(c.ancho ? ancho : codigo.trimmed());
+                       .arg(QLatin1String(columnas[i].columna));
+            valores << valorDe(columnas[i]);
         }
-        if (columnas.size() > 1)
-            sql += QStringLiteral(" ORDER BY ORDENBUSQUEDA");
-        return abre(sql, valores);
+        sql += QStringLiteral(" ORDER BY ORDENBUSQUEDA");
+        if (!abre(sql, valores))
+            return false;
+        Valor clave;
+        int orden = 0;
+        if (!m_t.paso([&] {
+                clave = m_rs.Fields(QStringLiteral("IDARTICULO")).Value();
+                orden = m_rs.Fields(QStringLiteral("ORDENBUSQUEDA")).Value().CLng();
+            }))
+            return false;
+        ColumnaCodigo porClave = columnas.value(orden, PorIdArticulo);
+        porClave.columna = "IDARTICULO";
+        return leeFila(porClave, clave);
+    }
+
+    // The article's row where the column holds the value, with the unit of the column.
+    bool leeFila(const ColumnaCodigo &c, const Valor &valor)
+    {
+        const QString unidad = c.unidad
+                                   ? QStringLiteral("COALESCE(%1, IDUNIDAD)").arg(QLatin1String(c.unidad))
+                                   : QStringLiteral("IDUNIDAD");
+        return abre(QStringLiteral("SELECT V_MA_ARTICULOS.*, IDUNIDAD AS UDBASE, %1 AS IDUNIDAD FROM "
+                                   "V_MA_ARTICULOS WHERE %2 = ?")
+                        .arg(unidad, QLatin1String(c.columna)),
+                    {valor});
     }
 
     // One statement of the supplier step.
