@@ -205,6 +205,8 @@ QList<Migracion> delPrograma()
          Sql::talonariosElectronicos()},
         {256, QStringLiteral("Artículo que sustituye un renglón de nota de pedido"),
          Sql::cargaDePendientes()},
+        {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
+         Sql::codigosDeArticulo()},
     };
 }
 

@@ -156,5 +156,7 @@ QString totalesFiscales();
 QString talonariosElectronicos();
 // migraciones_carga_pendiente.cpp
 QString cargaDePendientes();
+// migraciones_codigos_articulo.cpp
+QString codigosDeArticulo();
 
 } // namespace Esquema::Sql

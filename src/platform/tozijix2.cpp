@@ -94,6 +94,11 @@ QString CodigoFormateado(const QString &codigo, int ancho)
     return codigo.trimmed().rightJustified(ancho, u' ');
 }
 
+QString RellenaCeros(const QString &texto, int ancho)
+{
+    return texto.trimmed().rightJustified(ancho, u'0');
+}
+
 QString CortaTexto(const QString &texto, int ancho)
 {
     if (ancho <= 0)

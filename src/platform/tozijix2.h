@@ -1,9 +1,9 @@
 #pragma once
 // ToziJix2: the operations of the maker's support library that the program relies on. Callers
 // that know them by other names find them here as: TextoAMoneda TextoAImporte; Reemplaza and
-// ReemplazaMarcador ReemplazaTexto; FmtCodigo CodigoFormateado; IndiceCampo BuscaCampo and
-// EsTeclaAvance TeclaSalidaCampo (tozijix2_campos.h); AvanzaCampo PasaFoco (tozijix2_ui.h);
-// SimboloDecimal Regional::SeparadorDecimal.
+// ReemplazaMarcador ReemplazaTexto; FmtCodigo and RellenaBlancos CodigoFormateado; IndiceCampo
+// BuscaCampo and EsTeclaAvance and EsTeclaNavegacion TeclaSalidaCampo (tozijix2_campos.h); AvanzaCampo
+// PasaFoco (tozijix2_ui.h); SimboloDecimal Regional::SeparadorDecimal.
 
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
@@ -50,6 +50,9 @@ inline constexpr int AnchoCodigoArticulo = 25;
 // The code, trimmed, right-aligned in ancho characters with leading blanks. A code longer than the
 // width is kept whole (never cut: a cut code would name another record).
 QString CodigoFormateado(const QString &codigo, int ancho = AnchoCodigo);
+// The text, trimmed, right-aligned in ancho characters with zeros in front ("3" in four: "0003"). A
+// longer text is kept whole, as CodigoFormateado keeps it.
+QString RellenaCeros(const QString &texto, int ancho);
 // The first ancho characters of the text: what a text column of that length holds. A character is
 // what a text column counts on both engines (a code point: a character outside the basic plane, an
 // emoji, is one character though QString holds it in two units), so the cut never falls inside one;

@@ -56,6 +56,7 @@ namespace {
 
 // The sales family: this program is the sales program of the system.
 KD_GLOBAL(QStringList, g_programasVentas, QStringLiteral("gestion"));
+KD_GLOBAL(QStringList, g_programasMaestroArticulos);
 
 const QString UnidadNegocioDefecto = QStringLiteral("   1");
 
@@ -229,6 +230,16 @@ void fijarProgramasVentas(const QStringList &nombres)
 const QStringList &programasVentas()
 {
     return g_programasVentas;
+}
+
+void fijarProgramasMaestroArticulos(const QStringList &nombres)
+{
+    g_programasMaestroArticulos = nombres;
+}
+
+const QStringList &programasMaestroArticulos()
+{
+    return g_programasMaestroArticulos;
 }
 
 } // namespace ModGlobal

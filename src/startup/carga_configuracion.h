@@ -70,5 +70,9 @@ void CargaConfiguracion();
 // list (which then replaces it).
 void fijarProgramasVentas(const QStringList &nombres);
 const QStringList &programasVentas();
+// The two executable names of the article-maintenance program, which takes no quantity or lot
+// before an article code: none in this installation until a deployment sets them.
+void fijarProgramasMaestroArticulos(const QStringList &nombres);
+const QStringList &programasMaestroArticulos();
 
 } // namespace ModGlobal

@@ -9,6 +9,7 @@ list(APPEND DOCUMENT_PRUEBAS document/totales_entrega_test.cpp document/totales_
 list(APPEND DOCUMENT_PRUEBAS document/ast_validacion_test.cpp document/ast_asignacion_test.cpp document/grabacion_prueba.h) # module ast: number validation, recording a used number, the number a save takes
 list(APPEND DOCUMENT_PRUEBAS document/cargador_test.cpp document/cargador_prueba.h) # stored-document loader
 list(APPEND DOCUMENT_PRUEBAS document/cargador_articulos_test.cpp) # stored-document loader: article lines
+list(APPEND DOCUMENT_PRUEBAS document/resolucion_articulo_test.cpp) # article code resolution: bar codes, prefixes, scale labels, supplier codes
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_test.cpp) # the sales form line area: editor placement, navigation, row keys, unit equivalence; task price rule
 list(APPEND DOCUMENT_PRUEBAS document/area_lineas_eventos_test.cpp) # the line area: grid and editor events, entering lines by program, the packages prompt
 list(APPEND DOCUMENT_PRUEBAS document/cargador_fin_test.cpp) # stored-document loader: end of article lines, merge of equal lines, line quantities

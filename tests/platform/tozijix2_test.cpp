@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace ToziJix2;
 
@@ -105,6 +106,18 @@ TEST(ToziJix2, CodigoFormateado)
         EXPECT_EQ(CodigoFormateado(c.codigo, c.ancho), c.esperado)
             << c.codigo.toStdString() << " " << c.ancho;
     EXPECT_EQ(CodigoFormateado(QStringLiteral("7")), QStringLiteral("   7"));
+}
+
+TEST(ToziJix2, RellenaCeros)
+{
+    const std::tuple<QString, int, QString> casos[] = {
+        {QStringLiteral("3"), 4, QStringLiteral("0003")},
+        {QStringLiteral(" 12 "), 4, QStringLiteral("0012")},
+        {QStringLiteral("12345"), 4, QStringLiteral("12345")},
+        {QString(), 2, QStringLiteral("00")},
+    };
+    for (const auto &[texto, ancho, esperado] : casos)
+        EXPECT_EQ(RellenaCeros(texto, ancho), esperado) << texto.toStdString();
 }
 
 TEST(ToziJix2, CarpetaConBarra)

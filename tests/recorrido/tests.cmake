@@ -7,7 +7,7 @@ kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/progra
   recorrido/recorrido_busqueda_test.cpp recorrido/recorrido_pantallas_test.cpp
   recorrido/recorrido_servicios_test.cpp recorrido/recorrido_lotes_test.cpp
   recorrido/recorrido_filtros_carga_test.cpp recorrido/recorrido_alertas_test.cpp recorrido/recorrido_clave_test.cpp
-  recorrido/recorrido_pendientes_test.cpp recorrido/recorrido_recibo_test.cpp
+  recorrido/recorrido_pendientes_test.cpp recorrido/recorrido_recibo_test.cpp recorrido/recorrido_codigos_test.cpp
   DEPS gestion_ganchos schema)
 # The templates the program ships, which the printed sale's road prints.
 target_compile_definitions(recorrido_tests PRIVATE

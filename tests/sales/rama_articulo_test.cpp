@@ -9,6 +9,7 @@
 #include "platform/tozijix2.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/soporte_validacion.h"
+#include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -110,7 +111,38 @@ TEST_F(RamaArticulo, ElCodigoDelArticuloPuedeMasQueUnCodigoDeBarrasIgual)
                  .arg(art("C-9")));
     EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("A-100")));
     EXPECT_TRUE(celda("IDARTICULO", QStringLiteral("c-9")));
-    EXPECT_EQ(admitidos, (QStringList{QStringLiteral("A-100"), QStringLiteral("c-9")}));
+    // The line gets the article's own code, as stored.
+    EXPECT_EQ(admitidos, (QStringList{QStringLiteral("A-100"), QStringLiteral("C-9")}));
+}
+
+// What a scanned or prefixed code carries reaches the line: a label's amount the price column, a
+// quantity the point-of-sale quantity, a lot the lot column.
+TEST_F(RamaArticulo, LoQueTraeElCodigoLlegaAlRenglon)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, TasaIVA, "
+                                 "IDUNIDAD) VALUES ('%1', 'CLAVO', 0, 21, 'UN')")
+                      .arg(art("1234")));
+    ModGlobal::gTipoEAN = QStringLiteral("CCCCTTTTT");
+    ModGlobal::gDecimalesEAN = QStringLiteral("2");
+    ModGlobal::gLoteAutomaticoIngreso = true;
+    struct CasoCodigoCelda {
+        const char *leido;
+        const char *precio, *cantidad, *lote;
+    };
+    const CasoCodigoCelda casos[] = {
+        {"2001234012509", "12,50", "1", ""},
+        {"3*1234", "", "3", ""},
+        {"12A1234", "", "", "|12\u00FF|"},
+    };
+    for (const CasoCodigoCelda &c : casos) {
+        for (int col : {8, 17, 24})
+            g.setTextMatrix(1, col, QString());
+        EXPECT_TRUE(celda("IDARTICULO", QString::fromLatin1(c.leido))) << c.leido;
+        EXPECT_EQ(col(0), u"1234") << c.leido;
+        EXPECT_EQ(col(17), QString::fromLatin1(c.precio)) << c.leido;
+        EXPECT_EQ(col(8), QString::fromLatin1(c.cantidad)) << c.leido;
+        EXPECT_EQ(col(24), QString::fromUtf8(c.lote)) << c.leido;
+    }
 }
 
 TEST_F(RamaArticulo, CodigoDesconocidoSinAltaAutomaticaYEnLaRevalidacion)

@@ -1,8 +1,7 @@
 #pragma once
-// The business lookups that the document core needs before the customers-and-lookups library is
-// there: an article by its code and an account by its code. They keep the names and arguments
-// under which the lookups library offers them, so that library completes them here (bar codes,
-// supplier and price-list codes, quantity prefixes, scale labels) without touching the callers.
+// The business lookups of the document core: an article by whatever an operator types or scans for
+// it (its code, bar codes, supplier codes, quantity and lot prefixes, scale labels) and an account by
+// its code.
 //
 //   ADODB::Recordset art;
 //   std::int16_t unidad = 0;
@@ -22,17 +21,42 @@
 
 namespace ModGlobal {
 
-// Whether the code names an article of V_MA_ARTICULOS; Rs is left open on its row (read-only,
-// forward-only) for the caller to read and close. The code is compared as stored (article codes
-// right-aligned in 25 characters). The two flags, the four texts, Cantidad, Importe and the text
-// before the type belong to the lookup's other code forms and do not change this search; Cantidad
-// and Importe are left alone.
+// The scale-label layout (the setting "TIPOEAN" as stored, one blank when missing) and the decimals
+// of label amounts and quantities ("DECIMALESEAN", trimmed): the sales form stores them when it
+// loads; both are empty until then.
+extern QString gTipoEAN;
+extern QString gDecimalesEAN;
+
+// Turns what an operator typed or scanned into an article's row of V_MA_ARTICULOS: its article
+// code (stored right-aligned in 25 characters), one of its bar codes (codigobarra, CODIGOBARRADUN,
+// CODIGOBARRA1 to CODIGOBARRA4, compared as scanned), a supplier's code of it (with a supplier
+// account: through the purchase list given, else CodigoArtProveedor), a quantity before "*"
+// ("3*12345", read as the operator's numbers are), a lot before the letter "A" ("12A345", with the
+// automatic lots on) and the scale labels of the layout gTipoEAN (code, then weight, quantity or
+// amount). True when found: Codigo holds the article's IdArticulo (trimmed) and Rs is left on its
+// row, which carries IDUNIDAD a second time as UDBASE and, last, the unit of the bar code that
+// matched (or the article's own) under the name IDUNIDAD. Codigo, Cantidad, Importe and Lote keep
+// what the prefixes and the label made of them even when nothing is found; UdBase is the row's
+// UDBASE; Descripcion is set only from a row. CodigoPrimero (the form's "Cod.Barra" box) tries the
+// code as article code and main bar code before reading it as a label, and comes back false for a
+// code of three characters or fewer. A blank code answers false and touches nothing.
 // Business-unit rule: with the setting RazonSocialPorUneg on, in one of the sales programs
 // (ModGlobal::programasVentas), for a TipoComprobante other than "FP", "NCFP" and "NP", an article
 // whose idTipo (trimmed) is not the user's business unit (gUnidadNegocio, trimmed) is handled by
-// *UnidadNegocio: 0 (or none given) shows "Este articulo pertenece a una unidad de negocio distinta
-// a la seleccionada" (OK) and answers false; 1 becomes 2 and the answer is true; any other value
-// answers true. Errors of the query reach the caller.
+// UnidadNegocio: 0 shows "Este articulo pertenece a una unidad de negocio distinta a la
+// seleccionada" (OK) and answers false; 1 becomes 2 and the answer is true; any other value answers
+// true. A failing query goes to the error handler under "ExisteArticulo": Retry runs it again,
+// Ignore goes on, anything else answers false. SoloLectura false opens the rows writable.
+bool BuscaArticuloPorCodigo(QString &Codigo, ADODB::Recordset &Rs, bool SoloLectura, bool &CodigoPrimero,
+                            QString &Descripcion, const QString &CuentaProveedor, QString &UdBase,
+                            const QString &ListaPrecios, double &Cantidad, Moneda &Importe, QString &Lote,
+                            const QString &TipoComprobante, std::int16_t &UnidadNegocio);
+
+// The same for callers that hand a stored code and read only the row: Opcion1 is SoloLectura, Texto2
+// the supplier account and Texto4 the price list; the code is always tried code-first (Opcion2 is
+// kept for the callers), so a stored code with the shape of a scale label still names its article.
+// Cantidad and Importe (when given) receive what the code carried; *UnidadNegocio as above (0 when
+// none is given).
 bool BuscaArticuloPorCodigo(const QString &Codigo, ADODB::Recordset &Rs, bool Opcion1 = true,
                             bool Opcion2 = false, const QString &Texto1 = QString(),
                             const QString &Texto2 = QString(), const QString &Texto3 = QString(),

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "db/programa.h"
+#include "document/cargador/modglobal_busquedas.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
@@ -112,8 +113,8 @@ ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual)
 
     static_cast<AjustesVentas &>(f) = LeeAjustesVentas(e.cfg, e.gCondicionIvaEmpresa);
     gLenDescripcion = f.gLenDescripcion;
-    gTipoEAN = f.gTipoEAN;
-    gDecimalesEAN = f.gDecimalesEAN;
+    ModGlobal::gTipoEAN = f.gTipoEAN;
+    ModGlobal::gDecimalesEAN = f.gDecimalesEAN;
     gFechaOperativa = FechaOperativa(e.cfg, e.nombreMaquina, e.FechaServidor, e.FrmFhOperativa);
     f.mUnidadNegocioUsuario = e.gUnidadNegocio;
     r.empresa = CaptionsDeEmpresa(e.cfg);

@@ -12,8 +12,6 @@ bool gEsCpteElectronico = false;
 bool gEsCpteMiPyme = false;
 QString gFechaOperativa;
 std::int32_t gLenDescripcion = 100;
-QString gTipoEAN;
-QString gDecimalesEAN;
 QString gUnegocioDestino;
 
 QString TipoDeEtiqueta(const QString &lblTC)

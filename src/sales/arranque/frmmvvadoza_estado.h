@@ -31,8 +31,6 @@ extern bool gEsCpteElectronico;
 extern bool gEsCpteMiPyme;
 extern QString gFechaOperativa; // "DD/MM/YYYY" on a point of sale, else empty
 extern std::int32_t gLenDescripcion;
-extern QString gTipoEAN;
-extern QString gDecimalesEAN;
 extern QString gUnegocioDestino;
 
 // The applied type a caption of lblTC shows: trimmed; "..." (a blank document's: nothing applied

@@ -201,11 +201,19 @@ void ImportaLineas::linea(const Stock::FormatoImportacion &f, const QString &tex
         ADODB::Recordset rs;
         double delCodigo = 0;
         const QString tc = FNTC ? FNTC() : QString();
-        const bool hallado = BuscaArticuloPorCodigo
-                                 ? BuscaArticuloPorCodigo(codigo, rs, delCodigo, tc)
-                                 : ModGlobal::BuscaArticuloPorCodigo(
-                                       ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo), rs,
-                                       true, false, {}, {}, {}, {}, &delCodigo, nullptr, {}, tc, nullptr);
+        bool hallado = false;
+        if (BuscaArticuloPorCodigo) {
+            hallado = BuscaArticuloPorCodigo(codigo, rs, delCodigo, tc);
+        } else {
+            // The code in every form an operator could have typed it in.
+            QString resuelto = codigo, descripcionArticulo, udBase, lote;
+            bool codigoPrimero = false;
+            Moneda importe;
+            std::int16_t unidadNegocio = 0;
+            hallado = ModGlobal::BuscaArticuloPorCodigo(resuelto, rs, true, codigoPrimero,
+                                                        descripcionArticulo, QString(), udBase, QString(),
+                                                        delCodigo, importe, lote, tc, unidadNegocio);
+        }
         if (hallado) {
             codigo = rs.Fields(QStringLiteral("IdArticulo")).Value().textoNoNulo().trimmed();
             descripcion = rs.Fields(QStringLiteral("Descripcion")).Value().textoNoNulo();

@@ -52,7 +52,7 @@ public:
     std::function<Stock::FormatoImportacion()> ObtieneFormatoImportacion;
     // The article of a code (ModGlobal.BuscaArticuloPorCodigo): true with its V_MA_ARTICULOS row in
     // rs, and in Cantidad the quantity or weight the code itself carries (0 when none). Unset: the
-    // program's look-up by the stored code.
+    // document core's look-up of every code form (prefixes, bar codes, scale labels).
     std::function<bool(const QString &Codigo, ADODB::Recordset &rs, double &Cantidad, const QString &tc)>
         BuscaArticuloPorCodigo;
     // The base code of the document type (FrmMvVadoza.FNTC).

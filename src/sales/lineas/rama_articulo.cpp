@@ -26,55 +26,15 @@ bool verdadero(const QString &t)
     return ModGlobal::TextoABooleano(t, true);
 }
 
-// How the one read of a typed code found its article.
-enum class Lectura {
-    PorCodigo, // the code names the article
-    PorBarra,  // no article has the code; it is the bar code of the article found
-    Ninguna,   // neither an article code nor a bar code
-    Dudosa,    // a case the read alone does not settle: the reads one by one decide it
-};
-
-// Whether two codes are equal as the database compares them (case and trailing blanks ignored).
-bool mismoCodigo(const QString &a, const QString &b)
+// The article resolution of the code forms, as the cell hands them over: the code, the form's
+// "Cod.Barra" box, what the reading carried and the document's type.
+bool resuelveCodigo(QString &codigo, ADODB::Recordset &rs, bool &codigoBarra, QString &UdBase,
+                    double &CantidadEsp, Moneda &PrecioEsp, QString &lote, const QString &tc)
 {
-    qsizetype na = a.size(), nb = b.size();
-    while (na > 0 && a[na - 1] == u' ')
-        --na;
-    while (nb > 0 && b[nb - 1] == u' ')
-        --nb;
-    return QStringView(a).left(na).compare(QStringView(b).left(nb), Qt::CaseInsensitive) == 0;
-}
-
-// The article whose code, or else whose bar code, is `codigo`, in one indexed read (the article code
-// and the bar code are both indexed), left open on its row in `rs`. A bar code gives its article's
-// code in `codigo`. Where the read by code could ask the operator (the business-unit rule), finds
-// more than one article, or an article whose stored code a read by that code would not find, the
-// answer is Dudosa and the caller reads one by one. Both codes are bound: one compiled statement for
-// every code, run again in one round trip.
-Lectura leeCodigoOBarra(QString &codigo, ADODB::Recordset &rs, const QString &tc)
-{
-    if (ModGlobal::ReglaUnidadNegocioAplica(tc))
-        return Lectura::Dudosa;
-    DB_Dll &db = gDB_Dll();
-    const QString clave = ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
-    QString sql =
-        QStringLiteral("SELECT * FROM V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO = ? OR CODIGOBARRA = ?");
-    db.AbrirRecordsetConParametros(sql, rs, {Valor(clave), Valor(codigo)});
-    if (rs.State() != ADODB::adStateOpen)
-        return Lectura::Dudosa;
-    if (rs.Eof())
-        return Lectura::Ninguna;
-    if (rs.RecordCount() != 1)
-        return Lectura::Dudosa;
-    const QString id = textoColumna(rs, "IDARTICULO");
-    if (mismoCodigo(id, clave))
-        return Lectura::PorCodigo;
-    const QString hallado = id.trimmed();
-    if (hallado.isEmpty() ||
-        !mismoCodigo(id, ToziJix2::CodigoFormateado(hallado, ToziJix2::AnchoCodigoArticulo)))
-        return Lectura::Dudosa;
-    codigo = hallado;
-    return Lectura::PorBarra;
+    QString descripcion;
+    std::int16_t unidadNegocio = 0;
+    return ModGlobal::BuscaArticuloPorCodigo(codigo, rs, true, codigoBarra, descripcion, QString(), UdBase,
+                                             QString(), CantidadEsp, PrecioEsp, lote, tc, unidadNegocio);
 }
 
 const QString MensajeRepetido = QStringLiteral(
@@ -85,6 +45,7 @@ const QString MensajeRepetido = QStringLiteral(
 
 RamasArticulo::RamasArticulo(ValidacionCampos &validacion) : v(validacion)
 {
+    servicios.BuscaArticuloPorCodigo = resuelveCodigo;
 }
 RamasArticulo::~RamasArticulo() = default;
 
@@ -206,44 +167,15 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
     QString UdBase, lote;
     bool porCodigoBarra = false;
 
-    // Resolution: the article code, then (once) the bar code, then the quick article form.
+    // Resolution: the code in every form it may take, then the quick article form.
     bool resuelto = false;
-    for (int porBarra = 0;;) {
+    for (;;) {
         porCodigoBarra = v.ChkCodigoBarra != 0;
-        // Whether the bar code is known to name no article either.
-        bool sinBarra = false;
-        if (servicios.BuscaArticuloPorCodigo) {
-            resuelto = servicios.BuscaArticuloPorCodigo(codigo, rs, porCodigoBarra, UdBase, val.CantidadEsp,
-                                                        val.PrecioEsp, lote, tc);
-        } else {
-            // The code and the bar code in one read; the reads one by one where it cannot tell.
-            const Lectura l = porBarra == 0 ? leeCodigoOBarra(codigo, rs, tc) : Lectura::Dudosa;
-            if (l == Lectura::Dudosa)
-                resuelto = ModGlobal::BuscaArticuloPorCodigo(
-                    ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo), rs, true,
-                    porCodigoBarra, {}, {}, {}, {}, &val.CantidadEsp, &val.PrecioEsp, {}, tc);
-            else
-                resuelto = l != Lectura::Ninguna;
-            sinBarra = l == Lectura::Ninguna;
-            if (resuelto)
-                UdBase = textoColumna(rs, "IDUNIDAD").trimmed();
-        }
+        resuelto = servicios.BuscaArticuloPorCodigo &&
+                   servicios.BuscaArticuloPorCodigo(codigo, rs, porCodigoBarra, UdBase, val.CantidadEsp,
+                                                    val.PrecioEsp, lote, tc);
         if (resuelto)
             break;
-        if (porBarra == 0 && !sinBarra) {
-            ADODB::Recordset barra;
-            QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE CODIGOBARRA = ?");
-            gDB_Dll().AbrirRecordsetConParametros(sql, barra, {Valor(codigo)});
-            const bool hay = barra.State() == ADODB::adStateOpen && !barra.Eof();
-            const QString hallado = hay ? textoColumna(barra, "IDARTICULO").trimmed() : QString();
-            if (barra.State() == ADODB::adStateOpen)
-                barra.Close();
-            if (hay && !hallado.isEmpty()) {
-                codigo = hallado;
-                ++porBarra;
-                continue;
-            }
-        }
         // An unknown code: refused also in the pre-save pass, so no line naming no article is saved.
         if (v.f.mValidacionFinal)
             c.rechazar(QStringLiteral("Codigo Inexistente"));
@@ -266,7 +198,6 @@ void RamasArticulo::Articulo(LlamadaCampo &c)
             return;
         }
         codigo = alta.CodArtNuevo.trimmed();
-        porBarra = 0;
     }
 
     // First writes: they stand whatever a later check says.

@@ -13,8 +13,9 @@
 //   validacion.CampoValida(editor);   // "IDARTICULO": resolved, admitted, handed to LlenaLinea
 //
 // Typed codes and lists reach the database only as values: bound, or quoted by the quoting helper
-// where a bound statement would cost the server engine more round trips. A typed code is looked up
-// by article code and by bar code in one indexed read.
+// where a bound statement would cost the server engine more round trips. A typed or scanned code is
+// resolved by the document core's article look-up (ModGlobal::BuscaArticuloPorCodigo): its code, bar
+// codes, quantity and lot prefixes and scale labels.
 
 #include "platform/ado.h"
 #include "platform/moneda.h"
@@ -47,7 +48,8 @@ struct AltaArticulo {
 struct ServiciosArticulo {
     // The article look-up of the code forms (prefixes, scale labels): code (replaced by the resolved
     // one), the recordset left on the row, bar-code mode, out the base unit, the quantity, the
-    // amount and the lot, the document's base type. Empty: the plain look-up by article code.
+    // amount and the lot, the document's base type. Set from the start to the document core's
+    // look-up (ModGlobal::BuscaArticuloPorCodigo); empty: every code is unknown.
     std::function<bool(QString &codigo, ADODB::Recordset &rs, bool &codigoBarra, QString &UdBase,
                        double &CantidadEsp, Moneda &PrecioEsp, QString &lote, const QString &tc)>
         BuscaArticuloPorCodigo;
