@@ -2,7 +2,7 @@
 // verifies each login's signature: the access ticket kept in the company database and reused while
 // it lasts, the issuer's CUIT and certificate, the refusals, and the transfer failures.
 #include "einvoice/conexion_afip.h"
-#include "einvoice/servidor_afip_prueba.h"
+#include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/reloj.h"
@@ -41,46 +41,15 @@ std::string respuestaWsfe(const SoapAFIP::Elemento &op)
     return "FAULT:operacion desconocida";
 }
 
-class ConexionAFIP : public prueba::ConEsquema {
+class ConexionAFIP : public prueba::ConServicioAFIP {
 protected:
     void SetUp() override
     {
-        ConEsquema::SetUp();
-        m_lector = Ajustes::instalar({});
-        ModGlobal::InstalaLectorAjustes();
-        ProgramasSuite::fijarProgramaInformesDiferidos(QString());
-        ProgramasSuite::fijarProgramaBrenvo(QString());
-        fijarModoAutomatico([] { return false; });
-        m_entorno.fijar("TEMP", m_carpeta.path().toUtf8());
-        Secretos::fijarArchivoClaveInstalacion(m_carpeta.filePath(QStringLiteral("instalacion.key")));
-        Secretos::crearClaveInstalacion();
-        ModGlobal::FijarCarpetaPrograma(m_carpeta.path());
-        const CertificadosPrueba &c = CertificadosPrueba::get();
-        QFile::copy(c.ca, m_carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
-        Reloj::usarFalso(QDateTime::currentDateTime());
+        ConServicioAFIP::SetUp();
         srv.wsfe = respuestaWsfe;
-        ajuste("WSAA_URL", srv.url("/homo/ws/services/LoginCms"));
-        ajuste("WSFE_URL", srv.url("/homo/wsfev1/service.asmx?WSDL"));
         ajuste("CUIT", QStringLiteral("20-12345678-9"));
-        ajuste("RUTA_CRT", c.firmante);
-        ajuste("RUTA_ARCHIVOPRIVADA", c.firmanteKey);
     }
-    void TearDown() override
-    {
-        Reloj::usarReal();
-        ModGlobal::FijarCarpetaPrograma(QString());
-        Secretos::fijarArchivoClaveInstalacion(QString());
-        Ajustes::instalar(std::move(m_lector));
-        ConEsquema::TearDown();
-    }
-    void ajuste(const char *clave, const QString &valor)
-    {
-        db->gCnn().Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = ?"),
-                           {Valor(QString::fromLatin1(clave))});
-        db->gCnn().Execute(
-            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
-            {Valor(QString::fromLatin1(clave)), Valor(valor)});
-    }
+    void TearDown() override { ConServicioAFIP::TearDown(); }
     InicioSolicitud solicitar(const QString &unidad = QStringLiteral("   1"))
     {
         clsCpteElect cpte;
@@ -97,11 +66,6 @@ protected:
         return srv.operaciones.isEmpty() ? QString()
                                          : srv.operaciones.last().texto_de(QStringLiteral("Cuit"));
     }
-
-    QTemporaryDir m_carpeta;
-    prueba::EntornoFijado m_entorno;
-    Ajustes::Lector m_lector;
-    ServidorAFIP srv;
 };
 
 TEST_F(ConexionAFIP, LaPrimeraSolicitudIngresaYElServicioRecibeElTicket)

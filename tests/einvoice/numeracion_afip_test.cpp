@@ -1,7 +1,7 @@
 // The numbering check against a loopback HTTPS server and the electronic document books it sets, on
 // both engines: the queries by point of sale, type and letter, the books created or brought in line
 // in both tables, and the failures that write no book.
-#include "einvoice/servidor_afip_prueba.h"
+#include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/talonario_electronico.h"
 #include "einvoice/ventana_mensajes.h"
@@ -40,26 +40,14 @@ QStringList textosNumeracion(std::initializer_list<const char *> textos)
     return r;
 }
 
-class NumeracionAFIP : public prueba::ConEsquema {
+class NumeracionAFIP : public prueba::ConServicioAFIP {
 protected:
     void SetUp() override
     {
-        ConEsquema::SetUp();
-        m_lector = Ajustes::instalar({});
-        ModGlobal::InstalaLectorAjustes();
-        ProgramasSuite::fijarProgramaInformesDiferidos(QString());
-        ProgramasSuite::fijarProgramaBrenvo(QString());
-        fijarModoAutomatico([] { return false; });
+        ConServicioAFIP::SetUp();
         m_fabrica = fijarFabricaVentanaMensajes([] { return std::make_unique<VentanaNumeracion>(); });
         g_textoVentanaNumeracion.clear();
-        m_entorno.fijar("TEMP", m_carpeta.path().toUtf8());
-        Secretos::fijarArchivoClaveInstalacion(m_carpeta.filePath(QStringLiteral("instalacion.key")));
-        Secretos::crearClaveInstalacion();
-        ModGlobal::FijarCarpetaPrograma(m_carpeta.path());
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
-        const CertificadosPrueba &c = CertificadosPrueba::get();
-        QFile::copy(c.ca, m_carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
-        Reloj::usarFalso(QDateTime::currentDateTime());
         // The last number of a type: its code times ten plus the point of sale.
         srv.wsfe = [this](const SoapAFIP::Elemento &op) -> std::string {
             if (op.nombre == u"FEDummy")
@@ -75,30 +63,13 @@ protected:
                    std::to_string(n) +
                    "</CbteNro></FECompUltimoAutorizadoResult></FECompUltimoAutorizadoResponse>";
         };
-        ajuste("WSAA_URL", srv.url("/homo/ws/services/LoginCms"));
-        ajuste("WSFE_URL", srv.url("/homo/wsfev1/service.asmx?WSDL"));
-        ajuste("CUIT", QStringLiteral("20-12345678-6"));
-        ajuste("RUTA_CRT", c.firmante);
-        ajuste("RUTA_ARCHIVOPRIVADA", c.firmanteKey);
     }
     void TearDown() override
     {
         DescargaVentanaMensajes();
         fijarFabricaVentanaMensajes(std::move(m_fabrica));
         ModGlobal::gUnidadNegocio.clear();
-        Reloj::usarReal();
-        ModGlobal::FijarCarpetaPrograma(QString());
-        Secretos::fijarArchivoClaveInstalacion(QString());
-        Ajustes::instalar(std::move(m_lector));
-        ConEsquema::TearDown();
-    }
-    void ajuste(const char *clave, const QString &valor)
-    {
-        db->gCnn().Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = ?"),
-                           {Valor(QString::fromLatin1(clave))});
-        db->gCnn().Execute(
-            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
-            {Valor(QString::fromLatin1(clave)), Valor(valor)});
+        ConServicioAFIP::TearDown();
     }
     void verificar()
     {
@@ -140,11 +111,7 @@ protected:
         return r;
     }
 
-    QTemporaryDir m_carpeta;
-    prueba::EntornoFijado m_entorno;
-    Ajustes::Lector m_lector;
     FabricaVentanaMensajes m_fabrica;
-    ServidorAFIP srv;
     int tipoQueFalla = -1;
     int tipoBasura = -1;
 };

@@ -1,7 +1,7 @@
 // The domestic CAE request against a loopback HTTPS server: the number checked against the last
 // authorised one, the voucher with its customer, VAT, tax, associated and MiPyME data, the answer,
 // the common end of every failure and the road's error handling.
-#include "einvoice/servidor_afip_prueba.h"
+#include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
@@ -36,23 +36,11 @@ const std::string CaeOtorgado =
     "<CAEFchVto>20250430</CAEFchVto></FECAEDetResponse></FeDetResp></FECAESolicitarResult>"
     "</FECAESolicitarResponse>";
 
-class SolicitudCAE : public prueba::ConEsquema {
+class SolicitudCAE : public prueba::ConServicioAFIP {
 protected:
     void SetUp() override
     {
-        ConEsquema::SetUp();
-        m_lector = Ajustes::instalar({});
-        ModGlobal::InstalaLectorAjustes();
-        ProgramasSuite::fijarProgramaInformesDiferidos(QString());
-        ProgramasSuite::fijarProgramaBrenvo(QString());
-        fijarModoAutomatico([] { return false; });
-        m_entorno.fijar("TEMP", m_carpeta.path().toUtf8());
-        Secretos::fijarArchivoClaveInstalacion(m_carpeta.filePath(QStringLiteral("instalacion.key")));
-        Secretos::crearClaveInstalacion();
-        ModGlobal::FijarCarpetaPrograma(m_carpeta.path());
-        const CertificadosPrueba &c = CertificadosPrueba::get();
-        QFile::copy(c.ca, m_carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
-        Reloj::usarFalso(QDateTime::currentDateTime());
+        ConServicioAFIP::SetUp();
         srv.wsfe = [this](const SoapAFIP::Elemento &op) -> std::string {
             if (op.nombre == u"FEDummy")
                 return DummySolicitud;
@@ -66,11 +54,6 @@ protected:
             }
             return "FAULT:operacion desconocida";
         };
-        ajuste("WSAA_URL", srv.url("/homo/ws/services/LoginCms"));
-        ajuste("WSFE_URL", srv.url("/homo/wsfev1/service.asmx?WSDL"));
-        ajuste("CUIT", QStringLiteral("20-12345678-6"));
-        ajuste("RUTA_CRT", c.firmante);
-        ajuste("RUTA_ARCHIVOPRIVADA", c.firmanteKey);
         db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
                                           "('1', 'C.U.I.T.'), ('3', 'DNI')"));
         cpte.TC = QStringLiteral("FC");
@@ -92,19 +75,7 @@ protected:
     void TearDown() override
     {
         DescargaVentanaMensajes();
-        Reloj::usarReal();
-        ModGlobal::FijarCarpetaPrograma(QString());
-        Secretos::fijarArchivoClaveInstalacion(QString());
-        Ajustes::instalar(std::move(m_lector));
-        ConEsquema::TearDown();
-    }
-    void ajuste(const char *clave, const QString &valor)
-    {
-        db->gCnn().Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = ?"),
-                           {Valor(QString::fromLatin1(clave))});
-        db->gCnn().Execute(
-            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
-            {Valor(QString::fromLatin1(clave)), Valor(valor)});
+        ConServicioAFIP::TearDown();
     }
     ResCpteEleC solicitar(std::chrono::milliseconds limite = LimiteSolicitud)
     {
@@ -134,10 +105,6 @@ protected:
                 .size());
     }
 
-    QTemporaryDir m_carpeta;
-    prueba::EntornoFijado m_entorno;
-    Ajustes::Lector m_lector;
-    ServidorAFIP srv;
     std::string ultimo = "41";
     std::string respuestaCae = CaeOtorgado;
     std::chrono::milliseconds demora{0};
