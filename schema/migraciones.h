@@ -158,5 +158,7 @@ QString talonariosElectronicos();
 QString cargaDePendientes();
 // migraciones_codigos_articulo.cpp
 QString codigosDeArticulo();
+// migraciones_copia_comprobante.cpp
+QString copiaDeComprobantes();
 
 } // namespace Esquema::Sql

@@ -92,6 +92,9 @@ Moneda importeCampo(ADODB::Recordset &rs, const QString &campo);
 double numeroCampo(ADODB::Recordset &rs, const QString &campo);
 // The text, trimmed, equals the code without regard to case.
 bool esCodigo(const QString &texto, const char *codigo);
+// What the application view (VT_V_MV_INSUMOS_APLICACION) holds as applied of the article (its
+// stored code) of a delivery note or an order note; 0 when it holds no row for it.
+double cantidadAplicada(const QString &SucNroLetra, const QString &articulo);
 
 // The article-line phase of the loader: the loop over the stored article lines under the line
 // limit and the columns of each line in grid 2. Installed here so that the loader reaches it

@@ -25,6 +25,20 @@
 
 namespace ClsCmnCptesInterno {
 
+double cantidadAplicada(const QString &SucNroLetra, const QString &articulo)
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    QString sql =
+        QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE (TCO_ORIGEN = "
+                       "'RM' or TCO_ORIGEN = 'NP') AND IDCOMPROBANTEORIGEN = ") +
+        literal(SucNroLetra.trimmed()) + QStringLiteral(" AND IDARTICULO = ") + literal(articulo);
+    db.AbrirRecordset(sql, rs);
+    const double aplicada = rs.Eof() ? 0 : importeCampo(rs, QStringLiteral("CantidadAplicada")).aDouble();
+    db.CierraRecordset(rs);
+    return aplicada;
+}
+
 namespace {
 
 KD_GLOBAL(FinLineaArticulo, g_finLineaArticulo);
@@ -74,22 +88,6 @@ QString codigoArticulo(ADODB::Recordset &rs)
 {
     return ToziJix2::CodigoFormateado(textoCampo(rs, QStringLiteral("IdArticulo")).trimmed(),
                                       ToziJix2::AnchoCodigoArticulo);
-}
-
-// What the application view holds as applied of the article of a delivery note or an order; 0 when
-// it holds no row for it.
-double cantidadAplicada(const QString &SucNroLetra, const QString &articulo)
-{
-    DB_Dll &db = gDB_Dll();
-    ADODB::Recordset rs;
-    QString sql =
-        QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE (TCO_ORIGEN = "
-                       "'RM' or TCO_ORIGEN = 'NP') AND IDCOMPROBANTEORIGEN = ") +
-        literal(SucNroLetra.trimmed()) + QStringLiteral(" AND IDARTICULO = ") + literal(articulo);
-    db.AbrirRecordset(sql, rs);
-    const double aplicada = rs.Eof() ? 0 : importeCampo(rs, QStringLiteral("CantidadAplicada")).aDouble();
-    db.CierraRecordset(rs);
-    return aplicada;
 }
 
 // One article line: the line pass (quantities) and the column steps, into the last row of g. Each

@@ -29,7 +29,7 @@ double tasa(const char *clave)
     return ToziJix2::TextoAImporte(cfg(clave)).aDouble();
 }
 
-bool esPrograma(const QString &nombre)
+bool esProgramaTotales(const QString &nombre)
 {
     return !nombre.trimmed().isEmpty() &&
            nombre.trimmed().compare(ToziJix2::NombreEjecutable(), Qt::CaseInsensitive) == 0;
@@ -79,13 +79,13 @@ QStringList programasPuntoDeVenta()
 
 bool esProgramaCompras()
 {
-    return esPrograma(programaCompras());
+    return esProgramaTotales(programaCompras());
 }
 
 bool esProgramaPuntoDeVenta()
 {
     for (const QString &p : programasPuntoDeVenta())
-        if (esPrograma(p))
+        if (esProgramaTotales(p))
             return true;
     return false;
 }

@@ -1,9 +1,10 @@
 // The sales form's date, postal code, delivery trip and equipment fields: the widget-free branches
 // joined to the form (the last date accepted and the cached customer balance of the document). The
 // fiscal period follows the document date from the company's fiscal years, both when the date is
-// accepted and when the document is saved (its entry's period). Only an empty trip box
-// passes.
+// accepted and when the document is saved (its entry's period). The trip box takes a trip of the
+// delivery runs that is in force.
 #include "document/contabilidad/modglobal_ejercicio.h"
+#include "document/pendientes/repartos.h"
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "sales/encabezado/campo_valida.h"
@@ -13,6 +14,7 @@ void FrmMvVadoza::conectarFecha()
 {
     ramasFecha = Ventas::RamasFecha::instalar(*validacion);
     ramasFecha->servicios.ObtienePeriodoEjercicio = ModGlobal::ObtienePeriodoEjercicio;
+    ramasFecha->servicios.ValidaReparto = &Repartos::ValidaReparto;
     // The save copies its services from here, so every save of the form files its entry under the
     // period of the document date.
     serviciosGrabacion.ObtienePeriodoEjercicio = ModGlobal::ObtienePeriodoEjercicio;

@@ -8,6 +8,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/carga_pendiente.h"
+#include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/stock/stock.h"
 #include "platform/ado.h"
@@ -73,6 +74,11 @@ QString AnfitrionPendientesVentas::Campo(const QString &DataField)
 QString AnfitrionPendientesVentas::FNTC()
 {
     return m_f.estado.FNTC();
+}
+
+bool AnfitrionPendientesVentas::AsignacionAutomaticaDeLoteING()
+{
+    return m_f.estado.mAsignacionAutomaticaDeLoteING;
 }
 
 void AnfitrionPendientesVentas::GrabarEnabled(bool Enabled)
@@ -290,6 +296,9 @@ void FrmMvVadoza::conectarPendientes()
 {
     m_pendientes = std::make_unique<AnfitrionPendientesVentas>(*this);
     cargaCpte = std::make_unique<::TbrCargaCpte>(*m_pendientes, cmn);
+    // The delivery note of the applied-document fields, looked up in the delivery runs.
+    if (!serviciosPendientes.RepartoPorRemito)
+        serviciosPendientes.RepartoPorRemito = [this] { return Repartos::RepartoPorRemito(*m_pendientes); };
     menus->servicios.TbrCargaCpte_ButtonClick = [this](int Index) {
         cargaCpte->TbrCargaCpte_ButtonClick(Index);
     };

@@ -3,6 +3,7 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/pendientes/repartos.h"
 #include "document/stock/stock.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
@@ -22,6 +23,7 @@
 #include "sales/encabezado/rama_numero.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_pendientes.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/linea_articulo.h"
@@ -102,7 +104,7 @@ void FrmMvVadoza::llenarServicios()
     if (celdaCantidad) {
         Ventas::ServiciosCantidad &s = celdaCantidad->servicios;
         if (!s.RepartoPorRemito)
-            s.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
+            s.RepartoPorRemito = [this] { return m_pendientes && Repartos::RepartoPorRemito(*m_pendientes); };
         // Lots and serials are asked for only for the articles that carry them: the requests of the
         // document services, through the lot forms the program installed.
         if (!s.PideSerieLote)
