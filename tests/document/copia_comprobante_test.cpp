@@ -1,7 +1,7 @@
 // A stored document copied into the sales grids: modes and quantities, purchase sources, the rows of
-// the three grids, the attributes of copied article lines, the VAT-inclusive unit price, the error
-// trap and hostile keys; the delivery runs (the trip typed, the delivery note in the runs). On the
-// engine of this run.
+// the three grids, the attributes of copied article lines, the VAT-inclusive unit price, exemption,
+// rates, measures and the merge of equal lines, task lines, the error trap and hostile keys; the delivery
+// runs (the trip typed, the delivery note in the runs). On the engine of this run.
 #include "document/cargador_prueba.h"
 #include "document/pendientes/copia_comprobante.h"
 #include "document/pendientes/repartos.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -231,8 +232,9 @@ TEST_F(CopiaCpte, FilasDeLasGrillas)
     EXPECT_EQ(celda(1, ColArticulo::EnComodato), QStringLiteral("1"));
     EXPECT_EQ(celda(3, ColArticulo::EnComodato), QStringLiteral("0"));
 
-    // A row left filled by an earlier copy is never overwritten.
+    // A row left filled by an earlier copy is never overwritten (nothing merged here).
     g2.setTextMatrix(g2.Rows() - 1, ColArticulo::Codigo, QStringLiteral("X"));
+    a.CompletarLinea = false;
     copiar(a);
     EXPECT_EQ(codigos(), QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                       QStringLiteral("X"), QStringLiteral("C"), QString()}));
@@ -362,8 +364,10 @@ TEST_F(CopiaCpte, AtributosDelArticulo)
 TEST_F(CopiaCpte, PrecioConIVAYMontosConvertidos)
 {
     insertar(QStringLiteral("V_MA_PRECIOSCAB"), {{"IDLISTA", "   1"}, {"TIPOLISTA", "V"}, {"ConIva", 1}});
-    insertar(QStringLiteral("V_MA_PRECIOS"), {{"IDLISTA", "   1"}, {"IDARTICULO", articulo("A")}});
-    maestro("A");
+    for (const char *art : {"A", "B"}) {
+        insertar(QStringLiteral("V_MA_PRECIOS"), {{"IDLISTA", "   1"}, {"IDARTICULO", articulo(art)}});
+        maestro(art);
+    }
     cabecera(QStringLiteral("PR"), id, {{"Cotizacion", 2}, {"CondicionIva", "3"}});
     const Campos importes = {{"idLista", "1"}, {"Importe", 100},       {"Importe_S_IVA", 100},
                              {"Total", 400},   {"TotalFinal", 484},    {"Costo", 10},
@@ -373,7 +377,7 @@ TEST_F(CopiaCpte, PrecioConIVAYMontosConvertidos)
     linea(QStringLiteral("PR"), id, "A", cuatro);
     Campos cero = importes;
     cero.push_back({"Cantidad", 0});
-    linea(QStringLiteral("PR"), id, "A", cero);
+    linea(QStringLiteral("PR"), id, "B", cero);
 
     ArgumentosPresupuesto a = args(QStringLiteral("PR"), id);
     copiar(a);
@@ -408,6 +412,342 @@ TEST_F(CopiaCpte, PrecioConIVAYMontosConvertidos)
     EXPECT_EQ(celda(1, ColArticulo::ListaConIVA), QStringLiteral("-1"));
     EXPECT_EQ(celda(1, ColArticulo::PrecioUnitario), QStringLiteral("100"));
     EXPECT_EQ(celda(1, ColArticulo::PrecioConIVA), QString());
+}
+
+// ---- Prices, taxes, measures and the merge of copied article lines ----------------------------------
+
+TEST_F(CopiaCpte, ExencionAlicuotaYPreciosDeCompras)
+{
+    maestro("A", {{"Exento", 0}});
+    cabecera(QStringLiteral("PR"), id, {{"Cotizacion", 2}});
+    linea(QStringLiteral("PR"), id, "A",
+          {{"Cantidad", 3},
+           {"Exento", 1},
+           {"AlicIVA", 10.5},
+           {"Total", 100},
+           {"Impuestos", 5},
+           {"Precio_Lista", 7},
+           {"CodigoArtProveedor", " PV1 "},
+           {"Importe_Ud", 10},
+           {"Ud_Pr", " M2 "}});
+    linea(QStringLiteral("PR"), id, "B", {{"Cantidad", 1}, {"Exento", Valor::Null()}, {"AlicIVA", 21}});
+    struct CasoPrecio {
+        const char *tc;
+        bool convertir;
+        int fila;
+        int col;
+        const char *valor;
+    };
+    const CasoPrecio casos[] = {
+        {"PR", false, 1, ColArticulo::Exento, "-1"}, // the line's exemption, not the article's
+        {"PR", false, 2, ColArticulo::Exento, "0"},
+        {"PR", false, 1, ColArticulo::TasaIVA, "10,5"},
+        {"PR", false, 1, ColArticulo::PrecioLista, ""},
+        {"PR", false, 1, ColArticulo::CodigoArtProveedor, ""},
+        {"PR", false, 1, ColArticulo::TotalFinal, "115"}, // 100 + 5 x 3
+        {"PR", false, 1, ColArticulo::UnidadPrecio, "M2"},
+        {"PR", false, 1, ColArticulo::ImporteUnidad, "10"},
+        {"PR", true, 1, ColArticulo::ImporteUnidad, "20"},
+        {"PR", true, 1, ColArticulo::TotalFinal, "230"}, // 200 + 10 x 3
+        {"PRC", false, 1, ColArticulo::TasaIVA, ""},
+        {"PRC", false, 1, ColArticulo::PrecioLista, "7"},
+        {"PRC", false, 1, ColArticulo::CodigoArtProveedor, " PV1 "}, // not trimmed
+        {"PRC", false, 2, ColArticulo::PrecioLista, ""},             // a null list price
+        {"PRC", true, 1, ColArticulo::PrecioLista, "14"},
+        {"PRC", true, 1, ColArticulo::ImporteUnidad, "20"},
+    };
+    tipo("PRC", "COMPRAS");
+    for (const CasoPrecio &c : casos) {
+        const QString tc = QString::fromLatin1(c.tc);
+        ejecutar(*db, QStringLiteral("UPDATE V_MV_CPTE SET TC = '%1'").arg(tc));
+        ejecutar(*db, QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET TC = '%1'").arg(tc));
+        disponer(QStringLiteral("FC"));
+        ArgumentosPresupuesto a = args(tc, id);
+        a.ConvertirMoneda = c.convertir;
+        copiar(a);
+        ASSERT_EQ(g2.Rows(), 4) << c.tc;
+        EXPECT_EQ(celda(c.fila, c.col), QString::fromLatin1(c.valor))
+            << c.tc << c.convertir << " col " << c.col;
+    }
+}
+
+TEST_F(CopiaCpte, LineaSinCompletar)
+{
+    maestro("A", {{"PIDEMEDIDAS", 0}});
+    ajuste("EntregaParcialRemito", "SI");
+    cabecera(QStringLiteral("RM"), id);
+    linea(QStringLiteral("RM"), id, "A",
+          {{"Cantidad", 10},
+           {"Espesor", 2},
+           {"Ancho", 3},
+           {"Ud_Pr", "M2"},
+           {"Importe_Ud", 10},
+           {"AlicIVA", 21}});
+    linea(QStringLiteral("RM"), id, "A", {{"Cantidad", 1}});
+    insertar(QStringLiteral("V_MV_INSUMOS_APLICACION"), {{"TC", "FC"},
+                                                         {"IDCOMPROBANTE", "000100009999A"},
+                                                         {"TCO_ORIGEN", "RM"},
+                                                         {"IDCOMPROBANTEORIGEN", id},
+                                                         {"IDARTICULO", articulo("A")},
+                                                         {"CANTIDAD", 4}});
+    ArgumentosPresupuesto a = args(QStringLiteral("RM"), id);
+    a.CompletarLinea = false;
+    copiar(a);
+    ASSERT_EQ(codigos(), QStringList({QStringLiteral("A"), QStringLiteral("A"), QString()})); // no merge
+    EXPECT_EQ(celda(1, ColArticulo::RestoPorAplicar), QStringLiteral("6"));
+    EXPECT_EQ(celda(2, ColArticulo::RestoPorAplicar), QStringLiteral("-3"));
+    EXPECT_EQ(celda(1, ColArticulo::ClaveOrigen), id);
+    EXPECT_EQ(celda(1, ColArticulo::Exento), QStringLiteral("0"));
+    EXPECT_EQ(celda(1, ColArticulo::TasaIVA), QStringLiteral("21"));
+    for (int col : {ColArticulo::Espesor, ColArticulo::Ancho, ColArticulo::UnidadPrecio,
+                    ColArticulo::ImporteUnidad, ColArticulo::PideMedidas}) {
+        EXPECT_EQ(celda(1, col), QString()) << col;
+        g2.setRow(1);
+        g2.setCol(col);
+        EXPECT_EQ(g2.CellForeColor(), ColorVB(0)) << col;
+    }
+    g2.setCol(ColArticulo::Largo);
+    EXPECT_EQ(g2.CellForeColor(), ColorVB(0));
+
+    // Complete, the same lines merge: what is still to apply adds up.
+    disponer(QStringLiteral("FC"));
+    a.CompletarLinea = true;
+    copiar(a);
+    ASSERT_EQ(codigos(), QStringList({QStringLiteral("A"), QString()}));
+    EXPECT_EQ(celda(1, ColArticulo::RestoPorAplicar), QStringLiteral("3"));
+    EXPECT_EQ(celda(1, ColArticulo::PideMedidas), QStringLiteral("0"));
+}
+
+TEST_F(CopiaCpte, Medidas)
+{
+    ModGlobal::gMadTiras = QStringLiteral(" TI ");
+    struct CasoMedida {
+        const char *articulo;
+        std::optional<Valor> pide; // PIDEMEDIDAS of the article; none: no such article
+        const char *unidad;
+        const char *col86;
+    };
+    const CasoMedida casos[] = {
+        {"M1", Valor(1), "TI", "1"},      {"M2", Valor(1), "UN", "1"},     {"M3", Valor(0), "TI", "0"},
+        {"M4", Valor::Null(), "TI", "0"}, {"M5", std::nullopt, "TI", "0"},
+    };
+    cabecera(QStringLiteral("PR"), id);
+    int n = 0;
+    for (const CasoMedida &c : casos) {
+        if (c.pide)
+            maestro(c.articulo, {{"PIDEMEDIDAS", *c.pide}});
+        linea(
+            QStringLiteral("PR"), id, c.articulo,
+            {{"Cantidad", 1}, {"IdUnidad", c.unidad}, {"Espesor", 2}, {"Ancho", 3.5}, {"Equiv_UDBase", 2.5}});
+        ++n;
+    }
+    ArgumentosPresupuesto a = args(QStringLiteral("PR"), id);
+    copiar(a);
+    ASSERT_EQ(g2.Rows(), n + 2);
+    const auto color = [&](int fila, int col) {
+        g2.setRow(fila);
+        g2.setCol(col);
+        return g2.CellForeColor();
+    };
+    int fila = 0;
+    for (const CasoMedida &c : casos) {
+        ++fila;
+        const bool medidas = QLatin1String(c.col86) == u"1";
+        const bool tiras = medidas && QLatin1String(c.unidad) == u"TI";
+        EXPECT_EQ(celda(fila, ColArticulo::PideMedidas), QString::fromLatin1(c.col86)) << c.articulo;
+        EXPECT_EQ(celda(fila, ColArticulo::Espesor), medidas ? QStringLiteral("2") : QString()) << c.articulo;
+        EXPECT_EQ(celda(fila, ColArticulo::Ancho), medidas ? QStringLiteral("3,5") : QString()) << c.articulo;
+        EXPECT_EQ(celda(fila, ColArticulo::Largo), QStringLiteral("2,5")) << c.articulo; // kept when hidden
+        EXPECT_EQ(color(fila, ColArticulo::Espesor), medidas ? ColorVB(0) : prueba::Blanco) << c.articulo;
+        EXPECT_EQ(color(fila, ColArticulo::Ancho), medidas ? ColorVB(0) : prueba::Blanco) << c.articulo;
+        EXPECT_EQ(color(fila, ColArticulo::Largo), tiras ? ColorVB(0) : prueba::Blanco) << c.articulo;
+    }
+}
+
+TEST_F(CopiaCpte, UnionDeLineasIguales)
+{
+    cabecera(QStringLiteral("RM"), id);
+    const auto lineaUnion = [&](const QString &clave, const char *art, const char *unidad, double cantidad,
+                                double precio, Campos mas = {}) {
+        mas.insert(mas.end(), {{"Cantidad", cantidad},
+                               {"IdUnidad", unidad},
+                               {"Importe", precio},
+                               {"Importe_S_IVA", precio / 2},
+                               {"Total", cantidad * precio},
+                               {"CantidadUd", cantidad * 10}});
+        linea(QStringLiteral("RM"), clave, art, mas);
+    };
+    lineaUnion(id, "A", "UN", 2, 10, {{"Equiv_UDBase", 1}});
+    lineaUnion(id, "B", "UN", 1, 5);
+    lineaUnion(id, "A", "un ", 3, 20, {{"Equiv_UDBase", 6}});
+    lineaUnion(id, "A", "CJ", 1, 50); // another unit
+    lineaUnion(id, "*", "UN", 1, 1);  // manual articles never merge
+    lineaUnion(id, "*", "UN", 1, 1);
+    lineaUnion(id, "**", "UN", 1, 1);
+    lineaUnion(id, "**", "UN", 1, 1);
+    lineaUnion(id, "C", "UN", 2, 10); // quantities that cancel out stay apart
+    lineaUnion(id, "C", "UN", -2, 10);
+    const QString otro = QStringLiteral("000100000002A");
+    cabecera(QStringLiteral("RM"), otro);
+    lineaUnion(otro, "B", "UN", 4, 5);
+
+    ArgumentosPresupuesto a = args(QStringLiteral("RM"), id);
+    copiar(a);
+    a = args(QStringLiteral("RM"), otro);
+    copiar(a);
+    EXPECT_EQ(codigos(),
+              QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("*"),
+                           QStringLiteral("*"), QStringLiteral("**"), QStringLiteral("**"),
+                           QStringLiteral("C"), QStringLiteral("C"), QString()}));
+    // 2 at 10 and 3 at 20: 5 at 16, the rest weighted by 2 and 3 or added.
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("5"));
+    EXPECT_EQ(celda(1, ColArticulo::PrecioUnitario), QStringLiteral("16,00"));
+    EXPECT_EQ(celda(1, ColArticulo::PrecioSinIVA), QStringLiteral("8,00"));
+    EXPECT_EQ(celda(1, ColArticulo::Coeficiente), QStringLiteral("4,00"));
+    EXPECT_EQ(celda(1, ColArticulo::CantidadEquiv), QStringLiteral("50"));
+    EXPECT_EQ(celda(1, ColArticulo::Total), QStringLiteral("80"));
+    EXPECT_EQ(celda(1, ColArticulo::TotalFinal), QStringLiteral("80"));
+    EXPECT_EQ(celda(1, ColArticulo::RestoPorAplicar), QStringLiteral("5"));
+    EXPECT_EQ(celda(1, ColArticulo::ClaveOrigen), id);
+    // The later document's line went into the earlier document's row.
+    EXPECT_EQ(celda(2, ColArticulo::Cantidad), QStringLiteral("5"));
+    EXPECT_EQ(celda(2, ColArticulo::ClaveOrigen), id);
+    EXPECT_EQ(celda(3, ColArticulo::Unidad), QStringLiteral("CJ"));
+    EXPECT_EQ(celda(8, ColArticulo::Cantidad), QStringLiteral("2"));
+    EXPECT_EQ(celda(9, ColArticulo::Cantidad), QStringLiteral("-2"));
+}
+
+TEST_F(CopiaCpte, BultosDeLaFilaUnida)
+{
+    // Kilograms from the equivalent quantity when the equivalent unit is the kilogram.
+    ModGlobal::gUnidadMedidaKG = QStringLiteral("KG");
+    cabecera(QStringLiteral("PR"), id);
+    linea(QStringLiteral("PR"), id, "A",
+          {{"Cantidad", 1}, {"IdUnidad", "UN"}, {"IdUnidadBase", "KG"}, {"CantidadUd", 2}});
+    linea(QStringLiteral("PR"), id, "A",
+          {{"Cantidad", 3}, {"IdUnidad", "UN"}, {"IdUnidadBase", "KG"}, {"CantidadUd", 6}});
+    ArgumentosPresupuesto a = args(QStringLiteral("PR"), id);
+    copiar(a);
+    ASSERT_EQ(codigos(), QStringList({QStringLiteral("A"), QString()}));
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("4"));
+    EXPECT_EQ(celda(1, ColArticulo::CantidadEquiv), QStringLiteral("8"));
+    EXPECT_EQ(celda(1, ColArticulo::CantidadKg), QStringLiteral("8"));
+}
+
+// ---- Task lines --------------------------------------------------------------------------------------
+
+TEST_F(CopiaCpte, LineasDeTareas)
+{
+    ajuste("SeparadorHora", ".");
+    cabecera(QStringLiteral("OT"), id, {{"Cotizacion", 2}});
+    const auto tarea = [&](const QString &prefijo, Campos mas) {
+        mas.insert(mas.begin(), {{"TC", "OT"}, {"IDCOMPROBANTE", id}});
+        insertar(prefijo + QStringLiteral("MV_CPTETAREAS"), mas);
+    };
+    const Campos completa = {{"IDTAREA", " T1 "},
+                             {"DESCRIPCION", " Pintura "},
+                             {"Horas", 150},
+                             {"ValorHora", 100},
+                             {"valorHora_S_Iva", 82.5},
+                             {"Total", 250},
+                             {"descripcionadicional", " adic "},
+                             {"FechaEstInicio", " 01/02/25 "},
+                             {"FechaEstFin", "02/02/25"},
+                             {"IdTecnico", " 7 "},
+                             {"FechaREALInicio", "03/02/25"},
+                             {"FechaREALFin", "04/02/25"},
+                             {"Prioridad", 3},
+                             {"Usuario", "12abc"},
+                             {"FHPRESENTACION", "05/02/25"}};
+    tarea(QStringLiteral("V_"), completa);
+    tarea(QStringLiteral("V_"), {{"IDTAREA", "T2"}, {"Usuario", "abc"}});
+    tarea(QStringLiteral("V_"), {{"IDTAREA", "T3"}, {"Horas", 60}});
+    disponer(QStringLiteral("OT"));
+    g1.setTextMatrix(1, ColTarea::Exento, QStringLiteral("x5"));
+    g1.setTextMatrix(1, ColTarea::TasaIVA, QStringLiteral("x23"));
+    ArgumentosPresupuesto a = args(QStringLiteral("OT"), id);
+    copiar(a);
+    ASSERT_EQ(g1.Rows(), 5);
+    std::map<int, const char *> esperada = {{ColTarea::Codigo, "T1"},
+                                            {ColTarea::CodigoOriginal, "T1"},
+                                            {ColTarea::Descripcion, "Pintura"},
+                                            {ColTarea::Cantidad, "2.50"},
+                                            {ColTarea::Importe, "100,00"},
+                                            {ColTarea::ImporteSinIVA, "82,50"},
+                                            {ColTarea::Total, "250,00"},
+                                            {ColTarea::ObservAdic, "adic"},
+                                            {ColTarea::FechaInicio, "01/02/25"},
+                                            {ColTarea::FechaFin, "02/02/25"},
+                                            {ColTarea::IdTecnico, "7"},
+                                            {ColTarea::FechaRealInicio, "03/02/25"},
+                                            {ColTarea::FechaRealFin, "04/02/25"},
+                                            {ColTarea::Prioridad, "3"},
+                                            {ColTarea::Usuario, "12"},
+                                            {ColTarea::Exento, "x5"},
+                                            {ColTarea::TasaIVA, "x23"}};
+    for (int col = 0; col < ColTarea::Columnas; ++col)
+        EXPECT_EQ(g1.TextMatrix(1, col), esperada.count(col) ? QString::fromLatin1(esperada[col]) : QString())
+            << col;
+    // Nulls: empty hours and amounts, priority and user 0.
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Cantidad), QString());
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Importe), QString());
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Prioridad), QStringLiteral("0"));
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Usuario), QStringLiteral("0"));
+    EXPECT_EQ(g1.TextMatrix(3, ColTarea::Cantidad), QStringLiteral("1.00"));
+    EXPECT_EQ(g1.TextMatrix(4, ColTarea::Codigo), QString());
+
+    // Converted: the amounts at the rate, the hours as they are.
+    disponer(QStringLiteral("OT"));
+    a.ConvertirMoneda = true;
+    copiar(a);
+    EXPECT_EQ(g1.TextMatrix(1, ColTarea::Importe), QStringLiteral("200,00"));
+    EXPECT_EQ(g1.TextMatrix(1, ColTarea::Total), QStringLiteral("500,00"));
+    EXPECT_EQ(g1.TextMatrix(1, ColTarea::Cantidad), QStringLiteral("2.50"));
+
+    // From the purchase tables only code, description, hours and amounts.
+    Campos deCompra = completa;
+    deCompra.push_back({"CUENTA", "P1"});
+    tarea(QStringLiteral("C_"), deCompra);
+    cabecera(QStringLiteral("OT"), id, {{"CUENTA", "P1"}}, QStringLiteral("C_"));
+    disponer(QStringLiteral("OT"));
+    a = args(QStringLiteral("OT"), id);
+    a.Compras = true;
+    a.Proveedor = QStringLiteral("P1");
+    copiar(a);
+    ASSERT_EQ(g1.Rows(), 3);
+    for (int col = 0; col < ColTarea::Columnas; ++col) {
+        const bool escrita = QList<int>{0, 1, 2, 3, 4, 6, 11}.contains(col);
+        EXPECT_EQ(g1.TextMatrix(1, col).isEmpty(), !escrita) << col;
+    }
+}
+
+TEST_F(CopiaCpte, HorasQueNoSonMinutosVanALaTrampa)
+{
+    cabecera(QStringLiteral("OT"), id);
+    for (const auto &[codigo, horas] : {std::pair{"T1", 60.0}, std::pair{"T2", 1e12}, std::pair{"T3", 30.0}})
+        insertar(
+            QStringLiteral("V_MV_CPTETAREAS"),
+            {{"TC", "OT"}, {"IDCOMPROBANTE", id}, {"IDTAREA", codigo}, {"Horas", horas}, {"ValorHora", 1}});
+    linea(QStringLiteral("OT"), id, "A", {{"Cantidad", 1}});
+    disponer(QStringLiteral("OT"));
+    ArgumentosPresupuesto a = args(QStringLiteral("OT"), id);
+    dialogos().responder(vbIgnore);
+    copiar(a);
+    ASSERT_EQ(dialogos().vistos().size(), 1);
+    ASSERT_EQ(g1.Rows(), 5);
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Cantidad), QString());
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Importe), QStringLiteral("1,00")); // the next step ran
+    EXPECT_EQ(g1.TextMatrix(3, ColTarea::Codigo), QStringLiteral("T3"));
+    EXPECT_EQ(codigos(), QStringList({QStringLiteral("A"), QString()}));
+
+    // Abort: the rows copied so far stay, nothing further is copied.
+    disponer(QStringLiteral("OT"));
+    dialogos().responder(vbAbort);
+    copiar(a);
+    ASSERT_EQ(g1.Rows(), 3);
+    EXPECT_EQ(g1.TextMatrix(1, ColTarea::Cantidad), QStringLiteral("01:00"));
+    EXPECT_EQ(g1.TextMatrix(2, ColTarea::Codigo), QStringLiteral("T2"));
+    EXPECT_EQ(codigos(), QStringList({QString()}));
 }
 
 // ---- The trap and hostile keys ----------------------------------------------------------------------

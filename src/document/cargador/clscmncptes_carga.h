@@ -95,6 +95,13 @@ bool esCodigo(const QString &texto, const char *codigo);
 // What the application view (VT_V_MV_INSUMOS_APLICACION) holds as applied of the article (its
 // stored code) of a delivery note or an order note; 0 when it holds no row for it.
 double cantidadAplicada(const QString &SucNroLetra, const QString &articulo);
+// The measures of the article line in the last row of the grid, from the current row of rs (its
+// IdArticulo, Espesor, Ancho, IdUnidad and Equiv_UDBase): column 86 "1" when the article's
+// PIDEMEDIDAS reads true (leniently; empty is false), else "0"; thickness, width and the loaded unit
+// for an article sold by measures, and the length in the strips unit (setting MAD_TIRAS); the text of
+// the measure cells that do not apply painted white (each made the current cell first). Answers
+// whether the article is sold by measures.
+bool medidasDeLinea(GrillaFlex &g, ADODB::Recordset &rs);
 
 // The article-line phase of the loader: the loop over the stored article lines under the line
 // limit and the columns of each line in grid 2. Installed here so that the loader reaches it

@@ -27,6 +27,51 @@ namespace {
 
 constexpr ColorVB Blanco = ColorRGB(255, 255, 255);
 
+} // namespace
+
+bool medidasDeLinea(GrillaFlex &g, ADODB::Recordset &rs)
+{
+    const int fila = g.Rows() - 1;
+    const auto celda = [&](int col, const QString &texto) { g.setTextMatrix(fila, col, texto); };
+    const auto recortado = [&](const char *campo) {
+        return textoCampo(rs, QString::fromLatin1(campo)).trimmed();
+    };
+    // The colour of a cell's text, the cell first made the current one (column, then row).
+    const auto blanco = [&](int col) {
+        g.setCol(col);
+        g.setRow(fila);
+        g.setCellForeColor(Blanco);
+    };
+    QString pide =
+        gDB_Dll()
+            .DatosTabla(QStringLiteral("V_MA_ARTICULOS"), textoCampo(rs, QStringLiteral("IdArticulo")),
+                        QStringLiteral("PIDEMEDIDAS"), QStringLiteral("IDARTICULO"), Valor(8), QString(),
+                        true, false)
+            .textoNoNulo()
+            .trimmed();
+    if (pide.isEmpty())
+        pide = QStringLiteral("FALSO");
+    const bool conMedidas = ModGlobal::TextoABooleano(pide, true);
+    celda(ColArticulo::PideMedidas, conMedidas ? QStringLiteral("1") : QStringLiteral("0"));
+    if (conMedidas) {
+        celda(ColArticulo::Espesor, recortado("Espesor"));
+        celda(ColArticulo::Ancho, recortado("Ancho"));
+        celda(ColArticulo::UnidadCargada, recortado("IdUnidad"));
+        if (g.TextMatrix(fila, ColArticulo::Unidad)
+                .compare(ModGlobal::gMadTiras.trimmed(), Qt::CaseInsensitive) == 0)
+            celda(ColArticulo::Largo, recortado("Equiv_UDBase"));
+        else
+            blanco(ColArticulo::Largo);
+    } else {
+        blanco(ColArticulo::Espesor);
+        blanco(ColArticulo::Ancho);
+        blanco(ColArticulo::Largo);
+    }
+    return conMedidas;
+}
+
+namespace {
+
 Moneda importe(const QString &texto)
 {
     return ToziJix2::TextoAImporte(texto);
@@ -80,13 +125,6 @@ private:
     QString celda(int col) const { return g.TextMatrix(fila(), col); }
     QString texto(const char *campo) { return textoCampo(rs, QString::fromLatin1(campo)); }
     QString recortado(const char *campo) { return texto(campo).trimmed(); }
-    // The colour of a cell's text, the cell first made the current one (column, then row).
-    void colorTexto(int col, ColorVB color)
-    {
-        g.setCol(col);
-        g.setRow(fila());
-        g.setCellForeColor(color);
-    }
     // The line's "TC" is an order, its base unit the kilogram and its own unit another, the load does
     // not change a document and the conversion into kilograms is not barred.
     bool baseKilos()
@@ -190,32 +228,7 @@ private:
     // Step 12: the article's measures; the cells of measures it does not use are written in white.
     void medidas()
     {
-        t.paso([&] {
-            QString pide = gDB_Dll()
-                               .DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto("IdArticulo"),
-                                           QStringLiteral("PIDEMEDIDAS"), QStringLiteral("IDARTICULO"),
-                                           Valor(8), QString(), true, false)
-                               .textoNoNulo()
-                               .trimmed();
-            if (pide.isEmpty())
-                pide = QStringLiteral("FALSO");
-            const bool conMedidas = ModGlobal::TextoABooleano(pide, true);
-            celda(ColArticulo::PideMedidas, conMedidas ? QStringLiteral("1") : QStringLiteral("0"));
-            if (conMedidas) {
-                celda(ColArticulo::Espesor, recortado("Espesor"));
-                celda(ColArticulo::Ancho, recortado("Ancho"));
-                celda(ColArticulo::UnidadCargada, recortado("IdUnidad"));
-                if (celda(ColArticulo::Unidad).compare(ModGlobal::gMadTiras.trimmed(), Qt::CaseInsensitive) ==
-                    0)
-                    celda(ColArticulo::Largo, recortado("Equiv_UDBase"));
-                else
-                    colorTexto(ColArticulo::Largo, Blanco);
-            } else {
-                colorTexto(ColArticulo::Espesor, Blanco);
-                colorTexto(ColArticulo::Ancho, Blanco);
-                colorTexto(ColArticulo::Largo, Blanco);
-            }
-        });
+        t.paso([&] { medidasDeLinea(g, rs); });
     }
 
     // Steps 16 to 22.

@@ -1,6 +1,7 @@
 // CopiaComprobante: the frame of the copy (modes, settings, the four queries, the three grid loops),
-// the pending quantity and first columns of each article line, the attributes of the article master
-// and the stored amounts, and the other-concept rows.
+// the task lines, the pending quantity and first columns of each article line, the attributes of the
+// article master and the stored amounts, the exemption, VAT rate, totals, measures, price unit and
+// merge of the line, and the other-concept rows.
 
 #include "document/pendientes/copia_comprobante.h"
 
@@ -141,7 +142,18 @@ public:
         primerasColumnas();
         // 4. The article master and the stored amounts.
         atributos();
-        // 6. Quantities in packages, volume and weight of the row.
+        // 5. Exemption, VAT rate, purchase prices, totals and the source; with CompletarLinea the
+        // measures, the price unit and the merge into an earlier row.
+        preciosYOrigen();
+        if (a.CompletarLinea) {
+            t.paso([&] { ClsCmnCptesInterno::medidasDeLinea(g, rs); });
+            t.paso([&] {
+                celda(ColArticulo::UnidadPrecio, recortado("Ud_Pr"));
+                celda(ColArticulo::ImporteUnidad, c.convertido(rs, QStringLiteral("Importe_Ud")));
+            });
+            t.paso([&] { unirConFilaAnterior(); });
+        }
+        // 6. Quantities in packages, volume and weight of the last row.
         t.paso([&] {
             g.setRow(g.Rows() - 1);
             Stock::CalculaCantidadesBultosM3Kg(g);
@@ -303,6 +315,87 @@ private:
         celda(ColArticulo::CuentaContable, textoCampo(art, QStringLiteral("CuentaContable")).trimmed());
     }
 
+    static Moneda importe(const QString &texto) { return ToziJix2::TextoAImporte(texto); }
+
+    void preciosYOrigen()
+    {
+        // 1. Exemption of the stored line (the article's plays no part).
+        t.paso([&] { celda(ColArticulo::Exento, marcaCopia(verdaderoCopia(rs, QStringLiteral("Exento")))); });
+        // 2 and 3. The VAT rate of a sales type; the list price of a purchase type.
+        t.paso([&] {
+            if (!c.tipoCompras) {
+                celda(ColArticulo::TasaIVA, recortado("AlicIVA"));
+                return;
+            }
+            if (nuloCopia(rs, QStringLiteral("Precio_Lista")))
+                return;
+            celda(ColArticulo::PrecioLista,
+                  a.ConvertirMoneda ? GrillaFlex::TextoNumero(
+                                          numeroCampo(rs, QStringLiteral("Precio_Lista")) * c.cotizacion())
+                                    : textoCampo(rs, QStringLiteral("Precio_Lista")));
+        });
+        // 4. Total with internal taxes, from the amounts just written.
+        t.paso([&] {
+            const Moneda total =
+                importe(celda(ColArticulo::Total)) +
+                importe(celda(ColArticulo::Impuestos)) * importe(celda(ColArticulo::Cantidad));
+            celda(ColArticulo::TotalFinal, GrillaFlex::TextoNumero(total.aDouble()));
+        });
+        t.paso([&] {
+            if (c.tipoCompras)
+                celda(ColArticulo::CodigoArtProveedor, textoCampo(rs, QStringLiteral("CodigoArtProveedor")));
+        });
+        // 5. What is still to apply at the source, and the source.
+        t.paso([&] {
+            celda(ColArticulo::RestoPorAplicar, GrillaFlex::TextoNumero(cantidad() - aplicado));
+            celda(ColArticulo::ClaveOrigen, a.SucNroLetra.trimmed());
+        });
+    }
+
+    // The new last row folded into the first earlier row of the same article and unit (manual
+    // articles never): quantities, equivalent quantities, totals and what is still to apply added,
+    // the coefficient, unit price and price without VAT weighted by quantity, the packages, volume
+    // and weight worked out again; the source stays the earlier row's. Two rows whose quantities add
+    // up to 0 stay apart.
+    void unirConFilaAnterior()
+    {
+        const int n = fila();
+        const QString codigo = g.TextMatrix(n, ColArticulo::Codigo).trimmed();
+        if (codigo == u"*" || codigo == u"**" || codigo == u"***")
+            return;
+        const QString unidad = g.TextMatrix(n, ColArticulo::Unidad).trimmed();
+        int i = 1;
+        for (; i < n; ++i)
+            if (g.TextMatrix(i, ColArticulo::Codigo).trimmed().compare(codigo, Qt::CaseInsensitive) == 0 &&
+                g.TextMatrix(i, ColArticulo::Unidad).trimmed().compare(unidad, Qt::CaseInsensitive) == 0)
+                break;
+        if (i >= n)
+            return;
+        const auto imp = [&](int f, int col) { return importe(g.TextMatrix(f, col)); };
+        const Moneda qi = imp(i, ColArticulo::Cantidad), qn = imp(n, ColArticulo::Cantidad);
+        const Moneda q = qi + qn;
+        if (q == Moneda())
+            return;
+        const auto promedio = [&](int col) {
+            return Moneda::desdeDouble((imp(i, col) * qi + imp(n, col) * qn).aDouble() / q.aDouble());
+        };
+        const auto sumar = [&](int col) {
+            g.setTextMatrix(i, col, GrillaFlex::TextoNumero((imp(i, col) + imp(n, col)).aDouble()));
+        };
+        g.setTextMatrix(i, ColArticulo::Coeficiente, importeCopia(Valor(promedio(ColArticulo::Coeficiente))));
+        sumar(ColArticulo::CantidadEquiv);
+        const Moneda precio = promedio(ColArticulo::PrecioUnitario);
+        const Moneda sinIva = promedio(ColArticulo::PrecioSinIVA);
+        for (int col : {ColArticulo::Cantidad, ColArticulo::Total, ColArticulo::TotalFinal,
+                        ColArticulo::RestoPorAplicar})
+            sumar(col);
+        g.setTextMatrix(i, ColArticulo::PrecioUnitario, importeCopia(Valor(precio)));
+        g.setTextMatrix(i, ColArticulo::PrecioSinIVA, importeCopia(Valor(sinIva)));
+        g.setRows(g.Rows() - 1);
+        g.setRow(i);
+        Stock::CalculaCantidadesBultosM3Kg(g);
+    }
+
     // Whether the line's sales list includes VAT (column 29) and, when it does and the line was
     // stored without it, the unit price with VAT from the stored final total.
     void listaConIVA()
@@ -346,6 +439,50 @@ private:
     ADODB::Recordset &cab;
     double aplicado = 0;
 };
+
+// One stored task line into the last row of the tasks grid. A null hour count or amount gives an
+// empty cell.
+void tareaCopia(Copia &c, GrillaFlex &g)
+{
+    ADODB::Recordset &rs = c.tareas;
+    ModGlobal::TrampaErrores &t = c.t;
+    const int n = g.Rows() - 1;
+    const auto recortado = [&](const char *campo) {
+        return textoCampo(rs, QString::fromLatin1(campo)).trimmed();
+    };
+    const auto celda = [&](int col, const QString &texto) { g.setTextMatrix(n, col, texto); };
+    t.paso([&] {
+        celda(ColTarea::Codigo, recortado("IDTAREA"));
+        celda(ColTarea::CodigoOriginal, recortado("IDTAREA"));
+        celda(ColTarea::Descripcion, recortado("Descripcion"));
+    });
+    t.paso([&] {
+        const QString horas = recortado("Horas");
+        celda(ColTarea::Cantidad, horas.isEmpty() ? QString() : ModGlobal::MinutosAHoras(Valor(horas)));
+    });
+    t.paso([&] {
+        const auto importe = [&](const char *campo) {
+            const QString texto = c.convertido(rs, QString::fromLatin1(campo));
+            return texto.isEmpty() ? QString() : importeCopia(Valor(texto));
+        };
+        celda(ColTarea::Importe, importe("ValorHora"));
+        celda(ColTarea::ImporteSinIVA, importe("valorHora_S_Iva"));
+        celda(ColTarea::Total, importe("Total"));
+    });
+    // The purchase tables keep only the code, description, hours and amounts.
+    if (c.a.Compras)
+        return;
+    t.paso([&] {
+        celda(ColTarea::ObservAdic, recortado("descripcionadicional"));
+        celda(ColTarea::FechaInicio, recortado("FechaEstInicio"));
+        celda(ColTarea::FechaFin, recortado("FechaEstFin"));
+        celda(ColTarea::IdTecnico, recortado("IdTecnico"));
+        celda(ColTarea::FechaRealInicio, recortado("FechaREALInicio"));
+        celda(ColTarea::FechaRealFin, recortado("FechaREALFin"));
+        celda(ColTarea::Prioridad, GrillaFlex::TextoNumero(Valor::Val(recortado("Prioridad"))));
+        celda(ColTarea::Usuario, GrillaFlex::TextoNumero(Valor::Val(recortado("Usuario"))));
+    });
+}
 
 // One 'OC' note into the last row of the other-concepts grid.
 void otroConceptoCopia(Copia &c, GrillaFlex &g)
@@ -430,7 +567,9 @@ void CopiaComprobante::AsignarDatosPresupuesto(ArgumentosPresupuesto &a)
         if (!c.tipoCompras)
             a.IdRepartoRM = Valor(Valor::Val(textoCampo(*c.cabecera, QStringLiteral("IdReparto")))).CInt();
     });
-    // 4. The article lines and the other concepts.
+    // 4. The task lines, the article lines and the other concepts.
+    if (t.ok())
+        recorrerCopia(c, c.tareas, a.MSFlexGrid1, [&](GrillaFlex &g) { tareaCopia(c, g); });
     if (t.ok())
         recorrerCopia(c, c.insumos, a.MSFlexGrid2,
                       [&](GrillaFlex &g) { LineaCopia(c, m_anfitrion, m_cmn, g).copiar(); });

@@ -1,9 +1,11 @@
 #pragma once
 // CopiaComprobante: one stored document copied into the three line grids of the sales form
-// (AsignarDatosPresupuesto), without its window. Its article lines come with the quantity still
-// pending at the source (what other documents applied of a delivery note or order note, or what the
-// delivery runs have not taken yet of a document included in them), the attributes of the article
-// master and the amounts of the stored line; its 'OC' notes become other-concept rows. Each grid
+// (AsignarDatosPresupuesto), without its window. Its task lines are copied whole; its article lines
+// come with the quantity still pending at the source (what other documents applied of a delivery
+// note or order note, or what the delivery runs have not taken yet of a document included in them),
+// the attributes of the article master and the amounts of the stored line, and (CompletarLinea) their
+// measures and price unit, a line of an article and unit already in the grid being folded into that
+// row; its 'OC' notes become other-concept rows. Each grid
 // gets its rows from its last row (the entry row) on and ends with one empty entry row again, so
 // that several documents copied in a row follow one another. No header field is written: the caller
 // may ask for the stored header back and read it.
