@@ -661,7 +661,8 @@ TEST_F(CopiaCpte, LineasDeTareas)
                              {"FHPRESENTACION", "05/02/25"}};
     tarea(QStringLiteral("V_"), completa);
     tarea(QStringLiteral("V_"), {{"IDTAREA", "T2"}, {"Usuario", "abc"}});
-    tarea(QStringLiteral("V_"), {{"IDTAREA", "T3"}, {"Horas", 60}});
+    tarea(QStringLiteral("V_"),
+          {{"IDTAREA", "T3"}, {"Horas", 60}, {"NROFACTURA", "000100000050A"}}); // invoiced
     disponer(QStringLiteral("OT"));
     g1.setTextMatrix(1, ColTarea::Exento, QStringLiteral("x5"));
     g1.setTextMatrix(1, ColTarea::TasaIVA, QStringLiteral("x23"));
@@ -693,7 +694,7 @@ TEST_F(CopiaCpte, LineasDeTareas)
     EXPECT_EQ(g1.TextMatrix(2, ColTarea::Importe), QString());
     EXPECT_EQ(g1.TextMatrix(2, ColTarea::Prioridad), QStringLiteral("0"));
     EXPECT_EQ(g1.TextMatrix(2, ColTarea::Usuario), QStringLiteral("0"));
-    EXPECT_EQ(g1.TextMatrix(3, ColTarea::Cantidad), QStringLiteral("1.00"));
+    EXPECT_EQ(g1.TextMatrix(3, ColTarea::Cantidad), QStringLiteral("1.00")); // its full hours all the same
     EXPECT_EQ(g1.TextMatrix(4, ColTarea::Codigo), QString());
 
     // Converted: the amounts at the rate, the hours as they are.
