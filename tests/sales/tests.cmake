@@ -108,6 +108,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_rapida_test.cpp) # the form's qui
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_barra_test.cpp) # the form's command bar: the close request through its password prompt, the menu's save
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_encabezado_cpte_test.cpp) # the form's stored header, business unit of the point of sale, fiscal date and event log offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_datos_validos_test.cpp) # the form checks its whole document before a save
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_reparto_test.cpp) # the delivery-run box against the trips in force
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_guardado_test.cpp) # the form's save command stores an order note on the demo company, on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_grabar_test.cpp) # the form's save command: its transmission-system and delivery-data dialogs
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_periodo_test.cpp) # the fiscal period of the typed date and of a cash invoice's entries on the demo company
