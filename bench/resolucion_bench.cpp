@@ -64,6 +64,10 @@ void datosResolucion(QSqlDatabase db)
         a.exec();
     }
     db.commit();
+    // The statistics autovacuum keeps on a working PostgreSQL database: without them the planner
+    // takes each code for a common value.
+    if (db.driverName() == QLatin1String("QPSQL"))
+        QSqlQuery(db).exec(QStringLiteral("ANALYZE V_MA_ARTICULOS"));
 }
 
 bool abrirResolucion(Motor m)

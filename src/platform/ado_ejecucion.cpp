@@ -272,7 +272,16 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     } else if (q.isSelect()) {
         if (!filas.hay) {
             filas.hay = true;
-            filas.campos = entrada && reinicio.q ? camposDe(m_cn, *entrada) : camposDe(m_cn, q);
+            if (entrada && reinicio.q) {
+                filas.campos = camposDe(m_cn, *entrada);
+            } else if (enServidor && m_cn.indiceEnServidor.contains(sql)) {
+                auto c = m_cn.camposEnServidor.constFind(nombre);
+                if (c == m_cn.camposEnServidor.constEnd())
+                    c = m_cn.camposEnServidor.insert(nombre, camposDe(m_cn, q));
+                filas.campos = *c;
+            } else {
+                filas.campos = camposDe(m_cn, q);
+            }
             const size_t n = filas.campos.size();
             std::vector<Conv> conv(n);
             for (size_t i = 0; i < n; ++i)

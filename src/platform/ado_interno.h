@@ -134,6 +134,10 @@ struct ConexionInterna {
     std::list<std::pair<QString, QString>> enServidor;
     QHash<QString, decltype(enServidor)::iterator> indiceEnServidor;
     QStringList liberacionesPendientes;
+    // The fields of the rows of the statements kept on the server, by their names, read on their
+    // first run: the server fixes a compiled statement's columns and types, and refuses to run it
+    // once a table change would alter them (the statement is then dropped, and these with it).
+    QHash<QString, std::vector<Recordset::Campo>> camposEnServidor;
     quint64 ultimoNombre = 0;
     // Marked statements the server refused to compile (see Ejecutor::instruccion): they run as written.
     QSet<QString> sinCompilar;
@@ -156,6 +160,7 @@ struct ConexionInterna {
         indiceEnServidor.insert(sql, enServidor.begin());
         if (enServidor.size() > MaxEnServidor) {
             indiceEnServidor.remove(enServidor.back().first);
+            camposEnServidor.remove(enServidor.back().second);
             liberacionesPendientes << enServidor.back().second;
             enServidor.pop_back();
         }
@@ -167,6 +172,7 @@ struct ConexionInterna {
         if (it == indiceEnServidor.end())
             return;
         liberacionesPendientes << (*it)->second;
+        camposEnServidor.remove((*it)->second);
         enServidor.erase(*it);
         indiceEnServidor.erase(it);
     }
@@ -181,6 +187,7 @@ struct ConexionInterna {
             controlador->olvidarCompiladas();
         indiceEnServidor.clear();
         enServidor.clear();
+        camposEnServidor.clear();
         liberacionesPendientes.clear();
     }
 };

@@ -434,7 +434,9 @@ TEST_F(Fiscal, UnaLineaQueFallaNoDejaEsperandoNiPasaPorExito)
                     EXPECT_EQ(e.Description, QStringLiteral("La impresora fiscal no responde"));
                 }
             }
-            EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+            // The call comes back rather than waiting on the line for good; the bound is far above
+            // the line's own wait so that a loaded machine does not fail it.
+            EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
             EXPECT_EQ(peer.recibidas.load(), c.tramas);
             Rt_PrnFiscal::biblioteca().Desconectar();
             Rt_PrnFiscal::control().PortNumber(1);

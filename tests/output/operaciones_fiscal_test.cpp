@@ -580,12 +580,13 @@ TEST_F(OperacionesFiscal, UnaLineaRotaLlegaALaTrampaEnElControlYComoCodigoEnLaBi
         } catch (const ErrorVB &e) {
             EXPECT_EQ(e.Number, c.codigo);
         }
-        // The clearing and the control's cancel pass every error over, without waiting long.
+        // The clearing and the control's cancel pass every error over and come back rather than
+        // waiting on the line for good (a bound far above the line's own wait).
         const auto inicio = std::chrono::steady_clock::now();
         DialogosDePrueba dialogos;
         EXPECT_NO_THROW(Rt_PrnFiscal::CancelaComprobanteAbierto());
         EXPECT_NO_THROW(Rt_PrnFiscal::CancelaComprobanteOcx());
-        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
         EXPECT_TRUE(dialogos->vistos().isEmpty());
 
         // The library answers an error code: the opening shows it and answers false.

@@ -256,8 +256,8 @@ const ColumnaCodigo PorBarrasDeUnidad[] = {{"CODIGOBARRADUN", false, "UD_TTE"},
                                            {"CODIGOBARRA3", false, "UMCB3"},
                                            {"CODIGOBARRA4", false, "UMCB4"}};
 
-// The look-ups of V_MA_ARTICULOS over these columns, in their order: one statement tells which
-// column holds the code first (each of its branches one indexed read), a second reads that article.
+// The look-ups of V_MA_ARTICULOS over these columns, in their order: one statement finds which
+// column holds the code first (each of its branches one indexed read) and reads that article.
 class BusquedaArticulos {
 public:
     BusquedaArticulos(ADODB::Recordset &rs, bool soloLectura, TrampaErrores &t)
@@ -281,30 +281,37 @@ public:
         };
         if (columnas.size() == 1)
             return leeFila(columnas.constFirst(), valorDe(columnas.constFirst()));
-        // Which column holds the code, on narrow rows; then the article's row, read once.
-        QString sql;
+        // Which column holds the code first (each branch one indexed read, on narrow rows) and
+        // that article's row with the unit of that column, in one statement.
+        QString claves, unidades;
         QList<Valor> valores;
         for (qsizetype i = 0; i < columnas.size(); ++i) {
             if (i > 0)
-                sql += QStringLiteral(" UNION ALL ");
-            sql += QStringLiteral("SELECT IDARTICULO, %1 AS ORDENBUSQUEDA FROM V_MA_ARTICULOS WHERE %2 = ?")
-                       .arg(i)
-                       .arg(QLatin1String(columnas[i].columna));
+                claves += QStringLiteral(" UNION ALL ");
+            claves +=
+                QStringLiteral("SELECT IDARTICULO AS CLAVEBUSQUEDA, %1 AS ORDENBUSQUEDA FROM V_MA_ARTICULOS "
+                               "WHERE %2 = ?")
+                    .arg(i)
+                    .arg(QLatin1String(columnas[i].columna));
             valores << valorDe(columnas[i]);
+            if (columnas[i].unidad)
+                unidades +=
+                    QStringLiteral(" WHEN %1 THEN COALESCE(V_MA_ARTICULOS.%2, V_MA_ARTICULOS.IDUNIDAD)")
+                        .arg(i)
+                        .arg(QLatin1String(columnas[i].unidad));
         }
-        sql += QStringLiteral(" ORDER BY ORDENBUSQUEDA");
-        if (!abre(sql, valores))
-            return false;
-        Valor clave;
-        int orden = 0;
-        if (!m_t.paso([&] {
-                clave = m_rs.Fields(QStringLiteral("IDARTICULO")).Value();
-                orden = m_rs.Fields(QStringLiteral("ORDENBUSQUEDA")).Value().CLng();
-            }))
-            return false;
-        ColumnaCodigo porClave = columnas.value(orden, PorIdArticulo);
-        porClave.columna = "IDARTICULO";
-        return leeFila(porClave, clave);
+        const QString unidad =
+            unidades.isEmpty()
+                ? QStringLiteral("V_MA_ARTICULOS.IDUNIDAD")
+                : QStringLiteral("CASE B.ORDENBUSQUEDA%1 ELSE V_MA_ARTICULOS.IDUNIDAD END").arg(unidades);
+        // The codes found lead and each article is read by its key: a cross join keeps that order on
+        // an engine that plans joins in the order written.
+        return abre(
+            QStringLiteral("SELECT V_MA_ARTICULOS.*, V_MA_ARTICULOS.IDUNIDAD AS UDBASE, %1 AS IDUNIDAD FROM "
+                           "(%2) B CROSS JOIN V_MA_ARTICULOS WHERE V_MA_ARTICULOS.IDARTICULO = "
+                           "B.CLAVEBUSQUEDA ORDER BY B.ORDENBUSQUEDA")
+                .arg(unidad, claves),
+            valores);
     }
 
     // The article's row where the column holds the value, with the unit of the column.
