@@ -158,5 +158,7 @@ QString talonariosElectronicos();
 QString cargaDePendientes();
 // migraciones_codigos_articulo.cpp
 QString codigosDeArticulo();
+// migraciones_cpte_electronico.cpp
+QString comprobantesElectronicos();
 
 } // namespace Esquema::Sql
