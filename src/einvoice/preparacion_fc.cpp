@@ -252,6 +252,14 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     c.nroDocCliente = numeroDoc.isEmpty() || numeroDoc == u"0" ? QStringLiteral("1") : form.DocumentoNumero;
     c.tipoDocCliente = form.DocumentoTipo;
 
+    // The export data the document holds.
+    if (EsComprobanteExportacion(c)) {
+        c.NombreCliente = form.NombreCliente.trimmed();
+        c.domicilioCliente = form.DomicilioCliente.trimmed();
+        c.idImpositivo = form.IdImpositivo.trimmed();
+        c.itemsFactura = ItemsFactura(form.Renglones);
+    }
+
     // 12. The surcharge VAT's base.
     const Moneda tasaRec = tasaFE(t.mAlicIVARec);
     const bool conRecargo = tasaRec > Moneda() && t.mImporteIVARec > Moneda();
@@ -319,6 +327,22 @@ void PreparaFCElectronica(FormularioFE &form, clsTotales &t, QString &SqleFC, QS
                                                r.vtoCae, c.pEsMiPyMEsFCE);
     Otorgada = {c.TC, IdComprobante, r.Cae, r.vtoCae};
     SqleFC = sentenciasFE(c, IdComprobante, r.Cae, r.vtoCae, barra, form.CpteMiPyME);
+}
+
+QString ItemsFactura(const QList<RenglonFE> &renglones)
+{
+    auto texto = [](QString t) {
+        t.replace(u'|', u' ').replace(u'@', u' ');
+        return t.trimmed();
+    };
+    auto numero = [](const QString &t) { return ToziJix2::TextoAImporte(t).textoInvariante(); };
+    QString items;
+    for (const RenglonFE &r : renglones)
+        items += QStringList{texto(r.Codigo), texto(r.Descripcion), numero(r.Cantidad), numero(r.Precio),
+                             texto(r.Unidad), numero(r.Importe),    numero(r.Descuento)}
+                     .join(u'|') +
+                 u'@';
+    return items;
 }
 
 QString ObtieneFechaComprobanteYYYYMMDD(const QString &TC, const QString &Sucursal, const QString &Numero,

@@ -21,11 +21,17 @@
 #include "platform/moneda.h"
 
 #include <chrono>
+#include <QList>
 #include <QString>
 
 class clsTotales;
 
 namespace ModFacturacionElectronica {
+
+// An article line of the document, as the form's grid holds it (amounts as shown).
+struct RenglonFE {
+    QString Codigo, Descripcion, Cantidad, Precio, Unidad, Descuento, Importe;
+};
 
 // What the preparation reads of the sales form, and the currency it leaves on it.
 struct FormularioFE {
@@ -41,6 +47,10 @@ struct FormularioFE {
     QString pSistemaDeTransmisionMiPymeFCE; // " SCA", " ADC" or empty
     QString IdComprobanteAplicado;          // the document a note applies to (4 + 8 + letter), or ""
     QString UnidadNegocio = QStringLiteral("   1");
+    // An export document's customer (header fields "Nombre", "DOMICILIO", "DOCUMENTONUMERO") and
+    // its article lines.
+    QString NombreCliente, DomicilioCliente, IdImpositivo;
+    QList<RenglonFE> Renglones;
 
     // Out: the document's currency code (the combo's position + 1, as text) and its exchange rate.
     QString MonedaCpte;
@@ -61,7 +71,14 @@ struct AutorizacionFE {
 void PreparaFCElectronica(FormularioFE &form, clsTotales &totales, QString &SqleFC, QString &Mensaje,
                           AutorizacionFE &Otorgada, std::chrono::milliseconds Limite);
 
-// The request of that document (the steps before the call), and the currency left on the form:
+// The item list of an export voucher: each line's code, description, quantity, unit price, unit,
+// amount and discount separated by "|", each line ended by "@"; amounts with a decimal point, and
+// a "|" or "@" inside a text replaced by a blank so that it cannot split the list.
+QString ItemsFactura(const QList<RenglonFE> &renglones);
+
+// The request of that document (the steps before the call), and the currency left on the form.
+// An export voucher (letter "E") also carries its customer and its items; the other export fields
+// have no source and stay empty. For a header that cannot make a request:
 // false, with Mensaje and the reason in the message window, for a header that cannot make one.
 bool ArmaSolicitudFE(FormularioFE &form, clsTotales &totales, clsCpteElect &cpte, QString &Mensaje);
 

@@ -2,6 +2,7 @@
 // agency server: the request built from the form's values and totals (goods or services, currency,
 // customer document, VAT bases, associated voucher), the statements that record a granted CAE run
 // after the commit, refusals with nothing stored, and the record of granted answers.
+#include "db/db_dll.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"

@@ -253,6 +253,21 @@ void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
     fe.pSistemaDeTransmisionMiPymeFCE = grabacion.pSistemaDeTransmisionMiPymeFCE;
     fe.IdComprobanteAplicado = Aplicado;
     fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
+    fe.NombreCliente = texto(estado, "Nombre");
+    fe.DomicilioCliente = texto(estado, "DOMICILIO");
+    fe.IdImpositivo = fe.DocumentoNumero;
+    const GrillaFlex &articulos = area.MSFlexGrid2;
+    for (int fila = 1; fila < articulos.Rows(); ++fila) {
+        if (articulos.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+            continue;
+        fe.Renglones.append({articulos.TextMatrix(fila, ColArticulo::Codigo),
+                             articulos.TextMatrix(fila, ColArticulo::Descripcion),
+                             articulos.TextMatrix(fila, ColArticulo::Cantidad),
+                             articulos.TextMatrix(fila, ColArticulo::PrecioUnitario),
+                             articulos.TextMatrix(fila, ColArticulo::Unidad),
+                             articulos.TextMatrix(fila, ColArticulo::ImporteDescuento),
+                             articulos.TextMatrix(fila, ColArticulo::Total)});
+    }
     ModFacturacionElectronica::AutorizacionFE otorgada;
     ModFacturacionElectronica::PreparaFCElectronica(fe, *totales, SqleFC, Mensaje, otorgada, Limite);
     if (!fe.MonedaCpte.isEmpty()) {
