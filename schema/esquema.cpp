@@ -207,6 +207,8 @@ QList<Migracion> delPrograma()
          Sql::cargaDePendientes()},
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
+        {260, QStringLiteral("Datos del pedido de CAE del comprobante electrónico, CAE en el asiento y CBU"),
+         Sql::comprobantesElectronicos()},
         {266, QStringLiteral("Viajes anulados y orden de los renglones de una nota de pedido"),
          Sql::copiaDeComprobantes()},
     };

@@ -160,5 +160,7 @@ QString cargaDePendientes();
 QString codigosDeArticulo();
 // migraciones_copia_comprobante.cpp
 QString copiaDeComprobantes();
+// migraciones_cpte_electronico.cpp
+QString comprobantesElectronicos();
 
 } // namespace Esquema::Sql

@@ -598,19 +598,39 @@ bool WSFEXv1::AgregarItem(const QString &codigo, const QString &descripcion, con
                           const QString &unidad, const QString &precio, const QString &importeItem,
                           const QString &bonificacion)
 {
-    if (!m_factura)
-        return false;
-    SoapAFIP::Elemento i{QStringLiteral("Item"), {}, {}};
-    i.agregar(QStringLiteral("Pro_codigo"), codigo);
-    i.agregar(QStringLiteral("Pro_ds"), descripcion);
-    i.agregar(QStringLiteral("Pro_qty"), cantidad);
-    i.agregar(QStringLiteral("Pro_umed"), unidad);
-    i.agregar(QStringLiteral("Pro_precio_uni"), precio);
-    i.agregar(QStringLiteral("Pro_bonificacion"),
-              bonificacion.isEmpty() ? QStringLiteral("0") : bonificacion);
-    i.agregar(QStringLiteral("Pro_total_item"), importeItem);
-    m_factura->items.append(i);
-    return true;
+    // The quantity and the amounts go as numbers with a decimal point; an item that has another
+    // text in one of them is refused here (Excepcion), before the service sees it.
+    return correr(
+        "AgregarItem",
+        [&] {
+            if (!m_factura)
+                fallaComponente(QStringLiteral("No hay un comprobante iniciado (CrearFactura)"));
+            const struct {
+                const char *dato;
+                const QString &valor;
+            } numeros[] = {{"la cantidad", cantidad},
+                           {"el precio", precio},
+                           {"el importe", importeItem},
+                           {"la bonificación", bonificacion.isEmpty() ? QStringLiteral("0") : bonificacion}};
+            for (const auto &n : numeros) {
+                bool esNumero = false;
+                n.valor.trimmed().toDouble(&esNumero);
+                if (!esNumero)
+                    fallaComponente(QStringLiteral("El item %1: %2 no es un número (%3)")
+                                        .arg(codigo, QString::fromUtf8(n.dato), n.valor));
+            }
+            SoapAFIP::Elemento i{QStringLiteral("Item"), {}, {}};
+            i.agregar(QStringLiteral("Pro_codigo"), codigo);
+            i.agregar(QStringLiteral("Pro_ds"), descripcion);
+            i.agregar(QStringLiteral("Pro_qty"), cantidad);
+            i.agregar(QStringLiteral("Pro_umed"), unidad);
+            i.agregar(QStringLiteral("Pro_precio_uni"), precio);
+            i.agregar(QStringLiteral("Pro_bonificacion"),
+                      bonificacion.isEmpty() ? QStringLiteral("0") : bonificacion);
+            i.agregar(QStringLiteral("Pro_total_item"), importeItem);
+            m_factura->items.append(i);
+        },
+        false);
 }
 
 bool WSFEXv1::AgregarCmpAsoc(std::int16_t tipo, const QString &puntoVta, const QString &numero,

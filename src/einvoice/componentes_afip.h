@@ -180,7 +180,8 @@ public:
                       const QString &obsComerciales, const QString &obs, const QString &formaPago,
                       const QString &incoterms, std::int16_t idiomaCbte, const QString &incotermsDs,
                       const QString &fechaPago);
-    // One line: code, description, quantity, unit, unit price, line total and discount.
+    // One line: code, description, quantity, unit, unit price, line total and discount; false (and
+    // Excepcion) when the quantity, the price, the total or the discount is not a number.
     bool AgregarItem(const QString &codigo, const QString &descripcion, const QString &cantidad,
                      const QString &unidad, const QString &precio, const QString &importe,
                      const QString &bonificacion);

@@ -8,6 +8,8 @@
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
+#include "util/errores.h"
+#include "util/scripts.h"
 
 #include <QCoreApplication>
 
@@ -325,9 +327,16 @@ void IniciaSolicitudCAEExportacion(InicioSolicitud &r, clsCpteElect &, const QSt
         if (d.wsaaUrl.isEmpty())
             return r.termina(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
                                             "electronica, verifiquelo y vuelva a intentarlo"));
-        d.servicioUrl = QString::fromLatin1(d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive)
-                                                ? UrlWSFEXHomologacion
-                                                : UrlWSFEXProduccion);
+        // The export service's address: its own setting, else the built-in one of the environment.
+        d.servicioUrl = ajuste("WSFEX_URL");
+        if (d.servicioUrl.isEmpty())
+            d.servicioUrl = QString::fromLatin1(d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive)
+                                                    ? UrlWSFEXHomologacion
+                                                    : UrlWSFEXProduccion);
+        // The road's log file, in the log folder, named by the server's date and time.
+        r.archivoLog = ModGlobal::CarpetaLogErrores() + QStringLiteral("FC_EXPORTACION_") +
+                       ModGlobal::FechaServidor().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                       QStringLiteral(".log");
     });
     Firmante f;
     paso([&] {

@@ -25,7 +25,8 @@
 
 namespace ModFacturacionElectronica {
 
-// The export switch: requests go to the export service. Off at start; nothing turns it on yet.
+// The export switch: requests go to the export service. Off at start; SolicitaCAE turns it on for
+// the request of an export voucher (letter "E"), and back off after it.
 extern bool gExportacion;
 
 struct InicioSolicitud {
@@ -40,6 +41,7 @@ struct InicioSolicitud {
     QString certificado, clave;     // the certificate and key files
     bool homologacion = false;      // the test environment
     ClaveTicket ticket;             // where the access ticket is kept
+    QString archivoLog;             // the export road's log file
     // Set by the caller: every call to the services is done by then (the clients' Plazo).
     std::optional<std::chrono::steady_clock::time_point> plazo;
 
@@ -66,7 +68,8 @@ InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNego
 // is passed over: a ticket that stays is found expired or refused.
 void BorraTicketSolicitud(const InicioSolicitud &r);
 
-// The export voucher service's addresses (production and test).
+// The export voucher service's built-in addresses (production and test), where the setting
+// WSFEX_URL names none.
 inline constexpr const char *UrlWSFEXProduccion = "https://servicios1.afip.gov.ar/wsfexv1/service.asmx?WSDL";
 inline constexpr const char *UrlWSFEXHomologacion = "https://wswhomo.afip.gov.ar/WSFEXv1/service.asmx?WSDL";
 

@@ -17,6 +17,10 @@
 #include "util/formato.h"
 
 #include <cmath>
+#include <optional>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
 
 namespace ModFacturacionElectronica {
 
@@ -74,8 +78,10 @@ public:
         if (m_trampa.abandonada())
             return abandono();
         if (m_r.conectado) {
-            if (gExportacion)
-                m_r.termina(QStringLiteral("Opcion no Implementada!"));
+            if (gExportacion && SoloConsulta)
+                numeracionExportacion();
+            else if (gExportacion)
+                exportacion();
             else if (SoloConsulta)
                 numeracion(UnidadNegocio);
             else
@@ -101,6 +107,252 @@ private:
             throw ErrorVB(ErroresVB::ObjectVariableNotSet,
                           QStringLiteral("Variable de objeto no establecida"));
         return *m_r.wsfe;
+    }
+
+    WSFEXv1 &wsfex()
+    {
+        if (!m_r.wsfex)
+            throw ErrorVB(ErroresVB::ObjectVariableNotSet,
+                          QStringLiteral("Variable de objeto no establecida"));
+        return *m_r.wsfex;
+    }
+
+    // The last authorised number of the export service, asked twice when it gives one; none is 0.
+    std::int32_t ultimoExportacion(std::int16_t tipo, const QString &sucursal)
+    {
+        std::optional<std::int32_t> n = wsfex().GetLastCMP(tipo, sucursal);
+        if (n)
+            n = wsfex().GetLastCMP(tipo, sucursal);
+        return n.value_or(0);
+    }
+
+    // The export road, steps 19 to 33: the number, the export voucher with its items, and the CAE.
+    // The component's failures inside the voucher are kept (the failure flag) so that every item is
+    // still sent and the voucher requested; they are written to the road's log file.
+    void exportacion()
+    {
+        clsCpteElect &c = m_cpte;
+        std::int16_t tipo = 0;
+        std::int32_t ultimo = 0, numero = 0;
+        bool falla = false;
+        QString documento, total, cotizacion, permiso, id, cae;
+        // The first reason of a failure, for an outcome whose component reports no exception.
+        QString motivo;
+        auto anota = [&](const QString &razon) {
+            falla = true;
+            if (motivo.isEmpty())
+                motivo = razon;
+        };
+        paso([&] { tipo = CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE); });
+        paso([&] {
+            ultimo = ultimoExportacion(tipo, c.Sucursal);
+            lineaCae(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
+        });
+        paso([&] {
+            RegistraExcepcion(wsfex());
+            if (!wsfex().Excepcion.isEmpty())
+                m_r.termina(wsfex().errMsg);
+        });
+        // 22. The customer's CUIT.
+        paso([&] {
+            documento = c.nroDocCliente;
+            for (const QChar q : {u'-', u' ', u'/', u'.'})
+                documento.remove(q);
+            if (CodigoTipoDocAFIP(c.tipoDocCliente) == 80 &&
+                !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
+                m_r.termina(
+                    QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
+                res().Cae.clear();
+                res().vtoCae.clear();
+            }
+        });
+        // 23. The number: the one after the agency's last, also in the deferred-report program.
+        paso([&] { numero = Valor(c.Numero).CLng(); });
+        paso([&] {
+            if (numero == ultimo + 1)
+                return;
+            res().UltimoNumero = QString::number(ultimo);
+            QString letra = c.Letra, script, aviso;
+            ast::ActualizaUltimoNumero(c.TC, QStringLiteral("VADOZA"), c.Sucursal,
+                                       QString::number(ultimo + 1), letra, false, script, false, false,
+                                       &aviso);
+            m_r.termina(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+        });
+        // 24. to 26. The voucher's header.
+        paso([&] {
+            total = montoCae(c.importeTotal);
+            cotizacion = ModGlobal::FmtMonedaPunto(Valor(c.cotizacionMonedaAFIP), 2);
+            lineaCae(QStringLiteral("Moneda: ") + c.idMonedaAFIP);
+            lineaCae(QStringLiteral("Tipo de Cambio: ") + cotizacion);
+            permiso = QStringLiteral("N");
+            if (tipo == 20 || tipo == 21 || c.tipoExportacion == Moneda(2) || c.tipoExportacion == Moneda(4))
+                permiso.clear();
+        });
+        paso([&] {
+            QString pago;
+            if (!c.fechaPagoExportacion.isEmpty())
+                pago = Valor(c.fechaPagoExportacion).CDate().toString(QStringLiteral("yyyyMMdd"));
+            wsfex().CrearFactura(tipo, c.Sucursal, numero, c.fechaComprobante, total, c.tipoExportacion,
+                                 permiso, c.paisDestino, c.NombreCliente, c.cuitPaisCliente,
+                                 c.domicilioCliente, c.idImpositivo, c.idMonedaAFIP, cotizacion,
+                                 QStringLiteral("Sin Observaciones"), QStringLiteral("Sin Observaciones"),
+                                 QStringLiteral("Efectivo"), c.incoterm, 1, QString(), pago);
+        });
+        // 27. The items: every item ended by "@", seven fields each (the fourth and fifth change
+        // places); a text after the last "@" is no item.
+        paso([&] { wsfex().LanzarExcepciones = false; });
+        if (!c.itemsFactura.isEmpty()) {
+            const QStringList piezas = c.itemsFactura.split(u'@');
+            for (qsizetype i = 0; i + 1 < piezas.size(); ++i)
+                paso([&] {
+                    const QStringList f = piezas.at(i).split(u'|');
+                    if (f.size() < 7)
+                        throw ErrorVB(ErroresVB::SubscriptOutOfRange,
+                                      QStringLiteral("El item %1 de la factura no tiene sus siete datos: %2")
+                                          .arg(i + 1)
+                                          .arg(piezas.at(i)));
+                    wsfex().AgregarItem(f[0], f[1], f[2], f[4], f[3], f[5], f[6]);
+                    if (!wsfex().Excepcion.isEmpty()) {
+                        anota(wsfex().Excepcion);
+                        GrabaLog(m_r.archivoLog, wsfex().Traceback, false);
+                        lineaCae(wsfex().Traceback);
+                    }
+                });
+        }
+        // 28. The associated voucher (none for an export invoice).
+        paso([&] {
+            if (c.TCAplicacion.trimmed().isEmpty() || tipo == 19)
+                return;
+            const std::int16_t asociado = CodigoTipoCpteAFIP(c.TCAplicacion, c.Letra, c.pEsMiPyMEsFCE);
+            const QString cuit = tipo == 20 || tipo == 21 ? m_r.cuitElegido : documento;
+            wsfex().AgregarCmpAsoc(asociado, c.SucursalAplicacion, c.NumeroAplicacion, cuit);
+        });
+        // 29. The named fields.
+        paso([&] {
+            if (!igualesCae(c.idMonedaAFIP, "PES"))
+                wsfex().EstablecerCampoFactura(QStringLiteral("cancela_misma_moneda_ext"),
+                                               QStringLiteral("S"));
+            wsfex().EstablecerCampoFactura(QStringLiteral("condicion_iva_receptor_id"),
+                                           CondicionIvaReceptorAFIP(c.CondIVACliente));
+        });
+        // 30. and 31. The request under the next identifier.
+        paso([&] {
+            const std::optional<std::int64_t> ultimoId = wsfex().GetLastID();
+            if (!ultimoId && !wsfex().Excepcion.isEmpty()) {
+                anota(wsfex().Excepcion);
+                GrabaLog(m_r.archivoLog, wsfex().Traceback, false);
+                lineaCae(wsfex().Traceback);
+            }
+            id = QString::number(ultimoId.value_or(0) + 1);
+        });
+        paso([&] {
+            lineaCae(QStringLiteral("Solicitando Cae"));
+            cae = wsfex().Authorize(id.toLongLong());
+            lineaCae(QStringLiteral("Verificando"));
+        });
+        // 32. The answer.
+        paso([&] {
+            WSFEXv1 &w = wsfex();
+            if (!w.Excepcion.isEmpty()) {
+                GrabaLog(m_r.archivoLog, w.Traceback, false);
+                anota(w.Excepcion);
+                lineaCae(w.Traceback);
+            }
+            if (w.ErrCode != u"0" && !w.errMsg.isEmpty()) {
+                const QString error = QStringLiteral("Error de AFIP : ") + w.errMsg;
+                anota(error);
+                GrabaLog(m_r.archivoLog, w.errMsg, false);
+                lineaCae(error);
+            }
+            if (!igualesCae(w.Resultado, "A") || cae.isEmpty()) {
+                const QString rechazo =
+                    QStringLiteral("No se asignó CAE (Rechazado). Observación (motivos): ") + w.Obs;
+                anota(rechazo);
+                lineaCae(rechazo);
+            } else if (!w.Obs.isEmpty() && w.Obs != u"00") {
+                lineaCae(QStringLiteral("Se asignó CAE pero con advertencias. Observación (motivos): ") +
+                         w.Obs);
+            }
+        });
+        // 33. The outcome.
+        paso([&] {
+            WSFEXv1 &w = wsfex();
+            w.LanzarExcepciones = true;
+            if (falla)
+                return m_r.termina(w.Excepcion.isEmpty() ? motivo : w.Excepcion);
+            lineaCae(QStringLiteral("CAE Obtenido: ") + cae);
+            if (cae.isEmpty()) {
+                lineaCae(QStringLiteral("REQ:") + SinCredenciales(w.XMLRequest));
+                lineaCae(QStringLiteral("RESP:") + w.XMLResponse);
+                return;
+            }
+            if (versionDesde(w.Version, QStringLiteral("1.06a")))
+                w.AnalizarXml(QStringLiteral("XmlResponse"));
+            res().success = true;
+            res().Mensaje.clear();
+            res().Cae = cae;
+            res().vtoCae = w.vencimiento;
+        });
+    }
+
+    // The component's version text at or after another, compared as texts without regard to case.
+    static bool versionDesde(const QString &version, const QString &desde)
+    {
+        return version.compare(desde, Qt::CaseInsensitive) >= 0;
+    }
+
+    // The numbering check on the export service: at each electronic point of sale the last number of
+    // every letter of the invoices and notes, then their books and the receipts' books.
+    void numeracionExportacion()
+    {
+        const struct {
+            const char *ajuste;
+            bool mipyme;
+        } puntos[] = {{"PV_eFacturaCredito", true}, {"PV_EFACTURA", false},  {"PV_EFACTURA1", false},
+                      {"PV_EFACTURA2", false},      {"PV_EFACTURA3", false}, {"PV_EFACTURA4", false}};
+        const char *const tipos[] = {"FC", "NC", "ND"};
+        const char *const letras[] = {"A", "B", "M", "C"};
+        for (const auto &p : puntos) {
+            QString sucursal;
+            paso([&] {
+                m_cpte.pEsMiPyMEsFCE = p.mipyme;
+                sucursal = ModGlobal::Cfg(QString::fromLatin1(p.ajuste));
+            });
+            if (m_r.terminado || m_trampa.abandonada())
+                return;
+            if (sucursal.trimmed().isEmpty())
+                continue;
+            for (const char *tipo : tipos) {
+                QMap<QString, QString> ultimos; // by letter
+                for (const char *letra : letras)
+                    paso([&] {
+                        const QString tc = QString::fromLatin1(tipo), l = QString::fromLatin1(letra);
+                        const QString numero = QString::number(
+                            ultimoExportacion(CodigoTipoCpteAFIP(tc, l, m_cpte.pEsMiPyMEsFCE), sucursal));
+                        lineaCae(QStringLiteral("Ultimo Comprobante: ") + numero + QStringLiteral(" Suc: ") +
+                                 sucursal + QStringLiteral(" Letra ") + l + QStringLiteral(" TC: ") + tc);
+                        res().success = true;
+                        res().UltimoNumero = numero;
+                        ultimos[l] = numero;
+                    });
+                if (m_trampa.abandonada())
+                    return;
+                paso([&] {
+                    ActualizaTalonarioElectronico(
+                        QString::fromLatin1(tipo), sucursal, QString(), ultimos.value(QStringLiteral("A")),
+                        ultimos.value(QStringLiteral("B")), ultimos.value(QStringLiteral("C")),
+                        ultimos.value(QStringLiteral("M")), QString(), false);
+                });
+            }
+            for (const char *tipo : {"CBCT", "CBFP"})
+                paso([&] {
+                    const QString cero = QStringLiteral("0");
+                    ActualizaTalonarioElectronico(QString::fromLatin1(tipo), sucursal, QString(), cero, cero,
+                                                  cero, cero, cero, true);
+                });
+        }
+        if (!res().success && res().Mensaje.isEmpty())
+            m_r.termina(QString());
     }
 
     // Steps 19 to 35: the number, the voucher and the CAE.
@@ -470,11 +722,40 @@ private:
 
 } // namespace
 
+bool EsComprobanteExportacion(const clsCpteElect &cpte)
+{
+    const std::int16_t tipo = CodigoTipoCpteAFIP(cpte.TC, cpte.Letra, cpte.pEsMiPyMEsFCE);
+    return tipo >= 19 && tipo <= 21;
+}
+
 ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta,
                         std::chrono::milliseconds Limite)
 {
+    // The export switch, for this request: on for an export voucher.
+    struct Interruptor {
+        bool antes = gExportacion;
+        ~Interruptor() { gExportacion = antes; }
+    } interruptor;
+    if (!SoloConsulta && EsComprobanteExportacion(cpte))
+        gExportacion = true;
     Ruta ruta(cpte, Limite);
     return ruta.correr(UnidadNegocio, SoloConsulta);
+}
+
+void GrabaLog(const QString &Archivo, const QString &Texto, bool Nuevo)
+{
+    if (Archivo.isEmpty())
+        return;
+    QFile f(Archivo);
+    const bool existia = f.exists();
+    if (!f.open(Nuevo ? QIODevice::WriteOnly | QIODevice::Truncate
+                      : QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    if (!existia)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write((Texto + FinLineaCae).toUtf8());
+    f.close();
+    QCoreApplication::processEvents();
 }
 
 void VerificaNumeracionAFIP(QString &Tipo)

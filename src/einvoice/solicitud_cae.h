@@ -5,6 +5,15 @@
 // associated voucher, the MiPyME optional data, the VAT lines, the other taxes, the named fields),
 // asks for the CAE and turns the answer into a ResCpteEleC.
 //
+// An export voucher (letter "E", types 19 to 21) goes to the export service instead (its address the
+// setting WSFEX_URL, else the built-in one of the environment): the last number checked in the same
+// way, the export voucher with its permit flag, its items (itemsFactura: seven fields separated by
+// "|", each item ended by "@"), the associated voucher of a note and the named fields, sent under the
+// service's last request id + 1; its observations and errors are judged, and the component's
+// failures and the service's errors written to the road's log file ("FC_EXPORTACION_" and the server
+// date and time, yyyyMMdd_HHmmss, in the log folder). In the query-only mode with the export switch
+// on, the numbering check asks the export service.
+//
 // Every way out goes through one end: a success hides and drops the message window; a failure adds
 // "* ERROR: " and the reason to it, shows its close button and leaves it open, and the answer's
 // DetalleError holds the window's whole text. The request and answer texts it shows carry no token
@@ -34,6 +43,15 @@ inline constexpr std::chrono::milliseconds LimiteSolicitud{std::chrono::seconds(
 // then the numbering check instead of the voucher).
 ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta,
                         std::chrono::milliseconds Limite = LimiteSolicitud);
+
+// An export voucher: letter "E" of an invoice, debit or credit note (the tax agency's types 19 to
+// 21). Its request goes to the export service: the export switch is on for it.
+bool EsComprobanteExportacion(const clsCpteElect &cpte);
+
+// ModFacturacionElectronica.GrabaLog: Texto and CR LF written to Archivo (from its start when Nuevo,
+// else at its end; created readable by its owner only); a file that cannot be written is passed
+// over. The export road writes its log with it.
+void GrabaLog(const QString &Archivo, const QString &Texto, bool Nuevo);
 
 // ModFacturacionElectronica.VerificaNumeracionAFIP: the road in its query-only mode for the logged-in
 // user's business unit. At each electronic point of sale set (PV_eFacturaCredito with the MiPyME

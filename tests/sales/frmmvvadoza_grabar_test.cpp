@@ -58,6 +58,42 @@ TEST_F(FrmMvVadozaGrabar, TransmisionMiPymeElegidaEnSuDialogo)
     EXPECT_FALSE(f.doc.mGrabando);
 }
 
+TEST_F(FrmMvVadozaGrabar, TransmisionCanceladaDetieneLaGrabacion)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    tipo(f, "E-Factura de Crédito Electronica MiPyMEs", "EFCE");
+    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("NOMBRE")))].Text =
+        QStringLiteral("Taller O'Higgins");
+    int validaciones = 0;
+    f.serviciosGrabar.DatosValidos = [&] {
+        ++validaciones;
+        return true;
+    };
+    dialogos->alMostrar([](QWidget *w) {
+        auto *v = dynamic_cast<FrmSistemaDeTransmisionVista *>(w);
+        EXPECT_NE(v, nullptr);
+        if (v)
+            v->CmdCancelar->click();
+        return 0;
+    });
+    f.Grabar(30);
+    EXPECT_EQ(validaciones, 0);
+    EXPECT_EQ(f.grabacion.pSistemaDeTransmisionMiPymeFCE, u"");
+    EXPECT_EQ(f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("NOMBRE")))].Text,
+              u"Taller O'Higgins");
+    EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE")).size(), 0);
+}
+
+TEST_F(FrmMvVadozaGrabar, DialogoDeTransmisionAbreEnElCodigoDado)
+{
+    Ventas::FrmSistemaDeTransmisionFacturaDeCredito d(QStringLiteral(" ADC"));
+    FrmSistemaDeTransmisionVista v(d);
+    EXPECT_EQ(v.List1->currentRow(), 1);
+    v.CmdAceptar->click();
+    EXPECT_EQ(d.pSistemaDeTransmisionMiPymeFCE, u" ADC");
+}
+
 TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
 {
     DialogosDePrueba dialogos;

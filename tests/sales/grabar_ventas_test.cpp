@@ -187,7 +187,9 @@ TEST_F(GrabarVentasTest, SistemaDeTransmisionMiPyme)
     grabar(30);
     EXPECT_EQ(vistos, 1);
     EXPECT_EQ(g.pSistemaDeTransmisionMiPymeFCE, u"");
-    EXPECT_EQ(intentos, 1); // the save goes on
+    EXPECT_EQ(validaciones, 0); // cancelled: the save stops before any check
+    EXPECT_EQ(intentos, 0);
+    EXPECT_EQ(colas, 0);
 
     s.MostrarTransmision = [](FrmSistemaDeTransmisionFacturaDeCredito &dlg) {
         dlg.ListIndex = 1;
@@ -195,6 +197,29 @@ TEST_F(GrabarVentasTest, SistemaDeTransmisionMiPyme)
     };
     grabar(30);
     EXPECT_EQ(g.pSistemaDeTransmisionMiPymeFCE, u" ADC");
+    EXPECT_EQ(intentos, 1);
+}
+
+TEST_F(GrabarVentasTest, SistemaDeTransmisionPreseleccionado)
+{
+    const struct {
+        const char *dado;
+        int linea;
+        const char *aceptado; // Aceptar without touching the list
+    } casos[] = {
+        {"", 0, " SCA"}, {" ADC", 1, " ADC"}, {"adc", 1, " ADC"}, {" SCA ", 0, " SCA"}, {"XYZ", -1, "XYZ"},
+    };
+    for (const auto &k : casos) {
+        FrmSistemaDeTransmisionFacturaDeCredito d(QString::fromLatin1(k.dado));
+        EXPECT_EQ(d.ListIndex, k.linea) << k.dado;
+        d.Aceptar();
+        EXPECT_TRUE(d.pAcepto);
+        EXPECT_EQ(d.pSistemaDeTransmisionMiPymeFCE, QLatin1String(k.aceptado)) << k.dado;
+        FrmSistemaDeTransmisionFacturaDeCredito c(QString::fromLatin1(k.dado));
+        c.Cancelar();
+        EXPECT_FALSE(c.pAcepto);
+        EXPECT_EQ(c.pSistemaDeTransmisionMiPymeFCE, QLatin1String(k.dado));
+    }
 }
 
 // ---- Cash sale and currency ---------------------------------------------------------------------

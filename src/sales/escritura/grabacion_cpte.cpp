@@ -383,7 +383,7 @@ private:
                 w.Mensaje = QStringLiteral("No se obtuvo la respuesta de AFIP en el tiempo límite");
             }
         } else {
-            w.Mensaje = QStringLiteral("Opcion no Implementada!");
+            w.Mensaje = QStringLiteral("No está instalado el pedido de CAE (PreparaFCElectronica)");
         }
         if (!w.SqleFC.trimmed().isEmpty())
             return true;

@@ -57,7 +57,7 @@ struct ServiciosFacturaElectronica {
     // written (its rows are read inside the save's open transaction), giving up after Limite.
     // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
     // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
-    // another number). Unset: refused with "Opcion no Implementada!".
+    // another number). Unset: refused, the message naming the missing routine.
     std::function<void(QString &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
                        std::chrono::milliseconds Limite)>
         PreparaFCElectronica;

@@ -560,6 +560,12 @@ public:
     // The save transaction of the document on the form, its inputs read from the form; true when
     // the number was taken meanwhile (with estado.mHayError).
     bool ActualizarDatos(const QString &EstadoRecepcion);
+    // FrmMvVadoza.PreparaFCElectronica: the authorisation of the electronic document being saved, its
+    // request built from the header, the currency combo, the transmission system chosen and the
+    // totals (einvoice/preparacion_fc.h); Aplicado is the invoice a note applies to. Leaves the
+    // document's currency code and rate on the form.
+    void PreparaFCElectronica(QString &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
+                              std::chrono::milliseconds Limite, const QString &Aplicado);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).

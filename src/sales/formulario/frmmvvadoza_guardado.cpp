@@ -6,6 +6,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
+#include "einvoice/preparacion_fc.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/servicios.h"
@@ -18,6 +19,7 @@
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
 #include "util/menuexes.h"
 
 #include <QAction>
@@ -178,11 +180,18 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         };
     }
 
+    // An electronic document asks the tax agency with what the form holds, the invoice a note applies
+    // to as the save's checks found it.
+    if (!s.electronica.PreparaFCElectronica)
+        s.electronica.PreparaFCElectronica = [this, &g](QString &SqleFC, QString &Mensaje,
+                                                        AutorizacionElectronica &Otorgada,
+                                                        std::chrono::milliseconds Limite) {
+            PreparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
+        };
+
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
     Servicios::exigir("ServiciosEtapaAsiento", sinLlenar(etapa.servicios));
-    // Electronic authorisation is a subsystem of its own: unset, the save refuses an electronic
-    // document with "Opcion no Implementada!" before anything is stored (grabacion_cpte.h).
 
     // The action row through the form's own common-document object; while the save command saves
     // the companion document of a combined type, the applied document takes this one up.
@@ -219,6 +228,53 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     if (!estado.mHayError)
         notaDevolucion = NotaDevolucion();
     return g.mRenumerar && estado.mHayError;
+}
+
+void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
+                                       Ventas::AutorizacionElectronica &Otorgada,
+                                       std::chrono::milliseconds Limite, const QString &Aplicado)
+{
+    if (!totales)
+        totales = std::make_shared<clsTotales>();
+    ModFacturacionElectronica::FormularioFE fe;
+    fe.Sucursal = texto(estado, "sucursal");
+    fe.Numero = texto(estado, "numero");
+    fe.Letra = texto(estado, "letra");
+    fe.Fecha = texto(estado, "FECHA");
+    fe.DocumentoTipo = texto(estado, "DOCUMENTOTIPO");
+    fe.DocumentoNumero = texto(estado, "DOCUMENTONUMERO");
+    fe.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
+    // The form has no rejection box of MiPyME notes: a note never annuls a rejected invoice.
+    fe.ChkMiPymeRechazado = false;
+    fe.ListIndexMoneda = estado.CmbMoneda.ListIndex;
+    fe.FNTC = estado.FNTC();
+    fe.CpteElectronico = Ventas::gEsCpteElectronico;
+    fe.CpteMiPyME = Ventas::gEsCpteMiPyme;
+    fe.pSistemaDeTransmisionMiPymeFCE = grabacion.pSistemaDeTransmisionMiPymeFCE;
+    fe.IdComprobanteAplicado = Aplicado;
+    fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
+    fe.NombreCliente = texto(estado, "Nombre");
+    fe.DomicilioCliente = texto(estado, "DOMICILIO");
+    fe.IdImpositivo = fe.DocumentoNumero;
+    const GrillaFlex &articulos = area.MSFlexGrid2;
+    for (int fila = 1; fila < articulos.Rows(); ++fila) {
+        if (articulos.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+            continue;
+        fe.Renglones.append({articulos.TextMatrix(fila, ColArticulo::Codigo),
+                             articulos.TextMatrix(fila, ColArticulo::Descripcion),
+                             articulos.TextMatrix(fila, ColArticulo::Cantidad),
+                             articulos.TextMatrix(fila, ColArticulo::PrecioUnitario),
+                             articulos.TextMatrix(fila, ColArticulo::Unidad),
+                             articulos.TextMatrix(fila, ColArticulo::ImporteDescuento),
+                             articulos.TextMatrix(fila, ColArticulo::Total)});
+    }
+    ModFacturacionElectronica::AutorizacionFE otorgada;
+    ModFacturacionElectronica::PreparaFCElectronica(fe, *totales, SqleFC, Mensaje, otorgada, Limite);
+    if (!fe.MonedaCpte.isEmpty()) {
+        doc.mMoneda = fe.MonedaCpte;
+        doc.mCotizacion = fe.CotizacionCpte.aDouble();
+    }
+    Otorgada = {otorgada.TC, otorgada.IdComprobante, otorgada.Cae, otorgada.VtoCae};
 }
 
 void FrmMvVadoza::DatosDevolucionProveedores()

@@ -5,6 +5,7 @@
 
 #include "document/pendientes/repartos.h"
 #include "document/stock/stock.h"
+#include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
@@ -185,6 +186,20 @@ void FrmMvVadoza::llenarServicios()
         menus->servicios.VerificaNumeracionAFIP = verificaNumeracion;
     if (!serviciosGrabacion.electronica.VerificaNumeracionAFIP)
         serviciosGrabacion.electronica.VerificaNumeracionAFIP = verificaNumeracion;
+    // After a refused authorisation the message window stays for the operator (hidden in the automatic
+    // mode); a granted code that could not be stored goes to the record of granted answers.
+    Ventas::ServiciosFacturaElectronica &fe = serviciosGrabacion.electronica;
+    if (!fe.FrmDisplayFacturacionElectronica)
+        fe.FrmDisplayFacturacionElectronica = [](bool mostrar) {
+            if (mostrar)
+                ModFacturacionElectronica::VentanaMensajes().Show();
+            else if (ModFacturacionElectronica::HayVentanaMensajes())
+                ModFacturacionElectronica::VentanaMensajes().Hide();
+        };
+    if (!fe.RegistraAutorizacionOtorgada)
+        fe.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
+            ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE});
+        };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
     noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);

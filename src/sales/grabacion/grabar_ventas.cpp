@@ -57,12 +57,22 @@ Moneda LeeImporte(const QString &texto)
 
 // ---- The transmission system dialog ----------------------------------------------------------
 
-FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito()
+FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito(const QString &Preseleccion)
+    : pSistemaDeTransmisionMiPymeFCE(Preseleccion)
 {
     const QString relleno(100, u' ');
     List << QStringLiteral("TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA") + relleno +
                 QStringLiteral("SCA")
          << QStringLiteral("AGENTE DE DEPOSITO COLECTIVO") + relleno + QStringLiteral("ADC");
+    const QString codigo = Preseleccion.trimmed();
+    if (codigo.isEmpty())
+        return;
+    ListIndex = -1;
+    for (qsizetype i = 0; i < List.size(); ++i)
+        if (List.at(i).right(4).trimmed().compare(codigo, Qt::CaseInsensitive) == 0) {
+            ListIndex = int(i);
+            break;
+        }
 }
 
 void FrmSistemaDeTransmisionFacturaDeCredito::Aceptar()
@@ -128,7 +138,8 @@ void ComandoGrabar::eliminaRecargo()
 void ComandoGrabar::Grabar()
 {
     GuardaAnchosYLugar();
-    SistemaTransmisionMiPyme();
+    if (SistemaTransmisionMiPyme() == SalidaPaso::Deja)
+        return;
     if (RecomendadoPor() == SalidaPaso::Deja)
         return;
     if (DatosEntrega() == SalidaPaso::Deja)
@@ -164,16 +175,18 @@ void ComandoGrabar::GuardaAnchosYLugar()
         *fo.mLugarEntrega = ToziJix2::AjustaLargo(*fo.mLugarEntrega, 200);
 }
 
-// 2. A MiPyME credit document: the transmission system from a fresh dialog; cancelled, empty.
-void ComandoGrabar::SistemaTransmisionMiPyme()
+// 2. A MiPyME credit document: the transmission system from a fresh dialog. Cancelled, the save
+// stops there, the document left on the form as it was.
+SalidaPaso ComandoGrabar::SistemaTransmisionMiPyme()
 {
     if (!gEsCpteMiPyme)
-        return;
+        return SalidaPaso::Sigue;
     fo.g.pSistemaDeTransmisionMiPymeFCE.clear();
     FrmSistemaDeTransmisionFacturaDeCredito dialogo;
     if (s.MostrarTransmision)
         s.MostrarTransmision(dialogo);
     fo.g.pSistemaDeTransmisionMiPymeFCE = dialogo.pSistemaDeTransmisionMiPymeFCE;
+    return dialogo.pAcepto ? SalidaPaso::Sigue : SalidaPaso::Deja;
 }
 
 // 3. The recommended-by field of an order note, when the setting asks for it.

@@ -35,13 +35,14 @@ namespace Ventas {
 struct LlamadaTotalizar;
 
 // FrmSistemaDeTransmisionFacturaDeCredito, the choice of the transmission system of a MiPyME
-// credit document: two items, each followed by 100 blanks and its code; a fresh instance has the
-// first selected. Aceptar takes the last four characters of the chosen item (" SCA" or " ADC");
-// Cancelar leaves the choice as it was.
+// credit document: two items, each followed by 100 blanks and its code. A fresh instance has the
+// item of the code given selected (its last four characters, trimmed, equal to the code trimmed,
+// any case; none when no item has it), or the first one when no code is given. Aceptar takes the
+// last four characters of the chosen item (" SCA" or " ADC"); Cancelar leaves the choice as it was.
 class FrmSistemaDeTransmisionFacturaDeCredito {
 public:
     static QString Titulo() { return QStringLiteral("Tipo de transmision Factura de Credito MiPyme"); }
-    FrmSistemaDeTransmisionFacturaDeCredito();
+    explicit FrmSistemaDeTransmisionFacturaDeCredito(const QString &Preseleccion = QString());
     QStringList List;
     int ListIndex = 0;
     QString pSistemaDeTransmisionMiPymeFCE;
@@ -167,22 +168,22 @@ public:
     void Grabar();
 
     // The steps, in their order.
-    void GuardaAnchosYLugar();         // 1
-    void SistemaTransmisionMiPyme();   // 2
-    SalidaPaso RecomendadoPor();       // 3
-    SalidaPaso DatosEntrega();         // 4
-    void ClavesComprobante();          // 5
-    void VentaContadoPrimerasReglas(); // 6
-    void AvisoMoneda();                // 7
-    void VentaContadoUltimasReglas();  // 8
-    SalidaPaso ValidaDocumento();      // 9
-    void FinalizacionNP();             // 10
-    void CaptionFormulario();          // 11
-    SalidaPaso AutorizacionNP();       // 12
-    SalidaPaso TotalesYDialogo();      // 13
-    SalidaPaso ControlPagos();         // 14
-    SalidaPaso IntentosDeGrabacion();  // 15 to 24
-    void ColaComun();                  // 25
+    void GuardaAnchosYLugar();             // 1
+    SalidaPaso SistemaTransmisionMiPyme(); // 2
+    SalidaPaso RecomendadoPor();           // 3
+    SalidaPaso DatosEntrega();             // 4
+    void ClavesComprobante();              // 5
+    void VentaContadoPrimerasReglas();     // 6
+    void AvisoMoneda();                    // 7
+    void VentaContadoUltimasReglas();      // 8
+    SalidaPaso ValidaDocumento();          // 9
+    void FinalizacionNP();                 // 10
+    void CaptionFormulario();              // 11
+    SalidaPaso AutorizacionNP();           // 12
+    SalidaPaso TotalesYDialogo();          // 13
+    SalidaPaso ControlPagos();             // 14
+    SalidaPaso IntentosDeGrabacion();      // 15 to 24
+    void ColaComun();                      // 25
     // Step 18, at the start of every save attempt: over the fiscal maximum of a ticket or credit
     // note the operator is told, the totals engine released and Deja returned.
     SalidaPaso MaximoFiscal();

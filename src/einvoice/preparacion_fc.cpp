@@ -1,0 +1,407 @@
+#include "einvoice/preparacion_fc.h"
+
+#include "db/db_dll.h"
+#include "document/totales/clstotales.h"
+#include "document/totales/modglobal_cotizacion.h"
+#include "einvoice/codigos_afip.h"
+#include "einvoice/solicitud_cae.h"
+#include "einvoice/ventana_mensajes.h"
+#include "platform/errorvb.h"
+#include "platform/regional.h"
+#include "platform/reloj.h"
+#include "platform/secretos.h"
+#include "platform/tozijix2.h"
+#include "platform/valor.h"
+#include "startup/configuracion.h"
+#include "util/errores.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <cmath>
+#include <optional>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <unistd.h>
+
+namespace ModFacturacionElectronica {
+
+namespace {
+
+const QString FinLineaFE = QStringLiteral("\r\n");
+
+// A date as the form writes it, as "YYYYMMDD"; nothing for a text that is not a date.
+std::optional<QString> aaaammdd(const QString &texto)
+{
+    const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
+    if (!f || !f->date().isValid())
+        return std::nullopt;
+    return f->date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+// The due date written the same way; an empty caption (or one that is no date) gives "".
+QString vencimientoFE(const QString &caption)
+{
+    return aaaammdd(caption).value_or(QString());
+}
+
+// An amount to two decimals, a half to the even digit.
+Moneda dosDecimalesFE(double valor)
+{
+    return Moneda::desdeInvariante(ModGlobal::FmtMonedaPunto(Valor(valor), 2));
+}
+Moneda dosDecimalesFE(Moneda valor)
+{
+    return Moneda::desdeInvariante(ModGlobal::FmtMonedaPunto(Valor(valor), 2));
+}
+
+// A rate text of the totals engine ("21,00", "10.5") as a number.
+Moneda tasaFE(const QString &texto)
+{
+    return ToziJix2::TextoAImporte(texto);
+}
+
+bool soloDigitos(const QString &texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString textoSql(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+QString importeSql(Moneda m)
+{
+    return DB_Dll::SQLValue(Valor(m), QStringLiteral("@"));
+}
+
+// A "YYYYMMDD" date for a date column; NULL when the text is no such date.
+QString fechaSql(const QString &aaaammdd)
+{
+    const QDate d = QDate::fromString(aaaammdd.trimmed(), QStringLiteral("yyyyMMdd"));
+    if (!d.isValid())
+        return QStringLiteral("NULL");
+    return DB_Dll::SQLValue(Valor(QDateTime(d, QTime(0, 0))));
+}
+
+bool transaccionAbiertaFE()
+{
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
+}
+
+// The request row, the CAE on the entry lines and the CBU and voucher type on the header.
+QString sentenciasFE(const clsCpteElect &c, const QString &IdComprobante, const QString &Cae,
+                     const QString &VtoCae, const QString &CodigoBarra, bool CpteMiPyME)
+{
+    const QStringList valores = {
+        textoSql(Cae),
+        QStringLiteral("1"),
+        QString::number(c.concepto),
+        textoSql(c.TC),
+        textoSql(IdComprobante),
+        QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)),
+        textoSql(c.nroDocCliente),
+        QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE)),
+        QString::number(c.Sucursal.toInt()),
+        textoSql(c.Numero),
+        textoSql(c.Numero),
+        importeSql(c.importeTotal),
+        importeSql(c.importeNetoNoGravado),
+        importeSql(c.importeNetoGravado),
+        importeSql(c.importeTributos),
+        importeSql(c.importeImpuestosInternos),
+        importeSql(c.importeOperacionesExentas),
+        textoSql(c.fechaServicioDesde),
+        textoSql(c.fechaServicioHasta),
+        textoSql(c.fechaVencimientoPago),
+        textoSql(c.fechaComprobante),
+        textoSql(QStringLiteral("A")),
+        textoSql(QString()),
+        textoSql(Cae),
+        textoSql(QString()),
+        fechaSql(VtoCae),
+        textoSql(CodigoBarra),
+    };
+    const QString insert =
+        QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS "
+                       "(IdRequerimiento,CantReg,Presta_Serv, TC, IdComprobante, Tipo_Doc, Nro_Doc,   "
+                       "Tipo_Cpte , Punto_Vta  ,Cpte_Desde,Cpte_Hasta,Imp_Total,Imp_NoGrav,Imp_NetoGrav,"
+                       "Imp_ImpuestoLiquidado,Imp_Impuestos_Rni,Imp_OPExentas,Fh_Serv_Desde,Fh_Serv_Hasta,"
+                       "Fh_Vto,Fecha_Cpte,Resultado,Motivo,CAE,Error, VtoCAE, CodigoBarraCAE) VALUES (") +
+        valores.join(u',') + u')';
+    const QString asientos = QStringLiteral("UPDATE MV_ASIENTOS SET NROCAI=") + textoSql(Cae) +
+                             QStringLiteral(", FHVTOCAI=") + fechaSql(VtoCae) + QStringLiteral(" WHERE TC=") +
+                             textoSql(c.TC) + QStringLiteral(" AND SUCURSAL=") + textoSql(c.Sucursal) +
+                             QStringLiteral(" AND NUMERO=") + textoSql(c.Numero) +
+                             QStringLiteral(" AND LETRA=") + textoSql(c.Letra) + u' ';
+    const QString cabecera =
+        QStringLiteral("UPDATE V_MV_CPTE SET CBU_ALIAS=") + textoSql(c.CbuEmisor) +
+        QStringLiteral(", CodCpteAfip=") + QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, CpteMiPyME)) +
+        QStringLiteral(" WHERE TC=") + textoSql(c.TC) + QStringLiteral(" AND idcomprobante =") +
+        textoSql(c.Sucursal + c.Numero + c.Letra) + u' ';
+    return insert + FinLineaFE + asientos + FinLineaFE + cabecera;
+}
+
+// A header that cannot make a request: refused before any call, its reason in the message window.
+void rechazoPrevio(const QString &motivo, QString &Mensaje)
+{
+    Mensaje = motivo;
+    VentanaMensajes().AgregaMensaje(QStringLiteral("* ERROR: ") + motivo);
+    VentanaMensajes().MostrarCerrar();
+}
+
+} // namespace
+
+bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString &Mensaje)
+{
+    const QString IdComprobante = form.Sucursal + form.Numero + form.Letra;
+    // The header must make a request: a date, and a point of sale and number of digits (they go
+    // into the statements as a number and as the key).
+    const std::optional<QString> fecha = aaaammdd(form.Fecha);
+    if (!fecha) {
+        rechazoPrevio(QStringLiteral("La fecha del comprobante no es válida: ") + form.Fecha.trimmed(),
+                      Mensaje);
+        return false;
+    }
+    if (!soloDigitos(form.Sucursal) || form.Sucursal.size() != 4 || !soloDigitos(form.Numero) ||
+        form.Numero.size() != 8 || form.Letra.size() != 1) {
+        rechazoPrevio(
+            QStringLiteral("El punto de venta, el número o la letra del comprobante no son válidos: ") +
+                IdComprobante,
+            Mensaje);
+        return false;
+    }
+
+    // 3. The request and its dates.
+    c = clsCpteElect();
+    c.fechaComprobante = *fecha;
+
+    // 4. Goods, services or both.
+    if (t.mServiciosSinIVA != Moneda() && t.mRepuestosSinIVA != Moneda())
+        c.concepto = 3;
+    else if (t.mServiciosSinIVA != Moneda())
+        c.concepto = 2;
+    else
+        c.concepto = 1;
+    if (ToziJix2::NombreEjecutable().compare(u"BrenvoTTE", Qt::CaseInsensitive) == 0)
+        c.concepto = 2;
+    if (!ModGlobal::Cfg(QStringLiteral("SAT_Servidor")).trimmed().isEmpty())
+        c.concepto = 2;
+
+    // 5. Services carry their period and the payment due date.
+    if (c.concepto == 2 || c.concepto == 3) {
+        c.fechaServicioDesde = c.fechaComprobante;
+        c.fechaServicioHasta = c.fechaComprobante;
+        c.fechaVencimientoPago = vencimientoFE(form.lblDescVencimiento);
+    }
+
+    // 6. The type and the MiPyME data.
+    c.TC = form.FNTC.trimmed();
+    c.pEsMiPyMEsFCE = form.CpteMiPyME;
+    if (c.pEsMiPyMEsFCE) {
+        if (c.TC.compare(u"FC", Qt::CaseInsensitive) == 0) {
+            c.fechaVencimientoPago = vencimientoFE(form.lblDescVencimiento);
+            c.CbuEmisor = ModGlobal::Cfg(QStringLiteral("CBU")).trimmed();
+            c.CbuAliasEmisor.clear();
+        }
+        c.AplicacionMiPymeRechazado = form.ChkMiPymeRechazado;
+    }
+
+    // 7. The currency.
+    form.MonedaCpte = QString::number(form.ListIndexMoneda + 1);
+    {
+        QString moneda = form.MonedaCpte;
+        QString cuando = form.Fecha;
+        form.CotizacionCpte = ModGlobal::ObtieneCotizacion(moneda, cuando);
+    }
+    if (form.CotizacionCpte == Moneda())
+        form.CotizacionCpte = Moneda(1);
+    c.idMonedaAFIP = QStringLiteral("PES");
+    c.cotizacionMonedaAFIP = QStringLiteral("1.000");
+    if (form.MonedaCpte.trimmed() == u"2") {
+        c.idMonedaAFIP = QStringLiteral("DOL");
+        c.cotizacionMonedaAFIP = ModGlobal::FmtMonedaPunto(Valor(form.CotizacionCpte), 3);
+    }
+
+    // 8. The key.
+    c.Sucursal = IdComprobante.mid(0, 4);
+    c.Numero = IdComprobante.mid(4, 8);
+    c.Letra = IdComprobante.mid(12, 1);
+
+    // 9. The associated voucher.
+    const QString aplicado = form.IdComprobanteAplicado.trimmed();
+    if (!aplicado.isEmpty()) {
+        c.TCAplicacion = QStringLiteral("FC");
+        c.SucursalAplicacion =
+            QStringLiteral("%1").arg(int(Valor::Val(aplicado.mid(0, 4))), 4, 10, QChar(u'0'));
+        c.NumeroAplicacion =
+            QStringLiteral("%1").arg(qint64(Valor::Val(aplicado.mid(4, 8))), 8, 10, QChar(u'0'));
+        c.FechaAplicacion = ObtieneFechaComprobanteYYYYMMDD(c.TCAplicacion, c.SucursalAplicacion,
+                                                            c.NumeroAplicacion, c.Letra);
+    }
+
+    // 10. The customer's document.
+    const QString numeroDoc = form.DocumentoNumero.trimmed();
+    c.nroDocCliente = numeroDoc.isEmpty() || numeroDoc == u"0" ? QStringLiteral("1") : form.DocumentoNumero;
+    c.tipoDocCliente = form.DocumentoTipo;
+
+    // The export data the document holds.
+    if (EsComprobanteExportacion(c)) {
+        c.NombreCliente = form.NombreCliente.trimmed();
+        c.domicilioCliente = form.DomicilioCliente.trimmed();
+        c.idImpositivo = form.IdImpositivo.trimmed();
+        c.itemsFactura = ItemsFactura(form.Renglones);
+    }
+
+    // 12. The surcharge VAT's base.
+    const Moneda tasaRec = tasaFE(t.mAlicIVARec);
+    const bool conRecargo = tasaRec > Moneda() && t.mImporteIVARec > Moneda();
+    Moneda base4;
+    if (conRecargo)
+        base4 = dosDecimalesFE((t.mImporteIVARec * 100) / tasaRec);
+
+    // 13. Bases that do not add up: the first one from its VAT (a rate of zero leaves it alone).
+    const Moneda suma = t.mNetoGravado1CDto + t.mNetoGravado2CDto + t.mNetoGravado3CDto + base4;
+    const Moneda diferencia = t.mNetoGravado - suma;
+    const Moneda tasa1 = tasaFE(t.mAlicIVA);
+    if ((diferencia < Moneda() ? -diferencia : diferencia) > Moneda::desdeCrudo(100) &&
+        t.mNetoGravado1CDto > Moneda() && tasa1 != Moneda())
+        t.mNetoGravado1CDto = Moneda::desdeDouble((t.mImporteIVA * 100) / tasa1);
+
+    // 14. The amounts.
+    c.importeNetoGravado = dosDecimalesFE(t.mNetoGravado);
+    c.importeNetoNoGravado = dosDecimalesFE(t.mNetoNoGravado);
+    c.importeImpuestosInternos = dosDecimalesFE(t.mImpuestoInterno);
+    c.importePercepciones = dosDecimalesFE(t.mPercepcionIBrutos);
+    c.importePercepcionesElegible = Moneda();
+    c.importeNetoGravadoBI1 = dosDecimalesFE(t.mNetoGravado1CDto);
+    c.importeIva1 = dosDecimalesFE(t.mImporteIVA);
+    c.AlicIva1 = dosDecimalesFE(tasa1);
+    c.importeNetoGravadoBI2 = dosDecimalesFE(t.mNetoGravado2CDto);
+    c.importeIva2 = dosDecimalesFE(t.mImporteIVA2);
+    c.AlicIva2 = dosDecimalesFE(tasaFE(t.mAlicIVA2));
+    c.importeNetoGravadoBI3 = dosDecimalesFE(t.mNetoGravado3CDto);
+    c.importeIva3 = dosDecimalesFE(t.mImporteIVA3);
+    c.AlicIva3 = dosDecimalesFE(tasaFE(t.mAlicIVA3));
+    if (conRecargo) {
+        c.importeNetoGravadoBI4 = base4;
+        c.importeIva4 = dosDecimalesFE(t.mImporteIVARec);
+        c.AlicIva4 = dosDecimalesFE(tasaRec);
+    }
+    c.importeTotal = dosDecimalesFE(t.mTotal);
+
+    // 15. The transmission system.
+    c.SistemaDeTransmisionMiPymeFCE = form.pSistemaDeTransmisionMiPymeFCE.trimmed();
+    return true;
+}
+
+void PreparaFCElectronica(FormularioFE &form, clsTotales &t, QString &SqleFC, QString &Mensaje,
+                          AutorizacionFE &Otorgada, std::chrono::milliseconds Limite)
+{
+    // 1-2. The document's key; nothing is asked for a document that is not electronic.
+    const QString IdComprobante = form.Sucursal + form.Numero + form.Letra;
+    SqleFC.clear();
+    Otorgada = AutorizacionFE();
+    if (!form.CpteElectronico && !form.CpteMiPyME)
+        return;
+    clsCpteElect c;
+    if (!ArmaSolicitudFE(form, t, c, Mensaje))
+        return;
+
+    // 16. The request.
+    const ResCpteEleC r = SolicitaCAE(c, form.UnidadNegocio, false, Limite);
+
+    // 17-18. Granted: the statements that record it.
+    if (!r.success) {
+        Mensaje = r.Mensaje;
+        return;
+    }
+    const QString barra = GeneraCodigoBarraCAE(c.TC, IdComprobante.mid(0, 4), IdComprobante.mid(12, 1), r.Cae,
+                                               r.vtoCae, c.pEsMiPyMEsFCE);
+    Otorgada = {c.TC, IdComprobante, r.Cae, r.vtoCae};
+    SqleFC = sentenciasFE(c, IdComprobante, r.Cae, r.vtoCae, barra, form.CpteMiPyME);
+}
+
+QString ItemsFactura(const QList<RenglonFE> &renglones)
+{
+    auto texto = [](QString t) {
+        t.replace(u'|', u' ').replace(u'@', u' ');
+        return t.trimmed();
+    };
+    auto numero = [](const QString &t) { return ToziJix2::TextoAImporte(t).textoInvariante(); };
+    QString items;
+    for (const RenglonFE &r : renglones)
+        items += QStringList{texto(r.Codigo), texto(r.Descripcion), numero(r.Cantidad), numero(r.Precio),
+                             texto(r.Unidad), numero(r.Importe),    numero(r.Descuento)}
+                     .join(u'|') +
+                 u'@';
+    return items;
+}
+
+QString ObtieneFechaComprobanteYYYYMMDD(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                        const QString &Letra)
+{
+    const QString clave = QStringLiteral("%1").arg(int(Valor::Val(Sucursal)), 4, 10, QChar(u'0')) +
+                          QStringLiteral("%1").arg(qint64(Valor::Val(Numero)), 8, 10, QChar(u'0')) + Letra;
+    QString resultado;
+    auto leer = [&] {
+        ADODB::Recordset rs;
+        QString sql = QStringLiteral("SELECT Fecha FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?");
+        try {
+            gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(TC), Valor(clave)});
+            if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+                const Valor v = rs.Fields(QStringLiteral("Fecha")).Value();
+                if (!v.esNull())
+                    resultado = v.CDate().date().toString(QStringLiteral("yyyyMMdd"));
+            }
+        } catch (...) {
+            gDB_Dll().CierraRecordset(rs);
+            throw;
+        }
+        gDB_Dll().CierraRecordset(rs);
+    };
+    // Inside the save's transaction no dialog waits: a failure ends the preparation, and the save's
+    // own trap rolls back before the operator is told.
+    if (transaccionAbiertaFE()) {
+        leer();
+        return resultado;
+    }
+    ModGlobal::Trampa trampa(QStringLiteral("ObtieneFechaComprobanteYYYYMMDD"));
+    trampa.paso(leer);
+    return trampa.abandonada() ? QString() : resultado;
+}
+
+QString ArchivoAutorizacionesOtorgadas()
+{
+    return QDir(ToziJix2::CarpetaTrabajo()).filePath(QStringLiteral("autorizaciones_otorgadas.txt"));
+}
+
+void RegistraAutorizacionOtorgada(const AutorizacionFE &a)
+{
+    const QString ruta = ArchivoAutorizacionesOtorgadas();
+    QFile archivo(ruta);
+    const bool nuevo = !archivo.exists();
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        throw ErrorVB(75, QStringLiteral("No se pudo abrir el registro de autorizaciones otorgadas ") + ruta +
+                              QStringLiteral(": ") + archivo.errorString());
+    if (nuevo)
+        archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString linea = a.TC.trimmed() + u'\t' + a.IdComprobante.trimmed() + u'\t' + a.Cae.trimmed() +
+                          u'\t' + a.VtoCae.trimmed() + u'\t' +
+                          Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
+    const QByteArray datos = linea.toUtf8();
+    const bool escrito =
+        archivo.write(datos) == datos.size() && archivo.flush() && ::fsync(archivo.handle()) == 0;
+    if (!escrito)
+        throw ErrorVB(75, QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas ") +
+                              ruta + QStringLiteral(": ") + archivo.errorString());
+}
+
+} // namespace ModFacturacionElectronica

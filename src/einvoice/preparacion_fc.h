@@ -1,0 +1,98 @@
+#pragma once
+// The electronic document of a sales save asks the tax agency for its authorisation code (CAE): the
+// request is built from the sales form's header values and its totals engine, sent by the domestic
+// road (einvoice/solicitud_cae.h) while the save's transaction stays open, and a granted code comes
+// back as the three statements that record it (the request row of V_MV_CPTE_ELECTRONICOS, the CAE
+// on the document's entry lines, the CBU and voucher type code on its header), values quoted by the
+// type of their column. Refused: no statement and the reason.
+//
+//   ModFacturacionElectronica::FormularioFE form;  // the header texts, flags and choices of the form
+//   form.Sucursal = "0002"; form.Numero = "00000042"; form.Letra = "A"; form.Fecha = "20/04/2025"; ...
+//   QString sql, mensaje;
+//   ModFacturacionElectronica::AutorizacionFE otorgada;
+//   ModFacturacionElectronica::PreparaFCElectronica(form, totales, sql, mensaje, otorgada, limite);
+//   if (!sql.isEmpty()) ... commit, then run sql ... else ... roll back, mensaje says why
+//
+// Beside it, the record of granted answers: an append-only file in the user's private data folder,
+// one line per code the agency granted, written straight to disk and never through the database, so
+// that it holds whatever happens to the save's transaction.
+
+#include "einvoice/registros_cpte.h"
+#include "platform/moneda.h"
+
+#include <chrono>
+#include <QList>
+#include <QString>
+
+class clsTotales;
+
+namespace ModFacturacionElectronica {
+
+// An article line of the document, as the form's grid holds it (amounts as shown).
+struct RenglonFE {
+    QString Codigo, Descripcion, Cantidad, Precio, Unidad, Descuento, Importe;
+};
+
+// What the preparation reads of the sales form, and the currency it leaves on it.
+struct FormularioFE {
+    QString Sucursal, Numero, Letra;        // header fields "sucursal", "numero", "letra"
+    QString Fecha;                          // header field "FECHA", as typed (dd/mm/yyyy)
+    QString DocumentoTipo, DocumentoNumero; // the customer's identity document (system's type code)
+    QString lblDescVencimiento;             // the caption of the payment due date
+    bool ChkMiPymeRechazado = false;        // the note annuls a rejected MiPyME credit invoice
+    int ListIndexMoneda = -1;               // CmbMoneda's position (-1: none chosen)
+    QString FNTC;                           // the base document code of the chosen type
+    bool CpteElectronico = false;           // gCpteElectronico
+    bool CpteMiPyME = false;                // gCpteMiPyME
+    QString pSistemaDeTransmisionMiPymeFCE; // " SCA", " ADC" or empty
+    QString IdComprobanteAplicado;          // the document a note applies to (4 + 8 + letter), or ""
+    QString UnidadNegocio = QStringLiteral("   1");
+    // An export document's customer (header fields "Nombre", "DOMICILIO", "DOCUMENTONUMERO") and
+    // its article lines.
+    QString NombreCliente, DomicilioCliente, IdImpositivo;
+    QList<RenglonFE> Renglones;
+
+    // Out: the document's currency code (the combo's position + 1, as text) and its exchange rate.
+    QString MonedaCpte;
+    Moneda CotizacionCpte;
+};
+
+// The answer granted: the document's type and key, its CAE and the CAE's due date ("YYYYMMDD").
+struct AutorizacionFE {
+    QString TC, IdComprobante, Cae, VtoCae;
+};
+
+// FrmMvVadoza.PreparaFCElectronica. SqleFC: the three statements separated by CR LF when a CAE was
+// granted, else empty; Mensaje: the reason of a refusal (left alone otherwise); Otorgada: the
+// answer granted. A document that is neither electronic nor MiPyME asks nothing (SqleFC and Mensaje
+// empty). A header whose date is not a date, or whose point of sale or number is not made of
+// digits, is refused before any call, the reason added to the message window. The road may take at
+// most Limite. The totals' first discounted base is corrected when the bases do not add up.
+void PreparaFCElectronica(FormularioFE &form, clsTotales &totales, QString &SqleFC, QString &Mensaje,
+                          AutorizacionFE &Otorgada, std::chrono::milliseconds Limite);
+
+// The item list of an export voucher: each line's code, description, quantity, unit price, unit,
+// amount and discount separated by "|", each line ended by "@"; amounts with a decimal point, and
+// a "|" or "@" inside a text replaced by a blank so that it cannot split the list.
+QString ItemsFactura(const QList<RenglonFE> &renglones);
+
+// The request of that document (the steps before the call), and the currency left on the form.
+// An export voucher (letter "E") also carries its customer and its items; the other export fields
+// have no source and stay empty. For a header that cannot make a request:
+// false, with Mensaje and the reason in the message window, for a header that cannot make one.
+bool ArmaSolicitudFE(FormularioFE &form, clsTotales &totales, clsCpteElect &cpte, QString &Mensaje);
+
+// FrmMvVadoza.ObtieneFechaComprobanteYYYYMMDD: the stored date of the sales document of that type
+// and key ("YYYYMMDD"), or "" when there is none. The key is bound, never written into the query.
+// A failure goes to the general error handler (Retry runs the read again, any other answer gives
+// what was found so far).
+QString ObtieneFechaComprobanteYYYYMMDD(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                        const QString &Letra);
+
+// The record of granted answers: its file, and one line appended for a granted code (type, key,
+// CAE, due date and the time it was written, separated by tabs), on disk before it returns. A
+// failure to write raises ErrorVB.
+QString ArchivoAutorizacionesOtorgadas();
+void RegistraAutorizacionOtorgada(const AutorizacionFE &Otorgada);
+
+} // namespace ModFacturacionElectronica

@@ -1,0 +1,141 @@
+// The sales form's electronic document against the loopback tax agency server, on the engine of this
+// run: the save's authorisation asks with what the form shows (header, currency, applied invoice,
+// transmission system) and leaves the currency on the form; the message window and the record of
+// granted answers are the program's.
+#include "document/totales/clstotales.h"
+#include "einvoice/preparacion_fc.h"
+#include "einvoice/servicio_afip_prueba.h"
+#include "einvoice/ventana_mensajes.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "support/dialogos_prueba.h"
+#include "util/soporte.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class FormularioFacturaElectronica : public prueba::ConServicioAFIP {
+protected:
+    void SetUp() override
+    {
+        ConServicioAFIP::SetUp();
+        QDir().mkpath(m_carpeta.filePath(QStringLiteral("datos")));
+        ToziJix2::FijarCarpetaTrabajo(m_carpeta.filePath(QStringLiteral("datos")));
+        srv.wsfe = [](const SoapAFIP::Elemento &op) -> std::string {
+            if (op.nombre == u"FEDummy")
+                return "<FEDummyResponse><FEDummyResult><AppServer>OK</AppServer><DbServer>OK</DbServer>"
+                       "<AuthServer>OK</AuthServer></FEDummyResult></FEDummyResponse>";
+            if (op.nombre == u"FECompUltimoAutorizado")
+                return "<FECompUltimoAutorizadoResponse><FECompUltimoAutorizadoResult><CbteNro>41"
+                       "</CbteNro></FECompUltimoAutorizadoResult></FECompUltimoAutorizadoResponse>";
+            if (op.nombre == u"FECAESolicitar")
+                return "<FECAESolicitarResponse><FECAESolicitarResult><FeCabResp><Resultado>A</Resultado>"
+                       "</FeCabResp><FeDetResp><FECAEDetResponse><Resultado>A</Resultado><CAE>75123456789012"
+                       "</CAE><CAEFchVto>20250430</CAEFchVto></FECAEDetResponse></FeDetResp>"
+                       "</FECAESolicitarResult></FECAESolicitarResponse>";
+            return "FAULT:operacion desconocida";
+        };
+        db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
+                                          "('1', 'C.U.I.T.'), ('3', 'DNI')"));
+    }
+    void TearDown() override
+    {
+        Ventas::gEsCpteElectronico = false;
+        Ventas::gEsCpteMiPyme = false;
+        ModFacturacionElectronica::DescargaVentanaMensajes();
+        ToziJix2::FijarCarpetaTrabajo(QString());
+        ConServicioAFIP::TearDown();
+    }
+    static QString &campo(FrmMvVadoza &f, const char *dataField)
+    {
+        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+    }
+    std::optional<SoapAFIP::Elemento> enviado()
+    {
+        std::lock_guard<std::mutex> g(srv.m);
+        for (qsizetype i = srv.operaciones.size() - 1; i >= 0; --i)
+            if (srv.operaciones[i].nombre == u"FECAESolicitar")
+                return *srv.operaciones[i].buscar(QStringLiteral("FECAEDetRequest"));
+        return std::nullopt;
+    }
+};
+
+TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    f.estado.CmbTC = {
+        Ventas::ItemTC(QStringLiteral("E-Nota de Crédito Electronica MiPyMEs"), QStringLiteral("ENCE"))};
+    f.estado.SeleccionaTC(0);
+    ASSERT_TRUE(Ventas::gEsCpteElectronico);
+    ASSERT_TRUE(Ventas::gEsCpteMiPyme);
+    f.grabacion.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" SCA");
+    campo(f, "SUCURSAL") = QStringLiteral("0002");
+    campo(f, "NUMERO") = QStringLiteral("00000042");
+    campo(f, "LETRA") = QStringLiteral("A");
+    campo(f, "FECHA") = QStringLiteral("20/04/2025");
+    campo(f, "DOCUMENTOTIPO") = QStringLiteral("1");
+    campo(f, "DOCUMENTONUMERO") = QStringLiteral("30-71234567-1");
+    f.estado.CmbMoneda.ListIndex = 1;
+    db->gCnn().Execute(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2) VALUES (?, ?)"),
+                       {Valor(QDateTime(QDate(2025, 4, 1), QTime(9, 0))),
+                        Valor(Moneda::desdeTexto(QStringLiteral("1100,5")))});
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA) VALUES "
+                       "('FC', '000200000007A', 0, ?)"),
+        {Valor(QDateTime(QDate(2025, 3, 15), QTime(0, 0)))});
+    f.totales = std::make_shared<clsTotales>();
+    f.totales->mRepuestosSinIVA = Moneda(100);
+    f.totales->mNetoGravado = Moneda(100);
+    f.totales->mNetoGravado1CDto = Moneda(100);
+    f.totales->mImporteIVA = Moneda(21);
+    f.totales->mAlicIVA = QStringLiteral("21,00");
+    f.totales->mTotal = Moneda(121);
+
+    QString sql, mensaje;
+    Ventas::AutorizacionElectronica otorgada;
+    f.PreparaFCElectronica(sql, mensaje, otorgada, std::chrono::seconds(30), QStringLiteral("000200000007A"));
+    ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral("'000200000042A'")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("CodCpteAfip=203 ")));
+    EXPECT_EQ(otorgada.TC, u"NC");
+    EXPECT_EQ(otorgada.IdComprobante, u"000200000042A");
+    EXPECT_EQ(otorgada.CAE, u"75123456789012");
+    EXPECT_EQ(otorgada.VtoCAE, u"20250430");
+    EXPECT_EQ(f.doc.mMoneda, u"2");
+    EXPECT_DOUBLE_EQ(f.doc.mCotizacion, 1100.5);
+    const auto det = enviado();
+    ASSERT_TRUE(det);
+    EXPECT_EQ(det->texto_de(QStringLiteral("MonId")), u"DOL");
+    EXPECT_EQ(det->texto_de(QStringLiteral("CbteFch")), u"20250420");
+    const SoapAFIP::Elemento *asociado = det->buscar(QStringLiteral("CbteAsoc"));
+    ASSERT_NE(asociado, nullptr);
+    EXPECT_EQ(asociado->texto_de(QStringLiteral("Tipo")), u"201");
+    EXPECT_EQ(asociado->texto_de(QStringLiteral("Nro")), u"7");
+    EXPECT_EQ(asociado->texto_de(QStringLiteral("CbteFch")), u"20250315");
+}
+
+TEST_F(FormularioFacturaElectronica, VentanaYRegistroDeOtorgadasDelPrograma)
+{
+    DialogosDePrueba dialogos;
+    FrmMvVadoza f;
+    Ventas::ServiciosFacturaElectronica &e = f.serviciosGrabacion.electronica;
+    ASSERT_TRUE(e.FrmDisplayFacturacionElectronica);
+    ASSERT_TRUE(e.RegistraAutorizacionOtorgada);
+    ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(QStringLiteral("* ERROR: rechazado"));
+    e.FrmDisplayFacturacionElectronica(true);
+    EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().Visible());
+    e.FrmDisplayFacturacionElectronica(false);
+    EXPECT_FALSE(ModFacturacionElectronica::VentanaMensajes().Visible());
+
+    e.RegistraAutorizacionOtorgada({QStringLiteral("FC"), QStringLiteral("000200000042A"),
+                                    QStringLiteral("75123456789012"), QStringLiteral("20250430")});
+    QFile archivo(ModFacturacionElectronica::ArchivoAutorizacionesOtorgadas());
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(archivo.readAll().startsWith("FC\t000200000042A\t75123456789012\t20250430\t"));
+}
+
+} // namespace
