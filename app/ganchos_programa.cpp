@@ -1,5 +1,6 @@
 #include "app/ganchos_programa.h"
 
+#include "accounting/instalar_ui.h"
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
@@ -222,6 +223,7 @@ void instalarGanchosDelPrograma()
     DocumentUi::instalar();
     SalesUi::instalar();
     StockUi::instalar();
+    AccountingUi::instalar();
     OutputUi::instalar();
     EinvoiceUi::instalar();
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.

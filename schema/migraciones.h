@@ -158,5 +158,7 @@ QString talonariosElectronicos();
 QString cargaDePendientes();
 // migraciones_codigos_articulo.cpp
 QString codigosDeArticulo();
+// migraciones_centros_costo.cpp
+QString centrosDeCosto();
 
 } // namespace Esquema::Sql

@@ -1,5 +1,6 @@
 // The hooks the program installs: every library's install function leaves none missing, and a hook
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
+#include "accounting/confirma_ccosto.h"
 #include "app/ganchos_programa.h"
 #include "db/db_dll_ventanas.h"
 #include "document/consulta/ventana_consulta.h"
@@ -700,6 +701,13 @@ const std::vector<CasoGancho> &casos()
              return p.Equiv;
          },
          QString()},
+        {"Contabilidad::mostrarFrmConfirmaCCosto", "MostrarFrmConfirmaCCosto",
+         [] {
+             Contabilidad::FrmConfirmaCCosto f;
+             Contabilidad::MostrarFrmConfirmaCCosto(f);
+             return f.Oculto ? QStringLiteral("mostrado") : QStringLiteral("sin ventana");
+         },
+         QStringLiteral("sin ventana")},
         {"Ventas::muestraDespacho", "MuestraDespacho",
          [] {
              Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};
