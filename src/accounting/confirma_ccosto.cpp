@@ -85,9 +85,10 @@ std::optional<double> numeroCC(const QString &texto)
     return Regional::leerNumero(texto);
 }
 
-// The 1-based position of the name among the items of the text separated by `separador` (found
-// without regard to case); the item after the last separator is never compared, so its position,
-// the count of items, comes back when no earlier item matches; 0 for an empty text.
+} // namespace
+
+namespace Contabilidad {
+
 int PosicionToken(const QString &texto, const QString &nombre, const QString &separador)
 {
     const QString t = texto.trimmed();
@@ -105,10 +106,6 @@ int PosicionToken(const QString &texto, const QString &nombre, const QString &se
         desde = fin + separador.size();
     }
 }
-
-} // namespace
-
-namespace Contabilidad {
 
 FrmConfirmaCCosto::FrmConfirmaCCosto(MedidorTexto medidor)
     : m_medidor(std::move(medidor)), m_editor(FgCCosto, txtEdit2, Stock::AjustesConfirmaCCosto())
@@ -568,30 +565,45 @@ bool FrmConfirmaCCosto::filaCuenta(int fila) const
            !FgCCosto.TextMatrix(fila, ColCCosto).trimmed().isEmpty();
 }
 
+QString SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
+                        const QString &TipoReg, const QString &Moneda, const QString &fecha,
+                        const QString &Cuenta, const QString &secuencia, const QString &CCosto,
+                        const Valor &Porcentaje, const Valor &Importe)
+{
+    const auto q = [](const QString &v) { return DB_Dll::SQLValue(Valor(v)); };
+    const std::optional<QDateTime> dia = Regional::leerFecha(fecha.trimmed());
+    if (!dia)
+        ErroresVB::errorTipos();
+    return QStringLiteral(
+               "INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
+               "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (") +
+           q(Periodo) + u',' + NumeroAsiento + u',' + q(DH) + u',' + q(TipoReg) + u',' + q(Moneda) + u',' +
+           q(fecha) + u',' + QString::number(dia->date().month()) + u',' + q(Cuenta) + u',' + secuencia +
+           u',' + q(CCosto) + u',' + DB_Dll::SQLValue(Porcentaje, QStringLiteral("@")) + u',' +
+           DB_Dll::SQLValue(Importe, QStringLiteral("@")) + u')';
+}
+
+std::vector<FilaReparto> FrmConfirmaCCosto::Reparto() const
+{
+    std::vector<FilaReparto> r;
+    for (int f = 1; f < FgCCosto.Rows(); ++f)
+        if (filaCuenta(f))
+            r.push_back({FgCCosto.TextMatrix(f, ColCCosto).trimmed(), FgCCosto.TextMatrix(f, ColPorcentajeCC),
+                         FgCCosto.TextMatrix(f, ColImporteCC)});
+    return r;
+}
+
 QString FrmConfirmaCCosto::SCriptCCosto(const QString &Periodo, const QString &NumeroAsiento,
                                         const QString &DH, const QString &TipoReg, const QString &Moneda,
                                         const QString &fecha, const QString &secuencia)
 {
-    const auto q = [](const QString &v) { return DB_Dll::SQLValue(Valor(v)); };
     QString texto;
-    for (int f = 1; f < FgCCosto.Rows(); ++f) {
-        if (!filaCuenta(f))
-            continue;
+    for (const FilaReparto &fila : Reparto()) {
         if (gContadorCCosto != -1)
             ++gContadorCCosto;
-        const std::optional<QDateTime> dia = Regional::leerFecha(fecha);
-        if (!dia)
-            ErroresVB::errorTipos();
-        const QString linea =
-            QStringLiteral(
-                "INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
-                "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (") +
-            q(Periodo) + u',' + NumeroAsiento + u',' + q(DH) + u',' + q(TipoReg) + u',' +
-            q(ToziJix2::CodigoFormateado(Moneda, AnchoCodigoCC)) + u',' + q(fecha) + u',' +
-            QString::number(dia->date().month()) + u',' + q(CuentaCC) + u',' + secuencia + u',' +
-            q(FgCCosto.TextMatrix(f, ColCCosto).trimmed()) + u',' +
-            DB_Dll::SQLValue(Valor(FgCCosto.TextMatrix(f, ColPorcentajeCC)), QStringLiteral("@")) + u',' +
-            DB_Dll::SQLValue(Valor(FgCCosto.TextMatrix(f, ColImporteCC)), QStringLiteral("@")) + u')';
+        const QString linea = SentenciaCCosto(
+            Periodo, NumeroAsiento, DH, TipoReg, ToziJix2::CodigoFormateado(Moneda, AnchoCodigoCC), fecha,
+            CuentaCC, secuencia, fila.CCosto, Valor(fila.Porcentaje), Valor(fila.Importe));
         // The last counted row first.
         texto = linea + QStringLiteral("\r\n") + texto;
     }

@@ -26,11 +26,13 @@
 #include "document/grilla/medidor_texto.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
+#include "platform/valor.h"
 #include "stock/editor_grilla.h"
 
 #include <cstdint>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace ADODB {
 class Recordset;
@@ -55,6 +57,27 @@ inline constexpr ColorVB ColorCianCC = 0xFFFF00;
 inline constexpr ColorVB ColorVerdeCC = 0xFF00;
 inline constexpr ColorVB ColorRojoCC = 0xFF;
 inline constexpr ColorVB ColorAmarilloCC = 0xC0FFFF;
+
+// One MV_ASIENTOSCCOSTO statement: the row of a cost centre of an entry line. The entry number and
+// the sequence are written bare as given (so the placeholders "@@@@9999" and "@@@@8888" pass through),
+// the currency as given, the month from the date; the other values quoted, the percentage and the
+// amount read as currency amounts. ErrorVB 13 when the date does not read as one.
+QString SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
+                        const QString &TipoReg, const QString &Moneda, const QString &fecha,
+                        const QString &Cuenta, const QString &secuencia, const QString &CCosto,
+                        const Valor &Porcentaje, const Valor &Importe);
+
+// The 1-based position of the name among the items of the text separated by `separador` (found
+// without regard to case); the item after the last separator is never compared, so its position,
+// the count of items, comes back when no earlier item matches; 0 for an empty text.
+int PosicionToken(const QString &texto, const QString &nombre, const QString &separador);
+
+// A counted row of a split: its cost centre (trimmed) and its percentage and amount as formatted.
+struct FilaReparto {
+    QString CCosto;
+    QString Porcentaje;
+    QString Importe;
+};
 
 class FrmConfirmaCCosto {
 public:
@@ -133,6 +156,9 @@ public:
     QString SCriptCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
                          const QString &TipoReg, const QString &Moneda, const QString &fecha,
                          const QString &secuencia);
+
+    // The rows SCriptCCosto writes, in grid order.
+    std::vector<FilaReparto> Reparto() const;
 
     // ---- Show decision, checks, accept and cancel ----------------------------------------------
     void Pideconfirmacion(bool &Mostrar);

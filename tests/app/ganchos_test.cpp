@@ -40,6 +40,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
@@ -708,6 +709,12 @@ const std::vector<CasoGancho> &casos()
              return f.Oculto ? QStringLiteral("mostrado") : QStringLiteral("sin ventana");
          },
          QStringLiteral("sin ventana")},
+        {"Ventas::fabricaCentrosDeCosto", "CentrosDeCostoDelPrograma",
+         [] {
+             return Ventas::CentrosDeCostoDelPrograma() ? QStringLiteral("repartos")
+                                                        : QStringLiteral("ninguno");
+         },
+         QStringLiteral("ninguno")},
         {"Ventas::muestraDespacho", "MuestraDespacho",
          [] {
              Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};
