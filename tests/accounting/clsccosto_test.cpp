@@ -177,6 +177,32 @@ TEST_F(ClsCCostoPrueba, CancelarElSegundoCancelaTodo)
     EXPECT_TRUE(g_formsVistosCC.isEmpty());
 }
 
+// Accounts, concepts, dates and codes with apostrophes or commas are values of the statements.
+TEST_F(ClsCCostoPrueba, ApostrofesYComasSonValores)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('V''1,2', 'Rara')"));
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('O''K,', 'Coma')"));
+    db->gCnn().Execute(QStringLiteral(
+        "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE, Pideconfirmacion) VALUES ('V''1,2', "
+        "'O''K,', 100, 1)"));
+    ClsCCosto cc;
+    LineaCCosto l = linea("V'1,2", "10", "1");
+    l.TipoReg = QStringLiteral("V'T");
+    ASSERT_TRUE(cc.HayCuentasCC({l}));
+    const QString script = cc.SCriptCCosto(true, QString());
+    EXPECT_TRUE(g_formsVistosCC.isEmpty());
+    for (const QString &st : script.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        db->gCnn().Execute(st);
+    const auto f = filas(QStringLiteral("SELECT CUENTA, CCosto, TIPO_REG, Importe FROM MV_ASIENTOSCCOSTO"));
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("CUENTA")).textoNoNulo(), QStringLiteral("V'1,2"));
+    EXPECT_EQ(f[0].value(QStringLiteral("CCOSTO")).textoNoNulo(), QStringLiteral("O'K,"));
+    EXPECT_EQ(f[0].value(QStringLiteral("TIPO_REG")).textoNoNulo(), QStringLiteral("V'T"));
+    EXPECT_EQ(f[0].value(QStringLiteral("IMPORTE")).CCur(), Moneda(10));
+}
+
 // ---- Stored entries ---------------------------------------------------------------------------------
 
 TEST_F(ClsCCostoPrueba, UnaLineaDadaComoTexto)
