@@ -1,5 +1,6 @@
 #include "app/ganchos_programa.h"
 
+#include "accounting/instalar_ui.h"
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
@@ -43,6 +44,7 @@
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
+#include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
@@ -222,6 +224,7 @@ void instalarGanchosDelPrograma()
     DocumentUi::instalar();
     SalesUi::instalar();
     StockUi::instalar();
+    AccountingUi::instalar();
     OutputUi::instalar();
     EinvoiceUi::instalar();
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
@@ -242,6 +245,8 @@ void instalarGanchosDelPrograma()
         return ModGlobal::DepositoPerteneceUnidadNegocio(unidad, deposito);
     };
     Ventas::fijarDepositosUsuario(std::move(depositos));
+    // The cost-centre split of the sales save's entry lines: the accounting one.
+    Ventas::fijarFabricaCentrosDeCosto(&Ventas::CentrosDeCostoContables);
     // The sales line's import dispatch data and package count: the stock dialogs.
     Ventas::fijarMuestraDespacho([](Ventas::DatosDespacho &d) {
         Stock::InfoDespacho dialogo;

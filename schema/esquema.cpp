@@ -211,6 +211,7 @@ QList<Migracion> delPrograma()
          Sql::comprobantesElectronicos()},
         {266, QStringLiteral("Viajes anulados y orden de los renglones de una nota de pedido"),
          Sql::copiaDeComprobantes()},
+        {270, QStringLiteral("Repartos de las cuentas en centros de costo"), Sql::centrosDeCosto()},
     };
 }
 

@@ -162,5 +162,7 @@ QString codigosDeArticulo();
 QString copiaDeComprobantes();
 // migraciones_cpte_electronico.cpp
 QString comprobantesElectronicos();
+// migraciones_centros_costo.cpp
+QString centrosDeCosto();
 
 } // namespace Esquema::Sql

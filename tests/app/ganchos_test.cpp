@@ -1,5 +1,6 @@
 // The hooks the program installs: every library's install function leaves none missing, and a hook
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
+#include "accounting/confirma_ccosto.h"
 #include "app/ganchos_programa.h"
 #include "db/db_dll_ventanas.h"
 #include "document/consulta/ventana_consulta.h"
@@ -39,6 +40,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
@@ -700,6 +702,19 @@ const std::vector<CasoGancho> &casos()
              return p.Equiv;
          },
          QString()},
+        {"Contabilidad::mostrarFrmConfirmaCCosto", "MostrarFrmConfirmaCCosto",
+         [] {
+             Contabilidad::FrmConfirmaCCosto f;
+             Contabilidad::MostrarFrmConfirmaCCosto(f);
+             return f.Oculto ? QStringLiteral("mostrado") : QStringLiteral("sin ventana");
+         },
+         QStringLiteral("sin ventana")},
+        {"Ventas::fabricaCentrosDeCosto", "CentrosDeCostoDelPrograma",
+         [] {
+             return Ventas::CentrosDeCostoDelPrograma() ? QStringLiteral("repartos")
+                                                        : QStringLiteral("ninguno");
+         },
+         QStringLiteral("ninguno")},
         {"Ventas::muestraDespacho", "MuestraDespacho",
          [] {
              Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};

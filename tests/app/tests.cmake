@@ -3,7 +3,7 @@
 kd_test(app_tests SHARDS 1 SOURCES app/ganchos_test.cpp app/ventana_inicial_test.cpp app/depositos_programa_test.cpp
   DEPS gestion_ganchos schema)
 set(KD_ENTERAS)
-foreach(lib platform db util lookup startup controls stock output einvoice payments viewer)
+foreach(lib platform db util lookup startup controls stock accounting output einvoice payments viewer)
   list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")
 endforeach()
 target_link_options(app_tests PRIVATE "LINKER:--whole-archive" ${KD_ENTERAS} "LINKER:--no-whole-archive")

@@ -3,6 +3,7 @@
 // already-entered check and the amounts that have no account; the accounting stage of the save around
 // it: concept, balance checks, receipt entry, cost centres and the reconciliation lock.
 #include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/etapa_asiento.h"
 
 #include "document/grilla/columnas_grilla.h"
@@ -11,6 +12,7 @@
 #include "document/totales/clstotales.h"
 #include "support/esquema_prueba.h"
 #include "support/insercion_prueba.h"
+#include "util/globales.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -528,6 +530,152 @@ TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
     // The storing run does not ask again.
     acepta = false;
     EXPECT_FALSE(etapa(false));
+}
+
+// ---- The cost-centre split of the save, with the program's routines ----------------------------------
+
+// The forms shown: their titles and accounts; each accepted, or cancelled for the account named.
+QStringList g_formsVentaCC;
+QString g_cancelaVentaCC;
+
+void mostrarFormVentaCC(Contabilidad::FrmConfirmaCCosto &f)
+{
+    g_formsVentaCC << f.LblTitulo + u'|' + f.CuentaCC;
+    if (f.CuentaCC == g_cancelaVentaCC)
+        f.CmdCancelar_Click();
+    else
+        f.CmdAceptar_Click();
+}
+
+class CentrosCostoVenta : public EtapaAsientoPrueba {
+protected:
+    void SetUp() override
+    {
+        EtapaAsientoPrueba::SetUp();
+        ModGlobal::gCantidadDecimales = QStringLiteral("2");
+        g_formsVentaCC.clear();
+        g_cancelaVentaCC.clear();
+        Contabilidad::fijarMostrarFrmConfirmaCCosto(&mostrarFormVentaCC);
+        const CentrosDeCostoVenta cc = CentrosDeCostoContables();
+        e->servicios.HayCuentasCC = cc.HayCuentasCC;
+        e->servicios.SCriptCCosto = cc.SCriptCCosto;
+        e->servicios.ReescribeCCosto = cc.ReescribeCCosto;
+        for (const char *sql : {
+                 "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('  AB', 'Mostrador')",
+                 "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('  CD', 'Salón')",
+                 "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('  EF', 'Depósito')",
+                 "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', '  AB', 33.33)",
+                 "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', '  CD', 33.33)",
+                 "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', '  EF', 33.33)",
+                 "UPDATE MA_CUENTAS SET CC_DIST = '  D1' WHERE CODIGO = 'IVA'",
+                 "INSERT INTO MA_CUENTAS_CCDIST (CODIGO, NOMBRE, CONCEPTO, CCOSTO, PORCENTAJE, "
+                 "PIDECONFIRMACION) "
+                 "VALUES ('  D1', 'Impuestos', 'IVA', '  AB', 60, 0)",
+                 "INSERT INTO MA_CUENTAS_CCDIST (CODIGO, NOMBRE, CONCEPTO, CCOSTO, PORCENTAJE, "
+                 "PIDECONFIRMACION) "
+                 "VALUES ('  D1', 'Impuestos', 'IVA', '  CD', 40, 0)",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        campo("SUCURSAL") = QStringLiteral("0002");
+        campo("NUMERO") = QStringLiteral("00000987");
+        campo("LETRA") = QStringLiteral("B");
+        campo("CONCEPTO") = QStringLiteral("Venta, contado, mostrador");
+    }
+    // The storing run's script as the save runs it in its transaction, the cost-centre rows at its
+    // head, and a statement after it; true when it all ran.
+    bool correr(const QString &despues = {})
+    {
+        QStringList lote = lista;
+        lote.prepend(e->ScriptCCosto);
+        if (!despues.isEmpty())
+            lote << despues;
+        ADODB::Transaccion tr(db->gCnn());
+        db->gCnn().Errors().Clear();
+        for (const QString &st : lote) {
+            if (st.trimmed().isEmpty())
+                continue;
+            QString sql = st;
+            long n = 0;
+            db->EjecutaConsultaSQL(sql, n);
+            if (db->gCnn().Errors().Count() > 0) {
+                db->gCnn().Errors().Clear();
+                return false;
+            }
+        }
+        tr.commit();
+        return true;
+    }
+};
+
+TEST_F(CentrosCostoVenta, DosFormulariosEnElOrdenDelAsientoYLasFilasConElNumeroTomado)
+{
+    EXPECT_FALSE(etapa(true));
+    EXPECT_EQ(g_formsVentaCC, (QStringList{QStringLiteral("FC 0002-00000987 B|IVA"),
+                                           QStringLiteral("FC 0002-00000987 B|REP")}));
+    // Another station takes entry number 1 between the two runs.
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MV_ASIENTOS (Mes_Operativo, Periodo, Tipo_Reg, [NUMERO ASIENTO], "
+                            "Secuencia, Cuenta, TC, Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
+                            "('3', '2024', 'VTA', 1, 1, 'X', 'ND', '0001', '00000001', 'A', 1, 'D')"));
+    EXPECT_FALSE(etapa(false));
+    EXPECT_EQ(g_formsVentaCC.size(), 2) << "no form when storing";
+    ASSERT_TRUE(correr());
+    const auto filas = prueba::filasDe(
+        db->gCnn(),
+        QStringLiteral("SELECT c.[NUMERO ASIENTO] AS N, c.SECUENCIA, c.CUENTA, c.Moneda, c.PERIODO, "
+                       "c.TIPO_REG, c.CCosto, c.Importe, a.Importe AS LINEA FROM MV_ASIENTOSCCOSTO c "
+                       "INNER JOIN MV_ASIENTOS a ON a.[NUMERO ASIENTO] = c.[NUMERO ASIENTO] AND "
+                       "a.Secuencia = c.SECUENCIA AND a.Cuenta = c.CUENTA ORDER BY c.SECUENCIA, c.CCosto"));
+    ASSERT_EQ(filas.size(), 5);
+    QMap<int, Moneda> sumas, lineas;
+    for (const auto &fila : filas) {
+        EXPECT_EQ(fila.value(QStringLiteral("N")).CLng(), 2);
+        EXPECT_EQ(fila.value(QStringLiteral("MONEDA")).textoNoNulo(), QStringLiteral("   1"));
+        EXPECT_EQ(fila.value(QStringLiteral("PERIODO")).CLng(), 2024);
+        EXPECT_EQ(fila.value(QStringLiteral("TIPO_REG")).textoNoNulo().trimmed(), QStringLiteral("VTA"));
+        const int sec = fila.value(QStringLiteral("SECUENCIA")).CLng();
+        sumas[sec] += fila.value(QStringLiteral("IMPORTE")).CCur();
+        lineas[sec] = fila.value(QStringLiteral("LINEA")).CCur();
+    }
+    EXPECT_EQ(filas[0].value(QStringLiteral("CUENTA")).textoNoNulo(), QStringLiteral("IVA"));
+    EXPECT_EQ(filas[0].value(QStringLiteral("IMPORTE")).CCur(), Moneda::desdeTexto(QStringLiteral("12,6")));
+    EXPECT_EQ(filas[2].value(QStringLiteral("CUENTA")).textoNoNulo(), QStringLiteral("REP"));
+    // Three thirds of 100 give 33,33 each: the last row takes the cent.
+    EXPECT_EQ(filas[3].value(QStringLiteral("IMPORTE")).CCur(), Moneda::desdeTexto(QStringLiteral("33,33")));
+    EXPECT_EQ(filas[4].value(QStringLiteral("IMPORTE")).CCur(), Moneda::desdeTexto(QStringLiteral("33,34")));
+    EXPECT_EQ(sumas, lineas);
+}
+
+TEST_F(CentrosCostoVenta, SinFormularioCancelarYUnaFallaPosterior)
+{
+    // Cancelled in the second form: the save stops.
+    g_cancelaVentaCC = QStringLiteral("REP");
+    const auto p = etapa(true);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mensaje, QStringLiteral("Grabación Cancelada por el Usuario"));
+    EXPECT_EQ(g_formsVentaCC.size(), 2);
+    g_formsVentaCC.clear();
+    g_cancelaVentaCC.clear();
+
+    // A split of 100 % that asks no confirmation: no form, its proposal stored; a distribution
+    // table without rows: no form, no rows, nothing stopped.
+    ejecutar(*db,
+             QStringLiteral(
+                 "UPDATE MA_CUENTASCCOSTO SET PORCENTAJE = 100, Pideconfirmacion = 1 WHERE CCOSTO = '  AB'"));
+    ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTASCCOSTO WHERE CCOSTO <> '  AB'"));
+    ejecutar(*db, QStringLiteral("UPDATE MA_CUENTAS SET CC_DIST = '  D9' WHERE CODIGO = 'IVA'"));
+    EXPECT_FALSE(etapa(true));
+    EXPECT_TRUE(g_formsVentaCC.isEmpty());
+    EXPECT_FALSE(etapa(false));
+    // A statement failing later in the batch: no cost-centre row remains.
+    EXPECT_FALSE(correr(QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)")));
+    EXPECT_TRUE(prueba::filasDe(db->gCnn(), QStringLiteral("SELECT ID FROM MV_ASIENTOSCCOSTO")).isEmpty());
+    ASSERT_TRUE(correr());
+    const auto filas =
+        prueba::filasDe(db->gCnn(), QStringLiteral("SELECT CUENTA, CCosto, Importe FROM MV_ASIENTOSCCOSTO"));
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0].value(QStringLiteral("CCOSTO")).textoNoNulo(), QStringLiteral("AB"));
+    EXPECT_EQ(filas[0].value(QStringLiteral("IMPORTE")).CCur(), Moneda(100));
 }
 
 } // namespace

@@ -221,7 +221,8 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     ListaDeSentencias << QString();
     a.Secuencia = secuencia;
     s.LineasEscritas.push_back({l.Cuenta, l.DebeHaber, l.Importe, dia, dia.month(), a.Periodo, a.Tipo_Reg,
-                                a.TC, a.NumeroAsiento, secuencia});
+                                a.TC, a.NumeroAsiento, secuencia, ToziJix2::FormatoCodigo(s.mMonedaCpte4, 4),
+                                a.Sucursal, a.Numero, a.Letra});
     if (cabecera)
         a.CabeceraGrabada = true;
     if (igual(l.DebeHaber, "D"))

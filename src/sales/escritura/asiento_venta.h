@@ -72,7 +72,7 @@ struct DatosAsientoEnCurso {
 struct LineaAsientoEscrita {
     QString Cuenta;
     QString DebeHaber;
-    Moneda Importe;
+    ::Moneda Importe;
     QDate Fecha;      // the document's date
     int Mes = 0;      // Mes_Operativo
     QString Periodo;  // fiscal period
@@ -80,6 +80,8 @@ struct LineaAsientoEscrita {
     QString TC;       // the entry's type
     double NumeroAsiento = 0;
     std::int16_t Secuencia = 0;
+    QString Moneda;                  // currency code written on the line
+    QString Sucursal, Numero, Letra; // the entry's document
 };
 
 // The save's working state of its accounting entries: each run of the save transaction starts a new

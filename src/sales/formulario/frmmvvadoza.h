@@ -30,6 +30,7 @@
 #include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/teclas_encabezado.h"
+#include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/grabacion/grabar_ventas.h"
@@ -548,6 +549,9 @@ public:
     // The save transaction's checks and writers of other subsystems; unset ones take the form's
     // own checks and the accounting stage (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
+    // The cost-centre split of the entry lines, on one object for the life of the form (its first
+    // save takes it from the program).
+    std::optional<Ventas::CentrosDeCostoVenta> centrosDeCosto;
     Ventas::EstadoTrasGrabar trasGrabar; // what follows the commit; its services set by the program
     // ABM_Varios.InsertaEstado as the save's last statement: the reception's status under the number
     // the document is stored with. Unset: no status row.

@@ -117,11 +117,19 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
         Servicios::noImplementada(se.AsientoMutuales); // only a document with mutual-society amounts
-        // Work-order links, cost centres and bank reconciliations are subsystems the program does
-        // not have: no link to add, no line with a cost-centre split, no reconciliation closed.
-        Servicios::sinSubsistema(se.Vinculos);
+        // The cost-centre split: the program's, on the form's one object, taken at its first save.
+        if (!centrosDeCosto)
+            centrosDeCosto = CentrosDeCostoDelPrograma();
+        if (centrosDeCosto) {
+            se.HayCuentasCC = centrosDeCosto->HayCuentasCC;
+            se.SCriptCCosto = centrosDeCosto->SCriptCCosto;
+            se.ReescribeCCosto = centrosDeCosto->ReescribeCCosto;
+        }
         Servicios::sinSubsistema(se.HayCuentasCC, false);
         Servicios::noImplementada(se.SCriptCCosto);
+        // Work-order links and bank reconciliations are subsystems the program does not have: no
+        // link to add, no reconciliation closed.
+        Servicios::sinSubsistema(se.Vinculos);
         Servicios::sinSubsistema(se.ValidaCuentasConc, true);
     }
 
