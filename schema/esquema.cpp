@@ -208,6 +208,7 @@ QList<Migracion> delPrograma()
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
         {274, QStringLiteral("Usuario asociado de cada técnico"), Sql::tecnicoDelUsuario()},
+        {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
     };
 }
 

@@ -160,5 +160,7 @@ QString cargaDePendientes();
 QString codigosDeArticulo();
 // migraciones_estados.cpp
 QString tecnicoDelUsuario();
+// migraciones_mantenimiento.cpp
+QString programaDeMantenimiento();
 
 } // namespace Esquema::Sql

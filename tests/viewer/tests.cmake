@@ -2,6 +2,7 @@ set(VIEWER_TESTS_LISTA viewer/visor_lista_test.cpp viewer/visor_datos_test.cpp) 
 list(APPEND VIEWER_TESTS_LISTA viewer/visor_orden_test.cpp viewer/lectura_carpeta_test.cpp viewer/visor_historial_test.cpp) # sorting, folder reading, status history
 list(APPEND VIEWER_TESTS_LISTA viewer/visor_detalle_test.cpp) # the rows of the detail list
 list(APPEND VIEWER_TESTS_LISTA viewer/estados_test.cpp) # recording status movements
+list(APPEND VIEWER_TESTS_LISTA viewer/mantenimiento_test.cpp) # the equipment maintenance schedule
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
