@@ -286,6 +286,11 @@ INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('   1', 'HP');
 INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, serie, modelo, idtipo)
   VALUES ('EQ-0001', 'Notebook 15 pulgadas', 'CND1234XYZ', 'Pavilion 15', '   1');
 UPDATE V_MV_CPTE SET CODIGOMANT = 'EQ-0001' WHERE TC = 'REC' AND IDCOMPROBANTE = '000100000001X';
+INSERT INTO MA_PROGRAMACION_MANTENIMIENTO (Codigo, SECUENCIA, ACTIVO, HsDesde, HsHasta, Mantenimiento)
+  VALUES ('PLAN-NB', 1, 1, '0', '300', 'Revisión inicial');
+INSERT INTO MA_PROGRAMACION_MANTENIMIENTO (Codigo, SECUENCIA, ACTIVO, CadaMes, Mantenimiento)
+  VALUES ('PLAN-NB', 2, 1, '6', 'Limpieza interna y cambio de pasta térmica');
+UPDATE V_MA_MANTENIMIENTOS SET Idmantenimiento = 'PLAN-NB' WHERE CODIGO = 'EQ-0001';
 UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 121000, Importe_S_IVA = 100000, Costo = 70000,
   IdDeposito = '   1' WHERE TC IN ('PR', 'OT') AND IDCOMPROBANTE = '000100000001X';
 UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 24200, Importe_S_IVA = 20000, IdDeposito = '   1'

@@ -212,6 +212,8 @@ QList<Migracion> delPrograma()
         {266, QStringLiteral("Viajes anulados y orden de los renglones de una nota de pedido"),
          Sql::copiaDeComprobantes()},
         {270, QStringLiteral("Repartos de las cuentas en centros de costo"), Sql::centrosDeCosto()},
+        {274, QStringLiteral("Usuario asociado de cada técnico"), Sql::tecnicoDelUsuario()},
+        {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
     };
 }
 

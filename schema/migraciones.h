@@ -164,5 +164,9 @@ QString copiaDeComprobantes();
 QString comprobantesElectronicos();
 // migraciones_centros_costo.cpp
 QString centrosDeCosto();
+// migraciones_estados.cpp
+QString tecnicoDelUsuario();
+// migraciones_mantenimiento.cpp
+QString programaDeMantenimiento();
 
 } // namespace Esquema::Sql

@@ -9,7 +9,11 @@
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
+#include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
+#include "viewer/estados.h"
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +82,92 @@ TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
         << "a blank document follows";
     ASSERT_TRUE(f.totales) << "a fresh engine for the next document";
     EXPECT_EQ(f.totales->mTotal, Moneda());
+}
+
+// A reception saved with a status chosen in its status box stores one movement of that status
+// under the identifier the reception is stored with, in the save's transaction.
+class RecepcionConEstado : public prueba::FormularioEnDemo {
+protected:
+    void SetUp() override
+    {
+        prueba::FormularioEnDemo::SetUp();
+        abrir(Ventas::LectorCfg(), {"REC"});
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        f.serviciosGrabar.DatosValidos = [] { return true; };
+        f.serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
+        f.serviciosIntentos.DatosValidos2 = [] { return true; };
+        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
+        f.estado.SeleccionaTC(0);
+        campo("CUENTA") = QStringLiteral("C001");
+        campo("NOMBRE") = QStringLiteral("TALLER EL RAYO");
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("SUCURSAL") = QStringLiteral("0001");
+        campo("NUMERO") = QStringLiteral("00000003");
+        campo("LETRA") = QStringLiteral("X");
+        f.CmbEstado->clear();
+        f.CmbEstado->addItems({QStringLiteral("INGRESADO"), QStringLiteral("EN REPARACION")});
+        f.CmbEstado->setCurrentIndex(1);
+    }
+    QList<QHash<QString, Valor>> movimientosRecepcion()
+    {
+        return filas(QStringLiteral("SELECT IDCOMPROBANTE, IDESTADO, CUENTA, OBSERVACIONES, UNEGOCIO FROM "
+                                    "V_MV_STATUS WHERE TC = 'REC'"));
+    }
+    QStringList recepciones()
+    {
+        QStringList l;
+        for (const auto &fila : filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'REC' "
+                                                     "ORDER BY IDCOMPROBANTE")))
+            l << fila[QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
+        return l;
+    }
+};
+
+TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
+{
+    const QStringList antes = recepciones();
+    {
+        DialogosDePrueba d;
+        QString tecla = QStringLiteral("GRABAR");
+        f.UtilJix1_click(tecla);
+    }
+    ASSERT_FALSE(f.estado.mHayError);
+    const QStringList despues = recepciones();
+    ASSERT_EQ(despues.size(), antes.size() + 1);
+    QString nueva;
+    for (const QString &id : despues)
+        if (!antes.contains(id))
+            nueva = id;
+    const auto m = movimientosRecepcion();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), nueva);
+    EXPECT_EQ(m[0][QStringLiteral("IDESTADO")].textoNoNulo(), QStringLiteral("   2"));
+    EXPECT_EQ(m[0][QStringLiteral("CUENTA")].textoNoNulo(), QStringLiteral("C001"));
+    EXPECT_EQ(m[0][QStringLiteral("OBSERVACIONES")].textoNoNulo(), QStringLiteral("EN REPARACION"));
+    EXPECT_EQ(m[0][QStringLiteral("UNEGOCIO")].textoNoNulo(), QStringLiteral("   1"));
+}
+
+TEST_F(RecepcionConEstado, UnaGrabacionQueFallaNoDejaMovimiento)
+{
+    // A statement after the status's fails: the reception and its movement go together.
+    f.InsertaEstado = [](QStringList &lista, const QString &TC, const QString &IdComprobante,
+                         const QString &IdEstado, const QString &Cuenta) {
+        lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
+        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+    };
+    const QStringList antes = recepciones();
+    {
+        DialogosDePrueba d;
+        d->responder(vbOK);
+        QString tecla = QStringLiteral("GRABAR");
+        f.UtilJix1_click(tecla);
+        EXPECT_EQ(d->vistos().size(), 1);
+    }
+    EXPECT_TRUE(f.estado.mHayError);
+    EXPECT_EQ(recepciones(), antes);
+    EXPECT_TRUE(movimientosRecepcion().isEmpty());
 }
 
 } // namespace

@@ -141,4 +141,49 @@ TEST_F(Estados, ListaEstadoPropuestoYColor)
     EXPECT_FALSE(ABM_Varios::ColorEstado(QStringLiteral("  ")).has_value());
 }
 
+// The newest movement is the highest number, whatever its date; the task at its sequence is tried
+// first, then the task, then any movement of the document.
+TEST_F(Estados, UltimoEstadoPorNumeroTareaYDocumento)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gCnn().Execute(QStringLiteral(
+        "CREATE TABLE V_MV_STATUS (NROMOV numeric(18, 0) NOT NULL, UNEGOCIO varchar(4) NOT NULL, TC "
+        "varchar(4) "
+        "NULL, IDCOMPROBANTE varchar(13) NULL, IDTAREA varchar(25) NULL, IDESTADO varchar(4) NULL, FECHAHORA "
+        "varchar(20) NULL, SECUENCIA int NULL)"));
+    const auto mov = [&](int nro, const char *id, const char *tarea, const char *estado, const char *fecha,
+                         int secuencia) {
+        db.gCnn().Execute(
+            QStringLiteral("INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDTAREA, "
+                           "IDESTADO, FECHAHORA, SECUENCIA) VALUES (?, '   1', 'OT', ?, ?, ?, ?, ?)"),
+            {Valor(nro), Valor(id), Valor(tarea), Valor(estado), Valor(fecha), Valor(secuencia)});
+    };
+    // Only task movements.
+    mov(5, "000100000001X", "T1", "   2", "01/03/24 10:00", 2);
+    mov(9, "000100000001X", "T2", "   3", "01/02/24 10:00", 2); // earlier date, higher number
+    // Task and whole-document movements.
+    mov(3, "000100000002X", "", "   1", "05/03/24 10:00", 2);
+    mov(4, "000100000002X", "", "   4", "04/03/24 10:00", 2);
+    mov(8, "000100000002X", "T1", "   2", "06/03/24 10:00", 2);
+    mov(7, "000100000002X", "T1", "   3", "07/03/24 10:00", 3);
+    struct CasoUltimo {
+        const char *id, *tarea;
+        int secuencia;
+        const char *estado;
+    };
+    const CasoUltimo casos[] = {
+        {"000100000001X", "", 0, "   3"},   // no whole-document movement: any task, by number
+        {"000100000002X", "", 0, "   4"},   // the newest whole-document movement
+        {"000100000002X", "T1", 3, "   3"}, // the task at its sequence
+        {"000100000002X", "T1", 5, "   2"}, // the task at any sequence
+        {"000100000002X", "T9", 2, "   2"}, // the document with any task
+        {"000100000003X", "", 0, ""},       {"' OR 1=1 --", "", 0, ""},
+    };
+    for (const CasoUltimo &c : casos)
+        EXPECT_EQ(ABM_Varios::UltimoEstado(QStringLiteral("OT"), QString::fromLatin1(c.id),
+                                           QString::fromLatin1(c.tarea), c.secuencia),
+                  QString::fromLatin1(c.estado))
+            << c.id << " " << c.tarea << " " << c.secuencia;
+}
+
 } // namespace

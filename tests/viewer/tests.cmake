@@ -1,8 +1,16 @@
 set(VIEWER_TESTS_LISTA viewer/visor_lista_test.cpp viewer/visor_datos_test.cpp) # list query, rows, load, model, window data
 list(APPEND VIEWER_TESTS_LISTA viewer/visor_orden_test.cpp viewer/lectura_carpeta_test.cpp viewer/visor_historial_test.cpp) # sorting, folder reading, status history
 list(APPEND VIEWER_TESTS_LISTA viewer/visor_detalle_test.cpp) # the rows of the detail list
+list(APPEND VIEWER_TESTS_LISTA viewer/estados_test.cpp) # recording status movements
+list(APPEND VIEWER_TESTS_LISTA viewer/mantenimiento_test.cpp) # the equipment maintenance schedule
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_detalle_test.cpp) # the detail pane
 kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
+# A second station for the status movement tests (records one movement on the database the test gives it).
+add_executable(kd_hijo_estados viewer/hijo_estados.cpp)
+target_compile_options(kd_hijo_estados PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_estados PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_estados PRIVATE viewer PkgConfig::SQLITE3)
+add_dependencies(viewer_tests kd_hijo_estados)

@@ -5,6 +5,8 @@
 #include "platform/ado.h"
 #include "platform/trampa.h"
 
+#include <utility>
+
 namespace ABM_Varios {
 
 void CargaComboEstados(QStringList &lista, QString &Estado, bool SinTipoA, const Ventas::LectorAjuste &cfg)
@@ -64,22 +66,27 @@ std::optional<std::int64_t> ColorEstado(const QString &descripcion)
 
 QString UltimoEstado(const QString &TC, const QString &IdComprobante, const QString &IdTarea, int Secuencia)
 {
-    QString sql = QStringLiteral("SELECT IDESTADO FROM V_MV_STATUS WHERE TC = ? AND IDCOMPROBANTE = ?");
-    QList<Valor> valores{Valor(TC), Valor(IdComprobante)};
-    if (!IdTarea.isEmpty()) {
-        sql += QStringLiteral(" AND IDTAREA = ?");
-        valores << Valor(IdTarea);
+    // An empty task stays an empty text (a movement of the whole document), not a null.
+    const Valor tarea(IdTarea.isNull() ? QStringLiteral("") : IdTarea);
+    const QList<Valor> documento{Valor(TC), Valor(IdComprobante)};
+    const std::pair<const char *, QList<Valor>> busquedas[] = {
+        {" AND IDTAREA = ? AND SECUENCIA = ?", {tarea, Valor(std::int64_t(Secuencia))}},
+        {" AND IDTAREA = ?", {tarea}},
+        {"", {}},
+    };
+    for (const auto &[filtro, valores] : busquedas) {
+        QString sql =
+            QStringLiteral("SELECT IDESTADO AS ESTADO FROM V_MV_STATUS WHERE TC = ? AND IDCOMPROBANTE = ?") +
+            QLatin1String(filtro) + QStringLiteral(" ORDER BY NROMOV DESC");
+        ADODB::Recordset rs;
+        gDB_Dll().AbrirRecordsetConParametros(sql, rs, documento + valores);
+        const bool hay = !rs.Eof();
+        const QString r = hay ? rs.Fields(QStringLiteral("ESTADO")).Value().textoNoNulo() : QString();
+        gDB_Dll().CierraRecordset(rs);
+        if (hay)
+            return r;
     }
-    if (Secuencia != 0) {
-        sql += QStringLiteral(" AND SECUENCIA = ?");
-        valores << Valor(std::int64_t(Secuencia));
-    }
-    sql += QStringLiteral(" ORDER BY NROMOV DESC");
-    ADODB::Recordset rs;
-    gDB_Dll().AbrirRecordsetConParametros(sql, rs, valores);
-    const QString r = rs.Eof() ? QString() : rs.Fields(QStringLiteral("IDESTADO")).Value().textoNoNulo();
-    gDB_Dll().CierraRecordset(rs);
-    return r;
+    return QString();
 }
 
 } // namespace ABM_Varios

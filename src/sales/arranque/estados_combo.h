@@ -25,8 +25,9 @@ void CargaComboEstados(QStringList &lista, QString &Estado, bool SinTipoA, const
 // The colour value of the status (red, green, blue in the low three bytes, red lowest) with this description
 // (as given, bound as a value); nullopt for an empty text, an unknown status or one without colour.
 std::optional<std::int64_t> ColorEstado(const QString &descripcion);
-// The IdEstado of the document's newest status movement (V_MV_STATUS, highest NROMOV), narrowed to
-// the task when IdTarea is not empty and to its line when Secuencia is not 0; "" when it has none.
+// The IdEstado of the newest status movement (V_MV_STATUS, highest NROMOV, whatever its date) of,
+// in this order, the first that has any: the task (IdTarea, empty for the whole document) at that
+// sequence, the task at any sequence, the document with any task; "" when it has none.
 // Values are bound; a failing query raises for the caller's trap.
 QString UltimoEstado(const QString &TC, const QString &IdComprobante, const QString &IdTarea = QString(),
                      int Secuencia = 0);

@@ -554,7 +554,7 @@ public:
     std::optional<Ventas::CentrosDeCostoVenta> centrosDeCosto;
     Ventas::EstadoTrasGrabar trasGrabar; // what follows the commit; its services set by the program
     // ABM_Varios.InsertaEstado as the save's last statement: the reception's status under the number
-    // the document is stored with. Unset: no status row.
+    // the document is stored with. Unset: the movement's statement (ABM_Varios::SentenciaEstado).
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)>
         InsertaEstado;

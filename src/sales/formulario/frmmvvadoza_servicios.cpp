@@ -12,6 +12,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "startup/barra_estado.h"
+#include "viewer/estados.h"
 
 #include "sales/arranque/barra_ventas.h"
 #include "sales/arranque/carga_ventas.h"
@@ -101,6 +102,12 @@ void FrmMvVadoza::llenarServicios()
     // its port again, through the printer layer the program installed.
     if (!CancelaComprobanteAbierto)
         CancelaComprobanteAbierto = &Ventas::CancelaYAbrePuertoFiscal;
+    // A reception's status joins the save as a movement numbered on its transaction.
+    if (!InsertaEstado)
+        InsertaEstado = [](QStringList &lista, const QString &TC, const QString &IdComprobante,
+                           const QString &IdEstado, const QString &Cuenta) {
+            lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
+        };
     // The form's own routines the parts did not get from their connection.
     if (celdaCantidad) {
         Ventas::ServiciosCantidad &s = celdaCantidad->servicios;
