@@ -155,6 +155,11 @@ public:
     void FijaLblTC(const QString &) override {}
     void FijaCargaDesdePendientes(bool) override {}
     void FijaCabecera(std::shared_ptr<ADODB::Recordset>) override {}
+    void FijaNroReparto(std::int16_t) override {}
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &) override {}
+    void FijaExentos(int, int, int) override {}
+    void DetalleOn(bool) override {}
+    void VerificaDiferenciasPrecios() override {}
 
 private:
     AreaLineas &m_area;

@@ -1,14 +1,18 @@
 // The load of a picked pending document on both engines: the refusals and questions decided before
 // the form changes, the locks and applied-document fields of a remito, the order note's currency,
 // the work order that contains a quote, the order-note line steps (substitutes, UMCB4, stock), the
-// quantities of a prepared order note and of a progress certificate, the loading mark on every way
-// out and hostile picked keys.
+// quantities of a prepared order note with the lots and serials of its finished preparations and of
+// a progress certificate; the delivery run, header copy and concept, the applied-document fields,
+// exemptions and price check that follow; the loading mark on every way out, the command's trap
+// over the later steps and hostile picked keys.
 #include "document/cargador_prueba.h"
 #include "document/grilla/area_lineas.h"
 #include "document/pendientes/carga_pendiente.h"
+#include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -89,6 +93,24 @@ public:
     void FijaLblTC(const QString &tc) override { lblTC = tc; }
     void FijaCargaDesdePendientes(bool v) override { desdePendientes = v; }
     void FijaCabecera(std::shared_ptr<ADODB::Recordset>) override {}
+    void FijaNroReparto(std::int16_t n) override { nroReparto = n; }
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &rs) override
+    {
+        ++copiasEncabezado;
+        if (alCopiar)
+            alCopiar();
+        // The copy puts the stored comments into the concept.
+        const int i = rs.indiceCampo(QStringLiteral("comentarios"));
+        campos[QStringLiteral("CONCEPTO")] = i < 0 ? QString() : rs.Fields(i).Value().textoNoNulo().trimmed();
+    }
+    void FijaExentos(int a, int s, int o) override { exentos = {a, s, o}; }
+    void DetalleOn(bool off) override { detalleOn.push_back(off); }
+    void VerificaDiferenciasPrecios() override { ++verificaciones; }
+    std::function<void()> alCopiar;
+    std::optional<std::int16_t> nroReparto;
+    int copiasEncabezado = 0, verificaciones = 0;
+    std::optional<std::array<int, 3>> exentos;
+    std::vector<bool> detalleOn;
 
 private:
     AreaLineas *m_area;
@@ -133,7 +155,7 @@ protected:
         d.IdComprobante = id;
         d.IdComplemento = QString::fromLatin1(complemento);
         CargaPendiente carga(forma, cmn);
-        return carga.Cargar(d);
+        return carga.Cargar(d) != CargaPendiente::Resultado::SinCabecera;
     }
     QString celda(int fila, int col) const { return area.MSFlexGrid2.TextMatrix(fila, col); }
     QStringList codigos() const
@@ -547,6 +569,181 @@ TEST_F(CargaPendienteTest, TheLoadingMarkIsClearedWhenALineStepFails)
     EXPECT_TRUE(marcada);
     EXPECT_FALSE(area.mCargaAutomatica);
     EXPECT_FALSE(forma.desdePendientes);
+}
+
+// ---- After the lines: delivery run, header copy and concept ----------------------------------------
+
+TEST_F(CargaPendienteTest, TheDeliveryRunHeaderCopyAndConceptFollowTheLines)
+{
+    struct CasoEncabezado {
+        const char *nombre;
+        const char *tc;
+        bool pideReparto;
+        int idReparto;
+        const char *comentarios;
+        std::optional<int> reparto; // what the form's run becomes
+        bool copia;
+        const char *concepto;
+    };
+    const CasoEncabezado casos[] = {
+        {"remito del reparto 12", "RM", true, 12, "", 12, true, "RM 000100001234A (05/03/2024)"},
+        {"remito sin reparto", "RM", true, 0, "", std::nullopt, true, "RM 000100001234A (05/03/2024)"},
+        {"sin pedir reparto", "RM", false, 12, "", std::nullopt, true, "RM 000100001234A (05/03/2024)"},
+        {"nota de pedido comentada", "NP", false, 0, " Obra norte ", std::nullopt, true,
+         "Obra norteNP 000100001234A (05/03/2024)"},
+        {"nota de debito", "ND", true, 12, "Obra", 12, false, "sin tocar"},
+    };
+    for (const CasoEncabezado &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE"));
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS"));
+        cabecera(QString::fromLatin1(k.tc), IdPendiente,
+                 {{"CUENTA", "C1"},
+                  {"FECHA", "2024-03-05"},
+                  {"IDREPARTO", k.idReparto},
+                  {"COMENTARIOS", k.comentarios}});
+        linea(k.tc, "A1", {{"Cantidad", 1}});
+        forma = FormaDePruebaPendiente(area, cmn);
+        forma.IniciaGrillas(forma.tipo);
+        forma.b.mPideNroReparto = k.pideReparto;
+        forma.campos[QStringLiteral("CONCEPTO")] = QStringLiteral("sin tocar");
+        EXPECT_TRUE(cargar(k.tc));
+        EXPECT_EQ(forma.nroReparto, k.reparto ? std::optional<std::int16_t>(std::int16_t(*k.reparto))
+                                              : std::optional<std::int16_t>());
+        EXPECT_EQ(forma.copiasEncabezado, k.copia ? 1 : 0);
+        EXPECT_EQ(forma.campos[QStringLiteral("CONCEPTO")], QString::fromLatin1(k.concepto));
+    }
+}
+
+// ---- After the lines: applied document, exemptions, line entry and the price check ---------------
+
+TEST_F(CargaPendienteTest, TheAppliedDocumentExemptionsAndPriceCheckCloseTheLoad)
+{
+    struct CasoAplicado {
+        const char *nombre;
+        const char *tc;
+        const char *tipoForma;
+        bool modificacionPedidos;
+        std::array<int, 3> guardados; // ExentoIvaArticulos, ExentoIvaServicios, ExentoIvaotros
+        std::array<int, 3> exentos;
+        const char *ap, *propio;
+        int verificaciones;
+    };
+    const CasoAplicado casos[] = {
+        {"proforma facturada", "FP", "FC", false, {1, 1, 1}, {0, 0, 0}, "0001|00001234|A", "||", 1},
+        {"proforma a remito", "FP", "RM", false, {1, 0, 1}, {1, 0, 1}, "0001|00001234|A", "||", 1},
+        {"presupuesto", "PR", "FC", false, {0, 1, 0}, {0, 1, 0}, "0001|00001234|A", "||", 0},
+        {"orden de trabajo", "OT", "FC", false, {0, 0, 0}, {0, 0, 0}, "0001|00001234|A", "||", 1},
+        {"modificacion de pedidos", "NP", "NP", true, {0, 0, 0}, {0, 0, 0}, "||", "0001|00001234|A", 1},
+    };
+    for (const CasoAplicado &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE"));
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS"));
+        cabecera(QString::fromLatin1(k.tc), IdPendiente,
+                 {{"CUENTA", "C1"},
+                  {"ExentoIvaArticulos", k.guardados[0]},
+                  {"ExentoIvaServicios", k.guardados[1]},
+                  {"ExentoIvaOtros", k.guardados[2]}});
+        linea(k.tc, "A1", {{"Cantidad", 1}});
+        forma = FormaDePruebaPendiente(area, cmn);
+        forma.tipo = QString::fromLatin1(k.tipoForma);
+        forma.b.mModificacionPedidos = k.modificacionPedidos;
+        forma.IniciaGrillas(forma.tipo);
+        EXPECT_TRUE(cargar(k.tc));
+        EXPECT_EQ(forma.campos[QStringLiteral("AP_SUCURSAL")] + u'|' +
+                      forma.campos[QStringLiteral("AP_NUMERO")] + u'|' +
+                      forma.campos[QStringLiteral("AP_LETRA")],
+                  QString::fromLatin1(k.ap));
+        EXPECT_EQ(forma.campos[QStringLiteral("SUCURSAL")] + u'|' + forma.campos[QStringLiteral("NUMERO")] +
+                      u'|' + forma.campos[QStringLiteral("LETRA")],
+                  QString::fromLatin1(k.propio));
+        EXPECT_EQ(forma.lblTC, QString::fromLatin1(k.tc));
+        ASSERT_TRUE(forma.exentos.has_value());
+        EXPECT_EQ(*forma.exentos, k.exentos);
+        EXPECT_EQ(forma.detalleOn, std::vector<bool>{true});
+        EXPECT_EQ(forma.verificaciones, k.verificaciones);
+    }
+}
+
+// ---- Lots and serials of the finished preparations -----------------------------------------------
+
+TEST_F(CargaPendienteTest, FinishedPreparationsExtendTheLotsAndSerialsOfTheirLines)
+{
+    ajuste("FacturaNPPreparadas", "SI");
+    forma.tipo = QStringLiteral("RM");
+    cabecera(QStringLiteral("NP"), IdPendiente, {{"CUENTA", "C1"}});
+    linea("NP", "AB", {{"Cantidad", 4}, {"SECUENCIA", 1}, {"CANTIDADAFACTURAR", 4}});
+    linea("NP", "C", {{"Cantidad", 2}, {"SECUENCIA", 2}, {"CANTIDADAFACTURAR", 2}});
+    linea("NP", "AB", {{"Cantidad", 1}, {"SECUENCIA", 3}, {"CANTIDADAFACTURAR", 1}});
+    insertar(QStringLiteral("MV_PREPARACION"), {{"idpreparacion", 1}, {"fecha_finalizacion", "2024-01-02"}});
+    insertar(QStringLiteral("MV_PREPARACION"), {{"idpreparacion", 2}, {"fecha_finalizacion", Valor::Null()}});
+    const auto preparado = [this](int prep, const char *art, const Valor &lote, const Valor &serie) {
+        insertar(QStringLiteral("MV_PREPARACION_DETALLES"), {{"TC", "NP"},
+                                                             {"IDCOMPROBANTE", IdPendiente},
+                                                             {"IDARTICULO", articulo(art)},
+                                                             {"idpreparacion", prep},
+                                                             {"nrolote", lote},
+                                                             {"nroserie", serie}});
+    };
+    preparado(1, "ab", Valor(QStringLiteral("L-1")), Valor(QStringLiteral("S1")));
+    preparado(1, "AB", Valor(QStringLiteral(";L-2")), Valor::Null());
+    preparado(1, "C", Valor::Null(), Valor(QString()));
+    preparado(2, "C", Valor(QStringLiteral("abierta")), Valor(QStringLiteral("abierta")));
+    preparado(1, "ZZ", Valor(QStringLiteral("sin renglon")), Valor::Null());
+    EXPECT_TRUE(cargar("NP"));
+    ASSERT_EQ(codigos(), (QStringList{QStringLiteral("AB"), QStringLiteral("C"), QStringLiteral("AB")}));
+    EXPECT_EQ(celda(1, ColArticulo::NroLote), QStringLiteral("L-1L-2"));
+    EXPECT_EQ(celda(1, ColArticulo::NroSerie), QStringLiteral("S1"));
+    EXPECT_EQ(celda(2, ColArticulo::NroLote), QString());
+    EXPECT_EQ(celda(2, ColArticulo::NroSerie), QString());
+    EXPECT_EQ(celda(3, ColArticulo::NroLote), QString()); // only the first line of the article
+    EXPECT_EQ(celda(3, ColArticulo::NroSerie), QString());
+}
+
+// ---- The command's trap over the later steps ------------------------------------------------------
+
+TEST_F(CargaPendienteTest, RetryRunsAFailedLaterStepAgainAndAbortEndsTheLoad)
+{
+    for (const int respuesta : {vbRetry, vbAbort}) {
+        SCOPED_TRACE(respuesta);
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE"));
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS"));
+        cabecera(QStringLiteral("RM"), IdPendiente, {{"CUENTA", "C1"}, {"IMPORTE", 10}});
+        linea("RM", "A1", {{"Cantidad", 1}});
+        forma = FormaDePruebaPendiente(area, cmn);
+        forma.IniciaGrillas(forma.tipo);
+        forma.alCopiar = [this] {
+            if (forma.copiasEncabezado == 1)
+                throw ErrorVB(3021, QStringLiteral("Sin fila"), QStringLiteral("ADODB"));
+        };
+        int preguntas = 0;
+        ModGlobal::TrampaErrores trampa(QStringLiteral("TbarCargaCpte"),
+                                        [&](const ErrorVB &, const std::optional<QString> &) {
+                                            ++preguntas;
+                                            return respuesta;
+                                        });
+        DocumentoACargar d;
+        d.TC = QStringLiteral("RM");
+        d.IdComprobante = IdPendiente;
+        d.IdComplemento = QStringLiteral("0");
+        CargaPendiente carga(forma, cmn, &trampa);
+        EXPECT_EQ(carga.Cargar(d), CargaPendiente::Resultado::Cargado);
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_FALSE(area.mCargaAutomatica);
+        if (respuesta == vbRetry) {
+            EXPECT_EQ(forma.copiasEncabezado, 2);
+            EXPECT_TRUE(forma.exentos.has_value());
+            EXPECT_EQ(forma.verificaciones, 1);
+            EXPECT_FALSE(trampa.abandonada());
+        } else {
+            EXPECT_EQ(forma.copiasEncabezado, 1);
+            EXPECT_FALSE(forma.exentos.has_value());
+            EXPECT_TRUE(forma.detalleOn.empty());
+            EXPECT_EQ(forma.verificaciones, 0);
+            EXPECT_TRUE(trampa.abandonada());
+        }
+    }
 }
 
 TEST_F(CargaPendienteTest, HostilePickedKeysOnlyEnterAsValues)

@@ -8,8 +8,10 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/carga_pendiente.h"
+#include "document/pendientes/diferencias_precios.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/stock/stock.h"
+#include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
 #include "sales/arranque/lote_debitos.h"
@@ -19,6 +21,7 @@
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 
 #include <QAction>
@@ -59,6 +62,8 @@ BanderasCargaCpte AnfitrionPendientesVentas::Banderas()
     b.gUnidadNegocio = ModGlobal::gUnidadNegocio;
     b.gTituloClientes = ModGlobal::gTituloClientes;
     b.gTituloProveedores = ModGlobal::gTituloProveedores;
+    b.mSoloLineasOrigen = m_f.area.mDetalleBloqueado;
+    b.mBloqueaLineasOrigen = m_f.area.mLineasBloqueadas;
     return b;
 }
 
@@ -110,7 +115,8 @@ bool AnfitrionPendientesVentas::ConsultaSelectiva(const QString &, const QString
 
 bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
 {
-    return faltaRutina();
+    m_f.VerificaDiferenciasPrecios();
+    return true;
 }
 
 bool AnfitrionPendientesVentas::CargarMutuales()
@@ -143,6 +149,8 @@ public:
         b.mDevolucionEnComodato = m_f.opciones.mDevolucionEnComodato;
         b.mNoFacturaSinStock = m_f.estado.mNoFacturaSinStock;
         b.mCertificadoAvance = m_f.doc.mCertificadoAvance;
+        b.mModificacionPedidos = m_f.estado.mModificacionPedidos;
+        b.mPideNroReparto = m_f.ajustesBlanco.mPideNroReparto;
         return b;
     }
     QString FNTC() override { return m_f.estado.FNTC(); }
@@ -269,21 +277,107 @@ public:
     {
         m_f.mCabeceraPendiente = std::move(rs);
     }
+    void FijaNroReparto(std::int16_t NroReparto) override
+    {
+        m_f.doc.mNroReparto = NroReparto;
+        if (m_f.txtReparto)
+            m_f.txtReparto->setText(QString::number(NroReparto));
+    }
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &rs) override { m_f.AsignaDatosEncabezadoCpte(rs); }
+    void FijaExentos(int Insumos, int Servicios, int Otros) override
+    {
+        m_f.estado.ChkInsumosExentos = Insumos;
+        m_f.estado.ChkServiciosExentos = Servicios;
+        m_f.estado.ChkOtrosExentos = Otros;
+        m_f.mostrarEncabezado();
+    }
+    void DetalleOn(bool Off) override { m_f.DetalleOn(Off); }
+    void VerificaDiferenciasPrecios() override { m_f.VerificaDiferenciasPrecios(); }
 
 private:
     FrmMvVadoza &m_f;
 };
 
-bool AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &documento)
+AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &documento,
+                                                                         ModGlobal::TrampaErrores &trampa)
 {
     // The transport delivery and the pending supplier credit note have loads of their own.
-    if (documento.carga != DocumentoACargar::Comun)
-        return faltaRutina();
+    if (documento.carga != DocumentoACargar::Comun) {
+        faltaRutina();
+        return FinCarga::NoDisponible;
+    }
     AnfitrionCargaVentas anfitrion(m_f);
-    CargaPendiente carga(anfitrion, m_f.cmn);
-    if (!carga.Cargar(documento))
-        GrabarEnabled(true); // no sales header: nothing of the sales tables to load
-    return true;
+    CargaPendiente carga(anfitrion, m_f.cmn, &trampa);
+    // Without a sales header nothing of the sales tables is loaded; the pick's end still follows.
+    return carga.Cargar(documento) == CargaPendiente::Resultado::Rechazado ? FinCarga::Terminada
+                                                                           : FinCarga::Completa;
+}
+
+void AnfitrionPendientesVentas::DeshabilitaInsercion()
+{
+    if (!m_f.menus)
+        return;
+    for (const char *nombre :
+         {"MnuImportar", "MnuInsertar", "MnuInsertarBorrador", "Mnu_LeerBalanza", "MnuUltimosPrecios"})
+        if (QAction *a = m_f.menus->item(QString::fromLatin1(nombre)))
+            a->setEnabled(false);
+}
+
+void AnfitrionPendientesVentas::Quenda_TrasRecogida()
+{
+    m_f.Quenda_TrasRecogida();
+}
+
+// The sales form as the price check reaches it.
+class AnfitrionDiferenciasVentas : public AnfitrionDiferenciasPrecios {
+public:
+    explicit AnfitrionDiferenciasVentas(FrmMvVadoza &f) : m_f(f) {}
+
+    EntradaDiferenciasPrecios Entrada() override
+    {
+        EntradaDiferenciasPrecios e;
+        const Ventas::EstadoVentas &s = m_f.estado;
+        e.mRemitoTransferencia = s.mRemitoTransferencia;
+        e.mSoloNotasPedidoCD = s.mSoloNotasPedidoCD;
+        e.mRevalorizaRemitos = s.mRevalorizaRemitos;
+        e.mMonedaCpte = m_f.doc.mMoneda;
+        e.mTipoLista = m_f.ladoCondiciones().mTipoLista;
+        e.IdLista = campo("IDLISTA");
+        e.ClasePR = campo("CLASEPR");
+        e.PorcRecargo = campo("PorcRecargo");
+        e.Fecha = campo("Fecha");
+        e.CondicionIva = campo("CONDICIONIVA");
+        return e;
+    }
+    GrillaFlex &Articulos() override { return m_f.area.MSFlexGrid2; }
+    clsTotales &Totales() override
+    {
+        if (!m_f.totales)
+            m_f.totales = std::make_shared<clsTotales>();
+        return *m_f.totales;
+    }
+    void TotalizarDetalleArticulos(int ClasePrecio, const QString &IdLista) override
+    {
+        std::int16_t clase = std::int16_t(ClasePrecio);
+        if (m_f.totalesGrillas)
+            m_f.totalesGrillas->TotalizarDetalleArticulos(true, clase, IdLista);
+        if (m_f.vistaLineas)
+            m_f.vistaLineas->sincronizar();
+    }
+
+private:
+    QString campo(const char *dataField) const
+    {
+        const int i = m_f.estado.IndiceCampo(QLatin1String(dataField));
+        return i < 0 ? QString() : m_f.estado.txtfields[std::size_t(i)].Text;
+    }
+    FrmMvVadoza &m_f;
+};
+
+void FrmMvVadoza::VerificaDiferenciasPrecios()
+{
+    AnfitrionDiferenciasVentas anfitrion(*this);
+    DiferenciasPrecios::Verifica(anfitrion);
 }
 
 void FrmMvVadoza::conectarPendientes()

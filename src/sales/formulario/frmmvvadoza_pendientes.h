@@ -27,7 +27,9 @@ public:
     bool CargarMutuales() override;
     bool CargaBonos() override;
     std::optional<QString> FiltroOCPend(bool DesdeVadoza) override;
-    bool CargaComprobante(const DocumentoACargar &documento) override;
+    FinCarga CargaComprobante(const DocumentoACargar &documento, ModGlobal::TrampaErrores &trampa) override;
+    void DeshabilitaInsercion() override;
+    void Quenda_TrasRecogida() override;
 
 private:
     FrmMvVadoza &m_f;
