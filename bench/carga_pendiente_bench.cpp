@@ -160,6 +160,15 @@ public:
     void FijaExentos(int, int, int) override {}
     void DetalleOn(bool) override {}
     void VerificaDiferenciasPrecios() override {}
+    void FijaIdComplementoTransporte(const QString &) override {}
+    bool HayCargaDeEntregas() override { return false; }
+    void AsignarDatosComprobantePendientesENtrega(ClsCmnCptes::ArgumentosCarga &) override {}
+    double PorcIVA() override { return 21; }
+    double PorcIVARec() override { return 10.5; }
+    void FijaPorcIVANotaProveedor(double) override {}
+    void ValidaOtroConcepto() override {}
+    QString ConsultaBonos(const QString &) override { return QString(); }
+    void MuestraOtrosConceptos() override {}
 
 private:
     AreaLineas &m_area;

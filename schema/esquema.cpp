@@ -207,6 +207,8 @@ QList<Migracion> delPrograma()
          Sql::cargaDePendientes()},
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
+        {262, QStringLiteral("Cuenta de crédito y valor unitario de las chequeras de bonos"),
+         Sql::bonosFacturados()},
     };
 }
 

@@ -101,11 +101,14 @@ public:
         ++mutuales;
         return disponible;
     }
-    bool CargaBonos() override
+    void CargaBonos(const QString &c) override
     {
         ++bonos;
-        return disponible;
+        cuentaBonos = c;
     }
+    void CargaNCPE(const QString &tc, const QString &id) override { notas << tc + u'|' + id; }
+    QString cuentaBonos = QStringLiteral("sin pedir");
+    QStringList notas;
     std::optional<QString> FiltroOCPend(bool) override { return whr; }
     FinCarga CargaComprobante(const DocumentoACargar &d, ModGlobal::TrampaErrores &) override
     {
@@ -466,6 +469,23 @@ TEST_F(TbrCargaCpteTest, ContinuationsAndTheBatchSkipThePicker)
     ASSERT_EQ(h.cargas.size(), 1u);
     EXPECT_EQ(h.cargas[0].carga, DocumentoACargar::NotaCreditoPendiente);
     EXPECT_EQ(h.cargas[0].IdComprobante, QStringLiteral("000200000005A"));
+    // The record's note is taken into the form at the common end, and the pick finishes.
+    EXPECT_EQ(h.notas, QStringList{QStringLiteral("NCPE|000200000005A")});
+    EXPECT_EQ(h.finPedidos, 1);
+    EXPECT_TRUE(h.grabarAlFinal());
+
+    // A note picked in the picker; a refused load takes none.
+    for (const AnfitrionCargaCpte::FinCarga fin :
+         {AnfitrionCargaCpte::FinCarga::Completa, AnfitrionCargaCpte::FinCarga::Terminada}) {
+        h = AnfitrionDePrueba();
+        h.b.mCpteProveedor = true;
+        h.fin = fin;
+        picker.respuesta = QStringLiteral("000300000077B");
+        pulsar(5);
+        EXPECT_EQ(h.notas, fin == AnfitrionCargaCpte::FinCarga::Completa
+                               ? QStringList{QStringLiteral("NCPE|000300000077B")}
+                               : QStringList());
+    }
 }
 
 TEST_F(TbrCargaCpteTest, ButtonsOfOtherRoutinesAndTheRefusalExit)
@@ -483,8 +503,12 @@ TEST_F(TbrCargaCpteTest, ButtonsOfOtherRoutinesAndTheRefusalExit)
     EXPECT_EQ(h.mutuales, 1);
     EXPECT_TRUE(h.grabarAlFinal());
     h = AnfitrionDePrueba();
+    h.cuenta = QStringLiteral(" C7 ");
     pulsar(5);
     EXPECT_EQ(h.bonos, 1);
+    EXPECT_EQ(h.cuentaBonos, QStringLiteral("C7"));
+    EXPECT_TRUE(h.grabarAlFinal()); // the voucher books end the command with the save item on
+    EXPECT_TRUE(h.cargas.empty());
     EXPECT_TRUE(picker.claves.isEmpty());
 
     h = AnfitrionDePrueba();

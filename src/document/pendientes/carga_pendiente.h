@@ -16,6 +16,7 @@
 // the queries bound; each kind of row is read once per pick, not once per line.
 
 #include "document/pendientes/tbrcargacpte.h"
+#include "document/servicios/clscmncptes.h"
 
 #include <functional>
 #include <memory>
@@ -109,6 +110,27 @@ public:
     virtual void DetalleOn(bool Off) = 0;
     // FrmMvVadoza.VerificaDiferenciasPrecios on the loaded lines.
     virtual void VerificaDiferenciasPrecios() = 0;
+
+    // ---- The loads of CargasEntrega (cargas_entrega.h) ----------------------------------------------
+    virtual void FijaIdComplementoTransporte(const QString &valor) = 0;
+    // Whether the program has the delivery-document loader; false once the operator has been told
+    // "Opcion no Implementada!".
+    virtual bool HayCargaDeEntregas() = 0;
+    // FrmMvVadoza.AsignarDatosComprobantePendientesENtrega: a delivery document's lines into the
+    // grids (IdRepartoRM comes back with the document's delivery run).
+    virtual void AsignarDatosComprobantePendientesENtrega(ClsCmnCptes::ArgumentosCarga &a) = 0;
+    // The general and the surcharge VAT rates (mPorcIVA, mPorcIVARec).
+    virtual double PorcIVA() = 0;
+    virtual double PorcIVARec() = 0;
+    // mPorcIVANotaProveedor: the VAT rate of the supplier note being issued.
+    virtual void FijaPorcIVANotaProveedor(double porcentaje) = 0;
+    // FrmMvVadoza.CampoValida on txtEdit3, the other-concepts editor, as it stands.
+    virtual void ValidaOtroConcepto() = 0;
+    // The voucher-book dialog (frmConsultaBONOS) for the account, type "   1", pending books only:
+    // the chosen books' identifiers joined by ","; "" when nothing was chosen or it was cancelled.
+    virtual QString ConsultaBonos(const QString &Cuenta) = 0;
+    // The other-concepts tab brought to the front.
+    virtual void MuestraOtrosConceptos() = 0;
 };
 
 class CargaPendiente {

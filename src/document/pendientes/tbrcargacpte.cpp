@@ -118,6 +118,10 @@ void TbrCargaCpte::TbrCargaCpte_ButtonClick(int Index)
     t.paso([&] { fin = entregar(c, t); });
     if (t.abandonada() || fin != AnfitrionCargaCpte::FinCarga::Completa)
         return;
+    if (c.clave.trimmed().compare(u"NCPE", Qt::CaseInsensitive) == 0)
+        t.paso([&] { m_anfitrion.CargaNCPE(c.clave.trimmed(), c.documento); });
+    if (t.abandonada())
+        return;
     finaliza(c, t);
 }
 
@@ -242,8 +246,8 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
         return;
     case 5: {
         if (!c.b.mCpteProveedor) {
-            if (!m_anfitrion.CargaBonos())
-                noDisponible();
+            m_anfitrion.CargaBonos(c.cuenta);
+            m_anfitrion.GrabarEnabled(true);
             c.terminada = true;
             return;
         }

@@ -12,7 +12,8 @@
 // Every value taken from a field, a setting or the form enters a condition quoted by the data
 // layer; the conditions are kept as a list and joined when the picker is called: one appended to a
 // blank filter stands alone, otherwise it is joined by " AND ". Every load that reaches the end of
-// the command ends with the finishing steps: the save item on, the line-insertion menus locked when
+// the command takes a picked pending supplier credit note ("NCPE") into the form, and then ends
+// with the finishing steps: the save item on, the line-insertion menus locked when
 // the loaded lines may not grow, and the customer-specific order split when it is configured.
 //
 // The steps run under one error trap: the progress notice is closed, then the data layer's error box
@@ -94,8 +95,8 @@ public:
     virtual bool VerificaDiferenciasPrecios() = 0;
     // The mutual-aid plans to invoice.
     virtual bool CargarMutuales() = 0;
-    // The voucher books to invoice.
-    virtual bool CargaBonos() = 0;
+    // The voucher books of the account to invoice (the command then ends with the save item on).
+    virtual void CargaBonos(const QString &Cuenta) = 0;
     // The pending-order filter dialog (FrmFiltroOCPend with DesdeVadoza): its Whr, each condition
     // beginning with " and " ("" when nothing was typed); nullopt when the program has none.
     virtual std::optional<QString> FiltroOCPend(bool DesdeVadoza) = 0;
@@ -111,6 +112,8 @@ public:
     // The five line-insertion menus disabled (MnuImportar, MnuInsertar, MnuInsertarBorrador,
     // Mnu_LeerBalanza, MnuUltimosPrecios).
     virtual void DeshabilitaInsercion() = 0;
+    // The pending supplier credit note of that type and identifier into the form (CargasEntrega).
+    virtual void CargaNCPE(const QString &TC, const QString &IdComprobante) = 0;
     // The pick's last step of the customer-specific order split (FrmMvVadoza.Quenda_TrasRecogida:
     // nothing unless "FacturacionPedidosQuenda" is on).
     virtual void Quenda_TrasRecogida() = 0;

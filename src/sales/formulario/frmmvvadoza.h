@@ -152,6 +152,9 @@ public:
         // FrmMvVadoza.ObtieneFiltroTareasOT: the condition of the work order's tasks the operator
         // ticked ("" none left). Unset: "Opcion no Implementada!" and the pick ends.
         std::function<QString(const QString &TC, const QString &IdComprobante)> ObtieneFiltroTareasOT;
+        // FrmMvVadoza.AsignarDatosComprobantePendientesENtrega: a delivery document's lines into the
+        // grids. Unset: "Opcion no Implementada!" before the grids change.
+        std::function<void(ClsCmnCptes::ArgumentosCarga &)> AsignarDatosComprobantePendientesENtrega;
     } serviciosPendientes;
     // The header of the document picked last, as the load left it (the later steps of a pick read it).
     std::shared_ptr<ADODB::Recordset> mCabeceraPendiente;

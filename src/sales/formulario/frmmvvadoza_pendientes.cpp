@@ -8,6 +8,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/carga_pendiente.h"
+#include "document/pendientes/cargas_entrega.h"
 #include "document/pendientes/diferencias_precios.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/stock/stock.h"
@@ -21,6 +22,7 @@
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 
@@ -28,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -120,11 +123,6 @@ bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
 }
 
 bool AnfitrionPendientesVentas::CargarMutuales()
-{
-    return faltaRutina();
-}
-
-bool AnfitrionPendientesVentas::CargaBonos()
 {
     return faltaRutina();
 }
@@ -293,6 +291,36 @@ public:
     }
     void DetalleOn(bool Off) override { m_f.DetalleOn(Off); }
     void VerificaDiferenciasPrecios() override { m_f.VerificaDiferenciasPrecios(); }
+    void FijaIdComplementoTransporte(const QString &valor) override { m_f.mIdComplementoTransporte = valor; }
+    bool HayCargaDeEntregas() override
+    {
+        if (m_f.serviciosPendientes.AsignarDatosComprobantePendientesENtrega)
+            return true;
+        Servicios::avisoNoImplementada();
+        return false;
+    }
+    void AsignarDatosComprobantePendientesENtrega(ClsCmnCptes::ArgumentosCarga &a) override
+    {
+        m_f.serviciosPendientes.AsignarDatosComprobantePendientesENtrega(a);
+    }
+    double PorcIVA() override { return m_f.estado.mPorcIVA; }
+    double PorcIVARec() override { return m_f.estado.mPorcIVARec; }
+    void FijaPorcIVANotaProveedor(double porcentaje) override { m_f.doc.mAlicIvaCpteOrigen = porcentaje; }
+    void ValidaOtroConcepto() override { m_f.CampoValida(m_f.area.txtEdit3); }
+    QString ConsultaBonos(const QString &Cuenta) override
+    {
+        Ventas::ConsultaBonos c;
+        c.IN_Cuenta = Cuenta;
+        c.IN_idTipoBONO = QStringLiteral("   1");
+        c.IN_SoloChequerasPendientes = true;
+        Ventas::MuestraConsultaBonos(c);
+        return c.OUT_NroComprobante;
+    }
+    void MuestraOtrosConceptos() override
+    {
+        if (m_f.SSTab1)
+            m_f.SSTab1->setCurrentIndex(2);
+    }
 
 private:
     FrmMvVadoza &m_f;
@@ -301,16 +329,25 @@ private:
 AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &documento,
                                                                          ModGlobal::TrampaErrores &trampa)
 {
-    // The transport delivery and the pending supplier credit note have loads of their own.
-    if (documento.carga != DocumentoACargar::Comun) {
-        faltaRutina();
-        return FinCarga::NoDisponible;
-    }
     AnfitrionCargaVentas anfitrion(m_f);
+    if (documento.carga == DocumentoACargar::Transporte)
+        return CargasEntrega(anfitrion, m_f.cmn).Transporte(documento);
     CargaPendiente carga(anfitrion, m_f.cmn, &trampa);
     // Without a sales header nothing of the sales tables is loaded; the pick's end still follows.
     return carga.Cargar(documento) == CargaPendiente::Resultado::Rechazado ? FinCarga::Terminada
                                                                            : FinCarga::Completa;
+}
+
+void AnfitrionPendientesVentas::CargaBonos(const QString &Cuenta)
+{
+    AnfitrionCargaVentas anfitrion(m_f);
+    CargasEntrega(anfitrion, m_f.cmn).Bonos(Cuenta);
+}
+
+void AnfitrionPendientesVentas::CargaNCPE(const QString &TC, const QString &IdComprobante)
+{
+    AnfitrionCargaVentas anfitrion(m_f);
+    CargasEntrega(anfitrion, m_f.cmn).NotaCreditoPendiente(TC, IdComprobante);
 }
 
 void AnfitrionPendientesVentas::DeshabilitaInsercion()

@@ -25,9 +25,10 @@ public:
     bool ConsultaSelectiva(const QString &Filtro, const QString &TC) override;
     bool VerificaDiferenciasPrecios() override;
     bool CargarMutuales() override;
-    bool CargaBonos() override;
+    void CargaBonos(const QString &Cuenta) override;
     std::optional<QString> FiltroOCPend(bool DesdeVadoza) override;
     FinCarga CargaComprobante(const DocumentoACargar &documento, ModGlobal::TrampaErrores &trampa) override;
+    void CargaNCPE(const QString &TC, const QString &IdComprobante) override;
     void DeshabilitaInsercion() override;
     void Quenda_TrasRecogida() override;
 
