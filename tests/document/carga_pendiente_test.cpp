@@ -826,7 +826,7 @@ TEST_F(CargaPendienteTest, ATransportDeliveryLoadsItsStockRowsOrIsRefused)
         d.TC = QStringLiteral("RM");
         d.IdComprobante = IdPendiente;
         d.IdComplemento = QStringLiteral("2");
-        EXPECT_EQ(CargasEntrega(forma, cmn).Transporte(d), k.fin);
+        EXPECT_EQ(CargasEntrega(forma).Transporte(d), k.fin);
         ASSERT_EQ(pedidos.size(), k.carga ? 1 : 0);
         EXPECT_EQ(area.mLineasDeOtroCpte && area.mLineasBloqueadas && area.mCodigoBloqueado, k.carga);
         EXPECT_FALSE(!k.carga && (area.mLineasDeOtroCpte || area.mLineasBloqueadas || area.mCodigoBloqueado));
@@ -908,7 +908,6 @@ TEST_F(NotaProveedorTest, TheNoteBecomesTheSupplierItsDifferencesAndItsText)
         const char *ajuste;
         QStringList filas;
     };
-    const QString importe100 = ModGlobal::FmtMoneda(Valor(100), -1, false);
     const CasoNota casos[] = {
         {"1.1.05", {QStringLiteral("5.1.01 Diferencias de mercaderia|5.1.01|0")}},
         {nullptr,
@@ -921,7 +920,7 @@ TEST_F(NotaProveedorTest, TheNoteBecomesTheSupplierItsDifferencesAndItsText)
             ajuste("CUENTADIFMERCADERIAIVA", k.ajuste);
         forma = FormaDePruebaPendiente(area, cmn);
         forma.IniciaGrillas(forma.tipo);
-        CargasEntrega(forma, cmn).NotaCreditoPendiente(QStringLiteral("NCPE"), Nota);
+        CargasEntrega(forma).NotaCreditoPendiente(QStringLiteral("NCPE"), Nota);
         EXPECT_EQ(forma.campos[QStringLiteral("CUENTA")], QStringLiteral("2.1.01"));
         EXPECT_EQ(forma.validados, QStringList{QStringLiteral("CUENTA")});
         EXPECT_EQ(forma.porcIvaNota, 10.5);
@@ -944,7 +943,6 @@ TEST_F(NotaProveedorTest, TheNoteBecomesTheSupplierItsDifferencesAndItsText)
         EXPECT_EQ(fila3(importes + 3), QStringLiteral("||")) << "the empty row";
         EXPECT_EQ(forma.detalleOn, std::vector<bool>{true});
     }
-    (void)importe100;
 }
 
 TEST_F(NotaProveedorTest, TheRateComesFromTheOriginEntryAndANoteWithoutRowsKeepsTheGrids)
@@ -961,14 +959,14 @@ TEST_F(NotaProveedorTest, TheRateComesFromTheOriginEntryAndANoteWithoutRowsKeeps
         nota(QString::fromLatin1(k.origen), QString());
         forma = FormaDePruebaPendiente(area, cmn);
         forma.IniciaGrillas(forma.tipo);
-        CargasEntrega(forma, cmn).NotaCreditoPendiente(QStringLiteral("NCPE"), Nota);
+        CargasEntrega(forma).NotaCreditoPendiente(QStringLiteral("NCPE"), Nota);
         EXPECT_EQ(forma.porcIvaNota, k.tasa);
     }
     // No rows: the key is kept, the grids stay, line entry.
     forma = FormaDePruebaPendiente(area, cmn);
     forma.IniciaGrillas(forma.tipo);
     area.MSFlexGrid3.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("ya estaba"));
-    CargasEntrega(forma, cmn).NotaCreditoPendiente(QStringLiteral("NCPE"), QStringLiteral("000900000001X"));
+    CargasEntrega(forma).NotaCreditoPendiente(QStringLiteral("NCPE"), QStringLiteral("000900000001X"));
     EXPECT_EQ(forma.campos[QStringLiteral("AP_NUMERO")], QStringLiteral("00000001"));
     EXPECT_EQ(forma.lblTC, QStringLiteral("NCPE"));
     EXPECT_EQ(area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("ya estaba"));
@@ -1034,7 +1032,7 @@ TEST_F(BonosTest, TheChosenBooksBecomeOtherConceptLines)
         forma.IniciaGrillas(forma.tipo);
         forma.campos[QStringLiteral("CONDICIONIVA")] = QString::fromLatin1(k.condicion);
         forma.bonosElegidos = QStringLiteral("13, 11");
-        CargasEntrega(forma, cmn).Bonos(QStringLiteral("C1"));
+        CargasEntrega(forma).Bonos(QStringLiteral("C1"));
         EXPECT_EQ(forma.cuentasBonos, QStringList{QStringLiteral("C1")});
         const QString monto = ModGlobal::FmtMoneda(
             Valor(Moneda::desdeDouble(605.0 / (k.importe == 500 ? 1.21 : 1.315))), -1, false);
@@ -1062,7 +1060,7 @@ TEST_F(BonosTest, ABadOrEmptyChoiceLoadsNothingAndLinesAreReplacedOnlyOnYes)
         forma.IniciaGrillas(forma.tipo);
         area.MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
         forma.bonosElegidos = QString::fromLatin1(eleccion);
-        CargasEntrega(forma, cmn).Bonos(QString());
+        CargasEntrega(forma).Bonos(QString());
         EXPECT_EQ(codigos(), QStringList{QStringLiteral("A1")});
         EXPECT_EQ(forma.otrosAlFrente, 0);
     }
@@ -1073,7 +1071,7 @@ TEST_F(BonosTest, ABadOrEmptyChoiceLoadsNothingAndLinesAreReplacedOnlyOnYes)
         area.MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
         forma.bonosElegidos = QStringLiteral("12");
         dialogos().responder(respuesta);
-        CargasEntrega(forma, cmn).Bonos(QStringLiteral("C1"));
+        CargasEntrega(forma).Bonos(QStringLiteral("C1"));
         const DialogoVisto v = dialogos().ultimo();
         EXPECT_EQ(v.texto, QStringLiteral("El comprobante ya tiene renglones: se reemplazarán por los bonos "
                                           "elegidos. ¿Continúa?"));

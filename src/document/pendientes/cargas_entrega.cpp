@@ -61,8 +61,7 @@ std::optional<QList<qint64>> numerosBonos(const QString &lista)
 
 } // namespace
 
-CargasEntrega::CargasEntrega(AnfitrionCargaPendiente &anfitrion, ClsCmnCptes &cmn)
-    : m_anfitrion(anfitrion), m_cmn(cmn)
+CargasEntrega::CargasEntrega(AnfitrionCargaPendiente &anfitrion) : m_anfitrion(anfitrion)
 {
 }
 

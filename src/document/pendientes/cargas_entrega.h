@@ -5,7 +5,7 @@
 // lines become the debit note's account, other-concept amounts and description rows) and the
 // customer's voucher books (one other-concepts line per book chosen).
 //
-//   CargasEntrega cargas(anfitrion, cmn);             // anfitrion: the sales form
+//   CargasEntrega cargas(anfitrion);                   // anfitrion: the sales form
 //   cargas.Transporte(documento);                      // documento from TbrCargaCpte ("RM")
 //   cargas.NotaCreditoPendiente(QStringLiteral("NCPE"), id);
 //   cargas.Bonos(cuenta);
@@ -21,7 +21,7 @@
 
 class CargasEntrega {
 public:
-    CargasEntrega(AnfitrionCargaPendiente &anfitrion, ClsCmnCptes &cmn);
+    explicit CargasEntrega(AnfitrionCargaPendiente &anfitrion);
 
     // The delivery on transport picked: Completa when loaded or without stock rows (the command's
     // end follows), Terminada when refused as annulled, NoDisponible when the program has no
@@ -43,5 +43,4 @@ private:
     void otroConcepto(int fila, const QString &importe);
 
     AnfitrionCargaPendiente &m_anfitrion;
-    ClsCmnCptes &m_cmn;
 };

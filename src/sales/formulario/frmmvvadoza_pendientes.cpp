@@ -331,7 +331,7 @@ AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const D
 {
     AnfitrionCargaVentas anfitrion(m_f);
     if (documento.carga == DocumentoACargar::Transporte)
-        return CargasEntrega(anfitrion, m_f.cmn).Transporte(documento);
+        return CargasEntrega(anfitrion).Transporte(documento);
     CargaPendiente carga(anfitrion, m_f.cmn, &trampa);
     // Without a sales header nothing of the sales tables is loaded; the pick's end still follows.
     return carga.Cargar(documento) == CargaPendiente::Resultado::Rechazado ? FinCarga::Terminada
@@ -341,13 +341,13 @@ AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const D
 void AnfitrionPendientesVentas::CargaBonos(const QString &Cuenta)
 {
     AnfitrionCargaVentas anfitrion(m_f);
-    CargasEntrega(anfitrion, m_f.cmn).Bonos(Cuenta);
+    CargasEntrega(anfitrion).Bonos(Cuenta);
 }
 
 void AnfitrionPendientesVentas::CargaNCPE(const QString &TC, const QString &IdComprobante)
 {
     AnfitrionCargaVentas anfitrion(m_f);
-    CargasEntrega(anfitrion, m_f.cmn).NotaCreditoPendiente(TC, IdComprobante);
+    CargasEntrega(anfitrion).NotaCreditoPendiente(TC, IdComprobante);
 }
 
 void AnfitrionPendientesVentas::DeshabilitaInsercion()
