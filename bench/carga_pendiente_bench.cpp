@@ -155,6 +155,20 @@ public:
     void FijaLblTC(const QString &) override {}
     void FijaCargaDesdePendientes(bool) override {}
     void FijaCabecera(std::shared_ptr<ADODB::Recordset>) override {}
+    void FijaNroReparto(std::int16_t) override {}
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &) override {}
+    void FijaExentos(int, int, int) override {}
+    void DetalleOn(bool) override {}
+    void VerificaDiferenciasPrecios() override {}
+    void FijaIdComplementoTransporte(const QString &) override {}
+    bool HayCargaDeEntregas() override { return false; }
+    void AsignarDatosComprobantePendientesENtrega(ClsCmnCptes::ArgumentosCarga &) override {}
+    double PorcIVA() override { return 21; }
+    double PorcIVARec() override { return 10.5; }
+    void FijaPorcIVANotaProveedor(double) override {}
+    void ValidaOtroConcepto() override {}
+    QString ConsultaBonos(const QString &) override { return QString(); }
+    void MuestraOtrosConceptos() override {}
 
 private:
     AreaLineas &m_area;

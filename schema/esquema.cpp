@@ -209,6 +209,8 @@ QList<Migracion> delPrograma()
          Sql::codigosDeArticulo()},
         {260, QStringLiteral("Datos del pedido de CAE del comprobante electrónico, CAE en el asiento y CBU"),
          Sql::comprobantesElectronicos()},
+        {262, QStringLiteral("Cuenta de crédito y valor unitario de las chequeras de bonos"),
+         Sql::bonosFacturados()},
         {266, QStringLiteral("Viajes anulados y orden de los renglones de una nota de pedido"),
          Sql::copiaDeComprobantes()},
         {270, QStringLiteral("Repartos de las cuentas en centros de costo"), Sql::centrosDeCosto()},

@@ -168,5 +168,7 @@ QString centrosDeCosto();
 QString tecnicoDelUsuario();
 // migraciones_mantenimiento.cpp
 QString programaDeMantenimiento();
+// migraciones_bonos_factura.cpp
+QString bonosFacturados();
 
 } // namespace Esquema::Sql

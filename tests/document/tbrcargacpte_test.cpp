@@ -1,12 +1,13 @@
 // The pending-documents toolbar's command on both engines: the filters of each button against a
 // recording picker, the consolidated-pick questions, the transport refusal, the picked key and
 // complement, the progress certificate, the order-note continuation, the supplier-debit batch and
-// the refusal exit.
+// the refusal exit; the finishing steps of a load that reaches the end and the command's error trap.
 
 #include "document/cargador_prueba.h"
 #include "document/consulta/ventana_consulta.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "lookup/formularios_consulta.h"
+#include "util/avisoprogreso.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -101,17 +102,27 @@ public:
         ++mutuales;
         return disponible;
     }
-    bool CargaBonos() override
+    void CargaBonos(const QString &c) override
     {
         ++bonos;
-        return disponible;
+        cuentaBonos = c;
     }
+    void CargaNCPE(const QString &tc, const QString &id) override { notas << tc + u'|' + id; }
+    QString cuentaBonos = QStringLiteral("sin pedir");
+    QStringList notas;
     std::optional<QString> FiltroOCPend(bool) override { return whr; }
-    bool CargaComprobante(const DocumentoACargar &d) override
+    FinCarga CargaComprobante(const DocumentoACargar &d, ModGlobal::TrampaErrores &) override
     {
         cargas.push_back(d);
-        return disponible;
+        if (alCargar)
+            alCargar();
+        return !disponible ? FinCarga::NoDisponible : fin;
     }
+    void DeshabilitaInsercion() override { ++insercionDeshabilitada; }
+    void Quenda_TrasRecogida() override { ++finPedidos; }
+    FinCarga fin = FinCarga::Completa;
+    std::function<void()> alCargar;
+    int insercionDeshabilitada = 0, finPedidos = 0;
     bool grabarAlFinal() const { return !grabar.isEmpty() && grabar.last(); }
 };
 
@@ -459,6 +470,23 @@ TEST_F(TbrCargaCpteTest, ContinuationsAndTheBatchSkipThePicker)
     ASSERT_EQ(h.cargas.size(), 1u);
     EXPECT_EQ(h.cargas[0].carga, DocumentoACargar::NotaCreditoPendiente);
     EXPECT_EQ(h.cargas[0].IdComprobante, QStringLiteral("000200000005A"));
+    // The record's note is taken into the form at the common end, and the pick finishes.
+    EXPECT_EQ(h.notas, QStringList{QStringLiteral("NCPE|000200000005A")});
+    EXPECT_EQ(h.finPedidos, 1);
+    EXPECT_TRUE(h.grabarAlFinal());
+
+    // A note picked in the picker; a refused load takes none.
+    for (const AnfitrionCargaCpte::FinCarga fin :
+         {AnfitrionCargaCpte::FinCarga::Completa, AnfitrionCargaCpte::FinCarga::Terminada}) {
+        h = AnfitrionDePrueba();
+        h.b.mCpteProveedor = true;
+        h.fin = fin;
+        picker.respuesta = QStringLiteral("000300000077B");
+        pulsar(5);
+        EXPECT_EQ(h.notas, fin == AnfitrionCargaCpte::FinCarga::Completa
+                               ? QStringList{QStringLiteral("NCPE|000300000077B")}
+                               : QStringList());
+    }
 }
 
 TEST_F(TbrCargaCpteTest, ButtonsOfOtherRoutinesAndTheRefusalExit)
@@ -476,8 +504,12 @@ TEST_F(TbrCargaCpteTest, ButtonsOfOtherRoutinesAndTheRefusalExit)
     EXPECT_EQ(h.mutuales, 1);
     EXPECT_TRUE(h.grabarAlFinal());
     h = AnfitrionDePrueba();
+    h.cuenta = QStringLiteral(" C7 ");
     pulsar(5);
     EXPECT_EQ(h.bonos, 1);
+    EXPECT_EQ(h.cuentaBonos, QStringLiteral("C7"));
+    EXPECT_TRUE(h.grabarAlFinal()); // the voucher books end the command with the save item on
+    EXPECT_TRUE(h.cargas.empty());
     EXPECT_TRUE(picker.claves.isEmpty());
 
     h = AnfitrionDePrueba();
@@ -490,6 +522,89 @@ TEST_F(TbrCargaCpteTest, ButtonsOfOtherRoutinesAndTheRefusalExit)
     EXPECT_EQ(v.icono, vbCritical);
     EXPECT_EQ(v.botones, vbOKOnly);
     EXPECT_EQ(h.grabar, QList<bool>{true});
+}
+
+// ---- The end of a pick -------------------------------------------------------------------------------
+
+// A load that reaches the end gives the save item back, locks the insertion menus when the loaded
+// lines may not grow and runs the order split's last step; a refused load ends before them.
+TEST_F(TbrCargaCpteTest, ALoadThatReachesTheEndRunsTheFinishingSteps)
+{
+    struct CasoFinCarga {
+        const char *nombre;
+        int boton;
+        AnfitrionCargaCpte::FinCarga fin;
+        bool soloLineas, bloqueadas;
+        int deshabilitada;
+        bool finaliza;
+    };
+    using F = AnfitrionCargaCpte::FinCarga;
+    const CasoFinCarga casos[] = {
+        {"nota de pedido preparada", 4, F::Completa, true, false, 1, true},
+        {"remito sin bloqueo", 3, F::Completa, false, false, 0, true},
+        {"remito con renglones bloqueados", 3, F::Completa, false, true, 1, true},
+        {"remito de cantidades de origen", 3, F::Completa, true, false, 0, true},
+        {"rechazada", 4, F::Terminada, true, true, 0, false},
+    };
+    for (const CasoFinCarga &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        h = AnfitrionDePrueba();
+        h.b.gTituloClientes = QStringLiteral("TITC");
+        h.fin = k.fin;
+        h.b.mSoloLineasOrigen = k.soloLineas;
+        h.b.mBloqueaLineasOrigen = k.bloqueadas;
+        picker.respuesta = QStringLiteral("000100001234A");
+        pulsar(k.boton);
+        ASSERT_EQ(h.cargas.size(), 1u);
+        EXPECT_EQ(h.insercionDeshabilitada, k.deshabilitada);
+        EXPECT_EQ(h.finPedidos, k.finaliza ? 1 : 0);
+        EXPECT_EQ(h.grabar, k.finaliza ? (QList<bool>{false, true}) : QList<bool>{false});
+    }
+}
+
+// The command's one trap: the notice closed, the data layer's box labelled "TbarCargaCpte" with
+// Abort, Retry and Ignore; Retry runs the failed step again, Abort ends without the finishing steps.
+TEST_F(TbrCargaCpteTest, ADatabaseErrorOfAPickGoesToTheCommandsTrap)
+{
+    struct AvisoContado : AvisoProgreso {
+        int *cierres;
+        explicit AvisoContado(int *c) : cierres(c) {}
+        void CartelInicio(const QString &, bool) override {}
+        void CartelMostrar(bool &, const std::optional<Valor> &, const std::optional<Valor> &,
+                           const std::optional<Valor> &) override
+        {
+        }
+        void CartelCerrar() override { ++*cierres; }
+    };
+    for (const int respuesta : {vbRetry, vbAbort}) {
+        SCOPED_TRACE(respuesta);
+        int cierres = 0;
+        auto anterior = AvisosProgreso::instalar(std::make_unique<AvisoContado>(&cierres));
+        h = AnfitrionDePrueba();
+        int intentos = 0;
+        h.alCargar = [&] {
+            if (++intentos == 1)
+                throw ErrorVB(-2147217900, QStringLiteral("Tabla inexistente"), QStringLiteral("ADODB"));
+        };
+        picker.respuesta = QStringLiteral("000100001234A");
+        dialogos().responder(respuesta);
+        pulsar(3);
+        AvisosProgreso::instalar(std::move(anterior));
+        const DialogoVisto v = dialogos().ultimo();
+        EXPECT_TRUE(v.titulo.contains(QStringLiteral("TbarCargaCpte"))) << v.titulo.toStdString();
+        EXPECT_EQ(v.botones, vbAbortRetryIgnore);
+        EXPECT_EQ(cierres, 1);
+        if (respuesta == vbRetry) {
+            EXPECT_EQ(h.cargas.size(), 2u);
+            EXPECT_EQ(h.finPedidos, 1);
+            EXPECT_TRUE(h.grabarAlFinal());
+        } else {
+            EXPECT_EQ(h.cargas.size(), 1u);
+            EXPECT_EQ(h.finPedidos, 0);
+            EXPECT_EQ(h.insercionDeshabilitada, 0);
+            EXPECT_EQ(h.grabar, QList<bool>{false}); // as it was when the error happened
+        }
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@ list(APPEND DOCUMENT_PRUEBAS document/tipos_documento_test.cpp) # the CUIT and C
 list(APPEND DOCUMENT_PRUEBAS document/consulta_comprobantes_test.cpp) # the document picker: keys, statements, rows, accept, sort, error trap, class entry
 list(APPEND DOCUMENT_PRUEBAS document/tbrcargacpte_test.cpp) # the pending-documents toolbar's command
 list(APPEND DOCUMENT_PRUEBAS document/carga_pendiente_test.cpp) # the load of a picked pending document
+list(APPEND DOCUMENT_PRUEBAS document/diferencias_precios_test.cpp) # the price check of a picked document
 list(APPEND DOCUMENT_PRUEBAS document/saldos_unidades_test.cpp) # conversions between an article's units, the stock by unit and warehouse
 list(APPEND DOCUMENT_PRUEBAS document/copia_comprobante_test.cpp) # a stored document copied into the sales grids; delivery runs
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)

@@ -3,10 +3,14 @@
 // opens the document picker on that note; taking it loads the note into the invoice: its line in
 // the articles grid, its number in the applied-document fields, its type beside them, the save item
 // on again. An order note of the customer whose line stands in for another article takes, picked
-// with «Notas de Pedido» (F9), the article master's description and price for that line.
+// with «Notas de Pedido» (F9), the article master's description and price for that line. With
+// "PideNroReparto" on, a delivery note of run 12 gives the invoice its run, its header and a concept
+// that names it; the form is left in line entry with the save item on. An order note in dollars
+// converted on loading keeps the legal currency; not converted, it takes its currency and rate.
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
+#include "platform/regional.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 
@@ -98,6 +102,107 @@ TEST_F(RecorridoPendientes, LaLineaSustitutaDeLaNotaDePedidoTomaElMaestro)
     EXPECT_EQ(f->lblTC->text(), QStringLiteral("NP"));
     EXPECT_FALSE(f->area.mCargaAutomatica);
     EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+}
+
+class RecorridoPendientesReparto : public RecorridoPendientes {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoPendientes::llenarBase(cn);
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'PideNroReparto', 'SI', 0)"));
+        cn.Execute(QStringLiteral("UPDATE V_MV_CPTE SET IDREPARTO = 12 WHERE TC = 'RM' AND "
+                                  "IDCOMPROBANTE = '000100000001X'"));
+    }
+};
+
+TEST_F(RecorridoPendientesReparto, ElRemitoDelRepartoDaSuRepartoSuEncabezadoYElConcepto)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C002"));
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    [](QWidget *w) {
+                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+                        ASSERT_NE(lista, nullptr);
+                        lista->setFocus();
+                        QTest::keyClick(lista, Qt::Key_Return);
+                    });
+    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(f->txtReparto->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->doc.mNroReparto, 12);
+    auto texto = [this](const char *dataField) {
+        return f->estado.txtfields[std::size_t(f->estado.IndiceCampo(QString::fromLatin1(dataField)))].Text;
+    };
+    const QString fecha = Regional::textoFecha(
+        valor(
+            QStringLiteral("SELECT FECHA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '000100000001X'"))
+            .CDate());
+    EXPECT_EQ(texto("CONCEPTO"), QStringLiteral("Entrega de taladroRM 000100000001X (") + fecha + u')');
+    EXPECT_EQ(texto("NOMBRE").trimmed(), QStringLiteral("FERRETERIA SAN MARTIN"));
+    EXPECT_EQ(texto("AP_NUMERO"), QStringLiteral("00000001"));
+    EXPECT_EQ(f->lblTC->text(), QStringLiteral("RM"));
+    EXPECT_EQ(f->estado.ChkInsumosExentos, 0);
+    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+    // The remito's lines are not locked: the insertion menus stay as they were.
+    for (const char *menu : {"MnuImportar", "MnuInsertar", "MnuInsertarBorrador", "Mnu_LeerBalanza"})
+        EXPECT_TRUE(f->menus->item(QString::fromLatin1(menu))->isEnabled()) << menu;
+}
+
+class RecorridoPendientesMoneda : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'UsaMultilesMonedas', 'SI', 0)"));
+        cn.Execute(QStringLiteral(
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+            "FECHA, CUENTA, NOMBRE, IMPORTE, IMPORTE_S_IVA, FINALIZADA, ANULADA, BLOQUEADA, "
+            "MONEDA, COTIZACION) VALUES ('NP', '000100000006X', 0, '0001', '00000006', 'X', "
+            "'2024-03-01 10:00:00', 'C002', 'FERRETERIA SAN MARTIN', 2, 2, 0, 0, 0, '2', 350)"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION, Cantidad, IdUnidad, Importe, Importe_S_IVA, SECUENCIA, IdDeposito) "
+                           "VALUES ('NP', '000100000006X', 0, '%1', 'Disco', 2, 'UN', 1, 1, 1, '   1')")
+                .arg(QStringLiteral("1003").rightJustified(25, u' ')));
+    }
+    // The order note picked with «Notas de Pedido» (F9), the conversion question answered.
+    void recoger(const QString &respuesta)
+    {
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(QStringLiteral("C002"));
+        operador.espera(QStringLiteral("consulta de notas de pedido"), ventanaDe("FrmConsComprobantes"),
+                        [](QWidget *w) {
+                            auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+                            ASSERT_NE(lista, nullptr);
+                            lista->setFocus();
+                            QTest::keyClick(lista, Qt::Key_Return);
+                        });
+        operador.espera(QStringLiteral("conversión"), mensajeCon(QStringLiteral("moneda de curso legal")),
+                        boton(respuesta));
+        operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuNotasdePedido"))->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+        EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+    }
+};
+
+TEST_F(RecorridoPendientesMoneda, LaNotaDePedidoConvertidaConservaLaMonedaDeCursoLegal)
+{
+    recoger(QStringLiteral("Sí"));
+    EXPECT_EQ(f->doc.mMoneda.trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(f->doc.mCotizacion, 1);
+}
+
+TEST_F(RecorridoPendientesMoneda, LaNotaDePedidoSinConvertirTomaSuMonedaYCotizacion)
+{
+    recoger(QStringLiteral("No"));
+    EXPECT_EQ(f->doc.mMoneda.trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(f->doc.mCotizacion, 350);
 }
 
 } // namespace

@@ -251,10 +251,49 @@ TEST_F(PasadasQuenda, ClasificacionTresEligeFacturaElectronicaYBloquea)
     EXPECT_TRUE(grabados.isEmpty());
     EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Cantidad), QStringLiteral("7"));
 
-    // The pick-up's last step, without "FP" in the parameter, opens the list again.
+    // The pick-up's last step, without "FP" in the parameter, keeps "eFC" and the list locked.
+    tcHabilitado = true;
     q.TrasRecogida(true, QString());
-    EXPECT_TRUE(tcHabilitado);
+    EXPECT_EQ(tipoSeleccionado(), QStringLiteral("eFC"));
+    EXPECT_FALSE(tcHabilitado);
     EXPECT_TRUE(grabados.isEmpty());
+}
+
+// The pick-up's last step by the launch parameter: "FP" converts into a proforma and leaves the
+// type list to the conversion; "FacturaElectronica" with an invoice converts into one; no parameter
+// lets the classification decide. Without "FP", "eFC" ends selected and locked.
+TEST_F(PasadasQuenda, ElFinDeLaRecogidaSegunElParametroDeLanzamiento)
+{
+    struct CasoFinRecogida {
+        const char *parametro;
+        const char *clasificacion;
+        const char *grabado; // the type saved, "" none
+        bool efcBloqueado;
+    };
+    const CasoFinRecogida casos[] = {
+        {"", "3", "", true},
+        {"FP", "1", "FP", false},
+        {"FacturaElectronica", "1", "eFC", true},
+        {"OTRO", "3", "", true}, // a parameter without "FP": no split, the type list locked on "eFC"
+    };
+    for (const CasoFinRecogida &c : casos) {
+        SCOPED_TRACE(c.parametro);
+        pedido = {{QStringLiteral("A1"), QStringLiteral("B"), 7}};
+        grabados.clear();
+        f.SeleccionaTC(0);
+        vacia(g2);
+        carga();
+        tcHabilitado = true;
+        clasificacion = QString::fromLatin1(c.clasificacion);
+        q.TrasRecogida(true, QString::fromLatin1(c.parametro));
+        ASSERT_EQ(grabados.size(), *c.grabado ? 1 : 0);
+        if (*c.grabado)
+            EXPECT_EQ(grabados[0].tipo, QString::fromLatin1(c.grabado));
+        if (c.efcBloqueado) {
+            EXPECT_EQ(tipoSeleccionado(), QStringLiteral("eFC"));
+            EXPECT_FALSE(tcHabilitado);
+        }
+    }
 }
 
 TEST_F(PasadasQuenda, ClasificacionVaciaONoNumericaNoCambiaNada)
@@ -349,7 +388,7 @@ TEST_F(PasadasQuenda, DivisionCompletaEnFacturaYProforma)
     EXPECT_EQ(blancos, 1);
     EXPECT_FALSE(enAnalisis);
     EXPECT_EQ(tipoSeleccionado(), QStringLiteral("eFC")); // the pick-up's last step
-    EXPECT_TRUE(tcHabilitado);
+    EXPECT_FALSE(tcHabilitado);
     EXPECT_EQ(filas.mid(0, 5), (QList<int>{1, 2, 3, 4, 5}));
 }
 

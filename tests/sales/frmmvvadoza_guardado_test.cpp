@@ -1,6 +1,7 @@
 // The sales form's save command on the demo company, on the engine of this run: an order note
 // typed into the form is stored under its number with its line, and the form goes back to a blank
-// document; a number taken by another workstation meanwhile is taken again and announced.
+// document; a number taken by another workstation meanwhile is taken again and announced. The
+// delivery run a picked document gave the form is stored with the header.
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
@@ -82,6 +83,27 @@ TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
         << "a blank document follows";
     ASSERT_TRUE(f.totales) << "a fresh engine for the next document";
     EXPECT_EQ(f.totales->mTotal, Moneda());
+}
+
+TEST_F(GuardadoEnFormulario, ElRepartoDeLaRecogidaSeGuardaConLaCabecera)
+{
+    f.ajustesBlanco.mPideNroReparto = true;
+    f.doc.mNroReparto = 12; // what a picked delivery note of run 12 left
+    const QStringList antes = guardados();
+    {
+        DialogosDePrueba d;
+        QString tecla = QStringLiteral("GRABAR");
+        f.UtilJix1_click(tecla);
+    }
+    EXPECT_FALSE(f.estado.mHayError);
+    const QStringList despues = guardados();
+    ASSERT_EQ(despues.size(), antes.size() + 1);
+    const auto cabecera =
+        filas(QStringLiteral("SELECT IDREPARTO FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '") +
+              despues.constLast() + u'\'');
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_EQ(cabecera[0][QStringLiteral("IDREPARTO")].CLng(), 12);
+    EXPECT_EQ(f.doc.mNroReparto, 0) << "a blank document follows";
 }
 
 // A reception saved with a status chosen in its status box stores one movement of that status

@@ -11,6 +11,7 @@
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
@@ -94,9 +95,20 @@ struct CargaPendiente::Decision {
     bool conTareas = false;
 };
 
-CargaPendiente::CargaPendiente(AnfitrionCargaPendiente &anfitrion, ClsCmnCptes &cmn)
-    : m_anfitrion(anfitrion), m_cmn(cmn)
+CargaPendiente::CargaPendiente(AnfitrionCargaPendiente &anfitrion, ClsCmnCptes &cmn,
+                               ModGlobal::TrampaErrores *trampa)
+    : m_anfitrion(anfitrion), m_cmn(cmn), m_trampa(trampa)
 {
+}
+
+bool CargaPendiente::paso(const std::function<void()> &accion)
+{
+    if (!m_trampa) {
+        accion();
+        return true;
+    }
+    m_trampa->paso(accion);
+    return !m_trampa->abandonada();
 }
 
 void CargaPendiente::rechaza(const QString &texto, const QString &titulo, int icono)
@@ -105,7 +117,7 @@ void CargaPendiente::rechaza(const QString &texto, const QString &titulo, int ic
     m_anfitrion.GrabarEnabled(true);
 }
 
-bool CargaPendiente::Cargar(const DocumentoACargar &documento)
+CargaPendiente::Resultado CargaPendiente::Cargar(const DocumentoACargar &documento)
 {
     Decision d;
     d.doc = documento;
@@ -122,11 +134,11 @@ bool CargaPendiente::Cargar(const DocumentoACargar &documento)
                                                Valor(d.doc.TC)});
     }
     if (d.cabecera->State() != ADODB::adStateOpen || d.cabecera->Eof())
-        return false;
+        return Resultado::SinCabecera;
     if (!decide(d))
-        return true;
+        return Resultado::Rechazado;
     aplica(d);
-    return true;
+    return Resultado::Cargado;
 }
 
 bool CargaPendiente::decide(Decision &d)
@@ -353,13 +365,123 @@ void CargaPendiente::aplica(Decision &d)
     if (d.notaPedido)
         lineasNotaPedido(d);
     m_anfitrion.FijaLblTC(d.doc.TC);
-    if (d.notaPedido && d.estado.mFacturaNPPreparadas.value_or(false))
+    if (d.notaPedido && d.estado.mFacturaNPPreparadas.value_or(false)) {
         cantidadesPreparadas(d);
+        if (!paso([&] { lotesPreparados(d); }))
+            return;
+    }
     if (!d.b.mCertificadoAvance.isEmpty())
         cantidadesCertificado(d);
     m_anfitrion.FijaCargaDesdePendientes(true);
     m_anfitrion.Sincroniza();
-    m_anfitrion.GrabarEnabled(true);
+    area.mCargaAutomatica = false;
+    encabezado(d);
+    aplicado(d);
+}
+
+void CargaPendiente::lotesPreparados(Decision &d)
+{
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral(
+        "SELECT MV_PREPARACION_DETALLES.idarticulo, MV_PREPARACION_DETALLES.nroserie, "
+        "MV_PREPARACION_DETALLES.nrolote FROM MV_PREPARACION_DETALLES INNER JOIN MV_PREPARACION ON "
+        "MV_PREPARACION_DETALLES.idpreparacion = MV_PREPARACION.idpreparacion WHERE "
+        "MV_PREPARACION_DETALLES.TC = ? AND MV_PREPARACION_DETALLES.idcomprobante = ? AND "
+        "MV_PREPARACION.fecha_finalizacion IS NOT NULL");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(d.doc.TC), Valor(d.doc.IdComprobante.trimmed())});
+    GrillaFlex &g = m_anfitrion.Lineas().MSFlexGrid2;
+    const int filas = g.Rows();
+    // Each value is appended whole to a blank cell and without its first character to one that holds
+    // something already.
+    const auto agrega = [&g](int r, int columna, const QString &valor) {
+        const QString actual = g.TextMatrix(r, columna);
+        g.setTextMatrix(r, columna, actual.trimmed().isEmpty() ? actual + valor : actual + valor.mid(1));
+    };
+    while (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+        const QString art =
+            ToziJix2::CodigoFormateado(textoDe(rs, "idarticulo"), ToziJix2::AnchoCodigoArticulo);
+        for (int r = 1; r < filas; ++r) {
+            g.setRow(r);
+            if (ToziJix2::CodigoFormateado(g.TextMatrix(r, ColArticulo::Codigo),
+                                           ToziJix2::AnchoCodigoArticulo)
+                    .compare(art, Qt::CaseInsensitive) != 0)
+                continue;
+            agrega(r, ColArticulo::NroLote, textoDe(rs, "nrolote"));
+            agrega(r, ColArticulo::NroSerie, textoDe(rs, "nroserie"));
+            break;
+        }
+        rs.MoveNext();
+    }
+    gDB_Dll().CierraRecordset(rs);
+}
+
+void CargaPendiente::encabezado(Decision &d)
+{
+    const QString tipo = d.doc.TC;
+    if (!paso([&] {
+            const std::int16_t reparto = m_anfitrion.IdRepartoRM();
+            if (d.b.mPideNroReparto && reparto != 0)
+                m_anfitrion.FijaNroReparto(reparto);
+        }))
+        return;
+    bool copia = false;
+    for (const char *t : {"RM", "NP", "OT", "FP", "PR", "FC"})
+        copia = copia || tipoEs(tipo, t);
+    if (!copia)
+        return;
+    ADODB::Recordset &rs = *d.cabecera;
+    if (!paso([&] { m_anfitrion.AsignaDatosEncabezadoCpte(rs); }))
+        return;
+    paso([&] {
+        const Valor fecha = valorDe(rs, "fecha");
+        const QString textoFecha =
+            fecha.esNull() || fecha.esEmpty() ? QString() : Regional::textoFecha(fecha.CDate());
+        m_anfitrion.FijaCampo(QStringLiteral("CONCEPTO"),
+                              m_anfitrion.Campo(QStringLiteral("CONCEPTO")).trimmed() + tipo + u' ' +
+                                  textoDe(rs, "IdComprobante") + QStringLiteral(" (") + textoFecha + u')');
+    });
+}
+
+void CargaPendiente::aplicado(Decision &d)
+{
+    if (m_trampa && m_trampa->abandonada())
+        return;
+    const QString tipo = d.doc.TC;
+    const QString id = d.doc.IdComprobante;
+    if (!paso([&] {
+            const QString suc = id.mid(0, 4), nro = id.mid(4, 8), letra = id.mid(12, 1);
+            if (d.b.mModificacionPedidos || d.b.mModificacionRemitos) {
+                m_anfitrion.FijaCampo(QStringLiteral("SUCURSAL"), suc);
+                m_anfitrion.FijaCampo(QStringLiteral("NUMERO"), nro);
+                m_anfitrion.FijaCampo(QStringLiteral("LETRA"), letra);
+                for (const char *c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"})
+                    m_anfitrion.FijaCampo(QString::fromLatin1(c), QString());
+            } else {
+                m_anfitrion.FijaCampo(QStringLiteral("AP_SUCURSAL"), suc);
+                m_anfitrion.FijaCampo(QStringLiteral("AP_NUMERO"), nro);
+                m_anfitrion.FijaCampo(QStringLiteral("AP_LETRA"), letra);
+            }
+            m_anfitrion.FijaLblTC(tipo);
+        }))
+        return;
+    if (!paso([&] {
+            if (tipoEs(tipo, "FP") && tipoEs(d.formTipo, "FC")) {
+                m_anfitrion.FijaExentos(0, 0, 0);
+                return;
+            }
+            ADODB::Recordset &rs = *d.cabecera;
+            const auto marca = [&rs](const char *campo) {
+                const Valor v = valorDe(rs, campo);
+                return !v.esNull() && !v.esEmpty() && v.CBool() ? 1 : 0;
+            };
+            m_anfitrion.FijaExentos(marca("ExentoIvaArticulos"), marca("ExentoIvaServicios"),
+                                    marca("ExentoIvaotros"));
+        }))
+        return;
+    if (!paso([&] { m_anfitrion.DetalleOn(true); }))
+        return;
+    if (tipoEs(tipo, "RM") || tipoEs(tipo, "NP") || tipoEs(tipo, "OT") || tipoEs(tipo, "FP"))
+        paso([&] { m_anfitrion.VerificaDiferenciasPrecios(); });
 }
 
 namespace {

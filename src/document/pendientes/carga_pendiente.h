@@ -16,7 +16,9 @@
 // the queries bound; each kind of row is read once per pick, not once per line.
 
 #include "document/pendientes/tbrcargacpte.h"
+#include "document/servicios/clscmncptes.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -24,6 +26,9 @@
 class AreaLineas;
 namespace ADODB {
 class Recordset;
+}
+namespace ModGlobal {
+class TrampaErrores;
 }
 
 // The form's flags the load reads.
@@ -34,6 +39,8 @@ struct BanderasCargaPendiente {
     bool mDevolucionEnComodato = false; // launch mode "DevolucionEnComodato"
     bool mNoFacturaSinStock = false;    // setting "NoFacturaSinStock" = SI
     QString mCertificadoAvance;         // key of the progress certificate chosen, "" none
+    bool mModificacionPedidos = false;  // launch mode "ModificacionPedidos"
+    bool mPideNroReparto = false;       // setting "PideNroReparto" = SI: txtReparto is shown
 };
 
 // What the load decided for the form's header state, applied by the host in one go once every
@@ -93,15 +100,50 @@ public:
     virtual void FijaCargaDesdePendientes(bool valor) = 0;
     // The header recordset the later steps read.
     virtual void FijaCabecera(std::shared_ptr<ADODB::Recordset> rs) = 0;
+    // The document's delivery run (mNroReparto) and the text of txtReparto.
+    virtual void FijaNroReparto(std::int16_t NroReparto) = 0;
+    // FrmMvVadoza.AsignaDatosEncabezadoCpte: the stored header copied into the form.
+    virtual void AsignaDatosEncabezadoCpte(ADODB::Recordset &rs) = 0;
+    // ChkInsumosExentos, ChkServiciosExentos and ChkOtrosExentos (1 ticked, 0 not).
+    virtual void FijaExentos(int Insumos, int Servicios, int Otros) = 0;
+    // FrmMvVadoza.DetalleOn: line entry (true) or header entry.
+    virtual void DetalleOn(bool Off) = 0;
+    // FrmMvVadoza.VerificaDiferenciasPrecios on the loaded lines.
+    virtual void VerificaDiferenciasPrecios() = 0;
+
+    // ---- The loads of CargasEntrega (cargas_entrega.h) ----------------------------------------------
+    virtual void FijaIdComplementoTransporte(const QString &valor) = 0;
+    // Whether the program has the delivery-document loader; false once the operator has been told
+    // "Opcion no Implementada!".
+    virtual bool HayCargaDeEntregas() = 0;
+    // FrmMvVadoza.AsignarDatosComprobantePendientesENtrega: a delivery document's lines into the
+    // grids (IdRepartoRM comes back with the document's delivery run).
+    virtual void AsignarDatosComprobantePendientesENtrega(ClsCmnCptes::ArgumentosCarga &a) = 0;
+    // The general and the surcharge VAT rates (mPorcIVA, mPorcIVARec).
+    virtual double PorcIVA() = 0;
+    virtual double PorcIVARec() = 0;
+    // mPorcIVANotaProveedor: the VAT rate of the supplier note being issued.
+    virtual void FijaPorcIVANotaProveedor(double porcentaje) = 0;
+    // FrmMvVadoza.CampoValida on txtEdit3, the other-concepts editor, as it stands.
+    virtual void ValidaOtroConcepto() = 0;
+    // The voucher-book dialog (frmConsultaBONOS) for the account, type "   1", pending books only:
+    // the chosen books' identifiers joined by ","; "" when nothing was chosen or it was cancelled.
+    virtual QString ConsultaBonos(const QString &Cuenta) = 0;
+    // The other-concepts tab brought to the front.
+    virtual void MuestraOtrosConceptos() = 0;
 };
 
 class CargaPendiente {
 public:
-    CargaPendiente(AnfitrionCargaPendiente &anfitrion, ClsCmnCptes &cmn);
+    CargaPendiente(AnfitrionCargaPendiente &anfitrion, ClsCmnCptes &cmn,
+                   ModGlobal::TrampaErrores *trampa = nullptr);
 
-    // The picked document loaded. False when its header is not in the sales tables (the later
-    // steps of other kinds then act); true when it was loaded or refused.
-    bool Cargar(const DocumentoACargar &documento);
+    enum class Resultado {
+        SinCabecera, // its header is not in the sales tables: nothing loaded, the pick's end follows
+        Cargado,     // loaded: the pick's end follows
+        Rechazado,   // refused, or ended on its own: the pick ends here
+    };
+    Resultado Cargar(const DocumentoACargar &documento);
 
 private:
     struct Decision;
@@ -110,8 +152,14 @@ private:
     void lineasNotaPedido(Decision &d);
     void cantidadesPreparadas(Decision &d);
     void cantidadesCertificado(Decision &d);
+    void lotesPreparados(Decision &d);
+    void encabezado(Decision &d);
+    void aplicado(Decision &d);
+    // A step run through the trap (or directly without one); false once the trap was left.
+    bool paso(const std::function<void()> &accion);
     void rechaza(const QString &texto, const QString &titulo, int icono);
 
     AnfitrionCargaPendiente &m_anfitrion;
     ClsCmnCptes &m_cmn;
+    ModGlobal::TrampaErrores *m_trampa;
 };

@@ -8,6 +8,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/dialogos.h"
 #include "startup/configuracion.h"
+#include "util/avisoprogreso.h"
 #include "util/errores.h"
 
 namespace {
@@ -93,7 +94,11 @@ QString TbrCargaCpte::NormalizaClave(const QString &clave)
 
 void TbrCargaCpte::TbrCargaCpte_ButtonClick(int Index)
 {
-    ModGlobal::Trampa t(QStringLiteral("TbrCargaCpte_ButtonClick"));
+    ModGlobal::Trampa t(QStringLiteral("TbarCargaCpte"),
+                        [](const ErrorVB &e, const std::optional<QString> &rutina) {
+                            AvisosProgreso::actual().CartelCerrar();
+                            return int(gDB_Dll().TratamientoErrores(e, std::nullopt, rutina));
+                        });
     Corrida c;
     t.paso([&] { m_anfitrion.GrabarEnabled(false); });
     t.paso([&] { m_anfitrion.LimpiaDesdeRemitoReparto(); });
@@ -109,7 +114,27 @@ void TbrCargaCpte::TbrCargaCpte_ButtonClick(int Index)
         t.paso([&] { picker(c); });
     if (c.terminada || t.abandonada())
         return;
-    t.paso([&] { entregar(c); });
+    AnfitrionCargaCpte::FinCarga fin = AnfitrionCargaCpte::FinCarga::Terminada;
+    t.paso([&] { fin = entregar(c, t); });
+    if (t.abandonada() || fin != AnfitrionCargaCpte::FinCarga::Completa)
+        return;
+    if (c.clave.trimmed().compare(u"NCPE", Qt::CaseInsensitive) == 0)
+        t.paso([&] { m_anfitrion.CargaNCPE(c.clave.trimmed(), c.documento); });
+    if (t.abandonada())
+        return;
+    finaliza(c, t);
+}
+
+void TbrCargaCpte::finaliza(Corrida &c, ModGlobal::TrampaErrores &t)
+{
+    t.paso([&] { m_anfitrion.GrabarEnabled(true); });
+    t.paso([&] {
+        const BanderasCargaCpte b = m_anfitrion.Banderas();
+        if ((c.clave.trimmed().compare(u"NP", Qt::CaseInsensitive) == 0 && b.mSoloLineasOrigen) ||
+            b.mBloqueaLineasOrigen)
+            m_anfitrion.DeshabilitaInsercion();
+    });
+    t.paso([&] { m_anfitrion.Quenda_TrasRecogida(); });
 }
 
 void TbrCargaCpte::trabajo(Corrida &c, int Index)
@@ -221,8 +246,8 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
         return;
     case 5: {
         if (!c.b.mCpteProveedor) {
-            if (!m_anfitrion.CargaBonos())
-                noDisponible();
+            m_anfitrion.CargaBonos(c.cuenta);
+            m_anfitrion.GrabarEnabled(true);
             c.terminada = true;
             return;
         }
@@ -322,7 +347,7 @@ void TbrCargaCpte::certificadoAvance(Corrida &c)
         vbOKOnly + vbQuestion, QStringLiteral("ATENCION"));
 }
 
-void TbrCargaCpte::entregar(Corrida &c)
+AnfitrionCargaCpte::FinCarga TbrCargaCpte::entregar(Corrida &c, ModGlobal::TrampaErrores &t)
 {
     DocumentoACargar d;
     d.TC = c.clave;
@@ -334,8 +359,10 @@ void TbrCargaCpte::entregar(Corrida &c)
         d.carga = DocumentoACargar::NotaCreditoPendiente;
     else if (c.b.mRemitoTransporte)
         d.carga = DocumentoACargar::Transporte;
-    if (!m_anfitrion.CargaComprobante(d))
+    const AnfitrionCargaCpte::FinCarga fin = m_anfitrion.CargaComprobante(d, t);
+    if (fin == AnfitrionCargaCpte::FinCarga::NoDisponible)
         noDisponible();
+    return fin;
 }
 
 void TbrCargaCpte::noDisponible()

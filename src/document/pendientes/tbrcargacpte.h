@@ -11,14 +11,24 @@
 //
 // Every value taken from a field, a setting or the form enters a condition quoted by the data
 // layer; the conditions are kept as a list and joined when the picker is called: one appended to a
-// blank filter stands alone, otherwise it is joined by " AND ". The steps run under the general
-// error handler's trap (label "TbrCargaCpte_ButtonClick").
+// blank filter stands alone, otherwise it is joined by " AND ". Every load that reaches the end of
+// the command takes a picked pending supplier credit note ("NCPE") into the form, and then ends
+// with the finishing steps: the save item on, the line-insertion menus locked when
+// the loaded lines may not grow, and the customer-specific order split when it is configured.
+//
+// The steps run under one error trap: the progress notice is closed, then the data layer's error box
+// (DB_Dll::TratamientoErrores, label "TbarCargaCpte", Abort, Retry and Ignore) asks; Retry runs the
+// failed step again, Ignore goes on with the next one, and Abort leaves the command at once without
+// the finishing steps (the save item keeps the state it had).
 
 #include <optional>
 #include <QString>
 #include <QStringList>
 
 class ClsCmnCptes;
+namespace ModGlobal {
+class TrampaErrores;
+}
 
 // The form's state the command reads: flags of its load, of its new-document routine and of the
 // menu, the supplier-debit batch's record and the heading accounts.
@@ -42,6 +52,9 @@ struct BanderasCargaCpte {
     QString gUnidadNegocio;   // the user's business unit
     QString gTituloClientes;
     QString gTituloProveedores;
+    // Read again by the finishing steps, after the load.
+    bool mSoloLineasOrigen = false;    // the grids hold only the picked document's lines
+    bool mBloqueaLineasOrigen = false; // the lines taken from the picked document are locked
 };
 
 // What a run hands over to load: the type code, the document and its complement, and the load
@@ -84,13 +97,28 @@ public:
     virtual bool VerificaDiferenciasPrecios() = 0;
     // The mutual-aid plans to invoice.
     virtual bool CargarMutuales() = 0;
-    // The voucher books to invoice.
-    virtual bool CargaBonos() = 0;
+    // The voucher books of the account to invoice (the command then ends with the save item on).
+    virtual void CargaBonos(const QString &Cuenta) = 0;
     // The pending-order filter dialog (FrmFiltroOCPend with DesdeVadoza): its Whr, each condition
     // beginning with " and " ("" when nothing was typed); nullopt when the program has none.
     virtual std::optional<QString> FiltroOCPend(bool DesdeVadoza) = 0;
-    // The load of the document picked.
-    virtual bool CargaComprobante(const DocumentoACargar &documento) = 0;
+    // How a load ended.
+    enum class FinCarga {
+        Completa,     // it reached the end: the finishing steps follow
+        Terminada,    // refused or ended on its own (it set the save item)
+        NoDisponible, // the program has no such load (the operator has been told)
+    };
+    // The load of the document picked; its steps run through the command's trap.
+    virtual FinCarga CargaComprobante(const DocumentoACargar &documento,
+                                      ModGlobal::TrampaErrores &trampa) = 0;
+    // The five line-insertion menus disabled (MnuImportar, MnuInsertar, MnuInsertarBorrador,
+    // Mnu_LeerBalanza, MnuUltimosPrecios).
+    virtual void DeshabilitaInsercion() = 0;
+    // The pending supplier credit note of that type and identifier into the form (CargasEntrega).
+    virtual void CargaNCPE(const QString &TC, const QString &IdComprobante) = 0;
+    // The pick's last step of the customer-specific order split (FrmMvVadoza.Quenda_TrasRecogida:
+    // nothing unless "FacturacionPedidosQuenda" is on).
+    virtual void Quenda_TrasRecogida() = 0;
 };
 
 class TbrCargaCpte {
@@ -114,7 +142,8 @@ private:
     bool consultaSelectiva(Corrida &c, const QString &tc);
     void picker(Corrida &c);
     void certificadoAvance(Corrida &c);
-    void entregar(Corrida &c);
+    AnfitrionCargaCpte::FinCarga entregar(Corrida &c, ModGlobal::TrampaErrores &t);
+    void finaliza(Corrida &c, ModGlobal::TrampaErrores &t);
     void noDisponible();
 
     AnfitrionCargaCpte &m_anfitrion;

@@ -147,6 +147,7 @@ struct VariablesDocumento {
     bool mBloqueoMarkUp = false;   // the order note is stored locked: a line is under its base mark-up
     bool mNPCargada = false;       // a stored order note was loaded for change
     std::int16_t mIdRepartoRM = 0; // the delivery trip of a stored document loaded for change
+    std::int16_t mNroReparto = 0;  // the document's delivery run, saved with its header (mIdReparto)
     QString mMoneda = QStringLiteral("0");
     double mCotizacion = 0;
     // The credit check's amounts (also named mSaldoCuenta and mLimiteCredito); the text above is

@@ -56,6 +56,7 @@ class PanelImagenVentas;
 class AnfitrionConsultasVentas;
 class AnfitrionPendientesVentas;
 class AnfitrionCargaVentas;
+class AnfitrionDiferenciasVentas;
 class TbrCargaCpte;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
@@ -152,10 +153,16 @@ public:
         // FrmMvVadoza.ObtieneFiltroTareasOT: the condition of the work order's tasks the operator
         // ticked ("" none left). Unset: "Opcion no Implementada!" and the pick ends.
         std::function<QString(const QString &TC, const QString &IdComprobante)> ObtieneFiltroTareasOT;
+        // FrmMvVadoza.AsignarDatosComprobantePendientesENtrega: a delivery document's lines into the
+        // grids. Unset: "Opcion no Implementada!" before the grids change.
+        std::function<void(ClsCmnCptes::ArgumentosCarga &)> AsignarDatosComprobantePendientesENtrega;
     } serviciosPendientes;
     // The header of the document picked last, as the load left it (the later steps of a pick read it).
     std::shared_ptr<ADODB::Recordset> mCabeceraPendiente;
     void conectarPendientes();
+    // The loaded lines' prices against today's list prices, offered to bring up to date (a picked
+    // document's load and the consolidated remito pick run it after their lines).
+    void VerificaDiferenciasPrecios();
     QToolBar *TbarImp = nullptr;
     std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
     UtilJix *UtilJix1 = nullptr;
@@ -654,5 +661,6 @@ private:
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
     friend class AnfitrionPendientesVentas;
     friend class AnfitrionCargaVentas;
+    friend class AnfitrionDiferenciasVentas;
     std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
 };

@@ -59,6 +59,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         c.ChkReparto = ramaCuenta->estado.ChkReparto;
     c.txtReparto = txtReparto ? txtReparto->text() : QString();
     c.mPideNroReparto = ajustesBlanco.mPideNroReparto;
+    c.mIdReparto = doc.mNroReparto;
     c.mChofer = grabacion.mChofer;
     c.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
     c.TbarImp1 = pulsado(TbarImpBotones[0]);

@@ -8,9 +8,12 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/carga_pendiente.h"
+#include "document/pendientes/cargas_entrega.h"
+#include "document/pendientes/diferencias_precios.h"
 #include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/stock/stock.h"
+#include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
 #include "sales/arranque/lote_debitos.h"
@@ -20,12 +23,15 @@
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/consulta_bonos.h"
+#include "sales/lineas/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -60,6 +66,8 @@ BanderasCargaCpte AnfitrionPendientesVentas::Banderas()
     b.gUnidadNegocio = ModGlobal::gUnidadNegocio;
     b.gTituloClientes = ModGlobal::gTituloClientes;
     b.gTituloProveedores = ModGlobal::gTituloProveedores;
+    b.mSoloLineasOrigen = m_f.area.mDetalleBloqueado;
+    b.mBloqueaLineasOrigen = m_f.area.mLineasBloqueadas;
     return b;
 }
 
@@ -116,15 +124,11 @@ bool AnfitrionPendientesVentas::ConsultaSelectiva(const QString &, const QString
 
 bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
 {
-    return faltaRutina();
+    m_f.VerificaDiferenciasPrecios();
+    return true;
 }
 
 bool AnfitrionPendientesVentas::CargarMutuales()
-{
-    return faltaRutina();
-}
-
-bool AnfitrionPendientesVentas::CargaBonos()
 {
     return faltaRutina();
 }
@@ -149,6 +153,8 @@ public:
         b.mDevolucionEnComodato = m_f.opciones.mDevolucionEnComodato;
         b.mNoFacturaSinStock = m_f.estado.mNoFacturaSinStock;
         b.mCertificadoAvance = m_f.doc.mCertificadoAvance;
+        b.mModificacionPedidos = m_f.estado.mModificacionPedidos;
+        b.mPideNroReparto = m_f.ajustesBlanco.mPideNroReparto;
         return b;
     }
     QString FNTC() override { return m_f.estado.FNTC(); }
@@ -275,21 +281,146 @@ public:
     {
         m_f.mCabeceraPendiente = std::move(rs);
     }
+    void FijaNroReparto(std::int16_t NroReparto) override
+    {
+        m_f.doc.mNroReparto = NroReparto;
+        if (m_f.txtReparto)
+            m_f.txtReparto->setText(QString::number(NroReparto));
+    }
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &rs) override { m_f.AsignaDatosEncabezadoCpte(rs); }
+    void FijaExentos(int Insumos, int Servicios, int Otros) override
+    {
+        m_f.estado.ChkInsumosExentos = Insumos;
+        m_f.estado.ChkServiciosExentos = Servicios;
+        m_f.estado.ChkOtrosExentos = Otros;
+        m_f.mostrarEncabezado();
+    }
+    void DetalleOn(bool Off) override { m_f.DetalleOn(Off); }
+    void VerificaDiferenciasPrecios() override { m_f.VerificaDiferenciasPrecios(); }
+    void FijaIdComplementoTransporte(const QString &valor) override { m_f.mIdComplementoTransporte = valor; }
+    bool HayCargaDeEntregas() override
+    {
+        if (m_f.serviciosPendientes.AsignarDatosComprobantePendientesENtrega)
+            return true;
+        Servicios::avisoNoImplementada();
+        return false;
+    }
+    void AsignarDatosComprobantePendientesENtrega(ClsCmnCptes::ArgumentosCarga &a) override
+    {
+        m_f.serviciosPendientes.AsignarDatosComprobantePendientesENtrega(a);
+    }
+    double PorcIVA() override { return m_f.estado.mPorcIVA; }
+    double PorcIVARec() override { return m_f.estado.mPorcIVARec; }
+    void FijaPorcIVANotaProveedor(double porcentaje) override { m_f.doc.mAlicIvaCpteOrigen = porcentaje; }
+    void ValidaOtroConcepto() override { m_f.CampoValida(m_f.area.txtEdit3); }
+    QString ConsultaBonos(const QString &Cuenta) override
+    {
+        Ventas::ConsultaBonos c;
+        c.IN_Cuenta = Cuenta;
+        c.IN_idTipoBONO = QStringLiteral("   1");
+        c.IN_SoloChequerasPendientes = true;
+        Ventas::MuestraConsultaBonos(c);
+        return c.OUT_NroComprobante;
+    }
+    void MuestraOtrosConceptos() override
+    {
+        if (m_f.SSTab1)
+            m_f.SSTab1->setCurrentIndex(2);
+    }
 
 private:
     FrmMvVadoza &m_f;
 };
 
-bool AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &documento)
+AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const DocumentoACargar &documento,
+                                                                         ModGlobal::TrampaErrores &trampa)
 {
-    // The transport delivery and the pending supplier credit note have loads of their own.
-    if (documento.carga != DocumentoACargar::Comun)
-        return faltaRutina();
     AnfitrionCargaVentas anfitrion(m_f);
-    CargaPendiente carga(anfitrion, m_f.cmn);
-    if (!carga.Cargar(documento))
-        GrabarEnabled(true); // no sales header: nothing of the sales tables to load
-    return true;
+    if (documento.carga == DocumentoACargar::Transporte)
+        return CargasEntrega(anfitrion).Transporte(documento);
+    CargaPendiente carga(anfitrion, m_f.cmn, &trampa);
+    // Without a sales header nothing of the sales tables is loaded; the pick's end still follows.
+    return carga.Cargar(documento) == CargaPendiente::Resultado::Rechazado ? FinCarga::Terminada
+                                                                           : FinCarga::Completa;
+}
+
+void AnfitrionPendientesVentas::CargaBonos(const QString &Cuenta)
+{
+    AnfitrionCargaVentas anfitrion(m_f);
+    CargasEntrega(anfitrion).Bonos(Cuenta);
+}
+
+void AnfitrionPendientesVentas::CargaNCPE(const QString &TC, const QString &IdComprobante)
+{
+    AnfitrionCargaVentas anfitrion(m_f);
+    CargasEntrega(anfitrion).NotaCreditoPendiente(TC, IdComprobante);
+}
+
+void AnfitrionPendientesVentas::DeshabilitaInsercion()
+{
+    if (!m_f.menus)
+        return;
+    for (const char *nombre :
+         {"MnuImportar", "MnuInsertar", "MnuInsertarBorrador", "Mnu_LeerBalanza", "MnuUltimosPrecios"})
+        if (QAction *a = m_f.menus->item(QString::fromLatin1(nombre)))
+            a->setEnabled(false);
+}
+
+void AnfitrionPendientesVentas::Quenda_TrasRecogida()
+{
+    m_f.Quenda_TrasRecogida();
+}
+
+// The sales form as the price check reaches it.
+class AnfitrionDiferenciasVentas : public AnfitrionDiferenciasPrecios {
+public:
+    explicit AnfitrionDiferenciasVentas(FrmMvVadoza &f) : m_f(f) {}
+
+    EntradaDiferenciasPrecios Entrada() override
+    {
+        EntradaDiferenciasPrecios e;
+        const Ventas::EstadoVentas &s = m_f.estado;
+        e.mRemitoTransferencia = s.mRemitoTransferencia;
+        e.mSoloNotasPedidoCD = s.mSoloNotasPedidoCD;
+        e.mRevalorizaRemitos = s.mRevalorizaRemitos;
+        e.mMonedaCpte = m_f.doc.mMoneda;
+        e.mTipoLista = m_f.ladoCondiciones().mTipoLista;
+        e.IdLista = campo("IDLISTA");
+        e.ClasePR = campo("CLASEPR");
+        e.PorcRecargo = campo("PorcRecargo");
+        e.Fecha = campo("Fecha");
+        e.CondicionIva = campo("CONDICIONIVA");
+        return e;
+    }
+    GrillaFlex &Articulos() override { return m_f.area.MSFlexGrid2; }
+    clsTotales &Totales() override
+    {
+        if (!m_f.totales)
+            m_f.totales = std::make_shared<clsTotales>();
+        return *m_f.totales;
+    }
+    void TotalizarDetalleArticulos(int ClasePrecio, const QString &IdLista) override
+    {
+        std::int16_t clase = std::int16_t(ClasePrecio);
+        if (m_f.totalesGrillas)
+            m_f.totalesGrillas->TotalizarDetalleArticulos(true, clase, IdLista);
+        if (m_f.vistaLineas)
+            m_f.vistaLineas->sincronizar();
+    }
+
+private:
+    QString campo(const char *dataField) const
+    {
+        const int i = m_f.estado.IndiceCampo(QLatin1String(dataField));
+        return i < 0 ? QString() : m_f.estado.txtfields[std::size_t(i)].Text;
+    }
+    FrmMvVadoza &m_f;
+};
+
+void FrmMvVadoza::VerificaDiferenciasPrecios()
+{
+    AnfitrionDiferenciasVentas anfitrion(*this);
+    DiferenciasPrecios::Verifica(anfitrion);
 }
 
 void FrmMvVadoza::conectarPendientes()

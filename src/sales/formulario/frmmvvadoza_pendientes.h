@@ -26,9 +26,12 @@ public:
     bool ConsultaSelectiva(const QString &Filtro, const QString &TC) override;
     bool VerificaDiferenciasPrecios() override;
     bool CargarMutuales() override;
-    bool CargaBonos() override;
+    void CargaBonos(const QString &Cuenta) override;
     std::optional<QString> FiltroOCPend(bool DesdeVadoza) override;
-    bool CargaComprobante(const DocumentoACargar &documento) override;
+    FinCarga CargaComprobante(const DocumentoACargar &documento, ModGlobal::TrampaErrores &trampa) override;
+    void CargaNCPE(const QString &TC, const QString &IdComprobante) override;
+    void DeshabilitaInsercion() override;
+    void Quenda_TrasRecogida() override;
 
 private:
     FrmMvVadoza &m_f;

@@ -16,6 +16,7 @@
 
 #include "sales/arranque/barra_ventas.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/arranque/estados_combo.h"
 #include "sales/encabezado/alertas_cliente.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_aplicado.h"
@@ -161,6 +162,12 @@ void FrmMvVadoza::llenarServicios()
         ObtieneDepositosUsuario = depositos.ObtieneDepositosUsuario;
     if (!DepositoPerteneceUnidadNegocio)
         DepositoPerteneceUnidadNegocio = depositos.DepositoPerteneceUnidadNegocio;
+    // The status a stored document's header copy shows: its last status movement in the database.
+    if (!UltimoEstado)
+        UltimoEstado = [](const QString &TC, const QString &IdComprobante, const QString &IdTarea,
+                          int Secuencia) {
+            return ABM_Varios::UltimoEstado(TC, IdComprobante, IdTarea, Secuencia);
+        };
     if (validacion)
         // Every account is open to every user: no user's account rights are checked.
         sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);

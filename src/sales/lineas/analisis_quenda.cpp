@@ -189,7 +189,7 @@ void AnalisisQuenda::TrasRecogida(bool mFacturacionPedidosQuenda, const QString 
     }
     if (!tiene("FP")) {
         seleccionaTC(kFacturaElectronica);
-        habilitaTC(true);
+        habilitaTC(false);
     }
 }
 

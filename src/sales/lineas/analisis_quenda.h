@@ -108,7 +108,7 @@ public:
     // The last steps of the pending-documents pick-up: with the split on, the entry by the launch
     // parameter ("FP" forces the proforma; "FacturaElectronica" with a base type "FC" forces the
     // invoice; no parameter with "FC" or "FP" decides by the classification); then, unless the
-    // parameter holds "FP", "eFC" selected and the type list enabled again.
+    // parameter holds "FP", "eFC" selected and the type list locked.
     void TrasRecogida(bool mFacturacionPedidosQuenda, const QString &parametro);
 
     // The entry: a forced "FP" or "FC" (any case) converts the whole document; otherwise the
