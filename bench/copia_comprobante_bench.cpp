@@ -124,9 +124,15 @@ public:
     bool ConsultaSelectiva(const QString &, const QString &) override { return false; }
     bool VerificaDiferenciasPrecios() override { return false; }
     bool CargarMutuales() override { return false; }
-    bool CargaBonos() override { return false; }
+    void CargaBonos(const QString &) override {}
     std::optional<QString> FiltroOCPend(bool) override { return std::nullopt; }
-    bool CargaComprobante(const DocumentoACargar &) override { return false; }
+    FinCarga CargaComprobante(const DocumentoACargar &, ModGlobal::TrampaErrores &) override
+    {
+        return FinCarga::NoDisponible;
+    }
+    void DeshabilitaInsercion() override {}
+    void CargaNCPE(const QString &, const QString &) override {}
+    void Quenda_TrasRecogida() override {}
 };
 
 struct GrillasCopia {
