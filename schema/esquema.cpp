@@ -207,6 +207,9 @@ QList<Migracion> delPrograma()
          Sql::cargaDePendientes()},
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
+        {268,
+         QStringLiteral("Saldos de stock por posición del depósito y orden de ingreso de las posiciones"),
+         Sql::saldosPorPosicion()},
     };
 }
 

@@ -158,5 +158,7 @@ QString talonariosElectronicos();
 QString cargaDePendientes();
 // migraciones_codigos_articulo.cpp
 QString codigosDeArticulo();
+// migraciones_posiciones.cpp
+QString saldosPorPosicion();
 
 } // namespace Esquema::Sql

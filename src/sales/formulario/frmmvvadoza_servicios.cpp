@@ -112,9 +112,9 @@ void FrmMvVadoza::llenarServicios()
             };
         if (!s.PideSerieLote_Salidas)
             s.PideSerieLote_Salidas = [](GrillaFlex &grilla, Ventas::PedidoLotes &p) {
-                ClsCmnCptes::PideSerieLote_Salidas(grilla, p.Articulo, p.Descripcion, p.Cantidad, p.LoteAnt,
-                                                   p.SerieAnt, p.LoteNvo, p.SerieNvo, p.Lote, p.Serie,
-                                                   p.Talle, p.Deposito, p.MostrarForm);
+                p.Rechazado = !ClsCmnCptes::PideSerieLote_Salidas(
+                    grilla, p.Articulo, p.Descripcion, p.Cantidad, p.LoteAnt, p.SerieAnt, p.LoteNvo,
+                    p.SerieNvo, p.Lote, p.Serie, p.Talle, p.Deposito, p.MostrarForm);
             };
         // The import dispatch data of an incoming lot: the prompt the program installed.
         if (!s.FrmDespacho)
