@@ -210,6 +210,7 @@ QList<Migracion> delPrograma()
         {268,
          QStringLiteral("Saldos de stock por posición del depósito y orden de ingreso de las posiciones"),
          Sql::saldosPorPosicion()},
+        {269, QStringLiteral("Estado de las líneas de asiento"), Sql::estadoDeAsientos()},
     };
 }
 

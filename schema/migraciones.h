@@ -160,5 +160,7 @@ QString cargaDePendientes();
 QString codigosDeArticulo();
 // migraciones_posiciones.cpp
 QString saldosPorPosicion();
+// migraciones_estado_asientos.cpp
+QString estadoDeAsientos();
 
 } // namespace Esquema::Sql

@@ -3,6 +3,7 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/contabilidad/ast_contraasiento.h"
 #include "document/stock/stock.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
@@ -164,7 +165,12 @@ void FrmMvVadoza::llenarServicios()
     }
     if (ramasNumero) {
         Ventas::ServiciosNumero &s = ramasNumero->servicios;
-        sinSubsistema(s.ObtieneImportesLibroIVA, false);
+        if (!s.ObtieneImportesLibroIVA)
+            s.ObtieneImportesLibroIVA = [](const QString &tc, const QString &suc, const QString &nro,
+                                           const QString &letra) {
+                Moneda neto, total, iva;
+                return ast::ObtieneImportesLibroIVA(tc, suc, nro, letra, neto, total, iva);
+            };
         noImplementada(s.AnulacionCompleta);
         noImplementada(s.ValidacionesNotasPedidos);
         noImplementada(s.GeneraFacturaEnBaseAOtra);
