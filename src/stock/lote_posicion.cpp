@@ -144,6 +144,7 @@ void LoteyPosicion::cargarSaldos()
     const QString articulo = ToziJix2::CodigoFormateado(Articulo(), ToziJix2::AnchoCodigoArticulo);
     const QString deposito = ToziJix2::CodigoFormateado(Deposito(), ToziJix2::AnchoCodigo);
     const bool lotes = ConLotes();
+    const QString unidad = ToziJix2::CodigoFormateado(IUNIDAD(), ToziJix2::AnchoCodigo);
     {
         ADODB::Recordset rs;
         abrirLP(QStringLiteral("SELECT AC_SALDOSLAYOUT.idposicion,") +
@@ -172,7 +173,7 @@ void LoteyPosicion::cargarSaldos()
                 rs.Fields(QStringLiteral("idunidadbase")).Value().textoNoNulo(), ToziJix2::AnchoCodigo);
             // The balance is kept in its base unit: the line's unit is what is taken.
             g.setNumero(fila, ColDisponibleLP,
-                        Stock::ConvierteCantidadUnidad(Articulo(), base, saldo, IUNIDAD()));
+                        Stock::ConvierteCantidadUnidad(Articulo(), base, saldo, unidad));
             g.setTextMatrix(fila, ColCantidadLP, lotes ? QStringLiteral("0") : QString());
         }
         gDB_Dll().CierraRecordset(rs);

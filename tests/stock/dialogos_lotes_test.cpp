@@ -385,13 +385,13 @@ TEST_F(DialogoPosiciones, SaldosPorLoteOrdenDeIngresoYDepositoSinConvertir)
         {Valor(art25(QStringLiteral("A")))});
     posicion("C1", 4);
     saldo(QStringLiteral("A"), "C1", "L9", 2, "  CJ");
-    auto f = dialogo(8);
+    auto f = dialogo(8, true, true, QStringLiteral("UN")); // the line's unit as typed
     f->CargaDatos();
     EXPECT_EQ(f->Caption, QStringLiteral("Posiciones y Lotes (Deposito:    1)"));
     const GrillaFlex &g = f->MSFlexGrid1;
     EXPECT_EQ(columna(g, LP::Posicion), Ls({"A2", "B1", "A1", "C1", "DEPOSITO    1"}));
     EXPECT_EQ(columna(g, LP::Lote), Ls({"L5", "L5", "L9", "L9", ""}));
-    EXPECT_EQ(columna(g, LP::Unidad), Ls({"  UN", "  UN", "  UN", "  UN", ""}));
+    EXPECT_EQ(columna(g, LP::Unidad), Ls({"UN", "UN", "UN", "UN", ""}));
     // Two boxes of 24 units are 48 units; the stock in no position stays as stored.
     EXPECT_EQ(columna(g, LP::Disponible), Ls({"6", "5", "2", "48", "7"}));
     // The proposal: 6 and the rest 2 from the next.
