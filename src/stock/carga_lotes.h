@@ -81,6 +81,8 @@ public:
     void VerificaExistenciasEnGrilla();
     void CompletaCantidades();
     void CompletaTodoIgual();
+    // Each column as wide as its longest text in TextWidth (a column without text keeps its width).
+    void AjustaAnchoColumnas();
     // The sum of the quantity column over the data rows, leaving out row MenosCual (-1: none).
     void SumaFilas(int MenosCual, double &resultado);
     bool ValidaCantidadCantidadPedida();
@@ -98,7 +100,6 @@ public:
 private:
     bool esConsulta() const { return EsConsultaDeSerieLote(); }
     void ProponeCantidades();
-    void AjustaAnchoColumnas();
     double numero(int fila, int col) const;
     void ponerNumero(int fila, int col, double valor);
     // "|" and each data row's item of a column (or its key) followed by "|"; empty when only bars.

@@ -87,6 +87,8 @@ VentanaGrillaStock::VentanaGrillaStock(const QString &nombre, const QString &tit
 
     ToziJix2::PreparaFormulario(this);
     ModGlobal::AplicaIconoFormulario(this);
+    if (m_p.medir)
+        m_p.medir(medidorDeFuente(MSFlexGrid1->font()));
     sincronizar();
 }
 
@@ -208,7 +210,11 @@ FrmCargaLotesySeriesVentana::FrmCargaLotesySeriesVentana(Stock::CargaLotesySerie
                           QStringLiteral("Blanquear las Celdas a partir de la celda seleccionada")},
                          Partes{m.MSFlexGrid1, m.TxtEdit, m.Editor(), [&m] { m.CmdAceptar_Click(); },
                                 [&m] { m.cmdCancelar_Click(); }, [&m](int i) { m.Toolbar1_ButtonClick(i); },
-                                [&m](int k) { return m.Form_KeyDown(k); }, [&m] { return m.Oculto; }},
+                                [&m](int k) { return m.Form_KeyDown(k); }, [&m] { return m.Oculto; },
+                                [&m](const MedidorTexto &medidor) {
+                                    m.TextWidth = medidor;
+                                    m.AjustaAnchoColumnas();
+                                }},
                          parent)
 {
 }
@@ -226,7 +232,11 @@ FrmLoteyPosicionVentana::FrmLoteyPosicionVentana(Stock::LoteyPosicion &m, QWidge
                                 [&m] { m.CmdCancelar_Click(); },
                                 [&m](int i) { m.Toolbar1_ButtonClick(i); },
                                 {},
-                                [&m] { return m.Oculto; }},
+                                [&m] { return m.Oculto; },
+                                [&m](const MedidorTexto &medidor) {
+                                    m.TextWidth = medidor;
+                                    m.AjustaAnchoColumnas();
+                                }},
                          parent)
 {
     lblArticulo->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));

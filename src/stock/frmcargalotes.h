@@ -42,6 +42,7 @@ protected:
         std::function<void(int)> boton;   // a toolbar button, 1 on
         std::function<bool(int)> teclaF2; // a key of the form first (key preview); true: taken
         std::function<bool()> oculto;
+        std::function<void(const MedidorTexto &)> medir; // the columns measured again in the window's font
     };
     VentanaGrillaStock(const QString &nombre, const QString &titulo, const QString &etiqueta,
                        const QString &textoAceptar, const QStringList &botones, Partes partes,

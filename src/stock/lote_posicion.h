@@ -80,6 +80,8 @@ public:
     double SumaFilas(int MenosCual);
     bool ValidaCantidadCantidadPedida();
     void CompletaTodoIgual();
+    // Each column as wide as its longest text in TextWidth (a column without text keeps its width).
+    void AjustaAnchoColumnas();
     void CampoValida(EditorCelda &texto);
     // 1 copies the current quantity below, 2 writes "0" below (both on the quantity column only),
     // 3 proposes again.
@@ -87,7 +89,6 @@ public:
 
 private:
     void ProponeCantidades();
-    void AjustaAnchoColumnas();
     void cargarSaldos();
     double numero(int fila, int col) const;
 

@@ -12,6 +12,7 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -397,6 +398,9 @@ TEST_F(VentanasStock, PosicionesConBotones)
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Posiciones y Lotes (Deposito:    1)"));
         ASSERT_EQ(v.Toolbar1->actions().size(), 3);
         GrillaFlex &g = *v.MSFlexGrid1->grilla();
+        // The columns measured in the window's font: "DISPONIBLE" is the longest text of its column.
+        EXPECT_EQ(g.ColWidth(Stock::ColLoteyPosicion::Disponible),
+                  int(std::lround(medidorDeFuente(v.MSFlexGrid1->font())(QString(10, QLatin1Char('X'))))));
         g.setTextMatrix(1, Stock::ColLoteyPosicion::Cantidad, QStringLiteral("0"));
         v.Toolbar1->actions().at(2)->trigger();
         EXPECT_EQ(g.TextMatrix(1, Stock::ColLoteyPosicion::Cantidad), QStringLiteral("4"));
