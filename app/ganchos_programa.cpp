@@ -56,9 +56,11 @@
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "startup/instalar_ui.h"
+#include "stock/carga_lotes.h"
 #include "stock/depositos_usuario.h"
 #include "stock/despacho.h"
 #include "stock/instalar_ui.h"
+#include "stock/lote_posicion.h"
 #include "stock/pide_equivalencia.h"
 #include "util/errores.h"
 #include "util/instalar_ui.h"
@@ -311,9 +313,8 @@ void instalarGanchosDelPrograma()
     Ventas::fijarRtPrnFiscal(std::make_unique<ImpresoraFiscalDelPrograma>());
     // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
     ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
-    // The lot forms are not built: they tell "Opcion no Implementada!" when shown, keeping the line's
-    // lists.
-    FormulariosLotes::fijarFabricaCargaLotes(FormulariosLotes::cargaLotesPendiente);
-    FormulariosLotes::fijarFabricaLoteyPosicion(FormulariosLotes::loteyPosicionPendiente);
+    // The lot requests take the stock dialogs: lots and serials, positions and lots.
+    FormulariosLotes::fijarFabricaCargaLotes(Stock::crearCargaLotesySeries);
+    FormulariosLotes::fijarFabricaLoteyPosicion(Stock::crearLoteyPosicion);
     instalarValoresDeInstalacion();
 }

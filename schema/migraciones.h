@@ -170,5 +170,9 @@ QString tecnicoDelUsuario();
 QString programaDeMantenimiento();
 // migraciones_bonos_factura.cpp
 QString bonosFacturados();
+// migraciones_posiciones.cpp
+QString saldosPorPosicion();
+// migraciones_estado_asientos.cpp
+QString estadoDeAsientos();
 
 } // namespace Esquema::Sql

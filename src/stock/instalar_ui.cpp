@@ -1,5 +1,6 @@
 #include "stock/instalar_ui.h"
 
+#include "stock/frmcargalotes.h"
 #include "stock/frmdespacho.h"
 #include "stock/frmfiltroreposicion.h"
 #include "stock/frmfiltroscarga.h"
@@ -13,6 +14,8 @@ void instalar()
     Stock::fijarMostrarFiltroReposicion(mostrarFrmFiltroReposicion);
     Stock::fijarMostrarFrmDespacho(mostrarFrmDespacho);
     Stock::fijarMostrarFrmPideEquivalencia(mostrarFrmPideEquivalencia);
+    Stock::fijarMostrarCargaLotes(mostrarFrmCargaLotesySeries);
+    Stock::fijarMostrarLoteyPosicion(mostrarFrmLoteyPosicion);
 }
 
 } // namespace StockUi

@@ -53,9 +53,11 @@
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
+#include "stock/carga_lotes.h"
 #include "stock/despacho.h"
 #include "stock/filtro_reposicion.h"
 #include "stock/filtros_carga.h"
+#include "stock/lote_posicion.h"
 #include "stock/pide_equivalencia.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -694,6 +696,22 @@ const std::vector<CasoGancho> &casos()
              return d.Despacho;
          },
          QStringLiteral("D1")},
+        {"Stock::mostrarCargaLotesySeries", "CargaLotesySeries::MostrarModal",
+         [] {
+             Stock::CargaLotesySeries f;
+             f.setSeries(QStringLiteral("|S1|"));
+             f.MostrarModal();
+             return f.Series();
+         },
+         QStringLiteral("|S1|")},
+        {"Stock::mostrarLoteyPosicion", "LoteyPosicion::MostrarModal",
+         [] {
+             Stock::LoteyPosicion f;
+             f.setPosiciones(QStringLiteral("|P1*1|"));
+             f.MostrarModal();
+             return f.Posiciones();
+         },
+         QStringLiteral("|P1*1|")},
         {"Stock::mostrarFrmPideEquivalencia", "MostrarFrmPideEquivalencia",
          [] {
              Stock::PideEquivalencia p;

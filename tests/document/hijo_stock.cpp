@@ -1,17 +1,21 @@
 // A second workstation for the stock tests: it opens the program's database object on the connection
 // string in KD_HIJO_CADENA and, in one transaction, takes an automatic lot and records a movement of
 // it ("lote"), or takes the next entry number of a month, period and register type and records an
-// entry line with it ("asiento"), telling the test on its standard output:
+// entry line with it ("asiento"), or builds and runs the reversing entry of a stored document
+// ("contra"), telling the test on its standard output:
 //   esperando     SQLite: the connection has met another one's lock and waits for it
 //   lote <n>      the lot taken
 //   asiento <n>   the entry number taken
+//   contra <n>    the entry number of the reversal
 //   fallo <t>     what failed
 //
 //   kd_hijo_stock lote
 //   kd_hijo_stock asiento 3 2024 VTA
+//   kd_hijo_stock contra NCPE 0001 00000012 A
 //
 // On PostgreSQL the test sees the wait in the server's lock table.
 #include "db/db_dll.h"
+#include "document/contabilidad/ast_contraasiento.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/forma_codigo.h"
@@ -67,8 +71,11 @@ int main(int argc, char **argv)
     Dialogos::instalar(std::make_unique<DialogosGuionados>());
     const QStringList args = app.arguments();
     const QString modo = args.value(1);
-    if (modo != u"lote" && !(modo == u"asiento" && args.size() == 5)) {
-        decir(QStringLiteral("uso: kd_hijo_stock lote | asiento <mes> <periodo> <tipo de registro>"));
+    if (modo != u"lote" && !(modo == u"asiento" && args.size() == 5) &&
+        !(modo == u"contra" && args.size() == 6)) {
+        decir(QStringLiteral(
+            "uso: kd_hijo_stock lote | asiento <mes> <periodo> <tipo de registro> | contra <tc> "
+            "<sucursal> <numero> <letra>"));
         return 2;
     }
     DB_Dll &db = gDB_Dll();
@@ -90,6 +97,25 @@ int main(int argc, char **argv)
                               u')');
             tx.commit();
             decir(QStringLiteral("asiento ") + QString::number(n));
+            liberarDB_Dll();
+            return 0;
+        }
+        if (modo == u"contra") {
+            const QString script = ast::GeneraContraAsiento(args.value(2), args.value(3), args.value(4),
+                                                            args.value(5), args.value(2), false, {}, {}, db);
+            db.gCnn().Execute(script);
+            ADODB::Recordset rs;
+            QString sql =
+                QStringLiteral("SELECT MAX([NUMERO ASIENTO]) AS N FROM MV_ASIENTOS WHERE TC = ? AND "
+                               "SUCURSAL = ? AND NUMERO = ? AND LETRA = 'C'");
+            db.AbrirRecordsetConParametros(
+                sql, rs, {Valor(args.value(2)), Valor(args.value(3)), Valor(args.value(4))});
+            const QString n = rs.State() == ADODB::adStateOpen && !rs.Eof()
+                                  ? rs.Fields(0).Value().textoNoNulo()
+                                  : QString();
+            db.CierraRecordset(rs);
+            tx.commit();
+            decir(QStringLiteral("contra ") + n);
             liberarDB_Dll();
             return 0;
         }

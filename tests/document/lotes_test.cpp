@@ -240,12 +240,14 @@ public:
         if (alCargar)
             alCargar(*this);
     }
-    void CmdAceptar_Click() override
+    bool CmdAceptar_Click() override
     {
         m_r.comandos << QStringLiteral("CmdAceptar_Click");
         if (alAceptar)
             alAceptar(*this);
+        return acepta;
     }
+    bool acepta = true; // false: the acceptance stops on its message
     void MostrarModal() override
     {
         m_r.comandos << QStringLiteral("MostrarModal");
@@ -526,43 +528,33 @@ TEST_F(PedidosDeLotes, ErrorDelFormularioTerminaElPedido)
     EXPECT_EQ(s.cantidad, 3);
 }
 
-// The forms not built yet: shown, they tell "Opcion no Implementada!" and the line keeps its lists;
-// exits accepted unshown say nothing and keep them too.
-TEST_F(PedidosDeLotes, FormulariosNoConstruidosConservanLasListas)
+// Without a lot form installed, the stand-ins answer: shown or accepted unshown, the line keeps its
+// lists and nothing is shown.
+TEST_F(PedidosDeLotes, SinFormularioInstaladoConservanLasListas)
 {
     FormulariosLotes::fijarFabricaCargaLotes(FormulariosLotes::cargaLotesPendiente);
     FormulariosLotes::fijarFabricaLoteyPosicion(FormulariosLotes::loteyPosicionPendiente);
     const int f = linea("A1", L("|A17~|"), "|2|");
     for (const bool mostrar : {true, false}) {
         SCOPED_TRACE(mostrar);
-        dialogosInesperados->limpiar();
-        if (mostrar)
-            dialogosInesperados->responder(vbOK);
         const Salida s = salida(f, 3, mostrar);
         EXPECT_EQ(s.lotes, L("|A17~|"));
         EXPECT_EQ(s.cantidades, QStringLiteral("|2|"));
         EXPECT_EQ(s.cantidad, 3);
-        EXPECT_EQ(dialogosInesperados->vistos().size(), mostrar ? 1 : 0);
-        if (mostrar) {
-            EXPECT_TRUE(
-                dialogosInesperados->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
-        }
     }
 
-    dialogosInesperados->responder(vbOK);
     QString serie, lote;
     ClsCmnCptes::PideSerieLote(QStringLiteral("A1"), 2, QStringLiteral(" |S1|S2| "), QStringLiteral("|L1|"),
                                serie, lote, true, true, false);
     EXPECT_EQ(serie, QStringLiteral("|S1|S2|"));
     EXPECT_EQ(lote, QStringLiteral("|L1|"));
 
-    dialogosInesperados->responder(vbOK);
     QString pos;
     ClsCmnCptes::PidePosicionLote(QStringLiteral("A1"), QStringLiteral("  UN"), 1, QStringLiteral("   1"),
                                   QStringLiteral("|P1*1|"), QStringLiteral("|L1|"), pos, lote, true, true);
     EXPECT_EQ(pos, QStringLiteral("|P1*1|"));
     EXPECT_EQ(lote, QStringLiteral("|L1|"));
-    EXPECT_TRUE(dialogosInesperados->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_TRUE(dialogosInesperados->vistos().isEmpty());
 }
 
 } // namespace

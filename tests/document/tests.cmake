@@ -17,6 +17,7 @@ list(APPEND DOCUMENT_PRUEBAS document/ast_valores_test.cpp) # module ast: chart-
 list(APPEND DOCUMENT_PRUEBAS document/ast_cuentasiva_test.cpp) # module ast: tax and discount accounts of sales and purchases, on both engines
 list(APPEND DOCUMENT_PRUEBAS document/stock_test.cpp) # stock movement rows of a document, lot lists, code form of lots, automatic lot
 list(APPEND DOCUMENT_PRUEBAS document/asiento_stock_test.cpp) # the stock accounting entry, register types and entry numbers
+list(APPEND DOCUMENT_PRUEBAS document/contra_asiento_test.cpp) # the reversing entry of a document, VAT-book amounts
 list(APPEND DOCUMENT_PRUEBAS document/descarga_insumos_test.cpp) # production input discharge of the stock update; inputs, lots, equivalences and numbering of stock documents
 list(APPEND DOCUMENT_PRUEBAS document/modglobal_ejercicio_test.cpp) # the fiscal period of a date
 list(APPEND DOCUMENT_PRUEBAS document/conversion_unidades_test.cpp) # a line quantity converted between the article's units by its equivalences

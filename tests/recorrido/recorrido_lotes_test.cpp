@@ -1,9 +1,9 @@
 // The lots of a sales line in the program, on the demo company of the engine of the run, with two of
-// its articles kept by lot: the quantity cell asks the document services for the lots, and the lot
-// form, not built yet, tells "Opcion no Implementada!" when it would be shown ("Lote" ticked) and
-// stays silent when it would accept by itself; the line keeps its quantity and its lot lists. An
-// incoming lot line of a credit note asks for its import dispatch data, and a line of an article that
-// asks for its package count opens the equivalence prompt.
+// its articles kept by lot: the quantity cell asks the document services for the lots. Shown ("Lote"
+// ticked), the lot window lists the stock of the line's warehouse with its proposal, and F2 takes it
+// into the line's lists; accepted by itself, a quantity the stock cannot cover is told and refused.
+// An incoming lot line of a credit note asks for its import dispatch data, and a line of an article
+// that asks for its package count opens the equivalence prompt.
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/stock/formularios_lotes.h"
@@ -12,6 +12,7 @@
 #include "stock/frmdespacho.h"
 #include "stock/frmpideequivalencia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,40 +30,58 @@ protected:
         VentasEnDemo::llenarBase(cn);
         cn.Execute(QStringLiteral("UPDATE V_MA_ARTICULOS SET UsaLote = 1 WHERE LTRIM(RTRIM(IDARTICULO)) IN "
                                   "('1003', '1007')"));
+        // Their stock is by lot: 10 units of lot L1 of article 1003 in the demo's warehouse, none of 1007.
+        cn.Execute(
+            QStringLiteral("DELETE FROM V_MV_STOCK WHERE LTRIM(RTRIM(IDARTICULO)) IN ('1003', '1007')"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO, IDDEPOSITO, NROLOTE, "
+                           "CANTIDAD) SELECT 'AJP', '000100000001A', IDARTICULO, '   1', 'L1', 10 "
+                           "FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) = '1003'"));
     }
     QString celda(int fila, int col) const { return f->area.MSFlexGrid2.TextMatrix(fila, col); }
 };
 
-TEST_F(RecorridoLotes, ElFormularioDeLotesNoConstruidoAvisaYElRenglonConservaSusListas)
+TEST_F(RecorridoLotes, ElFormularioDeLotesProponeYLaSalidaSinStockSeRechaza)
 {
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
 
     f->ChkLote->setChecked(true);
-    operador.espera(QStringLiteral("formulario de lotes"),
-                    mensajeCon(QStringLiteral("Opcion no Implementada")), pulsar(Qt::Key_Return));
+    QString titulo;
+    operador.espera(
+        QStringLiteral("formulario de lotes"), ventanaDe("FrmCargaLotesySeries"), [&titulo](QWidget *w) {
+            titulo = w->windowTitle();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F2);
+        });
     lineaArticulo(1, "1003", 2);
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
-    EXPECT_EQ(celda(1, ColArticulo::PideLote), QStringLiteral("-1"));
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Números de Lote (Deposito: "))) << titulo.toStdString();
     EXPECT_EQ(celda(1, ColArticulo::Cantidad), QStringLiteral("2"));
-    EXPECT_EQ(celda(1, ColArticulo::NroLote), QString());
-    EXPECT_EQ(celda(1, ColArticulo::NroSerie), QString());
+    EXPECT_EQ(celda(1, ColArticulo::NroLote), QStringLiteral("|L1\u00FF|\u00FF|"));
+    EXPECT_EQ(celda(1, ColArticulo::NroSerie), QStringLiteral("|2|0|"));
 
-    // Unticked, the form would accept by itself: nothing is shown.
+    // Unticked, the form accepts by itself: article 1007 has no lot in stock, which it tells, and the
+    // quantity does not stand.
     f->ChkLote->setChecked(false);
-    lineaArticulo(2, "1007", 3);
-    EXPECT_EQ(celda(2, ColArticulo::Cantidad), QStringLiteral("3"));
+    operador.ejecuta(
+        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(2, ColArticulo::Codigo, QStringLiteral("1007"))); });
+    operador.espera(QStringLiteral("stock corto"), mensajeCon(QStringLiteral("El Stock es Menor")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta(
+        [&] { EXPECT_FALSE(f->area.IngresaCeldaArticulo(2, ColArticulo::Cantidad, QStringLiteral("3"))); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_NE(celda(2, ColArticulo::Cantidad), QStringLiteral("3"));
     EXPECT_EQ(celda(2, ColArticulo::NroLote), QString());
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 
-// A lot form in place of the one not built: it takes 2 units of lot L1 when shown.
+// A lot form of the test in place of the program's: it takes 2 units of lot L1 when shown.
 class FormularioQueElige : public FrmCargaLotesySeries {
 public:
     explicit FormularioQueElige(QStringList &visto) : m_visto(visto) {}
     void CargaDatos() override {}
-    void CmdAceptar_Click() override {}
+    bool CmdAceptar_Click() override { return true; }
     void MostrarModal() override
     {
         m_visto << Articulo().trimmed() << Deposito() << QString::number(Cantidad()) << lblArticulo();

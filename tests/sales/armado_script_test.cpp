@@ -6,6 +6,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 
 #include "db/modglobal_sesion.h"
+#include "document/contabilidad/ast_contraasiento.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/numeracion_prueba.h"
@@ -468,6 +469,84 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+}
+
+// The debit note saved with the program's reversing entry: the note's entry and its reversal net to
+// zero on every account, inside the save's transaction; a reversal that cannot be built, or a statement
+// failing after it, leaves nothing stored.
+class ConciliacionReal : public Conciliacion {
+protected:
+    void SetUp() override
+    {
+        Conciliacion::SetUp();
+        g.armado.servicios.GeneraContraAsiento =
+            [](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
+               const QString &tcContra, bool reaplica, const QString &tcNuevo, const QString &idNuevo) {
+                return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcNuevo, idNuevo);
+            };
+    }
+    void fechar()
+    {
+        ejecutar(*db, QStringLiteral(
+                          "UPDATE MV_ASIENTOS SET FECHA = '2026-03-05', MES_OPERATIVO = 3, PERIODO = 2026, "
+                          "[NUMERO ASIENTO] = 4 WHERE TC = 'NCPE'"));
+    }
+    int reversos()
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE TC = 'NCPE' AND LETRA = 'C'"));
+    }
+};
+
+TEST_F(ConciliacionReal, ElReversoNetaCeroEnCadaCuenta)
+{
+    fechar();
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
+                                                               : dialogos->ultimo().texto.toStdString());
+    EXPECT_EQ(reversos(), 3);
+    EXPECT_EQ(conciliadas(), 3);
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE LETRA = 'C' AND CONCILIADO = 1")),
+              3);
+    const auto saldos = filas(QStringLiteral("SELECT CUENTA, SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE "
+                                             "ELSE -IMPORTE END) AS SALDO FROM MV_ASIENTOS "
+                                             "WHERE TC = 'NCPE' GROUP BY CUENTA"));
+    ASSERT_EQ(saldos.size(), 3);
+    for (const auto &s : saldos)
+        EXPECT_EQ(s.value(QStringLiteral("SALDO")).CCur(), Moneda())
+            << s.value(QStringLiteral("CUENTA")).texto().toStdString();
+    // The note is applied to its reversal.
+    EXPECT_EQ(n(QStringLiteral(
+                  "SELECT COUNT(*) AS N FROM MV_APLICACION WHERE TC = 'NCPE' AND TCO_ORIGEN = 'NCPE' AND "
+                  "LETRA_ORIGEN = 'C'")),
+              1);
+}
+
+TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
+{
+    // The note's lines carry no date: the reversal cannot be built and the save stops.
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Grabacion abortada"));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(reversos(), 0);
+    EXPECT_EQ(conciliadas(), 0);
+
+    // A statement failing after the reconciliation's: neither the note's reversal nor the debit note.
+    fechar();
+    campo("NUMERO").clear();
+    g.TrasSentencia = [](const QString &sentencia) {
+        if (sentencia.contains(QStringLiteral("CONCILIADO = 1")))
+            throw ErrorVB(5, QStringLiteral("falla de prueba"));
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(reversos(), 0);
+    EXPECT_EQ(conciliadas(), 0);
+    EXPECT_EQ(aplicaciones(), 1);
 }
 
 } // namespace

@@ -67,6 +67,7 @@ protected:
             p.SerieNvo = QStringLiteral("|S1") + QChar(0xFF) + QStringLiteral("|");
             if (cantidadAsentada >= 0)
                 p.Cantidad = cantidadAsentada;
+            p.Rechazado = salidaRechazada;
         };
         s.PideSerieLote = [this](PedidoLotes &p) {
             pedidos << p;
@@ -149,6 +150,7 @@ protected:
     EstadoCantidad estado;
     ControlSuelto editor{QStringLiteral("txtEdit2"), QStringLiteral("CANTIDAD")};
     double cantidadAsentada = -1;
+    bool salidaRechazada = false; // the exit form, unshown, found the stock short
     QList<PedidoLotes> pedidos;
     QStringList pasos, despachos, mensajes;
     QString txtAux2 = QStringLiteral("sin tocar");
@@ -504,6 +506,15 @@ TEST_F(CeldaCantidadPrueba, LotesDeSalida)
     EXPECT_TRUE(pedidos.last().MostrarForm);
     EXPECT_EQ(editor.texto, u"4");
     EXPECT_EQ(c(C::Cantidad), u"4");
+
+    // The form accepting unshown found the stock short (it told the operator): the quantity is refused
+    // without a second message and the line keeps its quantity.
+    estado.ChkLote = 0;
+    salidaRechazada = true;
+    EXPECT_FALSE(cant(QStringLiteral("9")));
+    EXPECT_TRUE(mensajes.isEmpty());
+    EXPECT_EQ(c(C::Cantidad), u"4");
+    salidaRechazada = false;
 
     // Quantity 0 asks nothing and empties both lists.
     pedidos.clear();

@@ -2,6 +2,7 @@
 // documents, on the engine of this run. The books answer through the branch's seams.
 #include "sales/encabezado/rama_numero.h"
 
+#include "document/contabilidad/ast_contraasiento.h"
 #include "platform/botones_vb.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
@@ -223,6 +224,21 @@ TEST_F(RamaNumero, SinGuardado)
     EXPECT_EQ(mensajes.value(0), u"El Comprobante no existe!!!");
     f.mModificacionRemitos = false;
     r->servicios.ObtieneImportesLibroIVA = [](auto &, auto &, auto &, auto &) { return true; };
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(salir("LETRA", QStringLiteral("B")));
+    EXPECT_EQ(mensajes.value(0), u"El Comprobante ya fue Cargado!!!");
+
+    // The accounting's own answer: the document's entry holds a customer line.
+    r->servicios.ObtieneImportesLibroIVA = [](const QString &tc, const QString &suc, const QString &nro,
+                                              const QString &letra) {
+        Moneda neto, total, iva;
+        return ast::ObtieneImportesLibroIVA(tc, suc, nro, letra, neto, total, iva);
+    };
+    EXPECT_TRUE(salir("LETRA", QStringLiteral("B")));
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, TIPOVISTA) VALUES ('C1', 'CL')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA) VALUES ('FC', "
+                            "'0001', '00000010', 'B', 'C1')"));
     dialogos->responder(vbOK);
     EXPECT_FALSE(salir("LETRA", QStringLiteral("B")));
     EXPECT_EQ(mensajes.value(0), u"El Comprobante ya fue Cargado!!!");

@@ -1,6 +1,9 @@
 // The windows of the article loading filters and of the replenishment family choice, offscreen, as
 // the program installs them: shown through the dialog service, driven by keys and clicks.
+#include "document/grilla/grilla_flex_vista.h"
 #include "lookup/formularios_consulta.h"
+#include "platform/tozijix2.h"
+#include "stock/frmcargalotes.h"
 #include "stock/frmdespacho.h"
 #include "stock/frmfiltroreposicion.h"
 #include "stock/frmfiltroscarga.h"
@@ -9,7 +12,9 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -306,6 +312,105 @@ TEST_F(VentanasStock, EquivalenciaConTeclas)
     });
     Stock::MostrarFrmPideEquivalencia(p);
     EXPECT_EQ(p.UD + p.Equiv, QString());
+}
+
+// The lot window over a query of lots A (5) and B (2): a key on the quantity cell opens the box over
+// it, a refused quantity keeps it open, Enter commits and moves on, F2 accepts and closes.
+TEST_F(VentanasStock, LotesConTeclas)
+{
+    for (const auto &[lote, cantidad] : {std::pair{"A", 5}, std::pair{"B", 2}})
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO, IDDEPOSITO, NROLOTE, "
+                           "CANTIDAD) VALUES ('AJP', '000100000001A', ?, '   1', ?, ?)"),
+            {Valor(ToziJix2::CodigoFormateado(QStringLiteral("A"), 25)), Valor(lote), Valor(cantidad)});
+    Stock::CargaLotesySeries f;
+    f.setEsConsultaDeSerieLote(true);
+    f.setEsLote(true);
+    f.setArticulo(QStringLiteral("A"));
+    f.setDeposito(QStringLiteral("   1"));
+    f.setCantidad(3);
+    f.setMostrarForm(true);
+    f.CargaDatos();
+    f.setLblArticulo(QStringLiteral("A - Tornillo"));
+    dialogos->responder(vbOK); // the refusal of 3 on lot B
+    alMostrar<FrmCargaLotesySeriesVentana>([](FrmCargaLotesySeriesVentana &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Números de Lote (Deposito:    1)"));
+        EXPECT_EQ(v.lblArticulo->text(), QStringLiteral("A - Tornillo"));
+        EXPECT_EQ(v.Toolbar1->actions().size(), 2);
+        GrillaFlex &g = *v.MSFlexGrid1->grilla();
+        g.fijarCeldaActual(2, Stock::ColConsultaLotes::Cantidad);
+        v.MSFlexGrid1->setFocus();
+        QTest::keyClick(v.MSFlexGrid1, Qt::Key_3);
+        ASSERT_TRUE(v.TxtEdit->isVisible());
+        EXPECT_EQ(v.TxtEdit->text(), QStringLiteral("3"));
+        QTest::keyClick(v.TxtEdit, Qt::Key_Return);
+        EXPECT_TRUE(v.TxtEdit->isVisible()); // above lot B's stock
+        QTest::keyClick(v.TxtEdit, Qt::Key_Backspace);
+        QTest::keyClicks(v.TxtEdit, QStringLiteral("0"));
+        QTest::keyClick(v.TxtEdit, Qt::Key_Return);
+        EXPECT_FALSE(v.TxtEdit->isVisible());
+        EXPECT_EQ(g.TextMatrix(2, Stock::ColConsultaLotes::Cantidad), QStringLiteral("0"));
+        QTest::keyClick(v.MSFlexGrid1, Qt::Key_F2);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::fijarMostrarCargaLotes(mostrarFrmCargaLotesySeries);
+    f.MostrarModal();
+    EXPECT_EQ(f.Series(), QStringLiteral("|3|0|0|"));
+
+    // Esc while the box is open: the dialog is cancelled, the text not committed.
+    Stock::CargaLotesySeries e;
+    e.setCantidad(2);
+    e.setEsSerie(true);
+    e.CargaDatos();
+    alMostrar<FrmCargaLotesySeriesVentana>([](FrmCargaLotesySeriesVentana &v) {
+        v.MSFlexGrid1->grilla()->fijarCeldaActual(1, 1);
+        v.MSFlexGrid1->setFocus();
+        QTest::keyClicks(v.MSFlexGrid1, QStringLiteral("S"));
+        QTest::keyClicks(v.TxtEdit, QStringLiteral("9"));
+        QTest::keyClick(v.TxtEdit, Qt::Key_Escape);
+        EXPECT_FALSE(v.isVisible());
+    });
+    e.MostrarModal();
+    EXPECT_TRUE(e.Oculto);
+    EXPECT_EQ(e.Series(), QString());
+    EXPECT_EQ(e.MSFlexGrid1.TextMatrix(1, 1), QString());
+}
+
+// The position window: the third toolbar button proposes again; "&Aceptar" builds the lists.
+TEST_F(VentanasStock, PosicionesConBotones)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO MA_POSICIONES (IDPOSICION, IDDEPOSITO, ORDENINGRESO) VALUES "
+                       "('P1', '   1', 1)"));
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO AC_SALDOSLAYOUT (IDDEPOSITO, IDPOSICION, IDARTICULO, NROLOTE, "
+                       "IDUNIDADBASE, SALDO) VALUES ('   1', 'P1', ?, 'L1', '  UN', 5)"),
+        {Valor(ToziJix2::CodigoFormateado(QStringLiteral("A"), 25))});
+    Stock::LoteyPosicion f;
+    f.setEsPosicion(true);
+    f.setEsLote(true);
+    f.setArticulo(QStringLiteral("A"));
+    f.setDeposito(QStringLiteral("   1"));
+    f.setIUNIDAD(QStringLiteral("  UN"));
+    f.setCantidad1(4);
+    f.CargaDatos();
+    alMostrar<FrmLoteyPosicionVentana>([](FrmLoteyPosicionVentana &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Posiciones y Lotes (Deposito:    1)"));
+        ASSERT_EQ(v.Toolbar1->actions().size(), 3);
+        GrillaFlex &g = *v.MSFlexGrid1->grilla();
+        // The columns measured in the window's font: "DISPONIBLE" is the longest text of its column.
+        EXPECT_EQ(g.ColWidth(Stock::ColLoteyPosicion::Disponible),
+                  int(std::lround(medidorDeFuente(v.MSFlexGrid1->font())(QString(10, QLatin1Char('X'))))));
+        g.setTextMatrix(1, Stock::ColLoteyPosicion::Cantidad, QStringLiteral("0"));
+        v.Toolbar1->actions().at(2)->trigger();
+        EXPECT_EQ(g.TextMatrix(1, Stock::ColLoteyPosicion::Cantidad), QStringLiteral("4"));
+        QTest::mouseClick(v.CmdAceptar, Qt::LeftButton);
+        EXPECT_FALSE(v.isVisible());
+    });
+    Stock::fijarMostrarLoteyPosicion(mostrarFrmLoteyPosicion);
+    f.MostrarModal();
+    EXPECT_EQ(f.Posiciones(), QStringLiteral("|P1*4|"));
+    EXPECT_EQ(f.Lotes(), QStringLiteral("|L1|"));
 }
 
 } // namespace

@@ -336,8 +336,9 @@ public:
     // of the article in the grid (this one too) handed to the form as taken. An empty Deposito becomes
     // the setting DepositoDefault (the caller's text changes); a quantity of exactly 0 opens nothing
     // and leaves the outputs alone. Otherwise the form's Lotes and Series as it holds them, and the
-    // quantity it settled in Cantidad.
-    static void PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString &Articulo,
+    // quantity it settled in Cantidad. False when the form, accepting unshown, stopped on its message
+    // (the stock does not cover the quantity): the outputs are then left as they came.
+    static bool PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString &Articulo,
                                       const QString &Descripcion, double &Cantidad,
                                       const QString &SeriesLoteAnt, const QString &CantidadANT,
                                       QString &SeriesLoteNvo, QString &CantidadesNvo, bool Lote, bool Serie,

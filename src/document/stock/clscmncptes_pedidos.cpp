@@ -55,7 +55,7 @@ void ClsCmnCptes::PideSerieLote(const QString &Articulo, double Cantidad, const 
     t.paso([&] { f->Unload(); });
 }
 
-void ClsCmnCptes::PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString &Articulo,
+bool ClsCmnCptes::PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString &Articulo,
                                         const QString &Descripcion, double &Cantidad,
                                         const QString &SeriesLoteAnt, const QString &CantidadANT,
                                         QString &SeriesLoteNvo, QString &CantidadesNvo, bool Lote, bool Serie,
@@ -67,11 +67,11 @@ void ClsCmnCptes::PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString 
             Deposito = ModGlobal::Cfg(QStringLiteral("DepositoDefault"));
     });
     if (t.abandonada() || Cantidad == 0)
-        return;
+        return true;
     std::unique_ptr<FrmCargaLotesySeries> f;
     t.paso([&] { f = FormulariosLotes::crearCargaLotes(); });
     if (!f)
-        return;
+        return true;
     t.paso([&] {
         f->setCantidad(Cantidad);
         f->setArticulo(Articulo);
@@ -94,18 +94,22 @@ void ClsCmnCptes::PideSerieLote_Salidas(const GrillaFlex &Grilla, const QString 
         f->setLblArticulo(Articulo + QStringLiteral(" - ") + Descripcion);
         f->setMostrarForm(MostrarForm);
     });
+    bool aceptado = true;
     t.paso([&] {
         if (MostrarForm)
             f->MostrarModal();
         else
-            f->CmdAceptar_Click(); // the lists from the grid as CargaDatos filled it, no window
+            aceptado = f->CmdAceptar_Click(); // the lists from the grid as CargaDatos filled it, no window
     });
-    t.paso([&] {
-        SeriesLoteNvo = f->Lotes();
-        CantidadesNvo = f->Series();
-        Cantidad = f->Cantidad();
-    });
+    if (aceptado) {
+        t.paso([&] {
+            SeriesLoteNvo = f->Lotes();
+            CantidadesNvo = f->Series();
+            Cantidad = f->Cantidad();
+        });
+    }
     t.paso([&] { f->Unload(); });
+    return aceptado;
 }
 
 void ClsCmnCptes::PidePosicionLote(const QString &Articulo, const QString &IdUnidad, double Cantidad,

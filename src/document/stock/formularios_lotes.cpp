@@ -1,4 +1,4 @@
-// The lot forms' factories and the stand-ins of the forms not built yet.
+// The lot forms' factories and the stand-ins that answer without one.
 
 #include "document/stock/formularios_lotes.h"
 
@@ -18,7 +18,6 @@ KD_GANCHO(GanchoLoteyPosicion, [] { return bool(g_fabricaLoteyPosicion); });
 
 void FrmCargaLotesySeriesPendiente::MostrarModal()
 {
-    Servicios::avisoNoImplementada();
     if (!EsConsultaDeSerieLote()) { // an entry form builds its lists only when accepted
         setSeries(SeriesAnteriores());
         setLotes(LotesAnteriores());
@@ -27,7 +26,6 @@ void FrmCargaLotesySeriesPendiente::MostrarModal()
 
 void FrmLoteyPosicionPendiente::MostrarModal()
 {
-    Servicios::avisoNoImplementada();
     setPosiciones(PosicionesAnteriores());
     setLotes(LotesAnteriores());
 }

@@ -9,9 +9,9 @@
 // changes it. A form that needs to know when one is set overrides propiedadFijada.
 //
 // The program installs the factories (hooks "FormulariosLotes::FrmCargaLotesySeries" and
-// "FormulariosLotes::FrmLoteyPosicion"). The forms not built yet are the stand-ins below: shown,
-// they tell "Opcion no Implementada!" and leave the line's lists as they came; accepted unshown they
-// do nothing. Tests install scripted forms.
+// "FormulariosLotes::FrmLoteyPosicion") with the stock dialogs. Without a factory the stand-ins below
+// answer: shown, they leave the line's lists as they came; accepted unshown they do nothing. Tests
+// install scripted forms.
 //
 //   FormulariosLotes::fijarFabricaCargaLotes([] { return std::make_unique<MiFormulario>(); });
 //   std::unique_ptr<FrmCargaLotesySeries> f = FormulariosLotes::crearCargaLotes();
@@ -68,8 +68,9 @@ public:
     // Lays out and fills the grid from the properties.
     virtual void CargaDatos() = 0;
     // "F2 &Aceptar": checks the total against Cantidad (it may adjust Cantidad), builds Lotes and
-    // Series and hides the form; when it stops on one of its messages the lists stay as they were.
-    virtual void CmdAceptar_Click() = 0;
+    // Series and hides the form; when it stops on one of its messages the lists stay as they were
+    // and it answers false (an exit accepted unshown then has no lots for its quantity).
+    virtual bool CmdAceptar_Click() = 0;
     // Shown modally; returns once the form hides itself (accepted or cancelled).
     virtual void MostrarModal() = 0;
     virtual void Unload() = 0;
@@ -149,19 +150,17 @@ private:
     bool m_esConsulta = false, m_esPosicion = false, m_esLote = false;
 };
 
-// The lot form not built yet: loads nothing; shown, it tells "Opcion no Implementada!" and gives
-// back the line's lists (an entry form its previous lists, an exit form the lists it was given);
-// its accept command does nothing.
+// The lot form without a factory: loads nothing; shown, it gives back the line's lists (an entry
+// form its previous lists, an exit form the lists it was given); its accept command does nothing.
 class FrmCargaLotesySeriesPendiente : public FrmCargaLotesySeries {
 public:
     void CargaDatos() override {}
-    void CmdAceptar_Click() override {}
+    bool CmdAceptar_Click() override { return true; }
     void MostrarModal() override;
     void Unload() override {}
 };
 
-// The position form not built yet: shown, it tells "Opcion no Implementada!" and gives back the
-// previous lists.
+// The position form without a factory: shown, it gives back the previous lists.
 class FrmLoteyPosicionPendiente : public FrmLoteyPosicion {
 public:
     void CargaDatos() override {}
@@ -182,7 +181,7 @@ FabricaLoteyPosicion fijarFabricaLoteyPosicion(FabricaLoteyPosicion fabrica);
 std::unique_ptr<FrmCargaLotesySeries> crearCargaLotes();
 std::unique_ptr<FrmLoteyPosicion> crearLoteyPosicion();
 
-// The stand-ins' factories: what the program installs while the lot forms are not built.
+// The stand-ins' factories.
 std::unique_ptr<FrmCargaLotesySeries> cargaLotesPendiente();
 std::unique_ptr<FrmLoteyPosicion> loteyPosicionPendiente();
 

@@ -49,7 +49,8 @@ Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db = gDB_Dll());
 bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &db = gDB_Dll());
 
 // ast.GeneraContraAsiento: the statements (joined by CR LF) of the reversing entry of a stored
-// document's entry; with Reaplica its applications are moved to the new document.
+// document's entry; with Reaplica its applications are moved to the new document. A reversal that
+// cannot be built raises, which stops the save (rolled back, then told).
 using GeneraContraAsientoFn = std::function<QString(
     const QString &TC, const QString &Sucursal, const QString &Numero, const QString &Letra,
     const QString &TCContra, bool Reaplica, const QString &TCNuevo, const QString &IdNuevo)>;

@@ -1,6 +1,7 @@
 // FrmMvVadoza: the save transaction's inputs read from the form (header state, grids, totals,
 // delivery data, the pending supplier note, the accounting stage) and the form's routines that the
 // save attempts and what follows them call.
+#include "document/contabilidad/ast_contraasiento.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
@@ -216,6 +217,14 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         Servicios::sinSubsistema(sa.ScriptBonosNC, QString());
         Servicios::sinSubsistema(sa.ScriptTareasOTFacturadas, QString());
         Servicios::sinSubsistema(sa.ScriptAplicacionOT, QString());
+        // The reconciliation of a pending supplier credit note reverses the note's entry.
+        if (!sa.GeneraContraAsiento)
+            sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
+                                        const QString &letra, const QString &tcContra, bool reaplica,
+                                        const QString &tcOrigen, const QString &cpteOrigen) {
+                return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcOrigen,
+                                                cpteOrigen);
+            };
         Servicios::exigir("ServiciosArmado", sinLlenar(sa));
     }
     g.armado.mAplicarAlCpteAsociado = comandos && comandos->mGrabandoCpteGenerado;

@@ -3,6 +3,7 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/contabilidad/ast_contraasiento.h"
 #include "document/pendientes/repartos.h"
 #include "document/stock/stock.h"
 #include "einvoice/preparacion_fc.h"
@@ -123,9 +124,9 @@ void FrmMvVadoza::llenarServicios()
             };
         if (!s.PideSerieLote_Salidas)
             s.PideSerieLote_Salidas = [](GrillaFlex &grilla, Ventas::PedidoLotes &p) {
-                ClsCmnCptes::PideSerieLote_Salidas(grilla, p.Articulo, p.Descripcion, p.Cantidad, p.LoteAnt,
-                                                   p.SerieAnt, p.LoteNvo, p.SerieNvo, p.Lote, p.Serie,
-                                                   p.Talle, p.Deposito, p.MostrarForm);
+                p.Rechazado = !ClsCmnCptes::PideSerieLote_Salidas(
+                    grilla, p.Articulo, p.Descripcion, p.Cantidad, p.LoteAnt, p.SerieAnt, p.LoteNvo,
+                    p.SerieNvo, p.Lote, p.Serie, p.Talle, p.Deposito, p.MostrarForm);
             };
         // The import dispatch data of an incoming lot: the prompt the program installed.
         if (!s.FrmDespacho)
@@ -181,7 +182,12 @@ void FrmMvVadoza::llenarServicios()
     }
     if (ramasNumero) {
         Ventas::ServiciosNumero &s = ramasNumero->servicios;
-        sinSubsistema(s.ObtieneImportesLibroIVA, false);
+        if (!s.ObtieneImportesLibroIVA)
+            s.ObtieneImportesLibroIVA = [](const QString &tc, const QString &suc, const QString &nro,
+                                           const QString &letra) {
+                Moneda neto, total, iva;
+                return ast::ObtieneImportesLibroIVA(tc, suc, nro, letra, neto, total, iva);
+            };
         noImplementada(s.AnulacionCompleta);
         noImplementada(s.ValidacionesNotasPedidos);
         noImplementada(s.GeneraFacturaEnBaseAOtra);

@@ -481,6 +481,11 @@ void CeldaCantidad::lotesYSeries(LlamadaCampo &c, const Banderas &b, const QStri
         p.SerieNvo.clear();
     } else if (servicios.PideSerieLote_Salidas) {
         servicios.PideSerieLote_Salidas(grilla(), p);
+        if (p.Rechazado) {
+            // The form told the operator; no line keeps a quantity its lots do not cover.
+            v.f.mHayError = true;
+            c.terminarEnSilencio();
+        }
     } else {
         p.LoteNvo = p.LoteAnt;
         p.SerieNvo = p.SerieAnt;

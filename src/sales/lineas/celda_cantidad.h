@@ -47,6 +47,9 @@ struct PedidoLotes {
     bool MostrarForm = true; // outgoing lines: false assigns through the accept command, no window
     // Out.
     QString LoteNvo, SerieNvo;
+    // Outgoing lines accepted unshown: the stock does not cover the quantity (the form said so); the
+    // lists and the quantity stay as they were and the quantity is refused.
+    bool Rechazado = false;
 };
 
 // The import dispatch data of an incoming lot (FrmDespacho's Despacho, origen and Aduana).
@@ -67,7 +70,8 @@ struct ServiciosCantidad {
     // previous lists stay.
     std::function<void(PedidoLotes &p)> PideSerieLote;
     // ClsCmnCptes.PideSerieLote_Salidas (outgoing lines): lots and serials chosen among those in
-    // stock, and the quantity settled. Unset: the previous lists and the typed quantity stay.
+    // stock, and the quantity settled, or Rechazado. Unset: the previous lists and the typed quantity
+    // stay.
     std::function<void(GrillaFlex &MSFlexGrid2, PedidoLotes &p)> PideSerieLote_Salidas;
     // FrmDespacho shown modally with the data given; the data it leaves are read back. The form
     // hands the program's (MuestraDespacho).
