@@ -207,6 +207,9 @@ QList<Migracion> delPrograma()
          Sql::cargaDePendientes()},
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
+        {272,
+         QStringLiteral("Ficha del artículo: marcas, columnas de la ficha, pendientes y saldos de stock"),
+         Sql::fichaDeArticulos()},
     };
 }
 

@@ -158,5 +158,7 @@ QString talonariosElectronicos();
 QString cargaDePendientes();
 // migraciones_codigos_articulo.cpp
 QString codigosDeArticulo();
+// migraciones_ficha_articulo.cpp
+QString fichaDeArticulos();
 
 } // namespace Esquema::Sql
