@@ -208,7 +208,7 @@ QList<Migracion> delPrograma()
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
         {272,
-         QStringLiteral("Ficha del artículo: marcas, columnas de la ficha, pendientes y saldos de stock"),
+         QStringLiteral("Ficha del artículo: marcas, columnas de la ficha y pendientes de notas de pedido"),
          Sql::fichaDeArticulos()},
     };
 }

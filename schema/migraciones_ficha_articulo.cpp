@@ -1,9 +1,7 @@
 // The schema migration of the article card beside the sales form: the article columns it shows
 // (brand, usual place, last cost change, picture path, notes and observations) with the
 // brands table, the articles view widened to the card's lines (brand and supplier names joined in),
-// the delivery date of purchase documents, the pending units of order-note lines, and the stock
-// balances the side windows read: per article and warehouse, and per article over every warehouse,
-// from the stock movements that are not annulled.
+// the delivery date of purchase documents and the pending units of order-note lines.
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -48,25 +46,11 @@ FROM V_MV_CPTEINSUMOS
 WHERE TC = 'NP' AND COALESCE(Cantidadpreparada, 0) < COALESCE(Cantidad, 0)
 )";
 
-const char *const SaldosDeStock = R"(
-CREATE VIEW STK_MA_ARTICULOS AS
-SELECT IDARTICULO, IDDEPOSITO AS deposito, SUM(CANTIDAD) AS STOCK
-FROM V_MV_STOCK
-WHERE COALESCE(ANULADO, 0) = 0
-GROUP BY IDARTICULO, IDDEPOSITO
-GO
-CREATE VIEW view_stock AS
-SELECT IDARTICULO, SUM(CANTIDAD) AS stock
-FROM V_MV_STOCK
-WHERE COALESCE(ANULADO, 0) = 0
-GROUP BY IDARTICULO
-)";
-
 } // namespace
 
 QString Sql::fichaDeArticulos()
 {
-    return lotes({ColumnasFicha, VistaArticulos, Pendientes, SaldosDeStock});
+    return lotes({ColumnasFicha, VistaArticulos, Pendientes});
 }
 
 } // namespace Esquema
