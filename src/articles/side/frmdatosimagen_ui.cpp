@@ -8,7 +8,6 @@
 #include "util/parametrosform.h"
 #include "util/posicion.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,11 +58,10 @@ void frmDatosImagen::Form_Load()
     t.paso([&] { ModGlobal::LeeParametrosForm(this, QString(), QString()); });
 }
 
-void frmDatosImagen::closeEvent(QCloseEvent *ev)
+frmDatosImagen::~frmDatosImagen()
 {
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Form_Unload"));
     t.paso([&] { ModGlobal::GuardaParametrosForm(this, QString()); });
-    QWidget::closeEvent(ev);
 }
 
 void frmDatosImagen::Inicializa(QWidget *ventas)

@@ -26,6 +26,8 @@ class QPushButton;
 class frmDatosImagen : public QWidget {
 public:
     explicit frmDatosImagen(QWidget *parent = nullptr);
+    // The unload: the layout file written back.
+    ~frmDatosImagen() override;
 
     Articulos::FichaArticulo ficha; // the lines, the notes text and the codes kept
 
@@ -53,7 +55,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *ev) override;
-    void closeEvent(QCloseEvent *ev) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
