@@ -1,6 +1,7 @@
 #include "app/ganchos_programa.h"
 
 #include "accounting/instalar_ui.h"
+#include "articles/side/frmdatosimagen_ui.h"
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
@@ -48,9 +49,12 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/formulario/ficha_ventas_ui.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/instalar_ui.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
+#include "sales/lineas/llenado_articulo.h"
 #include "sales/totales/formularios_pago.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
@@ -215,6 +219,30 @@ void instalarValoresDeInstalacion()
     Ventas::fijarInstalacionGrabacion(grabacion);
 }
 
+void conectarFichaArticulo(FrmMvVadoza &formulario)
+{
+    FrmMvVadoza *f = &formulario;
+    const auto ficha = [f] {
+        auto *c =
+            f->findChild<frmDatosImagen *>(QStringLiteral("frmDatosImagen"), Qt::FindDirectChildrenOnly);
+        if (!c) {
+            c = new frmDatosImagen(f);
+            c->IniciaFichaStock = [f](const QString &parametro) { f->IniciaProgramaFichaStock(parametro); };
+            c->Form_Load();
+        }
+        return c;
+    };
+    formulario.frmDatosImagen = [ficha]() -> QWidget * { return ficha(); };
+    formulario.InicializaDatosImagen = [ficha, f] { ficha()->Inicializa(f); };
+    if (formulario.llenadoArticulo)
+        formulario.llenadoArticulo->servicios.cargarArticulo = [ficha, f](const QString &codigo,
+                                                                          bool validando) {
+            const int i = f->estado.IndiceCampo(QStringLiteral("IDLISTA"));
+            const QString lista = i >= 0 ? f->estado.txtfields[std::size_t(i)].Text : QString();
+            ficha()->cargarArticulo(codigo, lista, validando);
+        };
+}
+
 void instalarGanchosDelPrograma()
 {
     PlatformUi::instalar();
@@ -229,6 +257,8 @@ void instalarGanchosDelPrograma()
     AccountingUi::instalar();
     OutputUi::instalar();
     EinvoiceUi::instalar();
+    // The article card beside each sales form: the article windows'.
+    Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
     ModMediosDePago::fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);
     ModMediosDePago::fijarPideCotizacion(mostrarFrmCotiz);

@@ -23,3 +23,10 @@ void instalarGanchosDelPrograma();
 //     seconds from 1 to 3600 [120; any other text too].
 // Part of instalarGanchosDelPrograma.
 void instalarValoresDeInstalacion();
+
+class FrmMvVadoza;
+// The article card of a sales form (what "Ventas::preparaFichaArticulo" is installed with): the
+// card made at the first reference and kept as a window of the form; its blank-document and
+// activation step; the accepted article code and the articles grid loading it with the document's
+// price list; its "Ficha de Stock" starting the program of the form's "F.Stock".
+void conectarFichaArticulo(FrmMvVadoza &formulario);

@@ -218,6 +218,9 @@ QList<Migracion> delPrograma()
          Sql::saldosPorPosicion()},
         {269, QStringLiteral("Estado de las líneas de asiento"), Sql::estadoDeAsientos()},
         {270, QStringLiteral("Repartos de las cuentas en centros de costo"), Sql::centrosDeCosto()},
+        {272,
+         QStringLiteral("Ficha del artículo: marcas, columnas de la ficha y pendientes de notas de pedido"),
+         Sql::fichaDeArticulos()},
         {274, QStringLiteral("Usuario asociado de cada técnico"), Sql::tecnicoDelUsuario()},
         {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
     };

@@ -174,5 +174,7 @@ QString bonosFacturados();
 QString saldosPorPosicion();
 // migraciones_estado_asientos.cpp
 QString estadoDeAsientos();
+// migraciones_ficha_articulo.cpp
+QString fichaDeArticulos();
 
 } // namespace Esquema::Sql

@@ -44,6 +44,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/formulario/ficha_ventas_ui.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/datos_linea.h"
@@ -666,6 +667,12 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Ventas::preparaFichaArticulo", "PreparaFichaArticulo",
+         [] {
+             Ventas::PreparaFichaArticulo(nullptr);
+             return QString();
+         },
+         QString()},
         {"Ventas::mostrarConsultaBonos", "MuestraConsultaBonos",
          [] {
              Ventas::ConsultaBonos c;

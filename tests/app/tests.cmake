@@ -2,6 +2,7 @@
 # whole, so that every hook they register is there even when no install function reaches its file.
 kd_test(app_tests SHARDS 1 SOURCES app/ganchos_test.cpp app/ventana_inicial_test.cpp app/depositos_programa_test.cpp
   DEPS gestion_ganchos schema)
+target_sources(app_tests PRIVATE app/ficha_articulo_programa_test.cpp) # the article card beside the sales form
 set(KD_ENTERAS)
 foreach(lib platform db util lookup startup controls stock accounting output einvoice payments viewer)
   list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")

@@ -1,5 +1,5 @@
-// The picture panel's rules: the size and place a picture is drawn at, the pictures folder and the
-// thumbnail path, and which picture the current line shows.
+// The picture panel's rules: the pictures folder and the thumbnail path, and which picture the
+// current line shows.
 #include "sales/arranque/imagen_articulo.h"
 
 #include "util/archivos_base.h"
@@ -13,48 +13,8 @@ namespace {
 
 using Accion = Ventas::ImagenArticulo::Accion;
 
-TEST(ImagenArticulo, TamanoYLugarDelDibujo)
+TEST(ImagenArticulo, RutaDeMiniatura)
 {
-    struct Caso {
-        float w, h;
-        Ventas::Dibujo esperado;
-    };
-    // In a 2815 x 3495 box.
-    const Caso casos[] = {
-        {6000, 3000, {0, 1043.75f, 2815, 1407.5f}}, // the width reduced, then fits
-        {3000, 6000, {533.75f, 0, 1747.5f, 3495}},  // the height reduced, then fits
-        {1000, 800, {907.5f, 1347.5f, 1000, 800}},  // fits: never enlarged, centred
-        {2815, 3495, {0, 0, 2815, 3495}},           // exactly the box
-        {5630, 13980, {703.75f, 0, 1407.5f, 3495}}, // height first, then fits
-        {8000, 8000, {0, 340, 2815, 2815}},         // square: width first, then fits
-        {0, 5000, {1407.5f, 0, 0, 3495}},           // no width: only the height is cut
-    };
-    for (const Caso &c : casos) {
-        const Ventas::Dibujo d = Ventas::DibujoCentrado(c.w, c.h, 2815, 3495);
-        EXPECT_FLOAT_EQ(d.Ancho, c.esperado.Ancho) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(d.Alto, c.esperado.Alto) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(d.X, c.esperado.X) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(d.Y, c.esperado.Y) << c.w << "x" << c.h;
-    }
-    // A reduction taken apart: the side lowered, the other in proportion.
-    float lado = 6000, otro = 3000, cantidad = 3185;
-    Ventas::ReduceLadoProporcional(lado, otro, cantidad);
-    EXPECT_FLOAT_EQ(lado, 2815);
-    EXPECT_FLOAT_EQ(otro, 1407.5f);
-}
-
-TEST(ImagenArticulo, CarpetaYMiniatura)
-{
-    QTemporaryDir programa;
-    ModGlobal::FijarCarpetaPrograma(programa.path());
-    const QString base = QDir(programa.path()).absolutePath() + u'/';
-    EXPECT_EQ(Rt_ImgThumbs::ResuelveRuta(QStringLiteral("Imagenes\\ImagenesWeb\\")),
-              base + QStringLiteral("Imagenes/ImagenesWeb/"));
-    EXPECT_EQ(Rt_ImgThumbs::ResuelveRuta(QStringLiteral("fotos")), base + QStringLiteral("fotos/"));
-    EXPECT_EQ(Rt_ImgThumbs::ResuelveRuta(QStringLiteral("/srv/fotos")), QStringLiteral("/srv/fotos/"));
-    EXPECT_EQ(Rt_ImgThumbs::ResuelveRuta(QStringLiteral("ab")), QString());
-    ModGlobal::FijarCarpetaPrograma(QString());
-
     EXPECT_EQ(Ventas::RutaMiniatura(QStringLiteral("/f/"), QStringLiteral(" 000123  ")),
               QStringLiteral("/f/thumbs3/000123.bmp"));
     // A code that would leave the pictures folder has no picture.

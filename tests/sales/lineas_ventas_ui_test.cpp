@@ -22,7 +22,7 @@
 
 namespace {
 
-void esperaDibujo(const CajaImagen &caja, Ventas::Dibujo d)
+void esperaDibujo(const CajaImagen &caja, Rt_ImgThumbs::Dibujo d)
 {
     ASSERT_TRUE(caja.dibujo().has_value());
     EXPECT_FLOAT_EQ(caja.dibujo()->X, d.X);

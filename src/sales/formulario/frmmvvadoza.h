@@ -227,6 +227,9 @@ public:
     bool CodigoBarra() override;
     void DarFoco(QObject *control) override;
     bool Marca() override;
+    // The article card follows the line while "Info" is ticked; not while lines are walked by program.
+    bool DatosImagen() override;
+    void CargarArticulo(const QString &codigo, bool validacionFinal) override;
     void ConsultaHabilitada(bool habilitada) override;
     void FocoEnTxtAux1() override;
 
@@ -491,7 +494,9 @@ public:
     std::function<QWidget *()> frmDatosImagen;
     std::function<void(bool Reasignar)> AsignarNumeroComprobante;
     std::function<void(const QString &parametro)> IniciaFichaStock; // unset: the suite's program
-    std::function<void()> CalculaComisionConsignacion;              // consignment commission rows
+    // "F.Stock"'s program started with that parameter (IniciaFichaStock, else the suite's program).
+    void IniciaProgramaFichaStock(const QString &parametro);
+    std::function<void()> CalculaComisionConsignacion; // consignment commission rows
     bool UltimosDiez() override;
     bool HayArticulos();
     void CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);

@@ -229,6 +229,10 @@ void FrmMvVadoza::Inicializa()
             ChkCodigoBarra->setChecked(true);
     });
     t.paso([&] { DatosEmpresaPantalla(); });
+    t.paso([&] {
+        if (chkDatosImg && chkDatosImg->isChecked() && InicializaDatosImagen)
+            InicializaDatosImagen();
+    });
     t.paso([&] { MensajeMedio(QString()); });
     t.paso([&] { EncabezadoBlanco(); });
     mostrarCampos();

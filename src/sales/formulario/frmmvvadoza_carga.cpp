@@ -2,6 +2,7 @@
 // form does for its line area.
 #include "sales/formulario/entrada_rapida_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/lineas/llenado_articulo.h"
 
 #include "platform/servicios.h"
 #include "sales/encabezado/campo_valida.h"
@@ -223,6 +224,18 @@ void FrmMvVadoza::DarFoco(QObject *control)
 bool FrmMvVadoza::Marca()
 {
     return ChkMarca->isChecked();
+}
+
+bool FrmMvVadoza::DatosImagen()
+{
+    return chkDatosImg && chkDatosImg->isChecked();
+}
+
+void FrmMvVadoza::CargarArticulo(const QString &codigo, bool validacionFinal)
+{
+    if (banderasLineas.mRecorriendoGrilla || !llenadoArticulo || !llenadoArticulo->servicios.cargarArticulo)
+        return;
+    llenadoArticulo->servicios.cargarArticulo(codigo, validacionFinal);
 }
 
 void FrmMvVadoza::ConsultaHabilitada(bool habilitada)

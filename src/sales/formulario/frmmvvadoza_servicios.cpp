@@ -12,6 +12,7 @@
 #include "platform/moneda.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/barra_documento_ventana.h"
+#include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"
 #include "viewer/estados.h"
 
@@ -100,6 +101,8 @@ void FrmMvVadoza::llenarServicios()
 {
     using Servicios::noImplementada;
     using Servicios::sinSubsistema;
+    // The article card beside the form, from the program.
+    Ventas::PreparaFichaArticulo(this);
     // A new document on a fiscal workstation clears what was left open on the printer and opens
     // its port again, through the printer layer the program installed.
     if (!CancelaComprobanteAbierto)

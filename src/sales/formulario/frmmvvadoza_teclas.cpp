@@ -641,6 +641,14 @@ void FrmMvVadoza::CmdFicha_Click()
     Ventas::CmdFicha_Click(area.MSFlexGrid2, texto, IniciaFichaStock ? IniciaFichaStock : &iniciaFichaStock);
 }
 
+void FrmMvVadoza::IniciaProgramaFichaStock(const QString &parametro)
+{
+    if (IniciaFichaStock)
+        IniciaFichaStock(parametro);
+    else
+        iniciaFichaStock(parametro);
+}
+
 void FrmMvVadoza::CmdLista_Click()
 {
     const int lista = estado.IndiceCampo(QStringLiteral("IdLista"));

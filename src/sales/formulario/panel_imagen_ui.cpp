@@ -49,7 +49,7 @@ void CajaImagen::Cls()
     update();
 }
 
-void CajaImagen::PaintPicture(const QImage &imagen, const Ventas::Dibujo &d)
+void CajaImagen::PaintPicture(const QImage &imagen, const Rt_ImgThumbs::Dibujo &d)
 {
     m_imagen = imagen;
     m_dibujo = d;
@@ -189,6 +189,6 @@ void PanelImagenVentas::Escalar_Imagen(const ImagenVB &Img1, CajaImagen &destino
     destino.Cls();
     const float w = float(aTwips(Img1.Picture.width()));
     const float h = float(aTwips(Img1.Picture.height()));
-    destino.PaintPicture(Img1.Picture,
-                         Ventas::DibujoCentrado(w, h, float(destino.WidthTw()), float(destino.HeightTw())));
+    destino.PaintPicture(Img1.Picture, Rt_ImgThumbs::DibujoCentrado(w, h, float(destino.WidthTw()),
+                                                                    float(destino.HeightTw())));
 }

@@ -47,10 +47,10 @@ public:
     // Clears the box (Cls).
     void Cls();
     // Paints the picture at the place and size given (twips inside the box).
-    void PaintPicture(const QImage &imagen, const Ventas::Dibujo &d);
+    void PaintPicture(const QImage &imagen, const Rt_ImgThumbs::Dibujo &d);
     // What the box shows: the picture and where, none after Cls.
     const QImage &imagen() const { return m_imagen; }
-    std::optional<Ventas::Dibujo> dibujo() const { return m_dibujo; }
+    std::optional<Rt_ImgThumbs::Dibujo> dibujo() const { return m_dibujo; }
 
 protected:
     void paintEvent(QPaintEvent *ev) override;
@@ -61,7 +61,7 @@ private:
     int m_width = 3015;
     int m_height = 3495;
     QImage m_imagen;
-    std::optional<Ventas::Dibujo> m_dibujo;
+    std::optional<Rt_ImgThumbs::Dibujo> m_dibujo;
 };
 
 class PanelImagenVentas {
