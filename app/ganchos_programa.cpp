@@ -5,6 +5,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/instalar_ui.h"
 #include "document/numeracion/ast.h"
+#include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/formularios_lotes.h"
 #include "document/stock/stock_insumos.h"
@@ -56,6 +57,7 @@
 #include "startup/instalar_ui.h"
 #include "stock/depositos_usuario.h"
 #include "stock/despacho.h"
+#include "stock/filtros_carga.h"
 #include "stock/instalar_ui.h"
 #include "stock/pide_equivalencia.h"
 #include "util/errores.h"
@@ -260,6 +262,20 @@ void instalarGanchosDelPrograma()
         dialogo.txtEquiv = p.txtEquiv;
         Stock::MostrarFrmPideEquivalencia(dialogo);
         p.Equiv = dialogo.Equiv;
+    });
+    // The article loading filters of the orders toolbar: the stock dialog.
+    fijarMostrarFrmFiltrosCarga([](PedidoFiltrosCarga &p) {
+        Stock::FiltrosCarga f;
+        f.FiltroEspecial = p.FiltroEspecial;
+        f.lblEspecial = p.lblEspecial;
+        f.campo(QStringLiteral("Especial")).Tag = p.TagEspecial;
+        f.EspecialName = p.EspecialName;
+        f.SinComodato = p.SinComodato;
+        f.FiltrosFamilias = p.FiltrosFamilias;
+        Stock::MostrarFiltrosCarga(f);
+        p.Where = f.Where;
+        p.Cancelar = f.Cancelar;
+        p.FiltrosFamilias = f.FiltrosFamilias;
     });
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).

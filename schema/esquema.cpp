@@ -207,6 +207,7 @@ QList<Migracion> delPrograma()
          Sql::cargaDePendientes()},
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
+        {264, QStringLiteral("Formularios de toma de pedidos"), Sql::ordenesDePedido()},
     };
 }
 

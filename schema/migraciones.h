@@ -158,5 +158,7 @@ QString talonariosElectronicos();
 QString cargaDePendientes();
 // migraciones_codigos_articulo.cpp
 QString codigosDeArticulo();
+// migraciones_toma_pedidos.cpp
+QString ordenesDePedido();
 
 } // namespace Esquema::Sql

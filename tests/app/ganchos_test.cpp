@@ -4,6 +4,7 @@
 #include "db/db_dll_ventanas.h"
 #include "document/consulta/ventana_consulta.h"
 #include "document/numeracion/ast.h"
+#include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "document/stock/formularios_lotes.h"
@@ -54,6 +55,7 @@
 #include "stock/despacho.h"
 #include "stock/filtro_reposicion.h"
 #include "stock/filtros_carga.h"
+#include "stock/frmfiltroscarga.h"
 #include "stock/pide_equivalencia.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -68,6 +70,9 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <typeinfo>
@@ -707,6 +712,12 @@ const std::vector<CasoGancho> &casos()
              return d.Despacho + u' ' + d.origen;
          },
          QStringLiteral("D1 AR")},
+        {"TBPedidos::mostrarFrmFiltrosCarga", "MostrarFrmFiltrosCarga",
+         [] {
+             PedidoFiltrosCarga p;
+             return MostrarFrmFiltrosCarga(p) ? QStringLiteral("mostrado") : QStringLiteral("no mostrado");
+         },
+         QStringLiteral("no mostrado")},
         {"Ventas::muestraEquivalencia", "MuestraEquivalencia",
          [] {
              Ventas::PedidoEquivalencia p;
@@ -1003,6 +1014,38 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
     EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz")}));
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
     EXPECT_FALSE(frm.pAceptar);
+}
+
+} // namespace
+
+namespace {
+
+// The orders toolbar's filter dialog is the stock window: the special box with the caller's caption
+// and lookup, and the numbers typed there as the selection.
+TEST_F(GanchoImpresion, LosFiltrosDeLaTomaDePedidosSonLaVentanaDeStock)
+{
+    instalarGanchosDelPrograma();
+    DialogosDePrueba dialogos;
+    dialogos->alMostrar([](QWidget *w) {
+        auto *v = dynamic_cast<FrmFiltrosCarga *>(w);
+        EXPECT_NE(v, nullptr) << w->metaObject()->className();
+        if (!v)
+            return 0;
+        EXPECT_EQ(v->lblEspecial->text(), QStringLiteral("IdForm Toma de Pedidos"));
+        EXPECT_EQ(v->campo(QStringLiteral("Especial"))->property("Tag").toString(),
+                  QStringLiteral("V_MV_FORMPEDIDOS"));
+        v->campo(QStringLiteral("Especial"))->setText(QStringLiteral("4, 7"));
+        v->cmdAceptar->click();
+        return 0;
+    });
+    PedidoFiltrosCarga p;
+    p.FiltroEspecial = true;
+    p.lblEspecial = QStringLiteral("IdForm Toma de Pedidos");
+    p.TagEspecial = QStringLiteral("V_MV_FORMPEDIDOS");
+    p.EspecialName = QStringLiteral("IdFormPedido");
+    EXPECT_TRUE(MostrarFrmFiltrosCarga(p));
+    EXPECT_FALSE(p.Cancelar);
+    EXPECT_EQ(p.Where, QStringLiteral(" where IdFormPedido in (4,7) "));
 }
 
 } // namespace

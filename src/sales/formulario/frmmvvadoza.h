@@ -56,6 +56,8 @@ class AnfitrionConsultasVentas;
 class AnfitrionPendientesVentas;
 class AnfitrionCargaVentas;
 class TbrCargaCpte;
+class TBPedidos;
+class AnfitrionPedidosVentas;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
 class EntradaRapidaVista;
@@ -155,6 +157,14 @@ public:
     // The header of the document picked last, as the load left it (the later steps of a pick read it).
     std::shared_ptr<ADODB::Recordset> mCabeceraPendiente;
     void conectarPendientes();
+    // ---- The orders toolbar (frmmvvadoza_pedidos.cpp): order forms into the articles grid and the
+    // bulk insertion; its replenishment grid MSFlexGrid5 is shown inside frmInfoRep. ----
+    QToolBar *TBPedidos = nullptr;
+    std::array<QAction *, 2> TBPedidosBotones{}; // Buttons(1) "Reposicion", Buttons(2) "TomaPedido"
+    std::unique_ptr<::TBPedidos> pedidos;
+    GrillaFlexVista *vistaReposicion = nullptr; // MSFlexGrid5
+    QString gIdFamilia;                         // a family-code prefix narrowing an order-form load
+    void conectarPedidos();
     QToolBar *TbarImp = nullptr;
     std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
     UtilJix *UtilJix1 = nullptr;
@@ -645,4 +655,6 @@ private:
     friend class AnfitrionPendientesVentas;
     friend class AnfitrionCargaVentas;
     std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
+    friend class AnfitrionPedidosVentas;
+    std::unique_ptr<AnfitrionPedidosVentas> m_pedidos;
 };
