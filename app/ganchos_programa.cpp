@@ -57,6 +57,7 @@
 #include "startup/instalar_ui.h"
 #include "stock/depositos_usuario.h"
 #include "stock/despacho.h"
+#include "stock/filtro_reposicion.h"
 #include "stock/filtros_carga.h"
 #include "stock/instalar_ui.h"
 #include "stock/pide_equivalencia.h"
@@ -64,6 +65,7 @@
 #include "util/instalar_ui.h"
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -277,6 +279,20 @@ void instalarGanchosDelPrograma()
         p.Cancelar = f.Cancelar;
         p.FiltrosFamilias = f.FiltrosFamilias;
     });
+    // The family choice of the bulk insertion: the stock dialog, kept between uses.
+    fijarMostrarFrmFiltroReposicion(
+        [dialogo = std::make_shared<Stock::FiltroReposicion>()](PedidoFiltroReposicion &p) {
+            Stock::FiltroReposicion &r = *dialogo;
+            r.sql = p.sql;
+            r.sIndex = p.sIndex;
+            r.OK = false;
+            r.CargarFamilias();
+            Stock::MostrarFiltroReposicion(r);
+            p.sIndex = r.sIndex;
+            p.OK = r.OK;
+            p.ReponerTodas = r.ReponerTodas;
+            p.FamiliaSeleccionada = r.FamiliaSeleccionada;
+        });
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);

@@ -208,6 +208,8 @@ QList<Migracion> delPrograma()
         {259, QStringLiteral("Códigos de barra de los artículos y código de proveedor de las listas"),
          Sql::codigosDeArticulo()},
         {264, QStringLiteral("Formularios de toma de pedidos"), Sql::ordenesDePedido()},
+        {265, QStringLiteral("Stock, mínimos, movimiento diario y pendientes de la reposición"),
+         Sql::reposicionDeArticulos()},
     };
 }
 

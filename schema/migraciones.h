@@ -160,5 +160,7 @@ QString cargaDePendientes();
 QString codigosDeArticulo();
 // migraciones_toma_pedidos.cpp
 QString ordenesDePedido();
+// migraciones_reposicion.cpp
+QString reposicionDeArticulos();
 
 } // namespace Esquema::Sql

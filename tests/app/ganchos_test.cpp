@@ -718,6 +718,13 @@ const std::vector<CasoGancho> &casos()
              return MostrarFrmFiltrosCarga(p) ? QStringLiteral("mostrado") : QStringLiteral("no mostrado");
          },
          QStringLiteral("no mostrado")},
+        {"TBPedidos::mostrarFrmFiltroReposicion", "MostrarFrmFiltroReposicion",
+         [] {
+             PedidoFiltroReposicion p;
+             return MostrarFrmFiltroReposicion(p) ? QStringLiteral("mostrado")
+                                                  : QStringLiteral("no mostrado");
+         },
+         QStringLiteral("no mostrado")},
         {"Ventas::muestraEquivalencia", "MuestraEquivalencia",
          [] {
              Ventas::PedidoEquivalencia p;

@@ -6,10 +6,12 @@
 #include "document/grilla/area_lineas.h"
 #include "document/pendientes/tbpedidos.h"
 #include "document/stock/stock.h"
+#include "util/avisoprogreso.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <QAbstractItemModelTester>
+#include <tuple>
 
 namespace {
 
@@ -22,7 +24,7 @@ struct ValidacionPedidos : AnfitrionAreaLineas {
     void CampoValida(EditorCelda &editor) override
     {
         GrillaFlex &g = area->MSFlexGrid2;
-        if (editor.DataField() == u"IdArticulo") {
+        if (editor.DataField().compare(u"IdArticulo", Qt::CaseInsensitive) == 0) {
             const auto u = unidades.find(editor.text());
             if (u == unidades.end()) {
                 area->mHayError = true;
@@ -48,24 +50,43 @@ struct ValidacionPedidos : AnfitrionAreaLineas {
     QList<bool> cantidadConMarca;
 };
 
-// The sales form as the toolbar reaches it.
+// The sales form as the toolbar reaches it: header fields in a map, the option menu's answer
+// scripted, the validation forwarded to the scripted one.
 struct FormaPedidos : AnfitrionTBPedidos {
     AreaLineas &Lineas() override { return *area; }
+    QString Campo(const QString &d) override { return campos[d.toUpper()]; }
     void FijaCampo(const QString &d, const QString &t) override { campos[d] = t; }
     QString gIdFamilia() override { return familia; }
     void MuestraArticulos() override { ++pestana; }
-    void InsertaArticulosReposicion() override
+    BanderasReposicion Banderas() override { return banderas; }
+    QString MenuOpciones(const QString &titulo, const QStringList &opciones) override
     {
-        ++insercion;
+        menus << titulo + u':' + opciones.join(u'|');
+        return opcion;
+    }
+    void CampoValida(EditorCelda &editor) override
+    {
         cancelaAlInsertar = pedidos->mCancelaCarga;
         filasAlInsertar = pedidos->MSFlexGrid5.Rows();
+        validados << editor.DataField() + u'=' + editor.text();
+        if (alValidar)
+            alValidar();
+        validacion->CampoValida(editor);
     }
+    bool &mMezclaFamilias() override { return mezcla; }
+    void MuestraInfoReposicion() override { ++infoRep; }
 
     AreaLineas *area = nullptr;
     TBPedidos *pedidos = nullptr;
+    ValidacionPedidos *validacion = nullptr;
     std::map<QString, QString> campos;
     QString familia;
-    int pestana = 0, insercion = 0, filasAlInsertar = -1;
+    BanderasReposicion banderas;
+    QString opcion;
+    QStringList menus, validados;
+    std::function<void()> alValidar;
+    bool mezcla = false;
+    int pestana = 0, infoRep = 0, filasAlInsertar = -1;
     bool cancelaAlInsertar = true;
 };
 
@@ -81,6 +102,7 @@ protected:
         forma.area = area.get();
         pedidos = std::make_unique<TBPedidos>(forma);
         forma.pedidos = pedidos.get();
+        forma.validacion = &validacion;
         tester = std::make_unique<QAbstractItemModelTester>(
             &pedidos->MSFlexGrid5, QAbstractItemModelTester::FailureReportingMode::Fatal);
         for (const char *a : {"A", "B", "C"})
@@ -298,10 +320,12 @@ TEST_F(TomaDePedidos, BotonReposicion)
     pedidos->MSFlexGrid5.setRows(4);
     pedidos->MSFlexGrid5.setTextMatrix(2, 0, QStringLiteral("X"));
     pedidos->mCancelaCarga = true;
+    forma.mezcla = true;
+    dialogos().responder(vbNo); // the automatic reposition's confirmation
     pedidos->TBPedidos_ButtonClick(QStringLiteral("REPOSICION"));
-    EXPECT_EQ(forma.insercion, 1);
-    EXPECT_FALSE(forma.cancelaAlInsertar);
-    EXPECT_EQ(forma.filasAlInsertar, 1);
+    EXPECT_EQ(forma.menus.size(), 1);
+    EXPECT_FALSE(pedidos->mCancelaCarga);
+    EXPECT_FALSE(forma.mezcla);
     const GrillaFlex &g5 = pedidos->MSFlexGrid5;
     QStringList titulos;
     QList<int> anchos;
@@ -318,7 +342,7 @@ TEST_F(TomaDePedidos, BotonReposicion)
     EXPECT_EQ(TBPedidos::ClaveBoton(2), u"TomaPedido");
 
     pedidos->TBPedidos_ButtonClick(QStringLiteral("Otro"));
-    EXPECT_EQ(forma.insercion, 1);
+    EXPECT_EQ(forma.menus.size(), 1);
 }
 
 // An error while loading goes to the general handler under the routine's name and ends the load
@@ -363,6 +387,453 @@ TEST_F(TomaDePedidos, SeleccionesHostiles)
     // The row is still there.
     pedidos->TomaPedidos(QStringLiteral("where IdFormPedido = 1"));
     EXPECT_EQ(lineas().value(0), u"A=1,00");
+}
+
+} // namespace
+
+namespace {
+
+// The progress notice as the tests script it: it records what it shows and reports a cancel at the
+// n-th article when asked.
+class AvisoDePrueba : public AvisoProgreso {
+public:
+    void CartelInicio(const QString &Titulo, bool PermiteCancelar) override
+    {
+        registro << QStringLiteral("inicio ") + Titulo + QChar(PermiteCancelar ? u'+' : u'-');
+        abierto = true;
+    }
+    void CartelMostrar(bool &Cancelado, const std::optional<Valor> &, const std::optional<Valor> &Linea2,
+                       const std::optional<Valor> &) override
+    {
+        lineas << (Linea2 ? Linea2->texto().trimmed() : QString());
+        Cancelado = cancelarEn > 0 && lineas.size() >= cancelarEn;
+    }
+    void CartelCerrar() override { abierto = false; }
+    QStringList registro, lineas;
+    int cancelarEn = 0;
+    bool abierto = false;
+};
+
+class Reposicion : public TomaDePedidos {
+protected:
+    void SetUp() override
+    {
+        TomaDePedidos::SetUp();
+        auto a = std::make_unique<AvisoDePrueba>();
+        aviso = a.get();
+        m_anterior = AvisosProgreso::instalar(std::move(a));
+        forma.campos[QStringLiteral("FECHA")] = QStringLiteral("10/03/2026");
+        forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("1");
+        insertar(QStringLiteral("V_MA_PRECIOSCAB"), {{"IDLISTA", "   5"}, {"TIPOLISTA", "V"}});
+        fijarMostrarFrmFiltroReposicion(nullptr);
+    }
+    void TearDown() override
+    {
+        AvisosProgreso::instalar(std::move(m_anterior));
+        fijarMostrarFrmFiltroReposicion(nullptr);
+        TomaDePedidos::TearDown();
+    }
+    void articuloDe(const char *art, const char *familia, const char *rubro = "", int suspendido = 0,
+                    double puntoPedido = 0, double puntoMaximo = 0)
+    {
+        ejecutar(*db,
+                 QStringLiteral("UPDATE V_MA_ARTICULOS SET IdFamilia = %1, idRubro = %2, SUSPENDIDO = %3, "
+                                "PuntoPedido = %4, PuntoMaximo = %5 WHERE IDARTICULO = %6")
+                     .arg(DB_Dll::SQLValue(Valor(familia)), DB_Dll::SQLValue(Valor(rubro)))
+                     .arg(suspendido)
+                     .arg(puntoPedido)
+                     .arg(puntoMaximo)
+                     .arg(DB_Dll::SQLValue(Valor(articulo(art)))));
+    }
+    void minimo(const char *art, double min, const char *desde = nullptr, const char *hasta = nullptr,
+                double minTemporada = 0, const char *deposito = "   1")
+    {
+        insertar(QStringLiteral("V_TA_DEPOSITO_MM"), {{"idarticulo", articulo(art)},
+                                                      {"iddeposito", deposito},
+                                                      {"Minimo", min},
+                                                      {"DDMM_DESDE", desde ? Valor(desde) : Valor::Null()},
+                                                      {"DDMM_HASTA", hasta ? Valor(hasta) : Valor::Null()},
+                                                      {"Minimo_DDMM", minTemporada}});
+    }
+    void stock(const char *art, double cantidad, const char *deposito = "   1")
+    {
+        insertar(QStringLiteral("STK_MA_ARTICULOS"),
+                 {{"IDARTICULO", articulo(art)}, {"Deposito", deposito}, {"STOCK", cantidad}});
+    }
+    void precio(const char *art, const char *lista = "   5", const char *tipo = "V")
+    {
+        insertar(QStringLiteral("V_MA_PRECIOS"),
+                 {{"IDLISTA", lista}, {"IDARTICULO", articulo(art)}, {"TIPOLISTA", tipo}});
+    }
+    // The filter dialog's answer.
+    void filtros(const char *where, bool proponer = false, bool cancelar = false)
+    {
+        fijarMostrarFrmFiltrosCarga([=, this](PedidoFiltrosCarga &p) {
+            filtrosVistos = p;
+            p.Where = QLatin1String(where);
+            p.FiltrosFamilias = proponer;
+            p.Cancelar = cancelar;
+        });
+    }
+    // The codes the run entered, in order.
+    QStringList entrados() const
+    {
+        QStringList r;
+        for (const QString &v : forma.validados)
+            r << v.section(u'=', 1);
+        return r;
+    }
+    QStringList fila5(int fila) const
+    {
+        QStringList r;
+        for (int c = 0; c < pedidos->MSFlexGrid5.Cols(); ++c)
+            r << pedidos->MSFlexGrid5.TextMatrix(fila, c);
+        return r;
+    }
+
+    AvisoDePrueba *aviso = nullptr;
+    PedidoFiltrosCarga filtrosVistos;
+
+private:
+    std::unique_ptr<AvisoProgreso> m_anterior;
+};
+
+const QString Filtros = QStringLiteral("UTILIZAR FILTROS PARA INSERTAR ARTICULOS");
+const QString Automatica = QStringLiteral("UTILIZAR REPOSICION AUTOMATICA SEGUN VENTA DIA ANTERIOR");
+
+// The setting puts the filters option first; a closed menu asks the automatic option's question,
+// and No leaves everything as it was.
+TEST_F(Reposicion, MenuDeOpciones)
+{
+    forma.banderas.mNPReposicionFiltro = true;
+    forma.opcion = QStringLiteral("utilizar filtros para insertar articulos");
+    filtros("", false, true);
+    pedidos->InsertaArticulosReposicion();
+    forma.banderas.mNPReposicionFiltro = false;
+    forma.opcion.clear();
+    dialogos().responder(vbNo);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(forma.menus,
+              (QStringList{QStringLiteral("SELECCIONE UNA OPCION:") + Filtros + u'|' + Automatica,
+                           QStringLiteral("SELECCIONE UNA OPCION:") + Automatica + u'|' + Filtros}));
+    EXPECT_EQ(dialogos().ultimo().texto,
+              QStringLiteral("Este proceso cargará la reposición diaria de artículos.\r\n¿Confirma?"));
+    EXPECT_EQ(dialogos().ultimo().titulo, u"ATENCIÓN");
+    // The filters option brought the tab once; the refused confirmation did not.
+    EXPECT_EQ(forma.pestana, 1);
+    EXPECT_TRUE(forma.validados.isEmpty());
+    EXPECT_EQ(dialogos().vistos().size(), 1);
+}
+
+// The filter dialog: SinComodato outside the loan modes, the families button offered; Cancel
+// inserts nothing and says nothing. Without the dialog in the program the operator is told.
+TEST_F(Reposicion, DialogoDeFiltros)
+{
+    forma.opcion = Filtros;
+    for (bool comodato : {false, true}) {
+        forma.banderas.mEnComodato = comodato;
+        filtros("", false, true);
+        pedidos->InsertaArticulosReposicion();
+        EXPECT_EQ(filtrosVistos.SinComodato, !comodato);
+        EXPECT_TRUE(filtrosVistos.FiltrosFamilias);
+        EXPECT_FALSE(filtrosVistos.FiltroEspecial);
+    }
+    EXPECT_TRUE(dialogos().vistos().isEmpty());
+    fijarMostrarFrmFiltrosCarga(nullptr);
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_TRUE(dialogos().ultimo().texto.startsWith(u"Opcion no Implementada!"));
+    EXPECT_TRUE(forma.validados.isEmpty());
+}
+
+// The sources of the filters option.
+TEST_F(Reposicion, FuentesDeLaListaConFiltros)
+{
+    articuloDe("A", "ABC123X", "R1");
+    articuloDe("B", "ABC123Y", "R2");
+    articuloDe("C", "XYZ", "R1");
+    articuloDe("R", "ZZZ", "R1", 1); // suspended
+    precio("A");
+    precio("B");
+    minimo("A", 10);
+    minimo("B", 10);
+    minimo("C", 10);
+    stock("A", 2);
+    stock("B", 3);
+    stock("C", 20); // above its minimum
+    minimo("A", 1, nullptr, nullptr, 0, "   7");
+    struct Caso {
+        const char *nombre, *deposito, *lista, *where;
+        bool proponer;
+        QStringList entrados;
+        int filas5;
+    } casos[] = {
+        {"con minimos, lista y rubro",
+         "1",
+         "5",
+         " where ltrim(IdRubro) in ('R1') ",
+         false,
+         {QStringLiteral("A")},
+         1},
+        {"con minimos sin lista",
+         "1",
+         "",
+         "",
+         false,
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+         1},
+        {"sin minimos con lista",
+         "2",
+         "5",
+         "",
+         false,
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+         1},
+        {"proponer familias ABC123", "1", "", "", true, {QStringLiteral("A"), QStringLiteral("B")}, 3},
+    };
+    fijarMostrarFrmFiltroReposicion([](PedidoFiltroReposicion &p) {
+        p.OK = true;
+        p.FamiliaSeleccionada = QStringLiteral("ABC123");
+    });
+    forma.opcion = Filtros;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        forma.validados.clear();
+        pedidos->InicializaGrillaReposicion();
+        forma.campos[QStringLiteral("IDDEPOSITO")] = QLatin1String(c.deposito);
+        forma.campos[QStringLiteral("IDLISTA")] = QLatin1String(c.lista);
+        filtros(c.where, c.proponer);
+        dialogos().responder(vbOK);
+        pedidos->InsertaArticulosReposicion();
+        EXPECT_EQ(entrados(), c.entrados);
+        EXPECT_EQ(pedidos->MSFlexGrid5.Rows(), c.filas5);
+    }
+}
+
+// The family dialog is handed the below-minimum rows and the family chosen last time, and keeps
+// the one chosen now; cancelled, nothing is inserted.
+TEST_F(Reposicion, DialogoDeFamilias)
+{
+    minimo("A", 10);
+    QList<std::int16_t> indices;
+    QString sql;
+    fijarMostrarFrmFiltroReposicion([&](PedidoFiltroReposicion &p) {
+        indices << p.sIndex;
+        sql = p.sql;
+        p.sIndex = std::int16_t(p.sIndex + 1);
+        p.OK = indices.size() < 3;
+        p.ReponerTodas = true;
+    });
+    forma.opcion = Filtros;
+    for (int i = 0; i < 3; ++i) {
+        filtros(" where idfamilia in ('Q') ", true);
+        if (i < 2)
+            dialogos().responder(vbOK);
+        pedidos->InsertaArticulosReposicion();
+    }
+    EXPECT_EQ(indices, (QList<std::int16_t>{0, 1, 2}));
+    EXPECT_EQ(pedidos->mIndiceFamilia, 3);
+    EXPECT_TRUE(sql.contains(u"STK_MA_ARTICULOS_DEPOSITOS_MM"));
+    EXPECT_FALSE(sql.contains(u"'Q'"));
+    // Two runs with every family: the filter clause left A out both times.
+    EXPECT_EQ(dialogos().vistos().size(), 2);
+    EXPECT_TRUE(dialogos().ultimo().texto.startsWith(u"No se han encontrado"));
+}
+
+// The quantity mode: sold, minimum (seasonal), stock and pending give what to replenish, its row
+// in MSFlexGrid5 and the quantity of the line; nothing to replenish skips the article.
+TEST_F(Reposicion, Cantidades)
+{
+    articuloDe("A", "F1");
+    articuloDe("B", "F1");
+    articuloDe("C", "F1");
+    minimo("A", 10);
+    minimo("B", 10, "01/03", "31/03", 20); // the season holds the header date
+    minimo("C", 10);
+    stock("A", 8);
+    stock("B", -4);
+    stock("C", 9);
+    for (const auto &[dia, art] : {std::pair{10, "A"}, std::pair{9, "C"}})
+        ejecutar(*db, QStringLiteral("INSERT INTO STK_MOVDIARIO1 (FECHA, IDDEPOSITO, IDARTICULO, Cantidad) "
+                                     "VALUES (%1, '   1', %2, -7)")
+                          .arg(DB_Dll::SQLValue(Valor(QDate(2026, 3, dia))),
+                               DB_Dll::SQLValue(Valor(articulo(art)))));
+    // Pending in order notes: 3 and 1 of B, 1 of C (which then has nothing to replenish).
+    for (const auto &[n, art, pendiente] :
+         {std::tuple{1, "B", 3.0}, std::tuple{2, "B", 1.0}, std::tuple{3, "C", 1.0}})
+        insertar(QStringLiteral("V_MV_CPTEINSUMOS"),
+                 {{"TC", "NP"},
+                  {"IDCOMPROBANTE", QStringLiteral("00010000000%1").arg(n)},
+                  {"IDARTICULO", articulo(art)},
+                  {"IdDeposito", "   1"},
+                  {"Cantidad", pendiente + 1},
+                  {"Cantidadpreparada", 1}});
+    fijarMostrarFrmFiltroReposicion([](PedidoFiltroReposicion &p) {
+        p.OK = true;
+        p.ReponerTodas = true;
+    });
+    forma.opcion = Filtros;
+    filtros("", true);
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(entrados(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // A movement of -7 on the header date is 7 sold: 7 + 10 - 8.
+    EXPECT_EQ(fila5(1), (QStringList{QStringLiteral("A"), QStringLiteral("Art"), QStringLiteral("7"),
+                                     QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("0"),
+                                     QStringLiteral("9")}));
+    // Stock -4 is not added: 0 + 20 - 4 pending.
+    EXPECT_EQ(fila5(2), (QStringList{QStringLiteral("B"), QStringLiteral("Art"), QStringLiteral("0"),
+                                     QStringLiteral("20"), QStringLiteral("-4"), QStringLiteral("4"),
+                                     QStringLiteral("16")}));
+    EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Cantidad), u"9");
+    EXPECT_EQ(g2().TextMatrix(2, ColArticulo::Cantidad), u"16");
+    EXPECT_EQ(dialogos().ultimo().texto, u"Se encontraron 2 artículos que necesitan reposición.");
+    EXPECT_EQ(forma.infoRep, 1);
+}
+
+// The seasonal window: both ends in the header date's year, a window over the year end, and texts
+// that make no window.
+TEST_F(Reposicion, VentanaDeTemporada)
+{
+    struct Caso {
+        const char *fecha, *desde, *hasta;
+        bool dentro;
+    } casos[] = {
+        {"01/06/2026", "01/06", "31/08", true},  {"31/08/2026", "01/06", "31/08", true},
+        {"31/05/2026", "01/06", "31/08", false}, {"15/07/2031", "01/06", "31/08", true},
+        {"15/12/2026", "01/12", "31/01", true},  {"10/01/2027", "01/12", "31/01", true},
+        {"15/06/2026", "01/12", "31/01", false}, {"15/06/2026", "01/06", "", false},
+        {"15/06/2026", "01/02", "31/02", false}, {"15/06/2026", "xx", "31/08", false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(
+            TBPedidos::EnTemporada(QDate::fromString(QLatin1String(c.fecha), QStringLiteral("dd/MM/yyyy")),
+                                   QLatin1String(c.desde), QLatin1String(c.hasta)),
+            c.dentro)
+            << c.fecha << " " << c.desde << "-" << c.hasta;
+}
+
+// The filter clause joins the source by its tokens: only the WHERE keyword becomes AND, and only the
+// column IDRUBRO becomes RUBRO on the price-list view, never inside a value.
+TEST_F(Reposicion, UnionDelFiltro)
+{
+    const QString fuente = QStringLiteral("SELECT * FROM T WHERE X = 1");
+    EXPECT_EQ(TBPedidos::UneFiltro(fuente, QString(), true), fuente);
+    EXPECT_EQ(
+        TBPedidos::UneFiltro(fuente, QStringLiteral(" where ltrim(IdRubro) in ('where','IDRUBRO') "), true),
+        fuente + QStringLiteral(" AND ltrim(RUBRO) in ('where','IDRUBRO')"));
+    EXPECT_EQ(TBPedidos::UneFiltro(fuente, QStringLiteral(" where ltrim(IdRubro) in ('a') "), false),
+              fuente + QStringLiteral(" AND ltrim(IdRubro) in ('a')"));
+}
+
+// Without the quantity mode every listed article enters with 0 and counts, MSFlexGrid5 gets no row;
+// a cancel on the notice lets the article on screen finish; a refused last article keeps its row.
+TEST_F(Reposicion, SinCantidadesCancelYFilas)
+{
+    forma.opcion = Filtros;
+    filtros("");
+    aviso->cancelarEn = 2;
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(entrados(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(aviso->registro, QStringList{QStringLiteral("inicio Analizando Datos+")});
+    EXPECT_EQ(aviso->lineas, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_FALSE(aviso->abierto);
+    EXPECT_EQ(dialogos().ultimo().texto, u"Se encontraron 2 artículos que necesitan reposición.");
+    EXPECT_EQ(dialogos().ultimo().titulo, u"Aviso al Usuario");
+    EXPECT_EQ(dialogos().ultimo().icono, vbInformation);
+    EXPECT_EQ(lineas(), (QStringList{QStringLiteral("A=0"), QStringLiteral("B=0")}));
+    EXPECT_EQ(pedidos->MSFlexGrid5.Rows(), 1);
+    EXPECT_EQ(forma.infoRep, 1);
+    EXPECT_FALSE(area->mCargaAutomatica);
+
+    // All four, the last one (R) refused: its row stays at the end.
+    aviso->cancelarEn = 0;
+    aviso->lineas.clear();
+    pedidos->mCancelaCarga = false;
+    g2().setRows(2);
+    g2().setTextMatrix(1, ColArticulo::Codigo, QString());
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(g2().Rows(), 5);
+    EXPECT_EQ(g2().TextMatrix(4, ColArticulo::Codigo), u"R");
+    EXPECT_EQ(dialogos().ultimo().texto, u"Se encontraron 4 artículos que necesitan reposición.");
+}
+
+// The family rule's refusal stops the run before the next article.
+TEST_F(Reposicion, LaMezclaDeFamiliasDetieneLaCorrida)
+{
+    forma.opcion = Filtros;
+    filtros("");
+    forma.alValidar = [this] { forma.mezcla = true; };
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(entrados(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(dialogos().ultimo().texto, u"Se encontraron 1 artículo que necesita reposición.");
+}
+
+// The automatic reposition lists what is below its minimum, or below its reorder point, without
+// dialogs; every article once, with 0.
+TEST_F(Reposicion, Automatica)
+{
+    articuloDe("A", "F1", "", 0, 5, 0);
+    articuloDe("B", "F1", "", 0, 6, 10);
+    articuloDe("C", "F1", "", 0, 0, 0); // no reorder point
+    minimo("A", 10);
+    minimo("B", 3);
+    stock("A", 3);
+    stock("B", 3); // equals its minimum
+    stock("A", 1, "    ");
+    stock("C", -1);
+    precio("A");
+    struct Caso {
+        const char *nombre, *deposito, *lista;
+        QStringList entrados;
+    } casos[] = {
+        {"con minimos", "1", "", {QStringLiteral("A")}},
+        {"con minimos y lista", "1", "5", {QStringLiteral("A")}},
+        {"sin minimos", "2", "", {QStringLiteral("A"), QStringLiteral("B")}},
+        {"sin minimos con lista", "2", "5", {QStringLiteral("A")}},
+    };
+    // Without minimums warehouse "   2" has no rows: its stock is the rows without a warehouse.
+    stock("B", 2, "    ");
+    forma.opcion.clear();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        forma.validados.clear();
+        aviso->lineas.clear();
+        forma.campos[QStringLiteral("IDDEPOSITO")] = QLatin1String(c.deposito);
+        forma.campos[QStringLiteral("IDLISTA")] = QLatin1String(c.lista);
+        dialogos().responder(vbYes);
+        dialogos().responder(vbOK);
+        pedidos->InsertaArticulosReposicion();
+        EXPECT_EQ(entrados(), c.entrados);
+        EXPECT_EQ(aviso->lineas.value(0), u"A-Art");
+        EXPECT_EQ(pedidos->MSFlexGrid5.Rows(), 1);
+    }
+    // Warehouse "   1" without minimums for its stock rows: A's two rows (3 and 1) are one line.
+    ejecutar(*db, QStringLiteral("DELETE FROM V_TA_DEPOSITO_MM"));
+    forma.validados.clear();
+    forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("1");
+    forma.campos[QStringLiteral("IDLISTA")] = QString();
+    dialogos().responder(vbYes);
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(entrados(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// An empty list opens no notice and says so; hostile header values are values.
+TEST_F(Reposicion, ListaVaciaYValoresHostiles)
+{
+    forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("1' OR '1'='1");
+    forma.campos[QStringLiteral("IDLISTA")] = QStringLiteral("5'--");
+    forma.campos[QStringLiteral("FECHA")] = QStringLiteral("31/02/2026");
+    dialogos().responder(vbYes);
+    dialogos().responder(vbOK);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_TRUE(aviso->registro.isEmpty());
+    EXPECT_EQ(dialogos().ultimo().texto, u"No se han encontrado artículos que necesiten reposición.");
+    EXPECT_TRUE(forma.validados.isEmpty());
 }
 
 } // namespace

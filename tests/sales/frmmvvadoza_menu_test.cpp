@@ -420,8 +420,8 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
     picker->close();
 }
 
-// The orders toolbar: its two buttons by key and tool tip; F6 presses the first, whose insertion
-// is not built yet, on the articles tab; the second loads the order forms chosen in the filters
+// The orders toolbar: its two buttons by key and tool tip; F6 presses the first, the bulk
+// insertion's option menu, on the articles tab; the second loads the order forms chosen in the filters
 // through the form's own line entry, the header taking the order form's warehouse and list.
 TEST_F(MenuEnFormulario, BarraDePedidos)
 {
@@ -433,9 +433,10 @@ TEST_F(MenuEnFormulario, BarraDePedidos)
     EXPECT_EQ(item("MnuInsertar")->shortcut(), QKeySequence(Qt::Key_F6));
     f->SSTab1->setCurrentIndex(0);
     f->pedidos->mCancelaCarga = true;
-    dialogos->responder(vbOK);
+    // F6 offers the two options; a closed menu leads to the automatic one's confirmation.
+    dialogos->responder(vbNo);
     item("MnuInsertar")->trigger();
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(u"Opcion no Implementada!"));
+    EXPECT_EQ(dialogos->ultimo().titulo, u"ATENCIÓN");
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
     EXPECT_FALSE(f->pedidos->mCancelaCarga);
     EXPECT_EQ(f->vistaReposicion->parentWidget(), f->frmInfoRep);

@@ -102,7 +102,8 @@ void TBPedidos::TBPedidos_ButtonClick(const QString &Key)
     if (Key.compare(u"Reposicion", Qt::CaseInsensitive) == 0) {
         t.paso([&] { mCancelaCarga = false; });
         t.paso([&] { InicializaGrillaReposicion(); });
-        t.paso([&] { m_anfitrion.InsertaArticulosReposicion(); });
+        t.paso([&] { m_anfitrion.mMezclaFamilias() = false; });
+        t.paso([&] { InsertaArticulosReposicion(); });
     } else if (Key.compare(u"TomaPedido", Qt::CaseInsensitive) == 0) {
         t.paso([&] { ordenDePedido(); });
     }

@@ -7,11 +7,12 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/geometria_twips.h"
-#include "platform/servicios.h"
+#include "lookup/lib_clscons3.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
 #include <QTabWidget>
@@ -42,9 +43,40 @@ void AnfitrionPedidosVentas::MuestraArticulos()
         m_f.SSTab1->setCurrentIndex(1);
 }
 
-void AnfitrionPedidosVentas::InsertaArticulosReposicion()
+QString AnfitrionPedidosVentas::Campo(const QString &DataField)
 {
-    Servicios::avisoNoImplementada();
+    const int i = m_f.estado.IndiceCampo(DataField);
+    return i < 0 ? QString() : m_f.estado.txtfields[std::size_t(i)].Text;
+}
+
+BanderasReposicion AnfitrionPedidosVentas::Banderas()
+{
+    BanderasReposicion b;
+    b.mNPReposicionFiltro = m_f.ajustesBlanco.mNPReposicionFiltro;
+    b.mEnComodato = m_f.area.mEnComodato;
+    b.mTipoLista = m_f.ladoCondiciones().mTipoLista;
+    return b;
+}
+
+QString AnfitrionPedidosVentas::MenuOpciones(const QString &Titulo, const QStringList &Opciones)
+{
+    return gLib_ClsCons3().MenuOpciones(Titulo, Opciones);
+}
+
+void AnfitrionPedidosVentas::CampoValida(EditorCelda &editor)
+{
+    m_f.CampoValida(editor);
+}
+
+bool &AnfitrionPedidosVentas::mMezclaFamilias()
+{
+    return m_f.banderasLineas.mMezclaFamilias;
+}
+
+void AnfitrionPedidosVentas::MuestraInfoReposicion()
+{
+    if (m_f.cmdAbrirInfoRep)
+        m_f.cmdAbrirInfoRep->show();
 }
 
 void AnfitrionPedidosVentas::Sincroniza()
