@@ -18,13 +18,13 @@ CREATE TABLE STK_MA_ARTICULOS (
   CONSTRAINT PK_STK_MA_ARTICULOS PRIMARY KEY (IDARTICULO, Deposito))
 )";
 
-// The articles of the warehouses that keep minimums, with their stock there (0 without a row) and
-// the article columns the filters name.
+// The articles of the warehouses that keep minimums, with their minimums (the season's too), their
+// stock there (0 without a row) and the article columns the filters name.
 const char *const DepositosConMinimos = R"(
 CREATE VIEW STK_MA_ARTICULOS_DEPOSITOS_MM AS
 SELECT M.iddeposito AS IDDEPOSITO, M.idarticulo AS IDARTICULO, A.DESCRIPCION, A.IdFamilia AS IDFAMILIA,
   A.idTipo AS IdTipo, A.CUENTAPROVEEDOR, A.idRubro AS IdRubro, A.EnComodato, A.SUSPENDIDO,
-  M.Minimo AS MINIMO, COALESCE(S.STOCK, 0) AS STOCK
+  M.Minimo AS MINIMO, M.DDMM_DESDE, M.DDMM_HASTA, M.Minimo_DDMM AS MINIMO_DDMM, COALESCE(S.STOCK, 0) AS STOCK
 FROM V_TA_DEPOSITO_MM M
   INNER JOIN V_MA_ARTICULOS A ON A.IDARTICULO = M.idarticulo
   LEFT JOIN STK_MA_ARTICULOS S ON S.IDARTICULO = M.idarticulo AND S.Deposito = M.iddeposito
@@ -33,7 +33,8 @@ FROM V_TA_DEPOSITO_MM M
 const char *const PreciosConMinimos = R"(
 CREATE VIEW STK_MA_PRECIOS_DEPOSITOS_MM AS
 SELECT D.IDDEPOSITO, D.IDARTICULO, D.DESCRIPCION, D.IDFAMILIA, D.IdTipo, D.CUENTAPROVEEDOR, D.IdRubro,
-  D.EnComodato, D.SUSPENDIDO, D.MINIMO, D.STOCK, P.IDLISTA, P.TIPOLISTA
+  D.EnComodato, D.SUSPENDIDO, D.MINIMO, D.DDMM_DESDE, D.DDMM_HASTA, D.MINIMO_DDMM, D.STOCK, P.IDLISTA,
+  P.TIPOLISTA
 FROM STK_MA_ARTICULOS_DEPOSITOS_MM D
   INNER JOIN V_MA_PRECIOS P ON P.IDARTICULO = D.IDARTICULO
 )";
@@ -54,6 +55,11 @@ CREATE VIEW VT_V_MV_Insumos_NPPend_ConDep AS
 SELECT IDARTICULO, IdDeposito AS IDDEPOSITO, COALESCE(Cantidad, 0) - COALESCE(Cantidadpreparada, 0) AS PENDIENTE
 FROM V_MV_CPTEINSUMOS
 WHERE TC = 'NP' AND COALESCE(Cantidadpreparada, 0) < COALESCE(Cantidad, 0)
+)";
+
+// The pending quantities of an article are read by its code.
+const char *const IndicePendientes = R"(
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO ON V_MV_CPTEINSUMOS (IDARTICULO, TC)
 )";
 
 const char *const SinVistaPrecios = R"(
@@ -80,7 +86,7 @@ FROM V_MA_PRECIOS P
 QString Sql::reposicionDeArticulos()
 {
     return lotes({StockPorDeposito, DepositosConMinimos, PreciosConMinimos, MovimientoDiario,
-                  PendientesPorDeposito, SinVistaPrecios, VistaPreciosArticulos});
+                  PendientesPorDeposito, IndicePendientes, SinVistaPrecios, VistaPreciosArticulos});
 }
 
 } // namespace Esquema

@@ -55,6 +55,7 @@
 #include "stock/despacho.h"
 #include "stock/filtro_reposicion.h"
 #include "stock/filtros_carga.h"
+#include "stock/frmfiltroreposicion.h"
 #include "stock/frmfiltroscarga.h"
 #include "stock/pide_equivalencia.h"
 #include "support/dialogos_prueba.h"
@@ -68,10 +69,12 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -1053,6 +1056,49 @@ TEST_F(GanchoImpresion, LosFiltrosDeLaTomaDePedidosSonLaVentanaDeStock)
     EXPECT_TRUE(MostrarFrmFiltrosCarga(p));
     EXPECT_FALSE(p.Cancelar);
     EXPECT_EQ(p.Where, QStringLiteral(" where IdFormPedido in (4,7) "));
+}
+
+} // namespace
+
+namespace {
+
+// The bulk insertion's family choice is the stock window, kept between uses: it proposes the family
+// after the one chosen last, and its "every family" box carries over.
+TEST_F(GanchoImpresion, LaFamiliaAReponerSeEligeEnLaVentanaDeStock)
+{
+    for (const char *f : {"ABC123X", "XYZ"})
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('%1', 'F')")
+                .arg(QLatin1String(f)));
+    instalarGanchosDelPrograma();
+    DialogosDePrueba dialogos;
+    QStringList vistos;
+    dialogos->alMostrar([&vistos](QWidget *w) {
+        auto *v = dynamic_cast<FrmFiltroReposicion *>(w);
+        EXPECT_NE(v, nullptr) << w->metaObject()->className();
+        if (!v)
+            return 0;
+        vistos << v->lstFamilias->currentItem()->text();
+        v->chkReponerTodas->setChecked(true);
+        v->CmdAceptar->click();
+        return 0;
+    });
+    dialogos->alMostrar([&vistos](QWidget *w) {
+        auto *v = dynamic_cast<FrmFiltroReposicion *>(w);
+        if (!v)
+            return 0;
+        vistos << (v->chkReponerTodas->isChecked() ? QStringLiteral("todas") : QStringLiteral("una"));
+        v->CmdCancelar->click();
+        return 0;
+    });
+    PedidoFiltroReposicion p;
+    p.sql = QStringLiteral("SELECT IdFamilia FROM V_TA_FAMILIAS ORDER BY IdFamilia");
+    EXPECT_TRUE(MostrarFrmFiltroReposicion(p));
+    EXPECT_TRUE(p.OK);
+    EXPECT_TRUE(p.ReponerTodas);
+    EXPECT_TRUE(MostrarFrmFiltroReposicion(p));
+    EXPECT_FALSE(p.OK);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("XYZ - F"), QStringLiteral("todas")}));
 }
 
 } // namespace

@@ -406,11 +406,13 @@ public:
                        const std::optional<Valor> &) override
     {
         lineas << (Linea2 ? Linea2->texto().trimmed() : QString());
+        if (fallarEn > 0 && lineas.size() == fallarEn)
+            throw ErrorVB(91, QStringLiteral("Falla del aviso"));
         Cancelado = cancelarEn > 0 && lineas.size() >= cancelarEn;
     }
     void CartelCerrar() override { abierto = false; }
     QStringList registro, lineas;
-    int cancelarEn = 0;
+    int cancelarEn = 0, fallarEn = 0;
     bool abierto = false;
 };
 
@@ -590,6 +592,7 @@ TEST_F(Reposicion, FuentesDeLaListaConFiltros)
          {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
          1},
         {"proponer familias ABC123", "1", "", "", true, {QStringLiteral("A"), QStringLiteral("B")}, 3},
+        {"proponer familias con lista", "1", "5", "", true, {QStringLiteral("A"), QStringLiteral("B")}, 3},
     };
     fijarMostrarFrmFiltroReposicion([](PedidoFiltroReposicion &p) {
         p.OK = true;
@@ -834,6 +837,20 @@ TEST_F(Reposicion, ListaVaciaYValoresHostiles)
     EXPECT_TRUE(aviso->registro.isEmpty());
     EXPECT_EQ(dialogos().ultimo().texto, u"No se han encontrado artículos que necesiten reposición.");
     EXPECT_TRUE(forma.validados.isEmpty());
+}
+
+// An Abort while the list is walked ends the run at once, the notice closed and no count told.
+TEST_F(Reposicion, AbortarAlRecorrerCierraElAviso)
+{
+    forma.opcion = Filtros;
+    filtros("");
+    aviso->fallarEn = 2;
+    dialogos().responder(vbAbort);
+    pedidos->InsertaArticulosReposicion();
+    EXPECT_EQ(entrados(), QStringList{QStringLiteral("A")});
+    EXPECT_TRUE(dialogos().ultimo().texto.contains(u"Falla del aviso"));
+    EXPECT_FALSE(aviso->abierto);
+    EXPECT_FALSE(area->mCargaAutomatica);
 }
 
 } // namespace

@@ -66,16 +66,6 @@ QDate fechaDeTexto(const QString &texto)
     return d;
 }
 
-// The first row of a query on the article and warehouse, bound; false without one.
-bool filaDe(ADODB::Recordset &rs, const QString &sql, const QList<Valor> &valores)
-{
-    QString s = sql;
-    gDB_Dll().AbrirRecordsetConParametros(s, rs, valores);
-    if (rs.State() != ADODB::adStateOpen)
-        throw ErrorVB(3021, QStringLiteral("No se pudo leer: ") + sql);
-    return !rs.Eof();
-}
-
 } // namespace
 
 MuestraFiltroReposicion fijarMostrarFrmFiltroReposicion(MuestraFiltroReposicion muestra)
@@ -115,15 +105,32 @@ struct TBPedidos::Corrida {
         conMinimos = gDB_Dll().ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO_MM"), deposito,
                                              QStringLiteral("IDDEPOSITO"), nullptr, Valor(8));
     }
-    // The rows below their minimum in the warehouse (of the price list and type, with one).
-    QString bajoMinimo() const
+    // The rows below their minimum in the warehouse (of the price list and type, with one), with
+    // the columns given of the source named D.
+    QString bajoMinimo(const QString &columnas = QStringLiteral("*")) const
     {
-        if (lista.isEmpty())
-            return QStringLiteral("SELECT * FROM STK_MA_ARTICULOS_DEPOSITOS_MM WHERE IDDEPOSITO = ") +
-                   textoSql(deposito) + QStringLiteral(" AND STOCK < MINIMO");
-        return QStringLiteral("SELECT * FROM STK_MA_PRECIOS_DEPOSITOS_MM WHERE IDDEPOSITO = ") +
-               textoSql(deposito) + QStringLiteral(" AND STOCK < MINIMO AND IDLISTA = ") + textoSql(lista) +
-               QStringLiteral(" AND TIPOLISTA = ") + textoSql(b.mTipoLista);
+        QString texto = QStringLiteral("SELECT ") + columnas +
+                        (lista.isEmpty() ? QStringLiteral(" FROM STK_MA_ARTICULOS_DEPOSITOS_MM D")
+                                         : QStringLiteral(" FROM STK_MA_PRECIOS_DEPOSITOS_MM D")) +
+                        QStringLiteral(" WHERE IDDEPOSITO = ") + textoSql(deposito) +
+                        QStringLiteral(" AND STOCK < MINIMO");
+        if (!lista.isEmpty())
+            texto += QStringLiteral(" AND IDLISTA = ") + textoSql(lista) +
+                     QStringLiteral(" AND TIPOLISTA = ") + textoSql(b.mTipoLista);
+        return texto;
+    }
+    // The same rows with the day's movement (KD_VENDIDO) and what order notes still have to prepare
+    // (KD_PENDIENTES) of each: the quantity mode's list, read once.
+    QString bajoMinimoConCantidades() const
+    {
+        const QDate d = fechaDeTexto(fecha);
+        const QString dia = d.isValid() ? DB_Dll::SQLValue(Valor(d)) : QStringLiteral("NULL");
+        return bajoMinimo(
+            QStringLiteral("D.*, (SELECT V.Cantidad FROM STK_MOVDIARIO1 V WHERE V.FECHA = ") + dia +
+            QStringLiteral(" AND V.IDDEPOSITO = D.IDDEPOSITO AND V.IDARTICULO = D.IDARTICULO) AS "
+                           "KD_VENDIDO, (SELECT SUM(P.PENDIENTE) FROM VT_V_MV_Insumos_NPPend_ConDep P "
+                           "WHERE P.IDARTICULO = D.IDARTICULO AND P.IDDEPOSITO = D.IDDEPOSITO) AS "
+                           "KD_PENDIENTES"));
     }
     // The articles below their reorder point in the warehouse: their stock rows of the warehouse and
     // of no warehouse summed, one row per article (only articles of the price list and type, with
@@ -245,7 +252,7 @@ bool TBPedidos::opcionFiltros(Corrida &c)
     QString fuente;
     bool vistaPrecios = false;
     if (c.cantidades) {
-        fuente = c.bajoMinimo() + familia;
+        fuente = c.bajoMinimoConCantidades() + familia;
     } else if (!c.conMinimos && proponer) {
         fuente = c.puntoPedido() + familia;
     } else if (c.conMinimos && !c.lista.isEmpty()) {
@@ -304,7 +311,7 @@ void TBPedidos::correr(Corrida &c)
             });
             if (!t.ok())
                 return abandona();
-            articulo(c, codigo);
+            articulo(c, codigo, rs);
             t.paso([&] { rs.MoveNext(); });
             if (!t.ok())
                 return abandona();
@@ -330,53 +337,26 @@ void TBPedidos::correr(Corrida &c)
     m_anfitrion.MuestraInfoReposicion();
 }
 
-bool TBPedidos::articulo(Corrida &c, const QString &codigo)
+bool TBPedidos::articulo(Corrida &c, const QString &codigo, ADODB::Recordset &lista)
 {
     Moneda cantidad;
     if (c.cantidades) {
         Moneda vendido, minimo, stock, pendiente;
+        QString descripcion;
         ModGlobal::TrampaErrores lecturas = trampaReposicion();
-        const QList<Valor> claves{Valor(codigo), Valor(c.deposito)};
-        ADODB::Recordset rs;
+        lecturas.paso([&] { vendido = -importeDe(lista.Fields(QStringLiteral("KD_VENDIDO")).Value()); });
+        // The minimum (the season's within it) and the stock come with the row of the list, which is
+        // the warehouse's row of the article.
         lecturas.paso([&] {
-            const QDate fecha = fechaDeTexto(c.fecha);
-            if (filaDe(rs,
-                       QStringLiteral(
-                           "SELECT Cantidad FROM STK_MOVDIARIO1 WHERE FECHA = ? AND IDDEPOSITO = ? AND "
-                           "IDARTICULO = ?"),
-                       {fecha.isValid() ? Valor(fecha) : Valor::Null(), Valor(c.deposito), Valor(codigo)}))
-                vendido = -importeDe(rs.Fields(QStringLiteral("Cantidad")).Value());
-        });
-        lecturas.paso([&] {
-            if (!filaDe(
-                    rs,
-                    QStringLiteral("SELECT MINIMO, DDMM_DESDE, DDMM_HASTA, MINIMO_DDMM FROM V_TA_DEPOSITO_MM "
-                                   "WHERE IDARTICULO = ? AND IDDEPOSITO = ?"),
-                    claves))
-                return;
-            minimo = importeDe(rs.Fields(QStringLiteral("MINIMO")).Value());
+            minimo = importeDe(lista.Fields(QStringLiteral("MINIMO")).Value());
             if (EnTemporada(fechaDeTexto(c.fecha),
-                            rs.Fields(QStringLiteral("DDMM_DESDE")).Value().textoNoNulo(),
-                            rs.Fields(QStringLiteral("DDMM_HASTA")).Value().textoNoNulo()))
-                minimo = importeDe(rs.Fields(QStringLiteral("MINIMO_DDMM")).Value());
+                            lista.Fields(QStringLiteral("DDMM_DESDE")).Value().textoNoNulo(),
+                            lista.Fields(QStringLiteral("DDMM_HASTA")).Value().textoNoNulo()))
+                minimo = importeDe(lista.Fields(QStringLiteral("MINIMO_DDMM")).Value());
+            stock = importeDe(lista.Fields(QStringLiteral("STOCK")).Value());
+            descripcion = lista.Fields(QStringLiteral("DESCRIPCION")).Value().textoNoNulo();
         });
-        lecturas.paso([&] {
-            if (filaDe(
-                    rs,
-                    QStringLiteral("SELECT STOCK FROM STK_MA_ARTICULOS_DEPOSITOS_MM WHERE IDARTICULO = ? AND "
-                                   "IDDEPOSITO = ?"),
-                    claves))
-                stock = importeDe(rs.Fields(QStringLiteral("STOCK")).Value());
-        });
-        lecturas.paso([&] {
-            if (filaDe(rs,
-                       QStringLiteral(
-                           "SELECT SUM(PENDIENTE) AS PENDIENTES FROM VT_V_MV_Insumos_NPPend_ConDep WHERE "
-                           "IDARTICULO = ? AND IDDEPOSITO = ? GROUP BY IDARTICULO, IDDEPOSITO"),
-                       claves))
-                pendiente = importeDe(ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("PENDIENTES")).Value()));
-        });
-        gDB_Dll().CierraRecordset(rs);
+        lecturas.paso([&] { pendiente = importeDe(lista.Fields(QStringLiteral("KD_PENDIENTES")).Value()); });
         if (!lecturas.ok())
             return false;
         cantidad = stock >= Moneda() ? vendido + minimo - stock - pendiente : vendido + minimo - pendiente;
@@ -387,11 +367,6 @@ bool TBPedidos::articulo(Corrida &c, const QString &codigo)
             GrillaFlex &g5 = MSFlexGrid5;
             g5.setRows(g5.Rows() + 1);
             const int r = g5.Rows() - 1;
-            const QString descripcion =
-                gDB_Dll()
-                    .DatosTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("DESCRIPCION"),
-                                QStringLiteral("IDARTICULO"))
-                    .textoNoNulo();
             const QString textos[] = {codigo.trimmed(), descripcion,       vendido.texto(), minimo.texto(),
                                       stock.texto(),    pendiente.texto(), cantidad.texto()};
             for (int col = 0; col < int(std::size(textos)); ++col)
@@ -402,6 +377,8 @@ bool TBPedidos::articulo(Corrida &c, const QString &codigo)
     fila.paso([&] {
         AreaLineas &area = m_anfitrion.Lineas();
         GrillaFlex &g = area.MSFlexGrid2;
+        // Entered by program from the first cell on: the moves of the current cell refresh nothing.
+        area.mCargaAutomatica = true;
         const int r = g.Rows() - 1;
         g.setTextMatrix(r, ColArticulo::Codigo, codigo.trimmed());
         g.setTextMatrix(r, ColArticulo::Cantidad, cantidad.texto());
@@ -410,7 +387,6 @@ bool TBPedidos::articulo(Corrida &c, const QString &codigo)
         area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
         area.txtEdit2.setText(codigo.trimmed());
         area.mHayError = false;
-        area.mCargaAutomatica = true;
         m_anfitrion.CampoValida(area.txtEdit2);
         area.mCargaAutomatica = false;
         if (!area.mHayError)

@@ -22,6 +22,9 @@
 #include <QStringList>
 
 class AreaLineas;
+namespace ADODB {
+class Recordset;
+}
 class EditorCelda;
 class QDate;
 
@@ -143,7 +146,7 @@ private:
     bool opcionFiltros(Corrida &c);
     bool opcionAutomatica(Corrida &c);
     void correr(Corrida &c);
-    bool articulo(Corrida &c, const QString &codigo);
+    bool articulo(Corrida &c, const QString &codigo, ADODB::Recordset &lista);
 
     AnfitrionTBPedidos &m_anfitrion;
 };
