@@ -839,6 +839,37 @@ TEST_F(Reposicion, ListaVaciaYValoresHostiles)
     EXPECT_TRUE(forma.validados.isEmpty());
 }
 
+// A warehouse without minimums closed with "&Proponer Familias": the family chosen narrows the
+// reorder-point list to its codes, every family leaves it whole, and no quantities are worked out.
+TEST_F(Reposicion, ProponerFamiliasSinMinimos)
+{
+    articuloDe("A", "ABC123X", "", 0, 5, 0);
+    articuloDe("B", "XYZ", "", 0, 5, 0);
+    stock("A", 1, "   2");
+    stock("B", 1, "   2");
+    forma.campos[QStringLiteral("IDDEPOSITO")] = QStringLiteral("2");
+    forma.opcion = Filtros;
+    for (bool todas : {false, true}) {
+        SCOPED_TRACE(todas);
+        forma.validados.clear();
+        QString sql;
+        fijarMostrarFrmFiltroReposicion([&sql, todas](PedidoFiltroReposicion &p) {
+            sql = p.sql;
+            p.OK = true;
+            p.ReponerTodas = todas;
+            p.FamiliaSeleccionada = QStringLiteral("ABC123");
+        });
+        filtros("", true);
+        dialogos().responder(vbOK);
+        pedidos->InsertaArticulosReposicion();
+        EXPECT_TRUE(sql.contains(u"PUNTOPEDIDO"));
+        const QStringList esperados =
+            todas ? QStringList{QStringLiteral("A"), QStringLiteral("B")} : QStringList{QStringLiteral("A")};
+        EXPECT_EQ(entrados(), esperados);
+        EXPECT_EQ(pedidos->MSFlexGrid5.Rows(), 1);
+    }
+}
+
 // An Abort while the list is walked ends the run at once, the notice closed and no count told.
 TEST_F(Reposicion, AbortarAlRecorrerCierraElAviso)
 {
