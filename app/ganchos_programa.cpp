@@ -7,6 +7,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/instalar_ui.h"
 #include "document/numeracion/ast.h"
+#include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/formularios_lotes.h"
 #include "document/stock/stock_insumos.h"
@@ -63,6 +64,8 @@
 #include "stock/carga_lotes.h"
 #include "stock/depositos_usuario.h"
 #include "stock/despacho.h"
+#include "stock/filtro_reposicion.h"
+#include "stock/filtros_carga.h"
 #include "stock/instalar_ui.h"
 #include "stock/lote_posicion.h"
 #include "stock/pide_equivalencia.h"
@@ -70,6 +73,7 @@
 #include "util/instalar_ui.h"
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -298,6 +302,34 @@ void instalarGanchosDelPrograma()
         Stock::MostrarFrmPideEquivalencia(dialogo);
         p.Equiv = dialogo.Equiv;
     });
+    // The article loading filters of the orders toolbar: the stock dialog.
+    fijarMostrarFrmFiltrosCarga([](PedidoFiltrosCarga &p) {
+        Stock::FiltrosCarga f;
+        f.FiltroEspecial = p.FiltroEspecial;
+        f.lblEspecial = p.lblEspecial;
+        f.campo(QStringLiteral("Especial")).Tag = p.TagEspecial;
+        f.EspecialName = p.EspecialName;
+        f.SinComodato = p.SinComodato;
+        f.FiltrosFamilias = p.FiltrosFamilias;
+        Stock::MostrarFiltrosCarga(f);
+        p.Where = f.Where;
+        p.Cancelar = f.Cancelar;
+        p.FiltrosFamilias = f.FiltrosFamilias;
+    });
+    // The family choice of the bulk insertion: the stock dialog, kept between uses.
+    fijarMostrarFrmFiltroReposicion(
+        [dialogo = std::make_shared<Stock::FiltroReposicion>()](PedidoFiltroReposicion &p) {
+            Stock::FiltroReposicion &r = *dialogo;
+            r.sql = p.sql;
+            r.sIndex = p.sIndex;
+            r.OK = false;
+            r.CargarFamilias();
+            Stock::MostrarFiltroReposicion(r);
+            p.sIndex = r.sIndex;
+            p.OK = r.OK;
+            p.ReponerTodas = r.ReponerTodas;
+            p.FamiliaSeleccionada = r.FamiliaSeleccionada;
+        });
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);

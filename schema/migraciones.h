@@ -176,5 +176,9 @@ QString saldosPorPosicion();
 QString estadoDeAsientos();
 // migraciones_ficha_articulo.cpp
 QString fichaDeArticulos();
+// migraciones_toma_pedidos.cpp
+QString ordenesDePedido();
+// migraciones_reposicion.cpp
+QString reposicionDeArticulos();
 
 } // namespace Esquema::Sql

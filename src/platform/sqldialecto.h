@@ -105,6 +105,11 @@ bool esErrorDeLargo(const QString &mensajeMotor);
 //   posicionClausula("SELECT a FROM t WHERE b = 'x order by y' ORDER BY a", {"ORDER", "BY"}) == 41
 qsizetype posicionClausula(const QString &tsql, std::initializer_list<const char *> palabras);
 
+// `tsql` with every plain word `nombre` (any case; a column or table name, never a word inside a
+// literal, a comment or a delimited name) written as `nuevo`; the rest of the text as it was.
+//   renombraColumna("ltrim(IdRubro) in ('IDRUBRO')", "IDRUBRO", "RUBRO") == "ltrim(RUBRO) in ('IDRUBRO')"
+QString renombraColumna(const QString &tsql, const char *nombre, const QString &nuevo);
+
 // Whether `tsql` qualifies a column with the name `tabla` ("tabla.columna"), at any depth.
 bool calificaCon(const QString &tsql, const char *tabla);
 

@@ -51,6 +51,19 @@ bool calificaCon(const QString &tsql, const char *tabla)
     return false;
 }
 
+QString renombraColumna(const QString &tsql, const char *nombre, const QString &nuevo)
+{
+    const Tokens t = tokenizar(tsql);
+    QString r = tsql;
+    // From the end, so the offsets of the tokens before stay valid.
+    for (auto k = t.rbegin(); k != t.rend(); ++k) {
+        if (k->clase != Clase::Palabra || k->texto.compare(QLatin1String(nombre), Qt::CaseInsensitive) != 0)
+            continue;
+        r.replace(k->pos, k->texto.size(), nuevo);
+    }
+    return r;
+}
+
 std::optional<QStringList> valoresDeLista(const QString &lista, ListaDeValores clase)
 {
     Tokens t;

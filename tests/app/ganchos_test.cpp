@@ -5,6 +5,7 @@
 #include "db/db_dll_ventanas.h"
 #include "document/consulta/ventana_consulta.h"
 #include "document/numeracion/ast.h"
+#include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "document/stock/formularios_lotes.h"
@@ -58,6 +59,8 @@
 #include "stock/despacho.h"
 #include "stock/filtro_reposicion.h"
 #include "stock/filtros_carga.h"
+#include "stock/frmfiltroreposicion.h"
+#include "stock/frmfiltroscarga.h"
 #include "stock/lote_posicion.h"
 #include "stock/pide_equivalencia.h"
 #include "support/dialogos_prueba.h"
@@ -71,8 +74,13 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <typeinfo>
@@ -747,6 +755,19 @@ const std::vector<CasoGancho> &casos()
              return d.Despacho + u' ' + d.origen;
          },
          QStringLiteral("D1 AR")},
+        {"TBPedidos::mostrarFrmFiltrosCarga", "MostrarFrmFiltrosCarga",
+         [] {
+             PedidoFiltrosCarga p;
+             return MostrarFrmFiltrosCarga(p) ? QStringLiteral("mostrado") : QStringLiteral("no mostrado");
+         },
+         QStringLiteral("no mostrado")},
+        {"TBPedidos::mostrarFrmFiltroReposicion", "MostrarFrmFiltroReposicion",
+         [] {
+             PedidoFiltroReposicion p;
+             return MostrarFrmFiltroReposicion(p) ? QStringLiteral("mostrado")
+                                                  : QStringLiteral("no mostrado");
+         },
+         QStringLiteral("no mostrado")},
         {"Ventas::muestraEquivalencia", "MuestraEquivalencia",
          [] {
              Ventas::PedidoEquivalencia p;
@@ -1043,6 +1064,81 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
     EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz")}));
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
     EXPECT_FALSE(frm.pAceptar);
+}
+
+} // namespace
+
+namespace {
+
+// The orders toolbar's filter dialog is the stock window: the special box with the caller's caption
+// and lookup, and the numbers typed there as the selection.
+TEST_F(GanchoImpresion, LosFiltrosDeLaTomaDePedidosSonLaVentanaDeStock)
+{
+    instalarGanchosDelPrograma();
+    DialogosDePrueba dialogos;
+    dialogos->alMostrar([](QWidget *w) {
+        auto *v = dynamic_cast<FrmFiltrosCarga *>(w);
+        EXPECT_NE(v, nullptr) << w->metaObject()->className();
+        if (!v)
+            return 0;
+        EXPECT_EQ(v->lblEspecial->text(), QStringLiteral("IdForm Toma de Pedidos"));
+        EXPECT_EQ(v->campo(QStringLiteral("Especial"))->property("Tag").toString(),
+                  QStringLiteral("V_MV_FORMPEDIDOS"));
+        v->campo(QStringLiteral("Especial"))->setText(QStringLiteral("4, 7"));
+        v->cmdAceptar->click();
+        return 0;
+    });
+    PedidoFiltrosCarga p;
+    p.FiltroEspecial = true;
+    p.lblEspecial = QStringLiteral("IdForm Toma de Pedidos");
+    p.TagEspecial = QStringLiteral("V_MV_FORMPEDIDOS");
+    p.EspecialName = QStringLiteral("IdFormPedido");
+    EXPECT_TRUE(MostrarFrmFiltrosCarga(p));
+    EXPECT_FALSE(p.Cancelar);
+    EXPECT_EQ(p.Where, QStringLiteral(" where IdFormPedido in (4,7) "));
+}
+
+} // namespace
+
+namespace {
+
+// The bulk insertion's family choice is the stock window, kept between uses: it proposes the family
+// after the one chosen last, and its "every family" box carries over.
+TEST_F(GanchoImpresion, LaFamiliaAReponerSeEligeEnLaVentanaDeStock)
+{
+    for (const char *f : {"ABC123X", "XYZ"})
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('%1', 'F')")
+                .arg(QLatin1String(f)));
+    instalarGanchosDelPrograma();
+    DialogosDePrueba dialogos;
+    QStringList vistos;
+    dialogos->alMostrar([&vistos](QWidget *w) {
+        auto *v = dynamic_cast<FrmFiltroReposicion *>(w);
+        EXPECT_NE(v, nullptr) << w->metaObject()->className();
+        if (!v)
+            return 0;
+        vistos << v->lstFamilias->currentItem()->text();
+        v->chkReponerTodas->setChecked(true);
+        v->CmdAceptar->click();
+        return 0;
+    });
+    dialogos->alMostrar([&vistos](QWidget *w) {
+        auto *v = dynamic_cast<FrmFiltroReposicion *>(w);
+        if (!v)
+            return 0;
+        vistos << (v->chkReponerTodas->isChecked() ? QStringLiteral("todas") : QStringLiteral("una"));
+        v->CmdCancelar->click();
+        return 0;
+    });
+    PedidoFiltroReposicion p;
+    p.sql = QStringLiteral("SELECT IdFamilia FROM V_TA_FAMILIAS ORDER BY IdFamilia");
+    EXPECT_TRUE(MostrarFrmFiltroReposicion(p));
+    EXPECT_TRUE(p.OK);
+    EXPECT_TRUE(p.ReponerTodas);
+    EXPECT_TRUE(MostrarFrmFiltroReposicion(p));
+    EXPECT_FALSE(p.OK);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("XYZ - F"), QStringLiteral("todas")}));
 }
 
 } // namespace

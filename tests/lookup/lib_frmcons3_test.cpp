@@ -33,6 +33,10 @@ protected:
     // The stock view of the articles, with prices, warehouse and stock levels.
     void articulosConStock()
     {
+        // The schema's stock table gives way to a view of the shape these tests read.
+        ejecutar(QStringLiteral("DROP VIEW STK_MA_PRECIOS_DEPOSITOS_MM"));
+        ejecutar(QStringLiteral("DROP VIEW STK_MA_ARTICULOS_DEPOSITOS_MM"));
+        ejecutar(QStringLiteral("DROP TABLE STK_MA_ARTICULOS"));
         ejecutar(QStringLiteral(
             "CREATE TABLE STK_MA_ARTICULOS (IDARTICULO varchar(25) NOT NULL, DESCRIPCION varchar(100) NULL, "
             "PRECIO3 money NULL, Stock decimal(18,4) NULL, PuntoPedido decimal(18,4) NULL)"));

@@ -3,6 +3,8 @@
 // prices and List3, the messages of the master base and of the debt detail, the QR form.
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "document/pendientes/tbpedidos.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/secretos.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
@@ -416,6 +418,43 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
     f->menus->ObtieneBorrador(picker);
     EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
     picker->close();
+}
+
+// The orders toolbar: its two buttons by key and tool tip; F6 presses the first, the bulk
+// insertion's option menu, on the articles tab; the second loads the order forms chosen in the filters
+// through the form's own line entry, the header taking the order form's warehouse and list.
+TEST_F(MenuEnFormulario, BarraDePedidos)
+{
+    ASSERT_NE(f->findChild<QToolBar *>(QStringLiteral("TBPedidos")), nullptr);
+    EXPECT_EQ(f->TBPedidosBotones[0]->objectName(), u"Reposicion");
+    EXPECT_EQ(f->TBPedidosBotones[0]->toolTip(), u"[F6] Filtros");
+    EXPECT_EQ(f->TBPedidosBotones[1]->objectName(), u"TomaPedido");
+    EXPECT_EQ(f->TBPedidosBotones[1]->toolTip(), u"Cargar desde Toma de Pedidos");
+    EXPECT_EQ(item("MnuInsertar")->shortcut(), QKeySequence(Qt::Key_F6));
+    f->SSTab1->setCurrentIndex(0);
+    f->pedidos->mCancelaCarga = true;
+    // F6 offers the two options; a closed menu leads to the automatic one's confirmation.
+    dialogos->responder(vbNo);
+    item("MnuInsertar")->trigger();
+    EXPECT_EQ(dialogos->ultimo().titulo, u"ATENCIÓN");
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_FALSE(f->pedidos->mCancelaCarga);
+    EXPECT_EQ(f->vistaReposicion->parentWidget(), f->frmInfoRep);
+
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_FORMPEDIDOS (IdFormPedido, Renglon, DepositoLocal, idLista, "
+                            "IdArticulo, Cantidad) VALUES (3, 1, '   1', NULL, %1, 4)")
+                 .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QStringLiteral("A1"), 25)))));
+    fijarMostrarFrmFiltrosCarga(
+        [](PedidoFiltrosCarga &p) { p.Where = QStringLiteral(" where IdFormPedido in (3) "); });
+    const int fila = f->area.MSFlexGrid2.Rows() - 1;
+    f->TBPedidosBotones[1]->trigger();
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed(), u"A1");
+    EXPECT_EQ(ToziJix2::TextoAImporte(f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad)),
+              Moneda(4));
+    EXPECT_EQ(campo("IDDEPOSITO"), u"1");
+    EXPECT_EQ(campo("IDLISTA"), u"");
+    EXPECT_FALSE(f->area.mCargaAutomatica);
 }
 
 // "Verificar numeracion eFC" runs the electronic numbering check: without the e-invoice settings it

@@ -887,6 +887,7 @@ TEST_F(Replica, TargetThatRefusesTheWriteIsReportedAndTheNextIsServed)
     BaseDestino sinTabla = destino();
     sinTabla.cn->Execute(
         QStringLiteral("DROP VIEW VT_MA_PRECIOS_ARTICULOS")); // the price view reads the table
+    sinTabla.cn->Execute(QStringLiteral("DROP VIEW STK_MA_PRECIOS_DEPOSITOS_MM")); // and the stock view
     sinTabla.cn->Execute(QStringLiteral("DROP TABLE V_MA_PRECIOS"));
     sinTabla.cn->Execute(QStringLiteral(
         "CREATE TABLE V_MA_PRECIOS (IDLISTA varchar(4) NOT NULL, IDARTICULO varchar(25) NOT NULL, "

@@ -14,6 +14,7 @@
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_consulta.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_pedidos.h"
 #include "sales/formulario/frmmvvadoza_pendientes.h"
 #include "sales/formulario/marca_rapida_ui.h"
 #include "sales/formulario/panel_imagen_ui.h"
@@ -268,6 +269,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarMarco();
     conectarValidacion();
     conectarTeclas();
+    conectarPedidos();
     conectarNumeracion();
     conectarEntradaRapida();
     conectarEncabezadoCpte();

@@ -58,6 +58,8 @@ class AnfitrionPendientesVentas;
 class AnfitrionCargaVentas;
 class AnfitrionDiferenciasVentas;
 class TbrCargaCpte;
+class TBPedidos;
+class AnfitrionPedidosVentas;
 class FrmMarcaVista;
 class EncabezadoVentasVista;
 class EntradaRapidaVista;
@@ -163,6 +165,14 @@ public:
     // The loaded lines' prices against today's list prices, offered to bring up to date (a picked
     // document's load and the consolidated remito pick run it after their lines).
     void VerificaDiferenciasPrecios();
+    // ---- The orders toolbar (frmmvvadoza_pedidos.cpp): order forms into the articles grid and the
+    // bulk insertion; its replenishment grid MSFlexGrid5 is shown inside frmInfoRep. ----
+    QToolBar *TBPedidos = nullptr;
+    std::array<QAction *, 2> TBPedidosBotones{}; // Buttons(1) "Reposicion", Buttons(2) "TomaPedido"
+    std::unique_ptr<::TBPedidos> pedidos;
+    GrillaFlexVista *vistaReposicion = nullptr; // MSFlexGrid5
+    QString gIdFamilia;                         // a family-code prefix narrowing an order-form load
+    void conectarPedidos();
     QToolBar *TbarImp = nullptr;
     std::array<QAction *, 5> TbarImpBotones{}; // Buttons(1) to Buttons(5) at 0 to 4
     UtilJix *UtilJix1 = nullptr;
@@ -668,4 +678,6 @@ private:
     friend class AnfitrionCargaVentas;
     friend class AnfitrionDiferenciasVentas;
     std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
+    friend class AnfitrionPedidosVentas;
+    std::unique_ptr<AnfitrionPedidosVentas> m_pedidos;
 };

@@ -181,7 +181,6 @@ void FrmMvVadoza::llenarServicios()
             s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
         sinSubsistema(s.HabilitaReposicion);
         sinSubsistema(s.FacturacionXCuentayOrden);
-        noImplementada(s.TomaPedidos); // the order-taking mode of a point of sale
     }
     if (ramasNumero) {
         Ventas::ServiciosNumero &s = ramasNumero->servicios;
