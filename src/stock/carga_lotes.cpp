@@ -35,42 +35,6 @@ constexpr int ColSerieCL = Stock::ColConsultaLotes::Serie;
 constexpr int ColStockCL = Stock::ColConsultaLotes::Stock;
 constexpr int ColCantidadCL = Stock::ColConsultaLotes::Cantidad;
 
-// The data layer's treatment of a routine's failed steps.
-ModGlobal::TrampaErrores trampaCargaLotes(const QString &rutina)
-{
-    return ModGlobal::TrampaErrores(rutina, [](const ErrorVB &e, const std::optional<QString> &r) {
-        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, r));
-    });
-}
-
-// Runs a loading step; a failure ends that step only.
-template <class F> void pasoIgnorado(F &&accion)
-{
-    try {
-        accion();
-    } catch (const ModGlobal::InterrupcionDePrograma &) {
-        throw;
-    } catch (...) {
-    }
-}
-
-// Each word with its first letter in capitals and the rest in small letters.
-QString enNombrePropio(const QString &texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar &c : r) {
-        if (c.isLetterOrNumber()) {
-            if (inicio)
-                c = c.toUpper();
-            inicio = false;
-        } else {
-            inicio = true;
-        }
-    }
-    return r;
-}
-
 // A list's item of a cell: its trimmed text, "-" for an empty one.
 QString itemDe(const QString &texto)
 {
@@ -96,7 +60,6 @@ namespace Stock {
 
 CargaLotesySeries::CargaLotesySeries()
 {
-    MSFlexGrid1.setObjectName(QStringLiteral("MSFlexGrid1"));
     prepararEditor();
     MSFlexGrid1.setFixedCols(1);
     pasoIgnorado([&] { m_asterisco = formatoAsterisco(); });
@@ -106,10 +69,8 @@ CargaLotesySeries::~CargaLotesySeries() = default;
 
 void CargaLotesySeries::prepararEditor()
 {
-    m_editor = std::make_unique<EditorGrilla>(MSFlexGrid1, TxtEdit,
-                                              esConsulta() ? AjustesConsultaLotes() : AjustesCargaLotes());
-    m_editor->CampoValida = [this](EditorCelda &e) { CampoValida(e); };
-    m_editor->CeldaInvalida = [this] { return m_celdaInvalida; };
+    armarEditor(esConsulta() ? AjustesConsultaLotes() : AjustesCargaLotes(),
+                [this](EditorCelda &e) { CampoValida(e); });
 }
 
 bool CargaLotesySeries::formatoAsterisco() const
@@ -343,14 +304,7 @@ void CargaLotesySeries::ProponeCantidades()
 
 void CargaLotesySeries::AjustaAnchoColumnas()
 {
-    GrillaFlex &g = MSFlexGrid1;
-    for (int col = 0; col < g.Cols(); ++col) {
-        qsizetype largo = 0;
-        for (int fila = 0; fila < g.Rows(); ++fila)
-            largo = std::max(largo, g.TextMatrix(fila, col).size());
-        if (largo > 0)
-            g.setColWidth(col, int(std::lround(TextWidth(QString(largo, QLatin1Char('X'))))));
-    }
+    ajustaAnchoColumnas(MSFlexGrid1, TextWidth);
 }
 
 void CargaLotesySeries::CompletaTodoIgual()
@@ -366,7 +320,7 @@ void CargaLotesySeries::CompletaTodoIgual()
 
 void CargaLotesySeries::SumaFilas(int MenosCual, double &resultado)
 {
-    ModGlobal::TrampaErrores t = trampaCargaLotes(QStringLiteral("SumaFilas#"));
+    ModGlobal::TrampaErrores t = trampaGrillaLotes(QStringLiteral("SumaFilas#"));
     resultado = 0;
     for (int fila = 1; fila < MSFlexGrid1.Rows(); ++fila) {
         if (fila == MenosCual)

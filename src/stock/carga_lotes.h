@@ -24,13 +24,9 @@
 // The window (stock_ui) shows the grid and the editor over the model, hands it the operator's keys
 // and closes when the model is Oculto.
 
-#include "document/grilla/editor_celda.h"
-#include "document/grilla/grilla_flex.h"
-#include "document/grilla/medidor_texto.h"
 #include "document/stock/formularios_lotes.h"
-#include "stock/editor_grilla.h"
+#include "stock/grilla_lotes.h"
 
-#include <memory>
 #include <QString>
 
 namespace Stock {
@@ -45,26 +41,18 @@ inline constexpr int Cantidad = 3;
 // The entry column of the entry grid.
 inline constexpr int ColEntradaLotes = 1;
 
-class CargaLotesySeries : public FrmCargaLotesySeries {
+class CargaLotesySeries : public FrmCargaLotesySeries, public GrillaLotes {
 public:
     CargaLotesySeries();
     ~CargaLotesySeries() override;
 
-    // ---- Controls ------------------------------------------------------------------------------
-    GrillaFlex MSFlexGrid1;
-    EditorCelda TxtEdit{QStringLiteral("TxtEdit")};
+    // ---- Controls (the grid, its editor and TextWidth: GrillaLotes) ----------------------------
     QString Caption = QStringLiteral("Numeros de Serie");
-    // The form's TextWidth (the window puts its font's in place).
-    MedidorTexto TextWidth = medidorFijo(120);
-    Stock::EditorGrilla &Editor() { return *m_editor; }
 
     // ---- Members the dialog computes -----------------------------------------------------------
     bool EsSerieYLote = false;
     QString IdDeposito;
     QString ArticuloDescripcion;
-    bool CeldaInvalida() const { return m_celdaInvalida; }
-    // Hidden by the acceptance or by Cancel: the window closes.
-    bool Oculto = false;
 
     // ---- Operations ----------------------------------------------------------------------------
     void CargaDatos() override;
@@ -111,8 +99,6 @@ private:
 
     // The cell editor for the grid's mode (laid out again by CargaDatos).
     void prepararEditor();
-    std::unique_ptr<Stock::EditorGrilla> m_editor;
-    bool m_celdaInvalida = false;
     bool m_asterisco = false;
 };
 

@@ -29,39 +29,6 @@ constexpr int ColCantidadLP = Stock::ColLoteyPosicion::Cantidad;
 const QString TituloAvisoLP = QStringLiteral("Aviso al Operador");
 const QString TituloPreguntaLP = QStringLiteral("Aviso al Operador!!!");
 
-ModGlobal::TrampaErrores trampaLoteyPosicion(const QString &rutina)
-{
-    return ModGlobal::TrampaErrores(rutina, [](const ErrorVB &e, const std::optional<QString> &r) {
-        return int(gDB_Dll().TratamientoErrores(e, std::nullopt, r));
-    });
-}
-
-template <class F> void pasoIgnoradoLP(F &&accion)
-{
-    try {
-        accion();
-    } catch (const ModGlobal::InterrupcionDePrograma &) {
-        throw;
-    } catch (...) {
-    }
-}
-
-QString nombrePropioLP(const QString &texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar &c : r) {
-        if (c.isLetterOrNumber()) {
-            if (inicio)
-                c = c.toUpper();
-            inicio = false;
-        } else {
-            inicio = true;
-        }
-    }
-    return r;
-}
-
 bool igualLP(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -81,7 +48,6 @@ namespace Stock {
 
 LoteyPosicion::LoteyPosicion()
 {
-    MSFlexGrid1.setObjectName(QStringLiteral("MSFlexGrid1"));
     prepararEditor();
 }
 
@@ -89,9 +55,7 @@ LoteyPosicion::~LoteyPosicion() = default;
 
 void LoteyPosicion::prepararEditor()
 {
-    m_editor = std::make_unique<EditorGrilla>(MSFlexGrid1, TxtEdit, AjustesLoteyPosicion());
-    m_editor->CampoValida = [this](EditorCelda &e) { CampoValida(e); };
-    m_editor->CeldaInvalida = [this] { return m_celdaInvalida; };
+    armarEditor(AjustesLoteyPosicion(), [this](EditorCelda &e) { CampoValida(e); });
 }
 
 double LoteyPosicion::numero(int fila, int col) const
@@ -101,8 +65,8 @@ double LoteyPosicion::numero(int fila, int col) const
 
 void LoteyPosicion::CargaDatos()
 {
-    pasoIgnoradoLP([&] { EsPosicionYLote = EsPosicion() && EsLote(); });
-    pasoIgnoradoLP([&] {
+    pasoIgnorado([&] { EsPosicionYLote = EsPosicion() && EsLote(); });
+    pasoIgnorado([&] {
         const QString cierre = Deposito() + QLatin1Char(')');
         if (EsPosicionYLote)
             Caption = QStringLiteral("Posiciones y Lotes (Deposito: ") + cierre;
@@ -111,11 +75,11 @@ void LoteyPosicion::CargaDatos()
         else if (EsLote())
             Caption = QStringLiteral("Números de Lote (Deposito: ") + cierre;
     });
-    pasoIgnoradoLP([&] { setLblArticulo(nombrePropioLP(ArticuloDescripcion)); });
-    pasoIgnoradoLP([&] { inicializaGrid(); });
-    pasoIgnoradoLP([&] { VerificaAnteriores(); });
-    pasoIgnoradoLP([&] { MSFlexGrid1.fijarCeldaActual(MSFlexGrid1.Rows() - 1, ColCantidadLP); });
-    pasoIgnoradoLP([&] { AjustaAnchoColumnas(); });
+    pasoIgnorado([&] { setLblArticulo(enNombrePropio(ArticuloDescripcion)); });
+    pasoIgnorado([&] { inicializaGrid(); });
+    pasoIgnorado([&] { VerificaAnteriores(); });
+    pasoIgnorado([&] { MSFlexGrid1.fijarCeldaActual(MSFlexGrid1.Rows() - 1, ColCantidadLP); });
+    pasoIgnorado([&] { AjustaAnchoColumnas(); });
     prepararEditor();
 }
 
@@ -250,19 +214,12 @@ void LoteyPosicion::ProponeCantidades()
 
 void LoteyPosicion::AjustaAnchoColumnas()
 {
-    GrillaFlex &g = MSFlexGrid1;
-    for (int col = 0; col < g.Cols(); ++col) {
-        qsizetype largo = 0;
-        for (int fila = 0; fila < g.Rows(); ++fila)
-            largo = std::max(largo, g.TextMatrix(fila, col).size());
-        if (largo > 0)
-            g.setColWidth(col, int(std::lround(TextWidth(QString(largo, QLatin1Char('X'))))));
-    }
+    ajustaAnchoColumnas(MSFlexGrid1, TextWidth);
 }
 
 double LoteyPosicion::SumaFilas(int MenosCual)
 {
-    ModGlobal::TrampaErrores t = trampaLoteyPosicion(QStringLiteral("SumaFilas#"));
+    ModGlobal::TrampaErrores t = trampaGrillaLotes(QStringLiteral("SumaFilas#"));
     double suma = 0;
     for (int fila = 1; fila < MSFlexGrid1.Rows(); ++fila) {
         if (fila == MenosCual)
@@ -282,7 +239,7 @@ bool LoteyPosicion::ValidaCantidadCantidadPedida()
 void LoteyPosicion::CompletaTodoIgual()
 {
     GrillaFlex &g = MSFlexGrid1;
-    pasoIgnoradoLP([&] {
+    pasoIgnorado([&] {
         const QString primera = g.TextMatrix(1, ColUnidadLP).trimmed();
         for (int fila = 1; fila < g.Rows(); ++fila)
             if (g.TextMatrix(fila, ColUnidadLP).trimmed().isEmpty())

@@ -23,13 +23,9 @@
 // written in the regional form and read back by the one reader. Codes reach the queries bound, in
 // their stored forms (articles in 25 characters, warehouses in 4).
 
-#include "document/grilla/editor_celda.h"
-#include "document/grilla/grilla_flex.h"
-#include "document/grilla/medidor_texto.h"
 #include "document/stock/formularios_lotes.h"
-#include "stock/editor_grilla.h"
+#include "stock/grilla_lotes.h"
 
-#include <memory>
 #include <QString>
 
 namespace Stock {
@@ -42,17 +38,13 @@ inline constexpr int Disponible = 3;
 inline constexpr int Cantidad = 4;
 } // namespace ColLoteyPosicion
 
-class LoteyPosicion : public FrmLoteyPosicion {
+class LoteyPosicion : public FrmLoteyPosicion, public GrillaLotes {
 public:
     LoteyPosicion();
     ~LoteyPosicion() override;
 
-    // ---- Controls ------------------------------------------------------------------------------
-    GrillaFlex MSFlexGrid1;
-    EditorCelda TxtEdit{QStringLiteral("TxtEdit")};
+    // ---- Controls (the grid, its editor and TextWidth: GrillaLotes) ----------------------------
     QString Caption = QStringLiteral("Posiciones");
-    MedidorTexto TextWidth = medidorFijo(120);
-    Stock::EditorGrilla &Editor() { return *m_editor; }
 
     // ---- Members -------------------------------------------------------------------------------
     // True: a sum below the request may be accepted after a question; false (as the request leaves
@@ -60,8 +52,6 @@ public:
     bool MostrarForm = false;
     bool EsPosicionYLote = false;
     QString ArticuloDescripcion;
-    bool CeldaInvalida() const { return m_celdaInvalida; }
-    bool Oculto = false;
     // The row of the stock in no position; -1 when there is none.
     int FilaDeposito() const { return m_filaDeposito; }
     // The lot column is shown and the lots are returned (every mode but positions alone).
@@ -94,8 +84,6 @@ private:
 
     // The cell editor for the grid's mode (laid out again by CargaDatos).
     void prepararEditor();
-    std::unique_ptr<Stock::EditorGrilla> m_editor;
-    bool m_celdaInvalida = false;
     int m_filaDeposito = -1;
 };
 
