@@ -49,6 +49,14 @@ bool igualesCae(const QString &a, const char *b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// The customer's document number without its separators.
+QString documentoCae(QString numero)
+{
+    for (const QChar q : {u'-', u' ', u'/', u'.'})
+        numero.remove(q);
+    return numero;
+}
+
 bool sinVentanaCae(bool conBrenvo)
 {
     return ProgramasSuite::esProgramaInformesDiferidos() || ModoAutomatico() ||
@@ -117,6 +125,29 @@ private:
         return *m_r.wsfex;
     }
 
+    // A CUIT that does not validate ends the road with no CAE.
+    void rechazaCuit()
+    {
+        m_r.termina(QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
+        res().Cae.clear();
+        res().vtoCae.clear();
+    }
+
+    // The voucher's number must follow the agency's last: otherwise the last goes back in the
+    // answer, the next is stored as the branch's last (for the deferred-report program too) and the
+    // road ends.
+    void verificaSiguiente(std::int32_t numero, std::int32_t ultimo)
+    {
+        if (numero == ultimo + 1)
+            return;
+        const clsCpteElect &c = m_cpte;
+        res().UltimoNumero = QString::number(ultimo);
+        QString letra = c.Letra, script, aviso;
+        ast::ActualizaUltimoNumero(c.TC, QStringLiteral("VADOZA"), c.Sucursal, QString::number(ultimo + 1),
+                                   letra, false, script, false, false, &aviso);
+        m_r.termina(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+    }
+
     // The last authorised number of the export service, asked twice when it gives one; none is 0.
     std::int32_t ultimoExportacion(std::int16_t tipo, const QString &sucursal)
     {
@@ -155,29 +186,15 @@ private:
         });
         // 22. The customer's CUIT.
         paso([&] {
-            documento = c.nroDocCliente;
-            for (const QChar q : {u'-', u' ', u'/', u'.'})
-                documento.remove(q);
+            documento = documentoCae(c.nroDocCliente);
             if (CodigoTipoDocAFIP(c.tipoDocCliente) == 80 &&
                 !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
-                m_r.termina(
-                    QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
-                res().Cae.clear();
-                res().vtoCae.clear();
+                rechazaCuit();
             }
         });
         // 23. The number: the one after the agency's last, also in the deferred-report program.
         paso([&] { numero = Valor(c.Numero).CLng(); });
-        paso([&] {
-            if (numero == ultimo + 1)
-                return;
-            res().UltimoNumero = QString::number(ultimo);
-            QString letra = c.Letra, script, aviso;
-            ast::ActualizaUltimoNumero(c.TC, QStringLiteral("VADOZA"), c.Sucursal,
-                                       QString::number(ultimo + 1), letra, false, script, false, false,
-                                       &aviso);
-            m_r.termina(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
-        });
+        paso([&] { verificaSiguiente(numero, ultimo); });
         // 24. to 26. The voucher's header.
         paso([&] {
             total = montoCae(c.importeTotal);
@@ -375,9 +392,7 @@ private:
         paso([&] { errores(); });
         // 23. The customer's document.
         paso([&] {
-            documento = c.nroDocCliente;
-            for (const QChar q : {u'-', u' ', u'/', u'.'})
-                documento.remove(q);
+            documento = documentoCae(c.nroDocCliente);
             codigoDoc = CodigoTipoDocAFIP(c.tipoDocCliente);
             if (codigoDoc == 96 && (documento == u"0" || documento == u"1" || documento.isEmpty() ||
                                     documento.left(5) == u"99999")) {
@@ -387,24 +402,12 @@ private:
         });
         paso([&] {
             if (codigoDoc == 80 && !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
-                m_r.termina(
-                    QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
-                res().Cae.clear();
-                res().vtoCae.clear();
+                rechazaCuit();
             }
         });
         // 25. The number: the one after the agency's last, also in the deferred-report program.
         paso([&] { numero = Valor(c.Numero).CLng(); });
-        paso([&] {
-            if (numero == ultimo + 1)
-                return;
-            res().UltimoNumero = QString::number(ultimo);
-            QString letra = c.Letra, script, aviso;
-            ast::ActualizaUltimoNumero(c.TC, QStringLiteral("VADOZA"), c.Sucursal,
-                                       QString::number(ultimo + 1), letra, false, script, false, false,
-                                       &aviso);
-            m_r.termina(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
-        });
+        paso([&] { verificaSiguiente(numero, ultimo); });
         // 26. and 27. The voucher.
         paso([&] {
             const bool letraC = igualesCae(c.Letra, "C");
