@@ -1,10 +1,13 @@
 // The sales form's stored header, business unit of the point of sale, fiscal date and event log
 // offscreen, on the engine of this run: the routines reach the widgets, and the load, the launch
 // modes and the menu command call them.
+#include "db/modglobal_sesion.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmunegocio.h"
+#include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -66,6 +69,49 @@ TEST_F(EncabezadoCpteEnFormulario, UnidadDelPuntoDeVentaYRenumeracion)
     QString otro = QStringLiteral("0007");
     f.CargarDescUnegocio(otro);
     EXPECT_EQ(f.LblDescPDV->text(), QStringLiteral("..."));
+}
+
+TEST_F(EncabezadoCpteEnFormulario, CambioDeUnidadYPuntoDeVentaPorElMenu)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('FC', 2, 3)"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion, UNIDADNEGOCIO) VALUES "
+                                 "('   4', 'Caja O''4', '   1')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, UNegocio, IdCaja) VALUES "
+                                 "('Cajera', 'HB316LK', '   1', '   4')"));
+    const QString usuario = ModGlobal::gUsuarioLogeado, cajaAntes = ModGlobal::gCaja,
+                  unidadAntes = ModGlobal::gUnidadNegocio;
+    ModGlobal::gUsuarioLogeado = QStringLiteral("Cajera");
+    ModGlobal::gCaja = QStringLiteral("  77");
+    ModGlobal::gUnidadNegocio = QStringLiteral("9");
+    f.Load(prueba::entornoDeFacturas());
+    factura();
+    caja("SUCURSAL")->setText(QStringLiteral("0002"));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->alMostrar([](QWidget *w) {
+            auto *frm = dynamic_cast<FrmUnegocio *>(w);
+            EXPECT_NE(frm, nullptr);
+            if (!frm)
+                return 0;
+            EXPECT_EQ(frm->windowTitle(), QStringLiteral("Cambiar Unidad de Negocio"));
+            EXPECT_EQ(frm->cboUnegocio->currentText(), QStringLiteral("   1 CASA CENTRAL"));
+            EXPECT_EQ(frm->cboCaja->count(), 1);
+            EXPECT_EQ(frm->cboCaja->currentText(), QStringLiteral("   4 Caja O'4"));
+            EXPECT_EQ(frm->CboPDV->count(), 2);
+            EXPECT_EQ(frm->CboPDV->currentText(), QStringLiteral("0002")); // the document's own
+            frm->CboPDV->setCurrentIndex(1);
+            frm->cmdSiguiente->click();
+            return int(frm->result());
+        });
+        f.menus->Mnu_CambiarUnidadNegocio_Click();
+    }
+    EXPECT_EQ(ModGlobal::gCaja, QStringLiteral("   4"));
+    EXPECT_EQ(ModGlobal::gUnidadNegocio, QStringLiteral("   1"));
+    EXPECT_EQ(f.estado.mSucursalActual.trimmed(), QStringLiteral("0003"));
+    ModGlobal::gUsuarioLogeado = usuario;
+    ModGlobal::gCaja = cajaAntes;
+    ModGlobal::gUnidadNegocio = unidadAntes;
 }
 
 TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)

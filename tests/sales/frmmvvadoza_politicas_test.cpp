@@ -5,11 +5,17 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmclaveautorizacion.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "startup/autorizacion.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -27,44 +33,102 @@ protected:
     }
 };
 
-TEST_F(FrmMvVadozaPoliticas, LaVentanaEnviaLeeYCierra)
+TEST_F(FrmMvVadozaPoliticas, LaVentanaEnviaLeeYAcepta)
 {
     FrmMvVadoza f;
     lineaCodificada(f);
     QString tc = QStringLiteral("FC"), id = QStringLiteral("000100000012A");
     {
-        // Sent, answered outside the program, read: authorised.
+        // Sent, answered outside the program, read, accepted.
         DialogosDePrueba dialogos;
         dialogos->alMostrar([this](QWidget *w) {
             auto *frm = dynamic_cast<FrmClaveAutorizacion *>(w);
             EXPECT_NE(frm, nullptr);
             if (!frm)
                 return 0;
+            EXPECT_EQ(frm->lblPIN->text(), frm->datos.PIN());
             EXPECT_EQ(frm->Lvw->topLevelItemCount(), 1);
             EXPECT_EQ(frm->Lvw->topLevelItem(0)->text(3), QStringLiteral("STOCK BAJO EL MINIMO"));
-            frm->CmdEnviar_Click();
+            frm->cmdEnviar_Click();
             ConObjetoDB::ejecutar(*db,
                                   QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 1, USUARIO = 'JEFE'"));
             frm->CmdLeer_Click();
             EXPECT_EQ(frm->Lvw->topLevelItem(0)->text(0), QStringLiteral("SI"));
             EXPECT_EQ(frm->Lvw->topLevelItem(0)->text(8), QStringLiteral("JEFE"));
+            EXPECT_FALSE(frm->datos.OK); // reading alone closes nothing
+            frm->lblAceptar_Click();
             return int(frm->result());
         });
         dialogos->responder(vbOK); // "Solicitud de Autorizacion enviada...!"
         EXPECT_TRUE(f.ClaveAutorizacion(tc, id));
     }
     {
-        // Closed without the answer.
+        // Closed without an answer.
         DialogosDePrueba dialogos;
         dialogos->alMostrar([](QWidget *w) {
-            auto *frm = dynamic_cast<FrmClaveAutorizacion *>(w);
-            if (frm)
-                frm->CmdCerrar_Click();
+            if (auto *frm = dynamic_cast<FrmClaveAutorizacion *>(w))
+                frm->reject();
             return 0;
         });
         id = QStringLiteral("000100000013A");
         EXPECT_FALSE(f.ClaveAutorizacion(tc, id));
     }
+}
+
+TEST_F(FrmMvVadozaPoliticas, LaClaveManualEnLasTresCajas)
+{
+    ConObjetoDB::ejecutar(*db,
+                          QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador) VALUES "
+                                         "('Jefa', 'HB316LK', 1)"));
+    const QString idJefa = filas(QStringLiteral("SELECT ID FROM TA_USUARIOS WHERE NOMBRE = 'Jefa'"))
+                               .value(0)
+                               .value(QStringLiteral("ID"))
+                               .texto()
+                               .trimmed();
+    FrmMvVadoza f;
+    lineaCodificada(f);
+    QString tc = QStringLiteral("FC"), id = QStringLiteral("000100000014A");
+    QString primerPin;
+    DialogosDePrueba dialogos;
+    dialogos->alMostrar([&](QWidget *w) {
+        auto *frm = dynamic_cast<FrmClaveAutorizacion *>(w);
+        if (!frm)
+            return 0;
+        primerPin = frm->lblPIN->text();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(frm->txtFields[std::size_t(i)]->maxLength(), 4);
+        // The drawn accept: green under the mouse, blue pressed, red over the form.
+        QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(frm->lblAceptar, &entra);
+        EXPECT_EQ(frm->Shape1->FillColor, QColor(0, 255, 0));
+        QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(frm->lblAceptar, &pulsa);
+        EXPECT_EQ(frm->Shape1->FillColor, QColor(0, 0, 255));
+        QMouseEvent mueve(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(frm, &mueve);
+        EXPECT_EQ(frm->Shape1->FillColor, QColor(255, 0, 0));
+
+        const QStringList codigo =
+            ModGlobal::CalculaClaveAutorizacion(frm->datos.Grupo1(), frm->datos.Grupo2()).split(u'-');
+        frm->txtFields[0]->setText(idJefa);
+        frm->txtFields[1]->setText(codigo.value(1)); // the groups swapped: refused
+        frm->txtFields[2]->setText(codigo.value(0));
+        frm->lblAceptar_Click();
+        EXPECT_FALSE(frm->datos.OK);
+        EXPECT_EQ(frm->lblPIN->text(), primerPin);
+        frm->txtFields[1]->setText(codigo.value(0));
+        frm->txtFields[2]->setText(codigo.value(1));
+        frm->lblAceptar_Click();
+        EXPECT_EQ(frm->Lvw->topLevelItem(0)->text(0), QStringLiteral("SI"));
+        EXPECT_EQ(frm->Lvw->topLevelItem(0)->text(8), QStringLiteral("Jefa"));
+        return int(frm->result());
+    });
+    dialogos->responder(vbOK); // "Error en la Clave o faltan autorizaciones"
+    EXPECT_TRUE(f.ClaveAutorizacion(tc, id));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN WHERE MENSAJE_2 = 'AUTORIZACION MANUAL'")).size(), 1);
 }
 
 TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)

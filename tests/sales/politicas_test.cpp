@@ -9,9 +9,9 @@
 #include "db/kd_comprobantesvencidos.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/errorvb.h"
-#include "platform/secretos.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/estado_ventas_prueba.h"
+#include "startup/autorizacion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/soporte.h"
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <vector>
 
 namespace {
@@ -333,20 +335,34 @@ protected:
     }
 };
 
-TEST_F(PoliticasConBase, SolicitudesUnaVezRespuestasYAutorizacionManual)
+// A dialog of document "0001'00000012A" with the credit request and one line request.
+DialogoClaveAutorizacion dialogoDePoliticas()
 {
     DialogoClaveAutorizacion d;
     d.TC = QStringLiteral("FC");
     d.IdComprobante = QStringLiteral("0001'00000012A");
     ItemClave credito;
+    credito.Text = QStringLiteral("NO");
     credito.SubItems[SubClave::Motivo] = QStringLiteral("02");
     credito.SubItems[SubClave::TC] = QStringLiteral("FC");
     ItemClave linea;
+    linea.Text = QStringLiteral("NO");
     linea.SubItems[SubClave::Motivo] = QStringLiteral(" 00 ");
     linea.SubItems[SubClave::Articulo] = QStringLiteral(" O'A1 ");
     linea.SubItems[SubClave::Descripcion] = QStringLiteral("Tuerca d'or");
     linea.SubItems[SubClave::TC] = QStringLiteral("FC");
     d.ListItems = {credito, linea};
+    return d;
+}
+
+TEST_F(PoliticasConBase, SolicitudesUnaVezYRespuestasDeOtraConexion)
+{
+    DialogoClaveAutorizacion d = dialogoDePoliticas();
+    // Nothing sent yet: every line stays "NO" and nothing counts as answered.
+    d.LeerRespuesta(*db);
+    EXPECT_EQ(d.ListItems[0].Text, QStringLiteral("NO"));
+    EXPECT_EQ(d.ListItems[1].Text, QStringLiteral("NO"));
+    EXPECT_FALSE(d.TodosAutorizados());
     {
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
@@ -359,6 +375,7 @@ TEST_F(PoliticasConBase, SolicitudesUnaVezRespuestasYAutorizacionManual)
     const QString articulo = QString(21, u' ') + QStringLiteral("O'A1");
     const auto rows = filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN ORDER BY ID"));
     ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(QStringLiteral("IDARTICULO")).texto(), QString(25, u' '));
     EXPECT_EQ(rows[1].value(QStringLiteral("IDARTICULO")).texto(), articulo);
     EXPECT_EQ(rows[1].value(QStringLiteral("MOTIVO")).texto(), QStringLiteral("00"));
     EXPECT_EQ(rows[1].value(QStringLiteral("MENSAJE_1")).texto(), QStringLiteral("O'A1 Tuerca d'or FC "));
@@ -366,40 +383,115 @@ TEST_F(PoliticasConBase, SolicitudesUnaVezRespuestasYAutorizacionManual)
     EXPECT_EQ(rows[1].value(QStringLiteral("HORASOLICITUD")).texto(), QStringLiteral("14:05"));
     EXPECT_EQ(rows[1].value(QStringLiteral("AUTORIZADO")).textoNoNulo(), QStringLiteral("0"));
 
-    // An authoriser outside the program answers the line request; the credit request stays refused.
-    ejecutar(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 1, USUARIO = 'JEFE' WHERE MOTIVO = '00'"));
-    ejecutar(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 2 WHERE MOTIVO = '02'"));
+    // An authoriser outside the program answers the line request; the credit request is refused.
+    ADODB::Connection otra;
+    otra.Open(base->cadena());
+    otra.Execute(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 1, USUARIO = 'JEFE' "
+                                "WHERE MOTIVO = '00'"));
+    otra.Execute(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 2 WHERE MOTIVO = '02'"));
     d.LeerRespuesta(*db);
     EXPECT_EQ(d.ListItems[0].Text, QStringLiteral("NO"));
     EXPECT_EQ(d.ListItems[1].Text, QStringLiteral("SI"));
     EXPECT_EQ(d.ListItems[1].SubItems[SubClave::Responsable], QStringLiteral("JEFE"));
+    EXPECT_FALSE(d.TodosAutorizados());
     EXPECT_FALSE(d.OK);
 
-    // A manual authorisation: a refused login writes nothing; an accepted one authorises every
-    // request of the document under the name of the authoriser's row.
-    Secretos::fijarIteracionesHash(1000);
-    ejecutar(QStringLiteral(
-                 "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord) VALUES ('Supervisora', 'HB316LK', %1)")
-                 .arg(DB_Dll::SQLValue(Valor(Secretos::hashClave(QStringLiteral("CLAVE'9"))))));
-    {
+    // Everything answered: accepting closes without reading the boxes and without writing.
+    otra.Execute(QStringLiteral("UPDATE MA_CLAVEPIN SET Autorizado = 1, USUARIO = 'JEFA'"
+                                " WHERE MOTIVO = '02'"));
+    d.LeerRespuesta(*db);
+    EXPECT_TRUE(d.TodosAutorizados());
+    EXPECT_FALSE(d.OK);
+    EXPECT_TRUE(d.Aceptar(*db, QStringLiteral("x'"), QString(), QString(), Momento));
+    EXPECT_TRUE(d.OK);
+    EXPECT_EQ(
+        solicitudes(d.TC, d.IdComprobante),
+        (QStringList{QStringLiteral("|02|1|JEFA|||"), articulo.trimmed() + QStringLiteral("|00|1|JEFE|||")}));
+}
+
+TEST(DialogoClaveAutorizacion, CadaDialogoSorteaSuPin)
+{
+    const QRegularExpression forma(QStringLiteral("^PIN: ([1-9][0-9]{3})-([1-9][0-9]{3})$"));
+    QSet<QString> vistos;
+    for (int i = 0; i < 8; ++i) {
+        const DialogoClaveAutorizacion d;
+        const auto m = forma.match(d.PIN());
+        ASSERT_TRUE(m.hasMatch()) << d.PIN().toStdString();
+        EXPECT_EQ(m.captured(1), d.Grupo1());
+        EXPECT_EQ(m.captured(2), d.Grupo2());
+        EXPECT_EQ(d.PIN(), d.PIN());
+        vistos.insert(d.PIN());
+    }
+    EXPECT_GT(vistos.size(), 1);
+}
+
+TEST_F(PoliticasConBase, RespuestaManualDelAdministradorNombrado)
+{
+    ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ADMINCENTRAL) VALUES "
+                            "('Jefa O''Neil', 'HB316LK', 1, 0)"));
+    ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ADMINCENTRAL) VALUES "
+                            "('Central', 'HB316LK', 0, 1)"));
+    ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ADMINCENTRAL) VALUES "
+                            "('Cajero', 'HB316LK', 0, 0)"));
+    const auto id = [this](const char *nombre) {
+        return filas(QStringLiteral("SELECT ID FROM TA_USUARIOS WHERE NOMBRE = %1")
+                         .arg(DB_Dll::SQLValue(Valor(QString::fromUtf8(nombre)))))
+            .value(0)
+            .value(QStringLiteral("ID"))
+            .texto()
+            .trimmed();
+    };
+    DialogoClaveAutorizacion d = dialogoDePoliticas();
+    // A request of an earlier attempt of the same document, no longer in the list.
+    ejecutar(QStringLiteral("INSERT INTO MA_CLAVEPIN (TC, IDCOMPROBANTE, IDARTICULO, MOTIVO, Autorizado) "
+                            "VALUES ('FC', '0001''00000012A', 'VIEJO', '01', 0)"));
+    const QString pin = d.PIN();
+    const QStringList codigo = ModGlobal::CalculaClaveAutorizacion(d.Grupo1(), d.Grupo2()).split(u'-');
+    ASSERT_EQ(codigo.size(), 2);
+    const QString otroCodigo = QString::number((codigo[0].toInt() + 1) % 10000).rightJustified(4, u'0');
+    struct CasoManual {
+        const char *caso;
+        QString p1, p2, p3;
+    };
+    const CasoManual rechazos[] = {
+        {"wrong code", id("Jefa O'Neil"), otroCodigo, codigo[1]},
+        {"short code", id("Jefa O'Neil"), codigo[0].left(3), codigo[1]},
+        {"code with a letter", id("Jefa O'Neil"), codigo[0], codigo[1].left(3) + u'x'},
+        {"code in the wrong order", id("Jefa O'Neil"), codigo[1], codigo[0]},
+        {"user who may not authorise", id("Cajero"), codigo[0], codigo[1]},
+        {"no such user", QStringLiteral("9999"), codigo[0], codigo[1]},
+        {"no user typed", QString(), codigo[0], codigo[1]},
+        {"user ID not digits", id("Central") + QStringLiteral("' OR '1'='1"), codigo[0], codigo[1]},
+        {"user name for ID", QStringLiteral("Central"), codigo[0], codigo[1]},
+    };
+    for (const CasoManual &c : rechazos) {
+        SCOPED_TRACE(c.caso);
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
-        EXPECT_FALSE(
-            d.AutorizacionManual(*db, QStringLiteral("supervisora"), QStringLiteral("otra"), Momento));
+        EXPECT_FALSE(d.Aceptar(*db, c.p1, c.p2, c.p3, Momento));
+        EXPECT_FALSE(d.OK);
         EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Error en la Clave o faltan autorizaciones"));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion"));
+        EXPECT_EQ(solicitudes(d.TC, d.IdComprobante), QStringList{QStringLiteral("VIEJO|01|0||||")});
+        EXPECT_EQ(d.PIN(), pin);
     }
-    EXPECT_FALSE(d.OK);
-    EXPECT_EQ(
-        solicitudes(d.TC, d.IdComprobante),
-        (QStringList{QStringLiteral("|02|2||||"), articulo.trimmed() + QStringLiteral("|00|1|JEFE|||")}));
-    EXPECT_TRUE(d.AutorizacionManual(*db, QStringLiteral("supervisora"), QStringLiteral("clave'9"), Momento));
+
+    // The central administrator's right answer: every request of the document, the earlier one too.
+    EXPECT_TRUE(d.Aceptar(*db, QStringLiteral(" ") + id("Central"), codigo[0], codigo[1], Momento));
     EXPECT_TRUE(d.OK);
-    const QString manual = QStringLiteral("|1|Supervisora|09/03/26|14:05|AUTORIZACION MANUAL");
-    EXPECT_EQ(
-        solicitudes(d.TC, d.IdComprobante),
-        (QStringList{QStringLiteral("|02") + manual, articulo.trimmed() + QStringLiteral("|00") + manual}));
+    const QString manual = QStringLiteral("|1|Central|09/03/26|14:05|AUTORIZACION MANUAL");
+    EXPECT_EQ(solicitudes(d.TC, d.IdComprobante),
+              (QStringList{QStringLiteral("VIEJO|01") + manual, QStringLiteral("|02") + manual,
+                           QStringLiteral("O'A1|00") + manual}));
     EXPECT_EQ(d.ListItems[0].Text, QStringLiteral("SI"));
-    EXPECT_EQ(d.ListItems[0].SubItems[SubClave::Responsable], QStringLiteral("Supervisora"));
+    EXPECT_EQ(d.ListItems[1].SubItems[SubClave::Responsable], QStringLiteral("Central"));
+
+    // An administrator's answer on another document, under his own name with its apostrophe.
+    DialogoClaveAutorizacion otro = dialogoDePoliticas();
+    otro.IdComprobante = QStringLiteral("0001'00000013A");
+    const QStringList c2 = ModGlobal::CalculaClaveAutorizacion(otro.Grupo1(), otro.Grupo2()).split(u'-');
+    EXPECT_TRUE(otro.Aceptar(*db, id("Jefa O'Neil"), c2[0], c2[1], Momento));
+    EXPECT_EQ(otro.ListItems[1].SubItems[SubClave::Responsable], QStringLiteral("Jefa O'Neil"));
 }
 
 TEST_F(PoliticasConBase, LaFilaDeCreditoSeGuardaAutorizadaYSinArticulo)

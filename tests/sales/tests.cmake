@@ -70,6 +70,7 @@ list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document field
 list(APPEND SALES_PRUEBAS sales/validaciones_factura_test.cpp) # the invoice a note names: found, refused, its type, discount and lines, the pre-save notice, on both engines
 list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
+list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of business unit, desk and point of sale on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numero_test.cpp) # the letter of a stored invoice loads it in the modification mode

@@ -13,6 +13,7 @@
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza_consulta.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmunegocio.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -151,5 +152,9 @@ void FrmMvVadoza::conectarEncabezadoCpte()
         menus->servicios.CargarDescUnegocio = [this](const QString &sucursal) {
             QString pdv = sucursal;
             CargarDescUnegocio(pdv);
+        };
+    if (menus && !menus->formularios[QStringLiteral("FrmUnegocio")])
+        menus->formularios[QStringLiteral("FrmUnegocio")] = [](QWidget *padre) -> QWidget * {
+            return new FrmUnegocio(padre);
         };
 }

@@ -11,10 +11,15 @@
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_validacion.h"
 #include "sales/encabezado/soporte_ventas.h"
-#include "startup/cambio_usuario.h"
+#include "startup/arranque.h"
+#include "startup/autorizacion.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
 #include "util/soporte.h"
+
+#include <optional>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace Ventas {
 
@@ -100,8 +105,11 @@ QString SentenciaCreditoExcedido(const QDateTime &momento, const QString &TC, co
 
 QString DialogoClaveAutorizacion::ArticuloDe(const ItemClave &item)
 {
-    return ToziJix2::FormatoCodigo(item.SubItems[SubClave::Articulo].trimmed(),
-                                   ToziJix2::AnchoCodigoArticulo);
+    // A policy of the whole document has no article: its key holds the 25 blanks of the column.
+    const QString articulo = item.SubItems[SubClave::Articulo].trimmed();
+    if (articulo.isEmpty())
+        return QString(ToziJix2::AnchoCodigoArticulo, u' ');
+    return ToziJix2::FormatoCodigo(articulo, ToziJix2::AnchoCodigoArticulo);
 }
 
 QString DialogoClaveAutorizacion::MotivoDe(const ItemClave &item)
@@ -147,6 +155,7 @@ void DialogoClaveAutorizacion::EnviarSolicitud(DB_Dll &db, const QDateTime &ahor
 
 void DialogoClaveAutorizacion::LeerRespuesta(DB_Dll &db)
 {
+    m_todosAutorizados = true;
     for (std::size_t i = 0; i < ListItems.size(); ++i) {
         ItemClave &item = ListItems[i];
         mItem = int(i);
@@ -161,28 +170,81 @@ void DialogoClaveAutorizacion::LeerRespuesta(DB_Dll &db)
                 item.SubItems[SubClave::Responsable] =
                     ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Usuario")).Value()).texto();
             } else {
+                m_todosAutorizados = false;
                 item.Text = QStringLiteral("NO");
             }
+        } else {
+            m_todosAutorizados = false;
         }
         db.CierraRecordset(rs);
     }
-    OK = !ListItems.empty() &&
-         std::all_of(ListItems.begin(), ListItems.end(), [](const ItemClave &i) { return i.Text == u"SI"; });
+    // A list with nothing in it never counts as answered: only the manual code lets it through.
+    if (ListItems.empty())
+        m_todosAutorizados = false;
 }
 
-bool DialogoClaveAutorizacion::AutorizacionManual(DB_Dll &db, const QString &Usuario, const QString &Clave,
-                                                  const QDateTime &ahora)
+namespace {
+
+// The name of the user whose ID is typed, when his row lets him authorise (Administrador or
+// ADMINCENTRAL set); nothing otherwise. The ID is bound as a number: anything but digits names no one.
+std::optional<QString> autorizanteDe(DB_Dll &db, const QString &id)
 {
-    const std::optional<CambioUsuario::Aceptado> autorizante = CambioUsuario::comprobar(Usuario, Clave);
-    if (!autorizante) {
-        Dialogos::MsgBox(QStringLiteral("Error en la Clave o faltan autorizaciones"), vbExclamation,
-                         QStringLiteral("Atencion!"));
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+    const QString t = id.trimmed();
+    if (!digitos.match(t).hasMatch())
+        return std::nullopt;
+    QString sql = QStringLiteral("SELECT NOMBRE, Administrador, ADMINCENTRAL FROM TA_USUARIOS WHERE ID = ?");
+    ADODB::Recordset rs;
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(t.toInt())});
+    std::optional<QString> r;
+    if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+        const auto marcado = [&rs](const char *columna) {
+            try {
+                return ModGlobal::BanderaUsuario(rs.Fields(QLatin1String(columna)).Value());
+            } catch (const ErrorVB &) {
+                return false; // a value that is no flag lets no one authorise
+            }
+        };
+        if (marcado("Administrador") || marcado("ADMINCENTRAL"))
+            r = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("NOMBRE")).Value()).texto();
+    }
+    db.CierraRecordset(rs);
+    return r;
+}
+
+} // namespace
+
+DialogoClaveAutorizacion::DialogoClaveAutorizacion()
+    : m_grupo1(QString::number(QRandomGenerator::system()->bounded(1000, 10000))),
+      m_grupo2(QString::number(QRandomGenerator::system()->bounded(1000, 10000)))
+{
+}
+
+QString DialogoClaveAutorizacion::PIN() const
+{
+    return QStringLiteral("PIN: ") + m_grupo1 + u'-' + m_grupo2;
+}
+
+bool DialogoClaveAutorizacion::Aceptar(DB_Dll &db, const QString &ClaveP1, const QString &ClaveP2,
+                                       const QString &ClaveP3, const QDateTime &ahora)
+{
+    if (m_todosAutorizados) {
+        OK = true;
+        return true;
+    }
+    const std::optional<QString> autorizante = autorizanteDe(db, ClaveP1);
+    const QString esperada = ModGlobal::CalculaClaveAutorizacion(m_grupo1, m_grupo2);
+    const bool codigoBien = esperada.compare(ClaveP2 + u'-' + ClaveP3, Qt::CaseInsensitive) == 0;
+    if (!autorizante || !codigoBien) {
+        OK = false;
+        Dialogos::MsgBox(QStringLiteral("Error en la Clave o faltan autorizaciones"), vbInformation,
+                         QStringLiteral("Atencion"));
         return false;
     }
     {
         ADODB::Transaccion tx(db.gCnn());
         guardarSolicitudes(db, *this, ahora);
-        ejecutar(db, QStringLiteral("UPDATE MA_CLAVEPIN SET USUARIO = ") + q(autorizante->nombre) +
+        ejecutar(db, QStringLiteral("UPDATE MA_CLAVEPIN SET USUARIO = ") + q(*autorizante) +
                          QStringLiteral(", FECHA = ") + q(FechaClave(ahora)) + QStringLiteral(", HORA = ") +
                          q(HoraClave(ahora)) +
                          QStringLiteral(", AUTORIZADO = 1, MENSAJE_2 = 'AUTORIZACION MANUAL' WHERE TC = ") +

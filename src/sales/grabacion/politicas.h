@@ -70,10 +70,14 @@ inline constexpr int FechaHora = 1, Motivo = 2, Mensaje = 3, TC = 4, Comprobante
 }
 
 // The authorisation dialog frmClaveAutorizacion without its window: the members the sales form sets
-// and reads, and what its three buttons do. The window (sales_ui) shows the list and runs these.
+// and reads, and what its buttons do. The window (sales_ui) shows the list and runs these. Each
+// request builds a new dialog, and with it a new PIN that stays while the dialog lives.
 class DialogoClaveAutorizacion {
 public:
     using Mostrar = std::function<void(DialogoClaveAutorizacion &dialogo)>;
+
+    // Draws the PIN: two groups of four digits (1000 to 9999) from the system's secure random source.
+    DialogoClaveAutorizacion();
 
     QString TC;            // set before it is shown
     QString IdComprobante; // set before it is shown
@@ -83,18 +87,30 @@ public:
     int mItem = -1;  // the item being filled (its index)
     bool OK = false; // read after it closes
 
+    // The PIN read to the supervisor: "PIN: G1-G2" (label lblPIN).
+    QString PIN() const;
+    const QString &Grupo1() const { return m_grupo1; }
+    const QString &Grupo2() const { return m_grupo2; }
+    // Set by the last reading of the answers when it found every item authorised.
+    bool TodosAutorizados() const { return m_todosAutorizados; }
+
     // "Enviar Solicitud   >>>": one request row per item, stored once however often it is sent
     // (insert when absent), then "Solicitud de Autorizacion enviada...!". A failing statement raises.
     void EnviarSolicitud(DB_Dll &db, const QDateTime &ahora);
     // "Leer Respuesta <<<": each item's row; Autorizado 1 turns the item "SI" with the authoriser in
-    // sub-item 8, a row with another value "NO". OK when every item is "SI".
+    // sub-item 8, a row with another value "NO"; an item never sent stays as it is. Afterwards
+    // TodosAutorizados tells whether every item had its row authorised.
     void LeerRespuesta(DB_Dll &db);
-    // A supervisor's manual authorisation: only a user whose login (name and password, checked as
-    // the change of user checks them) is accepted authorises, under the name of his row, every
-    // request of the document (the requests are stored first when they were not sent); then the
-    // answers are read and OK is set. A login refused writes nothing, tells "Error en la Clave o
-    // faltan autorizaciones" and gives false.
-    bool AutorizacionManual(DB_Dll &db, const QString &Usuario, const QString &Clave, const QDateTime &ahora);
+    // The accept button. After a reading that found everything authorised: OK, nothing read or
+    // written. Otherwise the manual answer: ClaveP1 is the authoriser's user ID, who must be an
+    // administrator (Administrador or ADMINCENTRAL), and ClaveP2 "-" ClaveP3 must be the code
+    // ModGlobal::CalculaClaveAutorizacion gives for the PIN (letter case aside). A right answer stores
+    // the requests not sent yet and marks every request row of the document authorised by hand under
+    // the authoriser's name (one transaction), reads the answers again and sets OK. Any fault in the
+    // answer writes nothing, sets OK false and tells "Error en la Clave o faltan autorizaciones".
+    // True when OK: the window closes.
+    bool Aceptar(DB_Dll &db, const QString &ClaveP1, const QString &ClaveP2, const QString &ClaveP3,
+                 const QDateTime &ahora);
 
     // The values of the request row of an item: IDARTICULO (sub-item 6 trimmed, in its 25-character
     // code form), MOTIVO (sub-item 2 trimmed) and Mensaje_1 (sub-items 6, 7 and 4 trimmed, each
@@ -102,6 +118,10 @@ public:
     static QString ArticuloDe(const ItemClave &item);
     static QString MotivoDe(const ItemClave &item);
     static QString MensajeDe(const ItemClave &item);
+
+private:
+    QString m_grupo1, m_grupo2;
+    bool m_todosAutorizados = false;
 };
 
 // FrmMvVadoza.ClaveAutorizacion: whether the document may go on. Only "FC", "ND", "RM" and "FP" ask;
