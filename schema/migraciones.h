@@ -176,5 +176,7 @@ QString saldosPorPosicion();
 QString estadoDeAsientos();
 // migraciones_ficha_articulo.cpp
 QString fichaDeArticulos();
+// migraciones_consulta_selectiva.cpp
+QString ordenesPendientesSelectivas();
 
 } // namespace Esquema::Sql
