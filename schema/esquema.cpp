@@ -226,6 +226,8 @@ QList<Migracion> delPrograma()
          Sql::fichaDeArticulos()},
         {274, QStringLiteral("Usuario asociado de cada técnico"), Sql::tecnicoDelUsuario()},
         {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
+        {276, QStringLiteral("Columnas de las órdenes de trabajo pendientes para la consulta selectiva"),
+         Sql::ordenesPendientesSelectivas()},
     };
 }
 

@@ -180,5 +180,7 @@ QString fichaDeArticulos();
 QString ordenesDePedido();
 // migraciones_reposicion.cpp
 QString reposicionDeArticulos();
+// migraciones_consulta_selectiva.cpp
+QString ordenesPendientesSelectivas();
 
 } // namespace Esquema::Sql

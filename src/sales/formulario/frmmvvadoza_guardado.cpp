@@ -6,6 +6,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/numeracion/ast.h"
+#include "document/pendientes/aplicacion_cptes_origen.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "platform/botones_vb.h"
@@ -210,9 +211,16 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         ServiciosArmado &sa = g.armado.servicios;
         if (!sa.LimpiarGrid)
             sa.LimpiarGrid = [this] { LimpiarGrid(); };
-        // Grouped pick-ups, mutual-society vouchers, received vouchers and work orders are subsystems
-        // the program does not have: a document holds none of their lines, so they add no statement.
-        Servicios::sinSubsistema(sa.AplicaCptesAgrupados);
+        // The documents gathered by the consolidated pick, linked and finalised.
+        if (!sa.AplicaCptesAgrupados)
+            sa.AplicaCptesAgrupados = [this](QStringList &lista, const QString &tc, const QString &id) {
+                const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
+                ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
+                                               cuenta < 0 ? QString()
+                                                          : estado.txtfields[std::size_t(cuenta)].Text);
+            };
+        // Mutual-society vouchers, received vouchers and work orders are subsystems the program does
+        // not have: a document holds none of their lines, so they add no statement.
         Servicios::sinSubsistema(sa.ScriptMutualesFacturadas, QString());
         Servicios::sinSubsistema(sa.ScriptBonosNC, QString());
         Servicios::sinSubsistema(sa.ScriptTareasOTFacturadas, QString());

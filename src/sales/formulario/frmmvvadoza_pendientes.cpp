@@ -9,6 +9,8 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/carga_pendiente.h"
 #include "document/pendientes/cargas_entrega.h"
+#include "document/pendientes/consulta_selectiva.h"
+#include "document/pendientes/copia_comprobante.h"
 #include "document/pendientes/diferencias_precios.h"
 #include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
@@ -115,11 +117,6 @@ void AnfitrionPendientesVentas::FijaCertificadoAvance(const QString &valor)
 void AnfitrionPendientesVentas::FijaIdComplementoTransporte(const QString &valor)
 {
     m_f.mIdComplementoTransporte = valor;
-}
-
-bool AnfitrionPendientesVentas::ConsultaSelectiva(const QString &, const QString &)
-{
-    return faltaRutina();
 }
 
 bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
@@ -342,6 +339,14 @@ AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const D
     // Without a sales header nothing of the sales tables is loaded; the pick's end still follows.
     return carga.Cargar(documento) == CargaPendiente::Resultado::Rechazado ? FinCarga::Terminada
                                                                            : FinCarga::Completa;
+}
+
+bool AnfitrionPendientesVentas::ConsultaSelectiva(const QString &Filtro, const QString &TC)
+{
+    AnfitrionCargaVentas anfitrion(m_f);
+    CopiaComprobante copia(*this, m_f.cmn);
+    ::ConsultaSelectiva(anfitrion, copia).ConsultaSelectivaCptes(Filtro, TC);
+    return true;
 }
 
 void AnfitrionPendientesVentas::CargaBonos(const QString &Cuenta)

@@ -1,0 +1,122 @@
+// The links of a consolidated document to its sources, and the sources it completes finalised.
+
+#include "document/pendientes/aplicacion_cptes_origen.h"
+
+#include "db/db_dll.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "platform/ado.h"
+#include "platform/moneda.h"
+#include "util/constructores.h"
+#include "util/scripts.h"
+#include "util/soporte.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+constexpr int LargoIdCpteOrigen = 13;
+
+bool esTipoCpteOrigen(const QString &texto, const char *codigo)
+{
+    return texto.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
+}
+
+bool esLineaCptesOrigen(const QString &marca)
+{
+    return esTipoCpteOrigen(marca, "PRS") || esTipoCpteOrigen(marca, "OTS") || esTipoCpteOrigen(marca, "RMS");
+}
+
+// The source type of the picked documents: the label's caption without its "S".
+QString tipoCpteOrigen(const QString &lblTC)
+{
+    const QString t = lblTC.trimmed();
+    for (const char *marca : {"RMS", "OTS", "PRS"})
+        if (esTipoCpteOrigen(t, marca))
+            return t.left(2).toUpper();
+    return t;
+}
+
+// The pairs (source, document) in which the document completes its source.
+bool finalizaCpteOrigen(const QString &S, const QString &TC)
+{
+    const std::pair<const char *, const char *> pares[] = {{"PR", "RM"}, {"OT", "RM"}, {"RM", "FC"}};
+    for (const auto &[origen, destino] : pares)
+        if (esTipoCpteOrigen(S, origen) && esTipoCpteOrigen(TC, destino))
+            return true;
+    return false;
+}
+
+// The whole total of the stored source; 0 when the headers do not hold it.
+Moneda importeCpteOrigen(const QString &S, const QString &Id)
+{
+    ADODB::Recordset rs;
+    QString sql = QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(S), Valor(Id)});
+    if (rs.State() != ADODB::adStateOpen || rs.Eof())
+        return Moneda();
+    const Valor v = rs.Fields(0).Value();
+    return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
+}
+
+void agregaSentenciaOrigen(QStringList &lista, const QString &sentencia)
+{
+    if (lista.isEmpty())
+        lista << QString();
+    lista.last() = sentencia;
+    lista << QString();
+}
+
+QString literalOrigen(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+} // namespace
+
+void ActualizaAplicacionCptesOrigen(QStringList &ListaDeSentencias, const QString &TC,
+                                    const QString &SucNroLetra, const GrillaFlex &MSFlexGrid3,
+                                    const QString &lblTC, const QString &Cuenta)
+{
+    using ModGlobal::AgregaCampoValor;
+    const QString comilla = QStringLiteral("'");
+    const QString S = tipoCpteOrigen(lblTC);
+    const int filas = MSFlexGrid3.Rows();
+    for (int r = 1; r < filas; ++r) {
+        if (!esLineaCptesOrigen(MSFlexGrid3.TextMatrix(r, ColOtroConcepto::Clase)))
+            continue;
+        const QStringList piezas = MSFlexGrid3.TextMatrix(r, ColOtroConcepto::Detalle).split(u',');
+        for (const QString &Id : piezas) {
+            if (Id.size() != LargoIdCpteOrigen)
+                continue;
+            const Moneda importe = importeCpteOrigen(S, Id);
+            AgregaCampoValor(QStringLiteral("CUENTA"), Cuenta.trimmed(), comilla, true);
+            AgregaCampoValor(QStringLiteral("TC"), ToziJix2::CodigoTipoComprobante(TC), comilla, false);
+            AgregaCampoValor(QStringLiteral("SUCURSAL"), SucNroLetra.mid(0, 4), comilla, false);
+            AgregaCampoValor(QStringLiteral("NUMERO"), SucNroLetra.mid(4, 8), comilla, false);
+            AgregaCampoValor(QStringLiteral("LETRA"), SucNroLetra.mid(12, 1), comilla, false);
+            AgregaCampoValor(QStringLiteral("TCO_ORIGEN"), ToziJix2::CodigoTipoComprobante(S), comilla,
+                             false);
+            AgregaCampoValor(QStringLiteral("SUCURSAL_ORIGEN"), Id.mid(0, 4), comilla, false);
+            AgregaCampoValor(QStringLiteral("NUMERO_ORIGEN"), Id.mid(4, 8), comilla, false);
+            AgregaCampoValor(QStringLiteral("LETRA_ORIGEN"), Id.mid(12, 1), comilla, false);
+            AgregaCampoValor(QStringLiteral("IMPORTE"), importe.texto(), QStringLiteral("@"), false);
+            AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), SucNroLetra, comilla, false);
+            AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_ORIGEN"), Id, comilla, false);
+            QString sentencia = QStringLiteral("INSERT INTO MV_APLICACION ");
+            ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
+            agregaSentenciaOrigen(ListaDeSentencias, sentencia);
+
+            if (!finalizaCpteOrigen(S, TC))
+                continue;
+            QDateTime ahora = ModGlobal::FechaServidor();
+            ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
+            agregaSentenciaOrigen(ListaDeSentencias,
+                                  QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") +
+                                      DB_Dll::SQLValue(Valor(ahora)) +
+                                      QStringLiteral(", finalizada = 1 where tc = ") + literalOrigen(S) +
+                                      QStringLiteral(" and idcomprobante = ") + literalOrigen(Id));
+        }
+    }
+}
