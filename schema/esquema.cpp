@@ -223,6 +223,8 @@ QList<Migracion> delPrograma()
          Sql::fichaDeArticulos()},
         {274, QStringLiteral("Usuario asociado de cada técnico"), Sql::tecnicoDelUsuario()},
         {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
+        {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
+         Sql::anulacionCompleta()},
     };
 }
 

@@ -176,5 +176,7 @@ QString saldosPorPosicion();
 QString estadoDeAsientos();
 // migraciones_ficha_articulo.cpp
 QString fichaDeArticulos();
+// migraciones_anulacion_completa.cpp
+QString anulacionCompleta();
 
 } // namespace Esquema::Sql

@@ -29,6 +29,7 @@ list(APPEND DOCUMENT_PRUEBAS document/carga_pendiente_test.cpp) # the load of a 
 list(APPEND DOCUMENT_PRUEBAS document/diferencias_precios_test.cpp) # the price check of a picked document
 list(APPEND DOCUMENT_PRUEBAS document/saldos_unidades_test.cpp) # conversions between an article's units, the stock by unit and warehouse
 list(APPEND DOCUMENT_PRUEBAS document/copia_comprobante_test.cpp) # a stored document copied into the sales grids; delivery runs
+list(APPEND DOCUMENT_PRUEBAS document/anulacion_completa_test.cpp document/copia_entrega_test.cpp) # an annulled document deleted whole; a transport delivery from stock rows
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
