@@ -228,6 +228,8 @@ QList<Migracion> delPrograma()
         {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
         {276, QStringLiteral("Columnas de las órdenes de trabajo pendientes para la consulta selectiva"),
          Sql::ordenesPendientesSelectivas()},
+        {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
+         Sql::anulacionCompleta()},
     };
 }
 

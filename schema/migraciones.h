@@ -182,5 +182,7 @@ QString ordenesDePedido();
 QString reposicionDeArticulos();
 // migraciones_consulta_selectiva.cpp
 QString ordenesPendientesSelectivas();
+// migraciones_anulacion_completa.cpp
+QString anulacionCompleta();
 
 } // namespace Esquema::Sql

@@ -30,6 +30,7 @@ public:
         return it == campos.end() ? QString() : it->second;
     }
     QString FNTC() override { return tipo; }
+    QString LblTC() override { return QString(); }
     bool AsignacionAutomaticaDeLoteING() override { return loteAutomatico; }
     void GrabarEnabled(bool) override {}
     void LimpiaCuentaValidada() override {}

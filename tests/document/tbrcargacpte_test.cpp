@@ -81,6 +81,7 @@ public:
         return DataField.compare(u"CUENTA", Qt::CaseInsensitive) == 0 ? cuenta : QString();
     }
     QString FNTC() override { return tipo; }
+    QString LblTC() override { return QString(); }
     bool AsignacionAutomaticaDeLoteING() override { return false; }
     void GrabarEnabled(bool Enabled) override { grabar << Enabled; }
     void LimpiaCuentaValidada() override { ++cuentaValidadaLimpia; }

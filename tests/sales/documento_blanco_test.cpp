@@ -379,6 +379,7 @@ TEST_F(Blanco, VariablesYBloqueosSeVacian)
     ClsCmnCptes cmn;
     AreaLineas lineas(anfitrion, cmn);
     lineas.mLineasBloqueadas = lineas.mCpteDeReparto = lineas.mDetalleBloqueado = true;
+    lineas.mCodigoBloqueado = true; // a transport copy's codes
     v.mEncabezadoBloqueado = v.mAgregando = true;
     v.mCotizacion = 3;
     v.mVentaContado = false;
@@ -386,6 +387,7 @@ TEST_F(Blanco, VariablesYBloqueosSeVacian)
     campo("CUENTA") = QStringLiteral("X2");
     DocumentoBlanco(f, v, e, &lineas);
     EXPECT_FALSE(lineas.mLineasBloqueadas || lineas.mCpteDeReparto || lineas.mDetalleBloqueado);
+    EXPECT_FALSE(lineas.mCodigoBloqueado);
     EXPECT_FALSE(v.mEncabezadoBloqueado || v.mAgregando);
     EXPECT_EQ(v.mCotizacion, 0);
     EXPECT_TRUE(v.mVentaContado);

@@ -145,21 +145,45 @@ TEST_F(RamaNumero, AnuladoElectronicoSeBorraEnUnaTransaccionOQuedaEntero)
     guardado("1");
     v.mModoElectronico = true;
     f.ListIndex = 2;
-    r->servicios.AnulacionCompleta = [this](const QString &, const QString &, const QString &,
-                                            const QString &) {
+    campo("CUENTA") = QStringLiteral("C'1");
+    // The deletion tells its statements, then deletes; a failure raises after the delete.
+    r->servicios.AnulacionCompleta = [this](const QString &tc, const QString &suc, const QString &nro,
+                                            const QString &letra, QString &sentencias) {
+        sentencias = QStringLiteral("DELETE FROM V_MV_CPTE -- ") + tc + suc + nro + letra;
         ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000010B'"));
-        return falla == false;
+        if (falla)
+            throw ErrorVB(547, QStringLiteral("conflicto de la prueba"));
+        return true;
     };
+    const auto registro = [this] {
+        QStringList lineas;
+        for (const auto &fila : filas(QStringLiteral("SELECT Proceso, sql FROM AUX_ERR ORDER BY ID")))
+            lineas << fila.value(QStringLiteral("PROCESO")).texto() + u'|' +
+                          fila.value(QStringLiteral("SQL")).texto();
+        return lineas;
+    };
+    const auto acciones = [this] {
+        return filas(
+            QStringLiteral("SELECT CUENTA FROM V_MV_CPTEACCIONES WHERE IdComprobante = '000100000010B'"));
+    };
+    const QStringList unaVuelta = {
+        QStringLiteral("Inicia Anulacion Automatica|FC 000100000010B"),
+        QStringLiteral("Eliminacion Automatica|DELETE FROM V_MV_CPTE -- FC000100000010B")};
     falla = true;
     dialogos->responder(vbOK);
     EXPECT_FALSE(salir("LETRA", QStringLiteral("B")));
+    EXPECT_EQ(mensajes.value(0),
+              u"No se pudo eliminar el Comprobante anulado FC 000100000010B\rconflicto de la prueba");
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE")).size(), 1);
+    EXPECT_EQ(registro(), unaVuelta) << "the log rows stay whatever happened";
+    EXPECT_TRUE(acciones().isEmpty()) << "no action row for a deletion that did not happen";
     falla = false;
     EXPECT_TRUE(salir("LETRA", QStringLiteral("B")));
     EXPECT_TRUE(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE")).isEmpty());
-    EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES WHERE IdComprobante = '000100000010B'"))
-                  .size(),
-              1);
+    EXPECT_EQ(registro(), unaVuelta + unaVuelta);
+    const auto hechas = acciones();
+    ASSERT_EQ(hechas.size(), 1);
+    EXPECT_EQ(hechas[0].value(QStringLiteral("CUENTA")).texto().trimmed(), u"C'1");
 }
 
 TEST_F(RamaNumero, GuardadoSinModoDeModificacion)

@@ -79,6 +79,8 @@ public:
     virtual QString Campo(const QString &DataField) = 0;
     // The base code of the document type chosen (FNTC).
     virtual QString FNTC() = 0;
+    // The caption of lblTC: the type of the documents the form applies ("RM", "RMS", "NCPE").
+    virtual QString LblTC() = 0;
     // The form's automatic-lot flag: the setting "AsignacionAutomaticaDeLoteING" was "SI" at its start.
     virtual bool AsignacionAutomaticaDeLoteING() = 0;
     // The command bar's save item (UtilJix1.GrabarEnabled).

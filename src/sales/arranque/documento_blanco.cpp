@@ -291,6 +291,7 @@ ResultadoBlanco DocumentoBlanco(EstadoVentas &f, VariablesDocumento &v, const En
     if (lineas) {
         lineas->mDetalleBloqueado = false;
         lineas->mLineasBloqueadas = false;
+        lineas->mCodigoBloqueado = false;
         lineas->mCpteDeReparto = false;
     }
     VaciaAlicuotaPercepcion();

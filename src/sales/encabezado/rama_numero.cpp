@@ -187,23 +187,29 @@ void RamasNumero::Numero(LlamadaCampo &c)
 void RamasNumero::anulacionCompleta(LlamadaCampo &c, const QString &TC, const QString &Suc,
                                     const QString &Nro, const QString &Letra)
 {
-    // The number is issued again: the annulled document goes whole or stays whole.
+    // The number is issued again: the annulled document goes whole or stays whole. The error-log
+    // rows are written outside the transaction, so they stay whatever happens; the action row inside
+    // it, so it is there only for a deletion that happened.
     const QString id = Suc + Nro + Letra;
     bool hecho = false;
-    QString motivo;
+    QString motivo, sentencias;
+    if (servicios.AnulacionCompleta)
+        ModGlobal::RegistraErrorAuxErr(TC + QStringLiteral(" ") + id,
+                                       QStringLiteral("Inicia Anulacion Automatica"), 0, QString());
     try {
         ADODB::Transaccion tx(gDB_Dll().gCnn());
-        if (servicios.AnulacionCompleta && servicios.AnulacionCompleta(TC, Suc, Nro, Letra)) {
+        if (servicios.AnulacionCompleta && servicios.AnulacionCompleta(TC, Suc, Nro, Letra, sentencias)) {
             ModGlobal::RegistraAccionComprobante(TC, id, QStringLiteral("0"), false, false, false,
-                                                 QStringLiteral("Eliminacion de comprobante anulado para "
-                                                                "volver a emitir su numero"),
-                                                 QString());
+                                                 ToziJix2::NombreEjecutable(),
+                                                 campo(QStringLiteral("CUENTA")));
             tx.commit();
             hecho = true;
         }
     } catch (const ErrorVB &e) {
         motivo = e.Description;
     }
+    if (servicios.AnulacionCompleta)
+        ModGlobal::RegistraErrorAuxErr(sentencias, QStringLiteral("Eliminacion Automatica"), 0, QString());
     if (!hecho)
         c.rechazar(QStringLiteral("No se pudo eliminar el Comprobante anulado ") + TC + QStringLiteral(" ") +
                    id + (motivo.isEmpty() ? QString() : CR + motivo));

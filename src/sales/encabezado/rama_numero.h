@@ -8,7 +8,8 @@
 // (orders 6, 7 and 8); what other subsystems do for them comes in through ServiciosNumero.
 //
 //   auto ramas = Ventas::RamasNumero::instalar(validacion);
-//   ramas->servicios.AnulacionCompleta = [](auto &tc, auto &suc, auto &nro, auto &letra) { ... };
+//   ramas->servicios.AnulacionCompleta = [](auto &tc, auto &suc, auto &nro, auto &letra, auto &texto) {
+//       ... };
 //   validacion.CampoValida(campoLetra);      // "LETRA": books, stored document, admission check
 //
 // The key reaches the database only as bound values.
@@ -50,10 +51,11 @@ struct ServiciosNumero {
                        const QString &Letra)>
         ObtieneImportesLibroIVA;
     // FrmMvVadoza.AnulacionCompleta: deletes the document with its lines, stock rows, entry and
-    // links, on the open connection (the branch holds the transaction). False: it failed. Empty:
-    // the deletion fails.
+    // links, on the open connection (the branch holds the transaction and writes the error-log rows
+    // of the start and of the statements outside it). Sentencias: the statements, for that log.
+    // False or an ErrorVB: it failed. Empty: the deletion fails.
     std::function<bool(const QString &TC, const QString &Sucursal, const QString &Numero,
-                       const QString &Letra)>
+                       const QString &Letra, QString &Sentencias)>
         AnulacionCompleta;
     // FrmMvVadoza.ValidacionesNotasPedidos: loads the stored order note for change.
     std::function<void(QString &Mensaje)> ValidacionesNotasPedidos;

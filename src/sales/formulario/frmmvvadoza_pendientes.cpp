@@ -11,6 +11,7 @@
 #include "document/pendientes/cargas_entrega.h"
 #include "document/pendientes/consulta_selectiva.h"
 #include "document/pendientes/copia_comprobante.h"
+#include "document/pendientes/copia_entrega.h"
 #include "document/pendientes/diferencias_precios.h"
 #include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
@@ -84,6 +85,11 @@ QString AnfitrionPendientesVentas::Campo(const QString &DataField)
 QString AnfitrionPendientesVentas::FNTC()
 {
     return m_f.estado.FNTC();
+}
+
+QString AnfitrionPendientesVentas::LblTC()
+{
+    return m_f.estado.lblTC;
 }
 
 bool AnfitrionPendientesVentas::AsignacionAutomaticaDeLoteING()
@@ -435,6 +441,10 @@ void FrmMvVadoza::conectarPendientes()
     // The delivery note of the applied-document fields, looked up in the delivery runs.
     if (!serviciosPendientes.RepartoPorRemito)
         serviciosPendientes.RepartoPorRemito = [this] { return Repartos::RepartoPorRemito(*m_pendientes); };
+    // A transport delivery: the picked document's stock rows become the article lines.
+    if (!serviciosPendientes.AsignarDatosComprobantePendientesENtrega)
+        serviciosPendientes.AsignarDatosComprobantePendientesENtrega =
+            &CopiaEntrega::AsignarDatosComprobantePendientesENtrega;
     menus->servicios.TbrCargaCpte_ButtonClick = [this](int Index) {
         cargaCpte->TbrCargaCpte_ButtonClick(Index);
     };

@@ -16,6 +16,7 @@ public:
     BanderasCargaCpte Banderas() override;
     QString Campo(const QString &DataField) override;
     QString FNTC() override;
+    QString LblTC() override;
     bool AsignacionAutomaticaDeLoteING() override;
     void GrabarEnabled(bool Enabled) override;
     void LimpiaCuentaValidada() override;

@@ -4,6 +4,7 @@
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "document/contabilidad/ast_contraasiento.h"
+#include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/repartos.h"
 #include "document/stock/stock.h"
 #include "einvoice/preparacion_fc.h"
@@ -190,7 +191,16 @@ void FrmMvVadoza::llenarServicios()
                 Moneda neto, total, iva;
                 return ast::ObtieneImportesLibroIVA(tc, suc, nro, letra, neto, total, iva);
             };
-        noImplementada(s.AnulacionCompleta);
+        // An annulled document whose number is issued again is deleted whole, on the branch's
+        // transaction.
+        if (!s.AnulacionCompleta)
+            s.AnulacionCompleta = [this](const QString &tc, const QString &suc, const QString &nro,
+                                         const QString &letra, QString &sentencias) {
+                if (!m_pendientes)
+                    return false;
+                ::AnulacionCompleta(*m_pendientes).Ejecutar(tc, suc, nro, letra, sentencias);
+                return true;
+            };
         noImplementada(s.ValidacionesNotasPedidos);
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
