@@ -347,8 +347,11 @@ Documento leerPlano(const QString &texto)
     t.replace(u'\r', u'\n');
     for (const QString &linea : t.split(u'\n')) {
         Parrafo p;
-        if (!linea.isEmpty())
-            p.tramos.append(Tramo{linea});
+        if (!linea.isEmpty()) {
+            Tramo t;
+            t.texto = linea;
+            p.tramos.append(t);
+        }
         d.parrafos.append(p);
     }
     return d;

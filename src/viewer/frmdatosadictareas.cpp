@@ -473,8 +473,6 @@ bool FrmDatosAdicTareas::eventFilter(QObject *objeto, QEvent *evento)
     // The form sees keys before its controls do.
     if (evento->type() == QEvent::KeyPress && teclaDeFormulario(static_cast<QKeyEvent *>(evento)->key()))
         return true;
-    if (objeto == CmdConsultar && evento->type() == QEvent::FocusIn)
-        return QDialog::eventFilter(objeto, evento);
     auto *caja = qobject_cast<QLineEdit *>(objeto);
     if (!caja || std::find(TxtFields.begin(), TxtFields.end(), caja) == TxtFields.end())
         return QDialog::eventFilter(objeto, evento);
@@ -571,13 +569,12 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString &Key)
             mezclarFormato(f);
         } else if (Key == u"Bullets") {
             QTextCursor c = txtRtf->textCursor();
-            if (QTextList *lista = c.currentList()) {
+            if (c.currentList()) {
                 // Off for every selected paragraph.
                 QTextCursor fin = c;
                 fin.setPosition(c.selectionEnd());
                 QTextBlock b = txtRtf->document()->findBlock(c.selectionStart());
                 const QTextBlock ultimo = fin.block();
-                Q_UNUSED(lista)
                 for (;; b = b.next()) {
                     if (QTextList *l = b.textList()) {
                         l->remove(b);
