@@ -348,9 +348,9 @@ Documento leerPlano(const QString &texto)
     for (const QString &linea : t.split(u'\n')) {
         Parrafo p;
         if (!linea.isEmpty()) {
-            Tramo t;
-            t.texto = linea;
-            p.tramos.append(t);
+            Tramo tramo;
+            tramo.texto = linea;
+            p.tramos.append(tramo);
         }
         d.parrafos.append(p);
     }
