@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpq-dev libssl-dev libboost-dev libcurl4-openssl-dev
   libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev
+  libhunspell-dev hunspell-es
   python3 python3-aiosmtpd python3-pyftpdlib
   fonts-dejavu-core poppler-utils
 )

@@ -18,6 +18,7 @@
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/acciones_visor.h"
+#include "viewer/eleccion_fecha_ui.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/visor_datos.h"
 #include "viewer/visor_filas.h"
@@ -49,9 +50,9 @@ bool igual(const QString &a, const char *b)
     return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// The date choice of a box tagged "FECHA": a calendar in a modal dialog; nullopt when the operator
-// chooses none.
-std::optional<QString> elegirFecha(QWidget *padre, const QString &actual)
+} // namespace
+
+std::optional<QString> Visor::ElegirFecha(QWidget *padre, const QString &actual)
 {
     QDialog d(padre);
     d.setObjectName(QStringLiteral("frmElegirFecha"));
@@ -71,8 +72,6 @@ std::optional<QString> elegirFecha(QWidget *padre, const QString &actual)
         return std::nullopt;
     return calendario->selectedDate().toString(Regional::FormatoFechaCorta);
 }
-
-} // namespace
 
 void FrmFCRmPendientes::protegido(const char *rutina, const std::function<void()> &manejador)
 {
@@ -292,7 +291,7 @@ void FrmFCRmPendientes::ConsultaFiltro()
     if (tag.isEmpty())
         return;
     if (igual(tag, "FECHA")) {
-        if (const auto fecha = elegirFecha(this, caja->text()))
+        if (const auto fecha = Visor::ElegirFecha(this, caja->text()))
             caja->setText(*fecha);
     } else if (igual(tag, "MA_CLIENTES")) {
         Lib_ClsCons3 &consulta = gLib_ClsCons3();

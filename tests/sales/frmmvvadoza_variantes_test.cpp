@@ -14,8 +14,12 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/globales.h"
+#include "util/rtf.h"
+#include "viewer/frmdatosadictareas.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <array>
 #include <optional>
@@ -515,8 +519,11 @@ TEST_F(Tareas, DatosAdicionalesIdaYVuelta)
             visto = QStringList{d->CodigoTarea,      d->Descripcion,    d->FechaInicioComprobante,
                                 d->DatosAdicionales, d->FechaEstInicio, d->FechaEstFin,
                                 d->IdTecnico};
+            EXPECT_EQ(d->lblTarea->text(), QStringLiteral("T1 - Service"));
+            EXPECT_EQ(d->txtRtf->toPlainText(), QStringLiteral("Notas"));
             if (c.tecnicoTipeado)
-                d->IdTecnico = QString::fromLatin1(c.tecnicoTipeado);
+                d->campo(QStringLiteral("IdTecnico"))->setText(QString::fromLatin1(c.tecnicoTipeado));
+            d->CmdAceptar_Click();
             return 1;
         });
         f->DatosAdic(QStringLiteral("T1"), tarea("T1"));
@@ -525,7 +532,11 @@ TEST_F(Tareas, DatosAdicionalesIdaYVuelta)
                   (QStringList{QStringLiteral("T1"), QStringLiteral("Service"), QStringLiteral("10/03/2026"),
                                QStringLiteral("Notas"), QStringLiteral("12/03/2026"),
                                QStringLiteral("15/03/2026"), QString::fromLatin1(c.tecnicoVisto)}));
-        EXPECT_EQ(t.TextMatrix(1, ColTarea::ObservAdic), QStringLiteral("Notas"));
+        // The notes come back as RTF source.
+        const QString notas = t.TextMatrix(1, ColTarea::ObservAdic);
+        EXPECT_TRUE(Rtf::EsRtf(notas));
+        EXPECT_EQ(Rtf::Leer(notas).texto(), QStringLiteral("Notas"));
+        t.setTextMatrix(1, ColTarea::ObservAdic, QStringLiteral("Notas"));
         EXPECT_EQ(t.TextMatrix(1, ColTarea::FechaInicio), QStringLiteral("12/03/2026"));
         EXPECT_EQ(t.TextMatrix(1, ColTarea::FechaFin), QStringLiteral("15/03/2026"));
         EXPECT_EQ(t.TextMatrix(1, ColTarea::IdTecnico), QString::fromLatin1(c.tecnicoFinal));

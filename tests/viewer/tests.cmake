@@ -7,6 +7,7 @@ kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_detalle_test.cpp) # the detail pane
+list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmdatosadictareas_test.cpp) # the task additional-data dialog
 kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
 # A second station for the status movement tests (records one movement on the database the test gives it).
 add_executable(kd_hijo_estados viewer/hijo_estados.cpp)

@@ -1,4 +1,5 @@
 #include "output/reports/maquetado_reporte.h"
+#include "util/rtf.h"
 
 #include <algorithm>
 
@@ -217,71 +218,11 @@ QString ClaveImagen(const QString &tc, const QString &idComprobante, const QStri
 
 QString TextoDeRtf(const QString &rtf)
 {
-    if (!rtf.trimmed().startsWith(QLatin1String("{\\rtf")))
+    if (!Rtf::EsRtf(rtf))
         return rtf;
-    QString r;
-    // Groups whose text is not printed: the font, colour and style tables, pictures, "\*" groups.
-    QList<bool> omitir{false};
-    const qsizetype n = rtf.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = rtf[i];
-        if (c == u'{') {
-            omitir.append(omitir.last());
-            continue;
-        }
-        if (c == u'}') {
-            if (omitir.size() > 1)
-                omitir.removeLast();
-            continue;
-        }
-        if (c == u'\\') {
-            if (i + 1 >= n)
-                break;
-            const QChar s = rtf[i + 1];
-            if (s == u'\\' || s == u'{' || s == u'}') {
-                if (!omitir.last())
-                    r += s;
-                ++i;
-                continue;
-            }
-            if (s == u'*') {
-                omitir.last() = true;
-                ++i;
-                continue;
-            }
-            if (s == u'\'') {
-                bool ok = false;
-                const int codigo = rtf.mid(i + 2, 2).toInt(&ok, 16);
-                if (ok && !omitir.last())
-                    r += QString::fromLatin1(QByteArray(1, char(codigo)));
-                i += 3;
-                continue;
-            }
-            qsizetype j = i + 1;
-            while (j < n && rtf[j].isLetter())
-                ++j;
-            const QString palabra = rtf.mid(i + 1, j - i - 1);
-            while (j < n && (rtf[j].isDigit() || rtf[j] == u'-'))
-                ++j;
-            if (j < n && rtf[j] == u' ')
-                ++j;
-            if (palabra == QLatin1String("fonttbl") || palabra == QLatin1String("colortbl") ||
-                palabra == QLatin1String("stylesheet") || palabra == QLatin1String("pict") ||
-                palabra == QLatin1String("info"))
-                omitir.last() = true;
-            else if ((palabra == QLatin1String("par") || palabra == QLatin1String("line")) && !omitir.last())
-                r += u'\n';
-            else if (palabra == QLatin1String("tab") && !omitir.last())
-                r += u' ';
-            i = j - 1;
-            continue;
-        }
-        if (c == u'\r' || c == u'\n')
-            continue;
-        if (!omitir.last())
-            r += c;
-    }
-    return r.trimmed();
+    QString texto = Rtf::Leer(rtf).texto();
+    texto.replace(u'\t', u' ');
+    return texto.trimmed();
 }
 
 QString TextoImpreso(const Valor &valor)

@@ -69,7 +69,7 @@ DocumentoReporte MaquetaReporte(const PlantillaReporte &plantilla, const DatosRe
 
 // The text of a value as printed: a rich-text (RTF) value gives its plain text.
 QString TextoImpreso(const Valor &valor);
-// The plain text of an RTF text (control words and groups of fonts, colours and styles dropped,
+// The plain text of an RTF text (read by Rtf::Leer; tabs as blanks, blanks around trimmed,
 // "\par" a line break); any other text as it is.
 QString TextoDeRtf(const QString &rtf);
 

@@ -1,8 +1,8 @@
 #pragma once
-// The dialogs the sales form's line routines show modally through the dialog service: the size and
-// colour variants of an article (FrmSexoTalleColor) and the additional data of a task line
-// (FrmDatosAdicTareas). Each holds only what the form hands it and reads back once it closes;
-// closed as it is, it answers as cancelled (or, the task dialog, with what it was handed).
+// The dialog the sales form's line routines show modally through the dialog service for the size and
+// colour variants of an article (FrmSexoTalleColor); the additional data of a task line is the
+// viewer's FrmDatosAdicTareas. It holds only what the form hands it and reads back once it closes;
+// closed as it is, it answers as cancelled.
 //
 //   FrmSexoTalleColor f(this);
 //   f.pArticulo = codigo;
@@ -37,22 +37,4 @@ public:
     static constexpr int ColCodigo = 1;
     static constexpr int ColCantidad = 6;
     GrillaFlex MSFlexGrid1;
-};
-
-// "Datos Adicionales de Tareas": notes, estimated dates and technician of a task line.
-class FrmDatosAdicTareas : public QDialog {
-public:
-    explicit FrmDatosAdicTareas(QWidget *parent = nullptr) : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("FrmDatosAdicTareas"));
-        setWindowTitle(QStringLiteral("Datos Adicionales de Tareas"));
-    }
-
-    QString CodigoTarea;
-    QString Descripcion;
-    QString FechaInicioComprobante;
-    QString DatosAdicionales;
-    QString FechaEstInicio;
-    QString FechaEstFin;
-    QString IdTecnico;
 };

@@ -12,6 +12,7 @@
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/linea_articulo.h"
 #include "startup/carga_configuracion.h"
+#include "viewer/frmdatosadictareas.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void FrmMvVadoza::DatosAdic(const QString &codigo, ADODB::Recordset &tarea)
                           f.FechaEstInicio = p.FechaEstInicio;
                           f.FechaEstFin = p.FechaEstFin;
                           f.IdTecnico = p.IdTecnico;
+                          f.Form_Load();
                           Dialogos::MostrarModal(&f);
                           p.DatosAdicionales = f.DatosAdicionales;
                           p.FechaEstInicio = f.FechaEstInicio;
