@@ -26,7 +26,7 @@ QString enteroDeAsiento(const QString &texto, const char *que)
     return QString::number(n);
 }
 
-QString comillas(const QString &texto)
+QString comillasAsiento(const QString &texto)
 {
     return DB_Dll::SQLValue(Valor(texto), QStringLiteral("'"));
 }
@@ -39,11 +39,11 @@ ImpresionAsiento PreparaImpresionAsiento(const QString &TC, const QString &Sucur
                                          bool ConCentroCosto, bool APantalla, bool Formato80mm)
 {
     ImpresionAsiento r;
-    const QString documento = QStringLiteral("{MV_ASIENTOS.TC} = ") + comillas(TC.trimmed()) +
-                              QStringLiteral(" AND {MV_ASIENTOS.SUCURSAL} = ") +
-                              comillas(Sucursal.trimmed()) + QStringLiteral(" AND {MV_ASIENTOS.NUMERO} = ") +
-                              comillas(Numero.trimmed()) + QStringLiteral(" AND {MV_ASIENTOS.LETRA} = ") +
-                              comillas(Letra.trimmed());
+    const QString documento =
+        QStringLiteral("{MV_ASIENTOS.TC} = ") + comillasAsiento(TC.trimmed()) +
+        QStringLiteral(" AND {MV_ASIENTOS.SUCURSAL} = ") + comillasAsiento(Sucursal.trimmed()) +
+        QStringLiteral(" AND {MV_ASIENTOS.NUMERO} = ") + comillasAsiento(Numero.trimmed()) +
+        QStringLiteral(" AND {MV_ASIENTOS.LETRA} = ") + comillasAsiento(Letra.trimmed());
     if (Periodo.textoNoNulo() == QLatin1String("0")) {
         r.seleccion = documento;
     } else {
