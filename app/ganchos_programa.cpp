@@ -1,5 +1,6 @@
 #include "app/ganchos_programa.h"
 
+#include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/side/frmdatosimagen_ui.h"
 #include "controls/instalar_ui.h"
@@ -373,8 +374,8 @@ void instalarGanchosDelPrograma()
     Ventas::Fiscal().CancelaComprobanteAbierto = [] { Rt_PrnFiscal::CancelaComprobanteAbierto(); };
     // A saved fiscal document is printed by the fiscal print driver.
     Ventas::fijarRtPrnFiscal(std::make_unique<ImpresoraFiscalDelPrograma>());
-    // The accounting subsystem does not print entries yet: "Opcion no Implementada!".
-    ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
+    // The entries of a document, or one entry, print through the entry reports.
+    ast::fijarImprimeAsiento(ast::ImprimeAsientoReporte);
     // The lot requests take the stock dialogs: lots and serials, positions and lots.
     FormulariosLotes::fijarFabricaCargaLotes(Stock::crearCargaLotesySeries);
     FormulariosLotes::fijarFabricaLoteyPosicion(Stock::crearLoteyPosicion);

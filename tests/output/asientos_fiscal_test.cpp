@@ -169,14 +169,4 @@ TEST_F(AsientosDelComprobante, CadaAsientoDeLaFechaEnPantalla)
                  ErrorVB);
 }
 
-// Until the accounting subsystem prints entries, the program's stand-in tells the operator.
-TEST(ImprimeAsientoPendiente, AvisaOpcionNoImplementada)
-{
-    ast::fijarImprimeAsiento(ast::ImprimeAsientoPendiente);
-    DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
-    ast::ImprimeAsiento(QStringLiteral("NCPE"), {}, {}, {}, {}, {}, Valor(), false, true, false);
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
-}
-
 } // namespace

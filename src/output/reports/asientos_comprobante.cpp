@@ -34,12 +34,6 @@ void ImprimeAsiento(const QString &TC, const QString &Sucursal, const QString &N
         EstadoGlobal::faltaGancho(GanchoImprimeAsiento);
 }
 
-void ImprimeAsientoPendiente(const QString &, const QString &, const QString &, const QString &,
-                             const QString &, const QString &, const Valor &, bool, bool, bool)
-{
-    Servicios::avisoNoImplementada();
-}
-
 } // namespace ast
 
 namespace ModGlobal {

@@ -6,8 +6,7 @@
 //   ModGlobal::ImprimeAsientosComprobante(QStringLiteral("NCPE"), QStringLiteral("0001000000123A"),
 //                                         QStringLiteral("15/03/2024"), false);
 //
-// ast::ImprimeAsiento is installed by the program; until the accounting subsystem provides it the
-// program installs ast::ImprimeAsientoPendiente, which tells "Opcion no Implementada!".
+// ast::ImprimeAsiento is installed by the program (the accounting subsystem's print of entries).
 
 #include "platform/valor.h"
 
@@ -16,8 +15,8 @@
 
 namespace ast {
 
-// ast.ImprimeAsiento: prints one entry of MV_ASIENTOS (type, point of sale, number, letter, month,
-// entry number, period; a null period selects by the document alone), with the cost-centre report
+// ast.ImprimeAsiento: prints entry lines of MV_ASIENTOS (type, point of sale, number, letter, month,
+// entry number, period; period 0 prints every entry of the document), with the cost-centre report
 // when CentroCosto, on screen when Pantalla, on the 80-mm form when Mm80.
 using RutinaImprimeAsiento =
     std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
@@ -28,10 +27,6 @@ RutinaImprimeAsiento fijarImprimeAsiento(RutinaImprimeAsiento rutina);
 void ImprimeAsiento(const QString &TC, const QString &Sucursal, const QString &Numero, const QString &Letra,
                     const QString &Mes, const QString &NumeroAsiento, const Valor &Periodo, bool CentroCosto,
                     bool Pantalla, bool Mm80);
-// The stand-in while the accounting subsystem does not print entries: "Opcion no Implementada!".
-void ImprimeAsientoPendiente(const QString &TC, const QString &Sucursal, const QString &Numero,
-                             const QString &Letra, const QString &Mes, const QString &NumeroAsiento,
-                             const Valor &Periodo, bool CentroCosto, bool Pantalla, bool Mm80);
 
 } // namespace ast
 

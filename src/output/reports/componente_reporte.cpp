@@ -59,7 +59,10 @@ public:
             const auto col = m_columnas[i].constFind(c.campo.toUpper());
             if (col == m_columnas[i].cend())
                 break;
-            return QStringLiteral("t%1.%2").arg(i).arg(*col);
+            // A column whose name holds a blank or a hyphen ("NUMERO ASIENTO") goes between brackets;
+            // the names are the database's own.
+            return esNombreTabla(*col) ? QStringLiteral("t%1.%2").arg(i).arg(*col)
+                                       : QStringLiteral("t%1.[%2]").arg(i).arg(*col);
         }
         throw ErrorVB(ErrorFormula,
                       QStringLiteral("El informe no lee el campo {%1.%2}").arg(c.tabla, c.campo));
@@ -97,6 +100,55 @@ private:
     QStringList m_nombres;
     QList<QHash<QString, QString>> m_columnas;
 };
+
+// The rows of a sub-report with a table of its own under each row of the run: those whose key columns
+// equal the row's (values bound; a null key matches nothing).
+QList<QList<FilaReporte>> filasDeSubinforme(const PlantillaReporte &p, const QString &nombre,
+                                            const QList<FilaReporte> &filas)
+{
+    const OrigenSubinforme &o = p.origenes[nombre];
+    PlantillaReporte hija;
+    hija.tabla = o.tabla;
+    const Tablas tablas(hija);
+    const QString prefijo = (o.tabla + u'.').toUpper();
+    QStringList columnas;
+    for (const QString &c : p.camposDeSubinforme(nombre))
+        if (c.startsWith(prefijo))
+            columnas << c;
+    QStringList lista;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        lista << tablas.resolver({o.tabla, columnas[i].mid(prefijo.size())}) +
+                     QStringLiteral(" AS c%1").arg(i);
+    if (lista.isEmpty())
+        lista << QStringLiteral("1 AS c0");
+    QStringList donde;
+    for (const QString &c : o.campos)
+        donde << tablas.resolver({o.tabla, c}) + QStringLiteral(" = ?");
+    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                  o.tabla + QStringLiteral(" t0 WHERE ") + donde.join(QStringLiteral(" AND "));
+    QStringList orden;
+    for (const QString &c : o.orden.split(u',', Qt::SkipEmptyParts))
+        if (tablas.tiene(o.tabla, c.trimmed()))
+            orden << tablas.resolver({o.tabla, c.trimmed()});
+    if (!orden.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
+    QList<QList<FilaReporte>> r;
+    for (const FilaReporte &f : filas) {
+        QList<Valor> valores;
+        for (const QString &c : o.campos)
+            valores << f.value((p.tabla + u'.' + c).toUpper());
+        QList<FilaReporte> hijas;
+        auto rs = gDB_Dll().gCnn().Execute(sql, valores);
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            FilaReporte h;
+            for (qsizetype i = 0; i < columnas.size(); ++i)
+                h.insert(columnas[i], rs->Fields(int(i)).Value());
+            hijas << h;
+        }
+        r << hijas;
+    }
+    return r;
+}
 
 QString rutaDelArchivo(const QString &archivo)
 {
@@ -205,7 +257,12 @@ DocumentoReporte ComponenteReporte::Maquetar(const QString &Archivo, const QStri
     };
     // The columns the bands print, and those the layout needs of the main table.
     QStringList columnas = p.camposUsados();
-    for (const QString &c : {p.columnaTipo, QStringLiteral("TC"), QStringLiteral("IDCOMPROBANTE")}) {
+    // The main table's columns the run's sub-reports with rows of their own are matched on.
+    QStringList claves{p.columnaTipo, QStringLiteral("TC"), QStringLiteral("IDCOMPROBANTE")};
+    for (const QString &nombre : std::as_const(datos.subinformes))
+        if (p.origenes.contains(nombre) && p.subinformes.contains(nombre))
+            claves << p.origenes.value(nombre).campos;
+    for (const QString &c : std::as_const(claves)) {
         const QString nombre = (p.tabla + u'.' + c).toUpper();
         if (tablas.tiene(p.tabla, c) && !columnas.contains(nombre))
             columnas << nombre;
@@ -221,11 +278,16 @@ DocumentoReporte ComponenteReporte::Maquetar(const QString &Archivo, const QStri
     QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                   p.tabla + QStringLiteral(" t0");
     for (qsizetype i = 0; i < p.uniones.size(); ++i) {
+        const UnionPlantilla &u = p.uniones[i];
         QStringList on;
-        for (const QString &c : p.uniones[i].campos)
-            on << resolver({p.tabla, c}) + QStringLiteral(" = ") + resolver({p.uniones[i].tabla, c});
-        sql += QStringLiteral(" INNER JOIN %1 t%2 ON ").arg(p.uniones[i].tabla).arg(i + 1) +
-               on.join(QStringLiteral(" AND "));
+        for (qsizetype k = 0; k < u.campos.size(); ++k)
+            on << resolver({p.tabla, u.campos[k]}) + QStringLiteral(" = ") +
+                      resolver({u.tabla, u.unidas.value(k, u.campos[k])});
+        sql +=
+            (u.izquierda ? QStringLiteral(" LEFT JOIN %1 t%2 ON ") : QStringLiteral(" INNER JOIN %1 t%2 ON "))
+                .arg(u.tabla)
+                .arg(i + 1) +
+            on.join(QStringLiteral(" AND "));
     }
     const ConsultaFormula f = TraduceSeleccion(Seleccion, resolver);
     QList<Valor> valores = f.valores;
@@ -242,8 +304,10 @@ DocumentoReporte ComponenteReporte::Maquetar(const QString &Archivo, const QStri
     if (!condiciones.isEmpty())
         sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
     QStringList orden = TraduceOrden(OrdenCampos, resolver);
-    if (orden.isEmpty() && !p.orden.isEmpty() && tablas.tiene(p.tabla, p.orden))
-        orden << resolver({p.tabla, p.orden});
+    if (orden.isEmpty())
+        for (const QString &c : p.columnasOrden())
+            if (tablas.tiene(p.tabla, c))
+                orden << resolver({p.tabla, c});
     if (!orden.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
 
@@ -254,6 +318,10 @@ DocumentoReporte ComponenteReporte::Maquetar(const QString &Archivo, const QStri
             fila.insert(columnas[i], rs->Fields(int(i)).Value());
         datos.filas << fila;
     }
+
+    for (const QString &nombre : std::as_const(datos.subinformes))
+        if (p.origenes.contains(nombre) && p.subinformes.contains(nombre))
+            datos.filasSubinformes.insert(nombre, filasDeSubinforme(p, nombre, datos.filas));
 
     if (p.usaImagenes()) {
         const QString tc = (p.tabla + QStringLiteral(".TC")).toUpper();

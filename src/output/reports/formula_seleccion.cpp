@@ -32,6 +32,13 @@ bool esNombreFormula(const QString &n)
     return re.match(n).hasMatch();
 }
 
+// A field's name may hold single blanks and hyphens between its words ("NUMERO ASIENTO", "DEBE-HABER").
+bool esNombreCampo(const QString &n)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(?:[ -][A-Za-z0-9_]+)*$"));
+    return re.match(n).hasMatch();
+}
+
 QList<Ficha> fichas(const QString &f)
 {
     QList<Ficha> r;
@@ -53,7 +60,7 @@ QList<Ficha> fichas(const QString &f)
             const qsizetype punto = dentro.indexOf(u'.');
             t.clase = Clase::Campo;
             t.campo = {dentro.left(punto).trimmed(), dentro.mid(punto + 1).trimmed()};
-            if (punto < 0 || !esNombreFormula(t.campo.tabla) || !esNombreFormula(t.campo.campo))
+            if (punto < 0 || !esNombreFormula(t.campo.tabla) || !esNombreCampo(t.campo.campo))
                 rechazar(f, i, QStringLiteral("el campo no es «{tabla.campo}»"));
             i = fin + 1;
         } else if (c == u'\'') {

@@ -1,6 +1,7 @@
 #pragma once
 // The record selection and the sort fields of a report run, written in the report formula language,
-// turned into SQL whose values are bound. The language: a field "{table.field}" compared (=, <>, <,
+// turned into SQL whose values are bound. The language: a field "{table.field}" (the field's name
+// may hold single blanks and hyphens between words: "{MV_ASIENTOS.NUMERO ASIENTO}") compared (=, <>, <,
 // >, <=, >=) with a quoted text ('it''s': an apostrophe doubled inside) or a number, conditions
 // joined by AND and OR (any case; AND binds first), parentheses; sort fields "+{table.field}"
 // (ascending) or "-{table.field}" (descending). Texts are compared as the database compares texts

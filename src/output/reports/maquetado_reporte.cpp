@@ -1,6 +1,8 @@
 #include "output/reports/maquetado_reporte.h"
 #include "util/rtf.h"
 
+#include "util/formato.h"
+
 #include <algorithm>
 
 namespace Reportes {
@@ -51,13 +53,13 @@ public:
         const qsizetype n = m_d.filas.size();
         if (n == 0) {
             // A run without rows still prints its heading and footing (formulas only).
-            documento({}, {});
+            documento(0, 0);
         }
         while (i < n) {
             qsizetype j = i + 1;
             while (j < n && claveDocumento(m_d.filas[j]) == claveDocumento(m_d.filas[i]))
                 ++j;
-            documento(m_d.filas.mid(i, j - i), m_d.filas[i]);
+            documento(i, j);
             i = j;
         }
         return m_doc;
@@ -79,14 +81,28 @@ private:
         poner(m_p.encabezado, primera);
     }
 
-    void documento(const QList<FilaReporte> &filas, const FilaReporte &primera)
+    // The document of the rows [desde, hasta).
+    void documento(qsizetype desde, qsizetype hasta)
     {
+        const QList<FilaReporte> filas = m_d.filas.mid(desde, hasta - desde);
+        const FilaReporte primera = filas.isEmpty() ? FilaReporte{} : filas.first();
+        m_filasDocumento = &filas;
         nuevaPagina(primera);
-        for (const FilaReporte &f : filas)
-            fila(m_p.detalle, f, primera);
+        for (qsizetype k = desde; k < hasta; ++k) {
+            fila(m_p.detalle, m_d.filas[k], primera);
+            // The sub-reports with rows of their own, under the row.
+            for (const QString &nombre : m_d.subinformes) {
+                const auto g = m_p.subinformes.constFind(nombre);
+                const auto hijas = m_d.filasSubinformes.constFind(nombre);
+                if (g == m_p.subinformes.cend() || hijas == m_d.filasSubinformes.cend() || k >= hijas->size())
+                    continue;
+                for (const FilaReporte &h : hijas->at(k))
+                    fila(*g, h, primera);
+            }
+        }
         for (const QString &nombre : m_d.subinformes) {
             const auto g = m_p.subinformes.constFind(nombre);
-            if (g == m_p.subinformes.cend())
+            if (g == m_p.subinformes.cend() || m_p.origenes.contains(nombre))
                 continue;
             for (const FilaReporte &f : filas)
                 fila(*g, f, primera);
@@ -98,6 +114,13 @@ private:
             m_y = std::max(m_y, abajo() - alto);
             poner(m_p.pie, primera);
         }
+        m_filasDocumento = nullptr;
+    }
+
+    static bool cumple(const ElementoPlantilla &e, const FilaReporte &f)
+    {
+        return e.siCampo.isEmpty() ||
+               f.value(e.siCampo).textoNoNulo().trimmed().compare(e.siValor, Qt::CaseInsensitive) == 0;
     }
 
     void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
@@ -117,12 +140,23 @@ private:
     QString valor(const ElementoPlantilla &e, const FilaReporte &f) const
     {
         QString v;
-        if (!e.formula.isEmpty())
+        if (!e.formula.isEmpty()) {
             v = m_d.formulas.value(e.formula.trimmed().toUpper());
-        else if (!e.campo.isEmpty())
-            v = textoFila(f, e.campo);
-        else
+        } else if (!e.suma.isEmpty()) {
+            Moneda total;
+            if (m_filasDocumento)
+                for (const FilaReporte &r : *m_filasDocumento)
+                    if (cumple(e, r) && !r.value(e.suma).esNull() && !r.value(e.suma).esEmpty())
+                        total += r.value(e.suma).CCur();
+            v = e.importe ? ModGlobal::FmtMoneda(Valor(total), 2, true) : Valor(total).textoNoNulo();
+            return e.prefijo + v;
+        } else if (!e.campo.isEmpty()) {
+            const Valor dato = f.value(e.campo);
+            v = e.importe && !dato.esNull() && !dato.esEmpty() ? ModGlobal::FmtMoneda(dato, 2, true)
+                                                               : textoFila(f, e.campo);
+        } else {
             v = e.texto;
+        }
         return e.prefijo + v;
     }
 
@@ -163,6 +197,8 @@ private:
                 pagina.elementos << el;
                 continue;
             }
+            if (e.suma.isEmpty() && !cumple(e, f))
+                continue;
             const QString texto = valor(e, f);
             if (texto.trimmed().isEmpty())
                 continue;
@@ -185,6 +221,7 @@ private:
     const MedidorReporte &m_medidor;
     DocumentoReporte m_doc;
     QString m_columnaTipo, m_columnaTC, m_columnaId;
+    const QList<FilaReporte> *m_filasDocumento = nullptr; // the rows of the document being laid out
     double m_y = 0;
 };
 

@@ -62,6 +62,8 @@ struct DatosReporte {
     // The images of each document: "TC|IDCOMPROBANTE|COLUMN" (trimmed, upper case) -> bytes.
     QHash<QString, QByteArray> imagenes;
     QStringList subinformes; // the sub-report names of the run (upper case), in order
+    // The rows of the sub-reports with rows of their own: by name, one list per row of `filas`.
+    QHash<QString, QList<QList<FilaReporte>>> filasSubinformes;
 };
 
 DocumentoReporte MaquetaReporte(const PlantillaReporte &plantilla, const DatosReporte &datos,

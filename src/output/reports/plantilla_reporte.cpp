@@ -28,6 +28,14 @@ ElementoPlantilla elemento(const QJsonObject &o)
     e.texto = o.value(u"texto").toString();
     e.formula = o.value(u"formula").toString();
     e.campo = o.value(u"campo").toString().trimmed().toUpper();
+    e.suma = o.value(u"suma").toString().trimmed().toUpper();
+    const QString si = o.value(u"si").toString();
+    const qsizetype igual = si.indexOf(u'=');
+    if (igual > 0) {
+        e.siCampo = si.left(igual).trimmed().toUpper();
+        e.siValor = si.mid(igual + 1).trimmed().toUpper();
+    }
+    e.importe = o.value(u"formato").toString().compare(u"importe", Qt::CaseInsensitive) == 0;
     e.imagen = o.value(u"imagen").toString().trimmed().toUpper();
     e.prefijo = o.value(u"prefijo").toString();
     e.tamano = o.value(u"tamano").toDouble(9);
@@ -70,10 +78,11 @@ GrupoBandas grupo(const QJsonValue &v, const QString &nombre, const QString &don
 void campos(const BandaPlantilla &b, QStringList &r, QSet<QString> &vistos)
 {
     for (const ElementoPlantilla &e : b.elementos)
-        if (!e.campo.isEmpty() && !vistos.contains(e.campo)) {
-            vistos.insert(e.campo);
-            r << e.campo;
-        }
+        for (const QString &c : {e.campo, e.suma, e.siCampo})
+            if (!c.isEmpty() && !vistos.contains(c)) {
+                vistos.insert(c);
+                r << c;
+            }
 }
 
 } // namespace
@@ -86,9 +95,28 @@ QStringList PlantillaReporte::camposUsados() const
     campos(pie, r, vistos);
     for (const BandaPlantilla &b : detalle)
         campos(b, r, vistos);
-    for (const GrupoBandas &g : subinformes)
-        for (const BandaPlantilla &b : g)
-            campos(b, r, vistos);
+    for (auto g = subinformes.cbegin(); g != subinformes.cend(); ++g)
+        if (!origenes.contains(g.key()))
+            for (const BandaPlantilla &b : g.value())
+                campos(b, r, vistos);
+    return r;
+}
+
+QStringList PlantillaReporte::camposDeSubinforme(const QString &nombre) const
+{
+    QStringList r;
+    QSet<QString> vistos;
+    for (const BandaPlantilla &b : subinformes.value(nombre))
+        campos(b, r, vistos);
+    return r;
+}
+
+QStringList PlantillaReporte::columnasOrden() const
+{
+    QStringList r;
+    for (const QString &c : orden.split(u',', Qt::SkipEmptyParts))
+        if (!c.trimmed().isEmpty())
+            r << c.trimmed();
     return r;
 }
 
@@ -131,8 +159,13 @@ PlantillaReporte PlantillaDesdeJson(const QByteArray &json, const QString &nombr
     for (const QJsonValue &u : origen.value(u"uniones").toArray()) {
         UnionPlantilla un;
         un.tabla = u.toObject().value(u"tabla").toString().trimmed();
-        for (const QJsonValue &c : u.toObject().value(u"campos").toArray())
-            un.campos << c.toString().trimmed();
+        un.izquierda = u.toObject().value(u"izquierda").toBool();
+        for (const QJsonValue &c : u.toObject().value(u"campos").toArray()) {
+            const QString par = c.toString();
+            const qsizetype igual = par.indexOf(u'=');
+            un.campos << (igual < 0 ? par : par.left(igual)).trimmed();
+            un.unidas << (igual < 0 ? par : par.mid(igual + 1)).trimmed();
+        }
         if (un.tabla.isEmpty() || un.campos.isEmpty())
             invalida(nombre, QStringLiteral("una unión sin tabla o sin campos"));
         p.uniones << un;
@@ -146,6 +179,18 @@ PlantillaReporte PlantillaDesdeJson(const QByteArray &json, const QString &nombr
     const QJsonObject sub = o.value(u"subinformes").toObject();
     for (auto it = sub.begin(); it != sub.end(); ++it)
         p.subinformes.insert(it.key().trimmed().toUpper(), grupo(it.value(), nombre, it.key()));
+    const QJsonObject origenes = o.value(u"origenes").toObject();
+    for (auto it = origenes.begin(); it != origenes.end(); ++it) {
+        const QJsonObject og = it.value().toObject();
+        OrigenSubinforme fuente;
+        fuente.tabla = og.value(u"tabla").toString().trimmed();
+        for (const QJsonValue &c : og.value(u"campos").toArray())
+            fuente.campos << c.toString().trimmed();
+        fuente.orden = og.value(u"orden").toString().trimmed();
+        if (fuente.tabla.isEmpty() || fuente.campos.isEmpty())
+            invalida(nombre, QStringLiteral("el origen de «%1» no tiene tabla o campos").arg(it.key()));
+        p.origenes.insert(it.key().trimmed().toUpper(), fuente);
+    }
     return p;
 }
 

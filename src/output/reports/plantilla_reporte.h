@@ -19,9 +19,18 @@
 //    "equivalencias": {"AUX_MV_CPTE.IDARTICULO": "AUX_MV_CPTE.Columna1"}}
 //
 // Element keys: x, y, ancho, alto (mm; alto 5 when left out), one of "texto", "formula", "campo"
-// ("TABLE.COLUMN" of the row) and "imagen" (a column of AUX_MV_CPTEQR), and "prefijo", "tamano"
-// (points, 9), "negrita", "alineacion" ("izquierda", "centro", "derecha") and "multilinea" (the text
-// wraps at the element's width and the band grows).
+// ("TABLE.COLUMN" of the row), "suma" (the total of a "TABLE.COLUMN" over the document's rows, for
+// the heading and the footing) and "imagen" (a column of AUX_MV_CPTEQR), and "prefijo", "tamano"
+// (points, 9), "negrita", "alineacion" ("izquierda", "centro", "derecha"), "multilinea" (the text
+// wraps at the element's width and the band grows), "si" ("TABLE.COLUMN=value": the element prints
+// only on rows whose column holds that value, trimmed and in any case; a "suma" counts only those
+// rows) and "formato": "importe" (an amount with two decimals and the regional separators).
+//
+// A union may be "izquierda" (rows without a match keep their place) and join a main column on a
+// column of another name ("CUENTA=CODIGO"). "orden" may name several columns ("PERIODO, ID").
+// A sub-report with rows of its own ("origenes": {"AsientoSueldosCC": {"tabla": "MV_ASIENTOSCCOSTO",
+// "campos": ["SECUENCIA"], "orden": "ID"}}) prints, under each detail row, the rows of its table
+// whose columns "campos" equal the row's.
 
 #include <optional>
 #include <QByteArray>
@@ -38,8 +47,10 @@ inline constexpr long ErrorPlantilla = 5002;
 enum class Alineacion { Izquierda, Centro, Derecha };
 
 struct ElementoPlantilla {
-    double x = 0, y = 0, ancho = 0, alto = 5; // millimetres inside the band
-    QString texto, formula, campo, imagen;    // one of them
+    double x = 0, y = 0, ancho = 0, alto = 5;    // millimetres inside the band
+    QString texto, formula, campo, suma, imagen; // one of them
+    QString siCampo, siValor;                    // the condition on the row ("si"), upper case
+    bool importe = false;                        // "formato": "importe"
     QString prefijo;
     double tamano = 9; // points
     bool negrita = false;
@@ -57,7 +68,17 @@ using GrupoBandas = QHash<QString, BandaPlantilla>;
 
 struct UnionPlantilla {
     QString tabla;
-    QStringList campos; // joined on these columns of the main table and of this one
+    QStringList campos; // the main table's columns joined
+    QStringList unidas; // this table's column for each of them (the same name unless "A=B")
+    bool izquierda = false;
+};
+
+// The rows of a sub-report that has a table of its own: those whose columns `campos` equal the
+// detail row's columns of the same names, in the order of `orden`.
+struct OrigenSubinforme {
+    QString tabla;
+    QStringList campos;
+    QString orden;
 };
 
 struct PlantillaReporte {
@@ -71,10 +92,15 @@ struct PlantillaReporte {
     QHash<QString, QString> equivalencias;
     BandaPlantilla encabezado, pie;
     GrupoBandas detalle;
-    QHash<QString, GrupoBandas> subinformes; // by upper-case name
+    QHash<QString, GrupoBandas> subinformes;   // by upper-case name
+    QHash<QString, OrigenSubinforme> origenes; // the sub-reports with rows of their own, by name
 
-    // Every "TABLE.COLUMN" the bands print, upper case, once each.
+    // Every "TABLE.COLUMN" the bands print (or test, or sum), upper case, once each; those of the
+    // sub-reports with rows of their own apart (camposDeSubinforme).
     QStringList camposUsados() const;
+    QStringList camposDeSubinforme(const QString &nombre) const;
+    // The "orden" columns, trimmed.
+    QStringList columnasOrden() const;
     bool usaImagenes() const;
 };
 
