@@ -223,6 +223,7 @@ QList<Migracion> delPrograma()
          Sql::fichaDeArticulos()},
         {274, QStringLiteral("Usuario asociado de cada técnico"), Sql::tecnicoDelUsuario()},
         {275, QStringLiteral("Programa de mantenimiento de los equipos"), Sql::programaDeMantenimiento()},
+        {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
     };
 }
 

@@ -176,5 +176,7 @@ QString saldosPorPosicion();
 QString estadoDeAsientos();
 // migraciones_ficha_articulo.cpp
 QString fichaDeArticulos();
+// migraciones_cierre_ot.cpp
+QString cierreDeOrdenes();
 
 } // namespace Esquema::Sql
