@@ -230,6 +230,7 @@ QList<Migracion> delPrograma()
          Sql::ordenesPendientesSelectivas()},
         {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
          Sql::anulacionCompleta()},
+        {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
     };
 }
 

@@ -184,5 +184,7 @@ QString reposicionDeArticulos();
 QString ordenesPendientesSelectivas();
 // migraciones_anulacion_completa.cpp
 QString anulacionCompleta();
+// migraciones_cierre_ot.cpp
+QString cierreDeOrdenes();
 
 } // namespace Esquema::Sql

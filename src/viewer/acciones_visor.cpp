@@ -1,7 +1,15 @@
 #include "viewer/acciones_visor.h"
 
+#include "platform/botones_vb.h"
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
+#include "util/msgboxtemporal.h"
+#include "viewer/cierre_ot.h"
+#include "viewer/estados.h"
+#include "viewer/frmfcrmpendientes.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
 
 namespace {
 KD_GLOBAL(std::unique_ptr<AccionesVisor>, g_accionesVisor);
@@ -81,9 +89,17 @@ void AccionesVisor::cmdAsociarOTPR_Click(FrmFCRmPendientes &)
 {
     Servicios::avisoNoImplementada();
 }
-void AccionesVisor::CmdGrabar_Click(FrmFCRmPendientes &)
+// "&Grabar" of the status panel: the movement of the selected document, the closing of a work order
+// its status finishes, the notice once the movement is stored, and the history reloaded.
+void AccionesVisor::CmdGrabar_Click(FrmFCRmPendientes &visor)
 {
-    Servicios::avisoNoImplementada();
+    if (visor.mIdComprobante.isEmpty())
+        return;
+    if (Visor::GrabarEstado(visor.mTC, visor.mIdComprobante, visor.mIdTarea, visor.mCuenta,
+                            visor.cboEstados->currentText(), visor.txtObv->toPlainText()))
+        MsgBoxTemporal::MensajeTemporal(Visor::MensajeEstadoGrabado, vbInformation, ABM_Varios::TituloEstado,
+                                        0);
+    visor.CargarHistorial(visor.mIdComprobante, visor.mTC);
 }
 void AccionesVisor::cmdBotones_Click(FrmFCRmPendientes &, int)
 {

@@ -4,9 +4,10 @@
 // "&Borrar" and "&Abrir", the spreadsheet button and the action buttons of the window call the
 // installed object, with the window, so it reads the selected row and the filters as it needs.
 // A handler not overridden belongs to a subsystem not built yet: it tells the operator "Opcion no
-// Implementada!". The sales form's library installs the program's (a hook of the program,
-// "AccionesVisor::instaladas"); while nothing is installed the buttons keep their enabled states and
-// do nothing, and once hooks are required that is an error naming the hook.
+// Implementada!"; "&Grabar" of the status frame is built here (the movement, the closing of a work
+// order its status finishes, the notice and the history). The sales form's library installs the program's (a
+// hook of the program, "AccionesVisor::instaladas"); while nothing is installed the buttons keep their
+// enabled states and do nothing, and once hooks are required that is an error naming the hook.
 //
 //   class MisAcciones : public AccionesVisor {
 //       void CmdModificar_Click(FrmFCRmPendientes &visor) override { ... }

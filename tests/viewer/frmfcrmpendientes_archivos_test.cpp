@@ -6,6 +6,9 @@
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "util/listview_reporte.h"
+#include "util/msgboxtemporal.h"
+#include "viewer/acciones_visor.h"
+#include "viewer/cierre_ot.h"
 #include "viewer/frmfcrmpendientes.h"
 
 #include <gmock/gmock.h>
@@ -268,6 +271,46 @@ TEST_F(ArchivosVisor, HistoryRowsAndTheStatusFrame)
     // A document without movements: an empty history.
     form->CargarHistorial(QStringLiteral("000100000002X"), QStringLiteral("OT"));
     EXPECT_EQ(form->lstEstados->topLevelItemCount(), 0);
+}
+
+// "&Grabar": the panel's movement and, for a finishing status on a work order, the closing's, then
+// the notice and the reloaded history; an empty status records and tells nothing.
+TEST_F(ArchivosVisor, GrabarRecordsClosesAndTells)
+{
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    ejecutar(QStringLiteral("INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo) VALUES "
+                            "('   1', 'INGRESADO', 'P'), ('   3', 'FINALIZADO', 'F')"));
+    prueba::Documento ot;
+    ot.tc = QStringLiteral("OT");
+    alta(ot);
+    auto anteriores = AccionesVisor::instalar(std::make_unique<AccionesVisor>());
+    form->mTC = ot.tc;
+    form->mIdComprobante = ot.id;
+    form->mCuenta = ot.cuenta;
+    form->cmdInsertarEstado->setEnabled(true);
+    form->cmdInsertarEstado->click();
+    QStringList avisos;
+    const auto verAviso = [&avisos](QWidget *w) {
+        auto *caja = static_cast<FrmMsgBox *>(w);
+        avisos << caja->Titulo + u'|' + caja->Mensaje;
+        return 1;
+    };
+
+    form->cmdGrabar->click();
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(form->lstEstados->topLevelItemCount(), 0);
+
+    form->cboEstados->setCurrentIndex(1);
+    dialogos->alMostrar(verAviso);
+    form->cmdGrabar->click();
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Aviso al Usuario|") + Visor::MensajeEstadoGrabado});
+    ASSERT_EQ(form->lstEstados->topLevelItemCount(), 2);
+    EXPECT_EQ(form->lstEstados->topLevelItem(0)->text(1), u"   3   -   FINALIZADO");
+    EXPECT_EQ(form->lstEstados->topLevelItem(1)->text(1), u"   3   -   FINALIZADO");
+    const auto cabecera = filas(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'OT'"));
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_TRUE(cabecera[0].value(QStringLiteral("FINALIZADA")).CBool());
+    AccionesVisor::instalar(std::move(anteriores));
 }
 
 TEST_F(ArchivosVisor, AHeaderClickSortsTheListAndFlipsEachTime)

@@ -3,6 +3,7 @@ list(APPEND VIEWER_TESTS_LISTA viewer/visor_orden_test.cpp viewer/lectura_carpet
 list(APPEND VIEWER_TESTS_LISTA viewer/visor_detalle_test.cpp) # the rows of the detail list
 list(APPEND VIEWER_TESTS_LISTA viewer/estados_test.cpp) # recording status movements
 list(APPEND VIEWER_TESTS_LISTA viewer/mantenimiento_test.cpp) # the equipment maintenance schedule
+list(APPEND VIEWER_TESTS_LISTA viewer/cierre_ot_test.cpp) # closing a work order and the status panel
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
