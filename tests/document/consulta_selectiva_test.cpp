@@ -103,6 +103,7 @@ public:
     BanderasCargaCpte Banderas() override { return {}; }
     QString Campo(const QString &) override { return QString(); }
     QString FNTC() override { return QStringLiteral("FC"); }
+    QString LblTC() override { return QString(); }
     bool AsignacionAutomaticaDeLoteING() override { return false; }
     void GrabarEnabled(bool) override {}
     void LimpiaCuentaValidada() override {}
