@@ -40,6 +40,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -833,6 +834,12 @@ const std::vector<CasoGancho> &casos()
              return frm.pAceptar ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
          },
          QStringLiteral("cancelado")},
+        {"Ventas::ConvierteAsientoMoneda", "ConvierteAsientoMonedaDelPrograma",
+         [] {
+             return QStringLiteral("[%1]").arg(Ventas::ConvierteAsientoMonedaDelPrograma()(
+                 QStringLiteral("FC"), {}, {}, {}, 1, 1, {}, {}, QStringLiteral("2"), Moneda(2)));
+         },
+         QStringLiteral("[]")},
     };
     return tabla;
 }
@@ -1043,6 +1050,23 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
     EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz")}));
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
     EXPECT_FALSE(frm.pAceptar);
+}
+
+} // namespace
+
+namespace {
+
+// The save's conversion of a foreign-currency entry is the payment means' statement.
+TEST_F(GanchoImpresion, LaConversionDelAsientoEsLaDeLosMediosDePago)
+{
+    instalarGanchosDelPrograma();
+    const QString sql = Ventas::ConvierteAsientoMonedaDelPrograma()(
+        QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000123"), QStringLiteral("A"), 3, 42,
+        QStringLiteral("V"), QStringLiteral("2026"), QStringLiteral("   3"),
+        Moneda::desdeTexto(QStringLiteral("1085,2")));
+    EXPECT_TRUE(sql.startsWith(
+        QStringLiteral("\rupdate mv_asientos set importe = importe * 1085.2, Moneda = '   3'")))
+        << sql.toStdString();
 }
 
 } // namespace
