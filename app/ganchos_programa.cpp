@@ -34,7 +34,9 @@
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "payments/conversion_asiento.h"
+#include "payments/frmcargapercepciones.h"
 #include "payments/frmcotiz.h"
+#include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
@@ -58,6 +60,7 @@
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
 #include "sales/totales/formularios_pago.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
@@ -264,6 +267,23 @@ void instalarGanchosDelPrograma()
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
     ModMediosDePago::fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);
     ModMediosDePago::fijarPideCotizacion(mostrarFrmCotiz);
+    // The card instalments window of a card payment with surcharge plans: the payment means'.
+    ModMediosDePago::fijarFrmCuotas([](ModMediosDePago::FrmCuotas &f) {
+        CuotasTarjeta::ModeloCuotas m;
+        m.pCuenta = f.pCuenta;
+        m.pTotalTjt = f.pTotalTjt;
+        m.pTotalPer = f.pTotalPer;
+        m.txtfields = f.txtfields;
+        mostrarFrmCuotas(m);
+        f.pAceptar = m.pAceptar;
+        f.pRecargoTjt = m.pRecargoTjt;
+        f.txtfields = m.txtfields;
+    });
+    // The totals dialog's perception entry by province: the payment means' window, kept loaded.
+    Ventas::fijarMostrarCargaPercepciones([] {
+        const ResultadoCargaPercepciones r = mostrarFrmCargaPercepciones();
+        return Ventas::ResultadoPercepciones{r.pAcepto, r.pTotalPercepciones};
+    });
     // The conversion of a foreign-currency document's entry into local currency: the payment means'.
     Ventas::fijarConvierteAsientoMoneda([](const QString &tc, const QString &suc, const QString &nro,
                                            const QString &letra, int mes, std::int64_t asiento,

@@ -51,6 +51,7 @@
 #include "sales/lineas/datos_linea.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
@@ -834,6 +835,12 @@ const std::vector<CasoGancho> &casos()
              return frm.pAceptar ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
          },
          QStringLiteral("cancelado")},
+        {"Ventas::MostrarCargaPercepciones", "MostrarCargaPercepcionesDelPrograma",
+         [] {
+             return Ventas::MostrarCargaPercepcionesDelPrograma().pAcepto ? QStringLiteral("aceptado")
+                                                                          : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
         {"Ventas::ConvierteAsientoMoneda", "ConvierteAsientoMonedaDelPrograma",
          [] {
              return QStringLiteral("[%1]").arg(Ventas::ConvierteAsientoMonedaDelPrograma()(
@@ -1024,7 +1031,7 @@ TEST_F(GanchoImpresion, ElProgramaEnviaElCorreoConLaPlantilla)
 namespace {
 
 // The payment line's prompts the program installs show the payment means' windows: the card data
-// form and the currency and rate form; the instalment prompt still tells that it is not built.
+// form, the currency and rate form and the card instalments form.
 TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
 {
     db->gCnn().Execute(
@@ -1038,7 +1045,7 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
     };
     dialogos->alMostrar(anotar);
     dialogos->alMostrar(anotar);
-    dialogos->responder(vbOK);
+    dialogos->alMostrar(anotar);
     QString socio, cupon, cuotas, autorizacion, notas;
     ModMediosDePago::PideDatosTarjetaCredito(QStringLiteral("11020001"), QStringLiteral("Visa"), socio, cupon,
                                              cuotas, autorizacion, notas);
@@ -1047,8 +1054,8 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
                                                QStringLiteral("01/02/2026"));
     ModMediosDePago::FrmCuotas frm;
     ModMediosDePago::MostrarFrmCuotas(frm);
-    EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz")}));
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz"),
+                                   QStringLiteral("FrmCuotas")}));
     EXPECT_FALSE(frm.pAceptar);
 }
 
