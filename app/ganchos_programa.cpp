@@ -35,7 +35,10 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "payments/conversion_asiento.h"
+#include "payments/frmcargapercepciones.h"
 #include "payments/frmcotiz.h"
+#include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
@@ -47,6 +50,7 @@
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
+#include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -58,6 +62,7 @@
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
 #include "sales/totales/formularios_pago.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
@@ -267,6 +272,33 @@ void instalarGanchosDelPrograma()
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
     ModMediosDePago::fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);
     ModMediosDePago::fijarPideCotizacion(mostrarFrmCotiz);
+    // The card instalments window of a card payment with surcharge plans: the payment means'.
+    ModMediosDePago::fijarFrmCuotas([](ModMediosDePago::FrmCuotas &f) {
+        CuotasTarjeta::ModeloCuotas m;
+        m.pCuenta = f.pCuenta;
+        m.pTotalTjt = f.pTotalTjt;
+        m.pTotalPer = f.pTotalPer;
+        m.txtfields = f.txtfields;
+        mostrarFrmCuotas(m);
+        f.pAceptar = m.pAceptar;
+        f.pRecargoTjt = m.pRecargoTjt;
+        f.txtfields = m.txtfields;
+    });
+    // The totals dialog's perception entry by province: the payment means' window, kept loaded.
+    Ventas::fijarMostrarCargaPercepciones([] {
+        const ResultadoCargaPercepciones r = mostrarFrmCargaPercepciones();
+        return Ventas::ResultadoPercepciones{r.pAcepto, r.pTotalPercepciones};
+    });
+    // The conversion of a foreign-currency document's entry into local currency: the payment means'.
+    Ventas::fijarConvierteAsientoMoneda([](const QString &tc, const QString &suc, const QString &nro,
+                                           const QString &letra, int mes, std::int64_t asiento,
+                                           const QString &tipoReg, const QString &periodo,
+                                           const QString &moneda, Moneda cotizacion) {
+        QString sql;
+        ModMediosDePago::ConvierteAsientoMoneda(tc, suc, nro, letra, std::int16_t(mes), std::int32_t(asiento),
+                                                tipoReg, periodo, moneda, cotizacion, sql);
+        return sql;
+    });
     // The tax agency's codes of the print work's QR: the electronic-invoicing layer's.
     PrintWork::fijarCodigosAFIP(std::make_shared<ModFacturacionElectronica::CodigosFacturacionElectronica>());
     // What the e-invoice roads read of the sales form: its automatic mode.

@@ -41,6 +41,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -51,6 +52,7 @@
 #include "sales/lineas/datos_linea.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
+#include "sales/totales/modelo_totales.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/conexiones_remotas.h"
@@ -854,6 +856,18 @@ const std::vector<CasoGancho> &casos()
              return frm.pAceptar ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
          },
          QStringLiteral("cancelado")},
+        {"Ventas::MostrarCargaPercepciones", "MostrarCargaPercepcionesDelPrograma",
+         [] {
+             return Ventas::MostrarCargaPercepcionesDelPrograma().pAcepto ? QStringLiteral("aceptado")
+                                                                          : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
+        {"Ventas::ConvierteAsientoMoneda", "ConvierteAsientoMonedaDelPrograma",
+         [] {
+             return QStringLiteral("[%1]").arg(Ventas::ConvierteAsientoMonedaDelPrograma()(
+                 QStringLiteral("FC"), {}, {}, {}, 1, 1, {}, {}, QStringLiteral("2"), Moneda(2)));
+         },
+         QStringLiteral("[]")},
     };
     return tabla;
 }
@@ -1038,7 +1052,7 @@ TEST_F(GanchoImpresion, ElProgramaEnviaElCorreoConLaPlantilla)
 namespace {
 
 // The payment line's prompts the program installs show the payment means' windows: the card data
-// form and the currency and rate form; the instalment prompt still tells that it is not built.
+// form, the currency and rate form and the card instalments form.
 TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
 {
     db->gCnn().Execute(
@@ -1052,7 +1066,7 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
     };
     dialogos->alMostrar(anotar);
     dialogos->alMostrar(anotar);
-    dialogos->responder(vbOK);
+    dialogos->alMostrar(anotar);
     QString socio, cupon, cuotas, autorizacion, notas;
     ModMediosDePago::PideDatosTarjetaCredito(QStringLiteral("11020001"), QStringLiteral("Visa"), socio, cupon,
                                              cuotas, autorizacion, notas);
@@ -1061,8 +1075,8 @@ TEST_F(GanchoImpresion, LosPromptsDelPagoMuestranSusVentanas)
                                                QStringLiteral("01/02/2026"));
     ModMediosDePago::FrmCuotas frm;
     ModMediosDePago::MostrarFrmCuotas(frm);
-    EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz")}));
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("FrmDatosTarjeta"), QStringLiteral("FrmCotiz"),
+                                   QStringLiteral("FrmCuotas")}));
     EXPECT_FALSE(frm.pAceptar);
 }
 
@@ -1139,6 +1153,19 @@ TEST_F(GanchoImpresion, LaFamiliaAReponerSeEligeEnLaVentanaDeStock)
     EXPECT_TRUE(MostrarFrmFiltroReposicion(p));
     EXPECT_FALSE(p.OK);
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("XYZ - F"), QStringLiteral("todas")}));
+}
+
+// The save's conversion of a foreign-currency entry is the payment means' statement.
+TEST_F(GanchoImpresion, LaConversionDelAsientoEsLaDeLosMediosDePago)
+{
+    instalarGanchosDelPrograma();
+    const QString sql = Ventas::ConvierteAsientoMonedaDelPrograma()(
+        QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000123"), QStringLiteral("A"), 3, 42,
+        QStringLiteral("V"), QStringLiteral("2026"), QStringLiteral("   3"),
+        Moneda::desdeTexto(QStringLiteral("1085,2")));
+    EXPECT_TRUE(sql.startsWith(
+        QStringLiteral("\rupdate mv_asientos set importe = importe * 1085.2, Moneda = '   3'")))
+        << sql.toStdString();
 }
 
 } // namespace

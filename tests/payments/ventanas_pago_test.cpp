@@ -2,8 +2,11 @@
 // (the prompts' hooks hold the real forms, the dialog service's script drives them), with the
 // currencies and rates of this run's database; and the rate prompt back in the totals dialog's row.
 #include "payments/cotizacion_moneda.h"
+#include "payments/cuotas_tarjeta.h"
 #include "payments/datos_tarjeta.h"
+#include "payments/frmcargapercepciones.h"
 #include "payments/frmcotiz.h"
+#include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
 #include "payments/uctecladonum.h"
 
@@ -19,11 +22,14 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -413,6 +419,221 @@ TEST_F(VentanasPago, EnterEnElNumeroDeTarjeta)
         EXPECT_EQ(QApplication::focusWidget(), frm.campo(QStringLiteral("CUOTAS")));
         frm.CmdCancelar->click();
     });
+}
+
+// ---- Card instalments -----------------------------------------------------------------------------
+
+class VentanaCuotas : public VentanasPago {
+protected:
+    void SetUp() override
+    {
+        VentanasPago::SetUp();
+        ejecutar(*db, QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES "
+                                     "('11020001', 2, 3), ('11020001', 10, 20), ('11020001', 5, 8)"));
+        m.pCuenta = QStringLiteral("11020001");
+        m.pTotalTjt = Moneda(2000);
+        m.txtfields[CuotasTarjeta::Socio] = QStringLiteral("4509");
+    }
+    // The form shown with its model, answered by `accion`; the model read back.
+    void mostrar(DialogosDePrueba &dialogos, const std::function<void(::FrmCuotas &)> &accion)
+    {
+        dialogos->alMostrar([&](QWidget *w) {
+            auto *frm = dynamic_cast<::FrmCuotas *>(w);
+            EXPECT_NE(frm, nullptr);
+            if (frm) {
+                enPantalla(frm);
+                accion(*frm);
+            }
+            return frm ? frm->result() : 0;
+        });
+        mostrarFrmCuotas(m);
+    }
+    static QLineEdit *campo(::FrmCuotas &f, int i) { return f.TxtFields[std::size_t(i)]; }
+    static void teclear(QLineEdit *e, const QString &texto)
+    {
+        e->setFocus();
+        e->setText(texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+
+    CuotasTarjeta::ModeloCuotas m;
+};
+
+TEST_F(VentanaCuotas, CuotasRecargoEImporteConEnter)
+{
+    using namespace CuotasTarjeta;
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    mostrar(dialogos, [&](::FrmCuotas &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Cobranzas con Tarjetas de Crédito. "));
+        EXPECT_EQ(f.LBLTARJETA->text(), QStringLiteral("TARJETA DE CREDITO 11020001"));
+        EXPECT_FALSE(f.FrmBillete->isEnabled());
+        EXPECT_EQ(f.TxtBilletes[1]->text(), QStringLiteral("5"));
+        EXPECT_EQ(f.TxtCantidad[2]->text(), QStringLiteral("20"));
+        EXPECT_EQ(campo(f, Total)->text(), QStringLiteral("2000"));
+        EXPECT_EQ(campo(f, Socio)->text(), QStringLiteral("4509"));
+        teclear(campo(f, Cuotas), QStringLiteral("11"));
+        EXPECT_EQ(dialogos->ultimo().texto, MensajeCuotas);
+        EXPECT_EQ(dialogos->ultimo().titulo, TituloAviso);
+        EXPECT_EQ(QApplication::focusWidget(), campo(f, Cuotas)); // the focus stays
+        teclear(campo(f, Cuotas), QStringLiteral("5"));
+        EXPECT_EQ(f.TxtBilletes[1]->palette().color(QPalette::Base), QColor(Qt::yellow));
+        EXPECT_EQ(f.TxtBilletes[0]->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(campo(f, Recargo)->text(), QStringLiteral("160,00"));
+        EXPECT_EQ(campo(f, Importe)->text(), QStringLiteral("2160"));
+        EXPECT_EQ(QApplication::focusWidget(), campo(f, Importe));
+        teclear(campo(f, Importe), QStringLiteral("1080"));
+        EXPECT_EQ(campo(f, Recargo)->text(), QStringLiteral("86,40"));
+        EXPECT_EQ(campo(f, Importe)->text(), QStringLiteral("1080"));
+        teclear(campo(f, Importe), QStringLiteral("2200"));
+        EXPECT_EQ(dialogos->ultimo().texto, MensajeImporte);
+        EXPECT_EQ(QApplication::focusWidget(), campo(f, Importe));
+        // Left with the mouse, the amount is not checked; Aceptar checks it and stays open.
+        const int vistos = int(dialogos->vistos().size());
+        campo(f, Socio)->setFocus();
+        EXPECT_EQ(int(dialogos->vistos().size()), vistos);
+        f.CmdAceptar->click();
+        EXPECT_EQ(dialogos->ultimo().texto, MensajeImporte);
+        EXPECT_TRUE(f.isVisible());
+        campo(f, Importe)->setText(QString());
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_EQ(dialogos->ultimo().texto, MensajeMayorACero);
+        EXPECT_TRUE(f.isVisible());
+        campo(f, Importe)->setText(QStringLiteral("1080"));
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(m.pAceptar);
+    EXPECT_EQ(m.pRecargoTjt, Moneda::desdeTexto(QStringLiteral("86,40")));
+    EXPECT_EQ(m.txtfields[CuotasTarjeta::Importe], QStringLiteral("1080"));
+    EXPECT_EQ(m.txtfields[CuotasTarjeta::Cuotas], QStringLiteral("5"));
+}
+
+TEST_F(VentanaCuotas, EscapeYLaCruzCancelan)
+{
+    for (const bool cruz : {false, true}) {
+        SCOPED_TRACE(cruz);
+        DialogosDePrueba dialogos;
+        m.pAceptar = true;
+        mostrar(dialogos, [&](::FrmCuotas &f) {
+            teclear(campo(f, CuotasTarjeta::Cuotas), QStringLiteral("2"));
+            ASSERT_EQ(f.modelo.pRecargoTjt, Moneda(3));
+            if (cruz)
+                f.close();
+            else
+                QTest::keyClick(campo(f, CuotasTarjeta::Importe), Qt::Key_Escape);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_FALSE(m.pAceptar);
+        EXPECT_EQ(m.pRecargoTjt, Moneda(0));
+    }
+}
+
+// ---- Perceptions by province ----------------------------------------------------------------------
+
+class VentanaPercepciones : public VentanasPago {
+protected:
+    void SetUp() override
+    {
+        VentanasPago::SetUp();
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('   2', 'SANTA FE'), "
+                                "('   1', 'BUENOS AIRES')"));
+    }
+    // The loaded form shown, answered by `accion`.
+    static ResultadoCargaPercepciones abrir(DialogosDePrueba &dialogos,
+                                            const std::function<void(FrmCargaPercepciones &)> &accion)
+    {
+        dialogos->alMostrar([&](QWidget *w) {
+            auto *f = dynamic_cast<FrmCargaPercepciones *>(w);
+            EXPECT_NE(f, nullptr);
+            if (f) {
+                enPantalla(f);
+                accion(*f);
+            }
+            return f ? f->result() : 0;
+        });
+        return mostrarFrmCargaPercepciones();
+    }
+    static void agregar(FrmCargaPercepciones &f, int provincia, const QString &importe)
+    {
+        f.CmbProvincias->setCurrentIndex(provincia);
+        f.txtImporte->setFocus();
+        f.txtImporte->setText(importe);
+        QTest::keyClick(f.txtImporte, Qt::Key_Return);
+    }
+};
+
+TEST_F(VentanaPercepciones, LineasQueQuedanHastaLaCruz)
+{
+    using namespace PercepcionesProvincia;
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        dialogos->responder(vbOK);
+        dialogos->responder(vbOK);
+        dialogos->responder(vbYes);
+        const ResultadoCargaPercepciones r = abrir(dialogos, [&](FrmCargaPercepciones &f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Carga de Percepciones"));
+            ASSERT_EQ(f.CmbProvincias->count(), 2);
+            EXPECT_EQ(f.CmbProvincias->itemText(0), QStringLiteral("BUENOS AIRES"));
+            EXPECT_EQ(f.CmbProvincias->currentIndex(), -1);
+            agregar(f, -1, QStringLiteral("10"));
+            EXPECT_EQ(dialogos->ultimo().texto, MensajeProvincia);
+            EXPECT_EQ(dialogos->ultimo().titulo, TituloAvisoPercepcion);
+            agregar(f, 0, QStringLiteral("0"));
+            EXPECT_EQ(dialogos->ultimo().texto, MensajeSinImporte);
+            agregar(f, 0, QStringLiteral("99"));
+            EXPECT_EQ(QApplication::focusWidget(), f.CmbProvincias);
+            EXPECT_EQ(f.CmbProvincias->currentIndex(), -1);
+            EXPECT_EQ(f.txtImporte->text(), QString());
+            agregar(f, 1, QStringLiteral("-5"));
+            agregar(f, 0, QStringLiteral("150,25"));
+            ASSERT_EQ(f.LstPercepciones->topLevelItemCount(), 2);
+            EXPECT_EQ(f.LstPercepciones->topLevelItem(0)->text(0), QStringLiteral("1"));
+            EXPECT_EQ(f.LstPercepciones->topLevelItem(0)->text(1), QStringLiteral("BUENOS AIRES"));
+            EXPECT_EQ(f.LstPercepciones->topLevelItem(0)->text(2), QStringLiteral("150,25"));
+            // Removing: a selection is needed, then the question.
+            f.LstPercepciones->clearSelection();
+            f.LstPercepciones->setCurrentItem(nullptr);
+            f.imgEliminar->click();
+            EXPECT_EQ(dialogos->ultimo().texto, MensajeSinSeleccion);
+            EXPECT_EQ(dialogos->ultimo().titulo, TituloEliminar);
+            agregar(f, 0, QStringLiteral("7"));
+            f.LstPercepciones->setCurrentItem(f.LstPercepciones->topLevelItem(0));
+            f.imgEliminar->click();
+            EXPECT_EQ(dialogos->ultimo().texto, PreguntaEliminar);
+            ASSERT_EQ(f.LstPercepciones->topLevelItemCount(), 1);
+            agregar(f, 0, QStringLiteral("150,25"));
+            QTest::keyClick(&f, Qt::Key_F2);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_TRUE(r.pAcepto);
+        EXPECT_EQ(r.pTotalPercepciones, Moneda::desdeTexto(QStringLiteral("145,25")));
+    }
+    {
+        // Opened again: the lines are there; Cancelar leaves the total unaccepted.
+        DialogosDePrueba dialogos;
+        const ResultadoCargaPercepciones r = abrir(dialogos, [&](FrmCargaPercepciones &f) {
+            EXPECT_EQ(f.LstPercepciones->topLevelItemCount(), 2);
+            f.CmdCancelar->click();
+        });
+        EXPECT_FALSE(r.pAcepto);
+    }
+    {
+        // The close box unloads the form: the next opening starts empty.
+        DialogosDePrueba dialogos;
+        abrir(dialogos, [&](FrmCargaPercepciones &f) { f.close(); });
+        EXPECT_EQ(frmCargaPercepcionesCargado(), nullptr);
+        abrir(dialogos, [&](FrmCargaPercepciones &f) {
+            EXPECT_EQ(f.LstPercepciones->topLevelItemCount(), 0);
+            EXPECT_EQ(f.CmbProvincias->count(), 2);
+            f.CmdAceptar->click();
+        });
+    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The totals dialog's buttons, keys and activation on the real window offscreen, shown through the
 // dialog service's modal road, with accept, cancel, lookup and field validation recorded.
-#include "sales/formulario/frmcargapercepciones.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -60,6 +60,7 @@ protected:
     void TearDown() override
     {
         Ventas::gGeneracionPorLote = false;
+        Ventas::fijarMostrarCargaPercepciones({});
         ConAjustes::TearDown();
     }
 
@@ -79,16 +80,10 @@ protected:
     }
 
     // The scripted perception entry: accepted with total, or cancelled.
-    void percepciones(bool acepto, Moneda total = Moneda())
+    static void percepciones(bool acepto, Moneda total = Moneda())
     {
-        dialogos->alMostrar([acepto, total](QWidget *f) {
-            auto *p = dynamic_cast<FrmCargaPercepciones *>(f);
-            EXPECT_NE(p, nullptr);
-            if (p) {
-                p->pAcepto = acepto;
-                p->pTotalPercepciones = total;
-            }
-            return acepto ? 1 : 0;
+        Ventas::fijarMostrarCargaPercepciones([acepto, total] {
+            return Ventas::ResultadoPercepciones{acepto, total};
         });
     }
 
@@ -238,6 +233,11 @@ TEST_F(ComandosVentana, ConTotalManualCadaActivacionVuelveASubArticulos)
         w.SSTab1->setCurrentIndex(0);
         w.txtfields[1]->setFocus();
         // The perception entry, shown and closed: the dialog is active again.
+        Ventas::fijarMostrarCargaPercepciones([] {
+            QDialog entrada;
+            Dialogos::MostrarModal(&entrada);
+            return Ventas::ResultadoPercepciones{};
+        });
         dialogos->alMostrar([&w](QWidget *f) {
             f->show();
             f->activateWindow();

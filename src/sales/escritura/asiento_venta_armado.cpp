@@ -9,6 +9,7 @@
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
 #include "sales/arranque/ayudas_ventas.h"
@@ -16,7 +17,32 @@
 #include "startup/configuracion.h"
 #include "util/constructores.h"
 
+namespace {
+
+constexpr char GanchoConvierteAsiento[] = "Ventas::ConvierteAsientoMoneda";
+KD_GLOBAL(Ventas::ConvierteAsiento, g_convierteAsiento, {});
+KD_GANCHO(GanchoConvierteAsiento, [] { return bool(g_convierteAsiento); });
+
+} // namespace
+
 namespace Ventas {
+
+ConvierteAsiento fijarConvierteAsientoMoneda(ConvierteAsiento f)
+{
+    return std::exchange(g_convierteAsiento, std::move(f));
+}
+
+ConvierteAsiento ConvierteAsientoMonedaDelPrograma()
+{
+    if (g_convierteAsiento)
+        return g_convierteAsiento;
+    return [](const QString &, const QString &, const QString &, const QString &, int, std::int64_t,
+              const QString &, const QString &, const QString &, Moneda) {
+        EstadoGlobal::faltaGancho(GanchoConvierteAsiento);
+        Servicios::avisoNoImplementada();
+        return QString();
+    };
+}
 
 namespace {
 

@@ -42,6 +42,14 @@ struct ServiciosAsientoVenta {
 };
 KD_SERVICIOS(ServiciosAsientoVenta, GeneraAsientoStock, ConvierteAsientoMoneda)
 
+// The program's currency conversion of a document's entry (the payment means' routine), which each
+// save hands to its entry; the hook "Ventas::ConvierteAsientoMoneda". Returns the one it replaces.
+using ConvierteAsiento = decltype(ServiciosAsientoVenta::ConvierteAsientoMoneda);
+ConvierteAsiento fijarConvierteAsientoMoneda(ConvierteAsiento f);
+// The installed routine; missing, an error once hooks are required, else the notice
+// "Opcion no Implementada!" and no statement.
+ConvierteAsiento ConvierteAsientoMonedaDelPrograma();
+
 // The program's cost-of-goods entry: ClsCmnCptes::GeneraAsientoStock of cmn (which must outlive it).
 std::function<QString(bool, GrillaFlex &, const QString &, const QString &, const QString &, const QString &,
                       const QString &, const QString &)>

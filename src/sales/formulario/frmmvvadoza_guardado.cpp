@@ -112,7 +112,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     VentaAsiento venta(asiento, documento, *totales, area.MSFlexGrid2, area.MSFlexGrid3);
     venta.servicios.GeneraAsientoStock = AsientoStockDe(cmn);
     // The entry of a document in another currency is converted by the payment means' subsystem.
-    Servicios::noImplementada(venta.servicios.ConvierteAsientoMoneda);
+    venta.servicios.ConvierteAsientoMoneda = ConvierteAsientoMonedaDelPrograma();
     venta.mModificacionFacturas = estado.mModificacionFacturas;
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);

@@ -88,7 +88,7 @@ public:
 
     // The sales form's print toolbar button Boton (1 to 5); ErrorVB 91 when no sales form is open.
     void TbarImpValue(int Boton, int Value) override;
-    // FrmCargaPercepciones, modal through the dialog service.
+    // The program's perception entry by province (Ventas::MostrarCargaPercepcionesDelPrograma).
     Ventas::ResultadoPercepciones MostrarCargaPercepciones() override;
     // Enter moves along the window's tab order.
     void PasaFocoCampo(int Index, int KeyCode) override;

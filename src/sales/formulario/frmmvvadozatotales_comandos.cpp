@@ -3,7 +3,6 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "sales/formulario/frmcargapercepciones.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"
@@ -140,7 +139,5 @@ void FrmMvVadozaTotales::AgregoRegargo(const Moneda &ImporteTJT)
 
 Ventas::ResultadoPercepciones FrmMvVadozaTotales::MostrarCargaPercepciones()
 {
-    FrmCargaPercepciones f(this);
-    Dialogos::MostrarModal(&f);
-    return {f.pAcepto, f.pTotalPercepciones};
+    return Ventas::MostrarCargaPercepcionesDelPrograma();
 }

@@ -1,14 +1,12 @@
 #include "sales/formulario/instalar_ui.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 
-#include "platform/servicios.h"
 #include "sales/formulario/acciones_visor_ventas.h"
 #include "sales/formulario/frmconsultabonos.h"
 #include "sales/formulario/frmfiltroocpend.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/lineas/totales_grillas.h"
 #include "sales/totales/estado_totales.h"
-#include "sales/totales/formularios_pago.h"
 
 namespace SalesUi {
 
@@ -23,9 +21,6 @@ void instalar()
     Ventas::fijarMostrarFiltroOCPend(mostrarFiltroOCPend());     // the save's applied-document prompt
     Ventas::fijarMostrarConsultaBonos(mostrarFrmConsultaBonos);  // the chequebook choice of the pick-up
     Ventas::fijarMSFlexGrid3(&Ventas::GrillaOtrosDelFormulario); // the totals' card-surcharge rows
-    // The card instalment window of a payment line is not built yet: the operator is told so and the
-    // prompt stays cancelled.
-    ModMediosDePago::fijarFrmCuotas([](ModMediosDePago::FrmCuotas &) { Servicios::avisoNoImplementada(); });
 }
 
 } // namespace SalesUi

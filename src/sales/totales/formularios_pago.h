@@ -7,8 +7,7 @@
 // prompt is cancelled: the values stay as they were and FrmCuotas answers pAceptar False. Each
 // routine is a hook of the program ("ModMediosDePago::PideDatosTarjetaCredito",
 // "ModMediosDePago::PideCotizacionMedioDePago", "ModMediosDePago::MostrarFrmCuotas"): missing once
-// hooks are required, it is an error. The instalment window is not built yet: the program installs a
-// routine that tells the operator "Opcion no Implementada!" and leaves it cancelled.
+// hooks are required, it is an error.
 //
 //   QString cuenta = QStringLiteral("02");
 //   if (!ModGlobal::ValidaCuentaMedioDePago(cuenta)) ...   // cuenta now holds "11020001"

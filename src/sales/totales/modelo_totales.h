@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <QStringList>
 
 namespace Ventas {
@@ -46,6 +47,12 @@ struct ResultadoPercepciones {
     bool pAcepto = false;
     Moneda pTotalPercepciones;
 };
+// The program's perception entry by province, which the totals dialog's window shows (the hook
+// "Ventas::MostrarCargaPercepciones"); returns the one it replaces. Missing, an error once hooks are
+// required, else the notice "Opcion no Implementada!" and not accepted.
+using MuestraCargaPercepciones = std::function<ResultadoPercepciones()>;
+MuestraCargaPercepciones fijarMostrarCargaPercepciones(MuestraCargaPercepciones f);
+ResultadoPercepciones MostrarCargaPercepcionesDelPrograma();
 
 // What the window shows of one text box besides its text.
 struct PropiedadesCaja {

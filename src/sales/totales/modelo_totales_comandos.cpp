@@ -3,6 +3,7 @@
 // or key handler runs under a trap that passes a failure over and goes on with the next step.
 
 #include "platform/estado_global.h"
+#include "platform/servicios.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
 #include "sales/totales/modelo_totales.h"
@@ -23,6 +24,10 @@ constexpr int vbShiftMask = 1;
 // The print toolbar's print and e-mail toggles.
 constexpr int BotonImprimir = 1;
 constexpr int BotonMail = 5;
+
+constexpr char GanchoCargaPercepciones[] = "Ventas::MostrarCargaPercepciones";
+KD_GLOBAL(MuestraCargaPercepciones, g_cargaPercepciones, {});
+KD_GANCHO(GanchoCargaPercepciones, [] { return bool(g_cargaPercepciones); });
 
 } // namespace
 
@@ -115,6 +120,20 @@ void ModeloTotales::TbarImpValue(int, int)
 
 ResultadoPercepciones ModeloTotales::MostrarCargaPercepciones()
 {
+    return {};
+}
+
+MuestraCargaPercepciones fijarMostrarCargaPercepciones(MuestraCargaPercepciones f)
+{
+    return std::exchange(g_cargaPercepciones, std::move(f));
+}
+
+ResultadoPercepciones MostrarCargaPercepcionesDelPrograma()
+{
+    if (g_cargaPercepciones)
+        return g_cargaPercepciones();
+    EstadoGlobal::faltaGancho(GanchoCargaPercepciones);
+    Servicios::avisoNoImplementada();
     return {};
 }
 

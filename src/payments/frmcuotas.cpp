@@ -1,0 +1,245 @@
+#include "payments/frmcuotas.h"
+
+#include "platform/dialogos.h"
+#include "platform/tozijix2_campos.h"
+#include "platform/tozijix2_ui.h"
+#include "startup/arranque.h"
+#include "util/controles.h"
+#include "util/estilos.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace CuotasTarjeta;
+
+void coloresCuotas(QWidget *w, const QColor &fondo, const QColor &letra)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, fondo);
+    p.setColor(QPalette::Text, letra);
+    w->setPalette(p);
+}
+
+// The key code the support library's key operations take.
+int codigoTeclaCuotas(const QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+FrmCuotas::FrmCuotas(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmCuotas"));
+    setWindowTitle(QStringLiteral("Cobranzas con Tarjetas de Crédito. "));
+    auto *columna = new QVBoxLayout(this);
+    FrmBillete = new QGroupBox(this);
+    FrmBillete->setObjectName(QStringLiteral("FrmBillete"));
+    auto *tabla = new QGridLayout(FrmBillete);
+    LBLTARJETA = new QLabel(FrmBillete);
+    LBLTARJETA->setObjectName(QStringLiteral("LBLTARJETA"));
+    QFont negrita = LBLTARJETA->font();
+    negrita.setBold(true);
+    LBLTARJETA->setFont(negrita);
+    tabla->addWidget(LBLTARJETA, 0, 0, 1, 13);
+    for (int banda = 0; banda < 2; ++banda) {
+        tabla->addWidget(new QLabel(QStringLiteral("CUOTAS"), FrmBillete), 1 + banda * 2, 0);
+        tabla->addWidget(new QLabel(QStringLiteral("RECARGO"), FrmBillete), 2 + banda * 2, 0);
+    }
+    for (int i = 0; i < CantidadPlanes; ++i) {
+        auto *billete = new QLineEdit(FrmBillete);
+        billete->setObjectName(QStringLiteral("TxtBilletes_%1").arg(i));
+        billete->setProperty("DataField", QStringLiteral("Denominacion"));
+        auto *cantidad = new QLineEdit(FrmBillete);
+        cantidad->setObjectName(QStringLiteral("TxtCantidad_%1").arg(i));
+        cantidad->setProperty("DataField", QStringLiteral("Cantidad"));
+        for (QLineEdit *e : {billete, cantidad}) {
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
+            e->setAlignment(Qt::AlignRight);
+        }
+        const int banda = i / 12;
+        tabla->addWidget(billete, 1 + banda * 2, 1 + i % 12);
+        tabla->addWidget(cantidad, 2 + banda * 2, 1 + i % 12);
+        TxtBilletes.push_back(billete);
+        TxtCantidad.push_back(cantidad);
+    }
+    FrmBillete->setEnabled(false);
+    columna->addWidget(FrmBillete);
+
+    auto *campos = new QFormLayout;
+    TxtFields.resize(8);
+    const auto campo = [this, campos](int i, const QString &etiqueta, bool editable, int largo,
+                                      bool derecha) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("TxtFields_") + DataField(i));
+        e->setProperty("DataField", DataField(i));
+        ToziJix2::FijaIndiceDeControl(e, i);
+        e->setReadOnly(!editable);
+        e->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+        if (largo > 0)
+            e->setMaxLength(largo);
+        if (derecha)
+            e->setAlignment(Qt::AlignRight);
+        e->installEventFilter(this);
+        TxtFields[std::size_t(i)] = e;
+        campos->addRow(etiqueta, e);
+    };
+    campo(Total, QStringLiteral("Importe Total Comprobante   "), false, 0, true);
+    campo(Percepciones, QStringLiteral("Percepciones"), false, 0, true);
+    campo(Cuotas, QStringLiteral("INGRESE LA CANTIDAD DE CUOTAS   "), true, 0, false);
+    campo(Recargo, QStringLiteral("IMPORTE RECARGO   "), false, 0, true);
+    campo(Importe, QStringLiteral("IMPORTE A PAGAR   "), true, 0, true);
+    campo(Socio, QStringLiteral("Tarjeta Nº"), true, 20, false);
+    campo(CuponNro, QStringLiteral("Cupón Nº"), true, 20, false);
+    campo(Autorizacion, QStringLiteral("Autorización"), true, 20, false);
+    columna->addLayout(campos);
+
+    auto *botones = new QHBoxLayout;
+    CmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdCancelar = new QPushButton(QStringLiteral("[ESC] Cancelar"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    CmdCancelar->setToolTip(QStringLiteral("Cancelar"));
+    for (QPushButton *b : {CmdAceptar, CmdCancelar}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    columna->addLayout(botones);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget *anterior = nullptr;
+    for (int i : {Cuotas, Importe, Socio, CuponNro, Autorizacion}) {
+        if (anterior)
+            setTabOrder(anterior, TxtFields[std::size_t(i)]);
+        anterior = TxtFields[std::size_t(i)];
+    }
+    setTabOrder(anterior, CmdAceptar);
+    setTabOrder(CmdAceptar, CmdCancelar);
+    connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, [this] { CmdAceptar_Click(); });
+    ToziJix2::PreparaFormulario(this, false);
+    ModGlobal::AplicaIconoFormulario(this);
+}
+
+void FrmCuotas::Cargar()
+{
+    LBLTARJETA->setText(QStringLiteral("TARJETA DE CREDITO ") + modelo.pCuenta);
+    modelo.Cargar();
+    mostrarCampos();
+}
+
+void FrmCuotas::tomarCampos()
+{
+    for (std::size_t i = 0; i < TxtFields.size(); ++i)
+        modelo.txtfields[i] = TxtFields[i]->text();
+}
+
+void FrmCuotas::mostrarCampos()
+{
+    for (std::size_t i = 0; i < TxtFields.size(); ++i)
+        if (TxtFields[i]->text() != modelo.txtfields[i])
+            TxtFields[i]->setText(modelo.txtfields[i]);
+    for (int i = 0; i < CantidadPlanes; ++i) {
+        const Plan &p = modelo.planes[std::size_t(i)];
+        TxtBilletes[std::size_t(i)]->setText(p.Denominacion);
+        TxtCantidad[std::size_t(i)]->setText(p.Recargo);
+        const QColor fondo = i == modelo.elegido ? QColor(Qt::yellow) : QColor(Qt::white);
+        coloresCuotas(TxtBilletes[std::size_t(i)], fondo, Qt::black);
+        coloresCuotas(TxtCantidad[std::size_t(i)], fondo, Qt::black);
+    }
+}
+
+bool FrmCuotas::validar(int i)
+{
+    tomarCampos();
+    const QString mensaje = modelo.CampoValida(i);
+    mostrarCampos();
+    if (mensaje.isEmpty())
+        return true;
+    Dialogos::MsgBox(mensaje, vbCritical, TituloAviso);
+    return false;
+}
+
+void FrmCuotas::CmdAceptar_Click()
+{
+    tomarCampos();
+    const QString mensaje = modelo.Aceptar();
+    mostrarCampos();
+    if (!mensaje.isEmpty()) {
+        Dialogos::MsgBox(mensaje, vbCritical, TituloAviso);
+        return;
+    }
+    done(QDialog::Accepted);
+}
+
+void FrmCuotas::reject()
+{
+    modelo.Cancelar();
+    QDialog::reject();
+}
+
+bool FrmCuotas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *e = qobject_cast<QLineEdit *>(objeto);
+    const int i = e ? ToziJix2::IndiceDeControl(e) : -1;
+    if (e && i >= 0) {
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            m_pendiente = i;
+            coloresCuotas(e, Controles::ColorQt(ModGlobal::gColorFondoFoco),
+                          Controles::ColorQt(ModGlobal::gColorLetraFoco));
+            break;
+        case QEvent::FocusOut:
+            coloresCuotas(e, Qt::white, Qt::black);
+            if (m_pendiente == i && i != Importe && isVisible()) {
+                m_pendiente = -1;
+                validar(i); // leaving is never refused
+            }
+            break;
+        case QEvent::KeyPress: {
+            const int tecla = codigoTeclaCuotas(static_cast<QKeyEvent *>(evento));
+            if (tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla)) {
+                const bool paso = validar(i);
+                m_pendiente = -1;
+                if (paso)
+                    ToziJix2::PasaFoco(e, tecla);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void mostrarFrmCuotas(CuotasTarjeta::ModeloCuotas &m)
+{
+    FrmCuotas frm;
+    frm.modelo = m;
+    frm.Cargar();
+    Dialogos::MostrarModal(&frm);
+    m = frm.modelo;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// FrmCuotas: the card instalments form of a card payment with surcharge plans (the rules are
+// payments/cuotas_tarjeta.h). The card line's prompt fills its model, shows it through the dialog
+// service and reads the model back. Enter (or another field-leaving key) in a field checks it and
+// moves on; leaving a field otherwise checks it without holding the focus, except the amount, which
+// only Enter checks. Aceptar and F2 check instalments and amount and stay open on a refusal; Escape
+// and the close box cancel.
+//
+//   ModMediosDePago::fijarFrmCuotas(...mostrarFrmCuotas(modelo)...);   // what the program installs
+
+#include "payments/cuotas_tarjeta.h"
+
+#include <QDialog>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FrmCuotas : public QDialog {
+public:
+    explicit FrmCuotas(QWidget *parent = nullptr);
+
+    CuotasTarjeta::ModeloCuotas modelo;
+
+    std::vector<QLineEdit *> TxtFields;                // by CuotasTarjeta::Campo, each with its DataField
+    std::vector<QLineEdit *> TxtBilletes, TxtCantidad; // the 24 pairs of the plan table
+    QGroupBox *FrmBillete = nullptr;
+    QLabel *LBLTARJETA = nullptr;
+    QPushButton *CmdAceptar = nullptr;
+    QPushButton *CmdCancelar = nullptr;
+
+    // The load, once the model's members are set: the title line, the plans, the totals.
+    void Cargar();
+    // Escape, Cancelar and the close box.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void CmdAceptar_Click();
+    // Checks field i as the model does and shows a refusal; true when it passed.
+    bool validar(int i);
+    void tomarCampos();
+    void mostrarCampos();
+
+    int m_pendiente = -1; // the field whose check on leaving is still due
+};
+
+// The instalment prompt's form: a fresh FrmCuotas with m's members, shown modally, its model read
+// back into m.
+void mostrarFrmCuotas(CuotasTarjeta::ModeloCuotas &m);
