@@ -8,6 +8,7 @@
 #include <QSerialPort>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -201,23 +202,52 @@ void ServidorSerieFiscal::atender()
     }
 }
 
+namespace {
+
+// A serial port opened elsewhere keeps a lock file named after its device until it has closed:
+// the descriptor goes first, so the system may hand the device's number out again while the lock
+// still stands, and a port opened on the new pair would be refused.
+bool dispositivoBloqueado(const QByteArray &ruta)
+{
+    QByteArray nombre = ruta.startsWith("/dev/") ? ruta.mid(5) : ruta;
+    const QByteArray conBarras = QByteArray(nombre).replace('/', '_');
+    const QByteArray ultimo = nombre.mid(nombre.lastIndexOf('/') + 1);
+    for (const char *carpeta : {"/var/lock", "/run/lock", "/tmp"})
+        for (const QByteArray &n : {conBarras, ultimo})
+            if (QFile::exists(QString::fromLocal8Bit(QByteArray(carpeta) + "/LCK.." + n)))
+                return true;
+    return false;
+}
+
+} // namespace
+
 Pseudoterminal::Pseudoterminal()
 {
-    maestro = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (maestro < 0)
-        return;
-    if (::grantpt(maestro) != 0 || ::unlockpt(maestro) != 0) {
-        ::close(maestro);
-        maestro = -1;
-        return;
+    // A pair whose device is still locked is held aside (so that the next one has another number)
+    // and freed once a free one is found.
+    std::vector<int> apartados;
+    for (int intento = 0; intento < 16; ++intento) {
+        const int m = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m < 0)
+            break;
+        char nombre[128];
+        if (::grantpt(m) != 0 || ::unlockpt(m) != 0 || ::ptsname_r(m, nombre, sizeof nombre) != 0) {
+            ::close(m);
+            break;
+        }
+        if (intento < 15 && dispositivoBloqueado(QByteArray(nombre))) {
+            apartados.push_back(m);
+            continue;
+        }
+        maestro = m;
+        esclavo = QString::fromLocal8Bit(nombre);
+        m_esclavoAbierto = ::open(nombre, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_esclavoAbierto >= 0)
+            modoCrudo(m_esclavoAbierto);
+        break;
     }
-    const char *nombre = ::ptsname(maestro);
-    if (!nombre)
-        return;
-    esclavo = QString::fromLocal8Bit(nombre);
-    m_esclavoAbierto = ::open(nombre, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_esclavoAbierto >= 0)
-        modoCrudo(m_esclavoAbierto);
+    for (const int m : apartados)
+        ::close(m);
 }
 
 Pseudoterminal::~Pseudoterminal()
