@@ -11,10 +11,12 @@
 
 #include "db/db_dll.h"
 #include "schema/esquema.h"
+#include "startup/configuracion.h"
 
 #include "conexion_bench.h"
 
 #include <cstdio>
+#include <map>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -50,4 +52,27 @@ inline bool abrirBaseDelPrograma(bool sqlite, const QString &archivoSqlite, cons
     if (!r.ok)
         fprintf(stderr, "%s\n", qPrintable(r.mensaje));
     return r.ok;
+}
+
+// The program's database of a benchmark on engine `m` (file `archivo` in the benchmarks' folder on
+// SQLite, schema `esquema` on PostgreSQL), opened when it is not the one open, with the settings
+// reader installed; `llenar` fills it the first time in the run.
+template <class Llenar>
+bool programaLlenoUnaVez(SqlDialecto::Motor m, const QString &archivo, const QString &esquema, Llenar llenar)
+{
+    static std::map<int, bool> listo;
+    const bool sqlite = m == SqlDialecto::Motor::SQLite;
+    DB_Dll &db = gDB_Dll();
+    if (db.gOpenFlag && sqlite == (db.gServidor == u"SQLITE") && listo[int(m)])
+        return true;
+    if (!abrirBaseDelPrograma(sqlite, carpetaBench().filePath(archivo), esquema,
+                              directaEn(m, archivo, esquema),
+                              carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
+        return false;
+    ModGlobal::InstalaLectorAjustes();
+    if (!listo[int(m)]) {
+        llenar(gDB_Dll().gCnn());
+        listo[int(m)] = true;
+    }
+    return true;
 }

@@ -95,20 +95,8 @@ void llenarPendiente(ADODB::Connection &cn)
 
 bool prepararPendiente(Motor m)
 {
-    static std::map<int, bool> listo;
-    DB_Dll &db = gDB_Dll();
-    if (db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE") && listo[int(m)])
-        return true;
-    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(QLatin1String(ArchivoPendiente)),
-                              QLatin1String(EsquemaPendiente), directaPendiente(m),
-                              carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
-        return false;
-    ModGlobal::InstalaLectorAjustes();
-    if (!listo[int(m)]) {
-        llenarPendiente(gDB_Dll().gCnn());
-        listo[int(m)] = true;
-    }
-    return true;
+    return programaLlenoUnaVez(m, QLatin1String(ArchivoPendiente), QLatin1String(EsquemaPendiente),
+                               [](ADODB::Connection &cn) { llenarPendiente(cn); });
 }
 
 class AreaBenchPendiente : public AnfitrionAreaLineas {

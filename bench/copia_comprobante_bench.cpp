@@ -93,20 +93,8 @@ void llenarCopia(ADODB::Connection &cn)
 
 bool prepararCopia(Motor m)
 {
-    static std::map<int, bool> listo;
-    DB_Dll &db = gDB_Dll();
-    if (db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE") && listo[int(m)])
-        return true;
-    if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(QLatin1String(ArchivoCopia)),
-                              QLatin1String(EsquemaCopia), directaCopia(m),
-                              carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
-        return false;
-    ModGlobal::InstalaLectorAjustes();
-    if (!listo[int(m)]) {
-        llenarCopia(gDB_Dll().gCnn());
-        listo[int(m)] = true;
-    }
-    return true;
+    return programaLlenoUnaVez(m, QLatin1String(ArchivoCopia), QLatin1String(EsquemaCopia),
+                               [](ADODB::Connection &cn) { llenarCopia(cn); });
 }
 
 // The sales form as the copy reaches it, with nothing shown.

@@ -73,22 +73,8 @@ void llenarReposicion(ADODB::Connection &cn)
 
 bool prepararReposicion(Motor m)
 {
-    static std::map<int, bool> listo;
-    DB_Dll &db = gDB_Dll();
-    if (db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE") && listo[int(m)])
-        return true;
-    if (!abrirBaseDelPrograma(
-            m == Motor::SQLite, carpetaBench().filePath(QLatin1String(ArchivoReposicion)),
-            QLatin1String(EsquemaReposicion),
-            directaEn(m, QLatin1String(ArchivoReposicion), QLatin1String(EsquemaReposicion)),
-            carpetaBench().filePath(QStringLiteral("KDERR.LOG"))))
-        return false;
-    ModGlobal::InstalaLectorAjustes();
-    if (!listo[int(m)]) {
-        llenarReposicion(gDB_Dll().gCnn());
-        listo[int(m)] = true;
-    }
-    return true;
+    return programaLlenoUnaVez(m, QLatin1String(ArchivoReposicion), QLatin1String(EsquemaReposicion),
+                               [](ADODB::Connection &cn) { llenarReposicion(cn); });
 }
 
 // The field validation of both runs: the article's row read by its code.
