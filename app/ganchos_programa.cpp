@@ -3,6 +3,7 @@
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/side/frmdatosimagen_ui.h"
+#include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
 #include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
@@ -42,6 +43,7 @@
 #include "payments/frmdatostarjeta.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
+#include "platform/dialogos.h"
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
@@ -57,6 +59,7 @@
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/instalar_ui.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
@@ -80,6 +83,8 @@
 
 #include <chrono>
 #include <memory>
+#include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -251,6 +256,40 @@ void conectarFichaArticulo(FrmMvVadoza &formulario)
             const QString lista = i >= 0 ? f->estado.txtfields[std::size_t(i)].Text : QString();
             ficha()->cargarArticulo(codigo, lista, validando);
         };
+    conectarVentanasArticulo(formulario);
+}
+
+void conectarVentanasArticulo(FrmMvVadoza &formulario)
+{
+    if (!formulario.menus)
+        return;
+    auto &fabricas = formulario.menus->formularios;
+    fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) -> QWidget * {
+        return new FrmMuestraUltimosPrecios(padre);
+    };
+    // One related-articles window per form: a second request gets the one still open.
+    auto abierta = std::make_shared<QPointer<FrmArtRelacionadosVenta>>();
+    fabricas[QStringLiteral("FrmArtRelacionadosVenta")] = [abierta](QWidget *padre) -> QWidget * {
+        if (!*abierta)
+            *abierta = new FrmArtRelacionadosVenta(padre);
+        return abierta->data();
+    };
+}
+
+void mostrarVariantes(Ventas::PedidoVariantes &p)
+{
+    FrmSexoTalleColor f(QApplication::activeWindow());
+    f.v.pCantOriginal = p.pCantOriginal;
+    f.v.pArticulo = p.pArticulo;
+    f.v.DepositoBuscado = p.DepositoBuscado;
+    f.Form_Load();
+    Dialogos::MostrarModal(&f);
+    p.pAceptar = f.v.pAceptar;
+    p.pCantCero = f.v.pCantCero;
+    const GrillaFlex &g = f.v.MSFlexGrid1;
+    for (int k = 1; k < g.Rows(); ++k)
+        p.filas.push_back({g.TextMatrix(k, Articulos::ColVariantes::Codigo),
+                           g.TextMatrix(k, Articulos::ColVariantes::Cantidad)});
 }
 
 void instalarGanchosDelPrograma()
@@ -269,6 +308,8 @@ void instalarGanchosDelPrograma()
     EinvoiceUi::instalar();
     // The article card beside each sales form: the article windows'.
     Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
+    // The spread of a sales line's quantity over the article's variants: the article windows'.
+    Ventas::fijarMuestraVariantes(&mostrarVariantes);
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
     ModMediosDePago::fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);
     ModMediosDePago::fijarPideCotizacion(mostrarFrmCotiz);

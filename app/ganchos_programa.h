@@ -28,5 +28,16 @@ class FrmMvVadoza;
 // The article card of a sales form (what "Ventas::preparaFichaArticulo" is installed with): the
 // card made at the first reference and kept as a window of the form; its blank-document and
 // activation step; the accepted article code and the articles grid loading it with the document's
-// price list; its "Ficha de Stock" starting the program of the form's "F.Stock".
+// price list; its "Ficha de Stock" starting the program of the form's "F.Stock". Then the form's
+// other article windows (conectarVentanasArticulo).
 void conectarFichaArticulo(FrmMvVadoza &formulario);
+// The last prices and related articles windows of the form's menu commands; the related window is
+// one per form, and a request while it is open gets that window.
+void conectarVentanasArticulo(FrmMvVadoza &formulario);
+
+namespace Ventas {
+struct PedidoVariantes;
+}
+// The variant window of a sales line (what "Ventas::muestraVariantes" is installed with): loaded with
+// p's article, quantity and warehouse, shown modally, its answer and rows left in p.
+void mostrarVariantes(Ventas::PedidoVariantes &p);

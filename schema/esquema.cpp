@@ -231,6 +231,8 @@ QList<Migracion> delPrograma()
         {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
          Sql::anulacionCompleta()},
         {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
+        {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
+         Sql::articulosRelacionados()},
     };
 }
 

@@ -778,6 +778,13 @@ const std::vector<CasoGancho> &casos()
              return p.Equiv;
          },
          QString()},
+        {"Ventas::muestraVariantes", "MuestraVariantes",
+         [] {
+             Ventas::PedidoVariantes p;
+             Ventas::MuestraVariantes(p);
+             return p.pAceptar ? QStringLiteral("aceptado") : QStringLiteral("cancelado");
+         },
+         QStringLiteral("cancelado")},
         {"Totales::fabricaDialogo", "crearDialogo",
          [] {
              return dynamic_cast<DialogoTotalesSuplente *>(Totales::crearDialogo().get())

@@ -1,11 +1,11 @@
 // The sales form offscreen on a database of the run's engine: a quantity spread over the size and
 // colour variants of an article, the package count of a line that asks for its equivalence, and
-// the data and additional data of a task line. The dialogs answer from the test's script.
+// the data and additional data of a task line. The dialogs answer from the test's script (the variant
+// dialog through the program's hook).
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
-#include "sales/formulario/dialogos_linea_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
@@ -102,25 +102,16 @@ protected:
     // The dialog's answer: accepted with these quantities for REM|R, REM|V and REM|A (empty: cancelled).
     void responder(std::optional<std::array<const char *, 3>> cantidades, bool cero = false)
     {
-        dialogos->alMostrar([this, cantidades, cero](QWidget *w) {
-            auto *d = dynamic_cast<FrmSexoTalleColor *>(w);
-            EXPECT_NE(d, nullptr);
-            if (!d)
-                return 0;
-            visto = Visto{d->pCantOriginal, d->pArticulo, d->DepositoBuscado};
+        Ventas::fijarMuestraVariantes([this, cantidades, cero](Ventas::PedidoVariantes &p) {
+            visto = Visto{p.pCantOriginal, p.pArticulo, p.DepositoBuscado};
             if (!cantidades)
-                return 0;
+                return;
             const char *codigos[] = {"REM|R", "REM|V", "REM|A"};
-            d->MSFlexGrid1.setRows(4);
-            for (int k = 0; k < 3; ++k) {
-                d->MSFlexGrid1.setTextMatrix(k + 1, FrmSexoTalleColor::ColCodigo,
-                                             QString::fromLatin1(codigos[k]));
-                d->MSFlexGrid1.setTextMatrix(k + 1, FrmSexoTalleColor::ColCantidad,
-                                             QString::fromLatin1((*cantidades)[std::size_t(k)]));
-            }
-            d->pAceptar = true;
-            d->pCantCero = cero;
-            return 1;
+            for (int k = 0; k < 3; ++k)
+                p.filas.push_back(
+                    {QString::fromLatin1(codigos[k]), QString::fromLatin1((*cantidades)[std::size_t(k)])});
+            p.pAceptar = true;
+            p.pCantCero = cero;
         });
     }
     // A line already entered in row fila.
@@ -234,8 +225,6 @@ TEST_F(Variantes, SinVariantesCanceladoOTotalCero)
         QString codigo = QString::fromLatin1(c.codigo), cantidad = QStringLiteral("7,5");
         EXPECT_FALSE(f->verificaTalle(codigo, cantidad));
         EXPECT_EQ(visto.has_value(), c.dialogo);
-        EXPECT_EQ(dialogos->vistos().size(), 0 + (c.dialogo ? 1 : 0));
-        dialogos->limpiar();
         EXPECT_EQ(cantidad, QString::fromLatin1(c.cantidadFinal));
         EXPECT_EQ(g().Rows(), c.filas);
         EXPECT_EQ(g().TextMatrix(1, C::Codigo), QString::fromLatin1(c.codigo));

@@ -520,6 +520,9 @@ void MenuVadoza::MnuRelacionadosVenta_Click()
     w->setProperty("jArt", g.TextMatrix(g.Row(), ColArticulo::Codigo));
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    // A window already open only comes forward.
+    w->raise();
+    w->activateWindow();
 }
 
 void MenuVadoza::MnuBuscarClientes_Click()

@@ -1,9 +1,9 @@
 // The line routines the quantity cell and the task-code cell call, joined to the sales form: the
 // spread of a quantity over the size and colour variants of an article, the package count of a
 // line whose article asks for its unit equivalence, and the data of a task line with its
-// additional-data dialog. Each dialog is a fresh one per call, shown through the dialog service.
+// additional-data dialog. Each dialog is a fresh one per call, shown through the dialog service or
+// the hook the program installed.
 #include "platform/dialogos.h"
-#include "sales/formulario/dialogos_linea_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
@@ -35,18 +35,8 @@ bool FrmMvVadoza::verificaTalle(QString &codigo, QString &Cantidad)
     if (lineaArticulo)
         e.CalculaImportesLinea = [this] { lineaArticulo->CalculaImportesLineaArticulo(false); };
     e.Deposito = campoEncabezado(estado, QStringLiteral("IdDeposito")).trimmed();
-    e.FrmSexoTalleColor = [this](Ventas::PedidoVariantes &p) {
-        FrmSexoTalleColor f(this);
-        f.pCantOriginal = p.pCantOriginal;
-        f.pArticulo = p.pArticulo;
-        f.DepositoBuscado = p.DepositoBuscado;
-        Dialogos::MostrarModal(&f);
-        p.pAceptar = f.pAceptar;
-        p.pCantCero = f.pCantCero;
-        for (int k = 1; k < f.MSFlexGrid1.Rows(); ++k)
-            p.filas.push_back({f.MSFlexGrid1.TextMatrix(k, FrmSexoTalleColor::ColCodigo),
-                               f.MSFlexGrid1.TextMatrix(k, FrmSexoTalleColor::ColCantidad)});
-    };
+    // The variant dialog the program installed.
+    e.FrmSexoTalleColor = &Ventas::MuestraVariantes;
     Servicios::exigir("EntornoVariantes", sinLlenar(e));
     return Ventas::verificaTalle(e, codigo, Cantidad);
 }

@@ -14,6 +14,9 @@ namespace {
 KD_GLOBAL(Ventas::PideEquivalencia, g_muestraEquivalencia);
 constexpr const char *GanchoMuestraEquivalencia = "Ventas::muestraEquivalencia";
 KD_GANCHO(GanchoMuestraEquivalencia, [] { return bool(g_muestraEquivalencia); });
+KD_GLOBAL(Ventas::PideVariantes, g_muestraVariantes);
+constexpr const char *GanchoMuestraVariantes = "Ventas::muestraVariantes";
+KD_GANCHO(GanchoMuestraVariantes, [] { return bool(g_muestraVariantes); });
 
 } // namespace
 
@@ -31,6 +34,20 @@ void MuestraEquivalencia(PedidoEquivalencia &p)
         return;
     }
     g_muestraEquivalencia(p);
+}
+
+PideVariantes fijarMuestraVariantes(PideVariantes muestra)
+{
+    return std::exchange(g_muestraVariantes, std::move(muestra));
+}
+
+void MuestraVariantes(PedidoVariantes &p)
+{
+    if (!g_muestraVariantes) {
+        EstadoGlobal::faltaGancho(GanchoMuestraVariantes);
+        return;
+    }
+    g_muestraVariantes(p);
 }
 
 namespace {

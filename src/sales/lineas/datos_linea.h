@@ -66,6 +66,14 @@ struct EntornoVariantes {
 };
 KD_SERVICIOS(EntornoVariantes, CampoValida, CalculaImportesLinea, FrmSexoTalleColor)
 
+// The variant dialog of the program (FrmSexoTalleColor): p's parent article, quantity and warehouse
+// shown, the answer and the grid's rows left in p. A hook of the program ("Ventas::muestraVariantes"),
+// installed from app over the article windows; with none installed the spread is taken as
+// cancelled; missing once hooks are required, it is an error naming it.
+using PideVariantes = std::function<void(PedidoVariantes &p)>;
+PideVariantes fijarMuestraVariantes(PideVariantes muestra);
+void MuestraVariantes(PedidoVariantes &p);
+
 // Whether the article has variants: articles of V_MA_ARTICULOS whose code, without its leading
 // blanks, is the trimmed code, "|" and anything, with a default size.
 bool TieneVariantes(const QString &codigo);

@@ -1,0 +1,154 @@
+// The article side windows as the program connects them to the sales form: a quantity typed on a
+// line of an article with variants spread by the variant window over two variant lines, the last
+// prices window's amount written into the line's price, and one related-articles window per form.
+#include "app/ganchos_programa.h"
+#include "articles/side/ventanas_lado_ui.h"
+#include "db/db_dll.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "platform/tozijix2.h"
+#include "sales/entorno_formulario_prueba.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/llenado_articulo.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <optional>
+
+namespace {
+
+namespace CA = ColArticulo;
+namespace CVP = Articulos::ColVariantes;
+
+class VentanasDelPrograma : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        instalarGanchosDelPrograma();
+        // After the program's own dialog service, which the hooks install.
+        dialogos.emplace();
+        for (const auto &[codigo, talle] :
+             {std::pair{"REM", ""}, std::pair{"REM|A", "M"}, std::pair{"REM|B", "L"}})
+            ejecutar(
+                *db,
+                QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, "
+                               "SUSPENDIDOV, UsaLote, UsaSerie, EnComodato, TasaIVA, IDUNIDAD, "
+                               "TalleDefault) VALUES (%1, %2, 0, 0, 0, 0, 0, 21, 'UN', %3)")
+                    .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 25))),
+                         DB_Dll::SQLValue(Valor(QStringLiteral("Desc ") + QString::fromLatin1(codigo))),
+                         DB_Dll::SQLValue(Valor(QString::fromLatin1(talle)))));
+        f = std::make_unique<FrmMvVadoza>();
+        prueba::abiertoPorOtraVentana(*f);
+        f->Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        prueba::lineaDeArticulos(*f);
+        f->llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
+            p.ImporteSinIVA = Moneda(10);
+            p.PrecioConIVA = p.ImporteSinIVA;
+        };
+    }
+    void TearDown() override
+    {
+        f.reset();
+        dialogos.reset();
+        prueba::ConEsquema::TearDown();
+    }
+    GrillaFlex &g() { return f->area.MSFlexGrid2; }
+    std::unique_ptr<FrmMvVadoza> f;
+    std::optional<DialogosDePrueba> dialogos;
+};
+
+TEST_F(VentanasDelPrograma, LaCantidadSeRepartePorLaVentanaDeVariantes)
+{
+    g().setRows(3);
+    ASSERT_TRUE(f->area.IngresaCeldaArticulo(1, CA::Codigo, QStringLiteral("REM")));
+    double original = -1;
+    (*dialogos)->alMostrar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmSexoTalleColor *>(w);
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return 0;
+        original = d->v.pCantOriginal;
+        // 2 and 3 typed on the two variants, as the operator does.
+        QTest::keyClick(d->MSFlexGrid1, Qt::Key_2);
+        QTest::keyClick(d->txtEdit, Qt::Key_Return);
+        QTest::keyClick(d->MSFlexGrid1, Qt::Key_3);
+        d->cmdAceptar->click();
+        EXPECT_FALSE(d->isVisible());
+        return 1;
+    });
+    g().fijarCeldaActual(1, CA::Cantidad);
+    f->area.txtEdit2.setText(QStringLiteral("5"));
+    f->area.txtEdit2.setVisible(true);
+    f->CampoValida(f->area.txtEdit2);
+    EXPECT_FALSE(f->estado.mHayError);
+    EXPECT_EQ(original, 5);
+    EXPECT_EQ(g().TextMatrix(1, CA::Codigo).trimmed(), QStringLiteral("REM|A"));
+    EXPECT_EQ(g().TextMatrix(1, CA::Descripcion), QStringLiteral("Desc REM|A"));
+    EXPECT_EQ(g().TextMatrix(1, CA::Cantidad), QStringLiteral("2"));
+    EXPECT_EQ(g().TextMatrix(2, CA::Codigo).trimmed(), QStringLiteral("REM|B"));
+    EXPECT_EQ(g().TextMatrix(2, CA::Cantidad), QStringLiteral("3"));
+}
+
+TEST_F(VentanasDelPrograma, ElUltimoPrecioElegidoEsElPrecioDeLaLinea)
+{
+    ejecutar(*db,
+             QStringLiteral(
+                 "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA) VALUES ('FC', '0001-00000001', 'C1')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, CANTIDAD, "
+                                 "IMPORTE_S_IVA) VALUES ('FC', '0001-00000001', %1, 1, 123.45)")
+                      .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QStringLiteral("REM"), 25)))));
+    g().setRows(2);
+    g().fijarCeldaActual(1, CA::PrecioUnitario);
+    g().setTextMatrix(1, CA::Codigo, QStringLiteral("REM"));
+    f->area.mModificaPrecio = true;
+    const int cuenta = f->estado.IndiceCampo(QStringLiteral("CUENTA"));
+    ASSERT_GE(cuenta, 0);
+    f->txtfields[std::size_t(cuenta)]->setText(QStringLiteral("C1"));
+    QString tipo;
+    (*dialogos)->alMostrar([&](QWidget *w) {
+        auto *u = dynamic_cast<FrmMuestraUltimosPrecios *>(w);
+        EXPECT_NE(u, nullptr);
+        if (!u)
+            return 0;
+        u->Form_Load();
+        tipo = u->pTC;
+        EXPECT_EQ(u->ListView1->topLevelItemCount(), 1);
+        u->ListView1->setCurrentItem(u->ListView1->topLevelItem(0));
+        u->CmdAceptar_Click();
+        return 1;
+    });
+    f->menus->item(QStringLiteral("MnuUltimosPrecios"))->trigger();
+    EXPECT_EQ(tipo, QStringLiteral("FC"));
+    EXPECT_EQ(g().TextMatrix(1, CA::PrecioUnitario), QStringLiteral("123,45"));
+}
+
+TEST_F(VentanasDelPrograma, UnaVentanaDeRelacionadosPorFormulario)
+{
+    g().setRows(3);
+    g().setTextMatrix(1, CA::Codigo, QStringLiteral("REM"));
+    g().setTextMatrix(2, CA::Codigo, QStringLiteral("REM|A"));
+    g().setRow(1);
+    f->menus->item(QStringLiteral("MnuRelacionadosVenta"))->trigger();
+    g().setRow(2);
+    f->menus->item(QStringLiteral("MnuRelacionadosVenta"))->trigger();
+    const auto ventanas = f->findChildren<FrmArtRelacionadosVenta *>();
+    ASSERT_EQ(ventanas.size(), 1);
+    EXPECT_TRUE(ventanas[0]->isVisible());
+    // It keeps the list of the article it was loaded for.
+    EXPECT_TRUE(
+        ventanas[0]->LblArt->text().startsWith(QStringLiteral("Vadoza Relacionados al Articulo REM\r\n")));
+    ventanas[0]->close();
+}
+
+} // namespace
