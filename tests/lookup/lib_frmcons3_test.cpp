@@ -36,6 +36,7 @@ protected:
         // The schema's stock table gives way to a view of the shape these tests read.
         ejecutar(QStringLiteral("DROP VIEW STK_MA_PRECIOS_DEPOSITOS_MM"));
         ejecutar(QStringLiteral("DROP VIEW STK_MA_ARTICULOS_DEPOSITOS_MM"));
+        ejecutar(QStringLiteral("DROP VIEW view_stock"));
         ejecutar(QStringLiteral("DROP TABLE STK_MA_ARTICULOS"));
         ejecutar(QStringLiteral(
             "CREATE TABLE STK_MA_ARTICULOS (IDARTICULO varchar(25) NOT NULL, DESCRIPCION varchar(100) NULL, "
