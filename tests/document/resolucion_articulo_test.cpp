@@ -188,6 +188,19 @@ TEST_F(ResolucionArticulo, CodigoPrimeroYCadenaDeColumnas)
     r = busca(QStringLiteral("2001234012509"), false);
     EXPECT_EQ(r.codigo, u"01234");
     EXPECT_EQ(r.descripcion, u"QUESO");
+    // Code first, a whole reading shaped as a label that is a main bar code is that article, uncut:
+    // neither the weight nor the embedded code of the label.
+    articulo("E5", "ETIQUETADO", "UN", {{"codigobarra", "2001234012510"}});
+    r = busca(QStringLiteral("2001234012510"), true);
+    EXPECT_TRUE(r.hallado);
+    EXPECT_EQ(r.codigo, u"E5");
+    EXPECT_DOUBLE_EQ(r.cantidad, 0);
+    // A label read code first hands back its cut even when nothing holds its code: the code, and
+    // the weight in grams (no article sold by the kilogram).
+    r = busca(QStringLiteral("2009999012509"), true);
+    EXPECT_FALSE(r.hallado);
+    EXPECT_EQ(r.codigo, u"09999");
+    EXPECT_DOUBLE_EQ(r.cantidad, 1250);
     // A bar code of a unit brings its unit, or the article's own when it has none.
     ModGlobal::gTipoEAN.clear();
     r = busca(QStringLiteral("779000000002"));

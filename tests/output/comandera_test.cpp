@@ -1,6 +1,7 @@
 // The kitchen and bar ticket printers of the workstation (Comanderas.cfg) and the tickets they print:
 // the real serial port writes to a pseudo-terminal and the bytes read on its other side are compared
 // whole (documents on the engine of this run).
+#include "output/fiscal/linea_fiscal.h"
 #include "output/kitchen/comandera.h"
 #include "output/kitchen/imprime_en_comandera.h"
 #include "output/kitchen/puerto_ticket.h"
@@ -15,13 +16,11 @@
 #include "support/esquema_prueba.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -198,39 +197,18 @@ TEST(TablaComanderas, LineaDeImporte)
 // ---- Tickets on a pseudo-terminal ----------------------------------------------------------------
 
 // A pseudo-terminal: the port opens its device; the test reads what reached the other side.
-class Pseudoterminal {
+class TerminalTicket {
 public:
-    Pseudoterminal()
-    {
-        m_maestro = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_maestro < 0 || grantpt(m_maestro) != 0 || unlockpt(m_maestro) != 0)
-            return;
-        m_nombre = QString::fromLocal8Bit(ptsname(m_maestro));
-        // Kept open so that the other side stays readable after the port closes.
-        m_esclavo = ::open(ptsname(m_maestro), O_RDWR | O_NOCTTY);
-        termios t{};
-        if (m_esclavo >= 0 && tcgetattr(m_esclavo, &t) == 0) {
-            cfmakeraw(&t);
-            tcsetattr(m_esclavo, TCSANOW, &t);
-        }
-    }
-    ~Pseudoterminal()
-    {
-        if (m_esclavo >= 0)
-            ::close(m_esclavo);
-        if (m_maestro >= 0)
-            ::close(m_maestro);
-    }
-    bool valido() const { return m_maestro >= 0 && m_esclavo >= 0; }
-    const QString &nombre() const { return m_nombre; }
+    bool valido() const { return m_par.maestro >= 0 && !m_par.esclavo.isEmpty(); }
+    const QString &nombre() const { return m_par.esclavo; }
     // Everything that arrived, until nothing more comes for a while.
     QByteArray leer()
     {
         QByteArray r;
-        pollfd p{m_maestro, POLLIN, 0};
+        pollfd p{m_par.maestro, POLLIN, 0};
         while (poll(&p, 1, 300) > 0 && (p.revents & POLLIN)) {
             char b[4096];
-            const ssize_t n = ::read(m_maestro, b, sizeof b);
+            const ssize_t n = ::read(m_par.maestro, b, sizeof b);
             if (n <= 0)
                 break;
             r.append(b, n);
@@ -239,9 +217,8 @@ public:
     }
 
 private:
-    int m_maestro = -1;
-    int m_esclavo = -1;
-    QString m_nombre;
+    // The pair passes over a device still locked by a port closing elsewhere.
+    ::Pseudoterminal m_par;
 };
 
 QByteArray L(const char *texto = "")
@@ -318,7 +295,7 @@ protected:
     const QString Id = QStringLiteral("0001-00000012");
     Estacion estacion;
     CarpetaPrograma programa;
-    Pseudoterminal pty;
+    TerminalTicket pty;
 };
 
 TEST_F(Ticket, CocinaYBarraSoloLoQueFaltaPreparar)

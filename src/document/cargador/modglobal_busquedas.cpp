@@ -256,8 +256,14 @@ const ColumnaCodigo PorBarrasDeUnidad[] = {{"CODIGOBARRADUN", false, "UD_TTE"},
                                            {"CODIGOBARRA3", false, "UMCB3"},
                                            {"CODIGOBARRA4", false, "UMCB4"}};
 
+// One branch of a look-up: a column and the code looked up in it.
+struct BusquedaEn {
+    ColumnaCodigo columna;
+    QString codigo;
+};
+
 // The look-ups of V_MA_ARTICULOS over these columns, in their order: one statement finds which
-// column holds the code first (each of its branches one indexed read) and reads that article.
+// column holds its code first (each of its branches one indexed read) and reads that article.
 class BusquedaArticulos {
 public:
     BusquedaArticulos(ADODB::Recordset &rs, bool soloLectura, TrampaErrores &t)
@@ -268,51 +274,56 @@ public:
     // True when one of the columns holds the code. The trap may leave the routine (abandonada).
     bool busca(const QList<ColumnaCodigo> &columnas, const QString &codigo)
     {
+        QList<BusquedaEn> ramas;
+        for (const ColumnaCodigo &c : columnas)
+            ramas.append({c, codigo});
+        return busca(ramas);
+    }
+
+    // True when one of the branches finds its code; rama() tells which one did.
+    bool busca(const QList<BusquedaEn> &ramas)
+    {
+        m_rama = 0;
         // A writable row comes from a query of one table: the columns one by one.
-        if (!m_soloLectura && columnas.size() > 1) {
-            for (const ColumnaCodigo &c : columnas)
-                if (busca({c}, codigo) || m_t.abandonada())
+        if (!m_soloLectura && ramas.size() > 1) {
+            for (qsizetype i = 0; i < ramas.size(); ++i)
+                if (busca(QList<BusquedaEn>{ramas[i]}) || m_t.abandonada()) {
+                    m_rama = i;
                     return !m_t.abandonada();
+                }
             return false;
         }
-        const QString ancho = ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo);
-        const auto valorDe = [&](const ColumnaCodigo &c) {
-            return Valor(c.ancho ? ancho : codigo.trimmed());
+        const auto valorDe = [](const BusquedaEn &r) {
+            return Valor(r.columna.ancho ? ToziJix2::CodigoFormateado(r.codigo, ToziJix2::AnchoCodigoArticulo)
+                                         : r.codigo.trimmed());
         };
-        if (columnas.size() == 1)
-            return leeFila(columnas.constFirst(), valorDe(columnas.constFirst()));
-        // Which column holds the code first (each branch one indexed read, on narrow rows) and
-        // that article's row with the unit of that column, in one statement.
-        QString claves, unidades;
+        if (ramas.size() == 1)
+            return leeFila(ramas.constFirst().columna, valorDe(ramas.constFirst()));
+        // Each branch one indexed read of the article whose column holds its code, with the unit of
+        // that column; the branches in their order, in one statement.
+        QString sql;
         QList<Valor> valores;
-        for (qsizetype i = 0; i < columnas.size(); ++i) {
+        for (qsizetype i = 0; i < ramas.size(); ++i) {
+            const ColumnaCodigo &c = ramas[i].columna;
             if (i > 0)
-                claves += QStringLiteral(" UNION ALL ");
-            claves +=
-                QStringLiteral("SELECT IDARTICULO AS CLAVEBUSQUEDA, %1 AS ORDENBUSQUEDA FROM V_MA_ARTICULOS "
-                               "WHERE %2 = ?")
-                    .arg(i)
-                    .arg(QLatin1String(columnas[i].columna));
-            valores << valorDe(columnas[i]);
-            if (columnas[i].unidad)
-                unidades +=
-                    QStringLiteral(" WHEN %1 THEN COALESCE(V_MA_ARTICULOS.%2, V_MA_ARTICULOS.IDUNIDAD)")
-                        .arg(i)
-                        .arg(QLatin1String(columnas[i].unidad));
+                sql += QStringLiteral(" UNION ALL ");
+            sql += QStringLiteral(
+                       "SELECT V_MA_ARTICULOS.*, %1 AS ORDENBUSQUEDA, IDUNIDAD AS UDBASE, %2 AS IDUNIDAD "
+                       "FROM V_MA_ARTICULOS WHERE %3 = ?")
+                       .arg(QString::number(i),
+                            c.unidad ? QStringLiteral("COALESCE(%1, IDUNIDAD)").arg(QLatin1String(c.unidad))
+                                     : QStringLiteral("IDUNIDAD"),
+                            QLatin1String(c.columna));
+            valores << valorDe(ramas[i]);
         }
-        const QString unidad =
-            unidades.isEmpty()
-                ? QStringLiteral("V_MA_ARTICULOS.IDUNIDAD")
-                : QStringLiteral("CASE B.ORDENBUSQUEDA%1 ELSE V_MA_ARTICULOS.IDUNIDAD END").arg(unidades);
-        // The codes found lead and each article is read by its key: a cross join keeps that order on
-        // an engine that plans joins in the order written.
-        return abre(
-            QStringLiteral("SELECT V_MA_ARTICULOS.*, V_MA_ARTICULOS.IDUNIDAD AS UDBASE, %1 AS IDUNIDAD FROM "
-                           "(%2) B CROSS JOIN V_MA_ARTICULOS WHERE V_MA_ARTICULOS.IDARTICULO = "
-                           "B.CLAVEBUSQUEDA ORDER BY B.ORDENBUSQUEDA")
-                .arg(unidad, claves),
-            valores);
+        const bool hay = abre(sql + QStringLiteral(" ORDER BY ORDENBUSQUEDA"), valores);
+        if (hay)
+            m_t.paso([&] { m_rama = m_rs.Fields(QStringLiteral("ORDENBUSQUEDA")).Value().CLng(); });
+        return hay && !m_t.abandonada();
     }
+
+    // The branch of the last look-up that found its code.
+    qsizetype rama() const { return m_rama; }
 
     // The article's row where the column holds the value, with the unit of the column.
     bool leeFila(const ColumnaCodigo &c, const Valor &valor)
@@ -357,6 +368,7 @@ private:
     ADODB::Recordset &m_rs;
     bool m_soloLectura;
     TrampaErrores &m_t;
+    qsizetype m_rama = 0;
 };
 
 } // namespace
@@ -405,30 +417,61 @@ bool BuscaArticuloPorCodigo(QString &Codigo, ADODB::Recordset &Rs, bool SoloLect
     Codigo = l.codigo;
 
     bool hallado = false;
-    if (CodigoPrimero) {
-        hallado = b.busca({PorIdArticulo, PorCodigoBarra}, l.codigo);
-        if (t.abandonada())
-            return false;
-        if (hallado)
-            l.etiqueta = false;
-    }
-    if (!hallado) {
-        if (l.etiqueta)
-            l.etiqueta = esEtiqueta(l.codigo);
-        if (l.etiqueta)
-            cortaEtiqueta(l, Cantidad, Importe);
-        Codigo = l.codigo;
-        QList<ColumnaCodigo> cadena;
-        if (!CodigoPrimero)
-            cadena << PorIdArticulo;
-        cadena << PorCodigoBarra;
+    if (CodigoPrimero && SoloLectura) {
+        // The whole reading as a code and as a bar code, then what it reads as (the code of a
+        // label, or the same reading) down the chain of columns, in one statement.
+        Lectura cortada = l;
+        double cantidadCortada = Cantidad;
+        Moneda importeCortado = Importe;
+        if (cortada.etiqueta)
+            cortada.etiqueta = esEtiqueta(cortada.codigo);
+        if (cortada.etiqueta)
+            cortaEtiqueta(cortada, cantidadCortada, importeCortado);
+        const bool mismoCodigo = cortada.codigo == l.codigo;
+        QList<BusquedaEn> ramas{{PorIdArticulo, l.codigo}, {PorCodigoBarra, l.codigo}};
+        if (!mismoCodigo)
+            ramas.append({PorCodigoBarra, cortada.codigo});
         for (const ColumnaCodigo &c : PorBarrasDeUnidad)
-            cadena << c;
-        if (CodigoPrimero)
-            cadena << PorIdArticulo;
-        hallado = b.busca(cadena, l.codigo);
+            ramas.append({c, cortada.codigo});
+        if (!mismoCodigo)
+            ramas.append({PorIdArticulo, cortada.codigo});
+        hallado = b.busca(ramas);
         if (t.abandonada())
             return false;
+        if (hallado && b.rama() < 2) {
+            l.etiqueta = false;
+        } else {
+            l = cortada;
+            Cantidad = cantidadCortada;
+            Importe = importeCortado;
+        }
+        Codigo = l.codigo;
+    } else {
+        if (CodigoPrimero) {
+            hallado = b.busca({PorIdArticulo, PorCodigoBarra}, l.codigo);
+            if (t.abandonada())
+                return false;
+            if (hallado)
+                l.etiqueta = false;
+        }
+        if (!hallado) {
+            if (l.etiqueta)
+                l.etiqueta = esEtiqueta(l.codigo);
+            if (l.etiqueta)
+                cortaEtiqueta(l, Cantidad, Importe);
+            Codigo = l.codigo;
+            QList<ColumnaCodigo> cadena;
+            if (!CodigoPrimero)
+                cadena << PorIdArticulo;
+            cadena << PorCodigoBarra;
+            for (const ColumnaCodigo &c : PorBarrasDeUnidad)
+                cadena << c;
+            if (CodigoPrimero)
+                cadena << PorIdArticulo;
+            hallado = b.busca(cadena, l.codigo);
+            if (t.abandonada())
+                return false;
+        }
     }
     if (hallado)
         t.paso([&] { UdBase = b.texto("UDBASE"); });
