@@ -333,8 +333,15 @@ TEST_F(CuponesDescuento, CondicionesDeRubroYArticulo)
         }
     }
     // An article code with an apostrophe on the line and in the list.
+    sql(QStringLiteral(
+        "UPDATE V_MA_PUNTOS SET lista_condiciones = 'O''Brien', condicion = 1, solo_vigencia = 0"));
     articulo("O'Brien", "  40", 1, 1);
     linea("FC", Documento, "O'Brien");
+    EXPECT_TRUE(ModPuntos::BuscaCampania(QStringLiteral("FC"), Documento).has_value());
+    // An empty element of the list stands for a line whose article has no group, or no master row.
+    sql(QStringLiteral("UPDATE V_MA_PUNTOS SET lista_condiciones = '10,', condicion = 0"));
+    EXPECT_FALSE(ModPuntos::BuscaCampania(QStringLiteral("FC"), Documento).has_value());
+    linea("FC", Documento, "ZZ");
     EXPECT_TRUE(ModPuntos::BuscaCampania(QStringLiteral("FC"), Documento).has_value());
 }
 
