@@ -64,6 +64,7 @@
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
+#include "sales/percepcion/consulta_rentas.h"
 #include "sales/totales/formularios_pago.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/arranque_acceso.h"
@@ -424,6 +425,9 @@ void instalarGanchosDelPrograma()
     // with the message of its template; the server's certificate is checked against the system's
     // authorities.
     ModGlobal::fijarEnviadorMail(ModGlobal::EnviadorSmtp());
+    // The provincial rate query of the sales header goes to the tax agency's service over HTTPS, its
+    // certificate checked against the system's authorities.
+    ModIIBBRetPercOnLine::instalarEnviaConsultaAlicuota(ModIIBBRetPercOnLine::EnviadorRentas());
     // The fiscal printer of this workstation: its record of Printers.Fis, for the sales form's load
     // and the fiscal printer checks.
     Ventas::Fiscal().LeeImpresoraFiscal = [] {

@@ -188,5 +188,7 @@ QString anulacionCompleta();
 QString cierreDeOrdenes();
 // migraciones_articulos_lado.cpp
 QString articulosRelacionados();
+// migraciones_cupones.cpp
+QString cuponesDeDescuento();
 
 } // namespace Esquema::Sql

@@ -224,23 +224,26 @@ void enviarCorreo(const Correo &correo)
     fallarCorreo(servidor, motivo);
 }
 
-Respuesta enviar(const Peticion &peticion)
-{
-    iniciarCurl();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
-        fallar(peticion.url, QStringLiteral("no se pudo iniciar la transferencia"));
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(nullptr, &curl_slist_free_all);
-    for (const auto &[nombre, valor] : peticion.cabeceras)
-        cabeceras.reset(curl_slist_append(cabeceras.release(), (nombre + ": " + valor).constData()));
+namespace {
 
-    Respuesta r;
-    char detalle[CURL_ERROR_SIZE] = {};
-    const QByteArray url = peticion.url.toUtf8();
+// An address the request may go to: any when the caller allows plain HTTP, otherwise only https,
+// so that nothing it carries leaves in clear.
+void revisarEsquema(const Peticion &peticion)
+{
+    if (peticion.soloHttps &&
+        !peticion.url.trimmed().startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+        fallar(peticion.url, QStringLiteral("la dirección no es https: no se envía nada"));
+}
+
+// The options of one request on its handle. The handle keeps copies of the texts it is given; the
+// header list and the error buffer stay the caller's, alive until the handle goes.
+void prepararPeticion(CURL *c, const Peticion &peticion, curl_slist *cabeceras, char *detalle,
+                      QByteArray *destino)
+{
+    const QByteArray url = peticion.url.trimmed().toUtf8();
     const QByteArray autoridad = peticion.autoridad.toLocal8Bit();
-    CURL *c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, peticion.soloHttps ? "https" : "https,http");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
@@ -251,17 +254,138 @@ Respuesta enviar(const Peticion &peticion)
         curl_easy_setopt(c, CURLOPT_CAINFO, autoridad.constData());
     if (!peticion.cuerpo.isNull()) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, peticion.cuerpo.constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(peticion.cuerpo.size()));
+        curl_easy_setopt(c, CURLOPT_COPYPOSTFIELDS, peticion.cuerpo.constData());
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &recibir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.cuerpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, destino);
+}
+
+curl_slist *listaCabeceras(const Peticion &peticion)
+{
+    curl_slist *lista = nullptr;
+    for (const auto &[nombre, valor] : peticion.cabeceras)
+        lista = curl_slist_append(lista, (nombre + ": " + valor).constData());
+    return lista;
+}
+
+} // namespace
+
+Respuesta enviar(const Peticion &peticion)
+{
+    iniciarCurl();
+    revisarEsquema(peticion);
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        fallar(peticion.url, QStringLiteral("no se pudo iniciar la transferencia"));
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(listaCabeceras(peticion),
+                                                                          &curl_slist_free_all);
+    Respuesta r;
+    char detalle[CURL_ERROR_SIZE] = {};
+    CURL *c = curl.get();
+    prepararPeticion(c, peticion, cabeceras.get(), detalle, &r.cuerpo);
     const CURLcode codigo = curl_easy_perform(c);
     if (codigo != CURLE_OK)
         fallar(peticion.url, motivoDe(codigo, detalle));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.estado);
     return r;
+}
+
+struct EnCurso::Estado {
+    QString url;
+    CURLM *multi = nullptr;
+    CURL *easy = nullptr;
+    curl_slist *cabeceras = nullptr;
+    char detalle[CURL_ERROR_SIZE] = {};
+    Respuesta r;
+    bool terminada = false;
+
+    // Drops the handles: the connection closes with the multi handle that holds it.
+    void cerrar()
+    {
+        if (easy) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+            easy = nullptr;
+        }
+        if (multi) {
+            curl_multi_cleanup(multi);
+            multi = nullptr;
+        }
+        curl_slist_free_all(cabeceras);
+        cabeceras = nullptr;
+        terminada = true;
+    }
+};
+
+EnCurso::EnCurso(const Peticion &peticion) : m(std::make_unique<Estado>())
+{
+    iniciarCurl();
+    m->url = peticion.url;
+    revisarEsquema(peticion);
+    m->multi = curl_multi_init();
+    m->easy = curl_easy_init();
+    m->cabeceras = listaCabeceras(peticion);
+    if (!m->multi || !m->easy) {
+        m->cerrar();
+        fallar(peticion.url, QStringLiteral("no se pudo iniciar la transferencia"));
+    }
+    prepararPeticion(m->easy, peticion, m->cabeceras, m->detalle, &m->r.cuerpo);
+    if (curl_multi_add_handle(m->multi, m->easy) != CURLM_OK) {
+        m->cerrar();
+        fallar(peticion.url, QStringLiteral("no se pudo iniciar la transferencia"));
+    }
+}
+
+EnCurso::~EnCurso()
+{
+    m->cerrar();
+}
+
+bool EnCurso::avanzar()
+{
+    if (m->terminada)
+        return false;
+    int corriendo = 0;
+    // What is ready now, a few rounds while the sockets have more: never a wait.
+    for (int vuelta = 0; vuelta < 8; ++vuelta) {
+        const CURLMcode mc = curl_multi_perform(m->multi, &corriendo);
+        if (mc != CURLM_OK) {
+            m->cerrar();
+            fallar(m->url, QString::fromUtf8(curl_multi_strerror(mc)));
+        }
+        int listos = 0;
+        if (!corriendo || curl_multi_poll(m->multi, nullptr, 0, 0, &listos) != CURLM_OK || listos == 0)
+            break;
+    }
+    if (corriendo)
+        return true;
+    CURLcode codigo = CURLE_GOT_NOTHING;
+    int quedan = 0;
+    while (CURLMsg *msg = curl_multi_info_read(m->multi, &quedan))
+        if (msg->msg == CURLMSG_DONE)
+            codigo = msg->data.result;
+    if (codigo == CURLE_OK)
+        curl_easy_getinfo(m->easy, CURLINFO_RESPONSE_CODE, &m->r.estado);
+    const QString motivo = codigo == CURLE_OK ? QString() : motivoDe(codigo, m->detalle);
+    m->cerrar();
+    if (codigo != CURLE_OK) {
+        m->r = Respuesta{};
+        fallar(m->url, motivo);
+    }
+    return false;
+}
+
+const Respuesta &EnCurso::respuesta() const
+{
+    return m->r;
+}
+
+void EnCurso::cancelar()
+{
+    m->cerrar();
+    m->r = Respuesta{};
 }
 
 } // namespace Transferencia

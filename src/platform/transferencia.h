@@ -32,6 +32,7 @@
 //   Transferencia::enviarCorreo(m);
 
 #include <chrono>
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -48,6 +49,7 @@ struct Peticion {
     QList<QPair<QByteArray, QByteArray>> cabeceras; // name, value
     QString autoridad;                              // authority file (PEM); empty: the system's
     std::chrono::milliseconds limite{60000};        // the whole transfer's time limit
+    bool soloHttps = false;                         // refuse any other scheme, before connecting
 };
 
 struct Respuesta {
@@ -56,6 +58,33 @@ struct Respuesta {
 };
 
 Respuesta enviar(const Peticion &peticion);
+
+// The same request carried out without blocking: each call of avanzar() moves it on as far as it
+// goes without waiting, for a caller that polls while its window keeps running. A failure raises
+// ErrorVB 440 from the call of avanzar() that meets it (once; later calls say it is over).
+// Cancelling, or dropping the object, closes the connection.
+//
+//   Transferencia::EnCurso t(p);
+//   while (t.avanzar())
+//       Reloj::esperar(50);
+//   const QByteArray cuerpo = t.respuesta().cuerpo;
+class EnCurso {
+public:
+    explicit EnCurso(const Peticion &peticion);
+    ~EnCurso();
+    EnCurso(const EnCurso &) = delete;
+    EnCurso &operator=(const EnCurso &) = delete;
+
+    // True while the request is still on its way.
+    bool avanzar();
+    // The answer received; empty until the transfer ends well.
+    const Respuesta &respuesta() const;
+    void cancelar();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m;
+};
 
 struct Correo {
     QString servidor;          // host name or address

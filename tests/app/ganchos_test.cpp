@@ -29,6 +29,7 @@
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/dialogos.h"
+#include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/reloj.h"
@@ -50,6 +51,7 @@
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/datos_linea.h"
+#include "sales/percepcion/consulta_rentas.h"
 #include "sales/totales/estado_totales.h"
 #include "sales/totales/formularios_pago.h"
 #include "sales/totales/modelo_totales.h"
@@ -1052,6 +1054,25 @@ TEST_F(GanchoImpresion, ElProgramaEnviaElCorreoConLaPlantilla)
     EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("no tiene destinatarios")))
         << dialogos->ultimo().texto.toStdString();
     EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("/tmp/mis envios/OT-1.html")));
+}
+
+// The program's rate query sender is the HTTPS one: without the service's address it sends nothing
+// and tells the caller.
+TEST_F(GanchoImpresion, ElProgramaPideLaAlicuotaAlServicioDeRentas)
+{
+    instalarGanchosDelPrograma();
+    DialogosDePrueba dialogos;
+    ModIIBBRetPercOnLine::Inet inet;
+    QString desde = QStringLiteral("01/02/2024"), hasta = QStringLiteral("29/02/2024"),
+            cuit = QStringLiteral("20123456786");
+    try {
+        ModIIBBRetPercOnLine::EnviaConsultaAlicuota(inet, desde, hasta, cuit);
+        ADD_FAILURE() << "sent without an address";
+    } catch (const ErrorVB &e) {
+        EXPECT_TRUE(e.Description.contains(QStringLiteral("URLRentas")));
+    }
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_FALSE(inet.StillExecuting());
 }
 
 } // namespace

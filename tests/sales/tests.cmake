@@ -139,3 +139,6 @@ add_dependencies(sales_tests kd_hijo_recibo)
 # The sales form's electronic document against the loopback tax agency server.
 kd_test(sales_fe_tests SOURCES sales/frmmvvadoza_fe_test.cpp sales/errores_con_guion.cpp einvoice/servidor_afip_prueba.cpp DEPS sales_ui einvoice_ui schema)
 target_link_libraries(sales_fe_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+target_sources(sales_fe_tests PRIVATE sales/consulta_rentas_test.cpp) # the rate query against a loopback HTTPS peer, and its waiting window
+# Discount coupons and the construction prices of a quote on both engines, the coupons' prints read back from PDF.
+kd_test(sales_cupones_tests SOURCES sales/cupones_descuento_test.cpp DEPS sales output_ui schema)

@@ -6,6 +6,7 @@
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmstatuspeticionrentas.h"
 #include "sales/lineas/totales_grillas.h"
 #include "sales/percepcion/verifica_percepcion.h"
 #include "startup/carga_configuracion.h"
@@ -44,6 +45,9 @@ void FrmMvVadoza::conectarCuenta()
             p.EsAgenteRetPerc = [this] {
                 return serviciosCarga.EsAgenteRetPerc ? serviciosCarga.EsAgenteRetPerc()
                                                       : ModGlobal::EsAgenteRetPerc();
+            };
+            p.StatusPeticionRentas = [cfg = p.Cfg]() -> std::unique_ptr<Ventas::frmStatusPeticionRentas> {
+                return std::make_unique<Ventas::VentanaStatusRentas>(cfg(QStringLiteral("WSFE_URL")));
             };
             verificadorPercepcion = std::make_shared<Ventas::VerificadorPercepcion>(std::move(p));
         }

@@ -27,6 +27,8 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/encabezado/rama_fecha.h"
 #include "sales/encabezado/rama_numero.h"
+#include "sales/escritura/constructora.h"
+#include "sales/escritura/cupones_descuento.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_pendientes.h"
@@ -278,9 +280,12 @@ void FrmMvVadoza::llenarServicios()
     if (!t.ImprimirComprobante)
         t.ImprimirComprobante = &Ventas::ImprimirComprobante;
     noImplementada(t.EnviaCpteServidorRemoto);
-    // Steps after every save that do nothing here: the release of what a credit note took
-    // from its document, discount coupons.
+    // A step after every save that does nothing here: the release of what a credit note took from
+    // its document.
     sinSubsistema(t.LiberaAplicacionesNotaCredito);
-    sinSubsistema(t.ImprimeCuponesDescuento);
-    noImplementada(t.ActualizaPreciosInsumos); // only with the progress-certificate setting
+    // The discount coupons of a sale, and a quote's construction prices refreshed from the master.
+    if (!t.ImprimeCuponesDescuento)
+        t.ImprimeCuponesDescuento = &ModPuntos::ImprimeCuponesDescuento;
+    if (!t.ActualizaPreciosInsumos)
+        t.ActualizaPreciosInsumos = &ModConstructora::ActualizaPreciosInsumos;
 }

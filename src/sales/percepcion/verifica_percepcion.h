@@ -62,8 +62,9 @@ public:
 
 // Starts the rate query of one taxpayer for a period on the control and returns at once. The dates
 // come in as d/m/yyyy and are rewritten as yyyymmdd, the CUIT loses its "-". The service's user
-// and password are read with CredencialesRentas. The program installs no sender: with
-// none, "Opcion no Implementada!" and no request (a blank answer for the caller).
+// and password are read with CredencialesRentas. The program installs the HTTPS sender of
+// consulta_rentas.h; with none, "Opcion no Implementada!" and no request (a blank answer for the
+// caller).
 using FnEnviaConsultaAlicuota =
     std::function<void(Inet &Inet1, QString &FechaDesde, QString &FechaHasta, QString &Cuit)>;
 void instalarEnviaConsultaAlicuota(FnEnviaConsultaAlicuota fn);
