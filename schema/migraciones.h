@@ -186,5 +186,7 @@ QString ordenesPendientesSelectivas();
 QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
+// migraciones_rubros_pesables.cpp
+QString rubrosPesables();
 
 } // namespace Esquema::Sql

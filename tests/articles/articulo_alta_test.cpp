@@ -7,6 +7,7 @@
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/configuracion.h"
+#include "util/archivos_base.h"
 #include "util/globales.h"
 #include "util/soporte.h"
 
@@ -14,6 +15,8 @@
 #include "support/moneda_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace ArticuloAlta;
@@ -195,6 +198,25 @@ TEST(ReglasArtAltaSinBase, MantenerValoresEnElIni)
                            QStringLiteral("Valor"), QStringLiteral("mucho"));
     EXPECT_EQ(LeeMantenerValores(), 0); // no number
     Ini::fijarCarpetaPrograma(QString());
+}
+
+TEST(ReglasArtAltaSinBase, CarpetaTemporal)
+{
+    QTemporaryDir programa;
+    ASSERT_TRUE(programa.isValid());
+    ModGlobal::FijarCarpetaPrograma(programa.path());
+    const QByteArray antes = qgetenv("Temp");
+    qunsetenv("Temp");
+    const QString carpeta = CarpetaTemporal();
+    EXPECT_EQ(carpeta, QDir(programa.path()).absoluteFilePath(QStringLiteral(".temp")));
+    EXPECT_TRUE(QFileInfo(carpeta).isDir());
+    qputenv("Temp", "/tmp/otra");
+    EXPECT_EQ(CarpetaTemporal(), QStringLiteral("/tmp/otra"));
+    if (antes.isEmpty())
+        qunsetenv("Temp");
+    else
+        qputenv("Temp", antes);
+    ModGlobal::FijarCarpetaPrograma(QString());
 }
 
 TEST(ReglasArtAltaSinBase, TextosDeUnaOferta)

@@ -1,5 +1,13 @@
 #include "articles/maintenance/articulo_alta.h"
 
+#include "articles/pictures/rt_imgthumbs.h"
+#include "platform/transferencia.h"
+#include "util/archivos_base.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
+
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
 #include "platform/estado_global.h"
@@ -142,6 +150,112 @@ void GrabaMantenerValores(int valor)
 {
     gDLL_Inis().GuardarIni(ArchivoIniArticulos, seccionMantenerValores(), QStringLiteral("Valor"),
                            QString::number(valor));
+}
+
+QString ClasePrecioVenta()
+{
+    const QString clase = ModGlobal::Cfg(QStringLiteral("ClasePrecioVenta")).trimmed();
+    return clase.isEmpty() ? QStringLiteral("1") : clase;
+}
+
+QString ColumnaPrecio(const QString &clase)
+{
+    // The class names a column: only a number of the price columns may reach the statement.
+    static const QRegularExpression numero(QStringLiteral("^[1-9][0-9]?$"));
+    return numero.match(clase.trimmed()).hasMatch() ? QStringLiteral("Precio") + clase.trimmed() : QString();
+}
+
+std::optional<Valor> PrecioDeLista(const QString &clase, const QString &lista, const QString &idArticulo)
+{
+    const QString columna = ColumnaPrecio(clase);
+    if (columna.isEmpty())
+        return std::nullopt;
+    auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("select ") + columna +
+            QStringLiteral(" from v_ma_precios where tipolista = 'V' and idlista = ? and idarticulo = ?"),
+        {Valor(ToziJix2::CodigoFormateado(lista, 4)),
+         Valor(ToziJix2::CodigoFormateado(idArticulo.trimmed(), ToziJix2::AnchoCodigoArticulo))});
+    if (!rs || rs->Eof())
+        return std::nullopt;
+    return rs->Fields(0).Value();
+}
+
+FotoArticulo FotoDelArticulo(const QString &carpetaImagenes, const QString &idArticulo,
+                             bool conFotoRegistrada)
+{
+    const QString K = idArticulo.trimmed();
+    if (!Rt_ImgThumbs::NombreAdmitido(K))
+        return {};
+    QString F = Rt_ImgThumbs::ResuelveRuta(carpetaImagenes);
+    if (!F.isEmpty() && !F.endsWith(u'/'))
+        F += u'/';
+    if (conFotoRegistrada)
+        for (const char *ext : {".bmp", ".jpg"}) {
+            const QString ruta = F + QStringLiteral("thumbs4/") + K + QLatin1String(ext);
+            if (ModGlobal::ExisteArchivo(ruta))
+                return {ruta, false};
+        }
+    for (const char *ext : {".bmp", ".jpg"}) {
+        const QString ruta = F + K + QLatin1String(ext);
+        if (ModGlobal::ExisteArchivo(ruta))
+            return {ruta, true};
+    }
+    return {};
+}
+
+std::optional<bool> RubroPesable(const QString &idRubro)
+{
+    auto rs = gDB_Dll().gCnn().Execute(QStringLiteral("SELECT pesable FROM v_ta_rubros WHERE idrubro = ?"),
+                                       {Valor(ToziJix2::CodigoFormateado(idRubro.trimmed(), 4))});
+    if (!rs || rs->Eof())
+        return std::nullopt;
+    const Valor v = rs->Fields(0).Value();
+    return !v.esNull() && v.CBool();
+}
+
+bool CodigoProveedorEnUso(const QString &cuentaProveedor, const QString &codigoArtProveedor)
+{
+    auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral(
+            "SELECT idarticulo FROM v_ma_articulos WHERE cuentaproveedor = ? AND codigoartproveedor = ?"),
+        {Valor(cuentaProveedor),
+         Valor(ToziJix2::CodigoFormateado(codigoArtProveedor.trimmed(), ToziJix2::AnchoCodigoArticulo))});
+    return rs && !rs->Eof();
+}
+
+QString DireccionImagen(const QString &base, const QString &codigoBarra)
+{
+    QString b = base.trimmed();
+    while (b.endsWith(u'/'))
+        b.chop(1);
+    return b + QStringLiteral("/UPC/") + QString::fromLatin1(QUrl::toPercentEncoding(codigoBarra)) +
+           QStringLiteral(".png");
+}
+
+std::optional<QByteArray> DescargaImagen(const QString &direccion, int segundos)
+{
+    Transferencia::Peticion p;
+    p.url = direccion;
+    p.limite = std::chrono::seconds(segundos);
+    try {
+        const Transferencia::Respuesta r = Transferencia::enviar(p);
+        if (r.estado != 200 || r.cuerpo.isEmpty())
+            return std::nullopt;
+        return r.cuerpo;
+    } catch (const ErrorVB &) {
+        return std::nullopt;
+    }
+}
+
+QString CarpetaTemporal()
+{
+    const QString temp = qEnvironmentVariable("Temp");
+    if (!temp.isEmpty())
+        return temp;
+    const QString carpeta = QDir(ModGlobal::CarpetaPrograma()).absoluteFilePath(QStringLiteral(".temp"));
+    if (QDir().mkpath(carpeta) && QFileInfo(carpeta).isWritable())
+        return carpeta;
+    return QDir::tempPath();
 }
 
 QString TextoFechaOferta(const QDate &fecha)

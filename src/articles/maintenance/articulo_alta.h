@@ -10,6 +10,7 @@
 //   if (r.Precio) precio->setText(*r.Precio);
 
 #include "platform/moneda.h"
+#include "platform/valor.h"
 
 #include <cstdint>
 #include <optional>
@@ -75,6 +76,44 @@ int LargoCodigoBalanza(const QString &tipoEan);
 // "LimpiarPantallaDeArticulos" in "HB316lk.INI" (a whole number; missing or no number reads 0).
 int LeeMantenerValores();
 void GrabaMantenerValores(int valor);
+
+// ---- Loading an article and checking its codes -----------------------------------------------
+
+// The price class of the sale price: the setting "ClasePrecioVenta", "1" when it is blank.
+QString ClasePrecioVenta();
+// The article's price of the class in a sale list (tipolista "V", the list and the code right-aligned
+// in 4 and 25); nullopt when the list has no row for it, or the class is no number from 1 to 99.
+std::optional<Valor> PrecioDeLista(const QString &clase, const QString &lista, const QString &idArticulo);
+// The price column of a class ("Precio1"); empty for a class that is no number from 1 to 99.
+QString ColumnaPrecio(const QString &clase);
+
+// The picture file an article shows: with a recorded picture, its largest copy "thumbs4" (.bmp, then
+// .jpg); else, or when there is none, the picture folder's own file of the code (.bmp, then .jpg),
+// which becomes the article's recorded picture. An empty path when none exists or the code cannot
+// name files of the store.
+struct FotoArticulo {
+    QString ruta;
+    bool registrar = false;
+};
+FotoArticulo FotoDelArticulo(const QString &carpetaImagenes, const QString &idArticulo,
+                             bool conFotoRegistrada);
+
+// A category's scale flag; nullopt when the category does not exist.
+std::optional<bool> RubroPesable(const QString &idRubro);
+// Whether an article uses this supplier's article code with the supplier account.
+bool CodigoProveedorEnUso(const QString &cuentaProveedor, const QString &codigoArtProveedor);
+
+// ---- Picture download by bar code -----------------------------------------------------------------
+
+// The picture's address on the image server: the base (setting "URLDescargaImagenes", without a
+// trailing "/") + "/UPC/" + the bar code escaped as one path segment + ".png".
+QString DireccionImagen(const QString &base, const QString &codigoBarra);
+// The GET of the picture, with a time limit; the picture's bytes, or nullopt when the server has
+// none (any status but 200, an empty body, a failed transfer or a time-out).
+std::optional<QByteArray> DescargaImagen(const QString &direccion, int segundos = 20);
+// The folder of the product-information files: the environment's "Temp" when set, else the program
+// folder's ".temp" (created), else the user's temporary folder when that cannot be made.
+QString CarpetaTemporal();
 
 // ---- Reference offers ---------------------------------------------------------------------------
 

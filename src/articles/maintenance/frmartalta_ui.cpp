@@ -1,27 +1,43 @@
 #include "articles/maintenance/frmartalta_ui.h"
 
 #include "articles/pictures/frmimgnew.h"
+#include "articles/pictures/miniaturas_ui.h"
+#include "articles/pictures/rt_imgthumbs.h"
 #include "controls/utiljix.h"
+#include "db/db_dll.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "lookup/def_qconsulta.h"
+#include "lookup/lib_clscons3.h"
+#include "lookup/subconsultalike.h"
 #include "platform/botones_vb.h"
+#include "platform/dialogos.h"
 #include "platform/servicios.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
+#include "startup/arranque.h"
 #include "startup/configuracion.h"
+#include "startup/empresa.h"
+#include "util/archivos_base.h"
 #include "util/configform.h"
 #include "util/controles.h"
+#include "util/errores.h"
 #include "util/posicion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
+#include <utility>
 
 using Controles::RectTwips;
 
@@ -124,10 +140,10 @@ void FrmArtAlta::crearControles()
     };
     Label1 = etiqueta(this, "Label1",
                       QStringLiteral("Articulo inexistente...! - Opcion Alta Directa por Codigo de Barra"),
-                      RectTwips(120, 960, 7700, 375));
+                      RectTwips(120, 960, 10875, 375));
     Label1->setStyleSheet(QStringLiteral("background:#404040; color:white; font: bold 12pt \"Calibri\";"));
     Label3 = etiqueta(this, "Label3", QStringLiteral("Pulse ESC para cerrar esta pantalla. "),
-                      RectTwips(7950, 1000, 3000, 300));
+                      RectTwips(7950, 1380, 3000, 255));
 
     FramAlta = new QGroupBox(this);
     FramAlta->setObjectName(QStringLiteral("FramAlta"));
@@ -234,7 +250,7 @@ void FrmArtAlta::crearControles()
         c->setObjectName(QStringLiteral("ChkFields"));
         ToziJix2::FijaIndiceDeControl(c, i);
         c->setProperty("DataField", QString::fromLatin1(casillas[i][1]));
-        c->setGeometry(RectTwips(3200 + i * 2000, filaIva, 1950, 315));
+        c->setGeometry(RectTwips(3000 + i * 1600, filaIva, i == 0 ? 1550 : 2800, 315));
         c->installEventFilter(this);
         ChkFields.push_back(c);
     }
@@ -249,22 +265,25 @@ void FrmArtAlta::crearControles()
                  QStringLiteral("Puede obtener los datos desde la base de codigos de barra (F7) o completar "
                                 "los datos y pulsar F2 para dar de alta el producto desde esta misma "
                                 "pantalla. El Rubro unidad y Marca pueden ser cambiados."),
-                 RectTwips(120, 5160, 4100, 900));
+                 RectTwips(120, 5180, 4150, 640));
     Label2->setWordWrap(true);
+    QFont chica = Label2->font();
+    chica.setPointSizeF(7);
+    Label2->setFont(chica);
     CmdMaestro = new QPushButton(QStringLiteral("[F7] Obtener de Base Maestra"), FramAlta);
     CmdMaestro->setObjectName(QStringLiteral("CmdMaestro"));
     CmdMaestro->setGeometry(RectTwips(4350, 5160, 3100, 375));
     connect(CmdMaestro, &QPushButton::clicked, this, [this] { CmdMaestro_Click(); });
-    LblLista = etiqueta(FramAlta, "LblLista", QStringLiteral("LISTA:"), RectTwips(4350, 5580, 3100, 255));
-    LblProceso = etiqueta(FramAlta, "LblProceso", QString(), RectTwips(4350, 5850, 3100, 255));
+    LblLista = etiqueta(FramAlta, "LblLista", QStringLiteral("LISTA:"), RectTwips(4350, 5560, 3100, 255));
+    LblProceso = etiqueta(FramAlta, "LblProceso", QString(), RectTwips(120, 5850, 7330, 255));
     LblProceso->setFrameShape(QFrame::Box);
     LblProceso->setAlignment(Qt::AlignCenter);
 
     // The picture and the options, on the right.
-    lblMensaje = etiqueta(this, "lblMensaje", QString(), RectTwips(7950, 1380, 3000, 255));
+    lblMensaje = etiqueta(this, "lblMensaje", QString(), RectTwips(7950, 1680, 3000, 255));
     PicLogo = new CajaImagenAjustada(this);
     PicLogo->setObjectName(QStringLiteral("PicLogo"));
-    PicLogo->setGeometry(RectTwips(7950, 1680, 2655, 2535));
+    PicLogo->setGeometry(RectTwips(7950, 1980, 2655, 2535));
     const auto opcion = [this](const char *nombre, const QString &texto, int top) {
         auto *c = new QCheckBox(texto, this);
         c->setObjectName(QLatin1String(nombre));
@@ -272,12 +291,12 @@ void FrmArtAlta::crearControles()
         c->installEventFilter(this);
         return c;
     };
-    ChkBaseMaestra = opcion("ChkBaseMaestra", QStringLiteral("Buscar en Base Maestra"), 4400);
-    ChkBuscarImagen = opcion("ChkBuscarImagen", QStringLiteral("Descargar imagen "), 4760);
-    ChkOrdenDP = opcion("ChkOrdenDP", QStringLiteral("Descripcion y precio"), 5120);
-    ChkControlPrecios = opcion("ChkControlPrecios", QStringLiteral("Modo control de precio. "), 5480);
+    ChkBaseMaestra = opcion("ChkBaseMaestra", QStringLiteral("Buscar en Base Maestra"), 4700);
+    ChkBuscarImagen = opcion("ChkBuscarImagen", QStringLiteral("Descargar imagen "), 5060);
+    ChkOrdenDP = opcion("ChkOrdenDP", QStringLiteral("Descripcion y precio"), 5420);
+    ChkControlPrecios = opcion("ChkControlPrecios", QStringLiteral("Modo control de precio. "), 5780);
     ChkControlPrecios->setToolTip(QStringLiteral("solo pide codigo de barra"));
-    ChkLimpiar = opcion("ChkLimpiar", QStringLiteral("&Mantener valores al grabar"), 5840);
+    ChkLimpiar = opcion("ChkLimpiar", QStringLiteral("&Mantener valores al grabar"), 6140);
     for (QCheckBox *c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios})
         connect(c, &QCheckBox::clicked, this, [this, c] { guardarOpcion(c); });
     connect(ChkLimpiar, &QCheckBox::clicked, this, [this] {
@@ -503,6 +522,455 @@ void FrmArtAlta::CmdAlta_Click()
         hide();
 }
 
+QString FrmArtAlta::ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje)
+{
+    (void)codigoBarra;
+    (void)hayError;
+    (void)mensaje;
+    return QString();
+}
+
+bool FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
+                                        bool soloLista)
+{
+    (void)codigoBarra;
+    (void)hayError;
+    (void)mensaje;
+    (void)soloLista;
+    return false;
+}
+
+void FrmArtAlta::txtfields_GotFocus(int Index)
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("txtfields_GotFocus"));
+    QLineEdit *caja = txtFields[std::size_t(Index)];
+    t.paso([&] {
+        IndiceCampoActual = Index;
+        QPalette p = caja->palette();
+        p.setColor(QPalette::Base, Controles::ColorQt(ModGlobal::gColorFondoFoco));
+        p.setColor(QPalette::Text, Qt::black);
+        caja->setPalette(p);
+        caja->selectAll();
+        m_causaValidacion.resize(txtFields.size(), false);
+        m_causaValidacion[std::size_t(Index)] = true;
+    });
+    t.paso([&] {
+        if (ChkControlPrecios->isChecked() && Index != Codigo)
+            txtFields[Codigo]->setFocus();
+    });
+}
+
+void FrmArtAlta::txtfields_LostFocus(int Index)
+{
+    QLineEdit *caja = txtFields[std::size_t(Index)];
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    caja->setPalette(p);
+}
+
+void FrmArtAlta::txtfields_KeyDown(int Index, int KeyCode, int Shift)
+{
+    (void)Shift;
+    if (!ToziJix2::TeclaSalidaCampo(KeyCode))
+        return;
+    QLineEdit *caja = txtFields[std::size_t(Index)];
+    // Off before the check: a focus moved by the check does not validate the box again.
+    m_causaValidacion.resize(txtFields.size(), false);
+    m_causaValidacion[std::size_t(Index)] = false;
+    CampoValida(caja);
+    if (ErrorValidacion)
+        return;
+    if (Index == Descripcion && ChkOrdenDP->isChecked()) {
+        txtFields[Precio]->setFocus();
+        return;
+    }
+    if (QApplication::focusWidget() == caja || !QApplication::focusWidget())
+        ToziJix2::PasaFoco(caja, 13);
+}
+
+void FrmArtAlta::txtfields_Validate(int Index)
+{
+    m_causaValidacion.resize(txtFields.size(), false);
+    // A focus moved by a check running now does not start another one.
+    if (m_validando || !m_causaValidacion[std::size_t(Index)] || Index == Descripcion)
+        return;
+    m_causaValidacion[std::size_t(Index)] = false;
+    CampoValida(txtFields[std::size_t(Index)]);
+}
+
+QString FrmArtAlta::EnfocaProveedor()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("EnfocaProveedor"));
+    t.paso([&] { txtFields[CuentaProveedor]->setFocus(); });
+    return QString();
+}
+
+void FrmArtAlta::VerRelacion()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("VerRelacion"));
+    for (QLabel *etiqueta : lblDesc) {
+        t.paso([&] {
+            const QString dataField = Controles::DataFieldDe(etiqueta).trimmed();
+            for (QLineEdit *caja : txtFields) {
+                const QString tag = caja->property("Tag").toString().trimmed();
+                if (Controles::DataFieldDe(caja).trimmed().compare(dataField, Qt::CaseInsensitive) != 0 ||
+                    tag.isEmpty() || tag.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0)
+                    continue;
+                QString texto;
+                if (caja->text().trimmed().isEmpty())
+                    texto = QStringLiteral("...");
+                else if (tag.compare(QLatin1String("vt_proveedores"), Qt::CaseInsensitive) == 0)
+                    texto = ToziJix2::ValorNoNulo(
+                                gDB_Dll().DatosTabla(QStringLiteral("MA_CUENTAS"), caja->text().trimmed(),
+                                                     QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO")))
+                                .texto();
+                else
+                    texto = ToziJix2::ValorNoNulo(
+                                gDB_Dll().DatosTabla(tag, caja->text().trimmed(),
+                                                     etiqueta->property("Tag").toString().trimmed().isEmpty()
+                                                         ? QStringLiteral("Descripcion")
+                                                         : etiqueta->property("Tag").toString().trimmed(),
+                                                     dataField))
+                                .texto();
+                etiqueta->setText(texto);
+                etiqueta->setToolTip(texto);
+                break;
+            }
+        });
+    }
+}
+
+void FrmArtAlta::CampoValida(QLineEdit *caja)
+{
+    if (!caja)
+        return;
+    const bool validando = std::exchange(m_validando, true);
+    const auto fin = qScopeGuard([&] { m_validando = validando; });
+    for (std::size_t i = 0; i < txtFields.size() && i < m_causaValidacion.size(); ++i)
+        if (txtFields[i] == caja)
+            m_causaValidacion[i] = false;
+    ErrorValidacion = false;
+    QString mensaje;
+    const auto rechazar = [&](const QString &texto) {
+        ErrorValidacion = true;
+        mensaje = texto;
+    };
+    ModGlobal::TrampaErrores t(QStringLiteral("CAMPO_VALIDA"),
+                               [](const ErrorVB &e, const std::optional<QString> &rutina) -> int {
+                                   if (e.Number == 340)
+                                       return vbIgnore;
+                                   return gDB_Dll().TratamientoErrores(e, std::nullopt, rutina);
+                               });
+    const QString texto = caja->text();
+    const QString campoDato = Controles::DataFieldDe(caja).toUpper();
+    const auto descripcionDe = [this](const QString &dataField) -> std::pair<QLabel *, QLineEdit *> {
+        for (std::size_t i = 0; i < TxtDesc.size(); ++i)
+            if (Controles::DataFieldDe(TxtDesc[i]).compare(dataField, Qt::CaseInsensitive) == 0)
+                return {lblDesc[i], TxtDesc[i]};
+        return {nullptr, nullptr};
+    };
+    const auto clasificacion = [&](const QString &tabla, const QString &columna) {
+        t.paso([&] {
+            const auto [etiqueta, descripcion] = descripcionDe(columna);
+            if (gDB_Dll().ExisteEnTabla(tabla, texto, columna, &RsClasificacion, Valor(8), QString(), true)) {
+                const QString d =
+                    ToziJix2::ValorNoNulo(RsClasificacion.Fields(QStringLiteral("Descripcion")).Value())
+                        .texto();
+                if (etiqueta)
+                    etiqueta->setText(d);
+                if (descripcion)
+                    descripcion->setText(d);
+            } else if (descripcion) {
+                descripcion->setFocus();
+            }
+        });
+    };
+    const auto importeCambiado = [&](Moneda &ultimo, const char *nombre, const QString &aviso) {
+        if (texto.size() > 10)
+            rechazar(aviso);
+        if (Grabando)
+            return;
+        t.paso([&] {
+            const Moneda v = ToziJix2::TextoAImporte(texto);
+            if (v != ultimo)
+                CalcularPrecioUtilidad(QLatin1String(nombre), texto, false);
+            ultimo = v;
+        });
+    };
+
+    if (campoDato == QLatin1String("DESCRIPCION")) {
+        // Taken as typed.
+    } else if (campoDato == QLatin1String("CODIGO")) {
+        const QString codigo = texto.trimmed();
+        bool encontrado = false;
+        if (codigo.isEmpty()) {
+            EsArticuloNuevo = true;
+            ArticuloExistente = false;
+        } else {
+            t.paso([&] {
+                encontrado = gDB_Dll().ExisteEnTabla(
+                    QStringLiteral("V_MA_ARTICULOS"),
+                    ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo),
+                    QStringLiteral("codigobarra"), &RsArticulo, Valor(8), QString(), true);
+            });
+            if (encontrado) {
+                t.paso([&] { AsignarDatos(); });
+                t.paso([&] { VerRelacion(); });
+                t.paso([&] {
+                    for (int i = 0; i < 3; ++i)
+                        TxtDesc[std::size_t(i)]->setText(lblDesc[std::size_t(i)]->text());
+                });
+                EsArticuloNuevo = false;
+                ArticuloExistente = true;
+            } else {
+                t.paso([&] {
+                    bool hayError = false;
+                    QString aviso;
+                    const QString descripcion = ObtenerDescMaestra(texto, hayError, aviso);
+                    if (!ChkLimpiar->isChecked() || !descripcion.isEmpty()) {
+                        txtFields[Descripcion]->setText(descripcion);
+                    } else {
+                        txtFields[IdArticulo]->clear();
+                        Dialogos::MsgBox(
+                            QStringLiteral(
+                                "El producto no existe, complete la descripcion para darlo de alta!"),
+                            vbInformation, QStringLiteral("Atenciòn"));
+                    }
+                });
+                EsArticuloNuevo = true;
+                ArticuloExistente = false;
+            }
+        }
+        t.paso([&] {
+            if (!PicLogo->dibujo().has_value() && ChkBuscarImagen->isChecked())
+                DescargarImagen();
+        });
+        t.paso([&] { txtFields[Precio]->setFocus(); });
+    } else if (campoDato == QLatin1String("UTL_P1")) {
+        const QString valor = ToziJix2::TextoAImporte(texto).texto();
+        if (!Grabando)
+            t.paso([&] { CalcularPrecioUtilidad(QStringLiteral("Utl_P1"), valor, true); });
+    } else if (campoDato == QLatin1String("TASAIVA")) {
+        const Moneda tasa = ToziJix2::TextoAImporte(texto);
+        if (!texto.trimmed().isEmpty() && tasa != Moneda()) {
+            float alicuota = float(tasa.aDouble());
+            if (tasa < Moneda() || tasa > Moneda(100))
+                rechazar(QStringLiteral("Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100"));
+            else if (!ModGlobal::CargaAlicuotasIVA(alicuota))
+                rechazar(QStringLiteral("Alicuota de IVA no habilitada en configuración"));
+        }
+    } else if (campoDato == QLatin1String("COSTO")) {
+        importeCambiado(UltimoCosto, "Costo",
+                        QStringLiteral("Verifique el campo COSTO, limite 10 caracteres"));
+    } else if (campoDato == QLatin1String("PRECIO")) {
+        importeCambiado(UltimoPrecio, "Precio",
+                        QStringLiteral("Verifique el campo precio, limite 10 caracteres"));
+    } else if (campoDato == QLatin1String("IDUNIDAD")) {
+        clasificacion(QStringLiteral("v_ta_unidad"), QStringLiteral("idunidad"));
+    } else if (campoDato == QLatin1String("IDTIPO")) {
+        clasificacion(QStringLiteral("v_ta_tipoarticulo"), QStringLiteral("idTipo"));
+    } else if (campoDato == QLatin1String("IDRUBRO")) {
+        clasificacion(QStringLiteral("v_ta_rubros"), QStringLiteral("idRubro"));
+        t.paso([&] {
+            if (texto.trimmed().isEmpty())
+                return;
+            if (const std::optional<bool> pesable = ArticuloAlta::RubroPesable(texto))
+                ChkFields[1]->setChecked(*pesable);
+        });
+    } else if (campoDato == QLatin1String("CUENTAPROVEEDOR")) {
+        if (!texto.trimmed().isEmpty())
+            t.paso([&] {
+                ADODB::Recordset rs;
+                if (!ModGlobal::ExisteCuenta(texto, rs, true)) {
+                    rechazar(QStringLiteral("El Codigo Ingresado es inexistente!!!"));
+                    return;
+                }
+                const QString codigo =
+                    ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Codigo")).Value()).texto();
+                caja->setText(codigo);
+                const QString tipo = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("TipoVista")).Value())
+                                         .texto()
+                                         .trimmed()
+                                         .toUpper();
+                if (tipo != QLatin1String("PR") && tipo != QLatin1String("CL")) {
+                    rechazar(QStringLiteral("El Codigo Ingresado no Corresponde a un Proveedor "));
+                    return;
+                }
+                VerRelacion();
+                caja->setText(codigo);
+                EnfocaProveedor();
+            });
+    } else if (campoDato == QLatin1String("CODIGOARTPROVEEDOR")) {
+        if (!texto.trimmed().isEmpty())
+            t.paso([&] {
+                if (ArticuloAlta::CodigoProveedorEnUso(txtFields[CuentaProveedor]->text(), texto) &&
+                    !ArticuloExistente)
+                    Dialogos::MsgBox(QStringLiteral("El Codigo Ingresado para ese proveedor ya existe!!!\r\n"
+                                                    "Es solo un aviso, puede continuar"),
+                                     vbInformation, QStringLiteral("Atencion"));
+            });
+    }
+    if (ErrorValidacion) {
+        Dialogos::MsgBox(mensaje, vbCritical, QStringLiteral("Aviso al operador..."));
+        mensaje.clear();
+        auto f = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CAMPO_VALIDA"));
+        f.paso([&] { caja->setFocus(); });
+    }
+}
+
+void FrmArtAlta::AsignarDatos()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("AsignarDatos"));
+    ADODB::Recordset &rs = RsArticulo;
+    const auto columna = [&rs](const QString &nombre) -> Valor {
+        if (rs.indiceCampo(nombre) < 0)
+            throw ErrorVB(3265, QStringLiteral("No se encontró el elemento en la colección"));
+        return rs.Fields(nombre).Value();
+    };
+    t.paso([&] { ClasePrecio = ArticuloAlta::ClasePrecioVenta(); });
+    ArticuloExistente = true;
+    t.paso([&] {
+        for (QLineEdit *c : txtFields) {
+            const QString dataField = Controles::DataFieldDe(c);
+            if (c == txtFields[Codigo] || rs.indiceCampo(dataField) < 0)
+                continue;
+            // Codes are stored right-aligned; the boxes show them trimmed.
+            c->setText(ToziJix2::ValorNoNulo(rs.Fields(dataField).Value()).texto().trimmed());
+        }
+    });
+    t.paso([&] {
+        txtFields[Descripcion]->setText(
+            ToziJix2::ValorNoNulo(columna(QStringLiteral("Descripcion"))).texto());
+    });
+    for (QCheckBox *c : ChkFields)
+        t.paso([&] {
+            const Valor v = columna(Controles::DataFieldDe(c));
+            c->setChecked(!v.esNull() && v.CBool());
+        });
+    t.paso([&] {
+        LblProceso->setText(QStringLiteral("EL PRODUCTO YA EXISTE EN LA BASE DE DATOS"));
+        LblProceso->repaint();
+    });
+    t.paso([&] { CodArtNuevo = campo(QStringLiteral("IdArticulo"))->text(); });
+    t.paso([&] { pIdLista = ModGlobal::Cfg(QStringLiteral("Cuvx_ListaPR")); });
+    t.paso([&] {
+        // Without a row of the list the article's own price of the class stands: the price box has
+        // no column of its own in the row, so nothing else would fill it.
+        std::optional<Valor> precio;
+        if (!pIdLista.isEmpty())
+            precio = ArticuloAlta::PrecioDeLista(ClasePrecio, pIdLista, CodArtNuevo);
+        const QString col = ArticuloAlta::ColumnaPrecio(ClasePrecio);
+        if (!precio && !col.isEmpty())
+            precio = columna(col);
+        if (precio)
+            txtFields[Precio]->setText(ToziJix2::ValorNoNulo(*precio).texto());
+    });
+    t.paso([&] {
+        const Moneda R = ToziJix2::TextoAImporte(txtFields[TasaIVA]->text());
+        ArticuloAlta::AlicuotaIVADefecto =
+            R == Moneda() ? ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("PIVA"))) : R;
+        txtFields[TasaIVA]->setText(ArticuloAlta::AlicuotaIVADefecto.texto());
+    });
+    t.paso([&] {
+        UltimoPrecio = ToziJix2::TextoAImporte(txtFields[Precio]->text());
+        UltimoCosto = ToziJix2::TextoAImporte(txtFields[Costo]->text());
+    });
+    t.paso([&] { CalcularPrecioUtilidad(QStringLiteral("Precio"), QString(), false); });
+    QString barra;
+    t.paso([&] {
+        const QString K = ToziJix2::ValorNoNulo(columna(QStringLiteral("IdArticulo"))).texto().trimmed();
+        const bool registrada =
+            !ToziJix2::ValorNoNulo(columna(QStringLiteral("RutaImagen"))).texto().trimmed().isEmpty();
+        if (!registrada)
+            imglogo = QImage();
+        const ArticuloAlta::FotoArticulo foto = ArticuloAlta::FotoDelArticulo(CarpetaImagenes, K, registrada);
+        if (foto.ruta.isEmpty()) {
+            imglogo = QImage();
+            PicLogo->Cls();
+            return;
+        }
+        AsignarFoto(foto.ruta);
+        if (foto.registrar)
+            txtFields[RutaImagen]->setText(foto.ruta);
+    });
+    t.paso([&] {
+        bool hayError = false;
+        QString aviso;
+        ObtenerDescMaestra2025(
+            ToziJix2::ValorNoNulo(columna(QStringLiteral("codigobarra"))).texto().trimmed(), hayError, aviso,
+            true);
+    });
+}
+
+void FrmArtAlta::AsignarFoto(const QString &ruta)
+{
+    if (!ModGlobal::PuedeAbrirArchivo(ruta)) {
+        ToolTipImglogo = QStringLiteral("No existe el archivo...");
+        imglogo = QImage();
+        PicLogo->Cls();
+        return;
+    }
+    const Rt_ImgThumbs::ImagenLeida leida = Rt_ImgThumbs::LeeImagen(ruta);
+    if (leida.imagen.isNull()) {
+        Dialogos::MsgBox(leida.descripcion, vbCritical, QStringLiteral("Aviso al operador!!!"));
+        imglogo = QImage();
+        return;
+    }
+    imglogo = leida.imagen;
+    Escalar_Imagen(imglogo, *PicLogo);
+    ToolTipImglogo = ruta;
+}
+
+void FrmArtAlta::Escalar_Imagen(const QImage &imagen, CajaImagenAjustada &destino)
+{
+    FrmImgNew::Escalar_Imagen(imagen, destino);
+}
+
+void FrmArtAlta::DescargarImagen()
+{
+    lblMensaje->setText(QStringLiteral("Descargando imagen..."));
+    QString codigo = txtFields[Codigo]->text();
+    if (codigo.trimmed().isEmpty())
+        codigo = Dialogos::InputBox(QStringLiteral("Ingrese el codigo de barras"),
+                                    QStringLiteral("Codigo de Barra"));
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty()) {
+        lblMensaje->setText(QStringLiteral("para descargar la imagen debe informar el codigo de barras..."));
+        return;
+    }
+    txtFields[Codigo]->setText(codigo);
+    lblMensaje->setText(QStringLiteral("Descargando imagen..."));
+    std::optional<QByteArray> datos;
+    {
+        ToziJix2::ConPunteroOcupado ocupado;
+        datos = ArticuloAlta::DescargaImagen(
+            ArticuloAlta::DireccionImagen(ModGlobal::Cfg(QStringLiteral("URLDescargaImagenes")), codigo));
+    }
+    // The file takes the article's code only when the store admits it as a name.
+    const QString nombre = QStringLiteral("TMP_") + txtFields[IdArticulo]->text().trimmed();
+    QString carpeta = Rt_ImgThumbs::ResuelveRuta(CarpetaImagenes);
+    if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    const QString archivo = carpeta + nombre + QStringLiteral(".jpg");
+    QImage imagen;
+    if (datos && Rt_ImgThumbs::NombreAdmitido(nombre) && !carpeta.isEmpty()) {
+        QFile f(archivo);
+        if (f.open(QIODevice::WriteOnly) && f.write(*datos) == datos->size()) {
+            f.close();
+            const Rt_ImgThumbs::ImagenLeida leida = Rt_ImgThumbs::LeeImagen(archivo);
+            imagen = leida.imagen;
+        }
+        QFile::remove(archivo);
+    }
+    if (imagen.isNull()) {
+        lblMensaje->setText(QStringLiteral("No se encontro la imagen para el Codigo ") + codigo);
+        return;
+    }
+    lblMensaje->setText(QStringLiteral("Imagen descargada con exito..."));
+    PicLogo->PintaAjustada(imagen);
+}
+
 bool FrmArtAlta::AltaArticulos()
 {
     Servicios::avisoNoImplementada();
@@ -524,10 +992,61 @@ void FrmArtAlta::CmdMaestro_Click()
     t.paso([&] { codigo = txtFields[Codigo]->text(); });
     t.paso([&] { Inicializa(); });
     t.paso([&] { txtFields[Codigo]->setText(codigo); });
+    t.paso([&] { CampoValida(txtFields[Codigo]); });
 }
 
 void FrmArtAlta::CmdConsultar_Click()
 {
+    if (IndiceCampoActual < 0 || IndiceCampoActual >= int(txtFields.size()))
+        return;
+    const int indice = IndiceCampoActual;
+    QLineEdit *caja = txtFields[std::size_t(indice)];
+    const QString tabla = caja->property("Tag").toString().trimmed();
+    if (tabla.isEmpty())
+        return;
+    ModGlobal::Trampa t(QStringLiteral("Consultar"));
+    QString elegido;
+    bool cargado = false;
+    if (tabla.compare(QLatin1String("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0) {
+        t.paso([&] {
+            Lib_ClsCons3 &c = gLib_ClsCons3();
+            c.CampoDevuelto = QStringLiteral("IdArticulo");
+            QString texto = caja->text(), resultado;
+            ModGlobal::SubConsultaLike(QStringLiteral("V_MA_Articulos"), texto, resultado);
+            elegido = ToziJix2::ValorNoNulo(c.ValorDevuelto).texto();
+        });
+        t.paso([&] {
+            if (elegido.trimmed().isEmpty() ||
+                !gDB_Dll().ExisteEnTabla(
+                    QStringLiteral("V_MA_ARTICULOS"),
+                    ToziJix2::CodigoFormateado(elegido.trimmed(), ToziJix2::AnchoCodigoArticulo),
+                    QStringLiteral("IDARTICULO"), &RsArticulo, Valor(8), QString(), true))
+                return;
+            const QString barra =
+                ToziJix2::ValorNoNulo(RsArticulo.Fields(QStringLiteral("codigobarra")).Value()).texto();
+            txtFields[Codigo]->setText(barra);
+            AsignarDatos();
+            VerRelacion();
+            for (int i = 0; i < 3; ++i)
+                TxtDesc[std::size_t(i)]->setText(lblDesc[std::size_t(i)]->text());
+            EsArticuloNuevo = false;
+            ArticuloExistente = true;
+            caja->setText(barra.trimmed());
+            cargado = true;
+        });
+    } else {
+        t.paso([&] {
+            QString tb = tabla, display, clave, otra;
+            Def_QConsulta::ConsultaTabla(tb, display, clave, otra, true, QString());
+            elegido = clave;
+        });
+    }
+    if (cargado || t.abandonada() || elegido.trimmed().isEmpty())
+        return;
+    t.paso([&] {
+        caja->setText(elegido.trimmed());
+        txtfields_KeyDown(indice, 13, 0);
+    });
 }
 
 QString FrmArtAlta::PonerCodigo()
@@ -579,10 +1098,29 @@ void FrmArtAlta::AddGetPriceListItem(QTreeWidget *lista, const ArticuloAlta::Ofe
 
 bool FrmArtAlta::eventFilter(QObject *objeto, QEvent *evento)
 {
+    int indice = -1;
+    for (std::size_t i = 0; i < txtFields.size(); ++i)
+        if (txtFields[i] == objeto)
+            indice = int(i);
     if (evento->type() == QEvent::KeyPress) {
         auto *e = static_cast<QKeyEvent *>(evento);
         if (Form_KeyDown(UtilJix::codigoDeTecla(e->key()), Controles::EstadoShift(e)))
             return true;
+        if (indice >= 0) {
+            const int tecla = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
+                              : e->key() == Qt::Key_Up                                ? 38
+                              : e->key() == Qt::Key_Down                              ? 40
+                                                                                      : 0;
+            if (tecla != 0) {
+                txtfields_KeyDown(indice, tecla, Controles::EstadoShift(e));
+                return true;
+            }
+        }
+    } else if (indice >= 0 && evento->type() == QEvent::FocusIn) {
+        txtfields_GotFocus(indice);
+    } else if (indice >= 0 && evento->type() == QEvent::FocusOut) {
+        txtfields_LostFocus(indice);
+        txtfields_Validate(indice);
     }
     return QDialog::eventFilter(objeto, evento);
 }

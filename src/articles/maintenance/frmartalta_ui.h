@@ -22,8 +22,10 @@
 // moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
 #ifndef Q_MOC_RUN
 #include "articles/maintenance/articulo_alta.h"
+#include "platform/ado.h"
 #endif
 
+#include <optional>
 #include <QDialog>
 #include <QImage>
 #include <vector>
@@ -116,6 +118,12 @@ public:
     QString CarpetaImagenes;
     int LargoCodigoBalanza = 5;
     std::vector<ArticuloAlta::OfertaReferencia> OfertasReferencia;
+    ADODB::Recordset RsArticulo;      // the article found by bar code or look-up
+    ADODB::Recordset RsClasificacion; // the unit, brand or category found
+    QString ClasePrecio;
+    std::optional<bool> EsArticuloNuevo; // none until a bar code was validated
+    bool ArticuloExistente = false;
+    QString ToolTipImglogo; // the path of the picture in imglogo, or the missing-file notice
 
     // The element of txtFields whose data field is the name (any case); nullptr when none.
     QLineEdit *campo(const QString &DataField) const;
@@ -152,6 +160,32 @@ public:
     // One row of reference offers; a failing step goes to the error box "AddGetPriceListItem".
     void AddGetPriceListItem(QTreeWidget *lista, const ArticuloAlta::OfertaReferencia &oferta);
 
+    // ---- Validation, loading and pictures ------------------------------------------------------
+    // Checks a box by its data field; ErrorValidacion tells the outcome (the message was shown).
+    void CampoValida(QLineEdit *caja);
+    // The descriptions of the coded boxes into lblDesc.
+    void VerRelacion();
+    QString EnfocaProveedor();
+    // Fills the form from RsArticulo (positioned by the caller on the article's row).
+    void AsignarDatos();
+    // Shows a picture file in PicLogo; a file that cannot be opened clears it, with a notice as tip.
+    void AsignarFoto(const QString &ruta);
+    // Fetches the bar code's picture from the image server and shows it.
+    void DescargarImagen();
+    static void Escalar_Imagen(const QImage &imagen, CajaImagenAjustada &destino);
+
+    // The entry boxes' events, by index.
+    void txtfields_GotFocus(int Index);
+    void txtfields_LostFocus(int Index);
+    void txtfields_KeyDown(int Index, int KeyCode, int Shift);
+    void txtfields_Validate(int Index);
+
+    // The web look-ups of a bar code. The product-information services are not part of this program
+    // yet: they know nothing (no description, no offers).
+    virtual QString ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje);
+    virtual bool ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
+                                        bool soloLista);
+
     // Stores the article in the form (a new one or the update of an existing one) and leaves its
     // code in CodArtNuevo; true when it was stored. The saving of articles is not part of this
     // program yet: the operator is told so and nothing is stored.
@@ -168,6 +202,8 @@ private:
     void crearControles();
     void guardarOpcion(const QCheckBox *opcion);
 
+    std::vector<bool> m_causaValidacion; // per box: leaving it validates it
+    bool m_validando = false;
     bool m_cargado = false;
     bool m_descargado = false;
 };
