@@ -190,5 +190,7 @@ QString cierreDeOrdenes();
 QString articulosRelacionados();
 // migraciones_cupones.cpp
 QString cuponesDeDescuento();
+// migraciones_rubros_pesables.cpp
+QString rubrosPesables();
 
 } // namespace Esquema::Sql

@@ -1,0 +1,1157 @@
+#include "articles/maintenance/frmartalta_ui.h"
+
+#include "articles/pictures/frmimgnew.h"
+#include "articles/pictures/miniaturas_ui.h"
+#include "articles/pictures/rt_imgthumbs.h"
+#include "controls/utiljix.h"
+#include "db/db_dll.h"
+#include "document/cargador/modglobal_busquedas.h"
+#include "lookup/def_qconsulta.h"
+#include "lookup/lib_clscons3.h"
+#include "lookup/subconsultalike.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/servicios.h"
+#include "platform/tozijix2.h"
+#include "platform/tozijix2_campos.h"
+#include "platform/tozijix2_ui.h"
+#include "platform/trampa.h"
+#include "startup/arranque.h"
+#include "startup/configuracion.h"
+#include "startup/empresa.h"
+#include "util/archivos_base.h"
+#include "util/configform.h"
+#include "util/controles.h"
+#include "util/errores.h"
+#include "util/posicion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <utility>
+
+using Controles::RectTwips;
+
+namespace {
+
+constexpr int TeclaEsc = 27;
+constexpr int TeclaF2 = 113;
+constexpr int TeclaF5 = 116;
+constexpr int TeclaF7 = 118;
+
+// The boxes of txtFields in index order: data field, look-up table, greatest length, label.
+struct CajaArtAlta {
+    const char *dataField;
+    const char *tag;
+    int largo;
+    const char *etiqueta;
+};
+constexpr CajaArtAlta CajasArtAlta[] = {
+    {"IdArticulo", "v_ma_articulos", 25, "Codigo :"},
+    {"Descripcion", "", 150, "Descripción"},
+    {"Precio", "", 0, "Precio de venta...."},
+    {"IdUnidad", "V_ta_unidad", 4, "Unidad Medida:"},
+    {"IdRubro", "v_ta_rubros", 4, "Rubro:"},
+    {"IdTipo", "v_ta_tipoArticulo", 4, "Marca"},
+    {"IdFamilia", "v_ta_familias", 4, "Familia ( ** NO **)"},
+    {"Costo", "", 0, "Costo......................"},
+    {"Codigo", "V_MA_ARTICULOS", 25, "Codigo de Barras"},
+    {"TasaIVA", "", 0, "Alicuota de IVA......"},
+    {"Utl_P1", "", 0, "Utilidad"},
+    {"CodigoArtProveedor", "", 25, "Artículo Proveedor"},
+    {"CuentaProveedor", "vt_proveedores", 15, "Codigo Proveedor"},
+    {"RutaImagen", "", 150, ""},
+};
+
+// Where each box stands in the frame (twips): the row of its label, its left and its width.
+struct LugarArtAlta {
+    int fila;
+    int left;
+    int ancho;
+};
+constexpr LugarArtAlta LugaresArtAlta[] = {
+    {10, 4700, 2500}, {1, 1850, 5600}, {11, 1850, 1500}, {2, 1850, 700},   {3, 1850, 700},
+    {4, 1850, 700},   {5, 1850, 700},  {9, 1850, 1500},  {0, 1850, 2500},  {8, 1850, 800},
+    {10, 1850, 800},  {7, 1850, 2500}, {6, 1850, 1500},  {12, 1850, 5600},
+};
+
+constexpr int ArribaFilas = 300;
+constexpr int AltoFila = 400;
+
+int topFila(int fila)
+{
+    return ArribaFilas + fila * AltoFila + (fila > 1 ? 120 : 0); // the description box is taller
+}
+
+// A step of a row of offers on a row that does not exist fails as the object would.
+void ponerTexto(QTreeWidgetItem *fila, int columna, const QString &texto)
+{
+    if (!fila)
+        throw ErrorVB(ErroresVB::ObjectVariableNotSet, QStringLiteral("Variable de objeto no establecida"));
+    fila->setText(columna, texto);
+}
+
+} // namespace
+
+FrmArtAlta::FrmArtAlta(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmArtAlta"));
+    setWindowTitle(QStringLiteral("Articulos"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Controles::aPixeles(11115), Controles::aPixeles(9390));
+    crearControles();
+}
+
+FrmArtAlta::~FrmArtAlta()
+{
+    if (m_cargado && !m_descargado)
+        Form_Unload();
+}
+
+void FrmArtAlta::crearControles()
+{
+    UtilJix1 = new UtilJix(this);
+    UtilJix1->setObjectName(QStringLiteral("UtilJix1"));
+    UtilJix1->setGeometry(RectTwips(0, 0, 11115, 900));
+    UtilJix1->Horizontal(true);
+    UtilJix1->ItemHeight(600);
+    UtilJix1->IconSize(630);
+    UtilJix1->Estilo(1);
+    UtilJix1->NormalBackColor(13404768);
+    UtilJix1->ActiveBackColor(11161108);
+    UtilJix1->ActiveBarColor(16108970);
+    connect(UtilJix1, &UtilJix::click, this, [this](QString &BTag) { UtilJix1_click(BTag); });
+
+    const auto etiqueta = [](QWidget *padre, const char *nombre, const QString &texto, QRect lugar) {
+        auto *l = new QLabel(texto, padre);
+        l->setObjectName(QLatin1String(nombre));
+        l->setGeometry(lugar);
+        return l;
+    };
+    Label1 = etiqueta(this, "Label1",
+                      QStringLiteral("Articulo inexistente...! - Opcion Alta Directa por Codigo de Barra"),
+                      RectTwips(120, 960, 10875, 375));
+    Label1->setStyleSheet(QStringLiteral("background:#404040; color:white; font: bold 12pt \"Calibri\";"));
+    Label3 = etiqueta(this, "Label3", QStringLiteral("Pulse ESC para cerrar esta pantalla. "),
+                      RectTwips(7950, 1380, 3000, 255));
+
+    FramAlta = new QGroupBox(this);
+    FramAlta->setObjectName(QStringLiteral("FramAlta"));
+    FramAlta->setGeometry(RectTwips(120, 1380, 7700, 6150));
+
+    for (std::size_t i = 0; i < std::size(CajasArtAlta); ++i) {
+        const CajaArtAlta &c = CajasArtAlta[i];
+        const LugarArtAlta &l = LugaresArtAlta[i];
+        auto *caja = new QLineEdit(FramAlta);
+        caja->setObjectName(QStringLiteral("txtFields"));
+        ToziJix2::FijaIndiceDeControl(caja, int(i));
+        caja->setProperty("DataField", QString::fromLatin1(c.dataField));
+        caja->setProperty("Tag", QString::fromLatin1(c.tag));
+        if (c.largo > 0)
+            caja->setMaxLength(c.largo);
+        caja->setGeometry(RectTwips(l.left, topFila(l.fila), l.ancho, i == Descripcion ? 435 : 315));
+        caja->installEventFilter(this);
+        txtFields.push_back(caja);
+        if (*c.etiqueta) {
+            const int left = i == IdArticulo ? 3700 : 120;
+            auto *e = etiqueta(FramAlta,
+                               i == Codigo   ? "Label9"
+                               : i == Utl_P1 ? "lbRubro"
+                                             : "lblCampo",
+                               QString::fromUtf8(c.etiqueta), RectTwips(left, topFila(l.fila), 1700, 315));
+            if (i == Codigo) {
+                Label9 = e;
+                QFont f = e->font();
+                f.setBold(true);
+                e->setFont(f);
+            } else if (i == Utl_P1) {
+                lbRubro4 = e;
+                ToziJix2::FijaIndiceDeControl(e, 4);
+            }
+        }
+    }
+    QFont negrita = txtFields[Descripcion]->font();
+    negrita.setBold(true);
+    txtFields[Descripcion]->setFont(negrita);
+    txtFields[Precio]->setFont(negrita);
+    txtFields[TasaIVA]->setAlignment(Qt::AlignRight);
+    txtFields[CodigoArtProveedor]->setToolTip(
+        QStringLiteral("Este es el codigo de articulo que utiliza el proveedor"));
+    // Shown by the blank form in retail mode; the family is not used.
+    txtFields[Precio]->hide();
+    txtFields[Utl_P1]->hide();
+    lbRubro4->hide();
+    txtFields[IdFamilia]->hide();
+    txtFields[IdFamilia]->setEnabled(false);
+    txtFields[RutaImagen]->hide();
+    for (QLabel *e : FramAlta->findChildren<QLabel *>(QStringLiteral("lblCampo")))
+        if (e->text().startsWith(QLatin1String("Familia")))
+            e->hide();
+
+    // The descriptions beside the classification codes and the supplier's name.
+    struct CajaDescripcion {
+        Campo junto;
+        const char *dataField;
+        const char *tip;
+    };
+    const CajaDescripcion descripciones[] = {
+        {IdRubro, "IdRubro", "Ingrese la descripcion del rubro"},
+        {IdTipo, "idTipo", "Ingrese la descripcion de la Marca"},
+        {IdUnidad, "IdUnidad", "Ingrese la descripcion de la Unidad de Medida"},
+        {IdFamilia, "idFamilia", ""},
+    };
+    for (std::size_t i = 0; i < std::size(descripciones); ++i) {
+        const CajaDescripcion &d = descripciones[i];
+        const int top = topFila(LugaresArtAlta[d.junto].fila);
+        auto *caja = new QLineEdit(FramAlta);
+        caja->setObjectName(QStringLiteral("TxtDesc"));
+        ToziJix2::FijaIndiceDeControl(caja, int(i));
+        caja->setProperty("DataField", QString::fromLatin1(d.dataField));
+        caja->setProperty("Tag", QStringLiteral("Descripcion"));
+        caja->setToolTip(QString::fromLatin1(d.tip));
+        caja->setGeometry(RectTwips(2650, top, 4800, 315));
+        caja->installEventFilter(this);
+        TxtDesc.push_back(caja);
+        auto *l = etiqueta(FramAlta, "lblDesc", QString(), RectTwips(2650, top, 4800, 315));
+        ToziJix2::FijaIndiceDeControl(l, int(i));
+        l->setProperty("DataField", QString::fromLatin1(d.dataField));
+        l->hide();
+        lblDesc.push_back(l);
+    }
+    TxtDesc[3]->hide();
+    auto *proveedor = etiqueta(FramAlta, "lblDesc", QString(),
+                               RectTwips(3450, topFila(LugaresArtAlta[CuentaProveedor].fila), 4000, 315));
+    ToziJix2::FijaIndiceDeControl(proveedor, 4);
+    proveedor->setProperty("DataField", QStringLiteral("CuentaProveedor"));
+    proveedor->setProperty("Tag", QStringLiteral("RazonSocial"));
+    proveedor->setEnabled(false);
+    lblDesc.push_back(proveedor);
+
+    const int filaIva = topFila(LugaresArtAlta[TasaIVA].fila);
+    for (int i = 0; i < 2; ++i) {
+        auto *porciento =
+            etiqueta(FramAlta, "Label6", QStringLiteral("%"),
+                     RectTwips(2700, topFila(LugaresArtAlta[i == 0 ? TasaIVA : Utl_P1].fila), 200, 315));
+        ToziJix2::FijaIndiceDeControl(porciento, i);
+    }
+    const char *const casillas[][2] = {{"Exento de IVA", "Exento"}, {"Producto para Balanza", "Pesable"}};
+    for (int i = 0; i < 2; ++i) {
+        auto *c = new QCheckBox(QString::fromLatin1(casillas[i][0]), FramAlta);
+        c->setObjectName(QStringLiteral("ChkFields"));
+        ToziJix2::FijaIndiceDeControl(c, i);
+        c->setProperty("DataField", QString::fromLatin1(casillas[i][1]));
+        c->setGeometry(RectTwips(3000 + i * 1600, filaIva, i == 0 ? 1550 : 2800, 315));
+        c->installEventFilter(this);
+        ChkFields.push_back(c);
+    }
+    lblPreciosIva =
+        etiqueta(FramAlta, "lblPreciosIva", QStringLiteral("El precios de Venta informado incluye IVA"),
+                 RectTwips(3500, topFila(LugaresArtAlta[Precio].fila), 3950, 315));
+    lblPreciosIva->setFrameShape(QFrame::Box);
+    lblPreciosIva->hide();
+
+    Label2 =
+        etiqueta(FramAlta, "Label2",
+                 QStringLiteral("Puede obtener los datos desde la base de codigos de barra (F7) o completar "
+                                "los datos y pulsar F2 para dar de alta el producto desde esta misma "
+                                "pantalla. El Rubro unidad y Marca pueden ser cambiados."),
+                 RectTwips(120, 5180, 4150, 640));
+    Label2->setWordWrap(true);
+    QFont chica = Label2->font();
+    chica.setPointSizeF(7);
+    Label2->setFont(chica);
+    CmdMaestro = new QPushButton(QStringLiteral("[F7] Obtener de Base Maestra"), FramAlta);
+    CmdMaestro->setObjectName(QStringLiteral("CmdMaestro"));
+    CmdMaestro->setGeometry(RectTwips(4350, 5160, 3100, 375));
+    connect(CmdMaestro, &QPushButton::clicked, this, [this] { CmdMaestro_Click(); });
+    LblLista = etiqueta(FramAlta, "LblLista", QStringLiteral("LISTA:"), RectTwips(4350, 5560, 3100, 255));
+    LblProceso = etiqueta(FramAlta, "LblProceso", QString(), RectTwips(120, 5850, 7330, 255));
+    LblProceso->setFrameShape(QFrame::Box);
+    LblProceso->setAlignment(Qt::AlignCenter);
+
+    // The picture and the options, on the right.
+    lblMensaje = etiqueta(this, "lblMensaje", QString(), RectTwips(7950, 1680, 3000, 255));
+    PicLogo = new CajaImagenAjustada(this);
+    PicLogo->setObjectName(QStringLiteral("PicLogo"));
+    PicLogo->setGeometry(RectTwips(7950, 1980, 2655, 2535));
+    const auto opcion = [this](const char *nombre, const QString &texto, int top) {
+        auto *c = new QCheckBox(texto, this);
+        c->setObjectName(QLatin1String(nombre));
+        c->setGeometry(RectTwips(7950, top, 3000, 315));
+        c->installEventFilter(this);
+        return c;
+    };
+    ChkBaseMaestra = opcion("ChkBaseMaestra", QStringLiteral("Buscar en Base Maestra"), 4700);
+    ChkBuscarImagen = opcion("ChkBuscarImagen", QStringLiteral("Descargar imagen "), 5060);
+    ChkOrdenDP = opcion("ChkOrdenDP", QStringLiteral("Descripcion y precio"), 5420);
+    ChkControlPrecios = opcion("ChkControlPrecios", QStringLiteral("Modo control de precio. "), 5780);
+    ChkControlPrecios->setToolTip(QStringLiteral("solo pide codigo de barra"));
+    ChkLimpiar = opcion("ChkLimpiar", QStringLiteral("&Mantener valores al grabar"), 6140);
+    for (QCheckBox *c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios})
+        connect(c, &QCheckBox::clicked, this, [this, c] { guardarOpcion(c); });
+    connect(ChkLimpiar, &QCheckBox::clicked, this, [this] {
+        auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("ChkLimpiar_Click"));
+        t.paso([&] { ArticuloAlta::GrabaMantenerValores(ChkLimpiar->isChecked() ? 1 : 0); });
+    });
+
+    // The reference offers, at the bottom.
+    Label5 =
+        etiqueta(this, "Label5", QStringLiteral("PRECIOS DE REFERENCIA"), RectTwips(120, 7580, 10875, 255));
+    Label5->setStyleSheet(QStringLiteral("background:black; color:white; font-weight:bold;"));
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setHeaderLabels({QStringLiteral("Comencio"), QStringLiteral("Fecha"), QStringLiteral("Precio"),
+                                QStringLiteral("Cantidad Disponible"), QStringLiteral("Disponible"),
+                                QStringLiteral(" URL")});
+    ListView1->setGeometry(RectTwips(120, 7860, 10875, 1050));
+    Label4_2 = etiqueta(this, "Label4", QStringLiteral("<Haga doble click en un item para abrir la oferta>"),
+                        RectTwips(120, 8940, 10875, 255));
+    ToziJix2::FijaIndiceDeControl(Label4_2, 2);
+
+    // The hidden buttons that carry the keyboard commands.
+    const auto oculto = [this](const char *nombre, const QString &texto) {
+        auto *b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setAutoDefault(false);
+        b->hide();
+        return b;
+    };
+    CmdAlta = oculto("CmdAlta", QStringLiteral("[F2] Grabar"));
+    CmdCancelar = oculto("CmdCancelar", QStringLiteral("[ESC] Cancelar"));
+    CmdConsultar = oculto("CmdConsultar", QStringLiteral("[F5] Consultar"));
+    CmdConsultar->setProperty("Tag", QStringLiteral("V_MA_ARTICULOS"));
+    connect(CmdAlta, &QPushButton::clicked, this, [this] { CmdAlta_Click(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
+    CmdMaestro->setAutoDefault(false);
+}
+
+QLineEdit *FrmArtAlta::campo(const QString &DataField) const
+{
+    QStringList campos;
+    for (const QLineEdit *c : txtFields)
+        campos << Controles::DataFieldDe(c);
+    const int i = ToziJix2::BuscaCampo(DataField, campos);
+    return i < 0 ? nullptr : txtFields[std::size_t(i)];
+}
+
+QString FrmArtAlta::txtfields8() const
+{
+    return txtFields[Codigo]->text();
+}
+
+void FrmArtAlta::setTxtfields8(const QString &codigo)
+{
+    if (!m_cargado)
+        Form_Load();
+    txtFields[Codigo]->setText(codigo);
+}
+
+void FrmArtAlta::Form_Load()
+{
+    m_cargado = true;
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Form_Load"));
+    t.paso([&] {
+        if (DesdeConsulta)
+            Label1->hide();
+    });
+    t.paso([&] { Inicializa(); });
+    t.paso([&] { cargarbotones(); });
+    t.paso([&] { CarpetaImagenes = ModGlobal::Cfg(QStringLiteral("RutaImagenes")).trimmed(); });
+    t.paso([&] {
+        ChkBaseMaestra->setChecked(!ModGlobal::Cfg(QStringLiteral("WSArticulos")).trimmed().isEmpty());
+    });
+    t.paso([&] { ChkLimpiar->setChecked(ArticuloAlta::LeeMantenerValores() != 0); });
+    t.paso([&] {
+        LargoCodigoBalanza = ArticuloAlta::LargoCodigoBalanza(ModGlobal::Cfg(QStringLiteral("TIPOEAN")));
+    });
+    t.paso([&] { ToziJix2::PreparaFormulario(this); });
+}
+
+void FrmArtAlta::Form_Activate()
+{
+    for (const QCheckBox *c : {ChkBuscarImagen, ChkBaseMaestra, ChkOrdenDP, ChkControlPrecios}) {
+        auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Form_Activate"));
+        t.paso([&] { ModGlobal::RecuperaConfigForm(this, QString(), c->objectName()); });
+    }
+}
+
+void FrmArtAlta::Form_Unload()
+{
+    m_descargado = true;
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Form_Unload"));
+    t.paso([&] { ModGlobal::GuardaConfigForm(this, QString(), QString(), false); });
+    t.paso([&] { ArticuloAlta::GrabaMantenerValores(ChkLimpiar->isChecked() ? 1 : 0); });
+}
+
+void FrmArtAlta::guardarOpcion(const QCheckBox *opcion)
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(opcion->objectName() + QStringLiteral("_Click"));
+    t.paso([&] { ModGlobal::GuardaConfigForm(this, QString(), opcion->objectName(), false); });
+}
+
+void FrmArtAlta::Inicializa()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Inicializa"));
+    t.paso([&] { ModoRetail = ArticuloAlta::AjusteSI(QStringLiteral("RETAIL")); });
+    t.paso([&] {
+        if (ChkLimpiar->isChecked()) {
+            txtFields[IdArticulo]->clear();
+            return;
+        }
+        for (QLineEdit *c : txtFields)
+            c->clear();
+        for (QLineEdit *c : TxtDesc)
+            c->clear();
+    });
+    t.paso([&] {
+        txtFields[Codigo]->selectAll();
+        txtFields[Codigo]->setFocus();
+    });
+    t.paso([&] {
+        imglogo = QImage();
+        PicLogo->Cls();
+    });
+    t.paso([&] {
+        MaestroConIva = ArticuloAlta::AjusteSI(QStringLiteral("MaestroArticuloConIva"));
+        lblPreciosIva->setVisible(MaestroConIva);
+    });
+    t.paso([&] {
+        if (!ModoRetail)
+            return;
+        txtFields[Precio]->setEnabled(true);
+        txtFields[Precio]->show();
+        txtFields[Utl_P1]->show();
+        lbRubro4->show();
+        lblPreciosIva->show();
+    });
+    t.paso([&] { pIdLista.clear(); });
+    t.paso([&] { ArticuloAlta::LeeAlicuotaIVADefecto(); });
+    t.paso([&] {
+        const ArticuloAlta::ListaVenta l = ArticuloAlta::ListaDelBlanco();
+        pIdLista = l.pIdLista;
+        LblLista->setText(l.LblLista);
+    });
+    t.paso([&] { txtFields[TasaIVA]->setText(ArticuloAlta::AlicuotaIVADefecto.texto()); });
+    t.paso([&] {
+        for (int i = 0; i < 3; ++i)
+            TxtDesc[std::size_t(i)]->clear();
+        for (QCheckBox *c : ChkFields)
+            c->setChecked(false);
+    });
+    t.paso([&] {
+        LblProceso->setStyleSheet(QStringLiteral("background:white;"));
+        LblProceso->clear();
+    });
+    Grabando = false;
+    UltimoPrecio = UltimoCosto = UltimaUtilidad = Moneda();
+}
+
+void FrmArtAlta::cargarbotones()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("cargarbotones"));
+    t.paso([&] { UtilJix1->ClearItems(); });
+    t.paso([&] {
+        UtilJix1->AddItem(QStringLiteral("CONSULTAR"), QStringLiteral("Consultar"),
+                          QStringLiteral("F5 Consultar"));
+    });
+    t.paso([&] {
+        UtilJix1->AddItem(QStringLiteral("CANCELAR"), QStringLiteral("Cancelar"),
+                          QStringLiteral("ESC Cancelar"));
+    });
+    t.paso([&] {
+        UtilJix1->AddItem(QStringLiteral("GRABAR"), QStringLiteral("Grabar"), QStringLiteral("F2 Grabar"));
+    });
+}
+
+void FrmArtAlta::UtilJix1_click(const QString &key)
+{
+    const QString k = key.toUpper();
+    if (k == QLatin1String("CONSULTAR"))
+        CmdConsultar_Click();
+    else if (k == QLatin1String("GRABAR"))
+        CmdAlta_Click();
+    else if (k == QLatin1String("CANCELAR"))
+        cmdCancelar_Click();
+}
+
+bool FrmArtAlta::Form_KeyDown(int KeyCode, int Shift)
+{
+    (void)Shift;
+    switch (KeyCode) {
+    case TeclaF2:
+        CmdAlta_Click();
+        return true;
+    case TeclaEsc:
+        cmdCancelar_Click();
+        return true;
+    case TeclaF7:
+        CmdMaestro_Click();
+        return true;
+    case TeclaF5:
+        CmdConsultar_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrmArtAlta::CmdAlta_Click()
+{
+    Grabando = true;
+    if (!txtFields[Descripcion]->text().trimmed().isEmpty() && AltaArticulos()) {
+        pAceptar = true;
+        const QString guardado = CodArtNuevo;
+        Inicializa();
+        CodArtNuevo = guardado.trimmed();
+        LblProceso->setStyleSheet(QStringLiteral("background:white;"));
+        LblProceso->setText(QStringLiteral("Se ha grabado correctamente el articulo ") + CodArtNuevo);
+    }
+    if (!DesdeConsulta)
+        hide();
+}
+
+QString FrmArtAlta::ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje)
+{
+    (void)codigoBarra;
+    (void)hayError;
+    (void)mensaje;
+    return QString();
+}
+
+bool FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
+                                        bool soloLista)
+{
+    (void)codigoBarra;
+    (void)hayError;
+    (void)mensaje;
+    (void)soloLista;
+    return false;
+}
+
+void FrmArtAlta::txtfields_GotFocus(int Index)
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("txtfields_GotFocus"));
+    QLineEdit *caja = txtFields[std::size_t(Index)];
+    t.paso([&] {
+        IndiceCampoActual = Index;
+        QPalette p = caja->palette();
+        p.setColor(QPalette::Base, Controles::ColorQt(ModGlobal::gColorFondoFoco));
+        p.setColor(QPalette::Text, Qt::black);
+        caja->setPalette(p);
+        caja->selectAll();
+        m_causaValidacion.resize(txtFields.size(), false);
+        m_causaValidacion[std::size_t(Index)] = true;
+    });
+    t.paso([&] {
+        if (ChkControlPrecios->isChecked() && Index != Codigo)
+            txtFields[Codigo]->setFocus();
+    });
+}
+
+void FrmArtAlta::txtfields_LostFocus(int Index)
+{
+    QLineEdit *caja = txtFields[std::size_t(Index)];
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    caja->setPalette(p);
+}
+
+void FrmArtAlta::txtfields_KeyDown(int Index, int KeyCode, int Shift)
+{
+    (void)Shift;
+    if (!ToziJix2::TeclaSalidaCampo(KeyCode))
+        return;
+    QLineEdit *caja = txtFields[std::size_t(Index)];
+    // Off before the check: a focus moved by the check does not validate the box again.
+    m_causaValidacion.resize(txtFields.size(), false);
+    m_causaValidacion[std::size_t(Index)] = false;
+    CampoValida(caja);
+    if (ErrorValidacion)
+        return;
+    if (Index == Descripcion && ChkOrdenDP->isChecked()) {
+        txtFields[Precio]->setFocus();
+        return;
+    }
+    if (QApplication::focusWidget() == caja || !QApplication::focusWidget())
+        ToziJix2::PasaFoco(caja, 13);
+}
+
+void FrmArtAlta::txtfields_Validate(int Index)
+{
+    m_causaValidacion.resize(txtFields.size(), false);
+    // A focus moved by a check running now does not start another one.
+    if (m_validando || !m_causaValidacion[std::size_t(Index)] || Index == Descripcion)
+        return;
+    m_causaValidacion[std::size_t(Index)] = false;
+    CampoValida(txtFields[std::size_t(Index)]);
+}
+
+QString FrmArtAlta::EnfocaProveedor()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("EnfocaProveedor"));
+    t.paso([&] { txtFields[CuentaProveedor]->setFocus(); });
+    return QString();
+}
+
+void FrmArtAlta::VerRelacion()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("VerRelacion"));
+    for (QLabel *etiqueta : lblDesc) {
+        t.paso([&] {
+            const QString dataField = Controles::DataFieldDe(etiqueta).trimmed();
+            for (QLineEdit *caja : txtFields) {
+                const QString tag = caja->property("Tag").toString().trimmed();
+                if (Controles::DataFieldDe(caja).trimmed().compare(dataField, Qt::CaseInsensitive) != 0 ||
+                    tag.isEmpty() || tag.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0)
+                    continue;
+                QString texto;
+                if (caja->text().trimmed().isEmpty())
+                    texto = QStringLiteral("...");
+                else if (tag.compare(QLatin1String("vt_proveedores"), Qt::CaseInsensitive) == 0)
+                    texto = ToziJix2::ValorNoNulo(
+                                gDB_Dll().DatosTabla(QStringLiteral("MA_CUENTAS"), caja->text().trimmed(),
+                                                     QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO")))
+                                .texto();
+                else
+                    texto = ToziJix2::ValorNoNulo(
+                                gDB_Dll().DatosTabla(tag, caja->text().trimmed(),
+                                                     etiqueta->property("Tag").toString().trimmed().isEmpty()
+                                                         ? QStringLiteral("Descripcion")
+                                                         : etiqueta->property("Tag").toString().trimmed(),
+                                                     dataField))
+                                .texto();
+                etiqueta->setText(texto);
+                etiqueta->setToolTip(texto);
+                break;
+            }
+        });
+    }
+}
+
+void FrmArtAlta::CampoValida(QLineEdit *caja)
+{
+    if (!caja)
+        return;
+    const bool validando = std::exchange(m_validando, true);
+    const auto fin = qScopeGuard([&] { m_validando = validando; });
+    for (std::size_t i = 0; i < txtFields.size() && i < m_causaValidacion.size(); ++i)
+        if (txtFields[i] == caja)
+            m_causaValidacion[i] = false;
+    ErrorValidacion = false;
+    QString mensaje;
+    const auto rechazar = [&](const QString &texto) {
+        ErrorValidacion = true;
+        mensaje = texto;
+    };
+    ModGlobal::TrampaErrores t(QStringLiteral("CAMPO_VALIDA"),
+                               [](const ErrorVB &e, const std::optional<QString> &rutina) -> int {
+                                   if (e.Number == 340)
+                                       return vbIgnore;
+                                   return gDB_Dll().TratamientoErrores(e, std::nullopt, rutina);
+                               });
+    const QString texto = caja->text();
+    const QString campoDato = Controles::DataFieldDe(caja).toUpper();
+    const auto descripcionDe = [this](const QString &dataField) -> std::pair<QLabel *, QLineEdit *> {
+        for (std::size_t i = 0; i < TxtDesc.size(); ++i)
+            if (Controles::DataFieldDe(TxtDesc[i]).compare(dataField, Qt::CaseInsensitive) == 0)
+                return {lblDesc[i], TxtDesc[i]};
+        return {nullptr, nullptr};
+    };
+    const auto clasificacion = [&](const QString &tabla, const QString &columna) {
+        t.paso([&] {
+            const auto [etiqueta, descripcion] = descripcionDe(columna);
+            if (gDB_Dll().ExisteEnTabla(tabla, texto, columna, &RsClasificacion, Valor(8), QString(), true)) {
+                const QString d =
+                    ToziJix2::ValorNoNulo(RsClasificacion.Fields(QStringLiteral("Descripcion")).Value())
+                        .texto();
+                if (etiqueta)
+                    etiqueta->setText(d);
+                if (descripcion)
+                    descripcion->setText(d);
+            } else if (descripcion) {
+                descripcion->setFocus();
+            }
+        });
+    };
+    const auto importeCambiado = [&](Moneda &ultimo, const char *nombre, const QString &aviso) {
+        if (texto.size() > 10)
+            rechazar(aviso);
+        if (Grabando)
+            return;
+        t.paso([&] {
+            const Moneda v = ToziJix2::TextoAImporte(texto);
+            if (v != ultimo)
+                CalcularPrecioUtilidad(QLatin1String(nombre), texto, false);
+            ultimo = v;
+        });
+    };
+
+    if (campoDato == QLatin1String("DESCRIPCION")) {
+        // Taken as typed.
+    } else if (campoDato == QLatin1String("CODIGO")) {
+        const QString codigo = texto.trimmed();
+        bool encontrado = false;
+        if (codigo.isEmpty()) {
+            EsArticuloNuevo = true;
+            ArticuloExistente = false;
+        } else {
+            t.paso([&] {
+                encontrado = gDB_Dll().ExisteEnTabla(
+                    QStringLiteral("V_MA_ARTICULOS"),
+                    ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo),
+                    QStringLiteral("codigobarra"), &RsArticulo, Valor(8), QString(), true);
+            });
+            if (encontrado) {
+                t.paso([&] { AsignarDatos(); });
+                t.paso([&] { VerRelacion(); });
+                t.paso([&] {
+                    for (int i = 0; i < 3; ++i)
+                        TxtDesc[std::size_t(i)]->setText(lblDesc[std::size_t(i)]->text());
+                });
+                EsArticuloNuevo = false;
+                ArticuloExistente = true;
+            } else {
+                t.paso([&] {
+                    bool hayError = false;
+                    QString aviso;
+                    const QString descripcion = ObtenerDescMaestra(texto, hayError, aviso);
+                    if (!ChkLimpiar->isChecked() || !descripcion.isEmpty()) {
+                        txtFields[Descripcion]->setText(descripcion);
+                    } else {
+                        txtFields[IdArticulo]->clear();
+                        Dialogos::MsgBox(
+                            QStringLiteral(
+                                "El producto no existe, complete la descripcion para darlo de alta!"),
+                            vbInformation, QStringLiteral("Atenciòn"));
+                    }
+                });
+                EsArticuloNuevo = true;
+                ArticuloExistente = false;
+            }
+        }
+        t.paso([&] {
+            if (!PicLogo->dibujo().has_value() && ChkBuscarImagen->isChecked())
+                DescargarImagen();
+        });
+        t.paso([&] { txtFields[Precio]->setFocus(); });
+    } else if (campoDato == QLatin1String("UTL_P1")) {
+        const QString valor = ToziJix2::TextoAImporte(texto).texto();
+        if (!Grabando)
+            t.paso([&] { CalcularPrecioUtilidad(QStringLiteral("Utl_P1"), valor, true); });
+    } else if (campoDato == QLatin1String("TASAIVA")) {
+        const Moneda tasa = ToziJix2::TextoAImporte(texto);
+        if (!texto.trimmed().isEmpty() && tasa != Moneda()) {
+            float alicuota = float(tasa.aDouble());
+            if (tasa < Moneda() || tasa > Moneda(100))
+                rechazar(QStringLiteral("Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100"));
+            else if (!ModGlobal::CargaAlicuotasIVA(alicuota))
+                rechazar(QStringLiteral("Alicuota de IVA no habilitada en configuración"));
+        }
+    } else if (campoDato == QLatin1String("COSTO")) {
+        importeCambiado(UltimoCosto, "Costo",
+                        QStringLiteral("Verifique el campo COSTO, limite 10 caracteres"));
+    } else if (campoDato == QLatin1String("PRECIO")) {
+        importeCambiado(UltimoPrecio, "Precio",
+                        QStringLiteral("Verifique el campo precio, limite 10 caracteres"));
+    } else if (campoDato == QLatin1String("IDUNIDAD")) {
+        clasificacion(QStringLiteral("v_ta_unidad"), QStringLiteral("idunidad"));
+    } else if (campoDato == QLatin1String("IDTIPO")) {
+        clasificacion(QStringLiteral("v_ta_tipoarticulo"), QStringLiteral("idTipo"));
+    } else if (campoDato == QLatin1String("IDRUBRO")) {
+        clasificacion(QStringLiteral("v_ta_rubros"), QStringLiteral("idRubro"));
+        t.paso([&] {
+            if (texto.trimmed().isEmpty())
+                return;
+            if (const std::optional<bool> pesable = ArticuloAlta::RubroPesable(texto))
+                ChkFields[1]->setChecked(*pesable);
+        });
+    } else if (campoDato == QLatin1String("CUENTAPROVEEDOR")) {
+        if (!texto.trimmed().isEmpty())
+            t.paso([&] {
+                ADODB::Recordset rs;
+                if (!ModGlobal::ExisteCuenta(texto, rs, true)) {
+                    rechazar(QStringLiteral("El Codigo Ingresado es inexistente!!!"));
+                    return;
+                }
+                const QString codigo =
+                    ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Codigo")).Value()).texto();
+                caja->setText(codigo);
+                const QString tipo = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("TipoVista")).Value())
+                                         .texto()
+                                         .trimmed()
+                                         .toUpper();
+                if (tipo != QLatin1String("PR") && tipo != QLatin1String("CL")) {
+                    rechazar(QStringLiteral("El Codigo Ingresado no Corresponde a un Proveedor "));
+                    return;
+                }
+                VerRelacion();
+                caja->setText(codigo);
+                EnfocaProveedor();
+            });
+    } else if (campoDato == QLatin1String("CODIGOARTPROVEEDOR")) {
+        if (!texto.trimmed().isEmpty())
+            t.paso([&] {
+                if (ArticuloAlta::CodigoProveedorEnUso(txtFields[CuentaProveedor]->text(), texto) &&
+                    !ArticuloExistente)
+                    Dialogos::MsgBox(QStringLiteral("El Codigo Ingresado para ese proveedor ya existe!!!\r\n"
+                                                    "Es solo un aviso, puede continuar"),
+                                     vbInformation, QStringLiteral("Atencion"));
+            });
+    }
+    if (ErrorValidacion) {
+        Dialogos::MsgBox(mensaje, vbCritical, QStringLiteral("Aviso al operador..."));
+        mensaje.clear();
+        auto f = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CAMPO_VALIDA"));
+        f.paso([&] { caja->setFocus(); });
+    }
+}
+
+void FrmArtAlta::AsignarDatos()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("AsignarDatos"));
+    ADODB::Recordset &rs = RsArticulo;
+    const auto columna = [&rs](const QString &nombre) -> Valor {
+        if (rs.indiceCampo(nombre) < 0)
+            throw ErrorVB(3265, QStringLiteral("No se encontró el elemento en la colección"));
+        return rs.Fields(nombre).Value();
+    };
+    t.paso([&] { ClasePrecio = ArticuloAlta::ClasePrecioVenta(); });
+    ArticuloExistente = true;
+    t.paso([&] {
+        for (QLineEdit *c : txtFields) {
+            const QString dataField = Controles::DataFieldDe(c);
+            if (c == txtFields[Codigo] || rs.indiceCampo(dataField) < 0)
+                continue;
+            // Codes are stored right-aligned; the boxes show them trimmed.
+            c->setText(ToziJix2::ValorNoNulo(rs.Fields(dataField).Value()).texto().trimmed());
+        }
+    });
+    t.paso([&] {
+        txtFields[Descripcion]->setText(
+            ToziJix2::ValorNoNulo(columna(QStringLiteral("Descripcion"))).texto());
+    });
+    for (QCheckBox *c : ChkFields)
+        t.paso([&] {
+            const Valor v = columna(Controles::DataFieldDe(c));
+            c->setChecked(!v.esNull() && v.CBool());
+        });
+    t.paso([&] {
+        LblProceso->setText(QStringLiteral("EL PRODUCTO YA EXISTE EN LA BASE DE DATOS"));
+        LblProceso->repaint();
+    });
+    t.paso([&] { CodArtNuevo = campo(QStringLiteral("IdArticulo"))->text(); });
+    t.paso([&] { pIdLista = ModGlobal::Cfg(QStringLiteral("Cuvx_ListaPR")); });
+    t.paso([&] {
+        // Without a row of the list the article's own price of the class stands: the price box has
+        // no column of its own in the row, so nothing else would fill it.
+        std::optional<Valor> precio;
+        if (!pIdLista.isEmpty())
+            precio = ArticuloAlta::PrecioDeLista(ClasePrecio, pIdLista, CodArtNuevo);
+        const QString col = ArticuloAlta::ColumnaPrecio(ClasePrecio);
+        if (!precio && !col.isEmpty())
+            precio = columna(col);
+        if (precio)
+            txtFields[Precio]->setText(ToziJix2::ValorNoNulo(*precio).texto());
+    });
+    t.paso([&] {
+        const Moneda R = ToziJix2::TextoAImporte(txtFields[TasaIVA]->text());
+        ArticuloAlta::AlicuotaIVADefecto =
+            R == Moneda() ? ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("PIVA"))) : R;
+        txtFields[TasaIVA]->setText(ArticuloAlta::AlicuotaIVADefecto.texto());
+    });
+    t.paso([&] {
+        UltimoPrecio = ToziJix2::TextoAImporte(txtFields[Precio]->text());
+        UltimoCosto = ToziJix2::TextoAImporte(txtFields[Costo]->text());
+    });
+    t.paso([&] { CalcularPrecioUtilidad(QStringLiteral("Precio"), QString(), false); });
+    QString barra;
+    t.paso([&] {
+        const QString K = ToziJix2::ValorNoNulo(columna(QStringLiteral("IdArticulo"))).texto().trimmed();
+        const bool registrada =
+            !ToziJix2::ValorNoNulo(columna(QStringLiteral("RutaImagen"))).texto().trimmed().isEmpty();
+        if (!registrada)
+            imglogo = QImage();
+        const ArticuloAlta::FotoArticulo foto = ArticuloAlta::FotoDelArticulo(CarpetaImagenes, K, registrada);
+        if (foto.ruta.isEmpty()) {
+            imglogo = QImage();
+            PicLogo->Cls();
+            return;
+        }
+        AsignarFoto(foto.ruta);
+        if (foto.registrar)
+            txtFields[RutaImagen]->setText(foto.ruta);
+    });
+    t.paso([&] {
+        bool hayError = false;
+        QString aviso;
+        ObtenerDescMaestra2025(
+            ToziJix2::ValorNoNulo(columna(QStringLiteral("codigobarra"))).texto().trimmed(), hayError, aviso,
+            true);
+    });
+}
+
+void FrmArtAlta::AsignarFoto(const QString &ruta)
+{
+    if (!ModGlobal::PuedeAbrirArchivo(ruta)) {
+        ToolTipImglogo = QStringLiteral("No existe el archivo...");
+        imglogo = QImage();
+        PicLogo->Cls();
+        return;
+    }
+    const Rt_ImgThumbs::ImagenLeida leida = Rt_ImgThumbs::LeeImagen(ruta);
+    if (leida.imagen.isNull()) {
+        Dialogos::MsgBox(leida.descripcion, vbCritical, QStringLiteral("Aviso al operador!!!"));
+        imglogo = QImage();
+        return;
+    }
+    imglogo = leida.imagen;
+    Escalar_Imagen(imglogo, *PicLogo);
+    ToolTipImglogo = ruta;
+}
+
+void FrmArtAlta::Escalar_Imagen(const QImage &imagen, CajaImagenAjustada &destino)
+{
+    FrmImgNew::Escalar_Imagen(imagen, destino);
+}
+
+void FrmArtAlta::DescargarImagen()
+{
+    lblMensaje->setText(QStringLiteral("Descargando imagen..."));
+    QString codigo = txtFields[Codigo]->text();
+    if (codigo.trimmed().isEmpty())
+        codigo = Dialogos::InputBox(QStringLiteral("Ingrese el codigo de barras"),
+                                    QStringLiteral("Codigo de Barra"));
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty()) {
+        lblMensaje->setText(QStringLiteral("para descargar la imagen debe informar el codigo de barras..."));
+        return;
+    }
+    txtFields[Codigo]->setText(codigo);
+    lblMensaje->setText(QStringLiteral("Descargando imagen..."));
+    std::optional<QByteArray> datos;
+    {
+        ToziJix2::ConPunteroOcupado ocupado;
+        datos = ArticuloAlta::DescargaImagen(
+            ArticuloAlta::DireccionImagen(ModGlobal::Cfg(QStringLiteral("URLDescargaImagenes")), codigo));
+    }
+    // The file takes the article's code only when the store admits it as a name.
+    const QString nombre = QStringLiteral("TMP_") + txtFields[IdArticulo]->text().trimmed();
+    QString carpeta = Rt_ImgThumbs::ResuelveRuta(CarpetaImagenes);
+    if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    const QString archivo = carpeta + nombre + QStringLiteral(".jpg");
+    QImage imagen;
+    if (datos && Rt_ImgThumbs::NombreAdmitido(nombre) && !carpeta.isEmpty()) {
+        QFile f(archivo);
+        if (f.open(QIODevice::WriteOnly) && f.write(*datos) == datos->size()) {
+            f.close();
+            const Rt_ImgThumbs::ImagenLeida leida = Rt_ImgThumbs::LeeImagen(archivo);
+            imagen = leida.imagen;
+        }
+        QFile::remove(archivo);
+    }
+    if (imagen.isNull()) {
+        lblMensaje->setText(QStringLiteral("No se encontro la imagen para el Codigo ") + codigo);
+        return;
+    }
+    lblMensaje->setText(QStringLiteral("Imagen descargada con exito..."));
+    PicLogo->PintaAjustada(imagen);
+}
+
+bool FrmArtAlta::AltaArticulos()
+{
+    Servicios::avisoNoImplementada();
+    return false;
+}
+
+void FrmArtAlta::cmdCancelar_Click()
+{
+    pAceptar = false;
+    hide();
+    if (!m_descargado)
+        Form_Unload();
+}
+
+void FrmArtAlta::CmdMaestro_Click()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CmdMaestro_Click"));
+    QString codigo;
+    t.paso([&] { codigo = txtFields[Codigo]->text(); });
+    t.paso([&] { Inicializa(); });
+    t.paso([&] { txtFields[Codigo]->setText(codigo); });
+    t.paso([&] { CampoValida(txtFields[Codigo]); });
+}
+
+void FrmArtAlta::CmdConsultar_Click()
+{
+    if (IndiceCampoActual < 0 || IndiceCampoActual >= int(txtFields.size()))
+        return;
+    const int indice = IndiceCampoActual;
+    QLineEdit *caja = txtFields[std::size_t(indice)];
+    const QString tabla = caja->property("Tag").toString().trimmed();
+    if (tabla.isEmpty())
+        return;
+    ModGlobal::Trampa t(QStringLiteral("Consultar"));
+    QString elegido;
+    bool cargado = false;
+    if (tabla.compare(QLatin1String("V_MA_ARTICULOS"), Qt::CaseInsensitive) == 0) {
+        t.paso([&] {
+            Lib_ClsCons3 &c = gLib_ClsCons3();
+            c.CampoDevuelto = QStringLiteral("IdArticulo");
+            QString texto = caja->text(), resultado;
+            ModGlobal::SubConsultaLike(QStringLiteral("V_MA_Articulos"), texto, resultado);
+            elegido = ToziJix2::ValorNoNulo(c.ValorDevuelto).texto();
+        });
+        t.paso([&] {
+            if (elegido.trimmed().isEmpty() ||
+                !gDB_Dll().ExisteEnTabla(
+                    QStringLiteral("V_MA_ARTICULOS"),
+                    ToziJix2::CodigoFormateado(elegido.trimmed(), ToziJix2::AnchoCodigoArticulo),
+                    QStringLiteral("IDARTICULO"), &RsArticulo, Valor(8), QString(), true))
+                return;
+            const QString barra =
+                ToziJix2::ValorNoNulo(RsArticulo.Fields(QStringLiteral("codigobarra")).Value()).texto();
+            txtFields[Codigo]->setText(barra);
+            AsignarDatos();
+            VerRelacion();
+            for (int i = 0; i < 3; ++i)
+                TxtDesc[std::size_t(i)]->setText(lblDesc[std::size_t(i)]->text());
+            EsArticuloNuevo = false;
+            ArticuloExistente = true;
+            caja->setText(barra.trimmed());
+            cargado = true;
+        });
+    } else {
+        t.paso([&] {
+            QString tb = tabla, display, clave, otra;
+            Def_QConsulta::ConsultaTabla(tb, display, clave, otra, true, QString());
+            elegido = clave;
+        });
+    }
+    if (cargado || t.abandonada() || elegido.trimmed().isEmpty())
+        return;
+    t.paso([&] {
+        caja->setText(elegido.trimmed());
+        txtfields_KeyDown(indice, 13, 0);
+    });
+}
+
+QString FrmArtAlta::PonerCodigo()
+{
+    txtFields[IdArticulo]->setText(CodArtNuevo.trimmed());
+    CodArtNuevo.clear();
+    return QString();
+}
+
+void FrmArtAlta::CalcularPrecioUtilidad(const QString &campoCambiado, const QString &nuevoTexto,
+                                        bool recalcularPrecio)
+{
+    (void)nuevoTexto; // only the boxes count
+    ArticuloAlta::CajasPrecio cajas;
+    cajas.Costo = txtFields[Costo]->text();
+    cajas.Precio = txtFields[Precio]->text();
+    cajas.Utl_P1 = txtFields[Utl_P1]->text();
+    cajas.TasaIVA = txtFields[TasaIVA]->text();
+    cajas.Exento = ChkFields[0]->isChecked();
+    cajas.MaestroConIva = MaestroConIva;
+    const ArticuloAlta::ResultadoPrecio r = ArticuloAlta::CalcularPrecioUtilidad(
+        campoCambiado, cajas, recalcularPrecio, UltimoPrecio, UltimaUtilidad);
+    if (r.Precio)
+        txtFields[Precio]->setText(*r.Precio);
+    if (r.Utl_P1)
+        txtFields[Utl_P1]->setText(*r.Utl_P1);
+}
+
+void FrmArtAlta::AddGetPriceListItem(QTreeWidget *lista, const ArticuloAlta::OfertaReferencia &oferta)
+{
+    ModGlobal::TrampaErrores t(
+        QStringLiteral("AddGetPriceListItem"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
+            return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
+        });
+    QTreeWidgetItem *fila = nullptr;
+    t.paso([&] {
+        if (!lista)
+            throw ErrorVB(ErroresVB::ObjectVariableNotSet,
+                          QStringLiteral("Variable de objeto no establecida"));
+        fila = new QTreeWidgetItem(lista);
+        fila->setText(0, oferta.Comercio);
+    });
+    t.paso([&] { ponerTexto(fila, 1, ArticuloAlta::TextoFechaOferta(oferta.Fecha)); });
+    t.paso([&] { ponerTexto(fila, 2, ArticuloAlta::TextoPrecioOferta(oferta.Precio)); });
+    t.paso([&] { ponerTexto(fila, 3, QString::number(oferta.CantidadDisponible)); });
+    t.paso([&] { ponerTexto(fila, 4, ArticuloAlta::TextoDisponible(oferta.Disponible)); });
+    t.paso([&] { ponerTexto(fila, 5, oferta.URL); });
+}
+
+bool FrmArtAlta::eventFilter(QObject *objeto, QEvent *evento)
+{
+    int indice = -1;
+    for (std::size_t i = 0; i < txtFields.size(); ++i)
+        if (txtFields[i] == objeto)
+            indice = int(i);
+    if (evento->type() == QEvent::KeyPress) {
+        auto *e = static_cast<QKeyEvent *>(evento);
+        if (Form_KeyDown(UtilJix::codigoDeTecla(e->key()), Controles::EstadoShift(e)))
+            return true;
+        if (indice >= 0) {
+            const int tecla = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
+                              : e->key() == Qt::Key_Up                                ? 38
+                              : e->key() == Qt::Key_Down                              ? 40
+                                                                                      : 0;
+            if (tecla != 0) {
+                txtfields_KeyDown(indice, tecla, Controles::EstadoShift(e));
+                return true;
+            }
+        }
+    } else if (indice >= 0 && evento->type() == QEvent::FocusIn) {
+        txtfields_GotFocus(indice);
+    } else if (indice >= 0 && evento->type() == QEvent::FocusOut) {
+        txtfields_LostFocus(indice);
+        txtfields_Validate(indice);
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmArtAlta::keyPressEvent(QKeyEvent *evento)
+{
+    if (Form_KeyDown(UtilJix::codigoDeTecla(evento->key()), Controles::EstadoShift(evento)))
+        return;
+    // Enter belongs to the boxes: no default button.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(evento);
+}
+
+void FrmArtAlta::closeEvent(QCloseEvent *evento)
+{
+    if (!m_descargado)
+        Form_Unload();
+    QDialog::closeEvent(evento);
+}
+
+void FrmArtAlta::showEvent(QShowEvent *evento)
+{
+    if (!m_cargado)
+        Form_Load();
+    QDialog::showEvent(evento);
+}
+
+void FrmArtAlta::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    QDialog::changeEvent(evento);
+}

@@ -1,0 +1,209 @@
+#pragma once
+// FrmArtAlta, "Articulos": the article form. The operator types or scans a bar code, completes the
+// description, classification, supplier, VAT rate, cost, margin and sale price, and saves with F2.
+// The rules without widgets are ArticuloAlta's (articulo_alta.h); this window holds the controls,
+// the blank-form step, the option check boxes, the keys and the command bar.
+//
+//   std::unique_ptr<QWidget> w(new FrmArtAlta);         // one window per opening
+//   w->setProperty("DesdeConsulta", true);               // before the code: the load reads it
+//   w->setProperty("pIdLista", lista);
+//   w->setProperty("txtfields8", codigo);                // loads the form, then puts the code
+//   Dialogos::MostrarModal(w.get());                     // ends when the form hides
+//   if (w->property("pAceptar").toBool()) ... w->property("CodArtNuevo") ...
+//
+// Keys (seen before the focused control): F2 saves, Esc cancels, F7 fetches the bar code again, F5
+// looks up the current box. The bar holds "CONSULTAR", "CANCELAR" and "GRABAR".
+//
+// Kept between openings: the VAT rate of the blank form (ArticuloAlta::AlicuotaIVADefecto), the four
+// options per user (TA_CONFIG_FORM, saved at each click and restored at each activation) and
+// "&Mantener valores al grabar" per machine and user (the INI file, written at each click and at
+// unload). The unload also saves every control's state for the user.
+
+// moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
+#ifndef Q_MOC_RUN
+#include "articles/maintenance/articulo_alta.h"
+#include "platform/ado.h"
+#endif
+
+#include <optional>
+#include <QDialog>
+#include <QImage>
+#include <vector>
+
+class CajaImagenAjustada;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class UtilJix;
+
+class FrmArtAlta : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool DesdeConsulta MEMBER DesdeConsulta)
+    Q_PROPERTY(QString pIdLista MEMBER pIdLista)
+    Q_PROPERTY(bool pAceptar MEMBER pAceptar)
+    Q_PROPERTY(QString CodArtNuevo MEMBER CodArtNuevo)
+    Q_PROPERTY(QString txtfields8 READ txtfields8 WRITE setTxtfields8)
+public:
+    explicit FrmArtAlta(QWidget *parent = nullptr);
+    // An unload that did not run yet runs here.
+    ~FrmArtAlta() override;
+
+    // Indexes of txtFields, by data field.
+    enum Campo {
+        IdArticulo = 0,
+        Descripcion = 1,
+        Precio = 2,
+        IdUnidad = 3,
+        IdRubro = 4,
+        IdTipo = 5,
+        IdFamilia = 6,
+        Costo = 7,
+        Codigo = 8,
+        TasaIVA = 9,
+        Utl_P1 = 10,
+        CodigoArtProveedor = 11,
+        CuentaProveedor = 12,
+        RutaImagen = 13,
+    };
+
+    // ---- The caller's members ------------------------------------------------------------------
+    bool pAceptar = false;      // set by a save that stored the article, cleared by cancel
+    QString CodArtNuevo;        // the code of the article last saved
+    QString pIdLista;           // the price list the save writes (the blank form sets it)
+    bool DesdeConsulta = false; // opened from the menu: no banner, the form stays open after a save
+
+    // ---- Controls ------------------------------------------------------------------------------
+    UtilJix *UtilJix1 = nullptr;
+    QLabel *Label1 = nullptr; // "Articulo inexistente...! - ..."
+    QLabel *Label3 = nullptr; // "Pulse ESC para cerrar esta pantalla. "
+    QGroupBox *FramAlta = nullptr;
+    std::vector<QLineEdit *> txtFields; // 0 to 13, see Campo; each with its DataField and Tag
+    std::vector<QLineEdit *> TxtDesc;   // descriptions of category, brand, unit and family
+    std::vector<QLabel *> lblDesc;      // the descriptions found (hidden), 4 the supplier's name
+    std::vector<QCheckBox *> ChkFields; // 0 "Exento de IVA", 1 "Producto para Balanza"
+    QLabel *Label9 = nullptr;           // "Codigo de Barras"
+    QLabel *lbRubro4 = nullptr;         // "Utilidad", the margin's label
+    QLabel *Label2 = nullptr;
+    QPushButton *CmdMaestro = nullptr; // "[F7] Obtener de Base Maestra"
+    QLabel *LblLista = nullptr;
+    QLabel *LblProceso = nullptr;
+    QLabel *lblPreciosIva = nullptr;
+    QLabel *lblMensaje = nullptr;
+    CajaImagenAjustada *PicLogo = nullptr;
+    QImage imglogo; // the picture at its own size
+    QCheckBox *ChkBaseMaestra = nullptr;
+    QCheckBox *ChkBuscarImagen = nullptr;
+    QCheckBox *ChkOrdenDP = nullptr;
+    QCheckBox *ChkControlPrecios = nullptr;
+    QCheckBox *ChkLimpiar = nullptr;
+    QLabel *Label5 = nullptr;         // "PRECIOS DE REFERENCIA"
+    QTreeWidget *ListView1 = nullptr; // the reference offers
+    QLabel *Label4_2 = nullptr;
+    QPushButton *CmdAlta = nullptr;      // hidden: "[F2] Grabar"
+    QPushButton *CmdCancelar = nullptr;  // hidden: "[ESC] Cancelar"
+    QPushButton *CmdConsultar = nullptr; // hidden: "[F5] Consultar", tag "V_MA_ARTICULOS"
+
+    // ---- Form-level state ----------------------------------------------------------------------
+    int IndiceCampoActual = -1;
+    bool ErrorValidacion = false;
+    bool Grabando = false;
+    bool MaestroConIva = false;
+    bool ModoRetail = false;
+    Moneda UltimoPrecio;
+    Moneda UltimoCosto;
+    Moneda UltimaUtilidad;
+    QString CarpetaImagenes;
+    int LargoCodigoBalanza = 5;
+    std::vector<ArticuloAlta::OfertaReferencia> OfertasReferencia;
+    ADODB::Recordset RsArticulo;      // the article found by bar code or look-up
+    ADODB::Recordset RsClasificacion; // the unit, brand or category found
+    QString ClasePrecio;
+    std::optional<bool> EsArticuloNuevo; // none until a bar code was validated
+    bool ArticuloExistente = false;
+    QString ToolTipImglogo; // the path of the picture in imglogo, or the missing-file notice
+
+    // The element of txtFields whose data field is the name (any case); nullptr when none.
+    QLineEdit *campo(const QString &DataField) const;
+
+    // The bar-code box, as the opener writes it: the first write loads the form.
+    QString txtfields8() const;
+    void setTxtfields8(const QString &codigo);
+
+    // ---- Routines ------------------------------------------------------------------------------
+    void Form_Load();
+    // The four options restored for the user, one by one.
+    void Form_Activate();
+    // Every control's state saved for the user and the "keep values" option written; once.
+    void Form_Unload();
+    // The blank-form step.
+    void Inicializa();
+    void cargarbotones();
+    void UtilJix1_click(const QString &key);
+    // The form's keys; true for the four it handles.
+    bool Form_KeyDown(int KeyCode, int Shift);
+
+    // Saves through AltaArticulos; only a stored article sets pAceptar, CodArtNuevo, the notice and
+    // the blank form. From the code validation the form hides in every case.
+    void CmdAlta_Click();
+    void cmdCancelar_Click();
+    void CmdMaestro_Click();
+    void CmdConsultar_Click();
+    // Puts CodArtNuevo into the article code box and empties it.
+    QString PonerCodigo();
+
+    // The sale price or the margin worked out from the boxes (nuevoTexto is not used).
+    void CalcularPrecioUtilidad(const QString &campoCambiado, const QString &nuevoTexto,
+                                bool recalcularPrecio);
+    // One row of reference offers; a failing step goes to the error box "AddGetPriceListItem".
+    void AddGetPriceListItem(QTreeWidget *lista, const ArticuloAlta::OfertaReferencia &oferta);
+
+    // ---- Validation, loading and pictures ------------------------------------------------------
+    // Checks a box by its data field; ErrorValidacion tells the outcome (the message was shown).
+    void CampoValida(QLineEdit *caja);
+    // The descriptions of the coded boxes into lblDesc.
+    void VerRelacion();
+    QString EnfocaProveedor();
+    // Fills the form from RsArticulo (positioned by the caller on the article's row).
+    void AsignarDatos();
+    // Shows a picture file in PicLogo; a file that cannot be opened clears it, with a notice as tip.
+    void AsignarFoto(const QString &ruta);
+    // Fetches the bar code's picture from the image server and shows it.
+    void DescargarImagen();
+    static void Escalar_Imagen(const QImage &imagen, CajaImagenAjustada &destino);
+
+    // The entry boxes' events, by index.
+    void txtfields_GotFocus(int Index);
+    void txtfields_LostFocus(int Index);
+    void txtfields_KeyDown(int Index, int KeyCode, int Shift);
+    void txtfields_Validate(int Index);
+
+    // The web look-ups of a bar code. The product-information services are not part of this program
+    // yet: they know nothing (no description, no offers).
+    virtual QString ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje);
+    virtual bool ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
+                                        bool soloLista);
+
+    // Stores the article in the form (a new one or the update of an existing one) and leaves its
+    // code in CodArtNuevo; true when it was stored. The saving of articles is not part of this
+    // program yet: the operator is told so and nothing is stored.
+    virtual bool AltaArticulos();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+
+private:
+    void crearControles();
+    void guardarOpcion(const QCheckBox *opcion);
+
+    std::vector<bool> m_causaValidacion; // per box: leaving it validates it
+    bool m_validando = false;
+    bool m_cargado = false;
+    bool m_descargado = false;
+};
