@@ -186,5 +186,7 @@ QString ordenesPendientesSelectivas();
 QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
+// migraciones_consulta_articulos.cpp
+QString consultaDeArticulos();
 
 } // namespace Esquema::Sql
