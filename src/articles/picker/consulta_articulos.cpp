@@ -354,6 +354,10 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
     jPrecio = Valor(precio);
     const int nivel = s.nivel;
     const bool conLista = s.conLista;
+    // The stock statement of every row: one text, which the connection keeps prepared, with the code
+    // bound.
+    QString sqlStock;
+    trampa.paso([&] { sqlStock = db.SS_TSinonimos(SentenciaStock); });
     const bool catalogo = m_catalogo && ImageArticulos;
     std::optional<CamposFila> campos;
     trampa.paso([&] { campos.emplace(rs); });
@@ -412,10 +416,12 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
                 celda(ColLista::Seleccionada, CantidadEnBorrador(MSFlexGrid2, codigo));
             }
             celda(ColLista::FhCosto, campos->texto("fhultimocosto"));
-            QString sqlStock = SentenciaStock;
-            db.AbrirRecordsetConParametros(sqlStock, stock,
-                                           {Valor(ToziJix2::CodigoFormateado(
-                                               campos->texto("IdArticulo"), ToziJix2::AnchoCodigoArticulo))});
+            if (stock.State() == ADODB::adStateOpen)
+                stock.Close();
+            stock.Open(sqlStock, db.gCnn(),
+                       {Valor(ToziJix2::CodigoFormateado(campos->texto("IdArticulo"),
+                                                         ToziJix2::AnchoCodigoArticulo))},
+                       ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
             if (stock.State() == ADODB::adStateOpen && !stock.Eof())
                 celda(ColLista::Stock,
                       ToziJix2::TextoAImporte(stock.Fields(0).Value().textoNoNulo()).texto());

@@ -135,7 +135,8 @@ public:
     bool TieneSimilares = false;
 
     // ---- Shared state of the window ------------------------------------------------------------
-    // (Other parts of the picker call these mErrorValidacion, mPorcRecargo and mRutaImagenes.)
+    // (The detail pane and the layout code name CampoConError, PorcRecargo and RutaImg
+    // mErrorValidacion, mPorcRecargo and mRutaImagenes.)
     bool CampoConError = false;
     Moneda PorcRecargo;
     QString UltimaConsulta;

@@ -113,6 +113,8 @@ public:
     QLineEdit *TxtOculto = nullptr;
     QPlainTextEdit *TxtNotas = nullptr;
     BarraEstadoVentana *sbStatusBar = nullptr;
+    // The box being entered, for the look-up of F5 (the detail pane's code names it mCampoActual).
+    QLineEdit *TxtActual = nullptr;
 
     // ---- Public members (kept by the search object) ---------------------------------------------
     bool DesdeForm() const { return consulta.DesdeForm; }
