@@ -232,6 +232,7 @@ QList<Migracion> delPrograma()
          Sql::anulacionCompleta()},
         {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
         {285, QStringLiteral("Vistas de búsqueda de la consulta de artículos"), Sql::consultaDeArticulos()},
+        {286, QStringLiteral("Artículos similares y proveedores compartidos"), Sql::articulosSimilares()},
     };
 }
 

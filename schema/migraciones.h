@@ -188,5 +188,7 @@ QString anulacionCompleta();
 QString cierreDeOrdenes();
 // migraciones_consulta_articulos.cpp
 QString consultaDeArticulos();
+// migraciones_articulos_similares.cpp
+QString articulosSimilares();
 
 } // namespace Esquema::Sql
