@@ -3,6 +3,8 @@
 // list of the load, the picture folder written when missing, and the catalogue's thumbnails.
 #include "articles/picker/frmconsarticulos.h"
 
+#include "document/grilla/grilla_flex_vista.h"
+#include "document/stock/stock.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -16,7 +18,10 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -152,6 +157,118 @@ TEST_F(VentanaConsArticulos, CatalogoConMiniaturas)
     w.consulta.cargarArticulos(QStringLiteral("1"), {}, {}, {}, where, false, false);
     EXPECT_FALSE(w.consulta.listaCatalogo());
     EXPECT_EQ(w.consulta.ListView1.fila(fila(w, "A1")).icono, ConsArticulos::IconoArticulo);
+}
+
+TEST_F(VentanaConsArticulos, DetalleConSusImagenesYDepositos)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir fotos;
+    ASSERT_TRUE(fotos.isValid());
+    const QString raiz = QDir(fotos.path()).absolutePath() + u'/';
+    for (const char *sub : {"thumbs3", "thumbs4"})
+        ASSERT_TRUE(QDir().mkpath(raiz + QLatin1String(sub)));
+    ImagenesPrueba::crea(raiz + QStringLiteral("thumbs3/P1.bmp"), 20, 24, "bmp");
+    ImagenesPrueba::crea(raiz + QStringLiteral("thumbs4/P1.bmp"), 30, 36, "bmp");
+    ModGlobal::GrabaDfg(QStringLiteral("RutaImagenes"), Valor(raiz));
+    for (const char *c : {"P1", "P2", "P3"})
+        articulo(c);
+    db->gCnn().Execute(
+        QStringLiteral("UPDATE V_MA_ARTICULOS SET RutaImagen = 'foto.jpg' WHERE IDARTICULO <> ?"),
+        {Valor(ToziJix2::CodigoFormateado(QStringLiteral("P3"), 25))});
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   1', 'Central')"));
+    int consultasStock = 0;
+    Stock::fijarControlStock([&](const QString &, const QString &, const QString &, double &s) {
+        ++consultasStock;
+        s = 3;
+    });
+    struct Restituye {
+        ~Restituye() { Stock::fijarControlStock({}); }
+    } restituye;
+
+    FrmConsArticulos w(nullptr, entorno);
+    w.setProperty("EsVadoza", true);
+    w.setProperty("IDLISTA", QString());
+    auto mostrar = [&](const char *codigo) {
+        w.txtCatcantidad->setText(QStringLiteral("5"));
+        w.MostrarDetalleArticulo(QString::fromLatin1(codigo));
+        EXPECT_EQ(w.txtCatcantidad->text(), QStringLiteral("1")) << codigo;
+    };
+    mostrar("P1");
+    EXPECT_EQ(w.PctImagen->pixmap().size(), QSize(20, 24));
+    EXPECT_EQ(w.TxtOculto->text(), QStringLiteral("P1"));
+    EXPECT_EQ(w.LblDescripcion->text(), QStringLiteral("ART"));
+    EXPECT_TRUE(w.TxtNotas->toPlainText().startsWith(QStringLiteral("ART")));
+    EXPECT_EQ(w.consulta.MSFlexGrid3.TextMatrix(1, 1), QStringLiteral("1-Central"));
+    EXPECT_EQ(w.consulta.MSFlexGrid3.TextMatrix(1, 2), QStringLiteral("3"));
+    mostrar("P2");
+    EXPECT_TRUE(w.PctImagen->pixmap().isNull());
+    w.chkImagenes->setChecked(true);
+    mostrar("P1");
+    EXPECT_EQ(w.PctImagenCat->pixmap().size(), QSize(30, 36));
+    EXPECT_TRUE(w.PctImagen->pixmap().isNull());
+    w.chkImagenes->setChecked(false);
+    mostrar("P1");
+    mostrar("P3");
+    EXPECT_TRUE(w.PctImagen->pixmap().isNull());
+    EXPECT_TRUE(w.PctImagenCat->pixmap().isNull());
+    const int antes = consultasStock;
+    mostrar("NO'HAY");
+    EXPECT_TRUE(w.TxtOculto->text().isEmpty());
+    EXPECT_TRUE(w.TxtNotas->toPlainText().isEmpty());
+    EXPECT_GT(consultasStock, antes);
+    EXPECT_EQ(w.consulta.MSFlexGrid3.Rows(), 3);
+    EXPECT_EQ(w.consulta.MSFlexGrid3.TextMatrix(1, 2), QStringLiteral("3"));
+
+    EXPECT_FALSE(w.existeEnImage(QStringLiteral("ART_P1")));
+    ASSERT_TRUE(w.ImageArticulos.agregar(QStringLiteral("ART_P1"), raiz + QStringLiteral("thumbs3/P1.bmp")));
+    EXPECT_TRUE(w.existeEnImage(QStringLiteral("art_p1")));
+    EXPECT_FALSE(w.existeEnImage(QStringLiteral("ART_P2")));
+}
+
+TEST_F(VentanaConsArticulos, SimilaresYDisposicionDeLaVentana)
+{
+    DialogosDePrueba dialogos;
+    for (const char *c : {"A", "B", "SOLO"})
+        articulo(c);
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES (?, ?)"),
+        {Valor(ToziJix2::CodigoFormateado(QStringLiteral("A"), 25)),
+         Valor(ToziJix2::CodigoFormateado(QStringLiteral("B"), 25))});
+    FrmConsArticulos w(nullptr, entorno);
+    w.setProperty("EsVadoza", true);
+    w.show();
+    w.resize(900, 600);
+    w.CargaArticulosSimilares(QStringLiteral("SOLO"));
+    EXPECT_FALSE(w.consulta.TieneSimilares);
+    EXPECT_FALSE(w.MSFlexGrid1->isVisible());
+    w.CargaArticulosSimilares(QStringLiteral("A"));
+    EXPECT_TRUE(w.consulta.TieneSimilares);
+    EXPECT_TRUE(w.MSFlexGrid1->isVisible());
+    EXPECT_TRUE(w.LblSimilares->isVisible());
+    ASSERT_EQ(w.consulta.MSFlexGrid1.Rows(), 3);
+    EXPECT_EQ(w.consulta.MSFlexGrid1.TextMatrix(1, 1), QStringLiteral("B"));
+    // A resize and a switch of the catalogue keep the strip's rows.
+    w.resize(1000, 700);
+    w.chkImagenes->setChecked(true);
+    EXPECT_EQ(w.consulta.MSFlexGrid1.TextMatrix(1, 1), QStringLiteral("B"));
+    EXPECT_TRUE(w.frmImgCatalogo->isVisible());
+    // The places of the pass, at 15 twips a pixel.
+    const ConsArticulos::Geometria &g = w.geometria().at(QStringLiteral("SSTab2"));
+    EXPECT_EQ(w.SSTab2->width(), qRound(g.Width / 15));
+    EXPECT_EQ(w.SSTab2->height(), qRound(g.Height / 15));
+    EXPECT_EQ(w.ListView1->x(), qRound(w.geometria().at(QStringLiteral("ListView1")).Left / 15));
+    w.chkImagenes->setChecked(false);
+    EXPECT_FALSE(w.frmImgCatalogo->isVisible());
+    EXPECT_EQ(w.ListView1->x(), qRound(100.0 / 15));
+    // A window smaller than its regions: no crash, every size kept non-negative.
+    w.resize(100, 80);
+    for (QWidget *c : {static_cast<QWidget *>(w.SSTab2), static_cast<QWidget *>(w.FrmDetalle),
+                       static_cast<QWidget *>(w.ListView1)}) {
+        EXPECT_GE(c->width(), 0);
+        EXPECT_GE(c->height(), 0);
+    }
+    w.close();
 }
 
 } // namespace

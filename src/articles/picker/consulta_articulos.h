@@ -155,9 +155,12 @@ public:
     std::function<void()> AjustaColumnas;
     std::function<void()> MuestraArticulos;
 
-    // The result list (ListView1) and the selection grid (MSFlexGrid2).
+    // The result list (ListView1), the selection grid (MSFlexGrid2), the similar articles
+    // (MSFlexGrid1) and the stock by warehouse of the card (MSFlexGrid3).
     ModeloListView ListView1;
     GrillaFlex MSFlexGrid2;
+    GrillaFlex MSFlexGrid1;
+    GrillaFlex MSFlexGrid3;
 
     // Whether the list shows thumbnails from ImageArticulos (the last search ran in catalogue mode).
     bool listaCatalogo() const { return m_catalogo; }

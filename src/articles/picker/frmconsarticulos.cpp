@@ -1,7 +1,10 @@
 #include "articles/picker/frmconsarticulos.h"
 
+#include "articles/picker/detalle_articulo.h"
+
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/servicios/clscmncptes.h"
+#include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
@@ -12,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 // ---- ImagenesArticulos -----------------------------------------------------------------------------
 
@@ -92,151 +93,192 @@ FrmConsArticulos::FrmConsArticulos(QWidget *parent, Entorno entorno)
                                                                               : QStyle::SP_FileIcon);
     });
     MSFlexGrid2->setGrilla(&consulta.MSFlexGrid2);
+    MSFlexGrid1->setGrilla(&consulta.MSFlexGrid1);
+    MSFlexGrid3->setGrilla(&consulta.MSFlexGrid3);
+    ConsArticulos::InicializaGridSimilares(consulta.MSFlexGrid1);
+    connect(&consulta.MSFlexGrid2, &GrillaFlex::EnterCell, this, [this] { MSFlexGrid2_Click(); });
+    connect(MSFlexGrid2, &QAbstractItemView::clicked, this, [this] { MSFlexGrid2_Click(); });
+    connect(chkImagenes, &QCheckBox::toggled, this, [this] { Form_Resize(); });
 }
 
 FrmConsArticulos::~FrmConsArticulos() = default;
 
 void FrmConsArticulos::crearControles()
 {
-    auto *principal = new QVBoxLayout(this);
-    auto boton = [this](const char *nombre, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
+    // Every region is placed by the layout pass (Form_Resize); the designed places hold until then.
+    auto nombrar = [this](QWidget *w, const char *nombre) {
+        w->setObjectName(QString::fromLatin1(nombre));
+        m_controles[QString::fromLatin1(nombre)] = w;
+        return w;
+    };
+    auto boton = [&](QWidget *padre, const char *nombre, const QString &texto) {
+        auto *b = new QPushButton(texto, padre);
+        nombrar(b, nombre);
         return b;
     };
-    auto caja = [this](const char *dataField, const QString &etiqueta, int largo = 0) {
-        auto *c = new QLineEdit(this);
+    auto caja = [](QWidget *padre, const char *dataField, const QString &etiqueta, int largo = 0) {
+        auto *c = new QLineEdit(padre);
         c->setProperty("DataField", QString::fromLatin1(dataField));
         c->setAccessibleName(etiqueta);
         if (largo > 0)
             c->setMaxLength(largo);
         return c;
     };
+    auto lugar = [](QWidget *w, int l, int t, int ancho, int alto) {
+        w->setGeometry(l / TwipsPorPixelPicker, t / TwipsPorPixelPicker, ancho / TwipsPorPixelPicker,
+                       alto / TwipsPorPixelPicker);
+    };
+
+    // The price boxes, below the command row on the left.
     txtFields.assign(12, nullptr);
-    txtFields[7] = caja("LISTA", QStringLiteral("Lista de Precios"), 4);
+    txtFields[7] = caja(this, "LISTA", QStringLiteral("Lista de Precios"), 4);
     txtFields[7]->setProperty("Tag", QStringLiteral("V_MA_PRECIOSCAB"));
     txtFields[7]->setToolTip(QStringLiteral("Si no informa la lista, se toma el Maestro de Articulos"));
-    txtFields[3] = caja("CLASE", QStringLiteral("Clase de Precio"));
-    txtFields[8] = caja("CVENTA", QStringLiteral("Cond. de Venta:"));
+    txtFields[3] = caja(this, "CLASE", QStringLiteral("Clase de Precio"));
+    txtFields[8] = caja(this, "CVENTA", QStringLiteral("Cond. de Venta:"));
     txtFields[8]->setProperty("Tag", QStringLiteral("V_TA_Cpra_Vta"));
-    for (int i : {7, 3, 8})
-        txtFields[size_t(i)]->setText(QStringLiteral("1"));
-
-    auto *arriba = new QHBoxLayout;
+    int x = 0;
     for (int i : {7, 3, 8}) {
-        arriba->addWidget(new QLabel(txtFields[size_t(i)]->accessibleName(), this));
-        arriba->addWidget(txtFields[size_t(i)]);
+        auto *e = new QLabel(txtFields[size_t(i)]->accessibleName(), this);
+        lugar(e, x, 0, 870, 285);
+        lugar(txtFields[size_t(i)], x, 300, 800, 315);
+        txtFields[size_t(i)]->setText(QStringLiteral("1"));
+        e->setToolTip(e->text());
+        x += 880;
     }
-    CmdAceptaCierra = boton("CmdAceptaCierra", QStringLiteral("F2-Aceptar y Cerrar"));
-    CmdAceptaCierra->setToolTip(QStringLiteral("Acepta y Cierra"));
-    cmdDescargar = boton("cmdDescargar", QStringLiteral("Descargar Imagenes"));
-    CmdConsultar = boton("CmdConsultar", QStringLiteral("F5 C&onsulta"));
-    CmdExpExcel = boton("CmdExpExcel", QStringLiteral("&Exportar Excel"));
-    CmdExpExcel->setToolTip(QStringLiteral("Exportar a Excel"));
-    CmdCancelar = boton("CmdCancelar", QStringLiteral("&Cerrar"));
-    chkImagenes = new QCheckBox(QStringLiteral("Modo catálogo"), this);
-    chkImagenes->setObjectName(QStringLiteral("chkImagenes"));
-    cmdAsignarImagenes = boton("cmdAsignarImagenes", QStringLiteral("Avanzado"));
-    cmdAsignarImagenes->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{chkImagenes, CmdConsultar, cmdDescargar, CmdExpExcel,
-                                                       CmdAceptaCierra, CmdCancelar})
-        arriba->addWidget(w);
-    principal->addLayout(arriba);
 
-    auto *busquedas = new QHBoxLayout;
+    CmdAceptaCierra = boton(this, "CmdAceptaCierra", QStringLiteral("F2-Aceptar y Cerrar"));
+    CmdAceptaCierra->setToolTip(QStringLiteral("Acepta y Cierra"));
+    cmdDescargar = boton(this, "cmdDescargar", QStringLiteral("Descargar Imagenes"));
+    CmdConsultar = boton(this, "CmdConsultar", QStringLiteral("F5 C&onsulta"));
+    CmdExpExcel = boton(this, "CmdExpExcel", QStringLiteral("&Exportar Excel"));
+    CmdExpExcel->setToolTip(QStringLiteral("Exportar a Excel"));
+    CmdCancelar = boton(this, "CmdCancelar", QStringLiteral("&Cerrar"));
+    chkImagenes = new QCheckBox(QStringLiteral("Modo catálogo"), this);
+    nombrar(chkImagenes, "chkImagenes");
+    cmdAsignarImagenes = boton(this, "cmdAsignarImagenes", QStringLiteral("Avanzado"));
+    cmdAsignarImagenes->hide();
+
     FrmBC = new QGroupBox(QStringLiteral("Codigo de barra"), this);
+    nombrar(FrmBC, "FrmBC");
     TxtBarCode = new QLineEdit(FrmBC);
     TxtBarCode->setObjectName(QStringLiteral("TxtBarCode"));
     TxtBarCode->setToolTip(QStringLiteral("Ingrese el texto a buscar y pulse enter"));
-    (new QHBoxLayout(FrmBC))->addWidget(TxtBarCode);
+    lugar(TxtBarCode, 120, 300, 1935, 315);
     FrmBuscar = new QGroupBox(QStringLiteral("Busqueda Rápida por Descripción"), this);
+    nombrar(FrmBuscar, "FrmBuscar");
     TxtBusqueda = new QLineEdit(FrmBuscar);
+    lugar(TxtBusqueda, 120, 300, 2100, 315);
     CmdAceptarBusqueda = new QPushButton(QStringLiteral("OK"), FrmBuscar);
+    lugar(CmdAceptarBusqueda, 2250, 300, 420, 315);
     CmdCerrarBusqueda = new QPushButton(QStringLiteral("X"), FrmBuscar);
-    auto *lb = new QHBoxLayout(FrmBuscar);
-    lb->addWidget(TxtBusqueda);
-    lb->addWidget(CmdAceptarBusqueda);
-    lb->addWidget(CmdCerrarBusqueda);
-    busquedas->addWidget(FrmBC);
-    busquedas->addWidget(FrmBuscar);
-    principal->addLayout(busquedas);
+    lugar(CmdCerrarBusqueda, 2700, 300, 360, 315);
 
-    auto *centro = new QHBoxLayout;
-    auto *izquierda = new QVBoxLayout;
     SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    TreeView1 = new QTreeWidget(SSTab1);
-    TreeView2 = new QTreeWidget(SSTab1);
+    nombrar(SSTab1, "SSTab1");
+    TreeView1 = new QTreeWidget;
+    TreeView2 = new QTreeWidget;
     TreeView1->setHeaderHidden(true);
     TreeView2->setHeaderHidden(true);
     SSTab1->addTab(TreeView1, QStringLiteral("&Rubros"));
     SSTab1->addTab(TreeView2, QStringLiteral("&Familias"));
-    izquierda->addWidget(SSTab1);
     FrmFiltros = new QGroupBox(QStringLiteral("Filtros Avanzados"), this);
-    auto *lf = new QVBoxLayout(FrmFiltros);
+    nombrar(FrmFiltros, "FrmFiltros");
     OptSearch = {new QRadioButton(QStringLiteral("Comien&za Con"), FrmFiltros),
                  new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros)};
-    for (QRadioButton *o : OptSearch)
-        lf->addWidget(o);
+    lugar(OptSearch[0], 120, 300, 1300, 285);
+    lugar(OptSearch[1], 1440, 300, 1300, 285);
     CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
-    lf->addWidget(CmdBuscar);
-    izquierda->addWidget(FrmFiltros);
-    centro->addLayout(izquierda, 1);
+    lugar(CmdBuscar, 120, 2160, 2535, 375);
 
-    auto *derecha = new QVBoxLayout;
     SSTab2 = new QTabWidget(this);
-    SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    auto *articulos = new QWidget(SSTab2);
-    auto *la = new QHBoxLayout(articulos);
+    nombrar(SSTab2, "SSTab2");
+    auto *articulos = new QWidget;
     frmImgCatalogo = new QGroupBox(QStringLiteral("Vista catálogo"), articulos);
+    nombrar(frmImgCatalogo, "frmImgCatalogo");
     frmImgCatalogo->hide();
+    PctImagenCat = new QLabel(frmImgCatalogo);
+    nombrar(PctImagenCat, "PctImagenCat");
+    PctImagenCat->setScaledContents(true);
+    cmdCatAgregar = boton(frmImgCatalogo, "cmdCatAgregar", QStringLiteral("+"));
+    cmdCatQuitar = boton(frmImgCatalogo, "cmdCatQuitar", QStringLiteral("-"));
+    txtCatcantidad = new QLineEdit(QStringLiteral("1"), frmImgCatalogo);
+    nombrar(txtCatcantidad, "txtCatcantidad");
+    cmdCatAdd = boton(frmImgCatalogo, "cmdCatAdd", QStringLiteral("Agregar"));
     ListView1 = new ListViewReporte(articulos);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
+    nombrar(ListView1, "ListView1");
     FrmCantidad = new QGroupBox(articulos);
+    FrmCantidad->setObjectName(QStringLiteral("FrmCantidad"));
+    LblDescripcion = new QLabel(FrmCantidad);
+    lugar(LblDescripcion, 120, 240, 3000, 285);
+    TxtUnidad = new QLineEdit(FrmCantidad);
+    lugar(TxtUnidad, 120, 600, 900, 315);
     FrmCantidad->hide();
-    la->addWidget(frmImgCatalogo);
-    la->addWidget(ListView1, 1);
     SSTab2->addTab(articulos, QStringLiteral("Artículos"));
-    auto *borrador = new QWidget(SSTab2);
-    auto *lbo = new QVBoxLayout(borrador);
+    auto *borrador = new QWidget;
     MSFlexGrid2 = new GrillaFlexVista(borrador);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    nombrar(MSFlexGrid2, "MSFlexGrid2");
     txtEdit2 = new QLineEdit(MSFlexGrid2->viewport());
     txtEdit2->setObjectName(QStringLiteral("txtEdit2"));
     txtEdit2->hide();
-    lbo->addWidget(MSFlexGrid2, 1);
-    txtFields[9] = caja("NOMBRE", QStringLiteral("Nombre borrador"), 50);
-    txtFields[10] = caja("DETALLE", QStringLiteral("Observaciones"), 50);
-    auto *lpie = new QHBoxLayout;
-    for (int i : {9, 10}) {
-        txtFields[size_t(i)]->setParent(borrador);
-        lpie->addWidget(new QLabel(txtFields[size_t(i)]->accessibleName(), borrador));
-        lpie->addWidget(txtFields[size_t(i)]);
-    }
-    lbo->addLayout(lpie);
+    txtFields[9] = caja(borrador, "NOMBRE", QStringLiteral("Nombre borrador"), 50);
+    m_controles[QStringLiteral("txtFields(9)")] = txtFields[9];
+    txtFields[10] = caja(borrador, "DETALLE", QStringLiteral("Observaciones"), 50);
+    lugar(txtFields[10], 1440, 720, 3615, 285);
     SSTab2->addTab(borrador, QStringLiteral("Borrador "));
-    derecha->addWidget(SSTab2, 3);
+
     LblSimilares = new QLabel(QStringLiteral("Articulos Similares"), this);
+    nombrar(LblSimilares, "LblSimilares");
+    LblSimilares->setAutoFillBackground(true);
+    LblSimilares->setStyleSheet(QStringLiteral("background-color: green; color: white;"));
     LblSimilares->hide();
     MSFlexGrid1 = new GrillaFlexVista(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    nombrar(MSFlexGrid1, "MSFlexGrid1");
     MSFlexGrid1->hide();
-    derecha->addWidget(LblSimilares);
-    derecha->addWidget(MSFlexGrid1);
+
     FrmDetalle = new QGroupBox(this);
-    FrmDetalle->setObjectName(QStringLiteral("FrmDetalle"));
-    auto *ld = new QHBoxLayout(FrmDetalle);
+    nombrar(FrmDetalle, "FrmDetalle");
+    PctImagen = new QLabel(FrmDetalle);
+    nombrar(PctImagen, "PctImagen");
+    PctImagen->setScaledContents(true);
     TxtNotas = new QPlainTextEdit(FrmDetalle);
+    nombrar(TxtNotas, "TxtNotas");
     TxtNotas->setReadOnly(true);
     TxtOculto = new QLineEdit(FrmDetalle);
+    TxtOculto->setObjectName(QStringLiteral("TxtOculto"));
     TxtOculto->hide();
-    ld->addWidget(TxtNotas);
-    derecha->addWidget(FrmDetalle, 1);
-    centro->addLayout(derecha, 4);
-    principal->addLayout(centro, 1);
+    MSFlexGrid3 = new GrillaFlexVista(FrmDetalle);
+    nombrar(MSFlexGrid3, "MSFlexGrid3");
+    CmdFichaStock = boton(FrmDetalle, "CmdFichaStock", QStringLiteral("&Ficha Stock"));
+    CmdMaestroart = boton(FrmDetalle, "CmdMaestroart", QStringLiteral("&Maestro"));
+    lblDatos = new QLabel(FrmDetalle);
+    lblMasDatos = new QLabel(FrmDetalle);
+    lblMasdatos2 = new QLabel(FrmDetalle);
+    int xl = 0;
+    for (QLabel *l : {lblDatos, lblMasDatos, lblMasdatos2}) {
+        lugar(l, xl, 2100, 2520, 720);
+        xl += 2520;
+    }
 
     sbStatusBar = new BarraEstadoVentana(this);
-    principal->addWidget(sbStatusBar);
+    aplicarGeometria();
+}
+
+void FrmConsArticulos::aplicarGeometria()
+{
+    for (const auto &[nombre, g] : m_geometria) {
+        const auto it = m_controles.find(nombre);
+        if (it == m_controles.end())
+            continue;
+        it->second->setGeometry(qRound(g.Left / TwipsPorPixelPicker), qRound(g.Top / TwipsPorPixelPicker),
+                                qRound(g.Width / TwipsPorPixelPicker),
+                                qRound(g.Height / TwipsPorPixelPicker));
+    }
+    for (const char *n : {"frmImgCatalogo", "LblSimilares", "MSFlexGrid1"})
+        m_controles[QString::fromLatin1(n)]->setVisible(m_geometria[QString::fromLatin1(n)].Visible);
+    if (sbStatusBar)
+        sbStatusBar->setGeometry(0, height() - sbStatusBar->sizeHint().height(), width(),
+                                 sbStatusBar->sizeHint().height());
 }
 
 QLineEdit *FrmConsArticulos::campo(const QString &dataField) const
@@ -320,7 +362,7 @@ void FrmConsArticulos::Form_Load()
         OptSearch[1]->setChecked(true);
         OptSearch[0]->setChecked(false);
     });
-    t.paso([&] { AjustaColumnas(); });
+    t.paso([&] { Form_Resize(); });
     t.paso([&] {
         if (consulta.pBuscarPorCodigoDeBarra) {
             setTabOrder(TxtBarCode, txtFields[7]);
@@ -340,10 +382,8 @@ void FrmConsArticulos::Inicializa()
 
 void FrmConsArticulos::disponerGrillas(bool ocultarEditor)
 {
-    if (!m_cmn)
-        m_cmn = std::make_unique<ClsCmnCptes>();
-    m_cmn->InicializaGrids(nullptr, &consulta.MSFlexGrid2, nullptr, nullptr, txtEdit2, nullptr,
-                           medidorDeFuente(font()), QStringLiteral("IR"));
+    cmn().InicializaGrids(nullptr, &consulta.MSFlexGrid2, nullptr, nullptr, txtEdit2, nullptr,
+                          medidorDeFuente(font()), QStringLiteral("IR"));
     if (ocultarEditor)
         txtEdit2->hide();
 }
@@ -401,5 +441,104 @@ void FrmConsArticulos::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
     if (m_cargada)
-        AjustaColumnas();
+        Form_Resize();
+}
+
+ClsCmnCptes &FrmConsArticulos::cmn()
+{
+    if (!m_cmn)
+        m_cmn = std::make_unique<ClsCmnCptes>();
+    return *m_cmn;
+}
+
+void FrmConsArticulos::Form_Resize()
+{
+    const QRect marco = frameGeometry();
+    ConsArticulos::Form_Resize(m_geometria, double(marco.width()) * TwipsPorPixelPicker,
+                               double(marco.height()) * TwipsPorPixelPicker, consulta.TieneSimilares,
+                               chkImagenes->isChecked());
+    aplicarGeometria();
+    AjustaColumnas();
+}
+
+namespace {
+// The thumbnail file as a picture; an empty one when it is missing or holds no picture.
+QPixmap miniaturaDetalle(const QString &ruta)
+{
+    const QImage imagen(ruta);
+    return imagen.isNull() ? QPixmap() : QPixmap::fromImage(imagen);
+}
+} // namespace
+
+void FrmConsArticulos::MostrarDetalleArticulo(const QString &codigo)
+{
+    ModGlobal::TrampaErrores t =
+        ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("MostrarDetalleArticulo"));
+    t.paso([&] { txtCatcantidad->setText(QStringLiteral("1")); });
+    t.paso([&] {
+        TxtNotas->clear();
+        lblDatos->clear();
+        lblMasDatos->clear();
+        lblMasdatos2->clear();
+        TxtOculto->clear();
+    });
+    ConsArticulos::Detalle d;
+    t.paso([&] { d = ConsArticulos::LeeDetalle(codigo, consulta.EsCompras, consulta.EsStock); });
+    if (!d.hallado) {
+        t.paso([&] { PctImagen->setPixmap(QPixmap()); });
+    } else {
+        t.paso([&] { TxtOculto->setText(d.TxtOculto); });
+        t.paso([&] {
+            if (!d.conImagen) {
+                PctImagen->setPixmap(QPixmap());
+                PctImagenCat->setPixmap(QPixmap());
+            } else if (chkImagenes->isChecked()) {
+                PctImagenCat->setVisible(true);
+                PctImagenCat->setPixmap(
+                    miniaturaDetalle(ConsArticulos::RutaMiniaturaDe(consulta.RutaImg, codigo, 4)));
+            } else {
+                PctImagen->setVisible(true);
+                PctImagen->setPixmap(
+                    miniaturaDetalle(ConsArticulos::RutaMiniaturaDe(consulta.RutaImg, codigo, 3)));
+            }
+        });
+        t.paso([&] { LblDescripcion->setText(d.LblDescripcion); });
+        t.paso([&] { TxtUnidad->setText(d.TxtUnidad); });
+        t.paso([&] {
+            TxtNotas->setPlainText(d.TxtNotas);
+            lblDatos->setText(d.lblDatos);
+            lblMasDatos->setText(d.lblMasDatos);
+            lblMasdatos2->setText(d.lblMasdatos2);
+        });
+    }
+    t.paso([&] {
+        const QString preparado = d.codigoPreparado.isEmpty()
+                                      ? ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo)
+                                      : d.codigoPreparado;
+        ConsArticulos::CargarDepositosGrid(consulta.MSFlexGrid3, preparado, cmn());
+    });
+}
+
+void FrmConsArticulos::MSFlexGrid2_Click()
+{
+    const GrillaFlex &g = consulta.MSFlexGrid2;
+    if (g.Row() < 0 || g.Row() >= g.Rows() || g.Cols() < 1)
+        return;
+    MostrarDetalleArticulo(g.TextMatrix(g.Row(), 0));
+}
+
+void FrmConsArticulos::InicializaGridSimilares()
+{
+    ConsArticulos::InicializaGridSimilares(consulta.MSFlexGrid1);
+}
+
+void FrmConsArticulos::CargaArticulosSimilares(const QString &IdArticulo)
+{
+    QLineEdit *lista = campo(QStringLiteral("LISTA"));
+    consulta.TieneSimilares = ConsArticulos::CargaArticulosSimilares(
+        consulta.MSFlexGrid1, IdArticulo, consulta.jPrecio, consulta.PorcRecargo,
+        lista ? lista->text() : QString(), [this] {
+            consulta.TieneSimilares = true;
+            Form_Resize();
+        });
 }

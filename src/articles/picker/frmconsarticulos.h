@@ -16,10 +16,17 @@
 //
 // Loaded with none of EsVadoza, EsCompras and EsStock set, the load step runs the start-up road
 // (Entorno::IniciarAplicacion) first.
+//
+// The regions are placed by the widget-free layout (articles/picker/disposicion_consulta.h) on every
+// resize and switch of "Modo catálogo", at 15 twips a pixel; the card below the list shows the
+// article passed to MostrarDetalleArticulo, and the strip of similar articles the ones
+// CargaArticulosSimilares found (a resize keeps them on show).
 
 #include "articles/picker/consulta_articulos.h"
+#include "articles/picker/disposicion_consulta.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <QPixmap>
 #include <QWidget>
@@ -104,14 +111,28 @@ public:
     QTabWidget *SSTab2 = nullptr;
     ListViewReporte *ListView1 = nullptr;
     QGroupBox *frmImgCatalogo = nullptr;
+    QLabel *PctImagenCat = nullptr; // the catalogue picture, stretched
+    QPushButton *cmdCatAgregar = nullptr;
+    QPushButton *cmdCatQuitar = nullptr;
+    QLineEdit *txtCatcantidad = nullptr;
+    QPushButton *cmdCatAdd = nullptr;
     QGroupBox *FrmCantidad = nullptr;
+    QLabel *LblDescripcion = nullptr;
+    QLineEdit *TxtUnidad = nullptr;
     GrillaFlexVista *MSFlexGrid2 = nullptr;
     QLineEdit *txtEdit2 = nullptr;
     QLabel *LblSimilares = nullptr;
     GrillaFlexVista *MSFlexGrid1 = nullptr;
     QGroupBox *FrmDetalle = nullptr;
+    QLabel *PctImagen = nullptr; // the card's picture, stretched
     QLineEdit *TxtOculto = nullptr;
     QPlainTextEdit *TxtNotas = nullptr;
+    QLabel *lblDatos = nullptr;
+    QLabel *lblMasDatos = nullptr;
+    QLabel *lblMasdatos2 = nullptr;
+    GrillaFlexVista *MSFlexGrid3 = nullptr;
+    QPushButton *CmdFichaStock = nullptr;
+    QPushButton *CmdMaestroart = nullptr;
     BarraEstadoVentana *sbStatusBar = nullptr;
     // The box being entered, for the look-up of F5 (the detail pane's code names it mCampoActual).
     QLineEdit *TxtActual = nullptr;
@@ -157,17 +178,36 @@ public:
     // The box of the data field (any case, trimmed); nullptr for none.
     QLineEdit *campo(const QString &dataField) const;
 
+    // The card of the article code: texts, picture of the mode (thumbs4 in the catalogue, thumbs3
+    // in the card), quantity frame, and always the stock by warehouse. No step stops the next.
+    void MostrarDetalleArticulo(const QString &codigo);
+    // The selection grid's Click and EnterCell: the card of the current row's code.
+    void MSFlexGrid2_Click();
+    // The similar articles of the code into the strip (TieneSimilares); the layout runs when there
+    // are some.
+    void CargaArticulosSimilares(const QString &IdArticulo);
+    void InicializaGridSimilares();
+    // The layout pass for the window's size, the similar articles and the catalogue mode; then the
+    // list's columns.
+    void Form_Resize();
+    // The places of the regions the last pass left, in twips.
+    const ConsArticulos::ControlesConsulta &geometria() const { return m_geometria; }
+
 protected:
     void showEvent(QShowEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void crearControles();
+    void aplicarGeometria();
     void disponerGrillas(bool ocultarEditor);
     QLineEdit *cajaCargada(int indice);
 
     Entorno m_entorno;
     std::unique_ptr<ClsCmnCptes> m_cmn;
+    ClsCmnCptes &cmn();
+    ConsArticulos::ControlesConsulta m_geometria = ConsArticulos::ControlesDisenados();
+    std::map<QString, QWidget *> m_controles;
     QString m_caption = QStringLiteral("Consulta de Articulos");
     bool m_cargada = false;
     bool m_cargando = false;
