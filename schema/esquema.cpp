@@ -231,6 +231,8 @@ QList<Migracion> delPrograma()
         {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
          Sql::anulacionCompleta()},
         {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
+        {285, QStringLiteral("Vistas de búsqueda de la consulta de artículos"), Sql::consultaDeArticulos()},
+        {286, QStringLiteral("Artículos similares y proveedores compartidos"), Sql::articulosSimilares()},
         {287, QStringLiteral("Rubros de artículos pesables"), Sql::rubrosPesables()},
         {291, QStringLiteral("Cupones de descuento y logos de la empresa"), Sql::cuponesDeDescuento()},
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),

@@ -192,5 +192,9 @@ QString articulosRelacionados();
 QString cuponesDeDescuento();
 // migraciones_rubros_pesables.cpp
 QString rubrosPesables();
+// migraciones_consulta_articulos.cpp
+QString consultaDeArticulos();
+// migraciones_articulos_similares.cpp
+QString articulosSimilares();
 
 } // namespace Esquema::Sql

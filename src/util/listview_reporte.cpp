@@ -2,6 +2,7 @@
 
 #include "util/modelo_listview.h"
 
+#include <functional>
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
@@ -14,6 +15,8 @@ class DelegadoCeldas : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    std::function<QIcon(int)> iconos;
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -23,10 +26,11 @@ protected:
             option->palette.setColor(QPalette::Text, QColor::fromRgb(QRgb(0xFF000000u | rgb)));
         if (index.data(ModeloListView::RolNegrita).toBool())
             option->font.setBold(true);
-        if (index.column() == 0 && index.data(ModeloListView::RolIcono).toInt() > 0) {
+        const int icono = index.column() == 0 ? index.data(ModeloListView::RolIcono).toInt() : 0;
+        if (icono > 0) {
             if (m_icono.isNull())
                 m_icono = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-            option->icon = m_icono;
+            option->icon = iconos ? iconos(icono) : m_icono;
             option->features |= QStyleOptionViewItem::HasDecoration;
             option->decorationSize = QSize(16, 16);
         }
@@ -62,6 +66,12 @@ void ListViewReporte::setModelo(ModeloListView *modelo)
     connect(modelo, &QAbstractItemModel::columnsInserted, this, [this] { aplicarAnchos(); });
     connect(modelo, &QAbstractItemModel::modelReset, this, [this] { aplicarAnchos(); });
     aplicarAnchos();
+}
+
+void ListViewReporte::setIconos(std::function<QIcon(int)> iconos)
+{
+    static_cast<DelegadoCeldas *>(itemDelegate())->iconos = std::move(iconos);
+    viewport()->update();
 }
 
 int ListViewReporte::anchoLetras(int n) const

@@ -4,6 +4,8 @@
 // cell painted in its own colour and weight, the row's small icon in its first column, and column
 // widths taken from the headers (n capital "X" letters of the list's font; 0 hides the column).
 
+#include <functional>
+#include <QIcon>
 #include <QTreeView>
 
 class ModeloListView;
@@ -15,6 +17,10 @@ public:
 
     void setModelo(ModeloListView *modelo);
     ModeloListView *modelo() const { return m_modelo; }
+
+    // The pictures of the rows' icon numbers (the list's small-picture list); unset, one file icon
+    // serves every number above 0.
+    void setIconos(std::function<QIcon(int)> iconos);
 
     // The width in pixels of n capital "X" letters in the list's font.
     int anchoLetras(int n) const;

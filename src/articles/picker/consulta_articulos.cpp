@@ -1,0 +1,444 @@
+#include "articles/picker/consulta_articulos.h"
+
+#include "articles/pictures/rt_imgthumbs.h"
+#include "db/db_dll.h"
+#include "document/grilla/columnas_grilla.h"
+#include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "util/archivos_base.h"
+#include "util/avisoprogreso.h"
+#include "util/errores.h"
+#include "util/formato.h"
+
+#include <QHash>
+#include <utility>
+
+namespace ConsArticulos {
+
+namespace {
+
+bool enBlanco(const QString &t)
+{
+    return t.trimmed().isEmpty();
+}
+bool esNulo(const QString &t)
+{
+    return t.trimmed().compare(u"NULL", Qt::CaseInsensitive) == 0;
+}
+
+// The fields of the current record by name, any case. Where a name repeats the last field holds
+// (a price-list statement names its own prices after the view's).
+class CamposFila {
+public:
+    explicit CamposFila(ADODB::Recordset &rs) : m_rs(rs)
+    {
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            m_indices.insert(rs.Fields(i).Name().toUpper(), i);
+    }
+    Valor valor(const QString &campo) const
+    {
+        const auto it = m_indices.constFind(campo.toUpper());
+        if (it == m_indices.cend())
+            throw ErrorVB(3265, QStringLiteral("No se encontró el elemento en la colección: ") + campo,
+                          QStringLiteral("ADODB.Recordset"));
+        return m_rs.Fields(*it).Value();
+    }
+    QString texto(const char *campo) const { return valor(QString::fromLatin1(campo)).textoNoNulo(); }
+
+private:
+    ADODB::Recordset &m_rs;
+    QHash<QString, int> m_indices;
+};
+
+bool verdadero(const Valor &v)
+{
+    if (v.esNull() || v.esEmpty())
+        return false;
+    if (v.esTexto()) {
+        const QString t = v.texto().trimmed();
+        return t == u"1" || t == u"-1" || t.compare(u"true", Qt::CaseInsensitive) == 0;
+    }
+    return v.CBool();
+}
+
+const QString SentenciaStock = QStringLiteral(
+    "SELECT sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO = ? group by idarticulo");
+
+} // namespace
+
+std::array<double, ColLista::Columnas> AjustaColumnasLista(double anchoTab)
+{
+    std::array<double, ColLista::Columnas> r{};
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = anchoTab * FraccionesColumnas[i];
+    return r;
+}
+
+QString LimiteFilas(const QString &topDefault)
+{
+    const QString t = topDefault.trimmed();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    bool digitos = !t.isEmpty();
+    for (QChar c : t)
+        digitos = digitos && c.isDigit() && c.unicode() < 128;
+    if (!ok || !digitos || n <= 0)
+        return QStringLiteral("1000");
+    return QString::number(n);
+}
+
+QString ColumnaPrecio(const QString &clase)
+{
+    const double n = Valor::Val(clase.trimmed());
+    if (n <= 0 || n >= 9)
+        return QStringLiteral("Costo");
+    return QStringLiteral("Precio") + clase.trimmed();
+}
+
+Sentencia ArmarSentencia(const Pedido &p, const Modo &m)
+{
+    Sentencia s;
+    QString where = p.Busqueda ? p.Where : QString();
+    auto agregar = [&where](const QString &condicion) {
+        if (!where.isEmpty())
+            where += QStringLiteral(" AND ");
+        where += condicion;
+    };
+    if (!enBlanco(p.rubro)) {
+        if (esNulo(p.rubro)) {
+            agregar(QStringLiteral(" IdRubro IS NULL"));
+        } else {
+            agregar(QStringLiteral("IdRubro = ?"));
+            s.parametros << Valor(ToziJix2::CodigoFormateado(p.rubro, 4));
+        }
+        s.nivel = 5;
+    }
+    if (!enBlanco(p.Tipo)) {
+        if (esNulo(p.Tipo)) {
+            agregar(QStringLiteral(" IdTipo IS NULL"));
+        } else {
+            agregar(QStringLiteral("IdTipo = ?"));
+            s.parametros << Valor(ToziJix2::CodigoFormateado(p.Tipo, 4));
+        }
+        s.nivel = 3;
+    }
+    if (!enBlanco(p.Familia)) {
+        if (esNulo(p.Familia)) {
+            agregar(QStringLiteral(" IdFamilia IS NULL"));
+        } else {
+            agregar(QStringLiteral("IdFamilia LIKE ?") + DB_Dll::EscapeLike);
+            s.parametros << Valor(DB_Dll::TextoParaLike(p.Familia) + u'%');
+        }
+        s.nivel = 4;
+    }
+    if (!enBlanco(p.Proveedor)) {
+        if (esNulo(p.Proveedor)) {
+            agregar(QStringLiteral(" Proveedor IS NULL"));
+        } else {
+            agregar(QStringLiteral("Proveedor = ?"));
+            s.parametros << Valor(p.Proveedor);
+        }
+        s.nivel = 2;
+    }
+    if ((enBlanco(p.Tipo) && enBlanco(p.rubro) && enBlanco(p.Proveedor)) || p.Busqueda)
+        s.nivel = 5;
+    if (!enBlanco(where))
+        where = QStringLiteral(" WHERE ") + where;
+    if (enBlanco(where))
+        where = QStringLiteral(" where ");
+    else
+        where += QStringLiteral(" and ");
+    if (m.EsCompras)
+        where += QStringLiteral(" suspendidoc = 0 and suspendido = 0 ");
+    else if (m.EsVadoza)
+        where += QStringLiteral(" suspendidov = 0 and suspendido = 0 ");
+    else
+        where += QStringLiteral(" suspendido = 0 ");
+    s.where = where;
+    const QString top = QStringLiteral("SELECT TOP ") + m.limite;
+    if (m.pListasCompras) {
+        s.sql = top + QStringLiteral(" * FROM V_ConsDeRubroTipoProvArt ") + where;
+    } else if (!m.lista.isEmpty()) {
+        s.conLista = true;
+        s.sql = top +
+                QStringLiteral(" *, V_MA_Precios.IdLista AS IDLISTA, V_MA_Precios.ConIVA AS ConIVA, "
+                               "V_MA_Precios.Precio1 AS Precio1, V_MA_Precios.Precio2 AS Precio2, "
+                               "V_MA_Precios.Precio3 AS Precio3, V_MA_Precios.Precio4 AS Precio4, "
+                               "V_MA_Precios.Precio5 AS Precio5, V_MA_Precios.PRECIO6 AS Precio6, "
+                               "V_MA_Precios.PRECIO7 AS Precio7, V_MA_Precios.PRECIO8 AS Precio8 "
+                               "FROM VT_RubroTipoArtDesc INNER JOIN V_MA_Precios ON "
+                               "VT_RubroTipoArtDesc.IdArticulo = V_MA_Precios.IdArticulo ") +
+                where + QStringLiteral(" AND (V_MA_Precios.IdLista = ?)");
+        s.parametros << Valor(ToziJix2::CodigoFormateado(m.lista.trimmed(), 4));
+    } else {
+        s.sql = top + QStringLiteral(" * FROM VT_RubroTipoArtDesc ") + where;
+    }
+    return s;
+}
+
+void Encolumnar(ModeloListView &lista, int Nivel, const QString &clase)
+{
+    lista.Limpiar();
+    lista.LimpiarColumnas();
+    // Widths in capital "X" letters until the window sizes them to its tab.
+    auto clasif = [Nivel](int desde) { return Nivel > desde ? 16 : 0; };
+    lista.AgregarColumna(QStringLiteral("Código"), 10);
+    lista.AgregarColumna(QStringLiteral("Descripción"), 25);
+    lista.AgregarColumna(QString(), 0);
+    lista.AgregarColumna(QStringLiteral("Precio ") + clase, 10);
+    lista.AgregarColumna(QStringLiteral("Marca"), clasif(1));
+    lista.AgregarColumna(QStringLiteral("Rubro"), clasif(2));
+    lista.AgregarColumna(QStringLiteral("Familia"), clasif(3));
+    lista.AgregarColumna(QStringLiteral("Proveedor"), clasif(4));
+    lista.AgregarColumna(QStringLiteral("Cantidad seleccionada "), 10);
+    lista.AgregarColumna(QStringLiteral("Fh Ultimo Costo"), 10);
+    lista.AgregarColumna(QStringLiteral("Stock"), 6);
+}
+
+namespace {
+int filaEnBorrador(const GrillaFlex &g, const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, ColArticulo::Codigo).trimmed().compare(c, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
+}
+} // namespace
+
+bool ExisteEnBorrador(const GrillaFlex &grilla, const QString &codigo)
+{
+    return filaEnBorrador(grilla, codigo) > 0;
+}
+
+QString CantidadEnBorrador(const GrillaFlex &grilla, const QString &codigo)
+{
+    const int r = filaEnBorrador(grilla, codigo);
+    return r > 0 ? grilla.TextMatrix(r, ColArticulo::Cantidad) : QString();
+}
+
+QString RutaMiniatura(const QString &carpeta, const QString &codigo)
+{
+    return Rt_ImgThumbs::ResuelveRuta(carpeta + QStringLiteral("thumbs") + u'3' + u'\\' + codigo.trimmed() +
+                                      QStringLiteral(".bmp"));
+}
+
+} // namespace ConsArticulos
+
+using namespace ConsArticulos;
+
+ConsultaArticulos::ConsultaArticulos()
+{
+    ConsArticulos::Encolumnar(ListView1, 1, QStringLiteral("1"));
+}
+
+QString ConsultaArticulos::caja(const char *campo) const
+{
+    return Caja ? Caja(QString::fromLatin1(campo)) : QString();
+}
+
+void ConsultaArticulos::Encolumnar(int Nivel)
+{
+    ModGlobal::Trampa t(QStringLiteral("Encolumnar"));
+    t.paso([&] { ConsArticulos::Encolumnar(ListView1, Nivel, caja("CLASE")); });
+    t.paso([&] {
+        if (AjustaColumnas)
+            AjustaColumnas();
+    });
+}
+
+void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tipo, const QString &Familia,
+                                        const QString &Proveedor, QString &Where, bool Busqueda,
+                                        bool RepetirUltimaConsulta)
+{
+    // The listing lets window events run: a search asked meanwhile is refused.
+    if (m_listando)
+        return;
+    m_listando = true;
+    struct Fin {
+        bool &b;
+        ~Fin() { b = false; }
+    } fin{m_listando};
+
+    ModGlobal::Trampa t(QStringLiteral("CargarArticulos"));
+    bool catalogo = false;
+    t.paso([&] {
+        RutaImg = ModGlobal::Cfg(QStringLiteral("RUTAIMAGENES")).trimmed();
+        catalogo = ModoCatalogo && ModoCatalogo();
+        if (MuestraArticulos)
+            MuestraArticulos();
+    });
+    if (RepetirUltimaConsulta && UltimaConsulta.isEmpty())
+        return;
+    // A repeat builds the statement again from the remembered arguments, with the boxes and the
+    // mode as they stand now.
+    Pedido p =
+        RepetirUltimaConsulta ? m_ultimoPedido : Pedido{rubro, Tipo, Familia, Proveedor, Where, Busqueda};
+    Sentencia s;
+    t.paso([&] {
+        Modo m;
+        m.EsCompras = EsCompras;
+        m.EsVadoza = EsVadoza;
+        m.pListasCompras = pListasCompras;
+        m.lista = caja("LISTA");
+        m.limite = LimiteFilas(ModGlobal::gTopDefault);
+        s = ArmarSentencia(p, m);
+        if (RepetirUltimaConsulta)
+            s.nivel = 5; // the level of the present call: four empty codes and a text search
+        else
+            Where = s.where;
+    });
+    if (t.abandonada())
+        return;
+    Encolumnar(s.nivel);
+    m_catalogo = catalogo;
+    ConsultaActual = s.sql;
+    bool cancelado = false;
+    AvisoProgreso &aviso = AvisosProgreso::actual();
+    t.paso([&] {
+        aviso.CartelInicio(QStringLiteral("Cargando Articulos"), true);
+        bool c = false;
+        aviso.CartelMostrar(c, Valor(QStringLiteral("Buscando..Espere por favor...")));
+    });
+    bool terminada = false;
+    t.paso([&] { terminada = listar(s, cancelado); });
+    aviso.CartelCerrar();
+    if (!terminada)
+        return;
+    if (cancelado) {
+        UltimaConsulta.clear();
+        return;
+    }
+    UltimaConsulta = ConsultaActual;
+    m_ultimoPedido = p;
+}
+
+// Lists the rows of the statement; false when a failure left the search (the rows listed stay).
+bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
+{
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    ADODB::Recordset stock;
+    struct Cierre {
+        DB_Dll &db;
+        ADODB::Recordset &a;
+        ADODB::Recordset &b;
+        ~Cierre()
+        {
+            db.CierraRecordset(a);
+            db.CierraRecordset(b);
+        }
+    } cierre{db, rs, stock};
+    auto cerrarAviso = [] { AvisosProgreso::actual().CartelCerrar(); };
+    // An error closes the notice before the handler asks.
+    ModGlobal::Trampa trampa(QStringLiteral("CargarArticulos"),
+                             [cerrarAviso](const ErrorVB &e, const std::optional<QString> &r) {
+                                 cerrarAviso();
+                                 return ModGlobal::ManejaError(e, ModGlobal::BotonesError, r);
+                             });
+    QString sql = s.sql;
+    trampa.paso([&] {
+        db.AbrirRecordsetConParametros(sql, rs, s.parametros);
+        // A statement the data layer could not open was reported there; reading it fails here.
+        if (rs.State() != ADODB::adStateOpen)
+            throw ErrorVB(3704,
+                          QStringLiteral("No se permite realizar esta operación si el objeto está cerrado."),
+                          QStringLiteral("ADODB.Recordset"));
+    });
+    if (trampa.abandonada())
+        return false;
+    if (rs.State() != ADODB::adStateOpen || rs.Eof())
+        return true;
+    const QString precio = ColumnaPrecio(caja("CLASE"));
+    jPrecio = Valor(precio);
+    const int nivel = s.nivel;
+    const bool conLista = s.conLista;
+    // The stock statement of every row: one text, which the connection keeps prepared, with the code
+    // bound.
+    QString sqlStock;
+    trampa.paso([&] { sqlStock = db.SS_TSinonimos(SentenciaStock); });
+    const bool catalogo = m_catalogo && ImageArticulos;
+    std::optional<CamposFila> campos;
+    trampa.paso([&] { campos.emplace(rs); });
+    if (trampa.abandonada())
+        return false;
+    AvisoProgreso &aviso = AvisosProgreso::actual();
+    while (!rs.Eof()) {
+        ModeloListView::Fila f(ListView1.CantidadColumnas());
+        trampa.paso([&] {
+            const QString codigo = campos->texto("IdArticulo").trimmed();
+            const bool enBorrador = ExisteEnBorrador(MSFlexGrid2, codigo);
+            if (catalogo) {
+                const QString clave = QStringLiteral("ART_") + codigo;
+                if (!ImageArticulos->existe(clave)) {
+                    const QString ruta = RutaMiniatura(RutaImg, codigo);
+                    if (ModGlobal::ExisteArchivo(ruta))
+                        ImageArticulos->agregar(clave, ruta);
+                }
+                f.icono = ImageArticulos->indice(clave);
+            } else {
+                f.icono = enBorrador ? IconoEnBorrador : IconoArticulo;
+            }
+            auto celda = [&f](int col, const QString &texto) { f.celdas[size_t(col)].texto = texto; };
+            celda(ColLista::Codigo, codigo);
+            f.celdas[0].negrita = enBorrador;
+            celda(ColLista::Descripcion, campos->texto("Descripcion").trimmed() + QStringLiteral(" (") +
+                                             campos->texto("Presentacion").trimmed() + u')');
+            const Valor v = campos->valor(precio);
+            Moneda importe = v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
+            if (PorcRecargo != Moneda())
+                importe = importe + Moneda::desdeDouble(importe * PorcRecargo / Moneda(100));
+            QString texto = ModGlobal::FmtMoneda(Valor(importe), -1, false).rightJustified(10, u' ');
+            if (conLista && verdadero(campos->valor(QStringLiteral("ConIva"))))
+                texto += QStringLiteral(" c/iva");
+            celda(ColLista::Precio, texto);
+            auto clasif = [&](int col, const char *cod, const char *desc) {
+                celda(col, campos->texto(cod) + u'-' + campos->texto(desc));
+            };
+            if (nivel >= 2)
+                clasif(ColLista::Marca, "idTipo", "DescrTipo");
+            if (nivel >= 3)
+                clasif(ColLista::Rubro, "idRubro", "DescrRubros");
+            if (nivel >= 4)
+                clasif(ColLista::Familia, "IdFamilia", "DescrFamilia");
+            if (nivel >= 5) {
+                if (pListasCompras)
+                    clasif(ColLista::Proveedor, "Proveedor", "razon_social");
+                else
+                    clasif(ColLista::Proveedor, "CuentaProveedor", "NombreProveedor");
+            }
+            if (enBorrador) {
+                for (int col = 1; col <= ColLista::Proveedor; ++col) {
+                    f.celdas[size_t(col)].color = ColorSeleccionado;
+                    f.celdas[size_t(col)].negrita = true;
+                }
+                celda(ColLista::Seleccionada, CantidadEnBorrador(MSFlexGrid2, codigo));
+            }
+            celda(ColLista::FhCosto, campos->texto("fhultimocosto"));
+            if (stock.State() == ADODB::adStateOpen)
+                stock.Close();
+            stock.Open(sqlStock, db.gCnn(),
+                       {Valor(ToziJix2::CodigoFormateado(campos->texto("IdArticulo"),
+                                                         ToziJix2::AnchoCodigoArticulo))},
+                       ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+            if (stock.State() == ADODB::adStateOpen && !stock.Eof())
+                celda(ColLista::Stock,
+                      ToziJix2::TextoAImporte(stock.Fields(0).Value().textoNoNulo()).texto());
+        });
+        if (trampa.abandonada())
+            return false;
+        ListView1.AgregarFilas({std::move(f)});
+        trampa.paso([&] { rs.MoveNext(); });
+        if (trampa.abandonada())
+            return false;
+        bool c = false;
+        trampa.paso(
+            [&] { aviso.CartelMostrar(c, Valor(rs.Eof() ? QString() : campos->texto("IdArticulo"))); });
+        if (c) {
+            cancelado = true;
+            return true;
+        }
+    }
+    return true;
+}

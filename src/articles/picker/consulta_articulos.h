@@ -1,0 +1,183 @@
+#pragma once
+// The article picker without its window: the picker's public members and shared state, its result
+// list and selection grid, the one search `cargarArticulos` with its statement, its column level and
+// the texts and marks of each listed row. The window FrmConsArticulos (articles_ui) holds an object
+// of this class, hands it its boxes and its catalogue pictures, and shows its list.
+//
+//   ConsultaArticulos c;
+//   c.EsVadoza = true;
+//   c.Caja = [&](const QString &campo) { return cajas.value(campo); };   // LISTA, CLASE, CVENTA
+//   QString where;
+//   c.cargarArticulos(QStringLiteral("1"), QStringLiteral("2"), {}, {}, where, false, false);
+//   c.ListView1.texto(0, ConsArticulos::ColLista::Precio);              // "    110,00 c/iva"
+//
+// Tree codes and the price list enter the statement as bound values; `Where` is a condition that the
+// calling code composed with quoted values, put in as it stands. A repeat (leaving a price box)
+// builds the statement again from the remembered arguments with the present boxes and mode. A search
+// asked while another one lists its rows is refused; the running one goes on.
+
+#include "document/grilla/grilla_flex.h"
+#include "platform/moneda.h"
+#include "platform/valor.h"
+#include "util/modelo_listview.h"
+
+#include <array>
+#include <functional>
+#include <QList>
+#include <QString>
+
+namespace ConsArticulos {
+
+// The result list's columns (model columns from 0; column 0 is the row's own text).
+namespace ColLista {
+inline constexpr int Codigo = 0;
+inline constexpr int Descripcion = 1;
+inline constexpr int Vacia = 2;
+inline constexpr int Precio = 3;
+inline constexpr int Marca = 4;
+inline constexpr int Rubro = 5;
+inline constexpr int Familia = 6;
+inline constexpr int Proveedor = 7;
+inline constexpr int Seleccionada = 8; // "Cantidad seleccionada "
+inline constexpr int FhCosto = 9;
+inline constexpr int Stock = 10;
+inline constexpr int Columnas = 11;
+} // namespace ColLista
+
+// The fractions of the tab's width that the list's columns take, in column order.
+inline constexpr std::array<double, ColLista::Columnas> FraccionesColumnas{0.10, 0.22, 0,    0.05, 0.07, 0.10,
+                                                                           0.10, 0.10, 0.10, 0.10, 0.04};
+// The column widths for a tab of that width (AjustaColumnas): each fraction of it, in the same unit.
+std::array<double, ColLista::Columnas> AjustaColumnasLista(double anchoTab);
+
+// The colour of the listed articles that stand in the selection grid (RGB 0, 0, 128).
+inline constexpr std::uint32_t ColorSeleccionado = 0x000080;
+// The small pictures of list mode: an article in the selection grid, any other.
+inline constexpr int IconoEnBorrador = 3;
+inline constexpr int IconoArticulo = 4;
+
+// The row limit of the statement: the setting's text when it is a positive whole number (blanks
+// around it allowed), "1000" otherwise.
+QString LimiteFilas(const QString &topDefault);
+// The price column of a price class (the box's text): "Precio" and the trimmed text for classes 1
+// to 8, "Costo" for a number of 0 or less, 9 or more.
+QString ColumnaPrecio(const QString &clase);
+
+// What a search is asked for.
+struct Pedido {
+    QString rubro;
+    QString Tipo;
+    QString Familia;
+    QString Proveedor;
+    QString Where; // the caller's condition (kept only when Busqueda)
+    bool Busqueda = false;
+};
+// The window's mode and boxes the statement follows.
+struct Modo {
+    bool EsCompras = false;
+    bool EsVadoza = false;
+    bool pListasCompras = false;
+    QString lista; // the price-list box as it stands (blanks count as filled)
+    QString limite = QStringLiteral("1000");
+};
+// A statement with its values bound to its "?" markers, in order, and the column level it fills.
+struct Sentencia {
+    QString sql;
+    QList<Valor> parametros;
+    int nivel = 5;
+    bool conLista = false;
+    QString where; // the completed condition
+};
+Sentencia ArmarSentencia(const Pedido &p, const Modo &m);
+
+// Empties the list's rows and columns and adds the eleven columns ("Precio " + the class box's text
+// in column 4). Marca, Rubro, Familia and Proveedor are shown above levels 1, 2, 3 and 4 until the
+// window sizes every column to its tab.
+void Encolumnar(ModeloListView &lista, int Nivel, const QString &clase);
+
+// Whether the selection grid holds the code in column 0 (rows 1 to the last; trimmed, any case), and
+// the quantity text of the first such row.
+bool ExisteEnBorrador(const GrillaFlex &grilla, const QString &codigo);
+QString CantidadEnBorrador(const GrillaFlex &grilla, const QString &codigo);
+
+// The catalogue's thumbnails, as the window keeps them (ImageArticulos): keys without regard to case.
+class ImagenesCatalogo {
+public:
+    virtual ~ImagenesCatalogo() = default;
+    virtual bool existe(const QString &clave) const = 0;
+    // Loads the file under the key; false when it holds no picture.
+    virtual bool agregar(const QString &clave, const QString &archivo) = 0;
+    // The key's small-picture number in the list (from 1); 0 when it has none.
+    virtual int indice(const QString &clave) const = 0;
+};
+
+// The size-3 thumbnail of an article in the picture folder (RutaImagenes, relative to the program's
+// folder unless absolute): folder + "thumbs3\" + code + ".bmp", made a full path.
+QString RutaMiniatura(const QString &carpeta, const QString &codigo);
+
+} // namespace ConsArticulos
+
+class ConsultaArticulos {
+public:
+    ConsultaArticulos();
+
+    // ---- Public members of the picker ----------------------------------------------------------
+    bool DesdeForm = false;
+    bool EsVadoza = false;
+    bool EsCompras = false;
+    bool EsStock = false;
+    QString jDeposito;
+    bool pListasCompras = false;
+    bool pBuscarPorCodigoDeBarra = false;
+    QString pIdArticulo;
+    QString pDescripcion;
+    Valor jPrecio;
+    bool TieneSimilares = false;
+
+    // ---- Shared state of the window ------------------------------------------------------------
+    // (The detail pane and the layout code name CampoConError, PorcRecargo and RutaImg
+    // mErrorValidacion, mPorcRecargo and mRutaImagenes.)
+    bool CampoConError = false;
+    Moneda PorcRecargo;
+    QString UltimaConsulta;
+    QString ConsultaActual;
+    QString RutaImg;
+
+    // ---- What the window hands over ------------------------------------------------------------
+    // The text of a box by its data field (LISTA, CLASE, CVENTA); unset reads empty.
+    std::function<QString(const QString &dataField)> Caja;
+    // "Modo catálogo" ticked.
+    std::function<bool()> ModoCatalogo;
+    // The catalogue thumbnails (ImageArticulos); none: no pictures.
+    ConsArticulos::ImagenesCatalogo *ImageArticulos = nullptr;
+    // Called after the columns are rebuilt (the window sizes them to its tab) and at the start of
+    // each search (the window brings the tab "Artículos" to the front).
+    std::function<void()> AjustaColumnas;
+    std::function<void()> MuestraArticulos;
+
+    // The result list (ListView1), the selection grid (MSFlexGrid2), the similar articles
+    // (MSFlexGrid1) and the stock by warehouse of the card (MSFlexGrid3).
+    ModeloListView ListView1;
+    GrillaFlex MSFlexGrid2;
+    GrillaFlex MSFlexGrid1;
+    GrillaFlex MSFlexGrid3;
+
+    // Whether the list shows thumbnails from ImageArticulos (the last search ran in catalogue mode).
+    bool listaCatalogo() const { return m_catalogo; }
+
+    // The search. Where is in and out: on return it holds the completed condition.
+    void cargarArticulos(const QString &rubro, const QString &Tipo, const QString &Familia,
+                         const QString &Proveedor, QString &Where, bool Busqueda, bool RepetirUltimaConsulta);
+    // Rebuilds the list's columns at that level (errors go to the handler as "Encolumnar").
+    void Encolumnar(int Nivel);
+    // A search is listing its rows now.
+    bool listando() const { return m_listando; }
+
+private:
+    QString caja(const char *campo) const;
+    bool listar(const ConsArticulos::Sentencia &s, bool &cancelado);
+
+    ConsArticulos::Pedido m_ultimoPedido;
+    bool m_listando = false;
+    bool m_catalogo = false;
+};

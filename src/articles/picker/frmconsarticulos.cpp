@@ -1,0 +1,544 @@
+#include "articles/picker/frmconsarticulos.h"
+
+#include "articles/picker/detalle_articulo.h"
+
+#include "document/grilla/grilla_flex_vista.h"
+#include "document/servicios/clscmncptes.h"
+#include "platform/tozijix2.h"
+#include "startup/arranque.h"
+#include "startup/barra_estado_ui.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+#include "util/errores.h"
+#include "util/estilos.h"
+#include "util/listview_reporte.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+// ---- ImagenesArticulos -----------------------------------------------------------------------------
+
+bool ImagenesArticulos::agregar(const QString &clave, const QString &archivo)
+{
+    if (existe(clave))
+        return true;
+    const QImage imagen(archivo);
+    if (imagen.isNull())
+        return false;
+    m_imagenes.emplace_back(clave.toUpper(), QPixmap::fromImage(imagen));
+    return true;
+}
+
+int ImagenesArticulos::indice(const QString &clave) const
+{
+    const QString k = clave.toUpper();
+    for (size_t i = 0; i < m_imagenes.size(); ++i)
+        if (m_imagenes[i].first == k)
+            return int(i) + 1;
+    return 0;
+}
+
+QPixmap ImagenesArticulos::imagen(int indice) const
+{
+    if (indice < 1 || indice > int(m_imagenes.size()))
+        return QPixmap();
+    return m_imagenes[size_t(indice - 1)].second;
+}
+
+// ---- FrmConsArticulos ------------------------------------------------------------------------------
+
+namespace {
+constexpr int TwipsPorPixelPicker = 15;
+const QString RutaImagenesDefecto = QStringLiteral("Imagenes\\ImagenesWeb\\");
+} // namespace
+
+FrmConsArticulos::Entorno FrmConsArticulos::Entorno::Programa()
+{
+    Entorno e;
+    e.IniciarAplicacion = [] {
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, QString(), cadena, 3);
+    };
+    return e;
+}
+
+FrmConsArticulos::FrmConsArticulos(QWidget *parent, Entorno entorno)
+    : QWidget(parent, Qt::Window), m_entorno(std::move(entorno))
+{
+    setObjectName(QStringLiteral("FrmConsArticulos"));
+    setWindowTitle(m_caption);
+    setWindowState(Qt::WindowMaximized);
+    crearControles();
+    consulta.Caja = [this](const QString &dataField) {
+        QLineEdit *c = campo(dataField);
+        return c ? c->text() : QString();
+    };
+    consulta.ModoCatalogo = [this] { return chkImagenes->isChecked(); };
+    consulta.ImageArticulos = &ImageArticulos;
+    consulta.AjustaColumnas = [this] { AjustaColumnas(); };
+    consulta.MuestraArticulos = [this] { SSTab2->setCurrentIndex(0); };
+    ListView1->setModelo(&consulta.ListView1);
+    ListView1->setIconos([this](int indice) -> QIcon {
+        if (consulta.listaCatalogo())
+            return QIcon(ImageArticulos.imagen(indice));
+        return style()->standardIcon(indice == ConsArticulos::IconoEnBorrador ? QStyle::SP_DialogApplyButton
+                                                                              : QStyle::SP_FileIcon);
+    });
+    MSFlexGrid2->setGrilla(&consulta.MSFlexGrid2);
+    MSFlexGrid1->setGrilla(&consulta.MSFlexGrid1);
+    MSFlexGrid3->setGrilla(&consulta.MSFlexGrid3);
+    ConsArticulos::InicializaGridSimilares(consulta.MSFlexGrid1);
+    connect(&consulta.MSFlexGrid2, &GrillaFlex::EnterCell, this, [this] { MSFlexGrid2_Click(); });
+    connect(MSFlexGrid2, &QAbstractItemView::clicked, this, [this] { MSFlexGrid2_Click(); });
+    connect(chkImagenes, &QCheckBox::toggled, this, [this] { Form_Resize(); });
+}
+
+FrmConsArticulos::~FrmConsArticulos() = default;
+
+void FrmConsArticulos::crearControles()
+{
+    // Every region is placed by the layout pass (Form_Resize); the designed places hold until then.
+    auto nombrar = [this](QWidget *w, const char *nombre) {
+        w->setObjectName(QString::fromLatin1(nombre));
+        m_controles[QString::fromLatin1(nombre)] = w;
+        return w;
+    };
+    auto boton = [&](QWidget *padre, const char *nombre, const QString &texto) {
+        auto *b = new QPushButton(texto, padre);
+        nombrar(b, nombre);
+        return b;
+    };
+    auto caja = [](QWidget *padre, const char *dataField, const QString &etiqueta, int largo = 0) {
+        auto *c = new QLineEdit(padre);
+        c->setProperty("DataField", QString::fromLatin1(dataField));
+        c->setAccessibleName(etiqueta);
+        if (largo > 0)
+            c->setMaxLength(largo);
+        return c;
+    };
+    auto lugar = [](QWidget *w, int l, int t, int ancho, int alto) {
+        w->setGeometry(l / TwipsPorPixelPicker, t / TwipsPorPixelPicker, ancho / TwipsPorPixelPicker,
+                       alto / TwipsPorPixelPicker);
+    };
+
+    // The price boxes, below the command row on the left.
+    txtFields.assign(12, nullptr);
+    txtFields[7] = caja(this, "LISTA", QStringLiteral("Lista de Precios"), 4);
+    txtFields[7]->setProperty("Tag", QStringLiteral("V_MA_PRECIOSCAB"));
+    txtFields[7]->setToolTip(QStringLiteral("Si no informa la lista, se toma el Maestro de Articulos"));
+    txtFields[3] = caja(this, "CLASE", QStringLiteral("Clase de Precio"));
+    txtFields[8] = caja(this, "CVENTA", QStringLiteral("Cond. de Venta:"));
+    txtFields[8]->setProperty("Tag", QStringLiteral("V_TA_Cpra_Vta"));
+    int x = 0;
+    for (int i : {7, 3, 8}) {
+        auto *e = new QLabel(txtFields[size_t(i)]->accessibleName(), this);
+        lugar(e, x, 0, 870, 285);
+        lugar(txtFields[size_t(i)], x, 300, 800, 315);
+        txtFields[size_t(i)]->setText(QStringLiteral("1"));
+        e->setToolTip(e->text());
+        x += 880;
+    }
+
+    CmdAceptaCierra = boton(this, "CmdAceptaCierra", QStringLiteral("F2-Aceptar y Cerrar"));
+    CmdAceptaCierra->setToolTip(QStringLiteral("Acepta y Cierra"));
+    cmdDescargar = boton(this, "cmdDescargar", QStringLiteral("Descargar Imagenes"));
+    CmdConsultar = boton(this, "CmdConsultar", QStringLiteral("F5 C&onsulta"));
+    CmdExpExcel = boton(this, "CmdExpExcel", QStringLiteral("&Exportar Excel"));
+    CmdExpExcel->setToolTip(QStringLiteral("Exportar a Excel"));
+    CmdCancelar = boton(this, "CmdCancelar", QStringLiteral("&Cerrar"));
+    chkImagenes = new QCheckBox(QStringLiteral("Modo catálogo"), this);
+    nombrar(chkImagenes, "chkImagenes");
+    cmdAsignarImagenes = boton(this, "cmdAsignarImagenes", QStringLiteral("Avanzado"));
+    cmdAsignarImagenes->hide();
+
+    FrmBC = new QGroupBox(QStringLiteral("Codigo de barra"), this);
+    nombrar(FrmBC, "FrmBC");
+    TxtBarCode = new QLineEdit(FrmBC);
+    TxtBarCode->setObjectName(QStringLiteral("TxtBarCode"));
+    TxtBarCode->setToolTip(QStringLiteral("Ingrese el texto a buscar y pulse enter"));
+    lugar(TxtBarCode, 120, 300, 1935, 315);
+    FrmBuscar = new QGroupBox(QStringLiteral("Busqueda Rápida por Descripción"), this);
+    nombrar(FrmBuscar, "FrmBuscar");
+    TxtBusqueda = new QLineEdit(FrmBuscar);
+    lugar(TxtBusqueda, 120, 300, 2100, 315);
+    CmdAceptarBusqueda = new QPushButton(QStringLiteral("OK"), FrmBuscar);
+    lugar(CmdAceptarBusqueda, 2250, 300, 420, 315);
+    CmdCerrarBusqueda = new QPushButton(QStringLiteral("X"), FrmBuscar);
+    lugar(CmdCerrarBusqueda, 2700, 300, 360, 315);
+
+    SSTab1 = new QTabWidget(this);
+    nombrar(SSTab1, "SSTab1");
+    TreeView1 = new QTreeWidget;
+    TreeView2 = new QTreeWidget;
+    TreeView1->setHeaderHidden(true);
+    TreeView2->setHeaderHidden(true);
+    SSTab1->addTab(TreeView1, QStringLiteral("&Rubros"));
+    SSTab1->addTab(TreeView2, QStringLiteral("&Familias"));
+    FrmFiltros = new QGroupBox(QStringLiteral("Filtros Avanzados"), this);
+    nombrar(FrmFiltros, "FrmFiltros");
+    OptSearch = {new QRadioButton(QStringLiteral("Comien&za Con"), FrmFiltros),
+                 new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros)};
+    lugar(OptSearch[0], 120, 300, 1300, 285);
+    lugar(OptSearch[1], 1440, 300, 1300, 285);
+    CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
+    lugar(CmdBuscar, 120, 2160, 2535, 375);
+
+    SSTab2 = new QTabWidget(this);
+    nombrar(SSTab2, "SSTab2");
+    auto *articulos = new QWidget;
+    frmImgCatalogo = new QGroupBox(QStringLiteral("Vista catálogo"), articulos);
+    nombrar(frmImgCatalogo, "frmImgCatalogo");
+    frmImgCatalogo->hide();
+    PctImagenCat = new QLabel(frmImgCatalogo);
+    nombrar(PctImagenCat, "PctImagenCat");
+    PctImagenCat->setScaledContents(true);
+    cmdCatAgregar = boton(frmImgCatalogo, "cmdCatAgregar", QStringLiteral("+"));
+    cmdCatQuitar = boton(frmImgCatalogo, "cmdCatQuitar", QStringLiteral("-"));
+    txtCatcantidad = new QLineEdit(QStringLiteral("1"), frmImgCatalogo);
+    nombrar(txtCatcantidad, "txtCatcantidad");
+    cmdCatAdd = boton(frmImgCatalogo, "cmdCatAdd", QStringLiteral("Agregar"));
+    ListView1 = new ListViewReporte(articulos);
+    nombrar(ListView1, "ListView1");
+    FrmCantidad = new QGroupBox(articulos);
+    FrmCantidad->setObjectName(QStringLiteral("FrmCantidad"));
+    LblDescripcion = new QLabel(FrmCantidad);
+    lugar(LblDescripcion, 120, 240, 3000, 285);
+    TxtUnidad = new QLineEdit(FrmCantidad);
+    lugar(TxtUnidad, 120, 600, 900, 315);
+    FrmCantidad->hide();
+    SSTab2->addTab(articulos, QStringLiteral("Artículos"));
+    auto *borrador = new QWidget;
+    MSFlexGrid2 = new GrillaFlexVista(borrador);
+    nombrar(MSFlexGrid2, "MSFlexGrid2");
+    txtEdit2 = new QLineEdit(MSFlexGrid2->viewport());
+    txtEdit2->setObjectName(QStringLiteral("txtEdit2"));
+    txtEdit2->hide();
+    txtFields[9] = caja(borrador, "NOMBRE", QStringLiteral("Nombre borrador"), 50);
+    m_controles[QStringLiteral("txtFields(9)")] = txtFields[9];
+    txtFields[10] = caja(borrador, "DETALLE", QStringLiteral("Observaciones"), 50);
+    lugar(txtFields[10], 1440, 720, 3615, 285);
+    SSTab2->addTab(borrador, QStringLiteral("Borrador "));
+
+    LblSimilares = new QLabel(QStringLiteral("Articulos Similares"), this);
+    nombrar(LblSimilares, "LblSimilares");
+    LblSimilares->setAutoFillBackground(true);
+    LblSimilares->setStyleSheet(QStringLiteral("background-color: green; color: white;"));
+    LblSimilares->hide();
+    MSFlexGrid1 = new GrillaFlexVista(this);
+    nombrar(MSFlexGrid1, "MSFlexGrid1");
+    MSFlexGrid1->hide();
+
+    FrmDetalle = new QGroupBox(this);
+    nombrar(FrmDetalle, "FrmDetalle");
+    PctImagen = new QLabel(FrmDetalle);
+    nombrar(PctImagen, "PctImagen");
+    PctImagen->setScaledContents(true);
+    TxtNotas = new QPlainTextEdit(FrmDetalle);
+    nombrar(TxtNotas, "TxtNotas");
+    TxtNotas->setReadOnly(true);
+    TxtOculto = new QLineEdit(FrmDetalle);
+    TxtOculto->setObjectName(QStringLiteral("TxtOculto"));
+    TxtOculto->hide();
+    MSFlexGrid3 = new GrillaFlexVista(FrmDetalle);
+    nombrar(MSFlexGrid3, "MSFlexGrid3");
+    CmdFichaStock = boton(FrmDetalle, "CmdFichaStock", QStringLiteral("&Ficha Stock"));
+    CmdMaestroart = boton(FrmDetalle, "CmdMaestroart", QStringLiteral("&Maestro"));
+    lblDatos = new QLabel(FrmDetalle);
+    lblMasDatos = new QLabel(FrmDetalle);
+    lblMasdatos2 = new QLabel(FrmDetalle);
+    int xl = 0;
+    for (QLabel *l : {lblDatos, lblMasDatos, lblMasdatos2}) {
+        lugar(l, xl, 2100, 2520, 720);
+        xl += 2520;
+    }
+
+    sbStatusBar = new BarraEstadoVentana(this);
+    aplicarGeometria();
+}
+
+void FrmConsArticulos::aplicarGeometria()
+{
+    for (const auto &[nombre, g] : m_geometria) {
+        const auto it = m_controles.find(nombre);
+        if (it == m_controles.end())
+            continue;
+        it->second->setGeometry(qRound(g.Left / TwipsPorPixelPicker), qRound(g.Top / TwipsPorPixelPicker),
+                                qRound(g.Width / TwipsPorPixelPicker),
+                                qRound(g.Height / TwipsPorPixelPicker));
+    }
+    for (const char *n : {"frmImgCatalogo", "LblSimilares", "MSFlexGrid1"})
+        m_controles[QString::fromLatin1(n)]->setVisible(m_geometria[QString::fromLatin1(n)].Visible);
+    if (sbStatusBar)
+        sbStatusBar->setGeometry(0, height() - sbStatusBar->sizeHint().height(), width(),
+                                 sbStatusBar->sizeHint().height());
+}
+
+QLineEdit *FrmConsArticulos::campo(const QString &dataField) const
+{
+    for (QLineEdit *c : txtFields)
+        if (c &&
+            c->property("DataField").toString().trimmed().compare(dataField.trimmed(), Qt::CaseInsensitive) ==
+                0)
+            return c;
+    return nullptr;
+}
+
+QLineEdit *FrmConsArticulos::cajaCargada(int indice)
+{
+    Form_Load();
+    return txtFields[size_t(indice)];
+}
+
+QString FrmConsArticulos::IDLISTA() const
+{
+    return txtFields[7]->text();
+}
+void FrmConsArticulos::setIDLISTA(const QString &v)
+{
+    cajaCargada(7)->setText(v);
+}
+QString FrmConsArticulos::CLASEPR() const
+{
+    return txtFields[3]->text();
+}
+void FrmConsArticulos::setCLASEPR(const QString &v)
+{
+    cajaCargada(3)->setText(v);
+}
+QString FrmConsArticulos::IDCOND_CPRA_VTA() const
+{
+    return txtFields[8]->text();
+}
+void FrmConsArticulos::setIDCOND_CPRA_VTA(const QString &v)
+{
+    cajaCargada(8)->setText(v);
+}
+
+void FrmConsArticulos::Form_Load()
+{
+    if (m_cargada || m_cargando)
+        return;
+    m_cargando = true;
+    ModGlobal::Trampa t(QStringLiteral("Form_Load"));
+    t.paso([&] {
+        if (!consulta.EsVadoza && !consulta.EsCompras && !consulta.EsStock && m_entorno.IniciarAplicacion)
+            m_entorno.IniciarAplicacion();
+    });
+    t.paso([&] {
+        QString mensaje;
+        ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
+    });
+    t.paso([&] {
+        m_caption += QStringLiteral(" (Se muestran hasta ") +
+                     ConsArticulos::LimiteFilas(ModGlobal::gTopDefault) + QStringLiteral(" registros)");
+        setWindowTitle(m_caption);
+    });
+    t.paso([&] { consulta.Encolumnar(1); });
+    t.paso([&] { ModGlobal::AplicaEstiloFormulario(this, true); });
+    t.paso([&] {
+        consulta.RutaImg = ModGlobal::Cfg(QStringLiteral("RutaImagenes")).trimmed();
+        if (consulta.RutaImg.isEmpty()) {
+            ModGlobal::GrabaDfg(QStringLiteral("RutaImagenes"), Valor(RutaImagenesDefecto), QString(), false,
+                                QStringLiteral("DATOS"), true, false);
+            consulta.RutaImg = ModGlobal::Cfg(QStringLiteral("RutaImagenes")).trimmed();
+        }
+    });
+    t.paso([&] { SSTab1->setCurrentIndex(0); });
+    t.paso([&] { disponerGrillas(false); });
+    t.paso([&] {
+        SSTab2->setCurrentIndex(0);
+        SSTab1->setCurrentIndex(0);
+    });
+    t.paso([&] { Inicializa(); });
+    t.paso([&] {
+        OptSearch[1]->setChecked(true);
+        OptSearch[0]->setChecked(false);
+    });
+    t.paso([&] { Form_Resize(); });
+    t.paso([&] {
+        if (consulta.pBuscarPorCodigoDeBarra) {
+            setTabOrder(TxtBarCode, txtFields[7]);
+            TxtBarCode->setFocus();
+        }
+    });
+    m_cargando = false;
+    m_cargada = true;
+}
+
+void FrmConsArticulos::Inicializa()
+{
+    ModGlobal::TrampaErrores t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("Inicializa"));
+    t.paso([&] { TxtOculto->clear(); });
+    t.paso([&] { ListView1->setFocus(); });
+}
+
+void FrmConsArticulos::disponerGrillas(bool ocultarEditor)
+{
+    cmn().InicializaGrids(nullptr, &consulta.MSFlexGrid2, nullptr, nullptr, txtEdit2, nullptr,
+                          medidorDeFuente(font()), QStringLiteral("IR"));
+    if (ocultarEditor)
+        txtEdit2->hide();
+}
+
+void FrmConsArticulos::InicializaGrids()
+{
+    ModGlobal::Trampa t(QStringLiteral("InicializaGrids"),
+                        [](const ErrorVB &e, const std::optional<QString> &r) {
+                            if (e.Number == 5)
+                                return int(vbIgnore);
+                            return ModGlobal::ManejaError(e, ModGlobal::BotonesError, r);
+                        });
+    t.paso([&] { disponerGrillas(false); });
+    t.paso([&] { txtEdit2->hide(); });
+}
+
+void FrmConsArticulos::Validar()
+{
+}
+
+void FrmConsArticulos::CmdCancelar_Click()
+{
+    consulta.pIdArticulo.clear();
+    consulta.pDescripcion.clear();
+    int cancelar = 0;
+    Form_Unload(cancelar);
+}
+
+void FrmConsArticulos::Form_Unload(int &)
+{
+}
+
+void FrmConsArticulos::AjustaColumnas()
+{
+    ModGlobal::TrampaErrores t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("AjustaColumnas"));
+    const auto anchos = ConsArticulos::AjustaColumnasLista(double(SSTab2->width()) * TwipsPorPixelPicker);
+    for (int i = 0; i < int(anchos.size()); ++i)
+        t.paso([&] {
+            if (i < consulta.ListView1.CantidadColumnas())
+                ListView1->setColumnWidth(i, int(anchos[size_t(i)] / TwipsPorPixelPicker));
+        });
+}
+
+void FrmConsArticulos::showEvent(QShowEvent *evento)
+{
+    Form_Load();
+    QWidget::showEvent(evento);
+    if (consulta.EsVadoza && !m_validada) {
+        m_validada = true;
+        Validar();
+    }
+}
+
+void FrmConsArticulos::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    if (m_cargada)
+        Form_Resize();
+}
+
+ClsCmnCptes &FrmConsArticulos::cmn()
+{
+    if (!m_cmn)
+        m_cmn = std::make_unique<ClsCmnCptes>();
+    return *m_cmn;
+}
+
+void FrmConsArticulos::Form_Resize()
+{
+    const QRect marco = frameGeometry();
+    ConsArticulos::Form_Resize(m_geometria, double(marco.width()) * TwipsPorPixelPicker,
+                               double(marco.height()) * TwipsPorPixelPicker, consulta.TieneSimilares,
+                               chkImagenes->isChecked());
+    aplicarGeometria();
+    AjustaColumnas();
+}
+
+namespace {
+// The thumbnail file as a picture; an empty one when it is missing or holds no picture.
+QPixmap miniaturaDetalle(const QString &ruta)
+{
+    const QImage imagen(ruta);
+    return imagen.isNull() ? QPixmap() : QPixmap::fromImage(imagen);
+}
+} // namespace
+
+void FrmConsArticulos::MostrarDetalleArticulo(const QString &codigo)
+{
+    ModGlobal::TrampaErrores t =
+        ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("MostrarDetalleArticulo"));
+    t.paso([&] { txtCatcantidad->setText(QStringLiteral("1")); });
+    t.paso([&] {
+        TxtNotas->clear();
+        lblDatos->clear();
+        lblMasDatos->clear();
+        lblMasdatos2->clear();
+        TxtOculto->clear();
+    });
+    ConsArticulos::Detalle d;
+    t.paso([&] { d = ConsArticulos::LeeDetalle(codigo, consulta.EsCompras, consulta.EsStock); });
+    if (!d.hallado) {
+        t.paso([&] { PctImagen->setPixmap(QPixmap()); });
+    } else {
+        t.paso([&] { TxtOculto->setText(d.TxtOculto); });
+        t.paso([&] {
+            if (!d.conImagen) {
+                PctImagen->setPixmap(QPixmap());
+                PctImagenCat->setPixmap(QPixmap());
+            } else if (chkImagenes->isChecked()) {
+                PctImagenCat->setVisible(true);
+                PctImagenCat->setPixmap(
+                    miniaturaDetalle(ConsArticulos::RutaMiniaturaDe(consulta.RutaImg, codigo, 4)));
+            } else {
+                PctImagen->setVisible(true);
+                PctImagen->setPixmap(
+                    miniaturaDetalle(ConsArticulos::RutaMiniaturaDe(consulta.RutaImg, codigo, 3)));
+            }
+        });
+        t.paso([&] { LblDescripcion->setText(d.LblDescripcion); });
+        t.paso([&] { TxtUnidad->setText(d.TxtUnidad); });
+        t.paso([&] {
+            TxtNotas->setPlainText(d.TxtNotas);
+            lblDatos->setText(d.lblDatos);
+            lblMasDatos->setText(d.lblMasDatos);
+            lblMasdatos2->setText(d.lblMasdatos2);
+        });
+    }
+    t.paso([&] {
+        const QString preparado = d.codigoPreparado.isEmpty()
+                                      ? ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo)
+                                      : d.codigoPreparado;
+        ConsArticulos::CargarDepositosGrid(consulta.MSFlexGrid3, preparado, cmn());
+    });
+}
+
+void FrmConsArticulos::MSFlexGrid2_Click()
+{
+    const GrillaFlex &g = consulta.MSFlexGrid2;
+    if (g.Row() < 0 || g.Row() >= g.Rows() || g.Cols() < 1)
+        return;
+    MostrarDetalleArticulo(g.TextMatrix(g.Row(), 0));
+}
+
+void FrmConsArticulos::InicializaGridSimilares()
+{
+    ConsArticulos::InicializaGridSimilares(consulta.MSFlexGrid1);
+}
+
+void FrmConsArticulos::CargaArticulosSimilares(const QString &IdArticulo)
+{
+    QLineEdit *lista = campo(QStringLiteral("LISTA"));
+    consulta.TieneSimilares = ConsArticulos::CargaArticulosSimilares(
+        consulta.MSFlexGrid1, IdArticulo, consulta.jPrecio, consulta.PorcRecargo,
+        lista ? lista->text() : QString(), [this] {
+            consulta.TieneSimilares = true;
+            Form_Resize();
+        });
+}

@@ -1,0 +1,215 @@
+#pragma once
+// FrmConsArticulos, "Consulta de Articulos": the article picker's window. Its search, list, state and
+// selection grid are those of its ConsultaArticulos (articles/picker/consulta_articulos.h); the
+// window holds the boxes, the tabs, the catalogue's thumbnails and the status bar.
+//
+// Opening contract, as the sales form performs it with properties: the mode flags (DesdeForm,
+// EsCompras, EsVadoza, jDeposito) first, then the three boxes (IDLISTA, CLASEPR, IDCOND_CPRA_VTA).
+// The load step runs at the first box property (or at the show, when no box was set), so it sees the
+// flags and not the boxes; shown with EsVadoza set, the window validates its three boxes.
+//
+//   auto *w = new FrmConsArticulos;
+//   w->setProperty("DesdeForm", true);
+//   w->setProperty("EsVadoza", true);
+//   w->setProperty("IDLISTA", QStringLiteral("1"));   // the load step runs here
+//   w->show();                                      // Validar
+//
+// Loaded with none of EsVadoza, EsCompras and EsStock set, the load step runs the start-up road
+// (Entorno::IniciarAplicacion) first.
+//
+// The regions are placed by the widget-free layout (articles/picker/disposicion_consulta.h) on every
+// resize and switch of "Modo catálogo", at 15 twips a pixel; the card below the list shows the
+// article passed to MostrarDetalleArticulo, and the strip of similar articles the ones
+// CargaArticulosSimilares found (a resize keeps them on show).
+
+#include "articles/picker/consulta_articulos.h"
+#include "articles/picker/disposicion_consulta.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+class BarraEstadoVentana;
+class ClsCmnCptes;
+class GrillaFlexVista;
+class ListViewReporte;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+// The catalogue's thumbnails (ImageArticulos): pictures by key, compared without case, numbered from
+// 1 in the order they came; never emptied while the window lives.
+class ImagenesArticulos : public ConsArticulos::ImagenesCatalogo {
+public:
+    bool existe(const QString &clave) const override { return indice(clave) > 0; }
+    bool agregar(const QString &clave, const QString &archivo) override;
+    int indice(const QString &clave) const override;
+    // The picture of a small-picture number (from 1); an empty one for any other.
+    QPixmap imagen(int indice) const;
+    int cantidad() const { return int(m_imagenes.size()); }
+
+private:
+    std::vector<std::pair<QString, QPixmap>> m_imagenes;
+};
+
+class FrmConsArticulos : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool DesdeForm READ DesdeForm WRITE setDesdeForm)
+    Q_PROPERTY(bool EsVadoza READ EsVadoza WRITE setEsVadoza)
+    Q_PROPERTY(bool EsCompras READ EsCompras WRITE setEsCompras)
+    Q_PROPERTY(bool EsStock READ EsStock WRITE setEsStock)
+    Q_PROPERTY(QString jDeposito READ jDeposito WRITE setjDeposito)
+    Q_PROPERTY(QString IDLISTA READ IDLISTA WRITE setIDLISTA)
+    Q_PROPERTY(QString CLASEPR READ CLASEPR WRITE setCLASEPR)
+    Q_PROPERTY(QString IDCOND_CPRA_VTA READ IDCOND_CPRA_VTA WRITE setIDCOND_CPRA_VTA)
+public:
+    // What the load step reaches outside the window.
+    struct Entorno {
+        // The start-up road of a first window (connection, login, settings).
+        std::function<void()> IniciarAplicacion;
+        static Entorno Programa();
+    };
+
+    explicit FrmConsArticulos(QWidget *parent = nullptr, Entorno entorno = Entorno::Programa());
+    ~FrmConsArticulos() override;
+
+    ConsultaArticulos consulta;
+    ImagenesArticulos ImageArticulos;
+
+    // ---- Controls ------------------------------------------------------------------------------
+    // txtFields by index; the boxes this window names: 3 CLASE, 7 LISTA, 8 CVENTA, 9 NOMBRE,
+    // 10 DETALLE (the others are null).
+    std::vector<QLineEdit *> txtFields;
+    QPushButton *CmdAceptaCierra = nullptr;
+    QPushButton *cmdDescargar = nullptr;
+    QPushButton *CmdConsultar = nullptr;
+    QPushButton *CmdExpExcel = nullptr;
+    QPushButton *CmdCancelar = nullptr;
+    QGroupBox *FrmBC = nullptr;
+    QLineEdit *TxtBarCode = nullptr;
+    QGroupBox *FrmBuscar = nullptr;
+    QLineEdit *TxtBusqueda = nullptr;
+    QPushButton *CmdAceptarBusqueda = nullptr;
+    QPushButton *CmdCerrarBusqueda = nullptr;
+    QCheckBox *chkImagenes = nullptr;
+    QPushButton *cmdAsignarImagenes = nullptr;
+    QTabWidget *SSTab1 = nullptr;
+    QTreeWidget *TreeView1 = nullptr;
+    QTreeWidget *TreeView2 = nullptr;
+    QGroupBox *FrmFiltros = nullptr;
+    std::vector<QRadioButton *> OptSearch;
+    QPushButton *CmdBuscar = nullptr;
+    QTabWidget *SSTab2 = nullptr;
+    ListViewReporte *ListView1 = nullptr;
+    QGroupBox *frmImgCatalogo = nullptr;
+    QLabel *PctImagenCat = nullptr; // the catalogue picture, stretched
+    QPushButton *cmdCatAgregar = nullptr;
+    QPushButton *cmdCatQuitar = nullptr;
+    QLineEdit *txtCatcantidad = nullptr;
+    QPushButton *cmdCatAdd = nullptr;
+    QGroupBox *FrmCantidad = nullptr;
+    QLabel *LblDescripcion = nullptr;
+    QLineEdit *TxtUnidad = nullptr;
+    GrillaFlexVista *MSFlexGrid2 = nullptr;
+    QLineEdit *txtEdit2 = nullptr;
+    QLabel *LblSimilares = nullptr;
+    GrillaFlexVista *MSFlexGrid1 = nullptr;
+    QGroupBox *FrmDetalle = nullptr;
+    QLabel *PctImagen = nullptr; // the card's picture, stretched
+    QLineEdit *TxtOculto = nullptr;
+    QPlainTextEdit *TxtNotas = nullptr;
+    QLabel *lblDatos = nullptr;
+    QLabel *lblMasDatos = nullptr;
+    QLabel *lblMasdatos2 = nullptr;
+    GrillaFlexVista *MSFlexGrid3 = nullptr;
+    QPushButton *CmdFichaStock = nullptr;
+    QPushButton *CmdMaestroart = nullptr;
+    BarraEstadoVentana *sbStatusBar = nullptr;
+    // The box being entered, for the look-up of F5 (the detail pane's code names it mCampoActual).
+    QLineEdit *TxtActual = nullptr;
+
+    // ---- Public members (kept by the search object) ---------------------------------------------
+    bool DesdeForm() const { return consulta.DesdeForm; }
+    void setDesdeForm(bool v) { consulta.DesdeForm = v; }
+    bool EsVadoza() const { return consulta.EsVadoza; }
+    void setEsVadoza(bool v) { consulta.EsVadoza = v; }
+    bool EsCompras() const { return consulta.EsCompras; }
+    void setEsCompras(bool v) { consulta.EsCompras = v; }
+    bool EsStock() const { return consulta.EsStock; }
+    void setEsStock(bool v) { consulta.EsStock = v; }
+    QString jDeposito() const { return consulta.jDeposito; }
+    void setjDeposito(const QString &v) { consulta.jDeposito = v; }
+    // The caller's three boxes: each loads the window first.
+    QString IDLISTA() const;
+    void setIDLISTA(const QString &v);
+    QString CLASEPR() const;
+    void setCLASEPR(const QString &v);
+    QString IDCOND_CPRA_VTA() const;
+    void setIDCOND_CPRA_VTA(const QString &v);
+
+    // ---- Methods -------------------------------------------------------------------------------
+    // The load step (once; the first box touched or the show runs it).
+    void Form_Load();
+    bool cargada() const { return m_cargada; }
+    // TxtOculto emptied, the focus on the list.
+    void Inicializa();
+    // The selection grid laid out as the stock-entry document "IR", its editor hidden.
+    void InicializaGrids();
+    // The validation of the three boxes (price list, class, sale condition); built with the boxes'
+    // validation, nothing until then.
+    void Validar();
+    // "&Cerrar": the picked article forgotten, then the unload.
+    void CmdCancelar_Click();
+    // The unload step; built with the hand-over, nothing until then.
+    void Form_Unload(int &Cancel);
+    // The list's columns sized to the width of SSTab2.
+    void AjustaColumnas();
+    // ImageArticulos holds a picture with that key (any case).
+    bool existeEnImage(const QString &clave) const { return ImageArticulos.existe(clave); }
+    // The box of the data field (any case, trimmed); nullptr for none.
+    QLineEdit *campo(const QString &dataField) const;
+
+    // The card of the article code: texts, picture of the mode (thumbs4 in the catalogue, thumbs3
+    // in the card), quantity frame, and always the stock by warehouse. No step stops the next.
+    void MostrarDetalleArticulo(const QString &codigo);
+    // The selection grid's Click and EnterCell: the card of the current row's code.
+    void MSFlexGrid2_Click();
+    // The similar articles of the code into the strip (TieneSimilares); the layout runs when there
+    // are some.
+    void CargaArticulosSimilares(const QString &IdArticulo);
+    void InicializaGridSimilares();
+    // The layout pass for the window's size, the similar articles and the catalogue mode; then the
+    // list's columns.
+    void Form_Resize();
+    // The places of the regions the last pass left, in twips.
+    const ConsArticulos::ControlesConsulta &geometria() const { return m_geometria; }
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void crearControles();
+    void aplicarGeometria();
+    void disponerGrillas(bool ocultarEditor);
+    QLineEdit *cajaCargada(int indice);
+
+    Entorno m_entorno;
+    std::unique_ptr<ClsCmnCptes> m_cmn;
+    ClsCmnCptes &cmn();
+    ConsArticulos::ControlesConsulta m_geometria = ConsArticulos::ControlesDisenados();
+    std::map<QString, QWidget *> m_controles;
+    QString m_caption = QStringLiteral("Consulta de Articulos");
+    bool m_cargada = false;
+    bool m_cargando = false;
+    bool m_validada = false;
+};
