@@ -1,0 +1,38 @@
+#pragma once
+// AccionesOrdenes: the viewer's work-order actions built so far, on the selected row of its list.
+// "&Presupuesto" and "&O. de Trabajo" start the budgets and work-order programs; "Modificar" and the
+// double click (modificarCpte) hand a stored quote, work order, delivery note or order note to its
+// program; "Generar OT/PR" shows the dialog of a reception's work order and quote. A row whose
+// identifier is not a stored document's form is handed to no program. The change of a reception opens
+// the sales form in this program: the sales form's library overrides modificarCpte for it
+// (AccionesVisorVentas); here it tells the operator the option is not available.
+//
+//   AccionesVisor::instalar(std::make_unique<AccionesOrdenes>());
+
+#include "viewer/acciones_visor.h"
+
+#include <QString>
+
+class AccionesOrdenes : public AccionesVisor {
+public:
+    void CmdPresupuesto_Click(FrmFCRmPendientes &visor) override;
+    void CmdOT_Click(FrmFCRmPendientes &visor) override;
+    void CmdModificar_Click(FrmFCRmPendientes &visor) override;
+    void CmdGenerar_Click(FrmFCRmPendientes &visor) override;
+
+    // Opens the selected document for change; nothing on an empty list, no selection or a type that
+    // has no change here.
+    virtual void modificarCpte(FrmFCRmPendientes &visor);
+
+protected:
+    // The selected row of the viewer's list (its account, type and identifier); false when the list
+    // is empty or has no row selected.
+    struct FilaVisor {
+        QString cuenta;
+        QString tc;
+        QString id;
+        QString nroCpte1;
+        QString nroCpte2;
+    };
+    static bool filaSeleccionada(const FrmFCRmPendientes &visor, FilaVisor &fila);
+};
