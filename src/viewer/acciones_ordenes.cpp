@@ -7,6 +7,7 @@
 #include "util/menuexes.h"
 #include "util/modelo_listview.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/frmestadosot.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmgenerar.h"
 #include "viewer/generar_cpte.h"
@@ -113,4 +114,16 @@ void AccionesOrdenes::CmdGenerar_Click(FrmFCRmPendientes &visor)
     f.Form_Load();
     Dialogos::MostrarModal(&f);
     focoEnLista(visor);
+}
+
+void AccionesOrdenes::cmdVerEstados_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila))
+        return;
+    frmEstadosOT f(&visor);
+    f.pTC = fila.tc;
+    f.pIdComprobante = fila.id;
+    f.Form_Load();
+    Dialogos::MostrarModal(&f);
 }

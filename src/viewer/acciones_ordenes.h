@@ -2,7 +2,8 @@
 // AccionesOrdenes: the viewer's work-order actions built so far, on the selected row of its list.
 // "&Presupuesto" and "&O. de Trabajo" start the budgets and work-order programs; "Modificar" and the
 // double click (modificarCpte) hand a stored quote, work order, delivery note or order note to its
-// program; "Generar OT/PR" shows the dialog of a reception's work order and quote. A row whose
+// program; "Generar OT/PR" shows the dialog of a reception's work order and quote; "Ver estados"
+// the form that corrects the selected document's status history. A row whose
 // identifier is not a stored document's form is handed to no program. The change of a reception opens
 // the sales form in this program: the sales form's library overrides modificarCpte for it
 // (AccionesVisorVentas); here it tells the operator the option is not available.
@@ -19,6 +20,8 @@ public:
     void CmdOT_Click(FrmFCRmPendientes &visor) override;
     void CmdModificar_Click(FrmFCRmPendientes &visor) override;
     void CmdGenerar_Click(FrmFCRmPendientes &visor) override;
+    // "Ver estados": the status history form of the selected document.
+    void cmdVerEstados_Click(FrmFCRmPendientes &visor) override;
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.
