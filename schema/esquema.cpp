@@ -231,6 +231,7 @@ QList<Migracion> delPrograma()
         {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
          Sql::anulacionCompleta()},
         {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
+        {289, QStringLiteral("Vínculo de una orden de trabajo con un remito"), Sql::vinculoOrdenRemito()},
     };
 }
 

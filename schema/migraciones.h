@@ -186,5 +186,7 @@ QString ordenesPendientesSelectivas();
 QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
+// migraciones_vinculo_ot_remito.cpp
+QString vinculoOrdenRemito();
 
 } // namespace Esquema::Sql

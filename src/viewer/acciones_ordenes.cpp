@@ -7,6 +7,7 @@
 #include "util/menuexes.h"
 #include "util/modelo_listview.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/frmasociarotrm.h"
 #include "viewer/frmestadosot.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmgenerar.h"
@@ -125,5 +126,11 @@ void AccionesOrdenes::cmdVerEstados_Click(FrmFCRmPendientes &visor)
     f.pTC = fila.tc;
     f.pIdComprobante = fila.id;
     f.Form_Load();
+    Dialogos::MostrarModal(&f);
+}
+
+void AccionesOrdenes::cmdAsociarOTPR_Click(FrmFCRmPendientes &visor)
+{
+    FrmAsociarOTRM f(&visor);
     Dialogos::MostrarModal(&f);
 }

@@ -10,6 +10,7 @@
 #include "util/menuexes.h"
 #include "viewer/acciones_ordenes.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/frmasociarotrm.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmgenerar.h"
 #include "viewer/visor_filas.h"
@@ -201,6 +202,30 @@ TEST_F(AccionesOrdenesVisor, GenerarOTPRRunsItsDialogOnTheSelectedReception)
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].value(QStringLiteral("NROORDENDETRABAJO")).textoNoNulo(), QStringLiteral("000300000015B"));
     EXPECT_EQ(r[0].value(QStringLiteral("PRVENTA")).textoNoNulo(), QStringLiteral("000100000016B"));
+}
+
+// «Asociar OT RM»: the dialog links and stays open with its boxes for the next link.
+TEST_F(AccionesOrdenesVisor, AsociarOTRMLinksFromItsDialog)
+{
+    for (const char *tc : {"OT", "RM"}) {
+        prueba::Documento d;
+        d.tc = QString::fromLatin1(tc);
+        d.id = QStringLiteral("000100000015B");
+        alta(d);
+    }
+    QString estado;
+    dialogos->alMostrar([&](QWidget *w) {
+        if (auto *a = dynamic_cast<FrmAsociarOTRM *>(w)) {
+            a->txtOT->setText(QStringLiteral("000100000015B"));
+            a->txtRM->setText(QStringLiteral(" 000100000015B"));
+            a->cmdAsociar_Click();
+            estado = a->lblEstado->text() + u'|' + a->txtRM->text();
+        }
+        return 0;
+    });
+    acciones.cmdAsociarOTPR_Click(*form);
+    EXPECT_EQ(estado, QStringLiteral("Finalizado| 000100000015B"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM MV_APLICACION")).size(), 1);
 }
 
 } // namespace
