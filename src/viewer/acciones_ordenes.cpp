@@ -12,6 +12,7 @@
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmgenerar.h"
 #include "viewer/generar_cpte.h"
+#include "viewer/requerimiento.h"
 #include "viewer/visor_filas.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool AccionesOrdenes::filaSeleccionada(const FrmFCRmPendientes &visor, FilaVisor
     fila.id = m->texto(i, Visor::ColNroCpte);
     fila.nroCpte1 = m->texto(i, Visor::ColNroCpte1);
     fila.nroCpte2 = m->texto(i, Visor::ColNroCpte2);
+    fila.complemento = m->texto(i, Visor::ColComplemento);
     return true;
 }
 
@@ -133,4 +135,30 @@ void AccionesOrdenes::cmdAsociarOTPR_Click(FrmFCRmPendientes &visor)
 {
     FrmAsociarOTRM f(&visor);
     Dialogos::MostrarModal(&f);
+}
+
+// With no row selected the type reads as empty, and the refusal of another type is told.
+void AccionesOrdenes::CmdRequerimiento_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    filaSeleccionada(visor, fila);
+    if (Visor::EsRecepcion(fila.tc) && !Visor::EsIdentificadorCpte(fila.id)) {
+        Dialogos::MsgBox(Visor::MensajeIdentificadorInvalido(fila.id), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    if (Visor::GenerarRequerimiento(fila.tc, fila.id, fila.complemento))
+        modificarCpte(visor);
+}
+
+void AccionesOrdenes::cmdSolicitudCpra_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    filaSeleccionada(visor, fila);
+    if (Visor::EsRecepcion(fila.tc) && !Visor::EsIdentificadorCpte(fila.id)) {
+        Dialogos::MsgBox(Visor::MensajeIdentificadorInvalido(fila.id), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    Visor::GenerarSolicitudCotizacion(fila.tc, fila.id);
 }

@@ -4,7 +4,8 @@
 // double click (modificarCpte) hand a stored quote, work order, delivery note or order note to its
 // program; "Generar OT/PR" shows the dialog of a reception's work order and quote; "Ver estados"
 // the form that corrects the selected document's status history; "Asociar OT RM" the dialog that
-// links a work order to a delivery note. A row whose
+// links a work order to a delivery note; "&Requerimiento" and "Solicitud Cotización" a reception's
+// requirement and purchase request. A row whose
 // identifier is not a stored document's form is handed to no program. The change of a reception opens
 // the sales form in this program: the sales form's library overrides modificarCpte for it
 // (AccionesVisorVentas); here it tells the operator the option is not available.
@@ -25,6 +26,10 @@ public:
     void cmdVerEstados_Click(FrmFCRmPendientes &visor) override;
     // "Asociar OT RM": the dialog that links work orders to delivery notes.
     void cmdAsociarOTPR_Click(FrmFCRmPendientes &visor) override;
+    // "&Requerimiento": the selected reception's requirement, then the reception opened for change.
+    void CmdRequerimiento_Click(FrmFCRmPendientes &visor) override;
+    // "Solicitud Cotización": the purchase request of the selected reception's requirement.
+    void cmdSolicitudCpra_Click(FrmFCRmPendientes &visor) override;
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.
@@ -39,6 +44,7 @@ protected:
         QString id;
         QString nroCpte1;
         QString nroCpte2;
+        QString complemento;
     };
     static bool filaSeleccionada(const FrmFCRmPendientes &visor, FilaVisor &fila);
 };

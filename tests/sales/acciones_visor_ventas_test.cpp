@@ -47,12 +47,13 @@ protected:
         }
         prueba::FormularioEnDemo::TearDown();
     }
-    void fila(const QString &tc, const QString &id)
+    void fila(const QString &tc, const QString &id, const QString &complemento = QStringLiteral("0"))
     {
         ModeloListView::Fila r(visor.modeloLista->CantidadColumnas());
         r.celdas[size_t(Visor::ColCuenta)].texto = QStringLiteral("C002");
         r.celdas[size_t(Visor::ColTC)].texto = tc;
         r.celdas[size_t(Visor::ColNroCpte)].texto = id;
+        r.celdas[size_t(Visor::ColComplemento)].texto = complemento;
         visor.modeloLista->Limpiar();
         visor.modeloLista->AgregarFilas({std::move(r)});
         visor.ListView1->setCurrentIndex(visor.modeloLista->index(0, 0));
@@ -104,6 +105,22 @@ TEST_F(ModificarRecepcion, OtherRowsDoNotOpenTheForm)
     fila(QStringLiteral("REC"), QStringLiteral("0001|0000050X"));
     acciones.CmdModificar_Click(visor);
     EXPECT_EQ(acciones.formulario(), nullptr);
+}
+
+// «&Requerimiento» on the reception's analysis row: the requirement is made and the reception opens
+// for change.
+TEST_F(ModificarRecepcion, TheRequirementOpensTheReceptionForChange)
+{
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                      "CUENTA) VALUES ('REC', '000100000050X', 1, '0001', '00000050', 'X', 'C002')"));
+    fila(QStringLiteral("REC"), QStringLiteral("000100000050X"), QStringLiteral("1"));
+    DialogosDePrueba dialogos;
+    acciones.CmdRequerimiento_Click(visor);
+    ASSERT_NE(acciones.formulario(), nullptr);
+    EXPECT_TRUE(acciones.formulario()->estado.mModificacionRecepcion);
+    EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE WHERE TC = 'REC' AND IDCOMPLEMENTO = 2")).size(),
+              1);
 }
 
 } // namespace

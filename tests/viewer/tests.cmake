@@ -6,6 +6,7 @@ list(APPEND VIEWER_TESTS_LISTA viewer/mantenimiento_test.cpp) # the equipment ma
 list(APPEND VIEWER_TESTS_LISTA viewer/cierre_ot_test.cpp) # closing a work order and the status panel
 list(APPEND VIEWER_TESTS_LISTA viewer/generar_cpte_test.cpp) # a reception's work order and quote
 list(APPEND VIEWER_TESTS_LISTA viewer/asociar_ot_rm_test.cpp) # linking a work order to a delivery note
+list(APPEND VIEWER_TESTS_LISTA viewer/requerimiento_test.cpp) # a reception's requirement and purchase request
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
