@@ -19,26 +19,12 @@ constexpr ColumnaVacia ColumnasVaciasCabecera[] = {
     {"PRVENTA", "NULL"}, {"FECHAFINALIZACION", "NULL"},
 };
 
-// The columns of a table in their order, without its primary key (the row's identity).
 QStringList columnasCopiables(ADODB::Connection &cn, const QString &tabla)
 {
-    QSet<QString> clave;
-    {
-        auto rs = cn.OpenSchema(ADODB::adSchemaPrimaryKeys, {Valor(), Valor(), Valor(tabla), Valor()});
-        for (; !rs->Eof(); rs->MoveNext())
-            clave.insert(rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo().toUpper());
-    }
-    QStringList columnas;
-    auto rs = cn.OpenSchema(ADODB::adSchemaColumns, {Valor(), Valor(), Valor(tabla), Valor()});
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const QString c = rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo();
-        if (!clave.contains(c.toUpper()))
-            columnas << c;
-    }
-    if (columnas.isEmpty())
-        throw ErrorVB(-2147217865, QStringLiteral("No existe la tabla ") + tabla,
-                      QString::fromLatin1(RutinaCopia));
-    return columnas;
+    QStringList r;
+    for (const ColumnaCopiable &c : ColumnasCopiables(cn, tabla))
+        r << c.nombre;
+    return r;
 }
 
 bool es(const QString &columna, const char *nombre)
@@ -132,4 +118,25 @@ void SP_CreaCpte_DesdeOtro(ADODB::Connection &cn, const QString &TCORIGEN, const
     for (const char *tabla : {"V_MV_CPTEINSUMOS", "V_MV_CPTETAREAS", "V_MV_CPTE_OBSERV"})
         copiarFilas(cn, QString::fromLatin1(tabla), TCORIGEN, NROORIGEN, TCDESTINO, NRODESTINO);
     tx.commit();
+}
+
+std::vector<ColumnaCopiable> ColumnasCopiables(ADODB::Connection &cn, const QString &tabla)
+{
+    QSet<QString> clave;
+    {
+        auto rs = cn.OpenSchema(ADODB::adSchemaPrimaryKeys, {Valor(), Valor(), Valor(tabla), Valor()});
+        for (; !rs->Eof(); rs->MoveNext())
+            clave.insert(rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo().toUpper());
+    }
+    std::vector<ColumnaCopiable> columnas;
+    auto rs = cn.OpenSchema(ADODB::adSchemaColumns, {Valor(), Valor(), Valor(tabla), Valor()});
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString c = rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo();
+        if (!clave.contains(c.toUpper()))
+            columnas.push_back({c, int(rs->Fields(QStringLiteral("DATA_TYPE")).Value().CLng())});
+    }
+    if (columnas.empty())
+        throw ErrorVB(-2147217865, QStringLiteral("No existe la tabla ") + tabla,
+                      QString::fromLatin1(RutinaCopia));
+    return columnas;
 }

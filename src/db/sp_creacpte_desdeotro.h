@@ -19,6 +19,15 @@
 #include "platform/ado.h"
 
 #include <QString>
+#include <vector>
 
 void SP_CreaCpte_DesdeOtro(ADODB::Connection &cn, const QString &TCORIGEN, const QString &NROORIGEN,
                            const QString &TCDESTINO, const QString &NRODESTINO);
+
+// The columns a copy of a table's rows writes: all of them in the table's order, with their ADO data
+// types, but its primary key (the row's identity). Raises when the table has none.
+struct ColumnaCopiable {
+    QString nombre;
+    int tipo = 0;
+};
+std::vector<ColumnaCopiable> ColumnasCopiables(ADODB::Connection &cn, const QString &tabla);

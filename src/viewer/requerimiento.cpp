@@ -2,13 +2,13 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "db/sp_creacpte_desdeotro.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "util/avisoprogreso.h"
 #include "util/scripts.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace Visor {
@@ -32,32 +32,6 @@ bool existeComplemento(ADODB::Connection &cn, const QString &id, int complemento
                            "IDCOMPLEMENTO = ?"),
             cn, QList<Valor>{Valor(id), Valor(complemento)}, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
     return !rs.Eof() && rs.Fields(QStringLiteral("N")).Value().CLng() > 0;
-}
-
-struct Columna {
-    QString nombre;
-    int tipo = 0;
-};
-
-// The header's columns in their order, without its primary key (the row's identity).
-std::vector<Columna> columnasCabecera(ADODB::Connection &cn)
-{
-    QSet<QString> clave;
-    {
-        auto rs = cn.OpenSchema(ADODB::adSchemaPrimaryKeys,
-                                {Valor(), Valor(), Valor(QStringLiteral("V_MV_CPTE")), Valor()});
-        for (; !rs->Eof(); rs->MoveNext())
-            clave.insert(rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo().toUpper());
-    }
-    std::vector<Columna> r;
-    auto rs = cn.OpenSchema(ADODB::adSchemaColumns,
-                            {Valor(), Valor(), Valor(QStringLiteral("V_MV_CPTE")), Valor()});
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const QString n = rs->Fields(QStringLiteral("COLUMN_NAME")).Value().textoNoNulo();
-        if (!clave.contains(n.toUpper()))
-            r.push_back({n, int(rs->Fields(QStringLiteral("DATA_TYPE")).Value().CLng())});
-    }
-    return r;
 }
 
 bool es(const QString &columna, const char *nombre)
@@ -113,13 +87,13 @@ bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &
         AvisoProgreso &a;
         ~Cierre() { a.CartelCerrar(); }
     } cierre{avisos};
-    const std::vector<Columna> columnas = columnasCabecera(cn);
+    const std::vector<ColumnaCopiable> columnas = ColumnasCopiables(cn, QStringLiteral("V_MV_CPTE"));
     ADODB::Recordset rs;
     rs.Open(
         QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?"),
         cn, QList<Valor>{Valor(TC), Valor(IDCOMPROBANTE), Valor(origen)}, ADODB::adOpenForwardOnly,
         ADODB::adLockReadOnly);
-    if (rs.Eof() || columnas.empty())
+    if (rs.Eof())
         return false;
     bool cancelado = false;
     avisos.CartelMostrar(cancelado, Valor(QStringLiteral("Generando")), Valor(columnas.front().nombre),
@@ -128,7 +102,7 @@ bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &
     const QDateTime dia(ahora.date(), QTime(0, 0));
     QStringList nombres, marcas;
     QList<Valor> valores;
-    for (const Columna &c : columnas) {
+    for (const ColumnaCopiable &c : columnas) {
         Valor v;
         if (es(c.nombre, "IDCOMPLEMENTO"))
             v = Valor(comDestino);
