@@ -21,10 +21,10 @@ namespace Visor {
 QString TipoSegunCampo(int elTipo);
 
 // Copies the header of TC, IDCOMPROBANTE and the source complement as complement comDestino (the
-// columns of the copy of rows, ColumnasCopiables), on the connection (inside the caller's
-// transaction, or one of its own). Nothing when the type or the identifier is blank or there is no
-// source header. Returns whether a header was written; raises the
-// engine's error when the statement fails.
+// columns of the copy of rows, ColumnasCopiables), on the connection (within the caller's
+// transaction when one is open). Nothing when the type or the identifier is blank or there is no
+// source header. Returns whether a header was written; raises the engine's error when the statement
+// fails.
 bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &IDCOMPROBANTE, int origen,
                        int comDestino);
 
