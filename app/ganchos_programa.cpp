@@ -81,6 +81,7 @@
 #include "stock/pide_equivalencia.h"
 #include "util/errores.h"
 #include "util/instalar_ui.h"
+#include "viewer/apertura_cptes.h"
 
 #include <chrono>
 #include <memory>
@@ -212,6 +213,9 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
+    Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
+    Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
+    Visor::fijarProgramaVentas(clave("ProgramaVentas"));
 
     ModGlobal::fijarBaseEstadisticas(clave("BaseEstadisticas"));
     ModGlobal::fijarConfiguracionRemota(configuracionRemotaDelIni());

@@ -234,6 +234,7 @@ QList<Migracion> delPrograma()
         {285, QStringLiteral("Vistas de búsqueda de la consulta de artículos"), Sql::consultaDeArticulos()},
         {286, QStringLiteral("Artículos similares y proveedores compartidos"), Sql::articulosSimilares()},
         {287, QStringLiteral("Rubros de artículos pesables"), Sql::rubrosPesables()},
+        {289, QStringLiteral("Vínculo de una orden de trabajo con un remito"), Sql::vinculoOrdenRemito()},
         {291, QStringLiteral("Cupones de descuento y logos de la empresa"), Sql::cuponesDeDescuento()},
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
          Sql::articulosRelacionados()},

@@ -196,5 +196,7 @@ QString rubrosPesables();
 QString consultaDeArticulos();
 // migraciones_articulos_similares.cpp
 QString articulosSimilares();
+// migraciones_vinculo_ot_remito.cpp
+QString vinculoOrdenRemito();
 
 } // namespace Esquema::Sql

@@ -359,7 +359,10 @@ public:
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
             "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
-            "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) FROM pg_index i WHERE "
+            // indkey counts from 0: its position from 1, as the key's column order.
+            "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) - array_lower(i.indkey::int2[], 1) "
+            "+ 1 "
+            "FROM pg_index i WHERE "
             "i.indrelid = c.oid AND i.indisprimary), 0) "
             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = "
             "c.relnamespace "

@@ -73,6 +73,7 @@
 #include "util/avisoprogreso.h"
 #include "util/estilos.h"
 #include "viewer/acciones_visor.h"
+#include "viewer/apertura_cptes.h"
 
 #include <chrono>
 #include <functional>
@@ -135,6 +136,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ast::ProgramaMovimientosStock(), QString());
     EXPECT_EQ(ProgramasSuite::programasPuntoDeVenta(), QStringList());
     EXPECT_EQ(ProgramasSuite::programaInformesDiferidos(), QString());
+    EXPECT_EQ(Visor::programaPresupuestos(), QString());
     EXPECT_FALSE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(120));
 
@@ -153,6 +155,9 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramasMantenimientoArticulos", "ArtAlta"},
         {"ProgramaInformesDiferidos", "InfDiferidos"},
         {"ProgramaBrenvo", "Brenvo"},
+        {"ProgramaPresupuestos", "Presupuestos"},
+        {"ProgramaOrdenesTrabajo", "OTrabajo"},
+        {"ProgramaVentas", "Ventas"},
         {"EdicionVentasFiscal", "si"},
         {"LimiteAutorizacionSegundos", "45"},
         {"BaseEstadisticas", "EST;Schema=est"},
@@ -186,6 +191,9 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ProgramasSuite::programasMantenimientoArticulos(), QStringList{QStringLiteral("ArtAlta")});
     EXPECT_EQ(ProgramasSuite::programaInformesDiferidos(), QStringLiteral("InfDiferidos"));
     EXPECT_EQ(ProgramasSuite::programaBrenvo(), QStringLiteral("Brenvo"));
+    EXPECT_EQ(Visor::programaPresupuestos(), QStringLiteral("Presupuestos"));
+    EXPECT_EQ(Visor::programaOrdenesTrabajo(), QStringLiteral("OTrabajo"));
+    EXPECT_EQ(Visor::programaVentas(), QStringLiteral("Ventas"));
     EXPECT_TRUE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(45));
     EXPECT_EQ(ModGlobal::baseEstadisticas(), QStringLiteral("EST;Schema=est"));
@@ -532,6 +540,14 @@ const std::vector<CasoGancho> &casos()
                         : QStringLiteral("otro");
          },
          QStringLiteral("por defecto")},
+        {"Visor::programaPresupuestos", "LanzamientoPresupuesto",
+         [] { return Visor::LanzamientoPresupuesto(QString(), QString()).programa; },
+         QStringLiteral("SHELL:")},
+        {"Visor::programaOrdenesTrabajo", "LanzamientoOT", [] { return Visor::LanzamientoOT().programa; },
+         QStringLiteral("SHELL:")},
+        {"Visor::programaVentas", "LanzamientoModificacion",
+         [] { return Visor::LanzamientoModificacion(QStringLiteral("NP"), QString())->programa; },
+         QStringLiteral("SHELL:")},
         {"ProgramasSuite::programaInformesDiferidos", "esProgramaInformesDiferidos",
          [] {
              return ProgramasSuite::esProgramaInformesDiferidos() ? QStringLiteral("sí")

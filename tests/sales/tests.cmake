@@ -75,6 +75,7 @@ list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of busines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numero_test.cpp) # the letter of a stored invoice loads it in the modification mode
+list(APPEND SALES_UI_PRUEBAS sales/acciones_visor_ventas_test.cpp) # the viewer opens a stored reception for change
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen

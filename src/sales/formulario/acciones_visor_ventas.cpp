@@ -1,10 +1,14 @@
 #include "sales/formulario/acciones_visor_ventas.h"
 
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "startup/carga_configuracion.h"
 #include "util/listview_reporte.h"
+#include "viewer/apertura_cptes.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "viewer/generar_cpte.h"
 
 #include <QComboBox>
 
@@ -18,7 +22,24 @@ void AccionesVisorVentas::CmdRemito_Click(FrmFCRmPendientes &visor)
     abrirVentas(visor, QStringLiteral("@ParametroAdicional=SOLOREMITOS"));
 }
 
-void AccionesVisorVentas::abrirVentas(FrmFCRmPendientes &visor, const QString &lineaDeComando)
+void AccionesVisorVentas::modificarCpte(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila) || !Visor::EsRecepcion(fila.tc)) {
+        AccionesOrdenes::modificarCpte(visor);
+        return;
+    }
+    if (!Visor::EsIdentificadorCpte(fila.id)) {
+        Dialogos::MsgBox(Visor::MensajeIdentificadorInvalido(fila.id), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    // The form's load reads the reception's numbers from the line and loads it once.
+    abrirVentas(visor, Visor::LineaModificacionRecepcion(fila.tc, fila.id, fila.cuenta), true);
+}
+
+void AccionesVisorVentas::abrirVentas(FrmFCRmPendientes &visor, const QString &lineaDeComando,
+                                      bool modificacion)
 {
     if (visor.cboUnegocio) {
         const QString unidad = visor.cboUnegocio->currentText().left(4).trimmed();
@@ -34,6 +55,7 @@ void AccionesVisorVentas::abrirVentas(FrmFCRmPendientes &visor, const QString &l
     auto *f = new FrmMvVadoza;
     f->estado.pLlamadaInterna = true;
     f->estado.gLineaDeComando = lineaDeComando;
+    f->PEsModificacionCpte = modificacion;
     // The viewer unloads the form it showed once the form has closed («Cerrar», «&Salir», Esc or the
     // window's button): the next opening loads a new one.
     f->AlDescargarse = [f] { f->deleteLater(); };

@@ -1,0 +1,50 @@
+#pragma once
+// AccionesOrdenes: the viewer's work-order actions built so far, on the selected row of its list.
+// "&Presupuesto" and "&O. de Trabajo" start the budgets and work-order programs; "Modificar" and the
+// double click (modificarCpte) hand a stored quote, work order, delivery note or order note to its
+// program; "Generar OT/PR" shows the dialog of a reception's work order and quote; "Ver estados"
+// the form that corrects the selected document's status history; "Asociar OT RM" the dialog that
+// links a work order to a delivery note; "&Requerimiento" and "Solicitud Cotización" a reception's
+// requirement and purchase request. A row whose
+// identifier is not a stored document's form is handed to no program. The change of a reception opens
+// the sales form in this program: the sales form's library overrides modificarCpte for it
+// (AccionesVisorVentas); here it tells the operator the option is not available.
+//
+//   AccionesVisor::instalar(std::make_unique<AccionesOrdenes>());
+
+#include "viewer/acciones_visor.h"
+
+#include <QString>
+
+class AccionesOrdenes : public AccionesVisor {
+public:
+    void CmdPresupuesto_Click(FrmFCRmPendientes &visor) override;
+    void CmdOT_Click(FrmFCRmPendientes &visor) override;
+    void CmdModificar_Click(FrmFCRmPendientes &visor) override;
+    void CmdGenerar_Click(FrmFCRmPendientes &visor) override;
+    // "Ver estados": the status history form of the selected document.
+    void cmdVerEstados_Click(FrmFCRmPendientes &visor) override;
+    // "Asociar OT RM": the dialog that links work orders to delivery notes.
+    void cmdAsociarOTPR_Click(FrmFCRmPendientes &visor) override;
+    // "&Requerimiento": the selected reception's requirement, then the reception opened for change.
+    void CmdRequerimiento_Click(FrmFCRmPendientes &visor) override;
+    // "Solicitud Cotización": the purchase request of the selected reception's requirement.
+    void cmdSolicitudCpra_Click(FrmFCRmPendientes &visor) override;
+
+    // Opens the selected document for change; nothing on an empty list, no selection or a type that
+    // has no change here.
+    virtual void modificarCpte(FrmFCRmPendientes &visor);
+
+protected:
+    // The selected row of the viewer's list (its account, type and identifier); false when the list
+    // is empty or has no row selected.
+    struct FilaVisor {
+        QString cuenta;
+        QString tc;
+        QString id;
+        QString nroCpte1;
+        QString nroCpte2;
+        QString complemento;
+    };
+    static bool filaSeleccionada(const FrmFCRmPendientes &visor, FilaVisor &fila);
+};
