@@ -1,8 +1,8 @@
 // Closing a work order of 200 open task lines, on SQLite and (with KD_PG set to a libpq connection
 // string) on PostgreSQL:
 //  - Cierre: ABM_Varios::OtFinalizaTareas, the whole road (the order and its lines read, each
-//    line's checks, diary number under the lock, diary row and stamp in a transaction of its own,
-//    then the finishing with the movement);
+//    line's checks, its diary row numbered in the insert under the diary's lock and its stamp, the
+//    open lines in one transaction, then the finishing with the movement in another);
 //  - Directo: one transaction that writes the same 200 diary rows, with numbers known beforehand,
 //    and the same 200 stamps and the header's mark through prepared Qt SQL statements on a bare
 //    connection to the same database.

@@ -9,6 +9,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/trampa.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 #include "util/formato.h"
@@ -16,7 +17,6 @@
 #include "viewer/estados.h"
 #include "viewer/mantenimiento.h"
 
-#include <cmath>
 #include <optional>
 #include <QHash>
 #include <vector>
@@ -124,30 +124,21 @@ QString faltantes(ADODB::Connection &cn, const LineaTarea &l,
     return r;
 }
 
-// One open line closed: its diary row, numbered under the diary's lock, and its stamp, together.
+// One open line closed on the open transaction, which holds the diary's lock: its diary row,
+// numbered on from the highest in the same statement, and its stamp.
 void cerrarLinea(ADODB::Connection &cn, const ClaveOrden &k, const Cabecera &c, const LineaTarea &l,
-                 const QDateTime &momento)
+                 const QDateTime &momento, const QString &sello)
 {
-    ADODB::Transaccion tx(cn);
-    cn.bloquearClave(ClaveDiario, true);
-    const auto rs = cn.Execute(QStringLiteral("SELECT MAX(IDDiario) FROM V_MV_DIARIOS"));
-    std::int64_t numero = 1;
-    if (rs && !rs->Eof() && !rs->Fields(0).Value().esNull())
-        numero = std::llround(rs->Fields(0).Value().CDbl()) + 1;
-    if (rs)
-        rs->Close();
     cn.Execute(
         QStringLiteral("INSERT INTO V_MV_DIARIOS (IDDiario, TC, IDCOMPROBANTE, IDCOMPLEMENTO, fecha, Cuenta, "
                        "Matricula, IdTecnico, idTecnico2, IDTAREA, Descripcion, observaciones, "
-                       "FechaInicio, FechaFin, Minutos, Usuario) VALUES (?, 'OT', ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?)"),
-        {Valor(numero), Valor(k.id), Valor(k.complemento), Valor(momento), textoCierre(c.cuenta),
-         textoCierre(c.matricula), textoCierre(c.tecnico), textoCierre(l.tecnico2), textoCierre(l.idTarea),
-         textoCierre(l.descripcion), textoCierre(l.adicional), Valor(momento), Valor(momento), l.horas,
-         textoCierre(l.usuario)});
+                       "FechaInicio, FechaFin, Minutos, Usuario) VALUES ((SELECT COALESCE(MAX(IDDiario), 0) "
+                       "+ 1 FROM V_MV_DIARIOS), 'OT', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {Valor(k.id), Valor(k.complemento), Valor(momento), textoCierre(c.cuenta), textoCierre(c.matricula),
+         textoCierre(c.tecnico), textoCierre(l.tecnico2), textoCierre(l.idTarea), textoCierre(l.descripcion),
+         textoCierre(l.adicional), Valor(momento), Valor(momento), l.horas, textoCierre(l.usuario)});
     cn.Execute(QStringLiteral("UPDATE V_MV_CPTETAREAS SET FechaREALFin = ? WHERE ID = ?"),
-               {Valor(ModGlobal::FormateaFecha(momento, ModGlobal::FormatoFechaHora())), l.id});
-    tx.commit();
+               {Valor(sello), l.id});
 }
 
 void marcarFinalizada(ADODB::Connection &cn, const ClaveOrden &k, const QDateTime &momento)
@@ -254,25 +245,90 @@ bool OtFinalizaTareas(const QString &TC, const QString &IdComprobante, const QSt
     if (trampa.abandonada())
         return false;
 
+    // The open lines are closed in runs, one transaction each, committed before a notice is shown,
+    // before the pass stops at a line that lacks data, and at its end. A run that fails is rolled
+    // back whole and its lines are visited again one by one, each in its own transaction under the
+    // trap: the failing line is then the one undone when the error treatment asks, and the lines
+    // before it stay closed.
     QHash<QString, std::optional<QList<Valor>>> maestros;
-    for (const LineaTarea &l : lineas) {
-        if (!l.fechaRealFin.esNull()) {
-            if (!SinAvisos)
-                Dialogos::MsgBox(MensajeTareaFinalizada + l.fechaRealFin.textoNoNulo(), vbOKOnly);
-            continue;
-        }
-        bool incompleta = false;
-        trampa.paso([&] {
-            Mensaje.clear();
-            Mensaje = faltantes(cn, l, maestros);
-            incompleta = !Mensaje.isEmpty();
-            if (!incompleta)
-                cerrarLinea(cn, k, *cabecera, l, momento);
-        });
-        if (trampa.abandonada() || incompleta)
+    const QString sello = ModGlobal::FormateaFecha(momento, ModGlobal::FormatoFechaHora());
+    std::optional<ADODB::Transaccion> tanda;
+    std::size_t inicioTanda = 0;
+    bool porLinea = false;
+    std::size_t i = 0;
+    // Ends the run; false when it failed: it was rolled back and the pass goes back to its first line.
+    const auto cerrarTanda = [&] {
+        if (!tanda)
+            return true;
+        try {
+            tanda->commit();
+            tanda.reset();
+            return true;
+        } catch (const ModGlobal::InterrupcionDePrograma &) {
+            throw;
+        } catch (...) {
+            tanda.reset();
+            porLinea = true;
+            i = inicioTanda;
             return false;
-    }
-
+        }
+    };
+    do {
+        while (i < lineas.size()) {
+            const LineaTarea &l = lineas[i];
+            if (!l.fechaRealFin.esNull()) {
+                if (!SinAvisos) {
+                    if (!cerrarTanda())
+                        continue;
+                    Dialogos::MsgBox(MensajeTareaFinalizada + l.fechaRealFin.textoNoNulo(), vbOKOnly);
+                }
+                ++i;
+                continue;
+            }
+            if (!porLinea) {
+                try {
+                    Mensaje.clear();
+                    Mensaje = faltantes(cn, l, maestros);
+                    if (!Mensaje.isEmpty()) {
+                        if (!cerrarTanda())
+                            continue;
+                        return false;
+                    }
+                    if (!tanda) {
+                        tanda.emplace(cn);
+                        inicioTanda = i;
+                        cn.bloquearClave(ClaveDiario, true);
+                    }
+                    cerrarLinea(cn, k, *cabecera, l, momento, sello);
+                    ++i;
+                    continue;
+                } catch (const ModGlobal::InterrupcionDePrograma &) {
+                    throw;
+                } catch (...) {
+                    if (tanda)
+                        i = inicioTanda;
+                    tanda.reset();
+                    porLinea = true;
+                    continue;
+                }
+            }
+            bool incompleta = false;
+            trampa.paso([&] {
+                Mensaje.clear();
+                Mensaje = faltantes(cn, l, maestros);
+                incompleta = !Mensaje.isEmpty();
+                if (!incompleta) {
+                    ADODB::Transaccion tx(cn);
+                    cn.bloquearClave(ClaveDiario, true);
+                    cerrarLinea(cn, k, *cabecera, l, momento, sello);
+                    tx.commit();
+                }
+            });
+            if (trampa.abandonada() || incompleta)
+                return false;
+            ++i;
+        }
+    } while (!cerrarTanda()); // a run that fails at its commit is visited again
     // The finishing.
     if (!porTarea) {
         trampa.paso([&] {

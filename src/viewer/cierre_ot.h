@@ -9,12 +9,14 @@
 //                                     QString(), QString(), fecha, false))
 //       ... refused or stopped: mensaje says why ...
 //
-// Units of work, each one transaction on the main connection: each open line (its diary row, its
-// number taken under a lock on the diary, and its stamp), then the finishing. A unit that fails is
-// rolled back and then handed to the error treatment (ManejaError, "OtFinalizaTareas"): Retry runs
-// the unit again, Ignore goes on with the next one, any other answer leaves with false. Lines closed
-// before a failing or refused line stay closed. Values are bound; dates of typed columns are stored
-// as dates, FechaRealFin as its text "dd/mm/yy hh:mm".
+// Units of work on the main connection: each open line (its diary row, its number taken under a
+// lock on the diary, and its stamp), then the finishing. Consecutive open lines are written in one
+// transaction, committed before a notice, a refusal or the finishing; when it fails, it is rolled
+// back and its lines are run again one transaction each, so that a unit that fails is the one rolled
+// back when the error treatment (ManejaError, "OtFinalizaTareas") asks: Retry runs the unit again,
+// Ignore goes on with the next one, any other answer leaves with false. Lines closed before a failing
+// or refused line stay closed. Values are bound; dates of typed columns are stored as dates,
+// FechaRealFin as its text "dd/mm/yy hh:mm".
 
 #include <functional>
 #include <QString>

@@ -405,6 +405,42 @@ TEST_F(CierreOT, FallaEnLaFinalizacion)
     EXPECT_EQ(movimientos(otra), QStringList{u"3/"_s});
 }
 
+// A line whose diary row cannot be written (a test constraint): the lines before it stay closed,
+// it is left open with no diary row, and the operator's answer decides the rest.
+TEST_F(CierreOT, FallaEnUnaLinea)
+{
+    ejecutar(u"CREATE UNIQUE INDEX IX_PRUEBA_DIARIO ON V_MV_DIARIOS (Descripcion)"_s);
+    orden();
+    lineaTarea({u"  T1"_s, u"a"_s});
+    lineaTarea({u"  T1"_s, u"b"_s});
+    lineaTarea({u"  T9"_s, u"a"_s});
+    // Abort: false, the order not marked.
+    dialogos->responder(vbAbort);
+    QString mensaje, fecha;
+    EXPECT_FALSE(cerrar(mensaje, fecha));
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->vistos()[0].titulo.contains(ABM_Varios::RutinaCierreOT));
+    EXPECT_EQ(sellos(), (QStringList{u"T1=05/03/24 10:15"_s, u"T1=05/03/24 10:15"_s, u"T9="_s}));
+    EXPECT_EQ(diario().size(), 2);
+    EXPECT_FALSE(finalizada());
+    EXPECT_TRUE(movimientos().isEmpty());
+
+    // Ignore: the pass goes on with the next line and the order is finished.
+    const QString otra = u"000100000043X"_s;
+    orden(otra);
+    for (const char *d : {"b", "c", "d"}) {
+        LineaCierre l(u"  T1"_s, QString::fromLatin1(d));
+        l.id = otra;
+        lineaTarea(l);
+    }
+    dialogos->responder(vbIgnore);
+    fecha.clear();
+    EXPECT_TRUE(cerrar(mensaje, fecha, QString(), true, {}, otra));
+    EXPECT_EQ(sellos(otra), (QStringList{u"T1="_s, u"T1=05/03/24 10:15"_s, u"T1=05/03/24 10:15"_s}));
+    EXPECT_EQ(diario().size(), 4);
+    EXPECT_TRUE(finalizada(otra));
+}
+
 TEST_F(CierreOT, ApostrofesComoValores)
 {
     const QString id = u"0001'0000042X"_s;

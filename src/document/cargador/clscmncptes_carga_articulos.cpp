@@ -31,9 +31,8 @@ double cantidadAplicada(const QString &SucNroLetra, const QString &articulo)
     ADODB::Recordset rs;
     QString sql =
         QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE (TCO_ORIGEN = "
-                       "'RM' or TCO_ORIGEN = 'NP') AND IDCOMPROBANTEORIGEN = ") +
-        literal(SucNroLetra.trimmed()) + QStringLiteral(" AND IDARTICULO = ") + literal(articulo);
-    db.AbrirRecordset(sql, rs);
+                       "'RM' or TCO_ORIGEN = 'NP') AND IDCOMPROBANTEORIGEN = ? AND IDARTICULO = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(SucNroLetra.trimmed()), Valor(articulo)});
     const double aplicada = rs.Eof() ? 0 : importeCampo(rs, QStringLiteral("CantidadAplicada")).aDouble();
     db.CierraRecordset(rs);
     return aplicada;
@@ -522,13 +521,14 @@ private:
     {
         const double cantidad = num("Cantidad");
         if (!rs.Fields(QStringLiteral("idLista")).Value().esNull()) {
-            QString sql = QStringLiteral("SELECT CONIVA FROM  VT_MA_PRECIOS_ARTICULOS WHERE IDARTICULO = ") +
-                          literal(textoCampo(rs, QStringLiteral("IdArticulo"))) +
-                          QStringLiteral(" AND IDLISTA = ") +
-                          literal(ToziJix2::CodigoFormateado(textoCampo(rs, QStringLiteral("idLista")),
-                                                             ToziJix2::AnchoCodigo)) +
-                          QStringLiteral(" AND TIPOLISTA = 'V'");
-            gDB_Dll().AbrirRecordset(sql, precios);
+            QString sql =
+                QStringLiteral("SELECT CONIVA FROM  VT_MA_PRECIOS_ARTICULOS WHERE IDARTICULO = ? AND "
+                               "IDLISTA = ? AND TIPOLISTA = 'V'");
+            gDB_Dll().AbrirRecordsetConParametros(
+                sql, precios,
+                {Valor(textoCampo(rs, QStringLiteral("IdArticulo"))),
+                 Valor(ToziJix2::CodigoFormateado(textoCampo(rs, QStringLiteral("idLista")),
+                                                  ToziJix2::AnchoCodigo))});
             celda(ColArticulo::ListaConIVA,
                   precios.Eof() ? QStringLiteral("0") : marca(verdadero(precios, QStringLiteral("ConIva"))));
             const bool facturaANota = esCodigo(a.TC, "FC") && esCodigo(a.CpteDestino, "NC");

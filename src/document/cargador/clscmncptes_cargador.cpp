@@ -239,13 +239,12 @@ void corregirPedido9999(CargaComprobante &c)
                 !esCodigo(textoCampo(lineas, QStringLiteral("TC")), "NP"))
                 return;
             ADODB::Recordset preparado;
-            QString sql = QStringLiteral("select * from MV_PREPARACION_DETALLES  where tc = ") +
-                          literal(textoCampo(lineas, QStringLiteral("TC"))) +
-                          QStringLiteral(" and idcomprobante = ") +
-                          literal(textoCampo(lineas, QStringLiteral("IdComprobante"))) +
-                          QStringLiteral(" and idarticulo = ") +
-                          literal(textoCampo(lineas, QStringLiteral("IdArticulo")));
-            db.AbrirRecordset(sql, preparado);
+            QString sql = QStringLiteral("select * from MV_PREPARACION_DETALLES  where tc = ? and "
+                                         "idcomprobante = ? and idarticulo = ?");
+            db.AbrirRecordsetConParametros(sql, preparado,
+                                           {Valor(textoCampo(lineas, QStringLiteral("TC"))),
+                                            Valor(textoCampo(lineas, QStringLiteral("IdComprobante"))),
+                                            Valor(textoCampo(lineas, QStringLiteral("IdArticulo")))});
             if (!preparado.Eof() && importeCampo(preparado, QStringLiteral("Cantidadpreparada")) <
                                         importeCampo(lineas, QStringLiteral("CANTIDADAFACTURAR")))
                 sentencias << QStringLiteral("update v_mv_cpteinsumos set cantidadafacturar = ") +

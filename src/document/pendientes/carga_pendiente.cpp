@@ -17,6 +17,7 @@
 #include "util/formato.h"
 
 #include <map>
+#include <QHash>
 #include <vector>
 
 namespace {
@@ -397,18 +398,28 @@ void CargaPendiente::lotesPreparados(Decision &d)
         const QString actual = g.TextMatrix(r, columna);
         g.setTextMatrix(r, columna, actual.trimmed().isEmpty() ? actual + valor : actual + valor.mid(1));
     };
+    // The first line of each article key (compared without case); the codes do not change here.
+    // The search of each preparation row leaves the grid on the last row it looked at: the line
+    // found, or the last line when none matches.
+    QHash<QString, int> primera;
+    for (int r = filas - 1; r >= 1; --r)
+        primera.insert(
+            ToziJix2::CodigoFormateado(g.TextMatrix(r, ColArticulo::Codigo), ToziJix2::AnchoCodigoArticulo)
+                .toCaseFolded(),
+            r);
     while (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
-        const QString art =
-            ToziJix2::CodigoFormateado(textoDe(rs, "idarticulo"), ToziJix2::AnchoCodigoArticulo);
-        for (int r = 1; r < filas; ++r) {
-            g.setRow(r);
-            if (ToziJix2::CodigoFormateado(g.TextMatrix(r, ColArticulo::Codigo),
-                                           ToziJix2::AnchoCodigoArticulo)
-                    .compare(art, Qt::CaseInsensitive) != 0)
-                continue;
-            agrega(r, ColArticulo::NroLote, textoDe(rs, "nrolote"));
-            agrega(r, ColArticulo::NroSerie, textoDe(rs, "nroserie"));
-            break;
+        if (filas > 1) {
+            const auto hallada = primera.constFind(
+                ToziJix2::CodigoFormateado(textoDe(rs, "idarticulo"), ToziJix2::AnchoCodigoArticulo)
+                    .toCaseFolded());
+            if (hallada == primera.constEnd()) {
+                g.setRow(filas - 1);
+            } else {
+                const int r = *hallada;
+                g.setRow(r);
+                agrega(r, ColArticulo::NroLote, textoDe(rs, "nrolote"));
+                agrega(r, ColArticulo::NroSerie, textoDe(rs, "nroserie"));
+            }
         }
         rs.MoveNext();
     }
