@@ -481,6 +481,11 @@ public:
     // applied-type label; its lines come in through the form's common-document object.
     void ValidacionesFactura(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
                              const QString &AP_Letra, ADODB::Recordset &LrcsTemp, bool SoloValida);
+    // The stored order note whose number was typed (Ventas::ValidacionesNotasPedidos) into the form's
+    // grids, header and command bar.
+    void ValidacionesNotasPedidos(QString &Mensaje);
+    // The replenishment button of an order note to the distribution centre's account.
+    void HabilitaReposicion();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

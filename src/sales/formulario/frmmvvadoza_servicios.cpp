@@ -11,10 +11,13 @@
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
+#include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"
+#include "startup/carga_configuracion.h"
+#include "util/scripts.h"
 #include "viewer/estados.h"
 
 #include "sales/arranque/barra_ventas.h"
@@ -135,8 +138,13 @@ void FrmMvVadoza::llenarServicios()
         // The import dispatch data of an incoming lot: the prompt the program installed.
         if (!s.FrmDespacho)
             s.FrmDespacho = &Ventas::MuestraDespacho;
-        // The order notes of today in another unit: none to offer without the order subsystem.
-        sinSubsistema(s.SentenciaSQL1, QString());
+        // Today's open order note of the user's unit that already holds the line's article.
+        if (!s.SentenciaSQL1)
+            s.SentenciaSQL1 = [this] {
+                const GrillaFlex &g = area.MSFlexGrid2;
+                return Ventas::SentenciaSQL1(g.TextMatrix(g.Row(), 0), ModGlobal::gUnidadNegocio,
+                                             ModGlobal::FechaServidor().date());
+            };
     }
     if (ramasArticulo) {
         Ventas::ServiciosArticulo &s = ramasArticulo->servicios;
@@ -146,9 +154,18 @@ void FrmMvVadoza::llenarServicios()
                     cmn.MuestraDetalleArticulos(&area.MSFlexGrid2, &StatB->barra(), 4);
             };
         noImplementada(s.FrmArtAlta);
-        // Checks of a document loaded from pending delivery notes and order notes.
-        sinSubsistema(s.ValidaArticulosRemito, true);
-        sinSubsistema(s.ArticuloEnNotaPedido, true);
+        // An article typed into an invoice of a delivery note or an order note: one of its lines.
+        if (!s.ValidaArticulosRemito)
+            s.ValidaArticulosRemito = [](const QString &codigo, const QString &aplicado, QString &mensaje) {
+                ADODB::Recordset rs;
+                return Ventas::ValidaArticulosRemito(codigo, aplicado, mensaje, rs);
+            };
+        if (!s.ArticuloEnNotaPedido)
+            s.ArticuloEnNotaPedido = [](const QString &codigo, const QString &sucursal, const QString &numero,
+                                        const QString &letra) {
+                ADODB::Recordset rs;
+                return Ventas::ValidaArticulosPedido(codigo, sucursal, numero, letra, rs);
+            };
         if (!s.ControlStock)
             s.ControlStock = stockDelArticulo;
     }
@@ -180,7 +197,8 @@ void FrmMvVadoza::llenarServicios()
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
         if (!s.MuestraAlertasCliente)
             s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
-        sinSubsistema(s.HabilitaReposicion);
+        if (!s.HabilitaReposicion)
+            s.HabilitaReposicion = [this] { HabilitaReposicion(); };
         sinSubsistema(s.FacturacionXCuentayOrden);
     }
     if (ramasNumero) {
@@ -201,7 +219,8 @@ void FrmMvVadoza::llenarServicios()
                 ::AnulacionCompleta(*m_pendientes).Ejecutar(tc, suc, nro, letra, sentencias);
                 return true;
             };
-        noImplementada(s.ValidacionesNotasPedidos);
+        if (!s.ValidacionesNotasPedidos)
+            s.ValidacionesNotasPedidos = [this](QString &Mensaje) { ValidacionesNotasPedidos(Mensaje); };
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
     // The electronic numbering check: at the form's load, from its menu and after a save refused for
