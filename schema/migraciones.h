@@ -186,5 +186,8 @@ QString ordenesPendientesSelectivas();
 QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
+// migraciones_bonos_tareas.cpp
+QString chequerasDeBonosRecibidos();
+QString tareasAFacturar();
 
 } // namespace Esquema::Sql

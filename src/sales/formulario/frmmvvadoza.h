@@ -120,6 +120,16 @@ public:
     // The form's state; its entry flags are the line area's.
     Ventas::EstadoVentas estado{&area};
 
+    // ---- Work-order work invoiced with the customer (set by the form's opener) -------------------
+    bool AutoFacturaAdicionales = false; // the account's tasks still to invoice, stamped at save
+    bool AutoFacturaAgregaOT = false;    // its pending work orders, linked and finalised at save
+    QString OtFhIDesde, OtFhIHasta;      // first and last start date of those work orders
+    QString ConceptoFijo;                // when not blank, the description of each work-order line
+    // The account's tasks and work orders into the other concepts (Ventas::VerAutoFacturaAdicionales).
+    void VerAutoFacturaAdicionales();
+    // Some other-concepts row, the header row included, holds the key in column 5.
+    bool IdBonoCargado(const QString &Cual) const;
+
     // ---- Header -----------------------------------------------------------------------------
     QFrame *FrmEnc = nullptr;
     QComboBox *CmbTC = nullptr;

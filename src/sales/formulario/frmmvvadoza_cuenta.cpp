@@ -66,6 +66,7 @@ void FrmMvVadoza::conectarCuenta()
         e.gIdForm = gIdForm;
         e.mCuentaPrincipal = doc.mCuentaPrincipal;
         e.mNPCargada = doc.mNPCargada;
+        e.AutoFacturaAdicionales = AutoFacturaAdicionales;
         // The customers look-up the program installs; unset: the form's view read directly.
         ramaCuenta->servicios.ExisteCliPro = nullptr;
         if (ExisteCliPro)

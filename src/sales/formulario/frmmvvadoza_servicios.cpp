@@ -253,7 +253,8 @@ void FrmMvVadoza::llenarServicios()
         };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
-    noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
+    if (!serviciosLanzamiento.VerAutoFacturaAdicionales)
+        serviciosLanzamiento.VerAutoFacturaAdicionales = [this] { VerAutoFacturaAdicionales(); };
     // Without the current accounts the credit limit is not checked.
     sinSubsistema(serviciosCredito.ExisteCliPro, false);
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());

@@ -14,10 +14,12 @@
 #include "sales/encabezado/rama_aplicado.h"
 #include "sales/encabezado/rama_codigos.h"
 #include "sales/encabezado/validaciones_factura.h"
+#include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/celdas_tareas.h"
 #include "sales/lineas/rama_articulo.h"
 #include "sales/lineas/registro_articulo.h"
+#include "sales/lineas/tareas_ot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +189,30 @@ void FrmMvVadoza::HabilitaReposicion()
         for (const std::size_t i : {std::size_t(1), std::size_t(2)})
             if (TbarImpBotones[i])
                 TbarImpBotones[i]->setChecked(true);
+}
+
+void FrmMvVadoza::VerAutoFacturaAdicionales()
+{
+    Ventas::EntornoTareasOT e;
+    e.MSFlexGrid3 = &area.MSFlexGrid3;
+    e.AutoFacturaAdicionales = AutoFacturaAdicionales;
+    e.AutoFacturaAgregaOT = AutoFacturaAgregaOT;
+    e.OtFhIDesde = OtFhIDesde;
+    e.OtFhIHasta = OtFhIHasta;
+    e.ConceptoFijo = ConceptoFijo;
+    e.Cuenta = AyudasVentas::textoCampo(estado, "CUENTA");
+    e.SucursalCuenta = AyudasVentas::textoCampo(estado, "SUCURSALCUENTA");
+    e.SSTab1 = [this](int tab) {
+        if (SSTab1)
+            SSTab1->setCurrentIndex(tab);
+    };
+    Ventas::VerAutoFacturaAdicionales(e);
+    vistaLineas->sincronizar();
+}
+
+bool FrmMvVadoza::IdBonoCargado(const QString &Cual) const
+{
+    return Ventas::IdBonoCargado(area.MSFlexGrid3, Cual);
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)
