@@ -81,6 +81,7 @@ list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an e
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_bonos_test.cpp) # the received vouchers' desk: its launch, the final consumer's account, the lines of the ticked dates, on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precios_test.cpp) # the form's price and discount cells with its forced-price check
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_llenado_test.cpp) # the form's article code cell fills its line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_variantes_test.cpp) # the form's size variants, package count and task line data on both engines

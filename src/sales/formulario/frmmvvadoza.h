@@ -129,6 +129,9 @@ public:
     void VerAutoFacturaAdicionales();
     // Some other-concepts row, the header row included, holds the key in column 5.
     bool IdBonoCargado(const QString &Cual) const;
+    // The desk of the credit notes of received vouchers (frmmvvadoza_bonos.cpp): the lines of the
+    // reception dates the operator ticks; launch mode "NCBONOS", and again after each save.
+    void CargarNCBonos();
 
     // ---- Header -----------------------------------------------------------------------------
     QFrame *FrmEnc = nullptr;

@@ -4,6 +4,8 @@
 
 #include "sales/formulario/frmmvvadoza_pendientes.h"
 
+#include "controls/utiljix.h"
+
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"

@@ -265,7 +265,11 @@ void FrmMvVadoza::llenarServicios()
         // The balance of a point-of-sale customer: none without the current accounts.
         sinSubsistema(menus->servicios.ObtieneSaldoCuenta, 0.0);
     }
-    noImplementada(serviciosIntentos.CargarBonosNC);
+    // The received vouchers' desk starts again after each save.
+    if (!serviciosIntentos.CargarBonosNC)
+        serviciosIntentos.CargarBonosNC = [this] { CargarNCBonos(); };
+    if (!serviciosCarga.CargarBonosRecepcionados)
+        serviciosCarga.CargarBonosRecepcionados = [this] { CargarNCBonos(); };
     // The totals dialog is modal: it is gone once the save ends.
     sinSubsistema(serviciosIntentos.DescargarFormTotales);
 
