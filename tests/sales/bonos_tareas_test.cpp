@@ -7,6 +7,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
+#include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,29 @@ TEST_F(BonosEnBase, MarcaSoloLosBonosSinNotaDeSuCuentaYFecha)
     const char *esperados[] = {"", "", "0001000'0045B", "", "000100000001B"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(fila[i].value(QStringLiteral("IDNC")).textoNoNulo(), QLatin1String(esperados[i])) << i;
+}
+
+// The customer's chequebooks that no invoice has sold yet are offered; sold ones and another
+// customer's are not.
+TEST_F(BonosEnBase, BonosPendientesDeFacturar)
+{
+    ejecutar(*db, QStringLiteral("UPDATE V_MV_BONOS SET CUENTA = 'C15' WHERE IDBONO = 1"));
+    ejecutar(*db, QStringLiteral("UPDATE V_MV_BONOS SET CUENTA = 'C16', TC = 'FC', IDCOMPROBANTE = "
+                                 "'000100000001A' WHERE IDBONO = 2"));
+    DialogosDePrueba dialogos;
+    for (const int respuesta : {vbYes, vbNo}) {
+        dialogos->limpiar();
+        dialogos->responder(respuesta);
+        EXPECT_EQ(VerBonosPendientes(QStringLiteral(" C15 ")), respuesta == vbYes);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->vistos()[0].texto,
+                  QStringLiteral("Tiene bonos pendientes de facturar.\r\n¿Desea visualizarlos?"));
+        EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
+    }
+    dialogos->limpiar();
+    EXPECT_FALSE(VerBonosPendientes(QStringLiteral("C16")));
+    EXPECT_FALSE(VerBonosPendientes(QStringLiteral("C15' OR '1'='1")));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
 class TareasEnBase : public prueba::ConEsquema {

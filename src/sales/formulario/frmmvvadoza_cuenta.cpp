@@ -3,9 +3,12 @@
 // the program does not have (customer alerts, overdue documents, replenishment button,
 // invoicing on behalf of others) stay unset and their steps are skipped.
 #include "document/totales/modglobal_agentes.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/totales_grillas.h"
 #include "sales/percepcion/verifica_percepcion.h"
 #include "startup/carga_configuracion.h"
@@ -34,6 +37,11 @@ void FrmMvVadoza::conectarCuenta()
     s.VerAutoFacturaAdicionales = [this] {
         if (serviciosLanzamiento.VerAutoFacturaAdicionales)
             serviciosLanzamiento.VerAutoFacturaAdicionales();
+    };
+    // The customer's chequebooks still to sell, through the toolbar's voucher books (button 5).
+    s.VerBonosPendientes = [this] {
+        if (Ventas::VerBonosPendientes(AyudasVentas::textoCampo(estado, "CUENTA")) && menus)
+            menus->TbrCargaCpte(5);
     };
     s.VerificaAlicPerc = [this] {
         if (!verificadorPercepcion) {

@@ -2,6 +2,8 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "util/formato.h"
@@ -115,6 +117,19 @@ QString ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprob
                  QStringLiteral(")");
     }
     return texto;
+}
+
+bool VerBonosPendientes(const QString &Cuenta)
+{
+    ADODB::Recordset rs;
+    QString sql =
+        QStringLiteral("SELECT * FROM V_MV_BONOS WHERE CUENTA = ? AND TC IS NULL AND IDCOMPROBANTE IS NULL");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(Cuenta.trimmed())});
+    const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
+    gDB_Dll().CierraRecordset(rs);
+    return hay &&
+           Dialogos::MsgBox(QStringLiteral("Tiene bonos pendientes de facturar.\r\n¿Desea visualizarlos?"),
+                            vbQuestion + vbYesNo, QStringLiteral("Atención")) == vbYes;
 }
 
 bool EsClaveBonoRecibido(const QString &columna5)

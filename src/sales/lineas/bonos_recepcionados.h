@@ -51,6 +51,10 @@ void CargaLineasBonos(EntornoBonosNC &e, const QStringList &Fechas);
 // take IdComprobante. Each statement begins with CR LF; lines without a date give none.
 QString ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante);
 
+// FrmMvVadoza.VerBonosPendientes: the customer has chequebooks no invoice has sold yet and the
+// operator wants to see them ("Tiene bonos pendientes de facturar." ... "Atención", Yes).
+bool VerBonosPendientes(const QString &Cuenta);
+
 // Whether column 5 holds a received voucher's key ("IDBONO|date"), not a chequebook number.
 bool EsClaveBonoRecibido(const QString &columna5);
 
