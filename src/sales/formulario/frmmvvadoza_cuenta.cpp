@@ -1,7 +1,7 @@
 // The sales form's customer account field: the widget-free account branch joined to the form (its
 // state, header routines, grids, numbering, perception rate and repricing). Routines of subsystems
-// the program does not have (customer alerts, overdue documents, replenishment button,
-// invoicing on behalf of others) stay unset and their steps are skipped.
+// the program does not have (customer alerts, overdue documents, invoicing on behalf of others)
+// stay unset and their steps are skipped.
 #include "document/totales/modglobal_agentes.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
