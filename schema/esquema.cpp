@@ -231,6 +231,8 @@ QList<Migracion> delPrograma()
         {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
          Sql::anulacionCompleta()},
         {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
+        {283, QStringLiteral("Chequera de cada bono recibido"), Sql::chequerasDeBonosRecibidos()},
+        {284, QStringLiteral("Tareas de órdenes de trabajo a facturar"), Sql::tareasAFacturar()},
         {285, QStringLiteral("Vistas de búsqueda de la consulta de artículos"), Sql::consultaDeArticulos()},
         {286, QStringLiteral("Artículos similares y proveedores compartidos"), Sql::articulosSimilares()},
         {287, QStringLiteral("Rubros de artículos pesables"), Sql::rubrosPesables()},

@@ -198,5 +198,8 @@ QString consultaDeArticulos();
 QString articulosSimilares();
 // migraciones_vinculo_ot_remito.cpp
 QString vinculoOrdenRemito();
+// migraciones_bonos_tareas.cpp
+QString chequerasDeBonosRecibidos();
+QString tareasAFacturar();
 
 } // namespace Esquema::Sql

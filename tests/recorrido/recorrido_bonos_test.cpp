@@ -35,6 +35,10 @@ protected:
     {
         f = &abrirVentas();
         elegirTipo(QStringLiteral("Factura"));
+        // The customer's books still to sell are offered; here they are picked from the menu.
+        operador.espera(QStringLiteral("bonos pendientes"),
+                        mensajeCon(QStringLiteral("Tiene bonos pendientes de facturar")),
+                        boton(QStringLiteral("No")));
         elegirCliente(QStringLiteral("C001"));
         operador.espera(QStringLiteral("consulta de bonos"), ventanaDe("frmConsultaBONOS"), enConsulta);
         operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuBonos"))->trigger(); });
@@ -76,6 +80,22 @@ TEST_F(RecorridoBonos, CancelarLaConsultaDejaLasGrillas)
 {
     abrirBonos([](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("CmdCancelar"))->click(); });
     EXPECT_EQ(f->area.MSFlexGrid3.Rows(), 2);
+    EXPECT_TRUE(f->area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle).isEmpty());
+}
+
+// Answering Yes to the books still to sell opens their choice at once.
+TEST_F(RecorridoBonos, LosBonosPendientesSeOfrecenAlElegirElCliente)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    operador.espera(QStringLiteral("bonos pendientes"),
+                    mensajeCon(QStringLiteral("Tiene bonos pendientes de facturar")),
+                    boton(QStringLiteral("Sí")));
+    operador.espera(QStringLiteral("consulta de bonos"), ventanaDe("frmConsultaBONOS"),
+                    [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("CmdCancelar"))->click(); });
+    elegirCliente(QStringLiteral("C001"));
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_TRUE(f->area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle).isEmpty());
 }
 

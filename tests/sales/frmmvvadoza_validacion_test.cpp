@@ -2,6 +2,7 @@
 // field validation, whose refusal keeps the flag set and shows its box.
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
+#include "sales/arranque/tipos_comprobante.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
@@ -66,6 +67,40 @@ TEST(ValidacionEnFormulario, CeldaDeOtrosConceptos)
     EXPECT_FALSE(f.estado.mHayError);
     EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("..."));
     EXPECT_FALSE(g.TextMatrix(1, ColOtroConcepto::Importe).isEmpty());
+}
+
+// The replenishment button of an order note follows its account; an invoice leaves both toolbars
+// as they are.
+TEST(ValidacionEnFormulario, ReposicionDeLaNotaDePedido)
+{
+    FormularioDeFacturas x;
+    FrmMvVadoza &f = x.f;
+    f.ajustesBlanco.mCuentaCtroDist = QStringLiteral("CD01");
+    QAction *reposicion = f.TBPedidosBotones[0];
+    ASSERT_NE(reposicion, nullptr);
+    const auto pulsados = [&f] {
+        return f.TbarImpBotones[1]->isChecked() && f.TbarImpBotones[2]->isChecked();
+    };
+    const int cuenta = f.estado.IndiceCampo(QStringLiteral("CUENTA"));
+    f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
+                      Ventas::ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP"))};
+    f.estado.SeleccionaTC(0);
+    f.TbarImpBotones[1]->setChecked(false);
+    f.TbarImpBotones[2]->setChecked(false);
+    reposicion->setEnabled(false);
+    f.estado.txtfields[std::size_t(cuenta)].Text = QStringLiteral("cd01");
+    f.HabilitaReposicion();
+    EXPECT_FALSE(reposicion->isEnabled());
+    EXPECT_FALSE(f.TbarImpBotones[1]->isChecked() || f.TbarImpBotones[2]->isChecked());
+
+    f.estado.SeleccionaTC(1);
+    f.HabilitaReposicion();
+    EXPECT_TRUE(reposicion->isEnabled());
+    EXPECT_TRUE(pulsados());
+
+    f.estado.txtfields[std::size_t(cuenta)].Text = QStringLiteral("C15");
+    f.HabilitaReposicion();
+    EXPECT_FALSE(reposicion->isEnabled());
 }
 
 } // namespace

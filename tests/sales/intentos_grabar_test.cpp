@@ -563,6 +563,21 @@ TEST_F(IntentosTest, FacturaDeUnaNotaDePedidoLargaVuelveALaRecogida)
     EXPECT_FALSE(llamadas.contains(QStringLiteral("boton 4")));
 }
 
+// The received vouchers' desk asks for dates again after a save, not after a failed one.
+TEST_F(IntentosTest, ElEscritorioDeBonosVuelveSoloTrasGrabar)
+{
+    e.mNCBonos = true;
+    int escritorio = 0;
+    s.CargarBonosNC = [&escritorio] { ++escritorio; };
+    ComandoGrabar cmd(fo, sc, 30);
+    f.mHayError = false;
+    cmd.ColaComun();
+    EXPECT_EQ(escritorio, 1);
+    f.mHayError = true;
+    cmd.ColaComun();
+    EXPECT_EQ(escritorio, 1);
+}
+
 TEST_F(IntentosTest, LanzadoConUnDocumentoAceptaYCierra)
 {
     e.mLanzadoConCpte = true;

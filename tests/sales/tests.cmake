@@ -69,6 +69,8 @@ list(APPEND SALES_PRUEBAS sales/barra_ventas_test.cpp) # the command bar's handl
 list(APPEND SALES_PRUEBAS sales/rama_fecha_test.cpp) # date, delivery trip and equipment fields, the date order against the entries
 list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document fields of a note
 list(APPEND SALES_PRUEBAS sales/validaciones_factura_test.cpp) # the invoice a note names: found, refused, its type, discount and lines, the pre-save notice, on both engines
+list(APPEND SALES_PRUEBAS sales/chequeos_pedidos_test.cpp) # order notes: the applied note loaded for viewing, source-line articles, replenishment, today's note of the unit, on both engines
+list(APPEND SALES_PRUEBAS sales/bonos_tareas_test.cpp) # received vouchers into credit notes and work-order tasks into invoices: lines, stamps and links at save, on both engines
 list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of business unit, desk and point of sale on both engines
@@ -80,6 +82,7 @@ list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an e
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_descarga_test.cpp sales/ayuda_encabezado_ui_test.cpp) # closing the form, the F5 date picker, header focus and help
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadozatotales_test.cpp) # the totals dialog's window offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_validacion_test.cpp) # the form runs the field validation
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_bonos_test.cpp) # the received vouchers' desk: its launch, the final consumer's account, the lines of the ticked dates, on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_precios_test.cpp) # the form's price and discount cells with its forced-price check
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_llenado_test.cpp) # the form's article code cell fills its line
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_variantes_test.cpp) # the form's size variants, package count and task line data on both engines

@@ -282,6 +282,7 @@ TEST_F(DetalleVentana, AFailingBlockIsSkippedAndTheNextIsBuilt)
     linea(QStringLiteral("PR"), ID1, QStringLiteral("A1"), QStringLiteral("Pantalla"));
     nota(QStringLiteral("PR"), ID1, QStringLiteral("Nota"));
     cargarTodo();
+    ejecutar(QStringLiteral("DROP VIEW VT_TAREASAFACTURAR"));
     ejecutar(QStringLiteral("DROP TABLE V_MV_CPTETAREAS"));
     // The database object shows the failed query; the operator leaves it.
     dialogos->responder(vbAbort);

@@ -365,6 +365,8 @@ void RamaCuenta::colaComun(LlamadaCampo &c, const QString &codigo, const QString
         condicion->AdmisionFiscal(c);
     if (estado.AutoFacturaAdicionales && !validando && servicios.VerAutoFacturaAdicionales)
         servicios.VerAutoFacturaAdicionales();
+    if (!validando && !codigo.trimmed().isEmpty() && f.FNTC() == u"FC" && servicios.VerBonosPendientes)
+        servicios.VerBonosPendientes();
 
     const QString anterior = estado.mCuentaAnterior.trimmed();
     if (esCuenta && !anterior.isEmpty() && !igual(f.txtfields[0].Text.trimmed(), anterior)) {

@@ -75,6 +75,8 @@ struct ServiciosCuenta {
     std::function<bool()> FiltroCptesVencidos; // lists the overdue documents; true when any
     std::function<void(const QString &condicion)> TomaPedidos;
     std::function<void()> VerAutoFacturaAdicionales;
+    // FrmMvVadoza.VerBonosPendientes: an invoice's accepted customer with chequebooks still to sell.
+    std::function<void()> VerBonosPendientes;
     std::function<void()> HabilitaReposicion;
     std::function<void()> FacturacionXCuentayOrden;
     std::function<void()> MnuClienteAfip_Click;
@@ -98,9 +100,10 @@ struct ServiciosCuenta {
     std::function<QString()> ConsultaUnidadNegocio;
 };
 KD_SERVICIOS(ServiciosCuenta, MuestraAlertasCliente, FiltroCptesVencidos, TomaPedidos,
-             VerAutoFacturaAdicionales, HabilitaReposicion, FacturacionXCuentayOrden, MnuClienteAfip_Click,
-             ValidoSiRecalculaArticulos, GrillasTienenDatos, DetalleOn, Blanquea_Encabezado,
-             AsignaDatosclienteTXT, ConfirmaCondicionVenta, UsarDomicilioFiscal, OtrosDatos, VerificaAlicPerc)
+             VerAutoFacturaAdicionales, VerBonosPendientes, HabilitaReposicion, FacturacionXCuentayOrden,
+             MnuClienteAfip_Click, ValidoSiRecalculaArticulos, GrillasTienenDatos, DetalleOn,
+             Blanquea_Encabezado, AsignaDatosclienteTXT, ConfirmaCondicionVenta, UsarDomicilioFiscal,
+             OtrosDatos, VerificaAlicPerc)
 
 class RamaCuenta {
 public:

@@ -11,6 +11,7 @@
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/soporte_validacion.h"
 #include "sales/encabezado/soporte_ventas.h"
+#include "sales/encabezado/validaciones_factura.h"
 #include "sales/escritura/datos_cpte.h"
 #include "startup/carga_configuracion.h"
 #include "util/errores.h"
@@ -52,21 +53,15 @@ template <class F> bool paso(EstadoVentas &f, F &&cuerpo)
     }
 }
 
-// The applied invoice looked for as ValidacionesFactura does with SoloValida.
+// The applied invoice's existence, by the invoice check itself: with SoloValida it reads nothing of
+// the form but its error flag, so the grids, discount and flags it is handed stay untouched.
 void buscaFactura(EstadoVentas &f, QString &Mensaje, const QString &id)
 {
-    DB_Dll &db = gDB_Dll();
+    bool carga = false;
+    double descuento = 0;
+    EntornoFactura e{f, carga, descuento};
     ADODB::Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ") +
-                  DB_Dll::SQLValue(Valor(id)) +
-                  QStringLiteral(" AND (TC = 'FC' OR TC = 'TKFC' OR TC = 'TK' OR TC = 'FP')");
-    db.AbrirRecordset(sql, rs);
-    const bool existe = !rs.Eof();
-    db.CierraRecordset(rs);
-    if (!existe) {
-        Mensaje = QStringLiteral("La Factura Informada no Existe!!!");
-        f.mHayError = true;
-    }
+    ValidacionesFactura(e, Mensaje, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), rs, true);
 }
 
 // The applied type of the label as the save takes it: "..." (nothing applied yet) reads as empty when

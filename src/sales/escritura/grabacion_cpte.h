@@ -119,8 +119,8 @@ struct ServiciosGrabacion {
     std::function<bool(const QString &TC, const QString &CondVta, bool &lHayError)> ValidaCondCpraFinal;
 
     // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
-    // exists; it refuses by setting the form's mHayError and writing Mensaje. Unset: the save looks
-    // for an invoice-like document (FC, TKFC, TK, FP) of that key itself.
+    // exists; it refuses by setting the form's mHayError and writing Mensaje. Unset: the invoice check
+    // (Ventas::ValidacionesFactura) on the form's state.
     std::function<void(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
                        ADODB::Recordset &rs, bool SoloValida)>
         ValidacionesFactura;

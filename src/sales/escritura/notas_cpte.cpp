@@ -74,8 +74,9 @@ void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &
         const GrillaFlex &g = *e.MSFlexGrid3;
         if (!g.TextMatrix(i, 0).isEmpty())
             AgregaObservacionConcepto(v, e, i, false, ListaDeSentencias);
+        // A received voucher's key ("IDBONO|date") names no chequebook sold on the document.
         const QString bono = g.TextMatrix(i, 5).trimmed();
-        if (!bono.isEmpty() && bono != u"0" && !automatica(e))
+        if (!bono.isEmpty() && bono != u"0" && !automatica(e) && !bono.contains(u'|'))
             AgregaImputacionBono(v, g, i, ListaDeSentencias);
     }
     if (e.mImporteFCAnticipo > Moneda())
@@ -102,7 +103,9 @@ void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, 
         AgregaCampoValor(QStringLiteral("IdBono"), QStringLiteral("Null"), Texto, false);
     } else {
         const GrillaFlex &g = *e.MSFlexGrid3;
-        const QString tipo = g.TextMatrix(Fila, 4).trimmed(), bono = g.TextMatrix(Fila, 5).trimmed();
+        const QString tipo = g.TextMatrix(Fila, 4).trimmed();
+        // A received voucher's key keeps its voucher number; its reception date stays on the line.
+        const QString bono = g.TextMatrix(Fila, 5).section(u'|', 0, 0).trimmed();
         AgregaCampoValor(QStringLiteral("Observacion"), g.TextMatrix(Fila, 0).trimmed(), Texto, false);
         AgregaCampoValor(QStringLiteral("Importe"), ToziJix2::TextoAImporte(g.TextMatrix(Fila, 2)).texto(),
                          Numero, false);

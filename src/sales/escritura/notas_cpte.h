@@ -64,8 +64,9 @@ struct EstadoNotas {
 
 // The note rows and voucher updates of the other-concept lines. For each row from 1 on: a note when
 // column 0 is not empty, then the voucher update when column 5, trimmed, is neither empty nor "0"
-// and neither automatic-invoicing flag is set. After the rows, with an advance amount above 0, the
-// advance invoice's note, numbered one past the last row. A missing grid has no rows.
+// nor a received voucher's key ("IDBONO|date") and neither automatic-invoicing flag is set. After the rows,
+// with an advance amount above 0, the advance invoice's note, numbered one past the last row. A missing grid
+// has no rows.
 void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
                                   QStringList &ListaDeSentencias);
 
@@ -73,7 +74,8 @@ void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &
 // empty element. Observacion is column 0 trimmed (apostrophes kept, doubled in the literal; the word
 // NULL in any case is a Null), Importe and Importe_S_IVA columns 2 and 1 as amounts (empty: 0).
 // IdTipoBono and IdBono are Null for a line marked "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or
-// without a voucher type / number; IdBono is left out under an automatic-invoicing flag. Anticipo:
+// without a voucher type / number; IdBono is left out under an automatic-invoicing flag, and of a
+// received voucher's key only the number before "|" is kept. Anticipo:
 // the advance invoice's note "** Factura de Anticipo: <id> Importe: <amount>", amounts 0, both
 // voucher columns Null.
 void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,

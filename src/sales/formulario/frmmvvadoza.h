@@ -120,6 +120,19 @@ public:
     // The form's state; its entry flags are the line area's.
     Ventas::EstadoVentas estado{&area};
 
+    // ---- Work-order work invoiced with the customer (set by the form's opener) -------------------
+    bool AutoFacturaAdicionales = false; // the account's tasks still to invoice, stamped at save
+    bool AutoFacturaAgregaOT = false;    // its pending work orders, linked and finalised at save
+    QString OtFhIDesde, OtFhIHasta;      // first and last start date of those work orders
+    QString ConceptoFijo;                // when not blank, the description of each work-order line
+    // The account's tasks and work orders into the other concepts (Ventas::VerAutoFacturaAdicionales).
+    void VerAutoFacturaAdicionales();
+    // Some other-concepts row, the header row included, holds the key in column 5.
+    bool IdBonoCargado(const QString &Cual) const;
+    // The desk of the credit notes of received vouchers (frmmvvadoza_bonos.cpp): the lines of the
+    // reception dates the operator ticks; launch mode "NCBONOS", and again after each save.
+    void CargarNCBonos();
+
     // ---- Header -----------------------------------------------------------------------------
     QFrame *FrmEnc = nullptr;
     QComboBox *CmbTC = nullptr;
@@ -481,6 +494,11 @@ public:
     // applied-type label; its lines come in through the form's common-document object.
     void ValidacionesFactura(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
                              const QString &AP_Letra, ADODB::Recordset &LrcsTemp, bool SoloValida);
+    // The stored order note whose number was typed (Ventas::ValidacionesNotasPedidos) into the form's
+    // grids, header and command bar.
+    void ValidacionesNotasPedidos(QString &Mensaje);
+    // The replenishment button of an order note to the distribution centre's account.
+    void HabilitaReposicion();
 
     // ---- Header and editor keys, type combo keys, header commands, search mode, customer from the
     // taxpayer register (frmmvvadoza_teclas.cpp) ----

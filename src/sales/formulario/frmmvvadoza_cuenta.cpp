@@ -1,12 +1,15 @@
 // The sales form's customer account field: the widget-free account branch joined to the form (its
 // state, header routines, grids, numbering, perception rate and repricing). Routines of subsystems
-// the program does not have (customer alerts, overdue documents, replenishment button,
-// invoicing on behalf of others) stay unset and their steps are skipped.
+// the program does not have (customer alerts, overdue documents, invoicing on behalf of others)
+// stay unset and their steps are skipped.
 #include "document/totales/modglobal_agentes.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmstatuspeticionrentas.h"
+#include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/totales_grillas.h"
 #include "sales/percepcion/verifica_percepcion.h"
 #include "startup/carga_configuracion.h"
@@ -35,6 +38,11 @@ void FrmMvVadoza::conectarCuenta()
     s.VerAutoFacturaAdicionales = [this] {
         if (serviciosLanzamiento.VerAutoFacturaAdicionales)
             serviciosLanzamiento.VerAutoFacturaAdicionales();
+    };
+    // The customer's chequebooks still to sell, through the toolbar's voucher books (button 5).
+    s.VerBonosPendientes = [this] {
+        if (Ventas::VerBonosPendientes(AyudasVentas::textoCampo(estado, "CUENTA")) && menus)
+            menus->TbrCargaCpte(5);
     };
     s.VerificaAlicPerc = [this] {
         if (!verificadorPercepcion) {
@@ -70,6 +78,7 @@ void FrmMvVadoza::conectarCuenta()
         e.gIdForm = gIdForm;
         e.mCuentaPrincipal = doc.mCuentaPrincipal;
         e.mNPCargada = doc.mNPCargada;
+        e.AutoFacturaAdicionales = AutoFacturaAdicionales;
         // The customers look-up the program installs; unset: the form's view read directly.
         ramaCuenta->servicios.ExisteCliPro = nullptr;
         if (ExisteCliPro)

@@ -91,6 +91,7 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.mLanzadoConCpte = estado.mCpteEnLineaComando;
     e.gAutorizacionNP = gAutorizacionNP;
     e.mDevolucionProveedores = estado.mDevolucionProveedores;
+    e.mNCBonos = area.mNCDeBonos;
     e.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
     e.mPreciosFinales = opciones.mPreciosFinales;
     e.mAlicuotaIVA = estado.mPorcIVA;

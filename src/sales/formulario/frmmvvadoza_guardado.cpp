@@ -12,6 +12,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/servicios.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/barra_ventas.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/asiento_venta_armado.h"
@@ -19,7 +20,9 @@
 #include "sales/escritura/recibo_contado.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
+#include "sales/lineas/tareas_ot.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
@@ -219,12 +222,25 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
                                                cuenta < 0 ? QString()
                                                           : estado.txtfields[std::size_t(cuenta)].Text);
             };
-        // Mutual-society vouchers, received vouchers and work orders are subsystems the program does
-        // not have: a document holds none of their lines, so they add no statement.
+        // Mutual-society vouchers are a subsystem the program does not have: a document holds none
+        // of their lines, so they add no statement.
         Servicios::sinSubsistema(sa.ScriptMutualesFacturadas, QString());
-        Servicios::sinSubsistema(sa.ScriptBonosNC, QString());
-        Servicios::sinSubsistema(sa.ScriptTareasOTFacturadas, QString());
-        Servicios::sinSubsistema(sa.ScriptAplicacionOT, QString());
+        // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
+        if (!sa.ScriptBonosNC)
+            sa.ScriptBonosNC = [this](const QString &id) {
+                return Ventas::ActualizaBonosNC(area.MSFlexGrid3, id);
+            };
+        if (!sa.ScriptTareasOTFacturadas)
+            sa.ScriptTareasOTFacturadas = [this](const QString &id) {
+                return Ventas::ActualizaTareasFacturadas(area.MSFlexGrid3, id,
+                                                         AutoFacturaAdicionales && AutoFacturaAgregaOT);
+            };
+        if (!sa.ScriptAplicacionOT)
+            sa.ScriptAplicacionOT = [this](const QString &id) {
+                return Ventas::ActualizaOTFacturadas(
+                    area.MSFlexGrid3, id, AyudasVentas::textoCampo(estado, "CUENTA"), estado.FNTC(),
+                    AutoFacturaAdicionales && AutoFacturaAgregaOT);
+            };
         // The reconciliation of a pending supplier credit note reverses the note's entry.
         if (!sa.GeneraContraAsiento)
             sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
@@ -236,6 +252,9 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         Servicios::exigir("ServiciosArmado", sinLlenar(sa));
     }
     g.armado.mAplicarAlCpteAsociado = comandos && comandos->mGrabandoCpteGenerado;
+    g.armado.mTieneBonosNC = area.mNCDeBonos;
+    g.armado.notas.AutoFacturaAdicionales = AutoFacturaAdicionales;
+    g.armado.notas.AutoFacturaAgregaOT = AutoFacturaAgregaOT;
     g.mEnComodato = mEnComodato;
     g.mUsaFacturaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
     g.mScriptNCPE = notaDevolucion.mScriptNCPE;

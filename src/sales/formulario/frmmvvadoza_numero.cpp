@@ -1,8 +1,8 @@
 // The sales form's point of sale, number and letter fields: the widget-free key branches joined to
 // the form (its document variables, grids, header loader and the customer's perception rate).
-// Routines of subsystems the program does not have (the complete deletion of an annulled document, the order
-// note loader, the renumbering of a stored document, the VAT book's amounts) stay unset: the
-// deletion and the move then refuse the letter, the others are skipped.
+// The complete deletion of an annulled document, the stored order note's load, the renumbering of a
+// stored document and the VAT book's amounts come in with the form's routine sets
+// (frmmvvadoza_servicios.cpp).
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "document/grilla/area_lineas_vista.h"

@@ -4,6 +4,11 @@
 
 #include "sales/formulario/frmmvvadoza_pendientes.h"
 
+#include "controls/utiljix.h"
+#include "document/consulta/frmtareasot.h"
+#include "platform/dialogos.h"
+#include "sales/lineas/tareas_ot.h"
+
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
@@ -445,6 +450,18 @@ void FrmMvVadoza::conectarPendientes()
     if (!serviciosPendientes.AsignarDatosComprobantePendientesENtrega)
         serviciosPendientes.AsignarDatosComprobantePendientesENtrega =
             &CopiaEntrega::AsignarDatosComprobantePendientesENtrega;
+    // A picked work order billed in part: the operator ticks its unbilled task lines.
+    if (!serviciosPendientes.ObtieneFiltroTareasOT)
+        serviciosPendientes.ObtieneFiltroTareasOT = [this](const QString &TC, const QString &IdComprobante) {
+            return Ventas::SeleccionaTareasOT(TC, IdComprobante, [this](ADODB::Recordset &rs) {
+                FrmTareasOT d(this);
+                d.Cargar(rs);
+                Dialogos::MostrarModal(&d);
+                if (SSTab1)
+                    SSTab1->setCurrentIndex(0);
+                return d.Whr;
+            });
+        };
     menus->servicios.TbrCargaCpte_ButtonClick = [this](int Index) {
         cargaCpte->TbrCargaCpte_ButtonClick(Index);
     };

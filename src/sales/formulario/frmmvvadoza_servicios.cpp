@@ -11,10 +11,13 @@
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
+#include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"
+#include "startup/carga_configuracion.h"
+#include "util/scripts.h"
 #include "viewer/estados.h"
 
 #include "sales/arranque/barra_ventas.h"
@@ -137,8 +140,13 @@ void FrmMvVadoza::llenarServicios()
         // The import dispatch data of an incoming lot: the prompt the program installed.
         if (!s.FrmDespacho)
             s.FrmDespacho = &Ventas::MuestraDespacho;
-        // The order notes of today in another unit: none to offer without the order subsystem.
-        sinSubsistema(s.SentenciaSQL1, QString());
+        // Today's open order note of the user's unit that already holds the line's article.
+        if (!s.SentenciaSQL1)
+            s.SentenciaSQL1 = [this] {
+                const GrillaFlex &g = area.MSFlexGrid2;
+                return Ventas::SentenciaSQL1(g.TextMatrix(g.Row(), 0), ModGlobal::gUnidadNegocio,
+                                             ModGlobal::FechaServidor().date());
+            };
     }
     if (ramasArticulo) {
         Ventas::ServiciosArticulo &s = ramasArticulo->servicios;
@@ -148,9 +156,18 @@ void FrmMvVadoza::llenarServicios()
                     cmn.MuestraDetalleArticulos(&area.MSFlexGrid2, &StatB->barra(), 4);
             };
         noImplementada(s.FrmArtAlta);
-        // Checks of a document loaded from pending delivery notes and order notes.
-        sinSubsistema(s.ValidaArticulosRemito, true);
-        sinSubsistema(s.ArticuloEnNotaPedido, true);
+        // An article typed into an invoice of a delivery note or an order note: one of its lines.
+        if (!s.ValidaArticulosRemito)
+            s.ValidaArticulosRemito = [](const QString &codigo, const QString &aplicado, QString &mensaje) {
+                ADODB::Recordset rs;
+                return Ventas::ValidaArticulosRemito(codigo, aplicado, mensaje, rs);
+            };
+        if (!s.ArticuloEnNotaPedido)
+            s.ArticuloEnNotaPedido = [](const QString &codigo, const QString &sucursal, const QString &numero,
+                                        const QString &letra) {
+                ADODB::Recordset rs;
+                return Ventas::ValidaArticulosPedido(codigo, sucursal, numero, letra, rs);
+            };
         if (!s.ControlStock)
             s.ControlStock = stockDelArticulo;
     }
@@ -182,7 +199,8 @@ void FrmMvVadoza::llenarServicios()
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
         if (!s.MuestraAlertasCliente)
             s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
-        sinSubsistema(s.HabilitaReposicion);
+        if (!s.HabilitaReposicion)
+            s.HabilitaReposicion = [this] { HabilitaReposicion(); };
         sinSubsistema(s.FacturacionXCuentayOrden);
     }
     if (ramasNumero) {
@@ -203,7 +221,8 @@ void FrmMvVadoza::llenarServicios()
                 ::AnulacionCompleta(*m_pendientes).Ejecutar(tc, suc, nro, letra, sentencias);
                 return true;
             };
-        noImplementada(s.ValidacionesNotasPedidos);
+        if (!s.ValidacionesNotasPedidos)
+            s.ValidacionesNotasPedidos = [this](QString &Mensaje) { ValidacionesNotasPedidos(Mensaje); };
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
     // The electronic numbering check: at the form's load, from its menu and after a save refused for
@@ -236,7 +255,8 @@ void FrmMvVadoza::llenarServicios()
         };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
-    noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
+    if (!serviciosLanzamiento.VerAutoFacturaAdicionales)
+        serviciosLanzamiento.VerAutoFacturaAdicionales = [this] { VerAutoFacturaAdicionales(); };
     // Without the current accounts the credit limit is not checked.
     sinSubsistema(serviciosCredito.ExisteCliPro, false);
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
@@ -247,7 +267,11 @@ void FrmMvVadoza::llenarServicios()
         // The balance of a point-of-sale customer: none without the current accounts.
         sinSubsistema(menus->servicios.ObtieneSaldoCuenta, 0.0);
     }
-    noImplementada(serviciosIntentos.CargarBonosNC);
+    // The received vouchers' desk starts again after each save.
+    if (!serviciosIntentos.CargarBonosNC)
+        serviciosIntentos.CargarBonosNC = [this] { CargarNCBonos(); };
+    if (!serviciosCarga.CargarBonosRecepcionados)
+        serviciosCarga.CargarBonosRecepcionados = [this] { CargarNCBonos(); };
     // The totals dialog is modal: it is gone once the save ends.
     sinSubsistema(serviciosIntentos.DescargarFormTotales);
 

@@ -8,14 +8,18 @@
 #include "sales/formulario/frmmvvadoza.h"
 
 #include "platform/servicios.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
+#include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/rama_aplicado.h"
 #include "sales/encabezado/rama_codigos.h"
 #include "sales/encabezado/validaciones_factura.h"
+#include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/celdas_tareas.h"
 #include "sales/lineas/rama_articulo.h"
 #include "sales/lineas/registro_articulo.h"
+#include "sales/lineas/tareas_ot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +150,69 @@ void FrmMvVadoza::ValidacionesFactura(QString &Mensaje, const QString &AP_Sucurs
     if (lblTC)
         lblTC->setText(estado.lblTC);
     vistaLineas->sincronizar();
+}
+
+void FrmMvVadoza::ValidacionesNotasPedidos(QString &Mensaje)
+{
+    Ventas::EntornoNotaPedido e{estado, doc.mEncabezadoBloqueado, doc.mCargaDesdePendientes};
+    e.GrabarEnabled = [this](bool b) {
+        if (UtilJix1)
+            UtilJix1->GrabarEnabled(Valor(b));
+    };
+    e.MSFlexGrid1 = &area.MSFlexGrid1;
+    e.MSFlexGrid2 = &area.MSFlexGrid2;
+    e.MSFlexGrid3 = &area.MSFlexGrid3;
+    e.InicializaGrids = [this] {
+        cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                            &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), QString(), &MSFlexGrid4);
+        RestauraAnchosGrilla();
+    };
+    e.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) {
+        cmn.AsignarDatosComprobante(a);
+        vistaLineas->sincronizar();
+    };
+    e.DetalleOn = [this](bool Off) { DetalleOn(Off); };
+    Servicios::exigir("EntornoNotaPedido", sinLlenar(e));
+    Ventas::ValidacionesNotasPedidos(e, Mensaje);
+    mostrarCampos();
+}
+
+void FrmMvVadoza::HabilitaReposicion()
+{
+    const std::optional<bool> reposicion = Ventas::HabilitaReposicion(
+        estado.FNTC(), AyudasVentas::textoCampo(estado, "CUENTA"), ajustesBlanco.mCuentaCtroDist);
+    if (!reposicion)
+        return;
+    if (TBPedidosBotones[0])
+        TBPedidosBotones[0]->setEnabled(*reposicion);
+    if (*reposicion)
+        for (const std::size_t i : {std::size_t(1), std::size_t(2)})
+            if (TbarImpBotones[i])
+                TbarImpBotones[i]->setChecked(true);
+}
+
+void FrmMvVadoza::VerAutoFacturaAdicionales()
+{
+    Ventas::EntornoTareasOT e;
+    e.MSFlexGrid3 = &area.MSFlexGrid3;
+    e.AutoFacturaAdicionales = AutoFacturaAdicionales;
+    e.AutoFacturaAgregaOT = AutoFacturaAgregaOT;
+    e.OtFhIDesde = OtFhIDesde;
+    e.OtFhIHasta = OtFhIHasta;
+    e.ConceptoFijo = ConceptoFijo;
+    e.Cuenta = AyudasVentas::textoCampo(estado, "CUENTA");
+    e.SucursalCuenta = AyudasVentas::textoCampo(estado, "SUCURSALCUENTA");
+    e.SSTab1 = [this](int tab) {
+        if (SSTab1)
+            SSTab1->setCurrentIndex(tab);
+    };
+    Ventas::VerAutoFacturaAdicionales(e);
+    vistaLineas->sincronizar();
+}
+
+bool FrmMvVadoza::IdBonoCargado(const QString &Cual) const
+{
+    return Ventas::IdBonoCargado(area.MSFlexGrid3, Cual);
 }
 
 void FrmMvVadoza::ValidaControl(Ventas::ControlValidado &control)
