@@ -231,6 +231,8 @@ QList<Migracion> delPrograma()
         {277, QStringLiteral("Índices de la eliminación de un comprobante anulado"),
          Sql::anulacionCompleta()},
         {281, QStringLiteral("Cierre de órdenes de trabajo y diario de tareas"), Sql::cierreDeOrdenes()},
+        {296, QStringLiteral("Cuenta, mutual, observaciones e importe de los vales de mutuales"),
+         Sql::valesDeMutuales()},
     };
 }
 

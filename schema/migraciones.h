@@ -186,5 +186,7 @@ QString ordenesPendientesSelectivas();
 QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
+// migraciones_mutuales.cpp
+QString valesDeMutuales();
 
 } // namespace Esquema::Sql

@@ -75,7 +75,10 @@ void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &
         if (!g.TextMatrix(i, 0).isEmpty())
             AgregaObservacionConcepto(v, e, i, false, ListaDeSentencias);
         const QString bono = g.TextMatrix(i, 5).trimmed();
-        if (!bono.isEmpty() && bono != u"0" && !automatica(e))
+        // A mutual-aid voucher's key names no chequebook: its line is marked by its own statement.
+        const bool mutual =
+            g.TextMatrix(i, 4).trimmed().compare(QLatin1String("MUTUAL"), Qt::CaseInsensitive) == 0;
+        if (!bono.isEmpty() && bono != u"0" && !automatica(e) && !mutual)
             AgregaImputacionBono(v, g, i, ListaDeSentencias);
     }
     if (e.mImporteFCAnticipo > Moneda())
