@@ -14,11 +14,13 @@
 #include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "startup/carga_configuracion.h"
+#include "support/hijo_prueba.h"
 #include "support/sentencias_crudas.h"
 
 #include "sales/formulario_grabacion_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QSet>
 
 namespace {
 
@@ -300,6 +302,31 @@ TEST_F(AsientoMutualesPrueba, SinCuentaNoHayAsientoPeroQuedaElTipo)
     EXPECT_EQ(mutual.TcMutual, QStringLiteral("MU"));
     EXPECT_TRUE(mutual.NumeroMutual.isEmpty());
     EXPECT_TRUE(lineasMU().isEmpty());
+}
+
+// Two workstations booking mutual-aid entries at once: every mutual-aid document its own number
+// and every entry its own entry number, none failing.
+TEST_F(AsientoMutualesPrueba, DosEstacionesALaVez)
+{
+    constexpr int Cada = 8;
+    prueba::HijoConcurrente otra(base->cadena(), {QStringLiteral("asientos"), QString::number(Cada)},
+                                 QStringLiteral("kd_hijo_mutuales"));
+    for (int i = 0; i < Cada; ++i) {
+        QStringList lista{QString()};
+        ASSERT_FALSE(generar(lista));
+    }
+    const QStringList salida = otra.terminar();
+    EXPECT_TRUE(salida.contains(QStringLiteral("listo %1 0").arg(Cada))) << salida.join(u'\n').toStdString();
+    QSet<QString> numeros;
+    QSet<int> asientos;
+    const auto l = lineasMU();
+    for (const auto &x : l) {
+        numeros.insert(t(x, "Numero"));
+        asientos.insert(int(x.value(QStringLiteral("NUMERO ASIENTO")).CDbl()));
+    }
+    EXPECT_EQ(l.size(), 4 * Cada);
+    EXPECT_EQ(numeros.size(), 2 * Cada);
+    EXPECT_EQ(asientos.size(), 2 * Cada);
 }
 
 } // namespace

@@ -138,6 +138,11 @@ target_compile_options(kd_hijo_recibo PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_recibo PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kd_hijo_recibo PRIVATE sales)
 add_dependencies(sales_tests kd_hijo_recibo)
+add_executable(kd_hijo_mutuales sales/hijo_mutuales.cpp) # a second workstation booking mutual-aid entries
+target_compile_options(kd_hijo_mutuales PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_mutuales PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_mutuales PRIVATE sales)
+add_dependencies(sales_tests kd_hijo_mutuales)
 # The sales form's electronic document against the loopback tax agency server.
 kd_test(sales_fe_tests SOURCES sales/frmmvvadoza_fe_test.cpp sales/errores_con_guion.cpp einvoice/servidor_afip_prueba.cpp DEPS sales_ui einvoice_ui schema)
 target_link_libraries(sales_fe_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

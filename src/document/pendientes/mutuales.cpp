@@ -140,8 +140,10 @@ void CargarMutuales(AnfitrionCargaPendiente &forma)
                 hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
             }))
             return;
-        if (!hay)
+        if (!hay) {
+            gDB_Dll().CierraRecordset(rs);
             continue;
+        }
         const Valor importe = valorMutual(rs, "Importe");
         if (importe.esNull() || importe.esEmpty()) {
             avisoMutual(QStringLiteral("El vale de mutual ") + QString::number(*clave) +
