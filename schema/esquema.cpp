@@ -240,6 +240,8 @@ QList<Migracion> delPrograma()
         {291, QStringLiteral("Cupones de descuento y logos de la empresa"), Sql::cuponesDeDescuento()},
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
          Sql::articulosRelacionados()},
+        {296, QStringLiteral("Cuenta, mutual, observaciones e importe de los vales de mutuales"),
+         Sql::valesDeMutuales()},
     };
 }
 

@@ -201,5 +201,7 @@ QString vinculoOrdenRemito();
 // migraciones_bonos_tareas.cpp
 QString chequerasDeBonosRecibidos();
 QString tareasAFacturar();
+// migraciones_mutuales.cpp
+QString valesDeMutuales();
 
 } // namespace Esquema::Sql

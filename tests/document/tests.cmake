@@ -31,6 +31,7 @@ list(APPEND DOCUMENT_PRUEBAS document/saldos_unidades_test.cpp) # conversions be
 list(APPEND DOCUMENT_PRUEBAS document/copia_comprobante_test.cpp) # a stored document copied into the sales grids; delivery runs
 list(APPEND DOCUMENT_PRUEBAS document/tbpedidos_test.cpp) # the orders toolbar: order forms into the articles grid, the replenishment grid
 list(APPEND DOCUMENT_PRUEBAS document/consulta_selectiva_test.cpp) # the consolidated pick of pending quotes, work orders and delivery notes
+list(APPEND DOCUMENT_PRUEBAS document/mutuales_test.cpp) # mutual-aid vouchers of the customer loaded as other-concepts lines
 list(APPEND DOCUMENT_PRUEBAS document/anulacion_completa_test.cpp document/copia_entrega_test.cpp) # an annulled document deleted whole; a transport delivery from stock rows
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)

@@ -256,7 +256,7 @@ TEST_F(NotaPendiente, OrdenDelLote)
         lista.last() = marca("AGR");
         lista << QString();
     };
-    s.ScriptMutualesFacturadas = [&](const QString &id, bool &) {
+    s.ScriptMutualesFacturadas = [&](const QString &id, bool &, QString &) {
         llamadas << QStringLiteral("mutuales ") + id;
         return QString();
     };

@@ -506,7 +506,10 @@ TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
 TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
 {
     int mutuales = 0;
-    e->servicios.AsientoMutuales = [&](QStringList &) { ++mutuales; };
+    e->servicios.AsientoMutuales = [&](QStringList &) -> std::optional<ParadaAsiento> {
+        ++mutuales;
+        return std::nullopt;
+    };
     std::vector<AsientoBorrado> borradosVistos;
     bool acepta = false;
     e->servicios.ValidaCuentasConc = [&](const std::vector<LineaAsientoEscrita> &l,
@@ -526,10 +529,18 @@ TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
     acepta = true;
     e->mTieneMutuales = true;
     EXPECT_FALSE(etapa(true));
-    EXPECT_EQ(mutuales, 1);
+    EXPECT_EQ(mutuales, 0); // the mutual-aid entry takes its number in the storing run only
     // The storing run does not ask again.
     acepta = false;
     EXPECT_FALSE(etapa(false));
+    EXPECT_EQ(mutuales, 1);
+    // A stop of the mutual-aid entry ends the stage.
+    e->servicios.AsientoMutuales = [](QStringList &) -> std::optional<ParadaAsiento> {
+        return ParadaAsiento{QStringLiteral("sin número")};
+    };
+    const auto alto = etapa(false);
+    ASSERT_TRUE(alto);
+    EXPECT_EQ(alto->mensaje, QStringLiteral("sin número"));
 }
 
 // ---- The cost-centre split of the save, with the program's routines ----------------------------------

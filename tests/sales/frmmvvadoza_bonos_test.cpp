@@ -11,6 +11,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "util/globales.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>

@@ -189,15 +189,17 @@ TEST(FrmMvVadoza, DefectoDeLaComputadoraYAtajoDeFactura)
     EXPECT_EQ(grabados.value(QStringLiteral("CAJA1_CUVX_CPTE_PC")), QStringLiteral("FC"));
 }
 
-TEST(FrmMvVadoza, ComandosSinConstruirAvisanYCerrarCierra)
+TEST(FrmMvVadoza, MutualesSinCuentaAvisanYCerrarCierra)
 {
     DialogosDePrueba dialogos;
     FrmMvVadoza f;
     f.show();
     dialogos->responder(vbOK);
-    f.TbrCargaCpteBotones[5]->trigger(); // the mutual-aid plans
+    f.TbrCargaCpteBotones[5]->trigger(); // the mutual-aid plans, without their account configured
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(
+        dialogos->vistos()[0].texto,
+        QStringLiteral("Debe configurar la cuenta para Mutuales a Facturar desde configuración del sistema"));
     QString cerrar = QStringLiteral("CERRAR");
     f.UtilJix1_click(cerrar);
     EXPECT_FALSE(f.isVisible());

@@ -151,18 +151,18 @@ TEST_F(Notas, ChequerasVendidasEnElComprobante)
     QStringList lista{QString()};
     AgregaObservacionesConceptos(v, e, lista);
     const QStringList sentencias = noVacias(lista);
-    ASSERT_EQ(sentencias.size(), 6 + 5); // every line a note; all but the grouped line an update
+    // Every line a note; an update for the chequebook lines only (not the grouped nor the mutual one).
+    ASSERT_EQ(sentencias.size(), 6 + 4);
     EXPECT_EQ(sentencias[1], QStringLiteral("UPDATE v_mv_bonos SET TC='FC' , IDCOMPROBANTE='000100000045A'  "
                                             "WHERE IDTIPOBONO='   1' AND IDBONO=12"));
     const prueba::Insercion mutual = prueba::leerInsercion(sentencias[2]);
     EXPECT_EQ(mutual["IdTipoBono"], QStringLiteral("Null"));
     EXPECT_EQ(mutual["IdBono"], QStringLiteral("Null"));
-    EXPECT_TRUE(sentencias[3].startsWith(QStringLiteral("UPDATE v_mv_bonos"))) << sentencias[3].toStdString();
-    const prueba::Insercion agrupada = prueba::leerInsercion(sentencias[4]);
+    const prueba::Insercion agrupada = prueba::leerInsercion(sentencias[3]);
     EXPECT_EQ(agrupada["Observacion"], QStringLiteral("'000100000001R,000100000002R'"));
     EXPECT_EQ(agrupada["Importe"], QStringLiteral("0"));
     EXPECT_EQ(agrupada["IdTipoBono"], QStringLiteral("Null"));
-    EXPECT_TRUE(sentencias[5].startsWith(QStringLiteral("INSERT"))) << sentencias[5].toStdString();
+    EXPECT_TRUE(sentencias[4].startsWith(QStringLiteral("INSERT"))) << sentencias[4].toStdString();
     ejecutar(lista);
 
     // Only the chequebook of the first line is sold; the marked and the forged ones touch no other.

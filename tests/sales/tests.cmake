@@ -61,6 +61,7 @@ list(APPEND SALES_PRUEBAS sales/filtro_ocpend_test.cpp) # the document-number fi
 list(APPEND SALES_PRUEBAS sales/aplicaciones_cpte_test.cpp) # the applications of a save, the receipt cap and the applied-invoice prompt, on both engines
 list(APPEND SALES_PRUEBAS sales/armado_script_test.cpp) # the save script in its order: the pending supplier-return note, origin closings, links, the reconciliation of a pending supplier credit note, on both engines
 list(APPEND SALES_PRUEBAS sales/aplicacion_cptes_origen_test.cpp) # the links of a consolidated document to its sources and their finalisation, in a real save on both engines
+list(APPEND SALES_PRUEBAS sales/mutuales_grabacion_test.cpp) # mutual-aid vouchers marked by a real save, the marking statement and the entry of the mutual-aid invoice, on both engines
 list(APPEND SALES_PRUEBAS sales/encabezado_cpte_test.cpp) # a stored header into the form, advance invoices, fiscal date, business unit of the point of sale, event log, next customer code on both engines
 list(APPEND SALES_PRUEBAS sales/datos_validos_test.cpp) # the whole document checked before it is saved, on both engines
 list(APPEND SALES_PRUEBAS sales/intentos_grabar_test.cpp) # the save attempts, renumbering, final prices, companion document, follow-up, common tail and supplier-return note, on both engines
@@ -140,6 +141,11 @@ target_compile_options(kd_hijo_recibo PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_recibo PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kd_hijo_recibo PRIVATE sales)
 add_dependencies(sales_tests kd_hijo_recibo)
+add_executable(kd_hijo_mutuales sales/hijo_mutuales.cpp) # a second workstation booking mutual-aid entries
+target_compile_options(kd_hijo_mutuales PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_mutuales PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_mutuales PRIVATE sales)
+add_dependencies(sales_tests kd_hijo_mutuales)
 # The sales form's electronic document against the loopback tax agency server.
 kd_test(sales_fe_tests SOURCES sales/frmmvvadoza_fe_test.cpp sales/errores_con_guion.cpp einvoice/servidor_afip_prueba.cpp DEPS sales_ui einvoice_ui schema)
 target_link_libraries(sales_fe_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

@@ -249,8 +249,14 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
                           textoSql(AP_TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
                           textoSql(AP_SucNroLetra) + u' ');
-    if (sa.ScriptMutualesFacturadas)
-        agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales));
+    if (sa.ScriptMutualesFacturadas) {
+        QString rechazo;
+        agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales, rechazo));
+        if (!rechazo.isEmpty()) {
+            f.mHayError = true;
+            return aviso(rechazo, vbCritical, QStringLiteral("Atención"));
+        }
+    }
 
     // The accounting stage, with the number taken (also for a type without an entry of its own when
     // the document was paid on the spot: its receipt has one).

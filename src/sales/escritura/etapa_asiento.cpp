@@ -49,8 +49,9 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
     }
 
     if (e.GeneraAsientoVadoza) {
-        if (e.mTieneMutuales && e.servicios.AsientoMutuales)
-            e.servicios.AsientoMutuales(ListaDeSentencias);
+        if (!Preparando && e.mTieneMutuales && e.servicios.AsientoMutuales)
+            if (auto p = e.servicios.AsientoMutuales(ListaDeSentencias))
+                return p;
         const QString concepto = textoCampo(e.venta.d.f, "CONCEPTO");
         s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))

@@ -32,8 +32,9 @@ struct AsientoBorrado {
 
 // Routines of other subsystems the stage calls; an unset one does nothing (a check passes).
 struct ServiciosEtapaAsiento {
-    // FrmMvVadoza.AsientoMutuales: appends the entry of the mutual-society amounts.
-    std::function<void(QStringList &ListaDeSentencias)> AsientoMutuales;
+    // FrmMvVadoza.GeneraAsientoMutuales: appends the entry of the mutual-society amounts; the storing
+    // run only (it takes the mutual-aid document's number). A stop of its own ends the save.
+    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias)> AsientoMutuales;
     // ArmaAsientoCobranza: the receipt entry of a cash sale, through the entry writer (its lines
     // count in the entry totals and the trace); a stop of its own ends the save. Unset: the
     // program's receipt (recibo_contado.h) when EtapaAsiento::recibo names the form, else none.

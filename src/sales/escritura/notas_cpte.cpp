@@ -76,7 +76,10 @@ void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &
             AgregaObservacionConcepto(v, e, i, false, ListaDeSentencias);
         // A received voucher's key ("IDBONO|date") names no chequebook sold on the document.
         const QString bono = g.TextMatrix(i, 5).trimmed();
-        if (!bono.isEmpty() && bono != u"0" && !automatica(e) && !bono.contains(u'|'))
+        // A mutual-aid voucher's key names no chequebook: its line is marked by its own statement.
+        const bool mutual =
+            g.TextMatrix(i, 4).trimmed().compare(QLatin1String("MUTUAL"), Qt::CaseInsensitive) == 0;
+        if (!bono.isEmpty() && bono != u"0" && !automatica(e) && !mutual && !bono.contains(u'|'))
             AgregaImputacionBono(v, g, i, ListaDeSentencias);
     }
     if (e.mImporteFCAnticipo > Moneda())

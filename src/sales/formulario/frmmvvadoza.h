@@ -30,6 +30,7 @@
 #include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/teclas_encabezado.h"
+#include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabacion/devolucion_proveedores.h"
@@ -598,7 +599,8 @@ public:
     std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)>
         InsertaEstado;
-    Ventas::NotaDevolucion notaDevolucion; // the pending supplier-return note of the next save
+    Ventas::NotaDevolucion notaDevolucion;   // the pending supplier-return note of the next save
+    Ventas::DocumentoMutual documentoMutual; // the mutual-aid document of the last mutual-aid entry
     // The pending-differences dialog of supplier notes, shown modally; unset: left unconfirmed.
     std::function<void(Ventas::FrmAsientoNDPRoNCPE &)> MostrarAsientoNDPRoNCPE;
     // The save transaction of the document on the form, its inputs read from the form; true when

@@ -7,6 +7,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/numeracion/ast.h"
 #include "document/pendientes/aplicacion_cptes_origen.h"
+#include "document/pendientes/mutuales.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "platform/botones_vb.h"
@@ -122,7 +123,19 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     EtapaAsiento etapa(venta);
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
-        Servicios::noImplementada(se.AsientoMutuales); // only a document with mutual-society amounts
+        // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
+        // document's own lines then name as their origin.
+        se.AsientoMutuales = [&](QStringList &lista) {
+            EntradaAsientoMutuales m{
+                estado,         totales->mTotal, venta.PeriodoFiscal, asiento.mMonedaCpte4,
+                asiento.Cotiza, estado.FNTC()};
+            const auto p = GeneraAsientoMutuales(m, documentoMutual, lista);
+            documento.TCMutual = documentoMutual.TcMutual;
+            documento.SucursalMutual = documentoMutual.SucursalMutual;
+            documento.NumeroMutual = documentoMutual.NumeroMutual;
+            documento.LetraMutual = documentoMutual.LetraMutual;
+            return p;
+        };
         // The cost-centre split: the program's, on the form's one object, taken at its first save.
         if (!centrosDeCosto)
             centrosDeCosto = CentrosDeCostoDelPrograma();
@@ -187,6 +200,12 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
             asiento.Cotiza = g.Cotiza;
             asiento.mMonedaCpte4 = g.mMonedaCpte4;
             etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+            etapa.mTieneMutuales = g.mTieneMutuales;
+            documento.FacturaMutuales = g.mTieneMutuales;
+            documento.TCMutual = documentoMutual.TcMutual;
+            documento.SucursalMutual = documentoMutual.SucursalMutual;
+            documento.NumeroMutual = documentoMutual.NumeroMutual;
+            documento.LetraMutual = documentoMutual.LetraMutual;
             etapa.DescMotivo = w.DescMotivo;
             etapa.IdComprobante = w.IdComprobante;
             etapa.mTienePagos = totales && totales->mTienePagos;
@@ -222,9 +241,11 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
                                                cuenta < 0 ? QString()
                                                           : estado.txtfields[std::size_t(cuenta)].Text);
             };
-        // Mutual-society vouchers are a subsystem the program does not have: a document holds none
-        // of their lines, so they add no statement.
-        Servicios::sinSubsistema(sa.ScriptMutualesFacturadas, QString());
+        // The mutual-aid vouchers of the other-concepts lines, marked with the document.
+        if (!sa.ScriptMutualesFacturadas)
+            sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
+                return Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+            };
         // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
         if (!sa.ScriptBonosNC)
             sa.ScriptBonosNC = [this](const QString &id) {

@@ -18,6 +18,7 @@
 #include "document/pendientes/copia_comprobante.h"
 #include "document/pendientes/copia_entrega.h"
 #include "document/pendientes/diferencias_precios.h"
+#include "document/pendientes/mutuales.h"
 #include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/stock/stock.h"
@@ -134,11 +135,6 @@ bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
 {
     m_f.VerificaDiferenciasPrecios();
     return true;
-}
-
-bool AnfitrionPendientesVentas::CargarMutuales()
-{
-    return faltaRutina();
 }
 
 std::optional<QString> AnfitrionPendientesVentas::FiltroOCPend(bool)
@@ -357,6 +353,15 @@ bool AnfitrionPendientesVentas::ConsultaSelectiva(const QString &Filtro, const Q
     AnfitrionCargaVentas anfitrion(m_f);
     CopiaComprobante copia(*this, m_f.cmn);
     ::ConsultaSelectiva(anfitrion, copia).ConsultaSelectivaCptes(Filtro, TC);
+    return true;
+}
+
+bool AnfitrionPendientesVentas::CargarMutuales()
+{
+    AnfitrionCargaVentas anfitrion(m_f);
+    Mutuales::CargarMutuales(anfitrion);
+    if (m_f.vistaLineas)
+        m_f.vistaLineas->sincronizar();
     return true;
 }
 

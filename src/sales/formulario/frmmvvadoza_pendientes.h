@@ -1,9 +1,7 @@
 #pragma once
 // AnfitrionPendientesVentas: the sales form as the pending-documents toolbar's command
 // (document/pendientes/tbrcargacpte.h) reaches it. The routines of subsystems the program does not
-// have (the consolidated pick, the mutual-aid plans, the voucher books, the pending-order filter,
-// the price-difference check and the loads of a picked document) tell "Opcion no Implementada!"
-// and answer that they did nothing.
+// have (the pending-order filter) tell "Opcion no Implementada!" and answer that they did nothing.
 
 #include "document/pendientes/tbrcargacpte.h"
 
