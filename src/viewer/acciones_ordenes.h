@@ -3,7 +3,8 @@
 // "&Presupuesto" and "&O. de Trabajo" start the budgets and work-order programs; "Modificar" and the
 // double click (modificarCpte) hand a stored quote, work order, delivery note or order note to its
 // program; "Generar OT/PR" shows the dialog of a reception's work order and quote; "Ver estados"
-// the form that corrects the selected document's status history. A row whose
+// the form that corrects the selected document's status history; the file buttons and "Asociar
+// documento/imagen" record, remove, open and associate the document's files. A row whose
 // identifier is not a stored document's form is handed to no program. The change of a reception opens
 // the sales form in this program: the sales form's library overrides modificarCpte for it
 // (AccionesVisorVentas); here it tells the operator the option is not available.
@@ -22,6 +23,11 @@ public:
     void CmdGenerar_Click(FrmFCRmPendientes &visor) override;
     // "Ver estados": the status history form of the selected document.
     void cmdVerEstados_Click(FrmFCRmPendientes &visor) override;
+    // The files of the selected document (txtidcpte): "&Agregar" (0) files a chosen file in the
+    // documents folder and records it, "&Borrar" (1) removes the selected row's record, "&Abrir" (2)
+    // opens the selected file; "Asociar documento/imagen" copies a file into the reception's folder.
+    void cmdBotones_Click(FrmFCRmPendientes &visor, int Index) override;
+    void cmdAsociarDocREC_Click(FrmFCRmPendientes &visor) override;
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.
