@@ -5,7 +5,8 @@
 // program; "Generar OT/PR" shows the dialog of a reception's work order and quote; "Ver estados"
 // the form that corrects the selected document's status history; "Asociar OT RM" the dialog that
 // links a work order to a delivery note; "&Requerimiento" and "Solicitud Cotización" a reception's
-// requirement and purchase request. A row whose
+// requirement and purchase request; the file buttons and "Asociar documento/imagen" record, remove,
+// open and associate the document's files. A row whose
 // identifier is not a stored document's form is handed to no program. The change of a reception opens
 // the sales form in this program: the sales form's library overrides modificarCpte for it
 // (AccionesVisorVentas); here it tells the operator the option is not available.
@@ -30,6 +31,11 @@ public:
     void CmdRequerimiento_Click(FrmFCRmPendientes &visor) override;
     // "Solicitud Cotización": the purchase request of the selected reception's requirement.
     void cmdSolicitudCpra_Click(FrmFCRmPendientes &visor) override;
+    // The files of the selected document (txtidcpte): "&Agregar" (0) files a chosen file in the
+    // documents folder and records it, "&Borrar" (1) removes the selected row's record, "&Abrir" (2)
+    // opens the selected file; "Asociar documento/imagen" copies a file into the reception's folder.
+    void cmdBotones_Click(FrmFCRmPendientes &visor, int Index) override;
+    void cmdAsociarDocREC_Click(FrmFCRmPendientes &visor) override;
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.

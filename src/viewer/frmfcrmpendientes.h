@@ -189,6 +189,12 @@ public:
     // nothing; an identifier that cannot name a folder under it ("/", "\", "..") lists nothing.
     // The second text is not used. Returns the empty value.
     Valor ListarArchivos(const QString &IdComprobante, const QString &Opcional = QString());
+    // Opens a listed file: a full path as it is, a bare name from the document's folder under the
+    // upload folder (Visor::ArchivoListado, Visor::AbrirAdjunto); found in neither: "El archivo que
+    // intenta abrir no existe en esta ubicacion" ("Atención").
+    void ejecutarArchivo(const QString &IdComprobante, const QString &Filename);
+    // The document's pictures in the upload folder (Visor::TieneImagenes).
+    bool tieneImagenes(const QString &IdCpte, QString &lstImagenes) const;
     // The newest file-list object (nullptr before the first listing).
     clsListFile *listaArchivos() const { return m_listFile.get(); }
     // Reloads lstEstados with the status movements of the document, oldest first.

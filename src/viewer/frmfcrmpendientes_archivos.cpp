@@ -1,9 +1,12 @@
-// The viewer window: sorting the document list, the attached files of the selected document, its
-// status history and the status frame's "Agregar Estado".
+// The viewer window: sorting the document list, the attached files of the selected document (listing
+// and opening them), its status history and the status frame's "Agregar Estado".
 #include "db/modglobal_sesion.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
+#include "viewer/documentos_cpte.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/lectura_carpeta.h"
 #include "viewer/visor_historial.h"
@@ -63,6 +66,22 @@ Valor FrmFCRmPendientes::ListarArchivos(const QString &IdComprobante, const QStr
     m_listFile->setListView(lstArchivos);
     m_listFile->Listar(documento);
     return Valor();
+}
+
+void FrmFCRmPendientes::ejecutarArchivo(const QString &IdComprobante, const QString &Filename)
+{
+    const QString ruta = Visor::ArchivoListado(mCarpetaImagenesREC, IdComprobante, Filename);
+    if (ruta.isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("El archivo que intenta abrir no existe en esta ubicacion"),
+                         vbInformation, QStringLiteral("Atención"));
+        return;
+    }
+    Visor::AbrirAdjunto(ruta, Filename.trimmed());
+}
+
+bool FrmFCRmPendientes::tieneImagenes(const QString &IdCpte, QString &lstImagenes) const
+{
+    return Visor::TieneImagenes(mCarpetaImagenesREC, IdCpte, lstImagenes);
 }
 
 void FrmFCRmPendientes::lblAbrirCarpeta_Click()

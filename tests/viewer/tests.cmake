@@ -7,6 +7,7 @@ list(APPEND VIEWER_TESTS_LISTA viewer/cierre_ot_test.cpp) # closing a work order
 list(APPEND VIEWER_TESTS_LISTA viewer/generar_cpte_test.cpp) # a reception's work order and quote
 list(APPEND VIEWER_TESTS_LISTA viewer/asociar_ot_rm_test.cpp) # linking a work order to a delivery note
 list(APPEND VIEWER_TESTS_LISTA viewer/requerimiento_test.cpp) # a reception's requirement and purchase request
+list(APPEND VIEWER_TESTS_LISTA viewer/documentos_cpte_test.cpp) # files attached to documents
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
@@ -14,6 +15,7 @@ list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_detalle_test.cpp) #
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmdatosadictareas_test.cpp) # the task additional-data dialog
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_ordenes_test.cpp) # the work-order actions and the work order and quote dialog
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmestadosot_test.cpp) # the status history form
+list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_documentos_test.cpp) # the file buttons and the association form
 kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
 # A second station for the status movement tests (records one movement on the database the test gives it).
 add_executable(kd_hijo_estados viewer/hijo_estados.cpp)
