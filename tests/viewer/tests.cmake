@@ -7,7 +7,9 @@ list(APPEND VIEWER_TESTS_LISTA viewer/cierre_ot_test.cpp) # closing a work order
 list(APPEND VIEWER_TESTS_LISTA viewer/generar_cpte_test.cpp) # a reception's work order and quote
 list(APPEND VIEWER_TESTS_LISTA viewer/asociar_ot_rm_test.cpp) # linking a work order to a delivery note
 list(APPEND VIEWER_TESTS_LISTA viewer/requerimiento_test.cpp) # a reception's requirement and purchase request
+list(APPEND VIEWER_TESTS_LISTA viewer/analisis_test.cpp) # office templates filled, a reception's analyses
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
+target_link_libraries(viewer_tests PRIVATE PkgConfig::LIBZIP)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_detalle_test.cpp) # the detail pane
