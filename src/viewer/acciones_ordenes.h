@@ -5,7 +5,8 @@
 // program; "Generar OT/PR" shows the dialog of a reception's work order and quote; "Ver estados"
 // the form that corrects the selected document's status history; "Asociar OT RM" the dialog that
 // links a work order to a delivery note; "&Requerimiento" and "Solicitud Cotización" a reception's
-// requirement and purchase request. A row whose
+// requirement and purchase request; "&Análisis Daño/Tec", "Config. Analisis" and the reprint buttons
+// its analyses and their templates. A row whose
 // identifier is not a stored document's form is handed to no program. The change of a reception opens
 // the sales form in this program: the sales form's library overrides modificarCpte for it
 // (AccionesVisorVentas); here it tells the operator the option is not available.
@@ -30,6 +31,12 @@ public:
     void CmdRequerimiento_Click(FrmFCRmPendientes &visor) override;
     // "Solicitud Cotización": the purchase request of the selected reception's requirement.
     void cmdSolicitudCpra_Click(FrmFCRmPendientes &visor) override;
+    // "&Análisis Daño/Tec": the analyses form of the selected reception (complement 0 only).
+    void CmdAnalisis_Click(FrmFCRmPendientes &visor) override;
+    // "Config. Analisis": the analysis templates form.
+    void cmdAdministrarAnalisis_Click(FrmFCRmPendientes &visor) override;
+    // The reprint buttons: the recorded damage (0) or technical (1) analysis generated again.
+    void cmdReimprimeAnalisis_Click(FrmFCRmPendientes &visor, int Index) override;
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.

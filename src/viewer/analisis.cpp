@@ -109,6 +109,22 @@ EstadoAnalisis EstadoDeAnalisis(const QString &nroRec)
     return estado;
 }
 
+IdsAnalisis IdsDeAnalisis(const QString &nroRec)
+{
+    IdsAnalisis ids;
+    ADODB::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM V_MV_CPTE_ANALISIS WHERE TC='REC' AND IDCOMPROBANTE=?"),
+            gDB_Dll().gCnn(), QList<Valor>{Valor(nroRec.trimmed())}, ADODB::adOpenForwardOnly,
+            ADODB::adLockReadOnly);
+    if (!rs.Eof()) {
+        ids.danos =
+            int(rs.Fields(QStringLiteral("id_analisisdanos")).Value().textoNoNulo().trimmed().toLong());
+        ids.tecnico =
+            int(rs.Fields(QStringLiteral("id_analisistecnico")).Value().textoNoNulo().trimmed().toLong());
+    }
+    return ids;
+}
+
 QString CarpetaRec()
 {
     QString base = ModGlobal::CarpetaPrograma();
@@ -317,6 +333,14 @@ QString ClaveTemplateAnalisis(const QString &nombre, bool danos)
            QLatin1Char('_') + limpio;
 }
 
+bool EsRutaDePlantilla(const QString &ruta)
+{
+    static const QStringList tipos = {QStringLiteral("docx"), QStringLiteral("docm"), QStringLiteral("doc"),
+                                      QStringLiteral("xlsx"), QStringLiteral("xls")};
+    const QFileInfo f(ruta.trimmed());
+    return !ruta.trimmed().isEmpty() && !f.isDir() && tipos.contains(f.suffix().toLower());
+}
+
 QString TipoDeClave(const QString &clave)
 {
     return clave.contains(PrefijoTemplate + QLatin1String(TipoAnalisisDanos) + QLatin1Char('_'),
@@ -338,6 +362,12 @@ bool GrabarTemplateAnalisis(const QString &idTexto, const QString &nombreTexto, 
         avisoAnalisis(QStringLiteral("Debe informar la ubicación del template del análisis!"));
         return false;
     }
+    if (!EsRutaDePlantilla(ruta)) {
+        avisoAnalisis(QStringLiteral("Solo puede usar como modelo los siguientes tipos de archivo: ") + CRLF +
+                          QStringLiteral("|*.docx|*.doc|*.docm|*.xls|*.xlsx"),
+                      QStringLiteral("Atencion"));
+        return false;
+    }
     const QString clave = ClaveTemplateAnalisis(nombre, danos);
     if (idTexto.trimmed().isEmpty()) {
         ModGlobal::GrabaDfg(clave, Valor(nombre), ruta, false, QStringLiteral("DATOS"), true, false);
@@ -351,6 +381,25 @@ bool GrabarTemplateAnalisis(const QString &idTexto, const QString &nombreTexto, 
     } catch (const ErrorVB &) {
         avisoAnalisis(QStringLiteral(
             "Ocurrió un error al grabar el template. Comuníquese con el encargado de sistemas"));
+    }
+    return true;
+}
+
+bool EliminarTemplateAnalisis(const QString &idTexto, const QString &nombre)
+{
+    if (idTexto.trimmed().isEmpty()) {
+        avisoAnalisis(QStringLiteral("Debe seleccionar un análisis!"));
+        return false;
+    }
+    if (Dialogos::MsgBox(QStringLiteral("¿Está seguro que desea eliminar el análisis ") + nombre.trimmed() +
+                             QLatin1Char('?'),
+                         vbInformation + vbYesNo, QStringLiteral("Aviso")) != vbYes)
+        return false;
+    try {
+        gDB_Dll().gCnn().Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE ID = ?"),
+                                 QList<Valor>{Valor(int(idTexto.trimmed().toLong()))});
+    } catch (const ErrorVB &e) {
+        Dialogos::MsgBox(QStringLiteral("Ocurrió un error al eliminar el análisis.") + CRLF + e.Description);
         return false;
     }
     return true;

@@ -31,6 +31,12 @@ struct EstadoAnalisis {
     bool completo() const { return posicion == 0; }
 };
 EstadoAnalisis EstadoDeAnalisis(const QString &nroRec);
+// The template IDs recorded for the reception's damage and technical analyses (0 for none).
+struct IdsAnalisis {
+    int danos = 0;
+    int tecnico = 0;
+};
+IdsAnalisis IdsDeAnalisis(const QString &nroRec);
 
 // A reception identifier that names a file safely: not blank, no path separator, no "..", no
 // wildcard. Anything else lists, opens and deletes nothing.
@@ -77,11 +83,19 @@ QList<ParMarcador> MarcadoresWord(const QString &nroRec);
 // The key of a template: "TEMPLATE_ANALISIS_" + kind + "_" + the name cleaned (letters, also
 // accented, digits, blanks and "_" kept), blanks made "_", cut to 32 characters.
 QString ClaveTemplateAnalisis(const QString &nombre, bool danos);
+// A path that may name a template: its extension is one of the accepted types (docx, docm, doc,
+// xlsx, xls, any case); programs, scripts and folders never are.
+bool EsRutaDePlantilla(const QString &ruta);
 // "Daño" when the key holds the damage prefix (any case), else "Tec.".
 QString TipoDeClave(const QString &clave);
 // Saves a template: a new one (idTexto empty) through the settings writer (a key that exists changes
-// that row), a change by its ID. False with the operator told when a box is empty or the change fails.
+// that row), a change by its ID. False, with the operator told and nothing written, when a box is
+// empty or the path is no template's (EsRutaDePlantilla); a failing change tells the operator
+// ("Ocurrió un error al grabar el template. ...") and still returns true: the form empties its boxes.
 bool GrabarTemplateAnalisis(const QString &idTexto, const QString &nombre, const QString &ruta, bool danos);
+// "Eliminar" of a template: "Debe seleccionar un análisis!" without an ID, else asks and deletes the
+// row by its ID. True when it deleted; a failure tells the operator with the database's description.
+bool EliminarTemplateAnalisis(const QString &idTexto, const QString &nombre);
 // The sample list: the "<a.…>" of the first reception whose identifier holds the text (literally),
 // then the "<b.…>" of the first equipment row.
 QList<ParMarcador> EjemplosDeMarcadores(const QString &rec);

@@ -16,7 +16,9 @@ list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_detalle_test.cpp) #
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmdatosadictareas_test.cpp) # the task additional-data dialog
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_ordenes_test.cpp) # the work-order actions and the work order and quote dialog
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmestadosot_test.cpp) # the status history form
+list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmimprimiranalisis_test.cpp) # the analyses form and the templates form
 kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
+target_link_libraries(viewer_ui_tests PRIVATE PkgConfig::LIBZIP)
 # A second station for the status movement tests (records one movement on the database the test gives it).
 add_executable(kd_hijo_estados viewer/hijo_estados.cpp)
 target_compile_options(kd_hijo_estados PRIVATE ${KD_WARNINGS})
