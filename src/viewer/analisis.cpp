@@ -207,7 +207,7 @@ bool ImprimirReporteDeAnalisis(const QString &idTemplate, const QString &nroRec,
     const QString carpeta = CarpetaRec();
     if (idTemplate.trimmed().isEmpty())
         return false;
-    if (!EsRecepcionParaArchivo(nroRec))
+    if (!EsRecepcionParaArchivo(nroRec) || (letra != QLatin1String("D") && letra != QLatin1String("T")))
         return false;
     bool esNumero = false;
     const int id = idTemplate.trimmed().toInt(&esNumero);
