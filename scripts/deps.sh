@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpq-dev libssl-dev libboost-dev libcurl4-openssl-dev
-  libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev
+  libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev libzip-dev
   libhunspell-dev hunspell-es
   python3 python3-aiosmtpd python3-pyftpdlib
   fonts-dejavu-core poppler-utils

@@ -2,15 +2,19 @@
 
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/errorvb.h"
 #include "platform/servicios.h"
 #include "util/listview_reporte.h"
 #include "util/menuexes.h"
 #include "util/modelo_listview.h"
+#include "viewer/analisis.h"
 #include "viewer/apertura_cptes.h"
 #include "viewer/frmasociarotrm.h"
+#include "viewer/frmconfiguracionanalisis.h"
 #include "viewer/frmestadosot.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmgenerar.h"
+#include "viewer/frmimprimiranalisis.h"
 #include "viewer/generar_cpte.h"
 #include "viewer/requerimiento.h"
 #include "viewer/visor_filas.h"
@@ -161,4 +165,54 @@ void AccionesOrdenes::cmdSolicitudCpra_Click(FrmFCRmPendientes &visor)
         return;
     }
     Visor::GenerarSolicitudCotizacion(fila.tc, fila.id);
+}
+
+void AccionesOrdenes::CmdAnalisis_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    filaSeleccionada(visor, fila);
+    if (!Visor::EsRecepcion(fila.tc) || fila.complemento.trimmed().toInt() != 0) {
+        Dialogos::MsgBox(QString::fromUtf8(Visor::MensajeAnalisisSoloRecepcion), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    if (!Visor::EsRecepcionParaArchivo(fila.id)) {
+        Dialogos::MsgBox(Visor::MensajeIdentificadorInvalido(fila.id), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    frmImprimirAnalisis f(&visor);
+    f.NroRec = fila.id.trimmed();
+    f.cargar();
+    Dialogos::MostrarModal(&f);
+}
+
+void AccionesOrdenes::cmdAdministrarAnalisis_Click(FrmFCRmPendientes &visor)
+{
+    frmConfiguracionAnalisis f(&visor);
+    f.Form_Load();
+    Dialogos::MostrarModal(&f);
+}
+
+void AccionesOrdenes::cmdReimprimeAnalisis_Click(FrmFCRmPendientes &visor, int Index)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila))
+        return;
+    if (!Visor::EsRecepcion(fila.tc)) {
+        Dialogos::MsgBox(QString::fromUtf8(Visor::MensajeAnalisisSoloRecepcion), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    Visor::IdsAnalisis ids;
+    try {
+        ids = Visor::IdsDeAnalisis(fila.id);
+    } catch (const ErrorVB &e) {
+        Dialogos::MsgBox(e.Description, vbCritical, QStringLiteral("Aviso"));
+        return;
+    }
+    const int id = Index == 0 ? ids.danos : ids.tecnico;
+    if (id != 0)
+        frmImprimirAnalisis::ImprimirReporteDeAnalisis(
+            QString::number(id), fila.id.trimmed(), Index == 0 ? QStringLiteral("D") : QStringLiteral("T"));
 }

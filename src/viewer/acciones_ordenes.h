@@ -6,7 +6,8 @@
 // the form that corrects the selected document's status history; "Asociar OT RM" the dialog that
 // links a work order to a delivery note; "&Requerimiento" and "Solicitud Cotización" a reception's
 // requirement and purchase request; the file buttons and "Asociar documento/imagen" record, remove,
-// open and associate the document's files. A row whose
+// open and associate the document's files; "&Análisis Daño/Tec", "Config. Analisis" and the reprint
+// buttons its analyses and their templates. A row whose
 // identifier is not a stored document's form is handed to no program. The change of a reception opens
 // the sales form in this program: the sales form's library overrides modificarCpte for it
 // (AccionesVisorVentas); here it tells the operator the option is not available.
@@ -36,6 +37,12 @@ public:
     // opens the selected file; "Asociar documento/imagen" copies a file into the reception's folder.
     void cmdBotones_Click(FrmFCRmPendientes &visor, int Index) override;
     void cmdAsociarDocREC_Click(FrmFCRmPendientes &visor) override;
+    // "&Análisis Daño/Tec": the analyses form of the selected reception (complement 0 only).
+    void CmdAnalisis_Click(FrmFCRmPendientes &visor) override;
+    // "Config. Analisis": the analysis templates form.
+    void cmdAdministrarAnalisis_Click(FrmFCRmPendientes &visor) override;
+    // The reprint buttons: the recorded damage (0) or technical (1) analysis generated again.
+    void cmdReimprimeAnalisis_Click(FrmFCRmPendientes &visor, int Index) override;
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.

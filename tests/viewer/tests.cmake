@@ -8,7 +8,9 @@ list(APPEND VIEWER_TESTS_LISTA viewer/generar_cpte_test.cpp) # a reception's wor
 list(APPEND VIEWER_TESTS_LISTA viewer/asociar_ot_rm_test.cpp) # linking a work order to a delivery note
 list(APPEND VIEWER_TESTS_LISTA viewer/requerimiento_test.cpp) # a reception's requirement and purchase request
 list(APPEND VIEWER_TESTS_LISTA viewer/documentos_cpte_test.cpp) # files attached to documents
+list(APPEND VIEWER_TESTS_LISTA viewer/analisis_test.cpp) # office templates filled, a reception's analyses
 kd_test(viewer_tests SHARDS 2 SOURCES ${VIEWER_TESTS_LISTA} DEPS viewer schema)
+target_link_libraries(viewer_tests PRIVATE PkgConfig::LIBZIP)
 set(VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_test.cpp) # the viewer window
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_archivos_test.cpp) # the window's files, history, status frame and sorting
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmfcrmpendientes_detalle_test.cpp) # the detail pane
@@ -16,7 +18,9 @@ list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmdatosadictareas_test.cpp) # the ta
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_ordenes_test.cpp) # the work-order actions and the work order and quote dialog
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmestadosot_test.cpp) # the status history form
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_documentos_test.cpp) # the file buttons and the association form
+list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmimprimiranalisis_test.cpp) # the analyses form and the templates form
 kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
+target_link_libraries(viewer_ui_tests PRIVATE PkgConfig::LIBZIP)
 # A second station for the status movement tests (records one movement on the database the test gives it).
 add_executable(kd_hijo_estados viewer/hijo_estados.cpp)
 target_compile_options(kd_hijo_estados PRIVATE ${KD_WARNINGS})
