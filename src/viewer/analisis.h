@@ -59,7 +59,8 @@ QList<PlantillaAnalisis> PlantillasDeAnalisis(const QString &tipo);
 
 // Generates the analysis file of the template for the reception (letter "D" or "T"), filled from the
 // reception and its equipment, and opens it. True when the file was written; the refusals and a
-// failed filling tell the operator and leave no file. Nothing is written to the database.
+// failed filling tell the operator and write no file (an earlier one of the same name stays as it
+// was). Nothing is written to the database.
 bool ImprimirReporteDeAnalisis(const QString &idTemplate, const QString &nroRec, const QString &letra);
 
 // Records the template and the server's moment in the kind's columns of the reception's row (added

@@ -1,5 +1,6 @@
 #include "viewer/plantilla_ooxml.h"
 
+#include <filesystem>
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
@@ -573,8 +574,12 @@ void escribirPaquete(const QString &origen, const QString &destino,
     if (cierre != 0)
         throw FallaPaquete{QStringLiteral("no se puede escribir %1").arg(destino)};
     zip.z = nullptr;
-    QFile::remove(destino);
-    if (!QFile::rename(temporal, destino))
+    // The finished package takes the destination's place in one step: an earlier filling of the
+    // same name stays whole until then.
+    std::error_code e;
+    std::filesystem::rename(std::filesystem::path(temporal.toStdU16String()),
+                            std::filesystem::path(destino.toStdU16String()), e);
+    if (e)
         throw FallaPaquete{QStringLiteral("no se puede escribir %1").arg(destino)};
     listo = true;
 }
@@ -592,7 +597,6 @@ bool rellenar(const QString &origen, const QString &destino, QString *error, Rel
         escribirPaquete(origen, destino, partes);
         return true;
     } catch (const FallaPaquete &f) {
-        QFile::remove(destino);
         if (error)
             *error = f.motivo;
         return false;

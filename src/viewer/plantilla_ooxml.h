@@ -11,10 +11,10 @@
 //
 //   const QList<Visor::ParPlantilla> pares = {{"<NOMBRE>", "TALLER O'HARA"}};
 //   QString error;
-//   if (!Visor::RellenarWord(plantilla, destino, pares, &error)) ... // no file at destino
+//   if (!Visor::RellenarWord(plantilla, destino, pares, &error)) ... // destino as it was
 //
 // The filled package is written beside the destination and moved onto it only when complete: on a
-// failure there is no file at the destination (a file standing there before is removed).
+// failure the destination is as it was (no file, or an earlier filling of the same name, whole).
 
 #include <QList>
 #include <QString>

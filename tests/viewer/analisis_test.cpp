@@ -215,8 +215,10 @@ TEST_F(PlantillaOoxml, HostilePackagesLeaveNoFile)
     const char *casos[] = {"basura.docx", "sinparte.docx", "roto.docx", "entidades.docx",
                            "enorme.docx", "fuera.xlsx",    "falta.docx"};
     for (const char *c : casos) {
+        // An earlier filling of the same name stays as it was.
         QFile previo(ruta("salida"));
         ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
+        previo.write("anterior");
         previo.close();
         QString error;
         const QString origen = ruta(c);
@@ -225,8 +227,17 @@ TEST_F(PlantillaOoxml, HostilePackagesLeaveNoFile)
                                : RellenarWord(origen, ruta("salida"), {}, &error);
         EXPECT_FALSE(hecho) << c;
         EXPECT_FALSE(error.isEmpty()) << c;
-        EXPECT_FALSE(QFile::exists(ruta("salida"))) << c;
+        ASSERT_TRUE(previo.open(QIODevice::ReadOnly)) << c;
+        EXPECT_EQ(previo.readAll(), "anterior") << c;
+        previo.close();
         EXPECT_FALSE(QFile::exists(ruta("salida.kdtmp"))) << c;
+        // Without an earlier one, a failed filling leaves no file.
+        ASSERT_TRUE(QFile::remove(ruta("salida")));
+        const bool otra = origen.endsWith(QLatin1String("xlsx"))
+                              ? RellenarExcel(origen, ruta("salida"), {}, &error)
+                              : RellenarWord(origen, ruta("salida"), {}, &error);
+        EXPECT_FALSE(otra) << c;
+        EXPECT_FALSE(QFile::exists(ruta("salida"))) << c;
     }
 }
 
