@@ -520,3 +520,23 @@ TEST_F(CargaArtAlta, DescargaSinServidorOConTiempoAgotado)
 }
 
 } // namespace
+
+namespace {
+
+// The next article code is proposed right-aligned in 25 and shown trimmed in the code box; the
+// status line shows the candidates skipped.
+TEST_F(CargaArtAlta, CodigoNuevoPropuestoEnLaCaja)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES "
+                       "(?, 'N', 0), ('124', 'SIN BLANCOS', 0)"),
+        {Valor(ToziJix2::CodigoFormateado(QStringLiteral("123"), 25))});
+    FrmArtAltaCarga f;
+    abrir(f);
+    const auto r = f.NuevoCodigoArticulo();
+    EXPECT_EQ(r.codigo, ToziJix2::CodigoFormateado(QStringLiteral("125"), 25));
+    EXPECT_TRUE(r.libre);
+    EXPECT_EQ(caja(f, FrmArtAlta::IdArticulo), QStringLiteral("125"));
+}
+
+} // namespace

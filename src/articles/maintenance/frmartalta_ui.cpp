@@ -971,6 +971,21 @@ void FrmArtAlta::DescargarImagen()
     PicLogo->PintaAjustada(imagen);
 }
 
+void FrmArtAlta::ElCodigo(const QString &tipo, QString &descripcion, QString &codigo)
+{
+    ArticuloAlta::ElCodigo(tipo, descripcion, codigo);
+}
+
+ArticuloAlta::CodigoArticuloNuevo FrmArtAlta::NuevoCodigoArticulo()
+{
+    const auto r = ArticuloAlta::NuevoCodigoArticulo([this](const QString &aviso) {
+        LblProceso->setText(aviso);
+        QCoreApplication::processEvents();
+    });
+    txtFields[IdArticulo]->setText(r.codigo.trimmed());
+    return r;
+}
+
 bool FrmArtAlta::AltaArticulos()
 {
     Servicios::avisoNoImplementada();

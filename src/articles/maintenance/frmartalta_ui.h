@@ -22,6 +22,7 @@
 // moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
 #ifndef Q_MOC_RUN
 #include "articles/maintenance/articulo_alta.h"
+#include "articles/maintenance/codigos_articulo.h"
 #include "platform/ado.h"
 #endif
 
@@ -185,6 +186,13 @@ public:
     virtual QString ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje);
     virtual bool ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
                                         bool soloLista);
+
+    // ---- Codes of a save (codigos_articulo.h) ---------------------------------------------------
+    // The code of a classification value by its description; see ArticuloAlta::ElCodigo.
+    void ElCodigo(const QString &tipo, QString &descripcion, QString &codigo);
+    // The next article code: the article code box shows it trimmed, LblProceso each candidate
+    // skipped (with the pending events run).
+    ArticuloAlta::CodigoArticuloNuevo NuevoCodigoArticulo();
 
     // Stores the article in the form (a new one or the update of an existing one) and leaves its
     // code in CodArtNuevo; true when it was stored. The saving of articles is not part of this
