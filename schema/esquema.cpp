@@ -238,6 +238,7 @@ QList<Migracion> delPrograma()
         {291, QStringLiteral("Cupones de descuento y logos de la empresa"), Sql::cuponesDeDescuento()},
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
          Sql::articulosRelacionados()},
+        {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
     };
 }
 

@@ -198,5 +198,7 @@ QString consultaDeArticulos();
 QString articulosSimilares();
 // migraciones_vinculo_ot_remito.cpp
 QString vinculoOrdenRemito();
+// migraciones_grabacion_articulo.cpp
+QString grabacionDeArticulos();
 
 } // namespace Esquema::Sql
