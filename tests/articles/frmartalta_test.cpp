@@ -320,6 +320,26 @@ TEST_F(FormularioArtAlta, GrabarGuardaElArticuloYLoReplica)
               QStringLiteral("7791234567890"));
 }
 
+// A word in the cost: the conversion message names the field, nothing is saved and the form keeps
+// what was typed.
+TEST_F(FormularioArtAlta, UnaPalabraEnElCostoNoGraba)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    FrmArtAltaReplica f;
+    abrir(f, true);
+    completar(f);
+    f.txtFields[FrmArtAlta::Costo]->setText(QStringLiteral("cien"));
+    f.CmdAlta_Click();
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Error en conversion de datos"));
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("Costo")))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_FALSE(f.pAceptar);
+    EXPECT_EQ(f.txtFields[FrmArtAlta::Costo]->text(), QStringLiteral("cien"));
+    EXPECT_TRUE(f.claves.isEmpty());
+    EXPECT_TRUE(prueba::filasDe(db->gCnn(), QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
+}
+
 TEST_F(FormularioArtAlta, PrecioEnElFormulario)
 {
     ajuste("MaestroArticuloConIva", "SI");

@@ -4,6 +4,7 @@
 // apostrophes as values and a word in the cost.
 #include "articles/maintenance/grabacion_articulo.h"
 
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 
@@ -209,6 +210,15 @@ TEST_F(GrabacionArticuloTest, SinListaDePreciosNoHayFilaDePrecios)
         ASSERT_TRUE(GrabarArticulo(g).grabado);
         EXPECT_EQ(precios(QStringLiteral("122")), 0);
     }
+    // The purchases program writes none, whatever the setting.
+    ajuste("Cuvx_ListaPR", "1");
+    ProgramasSuite::fijarProgramaCompras(ToziJix2::NombreEjecutable());
+    ArticuloEnFormulario f = formulario("7790001", "GALLETITAS");
+    const auto r = GrabarArticulo(f);
+    ProgramasSuite::fijarProgramaCompras(QString());
+    ASSERT_TRUE(r.grabado);
+    EXPECT_EQ(r.pIdLista, QString());
+    EXPECT_EQ(precios(QStringLiteral("122")), 0);
 }
 
 // In retail mode with equal price classes the sale price goes once; the cost stays in Costo.
@@ -266,7 +276,7 @@ TEST_F(GrabacionArticuloTest, UnaPalabraEnElCostoNoGrabaNada)
     const auto r = GrabarArticulo(f);
     EXPECT_FALSE(r.grabado);
     ASSERT_TRUE(r.falla.has_value());
-    EXPECT_EQ(r.falla->Number, 13);
+    EXPECT_EQ(r.falla->Number, 3421);
     EXPECT_EQ(r.campoFalla, QStringLiteral("Costo"));
     EXPECT_EQ(cuenta("V_MA_ARTICULOS"), 1);
 }

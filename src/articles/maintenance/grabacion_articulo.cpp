@@ -61,7 +61,8 @@ Moneda importeDe(const QString &texto, const char *campo, QString &campoFalla)
     const std::optional<QString> inv = Regional::numeroInvariante(t);
     if (!inv) {
         campoFalla = QString::fromLatin1(campo);
-        throw ErrorVB(ErroresVB::TypeMismatch, QStringLiteral("No coinciden los tipos"),
+        // The data layer's error of a value of the wrong type, which the conversion message names.
+        throw ErrorVB(3421, QStringLiteral("El valor no es del tipo que la columna necesita."),
                       QStringLiteral("AltaArticulos"));
     }
     return Moneda::desdeInvariante(*inv);
