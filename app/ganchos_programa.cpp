@@ -2,6 +2,7 @@
 
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
+#include "articles/maintenance/frmartalta_ui.h"
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
@@ -64,6 +65,7 @@
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
+#include "sales/lineas/rama_articulo.h"
 #include "sales/percepcion/consulta_rentas.h"
 #include "sales/totales/formularios_pago.h"
 #include "sales/totales/modelo_totales.h"
@@ -269,6 +271,19 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
     if (!formulario.menus)
         return;
     auto &fabricas = formulario.menus->formularios;
+    fabricas[QStringLiteral("FrmArtAlta")] = [](QWidget *padre) -> QWidget * {
+        return new FrmArtAlta(padre);
+    };
+    // The article form from the code check: the code into its bar-code box, the header's list.
+    if (formulario.ramasArticulo)
+        formulario.ramasArticulo->servicios.FrmArtAlta = [](const QString &codigo, const QString &idLista) {
+            FrmArtAlta alta(QApplication::activeWindow());
+            alta.setProperty("DesdeConsulta", false);
+            alta.setProperty("pIdLista", idLista);
+            alta.setProperty("txtfields8", codigo);
+            Dialogos::MostrarModal(&alta);
+            return Ventas::AltaArticulo{alta.pAceptar, alta.CodArtNuevo};
+        };
     fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) -> QWidget * {
         return new FrmMuestraUltimosPrecios(padre);
     };

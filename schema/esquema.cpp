@@ -242,6 +242,7 @@ QList<Migracion> delPrograma()
          Sql::articulosRelacionados()},
         {296, QStringLiteral("Cuenta, mutual, observaciones e importe de los vales de mutuales"),
          Sql::valesDeMutuales()},
+        {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
     };
 }
 

@@ -203,5 +203,7 @@ QString chequerasDeBonosRecibidos();
 QString tareasAFacturar();
 // migraciones_mutuales.cpp
 QString valesDeMutuales();
+// migraciones_grabacion_articulo.cpp
+QString grabacionDeArticulos();
 
 } // namespace Esquema::Sql

@@ -2,6 +2,7 @@
 // line of an article with variants spread by the variant window over two variant lines, the last
 // prices window's amount written into the line's price, and one related-articles window per form.
 #include "app/ganchos_programa.h"
+#include "articles/maintenance/frmartalta_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
@@ -11,6 +12,7 @@
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/llenado_articulo.h"
+#include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -149,6 +151,51 @@ TEST_F(VentanasDelPrograma, UnaVentanaDeRelacionadosPorFormulario)
     EXPECT_TRUE(
         ventanas[0]->LblArt->text().startsWith(QStringLiteral("Vadoza Relacionados al Articulo REM\r\n")));
     ventanas[0]->close();
+}
+
+// An unknown code on a line, with automatic creation on: the article form opens with the code in its
+// bar-code box, F2 saves the new article and the line takes it.
+TEST_F(VentanasDelPrograma, UnCodigoNuevoSeDaDeAltaDesdeLaLinea)
+{
+    f.reset();
+    ModGlobal::GrabaDfg(QStringLiteral("ArticulosPermitealtaAutomatica"), Valor(QStringLiteral("SI")),
+                        QString(), false, QStringLiteral("DATOS"), false);
+    f = std::make_unique<FrmMvVadoza>();
+    prueba::abiertoPorOtraVentana(*f);
+    f->Load(prueba::entornoDeFormulario(
+        [](const QString &clave) {
+            return clave.compare(QLatin1String("ArticulosPermitealtaAutomatica"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("SI")
+                       : QStringLiteral(" ");
+        },
+        {"FC"}));
+    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    prueba::lineaDeArticulos(*f);
+    f->llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
+        p.ImporteSinIVA = Moneda(10);
+        p.PrecioConIVA = p.ImporteSinIVA;
+    };
+    QString barra;
+    (*dialogos)->alMostrar([&](QWidget *w) {
+        auto *alta = dynamic_cast<FrmArtAlta *>(w);
+        EXPECT_NE(alta, nullptr);
+        if (!alta)
+            return 0;
+        barra = alta->txtFields[FrmArtAlta::Codigo]->text();
+        alta->txtFields[FrmArtAlta::Descripcion]->setText(QStringLiteral("YERBA NUEVA"));
+        alta->CmdAlta_Click();
+        return 1;
+    });
+    g().setRows(2);
+    EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, CA::Codigo, QStringLiteral("7790123")));
+    EXPECT_EQ(barra, QStringLiteral("7790123"));
+    EXPECT_EQ(g().TextMatrix(1, CA::Descripcion), QStringLiteral("YERBA NUEVA"));
+    const auto filas =
+        prueba::filasDe(db->gCnn(), QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE "
+                                                   "DESCRIPCION = 'YERBA NUEVA'"));
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(g().TextMatrix(1, CA::Codigo).trimmed(),
+              filas[0].value(QStringLiteral("IDARTICULO")).textoNoNulo().trimmed());
 }
 
 } // namespace

@@ -520,3 +520,58 @@ TEST_F(CargaArtAlta, DescargaSinServidorOConTiempoAgotado)
 }
 
 } // namespace
+
+namespace {
+
+// The next article code is proposed right-aligned in 25 and shown trimmed in the code box; the
+// status line shows the candidates skipped.
+TEST_F(CargaArtAlta, CodigoNuevoPropuestoEnLaCaja)
+{
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES "
+                       "(?, 'N', 0), ('124', 'SIN BLANCOS', 0)"),
+        {Valor(ToziJix2::CodigoFormateado(QStringLiteral("123"), 25))});
+    FrmArtAltaCarga f;
+    abrir(f);
+    const auto r = f.NuevoCodigoArticulo();
+    EXPECT_EQ(r.codigo, ToziJix2::CodigoFormateado(QStringLiteral("125"), 25));
+    EXPECT_TRUE(r.libre);
+    EXPECT_EQ(caja(f, FrmArtAlta::IdArticulo), QStringLiteral("125"));
+}
+
+// After the commit the picture shown is stored with its copies under the article's code and the row
+// records it; without a source path the stored files go. Then the row is replayed.
+class FrmArtAltaFoto : public FrmArtAltaCarga {
+public:
+    void ReplicaArticulo(const QString &clave) override { claves << clave; }
+    QStringList claves;
+};
+
+TEST_F(CargaArtAlta, LaFotoSeGuardaTrasGrabar)
+{
+    ImagenesPrueba::crea(base + QStringLiteral("Fotos/A3.bmp"), 40, 40, "bmp");
+    ImagenesPrueba::crea(base + QStringLiteral("nueva.jpg"), 60, 30, "jpg");
+    FrmArtAltaFoto f;
+    abrir(f);
+    validar(f, FrmArtAlta::Codigo, QStringLiteral("7790003"));
+    ASSERT_FALSE(f.imglogo.isNull());
+    f.txtFields[FrmArtAlta::RutaImagen]->setText(base + QStringLiteral("nueva.jpg"));
+    ASSERT_TRUE(f.AltaArticulos());
+    EXPECT_EQ(f.claves, QStringList{u'\'' + ToziJix2::CodigoFormateado(QStringLiteral("A3"), 25) + u'\''});
+    auto filas = prueba::filasDe(db->gCnn(),
+                                 QStringLiteral("SELECT RutaImagen, DESDETRIGGER FROM V_MA_ARTICULOS WHERE "
+                                                "IDARTICULO = ?"),
+                                 {Valor(ToziJix2::CodigoFormateado(QStringLiteral("A3"), 25))});
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_TRUE(
+        filas[0].value(QStringLiteral("RUTAIMAGEN")).textoNoNulo().endsWith(QStringLiteral("A3.jpg")));
+    EXPECT_TRUE(filas[0].value(QStringLiteral("DESDETRIGGER")).CBool());
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral("Fotos/A3.jpg")));
+
+    // Without a source path: the stored files of the article are removed.
+    f.txtFields[FrmArtAlta::RutaImagen]->clear();
+    ASSERT_TRUE(f.AltaArticulos());
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("Fotos/A3.jpg")));
+}
+
+} // namespace

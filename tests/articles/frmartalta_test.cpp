@@ -296,16 +296,48 @@ TEST_F(FormularioArtAlta, ResultadoDeLaGrabacion)
     }
 }
 
-TEST_F(FormularioArtAlta, SinElAltaDeArticulosNoSeGraba)
+// F2 stores the new article with the next code, and its row is replayed on the group's databases
+// with its quoted key.
+class FrmArtAltaReplica : public FrmArtAlta {
+public:
+    void ReplicaArticulo(const QString &clave) override { claves << clave; }
+    QStringList claves;
+};
+
+TEST_F(FormularioArtAlta, GrabarGuardaElArticuloYLoReplica)
 {
-    DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
-    FrmArtAlta f;
+    FrmArtAltaReplica f;
     abrir(f, true);
     completar(f);
     f.CmdAlta_Click();
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_TRUE(f.pAceptar);
+    EXPECT_EQ(f.CodArtNuevo, QStringLiteral("1"));
+    EXPECT_EQ(f.claves, QStringList{u'\'' + ToziJix2::CodigoFormateado(QStringLiteral("1"), 25) + u'\''});
+    const auto filas =
+        prueba::filasDe(db->gCnn(), QStringLiteral("SELECT CODIGOBARRA, PESABLE FROM V_MA_ARTICULOS"));
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0].value(QStringLiteral("CODIGOBARRA")).textoNoNulo().trimmed(),
+              QStringLiteral("7791234567890"));
+}
+
+// A word in the cost: the conversion message names the field, nothing is saved and the form keeps
+// what was typed.
+TEST_F(FormularioArtAlta, UnaPalabraEnElCostoNoGraba)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    FrmArtAltaReplica f;
+    abrir(f, true);
+    completar(f);
+    f.txtFields[FrmArtAlta::Costo]->setText(QStringLiteral("cien"));
+    f.CmdAlta_Click();
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Error en conversion de datos"));
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("Costo")))
+        << dialogos->ultimo().texto.toStdString();
     EXPECT_FALSE(f.pAceptar);
+    EXPECT_EQ(f.txtFields[FrmArtAlta::Costo]->text(), QStringLiteral("cien"));
+    EXPECT_TRUE(f.claves.isEmpty());
+    EXPECT_TRUE(prueba::filasDe(db->gCnn(), QStringLiteral("SELECT * FROM V_MA_ARTICULOS")).isEmpty());
 }
 
 TEST_F(FormularioArtAlta, PrecioEnElFormulario)

@@ -4,6 +4,8 @@ list(APPEND ARTICLES_TESTS_IMAGENES articles/lado_articulo_test.cpp) # variants,
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/articulo_alta_test.cpp) # the article form's price, blank-form and offer-row rules
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/consulta_articulos_test.cpp) # the article picker's search on both engines (first: the card test names ColFicha::Valor for the rest of its batch)
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/detalle_articulo_test.cpp) # the picker's card, warehouse grid, similar articles and layout (first, as the search)
+list(APPEND ARTICLES_TESTS_IMAGENES articles/codigos_articulo_test.cpp) # classification codes and writes, the next article code on both engines
+list(APPEND ARTICLES_TESTS_IMAGENES articles/grabacion_articulo_test.cpp) # the article save in one transaction on both engines
 kd_test(articles_tests SOURCES ${ARTICLES_TESTS_IMAGENES} DEPS articles schema)
 set(ARTICLES_UI_TESTS_IMAGENES articles/miniaturas_ui_test.cpp articles/frmimgnew_test.cpp) # saves with reduced copies, the viewer
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmdatosimagen_test.cpp) # the article card's window

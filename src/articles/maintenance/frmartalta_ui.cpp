@@ -19,11 +19,13 @@
 #include "startup/arranque.h"
 #include "startup/configuracion.h"
 #include "startup/empresa.h"
+#include "startup/replica.h"
 #include "util/archivos_base.h"
 #include "util/configform.h"
 #include "util/controles.h"
 #include "util/errores.h"
 #include "util/posicion.h"
+#include "util/scripts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -971,10 +973,97 @@ void FrmArtAlta::DescargarImagen()
     PicLogo->PintaAjustada(imagen);
 }
 
+void FrmArtAlta::ElCodigo(const QString &tipo, QString &descripcion, QString &codigo)
+{
+    ArticuloAlta::ElCodigo(tipo, descripcion, codigo);
+}
+
+ArticuloAlta::CodigoArticuloNuevo FrmArtAlta::NuevoCodigoArticulo()
+{
+    const auto r = ArticuloAlta::NuevoCodigoArticulo([this](const QString &aviso) {
+        LblProceso->setText(aviso);
+        QCoreApplication::processEvents();
+    });
+    txtFields[IdArticulo]->setText(r.codigo.trimmed());
+    return r;
+}
+
 bool FrmArtAlta::AltaArticulos()
 {
-    Servicios::avisoNoImplementada();
-    return false;
+    ArticuloAlta::ArticuloEnFormulario a;
+    for (std::size_t i = 0; i < a.txtFields.size(); ++i)
+        a.txtFields[i] = txtFields[i]->text();
+    a.TxtDescRubro = TxtDesc[0]->text();
+    a.TxtDescTipo = TxtDesc[1]->text();
+    a.TxtDescUnidad = TxtDesc[2]->text();
+    a.lblDescRubro = lblDesc[0]->text();
+    a.lblDescTipo = lblDesc[1]->text();
+    a.lblDescUnidad = lblDesc[2]->text();
+    a.Exento = ChkFields[0]->isChecked();
+    a.Pesable = ChkFields[1]->isChecked();
+    a.ModoRetail = ModoRetail;
+    a.LargoCodigoBalanza = LargoCodigoBalanza;
+    CodArtNuevo.clear();
+    const ArticuloAlta::GrabacionArticulo r = ArticuloAlta::GrabarArticulo(a, [this](const QString &aviso) {
+        LblProceso->setText(aviso);
+        QCoreApplication::processEvents();
+    });
+    if (r.codigoTomado) {
+        txtFields[IdArticulo]->setText(a.txtFields[IdArticulo]);
+        Dialogos::MsgBox(QStringLiteral("Error al obtener el nuevo codigo ") + r.IdArticulo +
+                             QStringLiteral("\r\nNo se pudo dar de alta automaticamente"),
+                         vbCritical, QStringLiteral("Atención"));
+        return false;
+    }
+    if (!r.grabado) {
+        if (r.falla && !r.campoFalla.isEmpty()) {
+            ModGlobal::MensajeErrorADO(*r.falla, Valor(r.campoFalla));
+            if (QLineEdit *caja = campo(r.campoFalla))
+                caja->setFocus();
+        } else if (r.falla) {
+            Dialogos::MsgBox(r.falla->Description, vbOKOnly);
+        }
+        return false;
+    }
+    for (const int i : {IdArticulo, IdUnidad, IdRubro, IdTipo, Codigo})
+        txtFields[std::size_t(i)]->setText(a.txtFields[std::size_t(i)]);
+    pIdLista = r.pIdLista;
+    EsArticuloNuevo = !r.existente;
+    ArticuloExistente = r.existente;
+    CodArtNuevo = r.IdArticulo;
+    ErrorValidacion = false;
+
+    // After the commit: nothing here undoes the saved article.
+    try {
+        if (!imglogo.isNull()) {
+            const QString origen = txtFields[RutaImagen]->text().trimmed();
+            const QString nombre = r.IdArticulo.trimmed();
+            if (!origen.isEmpty()) {
+                QString carpeta = CarpetaImagenes, destino;
+                if (Rt_ImgThumbs::GuardaImagenConMiniaturas(carpeta, origen, nombre, 0, destino, true))
+                    gDB_Dll().gCnn().Execute(
+                        QStringLiteral("UPDATE V_MA_ARTICULOS SET Imagen = NULL, desdetrigger = 1, "
+                                       "RutaImagen = ? WHERE IDARTICULO = ?"),
+                        {Valor(destino), Valor(r.IdArticulo)});
+            } else {
+                Rt_ImgThumbs::BorraImagen(CarpetaImagenes, nombre, 0);
+            }
+        }
+    } catch (const ErrorVB &e) {
+        Dialogos::MsgBox(e.Description, vbOKOnly);
+    }
+    try {
+        ReplicaArticulo(DB_Dll::SQLValue(Valor(r.IdArticulo)));
+    } catch (const ErrorVB &e) {
+        Dialogos::MsgBox(e.Description, vbOKOnly);
+    }
+    return true;
+}
+
+void FrmArtAlta::ReplicaArticulo(const QString &claveArticulo)
+{
+    QString tabla = QStringLiteral("V_MA_ARTICULOS");
+    ModGruposEmp::ActualizaGEmpresas(tabla, 2, claveArticulo);
 }
 
 void FrmArtAlta::cmdCancelar_Click()

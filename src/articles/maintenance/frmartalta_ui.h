@@ -22,6 +22,8 @@
 // moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
 #ifndef Q_MOC_RUN
 #include "articles/maintenance/articulo_alta.h"
+#include "articles/maintenance/codigos_articulo.h"
+#include "articles/maintenance/grabacion_articulo.h"
 #include "platform/ado.h"
 #endif
 
@@ -186,10 +188,22 @@ public:
     virtual bool ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
                                         bool soloLista);
 
-    // Stores the article in the form (a new one or the update of an existing one) and leaves its
-    // code in CodArtNuevo; true when it was stored. The saving of articles is not part of this
-    // program yet: the operator is told so and nothing is stored.
+    // ---- Codes of a save (codigos_articulo.h) ---------------------------------------------------
+    // The code of a classification value by its description; see ArticuloAlta::ElCodigo.
+    void ElCodigo(const QString &tipo, QString &descripcion, QString &codigo);
+    // The next article code: the article code box shows it trimmed, LblProceso each candidate
+    // skipped (with the pending events run).
+    ArticuloAlta::CodigoArticuloNuevo NuevoCodigoArticulo();
+
+    // Stores the article in the form (a new one or the update of an existing one, found by its bar
+    // code or, without one, by its description) in one transaction (ArticuloAlta::GrabarArticulo)
+    // and leaves its code in CodArtNuevo; true when it was stored. A failure is told after the
+    // rollback and the form keeps its data. After the commit: the picture shown is stored with its
+    // reduced copies (or, without a source path, the stored files are removed), then the article row
+    // is replayed on the group's databases; their failures are told and never undo the save.
     virtual bool AltaArticulos();
+    // The replay of the article row on the databases of the group's companies and points of sale.
+    virtual void ReplicaArticulo(const QString &claveArticulo);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
