@@ -234,6 +234,10 @@ QList<Migracion> delPrograma()
         {291, QStringLiteral("Cupones de descuento y logos de la empresa"), Sql::cuponesDeDescuento()},
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
          Sql::articulosRelacionados()},
+        {294, QStringLiteral("Sucursales de las cuentas, comprobantes impagos y créditos pendientes"),
+         Sql::cuentasSucursalesYPendientes()},
+        {295, QStringLiteral("Clientes y proveedores como vistas de las cuentas"),
+         Sql::clientesYProveedoresDeCuentas()},
     };
 }
 

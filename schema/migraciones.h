@@ -190,5 +190,9 @@ QString cierreDeOrdenes();
 QString articulosRelacionados();
 // migraciones_cupones.cpp
 QString cuponesDeDescuento();
+// migraciones_cuentas_saldos.cpp
+QString cuentasSucursalesYPendientes();
+// migraciones_vistas_cuentas.cpp
+QString clientesYProveedoresDeCuentas();
 
 } // namespace Esquema::Sql
