@@ -32,6 +32,7 @@ list(APPEND DOCUMENT_PRUEBAS document/copia_comprobante_test.cpp) # a stored doc
 list(APPEND DOCUMENT_PRUEBAS document/tbpedidos_test.cpp) # the orders toolbar: order forms into the articles grid, the replenishment grid
 list(APPEND DOCUMENT_PRUEBAS document/consulta_selectiva_test.cpp) # the consolidated pick of pending quotes, work orders and delivery notes
 list(APPEND DOCUMENT_PRUEBAS document/anulacion_completa_test.cpp document/copia_entrega_test.cpp) # an annulled document deleted whole; a transport delivery from stock rows
+list(APPEND DOCUMENT_PRUEBAS document/cuentas_test.cpp) # account lookups: customers and suppliers, chart accounts, identity documents, reserved accounts, recipients, plates
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges
