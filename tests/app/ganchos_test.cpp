@@ -501,6 +501,13 @@ const std::vector<CasoGancho> &casos()
                                                                                   : QStringLiteral("ninguna");
          },
          QStringLiteral("ninguna")},
+        {"Ventas::cuentasClientes", "cuentasClientes",
+         [] {
+             const Ventas::CuentasClientes &c = Ventas::cuentasClientes();
+             return c.ObtieneSaldoCuenta && c.CuentasEspeciales ? QStringLiteral("rutinas")
+                                                                : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
         {"FormulariosLotes::FrmCargaLotesySeries", "crearCargaLotes",
          [] {
              auto f = FormulariosLotes::crearCargaLotes();

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <QString>
+#include <QStringList>
 
 namespace Ventas {
 
@@ -57,5 +58,16 @@ struct DepositosUsuario {
 // What the program installed; with none, both unset.
 const DepositosUsuario &depositosUsuario();
 void fijarDepositosUsuario(DepositosUsuario depositos);
+
+// The balance of a customer account (ModGlobal::ObtieneSaldoCuenta, for one seller when Vendedor is
+// given) and the codes of the special accounts (ModGlobal::ListaCuentasEspeciales, unquoted) of the
+// customers subsystem, installed by the program (hook "Ventas::cuentasClientes"); with none, both
+// unset and the form keeps what it has.
+struct CuentasClientes {
+    std::function<Moneda(const QString &Cuenta, const QString &Vendedor)> ObtieneSaldoCuenta;
+    std::function<QStringList()> CuentasEspeciales;
+};
+const CuentasClientes &cuentasClientes();
+void fijarCuentasClientes(CuentasClientes cuentas);
 
 } // namespace Ventas

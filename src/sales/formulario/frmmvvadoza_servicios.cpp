@@ -3,6 +3,7 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/cargador/modglobal_cuentas.h"
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/repartos.h"
@@ -175,11 +176,35 @@ void FrmMvVadoza::llenarServicios()
                           int Secuencia) {
             return ABM_Varios::UltimoEstado(TC, IdComprobante, IdTarea, Secuencia);
         };
-    if (validacion)
-        // Every account is open to every user: no user's account rights are checked.
-        sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
+    // The account lookups of the document core: the account field, the customer's defaults, the
+    // grid totals and the credit check find the account in the form's view, by its alternative code
+    // or its branch too; a typed document number finds its customer; an account reserved to other
+    // user groups is refused.
+    // The field then shows the account's code as stored, whatever the case it was typed in.
+    if (!ExisteCliPro)
+        ExisteCliPro = [](const QString &vista, QString &cuenta, int sucursal, ADODB::Recordset &rs) {
+            if (!ModGlobal::ExisteCliPro(vista, cuenta, rs, true, sucursal))
+                return false;
+            if (rs.indiceCampo(QStringLiteral("CODIGO")) >= 0)
+                cuenta = rs.Fields(QStringLiteral("CODIGO")).Value().textoNoNulo();
+            return true;
+        };
+    if (!serviciosCredito.ExisteCliPro)
+        serviciosCredito.ExisteCliPro = [](const QString &vista, QString &cuenta, ADODB::Recordset &rs,
+                                           bool soloLectura, int sucursal) {
+            return ModGlobal::ExisteCliPro(vista, cuenta, rs, soloLectura, sucursal);
+        };
+    if (validacion && !validacion->servicios.CuentaHabilitadaUsuario)
+        validacion->servicios.CuentaHabilitadaUsuario = [](const QString &usuario, const QString &cuenta) {
+            return ModGlobal::CuentaHabilitadaUsuario(usuario, cuenta);
+        };
     if (ramaCuenta) {
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
+        if (!s.BuscaCuentaPorDocumento)
+            s.BuscaCuentaPorDocumento = [](const QString &numero) {
+                QString n = numero;
+                return ModGlobal::BuscaCuentaPorDocumento(n, true);
+            };
         if (!s.MuestraAlertasCliente)
             s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
         sinSubsistema(s.HabilitaReposicion);
@@ -237,14 +262,24 @@ void FrmMvVadoza::llenarServicios()
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
     noImplementada(serviciosLanzamiento.VerAutoFacturaAdicionales);
-    // Without the current accounts the credit limit is not checked.
-    sinSubsistema(serviciosCredito.ExisteCliPro, false);
+    // The customer's balance for the credit check and the point of sale's debt: the customers
+    // subsystem's the program installed.
+    const Ventas::CuentasClientes &cuentas = Ventas::cuentasClientes();
+    if (!serviciosCredito.ObtieneSaldoCuenta && cuentas.ObtieneSaldoCuenta)
+        serviciosCredito.ObtieneSaldoCuenta = [saldo = cuentas.ObtieneSaldoCuenta](QString &cuenta,
+                                                                                   const QString &vendedor) {
+            return saldo(cuenta, vendedor);
+        };
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
     noImplementada(serviciosIntentos.ImprimeInforme);
     if (menus) {
         // «Abrir Cajon»: the opening report is not printed (the opening is logged as such).
         noImplementada(menus->servicios.ImprimeInforme);
-        // The balance of a point-of-sale customer: none without the current accounts.
+        if (!menus->servicios.ObtieneSaldoCuenta && cuentas.ObtieneSaldoCuenta)
+            menus->servicios.ObtieneSaldoCuenta =
+                [saldo = cuentas.ObtieneSaldoCuenta](const QString &cuenta, const QString &vendedor) {
+                    return saldo(cuenta, vendedor).aDouble();
+                };
         sinSubsistema(menus->servicios.ObtieneSaldoCuenta, 0.0);
     }
     noImplementada(serviciosIntentos.CargarBonosNC);
