@@ -504,8 +504,9 @@ const std::vector<CasoGancho> &casos()
         {"Ventas::cuentasClientes", "cuentasClientes",
          [] {
              const Ventas::CuentasClientes &c = Ventas::cuentasClientes();
-             return c.ObtieneSaldoCuenta && c.CuentasEspeciales ? QStringLiteral("rutinas")
-                                                                : QStringLiteral("ninguna");
+             return c.ObtieneSaldoCuenta || c.CuentasEspeciales || c.LiberaAplicacionesNotaCredito
+                        ? QStringLiteral("rutinas")
+                        : QStringLiteral("ninguna");
          },
          QStringLiteral("ninguna")},
         {"FormulariosLotes::FrmCargaLotesySeries", "crearCargaLotes",

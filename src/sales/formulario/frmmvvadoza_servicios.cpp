@@ -7,7 +7,9 @@
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/repartos.h"
+#include "document/servicios/tipos_documento.h"
 #include "document/stock/stock.h"
+#include "document/totales/modglobal_monedas.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
@@ -194,6 +196,11 @@ void FrmMvVadoza::llenarServicios()
                                            bool soloLectura, int sucursal) {
             return ModGlobal::ExisteCliPro(vista, cuenta, rs, soloLectura, sucursal);
         };
+    // The CUIT check of the header's document number, by the document type's description.
+    if (validacion && !validacion->servicios.ValidaCuit)
+        validacion->servicios.ValidaCuit = [](const QString &numero, const QString &tipo) {
+            return ModGlobal::ValidaCuit(numero, tipo);
+        };
     if (validacion && !validacion->servicios.CuentaHabilitadaUsuario)
         validacion->servicios.CuentaHabilitadaUsuario = [](const QString &usuario, const QString &cuenta) {
             return ModGlobal::CuentaHabilitadaUsuario(usuario, cuenta);
@@ -237,6 +244,18 @@ void FrmMvVadoza::llenarServicios()
         QString t = tipo;
         ModFacturacionElectronica::VerificaNumeracionAFIP(t);
     };
+    // The currency box at the load: the currencies, shown only when the company works with several
+    // (a form without its database keeps the box it has).
+    if (!serviciosCarga.CargaComboMonedas)
+        serviciosCarga.CargaComboMonedas = [this] {
+            if (!gDB_Dll().gOpenFlag)
+                return;
+            const ModGlobal::ComboMonedas c = ModGlobal::CargaComboMonedas();
+            estado.CmbMoneda.List = c.Items;
+            estado.CmbMoneda.ListIndex = c.ListIndex;
+            estado.CmbMoneda.Visible = c.Visible;
+            mostrarEncabezado();
+        };
     if (!serviciosCarga.VerificaNumeracionAFIP)
         serviciosCarga.VerificaNumeracionAFIP = [verificaNumeracion](QString &tipo) {
             verificaNumeracion(tipo);
@@ -315,8 +334,10 @@ void FrmMvVadoza::llenarServicios()
     if (!t.ImprimirComprobante)
         t.ImprimirComprobante = &Ventas::ImprimirComprobante;
     noImplementada(t.EnviaCpteServidorRemoto);
-    // A step after every save that does nothing here: the release of what a credit note took from
-    // its document.
+    // A credit note that cancels its invoice offers to release what the invoice took from its
+    // origins: the customers subsystem's the program installed.
+    if (!t.LiberaAplicacionesNotaCredito && cuentas.LiberaAplicacionesNotaCredito)
+        t.LiberaAplicacionesNotaCredito = cuentas.LiberaAplicacionesNotaCredito;
     sinSubsistema(t.LiberaAplicacionesNotaCredito);
     // The discount coupons of a sale, and a quote's construction prices refreshed from the master.
     if (!t.ImprimeCuponesDescuento)
