@@ -25,7 +25,8 @@ ALTER TABLE MA_CUENTASADIC ADD
 )";
 
 // The rows of one former table (`%1`) into the accounts, marked `%2` (an account of that code with
-// no kind yet takes the kind), and their data into the additional data.
+// no kind yet takes the kind), and their data into the additional data of the accounts of that kind
+// (an account of another kind keeps its own).
 const char *const Traslado = R"(
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA)
 SELECT t.CODIGO, t.RAZON_SOCIAL, '%2' FROM %1 t WHERE NOT EXISTS (SELECT 1 FROM MA_CUENTAS m WHERE m.CODIGO = t.CODIGO)
@@ -39,7 +40,15 @@ GO
 UPDATE MA_CUENTASADIC SET
   idvendedor = COALESCE((SELECT t.IDVENDEDOR FROM %1 t WHERE t.CODIGO = MA_CUENTASADIC.CODIGO), idvendedor),
   Dada_De_Baja = COALESCE((SELECT t.Dada_De_Baja FROM %1 t WHERE t.CODIGO = MA_CUENTASADIC.CODIGO), Dada_De_Baja)%3
-WHERE CODIGO IN (SELECT CODIGO FROM %1)
+WHERE CODIGO IN (SELECT CODIGO FROM %1) AND CODIGO IN (SELECT CODIGO FROM MA_CUENTAS WHERE TIPOVISTA = '%2')
+)";
+
+// The rows of a former table (`%1`) whose code an account of another kind holds: they cannot become
+// accounts of their kind, and are kept whole in a table of their own (`%1_SIN_CUENTA`) rather than
+// lost with the former table.
+const char *const Apartados = R"(
+SELECT * INTO %1_SIN_CUENTA FROM %1 t
+WHERE NOT EXISTS (SELECT 1 FROM MA_CUENTAS m WHERE m.CODIGO = t.CODIGO AND m.TIPOVISTA = '%2')
 )";
 
 const char *const DatosClientes = R"(,
@@ -112,6 +121,11 @@ QString Sql::clientesYProveedoresDeCuentas()
            QStringLiteral("\nGO\n") +
            traslado.arg(QStringLiteral("VT_PROVEEDORES"), QStringLiteral("PR"),
                         QString::fromUtf8(DatosProveedores)) +
+           QStringLiteral("\nGO\n") +
+           QString::fromUtf8(Apartados).trimmed().arg(QStringLiteral("VT_CLIENTES"), QStringLiteral("CL")) +
+           QStringLiteral("\nGO\n") +
+           QString::fromUtf8(Apartados).trimmed().arg(QStringLiteral("VT_PROVEEDORES"),
+                                                      QStringLiteral("PR")) +
            QStringLiteral("\nGO\n") + QString::fromUtf8(Vistas).trimmed();
 }
 

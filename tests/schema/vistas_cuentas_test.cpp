@@ -48,7 +48,10 @@ TEST_F(VistasDeCuentas, LosClientesYProveedoresPasanALasCuentas)
     ejecutar(
         QStringLiteral("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL, Calle, Numero, Localidad) VALUES "
                        "('P1', 'DISTRIBUIDORA', 'MITRE', '12', 'ROSARIO')"));
-    ejecutar(QStringLiteral("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P9', 'PROVEEDOR')"));
+    ejecutar(QStringLiteral("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL, Calle, IDVENDEDOR) VALUES "
+                            "('P9', 'PROVEEDOR', 'SARMIENTO', '   7')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, Calle, idvendedor) VALUES ('P9', 'BELGRANO', '   2')"));
     const Esquema::Resultado r = Esquema::aplicarMigraciones(*cn, despues);
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
 
@@ -59,12 +62,21 @@ TEST_F(VistasDeCuentas, LosClientesYProveedoresPasanALasCuentas)
                   "SELECT CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja, IDVENDEDOR "
                   "FROM VT_CLIENTES ORDER BY CODIGO")),
               (QStringList{u"C1|O'HARA|Ana|20-12345678-6|1|   3"_s, u"C2|SIN DATOS|||0|"_s,
-                           u"C3|CUENTA PREVIA|||0|"_s, u"P9|CLIENTE|||0|"_s}));
+                           u"C3|CUENTA PREVIA|||0|"_s, u"P9|CLIENTE|||0|   2"_s}));
     EXPECT_EQ(
         filas(QStringLiteral("SELECT CODIGO, RAZON_SOCIAL, Calle, Numero, Localidad FROM VT_PROVEEDORES")),
         (QStringList{u"P1|DISTRIBUIDORA|MITRE|12|ROSARIO"_s}));
     EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO, ZONA FROM MA_CUENTASADIC WHERE CODIGO = 'C1'")),
               (QStringList{u"C1|SUR"_s}));
+    // The supplier whose code a customer account holds: the customer keeps its own data, and the
+    // supplier's row is kept whole beside the accounts.
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT CODIGO, Calle, idvendedor FROM MA_CUENTASADIC WHERE CODIGO = 'P9'")),
+        (QStringList{u"P9|BELGRANO|   2"_s}));
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT CODIGO, RAZON_SOCIAL, Calle, IDVENDEDOR FROM VT_PROVEEDORES_SIN_CUENTA")),
+              (QStringList{u"P9|PROVEEDOR|SARMIENTO|   7"_s}));
+    EXPECT_TRUE(filas(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES_SIN_CUENTA")).isEmpty());
     // The views that read the former tables read the new ones.
     EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO, RAZON_SOCIAL FROM VT_ClientesVs WHERE CODIGO = 'C1'")),
               (QStringList{u"C1|O'HARA"_s}));
