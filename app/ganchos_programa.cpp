@@ -6,6 +6,8 @@
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
+#include "customers/modglobal_aplicaciones.h"
+#include "customers/modglobal_saldos.h"
 #include "db/instalar_ui.h"
 #include "db/modglobal_sesion.h"
 #include "document/instalar_ui.h"
@@ -375,6 +377,9 @@ void instalarGanchosDelPrograma()
         return ModGlobal::DepositoPerteneceUnidadNegocio(unidad, deposito);
     };
     Ventas::fijarDepositosUsuario(std::move(depositos));
+    // The sales form's customer balance and special accounts: the customers subsystem's.
+    Ventas::fijarCuentasClientes({&ModGlobal::ObtieneSaldoCuenta, &ModGlobal::CodigosCuentasEspeciales,
+                                  &ModGlobal::LiberaAplicacionesNotaCredito});
     // The cost-centre split of the sales save's entry lines: the accounting one.
     Ventas::fijarFabricaCentrosDeCosto(&Ventas::CentrosDeCostoContables);
     // The sales line's import dispatch data and package count: the stock dialogs.

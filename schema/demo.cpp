@@ -81,15 +81,10 @@ constexpr Ajuste AjustesDeInicio[] = {
 // refuses, an exempt customer and a final consumer with a document of their own. Province 21 is
 // Santa Fe, 1 Buenos Aires and 2 the city of Buenos Aires.
 const char *const ClientesDemo = R"(
-UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '30-70123456-8' WHERE CODIGO = 'C001';
-UPDATE VT_CLIENTES SET NUMERO_DOCUMENTO = '20-33444555-1' WHERE CODIGO = 'C002';
-INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C000', 'CONSUMIDOR FINAL', NULL);
-INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
-  VALUES ('C003', 'DISTRIBUIDORA DEL SUR', 'Carlos Diaz', '30-70987654-2');
-INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
-  VALUES ('C004', 'COOPERATIVA ESCOLAR SAN JOSE', 'Laura Benitez', '30-71555666-5');
-INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO)
-  VALUES ('C005', 'LOPEZ MARIA', 'Maria Lopez', '28765432');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C000', 'CONSUMIDOR FINAL', 'CL');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C003', 'DISTRIBUIDORA DEL SUR', 'CL');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C004', 'COOPERATIVA ESCOLAR SAN JOSE', 'CL');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C005', 'LOPEZ MARIA', 'CL');
 UPDATE MA_CUENTASADIC SET Calle = 'BV. OROÑO', Numero = '1450', Localidad = 'ROSARIO', CPostal = '2000',
   Provincia = '  21', Telefono = '0341-4251234', Documento_Tipo = '  80', Numero_Documento = '30-70123456-8',
   Iva = '   1', IDCOND_CPRA_VTA = '   1' WHERE CODIGO = 'C001';
@@ -101,16 +96,17 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Pro
   VALUES ('C000', 'CENTRO', 'AV. CORRIENTES', '1234', 'CIUDAD DE BUENOS AIRES', '1043', '   2', '  96', '   3',
   '   1');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
-  Numero_Documento, Iva, IDCOND_CPRA_VTA, BLOQUEO)
-  VALUES ('C003', 'SUR', 'AV. MITRE', '300', 'AVELLANEDA', '1870', '   1', '  80', '30-70987654-2', '   1', '   1', 'S');
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, BLOQUEO, CONTACTO)
+  VALUES ('C003', 'SUR', 'AV. MITRE', '300', 'AVELLANEDA', '1870', '   1', '  80', '30-70987654-2', '   1', '   1', 'S',
+  'Carlos Diaz');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Telefono, Documento_Tipo,
-  Numero_Documento, Iva, IDCOND_CPRA_VTA)
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, CONTACTO)
   VALUES ('C004', 'NORTE', 'BELGRANO', '455', 'SAN ISIDRO', '1642', '   1', '011-47471122', '  80', '30-71555666-5',
-  '   7', '   1');
+  '   7', '   1', 'Laura Benitez');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Telefono, Documento_Tipo,
-  Numero_Documento, Iva, IDCOND_CPRA_VTA)
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, CONTACTO)
   VALUES ('C005', 'CENTRO', 'LAVALLE', '2210', 'CIUDAD DE BUENOS AIRES', '1052', '   2', '011-49512233', '  96',
-  '28765432', '   3', '   1');
+  '28765432', '   3', '   1', 'Maria Lopez');
 )";
 
 // The company's warehouse and the stock motive of its sales, which a saved document needs.
@@ -208,10 +204,10 @@ void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const 
 // amounts of the first quote's and work order's lines for the detail. Identifiers: point of sale 0001,
 // eight-digit number, letter X.
 const char *const DocumentosDemo = R"(
-INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C001', 'TALLER EL RAYO', 'Juan Perez');
-INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO) VALUES ('C002', 'FERRETERIA SAN MARTIN', 'Ana Gomez');
-INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C001', 'NORTE');
-INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C002', 'CENTRO');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C001', 'TALLER EL RAYO', 'CL');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C002', 'FERRETERIA SAN MARTIN', 'CL');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, CONTACTO) VALUES ('C001', 'NORTE', 'Juan Perez');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, CONTACTO) VALUES ('C002', 'CENTRO', 'Ana Gomez');
 INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'DOLARES');
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   1', 'INGRESADO', 'P', 65535);
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   2', 'EN REPARACION', 'A', 16744448);

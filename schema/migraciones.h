@@ -205,5 +205,9 @@ QString tareasAFacturar();
 QString valesDeMutuales();
 // migraciones_grabacion_articulo.cpp
 QString grabacionDeArticulos();
+// migraciones_cuentas_saldos.cpp
+QString cuentasSucursalesYPendientes();
+// migraciones_vistas_cuentas.cpp
+QString clientesYProveedoresDeCuentas();
 
 } // namespace Esquema::Sql

@@ -509,6 +509,14 @@ const std::vector<CasoGancho> &casos()
                                                                                   : QStringLiteral("ninguna");
          },
          QStringLiteral("ninguna")},
+        {"Ventas::cuentasClientes", "cuentasClientes",
+         [] {
+             const Ventas::CuentasClientes &c = Ventas::cuentasClientes();
+             return c.ObtieneSaldoCuenta || c.CuentasEspeciales || c.LiberaAplicacionesNotaCredito
+                        ? QStringLiteral("rutinas")
+                        : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
         {"FormulariosLotes::FrmCargaLotesySeries", "crearCargaLotes",
          [] {
              auto f = FormulariosLotes::crearCargaLotes();

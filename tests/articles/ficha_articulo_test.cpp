@@ -38,7 +38,7 @@ protected:
         ModGlobal::gCantidadDecimales = QStringLiteral("2");
         sql("INSERT INTO V_TA_Unidad (IdUnidad, DESCRIPCION) VALUES ('UN', 'UNIDAD')");
         sql("INSERT INTO V_TA_MARCAS (IdMarca, DESCRIPCION) VALUES ('  10', 'ACME')");
-        sql("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P1', 'PROVEEDOR UNO')");
+        sql("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('P1', 'PROVEEDOR UNO', 'PR')");
     }
     void TearDown() override
     {

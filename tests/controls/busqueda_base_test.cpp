@@ -126,12 +126,16 @@ protected:
     void SetUp() override
     {
         DatosBusqueda::SetUp();
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR) VALUES ('  C1', "
-                                "'Cliente uno', '   7')"));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR) VALUES ('  C2', "
-                                "'Cliente dos', '   8')"));
-        ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (Codigo, Razon_Social, IDVENDEDOR, Dada_De_Baja) "
-                                "VALUES ('  C3', 'Cliente tres', '   7', 1)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  C1', 'Cliente uno', 'CL')"));
+        ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, idvendedor) VALUES ('  C1', '   7')"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  C2', 'Cliente dos', 'CL')"));
+        ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, idvendedor) VALUES ('  C2', '   8')"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  C3', 'Cliente tres', 'CL')"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO MA_CUENTASADIC (CODIGO, idvendedor, Dada_De_Baja) VALUES ('  C3', '   7', 1)"));
         ejecutar(QStringLiteral(
             "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES (' ANA ', 'GESTION', '   7')"));
         ejecutar(QStringLiteral(

@@ -270,8 +270,8 @@ TEST_F(LetraFechasYSaldos, ExisteComprobanteAnteUnError)
 {
     const QString rm = QStringLiteral("000100000007R");
     // The views over the headers go first (PostgreSQL keeps a table its views read).
-    for (const char *vista :
-         {"V_RemitosPendientes", "V_OT_Pendientes", "V_PR_PENDIENTES", "VT_TAREASAFACTURAR"})
+    for (const char *vista : {"V_RemitosPendientes", "V_OT_Pendientes", "V_PR_PENDIENTES",
+                              "VT_TAREASAFACTURAR", "VE_CPTES_IMPAGOS", "VE_CPTES_CREDITOS_PENDIENTES"})
         ejecutar(*db, QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ejecutar(*db, QStringLiteral("DROP TABLE V_MV_CPTE"));
     dialogos->responder(vbRetry);

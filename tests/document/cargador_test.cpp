@@ -605,7 +605,8 @@ TEST_F(Cargador, CuentaPorCodigoUOpcional)
     ADODB::Recordset rs;
     EXPECT_TRUE(ModGlobal::ExisteCuenta(QStringLiteral("1.1.01  "), rs, true, false));
     EXPECT_EQ(rs.Fields(QStringLiteral("CodigoOpcional")).Value().texto(), QStringLiteral("CAJA'S"));
-    EXPECT_FALSE(ModGlobal::ExisteCuenta(QStringLiteral("CAJA'S"), rs, true, false));
+    // A code that is only an alternative code is found by it on the second read.
+    EXPECT_TRUE(ModGlobal::ExisteCuenta(QStringLiteral("CAJA'S"), rs, true, false));
     EXPECT_TRUE(ModGlobal::ExisteCuenta(QStringLiteral("caja's"), rs, true, true));
     EXPECT_EQ(rs.Fields(QStringLiteral("CODIGO")).Value().texto(), QStringLiteral("1.1.01"));
     db->CierraRecordset(rs);

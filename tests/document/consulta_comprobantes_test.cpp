@@ -461,8 +461,9 @@ TEST_F(ConsultaCptesTest, RowsShowStateDatesNotesNamesAndReceipts)
     EXPECT_EQ(c->IdComplemento, QStringLiteral("0"));
 
     // A pending supplier note: the supplier's name, empty for an account that is no supplier.
-    insertar(QStringLiteral("VT_PROVEEDORES"),
-             {{"CODIGO", QStringLiteral("P1")}, {"RAZON_SOCIAL", QStringLiteral("Acme")}});
+    insertar(QStringLiteral("MA_CUENTAS"), {{"CODIGO", QStringLiteral("P1")},
+                                            {"DESCRIPCION", QStringLiteral("Acme")},
+                                            {"TIPOVISTA", QStringLiteral("PR")}});
     auto ncpe = [this](const char *numero, const char *cuenta) {
         insertar(QStringLiteral("MV_ASIENTOS"), {{"TC", QStringLiteral("NCPE")},
                                                  {"SUCURSAL", QStringLiteral("0001")},

@@ -34,8 +34,13 @@ TEST_F(PeriodoEjercicio, ElDelEjercicioQueContieneLaFecha)
         {"01/07/2027", 1},    {"31/12/2030", 1},    {"", 1},
         {"31/02/2026", 1},    {"hoy", 1},           {" 15/03/2026 ", 2026},
     };
-    for (const Caso &c : casos)
-        EXPECT_EQ(ModGlobal::ObtienePeriodoEjercicio(QString::fromLatin1(c.fecha)), c.periodo) << c.fecha;
+    for (const Caso &c : casos) {
+        bool sinFila = false;
+        EXPECT_EQ(ModGlobal::ObtienePeriodoEjercicio(QString::fromLatin1(c.fecha), &sinFila), c.periodo)
+            << c.fecha;
+        // Period 1 of no fiscal year is told apart.
+        EXPECT_EQ(sinFila, c.periodo == 1) << c.fecha;
+    }
 }
 
 TEST_F(PeriodoEjercicio, SinEjerciciosEsUno)

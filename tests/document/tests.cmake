@@ -33,6 +33,8 @@ list(APPEND DOCUMENT_PRUEBAS document/tbpedidos_test.cpp) # the orders toolbar: 
 list(APPEND DOCUMENT_PRUEBAS document/consulta_selectiva_test.cpp) # the consolidated pick of pending quotes, work orders and delivery notes
 list(APPEND DOCUMENT_PRUEBAS document/mutuales_test.cpp) # mutual-aid vouchers of the customer loaded as other-concepts lines
 list(APPEND DOCUMENT_PRUEBAS document/anulacion_completa_test.cpp document/copia_entrega_test.cpp) # an annulled document deleted whole; a transport delivery from stock rows
+list(APPEND DOCUMENT_PRUEBAS document/cuentas_test.cpp) # account lookups: customers and suppliers, chart accounts, identity documents, reserved accounts, recipients, plates
+list(APPEND DOCUMENT_PRUEBAS document/monedas_test.cpp) # the currency box of a document form
 kd_test(document_tests SHARDS 4 SOURCES ${DOCUMENT_PRUEBAS} DEPS document schema)
 set(DOCUMENT_UI_TESTS_VISTA document/grilla_flex_vista_test.cpp)
 set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document/formularios_cargos_prueba.h) # the form of real charges

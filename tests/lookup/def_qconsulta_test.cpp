@@ -84,8 +84,10 @@ private:
 TEST_F(ConsultaTabla, WithTheSavedQueryFile)
 {
     mascarasPorDefecto();
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, Dada_De_Baja) VALUES "
-                            "('  12', 'ACME', 'Eva', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  12', 'ACME', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, Dada_De_Baja) VALUES ('  12', 'Eva', 0)"));
     ejecutar(QStringLiteral("INSERT INTO MA_DESTINATARIOS (CLIENTE, CODIGO, SUCURSAL, NOMBRE) "
                             "VALUES ('  12', '             ABC', 'SUC001', 'Depósito Sur')"));
 

@@ -10,14 +10,17 @@ protected:
     void clientes()
     {
         ejecutar(QStringLiteral(
-            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
-            "VALUES ('   1', 'ACME SA', 'Juan', '20-11111111-2', 0)"));
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('   1', 'ACME SA', 'CL')"));
+        ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, Numero_Documento, "
+                                "Dada_De_Baja) VALUES ('   1', 'Juan', '20-11111111-2', 0)"));
         ejecutar(QStringLiteral(
-            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
-            "VALUES ('   2', 'BAJA SRL', 'Eva', '30-22222222-3', 1)"));
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('   2', 'BAJA SRL', 'CL')"));
+        ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, Numero_Documento, "
+                                "Dada_De_Baja) VALUES ('   2', 'Eva', '30-22222222-3', 1)"));
         ejecutar(QStringLiteral(
-            "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO, Dada_De_Baja) "
-            "VALUES ('  12', 'ZETA O''HARA', 'Ana', '27-33333333-4', 0)"));
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  12', 'ZETA O''HARA', 'CL')"));
+        ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, Numero_Documento, "
+                                "Dada_De_Baja) VALUES ('  12', 'Ana', '27-33333333-4', 0)"));
     }
 
     struct Armado {

@@ -675,7 +675,7 @@ TEST_F(VentanaLista, F12ReportsTheSelectedArticleAsAShortage)
 
     // Not an article lookup: F12 asks nothing.
     ejecutar(QStringLiteral(
-        "INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, Dada_De_Baja) VALUES ('   1', 'ACME', 0)"));
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('   1', 'ACME', 'CL')"));
     Lib_FrmCons3 f;
     f.sql = QStringLiteral("SELECT CODIGO, RAZON_SOCIAL FROM VT_CLIENTES");
     f.Form_Load();
@@ -722,10 +722,14 @@ TEST_F(VentanaLista, NewRecordStartsTheTablesMaintenanceProgram)
 
 TEST_F(VentanaLista, TheLookupClassShowsTheWindowAndTakesTheChosenRow)
 {
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, Dada_De_Baja) VALUES "
-                            "('   1', 'ACME SA', 'Juan', 0)"));
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, Dada_De_Baja) VALUES "
-                            "('  12', 'ZETA SRL', 'Ana', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('   1', 'ACME SA', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, Dada_De_Baja) VALUES ('   1', 'Juan', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  12', 'ZETA SRL', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, Dada_De_Baja) VALUES ('  12', 'Ana', 0)"));
     mascarasPorDefecto();
     Lib_ClsCons3 &c = consulta();
     c.CampoDevuelto = QStringLiteral("CODIGO");

@@ -272,12 +272,18 @@ TEST_F(Busqueda, MaskConditionAndCallersCondition)
 TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
 {
     mascarasPorDefecto();
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                            "VALUES ('  12', 'ZETA O''HARA', '27-1', 0)"));
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                            "VALUES ('  13', 'OHARA', '27-2', 0)"));
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                            "VALUES ('  14', 'O''HARA BAJA', '27-3', 1)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  12', 'ZETA O''HARA', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento, Dada_De_Baja) VALUES ('  12', '27-1', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  13', 'OHARA', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento, Dada_De_Baja) VALUES ('  13', '27-2', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  14', 'O''HARA BAJA', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento, Dada_De_Baja) VALUES ('  14', '27-3', 1)"));
     QStringList filas;
     const Resultados r = buscar(QStringLiteral("VT_CLIENTES"), QStringLiteral(" o'hara "), false, QString(),
                                 [&](FormaGuionada &f) {
@@ -292,8 +298,10 @@ TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
     EXPECT_EQ(r.r2, QStringLiteral("r2")); // other results untouched
 
     // The operator's "%", "_" and "[" are characters: "O%HARA" is no pattern for "OHARA".
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO, Dada_De_Baja) "
-                            "VALUES ('  15', 'O%HA_RA [1]', '27-5', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  15', 'O%HA_RA [1]', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento, Dada_De_Baja) VALUES ('  15', '27-5', 0)"));
     for (const char *texto : {"O%HA_RA [1]", "O%HA"}) {
         filas.clear();
         buscar(QStringLiteral("VT_CLIENTES"), QString::fromUtf8(texto), false, QString(),

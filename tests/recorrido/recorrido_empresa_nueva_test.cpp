@@ -65,15 +65,15 @@ protected:
         // The customer: a final consumer with an identity card, of the cash sale condition, price
         // class 1 and the general sales motive.
         cn.Execute(
-            QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, CONTACTO, NUMERO_DOCUMENTO) "
-                           "VALUES (%1, 'GARCIA ROBERTO', 'Roberto Garcia', '31222333')")
+            QStringLiteral(
+                "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES (%1, 'GARCIA ROBERTO', 'CL')")
                 .arg(literal(ClienteDeLaEmpresa)));
         cn.Execute(
-            QStringLiteral(
-                "INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, "
-                "Provincia, Documento_Tipo, Numero_Documento, Iva, IDCOND_CPRA_VTA, Clase, IdMotivoVta) "
-                "VALUES (%1, 'CENTRO', 'SAN LORENZO', '850', 'SANTA FE', '3000', '  21', "
-                "'  96', '31222333', '   3', '   1', 1, '   1')")
+            QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, "
+                           "Provincia, Documento_Tipo, Numero_Documento, Iva, IDCOND_CPRA_VTA, Clase, "
+                           "IdMotivoVta, CONTACTO) "
+                           "VALUES (%1, 'CENTRO', 'SAN LORENZO', '850', 'SANTA FE', '3000', '  21', "
+                           "'  96', '31222333', '   3', '   1', 1, '   1', 'Roberto Garcia')")
                 .arg(literal(ClienteDeLaEmpresa)));
         for (const Articulo &a : Articulos) {
             const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));

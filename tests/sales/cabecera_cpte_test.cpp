@@ -299,9 +299,10 @@ TEST_F(Cabecera, FechaDeEntrega)
 
 TEST_F(Cabecera, Transporte)
 {
-    ejecutar(*db,
-             QStringLiteral("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL, Calle, Numero, Localidad) "
-                            "VALUES ('  T1', 'Expreso O''Neill', ' San Martín ', NULL, 'Rosario')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('  T1', "
+                                 "'Expreso O''Neill', 'PR')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, Calle, Numero, Localidad) "
+                                 "VALUES ('  T1', ' San Martín ', NULL, 'Rosario')"));
     const QString texto = QString(99, u'n') + QStringLiteral("'") + QString(49, u'd') + QStringLiteral("'");
     struct Caso {
         const char *codigo;

@@ -495,6 +495,10 @@ TEST_F(Validacion, NumeroDeDocumento)
         ++focos;
         throw ErrorVB(5, QStringLiteral("no puede tomar el foco"));
     };
+    // Types are known by their description.
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('1', 'C.U.I.T.'), "
+                            "('3', 'D.N.I.')"));
     texto("DOCUMENTOTIPO") = QStringLiteral("1");
     valida("DOCUMENTONUMERO", QStringLiteral("20-12345678-6"));
     EXPECT_FALSE(f.mHayError);
@@ -571,9 +575,6 @@ TEST(SoporteValidacion, Operaciones)
     EXPECT_EQ(ToziJix2::FormateaCodigo(QStringLiteral("1"), 4), QStringLiteral("   1"));
     EstadoVentas f;
     EXPECT_EQ(f.IndiceCampo(QStringLiteral("fecha")), 10);
-    EXPECT_TRUE(ValidaCuitBasico(QStringLiteral("20123456786"), QStringLiteral("80")));
-    EXPECT_FALSE(ValidaCuitBasico(QStringLiteral("2012345678"), QStringLiteral("2")));
-    EXPECT_TRUE(ValidaCuitBasico(QStringLiteral("cualquiera"), QStringLiteral("3")));
 }
 
 } // namespace

@@ -204,8 +204,10 @@ TEST_F(F5, ClientesDelVendedor)
 {
     ejecutar(
         QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES ('ANA', 'V', '03')"));
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, IDVENDEDOR) VALUES "
-                            "('C001', 'UNO', '03'), ('C002', 'DOS', '05')"));
+    ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES "
+                            "('C001', 'UNO', 'CL'), ('C002', 'DOS', 'CL')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTASADIC (CODIGO, idvendedor) VALUES ('C001', '03'), ('C002', '05')"));
     Ventas::BanderasLanzamiento b;
     modo = Ventas::ModoDeConsulta(b, false, false, QStringLiteral("ana"), {});
     EXPECT_EQ(modo.mVendedorUsuario, u"03");

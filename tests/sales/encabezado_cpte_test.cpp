@@ -476,8 +476,10 @@ protected:
     void clientes(std::initializer_list<const char *> codigos)
     {
         for (const char *c : codigos)
-            ejecutar(*db, QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL) VALUES (%1, 'x')")
-                              .arg(DB_Dll::SQLValue(Valor(QString::fromUtf8(c)))));
+            ejecutar(*db,
+                     QStringLiteral(
+                         "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES (%1, 'x', 'CL')")
+                         .arg(DB_Dll::SQLValue(Valor(QString::fromUtf8(c)))));
     }
 };
 

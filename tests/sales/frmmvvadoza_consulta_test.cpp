@@ -86,7 +86,8 @@ TEST_F(FormConsultas, F5EnElEncabezado)
 // field's lookup runs; the command bar's "CONSULTAR" is the same command.
 TEST_F(FormConsultas, BusquedaAbiertaYBotonConsultar)
 {
-    ejecutar(QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL) VALUES ('C001', 'UNO')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C001', 'UNO', 'CL')"));
     caja("CUENTA")->setFocus();
     f->BusquedaCodigo1->show();
     f->BusquedaCodigo1->TxtBusqueda->setText(QStringLiteral("C0"));

@@ -6,6 +6,7 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario_demo_prueba.h"
+#include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,31 @@ TEST_F(CuentaEnFormulario, ClienteBloqueadoSeRechazaConSuMensaje)
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C001"));
     EXPECT_EQ(numeraciones, 1) << "a refused account is not numbered";
+}
+
+// With the reservation of accounts on, a customer reserved to other groups of users is refused; one
+// typed by its alternative code comes into the field as its own code.
+TEST_F(CuentaEnFormulario, ClienteReservadoAOtroGrupoYCodigoOpcional)
+{
+    ModGlobal::gBloqueoActivo = true;
+    db->gCnn().Execute(QStringLiteral("UPDATE TA_USUARIOS SET GRUPO = 'CAJA' WHERE NOMBRE = 'ADMIN'"));
+    ASSERT_EQ(filas(QStringLiteral("SELECT GRUPO FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).size(), 1);
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('C002', 'VENTAS')"));
+    db->gCnn().Execute(QStringLiteral("UPDATE MA_CUENTAS SET CodigoOpcional = 'RAYO' WHERE CODIGO = 'C001'"));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(teclear(QStringLiteral("C002")));
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("La Cuenta: C002 está reservada."));
+    }
+    {
+        DialogosDePrueba dialogos;
+        EXPECT_TRUE(teclear(QStringLiteral("RAYO")));
+    }
+    EXPECT_EQ(campo("CUENTA"), QStringLiteral("C001"));
+    EXPECT_EQ(campo("Nombre"), QStringLiteral("TALLER EL RAYO"));
+    ModGlobal::gBloqueoActivo = false;
 }
 
 } // namespace

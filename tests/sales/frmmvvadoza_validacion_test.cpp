@@ -1,8 +1,10 @@
 // The sales form offscreen: leaving a header field with Enter and committing a cell editor run the
 // field validation, whose refusal keeps the flag set and shows its box.
 #include "document/grilla/columnas_grilla.h"
+#include "document/servicios/tipos_documento.h"
 #include "document/totales/clstotales.h"
 #include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/campo_valida.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "support/dialogos_prueba.h"
@@ -28,6 +30,10 @@ TEST(ValidacionEnFormulario, EnterEnLaCabeceraYEditorDeCelda)
     f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     const int tipo = f.estado.IndiceCampo(QStringLiteral("DOCUMENTOTIPO"));
     const int numero = f.estado.IndiceCampo(QStringLiteral("DOCUMENTONUMERO"));
+    // Type 1 is a CUIT here (no table is read).
+    f.validacion->servicios.ValidaCuit = [](const QString &n, const QString &t) {
+        return t.trimmed() != u"1" || ModGlobal::CuitValido(n);
+    };
     f.estado.txtfields[std::size_t(tipo)].Text = QStringLiteral("1");
     f.estado.txtfields[std::size_t(numero)].Text = QStringLiteral("20-12345678-5");
     dialogos->responder(vbOK);

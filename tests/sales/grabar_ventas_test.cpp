@@ -338,10 +338,11 @@ TEST_F(GrabarVentasTest, SinPedirDatosDeEntregaSeCopianLugarYZona)
 TEST_F(GrabarVentasTest, CuentaPrincipalLlenaLaSegundaLineaConSuDomicilio)
 {
     const QString calle = QString(50, u'C'), localidad = QString(50, u'L');
-    ejecutar(*db,
-             QStringLiteral("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL, Calle, Numero, Localidad) "
-                            "VALUES ('P7', 'Distribuidora del Sur', '%1', ' 455 ', '%2')")
-                 .arg(calle, localidad));
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('P7', "
+                                 "'Distribuidora del Sur', 'PR')"));
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, Calle, Numero, Localidad) VALUES "
+                                 "('P7', '%1', ' 455 ', '%2')")
+                      .arg(calle, localidad));
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, ZONA) VALUES ('C15', 'SUR')"));
     fo.mCuentaPrincipal = QStringLiteral("P7");
     fo.ChkRepartoVisible = true;

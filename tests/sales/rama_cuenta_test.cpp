@@ -183,8 +183,11 @@ TEST_F(RamaCuentaTest, CodigoOpcionalYNumeroDeDocumento)
     EXPECT_EQ(r->estado.mCuentaAnterior, u"C9"_s);
 
     // A document number of a customer: its code, validated as such; the alerts get the typed text.
-    ejecutar(*db, QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, RAZON_SOCIAL, NUMERO_DOCUMENTO) "
-                                 "VALUES ('C7', 'EL RAYO', '20123456786')"));
+    ejecutar(*db,
+             QStringLiteral(
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C7', 'EL RAYO', 'CL')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento) VALUES ('C7', '20123456786')"));
     clientes[QStringLiteral("C7")] = cliente();
     llamadas.clear();
     EXPECT_TRUE(salir(QStringLiteral("20-12345678-6")));
@@ -218,7 +221,9 @@ TEST_F(RamaCuentaTest, NumeroQueNoEsDeNadie)
 TEST_F(RamaCuentaTest, UnCodigoHalladoQueLuegoNoSeEncuentraNoVuelveAEmpezar)
 {
     // The number names a customer that neither the view nor the account tables hold.
-    ejecutar(*db, QStringLiteral("INSERT INTO VT_CLIENTES (CODIGO, NUMERO_DOCUMENTO) VALUES ('C5', '123')"));
+    r->servicios.BuscaCuentaPorDocumento = [](const QString &numero) {
+        return numero == u"123"_s ? u"C5"_s : QString();
+    };
     EXPECT_TRUE(salir(QStringLiteral("123")));
     EXPECT_EQ(campo("CUENTA"), u"CF"_s);
     EXPECT_EQ(campo("DOCUMENTONUMERO"), u"123"_s);

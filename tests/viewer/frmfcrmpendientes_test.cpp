@@ -133,8 +133,8 @@ TEST_F(VentanaVisor, StartsWithAnEmptyListAndReadsNoDocument)
     ajuste(QStringLiteral("FOLDER_UPLOAD_IMGWS"), QStringLiteral("/srv/rec"));
     ajuste(QStringLiteral("RutaDocumentos"), QStringLiteral(" docs "));
     // Without the documents table any read of it would fail with a message.
-    for (const char *vista :
-         {"V_RemitosPendientes", "V_OT_Pendientes", "V_PR_PENDIENTES", "VT_TAREASAFACTURAR"})
+    for (const char *vista : {"V_RemitosPendientes", "V_OT_Pendientes", "V_PR_PENDIENTES",
+                              "VT_TAREASAFACTURAR", "VE_CPTES_IMPAGOS", "VE_CPTES_CREDITOS_PENDIENTES"})
         ejecutar(QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ejecutar(QStringLiteral("DROP TABLE V_MV_CPTE"));
 

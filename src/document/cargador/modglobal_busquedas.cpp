@@ -43,19 +43,6 @@ bool ReglaUnidadNegocioAplica(const QString &tipo)
 
 namespace {
 
-// The code without its trailing blanks: the database compares codes without them.
-QString sinBlancosFinales(const QString &codigo)
-{
-    qsizetype n = codigo.size();
-    while (n > 0 && codigo[n - 1] == u' ')
-        --n;
-    return codigo.left(n);
-}
-
-} // namespace
-
-namespace {
-
 using ModGlobal::TrampaErrores;
 
 // The running program is one of the named ones.
@@ -560,22 +547,6 @@ bool BuscaArticuloPorCodigo(const QString &Codigo, ADODB::Recordset &Rs, bool Op
     if (UnidadNegocio)
         *UnidadNegocio = unidad;
     return hallado;
-}
-
-bool ExisteCuenta(const QString &Codigo, ADODB::Recordset &Rs, bool SoloLectura, bool PorCodigoOpcional)
-{
-    DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT * FROM MA_CUENTAS  with(nolock)  WHERE ") +
-                  (PorCodigoOpcional ? QStringLiteral("CodigoOpcional") : QStringLiteral("Codigo")) +
-                  QStringLiteral(" = ") + DB_Dll::SQLValue(Valor(sinBlancosFinales(Codigo)));
-    if (SoloLectura)
-        db.AbrirRecordset(sql, Rs);
-    else
-        db.AbrirRecordset(sql, Rs, nullptr, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-    // A short code that no account carries may be an account's code itself.
-    if (Rs.Eof() && PorCodigoOpcional)
-        return ExisteCuenta(Codigo, Rs, SoloLectura, false);
-    return !Rs.Eof();
 }
 
 } // namespace ModGlobal

@@ -13,6 +13,7 @@
 //   if (ModGlobal::ExisteCuenta(QStringLiteral("4110 "), cta, true, false) &&
 //       !cta.Fields(QStringLiteral("Titulo")).Value().CBool()) ...
 
+#include "document/cargador/modglobal_cuentas.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 
@@ -68,12 +69,5 @@ bool BuscaArticuloPorCodigo(const QString &Codigo, ADODB::Recordset &Rs, bool Op
 // Whether the business-unit rule above applies to a lookup for a document of that type (the setting,
 // the program and the type); when it does not, the lookup never changes *UnidadNegocio.
 bool ReglaUnidadNegocioAplica(const QString &TipoComprobante);
-
-// Whether MA_CUENTAS has a row whose Codigo (CodigoOpcional with PorCodigoOpcional, and then Codigo
-// when no account has that short code) equals the code (trailing blanks and case ignored, as the
-// database compares); Rs is left open on it for the caller, read-only with SoloLectura. Errors of
-// the query reach the caller.
-bool ExisteCuenta(const QString &Codigo, ADODB::Recordset &Rs, bool SoloLectura = true,
-                  bool PorCodigoOpcional = false);
 
 } // namespace ModGlobal

@@ -11,8 +11,10 @@
 
 namespace ModGlobal {
 
-int ObtienePeriodoEjercicio(const QString &fecha)
+int ObtienePeriodoEjercicio(const QString &fecha, bool *SinFila)
 {
+    if (SinFila)
+        *SinFila = true;
     const std::optional<QDateTime> leida = Regional::leerFecha(fecha.trimmed());
     if (!leida || !leida->date().isValid())
         return 1;
@@ -25,6 +27,8 @@ int ObtienePeriodoEjercicio(const QString &fecha)
     db.AbrirRecordsetConParametros(sql, rs, {dia, dia});
     int periodo = 1;
     if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+        if (SinFila)
+            *SinFila = false;
         const Valor v = rs.Fields(0).Value();
         if (!v.esNull())
             periodo = int(v.CLng());

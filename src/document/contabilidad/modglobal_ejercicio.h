@@ -6,13 +6,14 @@
 //   // the Periodo of the year from 01/01/2026 to 31/12/2026; 1 when no year holds the date
 //
 // The date is read as the operator types it, day first (dd/mm/yyyy); both bounds of a year belong
-// to it. A text that is no date, or a date outside every year, gives 1. The date reaches the
-// database as a bound value. A failed read raises ErrorVB.
+// to it. A text that is no date, or a date outside every year, gives 1, and *SinFila (when given)
+// tells that case apart: true when no fiscal year holds the date. The date reaches the database as a
+// bound value. A failed read raises ErrorVB.
 
 #include <QString>
 
 namespace ModGlobal {
 
-int ObtienePeriodoEjercicio(const QString &fecha);
+int ObtienePeriodoEjercicio(const QString &fecha, bool *SinFila = nullptr);
 
 } // namespace ModGlobal

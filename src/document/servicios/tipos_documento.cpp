@@ -2,7 +2,37 @@
 
 #include "db/db_dll.h"
 
+namespace {
+
+const QStringList &descripcionesCuit()
+{
+    static const QStringList d = {QStringLiteral("CUIT."), QStringLiteral("CUIT"), QStringLiteral("C.U.I.T."),
+                                  QStringLiteral("C.U.I.T")};
+    return d;
+}
+
+} // namespace
+
 namespace ModGlobal {
+
+QString CodigoTipoDocumentoCuit()
+{
+    DB_Dll &db = gDB_Dll();
+    QString sql = QStringLiteral("SELECT * FROM TA_TIPODOCUMENTO");
+    ADODB::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    QString codigo;
+    for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
+        const QString descripcion =
+            rs.Fields(QStringLiteral("Descripcion")).Value().textoNoNulo().toUpper().trimmed();
+        if (descripcionesCuit().contains(descripcion, Qt::CaseInsensitive)) {
+            codigo = rs.Fields(QStringLiteral("Codigo")).Value().textoNoNulo();
+            break;
+        }
+    }
+    db.CierraRecordset(rs);
+    return codigo.trimmed();
+}
 
 bool EsTipoDocumentoCuit(const QString &Codigo)
 {
@@ -19,14 +49,12 @@ bool EsTipoDocumentoCuit(const QString &Codigo)
     return cuit.contains(descripcion);
 }
 
-bool ValidaCuit(const QString &NumeroDocumento, const QString &TipoDocumento)
+bool CuitValido(const QString &NumeroDocumento)
 {
-    if (!EsTipoDocumentoCuit(TipoDocumento))
-        return true;
     QString n = NumeroDocumento;
     for (const QChar c : {u'-', u'/', u'.', u' '})
         n.remove(c);
-    if (n.size() < 11 || n.size() > 13)
+    if (n.size() != 11)
         return false;
     static constexpr int pesos[11] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 1};
     int suma = 0;
@@ -36,6 +64,11 @@ bool ValidaCuit(const QString &NumeroDocumento, const QString &TipoDocumento)
         suma += n[i].digitValue() * pesos[i];
     }
     return suma % 11 == 0;
+}
+
+bool ValidaCuit(const QString &NumeroDocumento, const QString &TipoDocumento)
+{
+    return !EsTipoDocumentoCuit(TipoDocumento) || CuitValido(NumeroDocumento);
 }
 
 } // namespace ModGlobal

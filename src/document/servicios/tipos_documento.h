@@ -14,9 +14,17 @@ namespace ModGlobal {
 // "CUIL.", "CUIL", "C.U.I.L.", "C.U.I.L"; false for any other, and for a code without a row.
 bool EsTipoDocumentoCuit(const QString &Codigo);
 
-// The CUIT check of a document number: true for a type that is not CUIT or CUIL; for those, the
-// number without "-", "/", "." and blanks has 11 to 13 characters and its first eleven are digits
-// that pass the check digit (weights 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 1; the sum divisible by 11).
+// The trimmed Codigo of the first type (in the table's order) described as a CUIT ("CUIT.", "CUIT",
+// "C.U.I.T.", "C.U.I.T", upper-cased and trimmed); empty text when none is. CUIL types do not count.
+// Errors reach the caller.
+QString CodigoTipoDocumentoCuit();
+
+// The CUIT or CUIL rule of a number: once "-", "/", "." and blanks are gone, exactly eleven digits
+// whose weighted sum (weights 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 1) is a multiple of 11.
+bool CuitValido(const QString &NumeroDocumento);
+
+// The CUIT check of a document number: true for a type that is not CUIT or CUIL (a code the table
+// lacks too); for those, CuitValido.
 bool ValidaCuit(const QString &NumeroDocumento, const QString &TipoDocumento);
 
 } // namespace ModGlobal

@@ -4,6 +4,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/servicios/tipos_documento.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
@@ -178,25 +179,6 @@ bool EsCampoObligatorio(const QString &DataField)
 {
     const QString d = DataField.trimmed();
     return !d.isEmpty() && ListaCamposObligatorios.contains(d, Qt::CaseInsensitive);
-}
-
-bool ValidaCuitBasico(const QString &numero, const QString &tipoDocumento)
-{
-    if (!unoDe(tipoDocumento.trimmed(), {"1", "2", "80", "86"}))
-        return true;
-    const QString n =
-        ToziJix2::QuitaCaracteres(numero, QStringLiteral("-"), QStringLiteral("/"), QStringLiteral("."))
-            .remove(u' ');
-    if (n.size() < 11 || n.size() > 13)
-        return false;
-    static const int pesos[11] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 1};
-    int suma = 0;
-    for (int i = 0; i < 11; ++i) {
-        if (!n[i].isDigit())
-            return false;
-        suma += n[i].digitValue() * pesos[i];
-    }
-    return suma % 11 == 0;
 }
 
 // ---- One call --------------------------------------------------------------------------------------
@@ -527,7 +509,7 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
         paso([&] {
             const QString tipo = textoCampo(QStringLiteral("DOCUMENTOTIPO"));
             const bool ok =
-                servicios.ValidaCuit ? servicios.ValidaCuit(valor, tipo) : ValidaCuitBasico(valor, tipo);
+                servicios.ValidaCuit ? servicios.ValidaCuit(valor, tipo) : ModGlobal::ValidaCuit(valor, tipo);
             if (!ok)
                 rechazar(QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
             if (servicios.enfocaMSFlexGrid2)

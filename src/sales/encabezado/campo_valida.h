@@ -145,11 +145,6 @@ inline const QString ListaCamposObligatorios =
                    "DOCUMENTOTIPO , IDCOND_CPRA_VTA ,  CLASEPR, IdMotivoVta");
 bool EsCampoObligatorio(const QString &DataField);
 
-// The CUIT check used when no other is installed: types "1", "2", "80" and "86" (CUIT and CUIL)
-// need 11 to 13 characters once "-", "/", "." and blanks are removed and the check digit rule;
-// any other type passes.
-bool ValidaCuitBasico(const QString &numero, const QString &tipoDocumento);
-
 // Routines of other subsystems the validation calls. Empty ones: the step is skipped, or answers
 // as "no problem" where it answers.
 struct ServiciosValidacion {
@@ -162,7 +157,7 @@ struct ServiciosValidacion {
     std::function<void(const QString &cuenta)> CreditoExcedido;
     // Whether the user may use the account; empty: allowed.
     std::function<bool(const QString &usuario, const QString &cuenta)> CuentaHabilitadaUsuario;
-    // The CUIT check; empty: ValidaCuitBasico.
+    // The CUIT check; empty: ModGlobal::ValidaCuit of the document core.
     std::function<bool(const QString &numero, const QString &tipo)> ValidaCuit;
     std::function<void(bool Reasignar)> AsignarNumeroComprobante;
     std::function<void()> TotalizarDetalleTareas;

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "document/servicios/tipos_documento.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
@@ -440,7 +441,8 @@ void RamaCuenta::CargaClienteEncabezado(LlamadaCampo &c)
         servicios.UsarDomicilioFiscal(rs);
     else
         UsarDomicilioFiscal(f, rs);
-    const auto validaCuit = v.servicios.ValidaCuit ? v.servicios.ValidaCuit : ValidaCuitBasico;
+    const std::function<bool(const QString &, const QString &)> validaCuit =
+        v.servicios.ValidaCuit ? v.servicios.ValidaCuit : &ModGlobal::ValidaCuit;
     if (!validaCuit(caja(QStringLiteral("DOCUMENTONUMERO")), caja(QStringLiteral("DOCUMENTOTIPO"))))
         c.rechazar(QStringLiteral("Numero de CUIT/CUIL incorrecto!") + CRLF +
                    QStringLiteral("Corrija estos datos y vuelva a intentarlo"));

@@ -19,6 +19,9 @@ KD_GANCHO(GanchoClientes, [] { return g_clientes != nullptr; });
 KD_GLOBAL(std::optional<DepositosUsuario>, g_depositos);
 constexpr const char *GanchoDepositos = "Ventas::depositosUsuario";
 KD_GANCHO(GanchoDepositos, [] { return g_depositos.has_value(); });
+KD_GLOBAL(std::optional<CuentasClientes>, g_cuentasClientes);
+constexpr const char *GanchoCuentasClientes = "Ventas::cuentasClientes";
+KD_GANCHO(GanchoCuentasClientes, [] { return g_cuentasClientes.has_value(); });
 
 // The seam's own routine where none is installed: the class's defaults, which keep no state.
 template <class T> T &instalado(std::unique_ptr<T> &actual, const char *gancho)
@@ -82,6 +85,20 @@ const DepositosUsuario &depositosUsuario()
 void fijarDepositosUsuario(DepositosUsuario depositos)
 {
     g_depositos = std::move(depositos);
+}
+
+const CuentasClientes &cuentasClientes()
+{
+    static const CuentasClientes ninguno;
+    if (g_cuentasClientes)
+        return *g_cuentasClientes;
+    EstadoGlobal::faltaGancho(GanchoCuentasClientes);
+    return ninguno;
+}
+
+void fijarCuentasClientes(CuentasClientes cuentas)
+{
+    g_cuentasClientes = std::move(cuentas);
 }
 
 } // namespace Ventas

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <QString>
+#include <QStringList>
 
 namespace Ventas {
 
@@ -57,5 +58,20 @@ struct DepositosUsuario {
 // What the program installed; with none, both unset.
 const DepositosUsuario &depositosUsuario();
 void fijarDepositosUsuario(DepositosUsuario depositos);
+
+// The balance of a customer account (ModGlobal::ObtieneSaldoCuenta, for one seller when Vendedor is
+// given), the codes of the special accounts (ModGlobal::ListaCuentasEspeciales, unquoted) and the
+// release of what a cancelled invoice took from its origins (ModGlobal::LiberaAplicacionesNotaCredito)
+// of the customers subsystem, installed by the program (hook "Ventas::cuentasClientes"); with none,
+// all unset and the form keeps what it has.
+struct CuentasClientes {
+    std::function<Moneda(const QString &Cuenta, const QString &Vendedor)> ObtieneSaldoCuenta;
+    std::function<QStringList()> CuentasEspeciales;
+    std::function<void(const QString &AP_TC, const QString &AP_IdComprobante, Moneda Total,
+                       const QString &IdComprobante, const QString &TC)>
+        LiberaAplicacionesNotaCredito;
+};
+const CuentasClientes &cuentasClientes();
+void fijarCuentasClientes(CuentasClientes cuentas);
 
 } // namespace Ventas

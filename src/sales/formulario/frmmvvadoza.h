@@ -364,9 +364,10 @@ public:
 
     // ---- Customer defaults, sale-condition rules, due date and code descriptions
     // (frmmvvadoza_condiciones.cpp) ----
-    // ModGlobal::ExisteCliPro of the customers and business look-ups, read-only: true with the
-    // account's row open in rs. Unset finds no account (the transfer list stays).
-    std::function<bool(const QString &vista, const QString &cuenta, int sucursal, ADODB::Recordset &rs)>
+    // ModGlobal::ExisteCliPro of the account lookups, read-only: true with the account's row open in
+    // rs, `cuenta` becoming the account's own code when it was typed as its alternative code. Unset
+    // finds no account (the transfer list stays); the form fills it when its routines are set.
+    std::function<bool(const QString &vista, QString &cuenta, int sucursal, ADODB::Recordset &rs)>
         ExisteCliPro;
     QLabel *lblDescVencimiento = nullptr; // the due date under the sale condition; made on first use
     Ventas::LadoCondiciones ladoCondiciones();

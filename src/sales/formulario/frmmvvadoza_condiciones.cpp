@@ -28,7 +28,13 @@ Ventas::EntornoCondiciones FrmMvVadoza::entornoCondiciones()
     if (m_entorno.cfg)
         e.cfg = m_entorno.cfg;
     e.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
-    e.ExisteCliPro = ExisteCliPro;
+    e.ExisteCliPro = nullptr;
+    if (ExisteCliPro)
+        e.ExisteCliPro = [this](const QString &vista, const QString &cuenta, int sucursal,
+                                ADODB::Recordset &rs) {
+            QString codigo = cuenta;
+            return ExisteCliPro(vista, codigo, sucursal, rs);
+        };
     e.MenuOpciones = [](const QString &titulo, const QStringList &lista) {
         return gLib_ClsCons3().MenuOpciones(titulo, lista);
     };

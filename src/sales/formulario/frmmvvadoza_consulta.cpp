@@ -13,6 +13,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "lookup/geometria_twips.h"
 #include "sales/arranque/anchos_grilla.h"
+#include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/ayuda_encabezado_ui.h"
 #include "sales/formulario/entrada_rapida_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
@@ -163,6 +164,13 @@ QString AnfitrionConsultasVentas::ConsultaComprobante(const QString &TC, const Q
     QString proveedor;
     m_form.cmn.ConsultaComprobante(TC, respuesta, Filtro, complemento, proveedor);
     return respuesta;
+}
+
+QStringList AnfitrionConsultasVentas::ListaCuentasEspeciales()
+{
+    // The special accounts of the customers subsystem the program installed.
+    const Ventas::CuentasClientes &c = Ventas::cuentasClientes();
+    return c.CuentasEspeciales ? c.CuentasEspeciales() : QStringList();
 }
 
 QString AnfitrionConsultasVentas::FNTC()

@@ -42,6 +42,7 @@ public:
     void TxtMarca_CodArtProv_KeyDown() override;
     std::optional<QString> SeleccionaFecha(const QString &actual) override;
     QString ConsultaComprobante(const QString &TC, const QString &Filtro) override;
+    QStringList ListaCuentasEspeciales() override;
     QString FNTC() override;
     void FijaCaption(const QString &caption) override;
     void FijaDescArticulo(const QString &texto) override;

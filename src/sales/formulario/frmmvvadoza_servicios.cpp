@@ -3,10 +3,13 @@
 // the form completes at each call (the save road) are checked where they are completed.
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/cargador/modglobal_cuentas.h"
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/repartos.h"
+#include "document/servicios/tipos_documento.h"
 #include "document/stock/stock.h"
+#include "document/totales/modglobal_monedas.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
@@ -192,11 +195,40 @@ void FrmMvVadoza::llenarServicios()
                           int Secuencia) {
             return ABM_Varios::UltimoEstado(TC, IdComprobante, IdTarea, Secuencia);
         };
-    if (validacion)
-        // Every account is open to every user: no user's account rights are checked.
-        sinSubsistema(validacion->servicios.CuentaHabilitadaUsuario, true);
+    // The account lookups of the document core: the account field, the customer's defaults, the
+    // grid totals and the credit check find the account in the form's view, by its alternative code
+    // or its branch too; a typed document number finds its customer; an account reserved to other
+    // user groups is refused.
+    // The field then shows the account's code as stored, whatever the case it was typed in.
+    if (!ExisteCliPro)
+        ExisteCliPro = [](const QString &vista, QString &cuenta, int sucursal, ADODB::Recordset &rs) {
+            if (!ModGlobal::ExisteCliPro(vista, cuenta, rs, true, sucursal))
+                return false;
+            if (rs.indiceCampo(QStringLiteral("CODIGO")) >= 0)
+                cuenta = rs.Fields(QStringLiteral("CODIGO")).Value().textoNoNulo();
+            return true;
+        };
+    if (!serviciosCredito.ExisteCliPro)
+        serviciosCredito.ExisteCliPro = [](const QString &vista, QString &cuenta, ADODB::Recordset &rs,
+                                           bool soloLectura, int sucursal) {
+            return ModGlobal::ExisteCliPro(vista, cuenta, rs, soloLectura, sucursal);
+        };
+    // The CUIT check of the header's document number, by the document type's description.
+    if (validacion && !validacion->servicios.ValidaCuit)
+        validacion->servicios.ValidaCuit = [](const QString &numero, const QString &tipo) {
+            return ModGlobal::ValidaCuit(numero, tipo);
+        };
+    if (validacion && !validacion->servicios.CuentaHabilitadaUsuario)
+        validacion->servicios.CuentaHabilitadaUsuario = [](const QString &usuario, const QString &cuenta) {
+            return ModGlobal::CuentaHabilitadaUsuario(usuario, cuenta);
+        };
     if (ramaCuenta) {
         Ventas::ServiciosCuenta &s = ramaCuenta->servicios;
+        if (!s.BuscaCuentaPorDocumento)
+            s.BuscaCuentaPorDocumento = [](const QString &numero) {
+                QString n = numero;
+                return ModGlobal::BuscaCuentaPorDocumento(n, true);
+            };
         if (!s.MuestraAlertasCliente)
             s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
         if (!s.HabilitaReposicion)
@@ -231,6 +263,18 @@ void FrmMvVadoza::llenarServicios()
         QString t = tipo;
         ModFacturacionElectronica::VerificaNumeracionAFIP(t);
     };
+    // The currency box at the load: the currencies, shown only when the company works with several
+    // (a form without its database keeps the box it has).
+    if (!serviciosCarga.CargaComboMonedas)
+        serviciosCarga.CargaComboMonedas = [this] {
+            if (!gDB_Dll().gOpenFlag)
+                return;
+            const ModGlobal::ComboMonedas c = ModGlobal::CargaComboMonedas();
+            estado.CmbMoneda.List = c.Items;
+            estado.CmbMoneda.ListIndex = c.ListIndex;
+            estado.CmbMoneda.Visible = c.Visible;
+            mostrarEncabezado();
+        };
     if (!serviciosCarga.VerificaNumeracionAFIP)
         serviciosCarga.VerificaNumeracionAFIP = [verificaNumeracion](QString &tipo) {
             verificaNumeracion(tipo);
@@ -257,14 +301,24 @@ void FrmMvVadoza::llenarServicios()
     sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
     if (!serviciosLanzamiento.VerAutoFacturaAdicionales)
         serviciosLanzamiento.VerAutoFacturaAdicionales = [this] { VerAutoFacturaAdicionales(); };
-    // Without the current accounts the credit limit is not checked.
-    sinSubsistema(serviciosCredito.ExisteCliPro, false);
+    // The customer's balance for the credit check and the point of sale's debt: the customers
+    // subsystem's the program installed.
+    const Ventas::CuentasClientes &cuentas = Ventas::cuentasClientes();
+    if (!serviciosCredito.ObtieneSaldoCuenta && cuentas.ObtieneSaldoCuenta)
+        serviciosCredito.ObtieneSaldoCuenta = [saldo = cuentas.ObtieneSaldoCuenta](QString &cuenta,
+                                                                                   const QString &vendedor) {
+            return saldo(cuenta, vendedor);
+        };
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
     noImplementada(serviciosIntentos.ImprimeInforme);
     if (menus) {
         // «Abrir Cajon»: the opening report is not printed (the opening is logged as such).
         noImplementada(menus->servicios.ImprimeInforme);
-        // The balance of a point-of-sale customer: none without the current accounts.
+        if (!menus->servicios.ObtieneSaldoCuenta && cuentas.ObtieneSaldoCuenta)
+            menus->servicios.ObtieneSaldoCuenta =
+                [saldo = cuentas.ObtieneSaldoCuenta](const QString &cuenta, const QString &vendedor) {
+                    return saldo(cuenta, vendedor).aDouble();
+                };
         sinSubsistema(menus->servicios.ObtieneSaldoCuenta, 0.0);
     }
     // The received vouchers' desk starts again after each save.
@@ -304,8 +358,10 @@ void FrmMvVadoza::llenarServicios()
     if (!t.ImprimirComprobante)
         t.ImprimirComprobante = &Ventas::ImprimirComprobante;
     noImplementada(t.EnviaCpteServidorRemoto);
-    // A step after every save that does nothing here: the release of what a credit note took from
-    // its document.
+    // A credit note that cancels its invoice offers to release what the invoice took from its
+    // origins: the customers subsystem's the program installed.
+    if (!t.LiberaAplicacionesNotaCredito && cuentas.LiberaAplicacionesNotaCredito)
+        t.LiberaAplicacionesNotaCredito = cuentas.LiberaAplicacionesNotaCredito;
     sinSubsistema(t.LiberaAplicacionesNotaCredito);
     // The discount coupons of a sale, and a quote's construction prices refreshed from the master.
     if (!t.ImprimeCuponesDescuento)
