@@ -238,6 +238,8 @@ QList<Migracion> delPrograma()
         {291, QStringLiteral("Cupones de descuento y logos de la empresa"), Sql::cuponesDeDescuento()},
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
          Sql::articulosRelacionados()},
+        {298, QStringLiteral("Árboles de rubros y marcas de la consulta de artículos"),
+         Sql::arbolesDeConsulta()},
     };
 }
 

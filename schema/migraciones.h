@@ -198,5 +198,7 @@ QString consultaDeArticulos();
 QString articulosSimilares();
 // migraciones_vinculo_ot_remito.cpp
 QString vinculoOrdenRemito();
+// migraciones_arboles_consulta.cpp
+QString arbolesDeConsulta();
 
 } // namespace Esquema::Sql

@@ -4,6 +4,7 @@ list(APPEND ARTICLES_TESTS_IMAGENES articles/lado_articulo_test.cpp) # variants,
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/articulo_alta_test.cpp) # the article form's price, blank-form and offer-row rules
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/consulta_articulos_test.cpp) # the article picker's search on both engines (first: the card test names ColFicha::Valor for the rest of its batch)
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/detalle_articulo_test.cpp) # the picker's card, warehouse grid, similar articles and layout (first, as the search)
+list(APPEND ARTICLES_TESTS_IMAGENES articles/arboles_consulta_test.cpp) # the picker's trees, node clicks and selection rows on both engines
 kd_test(articles_tests SOURCES ${ARTICLES_TESTS_IMAGENES} DEPS articles schema)
 set(ARTICLES_UI_TESTS_IMAGENES articles/miniaturas_ui_test.cpp articles/frmimgnew_test.cpp) # saves with reduced copies, the viewer
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmdatosimagen_test.cpp) # the article card's window
@@ -12,5 +13,6 @@ list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmartalta_test.cpp) # the artic
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmartalta_consulta_test.cpp) # the article form's F5 look-up
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmartalta_carga_test.cpp) # the article form's loading, checks and picture download on both engines
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_test.cpp) # the article picker's window
+list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_borrador_test.cpp) # its trees, keys, selection grid, hand-over and unload on both engines
 kd_test(articles_ui_tests SOURCES ${ARTICLES_UI_TESTS_IMAGENES} DEPS articles_ui schema)
 target_link_libraries(articles_ui_tests PRIVATE PkgConfig::HTTPLIB)

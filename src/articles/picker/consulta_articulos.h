@@ -100,6 +100,12 @@ void Encolumnar(ModeloListView &lista, int Nivel, const QString &clase);
 bool ExisteEnBorrador(const GrillaFlex &grilla, const QString &codigo);
 QString CantidadEnBorrador(const GrillaFlex &grilla, const QString &codigo);
 
+// The catalogue quantity's "+" and "-": the number at the start of the text ("." the decimal point,
+// 0 when none) plus 1, or minus 1 while that is not below 0 (else the text as it is), written in the
+// system's number format.
+QString CatAgregar(const QString &cantidad);
+QString CatQuitar(const QString &cantidad);
+
 // The catalogue's thumbnails, as the window keeps them (ImageArticulos): keys without regard to case.
 class ImagenesCatalogo {
 public:
@@ -173,9 +179,28 @@ public:
     // A search is listing its rows now.
     bool listando() const { return m_listando; }
 
+    // ---- Trees and selection grid ---------------------------------------------------------------
+    // The search of a rubro-tree node (rubro, brand and supplier of its key) and of a family-tree
+    // node (its family and sub-families); neither keeps the filter text.
+    void TreeView1_NodeClick(const QString &clave);
+    void TreeView2_NodeClick(const QString &clave);
+    // A header click: the list sorted by that column's texts, the order flipped on every click; the
+    // sort holds for the lists searched later.
+    void ListView1_ColumnClick(int columna);
+    // One row for the article: the quantity text read as a number (0 when it holds none), the unit
+    // as given, its flags from the article; the grid always ends with one empty row. False, adding
+    // nothing, for a blank code or one no article has. Its errors reach the caller.
+    bool Insertar(const QString &codigo, const QString &cantidad, const QString &unidad);
+    // The quantity of the grid's current row, when it is not 0.
+    void EspecialPDV(double cantidad);
+    // The list's row marked as picked (dark blue and bold on the row and each sub-item), with the
+    // quantity shown in "Cantidad seleccionada".
+    void MarcarElegido(int fila, const QString &cantidad);
+
 private:
     QString caja(const char *campo) const;
     bool listar(const ConsArticulos::Sentencia &s, bool &cancelado);
+    void ordenarLista();
 
     ConsArticulos::Pedido m_ultimoPedido;
     bool m_listando = false;
