@@ -63,6 +63,7 @@ protected:
         w->setProperty("DesdeForm", desdeForm);
         w->setProperty("EsVadoza", true);
         w->setProperty("IDLISTA", QString());
+        w->setProperty("IDCOND_CPRA_VTA", QString());
         w->show();
         w->InicializaGrids();
         return w;

@@ -5,6 +5,7 @@ list(PREPEND ARTICLES_TESTS_IMAGENES articles/articulo_alta_test.cpp) # the arti
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/consulta_articulos_test.cpp) # the article picker's search on both engines (first: the card test names ColFicha::Valor for the rest of its batch)
 list(PREPEND ARTICLES_TESTS_IMAGENES articles/detalle_articulo_test.cpp) # the picker's card, warehouse grid, similar articles and layout (first, as the search)
 list(APPEND ARTICLES_TESTS_IMAGENES articles/arboles_consulta_test.cpp) # the picker's trees, node clicks and selection rows on both engines
+list(APPEND ARTICLES_TESTS_IMAGENES articles/validacion_consulta_test.cpp) # the picker's box and typed-code validation, totals and kept selection on both engines
 kd_test(articles_tests SOURCES ${ARTICLES_TESTS_IMAGENES} DEPS articles schema)
 set(ARTICLES_UI_TESTS_IMAGENES articles/miniaturas_ui_test.cpp articles/frmimgnew_test.cpp) # saves with reduced copies, the viewer
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmdatosimagen_test.cpp) # the article card's window

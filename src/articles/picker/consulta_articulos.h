@@ -25,6 +25,7 @@
 #include <functional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ConsArticulos {
 
@@ -193,6 +194,31 @@ public:
     bool Insertar(const QString &codigo, const QString &cantidad, const QString &unidad);
     // The quantity of the grid's current row, when it is not 0.
     void EspecialPDV(double cantidad);
+    // ---- Validation of the boxes and of the codes typed into the selection grid ------------------
+    // The texts beside the price list, price class and sale condition boxes.
+    QString LblDescLPrecios;
+    QString LblDescClasePrecio;
+    QString LblDescCondicionVenta;
+    // CampoValida on a box by its data field (any case, trimmed) and tag (the table it looks in);
+    // `texto` is the box's text, and for IDARTICULO (the grid's code editor, on the grid's current
+    // row) it comes back as the code the look-up left. Sets CampoConError; returns the refusal's
+    // message, empty when accepted or when an unexpected error, told by the error handler under
+    // "CampoValida", refused the value. Other data fields have no rule.
+    QString CampoValida(const QString &dataField, const QString &tag, QString &texto);
+    // The selection's read-outs: the sum of the line totals (column 18) of rows 1 to the last, and
+    // the rows with a quantity other than 0 with the sum of the quantities (a text that is no
+    // number counts 0).
+    Moneda ObtieneImporte() const;
+    void ObtieneTotales(Moneda &Items, Moneda &TotCantidades) const;
+    // Obtiene: the codes and quantities of the rows with a code recorded (the spare last row left
+    // out); else the recorded ones appended again, each with its quantity (the unit as given), and
+    // the record emptied, so a later restore inserts nothing twice.
+    void ObtieneArt(bool Obtiene, const QString &unidad = QString());
+    const QStringList &listaArticulos() const { return mListaArticulos; }
+
+    // The draft of a name loaded into the window (the saved drafts' AsignarDatos2); unset: nothing.
+    std::function<void(const QString &nombre)> AsignarDatos2;
+
     // The list's row marked as picked (dark blue and bold on the row and each sub-item), with the
     // quantity shown in "Cantidad seleccionada".
     void MarcarElegido(int fila, const QString &cantidad);
@@ -201,6 +227,9 @@ private:
     QString caja(const char *campo) const;
     bool listar(const ConsArticulos::Sentencia &s, bool &cancelado);
     void ordenarLista();
+    QString validarArticulo(QString &texto);
+    QStringList mListaArticulos;
+    QStringList mListaCantidades;
 
     ConsArticulos::Pedido m_ultimoPedido;
     bool m_listando = false;

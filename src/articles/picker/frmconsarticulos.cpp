@@ -4,6 +4,7 @@
 
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/servicios/clscmncptes.h"
+#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
@@ -149,6 +150,14 @@ void FrmConsArticulos::crearControles()
         lugar(txtFields[size_t(i)], x, 300, 800, 315);
         txtFields[size_t(i)]->setText(QStringLiteral("1"));
         e->setToolTip(e->text());
+        x += 880;
+    }
+    LblDescLPrecios = new QLabel(this);
+    LblDescClasePrecio = new QLabel(this);
+    LblDescCondicionVenta = new QLabel(this);
+    x = 0;
+    for (QLabel *l : {LblDescLPrecios, LblDescClasePrecio, LblDescCondicionVenta}) {
+        lugar(l, x, 630, 870, 285);
         x += 880;
     }
 
@@ -431,6 +440,27 @@ void FrmConsArticulos::InicializaGrids()
 
 void FrmConsArticulos::Validar()
 {
+    for (int i : {7, 3, 8})
+        CampoValida(txtFields[size_t(i)]);
+}
+
+void FrmConsArticulos::CampoValida(QLineEdit *caja)
+{
+    if (!caja)
+        return;
+    QString texto = caja->text();
+    const QString mensaje =
+        consulta.CampoValida(caja->property("DataField").toString(), caja->property("Tag").toString(), texto);
+    if (texto != caja->text())
+        caja->setText(texto);
+    LblDescLPrecios->setText(consulta.LblDescLPrecios);
+    LblDescClasePrecio->setText(consulta.LblDescClasePrecio);
+    LblDescCondicionVenta->setText(consulta.LblDescCondicionVenta);
+    if (!consulta.CampoConError)
+        return;
+    if (!mensaje.isEmpty())
+        Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));
+    caja->setFocus();
 }
 
 void FrmConsArticulos::CmdCancelar_Click()

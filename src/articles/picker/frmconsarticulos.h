@@ -101,6 +101,9 @@ public:
     // txtFields by index; the boxes this window names: 3 CLASE, 7 LISTA, 8 CVENTA, 9 NOMBRE,
     // 10 DETALLE (the others are null).
     std::vector<QLineEdit *> txtFields;
+    QLabel *LblDescLPrecios = nullptr;
+    QLabel *LblDescClasePrecio = nullptr;
+    QLabel *LblDescCondicionVenta = nullptr;
     QPushButton *CmdAceptaCierra = nullptr;
     QPushButton *cmdDescargar = nullptr;
     QPushButton *CmdConsultar = nullptr;
@@ -186,9 +189,11 @@ public:
     void Inicializa();
     // The selection grid laid out as the stock-entry document "IR", its editor hidden.
     void InicializaGrids();
-    // The validation of the three boxes (price list, class, sale condition); built with the boxes'
-    // validation, nothing until then.
+    // The validation of the three boxes (price list, class, sale condition); its outcome is not used.
     void Validar();
+    // The validation of a box (or of the grid's code editor): the labels beside the price boxes; a
+    // refusal tells its message under "Aviso al operador..." and gives the box the focus again.
+    void CampoValida(QLineEdit *caja);
     // "&Cerrar": the picked article forgotten, then the unload.
     void CmdCancelar_Click();
     // The unload step (never cancelled; once): opened by a form, the window hides and closes; as a
