@@ -5,6 +5,7 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -274,6 +276,43 @@ TEST_F(BorradorConsArticulos, CerrarLaPrimeraVentanaTerminaElPrograma)
         EXPECT_EQ(cierres,
                   (QStringList{QStringLiteral("FinalizarAplicacion"), QStringLiteral("FinDelPrograma")}));
     }
+}
+
+TEST_F(BorradorConsArticulos, TeclearEnElBorrador)
+{
+    DialogosDePrueba dialogos;
+    QPointer<FrmConsArticulos> w = abrir();
+    GrillaFlex &g = w->consulta.MSFlexGrid2;
+    g.setRow(1);
+    g.setCol(0);
+    // The code typed over the cell and Enter: the row filled, the cursor on the quantity.
+    QTest::keyClick(w->MSFlexGrid2, Qt::Key_A);
+    EXPECT_FALSE(w->txtEdit2->isHidden());
+    QTest::keyClicks(w->txtEdit2, QStringLiteral("2"));
+    QTest::keyClick(w->txtEdit2, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo), QStringLiteral("A2"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Descripcion), QStringLiteral("ART A2"));
+    EXPECT_EQ(g.Col(), ColArticulo::Cantidad);
+    EXPECT_TRUE(w->txtEdit2->isHidden());
+    // The quantity with "." as decimal point, Enter: a new row, on its code.
+    QTest::keyClick(w->MSFlexGrid2, Qt::Key_2);
+    QTest::keyClicks(w->txtEdit2, QStringLiteral(".5."));
+    QTest::keyClick(w->txtEdit2, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad), QStringLiteral("2,5"));
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    // A code no article has: refused once, the editor stays on it; left, the code is not kept.
+    dialogos->responder(vbOK);
+    QTest::keyClick(w->MSFlexGrid2, Qt::Key_X);
+    QTest::keyClick(w->txtEdit2, Qt::Key_Return);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("El Código Informado no es Correcto"));
+    EXPECT_FALSE(w->txtEdit2->isHidden());
+    dialogos->responder(vbOK);
+    QFocusEvent salida(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->txtEdit2, &salida);
+    EXPECT_TRUE(w->txtEdit2->isHidden());
+    EXPECT_TRUE(g.TextMatrix(2, ColArticulo::Codigo).isEmpty());
+    w->close();
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(ValidacionConsulta, CodigoTecleadoEnElBorrador)
     // A new row: the article's data, quantity "1", the default warehouse, the stock asked.
     QString t = QStringLiteral(" a1 ");
     EXPECT_EQ(c.CampoValida(QStringLiteral("IdArticulo"), QString(), t), QString());
-    EXPECT_EQ(t, QStringLiteral("a1"));
+    EXPECT_EQ(t, QStringLiteral("A1"));
     EXPECT_EQ(celda(ColArticulo::Codigo), QStringLiteral("A1"));
     EXPECT_EQ(celda(ColArticulo::Descripcion), QStringLiteral("ART A1"));
     EXPECT_EQ(celda(ColArticulo::Presentacion), QStringLiteral("CAJA"));
@@ -223,6 +223,74 @@ TEST_F(ValidacionConsulta, TotalesYSeleccionGuardada)
     // Restored once: nothing recorded is inserted again.
     c.ObtieneArt(false);
     EXPECT_EQ(g.Rows(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ValidacionConsulta, EditorDelBorrador)
+{
+    DialogosDePrueba dialogos;
+    GrillaFlex &g = c.MSFlexGrid2;
+    // No editor on the read-only columns, nor on the quantity of a row without code.
+    for (int col : {1, 14, 17, 18, 43, 8}) {
+        g.setCol(col);
+        EXPECT_FALSE(c.MsflexGridEdt('5')) << col;
+    }
+    // The code typed: Enter validates it and goes to the quantity.
+    g.setCol(0);
+    ASSERT_TRUE(c.MsflexGridEdt('a'));
+    EXPECT_EQ(c.txtEdit2.text(), QStringLiteral("a"));
+    c.txtEdit2.setText(QStringLiteral("a1"));
+    EXPECT_EQ(c.txtEdit2_KeyDown(13), QString());
+    EXPECT_EQ(celda(ColArticulo::Codigo), QStringLiteral("A1"));
+    EXPECT_EQ(g.Col(), ColArticulo::Cantidad);
+    EXPECT_FALSE(c.txtEdit2.isVisible());
+    // The digit 5 replaces the quantity; "," and "." give one decimal separator.
+    ASSERT_TRUE(c.MsflexGridEdt('5'));
+    EXPECT_EQ(c.txtEdit2.text(), QStringLiteral("5"));
+    EXPECT_EQ(c.txtEdit2_KeyPress('.'), int(u','));
+    c.txtEdit2.setText(QStringLiteral("5,"));
+    EXPECT_EQ(c.txtEdit2_KeyPress(','), 0);
+    EXPECT_EQ(c.txtEdit2_KeyPress('7'), int(u'7'));
+    // Escape keeps the cell's value.
+    EXPECT_EQ(c.txtEdit2_KeyDown(27), QString());
+    EXPECT_EQ(celda(ColArticulo::Cantidad), QStringLiteral("1"));
+    // Up on row 1 moves nothing; Enter on the last row's quantity adds a row and goes to its code.
+    ASSERT_TRUE(c.MsflexGridEdt('4'));
+    EXPECT_EQ(c.txtEdit2_KeyDown(38), QString());
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(celda(ColArticulo::Cantidad), QStringLiteral("4"));
+    ASSERT_TRUE(c.MsflexGridEdt(13));
+    EXPECT_EQ(c.txtEdit2_KeyDown(13), QString());
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 0);
+    // Down on the last row moves nothing; in the code column "," passes.
+    ASSERT_TRUE(c.MsflexGridEdt('x'));
+    EXPECT_EQ(c.txtEdit2_KeyPress(','), int(u','));
+    c.txtEdit2.setText(QString());
+    EXPECT_EQ(c.txtEdit2_KeyDown(40), QString());
+    EXPECT_EQ(g.Row(), 2);
+    // A refused code keeps the editor open on it; left with the mouse, a code is validated too.
+    ASSERT_TRUE(c.MsflexGridEdt('N'));
+    c.txtEdit2.setText(QStringLiteral("NOHAY"));
+    EXPECT_EQ(c.txtEdit2_KeyDown(13), QStringLiteral("El Código Informado no es Correcto"));
+    EXPECT_TRUE(c.txtEdit2.isVisible());
+    EXPECT_EQ(g.Col(), 0);
+    EXPECT_EQ(c.ConfirmaEditor(), QStringLiteral("El Código Informado no es Correcto"));
+    EXPECT_FALSE(c.txtEdit2.isVisible());
+    EXPECT_TRUE(g.TextMatrix(2, ColArticulo::Codigo).isEmpty());
+    ASSERT_TRUE(c.MsflexGridEdt('B'));
+    c.txtEdit2.setText(QStringLiteral("BAJA"));
+    EXPECT_EQ(c.ConfirmaEditor(), QStringLiteral("El Artículo fue dado de baja!!!"));
+    EXPECT_TRUE(g.TextMatrix(2, ColArticulo::Codigo).isEmpty());
+    ASSERT_TRUE(c.MsflexGridEdt('a'));
+    c.txtEdit2.setText(QStringLiteral("a1"));
+    EXPECT_EQ(c.ConfirmaEditor(), QString());
+    EXPECT_EQ(g.TextMatrix(2, ColArticulo::Codigo), QStringLiteral("A1"));
+    EXPECT_EQ(g.TextMatrix(2, ColArticulo::Descripcion), QStringLiteral("ART A1"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 // builds the statement again from the remembered arguments with the present boxes and mode. A search
 // asked while another one lists its rows is refused; the running one goes on.
 
+#include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
@@ -205,6 +206,23 @@ public:
     // message, empty when accepted or when an unexpected error, told by the error handler under
     // "CampoValida", refused the value. Other data fields have no rule.
     QString CampoValida(const QString &dataField, const QString &tag, QString &texto);
+    // ---- The selection grid's cell editor (txtEdit2) ------------------------------------------------
+    // Opens the editor on the grid's current cell for a typed character (0 to 32: the cell's text,
+    // the caret at its end; any other: that character alone). Not on columns 1, 14, 17, 18 and 43,
+    // nor on the quantity of a row without a code. False when it did not open.
+    bool MsflexGridEdt(int KeyAscii);
+    // The editor's key filter: in a column past the code, "," and "." become the decimal separator,
+    // dropped (0) when the text holds one already.
+    int txtEdit2_KeyPress(int KeyAscii) const;
+    // An accepting key (Enter, Up, Down) on the editor: the code column validated first (a refusal
+    // keeps the editor open and gives its message), then the cell committed and the cursor moved;
+    // Escape closes the editor keeping the cell's value. Returns the refusal's message.
+    QString txtEdit2_KeyDown(int KeyCode);
+    // The editor left for another cell or control (LeaveCell, the grid's focus): its text written into
+    // the cell; a code is validated as Enter validates it. Returns the refusal's message.
+    QString ConfirmaEditor();
+    EditorCelda txtEdit2{QStringLiteral("txtEdit2")};
+
     // The selection's read-outs: the sum of the line totals (column 18) of rows 1 to the last, and
     // the rows with a quantity other than 0 with the sum of the quantities (a text that is no
     // number counts 0).
@@ -228,6 +246,7 @@ private:
     bool listar(const ConsArticulos::Sentencia &s, bool &cancelado);
     void ordenarLista();
     QString validarArticulo(QString &texto);
+    void escribirEditor();
     QStringList mListaArticulos;
     QStringList mListaCantidades;
 

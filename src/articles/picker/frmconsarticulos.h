@@ -45,6 +45,7 @@ class GrillaFlexVista;
 class ListViewReporte;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -263,6 +264,11 @@ private:
     void crearControles();
     void conectarEventos();
     void llenarArbol(QTreeWidget *arbol, const std::vector<ConsArticulos::NodoArbol> &nodos);
+    // The cell editor's widget over the grid, following the selection's editor.
+    void abrirEditor(int KeyAscii);
+    bool teclaEditor(QKeyEvent *k);
+    void seguirEditor(const QString &mensaje);
+    void dejarEditor();
     void aplicarGeometria();
     void disponerGrillas(bool ocultarEditor);
     QLineEdit *cajaCargada(int indice);
@@ -277,4 +283,5 @@ private:
     bool m_cargando = false;
     bool m_validada = false;
     bool m_descargado = false;
+    bool m_enEditor = false;
 };

@@ -63,6 +63,9 @@ void FrmConsArticulos::conectarEventos()
                 [this] { ListView1_ItemClick(); });
     connect(MSFlexGrid1, &QAbstractItemView::doubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
     MSFlexGrid1->installEventFilter(this);
+    MSFlexGrid2->installEventFilter(this);
+    txtEdit2->installEventFilter(this);
+    connect(MSFlexGrid2, &QAbstractItemView::doubleClicked, this, [this] { abrirEditor(32); });
     connect(CmdAceptarCantidad, &QPushButton::clicked, this, [this] { CmdAceptarCantidad_Click(); });
     connect(TxtCantidad, &QLineEdit::returnPressed, this, [this] { CmdAceptarCantidad_Click(); });
     connect(CmdCerrarCantidad, &QPushButton::clicked, this, [this] { CmdCerrarCantidad_Click(); });
@@ -144,10 +147,99 @@ void FrmConsArticulos::SSTab1_Click()
 
 // ---- The result list and the similar articles -------------------------------------------------------
 
+// ---- The selection grid's cell editor -----------------------------------------------------------
+
+void FrmConsArticulos::abrirEditor(int KeyAscii)
+{
+    if (!consulta.MsflexGridEdt(KeyAscii))
+        return;
+    const GrillaFlex &g = consulta.MSFlexGrid2;
+    const QModelIndex celda = MSFlexGrid2->model()->index(g.Row(), g.Col());
+    MSFlexGrid2->scrollTo(celda);
+    txtEdit2->setGeometry(MSFlexGrid2->visualRect(celda));
+    txtEdit2->setText(consulta.txtEdit2.text());
+    txtEdit2->setCursorPosition(consulta.txtEdit2.SelStart());
+    txtEdit2->show();
+    txtEdit2->setFocus();
+}
+
+void FrmConsArticulos::seguirEditor(const QString &mensaje)
+{
+    txtEdit2->setText(consulta.txtEdit2.text());
+    if (!mensaje.isEmpty())
+        Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));
+    if (consulta.txtEdit2.isVisible()) {
+        txtEdit2->setFocus();
+        return;
+    }
+    txtEdit2->hide();
+    const GrillaFlex &g = consulta.MSFlexGrid2;
+    MSFlexGrid2->setCurrentIndex(MSFlexGrid2->model()->index(g.Row(), g.Col()));
+    MSFlexGrid2->setFocus();
+}
+
+bool FrmConsArticulos::teclaEditor(QKeyEvent *k)
+{
+    const int tecla = k->key();
+    const QString texto = k->text();
+    if (texto == u"," || texto == u".") {
+        consulta.txtEdit2.setText(txtEdit2->text());
+        const int filtrada = consulta.txtEdit2_KeyPress(texto.at(0).unicode());
+        if (filtrada != 0)
+            txtEdit2->insert(QString(QChar(filtrada)));
+        return true;
+    }
+    int codigo = 0;
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+        codigo = 13;
+    else if (tecla == Qt::Key_Escape)
+        codigo = 27;
+    else if (tecla == Qt::Key_Up)
+        codigo = 38;
+    else if (tecla == Qt::Key_Down)
+        codigo = 40;
+    if (codigo == 0)
+        return false;
+    consulta.txtEdit2.setText(txtEdit2->text());
+    m_enEditor = true;
+    const QString mensaje = consulta.txtEdit2_KeyDown(codigo);
+    seguirEditor(mensaje);
+    m_enEditor = false;
+    return true;
+}
+
+void FrmConsArticulos::dejarEditor()
+{
+    if (m_enEditor || !consulta.txtEdit2.isVisible())
+        return;
+    m_enEditor = true;
+    consulta.txtEdit2.setText(txtEdit2->text());
+    const QString mensaje = consulta.ConfirmaEditor();
+    txtEdit2->hide();
+    if (!mensaje.isEmpty())
+        Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));
+    m_enEditor = false;
+}
+
 bool FrmConsArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == txtEdit2 && evento->type() == QEvent::FocusOut)
+        dejarEditor();
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
+        if (objeto == txtEdit2)
+            return teclaEditor(k);
+        if (objeto == MSFlexGrid2) {
+            const QString texto = k->text();
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                abrirEditor(13);
+                return true;
+            }
+            if (!texto.isEmpty() && texto.at(0).unicode() > 32 && texto.at(0).unicode() < 0xFFFF) {
+                abrirEditor(texto.at(0).unicode());
+                return true;
+            }
+        }
         if (objeto == ListView1)
             return ListView1_KeyDown(k->key(), k->modifiers());
         if (objeto == MSFlexGrid1 && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {

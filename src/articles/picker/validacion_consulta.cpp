@@ -6,7 +6,9 @@
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/stock/stock.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -156,8 +158,9 @@ QString ConsultaArticulos::validarArticulo(QString &texto)
         return QStringLiteral("El Código Informado no es Correcto");
     }
     const CamposValidacion a(rs);
+    // The look-up leaves the article's own code, which the box then holds.
     g.setTextMatrix(f, ColArticulo::Codigo, a.texto("IdArticulo"));
-    texto = valor;
+    texto = a.texto("IdArticulo");
     const Valor suspendido = a.valor("suspendido");
     if (!suspendido.esNull() && !suspendido.esEmpty() && a.bandera("suspendido") == u"-1")
         return QStringLiteral("El Artículo fue dado de baja!!!");
@@ -249,4 +252,123 @@ void ConsultaArticulos::ObtieneArt(bool Obtiene, const QString &unidad)
     for (qsizetype i = 0; i < codigos.size(); ++i)
         if (Insertar(codigos[i], cantidades.value(i), unidad))
             g.setTextMatrix(g.Rows() - 2, ColArticulo::Cantidad, cantidades.value(i));
+}
+
+// ---- Cell editor ------------------------------------------------------------------------------------
+
+bool ConsultaArticulos::MsflexGridEdt(int KeyAscii)
+{
+    GrillaFlex &g = MSFlexGrid2;
+    const int f = g.Row();
+    const int col = g.Col();
+    if (f < 1 || f >= g.Rows())
+        return false;
+    for (int soloLectura : {ColArticulo::Descripcion, ColArticulo::PorcDto, ColArticulo::PrecioUnitario,
+                            ColArticulo::Total, ColArticulo::Impuestos})
+        if (col == soloLectura)
+            return false;
+    if (col == ColArticulo::Cantidad && g.TextMatrix(f, ColArticulo::Codigo).trimmed().isEmpty())
+        return false;
+    if (KeyAscii >= 0 && KeyAscii <= 32) {
+        txtEdit2.setText(g.TextMatrix(f, col));
+        txtEdit2.setSelStart(int(txtEdit2.text().size()));
+    } else {
+        txtEdit2.setText(QString(QChar(KeyAscii)));
+        txtEdit2.setSelStart(1);
+    }
+    txtEdit2.setProperty("DataField", col == ColArticulo::Codigo ? QStringLiteral("IdArticulo") : QString());
+    txtEdit2.setVisible(true);
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("MsflexGridEdt"));
+    t.paso([&] {
+        const QString codigo = g.TextMatrix(f, ColArticulo::Codigo);
+        double stock = 0;
+        if (!codigo.trimmed().isEmpty())
+            Stock::ControlStock(g.TextMatrix(f, ColArticulo::Deposito),
+                                ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo),
+                                g.TextMatrix(f, ColArticulo::Unidad).trimmed(), stock);
+        g.setTextMatrix(f, ColArticulo::StockDisponible, Valor(stock).texto());
+    });
+    return true;
+}
+
+int ConsultaArticulos::txtEdit2_KeyPress(int KeyAscii) const
+{
+    if (MSFlexGrid2.Col() <= 0 || (KeyAscii != u',' && KeyAscii != u'.'))
+        return KeyAscii;
+    if (txtEdit2.text().trimmed().contains(Regional::SeparadorDecimal))
+        return 0;
+    return Regional::SeparadorDecimal.unicode();
+}
+
+void ConsultaArticulos::escribirEditor()
+{
+    if (!txtEdit2.isVisible())
+        return;
+    MSFlexGrid2.setTextMatrix(MSFlexGrid2.Row(), MSFlexGrid2.Col(), txtEdit2.text());
+    txtEdit2.setVisible(false);
+}
+
+QString ConsultaArticulos::ConfirmaEditor()
+{
+    if (!txtEdit2.isVisible())
+        return QString();
+    QString mensaje;
+    if (MSFlexGrid2.Col() == ColArticulo::Codigo) {
+        QString texto = txtEdit2.text();
+        mensaje = CampoValida(txtEdit2.DataField(), QString(), texto);
+        txtEdit2.setText(texto);
+        // A refused code is not kept: the row holds no code that names no article.
+        if (CampoConError) {
+            txtEdit2.setVisible(false);
+            MSFlexGrid2.setTextMatrix(MSFlexGrid2.Row(), ColArticulo::Codigo, QString());
+            return mensaje;
+        }
+    }
+    escribirEditor();
+    return mensaje;
+}
+
+QString ConsultaArticulos::txtEdit2_KeyDown(int KeyCode)
+{
+    GrillaFlex &g = MSFlexGrid2;
+    if (KeyCode == 27) {
+        txtEdit2.setVisible(false);
+        return QString();
+    }
+    if (!ToziJix2::TeclaSalidaCampo(KeyCode))
+        return QString();
+    QString texto = txtEdit2.text();
+    const QString mensaje = CampoValida(txtEdit2.DataField(), QString(), texto);
+    txtEdit2.setText(texto);
+    if (CampoConError)
+        return mensaje;
+    escribirEditor();
+    const int f = g.Row();
+    const int col = g.Col();
+    auto siguienteFila = [&] {
+        if (f < g.Rows() - 1)
+            g.setRow(f + 1);
+        else {
+            g.setRows(g.Rows() + 1);
+            g.setRow(g.Rows() - 1);
+        }
+        g.setCol(ColArticulo::Codigo);
+    };
+    if (KeyCode == 13) {
+        if (col == ColArticulo::Cantidad || col == ColArticulo::Total)
+            siguienteFila();
+        else if (col == ColArticulo::Codigo)
+            g.setCol(ColArticulo::Cantidad);
+        else if (col + 1 < g.Cols())
+            g.setCol(col + 1);
+    } else if (KeyCode == 38) {
+        if (f > 1)
+            g.setRow(f - 1);
+    } else if (KeyCode == 40) {
+        if (f < g.Rows() - 1) {
+            g.setRow(f + 1);
+            g.setCol(ColArticulo::Codigo);
+        }
+    }
+    return QString();
 }
