@@ -1,6 +1,7 @@
 #include "app/arranque_programa.h"
 
 #include "app/ganchos_programa.h"
+#include "articles/picker/frmconsarticulos.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
@@ -52,7 +53,7 @@ const Nombre Ventanas[] = {
     {"visor", "Visor de Comprobantes", Ventana::Visor},
     {"ventas", "Carga de Comprobantes", Ventana::Ventas},
     {"utilidadesfiscal", "Utilidades para Controlador Fiscal", Ventana::UtilidadesFiscal},
-    {"articulos", "Consulta de Artículos", std::nullopt},
+    {"articulos", "Consulta de Artículos", Ventana::Articulos},
     {"renumeracion", "Renumeración de Comprobantes", std::nullopt},
     {"recepcion", "Recepción de Equipos", std::nullopt},
     {"romaneo", "Romaneo", std::nullopt},
@@ -186,7 +187,7 @@ Eleccion elegirVentana(const QString &nombre)
             return {n.ventana, QString()};
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
-                               "inicia con «visor», «ventas» o «utilidadesfiscal».")
+                               "inicia con «visor», «ventas», «utilidadesfiscal» o «articulos».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -283,6 +284,14 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
     }
     if (ventana == Ventana::UtilidadesFiscal)
         return abrirUtilidadesFiscal(linea);
+    if (ventana == Ventana::Articulos) {
+        // The article query as the first window logs in through its own load; closing it ends the
+        // program.
+        auto f = std::make_unique<FrmConsArticulos>(nullptr, FrmConsArticulos::Entorno::Programa(linea));
+        f->Form_Load();
+        mostrarMaximizada(*f);
+        return f;
+    }
     auto visor = std::make_unique<FrmFCRmPendientes>();
     visor->LineaComando = linea;
     visor->Form_Load();

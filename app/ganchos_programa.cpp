@@ -3,6 +3,7 @@
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/maintenance/frmartalta_ui.h"
+#include "articles/picker/frmconsarticulos.h"
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
@@ -288,6 +289,26 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
         };
     fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) -> QWidget * {
         return new FrmMuestraUltimosPrecios(padre);
+    };
+    // The article picker of the sales form: its selection grid goes back through the form's
+    // ObtieneBorrador (while the form lives).
+    MenuVadoza *menu = formulario.menus.get();
+    QPointer<FrmMvVadoza> dueno(&formulario);
+    fabricas[QStringLiteral("FrmConsArticulos")] = [menu, dueno](QWidget *padre) -> QWidget * {
+        auto *picker = new FrmConsArticulos(padre);
+        picker->PasaBorradorAVadoza = [menu, dueno](FrmConsArticulos &p) {
+            if (dueno)
+                menu->ObtieneBorrador(&p);
+        };
+        return picker;
+    };
+    formulario.menus->servicios.InicializaGridsArticulos = [](QWidget *picker) {
+        if (auto *p = qobject_cast<FrmConsArticulos *>(picker))
+            p->InicializaGrids();
+    };
+    formulario.menus->servicios.HojaDeCarga = [](QWidget *picker) -> const GrillaFlex * {
+        auto *p = qobject_cast<FrmConsArticulos *>(picker);
+        return p ? &p->consulta.MSFlexGrid2 : nullptr;
     };
     // One related-articles window per form: a second request gets the one still open.
     auto abierta = std::make_shared<QPointer<FrmArtRelacionadosVenta>>();

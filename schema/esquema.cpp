@@ -246,6 +246,8 @@ QList<Migracion> delPrograma()
          Sql::clientesYProveedoresDeCuentas()},
         {296, QStringLiteral("Cuenta, mutual, observaciones e importe de los vales de mutuales"),
          Sql::valesDeMutuales()},
+        {298, QStringLiteral("Árboles de rubros y marcas de la consulta de artículos"),
+         Sql::arbolesDeConsulta()},
         {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
     };
 }

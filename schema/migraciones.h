@@ -209,5 +209,7 @@ QString grabacionDeArticulos();
 QString cuentasSucursalesYPendientes();
 // migraciones_vistas_cuentas.cpp
 QString clientesYProveedoresDeCuentas();
+// migraciones_arboles_consulta.cpp
+QString arbolesDeConsulta();
 
 } // namespace Esquema::Sql

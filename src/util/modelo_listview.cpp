@@ -93,6 +93,18 @@ QString ModeloListView::texto(int fila, int columna) const
     return c ? c->texto : QString();
 }
 
+void ModeloListView::FijarCelda(int fila, int columna, const Celda &c)
+{
+    if (fila < 0 || size_t(fila) >= m_filas.size() || columna < 0)
+        return;
+    auto &celdas = m_filas[size_t(fila)].celdas;
+    if (celdas.size() <= size_t(columna))
+        celdas.resize(size_t(columna) + 1);
+    celdas[size_t(columna)] = c;
+    const QModelIndex i = index(fila, columna);
+    emit dataChanged(i, i);
+}
+
 int ModeloListView::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_filas.size());

@@ -70,6 +70,8 @@ public:
     const Fila &fila(int i) const { return m_filas.at(size_t(i)); }
     // The text of a cell (column from 0: 0 is the row's own text); "" past the row's cells.
     QString texto(int fila, int columna) const;
+    // A cell of a row replaced (its row grows to the column); nothing for a row that is not there.
+    void FijarCelda(int fila, int columna, const Celda &c);
 
     // ---- Sorting -----------------------------------------------------------------------------------
     // The list's sort state: the order (0 ascending, 1 descending), the column last sorted (from 0)

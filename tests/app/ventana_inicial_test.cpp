@@ -17,6 +17,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {" VENTAS ", Inicio::Ventana::Ventas},
         {"Ventas", Inicio::Ventana::Ventas},
         {"UtilidadesFiscal", Inicio::Ventana::UtilidadesFiscal},
+        {" articulos", Inicio::Ventana::Articulos},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -34,7 +35,7 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
         const char *mensaje;
     } casos[] = {
         {"facturas", "No hay una ventana «facturas»"},   {"ventas;rm -rf", "No hay una ventana"},
-        {"romaneo", "todavía no está en este programa"}, {"Articulos", "todavía no está en este programa"},
+        {"romaneo", "todavía no está en este programa"}, {"Empaque", "todavía no está en este programa"},
         {"recepcion", "Recepción de Equipos"},
     };
     for (const auto &c : casos) {

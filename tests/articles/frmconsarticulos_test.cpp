@@ -66,6 +66,13 @@ protected:
 TEST_F(VentanaConsArticulos, AperturaDesdeElFormularioDeVentas)
 {
     DialogosDePrueba dialogos;
+    // The caller's price list, class and condition, validated at the show.
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, NOMBRE) VALUES ('2', 'LISTA DOS')"));
+    db->gCnn().Execute(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, PorcRecargo) "
+                                      "VALUES ('   4', ' CONTADO ', 10)"));
+    ModGlobal::GrabaDfg(QStringLiteral("NOM_PCLASE3"), Valor(QStringLiteral("MAYORISTA")), QString(), false,
+                        QStringLiteral("DATOS"), true, false);
     FrmConsArticulos w(nullptr, entorno);
     // The sales form's order: flags, then the boxes (the first box loads the window), then the show.
     w.setProperty("DesdeForm", true);
@@ -83,6 +90,11 @@ TEST_F(VentanaConsArticulos, AperturaDesdeElFormularioDeVentas)
     EXPECT_EQ(w.jDeposito(), QStringLiteral("1"));
     EXPECT_EQ(w.txtFields[7]->text(), QStringLiteral("2"));
     EXPECT_EQ(w.campo(QStringLiteral(" clase "))->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.LblDescLPrecios->text(), QStringLiteral("LISTA DOS"));
+    EXPECT_EQ(w.LblDescClasePrecio->text(), QStringLiteral("MAYORISTA"));
+    EXPECT_EQ(w.LblDescCondicionVenta->text(), QStringLiteral("CONTADO (Recargo: 10)"));
+    EXPECT_EQ(w.consulta.PorcRecargo, Moneda(10));
+    EXPECT_FALSE(w.consulta.CampoConError);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Consulta de Articulos (Se muestran hasta 250 registros)"));
     // The empty list of the load, its price header from the class box as it stood then.
     const ModeloListView &lista = w.consulta.ListView1;
@@ -237,6 +249,8 @@ TEST_F(VentanaConsArticulos, SimilaresYDisposicionDeLaVentana)
          Valor(ToziJix2::CodigoFormateado(QStringLiteral("B"), 25))});
     FrmConsArticulos w(nullptr, entorno);
     w.setProperty("EsVadoza", true);
+    w.setProperty("IDLISTA", QString());
+    w.setProperty("IDCOND_CPRA_VTA", QString());
     w.show();
     w.resize(900, 600);
     w.CargaArticulosSimilares(QStringLiteral("SOLO"));

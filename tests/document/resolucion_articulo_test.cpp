@@ -281,8 +281,9 @@ TEST_F(ResolucionArticulo, ErroresDeLaBusqueda)
     // A failing query is treated by the data layer: nothing found. (The views over the articles go
     // first: PostgreSQL keeps a table its views read.)
     for (const char *vista :
-         {"V_ConsDeRubroTipoProvArt", "VT_RubroTipoArtDesc", "VT_MA_ARTICULOS", "VT_MA_PRECIOS_ARTICULOS",
-          "STK_MA_PRECIOS_DEPOSITOS_MM", "STK_MA_ARTICULOS_DEPOSITOS_MM"})
+         {"V_ConsultaDeRubroTipoProveedor", "VT_RubroTipoDescripciones", "V_ConsDeRubroTipoProvArt",
+          "VT_RubroTipoArtDesc", "VT_MA_ARTICULOS", "VT_MA_PRECIOS_ARTICULOS", "STK_MA_PRECIOS_DEPOSITOS_MM",
+          "STK_MA_ARTICULOS_DEPOSITOS_MM"})
         db->gCnn().Execute(QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     db->gCnn().Execute(QStringLiteral("DROP TABLE V_MA_ARTICULOS"));
     {

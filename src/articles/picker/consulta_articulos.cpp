@@ -1,5 +1,6 @@
 #include "articles/picker/consulta_articulos.h"
 
+#include "articles/picker/arboles_consulta.h"
 #include "articles/pictures/rt_imgthumbs.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
@@ -304,6 +305,7 @@ void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tip
     bool terminada = false;
     t.paso([&] { terminada = listar(s, cancelado); });
     aviso.CartelCerrar();
+    t.paso([&] { ordenarLista(); });
     if (!terminada)
         return;
     if (cancelado) {
@@ -441,4 +443,128 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
         }
     }
     return true;
+}
+
+// ---- Trees and selection grid ----------------------------------------------------------------------
+
+namespace ConsArticulos {
+
+QString CatAgregar(const QString &cantidad)
+{
+    return Valor(Valor::Val(cantidad) + 1).texto();
+}
+
+QString CatQuitar(const QString &cantidad)
+{
+    const double n = Valor::Val(cantidad);
+    if (n > 0 && n - 1 >= 0)
+        return Valor(n - 1).texto();
+    return cantidad;
+}
+
+} // namespace ConsArticulos
+
+void ConsultaArticulos::TreeView1_NodeClick(const QString &clave)
+{
+    const ConsArticulos::SeleccionNodo s = ConsArticulos::ExtraeRubroTipoProveedor(clave);
+    QString where;
+    cargarArticulos(s.rubro, s.Tipo, QString(), s.Proveedor, where, false, false);
+}
+
+void ConsultaArticulos::TreeView2_NodeClick(const QString &clave)
+{
+    QString where;
+    cargarArticulos(QString(), QString(), ConsArticulos::FamiliaDeNodo(clave), QString(), where, false,
+                    false);
+}
+
+void ConsultaArticulos::ListView1_ColumnClick(int columna)
+{
+    ListView1.Sorted = true;
+    ListView1.SortKey = columna;
+    ListView1.SortOrder = ListView1.SortOrder == 0 ? 1 : 0;
+    ordenarLista();
+}
+
+void ConsultaArticulos::ordenarLista()
+{
+    if (ListView1.Sorted)
+        ListView1.OrdenarPor(ListView1.SortKey, ListView1.SortOrder == 1, [](const QString &t) { return t; });
+}
+
+bool ConsultaArticulos::Insertar(const QString &codigo, const QString &cantidad, const QString &unidad)
+{
+    if (codigo.trimmed().isEmpty())
+        return false;
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    struct Cierre {
+        DB_Dll &db;
+        ADODB::Recordset &rs;
+        ~Cierre() { db.CierraRecordset(rs); }
+    } cierre{db, rs};
+    QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
+    db.AbrirRecordsetConParametros(
+        sql, rs, {Valor(ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo))});
+    if (rs.State() != ADODB::adStateOpen || rs.Eof())
+        return false;
+    auto texto = [&rs](const char *campo) {
+        return rs.Fields(QString::fromLatin1(campo)).Value().textoNoNulo().trimmed();
+    };
+    // A flag the article master does not hold reads as false.
+    const CamposFila campos(rs);
+    auto bandera = [&campos](const char *campo) {
+        Valor v;
+        try {
+            v = campos.valor(QString::fromLatin1(campo));
+        } catch (const ErrorVB &e) {
+            if (e.Number != 3265)
+                throw;
+        }
+        return verdadero(v) ? QStringLiteral("-1") : QStringLiteral("0");
+    };
+    GrillaFlex &g = MSFlexGrid2;
+    if (g.Rows() < 2)
+        g.setRows(2);
+    g.setRow(g.Rows() - 1);
+    if (!g.TextMatrix(g.Row(), ColArticulo::Codigo).isEmpty()) {
+        g.setRows(g.Rows() + 1);
+        g.setRow(g.Rows() - 1);
+    }
+    const int f = g.Row();
+    g.setTextMatrix(f, ColArticulo::Codigo, texto("IdArticulo"));
+    g.setTextMatrix(f, ColArticulo::Descripcion, texto("Descripcion"));
+    g.setTextMatrix(f, ColArticulo::Cantidad, ToziJix2::TextoAImporte(cantidad.trimmed()).texto());
+    g.setTextMatrix(f, ColArticulo::Unidad, unidad);
+    g.setTextMatrix(f, ColArticulo::Impuestos, rs.Fields(QStringLiteral("Impuestos")).Value().textoNoNulo());
+    g.setTextMatrix(f, ColArticulo::Exento, bandera("Exento"));
+    g.setTextMatrix(f, ColArticulo::PideSerie, bandera("UsaSerie"));
+    g.setTextMatrix(f, ColArticulo::PideLote, bandera("UsaLote"));
+    g.setTextMatrix(f, ColArticulo::Perecedero, bandera("Perecedero"));
+    g.setTextMatrix(f, ColArticulo::PideTalle, bandera("UsaTalle"));
+    g.setTextMatrix(f, ColArticulo::InsumosPorPorcentaje, bandera("InsumosPorPorcentaje"));
+    g.setRows(g.Rows() + 1);
+    g.setRow(f);
+    return true;
+}
+
+void ConsultaArticulos::EspecialPDV(double cantidad)
+{
+    if (cantidad != 0 && MSFlexGrid2.Row() > 0)
+        MSFlexGrid2.setTextMatrix(MSFlexGrid2.Row(), ColArticulo::Cantidad, Valor(cantidad).texto());
+}
+
+void ConsultaArticulos::MarcarElegido(int fila, const QString &cantidad)
+{
+    if (fila < 0 || fila >= ListView1.CantidadFilas())
+        return;
+    const int columnas = int(ListView1.fila(fila).celdas.size());
+    for (int col = 0; col < columnas; ++col) {
+        ModeloListView::Celda c = ListView1.fila(fila).celdas[size_t(col)];
+        c.color = ConsArticulos::ColorSeleccionado;
+        c.negrita = true;
+        if (col == ConsArticulos::ColLista::Seleccionada)
+            c.texto = cantidad;
+        ListView1.FijarCelda(fila, col, c);
+    }
 }

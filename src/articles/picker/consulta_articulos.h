@@ -16,6 +16,7 @@
 // builds the statement again from the remembered arguments with the present boxes and mode. A search
 // asked while another one lists its rows is refused; the running one goes on.
 
+#include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ConsArticulos {
 
@@ -100,6 +102,12 @@ void Encolumnar(ModeloListView &lista, int Nivel, const QString &clase);
 bool ExisteEnBorrador(const GrillaFlex &grilla, const QString &codigo);
 QString CantidadEnBorrador(const GrillaFlex &grilla, const QString &codigo);
 
+// The catalogue quantity's "+" and "-": the number at the start of the text ("." the decimal point,
+// 0 when none) plus 1, or minus 1 while that is not below 0 (else the text as it is), written in the
+// system's number format.
+QString CatAgregar(const QString &cantidad);
+QString CatQuitar(const QString &cantidad);
+
 // The catalogue's thumbnails, as the window keeps them (ImageArticulos): keys without regard to case.
 class ImagenesCatalogo {
 public:
@@ -173,9 +181,74 @@ public:
     // A search is listing its rows now.
     bool listando() const { return m_listando; }
 
+    // ---- Trees and selection grid ---------------------------------------------------------------
+    // The search of a rubro-tree node (rubro, brand and supplier of its key) and of a family-tree
+    // node (its family and sub-families); neither keeps the filter text.
+    void TreeView1_NodeClick(const QString &clave);
+    void TreeView2_NodeClick(const QString &clave);
+    // A header click: the list sorted by that column's texts, the order flipped on every click; the
+    // sort holds for the lists searched later.
+    void ListView1_ColumnClick(int columna);
+    // One row for the article: the quantity text read as a number (0 when it holds none), the unit
+    // as given, its flags from the article; the grid always ends with one empty row. False, adding
+    // nothing, for a blank code or one no article has. Its errors reach the caller.
+    bool Insertar(const QString &codigo, const QString &cantidad, const QString &unidad);
+    // The quantity of the grid's current row, when it is not 0.
+    void EspecialPDV(double cantidad);
+    // ---- Validation of the boxes and of the codes typed into the selection grid ------------------
+    // The texts beside the price list, price class and sale condition boxes.
+    QString LblDescLPrecios;
+    QString LblDescClasePrecio;
+    QString LblDescCondicionVenta;
+    // CampoValida on a box by its data field (any case, trimmed) and tag (the table it looks in);
+    // `texto` is the box's text, and for IDARTICULO (the grid's code editor, on the grid's current
+    // row) it comes back as the code the look-up left. Sets CampoConError; returns the refusal's
+    // message, empty when accepted or when an unexpected error, told by the error handler under
+    // "CampoValida", refused the value. Other data fields have no rule.
+    QString CampoValida(const QString &dataField, const QString &tag, QString &texto);
+    // ---- The selection grid's cell editor (txtEdit2) ------------------------------------------------
+    // Opens the editor on the grid's current cell for a typed character (0 to 32: the cell's text,
+    // the caret at its end; any other: that character alone). Not on columns 1, 14, 17, 18 and 43,
+    // nor on the quantity of a row without a code. False when it did not open.
+    bool MsflexGridEdt(int KeyAscii);
+    // The editor's key filter: in a column past the code, "," and "." become the decimal separator,
+    // dropped (0) when the text holds one already.
+    int txtEdit2_KeyPress(int KeyAscii) const;
+    // An accepting key (Enter, Up, Down) on the editor: the code column validated first (a refusal
+    // keeps the editor open and gives its message), then the cell committed and the cursor moved;
+    // Escape closes the editor keeping the cell's value. Returns the refusal's message.
+    QString txtEdit2_KeyDown(int KeyCode);
+    // The editor left for another cell or control (LeaveCell, the grid's focus): its text written into
+    // the cell; a code is validated as Enter validates it. Returns the refusal's message.
+    QString ConfirmaEditor();
+    EditorCelda txtEdit2{QStringLiteral("txtEdit2")};
+
+    // The selection's read-outs: the sum of the line totals (column 18) of rows 1 to the last, and
+    // the rows with a quantity other than 0 with the sum of the quantities (a text that is no
+    // number counts 0).
+    Moneda ObtieneImporte() const;
+    void ObtieneTotales(Moneda &Items, Moneda &TotCantidades) const;
+    // Obtiene: the codes and quantities of the rows with a code recorded (the spare last row left
+    // out); else the recorded ones appended again, each with its quantity (the unit as given), and
+    // the record emptied, so a later restore inserts nothing twice.
+    void ObtieneArt(bool Obtiene, const QString &unidad = QString());
+    const QStringList &listaArticulos() const { return mListaArticulos; }
+
+    // The draft of a name loaded into the window (the saved drafts' AsignarDatos2); unset: nothing.
+    std::function<void(const QString &nombre)> AsignarDatos2;
+
+    // The list's row marked as picked (dark blue and bold on the row and each sub-item), with the
+    // quantity shown in "Cantidad seleccionada".
+    void MarcarElegido(int fila, const QString &cantidad);
+
 private:
     QString caja(const char *campo) const;
     bool listar(const ConsArticulos::Sentencia &s, bool &cancelado);
+    void ordenarLista();
+    QString validarArticulo(QString &texto);
+    void escribirEditor();
+    QStringList mListaArticulos;
+    QStringList mListaCantidades;
 
     ConsArticulos::Pedido m_ultimoPedido;
     bool m_listando = false;

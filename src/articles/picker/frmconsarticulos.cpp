@@ -4,8 +4,10 @@
 
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/servicios/clscmncptes.h"
+#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
+#include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -14,6 +16,7 @@
 #include "util/listview_reporte.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -60,13 +63,15 @@ constexpr int TwipsPorPixelPicker = 15;
 const QString RutaImagenesDefecto = QStringLiteral("Imagenes\\ImagenesWeb\\");
 } // namespace
 
-FrmConsArticulos::Entorno FrmConsArticulos::Entorno::Programa()
+FrmConsArticulos::Entorno FrmConsArticulos::Entorno::Programa(const QString &linea)
 {
     Entorno e;
-    e.IniciarAplicacion = [] {
+    e.IniciarAplicacion = [linea] {
         QString cadena;
-        ModGlobal::IniciarAplicacion(false, QString(), cadena, 3);
+        ModGlobal::IniciarAplicacion(false, linea, cadena, 3);
     };
+    e.FinalizarAplicacion = [] { ModGlobal::FinalizarAplicacion(); };
+    e.FinDelPrograma = [] { QCoreApplication::exit(0); };
     return e;
 }
 
@@ -99,6 +104,7 @@ FrmConsArticulos::FrmConsArticulos(QWidget *parent, Entorno entorno)
     connect(&consulta.MSFlexGrid2, &GrillaFlex::EnterCell, this, [this] { MSFlexGrid2_Click(); });
     connect(MSFlexGrid2, &QAbstractItemView::clicked, this, [this] { MSFlexGrid2_Click(); });
     connect(chkImagenes, &QCheckBox::toggled, this, [this] { Form_Resize(); });
+    conectarEventos();
 }
 
 FrmConsArticulos::~FrmConsArticulos() = default;
@@ -144,6 +150,14 @@ void FrmConsArticulos::crearControles()
         lugar(txtFields[size_t(i)], x, 300, 800, 315);
         txtFields[size_t(i)]->setText(QStringLiteral("1"));
         e->setToolTip(e->text());
+        x += 880;
+    }
+    LblDescLPrecios = new QLabel(this);
+    LblDescClasePrecio = new QLabel(this);
+    LblDescCondicionVenta = new QLabel(this);
+    x = 0;
+    for (QLabel *l : {LblDescLPrecios, LblDescClasePrecio, LblDescCondicionVenta}) {
+        lugar(l, x, 630, 870, 285);
         x += 880;
     }
 
@@ -211,8 +225,26 @@ void FrmConsArticulos::crearControles()
     FrmCantidad->setObjectName(QStringLiteral("FrmCantidad"));
     LblDescripcion = new QLabel(FrmCantidad);
     lugar(LblDescripcion, 120, 240, 3000, 285);
+    auto *encabezado = new QLabel(
+        QStringLiteral("Descripcion                                        Unidad Medida      Cantidad"),
+        FrmCantidad);
+    lugar(encabezado, 120, 0, 6000, 240);
     TxtUnidad = new QLineEdit(FrmCantidad);
-    lugar(TxtUnidad, 120, 600, 900, 315);
+    lugar(TxtUnidad, 3240, 240, 900, 315);
+    TxtCantidad = new QLineEdit(FrmCantidad);
+    TxtCantidad->setObjectName(QStringLiteral("TxtCantidad"));
+    TxtCantidad->setToolTip(QStringLiteral("Ingrese la cantidad y pulse enter"));
+    lugar(TxtCantidad, 4260, 240, 900, 315);
+    TxtSimilarTmp = new QLineEdit(FrmCantidad);
+    TxtSimilarTmp->hide();
+    CmdAceptarCantidad = new QPushButton(QStringLiteral("&Aceptar"), FrmCantidad);
+    CmdAceptarCantidad->setObjectName(QStringLiteral("CmdAceptarCantidad"));
+    lugar(CmdAceptarCantidad, 5280, 240, 1000, 315);
+    CmdCerrarCantidad = new QPushButton(QStringLiteral("&Cancelar"), FrmCantidad);
+    CmdCerrarCantidad->setObjectName(QStringLiteral("CmdCerrarCantidad"));
+    lugar(CmdCerrarCantidad, 6360, 240, 1000, 315);
+    lugar(FrmCantidad, 120, 120, 7500, 700);
+    FrmCantidad->setStyleSheet(QStringLiteral("QGroupBox#FrmCantidad { background-color: #c0e0ff; }"));
     FrmCantidad->hide();
     SSTab2->addTab(articulos, QStringLiteral("Artículos"));
     auto *borrador = new QWidget;
@@ -225,6 +257,10 @@ void FrmConsArticulos::crearControles()
     m_controles[QStringLiteral("txtFields(9)")] = txtFields[9];
     txtFields[10] = caja(borrador, "DETALLE", QStringLiteral("Observaciones"), 50);
     lugar(txtFields[10], 1440, 720, 3615, 285);
+    CmdVaciar = new QPushButton(QStringLiteral("Vaciar"), borrador);
+    CmdVaciar->setObjectName(QStringLiteral("CmdVaciar"));
+    CmdVaciar->setToolTip(QStringLiteral("Borra todos los Items ingresados"));
+    lugar(CmdVaciar, 5160, 720, 1000, 315);
     SSTab2->addTab(borrador, QStringLiteral("Borrador "));
 
     LblSimilares = new QLabel(QStringLiteral("Articulos Similares"), this);
@@ -341,6 +377,8 @@ void FrmConsArticulos::Form_Load()
                      ConsArticulos::LimiteFilas(ModGlobal::gTopDefault) + QStringLiteral(" registros)");
         setWindowTitle(m_caption);
     });
+    t.paso([&] { CargarRubros(); });
+    t.paso([&] { CargarFamilias(); });
     t.paso([&] { consulta.Encolumnar(1); });
     t.paso([&] { ModGlobal::AplicaEstiloFormulario(this, true); });
     t.paso([&] {
@@ -402,6 +440,27 @@ void FrmConsArticulos::InicializaGrids()
 
 void FrmConsArticulos::Validar()
 {
+    for (int i : {7, 3, 8})
+        CampoValida(txtFields[size_t(i)]);
+}
+
+void FrmConsArticulos::CampoValida(QLineEdit *caja)
+{
+    if (!caja)
+        return;
+    QString texto = caja->text();
+    const QString mensaje =
+        consulta.CampoValida(caja->property("DataField").toString(), caja->property("Tag").toString(), texto);
+    if (texto != caja->text())
+        caja->setText(texto);
+    LblDescLPrecios->setText(consulta.LblDescLPrecios);
+    LblDescClasePrecio->setText(consulta.LblDescClasePrecio);
+    LblDescCondicionVenta->setText(consulta.LblDescCondicionVenta);
+    if (!consulta.CampoConError)
+        return;
+    if (!mensaje.isEmpty())
+        Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));
+    caja->setFocus();
 }
 
 void FrmConsArticulos::CmdCancelar_Click()
@@ -410,10 +469,6 @@ void FrmConsArticulos::CmdCancelar_Click()
     consulta.pDescripcion.clear();
     int cancelar = 0;
     Form_Unload(cancelar);
-}
-
-void FrmConsArticulos::Form_Unload(int &)
-{
 }
 
 void FrmConsArticulos::AjustaColumnas()

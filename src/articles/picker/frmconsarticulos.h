@@ -17,11 +17,18 @@
 // Loaded with none of EsVadoza, EsCompras and EsStock set, the load step runs the start-up road
 // (Entorno::IniciarAplicacion) first.
 //
+// The selection grid (the loading sheet) fills from the quantity frame and the catalogue's "Agregar";
+// "F2-Aceptar y Cerrar" hands it over through PasaBorradorAVadoza when DesdeForm is set. Every close
+// (the close box, "&Cerrar", F2) runs Form_Unload: opened by a form, the window hides and closes (its
+// opener makes it delete itself); as a first window, the program's closing routine runs and the
+// program ends (Entorno::FinalizarAplicacion, Entorno::FinDelPrograma).
+//
 // The regions are placed by the widget-free layout (articles/picker/disposicion_consulta.h) on every
 // resize and switch of "Modo catálogo", at 15 twips a pixel; the card below the list shows the
 // article passed to MostrarDetalleArticulo, and the strip of similar articles the ones
 // CargaArticulosSimilares found (a resize keeps them on show).
 
+#include "articles/picker/arboles_consulta.h"
 #include "articles/picker/consulta_articulos.h"
 #include "articles/picker/disposicion_consulta.h"
 
@@ -38,6 +45,7 @@ class GrillaFlexVista;
 class ListViewReporte;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,6 +53,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The catalogue's thumbnails (ImageArticulos): pictures by key, compared without case, numbered from
 // 1 in the order they came; never emptied while the window lives.
@@ -76,7 +85,11 @@ public:
     struct Entorno {
         // The start-up road of a first window (connection, login, settings).
         std::function<void()> IniciarAplicacion;
-        static Entorno Programa();
+        // When a first window closes: the program's closing routine, then the end of the program.
+        std::function<void()> FinalizarAplicacion;
+        std::function<void()> FinDelPrograma;
+        // The program's: the road with that command line (empty: the process's own).
+        static Entorno Programa(const QString &linea = QString());
     };
 
     explicit FrmConsArticulos(QWidget *parent = nullptr, Entorno entorno = Entorno::Programa());
@@ -89,6 +102,9 @@ public:
     // txtFields by index; the boxes this window names: 3 CLASE, 7 LISTA, 8 CVENTA, 9 NOMBRE,
     // 10 DETALLE (the others are null).
     std::vector<QLineEdit *> txtFields;
+    QLabel *LblDescLPrecios = nullptr;
+    QLabel *LblDescClasePrecio = nullptr;
+    QLabel *LblDescCondicionVenta = nullptr;
     QPushButton *CmdAceptaCierra = nullptr;
     QPushButton *cmdDescargar = nullptr;
     QPushButton *CmdConsultar = nullptr;
@@ -119,6 +135,11 @@ public:
     QGroupBox *FrmCantidad = nullptr;
     QLabel *LblDescripcion = nullptr;
     QLineEdit *TxtUnidad = nullptr;
+    QLineEdit *TxtCantidad = nullptr;
+    QLineEdit *TxtSimilarTmp = nullptr; // "1" while the frame serves the similar articles
+    QPushButton *CmdAceptarCantidad = nullptr;
+    QPushButton *CmdCerrarCantidad = nullptr;
+    QPushButton *CmdVaciar = nullptr;
     GrillaFlexVista *MSFlexGrid2 = nullptr;
     QLineEdit *txtEdit2 = nullptr;
     QLabel *LblSimilares = nullptr;
@@ -156,6 +177,11 @@ public:
     QString IDCOND_CPRA_VTA() const;
     void setIDCOND_CPRA_VTA(const QString &v);
 
+    // StuffBorrador.PasaBorradorAVadoza: the sales form's take-over of the selection grid (its
+    // ObtieneBorrador), filled by the program when a sales form opens the picker; unset, F2 hands
+    // nothing over.
+    std::function<void(FrmConsArticulos &picker)> PasaBorradorAVadoza;
+
     // ---- Methods -------------------------------------------------------------------------------
     // The load step (once; the first box touched or the show runs it).
     void Form_Load();
@@ -164,12 +190,15 @@ public:
     void Inicializa();
     // The selection grid laid out as the stock-entry document "IR", its editor hidden.
     void InicializaGrids();
-    // The validation of the three boxes (price list, class, sale condition); built with the boxes'
-    // validation, nothing until then.
+    // The validation of the three boxes (price list, class, sale condition); its outcome is not used.
     void Validar();
+    // The validation of a box (or of the grid's code editor): the labels beside the price boxes; a
+    // refusal tells its message under "Aviso al operador..." and gives the box the focus again.
+    void CampoValida(QLineEdit *caja);
     // "&Cerrar": the picked article forgotten, then the unload.
     void CmdCancelar_Click();
-    // The unload step; built with the hand-over, nothing until then.
+    // The unload step (never cancelled; once): opened by a form, the window hides and closes; as a
+    // first window, the program's closing routine and the end of the program.
     void Form_Unload(int &Cancel);
     // The list's columns sized to the width of SSTab2.
     void AjustaColumnas();
@@ -190,15 +219,56 @@ public:
     // The layout pass for the window's size, the similar articles and the catalogue mode; then the
     // list's columns.
     void Form_Resize();
+    // ---- Trees, list events, quantity frame and selection grid ----------------------------------
+    // The trees filled from the database (every node replaced).
+    void CargarRubros();
+    void CargarFamilias();
+    // The node of a tree by its key; nullptr for none.
+    static QTreeWidgetItem *nodo(QTreeWidget *arbol, const QString &clave);
+    // A node's click: the search of its key, the node scrolled into view (the rubro tree also gives
+    // the focus to the list).
+    void TreeView1_NodeClick(QTreeWidgetItem *Node);
+    void TreeView2_NodeClick(QTreeWidgetItem *Node);
+    // Switching between the trees: the list emptied and its columns built again.
+    void SSTab1_Click();
+    // The list's keys: Enter opens the quantity frame; a letter or a digit 1 to 9 without Shift, Ctrl
+    // or Alt goes to the quick-search box. True when the key was taken.
+    bool ListView1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    void ListView1_DblClick();
+    // The selected article's card, its similar articles and the strip's caption.
+    void ListView1_ItemClick();
+    void MSFlexGrid1_DblClick();
+    // The quantity frame with "1" selected (nothing while it shows); Similares: for the similar
+    // articles' current row.
+    void MuestraCantidad(bool Similares);
+    void CmdAceptarCantidad_Click();
+    void CmdCerrarCantidad_Click();
+    void cmdCatAdd_Click();
+    void cmdCatAgregar_Click();
+    void cmdCatQuitar_Click();
+    // "Vaciar": asked; on Yes the grid is laid out again and the draft's name and notes emptied.
+    void CmdVaciar_Click();
+    // "F2-Aceptar y Cerrar": the match mode recorded, the hand-over (DesdeForm) and the unload.
+    void CmdAceptaCierra_Click();
+
     // The places of the regions the last pass left, in twips.
     const ConsArticulos::ControlesConsulta &geometria() const { return m_geometria; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void crearControles();
+    void conectarEventos();
+    void llenarArbol(QTreeWidget *arbol, const std::vector<ConsArticulos::NodoArbol> &nodos);
+    // The cell editor's widget over the grid, following the selection's editor.
+    void abrirEditor(int KeyAscii);
+    bool teclaEditor(QKeyEvent *k);
+    void seguirEditor(const QString &mensaje);
+    void dejarEditor();
     void aplicarGeometria();
     void disponerGrillas(bool ocultarEditor);
     QLineEdit *cajaCargada(int indice);
@@ -212,4 +282,6 @@ private:
     bool m_cargada = false;
     bool m_cargando = false;
     bool m_validada = false;
+    bool m_descargado = false;
+    bool m_enEditor = false;
 };

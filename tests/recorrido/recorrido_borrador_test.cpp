@@ -1,0 +1,78 @@
+// The article picker opened from the sales form on the demo company: the rows picked into its
+// loading sheet become lines of the document, entered as typed codes, and the picker goes.
+#include "app/arranque_programa.h"
+#include "articles/picker/frmconsarticulos.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoBorrador : public VentasEnDemo {
+protected:
+    FrmConsArticulos *picker() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<FrmConsArticulos *>(w); p && p->isVisible())
+                return p;
+        return nullptr;
+    }
+    QString celda(int fila, int col) const { return f->area.MSFlexGrid2.TextMatrix(fila, col).trimmed(); }
+};
+
+TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    f->menus->MnuInsertarBorrador_Click();
+    QPointer<FrmConsArticulos> p = picker();
+    ASSERT_FALSE(p.isNull());
+    EXPECT_TRUE(p->DesdeForm());
+    ASSERT_TRUE(p->consulta.Insertar(QStringLiteral("1003"), QStringLiteral("0"), QString()));
+    ASSERT_TRUE(p->consulta.Insertar(QStringLiteral("1005"), QStringLiteral("2"), QString()));
+    operador.ejecuta([&] { p->CmdAceptaCierra_Click(); });
+    esperar(50);
+    EXPECT_EQ(celda(1, ColArticulo::Codigo), u"1003");
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(1, ColArticulo::Cantidad)), Moneda(1));
+    EXPECT_EQ(celda(2, ColArticulo::Codigo), u"1005");
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(2, ColArticulo::Cantidad)), Moneda(2));
+    EXPECT_TRUE(celda(3, ColArticulo::Codigo).isEmpty());
+    EXPECT_TRUE(p.isNull());
+    // The next opening is a fresh picker; F2 with only its spare row hands nothing and closes it.
+    f->menus->MnuInsertarBorrador_Click();
+    QPointer<FrmConsArticulos> otro = picker();
+    ASSERT_FALSE(otro.isNull());
+    EXPECT_EQ(otro->consulta.MSFlexGrid2.Rows(), 2);
+    operador.ejecuta([&] { otro->CmdAceptaCierra_Click(); });
+    esperar(50);
+    EXPECT_TRUE(otro.isNull());
+    EXPECT_TRUE(celda(3, ColArticulo::Codigo).isEmpty());
+}
+
+// The article query as the program's first window: its load logs in and fills its trees. (Its close,
+// which ends the program, is the window's own test.)
+TEST_F(RecorridoBorrador, ConsultaComoPrimeraVentana)
+{
+    const Inicio::Preparacion prep = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+    auto *w = dynamic_cast<FrmConsArticulos *>(ventana.get());
+    ASSERT_NE(w, nullptr);
+    esperar(50);
+    EXPECT_TRUE(w->cargada());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NE(FrmConsArticulos::nodo(w->TreeView2, QStringLiteral("A")), nullptr);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 1);
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+}
+
+} // namespace
