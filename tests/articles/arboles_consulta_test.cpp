@@ -6,6 +6,7 @@
 
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
 #include "util/globales.h"
 
 #include "support/esquema_prueba.h"
