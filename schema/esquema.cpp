@@ -239,6 +239,8 @@ QList<Migracion> delPrograma()
         {293, QStringLiteral("Stock de todos los depósitos y categoría de las cuentas"),
          Sql::articulosRelacionados()},
         {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
+        {302, QStringLiteral("Número de cada artículo"), Sql::identidadDeArticulos(),
+         Sql::identidadDeArticulosSQLite()},
     };
 }
 
@@ -280,7 +282,10 @@ bool aplicarPasos(ADODB::Connection &cn, const QList<Migracion> &lista, const QS
             }
             if (actual == 0 && !existeTabla(cn, tabla))
                 cn.Execute(QString::fromUtf8(crear));
-            cn.Execute(m.sql);
+            if (!m.sqlite.isEmpty() && cn.motor() == SqlDialecto::Motor::SQLite)
+                cn.ejecutarDelMotor(m.sqlite);
+            else
+                cn.Execute(m.sql);
             cn.Execute(QStringLiteral("DELETE FROM ") + tabla);
             cn.Execute(
                 QStringLiteral("INSERT INTO %1 (VERSION, FECHA, DESCRIPCION) VALUES (%2, GETDATE(), %3)")

@@ -4,6 +4,7 @@
 // place, the list of esquema.cpp.
 
 #include <QString>
+#include <QStringList>
 
 namespace Esquema::Sql {
 
@@ -200,5 +201,8 @@ QString articulosSimilares();
 QString vinculoOrdenRemito();
 // migraciones_grabacion_articulo.cpp
 QString grabacionDeArticulos();
+// migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)
+QString identidadDeArticulos();
+QStringList identidadDeArticulosSQLite();
 
 } // namespace Esquema::Sql
