@@ -249,6 +249,8 @@ QList<Migracion> delPrograma()
         {298, QStringLiteral("Árboles de rubros y marcas de la consulta de artículos"),
          Sql::arbolesDeConsulta()},
         {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
+        {302, QStringLiteral("Número de cada artículo"), Sql::identidadDeArticulos(),
+         Sql::identidadDeArticulosSQLite()},
     };
 }
 
@@ -290,7 +292,10 @@ bool aplicarPasos(ADODB::Connection &cn, const QList<Migracion> &lista, const QS
             }
             if (actual == 0 && !existeTabla(cn, tabla))
                 cn.Execute(QString::fromUtf8(crear));
-            cn.Execute(m.sql);
+            if (!m.sqlite.isEmpty() && cn.motor() == SqlDialecto::Motor::SQLite)
+                cn.ejecutarDelMotor(m.sqlite);
+            else
+                cn.Execute(m.sql);
             cn.Execute(QStringLiteral("DELETE FROM ") + tabla);
             cn.Execute(
                 QStringLiteral("INSERT INTO %1 (VERSION, FECHA, DESCRIPCION) VALUES (%2, GETDATE(), %3)")

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Esquema {
 
@@ -26,6 +27,9 @@ struct Migracion {
     int version = 0;
     QString descripcion;
     QString sql; // one or more statements; batches may be split on GO lines
+    // On SQLite, statements in its own dialect that run instead of `sql`, for what T-SQL cannot say
+    // there (a trigger); empty: `sql` runs on both engines.
+    QStringList sqlite;
 };
 
 // Every migration of this program, in version order.

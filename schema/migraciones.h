@@ -4,6 +4,7 @@
 // place, the list of esquema.cpp.
 
 #include <QString>
+#include <QStringList>
 
 namespace Esquema::Sql {
 
@@ -211,5 +212,8 @@ QString cuentasSucursalesYPendientes();
 QString clientesYProveedoresDeCuentas();
 // migraciones_arboles_consulta.cpp
 QString arbolesDeConsulta();
+// migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)
+QString identidadDeArticulos();
+QStringList identidadDeArticulosSQLite();
 
 } // namespace Esquema::Sql

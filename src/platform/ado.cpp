@@ -302,6 +302,20 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
     return rs;
 }
 
+void Connection::ejecutarDelMotor(const QStringList &sentencias)
+{
+    m_d->errores.Clear();
+    exigirUsable(m_d.get(), &m_d->errores);
+    QList<Instruccion> instrucciones;
+    for (const QString &s : sentencias) {
+        Instruccion i;
+        i.sql = s;
+        instrucciones << i;
+    }
+    Ejecutor ej(*m_d, &m_d->errores);
+    ej.ejecutar(instrucciones);
+}
+
 namespace {
 // Runs a text through `ej` with `valores` bound to its "?" markers; a text with values must be one
 // statement (its values would otherwise go to each of them).

@@ -25,6 +25,7 @@
 #include <memory>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace ADODB {
@@ -210,6 +211,11 @@ public:
     // (which raises; what the ones before it changed stays for the caller's transaction to keep or
     // undo). `registrosAfectados` receives the rows they changed in all.
     void Execute(const Guion &guion, long *registrosAfectados = nullptr);
+    // Runs statements written in the connection's own engine dialect, each as it stands (no
+    // translation, no values): for what T-SQL cannot say on that engine, such as an SQLite trigger.
+    // The schema migrations alone use it.
+    //   cn.ejecutarDelMotor({"CREATE TRIGGER t AFTER INSERT ON a BEGIN UPDATE c SET n = n + 1; END"});
+    void ejecutarDelMotor(const QStringList &sentencias);
 
     // Nested like the server's transaction count: only the outermost commit commits; a rollback
     // undoes everything. BeginTrans returns the new level. On SQLite the outermost begin takes the

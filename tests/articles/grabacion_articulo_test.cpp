@@ -1,7 +1,7 @@
 // The article save on both engines: the update of an article found by bar code or description with
 // its price row, the creation with the next code, a weighable article's bar code, the price list
-// setting, a refused price row that leaves nothing behind, another station taking the code first,
-// apostrophes as values and a word in the cost.
+// setting, the automatic bar code and the article numbers, a refused price row that leaves nothing
+// behind, another station taking the code first, apostrophes as values and a word in the cost.
 #include "articles/maintenance/grabacion_articulo.h"
 
 #include "document/totales/clstotales.h"
@@ -219,6 +219,60 @@ TEST_F(GrabacionArticuloTest, SinListaDePreciosNoHayFilaDePrecios)
     ASSERT_TRUE(r.grabado);
     EXPECT_EQ(r.pIdLista, QString());
     EXPECT_EQ(precios(QStringLiteral("122")), 0);
+}
+
+// With "CodigoBarraAutomatico" "SI" an update stores the row's own number as the bar code, right-aligned
+// in 25, and the box keeps what was typed; a creation keeps the typed one; off, the typed one stays.
+TEST_F(GrabacionArticuloTest, CodigoDeBarrasAutomatico)
+{
+    for (const char *valor : {"NO", ""}) {
+        SCOPED_TRACE(valor);
+        ajuste("CodigoBarraAutomatico", valor);
+        ArticuloEnFormulario f = formulario(" 7790001", "GALLETITAS");
+        ASSERT_TRUE(GrabarArticulo(f).grabado);
+        EXPECT_EQ(t(articulo(QStringLiteral("122")), "CODIGOBARRA"), g25(QStringLiteral("7790001")));
+    }
+    ajuste("CodigoBarraAutomatico", "SI");
+    ArticuloEnFormulario f = formulario("7790001", "GALLETITAS");
+    ASSERT_TRUE(GrabarArticulo(f).grabado);
+    auto a = articulo(QStringLiteral("122"));
+    const QString id122 = t(a, "ID");
+    ASSERT_FALSE(id122.isEmpty());
+    EXPECT_EQ(t(a, "CODIGOBARRA"), g25(id122));
+    EXPECT_EQ(f.txtFields[8], QStringLiteral("7790001"));
+    EXPECT_FALSE(a.value(QStringLiteral("DESDETRIGGER")).CBool());
+
+    // A creation keeps the typed bar code; found again by it, the article is updated and takes its
+    // number.
+    ArticuloEnFormulario g = formulario("7790099", "NUEVO");
+    ASSERT_TRUE(GrabarArticulo(g).grabado);
+    a = articulo(QStringLiteral("123"));
+    const QString id123 = t(a, "ID");
+    EXPECT_FALSE(id123.isEmpty());
+    EXPECT_NE(id123, id122);
+    EXPECT_EQ(t(a, "CODIGOBARRA"), g25(QStringLiteral("7790099")));
+    ASSERT_TRUE(GrabarArticulo(g).grabado);
+    EXPECT_EQ(t(articulo(QStringLiteral("123")), "CODIGOBARRA"), g25(id123));
+    EXPECT_EQ(g.txtFields[8], QStringLiteral("7790099"));
+}
+
+// Every article row gets a number of its own, and a deleted article's number is never given again.
+TEST_F(GrabacionArticuloTest, NumerosDeArticuloSinRepetir)
+{
+    const auto alta = [&](const char *codigo) {
+        sql(QStringLiteral(
+                "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (?, 'X', 0)"),
+            {::Valor(g25(QString::fromLatin1(codigo)))});
+        return articulo(QString::fromLatin1(codigo)).value(QStringLiteral("ID")).CLng();
+    };
+    const long a = alta("A");
+    const long b = alta("B");
+    EXPECT_GT(b, a);
+    sql(QStringLiteral("DELETE FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"),
+        {::Valor(g25(QStringLiteral("B")))});
+    EXPECT_GT(alta("C"), b);
+    const auto ids = filas(QStringLiteral("SELECT DISTINCT id FROM V_MA_ARTICULOS WHERE id IS NOT NULL"));
+    EXPECT_EQ(ids.size(), cuenta("V_MA_ARTICULOS"));
 }
 
 // In retail mode with equal price classes the sale price goes once; the cost stays in Costo.

@@ -177,13 +177,13 @@ TEST(Migraciones, ListaDelProgramaValidaYVersionesYaUsadas)
 {
     const QList<Migracion> &todas = Esquema::migraciones();
     EXPECT_EQ(Esquema::comprobarOrden(todas), QString());
-    const QList<int> usadas = {1,   2,   3,   4,   5,   6,   7,   9,   11,  12,  13,  14,  15,  16,  41,
-                               60,  70,  71,  80,  92,  93,  140, 150, 151, 160, 161, 163, 164, 165, 166,
-                               172, 174, 175, 176, 179, 180, 185, 186, 188, 190, 192, 193, 197, 198, 199,
-                               203, 204, 207, 209, 210, 211, 212, 214, 215, 216, 217, 218, 221, 223, 228,
-                               230, 232, 233, 234, 237, 240, 241, 243, 246, 247, 248, 249, 250, 251, 253,
-                               254, 256, 259, 260, 262, 264, 265, 266, 268, 269, 270, 272, 274, 275, 276,
-                               277, 281, 283, 284, 285, 286, 287, 289, 291, 293, 294, 295, 296, 298, 301};
+    const QList<int> usadas = {1,   2,   3,   4,   5,   6,   7,   9,   11,  12,  13,  14,  15,  16,  41,  60,
+                               70,  71,  80,  92,  93,  140, 150, 151, 160, 161, 163, 164, 165, 166, 172, 174,
+                               175, 176, 179, 180, 185, 186, 188, 190, 192, 193, 197, 198, 199, 203, 204, 207,
+                               209, 210, 211, 212, 214, 215, 216, 217, 218, 221, 223, 228, 230, 232, 233, 234,
+                               237, 240, 241, 243, 246, 247, 248, 249, 250, 251, 253, 254, 256, 259, 260, 262,
+                               264, 265, 266, 268, 269, 270, 272, 274, 275, 276, 277, 281, 283, 284, 285, 286,
+                               287, 289, 291, 293, 294, 295, 296, 298, 301, 302};
     ASSERT_GE(todas.size(), usadas.size());
     for (qsizetype i = 0; i < usadas.size(); ++i)
         EXPECT_EQ(todas[i].version, usadas[i]) << todas[i].descripcion.toStdString();
@@ -698,6 +698,27 @@ TEST_F(EsquemaTest, ElEstadoDelAnticipoConservaLoGuardado)
     EXPECT_EQ(anticipo("000100000002A"), 0);
     ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET Anticipo = 2 WHERE IDCOMPROBANTE = '000100000001A'"));
     EXPECT_EQ(anticipo("000100000001A"), 2);
+}
+
+// The articles a database holds get a number each when the column comes; a new one the next.
+TEST_F(EsquemaTest, LosArticulosQueHabiaRecibenSuNumero)
+{
+    QList<Migracion> antes;
+    for (const Migracion &m : Esquema::migraciones())
+        if (m.version < 302)
+            antes << m;
+    ASSERT_TRUE(Esquema::aplicarMigraciones(*cn, antes).ok);
+    for (const char *id : {"A", "B", "C"})
+        ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, SUSPENDIDO) VALUES ('%1', 0)")
+                     .arg(QLatin1String(id)));
+    ejecutar(QStringLiteral("DELETE FROM V_MA_ARTICULOS WHERE IDARTICULO = 'C'"));
+    const Esquema::Resultado r = Esquema::aplicar(*cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, SUSPENDIDO) VALUES ('D', 0)"));
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT DISTINCT id FROM V_MA_ARTICULOS WHERE id IS NOT NULL")), 3);
+    EXPECT_GT(
+        valor(*cn, QStringLiteral("SELECT id FROM V_MA_ARTICULOS WHERE IDARTICULO = 'D'")).CLng(),
+        valor(*cn, QStringLiteral("SELECT MAX(id) FROM V_MA_ARTICULOS WHERE IDARTICULO <> 'D'")).CLng());
 }
 
 } // namespace

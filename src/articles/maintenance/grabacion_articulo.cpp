@@ -1,5 +1,5 @@
 // The article save: update or creation, the price row and a weighable article's bar code in one
-// transaction.
+// transaction, with the automatic bar code of an update.
 #include "articles/maintenance/grabacion_articulo.h"
 
 #include "articles/maintenance/articulo_alta.h"
@@ -187,6 +187,8 @@ public:
                 f.txtFields[cIdArticulo] = existente;
                 ADODB::Transaccion tx(cn);
                 actualizacion();
+                if (barraAutomatica)
+                    codigoBarraAutomatico(a25(f.txtFields[cIdArticulo]));
                 tx.commit();
             } else {
                 CodigoArticuloNuevo nuevo = NuevoCodigoArticulo(m_aviso);
@@ -222,6 +224,7 @@ private:
             if (l.compare(colVenta, Qt::CaseInsensitive) != 0)
                 colLista = l;
         }
+        barraAutomatica = ModGlobal::Cfg(QStringLiteral("CodigoBarraAutomatico")).trimmed() == u"SI";
         m.precio = importeDe(f.txtFields[cPrecio], "Precio", r.campoFalla);
         m.costo = importeDe(f.txtFields[cCosto], "Costo", r.campoFalla);
         m.tasa = importeDe(f.txtFields[cTasaIVA], "TasaIVA", r.campoFalla);
@@ -306,6 +309,19 @@ private:
         p(QStringLiteral("RUBRO"), textoGrab(a4(f.txtFields[cIdRubro])));
         p(QStringLiteral("Idunidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
         insertar(cn, QStringLiteral("V_MA_PRECIOS"), p);
+    }
+
+    // The stored bar code becomes the row's own number, right-aligned in 25; the form's box keeps
+    // what was typed.
+    void codigoBarraAutomatico(const QString &codigo)
+    {
+        const auto rs = cn.Execute(QStringLiteral("SELECT id FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"),
+                                   {textoGrab(codigo)});
+        if (!rs || rs->Eof())
+            return;
+        const QString numero = rs->Fields(0).Value().textoNoNulo();
+        cn.Execute(QStringLiteral("UPDATE V_MA_ARTICULOS SET codigobarra = ? WHERE IDARTICULO = ?"),
+                   {textoGrab(a25(numero)), textoGrab(codigo)});
     }
 
     void creacion(CodigoArticuloNuevo nuevo)
@@ -396,6 +412,7 @@ private:
     GrabacionArticulo r;
     Importes m;
     QString colVenta, colLista;
+    bool barraAutomatica = false;
 };
 
 } // namespace
