@@ -195,6 +195,8 @@ QString cuponesDeDescuento();
 QString rubrosPesables();
 // migraciones_consulta_articulos.cpp
 QString consultaDeArticulos();
+// The two search views alone, made again over the customers and suppliers as views of the accounts.
+QString vistasDeConsultaDeArticulos();
 // migraciones_articulos_similares.cpp
 QString articulosSimilares();
 // migraciones_vinculo_ot_remito.cpp

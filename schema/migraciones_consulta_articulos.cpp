@@ -46,4 +46,9 @@ QString Sql::consultaDeArticulos()
     return lotes({SuspensionCompra, VistaBusqueda, VistaCompras});
 }
 
+QString Sql::vistasDeConsultaDeArticulos()
+{
+    return lotes({VistaBusqueda, VistaCompras});
+}
+
 } // namespace Esquema

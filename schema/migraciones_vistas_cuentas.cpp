@@ -62,11 +62,16 @@ const char *const DatosProveedores = R"(,
   Localidad = COALESCE((SELECT t.Localidad FROM VT_PROVEEDORES t WHERE t.CODIGO = MA_CUENTASADIC.CODIGO),
     Localidad))";
 
-// The views that read the former tables go first; they come back over the new views.
+// The views that read the former tables go first; they come back over the new views (the article
+// query's search views after these, from their own migration).
 const char *const Vistas = R"(
 DROP VIEW VT_ClientesVs
 GO
 DROP VIEW VT_MA_ARTICULOS
+GO
+DROP VIEW V_ConsDeRubroTipoProvArt
+GO
+DROP VIEW VT_RubroTipoArtDesc
 GO
 DROP TABLE VT_CLIENTES
 GO
@@ -126,7 +131,8 @@ QString Sql::clientesYProveedoresDeCuentas()
            QStringLiteral("\nGO\n") +
            QString::fromUtf8(Apartados).trimmed().arg(QStringLiteral("VT_PROVEEDORES"),
                                                       QStringLiteral("PR")) +
-           QStringLiteral("\nGO\n") + QString::fromUtf8(Vistas).trimmed();
+           QStringLiteral("\nGO\n") + QString::fromUtf8(Vistas).trimmed() + QStringLiteral("\nGO\n") +
+           Sql::vistasDeConsultaDeArticulos();
 }
 
 } // namespace Esquema
