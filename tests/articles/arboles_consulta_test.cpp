@@ -181,8 +181,8 @@ protected:
         sql("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES (' O''1', 'COMILLA')");
         sql("INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('   3', 'ACME')");
         sql("INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('   %', 'PORCIENTO')");
-        sql("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P1', 'PROVEEDOR UNO')");
-        sql("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P2', NULL)");
+        sql("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('P1', 'PROVEEDOR UNO', 'PR')");
+        sql("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('P2', NULL, 'PR')");
         for (const char *f : {"01", "0102", "010201", "02"})
             sql("INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES (?, 'FAM')",
                 {::Valor(QString::fromLatin1(f))});

@@ -181,7 +181,7 @@ protected:
         sql("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES (' O''1', 'COMILLA')");
         sql("INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('   2', 'ACME')");
         sql("INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('01', 'UNO')");
-        sql("INSERT INTO VT_PROVEEDORES (CODIGO, RAZON_SOCIAL) VALUES ('P1', 'PROVEEDOR UNO')");
+        sql("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('P1', 'PROVEEDOR UNO', 'PR')");
     }
     void TearDown() override
     {
