@@ -8,8 +8,6 @@ namespace Articulos {
 
 namespace {
 
-constexpr QChar EscapeRelacionados = u'!';
-
 QString textoRelacionado(ADODB::Recordset &rs, const char *campo)
 {
     return rs.Fields(QLatin1String(campo)).Value().textoNoNulo();
@@ -39,13 +37,7 @@ void RelacionadosVenta::inicializaGrid()
 
 QString RelacionadosVenta::PatronVariantes(const QString &codigo)
 {
-    QString r;
-    for (const QChar c : codigo.trimmed()) {
-        if (c == u'%' || c == u'_' || c == u'[' || c == EscapeRelacionados)
-            r += EscapeRelacionados;
-        r += c;
-    }
-    return r + QStringLiteral("|%");
+    return DB_Dll::TextoParaLike(codigo.trimmed()) + QStringLiteral("|%");
 }
 
 QString RelacionadosVenta::Sentencia()

@@ -15,22 +15,6 @@ namespace Articulos {
 
 namespace {
 
-// The escape character of the variants pattern.
-constexpr QChar EscapeVariantes = u'!';
-
-// The code as the literal part of a LIKE pattern: its wildcards and the escape stand for themselves.
-QString literalVariantes(const QString &texto)
-{
-    QString r;
-    r.reserve(texto.size() * 2);
-    for (const QChar c : texto) {
-        if (c == u'%' || c == u'_' || c == u'[' || c == EscapeVariantes)
-            r += EscapeVariantes;
-        r += c;
-    }
-    return r;
-}
-
 QString campoVariante(ADODB::Recordset &rs, const char *campo)
 {
     return rs.Fields(QLatin1String(campo)).Value().textoNoNulo();
@@ -120,7 +104,7 @@ void VariantesArticulo::cargarArticulos()
                                  "order by idarticulo");
     ADODB::Recordset rs;
     gDB_Dll().AbrirRecordsetConParametros(
-        sql, rs, {Valor(literalVariantes(pArticulo.trimmed()) + QStringLiteral("|%"))});
+        sql, rs, {Valor(DB_Dll::TextoParaLike(pArticulo.trimmed()) + QStringLiteral("|%"))});
     if (rs.State() != ADODB::adStateOpen)
         return;
     for (; !rs.Eof(); rs.MoveNext()) {
