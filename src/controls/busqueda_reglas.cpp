@@ -234,19 +234,13 @@ std::optional<TareaAlta> TareaDeAlta(const QString &tabla)
 
 QString PatronBusqueda(const QString &buscar)
 {
-    QString p;
-    p.reserve(buscar.size() + 8);
-    for (QChar c : buscar) {
-        if (c == u'%' || c == u'_' || c == u'[' || c == QChar(EscapeLike))
-            p += QChar(EscapeLike);
-        p += c == u' ' ? QChar(u'%') : c;
-    }
-    return u'%' + p + u'%';
+    // The words of the search, in their order, with anything between them.
+    return u'%' + DB_Dll::TextoParaLike(buscar).replace(u' ', u'%') + u'%';
 }
 
 QString CondicionLike(const QString &columna, const QString &patron)
 {
-    return columna + QStringLiteral(" LIKE ") + literal(patron) + QStringLiteral(" ESCAPE '!'");
+    return columna + QStringLiteral(" LIKE ") + literal(patron) + DB_Dll::EscapeLike;
 }
 
 QString AgregaCondicion(const QString &filtro, const QString &condicion)

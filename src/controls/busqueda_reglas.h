@@ -35,8 +35,6 @@ struct TareaAlta {
 // nullopt for a table without quick add.
 std::optional<TareaAlta> TareaDeAlta(const QString &tabla);
 
-// The escape character of the search patterns.
-inline constexpr char16_t EscapeLike = u'!';
 // The LIKE pattern of a search text: the wildcards and the escape character written as themselves,
 // then every blank a "%" so that several words match in the order typed; "%" before and after.
 QString PatronBusqueda(const QString &buscar);

@@ -15,19 +15,6 @@ namespace Ventas {
 
 namespace {
 
-// A LIKE pattern for the texts that begin with prefijo: its wildcards and the escape character
-// itself are taken literally.
-QString patronPrefijo(const QString &prefijo)
-{
-    QString r;
-    for (const QChar c : prefijo) {
-        if (c == u'%' || c == u'_' || c == u'[' || c == u']' || c == u'!')
-            r += u'!';
-        r += c;
-    }
-    return r + u'%';
-}
-
 // The code length: 0 when level 1 or 2 has no digits, else the end position of the level before
 // the first one without digits (the sixth's when all have them).
 int largoCodigo()
@@ -61,10 +48,10 @@ QString UltimoClienteProveedor(const QString &Titulo)
     t.paso([&] {
         // The highest number among the codes, not the code that sorts highest as text ("P9999"
         // sorts above "P10000").
-        QString sql =
-            QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WITH (NOLOCK) WHERE CODIGO LIKE ? ESCAPE '!'");
+        QString sql = QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WITH (NOLOCK) WHERE CODIGO LIKE ?") +
+                      DB_Dll::EscapeLike;
         ADODB::Recordset rs;
-        gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(patronPrefijo(Titulo))});
+        gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(DB_Dll::TextoParaLike(Titulo) + u'%')});
         double m = 0;
         while (!rs.Eof()) {
             const QString codigo =

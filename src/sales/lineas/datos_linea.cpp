@@ -54,23 +54,6 @@ namespace {
 
 namespace C = ColArticulo;
 
-// The escape character of the variants pattern.
-constexpr QChar Escape = u'!';
-
-// The code as the literal part of a LIKE pattern: its wildcards ("%", "_", the "[" of a set) and
-// the escape character itself stand for themselves.
-QString literalLike(const QString &texto)
-{
-    QString r;
-    r.reserve(texto.size() * 2);
-    for (const QChar c : texto) {
-        if (c == u'%' || c == u'_' || c == u'[' || c == Escape)
-            r += Escape;
-        r += c;
-    }
-    return r;
-}
-
 QString textoRegistro(ADODB::Recordset &rs, const char *campo)
 {
     return ToziJix2::ValorNoNulo(rs.Fields(QString::fromLatin1(campo)).Value()).textoNoNulo();
@@ -82,11 +65,11 @@ QString textoRegistro(ADODB::Recordset &rs, const char *campo)
 
 bool TieneVariantes(const QString &codigo)
 {
-    QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) LIKE ? "
-                                 "ESCAPE '!' AND TalleDefault <> ''");
+    QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) LIKE ?") +
+                  DB_Dll::EscapeLike + QStringLiteral(" AND TalleDefault <> ''");
     ADODB::Recordset rs;
-    gDB_Dll().AbrirRecordsetConParametros(sql, rs,
-                                          {Valor(literalLike(codigo.trimmed()) + QStringLiteral("|%"))});
+    gDB_Dll().AbrirRecordsetConParametros(
+        sql, rs, {Valor(DB_Dll::TextoParaLike(codigo.trimmed()) + QStringLiteral("|%"))});
     const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
     gDB_Dll().CierraRecordset(rs);
     return hay;
