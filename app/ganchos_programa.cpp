@@ -4,6 +4,7 @@
 #include "accounting/instalar_ui.h"
 #include "articles/maintenance/frmartalta_ui.h"
 #include "articles/picker/frmconsarticulos.h"
+#include "articles/picker/herramientas_imagenes.h"
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
@@ -53,6 +54,7 @@
 #include "platform/servicios.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -242,6 +244,15 @@ void instalarValoresDeInstalacion()
     if (numero && segundos >= 1 && segundos <= 3600)
         grabacion.LimiteAutorizacion = std::chrono::seconds(segundos);
     Ventas::fijarInstalacionGrabacion(grabacion);
+
+    ConsArticulos::InstalacionHerramientas herramientas;
+    herramientas.programaFichaStock =
+        QString::fromLatin1(Ventas::ProgramaFichaStock).remove(QStringLiteral("SHELL:"));
+    herramientas.programaMaestroArticulos = clave("ProgramaMaestroArticulos");
+    const int descarga = clave("LimiteDescargaImagenesSegundos").toInt(&numero);
+    if (numero && descarga >= 1 && descarga <= 600)
+        herramientas.limiteDescarga = std::chrono::seconds(descarga);
+    ConsArticulos::fijarInstalacionHerramientas(herramientas);
 }
 
 void conectarFichaArticulo(FrmMvVadoza &formulario)

@@ -2,6 +2,7 @@
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
 #include "accounting/confirma_ccosto.h"
 #include "app/ganchos_programa.h"
+#include "articles/picker/herramientas_imagenes.h"
 #include "db/db_dll_ventanas.h"
 #include "document/consulta/ventana_consulta.h"
 #include "document/numeracion/ast.h"
@@ -158,6 +159,8 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramaPresupuestos", "Presupuestos"},
         {"ProgramaOrdenesTrabajo", "OTrabajo"},
         {"ProgramaVentas", "Ventas"},
+        {"ProgramaMaestroArticulos", "ArtMaestro"},
+        {"LimiteDescargaImagenesSegundos", "7"},
         {"EdicionVentasFiscal", "si"},
         {"LimiteAutorizacionSegundos", "45"},
         {"BaseEstadisticas", "EST;Schema=est"},
@@ -194,6 +197,10 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(Visor::programaPresupuestos(), QStringLiteral("Presupuestos"));
     EXPECT_EQ(Visor::programaOrdenesTrabajo(), QStringLiteral("OTrabajo"));
     EXPECT_EQ(Visor::programaVentas(), QStringLiteral("Ventas"));
+    EXPECT_EQ(ConsArticulos::instalacionHerramientas().programaFichaStock, QStringLiteral("FichaStock.exe"));
+    EXPECT_EQ(ConsArticulos::instalacionHerramientas().programaMaestroArticulos,
+              QStringLiteral("ArtMaestro"));
+    EXPECT_EQ(ConsArticulos::instalacionHerramientas().limiteDescarga, std::chrono::seconds(7));
     EXPECT_TRUE(Ventas::instalacionGrabacion().EdicionVentasFiscal);
     EXPECT_EQ(Ventas::instalacionGrabacion().LimiteAutorizacion, std::chrono::seconds(45));
     EXPECT_EQ(ModGlobal::baseEstadisticas(), QStringLiteral("EST;Schema=est"));
@@ -562,6 +569,9 @@ const std::vector<CasoGancho> &casos()
                                                                   : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"ConsArticulos::instalacionHerramientas", "LanzamientoMaestroArticulos",
+         [] { return ConsArticulos::LanzamientoMaestroArticulos(QStringLiteral("A1")).programa; },
+         QStringLiteral("SHELL:")},
         {"ProgramasSuite::programaBrenvo", "esProgramaBrenvo",
          [] { return ProgramasSuite::esProgramaBrenvo() ? QStringLiteral("sí") : QStringLiteral("no"); },
          QStringLiteral("no")},

@@ -1,6 +1,7 @@
 #include "articles/picker/frmconsarticulos.h"
 
 #include "articles/picker/detalle_articulo.h"
+#include "articles/pictures/frmimgnew.h"
 
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/servicios/clscmncptes.h"
@@ -295,6 +296,11 @@ void FrmConsArticulos::crearControles()
         lugar(l, xl, 2100, 2520, 720);
         xl += 2520;
     }
+
+    PicLogo = new CajaImagenAjustada(this);
+    PicLogo->setObjectName(QStringLiteral("PicLogo"));
+    lugar(PicLogo, 120, 1080, 2655, 2535);
+    PicLogo->hide();
 
     sbStatusBar = new BarraEstadoVentana(this);
     aplicarGeometria();

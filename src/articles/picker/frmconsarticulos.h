@@ -35,11 +35,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <vector>
 
 class BarraEstadoVentana;
+class CajaImagenAjustada;
 class ClsCmnCptes;
 class GrillaFlexVista;
 class ListViewReporte;
@@ -154,6 +157,9 @@ public:
     GrillaFlexVista *MSFlexGrid3 = nullptr;
     QPushButton *CmdFichaStock = nullptr;
     QPushButton *CmdMaestroart = nullptr;
+    // The picture tools' box (2655 x 2535 twips, hidden but while a tool runs) and the picture loaded.
+    CajaImagenAjustada *PicLogo = nullptr;
+    QImage imglogo;
     BarraEstadoVentana *sbStatusBar = nullptr;
     // The box being entered, for the look-up of F5 (the detail pane's code names it mCampoActual).
     QLineEdit *TxtActual = nullptr;
@@ -251,6 +257,25 @@ public:
     // "F2-Aceptar y Cerrar": the match mode recorded, the hand-over (DesdeForm) and the unload.
     void CmdAceptaCierra_Click();
 
+    // ---- Picture tools and side commands ---------------------------------------------------------
+    // "Avanzado": the password asked (masked); on a match, each active article with *code*.bmp in
+    // the picture folder gets *code*.jpg and its reduced copies in the store, its picture columns
+    // recorded, and only then its bitmap removed; "Finalizado" at the end. No password set: told.
+    void cmdAsignarImagenes_Click();
+    // "Descargar Imagenes": each active article with a bar code gets the image server's picture of
+    // it, stored and recorded the same way; what is not a picture within the store's limits, or does
+    // not arrive, leaves the article untouched. No server address set: told.
+    void cmdDescargar_Click();
+    // "&Exportar Excel": the result list, all its rows, into a new workbook.
+    void CmdExpExcel_Click();
+    // "&Ficha Stock" and "&Maestro": the suite's program for the detail pane's article, or else for
+    // the list's selected one.
+    void CmdFichaStock_Click();
+    void CmdMaestroart_Click();
+    // Paints a picture into a box, fitted and centred by the store's rule; an empty picture leaves
+    // the box as it is.
+    static void Escalar_Imagen(const QImage &Img1, CajaImagenAjustada &destino);
+
     // The places of the regions the last pass left, in twips.
     const ConsArticulos::ControlesConsulta &geometria() const { return m_geometria; }
 
@@ -270,6 +295,11 @@ private:
     void seguirEditor(const QString &mensaje);
     void dejarEditor();
     void aplicarGeometria();
+    // The article of the side commands (nullopt, told, when the list is empty) and their start.
+    std::optional<QString> articuloDelDetalle();
+    void iniciaProgramaDetalle(const QString &programa, const QString &parametro);
+    // The end of a picture tool: notice closed, the box hidden.
+    void terminaHerramienta();
     void disponerGrillas(bool ocultarEditor);
     QLineEdit *cajaCargada(int indice);
 

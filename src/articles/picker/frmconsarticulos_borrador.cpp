@@ -75,6 +75,11 @@ void FrmConsArticulos::conectarEventos()
     connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
     connect(CmdAceptaCierra, &QPushButton::clicked, this, [this] { CmdAceptaCierra_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+    connect(cmdAsignarImagenes, &QPushButton::clicked, this, [this] { cmdAsignarImagenes_Click(); });
+    connect(cmdDescargar, &QPushButton::clicked, this, [this] { cmdDescargar_Click(); });
+    connect(CmdExpExcel, &QPushButton::clicked, this, [this] { CmdExpExcel_Click(); });
+    connect(CmdFichaStock, &QPushButton::clicked, this, [this] { CmdFichaStock_Click(); });
+    connect(CmdMaestroart, &QPushButton::clicked, this, [this] { CmdMaestroart_Click(); });
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     f2->setContext(Qt::WindowShortcut);
     connect(f2, &QShortcut::activated, this, [this] { CmdAceptaCierra_Click(); });
