@@ -376,8 +376,15 @@ TEST_F(AjustesBaseMaestra, ClaveCifradaYAjustes)
         EXPECT_EQ(BaseMaestra::TiempoLimite(), std::chrono::seconds(20)) << s;
     }
 
-    // A key kept in clear is refused, without repeating it.
+    // A key written in clear is used and enciphered in its place.
     ajuste("WS_PRODUCTINFO_API_KEY", QStringLiteral("clave-en-claro"));
+    EXPECT_EQ(BaseMaestra::ClienteConfigurado().API_KEY, QStringLiteral("clave-en-claro"));
+    const QString cifrada = ModGlobal::Cfg(QStringLiteral("WS_PRODUCTINFO_API_KEY"));
+    EXPECT_EQ(Secretos::ambitoDe(cifrada), Secretos::Ambito::Instalacion);
+    EXPECT_EQ(BaseMaestra::ClienteConfigurado().API_KEY, QStringLiteral("clave-en-claro"));
+
+    // One that does not decipher is refused, without repeating it.
+    ajuste("WS_PRODUCTINFO_API_KEY", cifrada.left(cifrada.size() - 4) + QStringLiteral("AAAA"));
     try {
         BaseMaestra::ClienteConfigurado();
         ADD_FAILURE() << "no error";

@@ -82,7 +82,9 @@ protected:
         srv.fijar([this](const httplib::Request &req, httplib::Response &res) { atender(req, res); });
         viejo.fijar([this](const httplib::Request &req, httplib::Response &res) {
             const auto it = datos.articulos.find(req.path.substr(4));
-            if (it == datos.articulos.end())
+            if (it != datos.articulos.end() && it->second == "MUDO")
+                viejo.callar();
+            else if (it == datos.articulos.end())
                 res.status = 404;
             else
                 res.set_content(it->second, "application/json");
@@ -100,6 +102,7 @@ protected:
     void TearDown() override
     {
         srv.soltar = true;
+        viejo.soltar = true;
         ToziJix2::fijarAbridorShell(nullptr);
         qunsetenv("Temp");
         Ini::fijarCarpetaPrograma(QString());
@@ -362,6 +365,16 @@ TEST_F(WebArtAlta, ServicioDeArticulosAnterior)
     EXPECT_TRUE(e);
     EXPECT_EQ(f.LblProceso->text(), noExiste);
     EXPECT_TRUE(srv.pedidos().isEmpty());
+
+    // Silence past the time limit: said on the status line, nothing else asked.
+    datos.articulos["MUDO"] = "MUDO";
+    srv.olvidar();
+    EXPECT_EQ(f.ObtenerDescMaestra(QStringLiteral("MUDO"), e, m), QString());
+    EXPECT_TRUE(
+        f.LblProceso->text().startsWith(QStringLiteral("NO SE PUDO CONECTAR AL WEB SERVICE DE ARTICULOS: ")));
+    EXPECT_TRUE(f.LblProceso->text().contains(QStringLiteral("no respondió a tiempo")));
+    EXPECT_TRUE(srv.pedidos().isEmpty());
+    viejo.soltar = true;
 
     // Not JSON: said on the status line.
     EXPECT_EQ(f.ObtenerDescMaestra(QStringLiteral("BASURA"), e, m), QString());

@@ -125,7 +125,8 @@ private:
 };
 
 // The client with the settings above read now. A key that cannot be deciphered raises ErrorVB
-// (Secretos::ErrorSecreto) with a text that does not hold it.
+// (Secretos::ErrorSecreto) with a text that does not hold it. A key written in clear (by hand, in the
+// table) is used and replaced by its enciphered form when this workstation holds the installation key.
 ClienteProductInfo ClienteConfigurado();
 
 // The folder product pictures go to: the cache folder of the setting when it names an existing one,
