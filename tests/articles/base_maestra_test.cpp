@@ -181,7 +181,7 @@ TEST(BaseMaestraRespuestas, DatosErroresYOfertas)
 }
 
 // A client of the loopback peer.
-BaseMaestra::ClienteProductInfo clienteDe(const ServidorBaseMaestra &srv)
+BaseMaestra::ClienteProductInfo clienteBaseMaestra(const ServidorBaseMaestra &srv)
 {
     BaseMaestra::ClienteProductInfo c;
     c.URL_SERVICE = srv.base() + QStringLiteral("/api/v1");
@@ -200,7 +200,7 @@ TEST(BaseMaestraCliente, PedidosSobreTlsSinMostrarLaClave)
         res.status = estado;
         res.set_content(respuesta, "application/json");
     });
-    BaseMaestra::ClienteProductInfo c = clienteDe(srv);
+    BaseMaestra::ClienteProductInfo c = clienteBaseMaestra(srv);
     ASSERT_TRUE(c.GetProductInfo(QStringLiteral("7790001"))) << c.ErrMessage.toStdString();
     EXPECT_EQ(srv.pedidos(),
               QStringList{QStringLiteral("/api/v1/ProductInfo/7790001?ApiKey=") + ClaveBaseMaestra});
@@ -254,7 +254,7 @@ TEST(BaseMaestraCliente, PedidosSobreTlsSinMostrarLaClave)
     };
     for (const CasoFallaBM &f : fallas) {
         SCOPED_TRACE(f.nombre);
-        BaseMaestra::ClienteProductInfo cli = clienteDe(srv);
+        BaseMaestra::ClienteProductInfo cli = clienteBaseMaestra(srv);
         f.preparar(cli);
         EXPECT_FALSE(cli.GetProductInfo(QStringLiteral("7790001")));
         EXPECT_TRUE(cli.ErrMessage.contains(QString::fromUtf8(f.texto))) << cli.ErrMessage.toStdString();
@@ -278,7 +278,7 @@ TEST(BaseMaestraCliente, DescargasEIconos)
         res.status = estado;
         res.set_content("BYTES", "image/png");
     });
-    BaseMaestra::ClienteProductInfo c = clienteDe(srv);
+    BaseMaestra::ClienteProductInfo c = clienteBaseMaestra(srv);
     const QString archivo = dir.filePath(QStringLiteral("foto.jpg"));
     QString error = QStringLiteral("antes");
     QStringList admitidos;

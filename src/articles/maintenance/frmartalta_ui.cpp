@@ -673,6 +673,8 @@ QString FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &pEr
     }
     t.paso([&] { Label9->setProperty("Tag", codigoBarra); });
     t.paso([&] { ListView1->clear(); });
+    if (t.abandonada())
+        return QString();
     LblProceso->clear();
     pDescription.clear();
     pDescriptionBrand.clear();
@@ -780,7 +782,7 @@ QString FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &pEr
     }
     for (const ArticuloAlta::OfertaReferencia &o : OfertasReferencia)
         t.paso([&] { AddGetPriceListItem(ListView1, o); });
-    return pDescription;
+    return t.abandonada() ? QString() : pDescription;
 }
 
 void FrmArtAlta::PaintListviewItem(QTreeWidgetItem *listviewItem, int color, bool bold)
