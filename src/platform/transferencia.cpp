@@ -2,6 +2,7 @@
 
 #include "platform/errorvb.h"
 
+#include <cstring>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -21,15 +22,42 @@ void iniciarCurl()
     std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+QString motivoDe(CURLcode codigo, const char *detalle);
+
+// Where an answer's body goes, and how much of it is taken.
+struct Destino {
+    QByteArray *cuerpo;
+    qint64 maximo; // 0: any
+    bool excedido = false;
+};
+
 size_t recibir(char *datos, size_t tam, size_t n, void *destino)
 {
-    static_cast<QByteArray *>(destino)->append(datos, qsizetype(tam * n));
+    auto *d = static_cast<Destino *>(destino);
+    if (d->maximo > 0 && d->cuerpo->size() + qint64(tam * n) > d->maximo) {
+        d->excedido = true;
+        return 0; // ends the transfer
+    }
+    d->cuerpo->append(datos, qsizetype(tam * n));
     return tam * n;
 }
 
 [[noreturn]] void fallar(const QString &url, const QString &motivo)
 {
     throw ErrorVB(ErrorTransferencia, QStringLiteral("Falló la comunicación con %1: %2").arg(url, motivo));
+}
+
+// A failed transfer's error: ErrorSinConexion when the server could not be reached at all.
+[[noreturn]] void fallarTransferencia(const QString &url, CURLcode codigo, const char *detalle,
+                                      const Destino &destino)
+{
+    if (codigo == CURLE_WRITE_ERROR && destino.excedido)
+        fallar(url, QStringLiteral("la respuesta supera los %1 bytes admitidos").arg(destino.maximo));
+    if (codigo == CURLE_COULDNT_CONNECT || codigo == CURLE_COULDNT_RESOLVE_HOST)
+        throw ErrorSinConexion(
+            ErrorTransferencia,
+            QStringLiteral("Falló la comunicación con %1: %2").arg(url, motivoDe(codigo, detalle)));
+    fallar(url, motivoDe(codigo, detalle));
 }
 
 QString motivoDe(CURLcode codigo, const char *detalle)
@@ -238,7 +266,7 @@ void revisarEsquema(const Peticion &peticion)
 // The options of one request on its handle. The handle keeps copies of the texts it is given; the
 // header list and the error buffer stay the caller's, alive until the handle goes.
 void prepararPeticion(CURL *c, const Peticion &peticion, curl_slist *cabeceras, char *detalle,
-                      QByteArray *destino)
+                      Destino *destino)
 {
     const QByteArray url = peticion.url.trimmed().toUtf8();
     const QByteArray autoridad = peticion.autoridad.toLocal8Bit();
@@ -284,10 +312,11 @@ Respuesta enviar(const Peticion &peticion)
     Respuesta r;
     char detalle[CURL_ERROR_SIZE] = {};
     CURL *c = curl.get();
-    prepararPeticion(c, peticion, cabeceras.get(), detalle, &r.cuerpo);
+    Destino destino{&r.cuerpo, peticion.maximo};
+    prepararPeticion(c, peticion, cabeceras.get(), detalle, &destino);
     const CURLcode codigo = curl_easy_perform(c);
     if (codigo != CURLE_OK)
-        fallar(peticion.url, motivoDe(codigo, detalle));
+        fallarTransferencia(peticion.url, codigo, detalle, destino);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.estado);
     return r;
 }
@@ -299,6 +328,7 @@ struct EnCurso::Estado {
     curl_slist *cabeceras = nullptr;
     char detalle[CURL_ERROR_SIZE] = {};
     Respuesta r;
+    Destino destino{&r.cuerpo, 0};
     bool terminada = false;
 
     // Drops the handles: the connection closes with the multi handle that holds it.
@@ -331,7 +361,8 @@ EnCurso::EnCurso(const Peticion &peticion) : m(std::make_unique<Estado>())
         m->cerrar();
         fallar(peticion.url, QStringLiteral("no se pudo iniciar la transferencia"));
     }
-    prepararPeticion(m->easy, peticion, m->cabeceras, m->detalle, &m->r.cuerpo);
+    m->destino.maximo = peticion.maximo;
+    prepararPeticion(m->easy, peticion, m->cabeceras, m->detalle, &m->destino);
     if (curl_multi_add_handle(m->multi, m->easy) != CURLM_OK) {
         m->cerrar();
         fallar(peticion.url, QStringLiteral("no se pudo iniciar la transferencia"));
@@ -368,11 +399,14 @@ bool EnCurso::avanzar()
             codigo = msg->data.result;
     if (codigo == CURLE_OK)
         curl_easy_getinfo(m->easy, CURLINFO_RESPONSE_CODE, &m->r.estado);
-    const QString motivo = codigo == CURLE_OK ? QString() : motivoDe(codigo, m->detalle);
+    const QString url = m->url;
+    const Destino destino = m->destino;
+    char detalle[CURL_ERROR_SIZE];
+    std::memcpy(detalle, m->detalle, sizeof detalle);
     m->cerrar();
     if (codigo != CURLE_OK) {
         m->r = Respuesta{};
-        fallar(m->url, motivo);
+        fallarTransferencia(url, codigo, detalle, destino);
     }
     return false;
 }

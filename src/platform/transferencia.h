@@ -31,6 +31,8 @@
 //   m.adjuntos = {QStringLiteral("/home/ana/envios/OT-0001000000012X.html")};
 //   Transferencia::enviarCorreo(m);
 
+#include "platform/errorvb.h"
+
 #include <chrono>
 #include <memory>
 #include <QByteArray>
@@ -50,6 +52,13 @@ struct Peticion {
     QString autoridad;                              // authority file (PEM); empty: the system's
     std::chrono::milliseconds limite{60000};        // the whole transfer's time limit
     bool soloHttps = false;                         // refuse any other scheme, before connecting
+    qint64 maximo = 0;                              // the greatest answer body taken; 0: any
+};
+
+// The failure of a request whose server refused the connection, or could not be reached at its
+// address (ErrorVB 440 as every other failure, for callers that tell this one apart).
+struct ErrorSinConexion : ErrorVB {
+    using ErrorVB::ErrorVB;
 };
 
 struct Respuesta {

@@ -30,7 +30,7 @@
 
 namespace {
 
-// A window whose web look-ups answer what the test says.
+// A window whose web look-ups answer what the test says (the product look-up finds nothing).
 class FrmArtAltaCarga : public FrmArtAlta {
 public:
     QString ObtenerDescMaestra(const QString &codigoBarra, bool &, QString &) override
@@ -38,8 +38,14 @@ public:
         consultados << codigoBarra;
         return descripcionWeb;
     }
+    QString ObtenerDescMaestra2025(const QString &codigoBarra, bool &, QString &, bool llenarlist) override
+    {
+        listas << codigoBarra + (llenarlist ? QStringLiteral(" lista") : QStringLiteral(" completa"));
+        return QString();
+    }
     QString descripcionWeb;
     QStringList consultados;
+    QStringList listas; // the product look-ups, with their mode
 };
 
 class CargaArtAlta : public prueba::ConEsquema {
@@ -134,6 +140,7 @@ TEST_F(CargaArtAlta, CodigoExistenteCargaElArticulo)
     EXPECT_EQ(f.UltimoPrecio, Moneda(130));
     EXPECT_EQ(f.UltimoCosto, Moneda(100));
     EXPECT_TRUE(f.consultados.isEmpty());
+    EXPECT_EQ(f.listas, QStringList{QStringLiteral("7790001 lista")}); // the offers of the stored article
     // The next blank form keeps the loaded rate; one at 0 shows the company's.
     f.Inicializa();
     EXPECT_EQ(caja(f, FrmArtAlta::TasaIVA), QStringLiteral("10,5"));

@@ -16,6 +16,7 @@
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
+#include "platform/transferencia.h"
 #include "startup/arranque.h"
 #include "startup/configuracion.h"
 #include "startup/empresa.h"
@@ -29,9 +30,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +43,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTreeWidget>
+#include <QUrl>
 #include <utility>
 
 using Controles::RectTwips;
@@ -285,7 +290,24 @@ void FrmArtAlta::crearControles()
     lblMensaje = etiqueta(this, "lblMensaje", QString(), RectTwips(7950, 1680, 3000, 255));
     PicLogo = new CajaImagenAjustada(this);
     PicLogo->setObjectName(QStringLiteral("PicLogo"));
-    PicLogo->setGeometry(RectTwips(7950, 1980, 2655, 2535));
+    PicLogo->setGeometry(RectTwips(7950, 1980, 2655, 2235));
+    const struct {
+        QPushButton *&boton;
+        const char *nombre;
+        const char *texto;
+        void (FrmArtAlta::*orden)();
+    } botonesFoto[] = {{CmdPegar, "CmdPegar", "PEGAR", &FrmArtAlta::CmdPegar_Click},
+                       {CmdBuscar1, "CmdBuscar1", "Buscar", &FrmArtAlta::CmdBuscar1_Click},
+                       {CmdGoogle, "CmdGoogle", "Google", &FrmArtAlta::CmdGoogle_Click},
+                       {CmdQuitar1, "CmdQuitar1", "Quitar", &FrmArtAlta::CmdQuitar1_Click}};
+    for (std::size_t i = 0; i < std::size(botonesFoto); ++i) {
+        auto &b = botonesFoto[i];
+        b.boton = new QPushButton(QString::fromLatin1(b.texto), this);
+        b.boton->setObjectName(QLatin1String(b.nombre));
+        b.boton->setAutoDefault(false);
+        b.boton->setGeometry(RectTwips(7950 + int(i) * 665, 4260, 655, 375));
+        connect(b.boton, &QPushButton::clicked, this, [this, orden = b.orden] { (this->*orden)(); });
+    }
     const auto opcion = [this](const char *nombre, const QString &texto, int top) {
         auto *c = new QCheckBox(texto, this);
         c->setObjectName(QLatin1String(nombre));
@@ -317,6 +339,8 @@ void FrmArtAlta::crearControles()
                                 QStringLiteral("Cantidad Disponible"), QStringLiteral("Disponible"),
                                 QStringLiteral(" URL")});
     ListView1->setGeometry(RectTwips(120, 7860, 10875, 1050));
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
     Label4_2 = etiqueta(this, "Label4", QStringLiteral("<Haga doble click en un item para abrir la oferta>"),
                         RectTwips(120, 8940, 10875, 255));
     ToziJix2::FijaIndiceDeControl(Label4_2, 2);
@@ -524,22 +548,333 @@ void FrmArtAlta::CmdAlta_Click()
         hide();
 }
 
-QString FrmArtAlta::ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje)
+namespace {
+
+const QString FondoAmarillo = QStringLiteral("background:rgb(255,255,0);");
+const QString FondoVerde = QStringLiteral("background:rgb(0,255,0);");
+const QString FondoBlanco = QStringLiteral("background:white;");
+const QString NoExisteEnMaestra =
+    QStringLiteral("Actualmente el codigo informado no existe en la base maestra");
+
+// A file the form's picture reader decodes within the store's limits.
+bool imagenAdmitida(const QString &archivo)
 {
-    (void)codigoBarra;
-    (void)hayError;
-    (void)mensaje;
-    return QString();
+    return !Rt_ImgThumbs::LeeImagen(archivo).imagen.isNull();
 }
 
-bool FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
-                                        bool soloLista)
+// The support library's error report, for the look-ups' traps.
+int reporteError(const ErrorVB &e, const std::optional<QString> &rutina)
 {
-    (void)codigoBarra;
-    (void)hayError;
+    return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
+}
+
+} // namespace
+
+QString FrmArtAlta::ObtenerDescMaestra(const QString &codigoBarra, bool &pError, QString &mensaje)
+{
+    const auto estado = [this](const QString &texto, const QString &fondo, bool repintar) {
+        if (!fondo.isEmpty())
+            LblProceso->setStyleSheet(fondo);
+        LblProceso->setText(texto);
+        if (repintar)
+            LblProceso->repaint();
+    };
+    if (ChkBaseMaestra->checkState() == Qt::Unchecked) {
+        estado(QStringLiteral("Consultando Base Maestra DESACTIVADA..."), FondoAmarillo, true);
+        return QString();
+    }
+    estado(QStringLiteral("Consultando Base Maestra..."), FondoAmarillo, true);
+    const QString prefijo = ModGlobal::Cfg(QStringLiteral("WSArticulos")).trimmed();
+    if (prefijo.isEmpty()) {
+        estado(QStringLiteral("NO ESTA CONFIGURADO EL WEB SERVICE DE ARTICULOS,  Vaya a Utilidades, "
+                              "Configuracion del Sistema, Solapa Articulos"),
+               QString(), false);
+        pError = false;
+        return QString();
+    }
+    if (codigoBarra.trimmed().isEmpty()) {
+        mensaje = QStringLiteral("Debe informar el codigo.");
+        Dialogos::MsgBox(QStringLiteral("Debe informar el numero de Codigo de Barras"), vbCritical + vbOKOnly,
+                         QStringLiteral("Aviso al Operador"));
+        pError = true;
+        return QString();
+    }
+    const QString sinConexion = QStringLiteral("NO SE PUDO CONECTAR AL WEB SERVICE DE ARTICULOS");
+    estado(sinConexion, QString(), false);
+    QString cuerpo;
+    try {
+        ToziJix2::ConPunteroOcupado ocupado;
+        cuerpo = BaseMaestra::PideArticulo(BaseMaestra::DireccionArticulos(prefijo, codigoBarra));
+    } catch (const Transferencia::ErrorSinConexion &) {
+        bool sinError = false;
+        QString sinMensaje;
+        return ObtenerDescMaestra2025(codigoBarra, sinError, sinMensaje, false);
+    } catch (const ErrorVB &e) {
+        estado(sinConexion + QStringLiteral(": ") + e.Description, QString(), true);
+        return QString();
+    }
+    BaseMaestra::RespuestaArticulos r;
+    try {
+        r = BaseMaestra::LeeRespuestaArticulos(cuerpo);
+    } catch (const ErrorVB &e) {
+        estado(e.Description, FondoBlanco, true);
+        return QString();
+    }
+    const auto noExiste = [&] {
+        pError = true;
+        mensaje = NoExisteEnMaestra;
+        estado(NoExisteEnMaestra, FondoBlanco, true);
+        return QString();
+    };
+    if (r.vacia)
+        return noExiste();
+    if (r.descripcion.trimmed().isEmpty()) {
+        bool sinError = false;
+        QString sinMensaje;
+        ObtenerDescMaestra2025(codigoBarra, sinError, sinMensaje, false);
+        return noExiste();
+    }
+    ModGlobal::Trampa t(QStringLiteral("ObtenerDescMaestra"));
+    QString rubro, marca, unidad;
+    t.paso([&] { ElCodigo(QStringLiteral("v_ta_rubros"), r.descRubro, rubro); });
+    t.paso([&] { ElCodigo(QStringLiteral("V_TA_TipoArticulo"), r.descMarca, marca); });
+    t.paso([&] { ElCodigo(QStringLiteral("v_ta_unidad"), r.descUnidad, unidad); });
+    if (t.abandonada())
+        return r.descripcion;
+    const struct {
+        const char *dataField;
+        const QString &codigo;
+        const QString &descripcion;
+    } clasificaciones[] = {
+        {"idRubro", rubro, r.descRubro}, {"idTipo", marca, r.descMarca}, {"idUnidad", unidad, r.descUnidad}};
+    for (const auto &c : clasificaciones) {
+        if (QLineEdit *caja = campo(QLatin1String(c.dataField)))
+            caja->setText(c.codigo);
+        for (QLabel *l : lblDesc)
+            if (Controles::DataFieldDe(l).compare(QLatin1String(c.dataField), Qt::CaseInsensitive) == 0)
+                l->setText(c.descripcion);
+    }
+    estado(QStringLiteral("Encontrado..."), FondoVerde, true);
+    bool sinError = false;
+    QString sinMensaje;
+    ObtenerDescMaestra2025(codigoBarra, sinError, sinMensaje, true);
+    return r.descripcion;
+}
+
+QString FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &pError, QString &mensaje,
+                                           bool llenarlist)
+{
+    (void)pError; // accepted, as the callers pass them
     (void)mensaje;
-    (void)soloLista;
-    return false;
+    ModGlobal::TrampaErrores t(QStringLiteral("ObtenerDescMaestra2025"), &reporteError);
+    if (!llenarlist) {
+        t.paso([&] { Inicializa(); });
+        t.paso([&] { txtFields[Codigo]->setText(codigoBarra); });
+    }
+    t.paso([&] { Label9->setProperty("Tag", codigoBarra); });
+    t.paso([&] { ListView1->clear(); });
+    if (t.abandonada())
+        return QString();
+    LblProceso->clear();
+    pDescription.clear();
+    pDescriptionBrand.clear();
+    pDescriptionUnitOfMeasurement.clear();
+    pImageLinkToDownload.clear();
+    pImageName.clear();
+    LblProceso->setStyleSheet(FondoAmarillo);
+    LblProceso->setText(QStringLiteral("Consultando Base Maestra..."));
+    LblProceso->repaint();
+    const auto falla = [this](const QString &texto) {
+        LblProceso->show();
+        LblProceso->setText(
+            QStringLiteral("No se ha podido consultar el EAN en el webservice, ha ocurrido el "
+                           "siguiente error: \r\n\r\n") +
+            texto);
+        return QString();
+    };
+    try {
+        const BaseMaestra::ClienteProductInfo leido = BaseMaestra::ClienteConfigurado();
+        ProductInfo.URL_SERVICE = leido.URL_SERVICE;
+        ProductInfo.API_KEY = leido.API_KEY;
+        ProductInfo.autoridad = leido.autoridad;
+        ProductInfo.limite = leido.limite;
+    } catch (const ErrorVB &e) {
+        return falla(e.Description);
+    }
+    if (!ProductInfo.configurado()) {
+        LblProceso->setText(
+            QStringLiteral("NO ESTA CONFIGURADO EL SERVICIO DE INFORMACION DE PRODUCTOS (BASE "
+                           "MAESTRA): falta su direccion o su clave"));
+        return QString();
+    }
+    bool hallado = false;
+    {
+        ToziJix2::ConPunteroOcupado ocupado;
+        hallado = ProductInfo.GetProductInfo(codigoBarra);
+    }
+    if (!hallado)
+        return falla(ProductInfo.ErrMessage);
+    OfertasReferencia = ProductInfo.OfertasReferencia;
+    QString archivo;
+    if (!llenarlist) {
+        t.paso([&] {
+            txtFields[Descripcion]->setText(ProductInfo.Description.toUpper());
+            TxtDesc[1]->setText(ProductInfo.DescriptionBrand.toUpper());
+            TxtDesc[2]->setText(ProductInfo.DescriptionUnitOfMeasurement.toUpper());
+            pDescription = txtFields[Descripcion]->text();
+            pDescriptionBrand = TxtDesc[1]->text();
+            pDescriptionUnitOfMeasurement = TxtDesc[2]->text();
+            pImageLinkToDownload = ProductInfo.ImageLinkToDownload;
+            pImageName = ProductInfo.ImageName;
+        });
+        t.paso([&] {
+            archivo = BaseMaestra::ArchivoImagenProducto(BaseMaestra::CarpetaImagenesProducto(),
+                                                         ProductInfo.ImageName);
+            ProductInfo.ImageName = QFileInfo(archivo).fileName();
+        });
+    } else {
+        // The answer's own name in the temporary folder; none when it names no file.
+        t.paso([&] {
+            const QString nombre = BaseMaestra::NombreArchivoSeguro(ProductInfo.ImageName);
+            if (!nombre.isEmpty())
+                archivo = ToziJix2::CarpetaConBarra(ArticuloAlta::CarpetaTemporal()) + nombre;
+        });
+    }
+    if (ChkBaseMaestra->isChecked() && !archivo.isEmpty()) {
+        t.paso([&] {
+            if (!QFileInfo(archivo).isFile()) {
+                ToziJix2::ConPunteroOcupado ocupado;
+                if (!ProductInfo.DownloadProductImage(codigoBarra, archivo, ProductInfo.ErrMessage,
+                                                      QStringLiteral("JPG"), &imagenAdmitida))
+                    archivo.clear();
+            }
+        });
+        t.paso([&] {
+            if (archivo.isEmpty())
+                return;
+            // A file that does not decode is not taken.
+            const Rt_ImgThumbs::ImagenLeida leida = Rt_ImgThumbs::LeeImagen(archivo);
+            if (leida.imagen.isNull())
+                return;
+            imglogo = leida.imagen;
+            txtFields[RutaImagen]->setText(archivo);
+            Escalar_Imagen(imglogo, *PicLogo);
+        });
+    }
+    t.paso([&] { ImageList1.clear(); });
+    for (const ArticuloAlta::OfertaReferencia &o : OfertasReferencia) {
+        t.paso([&] {
+            const QString icono = BaseMaestra::ArchivoIconoComercio(o.Comercio);
+            const QString clave = QStringLiteral("D") + o.Comercio;
+            if (ImageList1.contains(clave))
+                return;
+            bool hay = false;
+            {
+                ToziJix2::ConPunteroOcupado ocupado;
+                hay = ProductInfo.TryGetFavIconCommerce(o.Comercio, icono, &imagenAdmitida);
+            }
+            if (!hay)
+                return;
+            const QImage imagen = Rt_ImgThumbs::LeeImagen(icono).imagen;
+            if (!imagen.isNull())
+                ImageList1.insert(clave, imagen);
+        });
+    }
+    for (const ArticuloAlta::OfertaReferencia &o : OfertasReferencia)
+        t.paso([&] { AddGetPriceListItem(ListView1, o); });
+    return t.abandonada() ? QString() : pDescription;
+}
+
+void FrmArtAlta::PaintListviewItem(QTreeWidgetItem *listviewItem, int color, bool bold)
+{
+    (void)listviewItem;
+    (void)color;
+    (void)bold;
+}
+
+void FrmArtAlta::CmdBuscar1_Click()
+{
+    try {
+        const std::optional<QString> elegido =
+            Dialogos::AbrirArchivo(QStringLiteral("Buscar Archivos"),
+                                   QStringLiteral("Archivos de Imagenes|*.Bmp;*.Wmf;*.Jpg;*.Gif;*.ico"));
+        if (!elegido || elegido->trimmed().isEmpty())
+            return;
+        txtFields[RutaImagen]->setText(elegido->trimmed());
+        AsignarFoto(txtFields[RutaImagen]->text());
+    } catch (const ErrorVB &) {
+        // The command ends without a word.
+    }
+}
+
+void FrmArtAlta::CmdPegar_Click()
+{
+    ModGlobal::Trampa t(QStringLiteral("CmdPegar_Click"));
+    QString archivo;
+    t.paso([&] { imglogo = QGuiApplication::clipboard()->image(); });
+    t.paso([&] {
+        const QString nombre = QStringLiteral("TMP_") +
+                               Rt_ImgThumbs::NormalizaNombreImagen(txtFields[IdArticulo]->text().trimmed());
+        const QString carpeta = ToziJix2::CarpetaConBarra(Rt_ImgThumbs::ResuelveRuta(CarpetaImagenes));
+        if (!Rt_ImgThumbs::NombreAdmitido(nombre) || carpeta.isEmpty())
+            throw ErrorVB(75, QStringLiteral("Error de acceso a la ruta o el archivo: ") + nombre);
+        archivo = carpeta + nombre + QStringLiteral(".jpg");
+    });
+    t.paso([&] {
+        if (imglogo.isNull())
+            throw ErrorVB(380, QStringLiteral("No hay una imagen en el portapapeles"));
+        // In the picture's own format, a bitmap, whatever the extension.
+        if (!imglogo.save(archivo, "BMP"))
+            throw ErrorVB(75, QStringLiteral("Error de acceso a la ruta o el archivo: ") + archivo);
+    });
+    t.paso([&] { txtFields[RutaImagen]->setText(archivo); });
+    t.paso([&] {
+        const Rt_ImgThumbs::ImagenLeida leida = Rt_ImgThumbs::LeeImagen(archivo);
+        if (leida.imagen.isNull())
+            throw ErrorVB(leida.error, leida.descripcion);
+        imglogo = leida.imagen;
+        Escalar_Imagen(imglogo, *PicLogo);
+    });
+}
+
+void FrmArtAlta::CmdGoogle_Click()
+{
+    QString buscador = ModGlobal::Cfg(QStringLiteral("URL_BUSCADOR_WEB")).trimmed();
+    if (buscador.isEmpty())
+        buscador = QStringLiteral("https://www.google.com");
+    while (buscador.endsWith(u'/'))
+        buscador.chop(1);
+    const QByteArray texto =
+        QUrl::toPercentEncoding(txtFields[Descripcion]->text().trimmed(), QByteArrayLiteral(" "))
+            .replace(' ', '+');
+    ToziJix2::AbrirConShell(buscador + QStringLiteral("/search?q=") + QString::fromLatin1(texto), 0);
+}
+
+void FrmArtAlta::CmdQuitar1_Click()
+{
+    imglogo = QImage();
+    PicLogo->Cls();
+    txtFields[RutaImagen]->clear();
+}
+
+void FrmArtAlta::ListView1_DblClick()
+{
+    QTreeWidgetItem *fila = ListView1->currentItem();
+    if (!fila || !fila->isSelected()) {
+        Dialogos::MsgBox(
+            QStringLiteral("Debe seleccionar un item para abrir. Verifiquelo y vuelva a intentarlo"),
+            vbCritical, QStringLiteral("Aviso al operador"));
+        return;
+    }
+    const QUrl url(fila->text(5).trimmed(), QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != u"http" && esquema != u"https")) {
+        Dialogos::MsgBox(
+            QStringLiteral("La direccion de la oferta no es una pagina web (http o https): no se abre"),
+            vbExclamation, QStringLiteral("Aviso al operador"));
+        return;
+    }
+    ToziJix2::AbrirConShell(url.toString(QUrl::FullyEncoded), 0);
 }
 
 void FrmArtAlta::txtfields_GotFocus(int Index)

@@ -22,6 +22,7 @@
 // moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
 #ifndef Q_MOC_RUN
 #include "articles/maintenance/articulo_alta.h"
+#include "articles/maintenance/base_maestra.h"
 #include "articles/maintenance/codigos_articulo.h"
 #include "articles/maintenance/grabacion_articulo.h"
 #include "platform/ado.h"
@@ -29,6 +30,7 @@
 
 #include <optional>
 #include <QDialog>
+#include <QHash>
 #include <QImage>
 #include <vector>
 
@@ -39,6 +41,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class UtilJix;
 
 class FrmArtAlta : public QDialog {
@@ -95,14 +98,19 @@ public:
     QLabel *lblPreciosIva = nullptr;
     QLabel *lblMensaje = nullptr;
     CajaImagenAjustada *PicLogo = nullptr;
-    QImage imglogo; // the picture at its own size
+    QImage imglogo;                    // the picture at its own size
+    QPushButton *CmdPegar = nullptr;   // "PEGAR"
+    QPushButton *CmdBuscar1 = nullptr; // "Buscar"
+    QPushButton *CmdGoogle = nullptr;  // "Google"
+    QPushButton *CmdQuitar1 = nullptr; // "Quitar"
     QCheckBox *ChkBaseMaestra = nullptr;
     QCheckBox *ChkBuscarImagen = nullptr;
     QCheckBox *ChkOrdenDP = nullptr;
     QCheckBox *ChkControlPrecios = nullptr;
     QCheckBox *ChkLimpiar = nullptr;
-    QLabel *Label5 = nullptr;         // "PRECIOS DE REFERENCIA"
-    QTreeWidget *ListView1 = nullptr; // the reference offers
+    QLabel *Label5 = nullptr;          // "PRECIOS DE REFERENCIA"
+    QTreeWidget *ListView1 = nullptr;  // the reference offers
+    QHash<QString, QImage> ImageList1; // the shops' icons, by "D" + the shop's name (rows show none)
     QLabel *Label4_2 = nullptr;
     QPushButton *CmdAlta = nullptr;      // hidden: "[F2] Grabar"
     QPushButton *CmdCancelar = nullptr;  // hidden: "[ESC] Cancelar"
@@ -120,6 +128,14 @@ public:
     QString CarpetaImagenes;
     int LargoCodigoBalanza = 5;
     std::vector<ArticuloAlta::OfertaReferencia> OfertasReferencia;
+    // The product-information service: its address, key and last answer (base_maestra.h).
+    BaseMaestra::ClienteProductInfo ProductInfo;
+    // The product data of the last look-up, as the boxes took them.
+    QString pDescription;
+    QString pDescriptionBrand;
+    QString pDescriptionUnitOfMeasurement;
+    QString pImageLinkToDownload;
+    QString pImageName;
     ADODB::Recordset RsArticulo;      // the article found by bar code or look-up
     ADODB::Recordset RsClasificacion; // the unit, brand or category found
     QString ClasePrecio;
@@ -182,11 +198,34 @@ public:
     void txtfields_KeyDown(int Index, int KeyCode, int Shift);
     void txtfields_Validate(int Index);
 
-    // The web look-ups of a bar code. The product-information services are not part of this program
-    // yet: they know nothing (no description, no offers).
-    virtual QString ObtenerDescMaestra(const QString &codigoBarra, bool &hayError, QString &mensaje);
-    virtual bool ObtenerDescMaestra2025(const QString &codigoBarra, bool &hayError, QString &mensaje,
-                                        bool soloLista);
+    // ---- The web look-ups of a bar code (base_maestra.h) -----------------------------------------
+    // The older article service: a known code puts the codes and descriptions of category, brand and
+    // unit into the form and lists the offers; one it answers without a description, or a service it
+    // cannot connect to, hands the job to the product look-up in full mode. Returns the description.
+    virtual QString ObtenerDescMaestra(const QString &codigoBarra, bool &pError, QString &mensaje);
+    // The product-information look-up. Full mode (llenarlist false) blanks the form and fills the
+    // bar code, description, brand and unit; both modes fetch the picture (with "Buscar en Base
+    // Maestra" checked) and list the offers. Returns the description shown (full mode), else "".
+    // Not configured, a failed request or an answer it cannot read: the reason on the status line,
+    // nothing else changes.
+    virtual QString ObtenerDescMaestra2025(const QString &codigoBarra, bool &pError, QString &mensaje,
+                                           bool llenarlist);
+    // Rows keep the list's normal look.
+    void PaintListviewItem(QTreeWidgetItem *listviewItem, int color, bool bold);
+
+    // ---- Picture and reference-price commands ----------------------------------------------------
+    // "Buscar": a picture file chosen by the operator; cancelling changes nothing.
+    void CmdBuscar1_Click();
+    // "PEGAR": the clipboard's picture written as "TMP_" + the code (dots as "_") + ".jpg" in the
+    // picture folder and shown; failures go to the error box "CmdPegar_Click".
+    void CmdPegar_Click();
+    // "Google": the description searched on the web (setting "URL_BUSCADOR_WEB", a public search
+    // engine when blank), URL-encoded with its blanks as "+".
+    void CmdGoogle_Click();
+    // "Quitar": no picture; the stored file stays until the save.
+    void CmdQuitar1_Click();
+    // Opens the selected offer's page; only http and https addresses are opened.
+    void ListView1_DblClick();
 
     // ---- Codes of a save (codigos_articulo.h) ---------------------------------------------------
     // The code of a classification value by its description; see ArticuloAlta::ElCodigo.
