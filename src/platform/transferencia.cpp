@@ -24,12 +24,16 @@ void iniciarCurl()
 
 QString motivoDe(CURLcode codigo, const char *detalle);
 
-// Where an answer's body goes, and how much of it is taken.
+} // namespace
+
+// Where an answer's body goes, and how much of it is taken (named: a transfer in progress holds one).
 struct Destino {
     QByteArray *cuerpo;
     qint64 maximo; // 0: any
     bool excedido = false;
 };
+
+namespace {
 
 size_t recibir(char *datos, size_t tam, size_t n, void *destino)
 {

@@ -117,8 +117,9 @@ TEST_F(ValidacionConsulta, CajasDePrecios)
                                   : campo == u"CLASE" ? c.LblDescClasePrecio
                                                       : c.LblDescCondicionVenta;
         EXPECT_EQ(etiqueta, QString::fromUtf8(k.etiqueta));
-        if (campo == u"CVENTA")
+        if (campo == u"CVENTA") {
             EXPECT_EQ(c.PorcRecargo, Moneda::desdeDouble(k.recargo));
+        }
     }
     // The draft name without saved drafts, and a field without a rule: accepted, nothing done.
     EXPECT_EQ(validar("NOMBRE", "NUEVO"), QString());
