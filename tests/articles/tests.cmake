@@ -8,6 +8,7 @@ list(APPEND ARTICLES_TESTS_IMAGENES articles/codigos_articulo_test.cpp) # classi
 list(APPEND ARTICLES_TESTS_IMAGENES articles/grabacion_articulo_test.cpp) # the article save in one transaction on both engines
 list(APPEND ARTICLES_TESTS_IMAGENES articles/arboles_consulta_test.cpp) # the picker's trees, node clicks and selection rows on both engines
 list(APPEND ARTICLES_TESTS_IMAGENES articles/validacion_consulta_test.cpp) # the picker's box and typed-code validation, totals and kept selection on both engines
+list(APPEND ARTICLES_TESTS_IMAGENES articles/borradores_consulta_test.cpp) # the picker's saved drafts and purchase requests on both engines
 kd_test(articles_tests SOURCES ${ARTICLES_TESTS_IMAGENES} DEPS articles schema)
 set(ARTICLES_UI_TESTS_IMAGENES articles/miniaturas_ui_test.cpp articles/frmimgnew_test.cpp) # saves with reduced copies, the viewer
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmdatosimagen_test.cpp) # the article card's window

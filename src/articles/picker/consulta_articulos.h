@@ -16,6 +16,7 @@
 // builds the statement again from the remembered arguments with the present boxes and mode. A search
 // asked while another one lists its rows is refused; the running one goes on.
 
+#include "articles/picker/borradores_consulta.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
@@ -236,6 +237,11 @@ public:
 
     // The draft of a name loaded into the window (the saved drafts' AsignarDatos2); unset: nothing.
     std::function<void(const QString &nombre)> AsignarDatos2;
+    // The lines of a saved draft into the selection grid, laid out with its header row and one empty
+    // row: one row each, its code validated as if typed (each refusal handed to `avisar`), then its
+    // stored unit and the absolute value of its quantity. The last loaded row stays current.
+    void CargarLineasBorrador(const ConsArticulos::BorradorGuardado &borrador,
+                              const std::function<void(const QString &mensaje)> &avisar);
 
     // The list's row marked as picked (dark blue and bold on the row and each sub-item), with the
     // quantity shown in "Cantidad seleccionada".

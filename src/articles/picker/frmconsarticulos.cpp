@@ -261,6 +261,13 @@ void FrmConsArticulos::crearControles()
     CmdVaciar->setObjectName(QStringLiteral("CmdVaciar"));
     CmdVaciar->setToolTip(QStringLiteral("Borra todos los Items ingresados"));
     lugar(CmdVaciar, 5160, 720, 1000, 315);
+    CmdGuardaBorrador = boton(borrador, "CmdGuardaBorrador", QStringLiteral("Guardar"));
+    CmdGuardaBorrador->setToolTip(QStringLiteral("Guarda Borrador"));
+    lugar(CmdGuardaBorrador, 5160, 360, 1000, 315);
+    CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"));
+    CmdSolicitudCpra->setToolTip(QStringLiteral("Genera una Solicitud de Compra "));
+    lugar(CmdSolicitudCpra, 6240, 720, 2700, 315);
+    txtFields[9]->setToolTip(QStringLiteral("Para guardar un borrador debe asignarle un nombre"));
     SSTab2->addTab(borrador, QStringLiteral("Borrador "));
 
     LblSimilares = new QLabel(QStringLiteral("Articulos Similares"), this);
@@ -448,10 +455,12 @@ void FrmConsArticulos::CampoValida(QLineEdit *caja)
 {
     if (!caja)
         return;
-    QString texto = caja->text();
+    const QString tecleado = caja->text();
+    QString texto = tecleado;
     const QString mensaje =
         consulta.CampoValida(caja->property("DataField").toString(), caja->property("Tag").toString(), texto);
-    if (texto != caja->text())
+    // A box that the validation filled itself (a draft's name loaded with its draft) keeps that text.
+    if (texto != tecleado && caja->text() == tecleado)
         caja->setText(texto);
     LblDescLPrecios->setText(consulta.LblDescLPrecios);
     LblDescClasePrecio->setText(consulta.LblDescClasePrecio);

@@ -140,6 +140,8 @@ public:
     QPushButton *CmdAceptarCantidad = nullptr;
     QPushButton *CmdCerrarCantidad = nullptr;
     QPushButton *CmdVaciar = nullptr;
+    QPushButton *CmdGuardaBorrador = nullptr;
+    QPushButton *CmdSolicitudCpra = nullptr;
     GrillaFlexVista *MSFlexGrid2 = nullptr;
     QLineEdit *txtEdit2 = nullptr;
     QLabel *LblSimilares = nullptr;
@@ -250,6 +252,19 @@ public:
     void CmdVaciar_Click();
     // "F2-Aceptar y Cerrar": the match mode recorded, the hand-over (DesdeForm) and the unload.
     void CmdAceptaCierra_Click();
+    // ---- Saved drafts and purchase requests ---------------------------------------------------------
+    // "Guardar": the selection grid saved as the draft named in the NOMBRE box with the DETALLE box's
+    // notes (ConsArticulos::GuardarBorrador); CampoConError tells a failed save.
+    void ActualizarDatos();
+    // The draft named in the NOMBRE box into the boxes and the grid; nothing when no draft has it.
+    // The name box's validation runs it when it finds the name.
+    void AsignarDatos2();
+    // "Generar Solicitud de Compra": the selection as a purchase request with the notes as comment.
+    void CmdSolicitudCpra_Click();
+    bool AsignaNroComprobanteSC(QString &PuntoDeVenta, QString &Secuencia, QString &Letra)
+    {
+        return ConsArticulos::AsignaNroComprobanteSC(PuntoDeVenta, Secuencia, Letra);
+    }
 
     // The places of the regions the last pass left, in twips.
     const ConsArticulos::ControlesConsulta &geometria() const { return m_geometria; }

@@ -73,6 +73,14 @@ void FrmConsArticulos::conectarEventos()
     connect(cmdCatAgregar, &QPushButton::clicked, this, [this] { cmdCatAgregar_Click(); });
     connect(cmdCatQuitar, &QPushButton::clicked, this, [this] { cmdCatQuitar_Click(); });
     connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
+    // Enter on a draft's name loads it.
+    connect(txtFields[9], &QLineEdit::returnPressed, this, [this] { CampoValida(txtFields[9]); });
+    connect(CmdGuardaBorrador, &QPushButton::clicked, this, [this] { ActualizarDatos(); });
+    connect(CmdSolicitudCpra, &QPushButton::clicked, this, [this] { CmdSolicitudCpra_Click(); });
+    consulta.AsignarDatos2 = [this](const QString &nombre) {
+        campo(QStringLiteral("NOMBRE"))->setText(nombre);
+        AsignarDatos2();
+    };
     connect(CmdAceptaCierra, &QPushButton::clicked, this, [this] { CmdAceptaCierra_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -412,6 +420,45 @@ void FrmConsArticulos::CmdAceptaCierra_Click()
     });
     int cancelar = 0;
     Form_Unload(cancelar);
+}
+
+void FrmConsArticulos::ActualizarDatos()
+{
+    consulta.CampoConError = false;
+    ModGlobal::Trampa t(QStringLiteral("ACTUALIZAR DATOS"));
+    ConsArticulos::ResultadoBorrador r = ConsArticulos::ResultadoBorrador::Guardado;
+    const bool hecho = t.paso([&] {
+        r = ConsArticulos::GuardarBorrador(consulta.MSFlexGrid2, campo(QStringLiteral("NOMBRE"))->text(),
+                                           campo(QStringLiteral("DETALLE"))->text());
+    });
+    consulta.CampoConError = !hecho || r == ConsArticulos::ResultadoBorrador::Fallido;
+}
+
+void FrmConsArticulos::AsignarDatos2()
+{
+    ModGlobal::Trampa t(QStringLiteral("Asignar Datos"));
+    std::optional<ConsArticulos::BorradorGuardado> b;
+    t.paso([&] { b = ConsArticulos::LeerBorrador(campo(QStringLiteral("NOMBRE"))->text()); });
+    if (!b)
+        return;
+    t.paso([&] {
+        campo(QStringLiteral("NOMBRE"))->setText(b->nombre.trimmed());
+        campo(QStringLiteral("DETALLE"))->setText(b->detalle.trimmed());
+    });
+    t.paso([&] { InicializaGrids(); });
+    t.paso([&] {
+        consulta.CargarLineasBorrador(*b, [](const QString &mensaje) {
+            Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));
+        });
+    });
+}
+
+void FrmConsArticulos::CmdSolicitudCpra_Click()
+{
+    ModGlobal::Trampa t(QStringLiteral("CmdSolicitudCpra_Click"));
+    t.paso([&] {
+        ConsArticulos::GenerarSolicitudCompra(consulta.MSFlexGrid2, campo(QStringLiteral("DETALLE"))->text());
+    });
 }
 
 void FrmConsArticulos::Form_Unload(int &Cancel)
