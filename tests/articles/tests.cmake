@@ -9,6 +9,7 @@ list(APPEND ARTICLES_TESTS_IMAGENES articles/grabacion_articulo_test.cpp) # the 
 list(APPEND ARTICLES_TESTS_IMAGENES articles/arboles_consulta_test.cpp) # the picker's trees, node clicks and selection rows on both engines
 list(APPEND ARTICLES_TESTS_IMAGENES articles/validacion_consulta_test.cpp) # the picker's box and typed-code validation, totals and kept selection on both engines
 list(APPEND ARTICLES_TESTS_IMAGENES articles/borradores_consulta_test.cpp) # the picker's saved drafts and purchase requests on both engines
+list(APPEND ARTICLES_TESTS_IMAGENES articles/filtros_consulta_test.cpp) # the picker's filter text, quick search, key map and box look-ups; the filters searched on both engines
 kd_test(articles_tests SOURCES ${ARTICLES_TESTS_IMAGENES} DEPS articles schema)
 set(ARTICLES_UI_TESTS_IMAGENES articles/miniaturas_ui_test.cpp articles/frmimgnew_test.cpp) # saves with reduced copies, the viewer
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmdatosimagen_test.cpp) # the article card's window
@@ -18,5 +19,6 @@ list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmartalta_consulta_test.cpp) # 
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmartalta_carga_test.cpp) # the article form's loading, checks and picture download on both engines
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_test.cpp) # the article picker's window
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_borrador_test.cpp) # its trees, keys, selection grid, hand-over and unload on both engines
+list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_filtros_test.cpp) # its filters, quick search, F5 look-ups, keys and boxes' events on both engines
 kd_test(articles_ui_tests SOURCES ${ARTICLES_UI_TESTS_IMAGENES} DEPS articles_ui schema)
 target_link_libraries(articles_ui_tests PRIVATE PkgConfig::HTTPLIB)

@@ -62,8 +62,8 @@ inline constexpr int IconoArticulo = 4;
 // The row limit of the statement: the setting's text when it is a positive whole number (blanks
 // around it allowed), "1000" otherwise.
 QString LimiteFilas(const QString &topDefault);
-// The price column of a price class (the box's text): "Precio" and the trimmed text for classes 1
-// to 8, "Costo" for a number of 0 or less, 9 or more.
+// The price column of a price class (the box's text): "Precio" and the class for the whole numbers
+// 1 to 8, "Costo" for any other number (0 or less, 9 or more, or with a fraction).
 QString ColumnaPrecio(const QString &clase);
 
 // What a search is asked for.

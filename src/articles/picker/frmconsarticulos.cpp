@@ -6,6 +6,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
@@ -145,6 +146,7 @@ void FrmConsArticulos::crearControles()
     txtFields[8]->setProperty("Tag", QStringLiteral("V_TA_Cpra_Vta"));
     int x = 0;
     for (int i : {7, 3, 8}) {
+        ToziJix2::FijaIndiceDeControl(txtFields[size_t(i)], i);
         auto *e = new QLabel(txtFields[size_t(i)]->accessibleName(), this);
         lugar(e, x, 0, 870, 285);
         lugar(txtFields[size_t(i)], x, 300, 800, 315);
@@ -202,6 +204,7 @@ void FrmConsArticulos::crearControles()
                  new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros)};
     lugar(OptSearch[0], 120, 300, 1300, 285);
     lugar(OptSearch[1], 1440, 300, 1300, 285);
+    crearFiltros();
     CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
     lugar(CmdBuscar, 120, 2160, 2535, 375);
 
@@ -255,8 +258,11 @@ void FrmConsArticulos::crearControles()
     txtEdit2->hide();
     txtFields[9] = caja(borrador, "NOMBRE", QStringLiteral("Nombre borrador"), 50);
     m_controles[QStringLiteral("txtFields(9)")] = txtFields[9];
+    txtFields[9]->setProperty("Tag", QStringLiteral("V_CPTES_MODELO_CAB"));
+    ToziJix2::FijaIndiceDeControl(txtFields[9], 9);
     txtFields[10] = caja(borrador, "DETALLE", QStringLiteral("Observaciones"), 50);
     lugar(txtFields[10], 1440, 720, 3615, 285);
+    ToziJix2::FijaIndiceDeControl(txtFields[10], 10);
     CmdVaciar = new QPushButton(QStringLiteral("Vaciar"), borrador);
     CmdVaciar->setObjectName(QStringLiteral("CmdVaciar"));
     CmdVaciar->setToolTip(QStringLiteral("Borra todos los Items ingresados"));

@@ -31,11 +31,13 @@
 #include "articles/picker/arboles_consulta.h"
 #include "articles/picker/consulta_articulos.h"
 #include "articles/picker/disposicion_consulta.h"
+#include "articles/picker/filtros_consulta.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <QPixmap>
+#include <Qt>
 #include <QWidget>
 #include <vector>
 
@@ -265,6 +267,27 @@ public:
     {
         return ConsArticulos::AsignaNroComprobanteSC(PuntoDeVenta, Secuencia, Letra);
     }
+    // ---- Filters, quick search, look-ups and the boxes' events -------------------------------------
+    // "[F5] &Buscar >>>": the price class checked (above 5 refused), the filter text of the boxes
+    // searched, the focus to the list. Errors go to the handler as "CmdBuscar_Click".
+    void CmdBuscar_Click();
+    // The quick search on the description (nothing for a blank box); the box emptied and the focus
+    // to the list either way.
+    void CmdAceptarBusqueda_Click();
+    void CmdCerrarBusqueda_Click();
+    // "F5 C&onsulta": the look-up of TxtActual (nothing before a box had the focus); the value
+    // chosen goes into the box and its Enter handling runs.
+    void CmdConsultar_Click();
+    // The window's key map (seen before the controls); true when the key was used here.
+    bool Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    // Enter in the bar-code box: the articles of that bar code (the text stays); nothing when blank.
+    void TxtBarCode_KeyPress(int KeyAscii);
+    // A box of txtFields: the focus (F5 offered when it has a Tag, TxtActual, focus colours), an
+    // accepting key (validated; the focus moves on unless refused; true when it was one) and leaving
+    // it (colours; the pricing boxes run the last search again).
+    void txtfields_GotFocus(QLineEdit *caja);
+    bool txtfields_KeyDown(QLineEdit *caja, int KeyCode, Qt::KeyboardModifiers Shift);
+    void txtfields_LostFocus(QLineEdit *caja);
 
     // The places of the regions the last pass left, in twips.
     const ConsArticulos::ControlesConsulta &geometria() const { return m_geometria; }
@@ -274,9 +297,16 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     void crearControles();
+    void crearFiltros();
+    bool esCajaDeCampos(const QObject *objeto) const;
+    // The focus and key events of the boxes; true when the event was used.
+    bool eventoDeCaja(QObject *objeto, QEvent *evento);
+    // The Enter of the grid's editor, as typed: validated, committed and the cursor moved.
+    void enterEnEditor();
     void conectarEventos();
     void llenarArbol(QTreeWidget *arbol, const std::vector<ConsArticulos::NodoArbol> &nodos);
     // The cell editor's widget over the grid, following the selection's editor.

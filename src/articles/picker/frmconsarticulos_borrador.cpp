@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -73,8 +72,6 @@ void FrmConsArticulos::conectarEventos()
     connect(cmdCatAgregar, &QPushButton::clicked, this, [this] { cmdCatAgregar_Click(); });
     connect(cmdCatQuitar, &QPushButton::clicked, this, [this] { cmdCatQuitar_Click(); });
     connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
-    // Enter on a draft's name loads it.
-    connect(txtFields[9], &QLineEdit::returnPressed, this, [this] { CampoValida(txtFields[9]); });
     connect(CmdGuardaBorrador, &QPushButton::clicked, this, [this] { ActualizarDatos(); });
     connect(CmdSolicitudCpra, &QPushButton::clicked, this, [this] { CmdSolicitudCpra_Click(); });
     consulta.AsignarDatos2 = [this](const QString &nombre) {
@@ -83,9 +80,13 @@ void FrmConsArticulos::conectarEventos()
     };
     connect(CmdAceptaCierra, &QPushButton::clicked, this, [this] { CmdAceptaCierra_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    f2->setContext(Qt::WindowShortcut);
-    connect(f2, &QShortcut::activated, this, [this] { CmdAceptaCierra_Click(); });
+    connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
+    connect(CmdAceptarBusqueda, &QPushButton::clicked, this, [this] { CmdAceptarBusqueda_Click(); });
+    connect(CmdCerrarBusqueda, &QPushButton::clicked, this, [this] { CmdCerrarBusqueda_Click(); });
+    connect(CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
+    // The window sees every key before its controls, and the boxes' focus.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
 }
 
 // ---- Trees ------------------------------------------------------------------------------------------
@@ -229,10 +230,24 @@ void FrmConsArticulos::dejarEditor()
     m_enEditor = false;
 }
 
+void FrmConsArticulos::keyPressEvent(QKeyEvent *evento)
+{
+    if (Form_KeyDown(evento->key(), evento->modifiers()))
+        return;
+    QWidget::keyPressEvent(evento);
+}
+
 bool FrmConsArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == txtEdit2 && evento->type() == QEvent::FocusOut)
         dejarEditor();
+    if (evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (Form_KeyDown(k->key(), k->modifiers()))
+            return true;
+    }
+    if (eventoDeCaja(objeto, evento))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (objeto == txtEdit2)
