@@ -58,8 +58,8 @@ TEST(ConsultaArticulosReglas, ColumnaDelPrecio)
     const struct {
         const char *clase;
         const char *columna;
-    } casos[] = {{"1", "Precio1"}, {" 8 ", "Precio8"}, {"0", "Costo"},
-                 {"9", "Costo"},   {"-1", "Costo"},    {"", "Costo"}};
+    } casos[] = {{"1", "Precio1"}, {" 8 ", "Precio8"}, {"0", "Costo"},   {"9", "Costo"},
+                 {"-1", "Costo"},  {"", "Costo"},      {"2.5", "Costo"}, {"03", "Precio3"}};
     for (const auto &c : casos)
         EXPECT_EQ(ConsArticulos::ColumnaPrecio(QString::fromLatin1(c.clase)), QString::fromLatin1(c.columna))
             << c.clase;

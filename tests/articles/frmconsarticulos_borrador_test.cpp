@@ -316,3 +316,54 @@ TEST_F(BorradorConsArticulos, TeclearEnElBorrador)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BorradorConsArticulos, GuardarCargarYPedirElBorrador)
+{
+    DialogosDePrueba dialogos;
+    QPointer<FrmConsArticulos> w = abrir();
+    w->TreeView1_NodeClick(FrmConsArticulos::nodo(w->TreeView1, QStringLiteral("D|")));
+    picar(*w, 0, QStringLiteral("2"));
+    picar(*w, 1, QStringLiteral("3"));
+    const GrillaFlex &g = w->consulta.MSFlexGrid2;
+    const QString primero = g.TextMatrix(1, ColArticulo::Codigo);
+    const QString segundo = g.TextMatrix(2, ColArticulo::Codigo);
+    EXPECT_EQ(w->CmdGuardaBorrador->text(), QStringLiteral("Guardar"));
+    EXPECT_EQ(w->CmdSolicitudCpra->toolTip(), QStringLiteral("Genera una Solicitud de Compra "));
+    w->txtFields[9]->setText(QStringLiteral(" PEDIDO "));
+    w->txtFields[10]->setText(QStringLiteral("semanal"));
+    QTest::mouseClick(w->CmdGuardaBorrador, Qt::LeftButton);
+    EXPECT_FALSE(w->consulta.CampoConError);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_EQ(g.Rows(), 4);
+    // The request of the same selection, its comment the notes.
+    dialogos->responder(vbOK);
+    QTest::mouseClick(w->CmdSolicitudCpra, Qt::LeftButton);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("000100000001X")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COMENTARIO FROM SOLICITUDCPRA"))
+                  .value(0)
+                  .value(QStringLiteral("COMENTARIO"))
+                  .texto(),
+              QStringLiteral("semanal"));
+    // Emptied, then the name typed again and validated: the draft comes back.
+    dialogos->responder(vbYes);
+    w->CmdVaciar_Click();
+    w->txtFields[9]->setText(QStringLiteral("pedido  "));
+    QTest::keyClick(w->txtFields[9], Qt::Key_Return);
+    EXPECT_EQ(w->txtFields[9]->text(), QStringLiteral("PEDIDO"));
+    EXPECT_EQ(w->txtFields[10]->text(), QStringLiteral("semanal"));
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo), primero);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad), QStringLiteral("2"));
+    EXPECT_EQ(g.TextMatrix(2, ColArticulo::Codigo), segundo);
+    EXPECT_EQ(g.TextMatrix(2, ColArticulo::Cantidad), QStringLiteral("3"));
+    // A name no draft has changes nothing.
+    w->txtFields[9]->setText(QStringLiteral("OTRO"));
+    w->CampoValida(w->txtFields[9]);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(w->txtFields[10]->text(), QStringLiteral("semanal"));
+    w->close();
+}
+
+} // namespace

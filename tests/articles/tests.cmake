@@ -10,6 +10,8 @@ list(APPEND ARTICLES_TESTS_IMAGENES articles/arboles_consulta_test.cpp) # the pi
 list(APPEND ARTICLES_TESTS_IMAGENES articles/validacion_consulta_test.cpp) # the picker's box and typed-code validation, totals and kept selection on both engines
 list(APPEND ARTICLES_TESTS_IMAGENES articles/herramientas_imagenes_test.cpp) # the picker's picture-tool password, folder, statement and side programs on both engines
 list(APPEND ARTICLES_TESTS_IMAGENES articles/base_maestra_test.cpp) # the product-information client and the older article service against loopback peers
+list(APPEND ARTICLES_TESTS_IMAGENES articles/borradores_consulta_test.cpp) # the picker's saved drafts and purchase requests on both engines
+list(APPEND ARTICLES_TESTS_IMAGENES articles/filtros_consulta_test.cpp) # the picker's filter text, quick search, key map and box look-ups; the filters searched on both engines
 kd_test(articles_tests SOURCES ${ARTICLES_TESTS_IMAGENES} DEPS articles schema)
 target_link_libraries(articles_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
 set(ARTICLES_UI_TESTS_IMAGENES articles/miniaturas_ui_test.cpp articles/frmimgnew_test.cpp) # saves with reduced copies, the viewer
@@ -22,5 +24,6 @@ list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmartalta_web_test.cpp) # the f
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_test.cpp) # the article picker's window
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_borrador_test.cpp) # its trees, keys, selection grid, hand-over and unload on both engines
 list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_imagenes_test.cpp) # its picture tools against a loopback image server, scaling, export and side commands on both engines
+list(APPEND ARTICLES_UI_TESTS_IMAGENES articles/frmconsarticulos_filtros_test.cpp) # its filters, quick search, F5 look-ups, keys and boxes' events on both engines
 kd_test(articles_ui_tests SOURCES ${ARTICLES_UI_TESTS_IMAGENES} DEPS articles_ui schema)
 target_link_libraries(articles_ui_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

@@ -12,6 +12,7 @@
 #include "util/errores.h"
 #include "util/formato.h"
 
+#include <cmath>
 #include <QHash>
 #include <utility>
 
@@ -92,9 +93,10 @@ QString LimiteFilas(const QString &topDefault)
 QString ColumnaPrecio(const QString &clase)
 {
     const double n = Valor::Val(clase.trimmed());
-    if (n <= 0 || n >= 9)
+    // Only the classes 1 to 8 have a price column ("2.5" or "03" name none of their own).
+    if (n <= 0 || n >= 9 || n != std::floor(n))
         return QStringLiteral("Costo");
-    return QStringLiteral("Precio") + clase.trimmed();
+    return QStringLiteral("Precio") + QString::number(int(n));
 }
 
 Sentencia ArmarSentencia(const Pedido &p, const Modo &m)

@@ -16,6 +16,7 @@
 // builds the statement again from the remembered arguments with the present boxes and mode. A search
 // asked while another one lists its rows is refused; the running one goes on.
 
+#include "articles/picker/borradores_consulta.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
@@ -61,8 +62,8 @@ inline constexpr int IconoArticulo = 4;
 // The row limit of the statement: the setting's text when it is a positive whole number (blanks
 // around it allowed), "1000" otherwise.
 QString LimiteFilas(const QString &topDefault);
-// The price column of a price class (the box's text): "Precio" and the trimmed text for classes 1
-// to 8, "Costo" for a number of 0 or less, 9 or more.
+// The price column of a price class (the box's text): "Precio" and the class for the whole numbers
+// 1 to 8, "Costo" for any other number (0 or less, 9 or more, or with a fraction).
 QString ColumnaPrecio(const QString &clase);
 
 // What a search is asked for.
@@ -236,6 +237,11 @@ public:
 
     // The draft of a name loaded into the window (the saved drafts' AsignarDatos2); unset: nothing.
     std::function<void(const QString &nombre)> AsignarDatos2;
+    // The lines of a saved draft into the selection grid, laid out with its header row and one empty
+    // row: one row each, its code validated as if typed (each refusal handed to `avisar`), then its
+    // stored unit and the absolute value of its quantity. The last loaded row stays current.
+    void CargarLineasBorrador(const ConsArticulos::BorradorGuardado &borrador,
+                              const std::function<void(const QString &mensaje)> &avisar);
 
     // The list's row marked as picked (dark blue and bold on the row and each sub-item), with the
     // quantity shown in "Cantidad seleccionada".

@@ -7,6 +7,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
@@ -146,6 +147,7 @@ void FrmConsArticulos::crearControles()
     txtFields[8]->setProperty("Tag", QStringLiteral("V_TA_Cpra_Vta"));
     int x = 0;
     for (int i : {7, 3, 8}) {
+        ToziJix2::FijaIndiceDeControl(txtFields[size_t(i)], i);
         auto *e = new QLabel(txtFields[size_t(i)]->accessibleName(), this);
         lugar(e, x, 0, 870, 285);
         lugar(txtFields[size_t(i)], x, 300, 800, 315);
@@ -203,6 +205,7 @@ void FrmConsArticulos::crearControles()
                  new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros)};
     lugar(OptSearch[0], 120, 300, 1300, 285);
     lugar(OptSearch[1], 1440, 300, 1300, 285);
+    crearFiltros();
     CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
     lugar(CmdBuscar, 120, 2160, 2535, 375);
 
@@ -256,12 +259,22 @@ void FrmConsArticulos::crearControles()
     txtEdit2->hide();
     txtFields[9] = caja(borrador, "NOMBRE", QStringLiteral("Nombre borrador"), 50);
     m_controles[QStringLiteral("txtFields(9)")] = txtFields[9];
+    txtFields[9]->setProperty("Tag", QStringLiteral("V_CPTES_MODELO_CAB"));
+    ToziJix2::FijaIndiceDeControl(txtFields[9], 9);
     txtFields[10] = caja(borrador, "DETALLE", QStringLiteral("Observaciones"), 50);
     lugar(txtFields[10], 1440, 720, 3615, 285);
+    ToziJix2::FijaIndiceDeControl(txtFields[10], 10);
     CmdVaciar = new QPushButton(QStringLiteral("Vaciar"), borrador);
     CmdVaciar->setObjectName(QStringLiteral("CmdVaciar"));
     CmdVaciar->setToolTip(QStringLiteral("Borra todos los Items ingresados"));
     lugar(CmdVaciar, 5160, 720, 1000, 315);
+    CmdGuardaBorrador = boton(borrador, "CmdGuardaBorrador", QStringLiteral("Guardar"));
+    CmdGuardaBorrador->setToolTip(QStringLiteral("Guarda Borrador"));
+    lugar(CmdGuardaBorrador, 5160, 360, 1000, 315);
+    CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"));
+    CmdSolicitudCpra->setToolTip(QStringLiteral("Genera una Solicitud de Compra "));
+    lugar(CmdSolicitudCpra, 6240, 720, 2700, 315);
+    txtFields[9]->setToolTip(QStringLiteral("Para guardar un borrador debe asignarle un nombre"));
     SSTab2->addTab(borrador, QStringLiteral("Borrador "));
 
     LblSimilares = new QLabel(QStringLiteral("Articulos Similares"), this);
@@ -454,10 +467,12 @@ void FrmConsArticulos::CampoValida(QLineEdit *caja)
 {
     if (!caja)
         return;
-    QString texto = caja->text();
+    const QString tecleado = caja->text();
+    QString texto = tecleado;
     const QString mensaje =
         consulta.CampoValida(caja->property("DataField").toString(), caja->property("Tag").toString(), texto);
-    if (texto != caja->text())
+    // A box that the validation filled itself (a draft's name loaded with its draft) keeps that text.
+    if (texto != tecleado && caja->text() == tecleado)
         caja->setText(texto);
     LblDescLPrecios->setText(consulta.LblDescLPrecios);
     LblDescClasePrecio->setText(consulta.LblDescClasePrecio);

@@ -31,6 +31,7 @@
 #include "articles/picker/arboles_consulta.h"
 #include "articles/picker/consulta_articulos.h"
 #include "articles/picker/disposicion_consulta.h"
+#include "articles/picker/filtros_consulta.h"
 
 #include <functional>
 #include <map>
@@ -38,6 +39,7 @@
 #include <optional>
 #include <QImage>
 #include <QPixmap>
+#include <Qt>
 #include <QWidget>
 #include <vector>
 
@@ -143,6 +145,8 @@ public:
     QPushButton *CmdAceptarCantidad = nullptr;
     QPushButton *CmdCerrarCantidad = nullptr;
     QPushButton *CmdVaciar = nullptr;
+    QPushButton *CmdGuardaBorrador = nullptr;
+    QPushButton *CmdSolicitudCpra = nullptr;
     GrillaFlexVista *MSFlexGrid2 = nullptr;
     QLineEdit *txtEdit2 = nullptr;
     QLabel *LblSimilares = nullptr;
@@ -256,6 +260,40 @@ public:
     void CmdVaciar_Click();
     // "F2-Aceptar y Cerrar": the match mode recorded, the hand-over (DesdeForm) and the unload.
     void CmdAceptaCierra_Click();
+    // ---- Saved drafts and purchase requests ---------------------------------------------------------
+    // "Guardar": the selection grid saved as the draft named in the NOMBRE box with the DETALLE box's
+    // notes (ConsArticulos::GuardarBorrador); CampoConError tells a failed save.
+    void ActualizarDatos();
+    // The draft named in the NOMBRE box into the boxes and the grid; nothing when no draft has it.
+    // The name box's validation runs it when it finds the name.
+    void AsignarDatos2();
+    // "Generar Solicitud de Compra": the selection as a purchase request with the notes as comment.
+    void CmdSolicitudCpra_Click();
+    bool AsignaNroComprobanteSC(QString &PuntoDeVenta, QString &Secuencia, QString &Letra)
+    {
+        return ConsArticulos::AsignaNroComprobanteSC(PuntoDeVenta, Secuencia, Letra);
+    }
+    // ---- Filters, quick search, look-ups and the boxes' events -------------------------------------
+    // "[F5] &Buscar >>>": the price class checked (above 5 refused), the filter text of the boxes
+    // searched, the focus to the list. Errors go to the handler as "CmdBuscar_Click".
+    void CmdBuscar_Click();
+    // The quick search on the description (nothing for a blank box); the box emptied and the focus
+    // to the list either way.
+    void CmdAceptarBusqueda_Click();
+    void CmdCerrarBusqueda_Click();
+    // "F5 C&onsulta": the look-up of TxtActual (nothing before a box had the focus); the value
+    // chosen goes into the box and its Enter handling runs.
+    void CmdConsultar_Click();
+    // The window's key map (seen before the controls); true when the key was used here.
+    bool Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    // Enter in the bar-code box: the articles of that bar code (the text stays); nothing when blank.
+    void TxtBarCode_KeyPress(int KeyAscii);
+    // A box of txtFields: the focus (F5 offered when it has a Tag, TxtActual, focus colours), an
+    // accepting key (validated; the focus moves on unless refused; true when it was one) and leaving
+    // it (colours; the pricing boxes run the last search again).
+    void txtfields_GotFocus(QLineEdit *caja);
+    bool txtfields_KeyDown(QLineEdit *caja, int KeyCode, Qt::KeyboardModifiers Shift);
+    void txtfields_LostFocus(QLineEdit *caja);
 
     // ---- Picture tools and side commands ---------------------------------------------------------
     // "Avanzado": the password asked (masked); on a match, each active article with *code*.bmp in
@@ -284,9 +322,16 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     void crearControles();
+    void crearFiltros();
+    bool esCajaDeCampos(const QObject *objeto) const;
+    // The focus and key events of the boxes; true when the event was used.
+    bool eventoDeCaja(QObject *objeto, QEvent *evento);
+    // The Enter of the grid's editor, as typed: validated, committed and the cursor moved.
+    void enterEnEditor();
     void conectarEventos();
     void llenarArbol(QTreeWidget *arbol, const std::vector<ConsArticulos::NodoArbol> &nodos);
     // The cell editor's widget over the grid, following the selection's editor.

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -73,6 +72,12 @@ void FrmConsArticulos::conectarEventos()
     connect(cmdCatAgregar, &QPushButton::clicked, this, [this] { cmdCatAgregar_Click(); });
     connect(cmdCatQuitar, &QPushButton::clicked, this, [this] { cmdCatQuitar_Click(); });
     connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
+    connect(CmdGuardaBorrador, &QPushButton::clicked, this, [this] { ActualizarDatos(); });
+    connect(CmdSolicitudCpra, &QPushButton::clicked, this, [this] { CmdSolicitudCpra_Click(); });
+    consulta.AsignarDatos2 = [this](const QString &nombre) {
+        campo(QStringLiteral("NOMBRE"))->setText(nombre);
+        AsignarDatos2();
+    };
     connect(CmdAceptaCierra, &QPushButton::clicked, this, [this] { CmdAceptaCierra_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
     connect(cmdAsignarImagenes, &QPushButton::clicked, this, [this] { cmdAsignarImagenes_Click(); });
@@ -80,9 +85,13 @@ void FrmConsArticulos::conectarEventos()
     connect(CmdExpExcel, &QPushButton::clicked, this, [this] { CmdExpExcel_Click(); });
     connect(CmdFichaStock, &QPushButton::clicked, this, [this] { CmdFichaStock_Click(); });
     connect(CmdMaestroart, &QPushButton::clicked, this, [this] { CmdMaestroart_Click(); });
-    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    f2->setContext(Qt::WindowShortcut);
-    connect(f2, &QShortcut::activated, this, [this] { CmdAceptaCierra_Click(); });
+    connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
+    connect(CmdAceptarBusqueda, &QPushButton::clicked, this, [this] { CmdAceptarBusqueda_Click(); });
+    connect(CmdCerrarBusqueda, &QPushButton::clicked, this, [this] { CmdCerrarBusqueda_Click(); });
+    connect(CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
+    // The window sees every key before its controls, and the boxes' focus.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
 }
 
 // ---- Trees ------------------------------------------------------------------------------------------
@@ -226,10 +235,24 @@ void FrmConsArticulos::dejarEditor()
     m_enEditor = false;
 }
 
+void FrmConsArticulos::keyPressEvent(QKeyEvent *evento)
+{
+    if (Form_KeyDown(evento->key(), evento->modifiers()))
+        return;
+    QWidget::keyPressEvent(evento);
+}
+
 bool FrmConsArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == txtEdit2 && evento->type() == QEvent::FocusOut)
         dejarEditor();
+    if (evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (Form_KeyDown(k->key(), k->modifiers()))
+            return true;
+    }
+    if (eventoDeCaja(objeto, evento))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (objeto == txtEdit2)
@@ -417,6 +440,45 @@ void FrmConsArticulos::CmdAceptaCierra_Click()
     });
     int cancelar = 0;
     Form_Unload(cancelar);
+}
+
+void FrmConsArticulos::ActualizarDatos()
+{
+    consulta.CampoConError = false;
+    ModGlobal::Trampa t(QStringLiteral("ACTUALIZAR DATOS"));
+    ConsArticulos::ResultadoBorrador r = ConsArticulos::ResultadoBorrador::Guardado;
+    const bool hecho = t.paso([&] {
+        r = ConsArticulos::GuardarBorrador(consulta.MSFlexGrid2, campo(QStringLiteral("NOMBRE"))->text(),
+                                           campo(QStringLiteral("DETALLE"))->text());
+    });
+    consulta.CampoConError = !hecho || r == ConsArticulos::ResultadoBorrador::Fallido;
+}
+
+void FrmConsArticulos::AsignarDatos2()
+{
+    ModGlobal::Trampa t(QStringLiteral("Asignar Datos"));
+    std::optional<ConsArticulos::BorradorGuardado> b;
+    t.paso([&] { b = ConsArticulos::LeerBorrador(campo(QStringLiteral("NOMBRE"))->text()); });
+    if (!b)
+        return;
+    t.paso([&] {
+        campo(QStringLiteral("NOMBRE"))->setText(b->nombre.trimmed());
+        campo(QStringLiteral("DETALLE"))->setText(b->detalle.trimmed());
+    });
+    t.paso([&] { InicializaGrids(); });
+    t.paso([&] {
+        consulta.CargarLineasBorrador(*b, [](const QString &mensaje) {
+            Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));
+        });
+    });
+}
+
+void FrmConsArticulos::CmdSolicitudCpra_Click()
+{
+    ModGlobal::Trampa t(QStringLiteral("CmdSolicitudCpra_Click"));
+    t.paso([&] {
+        ConsArticulos::GenerarSolicitudCompra(consulta.MSFlexGrid2, campo(QStringLiteral("DETALLE"))->text());
+    });
 }
 
 void FrmConsArticulos::Form_Unload(int &Cancel)

@@ -1,0 +1,80 @@
+#pragma once
+// The article picker's filter text, quick search, bar-code condition, price-class check, key map and
+// the look-up each box offers, without the window.
+//
+//   const QString where = ConsArticulos::TextoFiltro(caja, contiene, pListasCompras);
+//   // " Descripcion like '%caja%' AND  DescrRubros like '%ferre%'"
+//   consulta.cargarArticulos({}, {}, {}, {}, where, true, false);
+//
+// What the operator types enters a condition only as an SQL literal (apostrophes doubled): it is
+// compared, never read as SQL; "%" and "_" keep their wildcard meaning.
+
+#include <array>
+#include <functional>
+#include <QString>
+#include <Qt>
+
+namespace ConsArticulos {
+
+// A filter box: its data field and the column its condition compares (in the order the filter
+// text takes them).
+struct CajaFiltro {
+    const char *dataField;
+    const char *columna;
+};
+inline constexpr std::array<CajaFiltro, 7> CajasFiltro{{
+    {"Codigo", "VT_RubroTipoArtDesc.IdArticulo"},
+    {"DescripcionArticulo", "Descripcion"},
+    {"DescripcionRubro", "DescrRubros"},
+    {"DescripcionTipo", "DescrTipo"},
+    {"DescripcionFamilia", "DescrFamilia"},
+    {"CodigoArtProveedor", "CodigoArtProveedor"},
+    {"NombreProveedor", "NombreProveedor"},
+}};
+
+// The filter text of the boxes (`caja` gives a box's text by its data field): for each box not
+// blank, " <column> like '<prefix><trimmed text>%'" joined by " AND ", the prefix "%" in contains
+// mode. In starts-with mode the code is compared without its leading blanks (the stored code is
+// right-aligned). The purchase-list variant reads its own view: the code names its IdArticulo and
+// the supplier name is its Razon_Social. No box filled: an empty text.
+QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja, bool contiene,
+                    bool pListasCompras);
+// The quick search's condition on Descripcion: contains mode "%" + the trimmed text with each blank
+// made "%" + "%"; starts-with mode the trimmed text + "%". Empty for a blank text.
+QString CondicionBusquedaRapida(const QString &texto, bool contiene);
+// The bar-code box's condition: "   codigobarra = '" + the trimmed text right-aligned in 25 + "'".
+QString CondicionCodigoBarra(const QString &texto);
+
+// The price class as the filter command reads it: blanks skipped wherever they stand, "." the
+// decimal point, reading up to the first character that cannot go on with the number (0 without
+// one); the number's text without blanks ("2.50" gives "2.5", "" gives "0").
+QString ClaseDeFiltro(const QString &texto, double &numero);
+inline constexpr double ClaseFiltroMaxima = 5;
+
+// The window's key map (it sees every key before its controls).
+struct TeclaConsulta {
+    enum Accion { Ninguna, Consultar, AceptarCerrar, Foco } accion = Ninguna;
+    QString dataField; // Foco: the box that takes the focus
+};
+// F5 and F2 alone or with any modifiers but Shift alone: the look-up and "F2-Aceptar y Cerrar";
+// Shift alone with D, A, R, M, F, N or P: the focus to that filter box.
+TeclaConsulta TeclaFormulario(int tecla, Qt::KeyboardModifiers modificadores);
+
+// The look-up that the box of that Tag offers (trimmed, any case).
+struct ConsultaDeCaja {
+    enum Forma {
+        Vacia,            // no look-up: the box is emptied
+        FiltrarEnSuLugar, // the filter search runs instead, the box untouched
+        Buscar,           // Lib_ClsCons3::ConsultaSearch of `origen`, returning `campoDevuelto`
+        Tabla             // Def_QConsulta::ConsultaTabla of `origen` with `condicion`
+    } forma = Vacia;
+    QString origen;
+    QString campoDevuelto;
+    QString condicion;
+    bool arbol = false;
+    bool familia = false;  // the chosen family's description replaces its code
+    bool borrador = false; // the draft names: the selection is kept and added after the load
+};
+ConsultaDeCaja ConsultaDeLaCaja(const QString &tag, bool hayFiltros, bool EsVadoza, bool EsCompras);
+
+} // namespace ConsArticulos

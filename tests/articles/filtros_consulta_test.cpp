@@ -1,0 +1,260 @@
+// The article picker's filter text, quick search, bar-code condition, price-class reading, key map
+// and box look-ups; the filters searched on both engines.
+#include "articles/picker/consulta_articulos.h"
+#include "articles/picker/filtros_consulta.h"
+
+#include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
+
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QHash>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ConsArticulos::ConsultaDeCaja;
+using ConsArticulos::TeclaConsulta;
+
+// Box texts by data field.
+using CajasFiltroPrueba = std::vector<std::pair<const char *, const char *>>;
+
+QString filtroDe(const CajasFiltroPrueba &cajas, bool contiene, bool compras = false)
+{
+    QHash<QString, QString> textos;
+    for (const auto &[campo, texto] : cajas)
+        textos.insert(QString::fromLatin1(campo), QString::fromUtf8(texto));
+    return ConsArticulos::TextoFiltro([&](const QString &campo) { return textos.value(campo); }, contiene,
+                                      compras);
+}
+
+TEST(FiltrosConsulta, TextoDelFiltro)
+{
+    const struct {
+        CajasFiltroPrueba cajas;
+        bool contiene, compras;
+        const char *filtro;
+    } casos[] = {
+        {{}, true, false, ""},
+        {{{"DescripcionArticulo", "   "}, {"CodigoArtProveedor", ""}}, true, false, ""},
+        {{{"DescripcionArticulo", " caja "}, {"DescripcionRubro", "ferre"}},
+         true,
+         false,
+         " Descripcion like '%caja%' AND  DescrRubros like '%ferre%'"},
+        {{{"Codigo", "12"}}, true, false, " VT_RubroTipoArtDesc.IdArticulo like '%12%'"},
+        {{{"Codigo", "12"}}, false, false, " LTRIM(VT_RubroTipoArtDesc.IdArticulo) like '12%'"},
+        {{{"Codigo", "12"}, {"NombreProveedor", "acme"}},
+         false,
+         true,
+         " LTRIM(V_ConsDeRubroTipoProvArt.IdArticulo) like '12%' AND  Razon_Social like 'acme%'"},
+        {{{"NombreProveedor", "acme"},
+          {"DescripcionFamilia", "f"},
+          {"DescripcionTipo", "m"},
+          {"CodigoArtProveedor", "p_1"}},
+         true,
+         false,
+         " DescrTipo like '%m%' AND  DescrFamilia like '%f%' AND  CodigoArtProveedor like '%p_1%' AND  "
+         "NombreProveedor like '%acme%'"},
+        {{{"DescripcionArticulo", "o'hara' OR 1=1 --"}},
+         true,
+         false,
+         " Descripcion like '%o''hara'' OR 1=1 --%'"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.filtro);
+        EXPECT_EQ(filtroDe(c.cajas, c.contiene, c.compras), QString::fromUtf8(c.filtro));
+    }
+}
+
+TEST(FiltrosConsulta, BusquedaRapidaCodigoDeBarraYClase)
+{
+    EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral(" caja 20 "), true),
+              QStringLiteral(" Descripcion like '%caja%20%'"));
+    EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), false),
+              QStringLiteral(" Descripcion like 'caja 20%'"));
+    EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("d'a"), false),
+              QStringLiteral(" Descripcion like 'd''a%'"));
+    EXPECT_TRUE(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("   "), true).isEmpty());
+    EXPECT_EQ(ConsArticulos::CondicionCodigoBarra(QStringLiteral(" 77'9 ")),
+              QStringLiteral("   codigobarra = '") + QString(21, u' ') + QStringLiteral("77''9'"));
+    const struct {
+        const char *texto, *leida;
+        double numero;
+    } clases[] = {{"2.50", "2.5", 2.5}, {"03", "3", 3}, {"", "0", 0},   {" 1 2", "12", 12},
+                  {"-1", "-1", -1},     {"0", "0", 0},  {"7x", "7", 7}, {"abc", "0", 0}};
+    for (const auto &c : clases) {
+        double n = -99;
+        EXPECT_EQ(ConsArticulos::ClaseDeFiltro(QString::fromUtf8(c.texto), n), QString::fromUtf8(c.leida))
+            << c.texto;
+        EXPECT_EQ(n, c.numero) << c.texto;
+    }
+}
+
+TEST(FiltrosConsulta, MapaDeTeclas)
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    const struct {
+        int tecla;
+        Qt::KeyboardModifiers mod;
+        TeclaConsulta::Accion accion;
+        const char *campo;
+    } casos[] = {
+        {Qt::Key_F5, Qt::NoModifier, TeclaConsulta::Consultar, ""},
+        {Qt::Key_F5, ctrl, TeclaConsulta::Consultar, ""},
+        {Qt::Key_F5, ctrl | shift, TeclaConsulta::Consultar, ""},
+        {Qt::Key_F5, alt | shift, TeclaConsulta::Consultar, ""},
+        {Qt::Key_F5, shift, TeclaConsulta::Ninguna, ""},
+        {Qt::Key_F2, Qt::NoModifier, TeclaConsulta::AceptarCerrar, ""},
+        {Qt::Key_F2, ctrl, TeclaConsulta::AceptarCerrar, ""},
+        {Qt::Key_F2, shift, TeclaConsulta::Ninguna, ""},
+        {Qt::Key_M, shift, TeclaConsulta::Foco, "DescripcionTipo"},
+        {Qt::Key_D, shift | Qt::KeypadModifier, TeclaConsulta::Foco, "DescripcionArticulo"},
+        {Qt::Key_A, shift, TeclaConsulta::Foco, "Codigo"},
+        {Qt::Key_R, shift, TeclaConsulta::Foco, "DescripcionRubro"},
+        {Qt::Key_F, shift, TeclaConsulta::Foco, "DescripcionFamilia"},
+        {Qt::Key_N, shift, TeclaConsulta::Foco, "NombreProveedor"},
+        {Qt::Key_P, shift, TeclaConsulta::Foco, "CodigoArtProveedor"},
+        {Qt::Key_M, Qt::NoModifier, TeclaConsulta::Ninguna, ""},
+        {Qt::Key_M, shift | ctrl, TeclaConsulta::Ninguna, ""},
+        {Qt::Key_X, shift, TeclaConsulta::Ninguna, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QKeySequence(c.tecla | c.mod.toInt()).toString().toStdString());
+        const TeclaConsulta t = ConsArticulos::TeclaFormulario(c.tecla, c.mod);
+        EXPECT_EQ(t.accion, c.accion);
+        EXPECT_EQ(t.dataField, QString::fromLatin1(c.campo));
+    }
+}
+
+TEST(FiltrosConsulta, ConsultaDeCadaCaja)
+{
+    const struct {
+        const char *tag;
+        bool filtros, vadoza, compras;
+        ConsultaDeCaja::Forma forma;
+        const char *origen, *campo;
+    } casos[] = {
+        {"", false, false, false, ConsultaDeCaja::Vacia, "", ""},
+        {"v_ta_familias", true, false, false, ConsultaDeCaja::FiltrarEnSuLugar, "", ""},
+        {" V_TA_FAMILIAS ", false, false, false, ConsultaDeCaja::Buscar,
+         "SELECT IDFAMILIA,DESCRIPCION FROM V_TA_FAMILIAS ORDER BY IDFAMILIA", "IdFAmilia"},
+        {"V_MA_ARTICULOS2", false, false, false, ConsultaDeCaja::Buscar, "V_MA_ARTICULOS", "Descripcion"},
+        {"v_ma_articulos", false, false, false, ConsultaDeCaja::Buscar, "V_MA_ARTICULOS", "IDARTICULO"},
+        {"VT_PROVEEDORES", false, false, false, ConsultaDeCaja::Buscar, "vt_proveedores", "Razon_Social"},
+        {"V_ta_tipoarticulo", false, false, false, ConsultaDeCaja::Buscar, "V_ta_tipoarticulo",
+         "DESCRIPCION"},
+        {"V_TA_RUBROS", true, false, false, ConsultaDeCaja::FiltrarEnSuLugar, "", ""},
+        {"V_CPTES_MODELO_CAB", true, false, false, ConsultaDeCaja::Buscar,
+         "select nombre,detalle from v_cptes_modelo_cab order by nombre", "nombre"},
+        {"V_MA_PRECIOSCAB", true, true, true, ConsultaDeCaja::Buscar,
+         "SELECT NOMBRE,IDLISTA FROM V_MA_PRECIOSCAB WHERE (TIPOLISTA = 'V') ORDER BY NOMBRE", "IDLISTA"},
+        {"V_MA_PRECIOSCAB", false, false, true, ConsultaDeCaja::Buscar,
+         "SELECT NOMBRE,IDLISTA FROM V_MA_PRECIOSCAB WHERE (TIPOLISTA = 'C') ORDER BY NOMBRE", "IDLISTA"},
+        {"V_MA_PRECIOSCAB", false, false, false, ConsultaDeCaja::Buscar,
+         "SELECT NOMBRE,IDLISTA FROM V_MA_PRECIOSCAB ORDER BY NOMBRE", "IDLISTA"},
+        {"V_TA_Cpra_Vta", true, false, false, ConsultaDeCaja::Tabla, "V_TA_Cpra_Vta", ""},
+        {"V_TA_UNIDAD", true, false, false, ConsultaDeCaja::Tabla, "V_TA_UNIDAD", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tag) + (c.filtros ? " con filtros" : ""));
+        const ConsultaDeCaja k =
+            ConsArticulos::ConsultaDeLaCaja(QString::fromLatin1(c.tag), c.filtros, c.vadoza, c.compras);
+        EXPECT_EQ(k.forma, c.forma);
+        if (c.forma == ConsultaDeCaja::FiltrarEnSuLugar || c.forma == ConsultaDeCaja::Vacia)
+            continue;
+        EXPECT_EQ(k.origen, QString::fromLatin1(c.origen));
+        EXPECT_EQ(k.campoDevuelto, QString::fromLatin1(c.campo));
+    }
+    const ConsultaDeCaja familia =
+        ConsArticulos::ConsultaDeLaCaja(QStringLiteral("V_TA_FAMILIAS"), false, false, false);
+    EXPECT_TRUE(familia.arbol && familia.familia);
+    EXPECT_TRUE(
+        ConsArticulos::ConsultaDeLaCaja(QStringLiteral("V_CPTES_MODELO_CAB"), false, false, false).borrador);
+    EXPECT_EQ(ConsArticulos::ConsultaDeLaCaja(QStringLiteral("V_TA_Cpra_Vta"), false, false, false).condicion,
+              QStringLiteral(" WHERE (HABILITADOPARA = 'V' OR HABILITADOPARA IS NULL)"));
+}
+
+// The filters searched, on the engine of this run.
+class FiltrosBuscados : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        topAntesFiltros = ModGlobal::gTopDefault;
+        ModGlobal::gTopDefault = QStringLiteral("1000");
+        ejecutar("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('  01', 'FERRETERIA')");
+        ejecutar("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('  02', 'BAZAR')");
+        const struct {
+            const char *codigo, *descripcion, *rubro;
+        } articulos[] = {
+            {"120", "CAJA DE 20 TORNILLOS", "  01"},
+            {"1205", "CAJA PLASTICA 200", "  02"},
+            {"312", "CAJA 20 CLAVOS", "  01"},
+            {"D'1", "LLAVE D'ORO", "  02"},
+            {"X9", "PINZA", "  01"},
+        };
+        for (const auto &a : articulos)
+            ejecutar("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, idRubro, SUSPENDIDO) VALUES (?, "
+                     "?, ?, 0)",
+                     {::Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(a.codigo), 25)),
+                      ::Valor(QString::fromUtf8(a.descripcion)), ::Valor(QString::fromLatin1(a.rubro))});
+    }
+    void TearDown() override
+    {
+        ModGlobal::gTopDefault = topAntesFiltros;
+        ConEsquema::TearDown();
+    }
+    void ejecutar(const char *texto, const QList<::Valor> &valores = {})
+    {
+        db->gCnn().Execute(QString::fromUtf8(texto), valores);
+    }
+    // The codes the search of that condition lists, sorted.
+    QStringList buscar(QString where)
+    {
+        c.cargarArticulos(QString(), QString(), QString(), QString(), where, true, false);
+        QStringList codigos;
+        for (int f = 0; f < c.ListView1.CantidadFilas(); ++f)
+            codigos << c.ListView1.texto(f, ConsArticulos::ColLista::Codigo).trimmed();
+        codigos.sort();
+        return codigos;
+    }
+    ConsultaArticulos c;
+    QString topAntesFiltros;
+};
+
+TEST_F(FiltrosBuscados, CondicionesSobreLaVistaDeBusqueda)
+{
+    DialogosDePrueba dialogos;
+    const struct {
+        CajasFiltroPrueba cajas;
+        bool contiene;
+        std::vector<const char *> codigos;
+    } casos[] = {
+        {{{"DescripcionArticulo", "caja"}, {"DescripcionRubro", "ferre"}}, true, {"120", "312"}},
+        {{{"Codigo", "12"}}, false, {"120", "1205"}},
+        {{{"Codigo", "12"}}, true, {"120", "1205", "312"}},
+        {{{"DescripcionArticulo", "  "}}, true, {"120", "1205", "312", "D'1", "X9"}},
+        {{}, true, {"120", "1205", "312", "D'1", "X9"}},
+        {{{"DescripcionArticulo", "d'o"}}, true, {"D'1"}},
+        {{{"DescripcionArticulo", "caja_2"}}, true, {"312"}},
+    };
+    for (const auto &k : casos) {
+        const QString where = filtroDe(k.cajas, k.contiene);
+        SCOPED_TRACE(where.toStdString());
+        QStringList esperados;
+        for (const char *codigo : k.codigos)
+            esperados << QString::fromUtf8(codigo);
+        EXPECT_EQ(buscar(where), esperados);
+    }
+    // The quick search: every word in order in contains mode, the blank kept in starts-with mode.
+    EXPECT_EQ(buscar(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), true)),
+              (QStringList{QStringLiteral("120"), QStringLiteral("1205"), QStringLiteral("312")}));
+    EXPECT_EQ(buscar(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), false)),
+              QStringList{QStringLiteral("312")});
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+} // namespace
