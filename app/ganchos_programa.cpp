@@ -7,6 +7,7 @@
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
+#include "customers/modcuitafip.h"
 #include "customers/modglobal_aplicaciones.h"
 #include "customers/modglobal_saldos.h"
 #include "db/instalar_ui.h"
@@ -242,6 +243,13 @@ void instalarValoresDeInstalacion()
     if (numero && segundos >= 1 && segundos <= 3600)
         grabacion.LimiteAutorizacion = std::chrono::seconds(segundos);
     Ventas::fijarInstalacionGrabacion(grabacion);
+
+    ModCuitAFIP::InstalacionPadron padron;
+    padron.CuitConsultante = clave("CuitConsultaPadron");
+    const int segundosPadron = clave("LimitePadronSegundos").toInt(&numero);
+    if (numero && segundosPadron >= 1 && segundosPadron <= 600)
+        padron.Segundos = segundosPadron;
+    ModCuitAFIP::fijarInstalacionPadron(padron);
 }
 
 void conectarFichaArticulo(FrmMvVadoza &formulario)
