@@ -7,6 +7,7 @@
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
+#include "customers/frmclieventual_ventana.h"
 #include "customers/modcuitafip.h"
 #include "customers/modglobal_aplicaciones.h"
 #include "customers/modglobal_saldos.h"
@@ -54,6 +55,7 @@
 #include "platform/servicios.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -201,6 +203,25 @@ public:
     void MuestraUtilidadesFiscal() override { ::Rt_PrnFiscal::MuestraUtilidadesFiscal(); }
 };
 
+// The sales form's quick customer entry from the taxpayer register: the customers' dialog.
+class RegistroCliEventual : public Ventas::RegistroContribuyente {
+public:
+    RegistroCliEventual() : m_forma(QApplication::activeWindow()) {}
+    void setEsCliente(bool esCliente) override { m_forma.estado.esCliente = esCliente; }
+    QString campo(const QString &dataField) const override { return m_forma.campo(dataField); }
+    void setCampo(const QString &dataField, const QString &texto) override
+    {
+        m_forma.setCampo(dataField, texto);
+    }
+    void CmdValidaCuit_Click() override { m_forma.CmdValidaCuit_Click(); }
+    void MostrarModal() override { m_forma.MostrarModal(); }
+    bool Aceptar() const override { return m_forma.estado.Aceptar; }
+    QString gCodigo() const override { return m_forma.estado.gCodigo; }
+
+private:
+    mutable FrmCliEventual m_forma;
+};
+
 } // namespace
 
 void instalarValoresDeInstalacion()
@@ -250,6 +271,7 @@ void instalarValoresDeInstalacion()
     if (numero && segundosPadron >= 1 && segundosPadron <= 600)
         padron.Segundos = segundosPadron;
     ModCuitAFIP::fijarInstalacionPadron(padron);
+    fijarProgramasSinAltaHabitual(lista("ProgramasSinAltaHabitual"));
 }
 
 void conectarFichaArticulo(FrmMvVadoza &formulario)
@@ -267,6 +289,10 @@ void conectarFichaArticulo(FrmMvVadoza &formulario)
     };
     formulario.frmDatosImagen = [ficha]() -> QWidget * { return ficha(); };
     formulario.InicializaDatosImagen = [ficha, f] { ficha()->Inicializa(f); };
+    // The command "Buscar Cliente por CUIT en AFIP": the quick customer entry.
+    formulario.FrmCliEventual = []() -> std::unique_ptr<Ventas::RegistroContribuyente> {
+        return std::make_unique<RegistroCliEventual>();
+    };
     if (formulario.llenadoArticulo)
         formulario.llenadoArticulo->servicios.cargarArticulo = [ficha, f](const QString &codigo,
                                                                           bool validando) {
