@@ -1,5 +1,8 @@
 #include "customers/frmclieventual_ventana.h"
 
+#include "controls/busquedacodigo.h"
+#include "controls/rt_busquedacodigo.h"
+
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -27,6 +30,28 @@ int teclaDeCampoCliEventual(const QKeyEvent *k)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return TeclasVB::TeclaEnter;
+    case Qt::Key_Up:
+        return TeclasVB::TeclaArriba;
+    case Qt::Key_Down:
+        return TeclasVB::TeclaAbajo;
+    default:
+        return 0;
+    }
+}
+
+// The key code the code search box takes for a released key; 0 for keys it does not serve.
+int codigoBusquedaCliEventual(const QKeyEvent *k)
+{
+    const int q = k->key();
+    if ((q >= Qt::Key_A && q <= Qt::Key_Z) || (q >= Qt::Key_0 && q <= Qt::Key_9))
+        return q;
+    switch (q) {
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Delete:
+        return 46;
     case Qt::Key_Up:
         return TeclasVB::TeclaArriba;
     case Qt::Key_Down:
@@ -120,6 +145,17 @@ FrmCliEventual::FrmCliEventual(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {CmdEventual, CmdAceptar, CmdSoloAceptar, cmdConsultar, CmdCancelar})
         botones->addWidget(b);
     columna->addLayout(botones);
+    BusquedaCodigo1 = new BusquedaCodigo(this);
+    BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
+    BusquedaCodigo1->hide();
+    connect(BusquedaCodigo1, &BusquedaCodigo::CodigoElegido, this,
+            [this] { BusquedaCodigo1_CodigoElegido(); });
+    // The box hides when the focus goes to another control of this window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *actual) {
+        if (actual && actual->window() == this && BusquedaCodigo1->isVisible() && actual != BusquedaCodigo1 &&
+            !BusquedaCodigo1->isAncestorOf(actual))
+            BusquedaCodigo1->hide();
+    });
     LblProceso = new QLabel(this);
     LblProceso->setObjectName(QStringLiteral("LblProceso"));
     LblProceso->setAlignment(Qt::AlignCenter);
@@ -148,7 +184,10 @@ FrmCliEventual::FrmCliEventual(QWidget *parent) : QDialog(parent)
             [this] { correr([this] { estado.CmdAceptar_Click(); }, "CmdAceptar"); });
     connect(CmdSoloAceptar, &QPushButton::clicked, this,
             [this] { correr([this] { estado.CmdSoloAceptar_Click(); }, "CmdSoloAceptar"); });
-    connect(cmdConsultar, &QPushButton::clicked, this, [this] { correr([this] { estado.Consultar(); }); });
+    connect(cmdConsultar, &QPushButton::clicked, this, [this] {
+        BusquedaCodigo1->hide();
+        correr([this] { estado.Consultar(); });
+    });
     connect(CmdCancelar, &QPushButton::clicked, this,
             [this] { correr([this] { estado.CmdCancelar_Click(); }); });
     mostrar();
@@ -261,9 +300,16 @@ bool FrmCliEventual::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (teclaDelDialogoCliEventual(k->key())) {
+            // F5 with the search box open takes the text typed in it first.
+            if (k->key() == Qt::Key_F5 && BusquedaCodigo1->isVisible() && estado.IndiceFoco >= 0)
+                txtfields[std::size_t(estado.IndiceFoco)]->setText(BusquedaCodigo1->TextoIngresado);
             correr([this, k] { estado.Tecla(k->key()); });
+            if (k->key() == Qt::Key_F5)
+                BusquedaCodigo1->hide();
             return true;
         }
+        if (i >= 0)
+            BusquedaCodigo1->CodigoAnt = txtfields[std::size_t(i)]->text();
         const int tecla = teclaDeCampoCliEventual(k);
         if (i >= 0 && tecla) {
             bool avanza = false;
@@ -274,6 +320,10 @@ bool FrmCliEventual::eventFilter(QObject *objeto, QEvent *evento)
         }
         break;
     }
+    case QEvent::KeyRelease:
+        if (i >= 0)
+            buscarCodigo(i, static_cast<QKeyEvent *>(evento));
+        break;
     case QEvent::FocusIn:
         if (i >= 0) {
             correr([&] { estado.GotFocus(i); });
@@ -297,6 +347,34 @@ bool FrmCliEventual::eventFilter(QObject *objeto, QEvent *evento)
         break;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmCliEventual::buscarCodigo(int Index, const QKeyEvent *tecla)
+{
+    int codigo = codigoBusquedaCliEventual(tecla);
+    if (codigo == 0)
+        return;
+    QLineEdit *caja = txtfields[std::size_t(Index)];
+    try {
+        BusquedaCodigo1->Buscar = caja->text();
+        Rt_BusquedaCodigo::MuestraBusquedaCodigo(*BusquedaCodigo1, *caja, codigo, QStringLiteral("0"));
+    } catch (const ErrorVB &) {
+        // The search list is a help: its errors are passed over.
+    }
+}
+
+void FrmCliEventual::BusquedaCodigo1_CodigoElegido()
+{
+    const int i = estado.IndiceFoco;
+    if (i < 0 || i >= int(txtfields.size()))
+        return;
+    txtfields[std::size_t(i)]->setText(BusquedaCodigo1->Codigo.trimmed());
+    txtfields[std::size_t(i)]->setFocus(Qt::OtherFocusReason);
+    bool avanza = false;
+    correr([&] { avanza = estado.KeyDown(i, TeclasVB::TeclaEnter); });
+    BusquedaCodigo1->hide();
+    if (avanza && estado.IndiceFoco >= 0 && isVisible())
+        txtfields[std::size_t(estado.IndiceFoco)]->setFocus(Qt::TabFocusReason);
 }
 
 void FrmCliEventual::showEvent(QShowEvent *evento)

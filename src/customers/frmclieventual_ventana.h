@@ -11,6 +11,9 @@
 //   f.CmdValidaCuit_Click();
 //   f.MostrarModal();
 //   if (f.estado.Aceptar) ... f.campo(QStringLiteral("CONTACTO")) ...
+//
+// Typing in a field whose Tag names a table opens the code search box under it (Rt_BusquedaCodigo);
+// a code chosen there comes into the field as if typed and Enter pressed.
 
 #include "customers/frmclieventual.h"
 
@@ -18,7 +21,9 @@
 #include <QDialog>
 #include <vector>
 
+class BusquedaCodigo;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -38,6 +43,8 @@ public:
     QPushButton *cmdConsultar = nullptr;
     QPushButton *CmdCancelar = nullptr;
     QPushButton *CmdSoloAceptar = nullptr;
+    // The code search box under a field whose Tag names a table (hidden at first).
+    BusquedaCodigo *BusquedaCodigo1 = nullptr;
 
     // The load, once per window (the first touch of a field runs it).
     void Cargar();
@@ -66,6 +73,9 @@ private:
     void tomar();
     void mostrar();
     int indiceDe(QObject *objeto) const;
+    // The search box fed with the field's text as a key comes up in it; the code chosen in it.
+    void buscarCodigo(int Index, const QKeyEvent *tecla);
+    void BusquedaCodigo1_CodigoElegido();
 
     bool m_cargado = false;
     bool m_mostrando = false;
