@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -38,8 +39,9 @@ TEST_F(ClienteEventualDelPrograma, LaVentanaMuestraSusCampos)
     EXPECT_EQ(f.txtfields[EstadoCliEventual::iIva]->text(), QStringLiteral("1"));
     EXPECT_TRUE(f.CmdAceptar->isVisible());
     EXPECT_FALSE(f.CmdSoloAceptar->isVisible());
-    // Esc unloads it: Cancel, and the next touch loads a fresh one.
-    f.txtfields[EstadoCliEventual::iCalle]->setText(QStringLiteral("Mitre 1"));
+    // Typed text reaches the field; Esc unloads it: Cancel, and the next touch loads a fresh one.
+    QTest::keyClicks(f.txtfields[EstadoCliEventual::iCalle], QStringLiteral("Mitre 1"));
+    EXPECT_EQ(f.campo(QStringLiteral("CALLE")), QStringLiteral("Mitre 1"));
     f.reject();
     EXPECT_FALSE(f.estado.Aceptar);
     EXPECT_TRUE(f.campo(QStringLiteral("CALLE")).isEmpty());
