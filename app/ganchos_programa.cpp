@@ -8,6 +8,8 @@
 #include "articles/side/frmdatosimagen_ui.h"
 #include "articles/side/ventanas_lado_ui.h"
 #include "controls/instalar_ui.h"
+#include "customers/frmclieventual_ventana.h"
+#include "customers/modcuitafip.h"
 #include "customers/modglobal_aplicaciones.h"
 #include "customers/modglobal_saldos.h"
 #include "db/instalar_ui.h"
@@ -202,6 +204,25 @@ public:
     void MuestraUtilidadesFiscal() override { ::Rt_PrnFiscal::MuestraUtilidadesFiscal(); }
 };
 
+// The sales form's quick customer entry from the taxpayer register: the customers' dialog.
+class RegistroCliEventual : public Ventas::RegistroContribuyente {
+public:
+    RegistroCliEventual() : m_forma(QApplication::activeWindow()) {}
+    void setEsCliente(bool esCliente) override { m_forma.estado.esCliente = esCliente; }
+    QString campo(const QString &dataField) const override { return m_forma.campo(dataField); }
+    void setCampo(const QString &dataField, const QString &texto) override
+    {
+        m_forma.setCampo(dataField, texto);
+    }
+    void CmdValidaCuit_Click() override { m_forma.CmdValidaCuit_Click(); }
+    void MostrarModal() override { m_forma.MostrarModal(); }
+    bool Aceptar() const override { return m_forma.estado.Aceptar; }
+    QString gCodigo() const override { return m_forma.estado.gCodigo; }
+
+private:
+    mutable FrmCliEventual m_forma;
+};
+
 } // namespace
 
 void instalarValoresDeInstalacion()
@@ -253,6 +274,13 @@ void instalarValoresDeInstalacion()
     if (numero && descarga >= 1 && descarga <= 600)
         herramientas.limiteDescarga = std::chrono::seconds(descarga);
     ConsArticulos::fijarInstalacionHerramientas(herramientas);
+    ModCuitAFIP::InstalacionPadron padron;
+    padron.CuitConsultante = clave("CuitConsultaPadron");
+    const int segundosPadron = clave("LimitePadronSegundos").toInt(&numero);
+    if (numero && segundosPadron >= 1 && segundosPadron <= 600)
+        padron.Segundos = segundosPadron;
+    ModCuitAFIP::fijarInstalacionPadron(padron);
+    fijarProgramasSinAltaHabitual(lista("ProgramasSinAltaHabitual"));
 }
 
 void conectarFichaArticulo(FrmMvVadoza &formulario)
@@ -270,6 +298,10 @@ void conectarFichaArticulo(FrmMvVadoza &formulario)
     };
     formulario.frmDatosImagen = [ficha]() -> QWidget * { return ficha(); };
     formulario.InicializaDatosImagen = [ficha, f] { ficha()->Inicializa(f); };
+    // The command "Buscar Cliente por CUIT en AFIP": the quick customer entry.
+    formulario.FrmCliEventual = []() -> std::unique_ptr<Ventas::RegistroContribuyente> {
+        return std::make_unique<RegistroCliEventual>();
+    };
     if (formulario.llenadoArticulo)
         formulario.llenadoArticulo->servicios.cargarArticulo = [ficha, f](const QString &codigo,
                                                                           bool validando) {

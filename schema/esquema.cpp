@@ -251,6 +251,8 @@ QList<Migracion> delPrograma()
         {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
         {302, QStringLiteral("Número de cada artículo"), Sql::identidadDeArticulos(),
          Sql::identidadDeArticulosSQLite()},
+        {306, QStringLiteral("Códigos postales y datos de los proveedores de la carga rápida de cuentas"),
+         Sql::cargaRapidaDeCuentas()},
         {310, QStringLiteral("Borradores de carga y solicitudes de compra"),
          Sql::borradoresYSolicitudesDeCompra()},
     };

@@ -219,5 +219,7 @@ QString identidadDeArticulos();
 QStringList identidadDeArticulosSQLite();
 // migraciones_borradores_carga.cpp
 QString borradoresYSolicitudesDeCompra();
+// migraciones_carga_rapida.cpp
+QString cargaRapidaDeCuentas();
 
 } // namespace Esquema::Sql

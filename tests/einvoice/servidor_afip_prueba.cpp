@@ -111,6 +111,7 @@ ServidorAFIP::ServidorAFIP(bool certificadoAjeno)
     m_srv.Post(R"(/.*LoginCms)", ruta(0));
     m_srv.Post(R"(/.*wsfev1/service\.asmx)", ruta(1));
     m_srv.Post(R"(/.*wsfexv1/service\.asmx)", ruta(2));
+    m_srv.Post(R"(/.*personaServiceA5)", ruta(3));
     m_puerto = m_srv.bind_to_any_port("127.0.0.1");
     m_hilo = std::thread([this] { m_srv.listen_after_bind(); });
     while (!m_srv.is_running())
@@ -145,6 +146,10 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
 {
     if (crudo) {
         crudo(req, res);
+        return;
+    }
+    if (servicio == 3 && crudoPadron) {
+        crudoPadron(req, res);
         return;
     }
     SoapAFIP::Elemento operacion;
@@ -213,7 +218,7 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
             std::lock_guard<std::mutex> g(m);
             operaciones.append(operacion);
         }
-        const Manejador &h = servicio == 1 ? wsfe : wsfex;
+        const Manejador &h = servicio == 1 ? wsfe : servicio == 2 ? wsfex : padron;
         if (h)
             respuesta = h(operacion);
     }

@@ -53,8 +53,11 @@ public:
     Manejador wsaa;
     Manejador wsfe;
     Manejador wsfex;
+    Manejador padron; // the taxpayer register (personaServiceA5)
     // Raw handling of a path (garbage, HTTP errors, cut answers, silence), in place of the above.
     std::function<void(const httplib::Request &, httplib::Response &)> crudo;
+    // The same for the register's path alone.
+    std::function<void(const httplib::Request &, httplib::Response &)> crudoPadron;
 
     std::mutex m;
     QList<LoginRecibido> logins;

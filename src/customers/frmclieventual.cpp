@@ -1,0 +1,641 @@
+// The quick customer and supplier entry dialog without its window.
+
+#include "customers/frmclieventual.h"
+
+#include "customers/modcuitafip.h"
+#include "db/db_dll.h"
+#include "document/servicios/tipos_documento.h"
+#include "lookup/def_qconsulta.h"
+#include "lookup/lib_clscons3.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "platform/servicios.h"
+#include "platform/teclas_vb.h"
+#include "platform/tozijix2.h"
+#include "platform/tozijix2_campos.h"
+#include "startup/configuracion.h"
+#include "util/avisoprogreso.h"
+#include "util/errores.h"
+#include "util/soporte.h"
+
+#include <QUrl>
+
+namespace {
+
+KD_GLOBAL(QStringList, g_programasSinAltaHabitual);
+
+const QString Puntos = QStringLiteral("...");
+const QString SinAltaHabitual = QStringLiteral("segun configuracion NO PERMITIDO ALTA DE CLIENTE HABITUAL");
+
+QString textoColumna(ADODB::Recordset &rs, const char *columna)
+{
+    return rs.Fields(QString::fromLatin1(columna)).Value().textoNoNulo();
+}
+
+// The register's province names (and its codes) and the system's codes.
+struct ProvinciaPadron {
+    const char *codigoPadron;
+    std::initializer_list<const char *> nombres;
+    const char *codigo;
+};
+const ProvinciaPadron ProvinciasPadron[] = {
+    {"0",
+     {"Ciudad Autónoma de Buenos Aires", "Ciudad Autonoma de Buenos Aires", "CIUDAD AUTONOMA BUENOS AIRES"},
+     "0"},
+    {"1", {"Buenos Aires"}, "1"},
+    {"2", {"Catamarca"}, "3"},
+    {"3", {"Córdoba", "Cordoba"}, "4"},
+    {"4", {"Corrientes"}, "5"},
+    {"5", {"Entre Ríos", "Entre Rios"}, "2"},
+    {"6", {"Jujuy"}, "9"},
+    {"7", {"Mendoza"}, "12"},
+    {"8", {"La Rioja"}, "11"},
+    {"9", {"Salta"}, "15"},
+    {"10", {"San Juan"}, "17"},
+    {"11", {"San Luis"}, "18"},
+    {"12", {"Santa Fe"}, "21"},
+    {"13", {"Santiago del Estero"}, "19"},
+    {"14", {"Tucumán", "Tucuman"}, "22"},
+    {"16", {"Chaco"}, "6"},
+    {"17", {"Chubut"}, "7"},
+    {"18", {"Formosa"}, "8"},
+    {"19", {"Misiones"}, "13"},
+    {"20", {"Neuquén", "Neuquen"}, "14"},
+    {"21", {"La Pampa"}, "10"},
+    {"22", {"Río Negro", "Rio Negro"}, "16"},
+    {"23", {"Santa Cruz"}, "20"},
+    {"24", {"Tierra del Fuego"}, "23"},
+};
+
+QString codigoDeProvinciaPadron(const QString &texto)
+{
+    for (const ProvinciaPadron &p : ProvinciasPadron) {
+        if (texto.compare(QString::fromUtf8(p.codigoPadron), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(p.codigo);
+        for (const char *n : p.nombres)
+            if (texto.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(p.codigo);
+    }
+    return {};
+}
+
+// The first row of a read-only query with bound values; false (the recordset closed) when none.
+bool primeraFila(const QString &sql, const QList<Valor> &valores, ADODB::Recordset &rs)
+{
+    QString s = sql;
+    gDB_Dll().AbrirRecordsetConParametros(s, rs, valores);
+    if (rs.State() == ADODB::adStateOpen && !rs.Eof())
+        return true;
+    gDB_Dll().CierraRecordset(rs);
+    return false;
+}
+
+} // namespace
+
+void fijarProgramasSinAltaHabitual(const QStringList &programas)
+{
+    g_programasSinAltaHabitual = programas;
+}
+
+const QStringList &programasSinAltaHabitual()
+{
+    return g_programasSinAltaHabitual;
+}
+
+const std::array<int, EstadoCliEventual::CantidadCampos> &EstadoCliEventual::OrdenCampos()
+{
+    static const std::array<int, CantidadCampos> orden = {iNumeroDocumento, iContacto, iFantasia,  iCalle,
+                                                          iLocalidad,       iCPostal,  iProvincia, iIva,
+                                                          iDocumentoTipo,   iMail,     iFax};
+    return orden;
+}
+
+EstadoCliEventual::EstadoCliEventual()
+{
+    txtfields.resize(CantidadCampos);
+    auto define = [&](int i, const char *dataField, const char *caption, int largo, const char *tag = "",
+                      const char *tip = "") {
+        Campo &c = txtfields[std::size_t(i)];
+        c.DataField = QString::fromLatin1(dataField);
+        c.Caption = QString::fromUtf8(caption);
+        c.MaxLength = largo;
+        c.Tag = QString::fromLatin1(tag);
+        c.ToolTipText = QString::fromUtf8(tip);
+    };
+    define(iNumeroDocumento, "NUMERO_DOCUMENTO", "CUIT / DNI", 13, "", "Número de Documento");
+    define(iContacto, "CONTACTO", "Nombre", 150);
+    define(iFantasia, "FANTASIA", "Fantasia", 150);
+    define(iCalle, "CALLE", "Domicilio", 150, "", "Calle");
+    define(iLocalidad, "LOCALIDAD", "Localidad", 150, "", "Localidad");
+    define(iCPostal, "CPOSTAL", "CP", 4, "ta_codigospostales");
+    define(iProvincia, "PROVINCIA", "Codigo Prov.", 4, "TA_ESTADOS");
+    define(iIva, "IVA", "Cond. de IVA:", 4, "TA_CONDIVA", "Condición de I.V.A.");
+    define(iDocumentoTipo, "DOCUMENTOTIPO", "Tipo Doc.", 4, "TA_TIPODOCUMENTO");
+    define(iMail, "MAIL", "E - MAIL.........:", 150, "", "EMAIL");
+    define(iFax, "FAX", "Tel / Celular..:", 150, "", "Celular");
+    lblDetalle.fill(Puntos);
+    CmdEventual.Caption = QStringLiteral("[F3] Cliente Eventual");
+    CmdAceptar.Caption = QStringLiteral("[F2] Cliente Habitual");
+    CmdSoloAceptar.Caption = QStringLiteral("ACEPTAR");
+    cmdConsultar.Caption = QStringLiteral("[F5]  Consultar");
+}
+
+int EstadoCliEventual::IndiceCampo(const QString &dataField) const
+{
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        if (txtfields[i].DataField.compare(dataField.trimmed(), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QString EstadoCliEventual::campo(const QString &dataField) const
+{
+    const int i = IndiceCampo(dataField);
+    return i >= 0 ? txtfields[std::size_t(i)].Text : QString();
+}
+
+void EstadoCliEventual::setCampo(const QString &dataField, const QString &texto)
+{
+    const int i = IndiceCampo(dataField);
+    if (i >= 0)
+        txtfields[std::size_t(i)].Text = texto;
+}
+
+bool EstadoCliEventual::altaSoloEventuales() const
+{
+    return ModGlobal::Cfg(QStringLiteral("AltaClientesSoloEventuales"))
+               .trimmed()
+               .compare(u"SI", Qt::CaseInsensitive) == 0;
+}
+
+void EstadoCliEventual::Form_Load()
+{
+    txtfields[iIva].Text = QStringLiteral("1");
+    CampoValida(iIva);
+    if (EsDesdeMaestro) {
+        Caption = QStringLiteral("Cliente | Cliente Eventual");
+        CmdEventual = {QStringLiteral("[F3] Cliente Eventual"), false, false};
+        CmdAceptar.Caption = QStringLiteral("[F2] Aceptar");
+    } else {
+        CmdEventual.Visible = CmdEventual.Enabled = true;
+        if (esCliente) {
+            Caption = QStringLiteral("Cliente | Cliente Eventual");
+            CmdEventual.Caption = QStringLiteral("[F3] Cliente Eventual");
+            CmdAceptar.Caption = QStringLiteral("[F2] Cliente Habitual");
+            if (altaSoloEventuales()) {
+                CmdAceptar.Enabled = false;
+                LblProceso = SinAltaHabitual;
+            }
+        } else {
+            Caption = QStringLiteral("Carga de Datos de Proveedores");
+            CmdEventual.Caption = QStringLiteral("[F3] Proveedor Eventual");
+            CmdAceptar.Caption = QStringLiteral("[F2] Proveedor Habitual");
+        }
+        const QString programa = ToziJix2::NombreEjecutable();
+        for (const QString &p : programasSinAltaHabitual())
+            if (programa.compare(p.trimmed(), Qt::CaseInsensitive) == 0)
+                CmdAceptar.Enabled = false;
+    }
+    CmdSoloAceptar.Visible = false;
+}
+
+void EstadoCliEventual::Form_Activate()
+{
+    if (altaSoloEventuales()) {
+        CmdAceptar.Enabled = false;
+        LblProceso = SinAltaHabitual;
+    }
+}
+
+void EstadoCliEventual::mensaje(const QString &texto)
+{
+    AvisosProgreso::actual().CartelCerrar();
+    LblProceso = texto;
+    LblProcesoFondoBlanco = false;
+}
+
+bool EstadoCliEventual::existe(const QString &tabla, const QString &columna, const QString &valor,
+                               ADODB::Recordset &rs)
+{
+    return primeraFila(QStringLiteral("SELECT * FROM %1 WHERE LTRIM(RTRIM(%2)) = ?").arg(tabla, columna),
+                       {Valor(valor.trimmed())}, rs);
+}
+
+void EstadoCliEventual::CampoValida(int Index)
+{
+    Invalido = false;
+    if (Index < 0 || Index >= CantidadCampos)
+        return;
+    const QString texto = txtfields[std::size_t(Index)].Text.trimmed();
+    ADODB::Recordset rs;
+    switch (Index) {
+    case iNumeroDocumento:
+        if (texto.isEmpty())
+            return;
+        CmdValidaCuit_Click();
+        CmdAceptar.Visible = CmdEventual.Visible = gCodigo.isEmpty();
+        CmdSoloAceptar.Visible = !gCodigo.isEmpty();
+        return;
+    case iProvincia:
+        if (texto.isEmpty())
+            return;
+        if (existe(QStringLiteral("TA_ESTADOS"), QStringLiteral("Codigo"), texto, rs)) {
+            lblDetalle[1] = textoColumna(rs, "Descripcion");
+        } else {
+            lblDetalle[1] = Puntos;
+            Invalido = true;
+            mensaje(QStringLiteral("La Provincia ingresada no existe"));
+        }
+        break;
+    case iIva:
+        if (texto.isEmpty()) {
+            lblDetalle[3] = Puntos;
+            return;
+        }
+        if (existe(QStringLiteral("TA_CONDIVA"), QStringLiteral("Codigo"), texto, rs)) {
+            lblDetalle[3] = textoColumna(rs, "Descripcion");
+            txtfields[iDocumentoTipo].Text =
+                texto == u"3" ? QStringLiteral("3") : ModGlobal::CodigoTipoDocumentoCuit().trimmed();
+        } else {
+            lblDetalle[3] = Puntos;
+            Invalido = true;
+            mensaje(QStringLiteral("La condicion de Iva ingresada no existe"));
+        }
+        break;
+    case iDocumentoTipo:
+        if (texto.isEmpty()) {
+            lblDetalle[0] = Puntos;
+            return;
+        }
+        if (existe(QStringLiteral("TA_TIPODOCUMENTO"), QStringLiteral("Codigo"), texto, rs)) {
+            lblDetalle[0] = textoColumna(rs, "Descripcion");
+        } else {
+            lblDetalle[0] = Puntos;
+            Invalido = true;
+            mensaje(QStringLiteral("El tipo de documento ingresado no existe"));
+        }
+        break;
+    case iCPostal:
+        if (texto.isEmpty())
+            return;
+        if (existe(QStringLiteral("ta_codigospostales"), QStringLiteral("cp"), texto, rs)) {
+            const QString localidad = textoColumna(rs, "Localidad");
+            if (txtfields[iLocalidad].Text.trimmed().isEmpty() && !localidad.trimmed().isEmpty())
+                txtfields[iLocalidad].Text = localidad;
+            if (txtfields[iProvincia].Text.trimmed().isEmpty())
+                txtfields[iProvincia].Text = textoColumna(rs, "idProvincia");
+        }
+        break;
+    default:
+        return;
+    }
+    gDB_Dll().CierraRecordset(rs);
+}
+
+void EstadoCliEventual::GotFocus(int Index)
+{
+    if (Index < 0 || Index >= CantidadCampos)
+        return;
+    IndiceFoco = IndiceConsulta = Index;
+    m_armado[std::size_t(Index)] = true;
+    cmdConsultar.Enabled = Index == iNumeroDocumento || !txtfields[std::size_t(Index)].Tag.isEmpty();
+}
+
+void EstadoCliEventual::avanzar(int Index)
+{
+    const auto &orden = OrdenCampos();
+    for (std::size_t i = 0; i < orden.size(); ++i)
+        if (orden[i] == Index) {
+            IndiceFoco = orden[(i + 1) % orden.size()];
+            return;
+        }
+}
+
+bool EstadoCliEventual::KeyDown(int Index, int CodigoTecla)
+{
+    if (Index < 0 || Index >= CantidadCampos || !ToziJix2::TeclaSalidaCampo(CodigoTecla))
+        return false;
+    CampoValida(Index);
+    m_armado[std::size_t(Index)] = false;
+    if (Invalido)
+        return false;
+    if (CodigoTecla == TeclasVB::TeclaArriba) {
+        const auto &orden = OrdenCampos();
+        for (std::size_t i = 0; i < orden.size(); ++i)
+            if (orden[i] == Index)
+                IndiceFoco = orden[(i + orden.size() - 1) % orden.size()];
+    } else {
+        avanzar(Index);
+    }
+    return true;
+}
+
+void EstadoCliEventual::Validate(int Index)
+{
+    if (Index < 0 || Index >= CantidadCampos || !m_armado[std::size_t(Index)])
+        return;
+    CampoValida(Index);
+    m_armado[std::size_t(Index)] = false;
+}
+
+bool EstadoCliEventual::Tecla(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_F2:
+        if (CmdAceptar.Enabled)
+            CmdAceptar_Click();
+        return true;
+    case Qt::Key_F3:
+        if (CmdEventual.Enabled)
+            CmdEventual_Click();
+        return true;
+    case Qt::Key_F5:
+        Consultar();
+        return true;
+    case Qt::Key_F7:
+        CmdValidaCuit_Click();
+        return true;
+    case Qt::Key_Escape:
+        CmdCancelar_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EstadoCliEventual::Consultar()
+{
+    const int i = IndiceConsulta;
+    if (i < 0 || i >= CantidadCampos)
+        return;
+    ModGlobal::Trampa t(QStringLiteral("Consultar"));
+    Campo &c = txtfields[std::size_t(i)];
+    bool fin = false;
+    if (i == iNumeroDocumento) {
+        t.paso([&] {
+            Lib_ClsCons3 &l = gLib_ClsCons3();
+            l.CampoDevuelto = QStringLiteral("NUMERO_DOCUMENTO");
+            QString busqueda, condicion;
+            l.ConsultaSearch(esCliente
+                                 ? QStringLiteral("SELECT RAZON_SOCIAL,NUMERO_DOCUMENTO FROM VT_PROVEEDORES ")
+                                 : QStringLiteral("SELECT RAZON_SOCIAL,NUMERO_DOCUMENTO FROM VT_CLIENTES "),
+                             l.CmpsDevueltos, QString(), busqueda, condicion);
+            const QString elegido = l.ValorDevuelto.textoNoNulo();
+            if (elegido.isEmpty())
+                fin = true;
+            else
+                c.Text = elegido;
+        });
+        if (fin || !t.ok())
+            return;
+    }
+    if (c.Tag.isEmpty())
+        return;
+    QString elegido, descripcion;
+    t.paso([&] {
+        QString tabla = c.Tag, display, clave, otra;
+        Def_QConsulta::ConsultaTabla(tabla, display, clave, otra, true, QString());
+        elegido = clave.trimmed();
+        descripcion = otra;
+    });
+    if (!t.ok() || elegido.isEmpty())
+        return;
+    if (c.Tag.compare(u"ta_codigospostales", Qt::CaseInsensitive) == 0) {
+        t.paso([&] {
+            c.Text = elegido;
+            ADODB::Recordset rs;
+            if (existe(QStringLiteral("ta_codigospostales"), QStringLiteral("cp"), elegido, rs)) {
+                txtfields[iProvincia].Text = textoColumna(rs, "idProvincia").trimmed();
+                txtfields[iLocalidad].Text = textoColumna(rs, "Localidad");
+                gDB_Dll().CierraRecordset(rs);
+                CampoValida(iProvincia);
+            }
+        });
+        if (!t.ok())
+            return;
+    }
+    t.paso([&] {
+        c.Text = elegido;
+        KeyDown(i, TeclasVB::TeclaEnter);
+    });
+}
+
+// ---- Buttons ---------------------------------------------------------------------------------------
+
+bool EstadoCliEventual::AgregarCliente(bool)
+{
+    Servicios::avisoNoImplementada();
+    return false;
+}
+
+bool EstadoCliEventual::AgregarProveedor(bool)
+{
+    Servicios::avisoNoImplementada();
+    return false;
+}
+
+bool EstadoCliEventual::agregar(bool generico)
+{
+    return esCliente ? AgregarCliente(generico) : AgregarProveedor(generico);
+}
+
+void EstadoCliEventual::CmdAceptar_Click()
+{
+    if (!EsDesdeMaestro && !agregar(false))
+        return;
+    Aceptar = true;
+    Oculto = true;
+}
+
+void EstadoCliEventual::CmdEventual_Click()
+{
+    const QString clave =
+        esCliente ? QStringLiteral("CUENTACONSUMIDORFINAL") : QStringLiteral("CUENTAPROVEEDORESVARIOS");
+    if (ModGlobal::Cfg(clave).trimmed().isEmpty()) {
+        if (!agregar(true))
+            return;
+        if (!gCodigo.isEmpty()) {
+            ModGlobal::GrabaDfg(clave, Valor(gCodigo), QString(), false, QStringLiteral("DATOS"), true,
+                                false);
+            gCodigo.clear();
+        }
+    }
+    Aceptar = true;
+    Oculto = true;
+}
+
+void EstadoCliEventual::CmdSoloAceptar_Click()
+{
+    Aceptar = true;
+    Oculto = true;
+}
+
+void EstadoCliEventual::CmdCancelar_Click()
+{
+    Aceptar = false;
+    Descargado = true;
+}
+
+void EstadoCliEventual::CmdConstancia_Click()
+{
+    try {
+        QString direccion = ModGlobal::Cfg(QStringLiteral("URLConstanciaInscripcion")).trimmed();
+        if (direccion.isEmpty())
+            direccion = QString::fromLatin1(UrlConstanciaInscripcion);
+        const QString digitos = SoloDigitos(txtfields[iNumeroDocumento].Text);
+        ToziJix2::AbrirConShell(direccion + u'?' + QString::fromLatin1(QUrl::toPercentEncoding(digitos)), 0);
+    } catch (const ErrorVB &) {
+        // Errors are passed over: the page simply does not open.
+    }
+}
+
+// ---- The register and supplier fill ------------------------------------------------------------------
+
+QString EstadoCliEventual::SoloDigitos(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            r += c;
+    return r;
+}
+
+QString EstadoCliEventual::CodProvincia(const QString &Provincia)
+{
+    ADODB::Recordset rs;
+    if (Provincia.size() > 3 &&
+        primeraFila(QStringLiteral("select * from TA_ESTADOS where [DESCRIPCION] = ?"), {Valor(Provincia)},
+                    rs)) {
+        const QString codigo = textoColumna(rs, "Codigo").trimmed();
+        gDB_Dll().CierraRecordset(rs);
+        return codigo;
+    }
+    QString codigo = codigoDeProvinciaPadron(Provincia);
+    if (codigo.isEmpty())
+        return {};
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        if (primeraFila(QStringLiteral("SELECT * FROM TA_ESTADOS WHERE LTRIM(CODIGO)=?"), {Valor(codigo)},
+                        rs)) {
+            gDB_Dll().CierraRecordset(rs);
+            return codigo;
+        }
+        if (codigo.size() != 1)
+            return {};
+        codigo.prepend(u'0');
+    }
+    return {};
+}
+
+QString EstadoCliEventual::BuscarCodigoProveedor(const QString &Nombre, const QString &NumeroDocumento,
+                                                 QString &RazonSocial, QString &TipoDocumento,
+                                                 QString &NroDocumento, QString &Direccion,
+                                                 QString &Localidad, QString &CodigoPostal,
+                                                 QString &Provincia, QString &CondicionIva, QString &Mensaje)
+{
+    ADODB::Recordset rs;
+    try {
+        const QString digitos = SoloDigitos(NumeroDocumento);
+        bool fila = false;
+        if (!digitos.isEmpty())
+            fila = primeraFila(
+                QStringLiteral("SELECT TOP 1 * FROM Vt_Proveedores WHERE "
+                               "REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(NUMERO_DOCUMENTO,'-',''),"
+                               "'.',''),',',''),' ',''),'/',''),'_','') = ?"),
+                {Valor(digitos)}, rs);
+        if (!fila && !Nombre.trimmed().isEmpty())
+            fila = primeraFila(QStringLiteral("SELECT TOP 1 * FROM Vt_Proveedores WHERE RAZON_SOCIAL LIKE ?"),
+                               {Valor(u'%' + Nombre.trimmed() + u'%')}, rs);
+        if (!fila)
+            return {};
+        RazonSocial = textoColumna(rs, "razon_social").trimmed();
+        TipoDocumento = textoColumna(rs, "documento_tipo").trimmed();
+        NroDocumento = textoColumna(rs, "numero_documento").trimmed();
+        Direccion = textoColumna(rs, "Calle").trimmed() + u' ' + textoColumna(rs, "Numero");
+        Localidad = textoColumna(rs, "Localidad").trimmed();
+        CodigoPostal = textoColumna(rs, "CPostal").trimmed();
+        Provincia = textoColumna(rs, "Provincia");
+        CondicionIva = textoColumna(rs, "Iva");
+        Mensaje.clear();
+        gCodigo = textoColumna(rs, "Codigo").trimmed();
+        const QString codigo = textoColumna(rs, "CODIGO");
+        gDB_Dll().CierraRecordset(rs);
+        return codigo;
+    } catch (const ErrorVB &) {
+        gDB_Dll().CierraRecordset(rs);
+        return {};
+    }
+}
+
+void EstadoCliEventual::CmdValidaCuit_Click()
+{
+    ModGlobal::Trampa t(QStringLiteral("CMDVALIDACUIT"));
+    bool fin = false;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!fin)
+            t.paso(accion);
+    };
+    QString tipo, limpio;
+    QString nombre, tipoDoc, nroDoc, direccion, localidad, cp, provincia, iva, texto;
+    paso([&] {
+        gCodigo.clear();
+        LblProceso = QStringLiteral("Procesando...");
+        LblProcesoFondoBlanco = false;
+    });
+    paso([&] {
+        const QString numero = txtfields[iNumeroDocumento].Text;
+        tipo = QString(numero).remove(u'.').size() == 8 ? QStringLiteral("3") : QStringLiteral("1");
+        if (!ModGlobal::ValidaCuit(numero, tipo)) {
+            LblProceso = QStringLiteral("El Cuit Informado no es válido!");
+            fin = true;
+            return;
+        }
+        limpio = SoloDigitos(ToziJix2::QuitaCaracteres(numero, u'-', u'/', u'.'));
+    });
+    bool proveedor = false;
+    paso([&] {
+        if (esCliente)
+            return;
+        QString m;
+        proveedor = !BuscarCodigoProveedor(QString(), limpio, nombre, tipoDoc, nroDoc, direccion, localidad,
+                                           cp, provincia, iva, m)
+                         .isEmpty();
+    });
+    paso([&] {
+        if (proveedor)
+            return;
+        bool error = false;
+        ModCuitAFIP::consultaPadronContribuyentesAFIP(limpio, nombre, tipoDoc, nroDoc, direccion, localidad,
+                                                      cp, provincia, iva, error, texto, tipo == u"3");
+        if (!error)
+            return;
+        LblProceso = texto;
+        LblProcesoFondoBlanco = true;
+        lblDetalle[0] = Puntos;
+        lblDetalle[3] = Puntos;
+        Dialogos::MsgBox(texto, vbInformation, QStringLiteral("Atencion"));
+        fin = true;
+    });
+    paso([&] {
+        if (txtfields[iFantasia].Text.trimmed().isEmpty())
+            txtfields[iFantasia].Text = txtfields[iContacto].Text;
+    });
+    paso([&] {
+        txtfields[iContacto].Text = nombre;
+        txtfields[iCalle].Text = direccion;
+        txtfields[iLocalidad].Text = localidad;
+        txtfields[iNumeroDocumento].Text = limpio;
+    });
+    paso([&] { txtfields[iIva].Text = iva.isEmpty() ? QStringLiteral("3") : iva; });
+    paso([&] { txtfields[iDocumentoTipo].Text = ModGlobal::CodigoTipoDocumentoCuit().trimmed(); });
+    paso([&] { txtfields[iProvincia].Text = CodProvincia(provincia); });
+    paso([&] { txtfields[iCPostal].Text = cp.trimmed(); });
+    paso([&] { CampoValida(iProvincia); });
+    paso([&] { CampoValida(iIva); });
+    paso([&] { CampoValida(iDocumentoTipo); });
+    paso([&] {
+        if (!cp.trimmed().isEmpty() && localidad.isEmpty())
+            CampoValida(iCPostal);
+    });
+    paso([&] { LblProceso = Puntos; });
+}

@@ -1,0 +1,334 @@
+// The taxpayer register lookup and its register client.
+
+#include "customers/modcuitafip.h"
+
+#include "db/db_dll.h"
+#include "einvoice/soap_afip.h"
+#include "einvoice/ticket_acceso.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/errorvb.h"
+#include "platform/estado_global.h"
+#include "platform/ini.h"
+#include "platform/transferencia.h"
+#include "startup/configuracion.h"
+#include "util/archivos_base.h"
+#include "util/errores.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ModCuitAFIP {
+
+namespace {
+
+using ModFacturacionElectronica::WSAA;
+
+KD_GLOBAL(std::shared_ptr<WSAA>, g_wsaaPadron);
+KD_GLOBAL(std::shared_ptr<WSSrPadronA5>, g_padron);
+KD_GLOBAL(InstalacionPadron, g_instalacionPadron);
+
+const QString EspacioPadronA5 = QStringLiteral("http://a5.soap.ws.server.puc.sr/");
+const QString ServicioPadron = QStringLiteral("ws_sr_padron_a5");
+const QString RutinaPadron = QStringLiteral("consultaPadronContribuyentesAFIP");
+// The life asked for a register ticket (the login service may give less).
+constexpr std::int32_t VidaTicketPadron = 36000;
+
+[[noreturn]] void fallaPadron(const QString &texto)
+{
+    throw ErrorVB(Transferencia::ErrorTransferencia, texto);
+}
+
+std::shared_ptr<WSAA> creaWSAAPadron()
+{
+    g_wsaaPadron = std::make_shared<WSAA>();
+    return g_wsaaPadron;
+}
+
+QString sinSeparadores(QString texto)
+{
+    texto.remove(u'-');
+    texto.remove(u' ');
+    texto.remove(u'/');
+    return texto;
+}
+
+QString enCarpetaIni(const QString &nombre)
+{
+    return QDir(Ini::carpetaPrograma()).filePath(nombre);
+}
+
+// A key file that users other than its owner may read is not used.
+bool claveExpuesta(const QString &ruta)
+{
+#ifdef Q_OS_UNIX
+    return (QFileInfo(ruta).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteGroup | QFileDevice::WriteOther)) != 0;
+#else
+    Q_UNUSED(ruta);
+    return false;
+#endif
+}
+
+bool listaImpuesto(const SoapAFIP::Elemento *grupo, int id)
+{
+    if (!grupo)
+        return false;
+    for (const SoapAFIP::Elemento *e : grupo->todos(QStringLiteral("idImpuesto")))
+        if (e->texto.trimmed().toInt() == id)
+            return true;
+    return false;
+}
+
+// The ticket's name in the store: the querying CUIT, the service and the environment.
+QString nombreTicketPadron(const QString &cuit, const QString &urlLogin)
+{
+    const bool homologacion = urlLogin.contains(QLatin1String("homo"), Qt::CaseInsensitive);
+    return cuit + QStringLiteral("_PADRON_A5") + (homologacion ? QStringLiteral("_HOMO") : QString()) +
+           QStringLiteral(".xml");
+}
+
+QString ajusteODefecto(const char *clave, const char *defecto)
+{
+    const QString v = ModGlobal::Cfg(QString::fromLatin1(clave)).trimmed();
+    return v.isEmpty() ? QString::fromLatin1(defecto) : v;
+}
+
+} // namespace
+
+// ---- The register client --------------------------------------------------------------------------
+
+bool WSSrPadronA5::SetTicketAcceso(const QString &ticket)
+{
+    m_token.clear();
+    m_sign.clear();
+    try {
+        const SoapAFIP::Elemento t = SoapAFIP::leer(ticket);
+        m_token = t.texto_de(QStringLiteral("token"));
+        m_sign = t.texto_de(QStringLiteral("sign"));
+    } catch (const ErrorVB &) {
+        return false;
+    }
+    return !m_token.isEmpty() && !m_sign.isEmpty();
+}
+
+bool WSSrPadronA5::Consultar(const QString &idPersona)
+{
+    Denominacion.clear();
+    Direccion.clear();
+    Localidad.clear();
+    Provincia.clear();
+    cod_postal.clear();
+    imp_iva.clear();
+    Monotributo.clear();
+    const bool ok = correr("Consultar", [&] {
+        SoapAFIP::Elemento op{QStringLiteral("getPersona_v2"), {}, {}};
+        op.agregar(QStringLiteral("token"), m_token);
+        op.agregar(QStringLiteral("sign"), m_sign);
+        op.agregar(QStringLiteral("cuitRepresentada"), Cuit);
+        op.agregar(QStringLiteral("idPersona"), idPersona);
+        SoapAFIP::Elemento r;
+        try {
+            r = invocar(EspacioPadronA5, QString(), op);
+        } catch (...) {
+            XMLRequest.clear(); // it holds the ticket's token and sign
+            throw;
+        }
+        XMLRequest.clear();
+        const SoapAFIP::Elemento *generales = r.buscar(QStringLiteral("datosGenerales"));
+        if (!generales) {
+            QStringList errores;
+            for (const SoapAFIP::Elemento *e : r.todos(QStringLiteral("error")))
+                if (!e->texto.trimmed().isEmpty())
+                    errores << e->texto.trimmed();
+            fallaPadron(errores.isEmpty()
+                            ? QStringLiteral("El padrón no devolvió datos de la CUIT %1").arg(idPersona)
+                            : QStringLiteral("El padrón no devolvió datos de la CUIT %1: %2")
+                                  .arg(idPersona, errores.join(QStringLiteral("; "))));
+        }
+        QString nombre = generales->texto_de(QStringLiteral("razonSocial")).trimmed();
+        if (nombre.isEmpty())
+            nombre = (generales->texto_de(QStringLiteral("apellido")).trimmed() + u' ' +
+                      generales->texto_de(QStringLiteral("nombre")).trimmed())
+                         .trimmed();
+        SoapAFIP::Elemento domicilio;
+        if (const SoapAFIP::Elemento *d = generales->buscar(QStringLiteral("domicilioFiscal")))
+            domicilio = *d;
+        const SoapAFIP::Elemento *general = r.buscar(QStringLiteral("datosRegimenGeneral"));
+        const SoapAFIP::Elemento *simplificado = r.buscar(QStringLiteral("datosMonotributo"));
+        Denominacion = nombre;
+        Direccion = domicilio.texto_de(QStringLiteral("direccion")).trimmed();
+        Localidad = domicilio.texto_de(QStringLiteral("localidad")).trimmed();
+        Provincia = domicilio.texto_de(QStringLiteral("descripcionProvincia")).trimmed();
+        cod_postal = domicilio.texto_de(QStringLiteral("codPostal")).trimmed();
+        imp_iva = listaImpuesto(general, 30)   ? QStringLiteral("AC")
+                  : listaImpuesto(general, 32) ? QStringLiteral("EX")
+                                               : QStringLiteral("NI");
+        Monotributo =
+            simplificado && !simplificado->hijos.isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
+    });
+    return ok;
+}
+
+std::shared_ptr<WSSrPadronA5> CreaWSSrPadronA5()
+{
+    g_padron = std::make_shared<WSSrPadronA5>();
+    return g_padron;
+}
+
+QString CondicionIvaPadron(const QString &impIva, const QString &monotributo)
+{
+    auto es = [](const QString &v, const char *a, const char *b = nullptr) {
+        return v.compare(QLatin1String(a), Qt::CaseInsensitive) == 0 ||
+               (b && v.compare(QLatin1String(b), Qt::CaseInsensitive) == 0);
+    };
+    if (es(impIva, "AC", "S"))
+        return QStringLiteral("1");
+    if (es(impIva, "NI", "N"))
+        return es(monotributo, "NI", "N") ? QStringLiteral("2") : QStringLiteral("5");
+    if (es(impIva, "EX"))
+        return QStringLiteral("4");
+    return QStringLiteral("1");
+}
+
+void fijarInstalacionPadron(const InstalacionPadron &valores)
+{
+    g_instalacionPadron = valores;
+}
+
+const InstalacionPadron &instalacionPadron()
+{
+    return g_instalacionPadron;
+}
+
+// ---- The lookup --------------------------------------------------------------------------------------
+
+void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion, QString &, QString &,
+                                      QString &Direccion, QString &Localidad, QString &CodigoPostal,
+                                      QString &Provincia, QString &CondicionIva, bool &HayError,
+                                      QString &Mensaje, bool)
+{
+    Denominacion.clear();
+    Direccion.clear();
+    Localidad.clear();
+    Provincia.clear();
+    CodigoPostal.clear();
+    HayError = false;
+    Mensaje.clear();
+    auto termina = [&](const QString &texto) {
+        HayError = true;
+        Mensaje = texto;
+    };
+    auto aviso = [&](const QString &texto, int icono, const QString &titulo) {
+        Dialogos::MsgBox(texto, icono, titulo);
+        termina(texto);
+    };
+
+    if (!creaWSAAPadron())
+        return aviso(QStringLiteral("No se encuentra la biblioteca WSAA.DLL o la misma no esta registrada "
+                                    "correctamente, verifiquelo y vuelva a intentarlo"),
+                     vbCritical, QStringLiteral("AVISO AL OPERADOR"));
+    if (!CreaWSSrPadronA5())
+        return aviso(QStringLiteral("No se encuentra la biblioteca ws_sr_padron.DLL o la misma no esta "
+                                    "registrada correctamente, verifiquelo y vuelva a intentarlo"),
+                     vbCritical, QStringLiteral("AVISO AL OPERADOR"));
+
+    const QString crt = enCarpetaIni(QStringLiteral("Certificado.crt"));
+    const QString key = enCarpetaIni(QStringLiteral("CPrivada.key"));
+    QString autoridad = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE")).trimmed();
+    if (autoridad.isEmpty())
+        autoridad = enCarpetaIni(QStringLiteral("afip_ca_info.crt"));
+    const QString atencion = QStringLiteral("Atencion");
+    if (!ModGlobal::ExisteArchivo(crt))
+        return aviso(QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y "
+                                    "vuelva a intentarlo"),
+                     vbInformation, atencion);
+    if (!ModGlobal::ExisteArchivo(key))
+        return aviso(
+            QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y "
+                           "vuelva a intentarlo"),
+            vbInformation, atencion);
+    if (!ModGlobal::ExisteArchivo(autoridad))
+        return aviso(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es "
+                                    "incorrecta, verifiquelo y vuelva a intentarlo"),
+                     vbInformation, atencion);
+    if (claveExpuesta(key))
+        return aviso(
+            QStringLiteral("La clave privada %1 puede ser leída por otros usuarios del equipo y no se "
+                           "usa. Deje el acceso sólo a su dueño (por ejemplo, con \"chmod 600 %1\").")
+                .arg(key),
+            vbExclamation, atencion);
+
+    ModGlobal::Trampa t(RutinaPadron);
+    bool completa = true; // every step ran to its end (at once or after Retry)
+    auto paso = [&](const std::function<void()> &accion) { completa = t.paso(accion) && completa; };
+    QString consultante, buscado, urlLogin, urlPadron;
+    std::shared_ptr<WSAA> wsaa;
+    std::shared_ptr<WSSrPadronA5> padron;
+    paso([&] {
+        consultante = ModGlobal::CfgKD(QStringLiteral("CuitSistemas")).trimmed();
+        if (consultante.isEmpty())
+            consultante = instalacionPadron().CuitConsultante.trimmed();
+        consultante = sinSeparadores(consultante);
+        buscado = sinSeparadores(Cuit);
+        urlLogin = ajusteODefecto("WSAA_URL", UrlLoginProduccion);
+        urlPadron = ajusteODefecto("WSSRPADRON_A5_URL", UrlPadronA5Produccion);
+    });
+    paso([&] {
+        padron = CreaWSSrPadronA5();
+        wsaa = creaWSAAPadron();
+        const int segundos = instalacionPadron().Segundos > 0 ? instalacionPadron().Segundos : 30;
+        padron->Timeout = segundos;
+        wsaa->Timeout = segundos;
+    });
+    QString ticket;
+    paso([&] {
+        if (!wsaa)
+            throw ErrorVB(ErroresVB::ObjectVariableNotSet,
+                          QStringLiteral("Variable de objeto no establecida"));
+        const ModFacturacionElectronica::ClaveTicket clave{nombreTicketPadron(consultante, urlLogin),
+                                                           ModFacturacionElectronica::HuellaCertificado(crt)};
+        auto ingresar = [&]() -> QString {
+            const QString cms = wsaa->SignTRA(wsaa->CreateTRA(ServicioPadron, VidaTicketPadron), crt, key);
+            if (cms.isEmpty())
+                fallaPadron(wsaa->Excepcion);
+            wsaa->Conectar(QString(), urlLogin, QString(), QString(), autoridad);
+            const QString nuevo = wsaa->LoginCMS(cms);
+            if (nuevo.isEmpty())
+                fallaPadron(wsaa->Excepcion);
+            return nuevo;
+        };
+        ticket = clave.huella.isEmpty() ? ingresar()
+                                        : ModFacturacionElectronica::TicketVigente(
+                                              gDB_Dll().gCnn(), clave,
+                                              [&](const QString &guardado) {
+                                                  return wsaa->AnalizarXml(guardado) && !wsaa->Expirado();
+                                              },
+                                              ingresar);
+    });
+    paso([&] {
+        if (!padron)
+            throw ErrorVB(ErroresVB::ObjectVariableNotSet,
+                          QStringLiteral("Variable de objeto no establecida"));
+        padron->SetTicketAcceso(ticket);
+        padron->Cuit = consultante;
+        padron->Conectar(QString(), urlPadron, QString(), QString(), autoridad);
+    });
+    paso([&] {
+        if (!padron)
+            throw ErrorVB(ErroresVB::ObjectVariableNotSet,
+                          QStringLiteral("Variable de objeto no establecida"));
+        padron->LanzarExcepciones = true;
+        padron->Consultar(buscado);
+    });
+    if (!completa)
+        return termina(t.ultimoError().Description);
+    Denominacion = padron->Denominacion;
+    Direccion = padron->Direccion;
+    Localidad = padron->Localidad;
+    Provincia = padron->Provincia;
+    CodigoPostal = padron->cod_postal;
+    CondicionIva = CondicionIvaPadron(padron->imp_iva, padron->Monotributo);
+}
+
+} // namespace ModCuitAFIP

@@ -1,0 +1,104 @@
+#pragma once
+// The taxpayer register lookup: a CUIT asked to the tax agency's register service ("ws_sr_padron_a5",
+// person query of scope 5) gives the registered name, fiscal address and VAT condition.
+//
+// The access ticket comes from the tax agency's login service (the e-invoice WSAA client, its CMS
+// signing) with the certificate "Certificado.crt" and the key "CPrivada.key" of the folder of the
+// program's INI files, and is kept in the company's private ticket store (enciphered, one row per
+// querying CUIT and certificate) and reused while it lives: the login service refuses a new ticket
+// for a service while one is still valid. Both services are reached over HTTPS verified against the
+// authority file: the setting rutaCertificadoAutCertificanteFE, or "afip_ca_info.crt" in that folder.
+// The addresses are the settings "WSAA_URL" (login, the one the e-invoice clients use) and
+// "WSSRPADRON_A5_URL" (register), the agency's production addresses when blank. A private key file
+// that users other than its owner may read is refused.
+//
+// How the register's answer becomes the client's properties (the mapping is this system's own):
+//   Denominacion  razonSocial; for a person, apellido and nombre joined by a blank
+//   Direccion     domicilioFiscal/direccion
+//   Localidad     domicilioFiscal/localidad
+//   Provincia     domicilioFiscal/descripcionProvincia, as the register writes it
+//   cod_postal    domicilioFiscal/codPostal
+//   imp_iva       "AC" when the general regime lists the tax 30 (IVA), else "EX" when it lists 32
+//                 (IVA exento), else "NI"
+//   Monotributo   "S" when the answer carries simplified-regime data (datosMonotributo), else "N"
+// An answer without datosGenerales is a failure whose text is the register's errors.
+//
+//   QString nombre, tipo, numero, calle, localidad, cp, provincia, iva = QStringLiteral("3");
+//   bool error = false;
+//   QString mensaje;
+//   ModCuitAFIP::consultaPadronContribuyentesAFIP(QStringLiteral("30-71234567-1"), nombre, tipo, numero,
+//                                                 calle, localidad, cp, provincia, iva, error, mensaje,
+//                                                 false);
+//   if (error) ... mensaje          // every typed field is still the operator's
+
+#include "einvoice/componentes_afip.h"
+
+#include <memory>
+#include <QString>
+
+namespace ModCuitAFIP {
+
+// The register client with the members the lookup calls.
+class WSSrPadronA5 : public ModFacturacionElectronica::ClienteAFIP {
+public:
+    // The querying party's CUIT (digits).
+    QString Cuit;
+    // After Consultar: the person's data (see the mapping above); empty before and on failure.
+    QString Denominacion;
+    QString Direccion;
+    QString Localidad;
+    QString Provincia;
+    QString cod_postal;
+    QString imp_iva;
+    QString Monotributo;
+
+    // Takes the token and sign of an access ticket (loginTicketResponse text); false when the text
+    // holds neither.
+    bool SetTicketAcceso(const QString &ticket);
+    // Asks the register for the person of that CUIT (digits) and fills the properties. On failure
+    // (transfer, HTTP error, SOAP fault, no person data) the properties stay empty and, with
+    // LanzarExcepciones, ErrorVB 440 is raised with the failure's text.
+    bool Consultar(const QString &idPersona);
+
+private:
+    QString m_token;
+    QString m_sign;
+};
+
+// The register client of the lookup, made anew each time (the new reference replaces the kept one).
+std::shared_ptr<WSSrPadronA5> CreaWSSrPadronA5();
+
+// The VAT-condition code of TA_CONDIVA for the register's imp_iva and Monotributo (any case): "AC"
+// or "S" give "1"; "NI" or "N" give "2" with Monotributo "NI" or "N", else "5"; "EX" gives "4"; any
+// other value "1".
+QString CondicionIvaPadron(const QString &impIva, const QString &monotributo);
+
+// The production addresses used when the settings name none.
+inline constexpr const char *UrlLoginProduccion = "https://wsaa.afip.gov.ar/ws/services/LoginCms";
+inline constexpr const char *UrlPadronA5Produccion =
+    "https://aws.afip.gov.ar/sr-padron/webservices/personaServiceA5?wsdl";
+
+// Installation values of the lookup: the querying CUIT used when the statistics database's
+// "CuitSistemas" is blank (none built in), and the seconds each call to a service may take.
+struct InstalacionPadron {
+    QString CuitConsultante;
+    int Segundos = 30;
+};
+void fijarInstalacionPadron(const InstalacionPadron &valores);
+const InstalacionPadron &instalacionPadron();
+
+// Looks the CUIT up (its "-", blanks and "/" removed) and writes the register's name, street
+// address, locality, postal code and province text into the results; the VAT condition gets its
+// code. TipoDocumento and NumeroDocumento (the supplier search's slots) and EsDocumento are not
+// used. The name, address, locality, province and postal code are emptied first; the VAT result is
+// only written by a lookup that gets its answer. A missing file or a refused key shows its box
+// ("Atencion") and ends the lookup; any other failure goes to the general error handler under
+// "consultaPadronContribuyentesAFIP" (Retry runs the step again, Ignore goes on). Whenever the
+// lookup ends early or a step failed, HayError is set and Mensaje says why (cleared otherwise);
+// then no result is filled. Runs on the calling thread.
+void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion, QString &TipoDocumento,
+                                      QString &NumeroDocumento, QString &Direccion, QString &Localidad,
+                                      QString &CodigoPostal, QString &Provincia, QString &CondicionIva,
+                                      bool &HayError, QString &Mensaje, bool EsDocumento);
+
+} // namespace ModCuitAFIP

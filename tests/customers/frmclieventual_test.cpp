@@ -1,0 +1,391 @@
+// The quick customer and supplier entry without its window, on the engine of this run, with the
+// taxpayer register on the loopback server: the modes, the field checks, the keys, the [F5] lookup of
+// the other party's numbers, the register and supplier fill and the province codes.
+#include "customers/frmclieventual.h"
+#include "customers/padron_prueba.h"
+#include "lookup/formularios_consulta.h"
+#include "platform/botones_vb.h"
+#include "platform/tozijix2.h"
+#include "support/cuentas_prueba.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using prueba::PadronEmpresa;
+
+// A list lookup that records the rows of its query and picks the row at `elegida` (-1: cancels).
+struct OperadorListaCliEventual {
+    QList<QStringList> filas;
+    QString campoDevuelto;
+    int elegida = -1;
+};
+
+class ListaCliEventual : public FormularioConsultaLista {
+public:
+    explicit ListaCliEventual(OperadorListaCliEventual &o) : m_o(o) {}
+    void DesmarcarTodos() override {}
+    void MostrarModal() override
+    {
+        m_o.campoDevuelto = CampoDevuelto;
+        ADODB::Recordset rs;
+        QString consulta = sql;
+        gDB_Dll().AbrirRecordset(consulta, rs);
+        while (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
+            m_o.filas << QStringList{rs.Fields(QStringLiteral("RAZON_SOCIAL")).Value().textoNoNulo(),
+                                     rs.Fields(QStringLiteral("NUMERO_DOCUMENTO")).Value().textoNoNulo()};
+            rs.MoveNext();
+        }
+        ValorDevuelto = m_o.elegida >= 0 && m_o.elegida < m_o.filas.size() ? Valor(m_o.filas[m_o.elegida][1])
+                                                                           : Valor(QString());
+    }
+
+private:
+    OperadorListaCliEventual &m_o;
+};
+
+class CliEventual : public prueba::ConPadronAFIP {
+protected:
+    void SetUp() override
+    {
+        ConPadronAFIP::SetUp();
+        m_fabrica = VentanasConsulta::fijarFabricaLista([this]() -> std::unique_ptr<FormularioConsultaLista> {
+            return std::make_unique<ListaCliEventual>(lista);
+        });
+        for (const auto &[codigo, descripcion] : {std::pair{"1", "Responsable Inscripto"},
+                                                  {"2", "No Responsable"},
+                                                  {"3", "Consumidor Final"},
+                                                  {"4", "Exento"},
+                                                  {"5", "Monotributo"}})
+            fila("TA_CONDIVA", codigo, descripcion);
+        fila("TA_TIPODOCUMENTO", "1", "C.U.I.T.");
+        fila("TA_TIPODOCUMENTO", "3", "D.N.I.");
+        fila("TA_ESTADOS", "   2", "ENTRE RIOS");
+        fila("TA_ESTADOS", "01", "BUENOS AIRES");
+        fila("TA_ESTADOS", "  40", "Salta");
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO TA_CODIGOSPOSTALES (cp, Localidad, idProvincia) VALUES (?, ?, ?)"),
+            {Valor(QStringLiteral("3100")), Valor(QStringLiteral("PARANA")), Valor(QStringLiteral("2"))});
+    }
+    void TearDown() override
+    {
+        VentanasConsulta::fijarFabricaLista(std::move(m_fabrica));
+        ConPadronAFIP::TearDown();
+    }
+    void fila(const char *tabla, const char *codigo, const char *descripcion)
+    {
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO %1 (CODIGO, DESCRIPCION) VALUES (?, ?)").arg(QLatin1String(tabla)),
+            {Valor(QString::fromUtf8(codigo)), Valor(QString::fromUtf8(descripcion))});
+    }
+    // A loaded dialog of that mode.
+    EstadoCliEventual cargado(bool esCliente = true, bool maestro = false)
+    {
+        EstadoCliEventual d;
+        d.esCliente = esCliente;
+        d.EsDesdeMaestro = maestro;
+        d.Form_Load();
+        return d;
+    }
+    QString &texto(EstadoCliEventual &d, int i) { return d.txtfields[std::size_t(i)].Text; }
+
+    OperadorListaCliEventual lista;
+    VentanasConsulta::FabricaLista m_fabrica;
+};
+
+TEST_F(CliEventual, LaCargaSigueAlModo)
+{
+    const struct {
+        bool esCliente, maestro;
+        const char *caption, *eventual, *aceptar;
+        bool eventualVisible;
+    } casos[] = {
+        {true, false, "Cliente | Cliente Eventual", "[F3] Cliente Eventual", "[F2] Cliente Habitual", true},
+        {false, false, "Carga de Datos de Proveedores", "[F3] Proveedor Eventual", "[F2] Proveedor Habitual",
+         true},
+        {true, true, "Cliente | Cliente Eventual", "[F3] Cliente Eventual", "[F2] Aceptar", false},
+    };
+    for (const auto &c : casos) {
+        EstadoCliEventual d = cargado(c.esCliente, c.maestro);
+        EXPECT_EQ(d.Caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(d.CmdEventual.Caption, QString::fromLatin1(c.eventual));
+        EXPECT_EQ(d.CmdAceptar.Caption, QString::fromLatin1(c.aceptar));
+        EXPECT_EQ(d.CmdEventual.Visible, c.eventualVisible);
+        EXPECT_EQ(d.CmdEventual.Enabled, c.eventualVisible);
+        EXPECT_TRUE(d.CmdAceptar.Enabled);
+        EXPECT_FALSE(d.CmdSoloAceptar.Visible);
+        // IVA "1" checked at load: its description, and DOCUMENTOTIPO the CUIT type's code.
+        EXPECT_EQ(texto(d, EstadoCliEventual::iIva), QStringLiteral("1"));
+        EXPECT_EQ(d.lblDetalle[3], QStringLiteral("Responsable Inscripto"));
+        EXPECT_EQ(texto(d, EstadoCliEventual::iDocumentoTipo), QStringLiteral("1"));
+    }
+}
+
+TEST_F(CliEventual, SoloEventualesNoDejaElAltaHabitual)
+{
+    ajuste("AltaClientesSoloEventuales", QStringLiteral("si"));
+    ajuste("CUENTACONSUMIDORFINAL", QStringLiteral("C005"));
+    EstadoCliEventual d = cargado();
+    const QString texto = QStringLiteral("segun configuracion NO PERMITIDO ALTA DE CLIENTE HABITUAL");
+    EXPECT_FALSE(d.CmdAceptar.Enabled);
+    EXPECT_EQ(d.LblProceso, texto);
+    d.LblProceso = QStringLiteral("...");
+    d.CmdAceptar.Enabled = true;
+    d.Form_Activate();
+    EXPECT_FALSE(d.CmdAceptar.Enabled);
+    EXPECT_EQ(d.LblProceso, texto);
+    EXPECT_TRUE(d.Tecla(Qt::Key_F2));
+    EXPECT_FALSE(d.Aceptar);
+    EXPECT_FALSE(d.Oculto);
+    // F3 with the generic account set: accepted and hidden, nothing created.
+    d.Tecla(Qt::Key_F3);
+    EXPECT_TRUE(d.Aceptar);
+    EXPECT_TRUE(d.Oculto);
+    EXPECT_TRUE(d.gCodigo.isEmpty());
+}
+
+TEST_F(CliEventual, LasAltasDeCuentaTodaviaNoEstan)
+{
+    EstadoCliEventual d = cargado();
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    dialogos->responder(vbOK);
+    d.Tecla(Qt::Key_F2);
+    d.Tecla(Qt::Key_F3); // CUENTACONSUMIDORFINAL blank: the generic account would be created
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QLatin1String("Opcion no Implementada!")));
+    EXPECT_TRUE(dialogos->vistos()[1].texto.startsWith(QLatin1String("Opcion no Implementada!")));
+    EXPECT_FALSE(d.Aceptar);
+    EXPECT_FALSE(d.Oculto);
+    // The master mode creates nothing: Accept only closes. Cancel unloads.
+    EstadoCliEventual m = cargado(true, true);
+    m.Tecla(Qt::Key_F2);
+    EXPECT_TRUE(m.Aceptar && m.Oculto);
+    m.Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(m.Aceptar);
+    EXPECT_TRUE(m.Descargado);
+}
+
+TEST_F(CliEventual, LasRevisionesDeLosCampos)
+{
+    EstadoCliEventual d = cargado();
+    // IVA "3" with Enter: DOCUMENTOTIPO "3", whose description changes only when it is checked.
+    const QString antes = d.lblDetalle[0];
+    texto(d, EstadoCliEventual::iIva) = QStringLiteral("3");
+    d.GotFocus(EstadoCliEventual::iIva);
+    EXPECT_TRUE(d.KeyDown(EstadoCliEventual::iIva, 13));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iDocumentoTipo), QStringLiteral("3"));
+    EXPECT_EQ(d.lblDetalle[0], antes);
+    EXPECT_EQ(d.IndiceFoco, int(EstadoCliEventual::iDocumentoTipo));
+    d.CampoValida(EstadoCliEventual::iDocumentoTipo);
+    EXPECT_EQ(d.lblDetalle[0], QStringLiteral("D.N.I."));
+
+    // A province TA_ESTADOS lacks: the message, and the focus stays against the keyboard only.
+    texto(d, EstadoCliEventual::iProvincia) = QStringLiteral("9'9");
+    d.GotFocus(EstadoCliEventual::iProvincia);
+    EXPECT_FALSE(d.KeyDown(EstadoCliEventual::iProvincia, 13));
+    EXPECT_TRUE(d.Invalido);
+    EXPECT_EQ(d.LblProceso, QStringLiteral("La Provincia ingresada no existe"));
+    EXPECT_EQ(d.IndiceFoco, int(EstadoCliEventual::iProvincia));
+    d.GotFocus(EstadoCliEventual::iProvincia);
+    d.Validate(EstadoCliEventual::iProvincia); // the mouse: checked, the focus leaves
+    EXPECT_TRUE(d.Invalido);
+    texto(d, EstadoCliEventual::iProvincia) = QStringLiteral("2");
+    d.CampoValida(EstadoCliEventual::iProvincia);
+    EXPECT_FALSE(d.Invalido);
+    EXPECT_EQ(d.lblDetalle[1], QStringLiteral("ENTRE RIOS"));
+
+    // An unknown document type.
+    texto(d, EstadoCliEventual::iDocumentoTipo) = QStringLiteral("77");
+    d.CampoValida(EstadoCliEventual::iDocumentoTipo);
+    EXPECT_TRUE(d.Invalido);
+    EXPECT_EQ(d.LblProceso, QStringLiteral("El tipo de documento ingresado no existe"));
+    EXPECT_EQ(d.lblDetalle[0], QStringLiteral("..."));
+
+    // A known postal code fills LOCALIDAD and PROVINCIA only where blank; an unknown one is accepted.
+    texto(d, EstadoCliEventual::iProvincia).clear();
+    texto(d, EstadoCliEventual::iLocalidad).clear();
+    texto(d, EstadoCliEventual::iCPostal) = QStringLiteral("3100");
+    d.CampoValida(EstadoCliEventual::iCPostal);
+    EXPECT_EQ(texto(d, EstadoCliEventual::iLocalidad), QStringLiteral("PARANA"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iProvincia), QStringLiteral("2"));
+    texto(d, EstadoCliEventual::iLocalidad) = QStringLiteral("ORO VERDE");
+    d.CampoValida(EstadoCliEventual::iCPostal);
+    EXPECT_EQ(texto(d, EstadoCliEventual::iLocalidad), QStringLiteral("ORO VERDE"));
+    d.LblProceso = QStringLiteral("...");
+    texto(d, EstadoCliEventual::iCPostal) = QStringLiteral("9999");
+    d.CampoValida(EstadoCliEventual::iCPostal);
+    EXPECT_FALSE(d.Invalido);
+    EXPECT_EQ(d.LblProceso, QStringLiteral("..."));
+}
+
+TEST_F(CliEventual, F5EnElDocumentoListaLaOtraParte)
+{
+    prueba::proveedor(db->gCnn(), QStringLiteral("P1"), Valor(QStringLiteral("DISTRIBUIDORA")),
+                      {{QStringLiteral("Numero_Documento"), Valor(QStringLiteral("30-71234567-1"))}});
+    prueba::cliente(db->gCnn(), QStringLiteral("C1"), Valor(QStringLiteral("TALLER")),
+                    {{QStringLiteral("Numero_Documento"), Valor(QStringLiteral("20-12345678-6"))}});
+    EstadoCliEventual d = cargado();
+    d.GotFocus(EstadoCliEventual::iNumeroDocumento);
+    EXPECT_TRUE(d.cmdConsultar.Enabled);
+    d.Tecla(Qt::Key_F5); // cancelled
+    EXPECT_EQ(lista.filas,
+              (QList<QStringList>{{QStringLiteral("DISTRIBUIDORA"), QStringLiteral("30-71234567-1")}}));
+    EXPECT_EQ(lista.campoDevuelto, QStringLiteral("NUMERO_DOCUMENTO"));
+    EXPECT_TRUE(texto(d, EstadoCliEventual::iNumeroDocumento).isEmpty());
+
+    lista.filas.clear();
+    lista.elegida = 0;
+    EstadoCliEventual p = cargado(false);
+    p.GotFocus(EstadoCliEventual::iNumeroDocumento);
+    p.Consultar();
+    EXPECT_EQ(lista.filas, (QList<QStringList>{{QStringLiteral("TALLER"), QStringLiteral("20-12345678-6")}}));
+    EXPECT_EQ(texto(p, EstadoCliEventual::iNumeroDocumento), QStringLiteral("20-12345678-6"));
+    p.GotFocus(EstadoCliEventual::iMail);
+    EXPECT_FALSE(p.cmdConsultar.Enabled);
+}
+
+TEST_F(CliEventual, ElPadronLlenaLosCampos)
+{
+    EstadoCliEventual d = cargado();
+    texto(d, EstadoCliEventual::iContacto) = QStringLiteral("Juan O'Brien");
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30 71234567 1");
+    d.CampoValida(EstadoCliEventual::iNumeroDocumento);
+    EXPECT_EQ(consultas().last().texto_de(QStringLiteral("idPersona")), QStringLiteral("30712345671"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iFantasia), QStringLiteral("Juan O'Brien"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iContacto), QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iCalle), QStringLiteral("URQUIZA 1234"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iLocalidad), QStringLiteral("PARANA"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iNumeroDocumento), QStringLiteral("30712345671"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iIva), QStringLiteral("1"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iDocumentoTipo), QStringLiteral("1"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iProvincia), QStringLiteral("2"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iCPostal), QStringLiteral("3100"));
+    EXPECT_EQ(d.lblDetalle[1], QStringLiteral("ENTRE RIOS"));
+    EXPECT_EQ(d.lblDetalle[0], QStringLiteral("C.U.I.T."));
+    EXPECT_EQ(d.LblProceso, QStringLiteral("..."));
+    EXPECT_TRUE(d.CmdAceptar.Visible && d.CmdEventual.Visible);
+    EXPECT_FALSE(d.CmdSoloAceptar.Visible);
+
+    // A filled FANTASIA stays; a wrong check digit changes no field.
+    d.CmdValidaCuit_Click();
+    EXPECT_EQ(texto(d, EstadoCliEventual::iFantasia), QStringLiteral("Juan O'Brien"));
+    const auto antes = d.txtfields;
+    const qsizetype pedidos = consultas().size();
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30-71234567-2");
+    d.CmdValidaCuit_Click();
+    EXPECT_EQ(d.LblProceso, QStringLiteral("El Cuit Informado no es válido!"));
+    EXPECT_EQ(consultas().size(), pedidos);
+    for (int i = 0; i < EstadoCliEventual::CantidadCampos; ++i)
+        if (i != EstadoCliEventual::iNumeroDocumento)
+            EXPECT_EQ(d.txtfields[std::size_t(i)].Text, antes[std::size_t(i)].Text) << i;
+}
+
+TEST_F(CliEventual, UnDocumentoDeOchoCifrasEsDNI)
+{
+    EstadoCliEventual d = cargado();
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("12.345.678");
+    d.CmdValidaCuit_Click();
+    // Type "3" is not a CUIT type: the number passes its check and goes to the register as digits.
+    EXPECT_NE(d.LblProceso, QStringLiteral("El Cuit Informado no es válido!"));
+    EXPECT_EQ(consultas().last().texto_de(QStringLiteral("idPersona")), QStringLiteral("12345678"));
+}
+
+TEST_F(CliEventual, UnaConsultaFallidaDejaLoTipeado)
+{
+    srv.crudoPadron = [](const httplib::Request &, httplib::Response &res) {
+        res.status = 500;
+        res.set_content(prueba::ServidorAFIP::falla("No existe persona con ese Id"), "text/xml");
+    };
+    EstadoCliEventual d = cargado();
+    texto(d, EstadoCliEventual::iContacto) = QStringLiteral("Ana");
+    texto(d, EstadoCliEventual::iCalle) = QStringLiteral("Mitre 1");
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30-71234567-1");
+    const auto antes = d.txtfields;
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort); // the lookup's error handler
+    dialogos->responder(vbOK);    // "Atencion"
+    d.CmdValidaCuit_Click();
+    ASSERT_EQ(dialogos->vistos().size(), 2);
+    EXPECT_EQ(dialogos->vistos()[1].titulo, QStringLiteral("Atencion"));
+    EXPECT_TRUE(dialogos->vistos()[1].texto.contains(QLatin1String("No existe persona con ese Id")));
+    EXPECT_EQ(d.LblProceso, dialogos->vistos()[1].texto);
+    EXPECT_TRUE(d.LblProcesoFondoBlanco);
+    EXPECT_EQ(d.lblDetalle[0], QStringLiteral("..."));
+    EXPECT_EQ(d.lblDetalle[3], QStringLiteral("..."));
+    for (int i = 0; i < EstadoCliEventual::CantidadCampos; ++i)
+        EXPECT_EQ(d.txtfields[std::size_t(i)].Text, antes[std::size_t(i)].Text) << i;
+}
+
+TEST_F(CliEventual, UnProveedorGuardadoSeTomaSinPreguntarAlPadron)
+{
+    prueba::proveedor(db->gCnn(), QStringLiteral("  P7"), Valor(QStringLiteral("DISTRIBUIDORA DEL SUR ")),
+                      {{QStringLiteral("Numero_Documento"), Valor(QStringLiteral("30-71234567-1"))},
+                       {QStringLiteral("Calle"), Valor(QStringLiteral("MITRE "))},
+                       {QStringLiteral("Numero"), Valor(QStringLiteral("250"))},
+                       {QStringLiteral("Localidad"), Valor(QStringLiteral("PARANA"))},
+                       {QStringLiteral("CPostal"), Valor(QStringLiteral("3100"))},
+                       {QStringLiteral("Provincia"), Valor(QStringLiteral("ENTRE RIOS"))},
+                       {QStringLiteral("Iva"), Valor(QStringLiteral("4"))}});
+    EstadoCliEventual d = cargado(false);
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30 71234567 1");
+    d.CampoValida(EstadoCliEventual::iNumeroDocumento);
+    EXPECT_TRUE(consultas().isEmpty());
+    EXPECT_EQ(logins(), 0);
+    EXPECT_EQ(d.gCodigo, QStringLiteral("P7"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iContacto), QStringLiteral("DISTRIBUIDORA DEL SUR"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iCalle), QStringLiteral("MITRE 250"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iIva), QStringLiteral("4"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iProvincia), QStringLiteral("2"));
+    EXPECT_EQ(texto(d, EstadoCliEventual::iDocumentoTipo), QStringLiteral("1"));
+    EXPECT_EQ(d.lblDetalle[3], QStringLiteral("Exento"));
+    EXPECT_TRUE(d.CmdSoloAceptar.Visible);
+    EXPECT_FALSE(d.CmdAceptar.Visible || d.CmdEventual.Visible);
+    d.CmdSoloAceptar_Click();
+    EXPECT_TRUE(d.Aceptar && d.Oculto);
+
+    // A number no supplier holds: the register is asked.
+    QString n, t, nro, c, l, cp, p, iva, m;
+    EXPECT_TRUE(
+        d.BuscarCodigoProveedor(QString(), QStringLiteral("20'1"), n, t, nro, c, l, cp, p, iva, m).isEmpty());
+}
+
+QString g_abiertaCliEventual;
+
+TEST_F(CliEventual, LaConstanciaSeAbreConLasCifrasDelDocumento)
+{
+    ToziJix2::fijarAbridorShell([](const QString &url, int) {
+        g_abiertaCliEventual = url;
+        return true;
+    });
+    EstadoCliEventual d = cargado();
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30-71234567-1&x=<y>");
+    d.CmdConstancia_Click();
+    EXPECT_EQ(g_abiertaCliEventual, QStringLiteral("https://seti.afip.gob.ar/padron-puc-constancia-internet/"
+                                                   "ConsultaConstanciaAction.do?30712345671"));
+    ajuste("URLConstanciaInscripcion", srv.url("/constancia"));
+    d.CmdConstancia_Click();
+    EXPECT_EQ(g_abiertaCliEventual, srv.url("/constancia?30712345671"));
+    ToziJix2::fijarAbridorShell(nullptr);
+}
+
+TEST_F(CliEventual, CodigoDeProvincia)
+{
+    EstadoCliEventual d;
+    const struct {
+        const char *texto, *codigo;
+    } casos[] = {
+        {"Entre Rios", "2"}, {"entre ríos", "2"}, {"Salta", "40"}, // a description found first
+        {"1", "01"},         {"15", ""},          {"01", ""},      {"Cordoba", ""}, // "4" is in no row
+        {"O'Higgins", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(d.CodProvincia(QString::fromUtf8(c.texto)), QString::fromUtf8(c.codigo)) << c.texto;
+    db->gCnn().Execute(QStringLiteral("DELETE FROM TA_ESTADOS WHERE DESCRIPCION = 'Salta'"));
+    fila("TA_ESTADOS", "15", "SALTA CAPITAL");
+    EXPECT_EQ(d.CodProvincia(QStringLiteral("Salta")), QStringLiteral("15"));
+    EXPECT_EQ(EstadoCliEventual::SoloDigitos(QStringLiteral("30-7.1 2/x9")), QStringLiteral("307129"));
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// The taxpayer register lookup against a loopback HTTPS server that speaks the tax agency's login and
+// register services, on the engine of this run: the query sent, the answer read back, the files
+// checked in order, the register ticket kept and reused, and the failures.
+#include "customers/modcuitafip.h"
+#include "customers/padron_prueba.h"
+#include "einvoice/ticket_acceso.h"
+#include "platform/botones_vb.h"
+#include "platform/ini.h"
+#include "support/dialogos_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <thread>
+
+namespace {
+
+using ModCuitAFIP::consultaPadronContribuyentesAFIP;
+using prueba::CertificadosPrueba;
+using prueba::ServidorAFIP;
+
+using prueba::ConPadronAFIP;
+using prueba::impuesto;
+using prueba::PadronEmpresa;
+using prueba::padronPersona;
+using prueba::ResultadoPadron;
+using PadronAFIP = ConPadronAFIP;
+
+TEST_F(PadronAFIP, ElCuitSeConsultaComoOnceDigitosConElTicketDelPadron)
+{
+    for (const char *escrito : {"30-71234567-1", "30 71234567 1", "30/71234567/1"}) {
+        const ResultadoPadron r = consultar(QString::fromLatin1(escrito));
+        EXPECT_FALSE(r.error) << escrito << ": " << r.mensaje.toStdString();
+        const QList<SoapAFIP::Elemento> ops = consultas();
+        ASSERT_FALSE(ops.isEmpty()) << escrito;
+        EXPECT_EQ(ops.last().nombre, QStringLiteral("getPersona_v2"));
+        EXPECT_EQ(ops.last().texto_de(QStringLiteral("idPersona")), QStringLiteral("30712345671")) << escrito;
+        EXPECT_EQ(ops.last().texto_de(QStringLiteral("token")), QStringLiteral("TOKEN-1"));
+        EXPECT_EQ(ops.last().texto_de(QStringLiteral("sign")), QStringLiteral("SIGN-1"));
+        EXPECT_EQ(ops.last().texto_de(QStringLiteral("cuitRepresentada")), QStringLiteral("20123456786"));
+    }
+    ASSERT_EQ(logins(), 1);
+    EXPECT_TRUE(srv.logins[0].firmaValida);
+    EXPECT_EQ(srv.logins[0].servicio, QStringLiteral("ws_sr_padron_a5"));
+
+    // A blank CuitSistemas: the installation's querying CUIT (its own ticket).
+    ajuste("CuitSistemas", QStringLiteral("   "));
+    EXPECT_FALSE(consultar().error);
+    EXPECT_EQ(consultas().last().texto_de(QStringLiteral("cuitRepresentada")), QStringLiteral("27222222222"));
+    EXPECT_EQ(logins(), 2);
+    EXPECT_EQ(consultas().last().texto_de(QStringLiteral("token")), QStringLiteral("TOKEN-2"));
+}
+
+TEST_F(PadronAFIP, LaRespuestaLlenaNombreDomicilioYCondicion)
+{
+    const ResultadoPadron r = consultar();
+    ASSERT_FALSE(r.error) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.isEmpty());
+    EXPECT_EQ(r.nombre, QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_EQ(r.direccion, QStringLiteral("URQUIZA 1234"));
+    EXPECT_EQ(r.localidad, QStringLiteral("PARANA"));
+    EXPECT_EQ(r.cp, QStringLiteral("3100"));
+    EXPECT_EQ(r.provincia, QStringLiteral("ENTRE RIOS"));
+    EXPECT_EQ(r.iva, QStringLiteral("1"));
+    // The supplier search's slots.
+    EXPECT_EQ(r.tipo, QStringLiteral("tipo previo"));
+    EXPECT_EQ(r.numero, QStringLiteral("numero previo"));
+}
+
+TEST_F(PadronAFIP, LosImpuestosDeLaRespuestaDanLaCondicion)
+{
+    const struct {
+        std::string impuestos;
+        bool monotributo;
+        const char *condicion;
+    } casos[] = {
+        {impuesto(10) + impuesto(30), false, "1"}, // registered for VAT
+        {impuesto(32), false, "4"},                // exempt
+        {impuesto(10), true, "5"},                 // simplified regime
+        {"", true, "5"},
+        {impuesto(10), false, "2"}, // neither
+        {"", false, "2"},
+    };
+    for (const auto &c : casos) {
+        const std::string respuesta = padronPersona(c.impuestos, c.monotributo);
+        srv.padron = [respuesta](const SoapAFIP::Elemento &) { return respuesta; };
+        const ResultadoPadron r = consultar();
+        ASSERT_FALSE(r.error) << r.mensaje.toStdString();
+        EXPECT_EQ(r.iva, QString::fromLatin1(c.condicion)) << c.impuestos << " " << c.monotributo;
+        EXPECT_EQ(r.nombre, QStringLiteral("PEREZ ANA MARIA"));
+        EXPECT_EQ(r.direccion, QStringLiteral("SAN MARTIN 10"));
+        EXPECT_TRUE(r.localidad.isEmpty());
+    }
+}
+
+TEST(CondicionIvaPadron, ComparaSinMayusculas)
+{
+    const struct {
+        const char *impIva, *monotributo, *codigo;
+    } casos[] = {
+        {"AC", "", "1"}, {"s", "S", "1"},  {"ni", "s", "5"}, {"NI", "N", "2"}, {"n", "ni", "2"},
+        {"N", "", "5"},  {"ex", "N", "4"}, {"XN", "N", "1"}, {"", "", "1"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ModCuitAFIP::CondicionIvaPadron(QString::fromLatin1(c.impIva),
+                                                  QString::fromLatin1(c.monotributo)),
+                  QString::fromLatin1(c.codigo))
+            << c.impIva << "/" << c.monotributo;
+}
+
+TEST_F(PadronAFIP, LosArchivosSeRevisanEnOrdenYNadaSeEnvia)
+{
+    const QString Crt = QStringLiteral(
+        "La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a intentarlo");
+    const QString Key = QStringLiteral(
+        "La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a intentarlo");
+    const QString Ca =
+        QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es "
+                       "incorrecta, verifiquelo y vuelva a intentarlo");
+    const struct {
+        const char *caso;
+        std::function<void()> preparar;
+        QString mensaje;
+        int icono;
+    } casos[] = {
+        {"sin certificado", [&] { QFile::remove(enPrograma("Certificado.crt")); }, Crt, vbInformation},
+        {"sin clave", [&] { QFile::remove(enPrograma("CPrivada.key")); }, Key, vbInformation},
+        {"sin autoridad", [&] { QFile::remove(enPrograma("afip_ca_info.crt")); }, Ca, vbInformation},
+        {"autoridad del ajuste que no existe",
+         [&] {
+             ajuste("rutaCertificadoAutCertificanteFE", m_programa.filePath(QStringLiteral("no_esta.crt")));
+         },
+         Ca, vbInformation},
+        {"clave que otros leen",
+         [&] {
+             QFile::setPermissions(enPrograma("CPrivada.key"),
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+         },
+         QStringLiteral(
+             "La clave privada %1 puede ser leída por otros usuarios del equipo y no se usa. Deje el "
+             "acceso sólo a su dueño (por ejemplo, con \"chmod 600 %1\").")
+             .arg(enPrograma("CPrivada.key")),
+         vbExclamation},
+    };
+    for (const auto &c : casos) {
+        c.preparar();
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        const ResultadoPadron r = consultar();
+        EXPECT_EQ(dialogos->ultimo().texto, c.mensaje) << c.caso;
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion")) << c.caso;
+        EXPECT_EQ(dialogos->ultimo().icono, c.icono) << c.caso;
+        EXPECT_TRUE(r.error) << c.caso;
+        EXPECT_EQ(r.mensaje, c.mensaje) << c.caso;
+        EXPECT_TRUE(r.nombre.isEmpty() && r.direccion.isEmpty() && r.localidad.isEmpty() && r.cp.isEmpty() &&
+                    r.provincia.isEmpty())
+            << c.caso;
+        EXPECT_EQ(r.iva, QStringLiteral("3")) << c.caso;
+        EXPECT_EQ(logins(), 0) << c.caso;
+        EXPECT_TRUE(consultas().isEmpty()) << c.caso;
+        archivos();
+        db->gCnn().Execute(
+            QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'rutaCertificadoAutCertificanteFE'"));
+    }
+}
+
+TEST_F(PadronAFIP, ElTicketDelPadronSeGuardaCifradoYSeReusaHastaQueVence)
+{
+    EXPECT_FALSE(consultar().error);
+    EXPECT_FALSE(consultar().error);
+    EXPECT_EQ(logins(), 1);
+    const auto filas = this->filas(QStringLiteral("SELECT NOMBRE, TICKET FROM TA_TICKETS_ACCESO_FE"));
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("20123456786_PADRON_A5.xml"));
+    EXPECT_FALSE(filas[0][QStringLiteral("TICKET")].textoNoNulo().contains(QLatin1String("TOKEN")));
+
+    Reloj::avanzar(qint64(36000) * 1000);
+    EXPECT_FALSE(consultar().error);
+    EXPECT_EQ(logins(), 2);
+    EXPECT_EQ(consultas().last().texto_de(QStringLiteral("token")), QStringLiteral("TOKEN-2"));
+}
+
+TEST_F(PadronAFIP, LasFallasVanAlManejadorYNoLlenanNada)
+{
+    EXPECT_FALSE(consultar().error); // the ticket is kept: the failures below come from the register
+    using Crudo = std::function<void(const httplib::Request &, httplib::Response &)>;
+    const struct {
+        const char *caso;
+        Crudo crudo;
+        const char *texto;
+    } casos[] = {
+        {"basura",
+         [](const httplib::Request &, httplib::Response &res) {
+             res.set_content("no soy xml", "text/plain");
+         },
+         "XML"},
+        {"error HTTP",
+         [](const httplib::Request &, httplib::Response &res) {
+             res.status = 503;
+             res.set_content("<html>caido</html>", "text/html");
+         },
+         "503"},
+        {"falla SOAP",
+         [](const httplib::Request &, httplib::Response &res) {
+             res.status = 500;
+             res.set_content(ServidorAFIP::falla("No existe persona con ese Id"), "text/xml");
+         },
+         "No existe persona con ese Id"},
+        {"sin datos de la persona",
+         [](const httplib::Request &, httplib::Response &res) {
+             res.set_content(ServidorAFIP::sobre("<getPersona_v2Response><personaReturn><errorConstancia>"
+                                                 "<error>La CUIT no esta activa</error></errorConstancia>"
+                                                 "</personaReturn></getPersona_v2Response>"),
+                             "text/xml");
+         },
+         "La CUIT no esta activa"},
+        {"cortada",
+         [](const httplib::Request &, httplib::Response &res) {
+             res.set_content_provider(1000, "text/xml", [](size_t, size_t, httplib::DataSink &sink) {
+                 sink.write("<soap:Envelope", 14);
+                 return false;
+             });
+         },
+         "cort"},
+        {"silencio",
+         [](const httplib::Request &, httplib::Response &res) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+             res.set_content(ServidorAFIP::sobre(PadronEmpresa), "text/xml");
+         },
+         "a tiempo"},
+    };
+    for (const auto &c : casos) {
+        srv.crudoPadron = c.crudo;
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbAbort);
+        const ResultadoPadron r = consultar();
+        const DialogoVisto caja = dialogos->ultimo();
+        EXPECT_TRUE(caja.titulo.contains(QLatin1String("consultaPadronContribuyentesAFIP"))) << c.caso;
+        EXPECT_TRUE(caja.texto.contains(QLatin1String(c.texto)))
+            << c.caso << ": " << caja.texto.toStdString();
+        EXPECT_TRUE(r.error) << c.caso;
+        EXPECT_TRUE(r.mensaje.contains(QLatin1String(c.texto))) << c.caso << ": " << r.mensaje.toStdString();
+        EXPECT_TRUE(r.nombre.isEmpty() && r.direccion.isEmpty() && r.localidad.isEmpty() && r.cp.isEmpty() &&
+                    r.provincia.isEmpty())
+            << c.caso;
+        EXPECT_EQ(r.iva, QStringLiteral("3")) << c.caso;
+        for (const QString &texto : {caja.texto, r.mensaje, logErrores()})
+            EXPECT_FALSE(texto.contains(QLatin1String("TOKEN")) || texto.contains(QLatin1String("SIGN-")) ||
+                         texto.contains(QLatin1String("PRIVATE KEY")))
+                << c.caso;
+    }
+
+    // Retry asks the register again; the answer that comes then fills the results.
+    int pedidos = 0;
+    srv.crudoPadron = [&pedidos](const httplib::Request &, httplib::Response &res) {
+        if (++pedidos == 1)
+            res.status = 503;
+        else
+            res.set_content(ServidorAFIP::sobre(PadronEmpresa), "text/xml");
+    };
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbRetry);
+    const ResultadoPadron r = consultar();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_FALSE(r.error) << r.mensaje.toStdString();
+    EXPECT_EQ(r.nombre, QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_EQ(r.iva, QStringLiteral("1"));
+}
+
+TEST_F(PadronAFIP, UnServidorDeOtraAutoridadSeRechaza)
+{
+    ServidorAFIP ajeno(true);
+    ajeno.padron = srv.padron;
+    ajuste("WSAA_URL", ajeno.url("/ws/services/LoginCms"));
+    ajuste("WSSRPADRON_A5_URL", ajeno.url("/sr-padron/webservices/personaServiceA5?wsdl"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbAbort);
+    const ResultadoPadron r = consultar();
+    EXPECT_TRUE(r.error);
+    EXPECT_TRUE(r.mensaje.contains(QLatin1String("autoridad"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.nombre.isEmpty());
+    std::lock_guard<std::mutex> g(ajeno.m);
+    EXPECT_TRUE(ajeno.logins.isEmpty());
+    EXPECT_TRUE(ajeno.operaciones.isEmpty());
+}
+
+} // namespace
