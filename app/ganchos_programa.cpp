@@ -53,6 +53,7 @@
 #include "platform/servicios.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -454,6 +455,8 @@ void instalarGanchosDelPrograma()
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
     Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
+    // The reprint of a document of an account's balance detail: the print driver on screen.
+    Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.
     Ventas::fijarGeneraAuxiliarRecibo([](const QString &TC, const QString &Sucursal, const QString &Numero,
                                          const QString &Letra, const QString &CuentaFiltro,

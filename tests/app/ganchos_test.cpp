@@ -37,6 +37,7 @@
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -650,6 +651,14 @@ const std::vector<CasoGancho> &casos()
              return fallo && formulas.size() == 1 ? QStringLiteral("recibo no preparado") : QString();
          },
          QStringLiteral("recibo no preparado")},
+        {"Ventas::ReimprimirComprobante", "ReimprimirComprobante",
+         [] {
+             QStringList parametros{QString()};
+             Ventas::ReimprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"),
+                                           QStringLiteral("0"), parametros);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
         {"ModGlobal::EnviadorMail", "EnviaMailComprobante",
          [] {
              ModGlobal::EnviaMailComprobante(QStringLiteral("C001"), QStringLiteral("OT"),

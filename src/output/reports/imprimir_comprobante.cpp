@@ -557,4 +557,17 @@ void ImprimeDocumento(const QString &TC, const QString &SucNroLetra, const QStri
                                    FormulasExtra, destino, false, QString(), QString(), contable, false);
 }
 
+void ReimprimeEnPantalla(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                         QStringList &Parametros)
+{
+    if (g_preparacionesFallidas.contains(claveDocumento(TC, SucNroLetra)))
+        return;
+    QStringList orden{QString()};
+    QString seleccion;
+    std::int16_t destino = ComponenteReporte::CodigoVentana;
+    bool contable = false;
+    ModGlobal::ImprimirComprobante(TC, SucNroLetra, Complemento, QString(), orden, seleccion, Parametros,
+                                   destino, false, QString(), QString(), contable, false);
+}
+
 } // namespace Reportes
