@@ -88,6 +88,7 @@
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/impresion_visor.h"
 
 #include <chrono>
 #include <memory>
@@ -455,6 +456,15 @@ void instalarGanchosDelPrograma()
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
     Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
+    // The viewer's report of its selected document: the same fill run, then the driver to the
+    // destination the viewer gives, with the type as the report variant.
+    Visor::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
+    Visor::fijarImprimirComprobante([](const QString &TC, const QString &IdComprobante,
+                                       const QString &Complemento, const QString &Variante,
+                                       std::int16_t Destino, bool PorEmail) {
+        QStringList parametros{QString()};
+        Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
+    });
     // The reprint of a document of an account's balance detail: the print driver on screen.
     Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.

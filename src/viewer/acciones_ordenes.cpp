@@ -16,6 +16,7 @@
 #include "viewer/frmgenerar.h"
 #include "viewer/frmimprimiranalisis.h"
 #include "viewer/generar_cpte.h"
+#include "viewer/impresion_visor.h"
 #include "viewer/requerimiento.h"
 #include "viewer/visor_filas.h"
 
@@ -53,6 +54,30 @@ bool AccionesOrdenes::filaSeleccionada(const FrmFCRmPendientes &visor, FilaVisor
     fila.nroCpte2 = m->texto(i, Visor::ColNroCpte2);
     fila.complemento = m->texto(i, Visor::ColComplemento);
     return true;
+}
+
+void AccionesOrdenes::CmdVer_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila)) {
+        Dialogos::MsgBox(QStringLiteral("Debe seleccionar al menos un comprobante!!!"), vbQuestion,
+                         QStringLiteral("Aviso al operador"));
+        return;
+    }
+    Visor::VerComprobante(fila.tc.trimmed(), fila.id.trimmed(), QStringLiteral("0"));
+    focoEnLista(visor);
+}
+
+void AccionesOrdenes::CmdExcel_Click(FrmFCRmPendientes &visor)
+{
+    if (!visor.modeloLista || !visor.ListView1)
+        return;
+    ListViewReporte *lista = visor.ListView1;
+    constexpr double TwipsPorPixel = 15;
+    ModExportarExcel::ExportaListViewAExcel(
+        Visor::ListaParaExcel(*visor.modeloLista,
+                              [lista](int letras) { return lista->anchoLetras(letras) * TwipsPorPixel; }),
+        true, false, -1, -1, -1);
 }
 
 void AccionesOrdenes::CmdOT_Click(FrmFCRmPendientes &visor)

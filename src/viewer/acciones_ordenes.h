@@ -44,6 +44,12 @@ public:
     // The reprint buttons: the recorded damage (0) or technical (1) analysis generated again.
     void cmdReimprimeAnalisis_Click(FrmFCRmPendientes &visor, int Index) override;
 
+    // "&Ver / Imprimir": the selected document's report on screen (complement "0"), then the focus
+    // back on the list; with no row selected, "Debe seleccionar al menos un comprobante!!!".
+    void CmdVer_Click(FrmFCRmPendientes &visor) override;
+    // The spreadsheet button: every row of the list, ticked or not, on a landscape sheet.
+    void CmdExcel_Click(FrmFCRmPendientes &visor) override;
+
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.
     virtual void modificarCpte(FrmFCRmPendientes &visor);

@@ -75,6 +75,7 @@
 #include "util/estilos.h"
 #include "viewer/acciones_visor.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/impresion_visor.h"
 
 #include <chrono>
 #include <functional>
@@ -651,6 +652,22 @@ const std::vector<CasoGancho> &casos()
              return fallo && formulas.size() == 1 ? QStringLiteral("recibo no preparado") : QString();
          },
          QStringLiteral("recibo no preparado")},
+        {"Visor::GeneraAuxiliarComprobante", "VerComprobante",
+         [] {
+             Visor::GeneraAuxiliarComprobante(QStringLiteral("OT"), QStringLiteral("0001"),
+                                              QStringLiteral("00000001"), QStringLiteral("X"),
+                                              QStringLiteral("0"), 3);
+             return QStringLiteral("nada preparado");
+         },
+         QStringLiteral("nada preparado")},
+        {"Visor::ImprimirComprobante", "VerComprobante",
+         [] {
+             Visor::ImprimirComprobante(QStringLiteral("OT"), QStringLiteral("000100000001X"),
+                                        QStringLiteral("0"), QStringLiteral("OT"), Visor::DestinoPantalla,
+                                        false);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
         {"Ventas::ReimprimirComprobante", "ReimprimirComprobante",
          [] {
              QStringList parametros{QString()};

@@ -71,5 +71,10 @@ void ImprimeDocumento(const QString &TC, const QString &SucNroLetra, const QStri
 // the report parameters its fill run left (not from a fill run that failed).
 void ReimprimeEnPantalla(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
                          QStringList &Parametros);
+// The same driver to the destination given (the type's own is not used), with the report variant;
+// UnaCopia prints a single copy. Not from a fill run that failed.
+void ImprimeDocumentoEn(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                        const QString &Variante, std::int16_t Destino, QStringList &Parametros,
+                        bool UnaCopia);
 
 } // namespace Reportes
