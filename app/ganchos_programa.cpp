@@ -461,10 +461,21 @@ void instalarGanchosDelPrograma()
     Visor::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
     Visor::fijarImprimirComprobante([](const QString &TC, const QString &IdComprobante,
                                        const QString &Complemento, const QString &Variante,
-                                       std::int16_t Destino, bool PorEmail) {
+                                       std::int16_t Destino, bool PorEmail,
+                                       const Visor::ArchivoImpresion &Archivo) {
+        if (Destino == Visor::DestinoArchivo) {
+            Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
+            c.ArchivoSalida = Archivo.ruta;
+            c.TipoSalida = Archivo.html ? Reportes::TipoArchivo::HTML : Reportes::TipoArchivo::PDF;
+        }
         QStringList parametros{QString()};
         Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
     });
+    // The viewer's e-mail: the account's contacts and the footer page of the mail layer; the e-mail
+    // form belongs to the messaging subsystem, not built: "Opcion no Implementada!".
+    Visor::fijarObtieneMailsContactos(&ModGlobal::ObtieneMailsContactos);
+    Visor::fijarGeneraArchivoPie(&ModGlobal::GeneraArchivoPie);
+    Visor::fijarFrmEnviar([](Visor::FrmEnviarVisor &) { Servicios::avisoNoImplementada(); });
     // The reprint of a document of an account's balance detail: the print driver on screen.
     Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.

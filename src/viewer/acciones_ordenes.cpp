@@ -73,6 +73,18 @@ void AccionesOrdenes::CmdVer_Click(FrmFCRmPendientes &visor)
     focoEnLista(visor);
 }
 
+void AccionesOrdenes::CmdEmail_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila)) {
+        Dialogos::MsgBox(QStringLiteral("Debe seleccionar al menos un comprobante!!!"), vbQuestion,
+                         QStringLiteral("Aviso al operador"));
+        return;
+    }
+    Visor::EnviaComprobantePorMail(fila.tc.trimmed(), fila.id.trimmed(), fila.cuenta, QStringLiteral("0"));
+    focoEnLista(visor);
+}
+
 void AccionesOrdenes::CmdExcel_Click(FrmFCRmPendientes &visor)
 {
     if (!visor.modeloLista || !visor.ListView1)

@@ -47,6 +47,9 @@ public:
     // "&Ver / Imprimir": the selected document's report on screen (complement "0"), then the focus
     // back on the list; with no row selected, "Debe seleccionar al menos un comprobante!!!".
     void CmdVer_Click(FrmFCRmPendientes &visor) override;
+    // "Email": the selected document's report as the attachment of the e-mail form (complement "0"),
+    // then the focus back on the list; with no row selected, the same message as "&Ver / Imprimir".
+    void CmdEmail_Click(FrmFCRmPendientes &visor) override;
     // The spreadsheet button: every row of the list, ticked or not, on a landscape sheet.
     void CmdExcel_Click(FrmFCRmPendientes &visor) override;
 

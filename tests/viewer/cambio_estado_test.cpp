@@ -64,8 +64,8 @@ protected:
         fijarGeneraAuxiliarComprobante([this](const QString &TC, const QString &, const QString &,
                                               const QString &, const QString &Complemento,
                                               int) { vistas << TC + u' ' + Complemento; });
-        fijarImprimirComprobante(
-            [](const QString &, const QString &, const QString &, const QString &, std::int16_t, bool) {});
+        fijarImprimirComprobante([](const QString &, const QString &, const QString &, const QString &,
+                                    std::int16_t, bool, const ArchivoImpresion &) {});
         form = std::make_unique<FrmFCRmPendientes>();
         form->Form_Load();
         // A reception (selected), two work orders of two customers and an annulled one.

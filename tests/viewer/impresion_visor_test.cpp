@@ -4,9 +4,12 @@
 #include "visor_prueba.h"
 
 #include "platform/ini.h"
+#include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "util/listview_reporte.h"
+#include "util/log_prueba.h"
 #include "viewer/acciones_ordenes.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/impresion_visor.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -40,17 +44,31 @@ protected:
                            .arg(Opcion);
         });
         fijarImprimirComprobante([this](const QString &TC, const QString &Id, const QString &Complemento,
-                                        const QString &Variante, std::int16_t Destino, bool PorEmail) {
+                                        const QString &Variante, std::int16_t Destino, bool PorEmail,
+                                        const ArchivoImpresion &Archivo) {
             pedidos << QStringLiteral("imprime %1 %2 %3 %4 %5 %6")
-                           .arg(TC, Id, Complemento, Variante)
-                           .arg(Destino)
-                           .arg(PorEmail);
+                               .arg(TC, Id, Complemento, Variante)
+                               .arg(Destino)
+                               .arg(PorEmail) +
+                           (Archivo.ruta.isEmpty() ? QString()
+                                                   : QStringLiteral(" %1 %2")
+                                                         .arg(QFileInfo(Archivo.ruta).fileName())
+                                                         .arg(QLatin1String(Archivo.html ? "html" : "pdf")));
+            if (!Archivo.ruta.isEmpty()) {
+                QFile f(Archivo.ruta);
+                adjuntoEscrito = f.open(QIODevice::WriteOnly) && f.write("adjunto") > 0;
+            }
         });
         g_hojasAbiertas.clear();
         ToziJix2::fijarAbridorShell(+[](const QString &ruta, int) {
             g_hojasAbiertas << ruta;
             return true;
         });
+        fijarObtieneMailsContactos([](const QString &TC, const QString &Cuenta) {
+            return QStringLiteral("contactos de %1 para %2").arg(Cuenta, TC);
+        });
+        fijarGeneraArchivoPie([](QString &Ruta) { Ruta = QStringLiteral("/tmp/PiePag.htm"); });
+        fijarFrmEnviar([this](FrmEnviarVisor &f) { enviados.push_back(f); });
         form = std::make_unique<FrmFCRmPendientes>();
         form->Form_Load();
     }
@@ -62,6 +80,10 @@ protected:
         ToziJix2::fijarAbridorShell(nullptr);
         fijarGeneraAuxiliarComprobante({});
         fijarImprimirComprobante({});
+        fijarObtieneMailsContactos({});
+        fijarGeneraArchivoPie({});
+        fijarFrmEnviar({});
+        Reloj::usarReal();
         FrmFCRmPendientes::fijarFinDelPrograma(std::move(m_fin));
         Ini::fijarCarpetaPrograma({});
         ConVisor::TearDown();
@@ -89,10 +111,19 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    void ajusteMail(const char *clave, const char *valor)
+    {
+        ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', %1, %2)")
+                     .arg(v(QString::fromLatin1(clave)), v(QString::fromLatin1(valor))));
+    }
+
     QTemporaryDir programa;
+    CarpetaLogTemporal temporal; // the user's temporary folder
     std::unique_ptr<FrmFCRmPendientes> form;
     AccionesOrdenes acciones;
     QStringList pedidos;
+    std::vector<FrmEnviarVisor> enviados;
+    bool adjuntoEscrito = false;
     DialogosDePrueba dialogos;
 
 private:
@@ -140,6 +171,75 @@ TEST_F(ImpresionVisor, LaPlanillaLlevaTodasLasFilasApaisadaYSinLaColumnaOculta)
     EXPECT_TRUE(textos.contains(QStringLiteral("000100000012X")));
     EXPECT_TRUE(textos.contains(QStringLiteral("000200000003A")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Complemento")));
+}
+
+TEST_F(ImpresionVisor, EmailPreparaElAdjuntoEnLaCarpetaDeEnvioYLlenaElFormulario)
+{
+    ModGlobal::InstalaLectorAjustes();
+    ajusteMail("eMail_formatoadjunto", "HTM");
+    ajusteMail("email_de", "ventas@empresa.com");
+    ejecutar(QStringLiteral(
+        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION) VALUES ('OT', 1, 'Orden de Trabajo')"));
+    Reloj::usarFalso(QDateTime(QDate(2026, 5, 7), QTime(14, 3, 9)));
+    filas({{"OT", "000100000012X", false}});
+    form->ListView1->setCurrentIndex(form->modeloLista->index(0, 0));
+    acciones.CmdEmail_Click(*form);
+
+    const QString envio =
+        QDir(temporal.carpeta()).filePath(QStringLiteral("E-MAILS/ENVIOS/07-05-2026/14.03.09"));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("tabla OT 0001 00000012 X 0 3"),
+                                    QStringLiteral("imprime OT 000100000012X 0 OT 2 1 C0011.HTM html")}));
+    EXPECT_TRUE(adjuntoEscrito);
+    for (const QString &nivel :
+         {QStringLiteral("E-MAILS"), QStringLiteral("E-MAILS/ENVIOS"),
+          QStringLiteral("E-MAILS/ENVIOS/07-05-2026"), QStringLiteral("E-MAILS/ENVIOS/07-05-2026/14.03.09")})
+        EXPECT_EQ(QFile::permissions(QDir(temporal.carpeta()).filePath(nivel)) & 0x7077,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+            << nivel.toStdString();
+    ASSERT_EQ(enviados.size(), 1u);
+    const FrmEnviarVisor &f = enviados[0];
+    EXPECT_TRUE(f.MostrarAntes);
+    EXPECT_EQ(f.ArchivoWeb, QStringLiteral("/tmp/PiePag.htm"));
+    EXPECT_EQ(f.TC + u' ' + f.IdComprobante + u' ' + f.Cuenta, QStringLiteral("OT 000100000012X C001"));
+    EXPECT_EQ(f.De, QStringLiteral("ventas@empresa.com"));
+    EXPECT_EQ(f.Para, QStringLiteral("contactos de C001 para OT"));
+    EXPECT_EQ(f.Asunto, QStringLiteral("Orden de Trabajo 000100000012X"));
+    EXPECT_EQ(f.Mensaje, QString());
+    EXPECT_EQ(f.txtAttach, QDir(envio).filePath(QStringLiteral("C0011.HTM")));
+
+    // The user's own name for the sender; an empty format is a PDF.
+    ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET Email_Nombre = 'Ana Pérez' WHERE NOMBRE = 'ANA'"));
+    ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'eMail_formatoadjunto'"));
+    pedidos.clear();
+    acciones.CmdEmail_Click(*form);
+    ASSERT_EQ(enviados.size(), 2u);
+    EXPECT_EQ(enviados[1].De, QStringLiteral("Ana Pérez"));
+    EXPECT_EQ(pedidos.value(1), QStringLiteral("imprime OT 000100000012X 0 OT 2 1 C0011.PDF pdf"));
+}
+
+TEST_F(ImpresionVisor, EmailRechazaLaCuentaQueSaleDeLaCarpetaYElFormatoDesconocido)
+{
+    ModGlobal::InstalaLectorAjustes();
+    filas({{"OT", "000100000012X", false}});
+    form->ListView1->setCurrentIndex(form->modeloLista->index(0, 0));
+    for (const char *cuenta : {"../../etc/C001", "a/b", "a\\b", "..", "C\x01"}) {
+        SCOPED_TRACE(cuenta);
+        form->modeloLista->FijarCelda(0, ColCuenta, {QString::fromLatin1(cuenta)});
+        dialogos->responder(vbOK);
+        acciones.CmdEmail_Click(*form);
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("La cuenta")));
+    }
+    form->modeloLista->FijarCelda(0, ColCuenta, {QStringLiteral("C001")});
+    ajusteMail("eMail_formatoadjunto", "RTF");
+    dialogos->responder(vbOK);
+    acciones.CmdEmail_Click(*form);
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral(
+            "El formato de adjunto «RTF» (eMail_formatoadjunto) no se puede generar: use PDF, HTML o HTM."));
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_TRUE(enviados.empty());
+    EXPECT_FALSE(QDir(temporal.carpeta()).exists(QStringLiteral("E-MAILS")));
 }
 
 } // namespace
