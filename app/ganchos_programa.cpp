@@ -57,6 +57,7 @@
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/comandos_encabezado.h"
+#include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -91,6 +92,7 @@
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/impresion_visor.h"
 
 #include <chrono>
 #include <memory>
@@ -497,6 +499,28 @@ void instalarGanchosDelPrograma()
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
     Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
+    // The viewer's report of its selected document: the same fill run, then the driver to the
+    // destination the viewer gives, with the type as the report variant.
+    Visor::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
+    Visor::fijarImprimirComprobante([](const QString &TC, const QString &IdComprobante,
+                                       const QString &Complemento, const QString &Variante,
+                                       std::int16_t Destino, bool PorEmail,
+                                       const Visor::ArchivoImpresion &Archivo) {
+        if (Destino == Visor::DestinoArchivo) {
+            Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
+            c.ArchivoSalida = Archivo.ruta;
+            c.TipoSalida = Archivo.html ? Reportes::TipoArchivo::HTML : Reportes::TipoArchivo::PDF;
+        }
+        QStringList parametros{QString()};
+        Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
+    });
+    // The viewer's e-mail: the account's contacts and the footer page of the mail layer; the e-mail
+    // form belongs to the messaging subsystem, not built: "Opcion no Implementada!".
+    Visor::fijarObtieneMailsContactos(&ModGlobal::ObtieneMailsContactos);
+    Visor::fijarGeneraArchivoPie(&ModGlobal::GeneraArchivoPie);
+    Visor::fijarFrmEnviar([](Visor::FrmEnviarVisor &) { Servicios::avisoNoImplementada(); });
+    // The reprint of a document of an account's balance detail: the print driver on screen.
+    Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.
     Ventas::fijarGeneraAuxiliarRecibo([](const QString &TC, const QString &Sucursal, const QString &Numero,
                                          const QString &Letra, const QString &CuentaFiltro,

@@ -221,5 +221,7 @@ QStringList identidadDeArticulosSQLite();
 QString borradoresYSolicitudesDeCompra();
 // migraciones_carga_rapida.cpp
 QString cargaRapidaDeCuentas();
+// migraciones_saldos_proveedores.cpp
+QString pendientesDeProveedores();
 
 } // namespace Esquema::Sql

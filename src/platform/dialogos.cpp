@@ -21,6 +21,8 @@ QString nombreClase(DialogoVisto::Clase clase)
         return QStringLiteral("archivo");
     case DialogoVisto::Formulario:
         return QStringLiteral("formulario");
+    case DialogoVisto::Menu:
+        return QStringLiteral("menú");
     }
     return {};
 }
@@ -62,6 +64,12 @@ public:
         EstadoGlobal::faltaGancho(GanchoServicio);
         avisar(QStringLiteral("formulario"), Dialogos::nombreFormulario(formulario), {});
         return 0;
+    }
+    int MenuEmergente(const QString &nombre, const QStringList &entradas) override
+    {
+        EstadoGlobal::faltaGancho(GanchoServicio);
+        avisar(QStringLiteral("menú"), nombre, entradas.join(u'|'));
+        return -1;
     }
 
 private:
@@ -216,6 +224,9 @@ QString describir(const DialogoVisto &visto)
     case DialogoVisto::Formulario:
         s += QStringLiteral("formulario «%1»").arg(visto.nombreFormulario);
         break;
+    case DialogoVisto::Menu:
+        s += QStringLiteral("menú «%1», entradas «%2»").arg(visto.titulo, visto.texto);
+        break;
     }
     if (!visto.motivo.isEmpty())
         s += QStringLiteral(": ") + visto.motivo;
@@ -257,6 +268,14 @@ void DialogosGuionados::alMostrar(AccionFormulario accion)
     m_cola.push_back(std::move(r));
 }
 
+void DialogosGuionados::responderMenu(const QString &entrada)
+{
+    Respuesta r;
+    r.clase = DialogoVisto::Menu;
+    r.texto = entrada;
+    m_cola.push_back(std::move(r));
+}
+
 DialogoVisto DialogosGuionados::ultimo() const
 {
     return m_vistos.isEmpty() ? DialogoVisto{} : m_vistos.last();
@@ -280,6 +299,9 @@ QStringList DialogosGuionados::pendientes() const
             break;
         case DialogoVisto::Formulario:
             l << QStringLiteral("[formulario] acción");
+            break;
+        case DialogoVisto::Menu:
+            l << QStringLiteral("[menú] «%1»").arg(r.texto);
             break;
         }
     }
@@ -422,4 +444,40 @@ int DialogosGuionados::MostrarModal(QWidget *formulario)
     if (indice < m_vistos.size())
         m_vistos[indice].respuesta = resultado;
     return resultado;
+}
+
+int ServicioDialogos::MenuEmergente(const QString &, const QStringList &)
+{
+    return -1;
+}
+
+int DialogosGuionados::MenuEmergente(const QString &nombre, const QStringList &entradas)
+{
+    DialogoVisto v;
+    v.clase = DialogoVisto::Menu;
+    v.titulo = nombre;
+    v.texto = entradas.join(u'|');
+    const auto r = tomar(DialogoVisto::Menu);
+    if (!r) {
+        v.motivo = QStringLiteral("sin entrada preparada");
+        v.respuesta = vbCancel;
+        registrar(v, true);
+        return -1;
+    }
+    const auto sinAcceso = [](QString t) { return t.remove(u'&').trimmed(); };
+    int elegida = -1;
+    for (qsizetype i = 0; i < entradas.size() && !r->texto.isEmpty(); ++i)
+        if (sinAcceso(entradas[i]).compare(sinAcceso(r->texto), Qt::CaseInsensitive) == 0) {
+            elegida = int(i);
+            break;
+        }
+    v.respuesta = elegida >= 0 ? vbOK : vbCancel;
+    v.respuestaTexto = elegida >= 0 ? entradas[elegida] : QString();
+    if (elegida < 0 && !r->texto.isEmpty()) {
+        v.motivo = QStringLiteral("el menú no tiene la entrada «%1»").arg(r->texto);
+        registrar(v, true);
+        return -1;
+    }
+    registrar(v, false);
+    return elegida;
 }

@@ -40,6 +40,10 @@ public:
     // Runs a form's modal loop and returns its result code. The form keeps its results in members
     // that the caller reads afterwards; the caller keeps ownership of the form.
     virtual int MostrarModal(QWidget *formulario) = 0;
+    // A popup menu at the mouse pointer, named for the record, with these entry captions in order;
+    // returns the index of the entry chosen, -1 when the menu was dismissed. The base shows nothing
+    // and answers -1.
+    virtual int MenuEmergente(const QString &nombre, const QStringList &entradas);
 };
 
 namespace Dialogos {
@@ -72,6 +76,10 @@ inline std::optional<QString> GuardarArchivo(const QString &titulo, const QStrin
 inline int MostrarModal(QWidget *formulario)
 {
     return servicio().MostrarModal(formulario);
+}
+inline int MenuEmergente(const QString &nombre, const QStringList &entradas)
+{
+    return servicio().MenuEmergente(nombre, entradas);
 }
 
 // Parts of a message-box code.
@@ -111,16 +119,17 @@ QString nombreFormulario(QWidget *formulario);
 
 // A dialog that the scripted double answered.
 struct DialogoVisto {
-    enum Clase { Mensaje, Entrada, Archivo, Formulario };
+    enum Clase { Mensaje, Entrada, Archivo, Formulario, Menu };
     Clase clase = Mensaje;
-    QString titulo;
-    QString texto;            // message, input prompt; the starting folder of a file dialog
+    QString titulo;           // menus: the menu's name
+    QString texto;            // message, input prompt; the starting folder of a file dialog; menus:
+                              // the entries joined by "|"
     int botones = 0;          // the button set (vbOKOnly ... vbRetryCancel); vbOKCancel for inputs
     int icono = 0;            // vbCritical, vbQuestion, vbExclamation, vbInformation or 0
     int codigo = 0;           // the whole code passed to the message box (buttons + icon + default)
     QString nombreFormulario; // forms: objectName or class name
     int respuesta = 0;        // button code; inputs and files vbOK/vbCancel; forms the result code
-    QString respuestaTexto;   // inputs: the text; files: the path
+    QString respuestaTexto;   // inputs: the text; files: the path; menus: the entry chosen
     QString porDefecto;       // inputs: the default text
     bool enmascarado = false; // inputs: masked
     QString filtro;           // files: the filter as given
@@ -145,6 +154,10 @@ public:
     // The next modal form runs this action instead of its modal loop; the action may set fields and
     // call the form's own handlers, and returns the result code.
     void alMostrar(AccionFormulario accion);
+    // The next popup menu chooses the entry with this caption (the "&" of access keys ignored, without
+    // regard to case); an empty caption dismisses it. A caption the menu lacks dismisses it and is
+    // recorded as unexpected.
+    void responderMenu(const QString &entrada);
 
     const QList<DialogoVisto> &vistos() const { return m_vistos; }
     // The last dialog shown; a default-constructed one when none was.
@@ -163,6 +176,7 @@ public:
     std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
                                           const QString &carpeta) override;
     int MostrarModal(QWidget *formulario) override;
+    int MenuEmergente(const QString &nombre, const QStringList &entradas) override;
 
 private:
     struct Respuesta {

@@ -3,6 +3,7 @@
 #include "platform/tozijix2.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -188,6 +190,35 @@ std::optional<QString> ServicioDialogosQt::GuardarArchivo(const QString &titulo,
     if (ruta.isEmpty())
         return std::nullopt;
     return ruta;
+}
+
+int ServicioDialogosQt::MenuEmergente(const QString &nombre, const QStringList &entradas)
+{
+    QMenu menu;
+    menu.setObjectName(nombre);
+    QList<QAction *> acciones;
+    for (const QString &e : entradas)
+        acciones << menu.addAction(e);
+    QAction *elegida = menu.exec(QCursor::pos());
+    return elegida ? int(acciones.indexOf(elegida)) : -1;
+}
+
+QAction *Dialogos::MostrarMenu(QMenu *menu)
+{
+    if (!menu)
+        return nullptr;
+    QList<QAction *> acciones;
+    QStringList textos;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && !a->menu() && a->isVisible() && a->isEnabled()) {
+            acciones << a;
+            textos << a->text();
+        }
+    const int i = Dialogos::MenuEmergente(menu->objectName(), textos);
+    if (i < 0 || i >= acciones.size())
+        return nullptr;
+    acciones[i]->trigger();
+    return acciones[i];
 }
 
 int ServicioDialogosQt::MostrarModal(QWidget *formulario)

@@ -18,9 +18,20 @@ public:
     // A QDialog runs exec() and answers its result. Any other widget is shown application-modal until
     // it is hidden or closed; the answer is its dynamic property "resultado" when set, else 0.
     int MostrarModal(QWidget *formulario) override;
+    // A menu of the entries, executed at the mouse pointer.
+    int MenuEmergente(const QString &nombre, const QStringList &entradas) override;
 };
 
+class QAction;
+class QMenu;
+
 namespace Dialogos {
+// Pops a menu up through the dialog service: its enabled, visible entries (separators and submenus
+// left out) are offered by caption, and the one chosen is triggered, so its own action runs.
+// Returns it; nullptr when the menu was dismissed.
+//
+//   if (QAction *a = Dialogos::MostrarMenu(frmMenus().menu(QStringLiteral("MNU_CRM")))) ...
+QAction *MostrarMenu(QMenu *menu);
 // Installs ServicioDialogosQt, the naming of forms and the shell opener of the support library
 // (ToziJix2::AbrirConShell); part of PlatformUi::instalar (platform/instalar_ui.h).
 void instalarQt();

@@ -1,21 +1,27 @@
 #include "viewer/acciones_ordenes.h"
 
+#include "lookup/lib_clscons3.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/dialogos_qt.h"
 #include "platform/errorvb.h"
 #include "platform/servicios.h"
 #include "util/listview_reporte.h"
 #include "util/menuexes.h"
 #include "util/modelo_listview.h"
+#include "util/msgboxtemporal.h"
 #include "viewer/analisis.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/cambio_estado.h"
 #include "viewer/frmasociarotrm.h"
 #include "viewer/frmconfiguracionanalisis.h"
 #include "viewer/frmestadosot.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmgenerar.h"
 #include "viewer/frmimprimiranalisis.h"
+#include "viewer/frmmenurec.h"
 #include "viewer/generar_cpte.h"
+#include "viewer/impresion_visor.h"
 #include "viewer/requerimiento.h"
 #include "viewer/visor_filas.h"
 
@@ -53,6 +59,121 @@ bool AccionesOrdenes::filaSeleccionada(const FrmFCRmPendientes &visor, FilaVisor
     fila.nroCpte2 = m->texto(i, Visor::ColNroCpte2);
     fila.complemento = m->texto(i, Visor::ColComplemento);
     return true;
+}
+
+void AccionesOrdenes::CmdVer_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila)) {
+        Dialogos::MsgBox(QStringLiteral("Debe seleccionar al menos un comprobante!!!"), vbQuestion,
+                         QStringLiteral("Aviso al operador"));
+        return;
+    }
+    Visor::VerComprobante(fila.tc.trimmed(), fila.id.trimmed(), QStringLiteral("0"));
+    focoEnLista(visor);
+}
+
+void AccionesOrdenes::CmdEmail_Click(FrmFCRmPendientes &visor)
+{
+    FilaVisor fila;
+    if (!filaSeleccionada(visor, fila)) {
+        Dialogos::MsgBox(QStringLiteral("Debe seleccionar al menos un comprobante!!!"), vbQuestion,
+                         QStringLiteral("Aviso al operador"));
+        return;
+    }
+    Visor::EnviaComprobantePorMail(fila.tc.trimmed(), fila.id.trimmed(), fila.cuenta, QStringLiteral("0"));
+    focoEnLista(visor);
+}
+
+void AccionesOrdenes::CmdExcel_Click(FrmFCRmPendientes &visor)
+{
+    if (!visor.modeloLista || !visor.ListView1)
+        return;
+    ListViewReporte *lista = visor.ListView1;
+    constexpr double TwipsPorPixel = 15;
+    ModExportarExcel::ExportaListViewAExcel(
+        Visor::ListaParaExcel(*visor.modeloLista,
+                              [lista](int letras) { return lista->anchoLetras(letras) * TwipsPorPixel; }),
+        true, false, -1, -1, -1);
+}
+
+void AccionesOrdenes::ListView1_MouseDown(FrmFCRmPendientes &visor, int Button)
+{
+    FilaVisor fila;
+    if (Button != 2 || !filaSeleccionada(visor, fila) ||
+        fila.tc.trimmed().compare(QLatin1String("REC"), Qt::CaseInsensitive) != 0)
+        return;
+    FrmMenuREC &menu = frmMenuREC();
+    menu.PRespuesta.clear();
+    Dialogos::MostrarMenu(menu.MNU_EMERGENTE_REC);
+    const QString respuesta = menu.PRespuesta;
+    const std::pair<const char *, const char *> vistas[] = {{"REC", "0"}, {"ATD", "1"}, {"RQ", "2"}};
+    for (const auto &[palabra, complemento] : vistas)
+        if (respuesta.compare(QLatin1String(palabra), Qt::CaseInsensitive) == 0) {
+            Visor::VerComprobante(fila.tc.trimmed(), fila.id.trimmed(), QLatin1String(complemento));
+            return;
+        }
+    if (respuesta.compare(QLatin1String("CambiarEstado"), Qt::CaseInsensitive) == 0)
+        CambiarEstado(visor);
+}
+
+void AccionesOrdenes::CambiarEstado(FrmFCRmPendientes &visor)
+{
+    ModeloListView *m = visor.modeloLista;
+    if (!m)
+        return;
+    Lib_ClsCons3 &consulta = gLib_ClsCons3();
+    consulta.CampoDevuelto = QStringLiteral("CODIGOESTADO");
+    RefColeccion ninguna;
+    QString busqueda, where;
+    consulta.ConsultaSearch(QStringLiteral("V_TA_STATUS"), ninguna, QString(), busqueda, where, QString(),
+                            false, QString());
+    const QString codigo = consulta.ValorDevuelto.textoNoNulo().trimmed();
+    if (codigo.isEmpty())
+        return;
+    const std::optional<Visor::EstadoElegido> estado = Visor::LeeEstadoElegido(codigo);
+    if (!estado) {
+        Dialogos::MsgBox(QStringLiteral("El estado informado es inexistente!!!"), vbInformation,
+                         QStringLiteral("Aviso al operador!"));
+        return;
+    }
+    if (Dialogos::MsgBox(Visor::PreguntaCambioEstado(*estado), vbYesNo + vbQuestion,
+                         QStringLiteral("Aviso al operador!")) != vbYes)
+        return;
+    // The ticked rows; none ticked: the selected row, which gets the tick and keeps it.
+    QList<int> filas;
+    for (int i = 0; i < m->CantidadFilas(); ++i)
+        if (m->fila(i).tildada)
+            filas << i;
+    if (filas.isEmpty() && visor.ListView1) {
+        const int i = visor.ListView1->filaActual();
+        if (i >= 0 && i < m->CantidadFilas()) {
+            m->setData(m->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+            filas << i;
+        }
+    }
+    int actualizadas = 0;
+    for (int i : filas) {
+        const QString tc = m->texto(i, Visor::ColTC), id = m->texto(i, Visor::ColNroCpte);
+        QString rechazo;
+        if (Visor::CambiaEstadoDocumento(*estado, m->texto(i, Visor::ColCuenta), tc, id,
+                                         m->texto(i, Visor::ColComplemento).trimmed().toInt(), rechazo))
+            ++actualizadas;
+        else if (!rechazo.isEmpty())
+            MsgBoxTemporal::MensajeTemporal(rechazo, 0, QStringLiteral("ATENCION"), 0);
+        for (int c = 1; c < m->CantidadColumnas(); ++c) {
+            ModeloListView::Celda celda =
+                m->fila(i).celdas.size() > size_t(c) ? m->fila(i).celdas[size_t(c)] : ModeloListView::Celda{};
+            if (c == Visor::ColEstado)
+                celda.texto = Visor::TextoEstadoFila(*estado);
+            celda.negrita = true;
+            if (estado->color)
+                celda.color = *estado->color;
+            m->FijarCelda(i, c, celda);
+        }
+    }
+    MsgBoxTemporal::MensajeTemporal(Visor::FinCambioEstado(actualizadas), 0,
+                                    QStringLiteral("Aviso al operador"), 2);
 }
 
 void AccionesOrdenes::CmdOT_Click(FrmFCRmPendientes &visor)

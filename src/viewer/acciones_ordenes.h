@@ -44,6 +44,25 @@ public:
     // The reprint buttons: the recorded damage (0) or technical (1) analysis generated again.
     void cmdReimprimeAnalisis_Click(FrmFCRmPendientes &visor, int Index) override;
 
+    // "&Ver / Imprimir": the selected document's report on screen (complement "0"), then the focus
+    // back on the list; with no row selected, "Debe seleccionar al menos un comprobante!!!".
+    void CmdVer_Click(FrmFCRmPendientes &visor) override;
+    // "Email": the selected document's report as the attachment of the e-mail form (complement "0"),
+    // then the focus back on the list; with no row selected, the same message as "&Ver / Imprimir".
+    void CmdEmail_Click(FrmFCRmPendientes &visor) override;
+    // The spreadsheet button: every row of the list, ticked or not, on a landscape sheet.
+    void CmdExcel_Click(FrmFCRmPendientes &visor) override;
+
+    // A right click on a reception row: the menu MNU_EMERGENTE_REC of frmMenuREC; its views show the
+    // reception (complement "0"), its analysis ("1") or its requirement ("2"), and "Cambiar estado"
+    // changes the state of the ticked rows, or of the selected one (which gets a tick) when none is.
+    // Any other click, no row selected or another type: nothing.
+    void ListView1_MouseDown(FrmFCRmPendientes &visor, int Button) override;
+    // The change of state: the status chosen from the catalogue, the confirmation, each row's
+    // movement or closing, the rows' status column in bold and the status's colour, and the end notice
+    // counting the rows stored.
+    void CambiarEstado(FrmFCRmPendientes &visor);
+
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
     // has no change here.
     virtual void modificarCpte(FrmFCRmPendientes &visor);

@@ -49,6 +49,8 @@ public:
     // "Asociar documento/imagen".
     virtual void cmdBotones_Click(FrmFCRmPendientes &, int /*Index*/);
     virtual void cmdAsociarDocREC_Click(FrmFCRmPendientes &);
+    // A mouse press on the document list (Button 1 left, 2 right); nothing here.
+    virtual void ListView1_MouseDown(FrmFCRmPendientes &, int /*Button*/) {}
 
     // The installed actions (nullptr when none; with hooks required, the error naming the hook) and
     // their installation, which returns the ones installed before. The program's state put back to

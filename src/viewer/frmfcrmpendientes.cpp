@@ -422,6 +422,13 @@ void FrmFCRmPendientes::crearListas()
     connect(ListView1, &QAbstractItemView::doubleClicked, this,
             [this] { protegido("ListView1_DblClick", [this] { ListView1_DblClick(); }); });
     connect(ListView1, &QAbstractItemView::clicked, this, [this] { ListView1_ItemClick(); });
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        const QModelIndex i = ListView1->indexAt(p);
+        if (i.isValid())
+            ListView1->setCurrentIndex(i);
+        protegido("ListView1_MouseDown", [this] { ListView1_MouseDown(2); });
+    });
     ListView1->header()->setSectionsClickable(true);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int columna) { ListView1_ColumnClick(columna); });
@@ -566,6 +573,12 @@ void FrmFCRmPendientes::ListView1_DblClick()
 {
     if (AccionesVisor *a = AccionesVisor::instaladas())
         a->CmdModificar_Click(*this);
+}
+
+void FrmFCRmPendientes::ListView1_MouseDown(int Button)
+{
+    if (AccionesVisor *a = AccionesVisor::instaladas())
+        a->ListView1_MouseDown(*this, Button);
 }
 
 // ---- Layout --------------------------------------------------------------------------------------

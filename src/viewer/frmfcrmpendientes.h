@@ -145,6 +145,9 @@ public:
     void VerBotones();
     void OptTipo_Click(int Index);
     void ListView1_DblClick();
+    // A mouse press on the document list (Button 1 left, 2 right; a right press selects the row under
+    // it first): the installed actions' handler.
+    void ListView1_MouseDown(int Button);
 
     // ---- Filters ---------------------------------------------------------------------------------
     void txtfields_GotFocus(int Index);

@@ -38,6 +38,7 @@
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -69,12 +70,14 @@
 #include "stock/lote_posicion.h"
 #include "stock/pide_equivalencia.h"
 #include "support/dialogos_prueba.h"
+#include "support/entorno_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 #include "util/avisoprogreso.h"
 #include "util/estilos.h"
 #include "viewer/acciones_visor.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/impresion_visor.h"
 
 #include <chrono>
 #include <functional>
@@ -82,10 +85,12 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -660,6 +665,47 @@ const std::vector<CasoGancho> &casos()
              return fallo && formulas.size() == 1 ? QStringLiteral("recibo no preparado") : QString();
          },
          QStringLiteral("recibo no preparado")},
+        {"Visor::GeneraAuxiliarComprobante", "VerComprobante",
+         [] {
+             Visor::GeneraAuxiliarComprobante(QStringLiteral("OT"), QStringLiteral("0001"),
+                                              QStringLiteral("00000001"), QStringLiteral("X"),
+                                              QStringLiteral("0"), 3);
+             return QStringLiteral("nada preparado");
+         },
+         QStringLiteral("nada preparado")},
+        {"Visor::ImprimirComprobante", "VerComprobante",
+         [] {
+             Visor::ImprimirComprobante(QStringLiteral("OT"), QStringLiteral("000100000001X"),
+                                        QStringLiteral("0"), QStringLiteral("OT"), Visor::DestinoPantalla,
+                                        false);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
+        {"Visor::ObtieneMailsContactos", "ObtieneMailsContactos",
+         [] { return Visor::ObtieneMailsContactos(QStringLiteral("OT"), QStringLiteral("C001")); },
+         QString()},
+        {"Visor::GeneraArchivoPie", "GeneraArchivoPie",
+         [] {
+             QString pie = QStringLiteral("sin pie");
+             Visor::GeneraArchivoPie(pie);
+             return pie;
+         },
+         QStringLiteral("sin pie")},
+        {"Visor::FrmEnviar", "FrmEnviar",
+         [] {
+             Visor::FrmEnviarVisor f;
+             Visor::FrmEnviar(f);
+             return QStringLiteral("nada enviado");
+         },
+         QStringLiteral("nada enviado")},
+        {"Ventas::ReimprimirComprobante", "ReimprimirComprobante",
+         [] {
+             QStringList parametros{QString()};
+             Ventas::ReimprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"),
+                                           QStringLiteral("0"), parametros);
+             return QStringLiteral("nada impreso");
+         },
+         QStringLiteral("nada impreso")},
         {"ModGlobal::EnviadorMail", "EnviaMailComprobante",
          [] {
              ModGlobal::EnviaMailComprobante(QStringLiteral("C001"), QStringLiteral("OT"),
@@ -1051,6 +1097,69 @@ TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
     Ventas::ImprimirComprobante(QStringLiteral("FC"), QStringLiteral("000100000001B"), QStringLiteral("0"),
                                 orden, extra);
     EXPECT_EQ(visto, QStringLiteral("QPrintPreviewDialog"));
+}
+
+// The viewer's e-mail as the program installs it: the document's report exported into the sending
+// folder as HTML (holding the document's texts) or as a PDF (naming the customer), the account's
+// contacts for the e-mail form, which tells "Opcion no Implementada!".
+TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
+{
+    QTemporaryDir informes, temporal;
+    ASSERT_TRUE(informes.isValid() && temporal.isValid());
+    prueba::EntornoFijado entorno;
+    entorno.fijar("TEMP", temporal.path().toUtf8());
+    QFile f(QDir(informes.path()).filePath(QStringLiteral("OT.RPT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE"]}]},
+                "encabezado": {"alto": 8, "elementos": [{"ancho": 90, "campo": "V_MV_CPTE.NOMBRE"}]},
+                "detalle": {"IN": {"alto": 5, "elementos": [{"ancho": 90, "campo": "AUX_MV_CPTE.Columna2"}]}}})");
+    f.close();
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IMPORTE, CUENTA, NOMBRE) "
+                       "VALUES ('OT', '000100000001X', 0, 10, 'C001', 'Juan Perez')"));
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                       "DESCRIPCION, Cantidad, Importe, Total) VALUES ('OT', '000100000001X', 0, "
+                       "'A1', 'Tornillo', 1, 10, 10)"));
+    for (const char *sql :
+         {"INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CONDIVAEMPRESA', '1')",
+          "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'eMail_formatoadjunto', "
+          "'HTM')"})
+        db->gCnn().Execute(QString::fromLatin1(sql));
+    instalarGanchosDelPrograma();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK); // "Opcion no Implementada!" of the e-mail form
+    Visor::EnviaComprobantePorMail(QStringLiteral("OT"), QStringLiteral("000100000001X"),
+                                   QStringLiteral("C001"), QStringLiteral("0"));
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    QStringList adjuntos;
+    QDirIterator it(temporal.path(), {QStringLiteral("C0011.*")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        adjuntos << it.next();
+    ASSERT_EQ(adjuntos.size(), 1);
+    QFile html(adjuntos[0]);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Tornillo"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Juan Perez")));
+    EXPECT_TRUE(adjuntos[0].endsWith(QStringLiteral("C0011.HTM")));
+
+    // A PDF names the customer.
+    QDir(temporal.path()).removeRecursively();
+    QDir().mkpath(temporal.path());
+    db->gCnn().Execute(
+        QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'PDF' WHERE CLAVE = 'eMail_formatoadjunto'"));
+    dialogos->responder(vbOK);
+    Visor::EnviaComprobantePorMail(QStringLiteral("OT"), QStringLiteral("000100000001X"),
+                                   QStringLiteral("C001"), QStringLiteral("0"));
+    QDirIterator pdfs(temporal.path(), {QStringLiteral("C0011.PDF")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    ASSERT_TRUE(pdfs.hasNext());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdfs.next(), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Juan Perez")));
 }
 
 // The receipt's preparation the program installs is the receipts' fill run: the receipt's entry line

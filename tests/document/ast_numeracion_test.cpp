@@ -70,6 +70,8 @@ TEST_F(Numeracion, SinVerificarNoLeeTablas)
     ejecutar(*db, QStringLiteral("DROP VIEW VT_V_MV_Stock_Cons"));
     ejecutar(*db, QStringLiteral("DROP VIEW STK_SERIES_Y_LOTES"));
     ejecutar(*db, QStringLiteral("DROP VIEW C_RemitosPendientes"));
+    ejecutar(*db, QStringLiteral("DROP VIEW CO_cptes_impagos"));
+    ejecutar(*db, QStringLiteral("DROP VIEW CO_CPTES_CREDITOS_PENDIENTES"));
     for (const char *tabla : {"MV_ASIENTOS", "MV_VIAJES", "C_MV_CPTE", "V_MV_STOCK"})
         ejecutar(*db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
     Siguiente s = siguiente(QStringLiteral("CMV"), false);

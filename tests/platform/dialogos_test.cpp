@@ -386,3 +386,26 @@ TEST(ServicioDialogosQt, ModalFormsAnswerTheirResult)
 }
 
 } // namespace
+
+namespace {
+
+// A scripted popup menu: the caption chosen (access keys and case aside), dismissed, or one the menu
+// lacks (dismissed, and unexpected).
+TEST(DialogosGuionadosMenu, EligeOCierraElMenu)
+{
+    DialogosGuionados g;
+    const QStringList entradas{QStringLiteral("&Ver"), QStringLiteral("Cancelar")};
+    g.responderMenu(QStringLiteral("ver"));
+    EXPECT_EQ(g.MenuEmergente(QStringLiteral("M"), entradas), 0);
+    g.responderMenu(QString());
+    EXPECT_EQ(g.MenuEmergente(QStringLiteral("M"), entradas), -1);
+    EXPECT_TRUE(g.inesperados().isEmpty());
+    g.responderMenu(QStringLiteral("Borrar"));
+    EXPECT_EQ(g.MenuEmergente(QStringLiteral("M"), entradas), -1);
+    EXPECT_EQ(g.MenuEmergente(QStringLiteral("M"), entradas), -1); // nothing queued
+    ASSERT_EQ(g.inesperados().size(), 2);
+    EXPECT_EQ(g.inesperados()[0].texto, QStringLiteral("&Ver|Cancelar"));
+    EXPECT_EQ(g.vistos()[0].respuestaTexto, QStringLiteral("&Ver"));
+}
+
+} // namespace

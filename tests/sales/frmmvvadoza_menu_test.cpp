@@ -323,6 +323,23 @@ TEST_F(MenuEnFormulario, MensajesDeBaseMaestraYDeuda)
         << describir(dialogos->inesperados().value(0)).toStdString();
 }
 
+// The debt detail and the header's balance button open the balance detail of the header's account.
+TEST_F(MenuEnFormulario, DetalleDeDeudaYBotonDeSaldoAbrenElDetalleDeLaCuenta)
+{
+    campo("CUENTA", QStringLiteral("O'Brien"));
+    QStringList vistos;
+    for (int vez = 0; vez < 2; ++vez)
+        dialogos->alMostrar([&vistos](QWidget *w) {
+            vistos << Dialogos::nombreFormulario(w) + u' ' + w->property("pCuenta").toString();
+            return 0;
+        });
+    item("MnuDetalleDeuda")->trigger();
+    f->CmdSaldo_Click();
+    EXPECT_EQ(vistos, QStringList(2, QStringLiteral("FrmDetalleSaldoAnterior O'Brien")));
+    EXPECT_TRUE(dialogos->inesperados().isEmpty())
+        << describir(dialogos->inesperados().value(0)).toStdString();
+}
+
 TEST_F(MenuEnFormulario, QrCanceladoNoEntraNadaYAceptadoFijaLaObservacion)
 {
     const int filas = f->area.MSFlexGrid2.Rows();

@@ -75,6 +75,8 @@ list(APPEND SALES_PRUEBAS sales/bonos_tareas_test.cpp) # received vouchers into 
 list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of business unit, desk and point of sale on both engines
+list(APPEND SALES_PRUEBAS sales/detalle_saldo_anterior_test.cpp) # an account's balance detail and the reprint of its documents, on both engines
+list(APPEND SALES_PRUEBAS sales/solicitud_credito_test.cpp) # the credit application's vouchers in one transaction, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numero_test.cpp) # the letter of a stored invoice loads it in the modification mode
@@ -119,6 +121,7 @@ list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_reparto_test.cpp) # the delivery-
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_guardado_test.cpp) # the form's save command stores an order note on the demo company, on both engines
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_grabar_test.cpp) # the form's save command: its transmission-system and delivery-data dialogs
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_periodo_test.cpp) # the fiscal period of the typed date and of a cash invoice's entries on the demo company
+list(APPEND SALES_UI_PRUEBAS sales/frmdetallesaldoanterior_test.cpp) # the balance detail window: lists, totals and the reprint's right click
 kd_test(sales_ui_tests SOURCES ${SALES_UI_PRUEBAS} DEPS sales_ui schema)
 set(SALES_LINEAS_PRUEBAS sales/imagen_articulo_test.cpp sales/marca_rapida_test.cpp sales/resultados_busqueda_test.cpp) # picture panel rules, brand quick entry, search-box results
 list(APPEND SALES_LINEAS_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script

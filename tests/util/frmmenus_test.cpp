@@ -1,8 +1,12 @@
 // The popup menu holder: the 37 menus with their items and the words their items leave.
 #include "util/frmmenus.h"
 
+#include "platform/dialogos_qt.h"
+#include "support/dialogos_prueba.h"
+
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +176,43 @@ TEST_F(Menus, ArrayElementsGiveTheirTagOrTrimmedCaption)
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(m.agregarElemento(QStringLiteral("NoExiste"), QStringLiteral("x"), QStringLiteral("y")),
               nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A menu popped up through the dialog service: the entry chosen runs its action; a dismissed menu
+// runs none. The scripted service chooses by caption; the program's executes the menu.
+TEST_F(Menus, MenuPorElServicioDeDialogosEjecutaLaEntradaElegida)
+{
+    FrmMenus &m = frmMenus();
+    QMenu *crm = m.menu(QStringLiteral("MNU_CRM"));
+    {
+        DialogosDePrueba dialogos;
+        m.PRespuesta = QStringLiteral("previo");
+        dialogos->responderMenu(QStringLiteral("reimprimir comprobante por pantalla"));
+        EXPECT_EQ(Dialogos::MostrarMenu(crm),
+                  m.item(QStringLiteral("MNU_CRM"), QStringLiteral("Reimprimir Comprobante por Pantalla")));
+        EXPECT_EQ(m.PRespuesta, QStringLiteral("Reimpresion"));
+        EXPECT_EQ(dialogos->ultimo().clase, DialogoVisto::Menu);
+        EXPECT_EQ(dialogos->ultimo().respuestaTexto, QStringLiteral("Reimprimir Comprobante por Pantalla"));
+        dialogos->responderMenu(QString());
+        EXPECT_EQ(Dialogos::MostrarMenu(crm), nullptr);
+        EXPECT_EQ(m.PRespuesta, QStringLiteral("Reimpresion"));
+    }
+    auto anterior = Dialogos::instalar(std::make_unique<ServicioDialogosQt>());
+    QTimer::singleShot(50, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        }
+    });
+    m.PRespuesta = QStringLiteral("previo");
+    EXPECT_EQ(Dialogos::MostrarMenu(crm), m.item(QStringLiteral("MNU_CRM"), QStringLiteral("Cancelar")));
+    EXPECT_EQ(m.PRespuesta, QString());
+    Dialogos::instalar(std::move(anterior));
 }
 
 } // namespace

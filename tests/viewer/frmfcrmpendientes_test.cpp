@@ -61,6 +61,10 @@ public:
     {
         m_vistas << QStringLiteral("Botones%1").arg(Index);
     }
+    void ListView1_MouseDown(FrmFCRmPendientes &, int Button) override
+    {
+        m_vistas << QStringLiteral("MouseDown%1").arg(Button);
+    }
 
 private:
     QStringList &m_vistas;
@@ -221,17 +225,18 @@ TEST_F(VentanaVisor, F9ListsWithTheFiltersOfTheWindow)
     f.CmdExcel->click();
     f.frmBotones->setEnabled(true);
     f.cmdBotones[2]->click();
-    EXPECT_THAT(acciones, ElementsAre(u"Modificar", u"Recepcion", u"Excel", u"Botones2"));
+    emit f.ListView1->customContextMenuRequested(QPoint(1, 1)); // a right click on the list
+    EXPECT_THAT(acciones, ElementsAre(u"Modificar", u"Recepcion", u"Excel", u"Botones2", u"MouseDown2"));
     // An action the installed object does not provide belongs to a subsystem not built yet.
     dialogos->responder(vbOK);
-    f.CmdVer->click();
+    f.CmdEmail->click();
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(u"Opcion no Implementada!"))
         << dialogos->ultimo().texto.toStdString();
-    EXPECT_EQ(acciones.size(), 4);
+    EXPECT_EQ(acciones.size(), 5);
     // With none installed the buttons do nothing.
     AccionesVisor::instalar(nullptr);
     f.CmdModificar->click();
-    EXPECT_EQ(acciones.size(), 4);
+    EXPECT_EQ(acciones.size(), 5);
 }
 
 TEST_F(VentanaVisor, FilterBoxesCheckConfirmAndLookUp)

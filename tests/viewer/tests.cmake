@@ -19,6 +19,8 @@ list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_ordenes_test.cpp) # the work
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmestadosot_test.cpp) # the status history form
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/acciones_documentos_test.cpp) # the file buttons and the association form
 list(APPEND VIEWER_UI_TESTS_VENTANA viewer/frmimprimiranalisis_test.cpp) # the analyses form and the templates form
+list(APPEND VIEWER_UI_TESTS_VENTANA viewer/impresion_visor_test.cpp) # «&Ver / Imprimir» and the spreadsheet button of the viewer
+list(APPEND VIEWER_UI_TESTS_VENTANA viewer/cambio_estado_test.cpp) # the reception menu of the viewer's list and the change of state of its rows
 kd_test(viewer_ui_tests SHARDS 2 SOURCES ${VIEWER_UI_TESTS_VENTANA} DEPS viewer_ui schema)
 target_link_libraries(viewer_ui_tests PRIVATE PkgConfig::LIBZIP)
 # A second station for the status movement tests (records one movement on the database the test gives it).

@@ -557,4 +557,24 @@ void ImprimeDocumento(const QString &TC, const QString &SucNroLetra, const QStri
                                    FormulasExtra, destino, false, QString(), QString(), contable, false);
 }
 
+void ImprimeDocumentoEn(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                        const QString &Variante, std::int16_t Destino, QStringList &Parametros, bool UnaCopia)
+{
+    if (g_preparacionesFallidas.contains(claveDocumento(TC, SucNroLetra)))
+        return;
+    QStringList orden{QString()};
+    QString seleccion;
+    std::int16_t destino = Destino;
+    bool contable = false;
+    ModGlobal::ImprimirComprobante(TC, SucNroLetra, Complemento, Variante, orden, seleccion, Parametros,
+                                   destino, false, QString(), QString(), contable, UnaCopia);
+}
+
+void ReimprimeEnPantalla(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                         QStringList &Parametros)
+{
+    ImprimeDocumentoEn(TC, SucNroLetra, Complemento, QString(), ComponenteReporte::CodigoVentana, Parametros,
+                       false);
+}
+
 } // namespace Reportes

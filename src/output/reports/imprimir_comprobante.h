@@ -67,5 +67,14 @@ void PreparaDocumento(const QString &TC, const QString &Sucursal, const QString 
                       const QString &Complemento, int LineasSeparacion);
 void ImprimeDocumento(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
                       QStringList &OrdenCampos, QStringList &FormulasExtra);
+// The same driver on screen, whatever the type's destination: the reprint of a listed document with
+// the report parameters its fill run left (not from a fill run that failed).
+void ReimprimeEnPantalla(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                         QStringList &Parametros);
+// The same driver to the destination given (the type's own is not used), with the report variant;
+// UnaCopia prints a single copy. Not from a fill run that failed.
+void ImprimeDocumentoEn(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
+                        const QString &Variante, std::int16_t Destino, QStringList &Parametros,
+                        bool UnaCopia);
 
 } // namespace Reportes

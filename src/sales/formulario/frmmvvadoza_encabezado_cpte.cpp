@@ -11,6 +11,7 @@
 #include "sales/arranque/eventos_ventas.h"
 #include "sales/encabezado/codigo_cliente.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
+#include "sales/formulario/frmdetallesaldoanterior.h"
 #include "sales/formulario/frmmvvadoza_consulta.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmunegocio.h"
@@ -152,6 +153,10 @@ void FrmMvVadoza::conectarEncabezadoCpte()
         menus->servicios.CargarDescUnegocio = [this](const QString &sucursal) {
             QString pdv = sucursal;
             CargarDescUnegocio(pdv);
+        };
+    if (menus && !menus->formularios[QStringLiteral("FrmDetalleSaldoAnterior")])
+        menus->formularios[QStringLiteral("FrmDetalleSaldoAnterior")] = [](QWidget *padre) -> QWidget * {
+            return new FrmDetalleSaldoAnterior(padre);
         };
     if (menus && !menus->formularios[QStringLiteral("FrmUnegocio")])
         menus->formularios[QStringLiteral("FrmUnegocio")] = [](QWidget *padre) -> QWidget * {

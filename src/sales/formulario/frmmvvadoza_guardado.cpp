@@ -19,6 +19,7 @@
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
+#include "sales/escritura/solicitud_credito.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/bonos_recepcionados.h"
@@ -542,9 +543,11 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
         };
     if (!s.FocoTxtAux1)
         s.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
-    // The credit application is its own subsystem's: with none installed the operator is told.
+    // The credit application: the count on the document and its vouchers, after the sale's commit.
     if (!s.GeneraSolicitudCredito)
-        s.GeneraSolicitudCredito = [this](int, const QString &, const QString &) { noImplementada(); };
+        s.GeneraSolicitudCredito = [](int Cuotas, const QString &IdComprobante, const QString &TC) {
+            ModSolicitudCredito::GeneraSolicitudCredito(std::int16_t(Cuotas), IdComprobante, TC);
+        };
     if (!s.Reiniciar)
         s.Reiniciar = [](const QString &programa, const QStringList &argumentos) {
             try {

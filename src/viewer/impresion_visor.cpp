@@ -1,0 +1,243 @@
+// The report of the viewer's selected document through the print layer's hooks, and its list as
+// the spreadsheet export reads it.
+#include "viewer/impresion_visor.h"
+
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "platform/regional.h"
+#include "platform/reloj.h"
+#include "startup/configuracion.h"
+#include "util/errores.h"
+#include "util/modelo_listview.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace Visor {
+
+namespace {
+
+KD_GLOBAL(RutinaGeneraAuxiliarVisor, g_generaAuxiliarVisor);
+constexpr const char *GanchoGeneraAuxiliarVisor = "Visor::GeneraAuxiliarComprobante";
+KD_GANCHO(GanchoGeneraAuxiliarVisor, [] { return bool(g_generaAuxiliarVisor); });
+KD_GLOBAL(RutinaImprimirVisor, g_imprimirVisor);
+constexpr const char *GanchoImprimirVisor = "Visor::ImprimirComprobante";
+KD_GANCHO(GanchoImprimirVisor, [] { return bool(g_imprimirVisor); });
+
+KD_GLOBAL(RutinaMailsContactos, g_mailsContactos);
+constexpr const char *GanchoMailsContactos = "Visor::ObtieneMailsContactos";
+KD_GANCHO(GanchoMailsContactos, [] { return bool(g_mailsContactos); });
+KD_GLOBAL(RutinaArchivoPie, g_archivoPie);
+constexpr const char *GanchoArchivoPie = "Visor::GeneraArchivoPie";
+KD_GANCHO(GanchoArchivoPie, [] { return bool(g_archivoPie); });
+KD_GLOBAL(RutinaFrmEnviar, g_frmEnviar);
+constexpr const char *GanchoFrmEnviar = "Visor::FrmEnviar";
+KD_GANCHO(GanchoFrmEnviar, [] { return bool(g_frmEnviar); });
+
+constexpr int OpcionImpresionVisor = 3;
+const QString TituloAvisoMail = QStringLiteral("Aviso");
+
+// A folder level made when missing, readable only by the user.
+bool nivelPrivado(const QString &ruta)
+{
+    if (!QDir().exists(ruta) && !QDir().mkdir(ruta))
+        return false;
+    return QFile::setPermissions(ruta,
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// An account names a file of the folder: no separator, no "." or ".." name, no control character.
+bool nombraArchivo(const QString &cuenta)
+{
+    if (cuenta.contains(u'/') || cuenta.contains(u'\\') || cuenta.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : cuenta)
+        if (c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+// The user's name for the sender: the logged-in user's Email_Nombre, else the setting email_de.
+QString remitente()
+{
+    QString de = ModGlobal::Cfg(QStringLiteral("email_de")).trimmed();
+    const auto rs =
+        gDB_Dll().gCnn().Execute(QStringLiteral("SELECT Email_Nombre FROM ta_usuarios WHERE nombre = ?"),
+                                 {Valor(ModGlobal::gUsuarioLogeado)});
+    if (rs && !rs->Eof()) {
+        const QString nombre = rs->Fields(0).Value().textoNoNulo().trimmed();
+        if (!nombre.isEmpty())
+            de = nombre;
+    }
+    return de;
+}
+
+QString descripcionTipo(const QString &TC)
+{
+    const auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("SELECT Descripcion FROM v_ta_cpte WHERE Codigo = ?"), {Valor(TC)});
+    return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
+}
+
+} // namespace
+
+void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliarVisor rutina)
+{
+    g_generaAuxiliarVisor = std::move(rutina);
+}
+
+void fijarImprimirComprobante(RutinaImprimirVisor rutina)
+{
+    g_imprimirVisor = std::move(rutina);
+}
+
+void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                               const QString &Letra, const QString &Complemento, int Opcion)
+{
+    if (g_generaAuxiliarVisor)
+        g_generaAuxiliarVisor(TC, Sucursal, Numero, Letra, Complemento, Opcion);
+    else
+        EstadoGlobal::faltaGancho(GanchoGeneraAuxiliarVisor);
+}
+
+void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const QString &Complemento,
+                         const QString &Variante, std::int16_t Destino, bool PorEmail,
+                         const ArchivoImpresion &Archivo)
+{
+    if (g_imprimirVisor)
+        g_imprimirVisor(TC, IdComprobante, Complemento, Variante, Destino, PorEmail, Archivo);
+    else
+        EstadoGlobal::faltaGancho(GanchoImprimirVisor);
+}
+
+void VerComprobante(const QString &TC, const QString &IdComprobante, const QString &IdComplemento)
+{
+    GeneraAuxiliarComprobante(TC, IdComprobante.mid(0, 4), IdComprobante.mid(4, 8), IdComprobante.mid(12, 1),
+                              IdComplemento, OpcionImpresionVisor);
+    ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoPantalla, false);
+}
+
+void fijarObtieneMailsContactos(RutinaMailsContactos rutina)
+{
+    g_mailsContactos = std::move(rutina);
+}
+
+void fijarGeneraArchivoPie(RutinaArchivoPie rutina)
+{
+    g_archivoPie = std::move(rutina);
+}
+
+void fijarFrmEnviar(RutinaFrmEnviar rutina)
+{
+    g_frmEnviar = std::move(rutina);
+}
+
+QString ObtieneMailsContactos(const QString &TC, const QString &Cuenta)
+{
+    if (g_mailsContactos)
+        return g_mailsContactos(TC, Cuenta);
+    EstadoGlobal::faltaGancho(GanchoMailsContactos);
+    return QString();
+}
+
+void GeneraArchivoPie(QString &Ruta)
+{
+    if (g_archivoPie)
+        g_archivoPie(Ruta);
+    else
+        EstadoGlobal::faltaGancho(GanchoArchivoPie);
+}
+
+void FrmEnviar(FrmEnviarVisor &Formulario)
+{
+    if (g_frmEnviar)
+        g_frmEnviar(Formulario);
+    else
+        EstadoGlobal::faltaGancho(GanchoFrmEnviar);
+}
+
+QString CarpetaEnvioMail()
+{
+    const QDateTime ahora = Reloj::ahora();
+    QString ruta = QDir::cleanPath(ModGlobal::CarpetaLogErrores());
+    for (const QString &nivel : {QStringLiteral("E-MAILS"), QStringLiteral("ENVIOS"),
+                                 ahora.toString(Regional::FormatoFechaCorta).replace(u'/', u'-'),
+                                 ahora.toString(Regional::FormatoHoraLarga).replace(u':', u'.')}) {
+        ruta = QDir(ruta).filePath(nivel);
+        if (!nivelPrivado(ruta))
+            return QString();
+    }
+    return ruta;
+}
+
+void EnviaComprobantePorMail(const QString &TC, const QString &IdComprobante, const QString &Cuenta,
+                             const QString &IdComplemento)
+{
+    const QString cuenta = Cuenta.trimmed();
+    if (!nombraArchivo(cuenta)) {
+        Dialogos::MsgBox(
+            QStringLiteral("La cuenta «%1» no puede dar nombre al archivo adjunto del correo.").arg(cuenta),
+            vbInformation, TituloAvisoMail);
+        return;
+    }
+    QString formato = ModGlobal::Cfg(QStringLiteral("eMail_formatoadjunto")).trimmed();
+    if (formato.isEmpty())
+        formato = QStringLiteral("PDF");
+    const QString mayusculas = formato.toUpper();
+    ArchivoImpresion adjunto;
+    adjunto.html = mayusculas == u"HTML" || mayusculas == u"HTM";
+    if (!adjunto.html && mayusculas != u"PDF") {
+        Dialogos::MsgBox(
+            QStringLiteral("El formato de adjunto «%1» (eMail_formatoadjunto) no se puede generar: "
+                           "use PDF, HTML o HTM.")
+                .arg(formato),
+            vbInformation, TituloAvisoMail);
+        return;
+    }
+    const QString carpeta = CarpetaEnvioMail();
+    if (carpeta.isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("No se pudo crear la carpeta de envío de correos en ") +
+                             ModGlobal::CarpetaLogErrores(),
+                         vbInformation, TituloAvisoMail);
+        return;
+    }
+    adjunto.ruta = QDir(carpeta).filePath(cuenta + QStringLiteral("1.") + formato);
+    GeneraAuxiliarComprobante(TC, IdComprobante.mid(0, 4), IdComprobante.mid(4, 8), IdComprobante.mid(12, 1),
+                              IdComplemento, OpcionImpresionVisor);
+    ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoArchivo, true, adjunto);
+    FrmEnviarVisor f;
+    f.MostrarAntes = true;
+    GeneraArchivoPie(f.ArchivoWeb);
+    f.TC = TC;
+    f.IdComprobante = IdComprobante;
+    f.Cuenta = cuenta;
+    f.De = remitente();
+    f.Para = ObtieneMailsContactos(TC, cuenta);
+    f.Asunto = descripcionTipo(TC) + u' ' + IdComprobante;
+    f.txtAttach = adjunto.ruta;
+    FrmEnviar(f);
+}
+
+ModExportarExcel::Lista ListaParaExcel(const ModeloListView &modelo,
+                                       const std::function<double(int letras)> &anchoTwips)
+{
+    ModExportarExcel::Lista lista;
+    for (int c = 0; c < modelo.CantidadColumnas(); ++c) {
+        const ModeloListView::Columna &col = modelo.columna(c);
+        lista.ColumnHeaders.push_back({col.texto, col.ancho > 0 ? anchoTwips(col.ancho) : 0.0, c + 1});
+    }
+    for (int f = 0; f < modelo.CantidadFilas(); ++f) {
+        ModExportarExcel::FilaLista fila;
+        fila.Text = modelo.texto(f, 0);
+        fila.Checked = modelo.fila(f).tildada;
+        for (int c = 1; c < modelo.CantidadColumnas(); ++c)
+            fila.SubItems << modelo.texto(f, c);
+        lista.ListItems.push_back(std::move(fila));
+    }
+    return lista;
+}
+
+} // namespace Visor
