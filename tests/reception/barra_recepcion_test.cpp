@@ -232,8 +232,9 @@ TEST_F(BarraRecepcion, GrabarProbandoNumerosNuevosCincoVecesComoMucho)
         EXPECT_EQ(f->Foco, QStringLiteral("CUENTA"));
         EXPECT_TRUE(f->mConsultarClientes);
         EXPECT_EQ(f->TextoConsultaTag, QStringLiteral("Vt_clientes"));
-        if (!c.guardada)
+        if (!c.guardada) {
             EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("5 veces")));
+        }
     }
     Totales::fijarFabricaDialogo({});
 }

@@ -128,8 +128,9 @@ TEST_F(InicializaRecepcion, LaCuentaPropuesta)
         f->Form_Load();
         f->Inicializa();
         EXPECT_EQ(f->Texto(QStringLiteral("CUENTA")), QString::fromLatin1(c.cuenta));
-        if (!c.modificacion)
+        if (!c.modificacion) {
             EXPECT_EQ(f->Campo(QStringLiteral("CUENTA")).SelStart, c.caret);
+        }
         EXPECT_EQ(f->Foco, QString::fromLatin1(c.foco));
         EXPECT_EQ(f->Caption, c.modificacion ? QStringLiteral("Modificacion - Consulta - Anulación de REC")
                                              : QStringLiteral("Carga de REC"));
