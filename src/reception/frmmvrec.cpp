@@ -3,6 +3,7 @@
 #include "controls/frmplanilladatos.h"
 #include "controls/utiljix.h"
 #include "db/db_dll.h"
+#include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -21,7 +22,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -110,6 +113,7 @@ FrmMvRec::FrmMvRec(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FrmMvRec"));
     crearControles();
     m_estado = std::make_unique<Recepcion::EstadoRecepcion>(*UtilJix1, *this);
+    m_validarAlSalir.assign(txtfields.size(), false);
     m_estado->medidor = medidorDeFuente(font());
     for (int i = 0; i < 3; ++i) {
         GrillaFlex *g[] = {&m_estado->MSFlexGrid1, &m_estado->MSFlexGrid2, &m_estado->MSFlexGrid3};
@@ -287,6 +291,13 @@ void FrmMvRec::crearControles()
         }
         lblEncabezadoTAB[i] = new QLabel(this);
         v->addWidget(lblEncabezadoTAB[i]);
+        auto *neto = new QHBoxLayout;
+        neto->addStretch(1);
+        neto->addWidget(new QLabel(QStringLiteral("Neto:"), this));
+        LblNeto[i] = new QLabel(this);
+        LblNeto[i]->setObjectName(QStringLiteral("LblNeto%1").arg(i));
+        neto->addWidget(LblNeto[i]);
+        v->addLayout(neto);
         if (i == 0 || i == 4) {
             QTextEdit *t = new QTextEdit(this);
             t->setProperty("DataField", i == 0 ? QStringLiteral("OBS_ENC") : QStringLiteral("OBS_PP"));
@@ -296,10 +307,30 @@ void FrmMvRec::crearControles()
             MSFlexGrid[i - 1] = new GrillaFlexVista(this);
             MSFlexGrid[i - 1]->setObjectName(QStringLiteral("MSFlexGrid%1").arg(i));
             v->addWidget(MSFlexGrid[i - 1], 1);
+            txtEdit[i - 1] = new QLineEdit(MSFlexGrid[i - 1]->viewport());
+            txtEdit[i - 1]->setObjectName(i == 1 ? QStringLiteral("txtEdit")
+                                                 : QStringLiteral("txtEdit%1").arg(i));
+            txtEdit[i - 1]->hide();
+            connect(txtEdit[i - 1], &QLineEdit::textEdited, this, [this, i](const QString &t) {
+                EditorCelda &e = m_estado->lineas.editor(i - 1);
+                e.setText(t);
+                e.setSelStart(txtEdit[i - 1]->cursorPosition());
+                if (i - 1 == Recepcion::GrillaArticulos)
+                    m_estado->lineas.txtEdit2_Change();
+                mostrarLineas();
+            });
+            connect(MSFlexGrid[i - 1], &QAbstractItemView::doubleClicked, this, [this, i] {
+                m_estado->lineas.DblClick(i - 1);
+                mostrar();
+            });
             QCheckBox *exento = new QCheckBox(QStringLiteral("Exento de IVA"), this);
             v->addWidget(exento);
             (i == 1 ? ChkServiciosExentos : i == 2 ? ChkInsumosExentos : ChkOtrosExentos) = exento;
             if (i == 2) {
+                List3 = new QListWidget(this);
+                List3->setObjectName(QStringLiteral("List3"));
+                List3->hide();
+                v->addWidget(List3);
                 ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), this);
                 ChkStockDeposito = new QCheckBox(QStringLiteral("Stock del depósito"), this);
                 v->addWidget(ChkUltimosDiez);
@@ -325,8 +356,11 @@ void FrmMvRec::crearControles()
         SSTab1->addTab(pagina, QString());
     }
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
-        if (!m_mostrando)
-            m_estado->Tab = i;
+        if (m_mostrando)
+            return;
+        m_estado->Tab = i;
+        m_estado->lineas.SSTab1_Click(i);
+        mostrar();
     });
     for (QCheckBox *c : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos, ChkStockDeposito,
                          ChkUltimosDiez, ChkComplementario, chkCargaRapida})
@@ -463,20 +497,119 @@ void FrmMvRec::mostrar()
         if (!p.Text.isEmpty())
             paneles << p.Text;
     StatB->showMessage(paneles.join(QStringLiteral("   ")));
+    for (int i = 0; i < 6; ++i)
+        LblNeto[i]->setText(e.LblNeto[i]);
+    mostrarLineas();
     if (!e.Foco.isEmpty()) {
         const QString foco = e.Foco;
         e.Foco.clear();
         QWidget *destino = caja(foco);
-        for (int i = 0; i < 3 && !destino; ++i)
+        for (int i = 0; i < 3 && !destino; ++i) {
             if (foco.compare(MSFlexGrid[i]->objectName(), Qt::CaseInsensitive) == 0)
                 destino = MSFlexGrid[i];
+            else if (foco.compare(txtEdit[i]->objectName(), Qt::CaseInsensitive) == 0)
+                destino = txtEdit[i];
+        }
+        if (!destino && foco == QLatin1String("List3"))
+            destino = List3;
         if (destino) {
             destino->setFocus();
-            if (auto *l = qobject_cast<QLineEdit *>(destino))
-                l->setCursorPosition(e.Campo(foco).SelStart);
+            if (caja(foco))
+                caja(foco)->setCursorPosition(e.Campo(foco).SelStart);
         }
     }
     m_mostrando = false;
+}
+
+void FrmMvRec::mostrarLineas()
+{
+    Recepcion::LineasRecepcion &l = m_estado->lineas;
+    for (int i = 0; i < 3; ++i) {
+        const EditorCelda &e = l.editor(i);
+        QLineEdit *c = txtEdit[i];
+        if (!e.isVisible()) {
+            // The grid takes the focus back first: hiding the focused box would hand it on as Tab
+            // does, and the grid's view would move its cell.
+            if (c->hasFocus())
+                MSFlexGrid[i]->setFocus();
+            c->hide();
+            continue;
+        }
+        const GrillaFlex &g = l.grilla(i);
+        c->setGeometry(MSFlexGrid[i]->visualRect(g.index(g.Row(), g.Col())));
+        c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+        if (c->text() != e.text())
+            c->setText(e.text());
+        c->setCursorPosition(e.SelStart());
+        c->show();
+    }
+    if (List3->count() != l.List3.size()) {
+        List3->clear();
+        List3->addItems(l.List3);
+    }
+    List3->setVisible(l.List3Visible);
+    if (l.List3ListIndex >= 0 && l.List3ListIndex < List3->count())
+        List3->setCurrentRow(l.List3ListIndex);
+}
+
+bool FrmMvRec::teclaEnGrilla(int i, int codigo, const QString &texto)
+{
+    Recepcion::LineasRecepcion &l = m_estado->lineas;
+    tomarEdiciones();
+    if (codigo == 46 || codigo == 45) {
+        l.KeyDown(i, codigo);
+        mostrar();
+        return true;
+    }
+    int tecla = codigo == 13 ? 13 : (!texto.isEmpty() && texto[0].isPrint() ? int(texto[0].unicode()) : -1);
+    if (tecla < 0)
+        return false;
+    l.KeyPress(i, tecla);
+    mostrar();
+    return true;
+}
+
+bool FrmMvRec::teclaEnEditor(int i, int codigo, const QString &texto)
+{
+    Recepcion::LineasRecepcion &l = m_estado->lineas;
+    EditorCelda &e = l.editor(i);
+    if (codigo == 13 || codigo == 9 || codigo == 27 || codigo == 38 || codigo == 40) {
+        tomarEdiciones();
+        e.setText(txtEdit[i]->text());
+        l.txtEdit_KeyDown(i, codigo);
+        mostrar();
+        return true;
+    }
+    if (codigo >= 112 && codigo <= 123)
+        return false;
+    int tecla = codigo == 8 ? 8 : (!texto.isEmpty() ? int(texto[0].unicode()) : -1);
+    if (tecla < 0)
+        return false;
+    e.setText(txtEdit[i]->text());
+    l.txtEdit_KeyPress(i, tecla);
+    if (tecla == 0)
+        return true;
+    if (e.text() != txtEdit[i]->text()) {
+        // The hours entry completed the text itself.
+        mostrarLineas();
+        return true;
+    }
+    return false;
+}
+
+bool FrmMvRec::teclaEnCaja(int indice, int codigo)
+{
+    tomarEdiciones();
+    m_estado->CampoValida(m_estado->txtfields[std::size_t(indice)]);
+    m_validarAlSalir[std::size_t(indice)] = false;
+    mostrar();
+    if (m_estado->mError)
+        return true;
+    if (codigo == 13) {
+        ToziJix2::PasaFoco(txtfields[std::size_t(indice)], 13);
+        return true;
+    }
+    return false;
 }
 
 bool FrmMvRec::vistaPrevia(int KeyCode, int Shift)
@@ -498,7 +631,42 @@ bool FrmMvRec::vistaPrevia(int KeyCode, int Shift)
 
 bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress || m_descargado)
+    if (m_descargado)
+        return QWidget::eventFilter(objeto, evento);
+    const int indiceCaja = ToziJix2::EsArregloDeControles(objeto) && qobject_cast<QLineEdit *>(objeto)
+                               ? ToziJix2::IndiceDeControl(objeto)
+                               : -1;
+    if (indiceCaja >= 0 && evento->type() == QEvent::FocusIn) {
+        const Recepcion::CampoRecepcion &c = m_estado->txtfields[std::size_t(indiceCaja)];
+        m_validarAlSalir[std::size_t(indiceCaja)] =
+            c.DataField.compare(QLatin1String("PRCOSTO"), Qt::CaseInsensitive) != 0;
+        m_estado->TextoConsultaTag = c.Tag;
+        txtfields[std::size_t(indiceCaja)]->setSelection(
+            0, int(txtfields[std::size_t(indiceCaja)]->text().trimmed().size()));
+    }
+    if (indiceCaja >= 0 && evento->type() == QEvent::FocusOut && m_validarAlSalir[std::size_t(indiceCaja)] &&
+        !m_validandoCaja && !m_mostrando) {
+        // Leaving a box validates it once; the focus goes where the operator sent it.
+        m_validandoCaja = true;
+        m_validarAlSalir[std::size_t(indiceCaja)] = false;
+        tomarEdiciones();
+        m_estado->CampoValida(m_estado->txtfields[std::size_t(indiceCaja)]);
+        m_validandoCaja = false;
+    }
+    if (evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
+        // The right button on the tasks or supplies grid, or on their editors, looks the cell up.
+        for (int i = 0; i < 2; ++i)
+            if (objeto == txtEdit[i] || objeto == MSFlexGrid[i]->viewport()) {
+                tomarEdiciones();
+                m_estado->CmdConsultar();
+                mostrar();
+                return true;
+            }
+    }
+    if (evento->type() == QEvent::KeyRelease)
+        m_teclaVista = nullptr; // the next press is another key, wherever it lies in memory
+    if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     // A key the focused control does not take goes on to its parents: the preview sees it once.
     auto *w = qobject_cast<QWidget *>(objeto);
@@ -509,6 +677,34 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     m_receptorTecla = w;
     auto *k = static_cast<QKeyEvent *>(evento);
     const int codigo = codigoTecla(k->key());
+    const bool funcion = codigo >= 112 && codigo <= 123;
+    int shift = mascaraShift(k->modifiers());
+    if (k->key() == Qt::Key_Backtab)
+        shift |= 1;
+    // The grids and their editors take their keys first; the function keys and Shift with an exit
+    // key go on to the key preview.
+    for (int i = 0; i < 3; ++i) {
+        const bool salidaConShift = shift == 1 && Recepcion::EsTeclaDeSalida(codigo);
+        if (objeto == txtEdit[i] && !funcion && !salidaConShift)
+            return teclaEnEditor(i, codigo, k->text()) || QWidget::eventFilter(objeto, evento);
+        if ((objeto == MSFlexGrid[i] || objeto == MSFlexGrid[i]->viewport()) && !funcion && codigo != 27 &&
+            !salidaConShift && teclaEnGrilla(i, codigo, k->text()))
+            return true;
+    }
+    // The key filter of the header boxes (the observation fields aside): a date box takes dates only.
+    if (indiceCaja >= 0 && !k->text().isEmpty() && k->text()[0].isPrint() &&
+        !m_estado->txtfields[std::size_t(indiceCaja)].DataField.trimmed().startsWith(QLatin1String("OBS"),
+                                                                                     Qt::CaseInsensitive)) {
+        const int tecla = int(k->text()[0].unicode());
+        int filtrada = tecla;
+        ToziJix2::FiltraTecla(txtfields[std::size_t(indiceCaja)], filtrada);
+        if (filtrada == 0)
+            return true;
+        if (filtrada != tecla) {
+            txtfields[std::size_t(indiceCaja)]->insert(QString(QChar(filtrada)));
+            return true;
+        }
+    }
     if (codigo == 0)
         return QWidget::eventFilter(objeto, evento);
     if (objeto == CmbEstado->lineEdit() || objeto == CmbEstado) {
@@ -517,16 +713,11 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (objeto == CmbMoneda)
         m_estado->CmbMoneda_KeyDown(codigo);
-    int shift = mascaraShift(k->modifiers());
-    if (k->key() == Qt::Key_Backtab)
-        shift |= 1;
     if (vistaPrevia(codigo, shift))
         return true;
-    // Enter in a header box moves on to the next field.
-    if (codigo == 13 && qobject_cast<QLineEdit *>(objeto) && ToziJix2::EsArregloDeControles(objeto)) {
-        ToziJix2::PasaFoco(static_cast<QWidget *>(objeto), 13);
-        return true;
-    }
+    // An exit key in a header box validates it; accepted, Enter moves on to the next field.
+    if (indiceCaja >= 0 && Recepcion::EsTeclaDeSalida(codigo))
+        return teclaEnCaja(indiceCaja, codigo) || QWidget::eventFilter(objeto, evento);
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -26,6 +26,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenuBar;
 class QSpinBox;
 class QStatusBar;
@@ -59,6 +60,9 @@ public:
     QTextEdit *Txtfields2[2] = {};      // 0 OBS_ENC, 1 OBS_PP
     QTabWidget *SSTab1 = nullptr;
     GrillaFlexVista *MSFlexGrid[3] = {};
+    QLineEdit *txtEdit[3] = {}; // the cell editors over the grids
+    QListWidget *List3 = nullptr;
+    QLabel *LblNeto[6] = {};
     QLabel *lblEncabezadoTAB[6] = {};
     QLabel *lblMatricula = nullptr, *lblModelo = nullptr, *lblSerie = nullptr, *lblLista = nullptr;
     QLabel *lblClase = nullptr, *lblVendedor = nullptr, *lblContacto = nullptr;
@@ -98,10 +102,18 @@ private:
     void crearControles();
     void tomarEdiciones();
     void cargarNotas(QTextEdit *caja, const QString &fuente);
+    // The keys of a grid and of its editor, as the line area takes them; true when consumed.
+    bool teclaEnGrilla(int i, int codigo, const QString &texto);
+    bool teclaEnEditor(int i, int codigo, const QString &texto);
+    // A header box's entry ended with an exit key; true when the key stays with the box (refused).
+    bool teclaEnCaja(int indice, int codigo);
+    void mostrarLineas();
 
     std::unique_ptr<Recepcion::EstadoRecepcion> m_estado;
     bool m_mostrando = false;
     bool m_descargado = false;
     const QEvent *m_teclaVista = nullptr;
     QPointer<QWidget> m_receptorTecla;
+    std::vector<bool> m_validarAlSalir; // CausesValidation of each header box
+    bool m_validandoCaja = false;
 };

@@ -90,6 +90,15 @@ template <class F> void sinError(F &&paso)
     }
 }
 
+// A panel of the form's status bars.
+ModGlobal::PanelEstado panel(const char *clave, const char *texto = "")
+{
+    ModGlobal::PanelEstado p;
+    p.Key = QString::fromLatin1(clave);
+    p.Text = QString::fromLatin1(texto);
+    return p;
+}
+
 } // namespace
 
 FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin)
@@ -102,12 +111,8 @@ EstadoRecepcion::EstadoRecepcion(BarraUtilJix &barra, VentanaRecepcion &ventana)
     : txtfields(CamposRecepcion()), SSTab1({QStringLiteral("Encabezado"), QStringLiteral("Servicios"),
                                             QStringLiteral("&Articulos"), QStringLiteral(" &Otros Conceptos"),
                                             QStringLiteral("Pié de Página"), QStringLiteral("Documentos ")}),
-      StatB(QList<ModGlobal::PanelEstado>{ModGlobal::PanelEstado{QStringLiteral("DETALLE1")},
-                                          ModGlobal::PanelEstado{QStringLiteral("DETALLE2")},
-                                          ModGlobal::PanelEstado{QStringLiteral("DETALLE3")},
-                                          ModGlobal::PanelEstado{QStringLiteral("DETALLE4")},
-                                          ModGlobal::PanelEstado{QStringLiteral("TOTAL")}}),
-      UtilJix1(barra), m_ventana(ventana)
+      StatB({panel("DETALLE"), panel("ITEMS"), panel("Stock"), panel("ARTICULO"), panel("TOTAL")}),
+      StatB1({panel("ITEM", "Item:"), panel("COSTO", "FhUltimoCosto:")}), UtilJix1(barra), m_ventana(ventana)
 {
     for (int i = 0; i < 6; ++i)
         lblEncabezadoTAB[i] = SSTab1.Tabs[i].Caption;
@@ -401,11 +406,7 @@ void EstadoRecepcion::Inicializa()
         VaciaCargosReales();
         mDocumentos = QStringList{QString()};
     });
-    t.paso([&] {
-        const Moneda total = mTotales().ObtieneImporte(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, QString(),
-                                                       QString(), QString(), QString(), false, false, false);
-        mTotales().MuestraImporte(Valor(total).texto(), &StatB, nullptr, QString());
-    });
+    t.paso([&] { RefrescaTotales(); });
     t.paso([&] {
         lblContacto = QStringLiteral("...");
         lblVendedor = QStringLiteral("...");
@@ -439,6 +440,7 @@ void EstadoRecepcion::Inicializa1()
         mDocumentos = QStringList{QString()};
         mSentencias = QStringList{QString()};
     });
+    t.paso([&] { AsignarColumnasDetalle(QStringLiteral("d3")); });
     t.paso([&] {
         mNumeroOcupado = false;
         mPorcDescuento1 = mPorcDescuento2 = mPorcDescuento3 = mPorcDescuento4 = 0;

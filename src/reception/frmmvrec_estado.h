@@ -24,6 +24,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "reception/campos_recepcion.h"
+#include "reception/lineas_recepcion.h"
 #include "startup/barra_estado.h"
 
 #include <functional>
@@ -125,8 +126,14 @@ public:
         bool FondoBlanco = false;
     };
     Combo CmbMoneda, CmbEstado;
-    // The status bar of the totals.
+    // The status bar of the totals (panels: 2 the item count, "Stock", 4 the line detail, the last
+    // the document total) and the supplies tab's (1 "Item:", 2 "FhUltimoCosto:").
     ModGlobal::BarraEstado StatB;
+    ModGlobal::BarraEstado StatB1;
+    // The sum without VAT shown on every tab (LblNeto 0 to 5).
+    QString LblNeto[6];
+    // The form's Tag: the lookup tag of the last control validated.
+    QString Tag;
     // Where the focus goes: a DataField of a header box, or a grid's name; empty: left alone.
     QString Foco;
     // The lookup subject's tag (TextoConsulta).
@@ -163,8 +170,11 @@ public:
     QString mCondIvaEmpresa;
     QStringList mDocumentos; // related documents
     QStringList mSentencias; // statements of the save (SentenciasGrabacion)
-    // The fonts measure of the grid layouts: the window's font; a fixed width without one.
+    // The fonts measure of the grid layouts and of the concept width limit: the window's font; a
+    // fixed width without one.
     MedidorTexto medidor = medidorFijo(120);
+    // The line area over the three grids and their editors.
+    LineasRecepcion lineas{*this};
 
     // ---- Lifecycle ----------------------------------------------------------------------------
     void Form_Load();
@@ -216,6 +226,73 @@ public:
     // The lookup of the subject; not there yet: "Opcion no Implementada!".
     virtual void CmdConsultar();
 
+    // ---- Field validation ---------------------------------------------------------------------
+    // Validates a header box or a cell editor by its DataField: the common rules, the field's rule,
+    // then the description refresh; the outcome is mError. A refusal shows one box titled "Aviso al
+    // operador..."; a run-time error goes to the error report under "CAMPO_VALIDA" (Retry runs the
+    // failed step again, Ignore goes on, any other answer refuses the field).
+    void CampoValida(CampoRecepcion &campo);
+    void CampoValida(EditorCelda &editor);
+    // The refreshed descriptions of the coded header boxes (the lookups); nothing yet.
+    virtual void VerRelacion();
+
+    // What a field rule works with: the texts worked out by the frame and the message it refuses
+    // with.
+    struct Validacion {
+        QString texto;           // the entered text, trimmed
+        QString campo;           // the DataField, trimmed
+        QString depositoDefault; // setting DepositoDefault
+        QString condIvaEmpresa;  // setting CONDIVA
+        QString condIvaCliente;  // the CONDICIONIVA box, trimmed
+        QString lista;           // the IdLista box, trimmed
+        std::int16_t clase = 0;  // the CLASEPR box's whole number
+        QString mensaje;
+        EditorCelda *editor = nullptr; // the cell editor validated, null for a header box
+        CampoRecepcion *caja = nullptr;
+    };
+    // The field rules, by the dispatch order; each refuses by setting mError and the message. Empty
+    // until their rules are built.
+    virtual void ValidaSinRegla(Validacion &v);
+    virtual void ValidaFecha(Validacion &v);
+    virtual void ValidaCuenta(Validacion &v);
+    virtual void ValidaSucursal(Validacion &v);
+    virtual void ValidaNumero(Validacion &v);
+    virtual void ValidaLetra(Validacion &v);
+    virtual void ValidaIdLista(Validacion &v);
+    virtual void ValidaCondicionVenta(Validacion &v);
+    virtual void ValidaVendedor(Validacion &v);
+    virtual void ValidaListaArticulo(Validacion &v);
+    virtual void ValidaClasePR(Validacion &v);
+    virtual void ValidaCondicionIva(Validacion &v);
+    virtual void ValidaUnidad(Validacion &v);
+    virtual void ValidaArticulo(Validacion &v);
+    virtual void ValidaDescuentoArticulo(Validacion &v);
+    virtual void ValidaCantidad(Validacion &v);
+    virtual void ValidaPrecio(Validacion &v);
+    virtual void ValidaTarea(Validacion &v);
+    virtual void ValidaHoras(Validacion &v);
+    virtual void ValidaValorHora(Validacion &v);
+    virtual void ValidaDescripcionOC(Validacion &v);
+    virtual void ValidaImporteOC(Validacion &v);
+    // The shared steps of the rules: the editor's line blanked from column 1; the same and refused.
+    void BlanqueaLinea(Validacion &v);
+    void RechazaYBlanqueaLinea(Validacion &v, const QString &mensaje);
+
+    // ---- Totals -------------------------------------------------------------------------------
+    // The sum without VAT of the last totalling on every tab, two decimals, no thousands separator.
+    void MuestraNeto();
+    // The document total recomputed from the grids into the status bar, then MuestraNeto.
+    void RefrescaTotales();
+    // The tab totallers the header rules run when a value that changes prices or taxes changes.
+    void TotalizarDetalleArticulos(bool Recalcular, std::int16_t &ClasePrecio, const QString &Lista);
+    void TotalizarDetalleTareas();
+    void TotalizarDetalleOtrosConceptos(const QString &CondIvaEmpresa, const QString &CondIvaCliente);
+
+    // ---- Related documents ---------------------------------------------------------------------
+    // The columns of the related-documents list: "Archivos Relacionados" for the key "d3".
+    QStringList ListView1Columnas;
+    void AsignarColumnasDetalle(const QString &clave);
+
     // Header box helpers: the box of a DataField (case ignored; error 340 when none) and its text.
     CampoRecepcion &Campo(const QString &dataField);
     QString &Texto(const QString &dataField) { return Campo(dataField).Text; }
@@ -223,6 +300,9 @@ public:
     int intentosGrabar() const { return m_intentosGrabar; }
 
 private:
+    void validar(QString texto, QString dataField, const QString &tag, EditorCelda *editor,
+                 CampoRecepcion *caja);
+    void despachar(Validacion &v);
     void Grabar();
     void CargaOpcionesDeCarga();
 

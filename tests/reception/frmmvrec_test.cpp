@@ -5,9 +5,12 @@
 #include "reception/recepcion_prueba.h"
 
 #include "controls/utiljix.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "util/globales.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -96,6 +99,51 @@ TEST_F(VentanaRecepcion, LasObservacionesPorOmisionSeMuestran)
     f.mostrar();
     EXPECT_EQ(f.Txtfields2[0]->toPlainText().trimmed(), QStringLiteral("Equipo recibido"));
     EXPECT_EQ(f.Txtfields2[1]->toPlainText(), QStringLiteral("Retirar en 30 dias"));
+}
+
+// A concept typed on its grid: the first key opens the editor over the cell, Enter keeps the text
+// in the cell and moves to the amount, whose Enter starts a new line; every tab shows the same net.
+TEST_F(VentanaRecepcion, UnConceptoSeTipeaEnSuGrilla)
+{
+    ModGlobal::gCantidadDecimales = QStringLiteral("2");
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.estado().DetalleOn(true);
+    f.mostrar();
+    f.SSTab1->setCurrentIndex(3);
+    GrillaFlex &g = f.estado().MSFlexGrid3;
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 0);
+    QTest::keyClicks(f.MSFlexGrid[2], QStringLiteral("F"));
+    ASSERT_TRUE(f.txtEdit[2]->isVisible());
+    EXPECT_EQ(f.txtEdit[2]->text(), QStringLiteral("F"));
+    QTest::keyClicks(f.txtEdit[2], QStringLiteral("lete"));
+    QTest::keyClick(f.txtEdit[2], Qt::Key_Return);
+    EXPECT_FALSE(f.txtEdit[2]->isVisible());
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("Flete"));
+    EXPECT_EQ(g.Col(), 1);
+    QTest::keyClick(f.MSFlexGrid[2], Qt::Key_1);
+    QTest::keyClicks(f.txtEdit[2], QStringLiteral("00"));
+    QTest::keyClick(f.txtEdit[2], Qt::Key_Return);
+    EXPECT_EQ(g.Importe(1, 1).aDouble(), 100);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(f.LblNeto[i]->text(), f.LblNeto[0]->text());
+    // The date box takes dates only.
+    QLineEdit *fecha = f.caja(QStringLiteral("Fecha"));
+    fecha->clear();
+    QTest::keyClicks(fecha, QStringLiteral("1x2-3"));
+    EXPECT_EQ(fecha->text(), QStringLiteral("12/3"));
+    // Escape in an open editor drops what was typed and asks nothing.
+    QTest::keyClick(f.MSFlexGrid[2], Qt::Key_X);
+    QTest::keyClick(f.txtEdit[2], Qt::Key_Escape);
+    EXPECT_FALSE(f.txtEdit[2]->isVisible());
+    EXPECT_TRUE(g.TextMatrix(2, 0).isEmpty());
+    EXPECT_EQ(finesDelPrograma, 0);
 }
 
 } // namespace
