@@ -72,7 +72,6 @@ constexpr CaptionCampo CaptionsRecepcion[] = {
     {"DOMICILIO", "Domicilio"},
     {"Vigencia", "Vigencia (Dias)"},
     {"CONDICIONIVA", "Cond. IVA:"},
-    {"COMENTARIOS", "Referencia"},
     {"IDCOND_CPRA_VTA", "Cond Venta:"},
     {"IdVendedor", "Vendedor:"},
     {"IDMOTIVOVTA", "Motivo Vta:"},
@@ -209,6 +208,11 @@ void FrmMvRec::crearControles()
             m_estado->txtfields[i].Text = t;
             m_estado->txtfields[i].SelStart = txtfields[i]->cursorPosition();
         });
+        if (c.DataField == QLatin1String("COMENTARIOS")) {
+            // The reference frame's title is its caption.
+            referencia->addWidget(e);
+            continue;
+        }
         QString caption;
         for (const CaptionCampo &cc : CaptionsRecepcion)
             if (c.DataField == QLatin1String(cc.dataField))
@@ -224,10 +228,6 @@ void FrmMvRec::crearControles()
             etiqueta = lblLista = new QLabel(this);
         else if (c.DataField == QLatin1String("CLASEPR"))
             etiqueta = lblClase = new QLabel(this);
-        if (c.DataField == QLatin1String("COMENTARIOS")) {
-            referencia->addWidget(e);
-            continue;
-        }
         if (c.DataField == QLatin1String("IDDEPOSITO") || c.DataField == QLatin1String("IDPROVINCIA") ||
             c.DataField == QLatin1String("DOCUMENTOTIPO") ||
             c.DataField == QLatin1String("DOCUMENTONUMERO")) {
