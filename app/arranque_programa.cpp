@@ -10,6 +10,7 @@
 #include "platform/estado_global.h"
 #include "platform/secretos.h"
 #include "platform/trampa.h"
+#include "reception/frmmvrec.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "schema/demo.h"
@@ -55,7 +56,8 @@ const Nombre Ventanas[] = {
     {"utilidadesfiscal", "Utilidades para Controlador Fiscal", Ventana::UtilidadesFiscal},
     {"articulos", "Consulta de Artículos", Ventana::Articulos},
     {"renumeracion", "Renumeración de Comprobantes", std::nullopt},
-    {"recepcion", "Recepción de Equipos", std::nullopt},
+    {"recepcion", "Recepción de Equipos", Ventana::Recepcion},
+    {"recepcionmodificacion", "Modificación de Recepciones de Equipos", Ventana::RecepcionModificacion},
     {"romaneo", "Romaneo", std::nullopt},
     {"empaque", "Empaque", std::nullopt},
 };
@@ -187,7 +189,7 @@ Eleccion elegirVentana(const QString &nombre)
             return {n.ventana, QString()};
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
-                               "inicia con «visor», «ventas», «utilidadesfiscal» o «articulos».")
+                               "inicia con «visor», «ventas», «utilidadesfiscal», «articulos» o «recepcion».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -288,6 +290,17 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         // The article query as the first window logs in through its own load; closing it ends the
         // program.
         auto f = std::make_unique<FrmConsArticulos>(nullptr, FrmConsArticulos::Entorno::Programa(linea));
+        f->Form_Load();
+        mostrarMaximizada(*f);
+        return f;
+    }
+    if (ventana == Ventana::Recepcion || ventana == Ventana::RecepcionModificacion) {
+        // The reception logs in as the other first windows do, then loads; closing it ends the
+        // program.
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
+        auto f = std::make_unique<FrmMvRec>();
+        f->estado().PEsModificacionCpte = ventana == Ventana::RecepcionModificacion;
         f->Form_Load();
         mostrarMaximizada(*f);
         return f;

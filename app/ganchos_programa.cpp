@@ -54,6 +54,7 @@
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
+#include "reception/frmmvrec.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/comandos_encabezado.h"
@@ -93,6 +94,7 @@
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
 #include "viewer/impresion_visor.h"
+#include "viewer/frmdatosadictareas.h"
 
 #include <chrono>
 #include <memory>
@@ -243,6 +245,7 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
+    ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
     Visor::fijarProgramaVentas(clave("ProgramaVentas"));
@@ -394,6 +397,8 @@ void instalarGanchosDelPrograma()
     AccountingUi::instalar();
     OutputUi::instalar();
     EinvoiceUi::instalar();
+    // The reception's observation boxes read rich text as the task dialog's notes do.
+    Recepcion::fijarCargaNotas(&NotasRtf::Cargar);
     // The article card beside each sales form: the article windows'.
     Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
     // The spread of a sales line's quantity over the article's variants: the article windows'.

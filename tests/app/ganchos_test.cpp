@@ -37,6 +37,8 @@
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
+#include "reception/campos_recepcion.h"
+#include "reception/frmmvrec.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
@@ -93,6 +95,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWidget>
 #include <typeinfo>
 
@@ -161,6 +164,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
         {"ProgramasMantenimientoArticulos", "ArtAlta"},
         {"ProgramaInformesDiferidos", "InfDiferidos"},
         {"ProgramaBrenvo", "Brenvo"},
+        {"ProgramaInformePresupuestos", "InfPresupuestos"},
         {"ProgramaPresupuestos", "Presupuestos"},
         {"ProgramaOrdenesTrabajo", "OTrabajo"},
         {"ProgramaVentas", "Ventas"},
@@ -199,6 +203,7 @@ TEST_F(Ganchos, LosValoresDeLaInstalacionSalenDelIni)
     EXPECT_EQ(ProgramasSuite::programasMantenimientoArticulos(), QStringList{QStringLiteral("ArtAlta")});
     EXPECT_EQ(ProgramasSuite::programaInformesDiferidos(), QStringLiteral("InfDiferidos"));
     EXPECT_EQ(ProgramasSuite::programaBrenvo(), QStringLiteral("Brenvo"));
+    EXPECT_EQ(ProgramasSuite::programaInformePresupuestos(), QStringLiteral("InfPresupuestos"));
     EXPECT_EQ(Visor::programaPresupuestos(), QStringLiteral("Presupuestos"));
     EXPECT_EQ(Visor::programaOrdenesTrabajo(), QStringLiteral("OTrabajo"));
     EXPECT_EQ(Visor::programaVentas(), QStringLiteral("Ventas"));
@@ -580,6 +585,16 @@ const std::vector<CasoGancho> &casos()
         {"ProgramasSuite::programaBrenvo", "esProgramaBrenvo",
          [] { return ProgramasSuite::esProgramaBrenvo() ? QStringLiteral("sí") : QStringLiteral("no"); },
          QStringLiteral("no")},
+        {"ProgramasSuite::programaInformePresupuestos", "programaInformePresupuestos",
+         [] { return QStringLiteral("[%1]").arg(ProgramasSuite::programaInformePresupuestos()); },
+         QStringLiteral("[]")},
+        {"Recepcion::cargaNotas", "cargaNotas",
+         [] {
+             QTextDocument d;
+             Recepcion::cargaNotas(d, QStringLiteral("{\\rtf1\\ansi {\\b Equipo} recibido\\par}"));
+             return d.toPlainText().trimmed();
+         },
+         QStringLiteral("Equipo recibido")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",
          [] {
              return ModFacturacionElectronica::ModoAutomatico() ? QStringLiteral("sí") : QStringLiteral("no");

@@ -18,6 +18,8 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {"Ventas", Inicio::Ventana::Ventas},
         {"UtilidadesFiscal", Inicio::Ventana::UtilidadesFiscal},
         {" articulos", Inicio::Ventana::Articulos},
+        {"recepcion", Inicio::Ventana::Recepcion},
+        {"RecepcionModificacion", Inicio::Ventana::RecepcionModificacion},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -34,9 +36,9 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
         const char *nombre;
         const char *mensaje;
     } casos[] = {
-        {"facturas", "No hay una ventana «facturas»"},   {"ventas;rm -rf", "No hay una ventana"},
-        {"romaneo", "todavía no está en este programa"}, {"Empaque", "todavía no está en este programa"},
-        {"recepcion", "Recepción de Equipos"},
+        {"facturas", "No hay una ventana «facturas»"},    {"ventas;rm -rf", "No hay una ventana"},
+        {"romaneo", "todavía no está en este programa"},  {"Empaque", "todavía no está en este programa"},
+        {"renumeracion", "Renumeración de Comprobantes"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);

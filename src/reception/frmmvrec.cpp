@@ -1,0 +1,753 @@
+#include "reception/frmmvrec.h"
+
+#include "controls/frmplanilladatos.h"
+#include "controls/utiljix.h"
+#include "db/db_dll.h"
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "platform/tozijix2_ui.h"
+#include "util/menuexes.h"
+#include "util/rtf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Recepcion {
+
+namespace {
+KD_GLOBAL(CargaNotas, g_cargaNotas);
+constexpr const char *GanchoCargaNotas = "Recepcion::cargaNotas";
+KD_GANCHO(GanchoCargaNotas, [] { return bool(g_cargaNotas); });
+} // namespace
+
+void fijarCargaNotas(CargaNotas carga)
+{
+    g_cargaNotas = std::move(carga);
+}
+
+void cargaNotas(QTextDocument &documento, const QString &fuente)
+{
+    if (g_cargaNotas) {
+        g_cargaNotas(documento, fuente);
+        return;
+    }
+    EstadoGlobal::faltaGancho(GanchoCargaNotas);
+    documento.setPlainText(Rtf::Leer(fuente).texto());
+}
+
+} // namespace Recepcion
+
+namespace {
+
+// The caption beside a header box.
+struct CaptionCampo {
+    const char *dataField;
+    const char *caption;
+};
+constexpr CaptionCampo CaptionsRecepcion[] = {
+    {"Fecha", "Fecha"},
+    {"CUENTA", "Cliente"},
+    {"SUCURSAL", "REC Nº"},
+    {"DOMICILIO", "Domicilio"},
+    {"Vigencia", "Vigencia (Dias)"},
+    {"CONDICIONIVA", "Cond. IVA:"},
+    {"IDCOND_CPRA_VTA", "Cond Venta:"},
+    {"IdVendedor", "Vendedor:"},
+    {"IDMOTIVOVTA", "Motivo Vta:"},
+    {"NROORDENDETRABAJO", "O.Trabajo: "},
+    {"PRCOSTO", "PR. Costo:"},
+};
+
+// The VB shift mask of a key event: 1 Shift, 2 Ctrl, 4 Alt.
+int mascaraShift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The VB key code of a Qt key; 0 for keys the form does not handle.
+int codigoTecla(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return UtilJix::codigoDeTecla(tecla);
+    }
+}
+
+} // namespace
+
+FrmMvRec::FrmMvRec(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmMvRec"));
+    crearControles();
+    m_estado = std::make_unique<Recepcion::EstadoRecepcion>(*UtilJix1, *this);
+    m_validarAlSalir.assign(txtfields.size(), false);
+    m_estado->medidor = medidorDeFuente(font());
+    for (int i = 0; i < 3; ++i) {
+        GrillaFlex *g[] = {&m_estado->MSFlexGrid1, &m_estado->MSFlexGrid2, &m_estado->MSFlexGrid3};
+        MSFlexGrid[i]->setGrilla(g[i]);
+    }
+    connect(UtilJix1, &UtilJix::click, this, [this](QString &BTag) {
+        tomarEdiciones();
+        m_estado->UtilJix1_click(BTag);
+        mostrar();
+    });
+    // Every key of the window reaches the key preview first.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    ToziJix2::PreparaFormulario(this, false);
+}
+
+FrmMvRec::~FrmMvRec()
+{
+    // The state's grids go before the views that show them.
+    for (GrillaFlexVista *v : MSFlexGrid)
+        v->setGrilla(nullptr);
+}
+
+void FrmMvRec::crearControles()
+{
+    auto *raiz = new QVBoxLayout(this);
+    menu = new QMenuBar(this);
+    QMenu *operaciones = menu->addMenu(QStringLiteral("Operaciones"));
+    MnuGrabar = operaciones->addAction(QStringLiteral("Grabar"));
+    // F2 reaches «Grabar» through the key preview once; the menu only shows the key.
+    MnuGrabar->setShortcut(QKeySequence(Qt::Key_F2));
+    MnuGrabar->setShortcutContext(Qt::WidgetShortcut);
+    connect(MnuGrabar, &QAction::triggered, this, [this] {
+        tomarEdiciones();
+        m_estado->MnuGrabar_Click();
+        mostrar();
+    });
+    operaciones->addSeparator();
+    for (const char *item : {"Insertar Articulos utilizando el Borrador de Carga",
+                             "Articulos Relacionados por Venta", "Ultimos 10 Precios del Articulo",
+                             "Cargar Desde Orden de Trabajo", "Cargar Desde Recepción de Equipo"})
+        operaciones->addAction(QString::fromUtf8(item))->setEnabled(false);
+    operaciones->addSeparator();
+    MnuSalir = operaciones->addAction(QStringLiteral("Salir"));
+    connect(MnuSalir, &QAction::triggered, this, [this] {
+        tomarEdiciones();
+        m_estado->MnuSalir_Click();
+        if (!m_descargado)
+            mostrar();
+    });
+    raiz->setMenuBar(menu);
+
+    TbarIMP = new QToolBar(this);
+    TbarIMPImprimir = TbarIMP->addAction(QStringLiteral("Imprimir"));
+    TbarIMPImprimir->setCheckable(true);
+    connect(TbarIMPImprimir, &QAction::toggled, this, [this](bool b) {
+        if (!m_mostrando)
+            m_estado->TbarImpImprimir = b;
+    });
+    raiz->addWidget(TbarIMP);
+
+    auto *cuerpo = new QHBoxLayout;
+    auto *izquierda = new QVBoxLayout;
+    cuerpo->addLayout(izquierda, 1);
+    UtilJix1 = new UtilJix(this);
+    UtilJix1->setObjectName(QStringLiteral("UtilJix1"));
+    for (const char *oculto :
+         {"CLIENTE", "PEDIDO", "REMITO", "CAJERO", "UNIDADNEGOCIO", "IMPORTAR", "PROCESARIA"})
+        UtilJix1->SetItemVisible(QString::fromLatin1(oculto), false);
+    cuerpo->addWidget(UtilJix1);
+    raiz->addLayout(cuerpo, 1);
+
+    // Header frame with the boxes.
+    FrmEnc[0] = new QGroupBox(QStringLiteral("Recepción de Equipo"), this);
+    auto *grilla = new QGridLayout(FrmEnc[0]);
+    const std::vector<Recepcion::CampoRecepcion> campos = Recepcion::CamposRecepcion();
+    FrmEnc[1] = new QGroupBox(QStringLiteral("Referencia"), this);
+    auto *referencia = new QHBoxLayout(FrmEnc[1]);
+    auto *documentos = new QWidget(this);
+    auto *grillaDocumentos = new QGridLayout(documentos);
+    int fila = 0, columna = 0;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const Recepcion::CampoRecepcion &c = campos[i];
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("txtfields_%1").arg(i));
+        e->setProperty("DataField", c.DataField);
+        e->setProperty("Tag", c.Tag);
+        e->setToolTip(c.ToolTipText);
+        ToziJix2::FijaIndiceDeControl(e, int(i));
+        txtfields.push_back(e);
+        connect(e, &QLineEdit::textEdited, this, [this, i](const QString &t) {
+            m_estado->txtfields[i].Text = t;
+            m_estado->txtfields[i].SelStart = txtfields[i]->cursorPosition();
+        });
+        if (c.DataField == QLatin1String("COMENTARIOS")) {
+            // The reference frame's title is its caption.
+            referencia->addWidget(e);
+            continue;
+        }
+        QString caption;
+        for (const CaptionCampo &cc : CaptionsRecepcion)
+            if (c.DataField == QLatin1String(cc.dataField))
+                caption = QString::fromUtf8(cc.caption);
+        QLabel *etiqueta = caption.isEmpty() ? nullptr : new QLabel(caption, this);
+        if (c.DataField == QLatin1String("MATRICULA"))
+            etiqueta = lblMatricula = new QLabel(this);
+        else if (c.DataField == QLatin1String("MODELO"))
+            etiqueta = lblModelo = new QLabel(this);
+        else if (c.DataField == QLatin1String("SERIE"))
+            etiqueta = lblSerie = new QLabel(this);
+        else if (c.DataField == QLatin1String("IdLista"))
+            etiqueta = lblLista = new QLabel(this);
+        else if (c.DataField == QLatin1String("CLASEPR"))
+            etiqueta = lblClase = new QLabel(this);
+        if (c.DataField == QLatin1String("IDDEPOSITO") || c.DataField == QLatin1String("IDPROVINCIA") ||
+            c.DataField == QLatin1String("DOCUMENTOTIPO") ||
+            c.DataField == QLatin1String("DOCUMENTONUMERO")) {
+            e->setText(QStringLiteral("invisible"));
+            grillaDocumentos->addWidget(e, 1, grillaDocumentos->columnCount());
+            continue;
+        }
+        if (etiqueta)
+            grilla->addWidget(etiqueta, fila, columna * 2);
+        grilla->addWidget(e, fila, columna * 2 + 1);
+        if (++columna == 4) {
+            columna = 0;
+            ++fila;
+        }
+    }
+    lblContacto = new QLabel(QStringLiteral("..."), this);
+    lblVendedor = new QLabel(QStringLiteral("..."), this);
+    grilla->addWidget(lblContacto, fila + 1, 0, 1, 2);
+    grilla->addWidget(lblVendedor, fila + 1, 2, 1, 2);
+    for (int i = 0; i < 4; ++i) {
+        lblDesc[i] = new QLabel(this);
+        grilla->addWidget(lblDesc[i], fila + 2, i * 2, 1, 2);
+    }
+    ChkComplementario = new QCheckBox(QStringLiteral("&Complementario"), this);
+    grilla->addWidget(ChkComplementario, fila + 3, 0, 1, 2);
+    CmbMoneda = new QComboBox(this);
+    CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
+    CmbMoneda->setWhatsThis(QStringLiteral("Imprime equivalencia en la moneda seleccionada"));
+    grilla->addWidget(CmbMoneda, fila + 3, 2, 1, 2);
+    connect(CmbMoneda, &QComboBox::activated, this, [this](int i) {
+        m_estado->CmbMoneda_Click(i);
+        mostrar();
+    });
+    UpDown1 = new QSpinBox(this);
+    grilla->addWidget(UpDown1, fila + 3, 4);
+    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (m_mostrando)
+            return;
+        m_estado->UpDown1Value = v;
+        m_estado->Texto(QStringLiteral("Vigencia")) = QString::number(v);
+        mostrar();
+    });
+    izquierda->addWidget(FrmEnc[0]);
+    izquierda->addWidget(FrmEnc[1]);
+
+    // The tabs.
+    FrmEnc[2] = new QGroupBox(this);
+    auto *marcoTabs = new QVBoxLayout(FrmEnc[2]);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    marcoTabs->addWidget(SSTab1);
+    izquierda->addWidget(FrmEnc[2], 1);
+    for (int i = 0; i < 6; ++i) {
+        QWidget *pagina = i == 5 ? documentos : new QWidget(this);
+        QVBoxLayout *v = nullptr;
+        if (i == 5) {
+            v = new QVBoxLayout;
+            grillaDocumentos->addLayout(v, 0, 0, 1, 4);
+        } else {
+            v = new QVBoxLayout(pagina);
+        }
+        lblEncabezadoTAB[i] = new QLabel(this);
+        v->addWidget(lblEncabezadoTAB[i]);
+        auto *neto = new QHBoxLayout;
+        neto->addStretch(1);
+        neto->addWidget(new QLabel(QStringLiteral("Neto:"), this));
+        LblNeto[i] = new QLabel(this);
+        LblNeto[i]->setObjectName(QStringLiteral("LblNeto%1").arg(i));
+        neto->addWidget(LblNeto[i]);
+        v->addLayout(neto);
+        if (i == 0 || i == 4) {
+            QTextEdit *t = new QTextEdit(this);
+            t->setProperty("DataField", i == 0 ? QStringLiteral("OBS_ENC") : QStringLiteral("OBS_PP"));
+            Txtfields2[i == 0 ? 0 : 1] = t;
+            v->addWidget(t);
+        } else if (i <= 3) {
+            MSFlexGrid[i - 1] = new GrillaFlexVista(this);
+            MSFlexGrid[i - 1]->setObjectName(QStringLiteral("MSFlexGrid%1").arg(i));
+            v->addWidget(MSFlexGrid[i - 1], 1);
+            txtEdit[i - 1] = new QLineEdit(MSFlexGrid[i - 1]->viewport());
+            txtEdit[i - 1]->setObjectName(i == 1 ? QStringLiteral("txtEdit")
+                                                 : QStringLiteral("txtEdit%1").arg(i));
+            txtEdit[i - 1]->hide();
+            connect(txtEdit[i - 1], &QLineEdit::textEdited, this, [this, i](const QString &t) {
+                EditorCelda &e = m_estado->lineas.editor(i - 1);
+                e.setText(t);
+                e.setSelStart(txtEdit[i - 1]->cursorPosition());
+                if (i - 1 == Recepcion::GrillaArticulos)
+                    m_estado->lineas.txtEdit2_Change();
+                mostrarLineas();
+            });
+            connect(MSFlexGrid[i - 1], &QAbstractItemView::doubleClicked, this, [this, i] {
+                m_estado->lineas.DblClick(i - 1);
+                mostrar();
+            });
+            QCheckBox *exento = new QCheckBox(QStringLiteral("Exento de IVA"), this);
+            v->addWidget(exento);
+            (i == 1 ? ChkServiciosExentos : i == 2 ? ChkInsumosExentos : ChkOtrosExentos) = exento;
+            if (i == 2) {
+                List3 = new QListWidget(this);
+                List3->setObjectName(QStringLiteral("List3"));
+                List3->hide();
+                v->addWidget(List3);
+                ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), this);
+                ChkStockDeposito = new QCheckBox(QStringLiteral("Stock del depósito"), this);
+                v->addWidget(ChkUltimosDiez);
+                v->addWidget(ChkStockDeposito);
+            }
+            if (i == 3) {
+                chkCargaRapida = new QCheckBox(QStringLiteral("Carga Rápida"), this);
+                v->addWidget(chkCargaRapida);
+            }
+        } else {
+            CmbEstado = new QComboBox(this);
+            CmbEstado->setObjectName(QStringLiteral("CmbEstado"));
+            CmbEstado->setEditable(true);
+            CmbEstado->setInsertPolicy(QComboBox::NoInsert);
+            CmbEstado->setCompleter(nullptr);
+            v->addWidget(new QLabel(QStringLiteral("ESTADO"), this));
+            v->addWidget(CmbEstado);
+            connect(CmbEstado->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) {
+                m_estado->CmbEstado_Change(t, CmbEstado->lineEdit()->cursorPosition());
+                mostrar();
+            });
+        }
+        SSTab1->addTab(pagina, QString());
+    }
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (m_mostrando)
+            return;
+        m_estado->Tab = i;
+        m_estado->lineas.SSTab1_Click(i);
+        mostrar();
+    });
+    for (QCheckBox *c : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos, ChkStockDeposito,
+                         ChkUltimosDiez, ChkComplementario, chkCargaRapida})
+        connect(c, &QCheckBox::toggled, this, [this] {
+            if (!m_mostrando)
+                tomarEdiciones();
+        });
+
+    StatB = new QStatusBar(this);
+    raiz->addWidget(StatB);
+}
+
+QLineEdit *FrmMvRec::caja(const QString &dataField) const
+{
+    const int i = Recepcion::IndiceCampo(dataField, m_estado->txtfields);
+    return i < 0 ? nullptr : txtfields[std::size_t(i)];
+}
+
+void FrmMvRec::Form_Load()
+{
+    m_estado->Form_Load();
+    // The status list: the descriptions of V_TA_STATUS, for the save to find the chosen one.
+    try {
+        ADODB::Recordset rs;
+        QString sql = QStringLiteral("SELECT Descripcion FROM V_TA_STATUS ORDER BY CodigoEstado");
+        gDB_Dll().AbrirRecordset(sql, rs);
+        for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext())
+            m_estado->CmbEstado.Items << rs.Fields(0).Value().textoNoNulo().trimmed();
+        gDB_Dll().CierraRecordset(rs);
+    } catch (const ErrorVB &) {
+        // Without the list the status is typed.
+    }
+    mostrar();
+}
+
+void FrmMvRec::tomarEdiciones()
+{
+    Recepcion::EstadoRecepcion &e = *m_estado;
+    e.ChkServiciosExentos = ChkServiciosExentos->isChecked();
+    e.ChkInsumosExentos = ChkInsumosExentos->isChecked();
+    e.ChkOtrosExentos = ChkOtrosExentos->isChecked();
+    e.ChkStockDeposito = ChkStockDeposito->isChecked();
+    e.ChkUltimosDiez = ChkUltimosDiez->isChecked();
+    e.ChkComplementario = ChkComplementario->isChecked();
+    e.chkCargaRapida = chkCargaRapida->isChecked();
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        e.txtfields[i].Text = txtfields[i]->text();
+    e.CmbEstado.Text = CmbEstado->currentText();
+}
+
+void FrmMvRec::cargarNotas(QTextEdit *caja, const QString &fuente)
+{
+    if (caja->property("fuente").toString() == fuente && caja->property("cargada").toBool())
+        return;
+    caja->setProperty("fuente", fuente);
+    caja->setProperty("cargada", true);
+    caja->clear();
+    if (fuente.isEmpty())
+        return;
+    Recepcion::cargaNotas(*caja->document(), fuente);
+}
+
+void FrmMvRec::mostrar()
+{
+    if (m_mostrando)
+        return;
+    m_mostrando = true;
+    Recepcion::EstadoRecepcion &e = *m_estado;
+    setWindowTitle(e.Caption);
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        const Recepcion::CampoRecepcion &c = e.txtfields[i];
+        QLineEdit *w = txtfields[i];
+        if (w->text() != c.Text)
+            w->setText(c.Text);
+        w->setCursorPosition(c.SelStart);
+        w->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+    }
+    const std::pair<QLabel *, const Recepcion::EstadoRecepcion::Etiqueta *> etiquetas[] = {
+        {lblMatricula, &e.lblMatricula},
+        {lblModelo, &e.lblModelo},
+        {lblSerie, &e.lblSerie},
+        {lblLista, &e.lblLista},
+        {lblClase, &e.lblClase}};
+    for (const auto &[w, et] : etiquetas) {
+        w->setText(et->Caption);
+        w->setVisible(et->Visible);
+    }
+    for (int i = 0; i < 4; ++i)
+        lblDesc[i]->setText(e.lblDesc[i]);
+    lblVendedor->setText(e.lblVendedor);
+    lblContacto->setText(e.lblContacto);
+    for (int i = 0; i < 3; ++i)
+        FrmEnc[i]->setEnabled(e.FrmEncEnabled[i]);
+    FrmEnc[1]->setVisible(e.FrmEncVisible[1]);
+    ChkComplementario->setVisible(e.ChkComplementarioVisible);
+    ChkServiciosExentos->setChecked(e.ChkServiciosExentos);
+    ChkInsumosExentos->setChecked(e.ChkInsumosExentos);
+    ChkOtrosExentos->setChecked(e.ChkOtrosExentos);
+    ChkStockDeposito->setChecked(e.ChkStockDeposito);
+    ChkUltimosDiez->setChecked(e.ChkUltimosDiez);
+    ChkComplementario->setChecked(e.ChkComplementario);
+    chkCargaRapida->setChecked(e.chkCargaRapida);
+    TbarIMPImprimir->setChecked(e.TbarImpImprimir);
+    UpDown1->setRange(e.UpDown1Min, e.UpDown1Max);
+    UpDown1->setSingleStep(e.UpDown1Increment);
+    UpDown1->setValue(e.UpDown1Value);
+    if (CmbMoneda->count() != e.CmbMoneda.Items.size()) {
+        CmbMoneda->clear();
+        CmbMoneda->addItems(e.CmbMoneda.Items);
+    }
+    CmbMoneda->setCurrentIndex(e.CmbMoneda.ListIndex);
+    CmbMoneda->setToolTip(e.CmbMoneda.ToolTipText);
+    CmbMoneda->setVisible(e.CmbMoneda.Visible);
+    if (CmbEstado->count() != e.CmbEstado.Items.size()) {
+        CmbEstado->clear();
+        CmbEstado->addItems(e.CmbEstado.Items);
+    }
+    if (CmbEstado->currentText() != e.CmbEstado.Text)
+        CmbEstado->setEditText(e.CmbEstado.Text);
+    CmbEstado->lineEdit()->setSelection(e.CmbEstado.SelStart + e.CmbEstado.SelLength, -e.CmbEstado.SelLength);
+    CmbEstado->setToolTip(e.CmbEstado.ToolTipText);
+    for (int i = 0; i < 6; ++i) {
+        SSTab1->setTabText(i, e.SSTab1.Tabs[i].Caption);
+        SSTab1->setTabVisible(i, e.SSTab1.Tabs[i].Visible);
+        lblEncabezadoTAB[i]->setText(e.lblEncabezadoTAB[i]);
+    }
+    SSTab1->setCurrentIndex(e.Tab);
+    cargarNotas(Txtfields2[0], e.TxtObsEnc);
+    cargarNotas(Txtfields2[1], e.TxtObsPP);
+    QStringList paneles;
+    for (const ModGlobal::PanelEstado &p : e.StatB.paneles())
+        if (!p.Text.isEmpty())
+            paneles << p.Text;
+    StatB->showMessage(paneles.join(QStringLiteral("   ")));
+    for (int i = 0; i < 6; ++i)
+        LblNeto[i]->setText(e.LblNeto[i]);
+    mostrarLineas();
+    if (!e.Foco.isEmpty()) {
+        const QString foco = e.Foco;
+        e.Foco.clear();
+        QWidget *destino = caja(foco);
+        for (int i = 0; i < 3 && !destino; ++i) {
+            if (foco.compare(MSFlexGrid[i]->objectName(), Qt::CaseInsensitive) == 0)
+                destino = MSFlexGrid[i];
+            else if (foco.compare(txtEdit[i]->objectName(), Qt::CaseInsensitive) == 0)
+                destino = txtEdit[i];
+        }
+        if (!destino && foco == QLatin1String("List3"))
+            destino = List3;
+        if (destino) {
+            destino->setFocus();
+            if (caja(foco))
+                caja(foco)->setCursorPosition(e.Campo(foco).SelStart);
+        }
+    }
+    m_mostrando = false;
+}
+
+void FrmMvRec::mostrarLineas()
+{
+    Recepcion::LineasRecepcion &l = m_estado->lineas;
+    for (int i = 0; i < 3; ++i) {
+        const EditorCelda &e = l.editor(i);
+        QLineEdit *c = txtEdit[i];
+        if (!e.isVisible()) {
+            // The grid takes the focus back first: hiding the focused box would hand it on as Tab
+            // does, and the grid's view would move its cell.
+            if (c->hasFocus())
+                MSFlexGrid[i]->setFocus();
+            c->hide();
+            continue;
+        }
+        const GrillaFlex &g = l.grilla(i);
+        c->setGeometry(MSFlexGrid[i]->visualRect(g.index(g.Row(), g.Col())));
+        c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+        if (c->text() != e.text())
+            c->setText(e.text());
+        c->setCursorPosition(e.SelStart());
+        c->show();
+    }
+    if (List3->count() != l.List3.size()) {
+        List3->clear();
+        List3->addItems(l.List3);
+    }
+    List3->setVisible(l.List3Visible);
+    if (l.List3ListIndex >= 0 && l.List3ListIndex < List3->count())
+        List3->setCurrentRow(l.List3ListIndex);
+}
+
+bool FrmMvRec::teclaEnGrilla(int i, int codigo, const QString &texto)
+{
+    Recepcion::LineasRecepcion &l = m_estado->lineas;
+    tomarEdiciones();
+    if (codigo == 46 || codigo == 45) {
+        l.KeyDown(i, codigo);
+        mostrar();
+        return true;
+    }
+    int tecla = codigo == 13 ? 13 : (!texto.isEmpty() && texto[0].isPrint() ? int(texto[0].unicode()) : -1);
+    if (tecla < 0)
+        return false;
+    l.KeyPress(i, tecla);
+    mostrar();
+    return true;
+}
+
+bool FrmMvRec::teclaEnEditor(int i, int codigo, const QString &texto)
+{
+    Recepcion::LineasRecepcion &l = m_estado->lineas;
+    EditorCelda &e = l.editor(i);
+    if (codigo == 13 || codigo == 9 || codigo == 27 || codigo == 38 || codigo == 40) {
+        tomarEdiciones();
+        e.setText(txtEdit[i]->text());
+        l.txtEdit_KeyDown(i, codigo);
+        mostrar();
+        return true;
+    }
+    if (codigo >= 112 && codigo <= 123)
+        return false;
+    int tecla = codigo == 8 ? 8 : (!texto.isEmpty() ? int(texto[0].unicode()) : -1);
+    if (tecla < 0)
+        return false;
+    e.setText(txtEdit[i]->text());
+    l.txtEdit_KeyPress(i, tecla);
+    if (tecla == 0)
+        return true;
+    if (e.text() != txtEdit[i]->text()) {
+        // The hours entry completed the text itself.
+        mostrarLineas();
+        return true;
+    }
+    return false;
+}
+
+bool FrmMvRec::teclaEnCaja(int indice, int codigo)
+{
+    tomarEdiciones();
+    m_estado->CampoValida(m_estado->txtfields[std::size_t(indice)]);
+    m_validarAlSalir[std::size_t(indice)] = false;
+    mostrar();
+    if (m_estado->mError)
+        return true;
+    if (codigo == 13) {
+        ToziJix2::PasaFoco(txtfields[std::size_t(indice)], 13);
+        return true;
+    }
+    return false;
+}
+
+bool FrmMvRec::vistaPrevia(int KeyCode, int Shift)
+{
+    if (KeyCode == 113) {
+        tomarEdiciones();
+        m_estado->MnuGrabar_Click();
+        mostrar();
+        return true;
+    }
+    tomarEdiciones();
+    int codigo = KeyCode;
+    m_estado->Form_KeyDown(codigo, Shift);
+    if (m_descargado)
+        return true;
+    mostrar();
+    return codigo == 0;
+}
+
+bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (m_descargado)
+        return QWidget::eventFilter(objeto, evento);
+    const int indiceCaja = ToziJix2::EsArregloDeControles(objeto) && qobject_cast<QLineEdit *>(objeto)
+                               ? ToziJix2::IndiceDeControl(objeto)
+                               : -1;
+    if (indiceCaja >= 0 && evento->type() == QEvent::FocusIn) {
+        const Recepcion::CampoRecepcion &c = m_estado->txtfields[std::size_t(indiceCaja)];
+        m_validarAlSalir[std::size_t(indiceCaja)] =
+            c.DataField.compare(QLatin1String("PRCOSTO"), Qt::CaseInsensitive) != 0;
+        m_estado->TextoConsultaTag = c.Tag;
+        txtfields[std::size_t(indiceCaja)]->setSelection(
+            0, int(txtfields[std::size_t(indiceCaja)]->text().trimmed().size()));
+    }
+    if (indiceCaja >= 0 && evento->type() == QEvent::FocusOut && m_validarAlSalir[std::size_t(indiceCaja)] &&
+        !m_validandoCaja && !m_mostrando) {
+        // Leaving a box validates it once; the focus goes where the operator sent it.
+        m_validandoCaja = true;
+        m_validarAlSalir[std::size_t(indiceCaja)] = false;
+        tomarEdiciones();
+        m_estado->CampoValida(m_estado->txtfields[std::size_t(indiceCaja)]);
+        m_validandoCaja = false;
+    }
+    if (evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
+        // The right button on the tasks or supplies grid, or on their editors, looks the cell up.
+        for (int i = 0; i < 2; ++i)
+            if (objeto == txtEdit[i] || objeto == MSFlexGrid[i]->viewport()) {
+                tomarEdiciones();
+                m_estado->CmdConsultar();
+                mostrar();
+                return true;
+            }
+    }
+    if (evento->type() == QEvent::KeyRelease)
+        m_teclaVista = nullptr; // the next press is another key, wherever it lies in memory
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    // A key the focused control does not take goes on to its parents: the preview sees it once.
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if (evento == m_teclaVista && w && m_receptorTecla && w != m_receptorTecla &&
+        w->isAncestorOf(m_receptorTecla))
+        return QWidget::eventFilter(objeto, evento);
+    m_teclaVista = evento;
+    m_receptorTecla = w;
+    auto *k = static_cast<QKeyEvent *>(evento);
+    const int codigo = codigoTecla(k->key());
+    const bool funcion = codigo >= 112 && codigo <= 123;
+    int shift = mascaraShift(k->modifiers());
+    if (k->key() == Qt::Key_Backtab)
+        shift |= 1;
+    // The grids and their editors take their keys first; the function keys and Shift with an exit
+    // key go on to the key preview.
+    for (int i = 0; i < 3; ++i) {
+        const bool salidaConShift = shift == 1 && Recepcion::EsTeclaDeSalida(codigo);
+        if (objeto == txtEdit[i] && !funcion && !salidaConShift)
+            return teclaEnEditor(i, codigo, k->text()) || QWidget::eventFilter(objeto, evento);
+        if ((objeto == MSFlexGrid[i] || objeto == MSFlexGrid[i]->viewport()) && !funcion && codigo != 27 &&
+            !salidaConShift && teclaEnGrilla(i, codigo, k->text()))
+            return true;
+    }
+    // The key filter of the header boxes (the observation fields aside): a date box takes dates only.
+    if (indiceCaja >= 0 && !k->text().isEmpty() && k->text()[0].isPrint() &&
+        !m_estado->txtfields[std::size_t(indiceCaja)].DataField.trimmed().startsWith(QLatin1String("OBS"),
+                                                                                     Qt::CaseInsensitive)) {
+        const int tecla = int(k->text()[0].unicode());
+        int filtrada = tecla;
+        ToziJix2::FiltraTecla(txtfields[std::size_t(indiceCaja)], filtrada);
+        if (filtrada == 0)
+            return true;
+        if (filtrada != tecla) {
+            txtfields[std::size_t(indiceCaja)]->insert(QString(QChar(filtrada)));
+            return true;
+        }
+    }
+    if (codigo == 0)
+        return QWidget::eventFilter(objeto, evento);
+    if (objeto == CmbEstado->lineEdit() || objeto == CmbEstado) {
+        if (codigo == 8 || codigo == 46)
+            m_estado->CmbEstado_KeyDown(codigo);
+    }
+    if (objeto == CmbMoneda)
+        m_estado->CmbMoneda_KeyDown(codigo);
+    if (vistaPrevia(codigo, shift))
+        return true;
+    // An exit key in a header box validates it; accepted, Enter moves on to the next field.
+    if (indiceCaja >= 0 && Recepcion::EsTeclaDeSalida(codigo))
+        return teclaEnCaja(indiceCaja, codigo) || QWidget::eventFilter(objeto, evento);
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FrmMvRec::MuestraPlanilla(const QString &sql, const QString &titulo)
+{
+    frmPlanillaDatos planilla;
+    planilla.sql = sql;
+    planilla.setWindowTitle(titulo);
+    Dialogos::MostrarModal(&planilla);
+}
+
+void FrmMvRec::MenuExes(const QString &programa, const QString &parametro)
+{
+    QString p = programa, a = parametro;
+    std::int32_t tarea = 0;
+    ModGlobal::MenuExes(p, a, tarea);
+}
+
+void FrmMvRec::Descargar()
+{
+    close();
+}
+
+void FrmMvRec::closeEvent(QCloseEvent *evento)
+{
+    if (!m_descargado) {
+        m_descargado = true;
+        tomarEdiciones();
+        hide();
+        m_estado->Form_Unload();
+    }
+    evento->accept();
+}

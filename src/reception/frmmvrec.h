@@ -1,0 +1,119 @@
+#pragma once
+// FrmMvRec: the window of the equipment reception («Carga de REC»). It shows the widget-free state
+// (Recepcion::EstadoRecepcion): the header frame with its boxes found by DataField, the reference
+// frame, the six tabs with the three line grids, the observation boxes and the documents tab, the
+// print toolbar, the command bar UtilJix1, the status bar and the menu «Operaciones». Every key
+// pressed in the window reaches the state's key preview first; F2 runs «Grabar» once. Closing the
+// window runs the state's unload, which ends the program.
+//
+//   auto f = std::make_unique<FrmMvRec>();
+//   f->Form_Load();
+//   f->show();
+
+#include "reception/frmmvrec_estado.h"
+
+#include <functional>
+#include <memory>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class GrillaFlexVista;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QSpinBox;
+class QStatusBar;
+class QTabWidget;
+class QTextDocument;
+class QTextEdit;
+class QToolBar;
+class UtilJix;
+
+namespace Recepcion {
+// The rich text of an observation box: its RTF source (or a plain text) into the box's document. A
+// hook the program installs with the notes reader of the task dialog ("Recepcion::cargaNotas");
+// without it the plain text of the source is shown.
+using CargaNotas = std::function<void(QTextDocument &documento, const QString &fuente)>;
+void fijarCargaNotas(CargaNotas carga);
+// Loads a source into a document through the hook (or its plain text without it).
+void cargaNotas(QTextDocument &documento, const QString &fuente);
+} // namespace Recepcion
+
+class FrmMvRec : public QWidget, public Recepcion::VentanaRecepcion {
+    Q_OBJECT
+public:
+    explicit FrmMvRec(QWidget *parent = nullptr);
+    ~FrmMvRec() override;
+
+    Recepcion::EstadoRecepcion &estado() { return *m_estado; }
+
+    // ---- Controls ------------------------------------------------------------------------------
+    UtilJix *UtilJix1 = nullptr;
+    std::vector<QLineEdit *> txtfields; // by index; DataField as a property
+    QTextEdit *Txtfields2[2] = {};      // 0 OBS_ENC, 1 OBS_PP
+    QTabWidget *SSTab1 = nullptr;
+    GrillaFlexVista *MSFlexGrid[3] = {};
+    QLineEdit *txtEdit[3] = {}; // the cell editors over the grids
+    QListWidget *List3 = nullptr;
+    QLabel *LblNeto[6] = {};
+    QLabel *lblEncabezadoTAB[6] = {};
+    QLabel *lblMatricula = nullptr, *lblModelo = nullptr, *lblSerie = nullptr, *lblLista = nullptr;
+    QLabel *lblClase = nullptr, *lblVendedor = nullptr, *lblContacto = nullptr;
+    QLabel *lblDesc[4] = {};
+    QGroupBox *FrmEnc[3] = {};
+    QCheckBox *ChkServiciosExentos = nullptr, *ChkInsumosExentos = nullptr, *ChkOtrosExentos = nullptr;
+    QCheckBox *ChkStockDeposito = nullptr, *ChkUltimosDiez = nullptr, *ChkComplementario = nullptr;
+    QCheckBox *chkCargaRapida = nullptr;
+    QComboBox *CmbMoneda = nullptr, *CmbEstado = nullptr;
+    QSpinBox *UpDown1 = nullptr;
+    QToolBar *TbarIMP = nullptr;
+    QAction *TbarIMPImprimir = nullptr;
+    QStatusBar *StatB = nullptr;
+    QMenuBar *menu = nullptr;
+    QAction *MnuGrabar = nullptr, *MnuSalir = nullptr;
+
+    // The box of a DataField (case ignored); null when none.
+    QLineEdit *caja(const QString &dataField) const;
+
+    // The load: the state's, then the status combo's list and the window brought in line.
+    void Form_Load();
+    // Brings the widgets in line with the state.
+    void mostrar();
+    // A key as the key preview receives it (VB key code and shift mask); true when it was consumed.
+    bool vistaPrevia(int KeyCode, int Shift);
+
+    // Recepcion::VentanaRecepcion
+    void MuestraPlanilla(const QString &sql, const QString &titulo) override;
+    void MenuExes(const QString &programa, const QString &parametro) override;
+    void Descargar() override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void crearControles();
+    void tomarEdiciones();
+    void cargarNotas(QTextEdit *caja, const QString &fuente);
+    // The keys of a grid and of its editor, as the line area takes them; true when consumed.
+    bool teclaEnGrilla(int i, int codigo, const QString &texto);
+    bool teclaEnEditor(int i, int codigo, const QString &texto);
+    // A header box's entry ended with an exit key; true when the key stays with the box (refused).
+    bool teclaEnCaja(int indice, int codigo);
+    void mostrarLineas();
+
+    std::unique_ptr<Recepcion::EstadoRecepcion> m_estado;
+    bool m_mostrando = false;
+    bool m_descargado = false;
+    const QEvent *m_teclaVista = nullptr;
+    QPointer<QWidget> m_receptorTecla;
+    std::vector<bool> m_validarAlSalir; // CausesValidation of each header box
+    bool m_validandoCaja = false;
+};

@@ -1,0 +1,317 @@
+#pragma once
+// The equipment reception form FrmMvRec without its widgets: the header boxes, the tabs, the three
+// line grids with their cell editors, the check boxes, combos and captions the form shows, its
+// members and flags; its load and unload, its key preview, the command bar's commands, the set-up of
+// a new reception (Inicializa and its five steps), the switch between header and reception entry
+// (DetalleOn), the status and currency combos and the number proposal of the "PR" book. The window
+// (reception_ui) shows this state and hands its events here; what only a window can do it does
+// through VentanaRecepcion.
+//
+//   Recepcion::EstadoRecepcion f(barra, ventana);
+//   f.Form_Load();
+//   QString tecla = QStringLiteral("NUEVO");
+//   f.UtilJix1_click(tecla);            // a new reception: number proposed, focus on CUENTA
+//   f.Texto("CUENTA");                  // the customer prefix or the final-consumer account
+//
+// Settings are read with ModGlobal::Cfg in group "DATOS"; a flag is on when its value is "SI" (any
+// case). Nothing here writes to the database.
+
+#include "document/grilla/editor_celda.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/grilla/medidor_texto.h"
+#include "document/grilla/pestanas_documento.h"
+#include "document/servicios/clscmncptes.h"
+#include "document/totales/clstotales.h"
+#include "platform/ado.h"
+#include "reception/campos_recepcion.h"
+#include "reception/lineas_recepcion.h"
+#include "startup/barra_estado.h"
+
+#include <functional>
+#include <memory>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class BarraUtilJix;
+
+namespace Recepcion {
+
+// What the reception form needs of its window: the query viewer of PLANILLA, the launcher of the
+// suite's programs (REPORTE) and the unload of the window (CERRAR), whose close runs Form_Unload.
+class VentanaRecepcion {
+public:
+    virtual ~VentanaRecepcion() = default;
+    // Shows the rows of a query, read-only, in the data-sheet window with that title.
+    virtual void MuestraPlanilla(const QString &sql, const QString &titulo) = 0;
+    // Starts a program of the suite with the connection command line (ModGlobal::MenuExes), which
+    // tells the operator when it could not start.
+    virtual void MenuExes(const QString &programa, const QString &parametro) = 0;
+    // Unloads the form: the window closes and its unload (Form_Unload) runs.
+    virtual void Descargar() = 0;
+};
+
+// What ends the program once the reception's unload has run: by default the closing routine of the
+// start-up road (ModGlobal::FinalizarAplicacion) and the end of the event loop. Tests put a double
+// in its place. Returns the one installed before.
+using FinDelPrograma = std::function<void()>;
+FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin);
+
+// The INI file and section suffix of the "Carga Rápida" box.
+inline constexpr const char *ArchivoIniRecepcion = "HB316lk.INI";
+
+// How many times GRABAR runs the save in all when the number keeps being taken by another
+// workstation; then it tells the operator and keeps the reception on the form.
+inline constexpr int MaximoIntentosGrabar = 5;
+
+class EstadoRecepcion {
+public:
+    // The command bar is the form's UtilJix1 (the widget, or a bar without one in tests).
+    EstadoRecepcion(BarraUtilJix &UtilJix1, VentanaRecepcion &ventana);
+    virtual ~EstadoRecepcion();
+    EstadoRecepcion(const EstadoRecepcion &) = delete;
+    EstadoRecepcion &operator=(const EstadoRecepcion &) = delete;
+
+    // ---- Controls ------------------------------------------------------------------------------
+    QString Caption;
+    std::vector<CampoRecepcion> txtfields;
+    // Tabs of SSTab1: 0 "Encabezado", 1 tasks, 2 supplies, 3 other concepts, 4 footer, 5 documents.
+    PestanasDocumento SSTab1;
+    int Tab = 0;
+    QString lblEncabezadoTAB[6];
+    // The grids (tasks, supplies, other concepts) and their cell editors.
+    GrillaFlex MSFlexGrid1, MSFlexGrid2, MSFlexGrid3;
+    EditorCelda txtEdit{QStringLiteral("txtEdit")};
+    EditorCelda txtEdit2{QStringLiteral("txtEdit2")};
+    EditorCelda txtEdit3{QStringLiteral("txtEdit3")};
+    // The rich-text boxes of the header (OBS_ENC) and footer (OBS_PP) observations: their RTF
+    // source or plain text as loaded.
+    QString TxtObsEnc, TxtObsPP;
+    // Captions and visibility.
+    struct Etiqueta {
+        QString Caption;
+        bool Visible = true;
+    };
+    Etiqueta lblMatricula{QStringLiteral("Matricula"), true};
+    Etiqueta lblModelo{QStringLiteral("Modelo"), true};
+    Etiqueta lblSerie{QStringLiteral("Serie"), true};
+    Etiqueta lblLista{QStringLiteral("Lista"), true};
+    Etiqueta lblClase{QStringLiteral("Cl. de Precio:"), true};
+    QString lblDesc[4];
+    QString lblVendedor, lblContacto;
+    bool LblClasificacionColorBoton = true; // back colour: the system button face
+    bool CmdListaVisible = true;
+    bool ChkComplementarioVisible = true;
+    bool FrmEncVisible[3] = {true, true, true};
+    bool FrmEncEnabled[3] = {true, true, true};
+    bool StatB1Visible = true;
+    // Check boxes.
+    bool ChkServiciosExentos = false, ChkInsumosExentos = false, ChkOtrosExentos = false;
+    bool ChkStockDeposito = false, ChkUltimosDiez = false, ChkComplementario = false;
+    bool chkCargaRapida = false;
+    // Print toggle of TbarIMP (button 1 pressed).
+    bool TbarImpImprimir = false;
+    // The validity spinner.
+    int UpDown1Min = 0, UpDown1Max = 365, UpDown1Increment = 1, UpDown1Value = 0;
+    // The currency combo and the status combo.
+    struct Combo {
+        QStringList Items;
+        int ListIndex = -1;
+        QString Text;
+        int SelStart = 0;
+        int SelLength = 0;
+        QString ToolTipText;
+        bool Visible = true;
+        bool DropDown = false;
+        bool FondoBlanco = false;
+    };
+    Combo CmbMoneda, CmbEstado;
+    // The status bar of the totals (panels: 2 the item count, "Stock", 4 the line detail, the last
+    // the document total) and the supplies tab's (1 "Item:", 2 "FhUltimoCosto:").
+    ModGlobal::BarraEstado StatB;
+    ModGlobal::BarraEstado StatB1;
+    // The sum without VAT shown on every tab (LblNeto 0 to 5).
+    QString LblNeto[6];
+    // The form's Tag: the lookup tag of the last control validated.
+    QString Tag;
+    // Where the focus goes: a DataField of a header box, or a grid's name; empty: left alone.
+    QString Foco;
+    // The lookup subject's tag (TextoConsulta).
+    QString TextoConsultaTag;
+
+    // ---- Public members ---------------------------------------------------------------------------
+    bool PEsModificacionCpte = false;
+    bool PModificaNumeracion = false;
+    QString pIdTablero;
+
+    // ---- Form-level members -----------------------------------------------------------------------
+    QString mTablaActiva;
+    ADODB::Recordset mRecordset;
+    // The form's totals engine and document helper, created on first use.
+    clsTotales &mTotales();
+    ClsCmnCptes &mCmnCptes();
+    bool mAlta = false, mModificacion = false, mBaja = false; // EsAlta is mAlta
+    bool mError = false;                                      // HuboError
+    bool mValidandoTodo = false;
+    bool mNumeroOcupado = false; // set by the save when the user accepts a new number (CambiarNumero)
+    bool mConsultarClientes = false;
+    double mPorcDescuento1 = 0, mPorcDescuento2 = 0, mPorcDescuento3 = 0, mPorcDescuento4 = 0;
+    QString mMonedaCpte;
+    Moneda mCotizacion;
+    bool mBorrandoCombo = false;
+    double mPIVA = 0, mPIVAREC = 0;
+    bool mPreciosFinales = false, mModificaDescArt = false, mRecMismaNumeracion = false;
+    bool mNPSinAprobar = false, mConsultaPorCodigo = false;
+    bool mPideMatricula = false, mPideModelo = false, mPideSerie = false;
+    bool mUsaEncabezado = true, mUsaServicios = true, mUsaArticulos = true, mUsaOtrosConceptos = true;
+    bool mUsaPieDePagina = true, mUsaListasDePrecios = false, mUsaTipoArtEnDescripcion = false;
+    bool mUsaComplementarios = false, mUsaReferencia = false, mVadozaModificaPrecio = false;
+    bool mPideDeposito = false, mListaPorItem = false;
+    QString mCondIvaEmpresa;
+    QStringList mDocumentos; // related documents
+    QStringList mSentencias; // statements of the save (SentenciasGrabacion)
+    // The fonts measure of the grid layouts and of the concept width limit: the window's font; a
+    // fixed width without one.
+    MedidorTexto medidor = medidorFijo(120);
+    // The line area over the three grids and their editors.
+    LineasRecepcion lineas{*this};
+
+    // ---- Lifecycle ----------------------------------------------------------------------------
+    void Form_Load();
+    // Stores "Carga Rápida", closes the recordset, and ends the program (FinDelPrograma).
+    void Form_Unload();
+    // The key preview; KeyCode is set to 0 when the key is consumed. Shift is the VB shift mask
+    // (1 Shift, 2 Ctrl, 4 Alt).
+    void Form_KeyDown(int &KeyCode, int Shift);
+    // The command bar's click (and the menu's Grabar and Salir).
+    void UtilJix1_click(QString &BTag);
+    void MnuGrabar_Click();
+    void MnuSalir_Click();
+
+    // ---- Set-up of a new reception --------------------------------------------------------------
+    void Inicializa();
+    void Inicializa1();
+    void Inicializa2();
+    void Inicializa3();
+    void Inicializa4();
+    void Inicializa5();
+    void DetalleOn(bool Off);
+    // The header entry (false) or reception entry (true) the last DetalleOn left.
+    bool EnRecepcion() const { return m_enRecepcion; }
+    void AbrirRecordset(const QString &Tabla);
+    // Proposes the next key of the "PR" book into SUCURSAL, NUMERO and LETRA.
+    void AsignarNumeroComprobante(QString &Sucursal);
+
+    // ---- Combos ---------------------------------------------------------------------------------
+    void Autocompletar_Combo(Combo &c);
+    // The status combo: a typed text (Change), a key down, a key press (Enter 13 closes the list,
+    // any other opens it), the focus lost and got.
+    void CmbEstado_Change(const QString &texto, int selStart);
+    void CmbEstado_KeyDown(int KeyCode);
+    void CmbEstado_KeyPress(int KeyAscii);
+    void CmbEstado_LostFocus();
+    void CmbEstado_GotFocus();
+    void CmbMoneda_Click(int indice);
+    void CmbMoneda_KeyDown(int KeyCode);
+    void CargaMonedaCotizacion();
+
+    // ---- Routines the later parts of the form fill --------------------------------------------
+    // The whole-reception check before saving; not there yet: "Opcion no Implementada!" and false.
+    virtual bool DatosValidos();
+    // Saves (mAlta), rewrites (mModificacion) or annuls (mBaja) the reception; not there yet:
+    // "Opcion no Implementada!" and mError.
+    virtual void ActualizarDatos();
+    // Loads the stored document of mRecordset's row; nothing yet.
+    virtual void AsignarDatos();
+    // The lookup of the subject; not there yet: "Opcion no Implementada!".
+    virtual void CmdConsultar();
+
+    // ---- Field validation ---------------------------------------------------------------------
+    // Validates a header box or a cell editor by its DataField: the common rules, the field's rule,
+    // then the description refresh; the outcome is mError. A refusal shows one box titled "Aviso al
+    // operador..."; a run-time error goes to the error report under "CAMPO_VALIDA" (Retry runs the
+    // failed step again, Ignore goes on, any other answer refuses the field).
+    void CampoValida(CampoRecepcion &campo);
+    void CampoValida(EditorCelda &editor);
+    // The refreshed descriptions of the coded header boxes (the lookups); nothing yet.
+    virtual void VerRelacion();
+
+    // What a field rule works with: the texts worked out by the frame and the message it refuses
+    // with.
+    struct Validacion {
+        QString texto;           // the entered text, trimmed
+        QString campo;           // the DataField, trimmed
+        QString depositoDefault; // setting DepositoDefault
+        QString condIvaEmpresa;  // setting CONDIVA
+        QString condIvaCliente;  // the CONDICIONIVA box, trimmed
+        QString lista;           // the IdLista box, trimmed
+        std::int16_t clase = 0;  // the CLASEPR box's whole number
+        QString mensaje;
+        EditorCelda *editor = nullptr; // the cell editor validated, null for a header box
+        CampoRecepcion *caja = nullptr;
+    };
+    // The field rules, by the dispatch order; each refuses by setting mError and the message. Empty
+    // until their rules are built.
+    virtual void ValidaSinRegla(Validacion &v);
+    virtual void ValidaFecha(Validacion &v);
+    virtual void ValidaCuenta(Validacion &v);
+    virtual void ValidaSucursal(Validacion &v);
+    virtual void ValidaNumero(Validacion &v);
+    virtual void ValidaLetra(Validacion &v);
+    virtual void ValidaIdLista(Validacion &v);
+    virtual void ValidaCondicionVenta(Validacion &v);
+    virtual void ValidaVendedor(Validacion &v);
+    virtual void ValidaListaArticulo(Validacion &v);
+    virtual void ValidaClasePR(Validacion &v);
+    virtual void ValidaCondicionIva(Validacion &v);
+    virtual void ValidaUnidad(Validacion &v);
+    virtual void ValidaArticulo(Validacion &v);
+    virtual void ValidaDescuentoArticulo(Validacion &v);
+    virtual void ValidaCantidad(Validacion &v);
+    virtual void ValidaPrecio(Validacion &v);
+    virtual void ValidaTarea(Validacion &v);
+    virtual void ValidaHoras(Validacion &v);
+    virtual void ValidaValorHora(Validacion &v);
+    virtual void ValidaDescripcionOC(Validacion &v);
+    virtual void ValidaImporteOC(Validacion &v);
+    // The shared steps of the rules: the editor's line blanked from column 1; the same and refused.
+    void BlanqueaLinea(Validacion &v);
+    void RechazaYBlanqueaLinea(Validacion &v, const QString &mensaje);
+
+    // ---- Totals -------------------------------------------------------------------------------
+    // The sum without VAT of the last totalling on every tab, two decimals, no thousands separator.
+    void MuestraNeto();
+    // The document total recomputed from the grids into the status bar, then MuestraNeto.
+    void RefrescaTotales();
+    // The tab totallers the header rules run when a value that changes prices or taxes changes.
+    void TotalizarDetalleArticulos(bool Recalcular, std::int16_t &ClasePrecio, const QString &Lista);
+    void TotalizarDetalleTareas();
+    void TotalizarDetalleOtrosConceptos(const QString &CondIvaEmpresa, const QString &CondIvaCliente);
+
+    // ---- Related documents ---------------------------------------------------------------------
+    // The columns of the related-documents list: "Archivos Relacionados" for the key "d3".
+    QStringList ListView1Columnas;
+    void AsignarColumnasDetalle(const QString &clave);
+
+    // Header box helpers: the box of a DataField (case ignored; error 340 when none) and its text.
+    CampoRecepcion &Campo(const QString &dataField);
+    QString &Texto(const QString &dataField) { return Campo(dataField).Text; }
+    // The number of save runs the last GRABAR made.
+    int intentosGrabar() const { return m_intentosGrabar; }
+
+private:
+    void validar(QString texto, QString dataField, const QString &tag, EditorCelda *editor,
+                 CampoRecepcion *caja);
+    void despachar(Validacion &v);
+    void Grabar();
+    void CargaOpcionesDeCarga();
+
+    BarraUtilJix &UtilJix1;
+    VentanaRecepcion &m_ventana;
+    std::unique_ptr<clsTotales> m_totales;
+    std::unique_ptr<ClsCmnCptes> m_cmnCptes;
+    bool m_enRecepcion = false;
+    int m_intentosGrabar = 0;
+};
+
+} // namespace Recepcion

@@ -1,0 +1,149 @@
+// The reception window offscreen on both engines: keys pressed in it reach the form's key preview
+// (F2 saves once, Esc in header entry closes the window and ends the program), and it shows what the
+// set-up prepared.
+#include "reception/frmmvrec.h"
+#include "reception/recepcion_prueba.h"
+
+#include "controls/utiljix.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "util/globales.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+class VentanaRecepcion : public prueba::ConRecepcion {
+protected:
+    void SetUp() override
+    {
+        ConRecepcion::SetUp();
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
+                          "B_SUC_DEFAULT, B_ULTIMO_NRO, B_NRO_HASTA) VALUES ('PR', 0, 'B', 'NO', 1, 42, "
+                          "99999999)"));
+        for (const char *sql :
+             {"INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion) VALUES ('   1', 'INGRESADO')",
+              "INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion) VALUES ('   2', 'EN REPARACION')"})
+            ejecutar(*db, QString::fromLatin1(sql));
+        ajuste("TituloClientes", "CL");
+    }
+};
+
+TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.mostrar();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Carga de REC"));
+    EXPECT_EQ(f.caja(QStringLiteral("NUMERO"))->text(), QStringLiteral("00000042"));
+    EXPECT_FALSE(f.caja(QStringLiteral("NUMERO"))->isEnabled());
+    EXPECT_EQ(f.caja(QStringLiteral("CUENTA"))->text(), QStringLiteral("CL"));
+    EXPECT_FALSE(f.caja(QStringLiteral("MATRICULA"))->isVisibleTo(&f));
+    EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Servicios"));
+    EXPECT_EQ(f.CmbEstado->count(), 2);
+
+    // F2 runs GRABAR once: its check is not there yet, so one notice and nothing else.
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        QTest::keyClick(f.caja(QStringLiteral("CUENTA")), Qt::Key_F2);
+        EXPECT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    }
+    // Shift+Enter walks to the tasks tab.
+    QTest::keyClick(f.caja(QStringLiteral("CUENTA")), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+
+    // In reception entry typing in the status combo completes the item, and Esc asks.
+    f.estado().DetalleOn(true);
+    f.mostrar();
+    QTest::keyClicks(f.CmbEstado->lineEdit(), QStringLiteral("en"));
+    EXPECT_EQ(f.CmbEstado->currentText(), QStringLiteral("EN REPARACION"));
+    EXPECT_EQ(f.CmbEstado->lineEdit()->selectedText(), QStringLiteral(" REPARACION"));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbYes);
+        QTest::keyClick(f.caja(QStringLiteral("CUENTA")), Qt::Key_Escape);
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("¿Realmente desea abandonar la carga de datos?"));
+    }
+    EXPECT_EQ(finesDelPrograma, 0);
+    EXPECT_FALSE(f.caja(QStringLiteral("NOMBRE"))->isEnabled());
+    // Esc in header entry ends the program.
+    QTest::keyClick(f.caja(QStringLiteral("CUENTA")), Qt::Key_Escape);
+    EXPECT_EQ(finesDelPrograma, 1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(VentanaRecepcion, LasObservacionesPorOmisionSeMuestran)
+{
+    QFile enc(archivo("DAVIDIZ.ENC"));
+    ASSERT_TRUE(enc.open(QIODevice::WriteOnly));
+    enc.write("{\\rtf1\\ansi {\\b Equipo} recibido\\par}");
+    enc.close();
+    QFile pdp(archivo("DAVIDIZ.PDP"));
+    ASSERT_TRUE(pdp.open(QIODevice::WriteOnly));
+    pdp.write("Retirar en 30 dias");
+    pdp.close();
+    FrmMvRec f;
+    f.Form_Load();
+    f.estado().Inicializa();
+    f.mostrar();
+    EXPECT_EQ(f.Txtfields2[0]->toPlainText().trimmed(), QStringLiteral("Equipo recibido"));
+    EXPECT_EQ(f.Txtfields2[1]->toPlainText(), QStringLiteral("Retirar en 30 dias"));
+}
+
+// A concept typed on its grid: the first key opens the editor over the cell, Enter keeps the text
+// in the cell and moves to the amount, whose Enter starts a new line; every tab shows the same net.
+TEST_F(VentanaRecepcion, UnConceptoSeTipeaEnSuGrilla)
+{
+    ModGlobal::gCantidadDecimales = QStringLiteral("2");
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.estado().DetalleOn(true);
+    f.mostrar();
+    f.SSTab1->setCurrentIndex(3);
+    GrillaFlex &g = f.estado().MSFlexGrid3;
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 0);
+    QTest::keyClicks(f.MSFlexGrid[2], QStringLiteral("F"));
+    ASSERT_TRUE(f.txtEdit[2]->isVisible());
+    EXPECT_EQ(f.txtEdit[2]->text(), QStringLiteral("F"));
+    QTest::keyClicks(f.txtEdit[2], QStringLiteral("lete"));
+    QTest::keyClick(f.txtEdit[2], Qt::Key_Return);
+    EXPECT_FALSE(f.txtEdit[2]->isVisible());
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("Flete"));
+    EXPECT_EQ(g.Col(), 1);
+    QTest::keyClick(f.MSFlexGrid[2], Qt::Key_1);
+    QTest::keyClicks(f.txtEdit[2], QStringLiteral("00"));
+    QTest::keyClick(f.txtEdit[2], Qt::Key_Return);
+    EXPECT_EQ(g.Importe(1, 1).aDouble(), 100);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(f.LblNeto[i]->text(), f.LblNeto[0]->text());
+    // The date box takes dates only.
+    QLineEdit *fecha = f.caja(QStringLiteral("Fecha"));
+    fecha->clear();
+    QTest::keyClicks(fecha, QStringLiteral("1x2-3"));
+    EXPECT_EQ(fecha->text(), QStringLiteral("12/3"));
+    // Escape in an open editor drops what was typed and asks nothing.
+    QTest::keyClick(f.MSFlexGrid[2], Qt::Key_X);
+    QTest::keyClick(f.txtEdit[2], Qt::Key_Escape);
+    EXPECT_FALSE(f.txtEdit[2]->isVisible());
+    EXPECT_TRUE(g.TextMatrix(2, 0).isEmpty());
+    EXPECT_EQ(finesDelPrograma, 0);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// The reception form's state on the company schema of this run's engine: settings written into
+// TA_CONFIGURACION, a command bar without its widget that raises its clicks into the state, a window
+// double that records what the state asks of it, the INI and default text files in a folder of the
+// test, and the end of the program recorded.
+
+#include "controls/barrautiljix.h"
+#include "db/modglobal_sesion.h"
+#include "platform/ini.h"
+#include "reception/frmmvrec_estado.h"
+#include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
+
+#include <QTemporaryDir>
+
+namespace prueba {
+
+// The bar's clicks (KeyAnalisis) reach the state, as the widget's signal does in the window.
+class BarraRecepcionPrueba : public BarraUtilJix {
+public:
+    Recepcion::EstadoRecepcion *estado = nullptr;
+
+protected:
+    void alClick(QString &BTag) override
+    {
+        if (estado)
+            estado->UtilJix1_click(BTag);
+    }
+};
+
+// The window: PLANILLA recorded; CERRAR runs the unload, as the window's close does.
+class VentanaRecepcionPrueba : public Recepcion::VentanaRecepcion {
+public:
+    Recepcion::EstadoRecepcion *estado = nullptr;
+    QStringList planillas;
+    int descargas = 0;
+    QStringList programas;
+    void MuestraPlanilla(const QString &sql, const QString &titulo) override
+    {
+        planillas << sql + u'|' + titulo;
+    }
+    void MenuExes(const QString &programa, const QString &parametro) override
+    {
+        programas << programa + u'|' + parametro;
+    }
+    void Descargar() override
+    {
+        ++descargas;
+        if (estado)
+            estado->Form_Unload();
+    }
+};
+
+class ConRecepcion : public ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        ASSERT_TRUE(carpeta.isValid());
+        Ini::fijarCarpetaPrograma(carpeta.path());
+        ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
+        Recepcion::fijarFinDelPrograma([this] { ++finesDelPrograma; });
+    }
+    void TearDown() override
+    {
+        Recepcion::fijarFinDelPrograma({});
+        Ini::fijarCarpetaPrograma(QString());
+        ConEsquema::TearDown();
+    }
+    void ajuste(const char *clave, const char *valor)
+    {
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '%1', '%2')")
+                          .arg(QString::fromLatin1(clave), QString::fromUtf8(valor)));
+    }
+    // A form of the given class on the bar and window of the fixture.
+    template <class F = Recepcion::EstadoRecepcion> std::unique_ptr<F> formulario()
+    {
+        auto f = std::make_unique<F>(barra, ventana);
+        barra.estado = f.get();
+        ventana.estado = f.get();
+        return f;
+    }
+    QString archivo(const char *nombre) const
+    {
+        return QDir(carpeta.path()).filePath(QString::fromLatin1(nombre));
+    }
+
+    QTemporaryDir carpeta;
+    BarraRecepcionPrueba barra;
+    VentanaRecepcionPrueba ventana;
+    int finesDelPrograma = 0;
+};
+
+} // namespace prueba
