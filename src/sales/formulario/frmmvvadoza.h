@@ -654,6 +654,10 @@ public:
     void PoneFechaFiscal();
     void CargarDescUnegocio(QString &PDV);
     void RegistraEventosVsC(QString &TextoEvento);
+    // One audit line about the document on the form appended to "CtCptes.xls" (Ventas::ControlCptes);
+    // nothing in the program calls it.
+    void ControlCptes(QString &Mensaje);
+    QString CarpetaControlCptes; // the audit file's folder; empty: Ventas::CarpetaControlCptes()
     QString UltimoClienteProveedor(QString &Titulo);
     // Joins these to the load, the launch modes, the menu command and the grid totals (the
     // constructor calls it).
