@@ -72,6 +72,7 @@ list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document field
 list(APPEND SALES_PRUEBAS sales/validaciones_factura_test.cpp) # the invoice a note names: found, refused, its type, discount and lines, the pre-save notice, on both engines
 list(APPEND SALES_PRUEBAS sales/chequeos_pedidos_test.cpp) # order notes: the applied note loaded for viewing, source-line articles, replenishment, today's note of the unit, on both engines
 list(APPEND SALES_PRUEBAS sales/bonos_tareas_test.cpp) # received vouchers into credit notes and work-order tasks into invoices: lines, stamps and links at save, on both engines
+list(APPEND SALES_PRUEBAS sales/precios_viaje_test.cpp) # the purchase prices of a trip
 list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of business unit, desk and point of sale on both engines

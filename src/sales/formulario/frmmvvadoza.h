@@ -280,6 +280,9 @@ public:
     // Services of other subsystems (stored header, trip prices, automatic extras, stock, save);
     // grids, flags and the rest are filled by the form at each call. Unset save: the command bar's.
     Ventas::ServiciosLanzamiento serviciosLanzamiento;
+    // The trip's first purchase document prices the article lines (Ventas::PreciosCompraViaje), each
+    // price validated on txtEdit2 as typed; launch mode "RM|NP".
+    void PreciosCompraViaje();
 
     // ---- The blank document, the header and detail switch, the point of sale (frmmvvadoza_blanco.cpp)
     Ventas::VariablesDocumento doc;      // the values a blank document resets

@@ -298,7 +298,8 @@ void FrmMvVadoza::llenarServicios()
             ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE});
         };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
-    sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
+    if (!serviciosLanzamiento.AsignaPreciosViaje)
+        serviciosLanzamiento.AsignaPreciosViaje = [this] { PreciosCompraViaje(); };
     if (!serviciosLanzamiento.VerAutoFacturaAdicionales)
         serviciosLanzamiento.VerAutoFacturaAdicionales = [this] { VerAutoFacturaAdicionales(); };
     // The customer's balance for the credit check and the point of sale's debt: the customers
