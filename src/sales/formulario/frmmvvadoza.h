@@ -26,6 +26,7 @@
 #include "sales/arranque/orden_tabulacion.h"
 #include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/condiciones_cliente.h"
+#include "sales/encabezado/detalle_aplicacion.h"
 #include "sales/encabezado/encabezado_cpte.h"
 #include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
@@ -140,6 +141,17 @@ public:
     QLabel *lblTC = nullptr;
     std::vector<QLineEdit *> txtfields; // DataField, Tag and MaxLength of estado.txtfields
     QLineEdit *txtReparto = nullptr;
+    // ---- The associated-document panel of the chosen type (frmmvvadoza_aplicacion.cpp) ----
+    QLabel *lblTitulo = nullptr;             // "Aplicacion" or "Cpte Asoc."
+    QCheckBox *ChkMiPymeRechazado = nullptr; // "R"
+    QCheckBox *ChkReparto = nullptr;         // "&Incluir en Reparto" (its tick: ramaCuenta's)
+    Ventas::PanelAplicacion panelAplicacion;
+    bool mLanzamientoRemitoTR = false; // launch mode "RemitoTR": transport delivery notes only
+    // The panel for the type in CmbTC (Ventas::DetalleAplicacion), then numbering; estado.seams
+    // runs it.
+    void DetalleAplicacion();
+    // The panel's state onto its widgets (the delivery-run box from ramaCuenta's state too).
+    void mostrarPanelAplicacion();
     std::array<QLabel *, 3> LblEmpresa{};
     QLabel *lblquenda = nullptr;
     BusquedaCodigo *BusquedaCodigo1 = nullptr; // for the header fields
