@@ -17,6 +17,9 @@
 #include "startup/ajustes_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
+#include "util/archivos_base.h"
+#include "util/log_prueba.h"
+#include "util/soporte.h"
 
 #include <gtest/gtest.h>
 
@@ -457,6 +460,77 @@ TEST(EventosVsC, UnaCarpetaSinPermisoNoDejaLineaNiMensaje)
     EXPECT_FALSE(QFile::exists(QDir(archivo).filePath(QStringLiteral("EVENTVSC.LOG"))));
     EXPECT_EQ(QFileInfo(archivo).size(), 0);
     EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+// ---- Audit file ------------------------------------------------------------------------------
+
+TEST(ControlCptes, CadaLlamadaAgregaUnaLineaDeNueveCampos)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("CtCptes.xls"));
+    {
+        QFile previo(ruta);
+        ASSERT_TRUE(previo.open(QIODevice::WriteOnly));
+        previo.write("antes\r\n");
+    }
+    const QDateTime momento(QDate(2025, 9, 18), QTime(10, 30, 45));
+    LineaControlCptes l{QStringLiteral("kd"),
+                        QStringLiteral("18/09/2025"),
+                        QStringLiteral("FC"),
+                        QStringLiteral("0001"),
+                        QStringLiteral("00000012"),
+                        QStringLiteral("B"),
+                        Moneda::desdeTexto(QStringLiteral("1234,5")),
+                        momento,
+                        QStringLiteral("Revisado")};
+    EXPECT_TRUE(ControlCptes(carpeta.path(), l));
+    // Empty header fields keep their separators.
+    LineaControlCptes vacia;
+    vacia.momento = momento;
+    vacia.mensaje = QStringLiteral("sin datos");
+    EXPECT_TRUE(ControlCptes(carpeta.path(), vacia));
+
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QString momentoTexto = Valor(momento).texto();
+    EXPECT_EQ(QString::fromUtf8(archivo.readAll()),
+              QStringLiteral("antes\r\n") +
+                  QStringLiteral("kd\t18/09/2025\tFC\t0001\t00000012\tB\t1234,5\t") + momentoTexto +
+                  QStringLiteral("\tRevisado\r\n") + QStringLiteral("\t\t\t\t\t\t0\t") + momentoTexto +
+                  QStringLiteral("\tsin datos\r\n"));
+    EXPECT_EQ(momentoTexto.left(10), u"18/09/2025");
+}
+
+TEST(ControlCptes, UnArchivoQueNoSeEscribeQuedaEnElLogDeErrores)
+{
+    CarpetaLogTemporal log;
+    QTemporaryDir carpeta;
+    // A "folder" that is a file: nothing can be created in it, whoever runs the test.
+    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("no-es-carpeta"));
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    DialogosDePrueba dialogos;
+    LineaControlCptes l;
+    l.mensaje = QStringLiteral("x");
+    EXPECT_FALSE(ControlCptes(archivo, l));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    ASSERT_EQ(log.lineas().size(), 1);
+    EXPECT_TRUE(log.lineas().at(0).contains(u"ControlCptes"));
+    EXPECT_TRUE(log.lineas().at(0).contains(u"CtCptes.xls"));
+}
+
+TEST(ControlCptes, LaCarpetaDelProgramaSiSePuedeEscribirSinoLaDelUsuario)
+{
+    QTemporaryDir programa, trabajo;
+    ModGlobal::FijarCarpetaPrograma(programa.path());
+    ToziJix2::FijarCarpetaTrabajo(trabajo.path());
+    EXPECT_EQ(QDir(CarpetaControlCptes()), QDir(programa.path()));
+    ModGlobal::FijarCarpetaPrograma(QDir(programa.path()).filePath(QStringLiteral("no-existe")));
+    EXPECT_EQ(QDir(CarpetaControlCptes()), QDir(trabajo.path()));
+    ModGlobal::FijarCarpetaPrograma(QString());
+    ToziJix2::FijarCarpetaTrabajo(QString());
 }
 
 // ---- Next customer code -----------------------------------------------------------------------

@@ -50,6 +50,8 @@ protected:
         f.estado.ListIndex = 0;
         f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))].Text =
             QStringLiteral("1");
+        // The letter the load's numbering gave the document without a customer goes with it.
+        f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("LETRA")))].Text.clear();
     }
     FrmMvVadoza f;
 };

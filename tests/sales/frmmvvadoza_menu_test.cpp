@@ -465,6 +465,9 @@ TEST_F(MenuEnFormulario, BarraDePedidos)
     fijarMostrarFrmFiltrosCarga(
         [](PedidoFiltrosCarga &p) { p.Where = QStringLiteral(" where IdFormPedido in (3) "); });
     const int fila = f->area.MSFlexGrid2.Rows() - 1;
+    // Orders are taken on an order note only: an invoice leaves the button off.
+    EXPECT_FALSE(f->TBPedidosBotones[1]->isEnabled());
+    f->TBPedidosBotones[1]->setEnabled(true);
     f->TBPedidosBotones[1]->trigger();
     EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed(), u"A1");
     EXPECT_EQ(ToziJix2::TextoAImporte(f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad)),

@@ -1,5 +1,5 @@
 // The header code fields of the sales form, on the engine of this run: codes checked against their
-// tables, the sale motive's accounts, the warehouse copied into the article lines.
+// tables, the sale and purchase motives' accounts, the warehouse copied into the article lines.
 #include "sales/encabezado/rama_codigos.h"
 
 #include "document/grilla/grilla_flex.h"
@@ -92,23 +92,22 @@ TEST_F(RamaCodigos, DepositoCambiadoPasaALasLineasCargadas)
 
 TEST_F(RamaCodigos, MotivoConCuentasParaLaCondicionDelCliente)
 {
+    // Motive 1 has accounts for VAT condition 1, motive 2 only for condition 4; purchase motive 3
+    // for condition 1.
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva) VALUES ('   1', '   1'), "
+                            "('   2', '   4')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_TA_Input_Compras (IdMotivoCpra, CondIva) VALUES ('   3', '   1')"));
     campo("CONDICIONIVA") = QStringLiteral("1");
     r->servicios.ValidaMotivoVenta = [this](const QString &motivo, QString &m) {
-        if (motivo.trimmed().isEmpty()) {
-            if (!campo("CodigoImputacion").trimmed().isEmpty())
-                return true;
-            m = QStringLiteral("Debe Informar el Motivo de Venta o el Codigo de Imputación");
-            return false;
-        }
-        if (motivo.trimmed() == u"1")
-            return true;
-        m = QStringLiteral("No se han informado Cuentas para asignar al Motivo de Venta especificado y la "
-                           "condición de IVA Especificada... -Verifique las Tablas de Motivos de Venta! ");
-        return false;
+        return ValidaMotivoImputacion(motivo, m, f, false);
     };
     EXPECT_TRUE(salir("IdMotivoVta", QStringLiteral("1")));
     EXPECT_FALSE(salir("IdMotivoVta", QStringLiteral("2")));
-    EXPECT_TRUE(mensajes.value(0).startsWith(u"No se han informado Cuentas para asignar al Motivo de Venta"));
+    EXPECT_EQ(mensajes.value(0),
+              u"No se han informado Cuentas para asignar al Motivo de Venta especificado y la "
+              u"condición de IVA Especificada... -Verifique las Tablas de Motivos de Venta! ");
     EXPECT_FALSE(salir("IdMotivoVta", QString()));
     EXPECT_EQ(mensajes.value(0), u"Debe Informar el Motivo de Venta o el Codigo de Imputación");
     campo("CodigoImputacion") = QStringLiteral("4.1.01");
@@ -116,6 +115,43 @@ TEST_F(RamaCodigos, MotivoConCuentasParaLaCondicionDelCliente)
     // A code missing from its table is refused before the accounts are looked at.
     EXPECT_FALSE(salir("IdMotivoVta", QStringLiteral("7")));
     EXPECT_TRUE(mensajes.value(0).startsWith(u"El Código informado para el Campo: "));
+}
+
+TEST_F(RamaCodigos, MotivoDeCompraEnElLadoProveedores)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva) VALUES ('   1', '   1')"));
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_TA_Input_Compras (IdMotivoCpra, CondIva) VALUES ('   3', '   1')"));
+    campo("CONDICIONIVA") = QStringLiteral(" 1 ");
+    struct CasoMotivoCompra {
+        const char *motivo, *condicion;
+        bool proveedores, acepta;
+        const char *mensaje;
+    } casos[] = {
+        {"3", "1", true, true, ""},
+        {"1", "1", true, false,
+         "No se han informado Cuentas para asignar al Motivo de Compra especificado y la condición de IVA "
+         "Especificada... -Verifique las Tablas de Motivos de Compra! "},
+        {"3", "1", false, false,
+         "No se han informado Cuentas para asignar al Motivo de Venta especificado y la condición de IVA "
+         "Especificada... -Verifique las Tablas de Motivos de Venta! "},
+        {" ", "1", true, false, "Debe Informar el Motivo de Compra o el Codigo de Imputación"},
+        // Values, never SQL: a quote in the motive or the condition finds nothing.
+        {"3' OR '1'='1", "1", true, false,
+         "No se han informado Cuentas para asignar al Motivo de Compra especificado y la condición de IVA "
+         "Especificada... -Verifique las Tablas de Motivos de Compra! "},
+        {"3", "1' OR '1'='1", true, false,
+         "No se han informado Cuentas para asignar al Motivo de Compra especificado y la condición de IVA "
+         "Especificada... -Verifique las Tablas de Motivos de Compra! "},
+    };
+    for (const CasoMotivoCompra &c : casos) {
+        campo("CONDICIONIVA") = QString::fromUtf8(c.condicion);
+        QString mensaje;
+        EXPECT_EQ(ValidaMotivoImputacion(QString::fromUtf8(c.motivo), mensaje, f, c.proveedores), c.acepta)
+            << c.motivo << " " << c.condicion;
+        EXPECT_EQ(mensaje, QString::fromUtf8(c.mensaje)) << c.motivo;
+    }
 }
 
 TEST_F(RamaCodigos, TipoDeDocumentoYProvinciaSoloContraSuTabla)

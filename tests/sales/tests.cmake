@@ -72,6 +72,8 @@ list(APPEND SALES_PRUEBAS sales/rama_aplicado_test.cpp) # applied-document field
 list(APPEND SALES_PRUEBAS sales/validaciones_factura_test.cpp) # the invoice a note names: found, refused, its type, discount and lines, the pre-save notice, on both engines
 list(APPEND SALES_PRUEBAS sales/chequeos_pedidos_test.cpp) # order notes: the applied note loaded for viewing, source-line articles, replenishment, today's note of the unit, on both engines
 list(APPEND SALES_PRUEBAS sales/bonos_tareas_test.cpp) # received vouchers into credit notes and work-order tasks into invoices: lines, stamps and links at save, on both engines
+list(APPEND SALES_PRUEBAS sales/precios_viaje_test.cpp) # the purchase prices of a trip
+list(APPEND SALES_PRUEBAS sales/detalle_aplicacion_test.cpp) # the associated-document panel of the chosen type
 list(APPEND SALES_PRUEBAS sales/rama_codigos_test.cpp) # header code fields: motive accounts, warehouse into the lines
 list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: point of sale, number and letter, stored documents
 list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of business unit, desk and point of sale on both engines
@@ -79,6 +81,7 @@ list(APPEND SALES_PRUEBAS sales/detalle_saldo_anterior_test.cpp) # an account's 
 list(APPEND SALES_PRUEBAS sales/solicitud_credito_test.cpp) # the credit application's vouchers in one transaction, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
+list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_aplicacion_test.cpp) # the associated-document panel on the form: password, title, delivery-run box
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_numero_test.cpp) # the letter of a stored invoice loads it in the modification mode
 list(APPEND SALES_UI_PRUEBAS sales/acciones_visor_ventas_test.cpp) # the viewer opens a stored reception for change
 list(APPEND SALES_UI_PRUEBAS sales/errores_con_guion.cpp) # a test fails on an error box it did not script

@@ -1,8 +1,10 @@
 #include "sales/encabezado/rama_codigos.h"
 
+#include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/lineas/controles_lineas.h"
+#include "util/soporte.h"
 
 namespace Ventas {
 
@@ -11,7 +13,41 @@ namespace {
 // Columns of the articles grid the warehouse branch reads and writes.
 constexpr int ColDeposito = 6;
 
+// The text of a header field by DataField; empty for a field the form lacks.
+QString textoCampoCodigos(const EstadoVentas &f, const char *dataField)
+{
+    const int i = f.IndiceCampo(QLatin1String(dataField));
+    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text;
+}
+
 } // namespace
+
+bool ValidaMotivoImputacion(const QString &motivo, QString &Mensaje, const EstadoVentas &f, bool proveedores)
+{
+    const QString lado = proveedores ? QStringLiteral("Compra") : QStringLiteral("Venta");
+    if (motivo.trimmed().isEmpty()) {
+        if (!textoCampoCodigos(f, "CodigoImputacion").trimmed().isEmpty())
+            return true;
+        Mensaje = QStringLiteral("Debe Informar el Motivo de %1 o el Codigo de Imputación").arg(lado);
+        return false;
+    }
+    const QString condicion = ToziJix2::ClaveFija(textoCampoCodigos(f, "CONDICIONIVA").trimmed(), 4);
+    const QString codigo = ToziJix2::ClaveFija(motivo.trimmed(), 4);
+    QString sql =
+        proveedores
+            ? QStringLiteral("SELECT * FROM V_TA_INPUT_COMPRAS WHERE Condiva = ? AND IdMotivoCPRA = ?")
+            : QStringLiteral("SELECT * FROM V_TA_INPUT_VADOZA WHERE Condiva = ? AND IdMotivoVta = ?");
+    ADODB::Recordset rs;
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(condicion), Valor(codigo)});
+    const bool hay = !rs.Eof();
+    gDB_Dll().CierraRecordset(rs);
+    if (hay)
+        return true;
+    Mensaje = QStringLiteral("No se han informado Cuentas para asignar al Motivo de %1 especificado y la "
+                             "condición de IVA Especificada... -Verifique las Tablas de Motivos de %1! ")
+                  .arg(lado);
+    return false;
+}
 
 RamasCodigos::RamasCodigos(ValidacionCampos &validacion) : v(validacion)
 {

@@ -18,6 +18,19 @@
 
 namespace Ventas {
 
+class EstadoVentas;
+
+// FrmMvVadoza.ValidaMotivoImputacion: the document can be imputed to accounts. A motive (trimmed,
+// not empty) must have a row in V_TA_INPUT_VADOZA for the VAT condition of the header's
+// CONDICIONIVA (V_TA_INPUT_COMPRAS and the purchase wording when proveedores: the account is a
+// supplier's); no motive needs the header's CodigoImputacion, which passes without a query. False
+// with the refusal in Mensaje. Motive and condition reach the query as bound values.
+//
+//   QString m;
+//   if (!Ventas::ValidaMotivoImputacion(QStringLiteral("1"), m, estado, Ventas::EsModoProveedores(estado)))
+//       ... // m: "No se han informado Cuentas para asignar al Motivo de Venta ..."
+bool ValidaMotivoImputacion(const QString &motivo, QString &Mensaje, const EstadoVentas &f, bool proveedores);
+
 // Form state the branches read and write besides EstadoVentas.
 struct EstadoCodigos {
     QString mUltimoDeposito;           // the warehouse last accepted; never cleared

@@ -22,8 +22,10 @@
 #include "startup/barra_estado_ui.h"
 #include "util/globales.h"
 
+#include "sales/encabezado/rama_cuenta.h"
 #include <QAction>
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -347,10 +349,13 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
         if (!m_cargando)
             CmbTC_Click();
     });
+    lblTitulo = etiqueta(FrmEnc, QStringLiteral("Aplic."), "lblTitulo");
+    lblTitulo->setProperty("DataField", QStringLiteral("Aplicacion"));
+    setGeometria(lblTitulo, 3930, 20, 1050, 240);
     lblTC = etiqueta(FrmEnc, QString(), "lblTC");
-    setGeometria(lblTC, 4000, 150, 700, 255);
+    setGeometria(lblTC, 3930, 270, 1050, 255);
     TbrCargaCpte->setParent(FrmEnc);
-    setGeometria(TbrCargaCpte, 4800, 60, 7600, 420);
+    setGeometria(TbrCargaCpte, 5000, 60, 7400, 420);
     TbrCargaCpte->show();
 
     // The header fields, four columns of nine (laid out by disponerEncabezado).
@@ -375,6 +380,25 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
                 [this, i](const QString &texto) { estado.txtfields[i].Text = texto; });
         txtfields.push_back(t);
     }
+    // The rejection mark of a MiPyME credit note and the delivery-run box, on the free place of the
+    // last header column.
+    ChkMiPymeRechazado = new QCheckBox(QStringLiteral("R"), FrmEnc);
+    ChkMiPymeRechazado->setObjectName(QStringLiteral("ChkMiPymeRechazado"));
+    ChkMiPymeRechazado->setToolTip(QStringLiteral("Anula una factura de crédito MiPyME rechazada"));
+    setGeometria(ChkMiPymeRechazado, kIzquierdaEncabezado + 3 * kAnchoColumnaEncabezado,
+                 kArribaEncabezado + (kFilasEncabezado - 1) * kAltoFilaEncabezado, 600, 300);
+    ChkMiPymeRechazado->hide();
+    connect(ChkMiPymeRechazado, &QCheckBox::toggled, this,
+            [this](bool tildado) { panelAplicacion.ChkMiPymeRechazado = tildado ? 1 : 0; });
+    ChkReparto = new QCheckBox(QStringLiteral("&Incluir en Reparto"), FrmEnc);
+    ChkReparto->setObjectName(QStringLiteral("ChkReparto"));
+    setGeometria(ChkReparto, kIzquierdaEncabezado + 3 * kAnchoColumnaEncabezado + 700,
+                 kArribaEncabezado + (kFilasEncabezado - 1) * kAltoFilaEncabezado, 2300, 300);
+    ChkReparto->hide();
+    connect(ChkReparto, &QCheckBox::toggled, this, [this](bool tildado) {
+        if (ramaCuenta)
+            ramaCuenta->estado.ChkReparto = tildado ? 1 : 0;
+    });
     txtReparto = new QLineEdit(cuerpo);
     txtReparto->setObjectName(QStringLiteral("txtReparto"));
     txtReparto->hide();

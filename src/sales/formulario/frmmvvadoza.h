@@ -26,6 +26,7 @@
 #include "sales/arranque/orden_tabulacion.h"
 #include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/condiciones_cliente.h"
+#include "sales/encabezado/detalle_aplicacion.h"
 #include "sales/encabezado/encabezado_cpte.h"
 #include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
@@ -140,6 +141,17 @@ public:
     QLabel *lblTC = nullptr;
     std::vector<QLineEdit *> txtfields; // DataField, Tag and MaxLength of estado.txtfields
     QLineEdit *txtReparto = nullptr;
+    // ---- The associated-document panel of the chosen type (frmmvvadoza_aplicacion.cpp) ----
+    QLabel *lblTitulo = nullptr;             // "Aplicacion" or "Cpte Asoc."
+    QCheckBox *ChkMiPymeRechazado = nullptr; // "R"
+    QCheckBox *ChkReparto = nullptr;         // "&Incluir en Reparto" (its tick: ramaCuenta's)
+    Ventas::PanelAplicacion panelAplicacion;
+    bool mLanzamientoRemitoTR = false; // launch mode "RemitoTR": transport delivery notes only
+    // The panel for the type in CmbTC (Ventas::DetalleAplicacion), then numbering; estado.seams
+    // runs it.
+    void DetalleAplicacion();
+    // The panel's state onto its widgets (the delivery-run box from ramaCuenta's state too).
+    void mostrarPanelAplicacion();
     std::array<QLabel *, 3> LblEmpresa{};
     QLabel *lblquenda = nullptr;
     BusquedaCodigo *BusquedaCodigo1 = nullptr; // for the header fields
@@ -280,6 +292,9 @@ public:
     // Services of other subsystems (stored header, trip prices, automatic extras, stock, save);
     // grids, flags and the rest are filled by the form at each call. Unset save: the command bar's.
     Ventas::ServiciosLanzamiento serviciosLanzamiento;
+    // The trip's first purchase document prices the article lines (Ventas::PreciosCompraViaje), each
+    // price validated on txtEdit2 as typed; launch mode "RM|NP".
+    void PreciosCompraViaje();
 
     // ---- The blank document, the header and detail switch, the point of sale (frmmvvadoza_blanco.cpp)
     Ventas::VariablesDocumento doc;      // the values a blank document resets
@@ -654,6 +669,10 @@ public:
     void PoneFechaFiscal();
     void CargarDescUnegocio(QString &PDV);
     void RegistraEventosVsC(QString &TextoEvento);
+    // One audit line about the document on the form appended to "CtCptes.xls" (Ventas::ControlCptes);
+    // nothing in the program calls it.
+    void ControlCptes(QString &Mensaje);
+    QString CarpetaControlCptes; // the audit file's folder; empty: Ventas::CarpetaControlCptes()
     QString UltimoClienteProveedor(QString &Titulo);
     // Joins these to the load, the launch modes, the menu command and the grid totals (the
     // constructor calls it).

@@ -66,6 +66,8 @@ Ventas::ResultadoCarga FrmMvVadoza::Load(const Ventas::EntornoCarga &e)
     ChkStockDeposito->setChecked(estado.mChkStockDeposito);
 
     // Launch flags on the menus and toolbars.
+    mLanzamientoRemitoTR = r.mRemitoTR;
+    panelAplicacion.EntregasVisible = r.mRemitoTR;
     mnuFacturasTr->setVisible(r.mRemitoTR);
     TbrCargaCpteBotones[7]->setVisible(r.mRemitoTR);
     if (estado.mDebitosProveedores)

@@ -5,7 +5,9 @@
 
 #include "platform/servicios.h"
 
+#include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "document/totales/clstotales.h"
 #include "platform/reloj.h"
 #include "sales/arranque/estados_combo.h"
 #include "sales/arranque/eventos_ventas.h"
@@ -118,6 +120,27 @@ void FrmMvVadoza::RegistraEventosVsC(QString &TextoEvento)
         const QString carpeta = CarpetaEventos.isEmpty() ? Ventas::CarpetaEventosVsC() : CarpetaEventos;
         Ventas::RegistraEventosVsC(carpeta, programa, Reloj::ahora(), estado.mTC, estado.mIdComprobante,
                                    TextoEvento);
+    });
+}
+
+void FrmMvVadoza::ControlCptes(QString &Mensaje)
+{
+    Ventas::sinError([&] {
+        const auto campo = [this](const char *dataField) {
+            const int i = estado.IndiceCampo(QLatin1String(dataField));
+            return i < 0 ? QString() : estado.txtfields[std::size_t(i)].Text;
+        };
+        const Ventas::LineaControlCptes l{gDB_Dll().gUsuario,
+                                          campo("FECHA"),
+                                          estado.FNTC(),
+                                          campo("SUCURSAL"),
+                                          campo("NUMERO"),
+                                          campo("LETRA"),
+                                          totales ? totales->mTotal : Moneda(),
+                                          Reloj::ahora(),
+                                          Mensaje};
+        Ventas::ControlCptes(
+            CarpetaControlCptes.isEmpty() ? Ventas::CarpetaControlCptes() : CarpetaControlCptes, l);
     });
 }
 

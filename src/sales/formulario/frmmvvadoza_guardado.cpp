@@ -311,8 +311,9 @@ void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
     fe.DocumentoTipo = texto(estado, "DOCUMENTOTIPO");
     fe.DocumentoNumero = texto(estado, "DOCUMENTONUMERO");
     fe.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
-    // The form has no rejection box of MiPyME notes: a note never annuls a rejected invoice.
-    fe.ChkMiPymeRechazado = false;
+    // The "R" box of a MiPyME credit note: it annuls a rejected invoice.
+    fe.ChkMiPymeRechazado =
+        panelAplicacion.ChkMiPymeRechazadoVisible && panelAplicacion.ChkMiPymeRechazado == 1;
     fe.ListIndexMoneda = estado.CmbMoneda.ListIndex;
     fe.FNTC = estado.FNTC();
     fe.CpteElectronico = Ventas::gEsCpteElectronico;

@@ -2,7 +2,9 @@
 // steps run under the load's trap, frmmvvadoza_opciones.cpp).
 #include "sales/formulario/frmmvvadoza.h"
 
+#include "document/totales/clstotales.h"
 #include "platform/trampa.h"
+#include "sales/lineas/precios_viaje.h"
 #include "util/errores.h"
 #include "util/globales.h"
 
@@ -47,6 +49,27 @@ Ventas::Lanzamiento FrmMvVadoza::lanzador()
             UtilJix1_click(etiqueta);
         };
     return Ventas::Lanzamiento(estado, lanzamiento, s);
+}
+
+void FrmMvVadoza::PreciosCompraViaje()
+{
+    if (!totales)
+        return;
+    Ventas::EntornoPreciosViaje e(area.MSFlexGrid2, *totales);
+    e.reparto = lanzamiento.txtRepartoEnabled ? txtReparto->text() : lanzamiento.txtReparto;
+    e.condIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
+    const int condicion = estado.IndiceCampo(QStringLiteral("CONDICIONIVA"));
+    e.condIvaCliente = condicion < 0 ? QString() : estado.txtfields[std::size_t(condicion)].Text;
+    e.insumosExentos = estado.ChkInsumosExentos == 1;
+    e.mRobaIvaProforma = ajustesBlanco.mRobaIvaProforma;
+    e.tc = estado.FNTC();
+    e.ValidaPrecio = [this](int fila, const QString &importe) {
+        area.MSFlexGrid2.setRow(fila);
+        area.txtEdit2.setProperty("DataField", QStringLiteral("ArtImporte"));
+        area.txtEdit2.setText(importe);
+        CampoValida(area.txtEdit2);
+    };
+    Ventas::PreciosCompraViaje(e);
 }
 
 void FrmMvVadoza::mostrarLanzamiento()

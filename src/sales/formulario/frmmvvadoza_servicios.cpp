@@ -298,7 +298,8 @@ void FrmMvVadoza::llenarServicios()
             ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE});
         };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
-    sinSubsistema(serviciosLanzamiento.AsignaPreciosViaje);
+    if (!serviciosLanzamiento.AsignaPreciosViaje)
+        serviciosLanzamiento.AsignaPreciosViaje = [this] { PreciosCompraViaje(); };
     if (!serviciosLanzamiento.VerAutoFacturaAdicionales)
         serviciosLanzamiento.VerAutoFacturaAdicionales = [this] { VerAutoFacturaAdicionales(); };
     // The customer's balance for the credit check and the point of sale's debt: the customers
@@ -331,9 +332,9 @@ void FrmMvVadoza::llenarServicios()
 
     // The article card window: nothing to prepare again.
     sinSubsistema(InicializaDatosImagen);
-    // The associated-document panel keeps the layout of the form for every type: its routine (the
-    // applied invoice, delivery runs, supplier debits, the print destination) does nothing.
-    sinSubsistema(estado.seams.DetalleAplicacion);
+    // The associated-document panel of the chosen type, then the numbering.
+    if (!estado.seams.DetalleAplicacion)
+        estado.seams.DetalleAplicacion = [this] { DetalleAplicacion(); };
     // A close request unloads the e-invoice message window and drops the program's reference to it.
     if (!DescargaDisplayFE)
         DescargaDisplayFE = [] { ModFacturacionElectronica::DescargaVentanaMensajes(); };

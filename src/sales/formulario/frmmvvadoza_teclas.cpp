@@ -104,17 +104,18 @@ bool focoEnBusqueda(const BusquedaCodigo *caja)
 // The account box of a blank document holds the title of the customers' (or suppliers') accounts,
 // with the caret at its end. Whichever way the box is entered, the title is selected: what the
 // operator types replaces it, so the box ends with the code typed and never the title joined to it;
-// End (or a key that moves the caret) keeps it, to type the rest of a code after it.
-bool esTituloDeCuentas(const QString &texto)
+// End (or a key that moves the caret) keeps it, to type the rest of a code after it. The default
+// customer the type put in the box (porOmision) is selected the same way.
+bool esTituloDeCuentas(const QString &texto, const QString &porOmision)
 {
     const QString t = texto.trimmed();
-    return !t.isEmpty() &&
-           (t == ModGlobal::gTituloClientes.trimmed() || t == ModGlobal::gTituloProveedores.trimmed());
+    return !t.isEmpty() && (t == ModGlobal::gTituloClientes.trimmed() ||
+                            t == ModGlobal::gTituloProveedores.trimmed() || t == porOmision.trimmed());
 }
 
-void seleccionaTitulo(QLineEdit *caja)
+void seleccionaTitulo(QLineEdit *caja, const QString &porOmision)
 {
-    if (caja->hasFocus() && !caja->hasSelectedText() && esTituloDeCuentas(caja->text()))
+    if (caja->hasFocus() && !caja->hasSelectedText() && esTituloDeCuentas(caja->text(), porOmision))
         caja->setSelection(0, int(caja->text().trimmed().size()));
 }
 
@@ -285,15 +286,15 @@ private:
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA"))) {
                 // After the click that gave the focus has placed the caret.
                 QPointer<QLineEdit> p(caja);
-                QTimer::singleShot(0, this, [p] {
+                QTimer::singleShot(0, this, [this, p] {
                     if (p)
-                        seleccionaTitulo(p);
+                        seleccionaTitulo(p, m_f.panelAplicacion.CuentaPorOmision);
                 });
             }
             return false;
         case QEvent::MouseButtonRelease:
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA")))
-                seleccionaTitulo(caja);
+                seleccionaTitulo(caja, m_f.panelAplicacion.CuentaPorOmision);
             return false;
         case QEvent::FocusOut:
             if (!focoDeOtraVentana(e) && !m_ocupado && !focoEnBusqueda(m_f.BusquedaCodigo1)) {

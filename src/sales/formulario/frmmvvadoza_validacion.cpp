@@ -89,10 +89,14 @@ void FrmMvVadoza::conectarValidacion()
                                                           ADODB::Recordset &rs, bool SoloValida) {
         ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
     };
-    // The motive, document type, warehouse and province codes. A motive on its table passes (its VAT
-    // accounts are not looked at).
-    Ventas::RamasCodigos::instalar(*validacion)->actualizaEstado = [this](Ventas::EstadoCodigos &e) {
+    // The motive, document type, warehouse and province codes. A motive on its table must have
+    // accounts for the customer's VAT condition (purchase motives on the supplier side).
+    auto codigos = Ventas::RamasCodigos::instalar(*validacion);
+    codigos->actualizaEstado = [this](Ventas::EstadoCodigos &e) {
         e.mPideDepositoEnCptes = ajustesBlanco.mPideDepositoEnCptes;
+    };
+    codigos->servicios.ValidaMotivoVenta = [this](const QString &motivo, QString &Mensaje) {
+        return Ventas::ValidaMotivoImputacion(motivo, Mensaje, estado, Ventas::EsModoProveedores(estado));
     };
 }
 

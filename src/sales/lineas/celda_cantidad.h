@@ -137,8 +137,10 @@ public:
 
     // The branch.
     void Cantidad(LlamadaCampo &c);
-    // Column 93 of the current row gets "00" when the quantity exceeds the stock and the stock
-    // authorisation is asked; a mark is never removed here.
+    // FrmMvVadoza.MarcaStockNegativo: column 93 of the current row gets "00" when the quantity
+    // exceeds the stock and the stock authorisation is asked; a mark is never removed here. The
+    // quantity branch hands over the line's available stock (column 34), not a figure left by the
+    // article or warehouse cell.
     void MarcaClaveStockNeg(QString &Cantidad, double Stock);
     // The dispatch data of an incoming lot: shown when the line already carries one and nothing is
     // applied, asked when "Lote" is ticked or none is known.
