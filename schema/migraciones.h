@@ -221,5 +221,7 @@ QStringList identidadDeArticulosSQLite();
 QString borradoresYSolicitudesDeCompra();
 // migraciones_carga_rapida.cpp
 QString cargaRapidaDeCuentas();
+// migraciones_alta_cuentas.cpp
+QString altaDeCuentasRapida();
 
 } // namespace Esquema::Sql
