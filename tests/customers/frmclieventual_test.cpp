@@ -754,3 +754,26 @@ TEST_F(AltaCliEventual, UnaSentenciaRechazadaNoDejaNingunaFila)
     d.AgregarCliente(false);
     EXPECT_EQ(d.gCodigo, QStringLiteral("112001"));
 }
+
+TEST_F(AltaCliEventual, ElClienteDelPadronQuedaComoCuentaHabitual)
+{
+    EstadoCliEventual d = cargado();
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30 71234567 1");
+    d.CmdValidaCuit_Click();
+    ASSERT_EQ(texto(d, EstadoCliEventual::iContacto), QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_TRUE(d.Tecla(Qt::Key_F2));
+    EXPECT_TRUE(d.Aceptar && d.Oculto);
+    EXPECT_EQ(d.gCodigo, QStringLiteral("112001"));
+    const auto c =
+        fila("VT_CLIENTES", d.gCodigo, {QStringLiteral("RAZON_SOCIAL"), QStringLiteral("NUMERO_DOCUMENTO")});
+    EXPECT_EQ(textoDe(c, "RAZON_SOCIAL"), QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_EQ(textoDe(c, "NUMERO_DOCUMENTO"), QStringLiteral("30712345671"));
+    // The same company again, typed with dashes: the account just created, no second one.
+    EstadoCliEventual otra = cargado();
+    texto(otra, EstadoCliEventual::iContacto) = QStringLiteral("LA O'HIGGINS");
+    texto(otra, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30-71234567-1");
+    const qint64 antes = cuentas();
+    otra.CmdAceptar_Click();
+    EXPECT_EQ(otra.gCodigo, QStringLiteral("112001"));
+    EXPECT_EQ(cuentas(), antes);
+}
