@@ -579,8 +579,8 @@ void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
         ADODB::Guion guion;
         guion.append(
             {QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DV, DESCRIPCION, TITULO, AJUSTE, INDICE, "
-                            "BLOQUEO, LIBRO_IVA_COMPRAS, LIBRO_IVA_VADOZA, BIENES, DADA_DE_BAJA, "
-                            "TIPOVISTA, CAJAYBANCO) VALUES (?, 0, ?, 0, 0, 0, 0, 0, 1, 0, 0, ?, 0)"),
+                            "LIBRO_IVA_COMPRAS, LIBRO_IVA_VADOZA, BIENES, TIPOVISTA, CAJAYBANCO) "
+                            "VALUES (?, 0, ?, 0, 0, 0, 0, 1, 0, ?, 0)"),
              {Valor(codigo), Valor(nombre), Valor(proveedor ? QStringLiteral("PR") : QStringLiteral("CL"))}});
 
         const QString provincia =
@@ -609,8 +609,8 @@ void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
             guion.append(
                 {QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, IDCOND_CPRA_VTA, IdLISTA, "
                                 "CLASE, IDMOTIVOVTA, CALLE, CPOSTAL, LOCALIDAD, PROVINCIA, PAIS, "
-                                "DOCUMENTO_TIPO, NUMERO_DOCUMENTO, IVA, MAIL, FAX) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "DOCUMENTO_TIPO, NUMERO_DOCUMENTO, IVA, MAIL, FAX, BLOQUEO, Dada_De_Baja) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 0)"),
                  v});
         } else {
             const auto oPunto = [&](int i) {
@@ -636,10 +636,11 @@ void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
                  Valor(generico ? QString() : f(iMail)),
                  Valor(generico ? QString() : f(iFax).trimmed())};
             guion.append(
-                {QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, IDCOND_CPRA_VTA, IdLISTA, "
-                                "CLASE, IdMotivoCpra, CALLE, CPOSTAL, LOCALIDAD, PROVINCIA, PAIS, "
-                                "DOCUMENTO_TIPO, NUMERO_DOCUMENTO, IVA, MAIL, FCC_Sin_OC, fax) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
+                {QStringLiteral(
+                     "INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, IDCOND_CPRA_VTA, IdLISTA, "
+                     "CLASE, IdMotivoCpra, CALLE, CPOSTAL, LOCALIDAD, PROVINCIA, PAIS, "
+                     "DOCUMENTO_TIPO, NUMERO_DOCUMENTO, IVA, MAIL, FCC_Sin_OC, fax, BLOQUEO, Dada_De_Baja) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, '0', 0)"),
                  v});
         }
         // Additional data left by an account removed without it is not written again.

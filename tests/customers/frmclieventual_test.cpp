@@ -446,11 +446,9 @@ const QStringList ColumnasCuenta = {QStringLiteral("DV"),
                                     QStringLiteral("TITULO"),
                                     QStringLiteral("AJUSTE"),
                                     QStringLiteral("INDICE"),
-                                    QStringLiteral("BLOQUEO"),
                                     QStringLiteral("LIBRO_IVA_COMPRAS"),
                                     QStringLiteral("LIBRO_IVA_VADOZA"),
                                     QStringLiteral("BIENES"),
-                                    QStringLiteral("DADA_DE_BAJA"),
                                     QStringLiteral("TIPOVISTA"),
                                     QStringLiteral("CAJAYBANCO")};
 const QStringList ColumnasAdicionales = {QStringLiteral("CONTACTO"),
@@ -469,7 +467,9 @@ const QStringList ColumnasAdicionales = {QStringLiteral("CONTACTO"),
                                          QStringLiteral("IVA"),
                                          QStringLiteral("MAIL"),
                                          QStringLiteral("FAX"),
-                                         QStringLiteral("FCC_Sin_OC")};
+                                         QStringLiteral("FCC_Sin_OC"),
+                                         QStringLiteral("BLOQUEO"),
+                                         QStringLiteral("Dada_De_Baja")};
 
 QString textoDe(const QHash<QString, Valor> &f, const char *c)
 {
@@ -585,8 +585,8 @@ TEST_F(AltaCliEventual, UnClienteConSusDosFilas)
         ASSERT_FALSE(m.isEmpty());
         EXPECT_EQ(textoDe(m, "DESCRIPCION"), texto(d, EstadoCliEventual::iContacto));
         EXPECT_EQ(textoDe(m, "TIPOVISTA"), QStringLiteral("CL"));
-        for (const char *col : {"DV", "TITULO", "AJUSTE", "INDICE", "BLOQUEO", "LIBRO_IVA_COMPRAS", "BIENES",
-                                "DADA_DE_BAJA", "CAJAYBANCO"})
+        for (const char *col :
+             {"DV", "TITULO", "AJUSTE", "INDICE", "LIBRO_IVA_COMPRAS", "BIENES", "CAJAYBANCO"})
             EXPECT_EQ(m.value(QString::fromLatin1(col)).CInt(), 0) << col;
         EXPECT_TRUE(m.value(QStringLiteral("LIBRO_IVA_VADOZA")).CBool());
         const auto a = fila("MA_CUENTASADIC", d.gCodigo, ColumnasAdicionales);
@@ -606,6 +606,9 @@ TEST_F(AltaCliEventual, UnClienteConSusDosFilas)
         EXPECT_EQ(textoDe(a, "IVA"), QString::fromUtf8(c.iva));
         EXPECT_EQ(textoDe(a, "MAIL"), QString::fromUtf8(c.mail));
         EXPECT_EQ(textoDe(a, "FAX"), QString::fromUtf8(c.fax));
+        // Neither blocked nor discontinued: the flags the account checks read.
+        EXPECT_EQ(textoDe(a, "BLOQUEO"), QStringLiteral("0"));
+        EXPECT_FALSE(a.value(QStringLiteral("Dada_De_Baja")).CBool());
         EXPECT_FALSE(fila("VT_CLIENTES", d.gCodigo, {QStringLiteral("RAZON_SOCIAL")}).isEmpty());
         EXPECT_TRUE(dialogos->vistos().isEmpty());
     }
