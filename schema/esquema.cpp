@@ -253,6 +253,8 @@ QList<Migracion> delPrograma()
          Sql::identidadDeArticulosSQLite()},
         {306, QStringLiteral("Códigos postales y datos de los proveedores de la carga rápida de cuentas"),
          Sql::cargaRapidaDeCuentas()},
+        {307, QStringLiteral("Marcas de las cuentas y teléfono de la carga rápida de cuentas"),
+         Sql::altaDeCuentasRapida()},
         {308, QStringLiteral("Comprobantes impagos y créditos pendientes de proveedores"),
          Sql::pendientesDeProveedores()},
         {310, QStringLiteral("Borradores de carga y solicitudes de compra"),

@@ -223,5 +223,7 @@ QString borradoresYSolicitudesDeCompra();
 QString cargaRapidaDeCuentas();
 // migraciones_saldos_proveedores.cpp
 QString pendientesDeProveedores();
+// migraciones_alta_cuentas.cpp
+QString altaDeCuentasRapida();
 
 } // namespace Esquema::Sql

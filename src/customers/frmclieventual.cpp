@@ -4,6 +4,7 @@
 
 #include "customers/modcuitafip.h"
 #include "db/db_dll.h"
+#include "document/numeracion/ast_valores.h"
 #include "document/servicios/tipos_documento.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
@@ -14,12 +15,16 @@
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
+#include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/avisoprogreso.h"
 #include "util/errores.h"
 #include "util/soporte.h"
 
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -423,27 +428,257 @@ void EstadoCliEventual::Consultar()
 
 // ---- Buttons ---------------------------------------------------------------------------------------
 
-bool EstadoCliEventual::AgregarCliente(bool)
+// ---- The account creation ------------------------------------------------------------------------
+
+namespace {
+
+// The code length: 0 when level 1 or 2 has no digits, else the end position of the level before
+// the first one without digits (the sixth's when all have them).
+int largoCodigoCuenta()
 {
-    Servicios::avisoNoImplementada();
-    return false;
+    const std::int16_t digitos[] = {ast::gDigitosCapitulo, ast::gDigitosSubCapitulo, ast::gDigitosRubro,
+                                    ast::gDigitosSubRubro, ast::gDigitosCuenta,      ast::gDigitosSubCuenta};
+    const std::int16_t posiciones[] = {ast::gPosCapitulo, ast::gPosSubCapitulo, ast::gPosRubro,
+                                       ast::gPosSubRubro, ast::gPosCuenta,      ast::gPosSubCuenta};
+    if (digitos[0] == 0 || digitos[1] == 0)
+        return 0;
+    for (int i = 2; i < 6; ++i)
+        if (digitos[i] == 0)
+            return posiciones[i - 1];
+    return posiciones[5];
 }
 
-bool EstadoCliEventual::AgregarProveedor(bool)
+bool hayFila(ADODB::Connection &cn, const QString &sql, const QList<Valor> &valores)
 {
-    Servicios::avisoNoImplementada();
-    return false;
+    const auto rs = cn.Execute(sql, valores);
+    return rs && !rs->Eof();
 }
 
-bool EstadoCliEventual::agregar(bool generico)
+// A blank setting or one of "0": "1"; the code four wide with blanks in front.
+QString codigoPorDefecto(const QString &clave)
 {
-    return esCliente ? AgregarCliente(generico) : AgregarProveedor(generico);
+    QString v = ModGlobal::Cfg(clave).trimmed();
+    if (v.isEmpty() || v == u"0")
+        v = QStringLiteral("1");
+    return ToziJix2::CodigoFormateado(v);
+}
+
+const QString UnoCuatro = QStringLiteral("   1");
+
+// The price class is a number: a blank one is class 0.
+Valor claseDePrecio(const QString &texto)
+{
+    return Valor(int(Valor::Val(texto.trimmed())));
+}
+
+} // namespace
+
+QString EstadoCliEventual::UltimoClienteProveedor(const QString &Titulo, bool Proveedor)
+{
+    ModGlobal::Trampa t(QStringLiteral("UltimoClienteProveedor"));
+    int L = 0;
+    qsizetype P = 0;
+    double numero = 0;
+    QString resultado;
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    const QString patron = DB_Dll::TextoParaLike(Titulo) + u'%';
+    t.paso([] { ast::CargaDigitosPlanCuentas(); });
+    t.paso([] { ast::CargaPosicionesPlanCuentas(); });
+    t.paso([&] { L = largoCodigoCuenta(); });
+    t.paso([&] { P = Titulo.trimmed().size(); });
+    t.paso([&] {
+        // The accounts under the title stay locked to the end of the caller's transaction.
+        cn.Execute(
+            QStringLiteral("SELECT CODIGO FROM MA_CUENTAS WITH (UPDLOCK, ROWLOCK) WHERE CODIGO LIKE ?") +
+                DB_Dll::EscapeLike,
+            {Valor(patron)});
+    });
+    t.paso([&] {
+        // The highest number among the codes, not the code that sorts highest as text ("P99" sorts
+        // above "P100").
+        const QString vista = Proveedor ? QStringLiteral("VT_PROVEEDORES") : QStringLiteral("VT_CLIENTES");
+        const auto rs = cn.Execute(QStringLiteral("SELECT CODIGO FROM ") + vista +
+                                       QStringLiteral(" WHERE CODIGO LIKE ?") + DB_Dll::EscapeLike,
+                                   {Valor(patron)});
+        double mayor = 0;
+        for (; rs && !rs->Eof(); rs->MoveNext())
+            mayor =
+                std::max(mayor, Valor::Val(ToziJix2::ValorNoNulo(rs->Fields(QStringLiteral("CODIGO")).Value())
+                                               .texto()
+                                               .trimmed()
+                                               .mid(P)));
+        numero = mayor + 1;
+    });
+    t.paso([&] {
+        const qsizetype ceros = L - P;
+        if (ceros < 0)
+            throw ErrorVB(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+        for (;; numero += 1) {
+            QString cifras = QString::number(std::nearbyint(numero), 'f', 0);
+            if (cifras.size() < ceros)
+                cifras = QString(ceros - cifras.size(), u'0') + cifras;
+            // A code another kind of account or another station holds is passed over.
+            if (!hayFila(cn, QStringLiteral("SELECT CODIGO FROM MA_CUENTAS WHERE CODIGO = ?"),
+                         {Valor(Titulo + cifras)})) {
+                resultado = Titulo + cifras;
+                return;
+            }
+        }
+    });
+    return resultado;
+}
+
+QString EstadoCliEventual::codigoPorDocumento(bool proveedor, const QString &numero)
+{
+    // The number as typed, then in its other form: a dashed CUIT without its marks, anything else
+    // with the dashes of a CUIT put in.
+    QString otro;
+    if (numero.size() == 13)
+        otro = ToziJix2::QuitaCaracteres(numero, u'-', u'/', u'.');
+    else
+        otro = numero.left(2) + u'-' + numero.mid(2, 8) + u'-' + numero.right(1);
+    const QString sql = QStringLiteral("SELECT CODIGO FROM ") +
+                        (proveedor ? QStringLiteral("VT_PROVEEDORES") : QStringLiteral("VT_CLIENTES")) +
+                        QStringLiteral(" WHERE NUMERO_DOCUMENTO = ?");
+    for (const QString &n : {numero, otro}) {
+        const auto rs = gDB_Dll().gCnn().Execute(sql, {Valor(n)});
+        if (rs && !rs->Eof())
+            return ToziJix2::ValorNoNulo(rs->Fields(QStringLiteral("CODIGO")).Value()).texto();
+    }
+    return {};
+}
+
+void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
+{
+    const auto f = [&](int i) { return txtfields[std::size_t(i)].Text; };
+    const auto blanco = [](const QString &t) { return t.trimmed().isEmpty(); };
+    const QString nombre = !generico   ? f(iContacto)
+                           : proveedor ? QStringLiteral("Proveedores Varios")
+                                       : QStringLiteral("Consumidor Final");
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    QString codigo;
+    try {
+        cn.Errors().Clear();
+        ADODB::Transaccion tx(cn);
+        // The shared account is never looked up by the typed number, and an empty number looks up
+        // nothing.
+        const QString numero = f(iNumeroDocumento).trimmed();
+        if (!generico && !numero.isEmpty()) {
+            const QString existente = codigoPorDocumento(proveedor, numero);
+            if (!existente.isEmpty()) {
+                tx.commit();
+                gCodigo = existente;
+                return;
+            }
+        }
+        codigo = UltimoClienteProveedor(
+            proveedor ? ModGlobal::gTituloProveedores : ModGlobal::gTituloClientes, proveedor);
+        if (codigo.isEmpty())
+            return;
+
+        ADODB::Guion guion;
+        guion.append(
+            {QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DV, DESCRIPCION, TITULO, AJUSTE, INDICE, "
+                            "LIBRO_IVA_COMPRAS, LIBRO_IVA_VADOZA, BIENES, TIPOVISTA, CAJAYBANCO) "
+                            "VALUES (?, 0, ?, 0, 0, 0, 0, 1, 0, ?, 0)"),
+             {Valor(codigo), Valor(nombre), Valor(proveedor ? QStringLiteral("PR") : QStringLiteral("CL"))}});
+
+        const QString provincia =
+            blanco(f(iProvincia)) ? UnoCuatro : ToziJix2::CodigoFormateado(f(iProvincia));
+        const QString tipo = blanco(f(iDocumentoTipo)) ? UnoCuatro : f(iDocumentoTipo);
+        const QString iva = blanco(f(iIva)) ? UnoCuatro : f(iIva);
+        QList<Valor> v;
+        if (!proveedor) {
+            v = {Valor(codigo),
+                 Valor(generico ? QString() : f(iFantasia)),
+                 Valor(ToziJix2::CodigoFormateado(ModGlobal::Cfg(QStringLiteral("CondicionVentaDefault")))),
+                 Valor(ModGlobal::Cfg(QStringLiteral("CUVX_LISTAPR"))),
+                 claseDePrecio(ModGlobal::Cfg(QStringLiteral("ClaseDePrecioDefault"))),
+                 Valor(ToziJix2::CodigoFormateado(ModGlobal::Cfg(QStringLiteral("MotivoVadozaDefault")))),
+                 Valor(generico || blanco(f(iCalle)) ? QStringLiteral(".")
+                                                     : ToziJix2::CortaTexto(f(iCalle), 50)),
+                 Valor(generico || blanco(f(iCPostal)) ? QStringLiteral("1") : f(iCPostal)),
+                 Valor(generico || blanco(f(iLocalidad)) ? QStringLiteral(".") : f(iLocalidad)),
+                 Valor(provincia),
+                 Valor(UnoCuatro),
+                 Valor(generico ? QStringLiteral("3") : tipo),
+                 Valor(generico ? QStringLiteral("99999999995") : f(iNumeroDocumento)),
+                 Valor(generico ? QStringLiteral("3") : iva),
+                 Valor(generico ? QString() : f(iMail)),
+                 Valor(generico ? QString() : f(iFax).trimmed())};
+            guion.append(
+                {QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, IDCOND_CPRA_VTA, IdLISTA, "
+                                "CLASE, IDMOTIVOVTA, CALLE, CPOSTAL, LOCALIDAD, PROVINCIA, PAIS, "
+                                "DOCUMENTO_TIPO, NUMERO_DOCUMENTO, IVA, MAIL, FAX, BLOQUEO, Dada_De_Baja) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', 0)"),
+                 v});
+        } else {
+            const auto oPunto = [&](int i) {
+                return generico || f(i).isEmpty() ? QStringLiteral(".") : f(i);
+            };
+            v = {Valor(codigo),
+                 Valor(oPunto(iFantasia)),
+                 Valor(codigoPorDefecto(QStringLiteral("CondicionCompraDefault"))),
+                 Valor(QString()),
+                 claseDePrecio(QString()),
+                 Valor(codigoPorDefecto(QStringLiteral("MotivoComprasDefault"))),
+                 Valor(generico || f(iCalle).isEmpty() ? QStringLiteral(".")
+                                                       : ToziJix2::CortaTexto(f(iCalle), 50)),
+                 Valor(generico || f(iCPostal).isEmpty() ? QStringLiteral("1") : f(iCPostal)),
+                 Valor(oPunto(iLocalidad)),
+                 Valor(generico ? UnoCuatro : provincia),
+                 Valor(UnoCuatro),
+                 Valor(generico ? UnoCuatro : tipo),
+                 Valor(generico                        ? QStringLiteral("11111")
+                       : f(iNumeroDocumento).isEmpty() ? QStringLiteral("111")
+                                                       : f(iNumeroDocumento)),
+                 Valor(generico ? UnoCuatro : iva),
+                 Valor(generico ? QString() : f(iMail)),
+                 Valor(generico ? QString() : f(iFax).trimmed())};
+            guion.append(
+                {QStringLiteral(
+                     "INSERT INTO MA_CUENTASADIC (CODIGO, CONTACTO, IDCOND_CPRA_VTA, IdLISTA, "
+                     "CLASE, IdMotivoCpra, CALLE, CPOSTAL, LOCALIDAD, PROVINCIA, PAIS, "
+                     "DOCUMENTO_TIPO, NUMERO_DOCUMENTO, IVA, MAIL, FCC_Sin_OC, fax, BLOQUEO, Dada_De_Baja) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, '0', 0)"),
+                 v});
+        }
+        // Additional data left by an account removed without it is not written again.
+        if (hayFila(cn, QStringLiteral("SELECT CODIGO FROM MA_CUENTASADIC WHERE CODIGO = ?"),
+                    {Valor(codigo)}))
+            guion.removeLast();
+        cn.Execute(guion);
+        tx.commit();
+    } catch (const ErrorVB &e) {
+        cn.Errors().Clear();
+        Dialogos::MsgBox(e.Description, vbOKOnly);
+        return;
+    }
+    gCodigo = codigo;
+}
+
+void EstadoCliEventual::AgregarCliente(bool Generico)
+{
+    agregarCuenta(false, Generico);
+}
+
+void EstadoCliEventual::AgregarProveedor(bool Generico)
+{
+    agregarCuenta(true, Generico);
+}
+
+void EstadoCliEventual::agregar(bool generico)
+{
+    if (esCliente)
+        AgregarCliente(generico);
+    else
+        AgregarProveedor(generico);
 }
 
 void EstadoCliEventual::CmdAceptar_Click()
 {
-    if (!EsDesdeMaestro && !agregar(false))
-        return;
+    if (!EsDesdeMaestro)
+        agregar(false);
     Aceptar = true;
     Oculto = true;
 }
@@ -453,8 +688,7 @@ void EstadoCliEventual::CmdEventual_Click()
     const QString clave =
         esCliente ? QStringLiteral("CUENTACONSUMIDORFINAL") : QStringLiteral("CUENTAPROVEEDORESVARIOS");
     if (ModGlobal::Cfg(clave).trimmed().isEmpty()) {
-        if (!agregar(true))
-            return;
+        agregar(true);
         if (!gCodigo.isEmpty()) {
             ModGlobal::GrabaDfg(clave, Valor(gCodigo), QString(), false, QStringLiteral("DATOS"), true,
                                 false);

@@ -132,13 +132,29 @@ public:
     QString CodProvincia(const QString &Provincia);
     static QString SoloDigitos(const QString &texto);
 
-    // The account creation of Accept and Occasional (generic: Occasional). False while the account
-    // creation is not in this system: "Opcion no Implementada!", and the dialog stays open.
-    bool AgregarCliente(bool Generico);
-    bool AgregarProveedor(bool Generico);
+    // The account creation of Accept (Generico false) and Occasional (true): a customer
+    // (TIPOVISTA "CL", under gTituloClientes) or a supplier ("PR", under gTituloProveedores) from
+    // the fields, or in the shared mode "Consumidor Final" / "Proveedores Varios". An account that
+    // already holds the typed document number (as typed, or with its dashes put or taken away) is
+    // taken instead: nothing is written and gCodigo is its code. Otherwise the next code and both
+    // rows (MA_CUENTAS, MA_CUENTASADIC) go in one transaction, and gCodigo is the new code once it
+    // committed. A statement the database refuses undoes both rows: the database's message is shown
+    // and gCodigo keeps what it held. Every typed text reaches the database as a bound value.
+    void AgregarCliente(bool Generico);
+    void AgregarProveedor(bool Generico);
+    // The next free code under the title: the title as passed, then one more than the highest
+    // sequence number (read as a number) among the customer (supplier) codes under it, zero-filled
+    // to the full code length of the chart of accounts ("Digitos_Capitulo" .. "Digitos_SubCuenta");
+    // a code already in MA_CUENTAS is passed over. Inside a transaction the accounts under the title
+    // stay locked until it ends, so a second station waits and then passes over the code taken.
+    // Errors (a title longer than the code length, a failed query) go to the handler under
+    // "UltimoClienteProveedor" (Retry, Ignore, Abort); "" unless the code was formed.
+    QString UltimoClienteProveedor(const QString &Titulo, bool Proveedor);
 
 private:
-    bool agregar(bool generico);
+    void agregar(bool generico);
+    void agregarCuenta(bool proveedor, bool generico);
+    QString codigoPorDocumento(bool proveedor, const QString &numero);
     bool altaSoloEventuales() const;
     void mensaje(const QString &texto);
     void avanzar(int Index);

@@ -6,6 +6,7 @@
 #include "lookup/formularios_consulta.h"
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "startup/carga_configuracion.h"
 #include "support/cuentas_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -145,23 +146,13 @@ TEST_F(CliEventual, SoloEventualesNoDejaElAltaHabitual)
     EXPECT_TRUE(d.gCodigo.isEmpty());
 }
 
-TEST_F(CliEventual, LasAltasDeCuentaTodaviaNoEstan)
+TEST_F(CliEventual, ElMaestroNoDaDeAltaCuentas)
 {
-    EstadoCliEventual d = cargado();
-    DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
-    dialogos->responder(vbOK);
-    d.Tecla(Qt::Key_F2);
-    d.Tecla(Qt::Key_F3); // CUENTACONSUMIDORFINAL blank: the generic account would be created
-    ASSERT_EQ(dialogos->vistos().size(), 2);
-    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QLatin1String("Opcion no Implementada!")));
-    EXPECT_TRUE(dialogos->vistos()[1].texto.startsWith(QLatin1String("Opcion no Implementada!")));
-    EXPECT_FALSE(d.Aceptar);
-    EXPECT_FALSE(d.Oculto);
     // The master mode creates nothing: Accept only closes. Cancel unloads.
     EstadoCliEventual m = cargado(true, true);
     m.Tecla(Qt::Key_F2);
     EXPECT_TRUE(m.Aceptar && m.Oculto);
+    EXPECT_TRUE(m.gCodigo.isEmpty());
     m.Tecla(Qt::Key_Escape);
     EXPECT_FALSE(m.Aceptar);
     EXPECT_TRUE(m.Descargado);
@@ -389,3 +380,403 @@ TEST_F(CliEventual, CodigoDeProvincia)
 }
 
 } // namespace
+
+// ---- The account creation --------------------------------------------------------------------------
+
+namespace {
+
+class AltaCliEventual : public CliEventual {
+protected:
+    void SetUp() override
+    {
+        CliEventual::SetUp();
+        digitos({1, 1, 2, 2, 0, 0}); // codes of six characters
+        ModGlobal::gTituloClientes = QStringLiteral("112");
+        ModGlobal::gTituloProveedores = QStringLiteral("211");
+    }
+    void TearDown() override
+    {
+        ModGlobal::gTituloClientes.clear();
+        ModGlobal::gTituloProveedores.clear();
+        CliEventual::TearDown();
+    }
+    void digitos(std::initializer_list<int> cuentas)
+    {
+        const char *claves[] = {"Digitos_Capitulo", "Digitos_SubCapitulo", "Digitos_Rubro",
+                                "Digitos_SubRubro", "Digitos_Cuenta",      "Digitos_SubCuenta"};
+        int i = 0;
+        for (const int n : cuentas)
+            ajuste(claves[i++], QString::number(n));
+    }
+    void cuenta(const char *codigo, const char *tipo = "CL")
+    {
+        prueba::cuentaDeVista(db->gCnn(), QString::fromLatin1(tipo), QString::fromLatin1(codigo),
+                              Valor(QStringLiteral("x")));
+    }
+    // The columns of the account's row in that table, by name; empty when there is no row.
+    QHash<QString, Valor> fila(const char *tabla, const QString &codigo, const QStringList &columnas)
+    {
+        const auto rs =
+            db->gCnn().Execute(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGO = ?")
+                                   .arg(columnas.join(QStringLiteral(", ")), QLatin1String(tabla)),
+                               {Valor(codigo)});
+        QHash<QString, Valor> r;
+        if (rs && !rs->Eof())
+            for (const QString &c : columnas)
+                r.insert(c, rs->Fields(c).Value());
+        return r;
+    }
+    qint64 cuentas()
+    {
+        return db->gCnn()
+            .Execute(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS"))
+            ->Fields(0)
+            .Value()
+            .CLng();
+    }
+    void llenar(EstadoCliEventual &d, std::initializer_list<std::pair<int, QString>> campos)
+    {
+        for (const auto &[i, t] : campos)
+            texto(d, i) = t;
+    }
+};
+
+const QStringList ColumnasCuenta = {QStringLiteral("DV"),
+                                    QStringLiteral("DESCRIPCION"),
+                                    QStringLiteral("TITULO"),
+                                    QStringLiteral("AJUSTE"),
+                                    QStringLiteral("INDICE"),
+                                    QStringLiteral("LIBRO_IVA_COMPRAS"),
+                                    QStringLiteral("LIBRO_IVA_VADOZA"),
+                                    QStringLiteral("BIENES"),
+                                    QStringLiteral("TIPOVISTA"),
+                                    QStringLiteral("CAJAYBANCO")};
+const QStringList ColumnasAdicionales = {QStringLiteral("CONTACTO"),
+                                         QStringLiteral("IDCOND_CPRA_VTA"),
+                                         QStringLiteral("IdLISTA"),
+                                         QStringLiteral("CLASE"),
+                                         QStringLiteral("IDMOTIVOVTA"),
+                                         QStringLiteral("IdMotivoCpra"),
+                                         QStringLiteral("CALLE"),
+                                         QStringLiteral("CPOSTAL"),
+                                         QStringLiteral("LOCALIDAD"),
+                                         QStringLiteral("PROVINCIA"),
+                                         QStringLiteral("PAIS"),
+                                         QStringLiteral("DOCUMENTO_TIPO"),
+                                         QStringLiteral("NUMERO_DOCUMENTO"),
+                                         QStringLiteral("IVA"),
+                                         QStringLiteral("MAIL"),
+                                         QStringLiteral("FAX"),
+                                         QStringLiteral("FCC_Sin_OC"),
+                                         QStringLiteral("BLOQUEO"),
+                                         QStringLiteral("Dada_De_Baja")};
+
+QString textoDe(const QHash<QString, Valor> &f, const char *c)
+{
+    return f.value(QString::fromLatin1(c)).textoNoNulo();
+}
+
+} // namespace
+
+TEST_F(AltaCliEventual, ElCodigoSiguienteSigueLosNivelesDelPlan)
+{
+    EstadoCliEventual d = cargado();
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("112"), false), QStringLiteral("112001"));
+    cuenta("112045");
+    cuenta("112007");
+    cuenta("113090");
+    cuenta("112080", "PR"); // a supplier under the customers' title: not in the customer series
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("112"), false), QStringLiteral("112046"));
+    // The supplier series under the same title, and a code of it another account holds passed over.
+    cuenta("112081");
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("112"), true), QStringLiteral("112082"));
+    // After "...999" the series goes on as a number, also once the longer code sorts lower as text.
+    cuenta("112999");
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("112"), false), QStringLiteral("1121000"));
+    cuenta("1121000");
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("112"), false), QStringLiteral("1121001"));
+    // A title as long as the code: the title followed by 1, 2, 3 without zeros.
+    digitos({1, 1, 1, 1, 1, 0});
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("11205"), false), QStringLiteral("112051"));
+    cuenta("112051");
+    EXPECT_EQ(d.UltimoClienteProveedor(QStringLiteral("11205"), false), QStringLiteral("112052"));
+}
+
+TEST_F(AltaCliEventual, SinDigitosDeCapituloNoSeCreaNada)
+{
+    digitos({0, 1, 2, 2, 0, 0});
+    for (const int respuesta : {vbIgnore, vbAbort}) {
+        EstadoCliEventual d = cargado();
+        texto(d, EstadoCliEventual::iContacto) = QStringLiteral("TALLER");
+        d.gCodigo = QStringLiteral("antes");
+        const qint64 antes = cuentas();
+        DialogosDePrueba dialogos;
+        dialogos->responder(respuesta);
+        d.AgregarCliente(false);
+        ASSERT_EQ(dialogos->vistos().size(), 1) << respuesta;
+        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("UltimoClienteProveedor")));
+        EXPECT_EQ(cuentas(), antes);
+        EXPECT_EQ(d.gCodigo, QStringLiteral("antes"));
+    }
+}
+
+TEST_F(AltaCliEventual, UnClienteConSusDosFilas)
+{
+    ajuste("CondicionVentaDefault", QStringLiteral("2"));
+    ajuste("MotivoVadozaDefault", QStringLiteral("7"));
+    ajuste("CUVX_LISTAPR", QStringLiteral("3"));
+    ajuste("ClaseDePrecioDefault", QStringLiteral("1"));
+    const QString calle = QString(60, u'A');
+    const struct {
+        std::initializer_list<std::pair<int, QString>> campos;
+        const char *contacto, *calle, *cpostal, *localidad, *provincia, *tipo, *numero, *iva, *mail, *fax;
+        QString calleEsperada;
+    } casos[] = {
+        {{{EstadoCliEventual::iContacto, QStringLiteral("O'Brien; DROP TABLE MA_CUENTAS --")},
+          {EstadoCliEventual::iFantasia, QStringLiteral("El Rayo")},
+          {EstadoCliEventual::iCalle, calle},
+          {EstadoCliEventual::iCPostal, QStringLiteral("3100")},
+          {EstadoCliEventual::iLocalidad, QStringLiteral("PARANA")},
+          {EstadoCliEventual::iProvincia, QStringLiteral("2")},
+          {EstadoCliEventual::iIva, QStringLiteral("1")},
+          {EstadoCliEventual::iDocumentoTipo, QStringLiteral("1")},
+          {EstadoCliEventual::iNumeroDocumento, QStringLiteral("30-71234567-1")},
+          {EstadoCliEventual::iMail, QStringLiteral("o'brien@x.com")},
+          {EstadoCliEventual::iFax, QStringLiteral(" 343 555 ")}},
+         "El Rayo",
+         nullptr,
+         "3100",
+         "PARANA",
+         "   2",
+         "1",
+         "30-71234567-1",
+         "1",
+         "o'brien@x.com",
+         "343 555",
+         calle.left(50)},
+        {{{EstadoCliEventual::iContacto, QStringLiteral("SIN DATOS")},
+          {EstadoCliEventual::iCalle, QStringLiteral("   ")},
+          {EstadoCliEventual::iCPostal, QStringLiteral("  ")},
+          {EstadoCliEventual::iLocalidad, QStringLiteral(" ")},
+          {EstadoCliEventual::iProvincia, QString()},
+          {EstadoCliEventual::iIva, QString()},
+          {EstadoCliEventual::iDocumentoTipo, QString()},
+          {EstadoCliEventual::iNumeroDocumento, QString()}},
+         "",
+         nullptr,
+         "1",
+         ".",
+         "   1",
+         "   1",
+         "",
+         "   1",
+         "",
+         "",
+         QStringLiteral(".")},
+    };
+    for (const auto &c : casos) {
+        EstadoCliEventual d = cargado();
+        llenar(d, c.campos);
+        DialogosDePrueba dialogos;
+        d.CmdAceptar_Click();
+        EXPECT_TRUE(d.Aceptar && d.Oculto);
+        ASSERT_FALSE(d.gCodigo.isEmpty());
+        const auto m = fila("MA_CUENTAS", d.gCodigo, ColumnasCuenta);
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(textoDe(m, "DESCRIPCION"), texto(d, EstadoCliEventual::iContacto));
+        EXPECT_EQ(textoDe(m, "TIPOVISTA"), QStringLiteral("CL"));
+        for (const char *col :
+             {"DV", "TITULO", "AJUSTE", "INDICE", "LIBRO_IVA_COMPRAS", "BIENES", "CAJAYBANCO"})
+            EXPECT_EQ(m.value(QString::fromLatin1(col)).CInt(), 0) << col;
+        EXPECT_TRUE(m.value(QStringLiteral("LIBRO_IVA_VADOZA")).CBool());
+        const auto a = fila("MA_CUENTASADIC", d.gCodigo, ColumnasAdicionales);
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_EQ(textoDe(a, "CONTACTO"), QString::fromUtf8(c.contacto));
+        EXPECT_EQ(textoDe(a, "IDCOND_CPRA_VTA"), QStringLiteral("   2"));
+        EXPECT_EQ(textoDe(a, "IDMOTIVOVTA"), QStringLiteral("   7"));
+        EXPECT_EQ(textoDe(a, "IdLISTA"), QStringLiteral("3"));
+        EXPECT_EQ(a.value(QStringLiteral("CLASE")).CInt(), 1);
+        EXPECT_EQ(textoDe(a, "CALLE"), c.calleEsperada);
+        EXPECT_EQ(textoDe(a, "CPOSTAL"), QString::fromUtf8(c.cpostal));
+        EXPECT_EQ(textoDe(a, "LOCALIDAD"), QString::fromUtf8(c.localidad));
+        EXPECT_EQ(textoDe(a, "PROVINCIA"), QString::fromUtf8(c.provincia));
+        EXPECT_EQ(textoDe(a, "PAIS"), QStringLiteral("   1"));
+        EXPECT_EQ(textoDe(a, "DOCUMENTO_TIPO"), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(textoDe(a, "NUMERO_DOCUMENTO"), QString::fromUtf8(c.numero));
+        EXPECT_EQ(textoDe(a, "IVA"), QString::fromUtf8(c.iva));
+        EXPECT_EQ(textoDe(a, "MAIL"), QString::fromUtf8(c.mail));
+        EXPECT_EQ(textoDe(a, "FAX"), QString::fromUtf8(c.fax));
+        // Neither blocked nor discontinued: the flags the account checks read.
+        EXPECT_EQ(textoDe(a, "BLOQUEO"), QStringLiteral("0"));
+        EXPECT_FALSE(a.value(QStringLiteral("Dada_De_Baja")).CBool());
+        EXPECT_FALSE(fila("VT_CLIENTES", d.gCodigo, {QStringLiteral("RAZON_SOCIAL")}).isEmpty());
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+    }
+    // Two customers: two codes of the series, and no customer taken for the blank number.
+    EXPECT_FALSE(fila("MA_CUENTAS", QStringLiteral("112001"), {QStringLiteral("CODIGO")}).isEmpty());
+    EXPECT_FALSE(fila("MA_CUENTAS", QStringLiteral("112002"), {QStringLiteral("CODIGO")}).isEmpty());
+}
+
+TEST_F(AltaCliEventual, UnProveedorConSusDosFilas)
+{
+    const struct {
+        const char *condicion, *motivo;
+        const char *fantasia, *numero;
+        const char *contacto, *numeroEsperado;
+    } casos[] = {
+        {nullptr, nullptr, "", "", ".", "111"},
+        {"0", "0", "DISTRIBUIDORA", "30-71234567-1", "DISTRIBUIDORA", "30-71234567-1"},
+        {" 5", "6", "", "", ".", "111"},
+    };
+    for (const auto &c : casos) {
+        db->gCnn().Execute(
+            QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('CondicionCompraDefault', "
+                           "'MotivoComprasDefault')"));
+        if (c.condicion)
+            ajuste("CondicionCompraDefault", QString::fromLatin1(c.condicion));
+        if (c.motivo)
+            ajuste("MotivoComprasDefault", QString::fromLatin1(c.motivo));
+        EstadoCliEventual d = cargado(false);
+        llenar(d, {{EstadoCliEventual::iContacto, QStringLiteral("PROVEEDOR")},
+                   {EstadoCliEventual::iFantasia, QString::fromLatin1(c.fantasia)},
+                   {EstadoCliEventual::iNumeroDocumento, QString::fromLatin1(c.numero)},
+                   {EstadoCliEventual::iMail, QStringLiteral("ventas@prov.com")}});
+        d.CmdAceptar_Click();
+        ASSERT_FALSE(d.gCodigo.isEmpty());
+        EXPECT_TRUE(d.gCodigo.startsWith(u"211"));
+        EXPECT_EQ(textoDe(fila("MA_CUENTAS", d.gCodigo, ColumnasCuenta), "TIPOVISTA"), QStringLiteral("PR"));
+        const auto a = fila("MA_CUENTASADIC", d.gCodigo, ColumnasAdicionales);
+        const bool cero = c.condicion && QString::fromLatin1(c.condicion) == u"0";
+        EXPECT_EQ(textoDe(a, "IDCOND_CPRA_VTA"),
+                  !c.condicion || cero ? QStringLiteral("   1") : QStringLiteral("   5"));
+        EXPECT_EQ(textoDe(a, "IdMotivoCpra"),
+                  !c.motivo || cero ? QStringLiteral("   1") : QStringLiteral("   6"));
+        EXPECT_EQ(textoDe(a, "CONTACTO"), QString::fromLatin1(c.contacto));
+        EXPECT_EQ(textoDe(a, "NUMERO_DOCUMENTO"), QString::fromLatin1(c.numeroEsperado));
+        EXPECT_EQ(textoDe(a, "MAIL"), QStringLiteral("ventas@prov.com"));
+        EXPECT_TRUE(a.value(QStringLiteral("FCC_Sin_OC")).CBool());
+        EXPECT_EQ(textoDe(a, "CALLE"), QStringLiteral("."));
+        EXPECT_EQ(textoDe(a, "PAIS"), QStringLiteral("   1"));
+        EXPECT_FALSE(fila("VT_PROVEEDORES", d.gCodigo, {QStringLiteral("RAZON_SOCIAL")}).isEmpty());
+    }
+}
+
+TEST_F(AltaCliEventual, UnNumeroGuardadoDevuelveEseCliente)
+{
+    const struct {
+        const char *guardado, *tipeado;
+    } casos[] = {
+        {"30712345671", "30-71234567-1"},
+        {"30-71234567-1", "30712345671"},
+        {"30-71234567-1", " 30-71234567-1 "},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        const QString codigo = QStringLiteral("C%1").arg(++n);
+        prueba::cliente(db->gCnn(), codigo, Valor(QStringLiteral("GUARDADO")),
+                        {{QStringLiteral("Numero_Documento"), Valor(QString::fromLatin1(c.guardado))}});
+        EstadoCliEventual d = cargado();
+        llenar(d, {{EstadoCliEventual::iContacto, QStringLiteral("OTRO")},
+                   {EstadoCliEventual::iNumeroDocumento, QString::fromLatin1(c.tipeado)}});
+        const qint64 antes = cuentas();
+        DialogosDePrueba dialogos;
+        d.CmdAceptar_Click();
+        EXPECT_EQ(d.gCodigo, codigo) << c.tipeado;
+        EXPECT_EQ(cuentas(), antes);
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+        db->gCnn().Execute(QStringLiteral("DELETE FROM MA_CUENTASADIC WHERE CODIGO = ?"), {Valor(codigo)});
+    }
+}
+
+TEST_F(AltaCliEventual, LaCuentaCompartidaSeCreaUnaVez)
+{
+    const struct {
+        bool esCliente;
+        const char *clave, *nombre, *tipo, *numero, *iva, *contacto;
+    } casos[] = {
+        {true, "CUENTACONSUMIDORFINAL", "Consumidor Final", "3", "99999999995", "3", ""},
+        {false, "CUENTAPROVEEDORESVARIOS", "Proveedores Varios", "   1", "11111", "   1", "."},
+    };
+    for (const auto &c : casos) {
+        // A typed number of an existing account is not looked up in this mode.
+        prueba::cuentaDeVista(db->gCnn(), QString::fromLatin1(c.esCliente ? "CL" : "PR"),
+                              QString::fromLatin1(c.esCliente ? "X1" : "X2"),
+                              Valor(QStringLiteral("EXISTENTE")),
+                              {{QStringLiteral("Numero_Documento"), Valor(QStringLiteral("30-71234567-1"))}});
+        EstadoCliEventual d = cargado(c.esCliente);
+        llenar(d, {{EstadoCliEventual::iContacto, QStringLiteral("NO ESTE")},
+                   {EstadoCliEventual::iNumeroDocumento, QStringLiteral("30-71234567-1")},
+                   {EstadoCliEventual::iCalle, QStringLiteral("MITRE")}});
+        d.Tecla(Qt::Key_F3);
+        EXPECT_TRUE(d.Aceptar && d.Oculto);
+        EXPECT_TRUE(d.gCodigo.isEmpty());
+        const QString codigo = ModGlobal::Cfg(QString::fromLatin1(c.clave)).trimmed();
+        ASSERT_FALSE(codigo.isEmpty());
+        EXPECT_EQ(textoDe(fila("MA_CUENTAS", codigo, ColumnasCuenta), "DESCRIPCION"),
+                  QString::fromUtf8(c.nombre));
+        const auto a = fila("MA_CUENTASADIC", codigo, ColumnasAdicionales);
+        EXPECT_EQ(textoDe(a, "DOCUMENTO_TIPO"), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(textoDe(a, "NUMERO_DOCUMENTO"), QString::fromLatin1(c.numero));
+        EXPECT_EQ(textoDe(a, "IVA"), QString::fromLatin1(c.iva));
+        EXPECT_EQ(textoDe(a, "CONTACTO"), QString::fromLatin1(c.contacto));
+        EXPECT_EQ(textoDe(a, "CALLE"), QStringLiteral("."));
+        // The next Occasional only closes.
+        const qint64 antes = cuentas();
+        EstadoCliEventual otra = cargado(c.esCliente);
+        otra.Tecla(Qt::Key_F3);
+        EXPECT_TRUE(otra.Aceptar && otra.Oculto);
+        EXPECT_EQ(cuentas(), antes);
+        EXPECT_EQ(ModGlobal::Cfg(QString::fromLatin1(c.clave)).trimmed(), codigo);
+    }
+}
+
+TEST_F(AltaCliEventual, UnaSentenciaRechazadaNoDejaNingunaFila)
+{
+    // Additional data left without its account holds the number that the index keeps unique: the
+    // second statement is refused.
+    db->gCnn().Execute(
+        QStringLiteral("CREATE UNIQUE INDEX IX_PRUEBA_DOCUMENTO ON MA_CUENTASADIC (Numero_Documento)"));
+    db->gCnn().Execute(
+        QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento) VALUES ('HUERFANA', ?)"),
+        {Valor(QStringLiteral("20-12345678-6"))});
+    EstadoCliEventual d = cargado();
+    llenar(d, {{EstadoCliEventual::iContacto, QStringLiteral("TALLER")},
+               {EstadoCliEventual::iNumeroDocumento, QStringLiteral("20-12345678-6")}});
+    d.gCodigo = QStringLiteral("antes");
+    const qint64 antes = cuentas();
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    d.AgregarCliente(false);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_FALSE(dialogos->ultimo().texto.isEmpty());
+    EXPECT_EQ(cuentas(), antes);
+    EXPECT_TRUE(fila("MA_CUENTAS", QStringLiteral("112001"), {QStringLiteral("CODIGO")}).isEmpty());
+    EXPECT_EQ(d.gCodigo, QStringLiteral("antes"));
+    // The connection is usable again: once the number is free the same customer goes in.
+    db->gCnn().Execute(QStringLiteral("DELETE FROM MA_CUENTASADIC WHERE CODIGO = 'HUERFANA'"));
+    d.AgregarCliente(false);
+    EXPECT_EQ(d.gCodigo, QStringLiteral("112001"));
+}
+
+TEST_F(AltaCliEventual, ElClienteDelPadronQuedaComoCuentaHabitual)
+{
+    EstadoCliEventual d = cargado();
+    texto(d, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30 71234567 1");
+    d.CmdValidaCuit_Click();
+    ASSERT_EQ(texto(d, EstadoCliEventual::iContacto), QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_TRUE(d.Tecla(Qt::Key_F2));
+    EXPECT_TRUE(d.Aceptar && d.Oculto);
+    EXPECT_EQ(d.gCodigo, QStringLiteral("112001"));
+    const auto c =
+        fila("VT_CLIENTES", d.gCodigo, {QStringLiteral("RAZON_SOCIAL"), QStringLiteral("NUMERO_DOCUMENTO")});
+    EXPECT_EQ(textoDe(c, "RAZON_SOCIAL"), QStringLiteral("LA O'HIGGINS S.A."));
+    EXPECT_EQ(textoDe(c, "NUMERO_DOCUMENTO"), QStringLiteral("30712345671"));
+    // The same company again, typed with dashes: the account just created, no second one.
+    EstadoCliEventual otra = cargado();
+    texto(otra, EstadoCliEventual::iContacto) = QStringLiteral("LA O'HIGGINS");
+    texto(otra, EstadoCliEventual::iNumeroDocumento) = QStringLiteral("30-71234567-1");
+    const qint64 antes = cuentas();
+    otra.CmdAceptar_Click();
+    EXPECT_EQ(otra.gCodigo, QStringLiteral("112001"));
+    EXPECT_EQ(cuentas(), antes);
+}
