@@ -217,5 +217,7 @@ QString arbolesDeConsulta();
 // migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)
 QString identidadDeArticulos();
 QStringList identidadDeArticulosSQLite();
+// migraciones_cuenta_orden.cpp
+QString ventasDiariasYConsignacion();
 
 } // namespace Esquema::Sql
