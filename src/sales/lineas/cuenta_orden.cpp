@@ -14,6 +14,9 @@
 #include "util/errores.h"
 #include "util/formato.h"
 
+#include <algorithm>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace Ventas {
@@ -25,10 +28,6 @@ namespace O = ColOtroConcepto;
 using AyudasVentas::textoCampo;
 
 const QString TituloCargaCuentayOrden = QStringLiteral("Cargando Artículos");
-
-// The join the selection adds its conditions to.
-const QString JoinVadoza = QStringLiteral(" FROM AC_VADOZADIARIA INNER JOIN V_MA_ARTICULOS ON "
-                                          "AC_VADOZADIARIA.IDARTICULO = V_MA_ARTICULOS.IDARTICULO WHERE ");
 
 // A list filter: the column without its leading blanks among the elements, each a bound value.
 void filtroListaCuentaOrden(SeleccionVadoza &s, const char *columna, const QString &lista)
@@ -43,37 +42,17 @@ void filtroListaCuentaOrden(SeleccionVadoza &s, const char *columna, const QStri
                      QStringLiteral(") IN (") + marcas.join(u',') + u')';
 }
 
-Moneda importeCuentaOrden(ADODB::Recordset &rs, const char *columna)
+// The amount of a value read: a null is 0, a number keeps four decimals.
+Moneda importeCuentaOrden(const Valor &v)
 {
-    return ToziJix2::TextoAImporte(
-        ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(columna)).Value()).textoNoNulo().trimmed());
+    if (v.esNull() || v.esEmpty())
+        return Moneda();
+    return v.esTexto() ? ToziJix2::TextoAImporte(v.texto().trimmed()) : v.CCur();
 }
 
 Moneda absolutoCuentaOrden(Moneda m)
 {
     return m < Moneda() ? -m : m;
-}
-
-// The sums of the absolute sale values and consumptions of one article in the selection.
-struct SumasArticulo {
-    Moneda S, C;
-};
-SumasArticulo sumasCuentaOrden(const SeleccionVadoza &w, const Valor &articulo)
-{
-    SumasArticulo r;
-    QString sql = QStringLiteral("SELECT AC_VADOZADIARIA.Consumo, AC_VADOZADIARIA.ValorVenta") + JoinVadoza +
-                  w.condiciones + QStringLiteral(" AND AC_VADOZADIARIA.IDARTICULO = ?");
-    QList<Valor> valores = w.valores;
-    valores << articulo;
-    DB_Dll &db = gDB_Dll();
-    ADODB::Recordset rs;
-    db.AbrirRecordsetConParametros(sql, rs, valores);
-    for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
-        r.S += absolutoCuentaOrden(importeCuentaOrden(rs, "ValorVenta"));
-        r.C += absolutoCuentaOrden(importeCuentaOrden(rs, "Consumo"));
-    }
-    db.CierraRecordset(rs);
-    return r;
 }
 
 void totalizarComision(EntornoComision &e)
@@ -112,10 +91,9 @@ std::optional<SeleccionVadoza> SeleccionCuentayOrden(const FiltrosCuentayOrden &
         return std::nullopt;
     SeleccionVadoza s;
     // The last day counts whole, whatever time a row carries.
-    s.condiciones = QStringLiteral("AC_VADOZADIARIA.FECHA >= ? AND AC_VADOZADIARIA.FECHA < ? AND "
-                                   "V_MA_ARTICULOS.SUSPENDIDO = 0 AND V_MA_ARTICULOS.SUSPENDIDOV = 0");
-    s.valores << Valor(QDateTime(desde->date(), QTime(0, 0)))
+    s.periodo << Valor(QDateTime(desde->date(), QTime(0, 0)))
               << Valor(QDateTime(hasta->date().addDays(1), QTime(0, 0)));
+    s.condiciones = QStringLiteral("V_MA_ARTICULOS.SUSPENDIDO = 0 AND V_MA_ARTICULOS.SUSPENDIDOV = 0");
     if (!f.Rubros.isEmpty())
         filtroListaCuentaOrden(s, "IDRUBRO", f.Rubros);
     if (!f.UNegocio.trimmed().isEmpty())
@@ -127,6 +105,81 @@ std::optional<SeleccionVadoza> SeleccionCuentayOrden(const FiltrosCuentayOrden &
         s.valores << Valor(f.Proveedor);
     }
     return s;
+}
+
+QList<ArticuloVendido> ArticulosVendidos(const SeleccionVadoza &w)
+{
+    // The rows of the period, summed by article as the engine groups codes (letter case and trailing
+    // blanks aside); a return counts by its size in the average price.
+    struct Suma {
+        ArticuloVendido a;
+        QString clave;
+    };
+    QList<Suma> sumas;
+    QHash<QString, qsizetype> indice;
+    DB_Dll &db = gDB_Dll();
+    {
+        ADODB::Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT IDARTICULO, SUM(Consumo), SUM(ABS(ValorVenta)), SUM(ABS(Consumo)) FROM "
+                           "AC_VADOZADIARIA WHERE FECHA >= ? AND FECHA < ? GROUP BY IDARTICULO");
+        db.AbrirRecordsetConParametros(sql, rs, w.periodo);
+        struct Cierre {
+            ADODB::Recordset &rs;
+            ~Cierre() { gDB_Dll().CierraRecordset(rs); }
+        } cierre{rs};
+        for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
+            const Valor codigo = ToziJix2::ValorNoNulo(rs.Fields(0).Value());
+            QString clave = codigo.textoNoNulo();
+            while (!clave.isEmpty() && clave.back() == u' ')
+                clave.chop(1);
+            clave = clave.toCaseFolded();
+            qsizetype &i = indice[clave];
+            if (i == 0) {
+                sumas << Suma{{codigo, {}, {}, {}}, clave};
+                i = sumas.size();
+            }
+            ArticuloVendido &a = sumas[i - 1].a;
+            a.consumo += importeCuentaOrden(rs.Fields(1).Value());
+            a.S += importeCuentaOrden(rs.Fields(2).Value());
+            a.C += importeCuentaOrden(rs.Fields(3).Value());
+        }
+    }
+    if (sumas.isEmpty())
+        return {};
+    // The articles of the selection among those sold, asked for by their codes in groups.
+    QSet<QString> admitidos;
+    constexpr qsizetype Grupo = 500;
+    for (qsizetype desde = 0; desde < sumas.size(); desde += Grupo) {
+        QList<Valor> valores = w.valores;
+        QStringList marcas;
+        for (qsizetype i = desde; i < std::min(desde + Grupo, sumas.size()); ++i) {
+            valores << sumas[i].a.codigo;
+            marcas << QStringLiteral("?");
+        }
+        QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ") + w.condiciones +
+                      QStringLiteral(" AND V_MA_ARTICULOS.IDARTICULO IN (") + marcas.join(u',') + u')';
+        ADODB::Recordset rs;
+        db.AbrirRecordsetConParametros(sql, rs, valores);
+        for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
+            QString clave = ToziJix2::ValorNoNulo(rs.Fields(0).Value()).textoNoNulo();
+            while (!clave.isEmpty() && clave.back() == u' ')
+                clave.chop(1);
+            admitidos.insert(clave.toCaseFolded());
+        }
+        db.CierraRecordset(rs);
+    }
+    QList<Suma> elegidos;
+    for (const Suma &s : sumas)
+        if (admitidos.contains(s.clave))
+            elegidos << s;
+    std::sort(elegidos.begin(), elegidos.end(),
+              [](const Suma &a, const Suma &b) { return a.clave < b.clave; });
+    QList<ArticuloVendido> r;
+    r.reserve(elegidos.size());
+    for (const Suma &s : elegidos)
+        r << s.a;
+    return r;
 }
 
 void FacturacionXCuentayOrden(EntornoCuentayOrden &e)
@@ -150,41 +203,16 @@ void FacturacionXCuentayOrden(EntornoCuentayOrden &e)
     t.paso([&] { e.InicializaGrids(); });
     t.paso([&] { e.SSTab1(1); });
 
-    DB_Dll &db = gDB_Dll();
-    ADODB::Recordset lista;
-    t.paso([&] {
-        QString sql =
-            QStringLiteral("SELECT AC_VADOZADIARIA.IdArticulo, SUM(AC_VADOZADIARIA.consumo) AS Consumo") +
-            JoinVadoza + w->condiciones +
-            QStringLiteral(" GROUP BY AC_VADOZADIARIA.IDARTICULO ORDER BY AC_VADOZADIARIA.IDARTICULO");
-        db.AbrirRecordsetConParametros(sql, lista, w->valores);
-    });
-    struct Cierre {
-        ADODB::Recordset &rs;
-        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-    } cierre{lista};
-    if (!t.ok() || lista.State() != ADODB::adStateOpen || lista.Eof())
-        return;
-
-    // The rows read first: the notice shows each one's place among them.
-    struct Fila {
-        Valor codigo;
-        Moneda consumo;
-    };
-    QList<Fila> filas;
-    t.paso([&] {
-        for (; !lista.Eof(); lista.MoveNext())
-            filas << Fila{ToziJix2::ValorNoNulo(lista.Fields(QStringLiteral("IdArticulo")).Value()),
-                          importeCuentaOrden(lista, "Consumo")};
-    });
-    if (!t.ok())
+    QList<ArticuloVendido> filas;
+    t.paso([&] { filas = ArticulosVendidos(*w); });
+    if (!t.ok() || filas.isEmpty())
         return;
 
     AvisoProgreso &aviso = AvisosProgreso::actual();
     aviso.CartelInicio(TituloCargaCuentayOrden, true);
     int i = g.Rows() - 1;
     for (qsizetype n = 0; n < filas.size() && t.ok(); ++n) {
-        const Fila &fila = filas[n];
+        const ArticuloVendido &fila = filas[n];
         const QString codigo = fila.codigo.textoNoNulo().trimmed();
         t.paso([&] {
             if (e.EventosPendientes)
@@ -203,11 +231,9 @@ void FacturacionXCuentayOrden(EntornoCuentayOrden &e)
             return;
         }
         // An article without consumption in the period has no average price: it gets no line.
-        SumasArticulo sumas;
-        t.paso([&] { sumas = sumasCuentaOrden(*w, fila.codigo); });
-        if (!t.ok() || sumas.C == Moneda())
+        if (fila.C == Moneda())
             continue;
-        const double precio = sumas.S / sumas.C;
+        const double precio = fila.S / fila.C;
         t.paso([&] { e.area.IngresaCeldaArticulo(i, A::Codigo, codigo, true); });
         t.paso([&] {
             e.area.IngresaCeldaArticulo(i, A::PrecioUnitario, ModGlobal::FmtMoneda(Valor(precio), -1), true);

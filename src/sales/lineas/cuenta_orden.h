@@ -15,6 +15,7 @@
 // The dates reach the queries as dates, and the supplier and every category, unit and family as
 // bound values.
 
+#include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "platform/valor.h"
 #include "sales/lineas/recargo_tarjeta.h"
@@ -42,17 +43,29 @@ struct FiltrosCuentayOrden {
     QString Familia;        // families, comma-separated, blanks removed
 };
 
-// The conditions added to the join of the daily sales with the article master, with their values
-// in the order of their markers.
+// The selection of the filters: the period of the daily sales (its first day and the day after its
+// last, as dates), and the conditions on the article master with their values in the order of their
+// markers.
 struct SeleccionVadoza {
+    QList<Valor> periodo;
     QString condiciones;
     QList<Valor> valores;
 };
 
-// The selection of the filters: the period (both ends included), articles not suspended, and each
-// list filter (a column without its leading blanks among the elements split at ",", untrimmed) and
-// the supplier when given. nullopt when either date is not a date.
+// The selection: articles not suspended, each list filter (a column without its leading blanks among
+// the elements split at ",", untrimmed) and the supplier when given. nullopt when either date is not
+// a date.
 std::optional<SeleccionVadoza> SeleccionCuentayOrden(const FiltrosCuentayOrden &f);
+
+// An article sold in the period: its code as stored, its consumption, and the sums of the absolute
+// sale values (S) and consumptions (C) that give its average price.
+struct ArticuloVendido {
+    Valor codigo;
+    Moneda consumo, S, C;
+};
+
+// The articles of the selection sold in the period, in code order, one per code.
+QList<ArticuloVendido> ArticulosVendidos(const SeleccionVadoza &w);
 
 // What the load needs of the form.
 struct EntornoCuentayOrden {
