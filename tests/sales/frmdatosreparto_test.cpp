@@ -1,6 +1,7 @@
 // The delivery data dialog "Datos de Entrega" on the engine of this run: the driver looked up in
 // MA_CHOFERES on leaving his box and on accept, the delivery date checked, the driver the setting
 // demands, the lookups of the current box, and cancel keeping what was typed.
+#include "lookup/formularios_consulta.h"
 #include "platform/botones_vb.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "support/dialogos_prueba.h"
@@ -195,6 +196,45 @@ TEST_F(DatosRepartoPrueba, ConsultasDeLaCajaActual)
     EXPECT_EQ(datos->TxtFields[D::Lugar1], QStringLiteral("Calle 7 Nº 1020"));
     EXPECT_EQ(datos->TxtFields[D::Zona], QStringLiteral("NORTE"));
     EXPECT_EQ(datos->TxtFields[D::Chofer], QStringLiteral("7"));
+}
+
+// The list lookup, recorded: it answers the value given.
+class ListaReparto : public FormularioConsultaLista {
+public:
+    ListaReparto(QStringList &vistas, QString valor) : m_vistas(vistas), m_valor(std::move(valor)) {}
+    void DesmarcarTodos() override {}
+    void MostrarModal() override
+    {
+        m_vistas << sql;
+        ValorDevuelto = m_valor;
+        Valores = nuevaColeccion();
+    }
+
+private:
+    QStringList &m_vistas;
+    QString m_valor;
+};
+
+// Without lookups of its own the dialog asks the zones of the accounts and the drivers' table.
+TEST_F(DatosRepartoPrueba, ZonasDeLasCuentasYChoferesDeSuTabla)
+{
+    QStringList vistas;
+    QString valor = QStringLiteral("SUR");
+    auto antes =
+        VentanasConsulta::fijarFabricaLista([&] { return std::make_unique<ListaReparto>(vistas, valor); });
+    datos->Actual = D::Zona;
+    EXPECT_TRUE(datos->Consultar());
+    EXPECT_EQ(datos->TxtFields[D::Zona], QStringLiteral("SUR"));
+    valor = QStringLiteral("7");
+    datos->Actual = D::Chofer;
+    EXPECT_TRUE(datos->Consultar());
+    EXPECT_EQ(datos->TxtFields[D::Chofer], QStringLiteral("7"));
+    VentanasConsulta::fijarFabricaLista(std::move(antes));
+    ASSERT_EQ(vistas.size(), 2);
+    EXPECT_TRUE(vistas[0].contains(QStringLiteral("ma_cuentasadic"), Qt::CaseInsensitive))
+        << vistas[0].toStdString();
+    EXPECT_TRUE(vistas[1].contains(QStringLiteral("MA_CHOFERES"), Qt::CaseInsensitive))
+        << vistas[1].toStdString();
 }
 
 } // namespace
