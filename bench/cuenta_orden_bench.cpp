@@ -18,6 +18,7 @@
 #include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
+#include <QSqlQuery>
 
 namespace {
 
@@ -66,8 +67,17 @@ void llenarCuentaOrden(ADODB::Connection &cn)
 
 bool prepararCuentaOrden(Motor m)
 {
-    return programaLlenoUnaVez(m, QLatin1String(ArchivoCuentaOrden), QLatin1String(EsquemaCuentaOrden),
-                               [](ADODB::Connection &cn) { llenarCuentaOrden(cn); });
+    bool lleno = false;
+    const bool ok = programaLlenoUnaVez(m, QLatin1String(ArchivoCuentaOrden),
+                                        QLatin1String(EsquemaCuentaOrden), [&lleno](ADODB::Connection &cn) {
+                                            llenarCuentaOrden(cn);
+                                            lleno = true;
+                                        });
+    // As autovacuum leaves a working database: the planner with the tables' statistics.
+    if (ok && lleno && m == Motor::PostgreSQL)
+        QSqlQuery(directaEn(m, QLatin1String(ArchivoCuentaOrden), QLatin1String(EsquemaCuentaOrden)))
+            .exec(QStringLiteral("ANALYZE"));
+    return ok;
 }
 
 // The field validation of both runs: the article's row read by its code.

@@ -109,76 +109,29 @@ std::optional<SeleccionVadoza> SeleccionCuentayOrden(const FiltrosCuentayOrden &
 
 QList<ArticuloVendido> ArticulosVendidos(const SeleccionVadoza &w)
 {
-    // The rows of the period, summed by article as the engine groups codes (letter case and trailing
-    // blanks aside); a return counts by its size in the average price.
-    struct Suma {
-        ArticuloVendido a;
-        QString clave;
-    };
-    QList<Suma> sumas;
-    QHash<QString, qsizetype> indice;
-    DB_Dll &db = gDB_Dll();
-    {
-        ADODB::Recordset rs;
-        QString sql =
-            QStringLiteral("SELECT IDARTICULO, SUM(Consumo), SUM(ABS(ValorVenta)), SUM(ABS(Consumo)) FROM "
-                           "AC_VADOZADIARIA WHERE FECHA >= ? AND FECHA < ? GROUP BY IDARTICULO");
-        db.AbrirRecordsetConParametros(sql, rs, w.periodo);
-        struct Cierre {
-            ADODB::Recordset &rs;
-            ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-        } cierre{rs};
-        for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
-            const Valor codigo = ToziJix2::ValorNoNulo(rs.Fields(0).Value());
-            QString clave = codigo.textoNoNulo();
-            while (!clave.isEmpty() && clave.back() == u' ')
-                clave.chop(1);
-            clave = clave.toCaseFolded();
-            qsizetype &i = indice[clave];
-            if (i == 0) {
-                sumas << Suma{{codigo, {}, {}, {}}, clave};
-                i = sumas.size();
-            }
-            ArticuloVendido &a = sumas[i - 1].a;
-            a.consumo += importeCuentaOrden(rs.Fields(1).Value());
-            a.S += importeCuentaOrden(rs.Fields(2).Value());
-            a.C += importeCuentaOrden(rs.Fields(3).Value());
-        }
-    }
-    if (sumas.isEmpty())
-        return {};
-    // The articles of the selection among those sold, asked for by their codes in groups.
-    QSet<QString> admitidos;
-    constexpr qsizetype Grupo = 500;
-    for (qsizetype desde = 0; desde < sumas.size(); desde += Grupo) {
-        QList<Valor> valores = w.valores;
-        QStringList marcas;
-        for (qsizetype i = desde; i < std::min(desde + Grupo, sumas.size()); ++i) {
-            valores << sumas[i].a.codigo;
-            marcas << QStringLiteral("?");
-        }
-        QString sql = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE ") + w.condiciones +
-                      QStringLiteral(" AND V_MA_ARTICULOS.IDARTICULO IN (") + marcas.join(u',') + u')';
-        ADODB::Recordset rs;
-        db.AbrirRecordsetConParametros(sql, rs, valores);
-        for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
-            QString clave = ToziJix2::ValorNoNulo(rs.Fields(0).Value()).textoNoNulo();
-            while (!clave.isEmpty() && clave.back() == u' ')
-                clave.chop(1);
-            admitidos.insert(clave.toCaseFolded());
-        }
-        db.CierraRecordset(rs);
-    }
-    QList<Suma> elegidos;
-    for (const Suma &s : sumas)
-        if (admitidos.contains(s.clave))
-            elegidos << s;
-    std::sort(elegidos.begin(), elegidos.end(),
-              [](const Suma &a, const Suma &b) { return a.clave < b.clave; });
+    // The period's rows summed by article first, then the articles of the selection among them: the
+    // join meets one row per article sold. A return counts by its size in the average price.
+    QString sql =
+        QStringLiteral(
+            "SELECT d.IDARTICULO, d.Consumo, d.ValorAbsoluto, d.ConsumoAbsoluto FROM (SELECT IDARTICULO, "
+            "SUM(Consumo) AS Consumo, SUM(ABS(ValorVenta)) AS ValorAbsoluto, SUM(ABS(Consumo)) AS "
+            "ConsumoAbsoluto FROM AC_VADOZADIARIA WHERE FECHA >= ? AND FECHA < ? GROUP BY IDARTICULO) d "
+            "INNER JOIN V_MA_ARTICULOS ON V_MA_ARTICULOS.IDARTICULO = d.IDARTICULO WHERE ") +
+        w.condiciones + QStringLiteral(" ORDER BY d.IDARTICULO");
+    QList<Valor> valores = w.periodo;
+    valores << w.valores;
     QList<ArticuloVendido> r;
-    r.reserve(elegidos.size());
-    for (const Suma &s : elegidos)
-        r << s.a;
+    DB_Dll &db = gDB_Dll();
+    ADODB::Recordset rs;
+    db.AbrirRecordsetConParametros(sql, rs, valores);
+    struct Cierre {
+        ADODB::Recordset &rs;
+        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
+    } cierre{rs};
+    for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext())
+        r << ArticuloVendido{
+            ToziJix2::ValorNoNulo(rs.Fields(0).Value()), importeCuentaOrden(rs.Fields(1).Value()),
+            importeCuentaOrden(rs.Fields(2).Value()), importeCuentaOrden(rs.Fields(3).Value())};
     return r;
 }
 
