@@ -93,8 +93,8 @@
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
-#include "viewer/impresion_visor.h"
 #include "viewer/frmdatosadictareas.h"
+#include "viewer/impresion_visor.h"
 
 #include <chrono>
 #include <memory>

@@ -251,6 +251,8 @@ QList<Migracion> delPrograma()
         {301, QStringLiteral("Columnas de la grabación de artículos"), Sql::grabacionDeArticulos()},
         {302, QStringLiteral("Número de cada artículo"), Sql::identidadDeArticulos(),
          Sql::identidadDeArticulosSQLite()},
+        {303, QStringLiteral("Ventas diarias de la factura por cuenta y orden y comisión de consignación"),
+         Sql::ventasDiariasYConsignacion()},
         {306, QStringLiteral("Códigos postales y datos de los proveedores de la carga rápida de cuentas"),
          Sql::cargaRapidaDeCuentas()},
         {307, QStringLiteral("Marcas de las cuentas y teléfono de la carga rápida de cuentas"),

@@ -225,5 +225,7 @@ QString cargaRapidaDeCuentas();
 QString pendientesDeProveedores();
 // migraciones_alta_cuentas.cpp
 QString altaDeCuentasRapida();
+// migraciones_cuenta_orden.cpp
+QString ventasDiariasYConsignacion();
 
 } // namespace Esquema::Sql

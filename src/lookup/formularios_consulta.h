@@ -75,6 +75,7 @@ public:
     QString sql;
     QString CampoDevuelto;
     bool CheckBoxes = false;
+    QString ValoresDefault; // codes, separated by ",", ticked when the tree loads (check mode)
     Valor ValorDevuelto;
     RefColeccion Valores;
 

@@ -80,6 +80,7 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
             A().sql = sentencia;
             A().CampoDevuelto = CampoDevuelto;
             A().CheckBoxes = Checks;
+            A().ValoresDefault = ValoresDefault;
         });
         t.paso([&] { Valores.reset(); });
         t.paso([&] { A().MostrarModal(); });

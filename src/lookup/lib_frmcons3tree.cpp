@@ -149,8 +149,15 @@ QTreeWidgetItem *Lib_FrmCons3Tree::agregarNodo(QTreeWidgetItem *padre, const QSt
         throw ErrorVB(35602, QStringLiteral("Key is not unique in collection"));
     auto *nodo = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(TreeV);
     nodo->setText(0, texto);
-    if (CheckBoxes)
-        nodo->setCheckState(0, Qt::Unchecked);
+    if (CheckBoxes) {
+        // The codes given as defaults start ticked.
+        bool marcado = false;
+        const QString codigo = clave.mid(1).trimmed();
+        if (!codigo.isEmpty())
+            for (const QString &d : ValoresDefault.split(u','))
+                marcado = marcado || d.trimmed().compare(codigo, Qt::CaseInsensitive) == 0;
+        nodo->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
+    }
     m_nodos << nodo;
     m_claves.insert(clave, nodo);
     m_clavesSinCaso.insert(clave.toUpper(), m_clavesSinCaso.value(clave.toUpper(), nodo));

@@ -41,6 +41,7 @@ set(DOCUMENT_UI_TESTS_SERVICIOS document/clscmncptes_cargos_ui_test.cpp document
 set(DOCUMENT_UI_TESTS_AREA document/area_lineas_vista_test.cpp) # the line area's views and floating editors
 list(APPEND DOCUMENT_UI_TESTS_AREA document/frmconscomprobantes_test.cpp) # the document picker's window
 list(APPEND DOCUMENT_UI_TESTS_AREA document/frmtareasot_test.cpp) # the work-order task dialog: ticked lines as a condition, on both engines
+list(APPEND DOCUMENT_UI_TESTS_AREA document/frmcuentayorden_test.cpp) # the load filters of an invoice on account and order: focus, Enter and the lookups by tag, on both engines
 kd_test(document_ui_tests SOURCES ${DOCUMENT_UI_TESTS_VISTA} ${DOCUMENT_UI_TESTS_SERVICIOS} ${DOCUMENT_UI_TESTS_AREA} DEPS document_ui schema)
 # A second workstation for the numbering tests (saves documents on the database the test gives it).
 add_executable(kd_hijo_numeracion document/hijo_numeracion.cpp)

@@ -250,6 +250,20 @@ TEST_F(VentanaArbol, OkChecksTheCodeInItsMasterTable)
         EXPECT_EQ(*f->Valores, (Coleccion{Valor(""), Valor("1"), Valor("11"), Valor("111"), Valor("2")}));
     }
     {
+        // The codes given as defaults start ticked, whatever their case and blanks.
+        auto f = std::make_unique<Lib_FrmCons3Tree>();
+        f->sql = QStringLiteral("select * from v_ta_familias");
+        f->CampoDevuelto = QStringLiteral("IDFAMILIA");
+        f->CheckBoxes = true;
+        f->ValoresDefault = QStringLiteral("11, 2");
+        f->Form_Load();
+        QStringList marcados;
+        for (QTreeWidgetItem *n : f->Nodos())
+            if (n->checkState(0) == Qt::Checked)
+                marcados << f->Clave(n);
+        EXPECT_EQ(marcados, (QStringList{QStringLiteral("A11"), QStringLiteral("A2")}));
+    }
+    {
         // Positions: only the codes found in the positions table.
         ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4', 'OTRA')"));
         auto f = arbol(

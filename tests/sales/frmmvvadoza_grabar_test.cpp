@@ -114,6 +114,8 @@ TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
 
 TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
 {
+    // Accept looks the driver up among the drivers.
+    ejecutar(*db, QStringLiteral("INSERT INTO MA_CHOFERES (codigo, apellido) VALUES ('CH2', 'RUIZ')"));
     DialogosDePrueba dialogos;
     FrmMvVadoza f;
     ASSERT_TRUE(f.ramaCuenta);

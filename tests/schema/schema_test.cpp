@@ -183,7 +183,7 @@ TEST(Migraciones, ListaDelProgramaValidaYVersionesYaUsadas)
                                209, 210, 211, 212, 214, 215, 216, 217, 218, 221, 223, 228, 230, 232, 233, 234,
                                237, 240, 241, 243, 246, 247, 248, 249, 250, 251, 253, 254, 256, 259, 260, 262,
                                264, 265, 266, 268, 269, 270, 272, 274, 275, 276, 277, 281, 283, 284, 285, 286,
-                               287, 289, 291, 293, 294, 295, 296, 298, 301, 302, 306, 307, 308, 310};
+                               287, 289, 291, 293, 294, 295, 296, 298, 301, 302, 303, 306, 307, 308, 310};
     ASSERT_GE(todas.size(), usadas.size());
     for (qsizetype i = 0; i < usadas.size(); ++i)
         EXPECT_EQ(todas[i].version, usadas[i]) << todas[i].descripcion.toStdString();

@@ -2,15 +2,17 @@
 
 #include "platform/tozijix2.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const char *const ColumnasTareasOT[] = {"IDTAREA", "Descripcion", "Horas", "Total", "IdComprobante"};
+const char *const ColumnasTareasOT[] = {"IDTAREA", "Descripcion", "Horas", "Total"};
 
 // A column's text of the current row, null-safe; a column the recordset lacks reads empty.
 QString textoTareaOT(ADODB::Recordset &rs, const QString &columna)
@@ -26,63 +28,92 @@ QString textoTareaOT(ADODB::Recordset &rs, const QString &columna)
 FrmTareasOT::FrmTareasOT(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmTareasOT"));
-    setWindowTitle(QStringLiteral("Tareas de la Orden de Trabajo"));
-    Lista = new QTableWidget(0, int(std::size(ColumnasTareasOT)) + 1, this);
-    Lista->setObjectName(QStringLiteral("Lista"));
-    QStringList titulos{QString()};
-    for (const char *c : ColumnasTareasOT)
-        titulos << QString::fromLatin1(c);
-    Lista->setHorizontalHeaderLabels(titulos);
-    Lista->verticalHeader()->hide();
-    Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CmdMarcarTodo = new QPushButton(QStringLiteral("Marcar Todo"), this);
-    CmdOK = new QPushButton(QStringLiteral("OK"), this);
-    CmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    setWindowTitle(QStringLiteral("Tareas OT"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    lblTitulo = new QLabel(QStringLiteral("OT Nro:"), this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    QFont negrita = lblTitulo->font();
+    negrita.setBold(true);
+    lblTitulo->setFont(negrita);
+    lblTitulo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    Lvw = new QTableWidget(0, 6, this);
+    Lvw->setObjectName(QStringLiteral("Lvw"));
+    Lvw->setHorizontalHeaderLabels({QString(), QStringLiteral("ID"), QStringLiteral("IdTarea"),
+                                    QStringLiteral("Descripción"), QStringLiteral("Tiempo"),
+                                    QStringLiteral("Importe")});
+    Lvw->verticalHeader()->hide();
+    Lvw->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Widths in twips over 15 per pixel; the id is kept, not shown.
+    const int anchos[] = {300, 0, 800, 1500, 800, 800};
+    for (int c = 0; c < int(std::size(anchos)); ++c)
+        Lvw->setColumnWidth(c, anchos[c] / 15);
+    Lvw->setColumnHidden(ColId, true);
+    cmdTodo = new QPushButton(QStringLiteral("Marcar Todo"), this);
+    cmdTodo->setObjectName(QStringLiteral("cmdTodo"));
+    cmdNada = new QPushButton(QStringLiteral("Desmarcar Todo"), this);
+    cmdNada->setObjectName(QStringLiteral("cmdNada"));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     auto *botones = new QHBoxLayout;
-    botones->addWidget(CmdMarcarTodo);
+    botones->addWidget(cmdTodo);
+    botones->addWidget(cmdNada);
     botones->addStretch();
-    botones->addWidget(CmdOK);
-    botones->addWidget(CmdCerrar);
+    botones->addWidget(cmdOK);
     auto *disposicion = new QVBoxLayout(this);
-    disposicion->addWidget(Lista);
+    disposicion->addWidget(lblTitulo);
+    disposicion->addWidget(Lvw);
     disposicion->addLayout(botones);
-    resize(700, 400);
+    resize(500, 350);
 
-    connect(CmdMarcarTodo, &QPushButton::clicked, this, [this] {
-        for (int f = 0; f < Lista->rowCount(); ++f)
-            Lista->item(f, 0)->setCheckState(Qt::Checked);
-    });
-    connect(CmdOK, &QPushButton::clicked, this, [this] {
+    connect(cmdTodo, &QPushButton::clicked, this, [this] { marcarTodas(true); });
+    connect(cmdNada, &QPushButton::clicked, this, [this] { marcarTodas(false); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         QList<qint64> tildados;
-        for (int f = 0; f < Lista->rowCount(); ++f)
-            if (Lista->item(f, 0)->checkState() == Qt::Checked)
+        for (int f = 0; f < Lvw->rowCount(); ++f)
+            if (Lvw->item(f, ColTilde)->checkState() == Qt::Checked)
                 tildados << m_ids.value(f);
         Whr = ArmaWhr(tildados);
         accept();
     });
-    connect(CmdCerrar, &QPushButton::clicked, this, [this] {
-        Whr.clear();
-        reject();
-    });
+}
+
+void FrmTareasOT::marcarTodas(bool marcar)
+{
+    for (int f = 0; f < Lvw->rowCount(); ++f)
+        Lvw->item(f, ColTilde)->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
 }
 
 void FrmTareasOT::Cargar(ADODB::Recordset &rs)
 {
-    Lista->setRowCount(0);
+    Lvw->setRowCount(0);
     m_ids.clear();
     Whr.clear();
-    for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
-        const int f = Lista->rowCount();
-        Lista->insertRow(f);
-        m_ids << ToziJix2::TextoAEntero(textoTareaOT(rs, QStringLiteral("id")));
+    if (rs.State() != ADODB::adStateOpen || rs.Eof())
+        return;
+    lblTitulo->setText(QStringLiteral("OT Nro: ") + textoTareaOT(rs, QStringLiteral("IdComprobante")));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int f = Lvw->rowCount();
+        Lvw->insertRow(f);
+        const QString id = textoTareaOT(rs, QStringLiteral("id"));
+        m_ids << ToziJix2::TextoAEntero(id);
         auto *tilde = new QTableWidgetItem;
         tilde->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        tilde->setCheckState(Qt::Unchecked);
-        Lista->setItem(f, 0, tilde);
-        int c = 1;
+        tilde->setCheckState(Qt::Checked);
+        tilde->setData(Qt::UserRole, QStringLiteral("A") + id);
+        Lvw->setItem(f, ColTilde, tilde);
+        Lvw->setItem(f, ColId, new QTableWidgetItem(id));
+        int c = ColIdTarea;
         for (const char *columna : ColumnasTareasOT)
-            Lista->setItem(f, c++, new QTableWidgetItem(textoTareaOT(rs, QString::fromLatin1(columna))));
+            Lvw->setItem(f, c++, new QTableWidgetItem(textoTareaOT(rs, QString::fromLatin1(columna))));
     }
+}
+
+QString FrmTareasOT::Clave(int fila) const
+{
+    const QTableWidgetItem *item = Lvw->item(fila, ColTilde);
+    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 QString FrmTareasOT::ArmaWhr(const QList<qint64> &ids)

@@ -542,6 +542,11 @@ public:
     // "F.Stock"'s program started with that parameter (IniciaFichaStock, else the suite's program).
     void IniciaProgramaFichaStock(const QString &parametro);
     std::function<void()> CalculaComisionConsignacion; // consignment commission rows
+    // The invoice on account and order (frmmvvadoza_cuenta_orden.cpp): the daily sales of the period
+    // the operator asks for into article lines (the account branch calls it), and the form's own
+    // commission rows, which CalculaComisionConsignacion runs unless a test replaced it.
+    void FacturacionXCuentayOrden();
+    void ComisionConsignacion();
     bool UltimosDiez() override;
     bool HayArticulos();
     void CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);

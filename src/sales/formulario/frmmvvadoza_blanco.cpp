@@ -122,6 +122,8 @@ void FrmMvVadoza::Inicializa()
     t.paso([&] {
         LblMsj->setText(QStringLiteral("..."));
         UtilJix1->Enabled(Valor(true));
+        if (cmdRecalComision)
+            cmdRecalComision->hide();
     });
     t.paso([&] {
         ChkLote->setChecked(a.ChkLote == 1);

@@ -71,10 +71,12 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
         s.DatosValidos = [this] { return DatosValidos(); };
     if (!s.EsModoTrabajoTPV)
         s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
-    if (!s.CalculaComisionConsignacion && CalculaComisionConsignacion)
-        s.CalculaComisionConsignacion = CalculaComisionConsignacion;
     // The consignment commission of an invoice on behalf of a third party.
-    Servicios::noImplementada(s.CalculaComisionConsignacion);
+    if (!s.CalculaComisionConsignacion)
+        s.CalculaComisionConsignacion = [this] {
+            if (CalculaComisionConsignacion)
+                CalculaComisionConsignacion();
+        };
     if (!s.EliminaRecargo)
         s.EliminaRecargo = [this] {
             if (totalesGrillas)

@@ -116,6 +116,9 @@ void FrmMvVadoza::llenarServicios()
     // its port again, through the printer layer the program installed.
     if (!CancelaComprobanteAbierto)
         CancelaComprobanteAbierto = &Ventas::CancelaYAbrePuertoFiscal;
+    // The consignment commission rows of an invoice on account and order ("Recalcular", the save).
+    if (!CalculaComisionConsignacion)
+        CalculaComisionConsignacion = [this] { ComisionConsignacion(); };
     // A reception's status joins the save as a movement numbered on its transaction.
     if (!InsertaEstado)
         InsertaEstado = [](QStringList &lista, const QString &TC, const QString &IdComprobante,
@@ -233,7 +236,8 @@ void FrmMvVadoza::llenarServicios()
             s.MuestraAlertasCliente = Tooltip::MuestraAlertasCliente; // the account's alerts
         if (!s.HabilitaReposicion)
             s.HabilitaReposicion = [this] { HabilitaReposicion(); };
-        sinSubsistema(s.FacturacionXCuentayOrden);
+        if (!s.FacturacionXCuentayOrden)
+            s.FacturacionXCuentayOrden = [this] { FacturacionXCuentayOrden(); };
     }
     if (ramasNumero) {
         Ventas::ServiciosNumero &s = ramasNumero->servicios;
