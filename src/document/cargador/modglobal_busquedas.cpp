@@ -261,13 +261,12 @@ QString unidadDe(const ColumnaCodigo &c)
 }
 
 // The statement of a look-up down these columns (the letters of their columns, in their order), with
-// three values per branch, each the branch's code: the article of the first branch whose column
-// holds its code, as one read by its key, with the branch (ORDENBUSQUEDA, counted from 0), the
-// article's unit (UDBASE) and the unit of the column (IDUNIDAD, the last column). The key comes
-// from the first branch that finds an article: the branches are scalar subqueries of one COALESCE,
-// which both engines evaluate only while none before has found one, each an indexed read. The
-// branch is then told on that one row again, where the first branch whose column holds its code is
-// the one the key came from. The statement is built once per list of columns.
+// one value per branch, its code: the article of the first branch whose column holds its code, as
+// one read by its key, with the branch (ORDENBUSQUEDA, counted from 0), the article's unit (UDBASE)
+// and the unit of the column (IDUNIDAD, the last column). The branches are scalar subqueries of one
+// COALESCE, which both engines evaluate only while none before has found an article, each an indexed
+// read; each hands back the article's key behind its own digit (at most ten branches). The statement
+// is built once per list of columns.
 const QString &sentenciaDeRamas(const QList<BusquedaEn> &ramas)
 {
     static QHash<QByteArray, QString> sentencias;
@@ -278,20 +277,27 @@ const QString &sentenciaDeRamas(const QList<BusquedaEn> &ramas)
     auto it = sentencias.constFind(letras);
     if (it != sentencias.constEnd())
         return *it;
-    QString orden = QStringLiteral("CASE"), unidad = QStringLiteral("CASE"),
-            clave = QStringLiteral("COALESCE(");
+    Q_ASSERT(ramas.size() <= 10);
+    const QString rama = QStringLiteral("CAST(SUBSTRING(K.CLAVE, 1, 1) AS int)");
+    QString unidades, clave;
     for (qsizetype i = 0; i < ramas.size(); ++i) {
-        const QLatin1String columna(ramas[i].columna.columna);
-        orden += QStringLiteral(" WHEN %1 = ? THEN %2").arg(columna).arg(i);
-        unidad += QStringLiteral(" WHEN %1 = ? THEN %2").arg(columna, unidadDe(ramas[i].columna));
-        clave += QStringLiteral("%1(SELECT TOP 1 IDARTICULO FROM V_MA_ARTICULOS WHERE %2 = ?)")
-                     .arg(i > 0 ? QStringLiteral(", ") : QString(), columna);
+        const ColumnaCodigo &c = ramas[i].columna;
+        if (c.unidad)
+            unidades += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(unidadDe(c));
+        clave += QStringLiteral("%1(SELECT TOP 1 '%2' + IDARTICULO FROM V_MA_ARTICULOS WHERE %3 = ?)")
+                     .arg(i > 0 ? QStringLiteral(", ") : QString())
+                     .arg(i)
+                     .arg(QLatin1String(c.columna));
     }
-    return *sentencias.insert(letras,
-                              QStringLiteral("SELECT V_MA_ARTICULOS.*, %1 END AS ORDENBUSQUEDA, IDUNIDAD AS "
-                                             "UDBASE, %2 ELSE IDUNIDAD END AS IDUNIDAD FROM "
-                                             "V_MA_ARTICULOS WHERE IDARTICULO = %3)")
-                                  .arg(orden, unidad, clave));
+    const QString unidad = unidades.isEmpty()
+                               ? QStringLiteral("IDUNIDAD")
+                               : QStringLiteral("CASE %1%2 ELSE IDUNIDAD END").arg(rama, unidades);
+    return *sentencias.insert(
+        letras,
+        QStringLiteral("SELECT V_MA_ARTICULOS.*, %1 AS ORDENBUSQUEDA, IDUNIDAD AS UDBASE, %2 AS IDUNIDAD "
+                       "FROM (SELECT TOP 1 COALESCE(%3) AS CLAVE) K INNER JOIN V_MA_ARTICULOS ON "
+                       "V_MA_ARTICULOS.IDARTICULO = SUBSTRING(K.CLAVE, 2, LEN(K.CLAVE))")
+            .arg(rama, unidad, clave));
 }
 
 // The look-ups of V_MA_ARTICULOS over these columns, in their order: one statement finds which
@@ -332,14 +338,10 @@ public:
         };
         if (ramas.size() == 1)
             return leeFila(ramas.constFirst().columna, valorDe(ramas.constFirst()));
-        QList<Valor> codigos;
-        codigos.reserve(ramas.size());
-        for (const BusquedaEn &r : ramas)
-            codigos.append(valorDe(r));
         QList<Valor> valores;
-        valores.reserve(3 * ramas.size());
-        for (int vez = 0; vez < 3; ++vez)
-            valores.append(codigos);
+        valores.reserve(ramas.size());
+        for (const BusquedaEn &r : ramas)
+            valores.append(valorDe(r));
         const bool hay = abre(sentenciaDeRamas(ramas), valores);
         if (hay)
             m_t.paso([&] { m_rama = m_rs.Fields(QStringLiteral("ORDENBUSQUEDA")).Value().CLng(); });
