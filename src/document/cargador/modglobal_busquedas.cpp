@@ -11,6 +11,8 @@
 #include "util/errores.h"
 #include "util/soporte.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -230,18 +232,20 @@ void cortaEtiqueta(Lectura &l, double &Cantidad, Moneda &Importe)
 
 // A column an operator's code is looked up in: its name, whether the code is compared as stored
 // article codes are (right-aligned in 25 characters) or as scanned, and the unit it brings.
+// Each column has its own letter, which names a list of them (see sentenciaDeRamas).
 struct ColumnaCodigo {
     const char *columna;
     bool ancho;
     const char *unidad;
+    char letra;
 };
-const ColumnaCodigo PorIdArticulo{"IDARTICULO", true, nullptr};
-const ColumnaCodigo PorCodigoBarra{"codigobarra", false, nullptr};
-const ColumnaCodigo PorBarrasDeUnidad[] = {{"CODIGOBARRADUN", false, "UD_TTE"},
-                                           {"CODIGOBARRA1", false, "UMCB1"},
-                                           {"CODIGOBARRA2", false, "UMCB2"},
-                                           {"CODIGOBARRA3", false, "UMCB3"},
-                                           {"CODIGOBARRA4", false, "UMCB4"}};
+const ColumnaCodigo PorIdArticulo{"IDARTICULO", true, nullptr, 'a'};
+const ColumnaCodigo PorCodigoBarra{"codigobarra", false, nullptr, 'b'};
+const ColumnaCodigo PorBarrasDeUnidad[] = {{"CODIGOBARRADUN", false, "UD_TTE", 'd'},
+                                           {"CODIGOBARRA1", false, "UMCB1", '1'},
+                                           {"CODIGOBARRA2", false, "UMCB2", '2'},
+                                           {"CODIGOBARRA3", false, "UMCB3", '3'},
+                                           {"CODIGOBARRA4", false, "UMCB4", '4'}};
 
 // One branch of a look-up: a column and the code looked up in it.
 struct BusquedaEn {
@@ -249,8 +253,55 @@ struct BusquedaEn {
     QString codigo;
 };
 
+// The unit an article found by a column comes with: the column's own unit, else the article's.
+QString unidadDe(const ColumnaCodigo &c)
+{
+    return c.unidad ? QStringLiteral("COALESCE(%1, IDUNIDAD)").arg(QLatin1String(c.unidad))
+                    : QStringLiteral("IDUNIDAD");
+}
+
+// The statement of a look-up down these columns (the letters of their columns, in their order), with
+// one value per branch, its code: the article of the first branch whose column holds its code, as
+// one read by its key, with the branch (ORDENBUSQUEDA, counted from 0), the article's unit (UDBASE)
+// and the unit of the column (IDUNIDAD, the last column). The branches are scalar subqueries of one
+// COALESCE, which both engines evaluate only while none before has found an article, each an indexed
+// read; each hands back the article's key behind its own digit (at most ten branches). The statement
+// is built once per list of columns.
+const QString &sentenciaDeRamas(const QList<BusquedaEn> &ramas)
+{
+    static QHash<QByteArray, QString> sentencias;
+    QByteArray letras;
+    letras.reserve(ramas.size());
+    for (const BusquedaEn &r : ramas)
+        letras += r.columna.letra;
+    auto it = sentencias.constFind(letras);
+    if (it != sentencias.constEnd())
+        return *it;
+    Q_ASSERT(ramas.size() <= 10);
+    const QString rama = QStringLiteral("CAST(SUBSTRING(K.CLAVE, 1, 1) AS int)");
+    QString unidades, clave;
+    for (qsizetype i = 0; i < ramas.size(); ++i) {
+        const ColumnaCodigo &c = ramas[i].columna;
+        if (c.unidad)
+            unidades += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(unidadDe(c));
+        clave += QStringLiteral("%1(SELECT TOP 1 '%2' + IDARTICULO FROM V_MA_ARTICULOS WHERE %3 = ?)")
+                     .arg(i > 0 ? QStringLiteral(", ") : QString())
+                     .arg(i)
+                     .arg(QLatin1String(c.columna));
+    }
+    const QString unidad = unidades.isEmpty()
+                               ? QStringLiteral("IDUNIDAD")
+                               : QStringLiteral("CASE %1%2 ELSE IDUNIDAD END").arg(rama, unidades);
+    return *sentencias.insert(
+        letras,
+        QStringLiteral("SELECT V_MA_ARTICULOS.*, %1 AS ORDENBUSQUEDA, IDUNIDAD AS UDBASE, %2 AS IDUNIDAD "
+                       "FROM (SELECT TOP 1 COALESCE(%3) AS CLAVE) K INNER JOIN V_MA_ARTICULOS ON "
+                       "V_MA_ARTICULOS.IDARTICULO = SUBSTRING(K.CLAVE, 2, LEN(K.CLAVE))")
+            .arg(rama, unidad, clave));
+}
+
 // The look-ups of V_MA_ARTICULOS over these columns, in their order: one statement finds which
-// column holds its code first (each of its branches one indexed read) and reads that article.
+// column holds its code first and reads that article.
 class BusquedaArticulos {
 public:
     BusquedaArticulos(ADODB::Recordset &rs, bool soloLectura, TrampaErrores &t)
@@ -262,6 +313,7 @@ public:
     bool busca(const QList<ColumnaCodigo> &columnas, const QString &codigo)
     {
         QList<BusquedaEn> ramas;
+        ramas.reserve(columnas.size());
         for (const ColumnaCodigo &c : columnas)
             ramas.append({c, codigo});
         return busca(ramas);
@@ -286,24 +338,11 @@ public:
         };
         if (ramas.size() == 1)
             return leeFila(ramas.constFirst().columna, valorDe(ramas.constFirst()));
-        // Each branch one indexed read of the article whose column holds its code, with the unit of
-        // that column; the branches in their order, in one statement.
-        QString sql;
         QList<Valor> valores;
-        for (qsizetype i = 0; i < ramas.size(); ++i) {
-            const ColumnaCodigo &c = ramas[i].columna;
-            if (i > 0)
-                sql += QStringLiteral(" UNION ALL ");
-            sql += QStringLiteral(
-                       "SELECT V_MA_ARTICULOS.*, %1 AS ORDENBUSQUEDA, IDUNIDAD AS UDBASE, %2 AS IDUNIDAD "
-                       "FROM V_MA_ARTICULOS WHERE %3 = ?")
-                       .arg(QString::number(i),
-                            c.unidad ? QStringLiteral("COALESCE(%1, IDUNIDAD)").arg(QLatin1String(c.unidad))
-                                     : QStringLiteral("IDUNIDAD"),
-                            QLatin1String(c.columna));
-            valores << valorDe(ramas[i]);
-        }
-        const bool hay = abre(sql + QStringLiteral(" ORDER BY ORDENBUSQUEDA"), valores);
+        valores.reserve(ramas.size());
+        for (const BusquedaEn &r : ramas)
+            valores.append(valorDe(r));
+        const bool hay = abre(sentenciaDeRamas(ramas), valores);
         if (hay)
             m_t.paso([&] { m_rama = m_rs.Fields(QStringLiteral("ORDENBUSQUEDA")).Value().CLng(); });
         return hay && !m_t.abandonada();
@@ -315,12 +354,9 @@ public:
     // The article's row where the column holds the value, with the unit of the column.
     bool leeFila(const ColumnaCodigo &c, const Valor &valor)
     {
-        const QString unidad = c.unidad
-                                   ? QStringLiteral("COALESCE(%1, IDUNIDAD)").arg(QLatin1String(c.unidad))
-                                   : QStringLiteral("IDUNIDAD");
         return abre(QStringLiteral("SELECT V_MA_ARTICULOS.*, IDUNIDAD AS UDBASE, %1 AS IDUNIDAD FROM "
                                    "V_MA_ARTICULOS WHERE %2 = ?")
-                        .arg(unidad, QLatin1String(c.columna)),
+                        .arg(unidadDe(c), QLatin1String(c.columna)),
                     {valor});
     }
 
