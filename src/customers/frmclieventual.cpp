@@ -432,22 +432,6 @@ void EstadoCliEventual::Consultar()
 
 namespace {
 
-// The code length: 0 when level 1 or 2 has no digits, else the end position of the level before
-// the first one without digits (the sixth's when all have them).
-int largoCodigoCuenta()
-{
-    const std::int16_t digitos[] = {ast::gDigitosCapitulo, ast::gDigitosSubCapitulo, ast::gDigitosRubro,
-                                    ast::gDigitosSubRubro, ast::gDigitosCuenta,      ast::gDigitosSubCuenta};
-    const std::int16_t posiciones[] = {ast::gPosCapitulo, ast::gPosSubCapitulo, ast::gPosRubro,
-                                       ast::gPosSubRubro, ast::gPosCuenta,      ast::gPosSubCuenta};
-    if (digitos[0] == 0 || digitos[1] == 0)
-        return 0;
-    for (int i = 2; i < 6; ++i)
-        if (digitos[i] == 0)
-            return posiciones[i - 1];
-    return posiciones[5];
-}
-
 bool hayFila(ADODB::Connection &cn, const QString &sql, const QList<Valor> &valores)
 {
     const auto rs = cn.Execute(sql, valores);
@@ -484,7 +468,7 @@ QString EstadoCliEventual::UltimoClienteProveedor(const QString &Titulo, bool Pr
     const QString patron = DB_Dll::TextoParaLike(Titulo) + u'%';
     t.paso([] { ast::CargaDigitosPlanCuentas(); });
     t.paso([] { ast::CargaPosicionesPlanCuentas(); });
-    t.paso([&] { L = largoCodigoCuenta(); });
+    t.paso([&] { L = ast::LargoCodigoCuentaNueva(); });
     t.paso([&] { P = Titulo.trimmed().size(); });
     t.paso([&] {
         // The accounts under the title stay locked to the end of the caller's transaction.

@@ -1,6 +1,7 @@
 #include "payments/frmcuotas.h"
 
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
 #include "startup/arranque.h"
@@ -28,22 +29,6 @@ void coloresCuotas(QWidget *w, const QColor &fondo, const QColor &letra)
     p.setColor(QPalette::Base, fondo);
     p.setColor(QPalette::Text, letra);
     w->setPalette(p);
-}
-
-// The key code the support library's key operations take.
-int codigoTeclaCuotas(const QKeyEvent *k)
-{
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
 }
 
 } // namespace
@@ -218,7 +203,7 @@ bool FrmCuotas::eventFilter(QObject *objeto, QEvent *evento)
             }
             break;
         case QEvent::KeyPress: {
-            const int tecla = codigoTeclaCuotas(static_cast<QKeyEvent *>(evento));
+            const int tecla = TeclasVB::DeMovimiento(static_cast<QKeyEvent *>(evento)->key());
             if (tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla)) {
                 const bool paso = validar(i);
                 m_pendiente = -1;

@@ -2,6 +2,7 @@
 
 #include "payments/datos_tarjeta.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
@@ -24,22 +25,6 @@ const QString AutorizacionTj = QStringLiteral("AUTORIZACION");
 const QString NotasTj = QStringLiteral("OBSERVACIONES");
 const QString CuotasTj = QStringLiteral("CUOTAS");
 constexpr int LargoNotasTj = 254;
-
-// The key code the support library's key operations take.
-int codigoTeclaTj(const QKeyEvent *k)
-{
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -219,7 +204,7 @@ bool FrmDatosTarjeta::eventFilter(QObject *objeto, QEvent *evento)
         p.setColor(QPalette::Text, Qt::black);
         w->setPalette(p);
     } else if (evento->type() == QEvent::KeyPress && w) {
-        const int tecla = codigoTeclaTj(static_cast<QKeyEvent *>(evento));
+        const int tecla = TeclasVB::DeMovimiento(static_cast<QKeyEvent *>(evento)->key());
         const QString dataField = w->property("DataField").toString();
         if (tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla) && dataField != NotasTj) {
             if (dataField == SocioTj)

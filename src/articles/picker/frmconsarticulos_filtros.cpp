@@ -9,6 +9,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/color_vb.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
@@ -68,22 +69,6 @@ void colorFoco(QLineEdit *caja)
 void colorNormal(QLineEdit *caja)
 {
     coloresCaja(caja, ColorRGB(255, 255, 255), ColorRGB(0, 0, 0));
-}
-
-// A key as the VB key code the field routines take (0 for the others).
-int codigoVB(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
 }
 
 } // namespace
@@ -277,7 +262,7 @@ void FrmConsArticulos::txtfields_GotFocus(QLineEdit *caja)
 
 bool FrmConsArticulos::txtfields_KeyDown(QLineEdit *caja, int KeyCode, Qt::KeyboardModifiers)
 {
-    const int codigo = codigoVB(KeyCode);
+    const int codigo = TeclasVB::DeMovimiento(KeyCode);
     if (!ToziJix2::TeclaSalidaCampo(codigo))
         return false;
     TxtActual = caja;

@@ -55,4 +55,18 @@ void CargaPosicionesPlanCuentas()
     gPosSubCuenta = enteroCorto(ajusteNumerico("DIGITOS_SUBCUENTA") + gPosCuenta);
 }
 
+int LargoCodigoCuentaNueva()
+{
+    const std::int16_t digitos[] = {gDigitosCapitulo, gDigitosSubCapitulo, gDigitosRubro,
+                                    gDigitosSubRubro, gDigitosCuenta,      gDigitosSubCuenta};
+    const std::int16_t posiciones[] = {gPosCapitulo, gPosSubCapitulo, gPosRubro,
+                                       gPosSubRubro, gPosCuenta,      gPosSubCuenta};
+    if (digitos[0] == 0 || digitos[1] == 0)
+        return 0;
+    for (int i = 2; i < 6; ++i)
+        if (digitos[i] == 0)
+            return posiciones[i - 1];
+    return posiciones[5];
+}
+
 } // namespace ast

@@ -51,6 +51,10 @@ void CargaDigitosPlanCuentas();
 // The end positions: each level's setting (read under its upper-case key) plus the end position of
 // the level before it, rounded as above. Overflow as above.
 void CargaPosicionesPlanCuentas();
+// The length of the codes a new customer or supplier takes, from the loaded levels: 0 when the
+// chapter or the sub-chapter has no digits, else the end position of the level before the first one
+// without digits (the sub-account's when all have them).
+int LargoCodigoCuentaNueva();
 
 // ---- Payment-means accounts (ast_mediospago.cpp) -----------------------------------------------
 // An account of MA_CUENTAS is a payment means when its MedioDePago holds a kind: "EF" cash, "RI",

@@ -13,26 +13,6 @@
 
 namespace Ventas {
 
-namespace {
-
-// The code length: 0 when level 1 or 2 has no digits, else the end position of the level before
-// the first one without digits (the sixth's when all have them).
-int largoCodigo()
-{
-    const std::int16_t digitos[] = {ast::gDigitosCapitulo, ast::gDigitosSubCapitulo, ast::gDigitosRubro,
-                                    ast::gDigitosSubRubro, ast::gDigitosCuenta,      ast::gDigitosSubCuenta};
-    const std::int16_t posiciones[] = {ast::gPosCapitulo, ast::gPosSubCapitulo, ast::gPosRubro,
-                                       ast::gPosSubRubro, ast::gPosCuenta,      ast::gPosSubCuenta};
-    if (digitos[0] == 0 || digitos[1] == 0)
-        return 0;
-    for (int i = 2; i < 6; ++i)
-        if (digitos[i] == 0)
-            return posiciones[i - 1];
-    return posiciones[5];
-}
-
-} // namespace
-
 QString UltimoClienteProveedor(const QString &Titulo)
 {
     ModGlobal::Trampa t(QStringLiteral("UltimoClienteProveedor"));
@@ -43,7 +23,7 @@ QString UltimoClienteProveedor(const QString &Titulo)
     QString resultado;
     t.paso([] { ast::CargaDigitosPlanCuentas(); });
     t.paso([] { ast::CargaPosicionesPlanCuentas(); });
-    t.paso([&] { L = largoCodigo(); });
+    t.paso([&] { L = ast::LargoCodigoCuentaNueva(); });
     t.paso([&] { P = Titulo.trimmed().size(); });
     t.paso([&] {
         // The highest number among the codes, not the code that sorts highest as text ("P9999"
