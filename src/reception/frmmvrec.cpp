@@ -644,8 +644,11 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
         txtfields[std::size_t(indiceCaja)]->setSelection(
             0, int(txtfields[std::size_t(indiceCaja)]->text().trimmed().size()));
     }
+    // A click on the command bar takes the focus without leaving the box for another field: the
+    // command runs on what the box holds (a save validates every field itself), and the box is
+    // still validated when the operator leaves it for another control.
     if (indiceCaja >= 0 && evento->type() == QEvent::FocusOut && m_validarAlSalir[std::size_t(indiceCaja)] &&
-        !m_validandoCaja && !m_mostrando) {
+        !m_validandoCaja && !m_mostrando && QApplication::focusWidget() != UtilJix1) {
         // Leaving a box validates it once; the focus goes where the operator sent it.
         m_validandoCaja = true;
         m_validarAlSalir[std::size_t(indiceCaja)] = false;

@@ -9,6 +9,7 @@
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,40 @@ TEST_F(VentanaRecepcion, LasObservacionesPorOmisionSeMuestran)
     f.mostrar();
     EXPECT_EQ(f.Txtfields2[0]->toPlainText().trimmed(), QStringLiteral("Equipo recibido"));
     EXPECT_EQ(f.Txtfields2[1]->toPlainText(), QStringLiteral("Retirar en 30 dias"));
+}
+
+// Clicking the command bar from a blank box starts the command without refusing the box; leaving
+// the box blank for another field still refuses it.
+TEST_F(VentanaRecepcion, LaBarraDeComandosNoValidaLaCajaQueDeja)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit *fecha = f.caja(QStringLiteral("Fecha"));
+    fecha->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    {
+        DialogosDePrueba dialogos;
+        f.UtilJix1->setFocus(Qt::MouseFocusReason);
+        QString nuevo = QStringLiteral("NUEVO");
+        emit f.UtilJix1->click(nuevo);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos->vistos().empty());
+    }
+    EXPECT_FALSE(fecha->text().trimmed().isEmpty());
+    fecha->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    fecha->clear();
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        f.caja(QStringLiteral("CUENTA"))->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Se debe informar el Campo: Fecha"));
+    }
 }
 
 // A concept typed on its grid: the first key opens the editor over the cell, Enter keeps the text
