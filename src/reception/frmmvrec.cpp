@@ -7,7 +7,10 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/servicios.h"
 #include "platform/tozijix2_ui.h"
+#include "startup/arranque.h"
+#include "util/controles.h"
 #include "util/menuexes.h"
 #include "util/rtf.h"
 
@@ -25,6 +28,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -39,7 +43,15 @@ namespace {
 KD_GLOBAL(CargaNotas, g_cargaNotas);
 constexpr const char *GanchoCargaNotas = "Recepcion::cargaNotas";
 KD_GANCHO(GanchoCargaNotas, [] { return bool(g_cargaNotas); });
+KD_GLOBAL(PreparaFormularios, g_preparaFormularios);
+constexpr const char *GanchoFormularios = "Recepcion::formularios";
+KD_GANCHO(GanchoFormularios, [] { return bool(g_preparaFormularios); });
 } // namespace
+
+void fijarPreparaFormularios(PreparaFormularios prepara)
+{
+    g_preparaFormularios = std::move(prepara);
+}
 
 void fijarCargaNotas(CargaNotas carga)
 {
@@ -128,6 +140,32 @@ FrmMvRec::FrmMvRec(QWidget *parent) : QWidget(parent, Qt::Window)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     ToziJix2::PreparaFormulario(this, false);
+    if (Recepcion::g_preparaFormularios)
+        Recepcion::g_preparaFormularios(formularios);
+    else
+        EstadoGlobal::faltaGancho(Recepcion::GanchoFormularios);
+}
+
+QWidget *FrmMvRec::crearFormulario(const QString &nombre)
+{
+    const auto it = formularios.find(nombre);
+    QWidget *w = it != formularios.end() && it->second ? it->second(this) : nullptr;
+    if (!w) {
+        Servicios::avisoNoImplementada();
+        return nullptr;
+    }
+    if (w->objectName().isEmpty())
+        w->setObjectName(nombre);
+    return w;
+}
+
+void FrmMvRec::coloresDeFoco(QLineEdit *caja, bool conFoco)
+{
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base,
+               Controles::ColorQt(conFoco ? ModGlobal::gColorFondoFoco : ColorRGB(255, 255, 255)));
+    p.setColor(QPalette::Text, Controles::ColorQt(conFoco ? ModGlobal::gColorLetraFoco : ColorRGB(0, 0, 0)));
+    caja->setPalette(p);
 }
 
 FrmMvRec::~FrmMvRec()
@@ -636,6 +674,12 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     const int indiceCaja = ToziJix2::EsArregloDeControles(objeto) && qobject_cast<QLineEdit *>(objeto)
                                ? ToziJix2::IndiceDeControl(objeto)
                                : -1;
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+        auto *caja = qobject_cast<QLineEdit *>(objeto);
+        const bool editor = caja && (caja == txtEdit[0] || caja == txtEdit[1] || caja == txtEdit[2]);
+        if (caja && (indiceCaja >= 0 || editor))
+            coloresDeFoco(caja, evento->type() == QEvent::FocusIn);
+    }
     if (indiceCaja >= 0 && evento->type() == QEvent::FocusIn) {
         const Recepcion::CampoRecepcion &c = m_estado->txtfields[std::size_t(indiceCaja)];
         m_validarAlSalir[std::size_t(indiceCaja)] =

@@ -13,6 +13,7 @@
 #include "reception/frmmvrec_estado.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,21 @@ using CargaNotas = std::function<void(QTextDocument &documento, const QString &f
 void fijarCargaNotas(CargaNotas carga);
 // Loads a source into a document through the hook (or its plain text without it).
 void cargaNotas(QTextDocument &documento, const QString &fuente);
+
+// The windows of subsystems above the reception, made by form name with the form as parent:
+// FrmDatosAdicTareas (the task data dialog), FrmMuestraUltimosPrecios (the last prices of an
+// article), FrmArtRelacionadosVenta (the articles sold with one), FrmConsArticulos (the article
+// picker). A window receives its public members as properties and is read back from them.
+using Fabrica = std::function<QWidget *(QWidget *padre)>;
+using Fabricas = std::map<QString, Fabrica>;
+// What fills each new form's factories (hook "Recepcion::formularios"); the program installs the
+// windows of its subsystems.
+//   Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &f) {
+//       f[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *p) { return new
+//       FrmMuestraUltimosPrecios(p); };
+//   });
+using PreparaFormularios = std::function<void(Fabricas &fabricas)>;
+void fijarPreparaFormularios(PreparaFormularios prepara);
 } // namespace Recepcion
 
 class FrmMvRec : public QWidget, public Recepcion::VentanaRecepcion {
@@ -82,6 +98,12 @@ public:
     // The box of a DataField (case ignored); null when none.
     QLineEdit *caja(const QString &dataField) const;
 
+    // The windows of other subsystems by form name, filled by the program when the form is made.
+    Recepcion::Fabricas formularios;
+    // A new window of that form name; without its factory the operator is told "Opcion no
+    // Implementada!" and null comes back.
+    QWidget *crearFormulario(const QString &nombre);
+
     // The load: the state's, then the status combo's list and the window brought in line.
     void Form_Load();
     // Brings the widgets in line with the state.
@@ -108,6 +130,8 @@ private:
     // A header box's entry ended with an exit key; true when the key stays with the box (refused).
     bool teclaEnCaja(int indice, int codigo);
     void mostrarLineas();
+    // The focus colours of a header box or cell editor that gets (or loses) the focus.
+    static void coloresDeFoco(QLineEdit *caja, bool conFoco);
 
     std::unique_ptr<Recepcion::EstadoRecepcion> m_estado;
     bool m_mostrando = false;

@@ -201,6 +201,11 @@ public:
     void AbrirRecordset(const QString &Tabla);
     // Proposes the next key of the "PR" book into SUCURSAL, NUMERO and LETRA.
     void AsignarNumeroComprobante(QString &Sucursal);
+    // Prints a stored work order, quote or reception: the print work table filled for that one
+    // document (print option 3), then the print driver with the report variant "OT" to the type's
+    // own destination. A fill run that failed prints nothing; an error reaches the caller.
+    void ImprimirCpte(const QString &TC, const QString &Sucursal, const QString &Numero,
+                      const QString &Letra);
 
     // ---- Combos ---------------------------------------------------------------------------------
     void Autocompletar_Combo(Combo &c);
