@@ -279,6 +279,22 @@ public:
     virtual void ValidaValorHora(Validacion &v);
     virtual void ValidaDescripcionOC(Validacion &v);
     virtual void ValidaImporteOC(Validacion &v);
+    // The coded-table check of a header box: the row of the form's Tag (the box's table) whose key
+    // (the DataField; CODIGO for TA_ESTADOS, TA_CONDIVA and TA_TIPODOCUMENTO) is the entered text, its
+    // Descripcion into the box's tool tip; a sale condition must be enabled for sales. The row found
+    // is left in fila (null when none).
+    void ValidaTablaCodificada(Validacion &v, std::shared_ptr<ADODB::Recordset> &fila);
+    // The reception's warehouse default: the seller's, else the user's, else the quote book's or the
+    // setting DEPOSITODEFAULT; the warehouse the stock layer gives the user wins over all. Nothing
+    // during a whole-reception pass.
+    void CargarDeposito();
+    // Whether the user's TA_USUARIOS row lists the price class among its clasepusa entries (split
+    // at ",", case ignored, not trimmed).
+    bool ValidaClasePRe(const QString &Clase);
+    // The next number of the quotes stored on point of sale 9900 (ProximoNumeroSerie9900): the
+    // point of sale, the last number plus one and its letter; with no quote there, or a full series,
+    // the three texts stay as passed.
+    void ObtieneNumeroPR9900(QString &Sucursal, QString &Numero, QString &Letra);
     // The shared steps of the rules: the editor's line blanked from column 1; the same and refused.
     void BlanqueaLinea(Validacion &v);
     void RechazaYBlanqueaLinea(Validacion &v, const QString &mensaje);

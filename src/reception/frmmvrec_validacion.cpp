@@ -190,15 +190,6 @@ void EstadoRecepcion::ValidaNumero(Validacion &)
 void EstadoRecepcion::ValidaLetra(Validacion &)
 {
 }
-void EstadoRecepcion::ValidaIdLista(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaCondicionVenta(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaVendedor(Validacion &)
-{
-}
 void EstadoRecepcion::ValidaListaArticulo(Validacion &)
 {
 }
