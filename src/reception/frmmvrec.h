@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
+class QPushButton;
 class QSpinBox;
 class QStatusBar;
 class QTabWidget;
@@ -88,12 +89,14 @@ public:
     QCheckBox *ChkStockDeposito = nullptr, *ChkUltimosDiez = nullptr, *ChkComplementario = nullptr;
     QCheckBox *chkCargaRapida = nullptr;
     QComboBox *CmbMoneda = nullptr, *CmbEstado = nullptr;
+    QPushButton *CmdLista = nullptr; // the price-list viewer ".."
     QSpinBox *UpDown1 = nullptr;
     QToolBar *TbarIMP = nullptr;
     QAction *TbarIMPImprimir = nullptr;
     QStatusBar *StatB = nullptr;
     QMenuBar *menu = nullptr;
     QAction *MnuGrabar = nullptr, *MnuSalir = nullptr;
+    QAction *MnuUltimoPrecios = nullptr, *MnuRelacionadosVenta = nullptr;
 
     // The box of a DataField (case ignored); null when none.
     QLineEdit *caja(const QString &dataField) const;
@@ -103,6 +106,12 @@ public:
     // A new window of that form name; without its factory the operator is told "Opcion no
     // Implementada!" and null comes back.
     QWidget *crearFormulario(const QString &nombre);
+
+    // "Ultimos 10 Precios del Articulo": the last prices of the current supplies line's article for
+    // the customer; a price chosen (not 0) goes into the line's price cell (column 17).
+    void MnuUltimoPrecios_Click();
+    // "Articulos Relacionados por Venta": the articles sold with the current line's, shown beside.
+    void MnuRelacionadosVenta_Click();
 
     // The load: the state's, then the status combo's list and the window brought in line.
     void Form_Load();

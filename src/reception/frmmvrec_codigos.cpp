@@ -9,6 +9,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "reception/campos_recepcion.h"
 #include "startup/configuracion.h"
 #include "stock/depositos_usuario.h"
 
@@ -33,6 +34,18 @@ std::shared_ptr<ADODB::Recordset> filaDelUsuario()
         return nullptr;
     return rs;
 }
+
+// The description labels: the box they pair with (by DataField), the column of the description in
+// the box's table (its Tag) and the key column.
+struct DescripcionRecepcion {
+    const char *dataField, *columna, *clave;
+};
+constexpr DescripcionRecepcion DescripcionesRecepcion[4] = {
+    {"CONDICIONIVA", "Descripcion", "CODIGO"},
+    {"IdLista", "Nombre", "IdLista"},
+    {"IDCOND_CPRA_VTA", "Descripcion", "IDCOND_CPRA_VTA"},
+    {"IDMOTIVOVTA", "Descripcion", "IDMOTIVOVTA"},
+};
 
 // The first row of a read; null when none.
 std::shared_ptr<ADODB::Recordset> primeraFila(const QString &sql, const QList<Valor> &valores)
@@ -129,6 +142,70 @@ void EstadoRecepcion::ValidaTablaCodificada(Validacion &v, std::shared_ptr<ADODB
     }
     if (ayuda && !mismaTabla(tabla, "vt_clientes"))
         *ayuda = fila->Fields(QStringLiteral("Descripcion")).Value().textoNoNulo();
+}
+
+void EstadoRecepcion::VerRelacion()
+{
+    for (std::size_t i = 0; i < std::size(DescripcionesRecepcion); ++i) {
+        const DescripcionRecepcion &d = DescripcionesRecepcion[i];
+        for (const CampoRecepcion &caja : txtfields) {
+            const QString tabla = caja.Tag.trimmed();
+            if (caja.DataField.trimmed().isEmpty() || tabla.isEmpty() ||
+                tabla.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0 ||
+                caja.DataField.trimmed().compare(QLatin1String(d.dataField), Qt::CaseInsensitive) != 0)
+                continue;
+            if (caja.Text.trimmed().isEmpty()) {
+                lblDesc[i] = QStringLiteral("...");
+                continue;
+            }
+            // The table is the box's own Tag; the code is quoted by the data layer.
+            const QString descripcion =
+                gDB_Dll()
+                    .DatosTabla(tabla, caja.Text.trimmed(), QLatin1String(d.columna), QLatin1String(d.clave),
+                                Valor(8), QString(), true, false)
+                    .texto();
+            lblDesc[i] = ProperCase(descripcion);
+            if (descripcion.isEmpty()) {
+                mError = true;
+                Dialogos::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + caja.Tag, vbInformation,
+                                 QStringLiteral("Aviso al operador..."));
+            }
+        }
+    }
+}
+
+void EstadoRecepcion::CmdLista_Click()
+{
+    const QString lista = Texto(QStringLiteral("IdLista")).trimmed();
+    if (lista.isEmpty())
+        return;
+    const QString nombre = gDB_Dll()
+                               .DatosTabla(QStringLiteral("V_MA_PRECIOS"), lista, QStringLiteral("NOMBRE"),
+                                           QStringLiteral("IDLISTA"), Valor(8), QString(), true, false)
+                               .texto();
+    const QString sql =
+        QStringLiteral(
+            "SELECT IDARTICULO, DESCRIPCIONARTICULO, CUENTAPROVEEDOR, COSTO, PRECIO1, PRECIO2, PRECIO3, "
+            "PRECIO4, PRECIO5 FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ") +
+        DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(lista, AnchoCodigoRecepcion)),
+                         QStringLiteral("'")) +
+        QStringLiteral(" AND TIPOLISTA = 'V'");
+    m_ventana.MuestraPlanilla(sql, QStringLiteral("Lista de Precios ") + nombre);
+}
+
+void EstadoRecepcion::TBarTipoConsulta_ButtonMenuClick(int indice)
+{
+    struct Modo {
+        const char *tag, *ayuda;
+    };
+    constexpr Modo Modos[] = {{"NM", "Consulta de Artículos Standard"},
+                              {"MP", "Selección Multiple de Articulos"},
+                              {"NA", "Búsqueda con Agrupación"},
+                              {"NAA", "Búsqueda con Agrupación Maestro de Articulos"}};
+    if (indice < 1 || indice > int(std::size(Modos)))
+        return;
+    TBarTipoConsultaTag = QString::fromLatin1(Modos[indice - 1].tag);
+    TBarTipoConsultaToolTip = QString::fromUtf8(Modos[indice - 1].ayuda);
 }
 
 void EstadoRecepcion::CargarDeposito()

@@ -238,8 +238,17 @@ public:
     // failed step again, Ignore goes on, any other answer refuses the field).
     void CampoValida(CampoRecepcion &campo);
     void CampoValida(EditorCelda &editor);
-    // The refreshed descriptions of the coded header boxes (the lookups); nothing yet.
+    // The descriptions of the coded header boxes into lblDesc (VAT condition, price list, sale
+    // condition, sale motive), in proper case; "..." for an empty box. A code its table lacks
+    // empties the label, sets mError and shows "Codigo Inexistente, Tabla " and the box's Tag.
     virtual void VerRelacion();
+    // The price-list viewer (the button ".."): the list's articles and prices in the data sheet
+    // titled "Lista de Precios " and the list's name; nothing for an empty list box.
+    void CmdLista_Click();
+    // The article search mode of the toolbar TBarTipoConsulta: its Tag ("NM", "MP", "NA", "NAA";
+    // empty at start) and tool tip, set by the entries 1 to 4 of its button menu (others: nothing).
+    QString TBarTipoConsultaTag, TBarTipoConsultaToolTip;
+    void TBarTipoConsulta_ButtonMenuClick(int indice);
 
     // What a field rule works with: the texts worked out by the frame and the message it refuses
     // with.

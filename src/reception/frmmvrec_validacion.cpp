@@ -168,10 +168,6 @@ void EstadoRecepcion::despachar(Validacion &v)
         ValidaImporteOC(v);
 }
 
-void EstadoRecepcion::VerRelacion()
-{
-}
-
 void EstadoRecepcion::ValidaSinRegla(Validacion &)
 {
 }

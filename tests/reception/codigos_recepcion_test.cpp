@@ -20,7 +20,11 @@ protected:
              {"INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, B_SUC_DEFAULT, "
               "B_ULTIMO_NRO, "
               "B_NRO_HASTA) VALUES ('PR', 0, 'B', 'NO', 1, 42, 99999999)",
-              "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   1', 'A1', 'V')",
+              "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, NOMBRE) VALUES ('   1', 'A1', 'V', "
+              "'LISTA mayorista')",
+              "INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   1', 'V', 'LISTA "
+              "mayorista')",
+              "INSERT INTO V_TA_motivoVta (IDMOTIVOVTA, DESCRIPCION) VALUES ('   4', 'VENTA de mostrador')",
               "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   2', 'A1', 'C')",
               "INSERT INTO V_TA_VENDEDORES (IdVendedor, NOMBRE, IdDeposito) VALUES ('   7', 'Ana Lopez', "
               "'3')",
@@ -88,10 +92,12 @@ TEST_F(CodigosRecepcion, LosCodigosDelEncabezadoSeBuscanEnSusTablas)
             vistos << d.texto;
         EXPECT_EQ(vistos, esperados);
         EXPECT_EQ(f->Texto(QStringLiteral("PorcRecargo")), QString::fromLatin1(c.recargoDespues));
-        if (QByteArray(c.campo) == "IDCOND_CPRA_VTA")
+        if (QByteArray(c.campo) == "IDCOND_CPRA_VTA") {
             EXPECT_EQ(caja.ToolTipText, mensaje.isEmpty() ? QStringLiteral("Contado") : QString());
-        if (QByteArray(c.campo) == "IdVendedor")
+        }
+        if (QByteArray(c.campo) == "IdVendedor") {
             EXPECT_EQ(f->lblVendedor, QStringLiteral("..."));
+        }
     }
 }
 
@@ -128,6 +134,61 @@ TEST_F(CodigosRecepcion, ElDepositoPorOmision)
     f->mValidandoTodo = true;
     f->CargarDeposito();
     EXPECT_EQ(f->Texto(QStringLiteral("IdDeposito")), QStringLiteral("9"));
+}
+
+// The labels beside the coded boxes show their table's description in proper case, "..." for an
+// empty box; a code its table lacks is reported and leaves the label empty.
+TEST_F(CodigosRecepcion, LasDescripcionesDeLosCodigos)
+{
+    auto f = formulario();
+    f->Texto(QStringLiteral("IdLista")) = QStringLiteral("1");
+    f->Texto(QStringLiteral("IDMOTIVOVTA")) = QStringLiteral("4");
+    f->VerRelacion();
+    EXPECT_FALSE(f->mError);
+    EXPECT_EQ(f->lblDesc[0], QStringLiteral("..."));
+    EXPECT_EQ(f->lblDesc[1], QStringLiteral("Lista Mayorista"));
+    EXPECT_EQ(f->lblDesc[3], QStringLiteral("Venta De Mostrador"));
+    for (const char *ausente : {"5", "4' OR '1'='1"}) {
+        SCOPED_TRACE(ausente);
+        f->mError = false;
+        f->Texto(QStringLiteral("IDMOTIVOVTA")) = QString::fromLatin1(ausente);
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        f->VerRelacion();
+        EXPECT_TRUE(f->mError);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Codigo Inexistente, Tabla V_TA_motivoVta"));
+        EXPECT_EQ(f->lblDesc[3], QString());
+        EXPECT_EQ(f->lblDesc[1], QStringLiteral("Lista Mayorista"));
+    }
+    // The price-list viewer: the list's rows in the data sheet with its name.
+    f->CmdLista_Click();
+    ASSERT_EQ(ventana.planillas.size(), 1);
+    EXPECT_TRUE(ventana.planillas[0].endsWith(QStringLiteral("|Lista de Precios LISTA mayorista")))
+        << ventana.planillas[0].toStdString();
+    EXPECT_TRUE(ventana.planillas[0].contains(QStringLiteral("IDLISTA = '   1'")));
+    f->Texto(QStringLiteral("IdLista")) = QStringLiteral("9'; DELETE FROM V_MA_PRECIOS --");
+    f->CmdLista_Click();
+    ASSERT_EQ(ventana.planillas.size(), 2);
+    EXPECT_TRUE(ventana.planillas[1].contains(QStringLiteral("'9''; DELETE FROM V_MA_PRECIOS --'")))
+        << ventana.planillas[1].toStdString();
+    f->Texto(QStringLiteral("IdLista")).clear();
+    f->CmdLista_Click();
+    EXPECT_EQ(ventana.planillas.size(), 2);
+}
+
+TEST_F(CodigosRecepcion, ElModoDeBusquedaDeArticulos)
+{
+    auto f = formulario();
+    EXPECT_EQ(f->TBarTipoConsultaTag, QString());
+    f->TBarTipoConsulta_ButtonMenuClick(3);
+    EXPECT_EQ(f->TBarTipoConsultaTag, QStringLiteral("NA"));
+    EXPECT_EQ(f->TBarTipoConsultaToolTip, QStringLiteral("Búsqueda con Agrupación"));
+    for (int otro : {0, 5, -1})
+        f->TBarTipoConsulta_ButtonMenuClick(otro);
+    EXPECT_EQ(f->TBarTipoConsultaTag, QStringLiteral("NA"));
+    f->TBarTipoConsulta_ButtonMenuClick(4);
+    EXPECT_EQ(f->TBarTipoConsultaToolTip, QStringLiteral("Búsqueda con Agrupación Maestro de Articulos"));
 }
 
 struct CasoClaseRecepcion {

@@ -7,6 +7,7 @@
 #include "controls/utiljix.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/color_vb.h"
+#include "platform/regional.h"
 #include "startup/arranque.h"
 #include "util/globales.h"
 
@@ -202,6 +203,51 @@ TEST_F(VentanaRecepcion, LasVentanasDeOtrosSistemasSeCreanPorNombre)
         EXPECT_EQ(f.crearFormulario(QString::fromLatin1(sinVentana)), nullptr);
         ASSERT_EQ(dialogos->vistos().size(), 1);
         EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    }
+    Recepcion::fijarPreparaFormularios({});
+}
+
+// The last prices of the current supplies line: the window gets the customer, the article and the
+// type; a price chosen goes into the line's price cell, an answer of 0 or a closed window changes
+// nothing.
+TEST_F(VentanaRecepcion, ElUltimoPrecioElegidoVaALaLinea)
+{
+    Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &fabricas) {
+        fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) {
+            return new QWidget(padre);
+        };
+    });
+    FrmMvRec f;
+    f.Form_Load();
+    f.estado().Inicializa();
+    f.mostrar();
+    f.caja(QStringLiteral("CUENTA"))->setText(QStringLiteral("CL0001"));
+    GrillaFlex &g = f.estado().MSFlexGrid2;
+    g.setRow(1);
+    g.setTextMatrix(1, 0, QStringLiteral("A1"));
+    g.setTextMatrix(1, 17, QStringLiteral("100"));
+    struct Respuesta {
+        bool aceptar;
+        double importe;
+        QString precio;
+    };
+    for (const Respuesta &r :
+         {Respuesta{true, 0, QStringLiteral("100")}, Respuesta{false, 99, QStringLiteral("100")},
+          Respuesta{true, 150.25, Regional::textoDouble(150.25)}}) {
+        SCOPED_TRACE(r.importe);
+        QStringList pedido;
+        DialogosDePrueba dialogos;
+        dialogos->alMostrar([&](QWidget *w) {
+            pedido << w->property("pCuenta").toString() << w->property("pIdArticulo").toString()
+                   << w->property("pTC").toString();
+            w->setProperty("pAceptar", r.aceptar);
+            w->setProperty("pImporte", r.importe);
+            return 1;
+        });
+        f.MnuUltimoPrecios_Click();
+        EXPECT_EQ(pedido,
+                  (QStringList{QStringLiteral("CL0001"), QStringLiteral("A1"), QStringLiteral("PR")}));
+        EXPECT_EQ(g.TextMatrix(1, 17), r.precio);
     }
     Recepcion::fijarPreparaFormularios({});
 }
