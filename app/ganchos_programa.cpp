@@ -399,6 +399,24 @@ void instalarGanchosDelPrograma()
     EinvoiceUi::instalar();
     // The reception's observation boxes read rich text as the task dialog's notes do.
     Recepcion::fijarCargaNotas(&NotasRtf::Cargar);
+    // The reception's windows of the task, article and picker subsystems, one set per form.
+    Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &fabricas) {
+        fabricas[QStringLiteral("FrmDatosAdicTareas")] = [](QWidget *padre) -> QWidget * {
+            return new FrmDatosAdicTareas(padre);
+        };
+        fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) -> QWidget * {
+            return new FrmMuestraUltimosPrecios(padre);
+        };
+        auto abierta = std::make_shared<QPointer<FrmArtRelacionadosVenta>>();
+        fabricas[QStringLiteral("FrmArtRelacionadosVenta")] = [abierta](QWidget *padre) -> QWidget * {
+            if (!*abierta)
+                *abierta = new FrmArtRelacionadosVenta(padre);
+            return abierta->data();
+        };
+        fabricas[QStringLiteral("FrmConsArticulos")] = [](QWidget *padre) -> QWidget * {
+            return new FrmConsArticulos(padre);
+        };
+    });
     // The article card beside each sales form: the article windows'.
     Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
     // The spread of a sales line's quantity over the article's variants: the article windows'.

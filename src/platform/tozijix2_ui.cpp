@@ -1,6 +1,9 @@
 #include "platform/tozijix2_ui.h"
 
 #include <QApplication>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
@@ -52,6 +55,17 @@ void PreparaFormulario(QWidget *formulario, bool)
 {
     if (formulario && formulario->windowIcon().isNull())
         formulario->setWindowIcon(QApplication::windowIcon());
+}
+
+QIcon IconoArchivo(const QString &ruta)
+{
+    const QString limpia = ruta.trimmed();
+    if (limpia.isEmpty())
+        return QIcon();
+    const QFileInfo archivo(limpia);
+    if (!archivo.exists())
+        return QIcon();
+    return QFileIconProvider().icon(archivo);
 }
 
 } // namespace ToziJix2

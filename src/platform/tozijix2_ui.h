@@ -3,7 +3,9 @@
 // Qt dialogs). Control arrays are indexed vectors of widgets; each member carries its position as
 // the dynamic property "Index", and a control's tag is the dynamic property "Tag".
 
+class QIcon;
 class QObject;
+class QString;
 class QWidget;
 class QLineEdit;
 
@@ -28,5 +30,11 @@ void FiltraTecla(const QLineEdit *caja, int &codigoTecla);
 // Called by each form at the end of its loading: a form without an icon of its own takes the
 // program's. The flag is accepted for the callers' sake and changes nothing.
 void PreparaFormulario(QWidget *formulario, bool opcion = false);
+
+// The icon the desktop associates with a file (the trimmed path), as a list shows it beside the
+// file's name; a null icon when the path names no existing file or the desktop has no icon for it.
+//   QIcon i = ToziJix2::IconoArchivo(QStringLiteral("/home/ana/presupuesto.pdf"));
+//   if (!i.isNull()) item->setIcon(i);
+QIcon IconoArchivo(const QString &ruta);
 
 } // namespace ToziJix2

@@ -7,7 +7,11 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/regional.h"
+#include "platform/servicios.h"
 #include "platform/tozijix2_ui.h"
+#include "startup/arranque.h"
+#include "util/controles.h"
 #include "util/menuexes.h"
 #include "util/rtf.h"
 
@@ -23,14 +27,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Recepcion {
@@ -39,7 +47,15 @@ namespace {
 KD_GLOBAL(CargaNotas, g_cargaNotas);
 constexpr const char *GanchoCargaNotas = "Recepcion::cargaNotas";
 KD_GANCHO(GanchoCargaNotas, [] { return bool(g_cargaNotas); });
+KD_GLOBAL(PreparaFormularios, g_preparaFormularios);
+constexpr const char *GanchoFormularios = "Recepcion::formularios";
+KD_GANCHO(GanchoFormularios, [] { return bool(g_preparaFormularios); });
 } // namespace
+
+void fijarPreparaFormularios(PreparaFormularios prepara)
+{
+    g_preparaFormularios = std::move(prepara);
+}
 
 void fijarCargaNotas(CargaNotas carga)
 {
@@ -128,6 +144,63 @@ FrmMvRec::FrmMvRec(QWidget *parent) : QWidget(parent, Qt::Window)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     ToziJix2::PreparaFormulario(this, false);
+    if (Recepcion::g_preparaFormularios)
+        Recepcion::g_preparaFormularios(formularios);
+    else
+        EstadoGlobal::faltaGancho(Recepcion::GanchoFormularios);
+}
+
+QWidget *FrmMvRec::crearFormulario(const QString &nombre)
+{
+    const auto it = formularios.find(nombre);
+    QWidget *w = it != formularios.end() && it->second ? it->second(this) : nullptr;
+    if (!w) {
+        Servicios::avisoNoImplementada();
+        return nullptr;
+    }
+    if (w->objectName().isEmpty())
+        w->setObjectName(nombre);
+    return w;
+}
+
+void FrmMvRec::MnuUltimoPrecios_Click()
+{
+    tomarEdiciones();
+    std::unique_ptr<QWidget> w(crearFormulario(QStringLiteral("FrmMuestraUltimosPrecios")));
+    if (!w)
+        return;
+    GrillaFlex &g = m_estado->MSFlexGrid2;
+    const int fila = g.Row();
+    w->setProperty("pImporte", 0.0);
+    w->setProperty("pCuenta", m_estado->Texto(QStringLiteral("CUENTA")));
+    w->setProperty("pIdArticulo", g.TextMatrix(fila, 0));
+    w->setProperty("pTC", QStringLiteral("PR"));
+    Dialogos::MostrarModal(w.get());
+    const double importe = w->property("pImporte").toDouble();
+    if (w->property("pAceptar").toBool() && importe != 0)
+        g.setTextMatrix(fila, 17, Regional::textoDouble(importe));
+    mostrar();
+}
+
+void FrmMvRec::MnuRelacionadosVenta_Click()
+{
+    tomarEdiciones();
+    // The window stays open beside the form, which owns it.
+    QWidget *w = crearFormulario(QStringLiteral("FrmArtRelacionadosVenta"));
+    if (!w)
+        return;
+    const GrillaFlex &g = m_estado->MSFlexGrid2;
+    w->setProperty("jArt", g.TextMatrix(g.Row(), 0));
+    w->show();
+}
+
+void FrmMvRec::coloresDeFoco(QLineEdit *caja, bool conFoco)
+{
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base,
+               Controles::ColorQt(conFoco ? ModGlobal::gColorFondoFoco : ColorRGB(255, 255, 255)));
+    p.setColor(QPalette::Text, Controles::ColorQt(conFoco ? ModGlobal::gColorLetraFoco : ColorRGB(0, 0, 0)));
+    caja->setPalette(p);
 }
 
 FrmMvRec::~FrmMvRec()
@@ -152,9 +225,13 @@ void FrmMvRec::crearControles()
         mostrar();
     });
     operaciones->addSeparator();
-    for (const char *item : {"Insertar Articulos utilizando el Borrador de Carga",
-                             "Articulos Relacionados por Venta", "Ultimos 10 Precios del Articulo",
-                             "Cargar Desde Orden de Trabajo", "Cargar Desde Recepción de Equipo"})
+    operaciones->addAction(QStringLiteral("Insertar Articulos utilizando el Borrador de Carga"))
+        ->setEnabled(false);
+    MnuRelacionadosVenta = operaciones->addAction(QStringLiteral("Articulos Relacionados por Venta"));
+    connect(MnuRelacionadosVenta, &QAction::triggered, this, [this] { MnuRelacionadosVenta_Click(); });
+    MnuUltimoPrecios = operaciones->addAction(QStringLiteral("Ultimos 10 Precios del Articulo"));
+    connect(MnuUltimoPrecios, &QAction::triggered, this, [this] { MnuUltimoPrecios_Click(); });
+    for (const char *item : {"Cargar Desde Orden de Trabajo", "Cargar Desde Recepción de Equipo"})
         operaciones->addAction(QString::fromUtf8(item))->setEnabled(false);
     operaciones->addSeparator();
     MnuSalir = operaciones->addAction(QStringLiteral("Salir"));
@@ -173,6 +250,24 @@ void FrmMvRec::crearControles()
         if (!m_mostrando)
             m_estado->TbarImpImprimir = b;
     });
+    // The article search mode: one button whose menu holds the four modes.
+    auto *modo = new QToolButton(TbarIMP);
+    modo->setObjectName(QStringLiteral("TBarTipoConsulta"));
+    modo->setText(QStringLiteral("Consulta"));
+    modo->setPopupMode(QToolButton::InstantPopup);
+    auto *modos = new QMenu(modo);
+    int indiceModo = 0;
+    for (const char *texto : {"Consulta de Artículos Standard", "Selección Multiple de Artículos",
+                              "Búsqueda con Agrupación (Listas de Precios de Proveedores)",
+                              "Búsqueda con Agrupación (Según Articulos)"}) {
+        const int indice = ++indiceModo;
+        connect(modos->addAction(QString::fromUtf8(texto)), &QAction::triggered, this, [this, modo, indice] {
+            m_estado->TBarTipoConsulta_ButtonMenuClick(indice);
+            modo->setToolTip(m_estado->TBarTipoConsultaToolTip);
+        });
+    }
+    modo->setMenu(modos);
+    TbarIMP->addWidget(modo);
     raiz->addWidget(TbarIMP);
 
     auto *cuerpo = new QHBoxLayout;
@@ -253,6 +348,14 @@ void FrmMvRec::crearControles()
     }
     ChkComplementario = new QCheckBox(QStringLiteral("&Complementario"), this);
     grilla->addWidget(ChkComplementario, fila + 3, 0, 1, 2);
+    CmdLista = new QPushButton(QStringLiteral(".."), this);
+    CmdLista->setObjectName(QStringLiteral("CmdLista"));
+    CmdLista->setToolTip(QStringLiteral("Lista de Precios"));
+    grilla->addWidget(CmdLista, fila + 3, 4);
+    connect(CmdLista, &QPushButton::clicked, this, [this] {
+        tomarEdiciones();
+        m_estado->CmdLista_Click();
+    });
     CmbMoneda = new QComboBox(this);
     CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
     CmbMoneda->setWhatsThis(QStringLiteral("Imprime equivalencia en la moneda seleccionada"));
@@ -452,6 +555,7 @@ void FrmMvRec::mostrar()
     }
     for (int i = 0; i < 4; ++i)
         lblDesc[i]->setText(e.lblDesc[i]);
+    CmdLista->setVisible(e.CmdListaVisible);
     lblVendedor->setText(e.lblVendedor);
     lblContacto->setText(e.lblContacto);
     for (int i = 0; i < 3; ++i)
@@ -636,6 +740,12 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     const int indiceCaja = ToziJix2::EsArregloDeControles(objeto) && qobject_cast<QLineEdit *>(objeto)
                                ? ToziJix2::IndiceDeControl(objeto)
                                : -1;
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+        auto *caja = qobject_cast<QLineEdit *>(objeto);
+        const bool editor = caja && (caja == txtEdit[0] || caja == txtEdit[1] || caja == txtEdit[2]);
+        if (caja && (indiceCaja >= 0 || editor))
+            coloresDeFoco(caja, evento->type() == QEvent::FocusIn);
+    }
     if (indiceCaja >= 0 && evento->type() == QEvent::FocusIn) {
         const Recepcion::CampoRecepcion &c = m_estado->txtfields[std::size_t(indiceCaja)];
         m_validarAlSalir[std::size_t(indiceCaja)] =

@@ -13,6 +13,7 @@
 #include "reception/frmmvrec_estado.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
+class QPushButton;
 class QSpinBox;
 class QStatusBar;
 class QTabWidget;
@@ -44,6 +46,21 @@ using CargaNotas = std::function<void(QTextDocument &documento, const QString &f
 void fijarCargaNotas(CargaNotas carga);
 // Loads a source into a document through the hook (or its plain text without it).
 void cargaNotas(QTextDocument &documento, const QString &fuente);
+
+// The windows of subsystems above the reception, made by form name with the form as parent:
+// FrmDatosAdicTareas (the task data dialog), FrmMuestraUltimosPrecios (the last prices of an
+// article), FrmArtRelacionadosVenta (the articles sold with one), FrmConsArticulos (the article
+// picker). A window receives its public members as properties and is read back from them.
+using Fabrica = std::function<QWidget *(QWidget *padre)>;
+using Fabricas = std::map<QString, Fabrica>;
+// What fills each new form's factories (hook "Recepcion::formularios"); the program installs the
+// windows of its subsystems.
+//   Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &f) {
+//       f[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *p) { return new
+//       FrmMuestraUltimosPrecios(p); };
+//   });
+using PreparaFormularios = std::function<void(Fabricas &fabricas)>;
+void fijarPreparaFormularios(PreparaFormularios prepara);
 } // namespace Recepcion
 
 class FrmMvRec : public QWidget, public Recepcion::VentanaRecepcion {
@@ -72,15 +89,29 @@ public:
     QCheckBox *ChkStockDeposito = nullptr, *ChkUltimosDiez = nullptr, *ChkComplementario = nullptr;
     QCheckBox *chkCargaRapida = nullptr;
     QComboBox *CmbMoneda = nullptr, *CmbEstado = nullptr;
+    QPushButton *CmdLista = nullptr; // the price-list viewer ".."
     QSpinBox *UpDown1 = nullptr;
     QToolBar *TbarIMP = nullptr;
     QAction *TbarIMPImprimir = nullptr;
     QStatusBar *StatB = nullptr;
     QMenuBar *menu = nullptr;
     QAction *MnuGrabar = nullptr, *MnuSalir = nullptr;
+    QAction *MnuUltimoPrecios = nullptr, *MnuRelacionadosVenta = nullptr;
 
     // The box of a DataField (case ignored); null when none.
     QLineEdit *caja(const QString &dataField) const;
+
+    // The windows of other subsystems by form name, filled by the program when the form is made.
+    Recepcion::Fabricas formularios;
+    // A new window of that form name; without its factory the operator is told "Opcion no
+    // Implementada!" and null comes back.
+    QWidget *crearFormulario(const QString &nombre);
+
+    // "Ultimos 10 Precios del Articulo": the last prices of the current supplies line's article for
+    // the customer; a price chosen (not 0) goes into the line's price cell (column 17).
+    void MnuUltimoPrecios_Click();
+    // "Articulos Relacionados por Venta": the articles sold with the current line's, shown beside.
+    void MnuRelacionadosVenta_Click();
 
     // The load: the state's, then the status combo's list and the window brought in line.
     void Form_Load();
@@ -108,6 +139,8 @@ private:
     // A header box's entry ended with an exit key; true when the key stays with the box (refused).
     bool teclaEnCaja(int indice, int codigo);
     void mostrarLineas();
+    // The focus colours of a header box or cell editor that gets (or loses) the focus.
+    static void coloresDeFoco(QLineEdit *caja, bool conFoco);
 
     std::unique_ptr<Recepcion::EstadoRecepcion> m_estado;
     bool m_mostrando = false;

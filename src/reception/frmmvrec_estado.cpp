@@ -6,6 +6,7 @@
 #include "document/numeracion/ast.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "document/totales/modglobal_monedas.h"
+#include "output/reports/imprimir_comprobante.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -635,6 +636,17 @@ void EstadoRecepcion::DetalleOn(bool Off)
     for (const char *n : {"SUCURSAL", "NUMERO", "LETRA"})
         Campo(QString::fromLatin1(n)).Enabled = numeracion;
     Campo(QStringLiteral("Vigencia")).Enabled = false;
+}
+
+void EstadoRecepcion::ImprimirCpte(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                   const QString &Letra)
+{
+    constexpr int OpcionImpresionRecepcion = 3;
+    const QString complemento = QStringLiteral("0");
+    Reportes::PreparaDocumento(TC, Sucursal, Numero, Letra, complemento, OpcionImpresionRecepcion);
+    QStringList parametros{QString()};
+    Reportes::ImprimeDocumentoEn(TC, Sucursal + Numero + Letra, complemento, QStringLiteral("OT"), -1,
+                                 parametros, false);
 }
 
 void EstadoRecepcion::AbrirRecordset(const QString &Tabla)

@@ -201,6 +201,11 @@ public:
     void AbrirRecordset(const QString &Tabla);
     // Proposes the next key of the "PR" book into SUCURSAL, NUMERO and LETRA.
     void AsignarNumeroComprobante(QString &Sucursal);
+    // Prints a stored work order, quote or reception: the print work table filled for that one
+    // document (print option 3), then the print driver with the report variant "OT" to the type's
+    // own destination. A fill run that failed prints nothing; an error reaches the caller.
+    void ImprimirCpte(const QString &TC, const QString &Sucursal, const QString &Numero,
+                      const QString &Letra);
 
     // ---- Combos ---------------------------------------------------------------------------------
     void Autocompletar_Combo(Combo &c);
@@ -233,8 +238,17 @@ public:
     // failed step again, Ignore goes on, any other answer refuses the field).
     void CampoValida(CampoRecepcion &campo);
     void CampoValida(EditorCelda &editor);
-    // The refreshed descriptions of the coded header boxes (the lookups); nothing yet.
+    // The descriptions of the coded header boxes into lblDesc (VAT condition, price list, sale
+    // condition, sale motive), in proper case; "..." for an empty box. A code its table lacks
+    // empties the label, sets mError and shows "Codigo Inexistente, Tabla " and the box's Tag.
     virtual void VerRelacion();
+    // The price-list viewer (the button ".."): the list's articles and prices in the data sheet
+    // titled "Lista de Precios " and the list's name; nothing for an empty list box.
+    void CmdLista_Click();
+    // The article search mode of the toolbar TBarTipoConsulta: its Tag ("NM", "MP", "NA", "NAA";
+    // empty at start) and tool tip, set by the entries 1 to 4 of its button menu (others: nothing).
+    QString TBarTipoConsultaTag, TBarTipoConsultaToolTip;
+    void TBarTipoConsulta_ButtonMenuClick(int indice);
 
     // What a field rule works with: the texts worked out by the frame and the message it refuses
     // with.
@@ -274,6 +288,22 @@ public:
     virtual void ValidaValorHora(Validacion &v);
     virtual void ValidaDescripcionOC(Validacion &v);
     virtual void ValidaImporteOC(Validacion &v);
+    // The coded-table check of a header box: the row of the form's Tag (the box's table) whose key
+    // (the DataField; CODIGO for TA_ESTADOS, TA_CONDIVA and TA_TIPODOCUMENTO) is the entered text, its
+    // Descripcion into the box's tool tip; a sale condition must be enabled for sales. The row found
+    // is left in fila (null when none).
+    void ValidaTablaCodificada(Validacion &v, std::shared_ptr<ADODB::Recordset> &fila);
+    // The reception's warehouse default: the seller's, else the user's, else the quote book's or the
+    // setting DEPOSITODEFAULT; the warehouse the stock layer gives the user wins over all. Nothing
+    // during a whole-reception pass.
+    void CargarDeposito();
+    // Whether the user's TA_USUARIOS row lists the price class among its clasepusa entries (split
+    // at ",", case ignored, not trimmed).
+    bool ValidaClasePRe(const QString &Clase);
+    // The next number of the quotes stored on point of sale 9900 (ProximoNumeroSerie9900): the
+    // point of sale, the last number plus one and its letter; with no quote there, or a full series,
+    // the three texts stay as passed.
+    void ObtieneNumeroPR9900(QString &Sucursal, QString &Numero, QString &Letra);
     // The shared steps of the rules: the editor's line blanked from column 1; the same and refused.
     void BlanqueaLinea(Validacion &v);
     void RechazaYBlanqueaLinea(Validacion &v, const QString &mensaje);

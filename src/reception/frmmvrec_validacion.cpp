@@ -168,10 +168,6 @@ void EstadoRecepcion::despachar(Validacion &v)
         ValidaImporteOC(v);
 }
 
-void EstadoRecepcion::VerRelacion()
-{
-}
-
 void EstadoRecepcion::ValidaSinRegla(Validacion &)
 {
 }
@@ -188,15 +184,6 @@ void EstadoRecepcion::ValidaNumero(Validacion &)
 {
 }
 void EstadoRecepcion::ValidaLetra(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaIdLista(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaCondicionVenta(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaVendedor(Validacion &)
 {
 }
 void EstadoRecepcion::ValidaListaArticulo(Validacion &)

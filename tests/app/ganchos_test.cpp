@@ -595,6 +595,8 @@ const std::vector<CasoGancho> &casos()
              return d.toPlainText().trimmed();
          },
          QStringLiteral("Equipo recibido")},
+        {"Recepcion::formularios", "FrmMvRec", [] { return QString::number(FrmMvRec().formularios.size()); },
+         QStringLiteral("0")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",
          [] {
              return ModFacturacionElectronica::ModoAutomatico() ? QStringLiteral("sí") : QStringLiteral("no");

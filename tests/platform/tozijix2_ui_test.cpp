@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -54,4 +58,19 @@ TEST(ControlesToziJix2, FiltroDeTeclasDeFechas)
         ToziJix2::FiltraTecla(&texto, u);
         EXPECT_EQ(u, c.tecla) << "boxes without the tag take every key";
     }
+}
+
+TEST(ControlesToziJix2, IconoDeUnArchivo)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("presupuesto.pdf"));
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.close();
+    EXPECT_FALSE(ToziJix2::IconoArchivo(ruta).isNull());
+    EXPECT_FALSE(ToziJix2::IconoArchivo(QStringLiteral("  ") + ruta + QStringLiteral(" ")).isNull());
+    // No icon: an empty path, a file that is not there.
+    for (const QString &sinIcono : {QString(), QStringLiteral("   "), ruta + QStringLiteral(".borrado")})
+        EXPECT_TRUE(ToziJix2::IconoArchivo(sinIcono).isNull()) << sinIcono.toStdString();
 }

@@ -6,11 +6,15 @@
 
 #include "controls/utiljix.h"
 #include "document/grilla/grilla_flex_vista.h"
+#include "platform/color_vb.h"
+#include "platform/regional.h"
+#include "startup/arranque.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -179,6 +183,107 @@ TEST_F(VentanaRecepcion, UnConceptoSeTipeaEnSuGrilla)
     EXPECT_FALSE(f.txtEdit[2]->isVisible());
     EXPECT_TRUE(g.TextMatrix(2, 0).isEmpty());
     EXPECT_EQ(finesDelPrograma, 0);
+}
+
+// The box and the cell editor that get the focus take the focus colours of the start-up; losing
+// it they are black on white again.
+TEST_F(VentanaRecepcion, ElCampoConFocoTomaLosColoresDelArranque)
+{
+    ModGlobal::gColorFondoFoco = ColorRGB(230, 243, 255);
+    ModGlobal::gColorLetraFoco = ColorRGB(0, 0, 128);
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.estado().DetalleOn(true);
+    f.mostrar();
+    for (QLineEdit *caja : {f.caja(QStringLiteral("PRCOSTO")), f.txtEdit[0], f.txtEdit[1], f.txtEdit[2]}) {
+        ASSERT_NE(caja, nullptr);
+        SCOPED_TRACE(caja->objectName().toStdString());
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(caja, &entra);
+        EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(230, 243, 255));
+        EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QFocusEvent sale(QEvent::FocusOut);
+        QApplication::sendEvent(caja, &sale);
+        EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(255, 255, 255));
+        EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(0, 0, 0));
+    }
+}
+
+// The windows of other subsystems come from the factories the program installs for each form, with
+// the form as parent and their form name; a name without a factory tells the operator.
+TEST_F(VentanaRecepcion, LasVentanasDeOtrosSistemasSeCreanPorNombre)
+{
+    int preparados = 0;
+    Recepcion::fijarPreparaFormularios([&preparados](Recepcion::Fabricas &fabricas) {
+        ++preparados;
+        fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) {
+            return new QWidget(padre);
+        };
+        fabricas[QStringLiteral("FrmConsArticulos")] = [](QWidget *) -> QWidget * { return nullptr; };
+    });
+    FrmMvRec f;
+    EXPECT_EQ(preparados, 1);
+    QWidget *w = f.crearFormulario(QStringLiteral("FrmMuestraUltimosPrecios"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), &f);
+    EXPECT_EQ(w->objectName(), QStringLiteral("FrmMuestraUltimosPrecios"));
+    for (const char *sinVentana : {"FrmConsArticulos", "FrmDatosAdicTareas"}) {
+        SCOPED_TRACE(sinVentana);
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_EQ(f.crearFormulario(QString::fromLatin1(sinVentana)), nullptr);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    }
+    Recepcion::fijarPreparaFormularios({});
+}
+
+// The last prices of the current supplies line: the window gets the customer, the article and the
+// type; a price chosen goes into the line's price cell, an answer of 0 or a closed window changes
+// nothing.
+TEST_F(VentanaRecepcion, ElUltimoPrecioElegidoVaALaLinea)
+{
+    Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &fabricas) {
+        fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) {
+            return new QWidget(padre);
+        };
+    });
+    FrmMvRec f;
+    f.Form_Load();
+    f.estado().Inicializa();
+    f.mostrar();
+    f.caja(QStringLiteral("CUENTA"))->setText(QStringLiteral("CL0001"));
+    GrillaFlex &g = f.estado().MSFlexGrid2;
+    g.setRow(1);
+    g.setTextMatrix(1, 0, QStringLiteral("A1"));
+    g.setTextMatrix(1, 17, QStringLiteral("100"));
+    struct Respuesta {
+        bool aceptar;
+        double importe;
+        QString precio;
+    };
+    for (const Respuesta &r :
+         {Respuesta{true, 0, QStringLiteral("100")}, Respuesta{false, 99, QStringLiteral("100")},
+          Respuesta{true, 150.25, Regional::textoDouble(150.25)}}) {
+        SCOPED_TRACE(r.importe);
+        QStringList pedido;
+        DialogosDePrueba dialogos;
+        dialogos->alMostrar([&](QWidget *w) {
+            pedido << w->property("pCuenta").toString() << w->property("pIdArticulo").toString()
+                   << w->property("pTC").toString();
+            w->setProperty("pAceptar", r.aceptar);
+            w->setProperty("pImporte", r.importe);
+            return 1;
+        });
+        f.MnuUltimoPrecios_Click();
+        EXPECT_EQ(pedido,
+                  (QStringList{QStringLiteral("CL0001"), QStringLiteral("A1"), QStringLiteral("PR")}));
+        EXPECT_EQ(g.TextMatrix(1, 17), r.precio);
+    }
+    Recepcion::fijarPreparaFormularios({});
 }
 
 } // namespace

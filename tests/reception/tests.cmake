@@ -1,6 +1,9 @@
 # The equipment reception form: its set-up, command bar, key preview and numbering on both engines,
 # and its window offscreen.
 kd_test(reception_tests SOURCES reception/inicializa_recepcion_test.cpp reception/barra_recepcion_test.cpp
-  reception/lineas_recepcion_test.cpp
+  reception/lineas_recepcion_test.cpp reception/imprimir_recepcion_test.cpp
+  reception/codigos_recepcion_test.cpp
   DEPS reception schema)
+target_compile_definitions(reception_tests PRIVATE
+  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
 kd_test(reception_ui_tests SOURCES reception/frmmvrec_test.cpp DEPS reception_ui schema)
