@@ -109,19 +109,36 @@ std::optional<SeleccionVadoza> SeleccionCuentayOrden(const FiltrosCuentayOrden &
 
 QList<ArticuloVendido> ArticulosVendidos(const SeleccionVadoza &w)
 {
-    // The period's rows summed by article first, then the articles of the selection among them: the
-    // join meets one row per article sold. A return counts by its size in the average price.
+    // One row per article of the selection sold in the period, in code order. A return counts by its
+    // size in the average price. The codes compare without regard to case, which costs per row when
+    // the rows are grouped on them, so each engine gets the form it groups cheaply:
+    // - SQLite walks the articles by their key and meets each one's rows of the period through the
+    //   index on article and date, already in the order of the grouping;
+    // - PostgreSQL, which may plan the statement once for any period and then sorts the period's rows
+    //   on the grouping, sums them first by the code as stored (a plain text), then sums those few
+    //   rows again by the article, so codes differing only in case or trailing blanks make one line.
+    DB_Dll &db = gDB_Dll();
+    const QString sumas = QStringLiteral("SUM(ABS(%1ValorVenta)) AS ValorAbsoluto, SUM(ABS(%1Consumo)) AS "
+                                         "ConsumoAbsoluto");
     QString sql =
-        QStringLiteral(
-            "SELECT d.IDARTICULO, d.Consumo, d.ValorAbsoluto, d.ConsumoAbsoluto FROM (SELECT IDARTICULO, "
-            "SUM(Consumo) AS Consumo, SUM(ABS(ValorVenta)) AS ValorAbsoluto, SUM(ABS(Consumo)) AS "
-            "ConsumoAbsoluto FROM AC_VADOZADIARIA WHERE FECHA >= ? AND FECHA < ? GROUP BY IDARTICULO) d "
-            "INNER JOIN V_MA_ARTICULOS ON V_MA_ARTICULOS.IDARTICULO = d.IDARTICULO WHERE ") +
-        w.condiciones + QStringLiteral(" ORDER BY d.IDARTICULO");
+        db.gCnn().motor() == SqlDialecto::Motor::SQLite
+            ? QStringLiteral("SELECT V_MA_ARTICULOS.IDARTICULO, SUM(v.Consumo) AS Consumo, ") +
+                  sumas.arg(QStringLiteral("v.")) +
+                  QStringLiteral(" FROM V_MA_ARTICULOS INNER JOIN AC_VADOZADIARIA v ON v.IDARTICULO = "
+                                 "V_MA_ARTICULOS.IDARTICULO WHERE v.FECHA >= ? AND v.FECHA < ? AND ") +
+                  w.condiciones + QStringLiteral(" GROUP BY V_MA_ARTICULOS.IDARTICULO")
+            : QStringLiteral("SELECT V_MA_ARTICULOS.IDARTICULO, SUM(d.Consumo), SUM(d.ValorAbsoluto), "
+                             "SUM(d.ConsumoAbsoluto) FROM (SELECT RTRIM(IDARTICULO) AS IDARTICULO, "
+                             "SUM(Consumo) AS Consumo, ") +
+                  sumas.arg(QString()) +
+                  QStringLiteral(" FROM AC_VADOZADIARIA WHERE FECHA >= ? AND FECHA < ? GROUP BY "
+                                 "RTRIM(IDARTICULO)) d INNER JOIN V_MA_ARTICULOS ON "
+                                 "V_MA_ARTICULOS.IDARTICULO = d.IDARTICULO WHERE ") +
+                  w.condiciones + QStringLiteral(" GROUP BY V_MA_ARTICULOS.IDARTICULO");
+    sql += QStringLiteral(" ORDER BY V_MA_ARTICULOS.IDARTICULO");
     QList<Valor> valores = w.periodo;
     valores << w.valores;
     QList<ArticuloVendido> r;
-    DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     db.AbrirRecordsetConParametros(sql, rs, valores);
     struct Cierre {
