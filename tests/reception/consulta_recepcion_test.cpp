@@ -247,6 +247,21 @@ TEST_F(ConsultaRecepcion, F11SinListaDePreciosNoAbreNada)
     EXPECT_EQ(f->txtEdit2.property("Tag").toString(), QStringLiteral("V_MA_ARTICULOS"));
 }
 
+TEST_F(ConsultaRecepcion, UnCodigoElegidoEnElEncabezadoSeValida)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_TA_VENDEDORES (IdVendedor, NOMBRE) VALUES ('   8', 'Luis Diaz')"));
+    auto f = formulario();
+    sujeto(*f, "IdVendedor");
+    grabadas.valorLista = QStringLiteral("   8 ");
+    DialogosDePrueba dialogos;
+    f->CmdConsultar();
+    EXPECT_EQ(grabadas.campos, QStringList{QStringLiteral("IdVendedor")});
+    EXPECT_EQ(f->Texto(QStringLiteral("IdVendedor")), QStringLiteral("8"));
+    EXPECT_EQ(f->lblVendedor, QStringLiteral("Luis Diaz"));
+    EXPECT_FALSE(f->mError);
+}
+
 TEST_F(ConsultaRecepcion, LosCargosRealesNoMuestranNada)
 {
     auto f = formulario();
