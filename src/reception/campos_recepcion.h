@@ -24,6 +24,7 @@ struct CampoRecepcion {
     int MaxLength = 0;
     QString Text;
     int SelStart = 0;
+    int SelLength = 0;
     QString ToolTipText;
     bool Enabled = true;
     bool Visible = true;

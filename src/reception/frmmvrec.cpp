@@ -17,9 +17,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -250,6 +254,12 @@ void FrmMvRec::crearControles()
         if (!m_mostrando)
             m_estado->TbarImpImprimir = b;
     });
+    QAction *cargosReales = TbarIMP->addAction(QStringLiteral("Control de Cargos Reales"));
+    connect(cargosReales, &QAction::triggered, this, [this] {
+        tomarEdiciones();
+        m_estado->TbarIMP_ButtonClick(2);
+        mostrar();
+    });
     // The article search mode: one button whose menu holds the four modes.
     auto *modo = new QToolButton(TbarIMP);
     modo->setObjectName(QStringLiteral("TBarTipoConsulta"));
@@ -302,6 +312,7 @@ void FrmMvRec::crearControles()
         connect(e, &QLineEdit::textEdited, this, [this, i](const QString &t) {
             m_estado->txtfields[i].Text = t;
             m_estado->txtfields[i].SelStart = txtfields[i]->cursorPosition();
+            m_estado->txtfields[i].SelLength = 0;
         });
         if (c.DataField == QLatin1String("COMENTARIOS")) {
             // The reference frame's title is its caption.
@@ -538,7 +549,10 @@ void FrmMvRec::mostrar()
         QLineEdit *w = txtfields[i];
         if (w->text() != c.Text)
             w->setText(c.Text);
-        w->setCursorPosition(c.SelStart);
+        if (c.SelLength > 0)
+            w->setSelection(c.SelStart, c.SelLength);
+        else
+            w->setCursorPosition(c.SelStart);
         w->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
         w->setEnabled(c.Enabled);
         w->setVisible(c.Visible);
@@ -618,8 +632,13 @@ void FrmMvRec::mostrar()
             destino = List3;
         if (destino) {
             destino->setFocus();
-            if (caja(foco))
-                caja(foco)->setCursorPosition(e.Campo(foco).SelStart);
+            if (caja(foco)) {
+                const Recepcion::CampoRecepcion &c = e.Campo(foco);
+                if (c.SelLength > 0)
+                    caja(foco)->setSelection(c.SelStart, c.SelLength);
+                else
+                    caja(foco)->setCursorPosition(c.SelStart);
+            }
         }
     }
     m_mostrando = false;
@@ -751,6 +770,8 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
         m_validarAlSalir[std::size_t(indiceCaja)] =
             c.DataField.compare(QLatin1String("PRCOSTO"), Qt::CaseInsensitive) != 0;
         m_estado->TextoConsultaTag = c.Tag;
+        m_estado->TextoConsultaCaja = indiceCaja;
+        m_estado->TextoConsultaEditor = nullptr;
         txtfields[std::size_t(indiceCaja)]->setSelection(
             0, int(txtfields[std::size_t(indiceCaja)]->text().trimmed().size()));
     }
@@ -852,6 +873,28 @@ void FrmMvRec::MenuExes(const QString &programa, const QString &parametro)
 void FrmMvRec::Descargar()
 {
     close();
+}
+
+QString FrmMvRec::ElegirFecha(const QString &actual)
+{
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("frmElegirFecha"));
+    d.setWindowTitle(QStringLiteral("Fecha"));
+    auto *calendario = new QCalendarWidget(&d);
+    calendario->setObjectName(QStringLiteral("Calendario"));
+    const QDate inicial = QDate::fromString(actual.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (inicial.isValid())
+        calendario->setSelectedDate(inicial);
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    auto *capa = new QVBoxLayout(&d);
+    capa->addWidget(calendario);
+    capa->addWidget(botones);
+    connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
+    if (Dialogos::MostrarModal(&d) != QDialog::Accepted)
+        return QString();
+    return calendario->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void FrmMvRec::closeEvent(QCloseEvent *evento)

@@ -122,6 +122,7 @@ public:
 
     // Recepcion::VentanaRecepcion
     void MuestraPlanilla(const QString &sql, const QString &titulo) override;
+    QString ElegirFecha(const QString &actual) override;
     void MenuExes(const QString &programa, const QString &parametro) override;
     void Descargar() override;
 

@@ -169,6 +169,12 @@ void EstadoRecepcion::VerRelacion()
                 mError = true;
                 Dialogos::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + caja.Tag, vbInformation,
                                  QStringLiteral("Aviso al operador..."));
+                // The box being validated keeps the focus with its whole text selected.
+                if (mIndiceSeleccion >= 0 && std::size_t(mIndiceSeleccion) < txtfields.size()) {
+                    CampoRecepcion &validada = txtfields[std::size_t(mIndiceSeleccion)];
+                    validada.SelStart = 0;
+                    validada.SelLength = int(validada.Text.size());
+                }
             }
         }
     }

@@ -236,7 +236,7 @@ void EstadoRecepcion::Form_KeyDown(int &KeyCode, int Shift)
     }
     if (KeyCode == 122)
         sinError([&] {
-            TextoConsultaTag = QStringLiteral("V_MA_ARTICULOSESP");
+            FijaTagDelSujeto(QStringLiteral("V_MA_ARTICULOSESP"));
             CmdConsultar();
         });
     if (KeyCode != 113)
@@ -365,6 +365,8 @@ void EstadoRecepcion::Grabar()
     }
     mValidandoTodo = false;
     TextoConsultaTag = QStringLiteral("Vt_clientes");
+    TextoConsultaCaja = IndiceCampo(QStringLiteral("CUENTA"), txtfields);
+    TextoConsultaEditor = nullptr;
     Foco = QStringLiteral("CUENTA");
     mConsultarClientes = true;
 }
@@ -384,11 +386,6 @@ void EstadoRecepcion::ActualizarDatos()
 
 void EstadoRecepcion::AsignarDatos()
 {
-}
-
-void EstadoRecepcion::CmdConsultar()
-{
-    Servicios::avisoNoImplementada();
 }
 
 // ---- Set-up of a new reception --------------------------------------------------------------------

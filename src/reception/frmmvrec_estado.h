@@ -49,6 +49,9 @@ public:
     virtual void MenuExes(const QString &programa, const QString &parametro) = 0;
     // Unloads the form: the window closes and its unload (Form_Unload) runs.
     virtual void Descargar() = 0;
+    // The date picker of a box tagged "Fecha", opened on the box's text: the date chosen as text,
+    // empty when the operator chose none.
+    virtual QString ElegirFecha(const QString &actual) = 0;
 };
 
 // What ends the program once the reception's unload has run: by default the closing routine of the
@@ -136,8 +139,14 @@ public:
     QString Tag;
     // Where the focus goes: a DataField of a header box, or a grid's name; empty: left alone.
     QString Foco;
-    // The lookup subject's tag (TextoConsulta).
+    // The lookup subject (TextoConsulta): the control that last got the focus, a header box (its
+    // index in txtfields) or a cell editor; none when both are unset. TextoConsultaTag is its Tag.
     QString TextoConsultaTag;
+    int TextoConsultaCaja = -1;
+    EditorCelda *TextoConsultaEditor = nullptr;
+    // The header box whose whole text is selected after "Codigo Inexistente": the box validated
+    // last (-1: none).
+    int mIndiceSeleccion = -1;
 
     // ---- Public members ---------------------------------------------------------------------------
     bool PEsModificacionCpte = false;
@@ -228,8 +237,22 @@ public:
     virtual void ActualizarDatos();
     // Loads the stored document of mRecordset's row; nothing yet.
     virtual void AsignarDatos();
-    // The lookup of the subject; not there yet: "Opcion no Implementada!".
+    // The lookup of the subject (F5, CONSULTAR, F11, the right button on a grid): the pick list its
+    // Tag names; a chosen value is written into the subject and confirmed as if typed with Enter
+    // (a header box is validated, a tasks or supplies editor takes its Enter). Every step's failure
+    // is passed over; a lookup closed without a choice writes nothing. Values entering a condition
+    // are quoted literals.
     virtual void CmdConsultar();
+    // The reception picker of "Cargar Desde Recepción de Equipo": the chosen reception's number,
+    // untrimmed and possibly empty, into NROCOMPROBANTEASOCIADO; neither confirmed nor validated.
+    void CmdConsultar2();
+    // The real charges of the customer (the toolbar's "Control de Cargos Reales", DesdeCuenta
+    // false, or the account validation): computed and compared with zero; nothing is shown, so
+    // the list of charges to apply stays empty.
+    void Muestra_Cargos_Reales(bool DesdeCuenta);
+    // The toolbar TbarIMP's button Index: 2 ("Control de Cargos Reales") shows the real charges, or
+    // tells that a reception being changed shows them once saved; others do nothing.
+    void TbarIMP_ButtonClick(int Index);
 
     // ---- Field validation ---------------------------------------------------------------------
     // Validates a header box or a cell editor by its DataField: the common rules, the field's rule,
@@ -335,6 +358,14 @@ private:
     void despachar(Validacion &v);
     void Grabar();
     void CargaOpcionesDeCarga();
+    // The lookup subject's text and Tag (the box or the editor), its confirmation with Enter, the
+    // document picker of the lookups (complement "0", no supplier) and the article search.
+    QString TextoDelSujeto() const;
+    void FijaTextoDelSujeto(const QString &texto);
+    void FijaTagDelSujeto(const QString &tag);
+    void ConfirmaSujeto();
+    QString ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro);
+    QString BuscaArticulo();
 
     BarraUtilJix &UtilJix1;
     VentanaRecepcion &m_ventana;

@@ -37,6 +37,8 @@ void EstadoRecepcion::validar(QString texto, QString dataField, const QString &t
     Validacion v;
     v.editor = editor;
     v.caja = caja;
+    if (caja && caja >= txtfields.data() && caja < txtfields.data() + txtfields.size())
+        mIndiceSeleccion = int(caja - txtfields.data());
     bool salir = false;
     ModGlobal::Trampa t(QStringLiteral("CAMPO_VALIDA"));
     t.paso([&] { v.depositoDefault = ModGlobal::Cfg(QStringLiteral("DepositoDefault")); });

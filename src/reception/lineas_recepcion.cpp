@@ -388,6 +388,8 @@ void LineasRecepcion::EnterCell(int i)
 {
     EditorCelda &e = editor(i);
     f.TextoConsultaTag = e.property("Tag").toString();
+    f.TextoConsultaCaja = -1;
+    f.TextoConsultaEditor = &e;
     if (!e.isVisible())
         e.setText(QString());
     f.mCmnCptes().TextPropiedades(&e, grilla(i).Col());
@@ -407,6 +409,8 @@ void LineasRecepcion::GotFocus(int i)
 {
     f.mCmnCptes().TextPropiedades(&editor(i), grilla(i).Col());
     f.TextoConsultaTag = editor(i).property("Tag").toString();
+    f.TextoConsultaCaja = -1;
+    f.TextoConsultaEditor = &editor(i);
     Confirmar(i);
 }
 
@@ -416,12 +420,16 @@ void LineasRecepcion::Click(int i)
         return;
     f.mCmnCptes().TextPropiedades(&editor(i), grilla(i).Col());
     f.TextoConsultaTag = editor(i).property("Tag").toString();
+    f.TextoConsultaCaja = -1;
+    f.TextoConsultaEditor = &editor(i);
 }
 
 void LineasRecepcion::KeyDown(int i, int KeyCode)
 {
     f.mCmnCptes().TextPropiedades(&editor(i), grilla(i).Col());
     f.TextoConsultaTag = editor(i).property("Tag").toString();
+    f.TextoConsultaCaja = -1;
+    f.TextoConsultaEditor = &editor(i);
     MsflexKey(i, KeyCode);
 }
 

@@ -146,12 +146,13 @@ TEST_F(BarraRecepcion, F2YF11NoPasanPorLaBotonera)
     f->Form_KeyDown(tecla, 0);
     EXPECT_EQ(f->intentosGrabar(), 0);
     EXPECT_TRUE(f->TextoConsultaTag.isEmpty());
+    // F11 runs the special article lookup, which without a price list opens nothing and leaves the
+    // articles' Tag.
     DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
     tecla = 122;
     f->Form_KeyDown(tecla, 0);
-    EXPECT_EQ(f->TextoConsultaTag, QStringLiteral("V_MA_ARTICULOSESP"));
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(f->TextoConsultaTag, QStringLiteral("V_MA_ARTICULOS"));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
 TEST_F(BarraRecepcion, PlanillaMuestraLosPresupuestos)

@@ -177,6 +177,25 @@ TEST_F(CodigosRecepcion, LasDescripcionesDeLosCodigos)
     EXPECT_EQ(ventana.planillas.size(), 2);
 }
 
+TEST_F(CodigosRecepcion, TrasCodigoInexistenteSeSeleccionaLaCajaValidada)
+{
+    auto f = formulario();
+    f->Form_Load();
+    f->Inicializa();
+    f->Texto(QStringLiteral("IDMOTIVOVTA")) = QStringLiteral("5");
+    Recepcion::CampoRecepcion &lista = f->Campo(QStringLiteral("IdLista"));
+    lista.Text = QStringLiteral("1");
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    f->CampoValida(lista);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Codigo Inexistente, Tabla V_TA_motivoVta"));
+    EXPECT_TRUE(f->mError);
+    EXPECT_EQ(lista.SelStart, 0);
+    EXPECT_EQ(lista.SelLength, 1);
+    EXPECT_EQ(f->Campo(QStringLiteral("IDMOTIVOVTA")).SelLength, 0);
+}
+
 TEST_F(CodigosRecepcion, ElModoDeBusquedaDeArticulos)
 {
     auto f = formulario();

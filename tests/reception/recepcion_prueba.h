@@ -49,6 +49,14 @@ public:
         if (estado)
             estado->Form_Unload();
     }
+    // The date picker: the date scripted (empty: none chosen), the texts it was opened on.
+    QString fechaElegida;
+    QStringList fechasAbiertas;
+    QString ElegirFecha(const QString &actual) override
+    {
+        fechasAbiertas << actual;
+        return fechaElegida;
+    }
 };
 
 class ConRecepcion : public ConEsquema {

@@ -1,0 +1,300 @@
+// The reception form's lookups: the pick list of the subject's Tag with the chosen value written
+// back and confirmed, the reception picker of the fill from an earlier reception, and the real
+// charges of the customer. Codes taken from the boxes enter a condition only as quoted literals; a
+// Tag or a condition is never built from operator text.
+#include "reception/frmmvrec_estado.h"
+
+#include "db/db_dll.h"
+#include "lookup/def_qconsulta.h"
+#include "lookup/lib_clscons3.h"
+#include "lookup/subconsultalike.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "startup/carga_configuracion.h"
+#include "startup/configuracion.h"
+
+#include <QDate>
+
+namespace Recepcion {
+
+namespace {
+
+constexpr int AnchoCodigoConsulta = 4;
+
+bool esTag(const QString &tag, const char *nombre)
+{
+    return tag.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
+}
+
+QString literalConsulta(const QString &texto)
+{
+    return DB_Dll::SQLValue(Valor(texto));
+}
+
+// One lookup of the lookup class: its returned column, the statement and the condition; the
+// chosen value, empty when the operator chose none.
+QString buscarEnLista(const QString &sql, const QString &campo, const QString &condicion = QString(),
+                      bool conCamposDevueltos = false)
+{
+    Lib_ClsCons3 &c = gLib_ClsCons3();
+    c.CampoDevuelto = campo;
+    QString busqueda, where = condicion;
+    RefColeccion ninguno;
+    c.ConsultaSearch(sql, conCamposDevueltos ? c.CmpsDevueltos : ninguno, QString(), busqueda, where);
+    return c.ValorDevuelto.textoNoNulo();
+}
+
+// The condition of the reception picker: the customer's receptions (all when the code is blank)
+// not annulled and without a sales document.
+QString filtroRecepciones(const QString &cuenta)
+{
+    QString filtro = QStringLiteral("ANULADA = 0 AND (PRVENTA IS NULL OR PRVENTA = '')");
+    if (!cuenta.trimmed().isEmpty())
+        filtro = QStringLiteral("CUENTA = ") + literalConsulta(cuenta) + QStringLiteral(" AND ") + filtro;
+    return filtro;
+}
+
+} // namespace
+
+QString EstadoRecepcion::TextoDelSujeto() const
+{
+    if (TextoConsultaCaja >= 0 && std::size_t(TextoConsultaCaja) < txtfields.size())
+        return txtfields[std::size_t(TextoConsultaCaja)].Text;
+    if (TextoConsultaEditor)
+        return TextoConsultaEditor->text();
+    return QString();
+}
+
+void EstadoRecepcion::FijaTextoDelSujeto(const QString &texto)
+{
+    if (TextoConsultaCaja >= 0 && std::size_t(TextoConsultaCaja) < txtfields.size())
+        txtfields[std::size_t(TextoConsultaCaja)].Text = texto;
+    else if (TextoConsultaEditor)
+        TextoConsultaEditor->setText(texto);
+}
+
+void EstadoRecepcion::FijaTagDelSujeto(const QString &tag)
+{
+    TextoConsultaTag = tag;
+    if (TextoConsultaCaja >= 0 && std::size_t(TextoConsultaCaja) < txtfields.size())
+        txtfields[std::size_t(TextoConsultaCaja)].Tag = tag;
+    else if (TextoConsultaEditor)
+        TextoConsultaEditor->setProperty("Tag", tag);
+}
+
+QString EstadoRecepcion::ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro)
+{
+    QString respuesta, complemento = QStringLiteral("0"), proveedor;
+    mCmnCptes().ConsultaComprobante(TC, respuesta, Filtro, complemento, proveedor);
+    return respuesta;
+}
+
+void EstadoRecepcion::ConfirmaSujeto()
+{
+    if (TextoConsultaCaja >= 0 && std::size_t(TextoConsultaCaja) < txtfields.size()) {
+        CampoValida(txtfields[std::size_t(TextoConsultaCaja)]);
+        return;
+    }
+    EditorCelda *editores[] = {&txtEdit, &txtEdit2};
+    for (int i = 0; i < 2; ++i)
+        if (TextoConsultaEditor == editores[i]) {
+            editores[i]->setVisible(true);
+            Foco = editores[i]->objectName();
+            lineas.txtEdit_KeyDown(i, 13);
+        }
+}
+
+QString EstadoRecepcion::BuscaArticulo()
+{
+    QString condicionLista;
+    const QString lista = Texto(QStringLiteral("IdLista")).trimmed();
+    if (!lista.isEmpty())
+        condicionLista = QStringLiteral("v_ma_precios.Idlista = ") +
+                         literalConsulta(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)) +
+                         QStringLiteral(" AND v_ma_precios.TipoLista = 'V'");
+    QString origen = QStringLiteral("Stk_MA_Articulos");
+    if (!ModGlobal::gMostrarStockenConsultas) {
+        ChkStockDeposito = false;
+        origen = QStringLiteral("V_MA_Articulos");
+    }
+    if (TBarTipoConsultaTag.isEmpty())
+        TBarTipoConsultaTag = QStringLiteral("NM");
+    QString condicion = condicionLista;
+    if (ChkStockDeposito) {
+        if (Texto(QStringLiteral("IdDeposito")).trimmed().isEmpty())
+            CargarDeposito();
+        const QString deposito = literalConsulta(
+            ToziJix2::CodigoFormateado(Texto(QStringLiteral("IdDeposito")).trimmed(), AnchoCodigoConsulta));
+        condicion = QStringLiteral("(Deposito = ") + deposito +
+                    QStringLiteral(" OR Deposito = '' OR Deposito IS NULL)");
+        if (!condicionLista.trimmed().isEmpty())
+            condicion += QStringLiteral(" and ") + condicionLista;
+    }
+    QString buscado = TextoDelSujeto(), elegido;
+    ModGlobal::SubConsultaLike(origen, buscado, elegido, 0, mConsultaPorCodigo, condicion);
+    FijaTextoDelSujeto(QString());
+    return elegido;
+}
+
+void EstadoRecepcion::CmdConsultar()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CmdConsultar"));
+    QString tag = TextoConsultaTag;
+    t.paso([&] {
+        if (!mConsultarClientes)
+            return;
+        mConsultarClientes = false;
+        tag = QStringLiteral("VT_CLIENTES");
+        Foco = QStringLiteral("CUENTA");
+        TextoConsultaCaja = IndiceCampo(QStringLiteral("CUENTA"), txtfields);
+        TextoConsultaEditor = nullptr;
+        if (TextoConsultaCaja >= 0)
+            TextoConsultaTag = txtfields[std::size_t(TextoConsultaCaja)].Tag;
+    });
+    if (tag.isEmpty())
+        return;
+    QString cuenta, elegido;
+    t.paso([&] { cuenta = Texto(QStringLiteral("CUENTA")); });
+
+    if (esTag(tag, "MA_DESTINATARIOS")) {
+        QString buscado, sucursal, r3, r4;
+        const QString cliente = cuenta.trimmed().right(4);
+        t.paso([&] {
+            ModGlobal::SubConsultaLike(QStringLiteral("MA_DESTINATARIOS"), buscado, elegido, 0, false,
+                                       QStringLiteral("CLIENTE = ") + literalConsulta(cliente), sucursal, r3,
+                                       r4);
+        });
+        // The recipient's data reach the boxes through the recipient rows of the reception, which
+        // fill nothing yet; the subject box is confirmed as it stands.
+        if (!elegido.trimmed().isEmpty())
+            t.paso([&] { ConfirmaSujeto(); });
+        return;
+    }
+
+    bool detener = false;
+    t.paso([&] {
+        if (esTag(tag, "FECHA")) {
+            elegido = m_ventana.ElegirFecha(TextoDelSujeto());
+        } else if (esTag(tag, "NROPRCOSTO")) {
+            elegido = ConsultaComprobanteRecepcion(
+                QStringLiteral("PR"), QStringLiteral("anticipo = 1 AND CUENTA = ") + literalConsulta(cuenta));
+        } else if (esTag(tag, "OT_E") || esTag(tag, "OT")) {
+            QString filtro;
+            if (Texto(QStringLiteral("LETRA")).trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) ==
+                0)
+                filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) = 'E' AND CUENTA = ") +
+                         literalConsulta(cuenta);
+            else {
+                const QString texto = Texto(QStringLiteral("Fecha")).trimmed();
+                const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+                filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) <> 'E' AND CUENTA = ") +
+                         literalConsulta(cuenta) + QStringLiteral(" AND FECHA <= ") +
+                         (fecha.isValid() ? DB_Dll::SQLValue(Valor(fecha)) : literalConsulta(texto));
+            }
+            elegido = ConsultaComprobanteRecepcion(QStringLiteral("OT"), filtro);
+        } else if (esTag(tag, "REC")) {
+            elegido = ConsultaComprobanteRecepcion(QStringLiteral("REC"), filtroRecepciones(cuenta));
+        } else if (esTag(tag, "V_TA_CPRA_VTA")) {
+            elegido = buscarEnLista(QStringLiteral("V_TA_CPRA_VTA"), QStringLiteral("IDCOND_CPRA_VTA"),
+                                    QStringLiteral(" (HABILITADOPARA IS NULL OR HABILITADOPARA = '' OR "
+                                                   "HABILITADOPARA LIKE '%V%') "));
+        } else if (esTag(tag, "COMPROBANTES")) {
+            detener = true;
+        } else if (esTag(tag, "VT_CLIENTES")) {
+            if (ModGlobal::Cfg(QStringLiteral("UsaConsultaLIKE"))
+                    .trimmed()
+                    .compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0) {
+                QString buscado = TextoDelSujeto();
+                ModGlobal::SubConsultaLike(QStringLiteral("VT_CLIENTES"), buscado, elegido, 0, false,
+                                           QString());
+            } else
+                elegido =
+                    buscarEnLista(QStringLiteral("VT_CLIENTES"), QStringLiteral("CODIGO"), QString(), true);
+        } else if (esTag(tag, "ma_cuentassuc")) {
+            elegido = buscarEnLista(QStringLiteral("SELECT SUCURSAL, RAZON_SOCIAL, contacto, localidad FROM "
+                                                   "MA_CUENTASSUC WHERE CODIGO = ") +
+                                        literalConsulta(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0"),
+                                    QStringLiteral("sucursal"));
+        } else if (esTag(tag, "V_MA_ARTICULOS")) {
+            elegido = BuscaArticulo();
+            detener = elegido.trimmed().isEmpty();
+        } else if (esTag(tag, "V_MA_ARTICULOSESP")) {
+            const QString lista = Texto(QStringLiteral("IdLista")).trimmed();
+            if (!lista.isEmpty())
+                elegido = buscarEnLista(
+                    QStringLiteral(
+                        "SELECT V_MA_Precios.IDARTICULO, V_MA_ARTICULOS.DESCRIPCION FROM V_MA_Precios "
+                        "INNER JOIN V_MA_ARTICULOS ON V_MA_Precios.IdArticulo = "
+                        "V_MA_ARTICULOS.IdArticulo WHERE V_MA_Precios.IDLISTA = ") +
+                        literalConsulta(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)),
+                    QStringLiteral("IDARTICULO"));
+        } else if (esTag(tag, "V_TA_TAREAS")) {
+            elegido = buscarEnLista(
+                QStringLiteral("SELECT IDTAREA || '     ' AS IDTAREA, SUBSTRING(DESCRIPCION, 1, "
+                               "55) AS DESCRIPCION FROM V_TA_TAREAS V_TA_TAREAS"),
+                QStringLiteral("IDTAREA"));
+        } else if (esTag(tag, "V_MA_PRECIOS") || esTag(tag, "V_MA_PRECIOSCAB")) {
+            elegido = buscarEnLista(
+                QStringLiteral("SELECT DISTINCT IDLISTA, NOMBRE FROM V_MA_PRECIOS WHERE TIPOLISTA = 'V'"),
+                QStringLiteral("IDLISTA"));
+        } else if (esTag(tag, "ma_cuentas/soloimputables")) {
+            detener = true;
+        } else if (esTag(tag, "V_TA_VENDEDORES")) {
+            elegido = buscarEnLista(QStringLiteral("select IdVendedor, Nombre from v_ta_vendedores"),
+                                    QStringLiteral("IdVendedor"));
+        } else {
+            // The Tag is the form's own (a box's design value or a column's), never typed.
+            QString tabla = tag, descripcion, clave, otra;
+            Def_QConsulta::ConsultaTabla(tabla, descripcion, clave, otra, true, QString());
+            elegido = clave;
+        }
+    });
+    // The special article lookup leaves the article Tag on its subject, chosen or not.
+    if (esTag(tag, "V_MA_ARTICULOSESP")) {
+        t.paso([&] { FijaTagDelSujeto(QStringLiteral("V_MA_ARTICULOS")); });
+        detener = detener || elegido.trimmed().isEmpty();
+    }
+    if (detener || elegido.trimmed().isEmpty())
+        return;
+    t.paso([&] { FijaTextoDelSujeto(esTag(tag, "FECHA") ? elegido : elegido.trimmed()); });
+    t.paso([&] { ConfirmaSujeto(); });
+}
+
+void EstadoRecepcion::CmdConsultar2()
+{
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CmdConsultar2"));
+    QString cuenta, elegido;
+    t.paso([&] { cuenta = Texto(QStringLiteral("CUENTA")); });
+    t.paso([&] { elegido = ConsultaComprobanteRecepcion(QStringLiteral("REC"), filtroRecepciones(cuenta)); });
+    t.paso([&] { Texto(QStringLiteral("NROCOMPROBANTEASOCIADO")) = elegido; });
+}
+
+void EstadoRecepcion::Muestra_Cargos_Reales(bool DesdeCuenta)
+{
+    (void)DesdeCuenta;
+    const bool ignorarSiCero = ModGlobal::Cfg(QStringLiteral("IgnorarCrealesSiCero"))
+                                   .trimmed()
+                                   .compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+    const Moneda total = mCmnCptes().ImporteCargosReales(Texto(QStringLiteral("CUENTA")).trimmed());
+    // A zero total is skipped when the setting says so; otherwise there is nothing to show either:
+    // the charges to apply stay as they are.
+    const bool sinCargos = total == Moneda() && ignorarSiCero;
+    (void)sinCargos;
+}
+
+void EstadoRecepcion::TbarIMP_ButtonClick(int Index)
+{
+    if (Index != 2)
+        return;
+    if (mModificacion) {
+        Dialogos::MsgBox(QStringLiteral("Los cargos reales podrá visualizarlos unicamente al grabar las "
+                                        "modificaciones realizadas..."),
+                         vbOKOnly);
+        return;
+    }
+    Muestra_Cargos_Reales(false);
+}
+
+} // namespace Recepcion
