@@ -44,6 +44,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace Recepcion {
 
@@ -640,6 +641,11 @@ void FrmMvRec::mostrar()
                     caja(foco)->setCursorPosition(c.SelStart);
             }
         }
+    }
+    if (e.PasaFocoDesde >= 0) {
+        const std::size_t desde = std::size_t(std::exchange(e.PasaFocoDesde, -1));
+        if (desde < txtfields.size())
+            ToziJix2::PasaFoco(txtfields[desde], 13);
     }
     m_mostrando = false;
 }

@@ -95,6 +95,8 @@ void EstadoRecepcion::ConfirmaSujeto()
 {
     if (TextoConsultaCaja >= 0 && std::size_t(TextoConsultaCaja) < txtfields.size()) {
         CampoValida(txtfields[std::size_t(TextoConsultaCaja)]);
+        if (!mError)
+            PasaFocoDesde = TextoConsultaCaja;
         return;
     }
     EditorCelda *editores[] = {&txtEdit, &txtEdit2};

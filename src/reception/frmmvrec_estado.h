@@ -139,6 +139,9 @@ public:
     QString Tag;
     // Where the focus goes: a DataField of a header box, or a grid's name; empty: left alone.
     QString Foco;
+    // A header box (its index in txtfields) whose value the operator chose from a list and which
+    // took it: the focus goes on from it to the next field, as Enter after typing it; -1: none.
+    int PasaFocoDesde = -1;
     // The lookup subject (TextoConsulta): the control that last got the focus, a header box (its
     // index in txtfields) or a cell editor; none when both are unset. TextoConsultaTag is its Tag.
     QString TextoConsultaTag;

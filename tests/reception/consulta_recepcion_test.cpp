@@ -260,6 +260,8 @@ TEST_F(ConsultaRecepcion, UnCodigoElegidoEnElEncabezadoSeValida)
     EXPECT_EQ(f->Texto(QStringLiteral("IdVendedor")), QStringLiteral("8"));
     EXPECT_EQ(f->lblVendedor, QStringLiteral("Luis Diaz"));
     EXPECT_FALSE(f->mError);
+    // The focus goes on from the box, as after typing the code and Enter.
+    EXPECT_EQ(f->PasaFocoDesde, Recepcion::IndiceCampo(QStringLiteral("IdVendedor"), f->txtfields));
 }
 
 TEST_F(ConsultaRecepcion, LosCargosRealesNoMuestranNada)
