@@ -2,6 +2,8 @@
 
 #include "sales/formulario/frmimportar.h"
 
+#include "platform/dialogos.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -116,6 +118,19 @@ FrmInputContrasenia::FrmInputContrasenia(QWidget *parent) : QDialog(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+}
+
+std::optional<QString> FrmInputContrasenia::Pedir(QWidget *parent)
+{
+    FrmInputContrasenia prompt(parent);
+    prompt.ImgCandado->setVisible(true);
+    prompt.txtfields->clear();
+    Dialogos::MostrarModal(&prompt);
+    std::optional<QString> tecleada;
+    if (prompt.iAcepto)
+        tecleada = prompt.txtfields->text();
+    prompt.txtfields->clear();
+    return tecleada;
 }
 
 void FrmInputContrasenia::showEvent(QShowEvent *evento)

@@ -7,6 +7,7 @@
 //   Dialogos::MostrarModal(&frm);
 //   if (frm.Aceptar) usar(frm.txtqr->toPlainText());
 
+#include <optional>
 #include <QDialog>
 
 class QLabel;
@@ -33,6 +34,9 @@ public:
 class FrmInputContrasenia : public QDialog {
 public:
     explicit FrmInputContrasenia(QWidget *parent = nullptr);
+    // Asks for a password with the padlock shown: what the operator typed when accepted, nothing when
+    // cancelled. The box is blanked before and after.
+    static std::optional<QString> Pedir(QWidget *parent);
     bool iAcepto = false;
     QWidget *FrmEncabezado = nullptr;  // the white header band
     QLabel *ImgCandado = nullptr;      // the padlock; the caller shows it

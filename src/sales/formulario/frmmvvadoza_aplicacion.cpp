@@ -55,17 +55,7 @@ void FrmMvVadoza::DetalleAplicacion()
                                      });
         return ajustesBlanco.mClaveCancelarTPV;
     };
-    e.PideClave = [this]() -> std::optional<QString> {
-        FrmInputContrasenia prompt(this);
-        prompt.ImgCandado->setVisible(true);
-        prompt.txtfields->clear();
-        Dialogos::MostrarModal(&prompt);
-        std::optional<QString> tecleada;
-        if (prompt.iAcepto)
-            tecleada = prompt.txtfields->text();
-        prompt.txtfields->clear();
-        return tecleada;
-    };
+    e.PideClave = [this]() -> std::optional<QString> { return FrmInputContrasenia::Pedir(this); };
     e.VuelveAFactura = [this] { MnuComprobante1_Click(0); };
     e.AsignarNumeroComprobante = [this, conBase](bool Reasignar) {
         if (conBase && AsignarNumeroComprobante)

@@ -51,17 +51,7 @@ void FrmMvVadoza::conectarBarra()
         mostrarCampos();
     };
     p.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
-    p.PideClave = [this]() -> std::optional<QString> {
-        FrmInputContrasenia prompt(this);
-        prompt.ImgCandado->setVisible(true);
-        prompt.txtfields->clear();
-        Dialogos::MostrarModal(&prompt);
-        std::optional<QString> tecleada;
-        if (prompt.iAcepto)
-            tecleada = prompt.txtfields->text();
-        prompt.txtfields->clear();
-        return tecleada;
-    };
+    p.PideClave = [this]() -> std::optional<QString> { return FrmInputContrasenia::Pedir(this); };
     p.Total = [this] { return totales ? totales->mTotal : Moneda(); };
     // A stored document is in the form when it was opened on one or to change one.
     p.CpteGrabado = [this] {

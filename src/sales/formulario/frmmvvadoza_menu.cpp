@@ -355,15 +355,12 @@ void MenuVadoza::MnuTransParciales_Click()
     const QString guardada = Ventas::ClaveTPVGuardada(
         cfg, [](const QString &clave, const QString &valor) { ModGlobal::GrabaDfg(clave, Valor(valor)); });
     if (!guardada.isEmpty()) {
-        FrmInputContrasenia prompt(&m_f);
-        prompt.ImgCandado->setVisible(true);
         mPidiendoClave = true;
-        prompt.txtfields->clear();
-        Dialogos::MostrarModal(&prompt);
+        const std::optional<QString> tecleada = FrmInputContrasenia::Pedir(&m_f);
         mPidiendoClave = false;
-        if (!prompt.iAcepto)
+        if (!tecleada)
             return;
-        if (!Ventas::ClaveTPVCorrecta(guardada, prompt.txtfields->text())) {
+        if (!Ventas::ClaveTPVCorrecta(guardada, *tecleada)) {
             Dialogos::MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), vbCritical,
                              QStringLiteral("ATENCION"));
             return;
