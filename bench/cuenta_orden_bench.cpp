@@ -13,6 +13,7 @@
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/lineas/cuenta_orden.h"
 
+#include "area_articulos_bench.h"
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
 #include "principal_bench.h"
@@ -81,31 +82,13 @@ bool prepararCuentaOrden(Motor m)
 }
 
 // The field validation of both runs: the article's row read by its code.
-class AreaBenchCuentaOrden : public AnfitrionAreaLineas {
+class AreaBenchCuentaOrden : public AreaArticulosBench {
 public:
-    void CampoValida(EditorCelda &editor) override
+    AreaBenchCuentaOrden()
+        : AreaArticulosBench(QStringLiteral("FC"), QStringLiteral("Factura por Cuenta y Orden"),
+                             QStringLiteral("A"))
     {
-        if (editor.DataField().compare(u"IdArticulo", Qt::CaseInsensitive) != 0)
-            return;
-        ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
-        gDB_Dll().AbrirRecordsetConParametros(
-            sql, rs, {Valor(ToziJix2::CodigoFormateado(editor.text(), ToziJix2::AnchoCodigoArticulo))});
-        if (rs.State() != ADODB::adStateOpen || rs.Eof()) {
-            area->mHayError = true;
-            return;
-        }
-        GrillaFlex &g = area->MSFlexGrid2;
-        g.setTextMatrix(g.Row(), ColArticulo::Descripcion,
-                        rs.Fields(QStringLiteral("DESCRIPCION")).Value().textoNoNulo());
-        rs.Close();
     }
-    void RefrescaTotal() override {}
-    QString FNTC() override { return QStringLiteral("FC"); }
-    QString TextoCmbTC() override { return QStringLiteral("Factura por Cuenta y Orden"); }
-    QString Letra() override { return QStringLiteral("A"); }
-    bool CodigoBarra() override { return false; }
-    AreaLineas *area = nullptr;
 };
 
 // The grids laid out for a new invoice, with its one empty row.

@@ -14,6 +14,7 @@
 #include "platform/dialogos.h"
 #include "startup/configuracion.h"
 
+#include "area_articulos_bench.h"
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
 #include "principal_bench.h"
@@ -78,31 +79,9 @@ bool prepararReposicion(Motor m)
 }
 
 // The field validation of both runs: the article's row read by its code.
-class AreaBenchReposicion : public AnfitrionAreaLineas {
+class AreaBenchReposicion : public AreaArticulosBench {
 public:
-    void CampoValida(EditorCelda &editor) override
-    {
-        if (editor.DataField().compare(u"IdArticulo", Qt::CaseInsensitive) != 0)
-            return;
-        ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
-        gDB_Dll().AbrirRecordsetConParametros(
-            sql, rs, {Valor(ToziJix2::CodigoFormateado(editor.text(), ToziJix2::AnchoCodigoArticulo))});
-        if (rs.State() != ADODB::adStateOpen || rs.Eof()) {
-            area->mHayError = true;
-            return;
-        }
-        GrillaFlex &g = area->MSFlexGrid2;
-        g.setTextMatrix(g.Row(), ColArticulo::Descripcion,
-                        rs.Fields(QStringLiteral("DESCRIPCION")).Value().textoNoNulo());
-        rs.Close();
-    }
-    void RefrescaTotal() override {}
-    QString FNTC() override { return QStringLiteral("NP"); }
-    QString TextoCmbTC() override { return QString(); }
-    QString Letra() override { return QStringLiteral("X"); }
-    bool CodigoBarra() override { return false; }
-    AreaLineas *area = nullptr;
+    AreaBenchReposicion() : AreaArticulosBench(QStringLiteral("NP"), QString(), QStringLiteral("X")) {}
 };
 
 class FormaBenchReposicion : public AnfitrionTBPedidos {
