@@ -888,9 +888,9 @@ QString FrmMvRec::ElegirFecha(const QString &actual)
     d.setWindowTitle(QStringLiteral("Fecha"));
     auto *calendario = new QCalendarWidget(&d);
     calendario->setObjectName(QStringLiteral("Calendario"));
-    const QDate inicial = QDate::fromString(actual.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (inicial.isValid())
-        calendario->setSelectedDate(inicial);
+    // The box holds the form's own short date ("28/12/26") or one typed day first.
+    if (const std::optional<QDateTime> inicial = Regional::leerFecha(actual))
+        calendario->setSelectedDate(inicial->date());
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     auto *capa = new QVBoxLayout(&d);
     capa->addWidget(calendario);

@@ -10,6 +10,7 @@
 #include "lookup/subconsultalike.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
@@ -190,10 +191,11 @@ void EstadoRecepcion::CmdConsultar()
                          literalConsulta(cuenta);
             else {
                 const QString texto = Texto(QStringLiteral("Fecha")).trimmed();
-                const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+                // The box holds the form's own short date ("28/12/26") or one typed day first.
+                const std::optional<QDateTime> fecha = Regional::leerFecha(texto);
                 filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) <> 'E' AND CUENTA = ") +
                          literalConsulta(cuenta) + QStringLiteral(" AND FECHA <= ") +
-                         (fecha.isValid() ? DB_Dll::SQLValue(Valor(fecha)) : literalConsulta(texto));
+                         (fecha ? DB_Dll::SQLValue(Valor(fecha->date())) : literalConsulta(texto));
             }
             elegido = ConsultaComprobanteRecepcion(QStringLiteral("OT"), filtro);
         } else if (esTag(tag, "REC")) {

@@ -138,6 +138,7 @@ struct CasoPickerRecepcion {
     const char *tag, *cuenta, *letra;
     const char *tipo;
     std::vector<const char *> contiene, noContiene;
+    const char *fecha = "05/03/2026";
 };
 
 TEST_F(ConsultaRecepcion, LosSelectoresDeComprobantesFiltranPorElCliente)
@@ -148,6 +149,8 @@ TEST_F(ConsultaRecepcion, LosSelectoresDeComprobantesFiltranPorElCliente)
         {"REC", "O'BRIEN", "", "REC", {"CUENTA = 'O''BRIEN'"}, {}},
         {"OT_E", "C1", "E", "OT", {"= 'E'", "CUENTA = 'C1'"}, {"<> 'E'", "FECHA"}},
         {"OT_E", "C1", "B", "OT", {"<> 'E'", "CUENTA = 'C1'", "FECHA <= '2026-03-05"}, {"= 'E'"}},
+        // The short date the form's set-up writes into the box.
+        {"OT_E", "C1", "B", "OT", {"FECHA <= '2026-03-05"}, {}, "05/03/26"},
         {"OT", "C1", "", "OT", {"<> 'E'"}, {}},
         {"NROPRCOSTO", "C1' OR '1'='1", "", "PR", {"anticipo = 1", "CUENTA = 'C1'' OR ''1''=''1'"}, {}},
     };
@@ -157,7 +160,7 @@ TEST_F(ConsultaRecepcion, LosSelectoresDeComprobantesFiltranPorElCliente)
         auto f = formulario();
         f->Texto(QStringLiteral("CUENTA")) = QString::fromLatin1(c.cuenta);
         f->Texto(QStringLiteral("LETRA")) = QString::fromLatin1(c.letra);
-        f->Texto(QStringLiteral("Fecha")) = QStringLiteral("05/03/2026");
+        f->Texto(QStringLiteral("Fecha")) = QString::fromLatin1(c.fecha);
         sujeto(*f, f->txtEdit3, c.tag);
         f->CmdConsultar();
         ASSERT_EQ(grabadas.tipos.size(), 1);
