@@ -6,6 +6,8 @@
 #include "platform/dialogos_qt.h"
 #include "platform/errorvb.h"
 #include "platform/servicios.h"
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
 #include "util/listview_reporte.h"
 #include "util/menuexes.h"
 #include "util/modelo_listview.h"
@@ -97,41 +99,77 @@ void AccionesOrdenes::CmdExcel_Click(FrmFCRmPendientes &visor)
         true, false, -1, -1, -1);
 }
 
+namespace {
+
+// The right-click handler's trap: a failed step goes to the error dialog under "ListView1"; Retry
+// runs it again, Ignore goes on with the next step, any other answer ends the handler.
+ModGlobal::TrampaErrores trampaListView1()
+{
+    return ModGlobal::TrampaErrores(
+        QStringLiteral("ListView1"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
+            return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
+        });
+}
+
+} // namespace
+
 void AccionesOrdenes::ListView1_MouseDown(FrmFCRmPendientes &visor, int Button)
 {
+    ModGlobal::TrampaErrores t = trampaListView1();
     FilaVisor fila;
-    if (Button != 2 || !filaSeleccionada(visor, fila) ||
-        fila.tc.trimmed().compare(QLatin1String("REC"), Qt::CaseInsensitive) != 0)
+    bool recepcion = false;
+    t.paso([&] {
+        recepcion = Button == 2 && filaSeleccionada(visor, fila) &&
+                    fila.tc.trimmed().compare(QLatin1String("REC"), Qt::CaseInsensitive) == 0;
+    });
+    if (!recepcion)
         return;
-    FrmMenuREC &menu = frmMenuREC();
-    menu.PRespuesta.clear();
-    Dialogos::MostrarMenu(menu.MNU_EMERGENTE_REC);
-    const QString respuesta = menu.PRespuesta;
+    QString respuesta;
+    t.paso([&] {
+        FrmMenuREC &menu = frmMenuREC();
+        menu.PRespuesta.clear();
+        Dialogos::MostrarMenu(menu.MNU_EMERGENTE_REC);
+        respuesta = menu.PRespuesta;
+    });
     const std::pair<const char *, const char *> vistas[] = {{"REC", "0"}, {"ATD", "1"}, {"RQ", "2"}};
     for (const auto &[palabra, complemento] : vistas)
         if (respuesta.compare(QLatin1String(palabra), Qt::CaseInsensitive) == 0) {
-            Visor::VerComprobante(fila.tc.trimmed(), fila.id.trimmed(), QLatin1String(complemento));
+            t.paso([&] {
+                Visor::VerComprobante(fila.tc.trimmed(), fila.id.trimmed(), QLatin1String(complemento));
+            });
             return;
         }
     if (respuesta.compare(QLatin1String("CambiarEstado"), Qt::CaseInsensitive) == 0)
-        CambiarEstado(visor);
+        cambiarEstado(visor, t);
 }
 
 void AccionesOrdenes::CambiarEstado(FrmFCRmPendientes &visor)
 {
+    ModGlobal::TrampaErrores t = trampaListView1();
+    cambiarEstado(visor, t);
+}
+
+void AccionesOrdenes::cambiarEstado(FrmFCRmPendientes &visor, ModGlobal::TrampaErrores &t)
+{
     ModeloListView *m = visor.modeloLista;
     if (!m)
         return;
-    Lib_ClsCons3 &consulta = gLib_ClsCons3();
-    consulta.CampoDevuelto = QStringLiteral("CODIGOESTADO");
-    RefColeccion ninguna;
-    QString busqueda, where;
-    consulta.ConsultaSearch(QStringLiteral("V_TA_STATUS"), ninguna, QString(), busqueda, where, QString(),
-                            false, QString());
-    const QString codigo = consulta.ValorDevuelto.textoNoNulo().trimmed();
+    QString codigo;
+    t.paso([&] {
+        Lib_ClsCons3 &consulta = gLib_ClsCons3();
+        consulta.CampoDevuelto = QStringLiteral("CODIGOESTADO");
+        RefColeccion ninguna;
+        QString busqueda, where;
+        consulta.ConsultaSearch(QStringLiteral("V_TA_STATUS"), ninguna, QString(), busqueda, where, QString(),
+                                false, QString());
+        codigo = consulta.ValorDevuelto.textoNoNulo().trimmed();
+    });
     if (codigo.isEmpty())
         return;
-    const std::optional<Visor::EstadoElegido> estado = Visor::LeeEstadoElegido(codigo);
+    std::optional<Visor::EstadoElegido> estado;
+    bool leido = t.paso([&] { estado = Visor::LeeEstadoElegido(codigo); });
+    if (!leido)
+        return; // the status could not be read: nothing to record
     if (!estado) {
         Dialogos::MsgBox(QStringLiteral("El estado informado es inexistente!!!"), vbInformation,
                          QStringLiteral("Aviso al operador!"));
@@ -154,13 +192,17 @@ void AccionesOrdenes::CambiarEstado(FrmFCRmPendientes &visor)
     }
     int actualizadas = 0;
     for (int i : filas) {
-        const QString tc = m->texto(i, Visor::ColTC), id = m->texto(i, Visor::ColNroCpte);
-        QString rechazo;
-        if (Visor::CambiaEstadoDocumento(*estado, m->texto(i, Visor::ColCuenta), tc, id,
-                                         m->texto(i, Visor::ColComplemento).trimmed().toInt(), rechazo))
-            ++actualizadas;
-        else if (!rechazo.isEmpty())
-            MsgBoxTemporal::MensajeTemporal(rechazo, 0, QStringLiteral("ATENCION"), 0);
+        if (t.abandonada())
+            return;
+        t.paso([&] {
+            const QString tc = m->texto(i, Visor::ColTC), id = m->texto(i, Visor::ColNroCpte);
+            QString rechazo;
+            if (Visor::CambiaEstadoDocumento(*estado, m->texto(i, Visor::ColCuenta), tc, id,
+                                             m->texto(i, Visor::ColComplemento).trimmed().toInt(), rechazo))
+                ++actualizadas;
+            else if (!rechazo.isEmpty())
+                MsgBoxTemporal::MensajeTemporal(rechazo, 0, QStringLiteral("ATENCION"), 0);
+        });
         for (int c = 1; c < m->CantidadColumnas(); ++c) {
             ModeloListView::Celda celda =
                 m->fila(i).celdas.size() > size_t(c) ? m->fila(i).celdas[size_t(c)] : ModeloListView::Celda{};
@@ -172,6 +214,8 @@ void AccionesOrdenes::CambiarEstado(FrmFCRmPendientes &visor)
             m->FijarCelda(i, c, celda);
         }
     }
+    if (t.abandonada())
+        return;
     MsgBoxTemporal::MensajeTemporal(Visor::FinCambioEstado(actualizadas), 0,
                                     QStringLiteral("Aviso al operador"), 2);
 }

@@ -18,6 +18,10 @@
 
 #include <QString>
 
+namespace ModGlobal {
+class TrampaErrores;
+}
+
 class AccionesOrdenes : public AccionesVisor {
 public:
     void CmdPresupuesto_Click(FrmFCRmPendientes &visor) override;
@@ -60,7 +64,9 @@ public:
     void ListView1_MouseDown(FrmFCRmPendientes &visor, int Button) override;
     // The change of state: the status chosen from the catalogue, the confirmation, each row's
     // movement or closing, the rows' status column in bold and the status's colour, and the end notice
-    // counting the rows stored.
+    // counting the rows stored. A run-time error goes to the error dialog under "ListView1": Retry
+    // runs the failed step again, Ignore goes on with the next (the next row), any other answer ends
+    // the change.
     void CambiarEstado(FrmFCRmPendientes &visor);
 
     // Opens the selected document for change; nothing on an empty list, no selection or a type that
@@ -68,6 +74,7 @@ public:
     virtual void modificarCpte(FrmFCRmPendientes &visor);
 
 protected:
+    void cambiarEstado(FrmFCRmPendientes &visor, ModGlobal::TrampaErrores &t);
     // The selected row of the viewer's list (its account, type and identifier); false when the list
     // is empty or has no row selected.
     struct FilaVisor {

@@ -235,4 +235,27 @@ TEST_F(CambioEstadoVisor, UnEstadoDeCierreCierraLaOrdenYLaAnuladaLoDice)
     EXPECT_EQ(form->modeloLista->texto(3, ColEstado), QStringLiteral("   9 - CERRADO"));
 }
 
+TEST_F(CambioEstadoVisor, UnErrorVaAlDialogoDeListView1YReintentarCorreElPasoDeNuevo)
+{
+    tildar(1);
+    ejecutar(QStringLiteral("DROP TABLE V_TA_STATUS"));
+    g_codigoElegido = QStringLiteral("3");
+    dialogos->responderMenu(QStringLiteral("Cambiar estado"));
+    dialogos->responder(vbRetry);  // the status read fails again
+    dialogos->responder(vbIgnore); // then it is passed over: nothing to record
+    acciones.ListView1_MouseDown(*form, 2);
+    QList<DialogoVisto> errores;
+    for (const DialogoVisto &d : dialogos->vistos())
+        if (d.clase == DialogoVisto::Mensaje)
+            errores << d;
+    ASSERT_EQ(errores.size(), 2);
+    for (const DialogoVisto &d : errores) {
+        EXPECT_TRUE(d.titulo.endsWith(QLatin1String("ListView1"))) << d.titulo.toStdString();
+        EXPECT_EQ(d.botones, vbAbortRetryIgnore);
+    }
+    EXPECT_TRUE(dialogos->inesperados().isEmpty()); // no confirmation and no end notice
+    EXPECT_TRUE(movimientos().isEmpty());
+    EXPECT_EQ(form->modeloLista->texto(1, ColEstado), QString());
+}
+
 } // namespace
