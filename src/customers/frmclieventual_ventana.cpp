@@ -311,17 +311,8 @@ bool FrmCliEventual::eventFilter(QObject *objeto, QEvent *evento)
         if (i >= 0)
             BusquedaCodigo1->CodigoAnt = txtfields[std::size_t(i)]->text();
         // The box's key filter may change or cancel a typed character.
-        if (i >= 0 && k->text().size() == 1 && k->text().at(0).isPrint()) {
-            const int tecleado = k->text().at(0).unicode();
-            int filtrado = tecleado;
-            ToziJix2::FiltraTecla(txtfields[std::size_t(i)], filtrado);
-            if (filtrado == 0)
-                return true;
-            if (filtrado != tecleado) {
-                txtfields[std::size_t(i)]->insert(QString(QChar(filtrado)));
-                return true;
-            }
-        }
+        if (i >= 0 && ToziJix2::FiltraTeclaEnCaja(txtfields[std::size_t(i)], k))
+            return true;
         const int tecla = teclaDeCampoCliEventual(k);
         if (i >= 0 && tecla) {
             bool avanza = false;

@@ -4,6 +4,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
@@ -49,6 +50,21 @@ void FiltraTecla(const QLineEdit *caja, int &codigoTecla)
     if (codigoTecla == 8 || codigoTecla == '/' || (codigoTecla >= '0' && codigoTecla <= '9'))
         return;
     codigoTecla = (codigoTecla == '-' || codigoTecla == '.') ? '/' : 0;
+}
+
+bool FiltraTeclaEnCaja(QLineEdit *caja, const QKeyEvent *tecla)
+{
+    if (!caja || !tecla || tecla->text().size() != 1 || !tecla->text().at(0).isPrint() ||
+        (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int original = tecla->text().at(0).unicode();
+    int codigo = original;
+    FiltraTecla(caja, codigo);
+    if (codigo == original)
+        return false;
+    if (codigo != 0)
+        caja->insert(QString(QChar(codigo)));
+    return true;
 }
 
 void PreparaFormulario(QWidget *formulario, bool)

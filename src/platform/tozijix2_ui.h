@@ -7,6 +7,7 @@ class QIcon;
 class QObject;
 class QString;
 class QWidget;
+class QKeyEvent;
 class QLineEdit;
 
 namespace ToziJix2 {
@@ -26,6 +27,11 @@ void PasaFoco(QWidget *control, int codigoTecla);
 // become "/"), Backspace (8) passes, any other key is cancelled (the code becomes 0). Keys for other
 // boxes pass unchanged.
 void FiltraTecla(const QLineEdit *caja, int &codigoTecla);
+// A key pressed in a box, through its key filter: true when the filter cancelled the character or
+// changed it (the box then has the character the filter left inserted), so the caller consumes the
+// event; false for a character that passes as typed and for keys that type no character (with Ctrl
+// or Alt, or none printable).
+bool FiltraTeclaEnCaja(QLineEdit *caja, const QKeyEvent *tecla);
 
 // Called by each form at the end of its loading: a form without an icon of its own takes the
 // program's. The flag is accepted for the callers' sake and changes nothing.

@@ -832,19 +832,11 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
             return true;
     }
     // The key filter of the header boxes (the observation fields aside): a date box takes dates only.
-    if (indiceCaja >= 0 && !k->text().isEmpty() && k->text()[0].isPrint() &&
+    if (indiceCaja >= 0 &&
         !m_estado->txtfields[std::size_t(indiceCaja)].DataField.trimmed().startsWith(QLatin1String("OBS"),
-                                                                                     Qt::CaseInsensitive)) {
-        const int tecla = int(k->text()[0].unicode());
-        int filtrada = tecla;
-        ToziJix2::FiltraTecla(txtfields[std::size_t(indiceCaja)], filtrada);
-        if (filtrada == 0)
-            return true;
-        if (filtrada != tecla) {
-            txtfields[std::size_t(indiceCaja)]->insert(QString(QChar(filtrada)));
-            return true;
-        }
-    }
+                                                                                     Qt::CaseInsensitive) &&
+        ToziJix2::FiltraTeclaEnCaja(txtfields[std::size_t(indiceCaja)], k))
+        return true;
     if (codigo == 0)
         return QWidget::eventFilter(objeto, evento);
     if (objeto == CmbEstado->lineEdit() || objeto == CmbEstado) {

@@ -164,18 +164,8 @@ bool FrmDespacho::eventFilter(QObject *objeto, QEvent *evento)
         }
         if (tecla->key() == Qt::Key_Escape)
             return true;
-        if (!tecla->text().isEmpty()) {
-            const int original = tecla->text().at(0).unicode();
-            int codigo = original;
-            ToziJix2::FiltraTecla(caja, codigo);
-            if (codigo == 0)
-                return true;
-            if (codigo != original) {
-                // The filter changed the character: the box takes the one it left.
-                caja->insert(QString(QChar(codigo)));
-                return true;
-            }
-        }
+        if (ToziJix2::FiltraTeclaEnCaja(caja, tecla))
+            return true;
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -492,16 +492,8 @@ bool FrmDatosAdicTareas::eventFilter(QObject *objeto, QEvent *evento)
                 ToziJix2::PasaFoco(caja, 13);
             return true;
         }
-        if (k->text().isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            break;
-        const int original = k->text().at(0).unicode();
-        int codigo = original;
-        ToziJix2::FiltraTecla(caja, codigo);
-        if (codigo != original) {
-            if (codigo != 0)
-                caja->insert(QString(QChar(codigo)));
+        if (ToziJix2::FiltraTeclaEnCaja(caja, k))
             return true;
-        }
         break;
     }
     default:

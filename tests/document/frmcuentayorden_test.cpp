@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -181,6 +182,19 @@ TEST_F(FiltrosDeCarga, FechaFocoYEnter)
     EXPECT_EQ(d.Actual, indice("PROVEEDOR"));
     QApplication::sendEvent(caja, &sale);
     EXPECT_TRUE(caja->styleSheet().contains(QStringLiteral("white")));
+}
+
+TEST_F(FiltrosDeCarga, LasCajasDeFechaTomanSoloFechas)
+{
+    QLineEdit *caja = d.campo(QStringLiteral("FHASTA"));
+    caja->clear();
+    QTest::keyClicks(caja, QStringLiteral("05-03.24x"));
+    EXPECT_EQ(caja->text(), QStringLiteral("05/03/24"));
+    // Other boxes take what is typed.
+    QLineEdit *rubros = d.campo(QStringLiteral("RUBROS"));
+    rubros->clear();
+    QTest::keyClicks(rubros, QStringLiteral("A-1"));
+    EXPECT_EQ(rubros->text(), QStringLiteral("A-1"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -235,6 +236,13 @@ TEST_F(DatosRepartoPrueba, ZonasDeLasCuentasYChoferesDeSuTabla)
         << vistas[0].toStdString();
     EXPECT_TRUE(vistas[1].contains(QStringLiteral("MA_CHOFERES"), Qt::CaseInsensitive))
         << vistas[1].toStdString();
+}
+
+TEST_F(DatosRepartoPrueba, LaFechaDeEntregaTomaSoloFechas)
+{
+    auto v = abrir();
+    QTest::keyClicks(v->TxtFields[std::size_t(D::FechaEntrega)], QStringLiteral("10.3-24 z"));
+    EXPECT_EQ(v->TxtFields[std::size_t(D::FechaEntrega)]->text(), QStringLiteral("10/3/24"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
+#include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
 
 #include <algorithm>
@@ -162,6 +163,9 @@ bool FrmCuentayOrden::eventFilter(QObject *objeto, QEvent *evento)
                 txtFields_KeyDown(int(i), codigo);
                 return true;
             }
+            // The box's key filter may change or cancel a typed character.
+            if (ToziJix2::FiltraTeclaEnCaja(txtFields[i], static_cast<QKeyEvent *>(evento)))
+                return true;
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -2,6 +2,8 @@
 
 #include "sales/formulario/dialogos_grabar_ui.h"
 
+#include "platform/tozijix2_ui.h"
+
 #include <algorithm>
 #include <QEvent>
 #include <QFormLayout>
@@ -148,6 +150,9 @@ bool FrmDatosRepartoVista::eventFilter(QObject *objeto, QEvent *evento)
                 TxtFields_KeyDown(int(i), codigo);
                 return true;
             }
+            // The box's key filter may change or cancel a typed character.
+            if (ToziJix2::FiltraTeclaEnCaja(TxtFields[i], static_cast<QKeyEvent *>(evento)))
+                return true;
         }
     }
     return QDialog::eventFilter(objeto, evento);
