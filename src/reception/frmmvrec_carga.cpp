@@ -101,8 +101,8 @@ void EstadoRecepcion::ValidaSucursal(Validacion &v)
     const QString sucursal = conCeros(v.texto, 4);
     if (!mValidandoTodo) {
         QString numero;
-        if (!ast::ProponeNumeroComprobante(QStringLiteral("PR"), sucursal, Texto(QStringLiteral("LETRA")), numero,
-                                           false, ModGlobal::gUnidadNegocio)) {
+        if (!ast::ProponeNumeroComprobante(QStringLiteral("PR"), sucursal, Texto(QStringLiteral("LETRA")),
+                                           numero, false, ModGlobal::gUnidadNegocio)) {
             mError = true;
             v.mensaje = QStringLiteral("El punto de venta informado no corresponde con la configuración del "
                                        "comprobante ingresado.") +
@@ -130,8 +130,9 @@ void EstadoRecepcion::ValidaNumero(Validacion &v)
 void EstadoRecepcion::ValidaLetra(Validacion &v)
 {
     if (!PEsModificacionCpte && !mValidandoTodo && v.texto.compare(mUltimaLetra, Qt::CaseInsensitive) != 0) {
-        QString sucursal =
-            Texto(QStringLiteral("SUCURSAL")).trimmed().isEmpty() ? QString() : Texto(QStringLiteral("SUCURSAL"));
+        QString sucursal = Texto(QStringLiteral("SUCURSAL")).trimmed().isEmpty()
+                               ? QString()
+                               : Texto(QStringLiteral("SUCURSAL"));
         QString numero, letra = v.texto;
         ast::Obtener_Nro_Comprobante(QStringLiteral("PR"), sucursal, numero, letra, PModificaNumeracion, true,
                                      QString(), QString(), false);
@@ -242,12 +243,12 @@ void EstadoRecepcion::AsignarDatos()
     // validity keep what they hold. A box whose column the header table lacks keeps its text.
     for (CampoRecepcion &caja : txtfields) {
         const QString campo = caja.DataField.trimmed();
-        if (mismoCampoCarga(campo, "SUCURSAL") || mismoCampoCarga(campo, "NUMERO") || mismoCampoCarga(campo, "LETRA") ||
-            mismoCampoCarga(campo, "VIGENCIA") || campo.isEmpty())
+        if (mismoCampoCarga(campo, "SUCURSAL") || mismoCampoCarga(campo, "NUMERO") ||
+            mismoCampoCarga(campo, "LETRA") || mismoCampoCarga(campo, "VIGENCIA") || campo.isEmpty())
             continue;
         const QString nombre = mismoCampoCarga(campo, "CLASEPR")       ? QStringLiteral("CLASEPRECIO")
                                : mismoCampoCarga(campo, "IDMOTIVOVTA") ? QStringLiteral("IDMOTIVOCPRAVTA")
-                                                             : campo;
+                                                                       : campo;
         if (mRecordset.indiceCampo(nombre) < 0)
             continue;
         t.paso([&] { caja.Text = columnaDe(mRecordset, nombre).textoNoNulo().trimmed(); });
@@ -256,8 +257,9 @@ void EstadoRecepcion::AsignarDatos()
     }
     t.paso([&] {
         if (ModGlobal::gUsaMultilesMonedas)
-            CmbMoneda_Click(int(ToziJix2::TextoAEntero(columnaDe(mRecordset, QStringLiteral("Moneda")).textoNoNulo())) -
-                            1);
+            CmbMoneda_Click(
+                int(ToziJix2::TextoAEntero(columnaDe(mRecordset, QStringLiteral("Moneda")).textoNoNulo())) -
+                1);
     });
     t.paso([&] {
         ChkInsumosExentos = verdaderoGuardado(columnaDe(mRecordset, QStringLiteral("ExentoIvaArticulos")));

@@ -107,6 +107,14 @@ AlertasCliente fijarAlertasCliente(AlertasCliente alertas)
     return alertas;
 }
 
+void MuestraAlertasCliente(const QString &cuenta)
+{
+    if (g_alertasCliente)
+        g_alertasCliente(cuenta);
+    else
+        EstadoGlobal::faltaGancho(GanchoAlertasCliente);
+}
+
 void EstadoRecepcion::ValidaCuenta(Validacion &v)
 {
     if (!v.texto.isEmpty()) {
@@ -142,7 +150,7 @@ void EstadoRecepcion::ValidaCuenta(Validacion &v)
             struct Copia {
                 const char *caja, *columna;
             };
-            constexpr Copia Copias[] = {{"NOMBRE", "razon_social"}, {"LOCALIDAD", "Localidad"},
+            constexpr Copia Copias[] = {{"NOMBRE", "razon_social"},  {"LOCALIDAD", "Localidad"},
                                         {"CODIGOPOSTAL", "CPostal"}, {"IDPROVINCIA", "Provincia"},
                                         {"TELEFONO", "Telefono"},    {"CONDICIONIVA", "Iva"},
                                         {"IdLista", "idLista"},      {"IDCOND_CPRA_VTA", "IDCOND_CPRA_VTA"},
@@ -180,18 +188,15 @@ void EstadoRecepcion::ValidaCuenta(Validacion &v)
             }
         }
     } else if (mismoTextoCuenta(v.campo, "Cuenta") && !mValidandoTodo && !PEsModificacionCpte) {
-        for (const char *caja : {"NOMBRE", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA", "TELEFONO",
-                                 "CONDICIONIVA", "CLASEPR"})
+        for (const char *caja : {"NOMBRE", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA",
+                                 "TELEFONO", "CONDICIONIVA", "CLASEPR"})
             Texto(QString::fromLatin1(caja)).clear();
     }
     if (!PEsModificacionCpte && !mValidandoTodo)
         DetalleOn(true);
     // The alerts of the account accepted, by its main code.
     if (!mValidandoTodo && !v.texto.isEmpty()) {
-        if (g_alertasCliente)
-            g_alertasCliente(Texto(QStringLiteral("CUENTA")));
-        else
-            EstadoGlobal::faltaGancho(GanchoAlertasCliente);
+        MuestraAlertasCliente(Texto(QStringLiteral("CUENTA")));
     }
 }
 

@@ -72,6 +72,8 @@ inline constexpr int MaximoIntentosGrabar = 5;
 // is shown). Returns the one installed before.
 using AlertasCliente = std::function<void(const QString &cuenta)>;
 AlertasCliente fijarAlertasCliente(AlertasCliente alertas);
+// Shows the customer's alerts through the hook.
+void MuestraAlertasCliente(const QString &cuenta);
 
 class EstadoRecepcion {
 public:

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString YaExiste = QStringLiteral("El Comprobante Informado ya Existe!!!\r\nEl Sistema reasignará el Numero");
+const QString YaExiste =
+    QStringLiteral("El Comprobante Informado ya Existe!!!\r\nEl Sistema reasignará el Numero");
 
 class CargaRecepcion : public prueba::ConRecepcion {
 protected:
@@ -21,10 +22,11 @@ protected:
         ConRecepcion::SetUp();
         ajuste("CONDIVA", "1");
         for (const char *codigo : {"PR", "REC"})
-            ejecutar(*db, QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
-                                         "B_SUC_DEFAULT, B_ULTIMO_NRO, B_NRO_HASTA, A_SUC_DEFAULT) VALUES ('%1', "
-                                         "0, 'B', 'NO', 1, 42, 99999999, 1)")
-                              .arg(QString::fromLatin1(codigo)));
+            ejecutar(*db,
+                     QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
+                                    "B_SUC_DEFAULT, B_ULTIMO_NRO, B_NRO_HASTA, A_SUC_DEFAULT) VALUES ('%1', "
+                                    "0, 'B', 'NO', 1, 42, 99999999, 1)")
+                         .arg(QString::fromLatin1(codigo)));
     }
     std::unique_ptr<Recepcion::EstadoRecepcion> recepcion(bool modificacion = false)
     {
@@ -57,32 +59,37 @@ protected:
     // A stored reception 0001-00000050-B (complement 0) with its notes, attachments and one task.
     void recepcionGuardada(bool anulada = false)
     {
-        ejecutar(*db, QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   1', 'V', "
-                                     "'Mayorista')"));
+        ejecutar(*db, QStringLiteral(
+                          "INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   1', 'V', "
+                          "'Mayorista')"));
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_motivoVta (IDMOTIVOVTA, DESCRIPCION) VALUES ('   4', "
                                      "'Mostrador')"));
+        ejecutar(
+            *db,
+            QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, "
+                "CUENTA, NOMBRE, Localidad, Matricula, ClasePrecio, idmotivocpravta, IdLista, "
+                "NroComprobanteAsociado, COMENTARIOS, ExentoIvaArticulos, ExentoIvaServicios, "
+                "ExentoIvaOtros, Complementario, PorcDescuento1, PorcDescuento2, ANULADA, Moneda) VALUES "
+                "('REC', '000100000050B', 0, '0001', '00000050', 'B', '2026-03-01', 'C001', 'Taller "
+                "Norte', 'Rosario', 'AB 123', 3, '   4', '   1', '  ', 'Golpe en la puerta', 1, NULL, "
+                "0, NULL, 10, 2.5, %1, '2')")
+                .arg(anulada ? 1 : 0));
         ejecutar(*db,
                  QStringLiteral(
-                     "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, "
-                     "CUENTA, NOMBRE, Localidad, Matricula, ClasePrecio, idmotivocpravta, IdLista, "
-                     "NroComprobanteAsociado, COMENTARIOS, ExentoIvaArticulos, ExentoIvaServicios, "
-                     "ExentoIvaOtros, Complementario, PorcDescuento1, PorcDescuento2, ANULADA, Moneda) VALUES "
-                     "('REC', '000100000050B', 0, '0001', '00000050', 'B', '2026-03-01', 'C001', 'Taller "
-                     "Norte', 'Rosario', 'AB 123', 3, '   4', '   1', '  ', 'Golpe en la puerta', 1, NULL, "
-                     "0, NULL, 10, 2.5, %1, '2')")
-                     .arg(anulada ? 1 : 0));
-        ejecutar(*db, QStringLiteral(
-                          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, OBSERVACION, tipo_obs) "
-                          "VALUES ('REC', '000100000050B', 0, 'primera', 'EN'), ('REC', '000100000050B', 0, "
-                          "'pie', 'pp'), ('REC', '000100000050B', 0, 'ultima', 'en'), ('REC', "
-                          "'000100000050B', 1, 'de otro complemento', 'EN')"));
-        ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CpteDoc (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Documento) "
-                                     "VALUES ('REC', '000100000050B', 0, ' /tmp/foto uno.jpg '), ('PR', "
-                                     "'000100000050B', 0, '/tmp/del presupuesto.pdf'), ('REC', '000100000050B', "
-                                     "0, '/tmp/factura.pdf')"));
-        ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, "
-                                     "DESCRIPCION, Horas, valorHora_S_Iva) VALUES ('REC', '000100000050B', 0, "
-                                     "'  T1', 'Chapa', 60, 1000)"));
+                     "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, OBSERVACION, tipo_obs) "
+                     "VALUES ('REC', '000100000050B', 0, 'primera', 'EN'), ('REC', '000100000050B', 0, "
+                     "'pie', 'pp'), ('REC', '000100000050B', 0, 'ultima', 'en'), ('REC', "
+                     "'000100000050B', 1, 'de otro complemento', 'EN')"));
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_MV_CpteDoc (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Documento) "
+                                "VALUES ('REC', '000100000050B', 0, ' /tmp/foto uno.jpg '), ('PR', "
+                                "'000100000050B', 0, '/tmp/del presupuesto.pdf'), ('REC', '000100000050B', "
+                                "0, '/tmp/factura.pdf')"));
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, "
+                                "DESCRIPCION, Horas, valorHora_S_Iva) VALUES ('REC', '000100000050B', 0, "
+                                "'  T1', 'Chapa', 60, 1000)"));
     }
 };
 
@@ -94,8 +101,9 @@ TEST_F(CargaRecepcion, ElPuntoDeVentaYElNumero)
     EXPECT_EQ(clave(*f), QStringLiteral("0001 00000042 B"));
     const QStringList vistos = validar(*f, "SUCURSAL", QStringLiteral("2"), 1);
     EXPECT_TRUE(f->mError);
-    EXPECT_EQ(vistos.value(0), QStringLiteral("El punto de venta informado no corresponde con la configuración "
-                                              "del comprobante ingresado.\r\nVerifique las Tablas de Comprobantes"));
+    EXPECT_EQ(vistos.value(0),
+              QStringLiteral("El punto de venta informado no corresponde con la configuración "
+                             "del comprobante ingresado.\r\nVerifique las Tablas de Comprobantes"));
     EXPECT_EQ(f->Texto(QStringLiteral("SUCURSAL")), QStringLiteral("2")) << "the typed text stays";
     validar(*f, "NUMERO", QStringLiteral("77"));
     EXPECT_EQ(f->Texto(QStringLiteral("NUMERO")), QStringLiteral("00000077"));
@@ -164,10 +172,20 @@ TEST_F(CargaRecepcion, EnModificacionSeCargaLaRecepcionGuardada)
     EXPECT_TRUE(f->mModificacion);
     EXPECT_FALSE(f->mAlta || f->mBaja);
     const std::pair<const char *, const char *> esperados[] = {
-        {"SUCURSAL", "0001"}, {"NUMERO", "00000050"}, {"LETRA", "B"}, {"Vigencia", "30"},
-        {"CUENTA", "C001"},   {"NOMBRE", "Taller Norte"}, {"LOCALIDAD", "Rosario"},
-        {"MATRICULA", "AB 123"}, {"CLASEPR", "3"}, {"IDMOTIVOVTA", "4"}, {"IdLista", "1"},
-        {"NROCOMPROBANTEASOCIADO", ""}, {"COMENTARIOS", "Golpe en la puerta"}, {"IDCOMPLEMENTO", "0"},
+        {"SUCURSAL", "0001"},
+        {"NUMERO", "00000050"},
+        {"LETRA", "B"},
+        {"Vigencia", "30"},
+        {"CUENTA", "C001"},
+        {"NOMBRE", "Taller Norte"},
+        {"LOCALIDAD", "Rosario"},
+        {"MATRICULA", "AB 123"},
+        {"CLASEPR", "3"},
+        {"IDMOTIVOVTA", "4"},
+        {"IdLista", "1"},
+        {"NROCOMPROBANTEASOCIADO", ""},
+        {"COMENTARIOS", "Golpe en la puerta"},
+        {"IDCOMPLEMENTO", "0"},
     };
     for (const auto &[caja, texto] : esperados)
         EXPECT_EQ(f->Texto(QString::fromLatin1(caja)), QString::fromUtf8(texto)) << caja;
@@ -177,8 +195,8 @@ TEST_F(CargaRecepcion, EnModificacionSeCargaLaRecepcionGuardada)
     EXPECT_FALSE(f->ChkServiciosExentos || f->ChkOtrosExentos || f->ChkComplementario);
     EXPECT_DOUBLE_EQ(f->mPorcDescuento1, 10);
     EXPECT_DOUBLE_EQ(f->mPorcDescuento2, 2.5);
-    EXPECT_EQ(f->mDocumentos, (QStringList{QStringLiteral("/tmp/foto uno.jpg"), QStringLiteral("/tmp/factura.pdf"),
-                                           QString()}));
+    EXPECT_EQ(f->mDocumentos, (QStringList{QStringLiteral("/tmp/foto uno.jpg"),
+                                           QStringLiteral("/tmp/factura.pdf"), QString()}));
     EXPECT_EQ(f->MSFlexGrid1.TextMatrix(1, ColTarea::Codigo).trimmed(), QStringLiteral("T1"));
     EXPECT_NE(f->LblNeto[0], QStringLiteral("0,00"));
     for (const QString &l : f->LblNeto)
@@ -202,15 +220,17 @@ TEST_F(CargaRecepcion, EnModificacionUnNumeroInexistenteBlanqueaElFormulario)
 TEST_F(CargaRecepcion, UnaRecepcionAnuladaSeAvisaYNoSeGrabaEncima)
 {
     recepcionGuardada(true);
-    ejecutar(*db, QStringLiteral(
-                      "INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, FECHAHORA, "
-                      "Usuario, PC, SYSTEMUSER) VALUES ('REC', '000100000050B', 0, 'A', '2026-03-01 10:00:00', "
-                      "'ANA', 'PC1', 'ana'), ('REC', '000100000050B', 0, 'B', '2026-03-02 11:30:00', ' LUIS ', "
-                      "' PC7 ', ' luis '), ('PR', '000100000050B', 0, 'B', '2026-03-03 09:00:00', 'X', 'PCX', "
-                      "'x')"));
-    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, "
-                                 "FECHAHORA, Usuario, PC, SYSTEMUSER) VALUES ('REC', '000100000050B', 0, 'M', "
-                                 "'2026-03-01 12:00:00', 'EVA', 'PC2', 'eva')"));
+    ejecutar(*db,
+             QStringLiteral(
+                 "INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, FECHAHORA, "
+                 "Usuario, PC, SYSTEMUSER) VALUES ('REC', '000100000050B', 0, 'A', '2026-03-01 10:00:00', "
+                 "'ANA', 'PC1', 'ana'), ('REC', '000100000050B', 0, 'B', '2026-03-02 11:30:00', ' LUIS ', "
+                 "' PC7 ', ' luis '), ('PR', '000100000050B', 0, 'B', '2026-03-03 09:00:00', 'X', 'PCX', "
+                 "'x')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, "
+                            "FECHAHORA, Usuario, PC, SYSTEMUSER) VALUES ('REC', '000100000050B', 0, 'M', "
+                            "'2026-03-01 12:00:00', 'EVA', 'PC2', 'eva')"));
     auto f = recepcion(true);
     f->Texto(QStringLiteral("NUMERO")) = QStringLiteral("00000050");
     const QString aviso = QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal PC2 Por el "

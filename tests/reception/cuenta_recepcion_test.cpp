@@ -87,10 +87,10 @@ TEST_F(CuentaRecepcion, ElClienteLlenaElEncabezado)
     auto f = nuevaRecepcion();
     validar(*f, "CUENTA", QStringLiteral("C001"));
     const std::pair<const char *, const char *> esperados[] = {
-        {"CUENTA", "C001"},        {"NOMBRE", "Taller Norte"},  {"DOMICILIO", "San Martín 120 "},
-        {"LOCALIDAD", "Rosario"},  {"CODIGOPOSTAL", "2000"},    {"IDPROVINCIA", "21"},
-        {"TELEFONO", "4411"},      {"CONDICIONIVA", "1"},       {"IdLista", "1"},
-        {"IDCOND_CPRA_VTA", "11"}, {"CLASEPR", " 3"},           {"IDMOTIVOVTA", "4"},
+        {"CUENTA", "C001"},        {"NOMBRE", "Taller Norte"}, {"DOMICILIO", "San Martín 120 "},
+        {"LOCALIDAD", "Rosario"},  {"CODIGOPOSTAL", "2000"},   {"IDPROVINCIA", "21"},
+        {"TELEFONO", "4411"},      {"CONDICIONIVA", "1"},      {"IdLista", "1"},
+        {"IDCOND_CPRA_VTA", "11"}, {"CLASEPR", " 3"},          {"IDMOTIVOVTA", "4"},
         {"IdVendedor", "7"},       {"MATRICULA", "AB 123"},
     };
     for (const auto &[caja, texto] : esperados)
@@ -143,8 +143,9 @@ TEST_F(CuentaRecepcion, CuentasRechazadas)
     cliente("C006", nullptr, "FALSO");
     cliente("C007", nullptr, "");
     cliente("C008", nullptr, "1");
-    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTASSUC (CODIGO, SUCURSAL, RAZON_SOCIAL, LOCALIDAD) VALUES "
-                                 "('C001', 2, 'Taller Norte Sur', 'Funes')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MA_CUENTASSUC (CODIGO, SUCURSAL, RAZON_SOCIAL, LOCALIDAD) VALUES "
+                            "('C001', 2, 'Taller Norte Sur', 'Funes')"));
     const CasoCuenta casos[] = {
         {"CUENTA", "C999", "", "La Cuenta Informada no Existe!!!"},
         {"CUENTA", "C001' OR '1'='1", "", "La Cuenta Informada no Existe!!!"},
@@ -175,8 +176,9 @@ TEST_F(CuentaRecepcion, CuentasRechazadas)
 
 TEST_F(CuentaRecepcion, LaSucursalTomaSusDatosYLosDeLaCuenta)
 {
-    ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTASSUC (CODIGO, SUCURSAL, RAZON_SOCIAL, LOCALIDAD) VALUES "
-                                 "('C001', 2, 'Taller Norte Sur', 'Funes')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO MA_CUENTASSUC (CODIGO, SUCURSAL, RAZON_SOCIAL, LOCALIDAD) VALUES "
+                            "('C001', 2, 'Taller Norte Sur', 'Funes')"));
     auto f = nuevaRecepcion();
     f->Texto(QStringLiteral("CUENTA")) = QStringLiteral("C001");
     validar(*f, "SucursalCuenta", QStringLiteral("2"));
@@ -205,8 +207,8 @@ TEST_F(CuentaRecepcion, VaciarLaCuentaVaciaLosDatosDelCliente)
         validar(*f, "CUENTA", QStringLiteral("C001"));
         f->PEsModificacionCpte = modificacion;
         validar(*f, "CUENTA", QString());
-        for (const char *caja : {"NOMBRE", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA", "TELEFONO",
-                                 "CONDICIONIVA", "CLASEPR"})
+        for (const char *caja : {"NOMBRE", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA",
+                                 "TELEFONO", "CONDICIONIVA", "CLASEPR"})
             EXPECT_EQ(f->Texto(QString::fromLatin1(caja)).isEmpty(), !modificacion) << caja;
         for (const char *caja : {"IdLista", "IdVendedor", "IDCOND_CPRA_VTA", "IDMOTIVOVTA"})
             EXPECT_FALSE(f->Texto(QString::fromLatin1(caja)).isEmpty()) << caja;
@@ -227,8 +229,8 @@ TEST_F(CuentaRecepcion, ElColorDeLaClasificacion)
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TipoVista) VALUES ('C010', "
                                  "'Sin datos', 'CL')"));
     const CasoColor casos[] = {
-        {"1", "&HFF00", 65280, false},     {"1", "&hff&", 255, false}, {"1", "16711680", 16711680, false},
-        {"1", nullptr, 0x8000000F, true},  {"1", "", 0x8000000F, true}, {nullptr, nullptr, 0x8000000F, true},
+        {"1", "&HFF00", 65280, false},    {"1", "&hff&", 255, false},  {"1", "16711680", 16711680, false},
+        {"1", nullptr, 0x8000000F, true}, {"1", "", 0x8000000F, true}, {nullptr, nullptr, 0x8000000F, true},
     };
     for (const CasoColor &c : casos) {
         SCOPED_TRACE(std::string(c.clasificacion ? c.clasificacion : "-") + " " + (c.color ? c.color : "-"));
@@ -238,8 +240,9 @@ TEST_F(CuentaRecepcion, ElColorDeLaClasificacion)
                 QStringLiteral("INSERT INTO TA_CLASIFICACIONES (CODIGO, DESCRIPCION, Color) VALUES ('   1', "
                                "'Preferencial', ?)"),
                 {Valor(QString::fromLatin1(c.color))});
-        db->gCnn().Execute(QStringLiteral("UPDATE MA_CUENTASADIC SET Clasificacion = ? WHERE CODIGO = 'C001'"),
-                           {c.clasificacion ? Valor(QString::fromLatin1(c.clasificacion)) : Valor::Null()});
+        db->gCnn().Execute(
+            QStringLiteral("UPDATE MA_CUENTASADIC SET Clasificacion = ? WHERE CODIGO = 'C001'"),
+            {c.clasificacion ? Valor(QString::fromLatin1(c.clasificacion)) : Valor::Null()});
         auto f = nuevaRecepcion();
         validar(*f, "CUENTA", c.clasificacion ? QStringLiteral("C001") : QStringLiteral("C010"));
         EXPECT_EQ(f->LblClasificacionBackColor, c.pintado);
@@ -250,8 +253,9 @@ TEST_F(CuentaRecepcion, ElColorDeLaClasificacion)
 TEST_F(CuentaRecepcion, UnColorQueNoEsNumeroVaAlInformeDeErrores)
 {
     ajuste("PintaPorClasificacion", "SI");
-    ejecutar(*db, QStringLiteral("INSERT INTO TA_CLASIFICACIONES (CODIGO, DESCRIPCION, Color) VALUES ('   1', "
-                                 "'Preferencial', 'verde'' OR 1=1')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO TA_CLASIFICACIONES (CODIGO, DESCRIPCION, Color) VALUES ('   1', "
+                            "'Preferencial', 'verde'' OR 1=1')"));
     ejecutar(*db, QStringLiteral("UPDATE MA_CUENTASADIC SET Clasificacion = '1' WHERE CODIGO = 'C001'"));
     auto f = nuevaRecepcion();
     f->Texto(QStringLiteral("CUENTA")) = QStringLiteral("C001");
@@ -260,7 +264,8 @@ TEST_F(CuentaRecepcion, UnColorQueNoEsNumeroVaAlInformeDeErrores)
     f->CampoValida(f->Campo(QStringLiteral("CUENTA")));
     EXPECT_TRUE(f->mError);
     ASSERT_EQ(dialogos->vistos().size(), 1u);
-    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("(13)"))) << dialogos->ultimo().texto.toStdString();
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("(13)")))
+        << dialogos->ultimo().texto.toStdString();
     EXPECT_EQ(f->LblClasificacionBackColor, Recepcion::EstadoRecepcion::ColorCaraDeBoton);
     EXPECT_TRUE(f->LblClasificacionColorBoton);
 }
