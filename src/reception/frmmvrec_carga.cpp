@@ -255,11 +255,12 @@ void EstadoRecepcion::AsignarDatos()
         if (t.abandonada())
             return;
     }
+    // The currency, with several currencies: a reception stored without one keeps the combo's place.
     t.paso([&] {
-        if (ModGlobal::gUsaMultilesMonedas)
-            CmbMoneda_Click(
-                int(ToziJix2::TextoAEntero(columnaDe(mRecordset, QStringLiteral("Moneda")).textoNoNulo())) -
-                1);
+        const qint64 moneda =
+            ToziJix2::TextoAEntero(columnaDe(mRecordset, QStringLiteral("Moneda")).textoNoNulo());
+        if (ModGlobal::gUsaMultilesMonedas && moneda >= 1)
+            CmbMoneda_Click(int(moneda - 1));
     });
     t.paso([&] {
         ChkInsumosExentos = verdaderoGuardado(columnaDe(mRecordset, QStringLiteral("ExentoIvaArticulos")));

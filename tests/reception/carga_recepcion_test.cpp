@@ -105,6 +105,13 @@ TEST_F(CargaRecepcion, ElPuntoDeVentaYElNumero)
               QStringLiteral("El punto de venta informado no corresponde con la configuración "
                              "del comprobante ingresado.\r\nVerifique las Tablas de Comprobantes"));
     EXPECT_EQ(f->Texto(QStringLiteral("SUCURSAL")), QStringLiteral("2")) << "the typed text stays";
+    // Point of sale 9900 takes the next number of its stored quotes, or none.
+    validar(*f, "SUCURSAL", QStringLiteral("9900"));
+    EXPECT_EQ(clave(*f), QStringLiteral("9900  "));
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('PR', "
+                                 "'990000000041X', 0), ('PR', '990000000007X', 0)"));
+    validar(*f, "SUCURSAL", QStringLiteral("9900"));
+    EXPECT_EQ(clave(*f), QStringLiteral("9900 00000042 X"));
     validar(*f, "NUMERO", QStringLiteral("77"));
     EXPECT_EQ(f->Texto(QStringLiteral("NUMERO")), QStringLiteral("00000077"));
     validar(*f, "NUMERO", QStringLiteral("7a"));
@@ -284,6 +291,14 @@ TEST_F(CargaRecepcion, LaMonedaSoloConVariasMonedas)
         validar(*f, "LETRA", QStringLiteral("B"));
         EXPECT_EQ(f->CmbMoneda.ListIndex, varias ? 1 : 0);
     }
+    // Stored without a currency: the combo keeps its place.
+    ejecutar(*db, QStringLiteral("UPDATE V_MV_CPTE SET Moneda = NULL"));
+    auto f = recepcion(true);
+    f->CmbMoneda.Items = {QStringLiteral("PESOS"), QStringLiteral("DOLARES")};
+    f->CmbMoneda_Click(1);
+    f->Texto(QStringLiteral("NUMERO")) = QStringLiteral("00000050");
+    validar(*f, "LETRA", QStringLiteral("B"));
+    EXPECT_EQ(f->CmbMoneda.ListIndex, 1);
 }
 
 } // namespace
