@@ -57,6 +57,7 @@
 #include "reception/frmmvrec.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
+#include "sales/encabezado/alertas_cliente.h"
 #include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
@@ -399,6 +400,8 @@ void instalarGanchosDelPrograma()
     EinvoiceUi::instalar();
     // The reception's observation boxes read rich text as the task dialog's notes do.
     Recepcion::fijarCargaNotas(&NotasRtf::Cargar);
+    // The alerts of the customer accepted on a reception: the sales header's.
+    Recepcion::fijarAlertasCliente(&Tooltip::MuestraAlertasCliente);
     // The reception's windows of the task, article and picker subsystems, one set per form.
     Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &fabricas) {
         fabricas[QStringLiteral("FrmDatosAdicTareas")] = [](QWidget *padre) -> QWidget * {

@@ -20,6 +20,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -354,6 +355,11 @@ void FrmMvRec::crearControles()
     lblVendedor = new QLabel(QStringLiteral("..."), this);
     grilla->addWidget(lblContacto, fila + 1, 0, 1, 2);
     grilla->addWidget(lblVendedor, fila + 1, 2, 1, 2);
+    LblClasificacion = new QLabel(this);
+    LblClasificacion->setObjectName(QStringLiteral("LblClasificacion"));
+    LblClasificacion->setAutoFillBackground(true);
+    LblClasificacion->setMinimumWidth(40);
+    grilla->addWidget(LblClasificacion, fila + 1, 4);
     for (int i = 0; i < 4; ++i) {
         lblDesc[i] = new QLabel(this);
         grilla->addWidget(lblDesc[i], fila + 2, i * 2, 1, 2);
@@ -573,6 +579,16 @@ void FrmMvRec::mostrar()
     CmdLista->setVisible(e.CmdListaVisible);
     lblVendedor->setText(e.lblVendedor);
     lblContacto->setText(e.lblContacto);
+    {
+        // The classification colour: a Windows colour number (0x00BBGGRR), or the button face.
+        QPalette paleta = LblClasificacion->palette();
+        const qint64 c = e.LblClasificacionBackColor;
+        paleta.setColor(QPalette::Window,
+                        e.LblClasificacionColorBoton || c < 0 || c > 0xFFFFFF
+                            ? palette().color(QPalette::Button)
+                            : QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        LblClasificacion->setPalette(paleta);
+    }
     for (int i = 0; i < 3; ++i)
         FrmEnc[i]->setEnabled(e.FrmEncEnabled[i]);
     FrmEnc[1]->setVisible(e.FrmEncVisible[1]);

@@ -384,10 +384,6 @@ void EstadoRecepcion::ActualizarDatos()
     mError = true;
 }
 
-void EstadoRecepcion::AsignarDatos()
-{
-}
-
 // ---- Set-up of a new reception --------------------------------------------------------------------
 
 void EstadoRecepcion::Inicializa()

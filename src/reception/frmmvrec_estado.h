@@ -67,6 +67,14 @@ inline constexpr const char *ArchivoIniRecepcion = "HB316lk.INI";
 // workstation; then it tells the operator and keeps the reception on the form.
 inline constexpr int MaximoIntentosGrabar = 5;
 
+// The active alerts of a customer, shown when its account is accepted (Tooltip::MuestraAlertasCliente
+// of the sales side, installed by the program: hook "Recepcion::alertasCliente"; without it nothing
+// is shown). Returns the one installed before.
+using AlertasCliente = std::function<void(const QString &cuenta)>;
+AlertasCliente fijarAlertasCliente(AlertasCliente alertas);
+// Shows the customer's alerts through the hook.
+void MuestraAlertasCliente(const QString &cuenta);
+
 class EstadoRecepcion {
 public:
     // The command bar is the form's UtilJix1 (the widget, or a bar without one in tests).
@@ -238,7 +246,10 @@ public:
     // Saves (mAlta), rewrites (mModificacion) or annuls (mBaja) the reception; not there yet:
     // "Opcion no Implementada!" and mError.
     virtual void ActualizarDatos();
-    // Loads the stored document of mRecordset's row; nothing yet.
+    // Loads the stored document of mRecordset's row (none: only the grids are emptied): the header
+    // boxes but the key and validity, the currency, the check boxes, the four discounts, the header
+    // and footer notes (the last of each kind by ID), the lines, the attachment list mDocumentos and
+    // the totals. The mode flags stay as the caller set them. Errors: the report "Asignar Datos".
     virtual void AsignarDatos();
     // The lookup of the subject (F5, CONSULTAR, F11, the right button on a grid): the pick list its
     // Tag names; a chosen value is written into the subject and confirmed as if typed with Enter
@@ -333,6 +344,29 @@ public:
     // The shared steps of the rules: the editor's line blanked from column 1; the same and refused.
     void BlanqueaLinea(Validacion &v);
     void RechazaYBlanqueaLinea(Validacion &v, const QString &mensaje);
+
+    // ---- Customer account, document number and the stored reception (frmmvrec_cuenta.cpp,
+    // frmmvrec_carga.cpp) ----------------------------------------------------------------------
+    // The entered text of the last validation of the LETRA box: empty when the form is made, kept
+    // for the life of the form (a new reception does not clear it).
+    QString mUltimaLetra;
+    // The back colour of LblClasificacion as the last painting left it (a Windows colour number:
+    // 0x00BBGGRR, or the system colour ColorCaraDeBoton); LblClasificacionColorBoton tells whether
+    // it is the button face.
+    qint64 LblClasificacionBackColor = ColorCaraDeBoton;
+    // The colour text of the account's classification (ma_cuentasadic, ta_clasificaciones), both
+    // read with the codes bound; "&H8000000F" (the button face) when the account has none. An empty
+    // account does nothing.
+    void Clasifica(const QString &Cuenta, QString &Color);
+    // The system colour number of the button face ("&H8000000F").
+    static constexpr qint64 ColorCaraDeBoton = 0x8000000F;
+    // A colour text as a whole number: decimal, or hexadecimal after "&H" (a trailing "&" allowed).
+    // Anything else raises ErrorVB 13.
+    static qint64 ColorDeTexto(const QString &texto);
+    // The files attached to the stored reception of the key (V_MV_CpteDoc, in ID order), followed
+    // by the one empty element the list always ends with.
+    static QStringList DocumentosDeRecepcion(const QString &TC, const QString &IdComprobante,
+                                             qint64 IdComplemento);
 
     // ---- Totals -------------------------------------------------------------------------------
     // The sum without VAT of the last totalling on every tab, two decimals, no thousands separator.

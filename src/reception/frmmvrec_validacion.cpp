@@ -176,18 +176,6 @@ void EstadoRecepcion::ValidaSinRegla(Validacion &)
 void EstadoRecepcion::ValidaFecha(Validacion &)
 {
 }
-void EstadoRecepcion::ValidaCuenta(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaSucursal(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaNumero(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaLetra(Validacion &)
-{
-}
 void EstadoRecepcion::ValidaListaArticulo(Validacion &)
 {
 }

@@ -595,6 +595,12 @@ const std::vector<CasoGancho> &casos()
              return d.toPlainText().trimmed();
          },
          QStringLiteral("Equipo recibido")},
+        {"Recepcion::alertasCliente", "MuestraAlertasCliente",
+         [] {
+             Recepcion::MuestraAlertasCliente(QStringLiteral("C001"));
+             return QString();
+         },
+         QString()},
         {"Recepcion::formularios", "FrmMvRec", [] { return QString::number(FrmMvRec().formularios.size()); },
          QStringLiteral("0")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",

@@ -4,6 +4,7 @@ kd_test(app_tests SHARDS 1 SOURCES app/ganchos_test.cpp app/ventana_inicial_test
   DEPS gestion_ganchos schema)
 target_sources(app_tests PRIVATE app/ficha_articulo_programa_test.cpp) # the article card beside the sales form
 target_sources(app_tests PRIVATE app/ventanas_articulo_programa_test.cpp) # the variants, last prices and related windows of the sales form
+target_sources(app_tests PRIVATE app/alertas_recepcion_programa_test.cpp) # the customer's alerts on the reception
 set(KD_ENTERAS)
 foreach(lib platform db util lookup startup controls stock accounting output einvoice payments viewer)
   list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")
