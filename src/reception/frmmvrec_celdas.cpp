@@ -28,7 +28,7 @@ namespace {
 constexpr ColorVB ColorFaltaStock = static_cast<ColorVB>(0x80000018u);
 constexpr ColorVB ColorVentana = static_cast<ColorVB>(0x80000005u);
 
-// The widths of the description cell of a supplies line.
+// The width of the description cell of a supplies line.
 constexpr int LargoDescripcionArticulo = 50;
 
 bool ajusteCeldaSi(const char *clave)
@@ -89,12 +89,6 @@ void recalculaArticulo(EstadoRecepcion &f, const EstadoRecepcion::Validacion &v,
     QString letra = letraDeCelda(v);
     f.mTotales().TotalizaLineaArticulos(g, g.Row(), letra, codigo, false, false, f.ChkInsumosExentos, true,
                                         QString(), true);
-}
-
-// A number typed into a quantity or discount cell, in the regional form ("1,5") or with a point.
-std::optional<double> numeroTipeado(const QString &texto)
-{
-    return Regional::leerNumero(texto);
 }
 
 // The last ten prices of the article for the reception's customer, into the list the price cell
@@ -371,9 +365,10 @@ void EstadoRecepcion::ValidaArticulo(Validacion &v)
 
 void EstadoRecepcion::ValidaCantidad(Validacion &v)
 {
-    // A text that is no number is refused: it would be stored as the line's quantity.
+    // Typed in the regional form ("1,5") or with a point. A text that is no number is refused: it
+    // would be stored as the line's quantity.
     const std::optional<double> cantidad =
-        v.texto.isEmpty() ? std::optional<double>(0) : numeroTipeado(v.texto);
+        v.texto.isEmpty() ? std::optional<double>(0) : Regional::leerNumero(v.texto);
     if (!cantidad) {
         mError = true;
         v.mensaje = QStringLiteral("Debe ingresar un valor numerico");
@@ -407,7 +402,7 @@ void EstadoRecepcion::ValidaCantidad(Validacion &v)
 void EstadoRecepcion::ValidaDescuentoArticulo(Validacion &v)
 {
     // A refused discount leaves the cell and the line's amounts as they were.
-    const double descuento = numeroTipeado(v.texto).value_or(0);
+    const double descuento = Regional::leerNumero(v.texto).value_or(0);
     const double maximo = ModGlobal::gMaxDto.aDouble();
     if (descuento > 0 && descuento != 100 && descuento > maximo) {
         mError = true;
