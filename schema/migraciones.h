@@ -228,4 +228,6 @@ QString altaDeCuentasRapida();
 // migraciones_cuenta_orden.cpp
 QString ventasDiariasYConsignacion();
 
+// migraciones_notas_articulo.cpp
+QString notasComoLineas();
 } // namespace Esquema::Sql

@@ -911,6 +911,36 @@ QString FrmMvRec::ElegirFecha(const QString &actual)
     return calendario->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+void FrmMvRec::DatosAdicionalesTarea(DatosAdicTarea &datos)
+{
+    std::unique_ptr<QWidget> w(crearFormulario(QStringLiteral("FrmDatosAdicTareas")));
+    if (!w)
+        return;
+    const std::pair<const char *, QString *> textos[] = {
+        {"CodigoTarea", &datos.CodigoTarea},
+        {"FechaInicioComprobante", &datos.FechaInicioComprobante},
+        {"Descripcion", &datos.Descripcion},
+        {"DatosAdicionales", &datos.DatosAdicionales},
+        {"FechaEstInicio", &datos.FechaEstInicio},
+        {"FechaEstFin", &datos.FechaEstFin},
+        {"IdTecnico", &datos.IdTecnico}};
+    const std::pair<const char *, bool *> casillas[] = {{"chkPri_Alta", &datos.chkPri_Alta},
+                                                        {"chkPri_Intermedia", &datos.chkPri_Intermedia},
+                                                        {"chkPri_Baja", &datos.chkPri_Baja},
+                                                        {"chkPri_Finalizada", &datos.chkPri_Finalizada}};
+    for (const auto &[nombre, valor] : textos)
+        w->setProperty(nombre, *valor);
+    for (const auto &[nombre, valor] : casillas)
+        w->setProperty(nombre, *valor);
+    if (w->metaObject()->indexOfMethod("Form_Load()") >= 0)
+        QMetaObject::invokeMethod(w.get(), "Form_Load", Qt::DirectConnection);
+    Dialogos::MostrarModal(w.get());
+    for (const auto &[nombre, valor] : textos)
+        *valor = w->property(nombre).toString();
+    for (const auto &[nombre, valor] : casillas)
+        *valor = w->property(nombre).toBool();
+}
+
 void FrmMvRec::closeEvent(QCloseEvent *evento)
 {
     if (!m_descargado) {

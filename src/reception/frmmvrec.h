@@ -124,6 +124,9 @@ public:
     // Recepcion::VentanaRecepcion
     void MuestraPlanilla(const QString &sql, const QString &titulo) override;
     QString ElegirFecha(const QString &actual) override;
+    // The task data dialog of the program's factory "FrmDatosAdicTareas": the values as its
+    // properties, its Form_Load when it has one, shown modally, the properties read back.
+    void DatosAdicionalesTarea(DatosAdicTarea &datos) override;
     void MenuExes(const QString &programa, const QString &parametro) override;
     void Descargar() override;
 

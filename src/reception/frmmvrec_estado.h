@@ -52,6 +52,18 @@ public:
     // The date picker of a box tagged "Fecha", opened on the box's text: the date chosen as text,
     // empty when the operator chose none.
     virtual QString ElegirFecha(const QString &actual) = 0;
+
+    // ---- Task cells ------------------------------------------------------------------------------
+    // What the task data dialog ("Datos Adicionales de Tareas") is given and gives back: the task, the
+    // reception's date, the notes (rich text), the estimated dates, the technician and the four
+    // priority boxes. The texts come back as the operator left them.
+    struct DatosAdicTarea {
+        QString CodigoTarea, FechaInicioComprobante, Descripcion, DatosAdicionales;
+        QString FechaEstInicio, FechaEstFin, IdTecnico;
+        bool chkPri_Alta = false, chkPri_Intermedia = false, chkPri_Baja = false, chkPri_Finalizada = false;
+    };
+    // Shows the task data dialog modally on those values and reads them back once it closes.
+    virtual void DatosAdicionalesTarea(DatosAdicTarea &datos) = 0;
 };
 
 // What ends the program once the reception's unload has run: by default the closing routine of the
@@ -367,6 +379,12 @@ public:
     // by the one empty element the list always ends with.
     static QStringList DocumentosDeRecepcion(const QString &TC, const QString &IdComprobante,
                                              qint64 IdComplemento);
+
+    // ---- Task, article and other-concept cells --------------------------------------------------
+    // The hour rate of a task (its V_TA_TAREAS row) for the reception: by the text of the CLASEPR box,
+    // "0" the task's Costo, "1" ValorHora, "2" to "8" ValorHora2 to ValorHora8; any other text
+    // (empty, " 2", "02", "9") ValorHora.
+    Moneda ValorHoraT(ADODB::Recordset &tarea);
 
     // ---- Totals -------------------------------------------------------------------------------
     // The sum without VAT of the last totalling on every tab, two decimals, no thousands separator.

@@ -188,31 +188,7 @@ void EstadoRecepcion::ValidaCondicionIva(Validacion &)
 void EstadoRecepcion::ValidaUnidad(Validacion &)
 {
 }
-void EstadoRecepcion::ValidaArticulo(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaDescuentoArticulo(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaCantidad(Validacion &)
-{
-}
 void EstadoRecepcion::ValidaPrecio(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaTarea(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaHoras(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaValorHora(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaDescripcionOC(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaImporteOC(Validacion &)
 {
 }
 

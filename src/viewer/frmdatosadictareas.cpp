@@ -340,6 +340,39 @@ void FrmDatosAdicTareas::Form_Load()
     LblResponsable->setText(QStringLiteral("..."));
 }
 
+bool FrmDatosAdicTareas::priAlta() const
+{
+    return chkPri_Alta->isChecked();
+}
+void FrmDatosAdicTareas::setPriAlta(bool marcada)
+{
+    chkPri_Alta->setChecked(marcada);
+}
+bool FrmDatosAdicTareas::priIntermedia() const
+{
+    return chkPri_Intermedia->isChecked();
+}
+void FrmDatosAdicTareas::setPriIntermedia(bool marcada)
+{
+    chkPri_Intermedia->setChecked(marcada);
+}
+bool FrmDatosAdicTareas::priBaja() const
+{
+    return chkPri_Baja->isChecked();
+}
+void FrmDatosAdicTareas::setPriBaja(bool marcada)
+{
+    chkPri_Baja->setChecked(marcada);
+}
+bool FrmDatosAdicTareas::priFinalizada() const
+{
+    return chkPri_Finalizada->isChecked();
+}
+void FrmDatosAdicTareas::setPriFinalizada(bool marcada)
+{
+    chkPri_Finalizada->setChecked(marcada);
+}
+
 void FrmDatosAdicTareas::CmdAceptar_Click()
 {
     const QString inicio = campo(QStringLiteral("FechaEstInicio"))->text();

@@ -50,6 +50,19 @@ QString Fuente(const QTextDocument &documento);
 } // namespace NotasRtf
 
 class FrmDatosAdicTareas : public QDialog {
+    Q_OBJECT
+    // The members and the priority boxes as properties, for openers that know the dialog by name.
+    Q_PROPERTY(QString CodigoTarea MEMBER CodigoTarea)
+    Q_PROPERTY(QString Descripcion MEMBER Descripcion)
+    Q_PROPERTY(QString FechaInicioComprobante MEMBER FechaInicioComprobante)
+    Q_PROPERTY(QString FechaEstInicio MEMBER FechaEstInicio)
+    Q_PROPERTY(QString FechaEstFin MEMBER FechaEstFin)
+    Q_PROPERTY(QString IdTecnico MEMBER IdTecnico)
+    Q_PROPERTY(QString DatosAdicionales MEMBER DatosAdicionales)
+    Q_PROPERTY(bool chkPri_Alta READ priAlta WRITE setPriAlta)
+    Q_PROPERTY(bool chkPri_Intermedia READ priIntermedia WRITE setPriIntermedia)
+    Q_PROPERTY(bool chkPri_Baja READ priBaja WRITE setPriBaja)
+    Q_PROPERTY(bool chkPri_Finalizada READ priFinalizada WRITE setPriFinalizada)
 public:
     explicit FrmDatosAdicTareas(QWidget *parent = nullptr);
 
@@ -78,7 +91,16 @@ public:
     bool lHayError = false; // the last validation failed
 
     // The title line, the notes (caret at their end) and the boxes from the members.
-    void Form_Load();
+    Q_INVOKABLE void Form_Load();
+    // The priority boxes, ticked or not.
+    bool priAlta() const;
+    void setPriAlta(bool marcada);
+    bool priIntermedia() const;
+    void setPriIntermedia(bool marcada);
+    bool priBaja() const;
+    void setPriBaja(bool marcada);
+    bool priFinalizada() const;
+    void setPriFinalizada(bool marcada);
     // Hands the boxes and the notes back and hides the dialog.
     void CmdAceptar_Click();
     // The lookup of the text box that last had the focus: the date picker for a date box, the table

@@ -4,6 +4,7 @@
 // field validation frame; and the totals of the other concepts and the sum without VAT.
 #include "reception/recepcion_prueba.h"
 
+#include "platform/tozijix2.h"
 #include "startup/empresa.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ protected:
                                 "INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, modificavalor) VALUES ('   "
                                 "2', 'Mano de obra', 1)"})
             ejecutar(*db, QString::fromLatin1(sql));
+        // The articles the lines enter, stored as padded codes; "*" is the code of a note line.
+        for (const char *codigo : {"A1", "*"})
+            db->gCnn().Execute(
+                QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES (?, 'Art')"),
+                {Valor(ToziJix2::CodigoFormateado(QLatin1String(codigo), ToziJix2::AnchoCodigoArticulo))});
         libroPRDePrueba(*db);
         f = formulario();
         f->Form_Load();
@@ -134,8 +140,11 @@ TEST_F(LineasRec, EnterLlevaALaCeldaSiguiente)
         for (int col = 0; col < g.Cols(); ++col)
             g.setTextMatrix(1, col, QString());
         g.setTextMatrix(1, 0, QString::fromLatin1(c.codigo));
-        if (c.grilla == GrillaArticulos)
+        if (c.grilla == GrillaArticulos) {
+            // The price shown is worked out again from the price without VAT as the line changes.
             g.setTextMatrix(1, ColArticulo::PrecioUnitario, QString::fromLatin1(c.precio));
+            g.setTextMatrix(1, ColArticulo::PrecioSinIVA, QString::fromLatin1(c.precio));
+        }
         f->mListaPorItem = c.listaPorItem;
         f->mVadozaModificaPrecio = c.modificaPrecio;
         f->chkCargaRapida = c.cargaRapida;

@@ -57,6 +57,16 @@ public:
         fechasAbiertas << actual;
         return fechaElegida;
     }
+    // The task data dialog: what it was opened on, and what the operator leaves in it (unset: the
+    // values as they came).
+    std::vector<DatosAdicTarea> datosAbiertos;
+    std::function<void(DatosAdicTarea &)> alCerrarDatos;
+    void DatosAdicionalesTarea(DatosAdicTarea &datos) override
+    {
+        datosAbiertos.push_back(datos);
+        if (alCerrarDatos)
+            alCerrarDatos(datos);
+    }
 };
 
 class ConRecepcion : public ConEsquema {

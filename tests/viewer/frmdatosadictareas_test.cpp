@@ -142,6 +142,31 @@ TEST_F(DatosAdicTareas, CargaElTituloLasNotasConFormatoYLasCajas)
     EXPECT_EQ(f->LblResponsable->text(), QStringLiteral("..."));
 }
 
+// An opener that knows the dialog only by name sets its members and priority boxes as properties,
+// runs its load by name and reads the properties back once it is accepted.
+TEST_F(DatosAdicTareas, LosMiembrosYLasPrioridadesSonPropiedades)
+{
+    FrmDatosAdicTareas d;
+    QWidget *w = &d;
+    w->setProperty("CodigoTarea", QStringLiteral("T2"));
+    w->setProperty("Descripcion", QStringLiteral("Limpieza"));
+    w->setProperty("IdTecnico", QStringLiteral("   7"));
+    w->setProperty("DatosAdicionales", QStringLiteral("Notas"));
+    w->setProperty("chkPri_Baja", true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "Form_Load", Qt::DirectConnection));
+    EXPECT_EQ(d.lblTarea->text(), QStringLiteral("T2 - Limpieza"));
+    EXPECT_EQ(d.campo(QStringLiteral("IdTecnico"))->text(), QStringLiteral("   7"));
+    EXPECT_TRUE(d.chkPri_Baja->isChecked());
+    EXPECT_FALSE(w->property("chkPri_Alta").toBool());
+    d.campo(QStringLiteral("IdTecnico"))->setText(QStringLiteral("O'Neil"));
+    d.chkPri_Alta->setChecked(true);
+    d.CmdAceptar_Click();
+    EXPECT_EQ(w->property("IdTecnico").toString(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(w->property("DatosAdicionales").toString(), NotasRtf::Fuente(*d.txtRtf->document()));
+    EXPECT_TRUE(w->property("chkPri_Alta").toBool());
+    EXPECT_TRUE(w->property("chkPri_Baja").toBool());
+}
+
 TEST_F(DatosAdicTareas, ValidaTecnicoYFechasAlPulsarEnter)
 {
     struct CasoValida {
