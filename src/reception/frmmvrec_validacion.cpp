@@ -173,9 +173,6 @@ void EstadoRecepcion::despachar(Validacion &v)
 void EstadoRecepcion::ValidaSinRegla(Validacion &)
 {
 }
-void EstadoRecepcion::ValidaFecha(Validacion &)
-{
-}
 void EstadoRecepcion::ValidaCuenta(Validacion &)
 {
 }
@@ -188,18 +185,6 @@ void EstadoRecepcion::ValidaNumero(Validacion &)
 void EstadoRecepcion::ValidaLetra(Validacion &)
 {
 }
-void EstadoRecepcion::ValidaListaArticulo(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaClasePR(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaCondicionIva(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaUnidad(Validacion &)
-{
-}
 void EstadoRecepcion::ValidaArticulo(Validacion &)
 {
 }
@@ -207,9 +192,6 @@ void EstadoRecepcion::ValidaDescuentoArticulo(Validacion &)
 {
 }
 void EstadoRecepcion::ValidaCantidad(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaPrecio(Validacion &)
 {
 }
 void EstadoRecepcion::ValidaTarea(Validacion &)
