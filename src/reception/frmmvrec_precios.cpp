@@ -15,6 +15,7 @@
 #include "startup/empresa.h"
 #include "util/formato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,7 +29,7 @@ bool mismaUnidadOCampo(const QString &a, const QString &b)
 }
 
 // Whether a read finds a row; the value is bound.
-bool existeFilaPrecios(const QString &sql, const QString &valor)
+bool hayFilaConCodigo(const QString &sql, const QString &valor)
 {
     auto rs = gDB_Dll().gCnn().Execute(sql, {Valor(valor)});
     return rs && !rs->Eof();
@@ -106,8 +107,8 @@ void EstadoRecepcion::ValidaUnidad(Validacion &v)
     GrillaFlex &g = MSFlexGrid2;
     const int fila = g.Row();
     const auto celda = [&](int c) { return g.TextMatrix(fila, c); };
-    if (!existeFilaPrecios(
-            QStringLiteral("SELECT IDUNIDAD FROM V_TA_UNIDAD WHERE LTRIM(RTRIM(IDUNIDAD)) = ?"), v.texto)) {
+    if (!hayFilaConCodigo(QStringLiteral("SELECT IDUNIDAD FROM V_TA_UNIDAD WHERE LTRIM(RTRIM(IDUNIDAD)) = ?"),
+                          v.texto)) {
         mError = true;
         v.mensaje = QStringLiteral("La Unidad informada no existe!!!");
         return;
@@ -263,7 +264,7 @@ void EstadoRecepcion::ValidaListaArticulo(Validacion &v)
     const QStringList antes = celdasDeLinea(g, fila);
     if (v.texto != mUltimaListaLinea)
         g.setTextMatrix(fila, ColArticulo::PrecioUnitario, QString());
-    if (!existeFilaPrecios(
+    if (!hayFilaConCodigo(
             QStringLiteral("SELECT IDLISTA FROM V_MA_PRECIOS WHERE IDLISTA = ? AND TIPOLISTA = 'V'"),
             ToziJix2::CodigoFormateado(v.texto, 4))) {
         restituyeCeldas(g, fila, antes);

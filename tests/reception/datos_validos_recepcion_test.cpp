@@ -268,14 +268,12 @@ TEST_F(DatosValidosRec, ElLimiteDeLineasDelComprobante)
             o.setTextMatrix(i, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
         std::vector<Visto> vistos;
         EXPECT_EQ(chequea(c.pasa ? std::vector<int>{} : std::vector<int>{vbOK}, &vistos), c.pasa);
-        if (!c.pasa)
-            EXPECT_EQ(vistos, (std::vector<Visto>{
-                                  {QStringLiteral("Aviso al Operador"),
-                                   QStringLiteral("La Cantidad de Lineas del Comprobante ( 21) Supera a las "
-                                                  "autorizadas desde la Asignación de Comprobantes( 20)"),
-                                   vbCritical}}));
-        else
-            EXPECT_TRUE(vistos.empty());
+        const std::vector<Visto> esperados = {
+            {QStringLiteral("Aviso al Operador"),
+             QStringLiteral("La Cantidad de Lineas del Comprobante ( 21) Supera a las autorizadas desde la "
+                            "Asignación de Comprobantes( 20)"),
+             vbCritical}};
+        EXPECT_EQ(vistos, c.pasa ? std::vector<Visto>{} : esperados);
     }
 }
 

@@ -190,8 +190,9 @@ TEST_F(PreciosRec, LaUnidadDeLaLinea)
         EXPECT_EQ(importe(ColArticulo::PrecioUnitario), Moneda(c.precioFinal));
         EXPECT_EQ(celda(ColArticulo::Coeficiente), QString::fromLatin1(c.coeficiente));
         EXPECT_EQ(celda(ColArticulo::TipoCoeficiente), QString::fromLatin1(c.tipo));
-        if (!mensaje.isEmpty() || QByteArray(c.unidadLinea) == c.unidad)
+        if (!mensaje.isEmpty() || QByteArray(c.unidadLinea) == c.unidad) {
             EXPECT_EQ(linea(), antes);
+        }
     }
 }
 
