@@ -258,6 +258,33 @@ TEST_F(PreciosRec, ElPrecioDeLaLinea)
     }
 }
 
+// Typed in the cell editor, the cell keeps the price as the line works it out, not as typed; a
+// refused one leaves the editor open over the cell as it was.
+TEST_F(PreciosRec, ElPrecioTipeadoEnSuCelda)
+{
+    abre();
+    LineasRecepcion &l = f->lineas;
+    l.IrACelda(GrillaArticulos, 1, ColArticulo::PrecioUnitario);
+    l.AbrirEditor(GrillaArticulos);
+    l.EscribirEditor(GrillaArticulos, QStringLiteral("1.234,5"));
+    EXPECT_TRUE(l.EnviarTecla(GrillaArticulos, 13));
+    EXPECT_EQ(celda(ColArticulo::PrecioUnitario), QStringLiteral("1234,50"));
+    EXPECT_FALSE(f->txtEdit2.isVisible());
+
+    l.IrACelda(GrillaArticulos, 1, ColArticulo::PrecioUnitario);
+    l.AbrirEditor(GrillaArticulos);
+    l.EscribirEditor(GrillaArticulos, QStringLiteral("doce"));
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(l.EnviarTecla(GrillaArticulos, 13));
+        EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Debe ingresar un valor numerico"));
+    }
+    EXPECT_EQ(celda(ColArticulo::PrecioUnitario), QStringLiteral("1234,50"));
+    EXPECT_TRUE(f->txtEdit2.isVisible());
+    EXPECT_EQ(f->txtEdit2.text(), QStringLiteral("doce"));
+}
+
 // A final price carries the line's internal taxes (10) and ITC (1), which come out of it.
 TEST_F(PreciosRec, ElPrecioFinalSinSusImpuestos)
 {
