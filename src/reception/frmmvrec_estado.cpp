@@ -371,12 +371,6 @@ void EstadoRecepcion::Grabar()
     mConsultarClientes = true;
 }
 
-bool EstadoRecepcion::DatosValidos()
-{
-    Servicios::avisoNoImplementada();
-    return false;
-}
-
 void EstadoRecepcion::ActualizarDatos()
 {
     mNumeroOcupado = false;

@@ -253,7 +253,9 @@ public:
     void CargaMonedaCotizacion();
 
     // ---- Routines the later parts of the form fill --------------------------------------------
-    // The whole-reception check before saving; not there yet: "Opcion no Implementada!" and false.
+    // The whole-reception check before saving: every header box validated again, an empty detail
+    // confirmed, the printable-lines limit and the supplies' price floors (DatosValidos2). True when
+    // the save may go on; a refusal leaves mError set.
     virtual bool DatosValidos();
     // Saves (mAlta), rewrites (mModificacion) or annuls (mBaja) the reception; not there yet:
     // "Opcion no Implementada!" and mError.
@@ -385,6 +387,24 @@ public:
     // "0" the task's Costo, "1" ValorHora, "2" to "8" ValorHora2 to ValorHora8; any other text
     // (empty, " 2", "02", "9") ValorHora.
     Moneda ValorHoraT(ADODB::Recordset &tarea);
+
+    // ---- Unit and price of the supplies lines, price floors ------------------------------------
+    // The last code accepted in a line's price-list cell; a different code empties the line's price
+    // before it is priced from the new list. Lives as long as the form (a new reception keeps it).
+    QString mUltimaListaLinea;
+    // Re-prices the current supplies line from its price (column 17): the VAT rate, the prices
+    // without and with VAT, the line and document totals, the sums without VAT, then the forced-price
+    // check, which refuses through mError and v.mensaje.
+    void RecalculaPrecioLinea(Validacion &v);
+    // The price floor of the current supplies line: Mensaje becomes empty when the price may stand,
+    // else the refusal ("No se puede ingresar un descuento mayor al ..."). The maximum discount is
+    // the larger of gMaxDto and gMaxDtoProforma (100 switches the check off); during a
+    // whole-reception pass (mValidandoTodo) the document's discounts add to the line's.
+    void AnalizaPrecioForzado(QString &Mensaje);
+    // The price floor of every supplies line with a code and a quantity; the first refused line is
+    // shown ("Articulo: " code, description, the reason) and stays the grid's current row, mError
+    // set. True when every line passes.
+    bool DatosValidos2();
 
     // ---- Totals -------------------------------------------------------------------------------
     // The sum without VAT of the last totalling on every tab, two decimals, no thousands separator.

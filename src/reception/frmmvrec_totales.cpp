@@ -72,6 +72,9 @@ void EstadoRecepcion::TotalizarDetalleArticulos(bool Recalcular, std::int16_t &C
             QString lista = ToziJix2::CodigoFormateado(Texto(QStringLiteral("IdLista")));
             if (lista.trimmed().isEmpty())
                 lista = ToziJix2::CodigoFormateado(MSFlexGrid2.TextMatrix(fila, ColRecepcion::ListaArticulo));
+            // No list anywhere: the article's own prices.
+            if (lista.trimmed().isEmpty())
+                lista.clear();
             const double tasa = ToziJix2::TextoANumero(MSFlexGrid2.TextMatrix(fila, ColArticulo::TasaIVA));
             QString fecha = Texto(QStringLiteral("fecha"));
             const double recargo = ToziJix2::TextoAImporte(Texto(QStringLiteral("PorcRecargo"))).aDouble();

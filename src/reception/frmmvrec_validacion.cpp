@@ -173,24 +173,6 @@ void EstadoRecepcion::despachar(Validacion &v)
 void EstadoRecepcion::ValidaSinRegla(Validacion &)
 {
 }
-void EstadoRecepcion::ValidaFecha(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaListaArticulo(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaClasePR(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaCondicionIva(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaUnidad(Validacion &)
-{
-}
-void EstadoRecepcion::ValidaPrecio(Validacion &)
-{
-}
 
 void EstadoRecepcion::BlanqueaLinea(Validacion &v)
 {

@@ -240,7 +240,9 @@ TEST_F(BarraRecepcion, GrabarProbandoNumerosNuevosCincoVecesComoMucho)
     Totales::fijarFabricaDialogo({});
 }
 
-TEST_F(BarraRecepcion, SinLaGrabacionGrabarLoDiceYDejaLaRecepcion)
+// A reception the whole check refuses (here its date, with no operating window set) is not saved
+// and stays on the form.
+TEST_F(BarraRecepcion, UnaRecepcionRechazadaNoSeGrabaYQuedaEnElFormulario)
 {
     auto f = formulario();
     f->Form_Load();
@@ -248,10 +250,15 @@ TEST_F(BarraRecepcion, SinLaGrabacionGrabarLoDiceYDejaLaRecepcion)
     f->DetalleOn(true);
     f->Texto(QStringLiteral("NOMBRE")) = QStringLiteral("Taller Sur");
     DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
+    // The notices of the two missing bounds, then the refusal.
+    for (int i = 0; i < 3; ++i)
+        dialogos->responder(vbOK);
     f->MnuGrabar_Click();
-    EXPECT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    EXPECT_EQ(dialogos->vistos().size(), 3);
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("La Fecha Ingresada no es válida, verifique el Rango de Fechas Posibles!!!"));
+    EXPECT_TRUE(f->mError);
+    EXPECT_FALSE(f->mValidandoTodo);
     EXPECT_EQ(f->Texto(QStringLiteral("NOMBRE")), QStringLiteral("Taller Sur"));
     EXPECT_TRUE(f->EnRecepcion());
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTE"))

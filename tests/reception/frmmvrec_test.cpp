@@ -56,13 +56,17 @@ TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
     EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Servicios"));
     EXPECT_EQ(f.CmbEstado->count(), 2);
 
-    // F2 runs GRABAR once: its check is not there yet, so one notice and nothing else.
+    // F2 runs GRABAR once: its check refuses the date, no operating window being set (the notices
+    // of the two missing bounds, then the refusal), and nothing else.
     {
         DialogosDePrueba dialogos;
-        dialogos->responder(vbOK);
+        for (int i = 0; i < 3; ++i)
+            dialogos->responder(vbOK);
         QTest::keyClick(f.caja(QStringLiteral("CUENTA")), Qt::Key_F2);
-        EXPECT_EQ(dialogos->vistos().size(), 1);
-        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+        EXPECT_EQ(dialogos->vistos().size(), 3);
+        EXPECT_EQ(
+            dialogos->ultimo().texto,
+            QStringLiteral("La Fecha Ingresada no es válida, verifique el Rango de Fechas Posibles!!!"));
     }
     // Shift+Enter walks to the tasks tab.
     QTest::keyClick(f.caja(QStringLiteral("CUENTA")), Qt::Key_Return, Qt::ShiftModifier);

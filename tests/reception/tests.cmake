@@ -4,6 +4,7 @@ kd_test(reception_tests SOURCES reception/inicializa_recepcion_test.cpp receptio
   reception/lineas_recepcion_test.cpp reception/imprimir_recepcion_test.cpp
   reception/codigos_recepcion_test.cpp reception/consulta_recepcion_test.cpp
   reception/cuenta_recepcion_test.cpp reception/carga_recepcion_test.cpp
+  reception/precios_recepcion_test.cpp reception/datos_validos_recepcion_test.cpp
   DEPS reception schema)
 target_compile_definitions(reception_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
