@@ -227,5 +227,7 @@ QString pendientesDeProveedores();
 QString altaDeCuentasRapida();
 // migraciones_cuenta_orden.cpp
 QString ventasDiariasYConsignacion();
+// migraciones_grabacion_recepciones.cpp
+QString grabacionDeRecepciones();
 
 } // namespace Esquema::Sql

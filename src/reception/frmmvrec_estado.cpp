@@ -285,9 +285,9 @@ void EstadoRecepcion::UtilJix1_click(QString &BTag)
             mModificacion = false;
         });
         t.paso([&] { ActualizarDatos(); });
+        // A blank reception follows the annulment.
         t.paso([&] { Inicializa(); });
         t.paso([&] { AbrirRecordset(mTablaActiva); });
-        t.paso([&] { AsignarDatos(); });
     } else if (tecla == QLatin1String("REPORTE")) {
         t.paso([&] {
             const QString nombre = ProgramasSuite::programaInformePresupuestos().trimmed();
@@ -375,13 +375,6 @@ bool EstadoRecepcion::DatosValidos()
 {
     Servicios::avisoNoImplementada();
     return false;
-}
-
-void EstadoRecepcion::ActualizarDatos()
-{
-    mNumeroOcupado = false;
-    Servicios::avisoNoImplementada();
-    mError = true;
 }
 
 void EstadoRecepcion::AsignarDatos()

@@ -3,6 +3,7 @@
 kd_test(reception_tests SOURCES reception/inicializa_recepcion_test.cpp reception/barra_recepcion_test.cpp
   reception/lineas_recepcion_test.cpp reception/imprimir_recepcion_test.cpp
   reception/codigos_recepcion_test.cpp reception/consulta_recepcion_test.cpp
+  reception/grabar_recepcion_test.cpp
   DEPS reception schema)
 target_compile_definitions(reception_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
