@@ -119,10 +119,11 @@ std::optional<QDate> fechaDe(const QString &texto)
     return f->date();
 }
 
-// The value of a check box as the header stores it: 0 clear, 1 ticked, 2 grayed.
+// The value of a check box (0 clear, 1 ticked, 2 grayed) in its bit column, which keeps any value
+// other than 0 as 1: a grayed box is stored set.
 int valorCasilla(bool marcada, bool gris)
 {
-    return gris ? 2 : marcada ? 1 : 0;
+    return gris || marcada ? 1 : 0;
 }
 
 // A text as an amount (blank or not a number: 0).

@@ -4,7 +4,9 @@
 // associated reception; the annulment; and what the save refuses before it writes anything.
 #include "reception/recepcion_prueba.h"
 
+#include "document/numeracion/ast.h"
 #include "startup/carga_configuracion.h"
+#include "support/hijo_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -510,6 +512,35 @@ TEST_F(GrabarRecepcion, ElPuntoDeVenta9900ConservaSuNumero)
     ASSERT_FALSE(f->mError);
     cabecera(QStringLiteral("990000000005X"));
     EXPECT_EQ(contador(), 7);
+}
+
+// Another workstation holds the quote books while it stores number 7: this one waits for them and
+// stores the next number.
+TEST_F(GrabarRecepcion, DosPuestosALaVezLaSegundaEsperaElTalonarioYTomaElSiguiente)
+{
+    ADODB::Transaccion tx(db->gCnn());
+    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(QStringLiteral("PR"), QString(), QString(),
+                                                               QString(), ModGlobal::gUnidadNegocio, QString(), *db);
+    ASSERT_TRUE(n.ok) << n.Mensaje.toStdString();
+    ASSERT_EQ(n.Sucursal + n.Numero + n.Letra, Clave);
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) VALUES ('REC', "
+                                 "'000300000007X', 0, 'primera')"));
+    QString letra = n.Letra, aviso;
+    ADODB::Guion registro;
+    ASSERT_EQ(ast::ActualizaUltimoNumero(QStringLiteral("PR"), QStringLiteral("VADOZA"), n.Sucursal,
+                                         QStringLiteral("8"), letra, registro, false, false, &aviso, *db),
+              ast::Registro::Hecho);
+    db->gCnn().Execute(registro);
+
+    prueba::HijoConcurrente otro(base->cadena(), {QStringLiteral("grabar"), QStringLiteral("segunda")},
+                                 QStringLiteral("kd_hijo_recepcion"));
+    ASSERT_TRUE(otro.esperarBloqueado());
+    tx.commit();
+    const QStringList lineas = otro.terminar();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("grabado 000300000008X"))) << lineas.join(u'\n').toStdString();
+    EXPECT_EQ(cabecera(QStringLiteral("000300000008X")).value(QStringLiteral("NOMBRE")).textoNoNulo(),
+              QStringLiteral("segunda"));
+    EXPECT_EQ(contador(), 9);
 }
 
 } // namespace

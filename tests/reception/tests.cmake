@@ -8,3 +8,9 @@ kd_test(reception_tests SOURCES reception/inicializa_recepcion_test.cpp receptio
 target_compile_definitions(reception_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
 kd_test(reception_ui_tests SOURCES reception/frmmvrec_test.cpp DEPS reception_ui schema)
+# A second workstation saving a reception, for the tests of two saves at once.
+add_executable(kd_hijo_recepcion reception/hijo_recepcion.cpp)
+target_compile_options(kd_hijo_recepcion PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_recepcion PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_recepcion PRIVATE reception PkgConfig::SQLITE3)
+add_dependencies(reception_tests kd_hijo_recepcion)
