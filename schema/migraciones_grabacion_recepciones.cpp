@@ -23,7 +23,8 @@ CREATE TABLE V_MV_CREALES_APLICACION (
   CONSTRAINT PK_V_MV_CREALES_APLICACION PRIMARY KEY (ID))
 GO
 CREATE INDEX IX_V_MV_CREALES_APLICACION_CPTE ON V_MV_CREALES_APLICACION (TC, IdComprobante, IdComplemento)
-)").trimmed();
+)")
+        .trimmed();
 }
 
 } // namespace Esquema

@@ -14,7 +14,7 @@
 //   f.Texto("CUENTA");                  // the customer prefix or the final-consumer account
 //
 // Settings are read with ModGlobal::Cfg in group "DATOS"; a flag is on when its value is "SI" (any
-// case). Nothing here writes to the database.
+// case). Only the save (ActualizarDatos, frmmvrec_grabar.cpp) writes to the database.
 
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
@@ -371,8 +371,6 @@ public:
     // The key another program stored first when the operator accepted a new number; the next save
     // passes over the numbers stored meanwhile. Empty once a save stored the reception.
     QString mClaveOcupada;
-    // The exemption boxes shown grayed (Value 2) rather than ticked or not.
-    bool ChkServiciosExentosGris = false, ChkInsumosExentosGris = false, ChkOtrosExentosGris = false;
     // The steps of the save, each appending its statements to mGuion under mClaveGrabacion. A step
     // raises ErrorVB when it cannot build them; a step that returns false has told the operator why
     // the reception cannot be stored, and the save stops before anything is written.

@@ -57,8 +57,8 @@ constexpr const char *CodigosONulo[] = {"IDDEPOSITO", "IDPROVINCIA", "DOCUMENTOT
 // The codes that are written even when blank.
 constexpr const char *CodigosSiempre[] = {"IDCOND_CPRA_VTA", "CONDICIONIVA", "IDVENDEDOR"};
 // The boxes the header does not write box by box.
-constexpr const char *Omitidos[] = {"VIGENCIA", "SUCURSAL", "NUMERO", "LETRA", "IDCOMPLEMENTO", "CUENTA",
-                                    "SUCURSALCUENTA"};
+constexpr const char *Omitidos[] = {"VIGENCIA",      "SUCURSAL", "NUMERO",        "LETRA",
+                                    "IDCOMPLEMENTO", "CUENTA",   "SUCURSALCUENTA"};
 
 template <std::size_t N> bool en(const char *const (&lista)[N], const QString &nombre)
 {
@@ -119,11 +119,10 @@ std::optional<QDate> fechaDe(const QString &texto)
     return f->date();
 }
 
-// The value of a check box (0 clear, 1 ticked, 2 grayed) in its bit column, which keeps any value
-// other than 0 as 1: a grayed box is stored set.
-int valorCasilla(bool marcada, bool gris)
+// The value of a check box in its bit column.
+int valorCasilla(bool marcada)
 {
-    return gris || marcada ? 1 : 0;
+    return marcada ? 1 : 0;
 }
 
 // A text as an amount (blank or not a number: 0).
@@ -196,9 +195,9 @@ void EstadoRecepcion::ArmaSentenciasBorrado()
     const QString clave = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?");
     mGuion << ADODB::Sentencia{QStringLiteral("DELETE FROM V_MV_CPTETAREAS") + clave, {tc, id, comp}};
     mGuion << ADODB::Sentencia{QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS") + clave, {tc, id, comp}};
-    mGuion << ADODB::Sentencia{
-        QStringLiteral("DELETE FROM V_MV_CPTE_OBSERV") + clave + QStringLiteral(" AND TIPO_OBS IN ('EN', 'PP')"),
-        {tc, id, comp}};
+    mGuion << ADODB::Sentencia{QStringLiteral("DELETE FROM V_MV_CPTE_OBSERV") + clave +
+                                   QStringLiteral(" AND TIPO_OBS IN ('EN', 'PP')"),
+                               {tc, id, comp}};
     mGuion << ADODB::Sentencia{QStringLiteral("DELETE FROM V_MV_CPTE_OBSERV") + clave +
                                    QStringLiteral(" AND TIPO_OBS = 'OC'"),
                                {tc, id, comp}};
@@ -214,7 +213,8 @@ void EstadoRecepcion::ArmaSentenciaEncabezado()
     f.valor("IdComprobante", Valor(k.IdComprobante));
     f.valor("IdComplemento", Valor(*complementoEntero(k.IdComplemento)));
     f.textoONulo(QStringLiteral("CUENTA"), Texto(QStringLiteral("CUENTA")).trimmed());
-    f.valor("SUCURSALCUENTA", Valor(ToziJix2::TextoAEntero(Texto(QStringLiteral("SUCURSALCUENTA")).trimmed())));
+    f.valor("SUCURSALCUENTA",
+            Valor(ToziJix2::TextoAEntero(Texto(QStringLiteral("SUCURSALCUENTA")).trimmed())));
 
     for (const CampoRecepcion &caja : txtfields) {
         const QString nombre = caja.DataField.trimmed().toUpper();
@@ -235,12 +235,13 @@ void EstadoRecepcion::ArmaSentenciaEncabezado()
         } else if (en(CodigosSiempre, nombre)) {
             f.valor(caja.DataField.trimmed(), Valor(ToziJix2::CodigoFormateado(texto)));
         } else if (en(CodigosONulo, nombre)) {
-            f.valor(caja.DataField.trimmed(), texto.isEmpty() ? Valor::Null()
-                                                              : Valor(ToziJix2::CodigoFormateado(texto)));
+            f.valor(caja.DataField.trimmed(),
+                    texto.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(texto)));
         } else if (nombre == u"FECHA") {
             const std::optional<QDate> fecha = fechaDe(texto);
             if (!fecha)
-                throw ErrorVB(13, QStringLiteral("La Fecha Ingresada no es válida!!!"), QStringLiteral("FrmMvRec"));
+                throw ErrorVB(13, QStringLiteral("La Fecha Ingresada no es válida!!!"),
+                              QStringLiteral("FrmMvRec"));
             f.valor(caja.DataField.trimmed(), Valor(*fecha));
         } else if (nombre == u"PORCRECARGO" || caja.MaxLength == 0) {
             f.valor(caja.DataField.trimmed(), importe(texto));
@@ -291,10 +292,10 @@ void EstadoRecepcion::ArmaSentenciaEncabezado()
     if (mNPSinAprobar)
         f.valor("APROBADO", Valor(1));
     f.valor("idTecnico", Valor::Null());
-    f.valor("ExentoIvaServicios", Valor(valorCasilla(ChkServiciosExentos, ChkServiciosExentosGris)));
-    f.valor("ExentoIvaArticulos", Valor(valorCasilla(ChkInsumosExentos, ChkInsumosExentosGris)));
-    f.valor("ExentoIvaotros", Valor(valorCasilla(ChkOtrosExentos, ChkOtrosExentosGris)));
-    f.valor("Complementario", Valor(ChkComplementario ? 1 : 0));
+    f.valor("ExentoIvaServicios", Valor(valorCasilla(ChkServiciosExentos)));
+    f.valor("ExentoIvaArticulos", Valor(valorCasilla(ChkInsumosExentos)));
+    f.valor("ExentoIvaotros", Valor(valorCasilla(ChkOtrosExentos)));
+    f.valor("Complementario", Valor(valorCasilla(ChkComplementario)));
 
     if (CmbMoneda.Visible) {
         QString moneda = QString::number(CmbMoneda.ListIndex + 1);
@@ -377,13 +378,13 @@ private:
         EstadoRecepcion::ClaveGrabacion &k = f.mClaveGrabacion;
         QString asociado;
         ModGlobal::Trampa t(RutinaGrabar);
-        t.paso([&] {
+        const bool clave = t.paso([&] {
             k.TC = TipoRecepcion;
             k.IdComprobante = f.Texto(QStringLiteral("SUCURSAL")) + f.Texto(QStringLiteral("NUMERO")) +
                               f.Texto(QStringLiteral("LETRA"));
             k.IdComplemento = f.Texto(QStringLiteral("IDCOMPLEMENTO"));
         });
-        if (t.abandonada())
+        if (!clave)
             return detener();
         if (!complementoEntero(k.IdComplemento))
             return rechazar(QStringLiteral("El complemento del comprobante (") + k.IdComplemento.trimmed() +
@@ -413,8 +414,9 @@ private:
             nro.Text = asociado.mid(4, 8);
             letra.Text = asociado.mid(12, 1);
             suc.Enabled = nro.Enabled = letra.Enabled = false;
-            auto rs = db.gCnn().Execute(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"),
-                                        {Valor(TipoPresupuesto), Valor(asociado)});
+            auto rs = db.gCnn().Execute(
+                QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"),
+                {Valor(TipoPresupuesto), Valor(asociado)});
             existePresupuesto = rs && !rs->Eof();
         });
         if (t.abandonada())
@@ -443,13 +445,9 @@ private:
     {
         ModGlobal::Trampa t(RutinaGrabar);
         bool seguir = true;
-        t.paso([&] { seguir = filas(); });
-        if (t.abandonada())
+        // A script built only in part is never run, whatever the answer to its error.
+        if (!t.paso([&] { seguir = filas(); }) || !seguir)
             return detener();
-        if (!seguir) {
-            f.mError = true;
-            return false;
-        }
         return true;
     }
 
@@ -484,7 +482,8 @@ private:
                 return parar(tx);
             if (!m_asociado.isEmpty())
                 f.mGuion << ADODB::Sentencia{
-                    QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, PRVENTA = ? WHERE TC = ? AND IDCOMPROBANTE = ?"),
+                    QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, PRVENTA = ? WHERE TC = ? AND "
+                                   "IDCOMPROBANTE = ?"),
                     {Valor(f.mClaveGrabacion.IdComprobante), Valor(TipoRecepcion), Valor(m_asociado)}};
             cn.Execute(f.mGuion);
             if (const auto callada = db.tomarFallaEnTransaccion())
@@ -527,8 +526,8 @@ private:
                 const qint64 siguiente = n.Numero.toLongLong() + 1;
                 QString letra = n.Letra, mensaje;
                 if (siguiente > UltimoNumero ||
-                    !ast::ValidaNumeroComprobante(TipoPresupuesto, n.Sucursal, QString::number(siguiente), letra,
-                                                  mensaje, QString(), db)) {
+                    !ast::ValidaNumeroComprobante(TipoPresupuesto, n.Sucursal, QString::number(siguiente),
+                                                  letra, mensaje, QString(), db)) {
                     n.ok = false;
                     n.agotado = mensaje.isEmpty();
                     n.Mensaje = mensaje;
@@ -563,10 +562,11 @@ private:
                                        QString::number(qint64(Valor::Val(id.mid(4, 8))) + 1), letra, contador,
                                        false, false, &aviso, db) == ast::Registro::Fallido) {
             m_numero.ok = false;
-            m_numero.Mensaje = aviso.trimmed().isEmpty()
-                                   ? QStringLiteral("Error en grabacion del Comprobante, no se pudo registrar el "
-                                                    "numero en el talonario")
-                                   : aviso;
+            m_numero.Mensaje =
+                aviso.trimmed().isEmpty()
+                    ? QStringLiteral("Error en grabacion del Comprobante, no se pudo registrar el "
+                                     "numero en el talonario")
+                    : aviso;
             return false;
         }
         f.mGuion << contador;
@@ -576,7 +576,8 @@ private:
     bool recepcionGuardada(const QString &id)
     {
         auto rs = db.gCnn().Execute(
-            QStringLiteral("SELECT TOP 1 ID FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?"),
+            QStringLiteral(
+                "SELECT TOP 1 ID FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ?"),
             {Valor(TipoRecepcion), Valor(id), Valor(*complementoEntero(f.mClaveGrabacion.IdComplemento))});
         return rs && !rs->Eof();
     }
@@ -615,19 +616,21 @@ private:
         const EstadoRecepcion::ClaveGrabacion &k = f.mClaveGrabacion;
         QString pc, usuario;
         try {
-            auto rs = db.gCnn().Execute(QStringLiteral("SELECT TOP 1 PC, USUARIO FROM V_MV_CPTEACCIONES WHERE "
-                                                       "LTRIM(RTRIM(IDCOMPROBANTE)) = ? AND TC = ? ORDER BY ID"),
-                                        {Valor(k.IdComprobante.trimmed()), Valor(k.TC)});
+            auto rs =
+                db.gCnn().Execute(QStringLiteral("SELECT TOP 1 PC, USUARIO FROM V_MV_CPTEACCIONES WHERE "
+                                                 "LTRIM(RTRIM(IDCOMPROBANTE)) = ? AND TC = ? ORDER BY ID"),
+                                  {Valor(k.IdComprobante.trimmed()), Valor(k.TC)});
             if (rs && !rs->Eof()) {
                 pc = rs->Fields(0).Value().textoNoNulo().trimmed();
                 usuario = rs->Fields(1).Value().textoNoNulo().trimmed();
             }
         } catch (const ErrorVB &) {
         }
-        const int r = Dialogos::MsgBox(QStringLiteral("La Terminal: ") + pc + QStringLiteral(", Usuario (") + usuario +
-                                           QStringLiteral(") Actualizó el comprobante: (") + k.IdComprobante +
-                                           QStringLiteral(") desea que el sistema Cambie Automaticamente el Número "),
-                                       vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador"));
+        const int r =
+            Dialogos::MsgBox(QStringLiteral("La Terminal: ") + pc + QStringLiteral(", Usuario (") + usuario +
+                                 QStringLiteral(") Actualizó el comprobante: (") + k.IdComprobante +
+                                 QStringLiteral(") desea que el sistema Cambie Automaticamente el Número "),
+                             vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador"));
         if (r == vbYes) {
             f.mNumeroOcupado = true;
             f.mClaveOcupada = k.IdComprobante;
@@ -647,8 +650,8 @@ private:
             f.Texto(QStringLiteral("NUMERO")) = n.Numero;
             f.Texto(QStringLiteral("LETRA")) = n.Letra;
             if (n.Sucursal + n.Numero + n.Letra != m_mostrado)
-                Dialogos::MsgBox(QStringLiteral("El numero asignado es: ") + n.Sucursal + u'-' + n.Numero + u' ' +
-                                     n.Letra,
+                Dialogos::MsgBox(QStringLiteral("El numero asignado es: ") + n.Sucursal + u'-' + n.Numero +
+                                     u' ' + n.Letra,
                                  vbInformation + vbOKOnly, AvisoOperador);
             n.avisar(TipoPresupuesto);
         }
@@ -668,7 +671,8 @@ private:
         const int r = Dialogos::MsgBox(QStringLiteral("¿Realmente desea anular este comprobante?"),
                                        vbYesNo + vbQuestion, AvisoOperador);
         if (r != vbYes) {
-            Dialogos::MsgBox(QStringLiteral("El Comprobante no fue anulado"), vbInformation + vbOKOnly, AvisoOperador);
+            Dialogos::MsgBox(QStringLiteral("El Comprobante no fue anulado"), vbInformation + vbOKOnly,
+                             AvisoOperador);
             return;
         }
         const EstadoRecepcion::ClaveGrabacion &k = f.mClaveGrabacion;

@@ -42,10 +42,11 @@ protected:
 
     QHash<QString, Valor> cabecera(const QString &clave = Clave, int complemento = 0)
     {
-        const auto r = filas(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'REC' AND IDCOMPROBANTE = '%1' "
-                                            "AND IDCOMPLEMENTO = %2")
-                                 .arg(clave)
-                                 .arg(complemento));
+        const auto r =
+            filas(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'REC' AND IDCOMPROBANTE = '%1' "
+                                 "AND IDCOMPLEMENTO = %2")
+                      .arg(clave)
+                      .arg(complemento));
         EXPECT_EQ(r.size(), 1) << clave.toStdString();
         return r.value(0);
     }
@@ -60,7 +61,8 @@ protected:
     {
         QStringList r;
         for (const auto &fila :
-             filas(QStringLiteral("SELECT TIPO_ACCION FROM V_MV_CPTEACCIONES WHERE IDCOMPROBANTE = '%1' ORDER BY ID")
+             filas(QStringLiteral(
+                       "SELECT TIPO_ACCION FROM V_MV_CPTEACCIONES WHERE IDCOMPROBANTE = '%1' ORDER BY ID")
                        .arg(clave)))
             r << fila.value(QStringLiteral("TIPO_ACCION")).textoNoNulo();
         return r;
@@ -71,16 +73,18 @@ protected:
     {
         ADODB::Connection &cn = db->gCnn();
         if (cn.motor() == SqlDialecto::Motor::SQLite) {
-            cn.ejecutarDelMotor({QStringLiteral("CREATE TRIGGER prueba_rechazo BEFORE INSERT ON V_MV_CPTE WHEN "
-                                                "NEW.NOMBRE = '%1' BEGIN SELECT RAISE(ABORT, 'cabecera rechazada "
-                                                "por la prueba'); END")
-                                     .arg(nombre)});
+            cn.ejecutarDelMotor(
+                {QStringLiteral("CREATE TRIGGER prueba_rechazo BEFORE INSERT ON V_MV_CPTE WHEN "
+                                "NEW.NOMBRE = '%1' BEGIN SELECT RAISE(ABORT, 'cabecera rechazada "
+                                "por la prueba'); END")
+                     .arg(nombre)});
             return;
         }
         cn.ejecutarDelMotor(
-            {QStringLiteral("CREATE FUNCTION prueba_rechazo() RETURNS trigger AS $$ BEGIN IF NEW.nombre = '%1' "
-                            "THEN RAISE EXCEPTION 'cabecera rechazada por la prueba'; END IF; RETURN NEW; END $$ "
-                            "LANGUAGE plpgsql")
+            {QStringLiteral(
+                 "CREATE FUNCTION prueba_rechazo() RETURNS trigger AS $$ BEGIN IF NEW.nombre = '%1' "
+                 "THEN RAISE EXCEPTION 'cabecera rechazada por la prueba'; END IF; RETURN NEW; END $$ "
+                 "LANGUAGE plpgsql")
                  .arg(nombre),
              QStringLiteral("CREATE TRIGGER prueba_rechazo BEFORE INSERT ON v_mv_cpte FOR EACH ROW EXECUTE "
                             "FUNCTION prueba_rechazo()")});
@@ -135,9 +139,9 @@ TEST_F(GrabarRecepcion, LaCabeceraEscribeCadaCajaSegunSuRegla)
         {"sin descuentos ni caja alguna",
          [](Recepcion::EstadoRecepcion &f) { f.Texto(QStringLiteral("Vigencia")).clear(); },
          [&](const auto &c) {
-             for (const char *col : {"PORCDESCUENTO1", "IMPDESCUENTO1", "PORCDESCUENTO2", "PORCDESCUENTO3",
-                                     "PORCDESCUENTO4", "IDMOTIVOCPRAVTA", "IDLISTA", "CLASEPRECIO", "MONEDA",
-                                     "COTIZACION", "LOCALIDAD"})
+             for (const char *col :
+                  {"PORCDESCUENTO1", "IMPDESCUENTO1", "PORCDESCUENTO2", "PORCDESCUENTO3", "PORCDESCUENTO4",
+                   "IDMOTIVOCPRAVTA", "IDLISTA", "CLASEPRECIO", "MONEDA", "COTIZACION", "LOCALIDAD"})
                  EXPECT_TRUE(nulo(c, col)) << col;
              // A blank seller, sale condition and VAT condition are blank codes, never NULL.
              EXPECT_EQ(texto(c, "IDVENDEDOR"), QStringLiteral("    "));
@@ -188,7 +192,7 @@ TEST_F(GrabarRecepcion, LaCabeceraEscribeCadaCajaSegunSuRegla)
              f.Texto(QStringLiteral("PorcRecargo")) = QStringLiteral("7,5");
              f.Texto(QStringLiteral("SucursalCuenta")) = QStringLiteral("2");
              f.Texto(QStringLiteral("Vigencia")) = QStringLiteral("30 días");
-             f.ChkServiciosExentosGris = true;
+             f.ChkServiciosExentos = true;
              f.ChkInsumosExentos = true;
              f.ChkComplementario = true;
          },
@@ -214,8 +218,7 @@ TEST_F(GrabarRecepcion, LaCabeceraEscribeCadaCajaSegunSuRegla)
              EXPECT_EQ(texto(c, "MONEDA"), QStringLiteral("   3"));
              EXPECT_EQ(numero(c, "COTIZACION"), 1000);
          }},
-        {"aprobada por el ajuste NPSinAprobar",
-         [](Recepcion::EstadoRecepcion &f) { f.mNPSinAprobar = true; },
+        {"aprobada por el ajuste NPSinAprobar", [](Recepcion::EstadoRecepcion &f) { f.mNPSinAprobar = true; },
          [&](const auto &c) { EXPECT_NE(numero(c, "APROBADO"), 0); }},
         {"textos largos, apóstrofes y palabras de SQL",
          [](Recepcion::EstadoRecepcion &f) {
@@ -249,20 +252,26 @@ TEST_F(GrabarRecepcion, UnCambioReescribeLasFilasPropiasYConservaArchivosAccione
     nueva()->ActualizarDatos();
     ASSERT_EQ(contador(), 8);
     for (const char *sql :
-         {"INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA) VALUES ('REC', '000300000007X', 0, "
+         {"INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA) VALUES ('REC', "
+          "'000300000007X', 0, "
           "'T1')",
           "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO) VALUES ('REC', "
           "'000300000007X', 0, 'A1')",
-          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES ('REC', "
+          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES "
+          "('REC', "
           "'000300000007X', 0, 'EN', 'propia')",
-          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES ('REC', "
+          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES "
+          "('REC', "
           "'000300000007X', 0, 'OC', 'otro concepto')",
-          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES ('REC', "
+          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES "
+          "('REC', "
           "'000300000007X', 1, 'EN', 'del complemento 1')",
-          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES ('PR', "
+          "INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO_OBS, OBSERVACION) VALUES "
+          "('PR', "
           "'000300000007X', 0, 'EN', 'del presupuesto')",
           "INSERT INTO V_MV_CpteDoc (TC, IDCOMPROBANTE) VALUES ('REC', '000300000007X')",
-          "INSERT INTO V_MV_CREALES_APLICACION (IdCargo, TC, IdComprobante, IdComplemento, Importe) VALUES (4, "
+          "INSERT INTO V_MV_CREALES_APLICACION (IdCargo, TC, IdComprobante, IdComplemento, Importe) VALUES "
+          "(4, "
           "'REC', '000300000007X', 0, 50)"})
         ejecutar(*db, QString::fromUtf8(sql));
 
@@ -315,7 +324,10 @@ TEST_F(GrabarRecepcion, UnaSentenciaRechazadaNoDejaNadaYQuedaRegistrada)
     EXPECT_TRUE(lote.contains(QStringLiteral("INSERT INTO V_MV_CPTE (TC,IdComprobante")));
     EXPECT_TRUE(lote.contains(QStringLiteral("INSERT INTO V_MV_CPTEACCIONES")));
     EXPECT_TRUE(lote.contains(QStringLiteral("'Rechazado'")));
-    EXPECT_TRUE(errores[0].value(QStringLiteral("DESCRIPCION")).textoNoNulo().contains(QStringLiteral("cabecera rechazada")));
+    EXPECT_TRUE(errores[0]
+                    .value(QStringLiteral("DESCRIPCION"))
+                    .textoNoNulo()
+                    .contains(QStringLiteral("cabecera rechazada")));
     EXPECT_EQ(cuantas(QStringLiteral("SELECT ID FROM V_MV_CPTE WHERE TC = 'REC'")), 0);
     EXPECT_TRUE(acciones().isEmpty());
     EXPECT_EQ(contador(), 7);
@@ -323,12 +335,15 @@ TEST_F(GrabarRecepcion, UnaSentenciaRechazadaNoDejaNadaYQuedaRegistrada)
 
 TEST_F(GrabarRecepcion, UnNumeroQueOtroProgramaGuardoPreguntaYSiAceptaGrabaConOtro)
 {
-    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) VALUES ('REC', "
-                                 "'000300000007X', 0, 'de otro programa')"));
-    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, "
-                                 "Usuario, PC) VALUES ('REC', '000300000007X', 0, 'A', 'LUIS', 'CAJA2')"));
-    const QString pregunta = QStringLiteral("La Terminal: CAJA2, Usuario (LUIS) Actualizó el comprobante: "
-                                            "(000300000007X) desea que el sistema Cambie Automaticamente el Número ");
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) VALUES ('REC', "
+                            "'000300000007X', 0, 'de otro programa')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, "
+                            "Usuario, PC) VALUES ('REC', '000300000007X', 0, 'A', 'LUIS', 'CAJA2')"));
+    const QString pregunta =
+        QStringLiteral("La Terminal: CAJA2, Usuario (LUIS) Actualizó el comprobante: "
+                       "(000300000007X) desea que el sistema Cambie Automaticamente el Número ");
     {
         auto f = nueva();
         DialogosDePrueba dialogos;
@@ -372,9 +387,10 @@ TEST_F(GrabarRecepcion, UnNumeroQueOtroProgramaGuardoPreguntaYSiAceptaGrabaConOt
 TEST_F(GrabarRecepcion, LaRecepcionAsociadaQuedaFinalizadaEnTodosSusComplementos)
 {
     for (int complemento : {0, 1})
-        ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('REC', "
-                                     "'000300000002X', %1)")
-                          .arg(complemento));
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('REC', "
+                                "'000300000002X', %1)")
+                     .arg(complemento));
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('PR', "
                                  "'000300000002X', 0)"));
     auto f = nueva();
@@ -399,9 +415,10 @@ TEST_F(GrabarRecepcion, LaRecepcionAsociadaQuedaFinalizadaEnTodosSusComplementos
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
         g->ActualizarDatos();
-        EXPECT_EQ(dialogos->ultimo().texto,
-                  QStringLiteral("El PR 000300000002X YA EXISTE, NO SE PUEDE MANTENER LA MISMA NUMERACION QUE LA "
-                                 "RECEPCION\r\nDeberá renumerar la REC o el PR"));
+        EXPECT_EQ(
+            dialogos->ultimo().texto,
+            QStringLiteral("El PR 000300000002X YA EXISTE, NO SE PUEDE MANTENER LA MISMA NUMERACION QUE LA "
+                           "RECEPCION\r\nDeberá renumerar la REC o el PR"));
     }
     EXPECT_TRUE(g->mError);
     EXPECT_EQ(g->Texto(QStringLiteral("NUMERO")), QStringLiteral("00000002"));
@@ -414,9 +431,11 @@ TEST_F(GrabarRecepcion, LaBajaAnulaTodosLosComplementosEnUnaTransaccionYDejaUnaR
     nueva()->ActualizarDatos();
     for (const char *sql :
          {"INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('REC', '000300000007X', 1)",
-          "INSERT INTO V_MV_CREALES_APLICACION (IdCargo, TC, IdComprobante, IdComplemento, Importe) VALUES (4, "
+          "INSERT INTO V_MV_CREALES_APLICACION (IdCargo, TC, IdComprobante, IdComplemento, Importe) VALUES "
+          "(4, "
           "'REC', '000300000007X', 0, 50)",
-          "INSERT INTO V_MV_CREALES_APLICACION (IdCargo, TC, IdComprobante, IdComplemento, Importe) VALUES (4, "
+          "INSERT INTO V_MV_CREALES_APLICACION (IdCargo, TC, IdComprobante, IdComplemento, Importe) VALUES "
+          "(4, "
           "'REC', '000300000009X', 0, 20)"})
         ejecutar(*db, QString::fromUtf8(sql));
     const auto abrir = [&] {
@@ -462,7 +481,8 @@ TEST_F(GrabarRecepcion, LaBajaAnulaTodosLosComplementosEnUnaTransaccionYDejaUnaR
     EXPECT_EQ(anuladas(), 2);
     const auto cargos = filas(QStringLiteral("SELECT IdComprobante FROM V_MV_CREALES_APLICACION"));
     ASSERT_EQ(cargos.size(), 1);
-    EXPECT_EQ(cargos[0].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000300000009X"));
+    EXPECT_EQ(cargos[0].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(),
+              QStringLiteral("000300000009X"));
     EXPECT_EQ(acciones(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     // A blank reception on the form.
     EXPECT_FALSE(f->mBaja);
@@ -476,11 +496,12 @@ TEST_F(GrabarRecepcion, LoQueLaGrabacionRechazaAntesDeEscribir)
         const char *valor;
         const char *mensaje;
     };
-    for (const Caso &c : {Caso{"IDCOMPLEMENTO", "1a", "El complemento del comprobante (1a) debe ser un número entero."},
-                          Caso{"IDCOMPLEMENTO", "0; DELETE FROM V_MV_CPTE",
-                               "El complemento del comprobante (0; DELETE FROM V_MV_CPTE) debe ser un número entero."},
-                          Caso{"Fecha", "31/02/2024", "La Fecha Ingresada no es válida!!!"},
-                          Caso{"Fecha", "", "La Fecha Ingresada no es válida!!!"}}) {
+    for (const Caso &c :
+         {Caso{"IDCOMPLEMENTO", "1a", "El complemento del comprobante (1a) debe ser un número entero."},
+          Caso{"IDCOMPLEMENTO", "0; DELETE FROM V_MV_CPTE",
+               "El complemento del comprobante (0; DELETE FROM V_MV_CPTE) debe ser un número entero."},
+          Caso{"Fecha", "31/02/2024", "La Fecha Ingresada no es válida!!!"},
+          Caso{"Fecha", "", "La Fecha Ingresada no es válida!!!"}}) {
         SCOPED_TRACE(c.valor);
         auto f = nueva();
         f->Texto(QString::fromLatin1(c.caja)) = QString::fromLatin1(c.valor);
@@ -519,12 +540,13 @@ TEST_F(GrabarRecepcion, ElPuntoDeVenta9900ConservaSuNumero)
 TEST_F(GrabarRecepcion, DosPuestosALaVezLaSegundaEsperaElTalonarioYTomaElSiguiente)
 {
     ADODB::Transaccion tx(db->gCnn());
-    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(QStringLiteral("PR"), QString(), QString(),
-                                                               QString(), ModGlobal::gUnidadNegocio, QString(), *db);
+    const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(
+        QStringLiteral("PR"), QString(), QString(), QString(), ModGlobal::gUnidadNegocio, QString(), *db);
     ASSERT_TRUE(n.ok) << n.Mensaje.toStdString();
     ASSERT_EQ(n.Sucursal + n.Numero + n.Letra, Clave);
-    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) VALUES ('REC', "
-                                 "'000300000007X', 0, 'primera')"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE) VALUES ('REC', "
+                            "'000300000007X', 0, 'primera')"));
     QString letra = n.Letra, aviso;
     ADODB::Guion registro;
     ASSERT_EQ(ast::ActualizaUltimoNumero(QStringLiteral("PR"), QStringLiteral("VADOZA"), n.Sucursal,

@@ -58,7 +58,8 @@ void vigilarEsperas()
     if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
         espera.limite = q.value(0).toInt();
     decir(QStringLiteral("espera %1").arg(espera.limite));
-    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar, &espera);
+    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
+                         &espera);
 }
 
 class Ventana : public Recepcion::VentanaRecepcion {
@@ -105,8 +106,8 @@ int main(int argc, char **argv)
             decir(QStringLiteral("fallo"));
             resultado = 1;
         } else {
-            decir(QStringLiteral("grabado ") + f.Texto(QStringLiteral("SUCURSAL")) + f.Texto(QStringLiteral("NUMERO")) +
-                  f.Texto(QStringLiteral("LETRA")));
+            decir(QStringLiteral("grabado ") + f.Texto(QStringLiteral("SUCURSAL")) +
+                  f.Texto(QStringLiteral("NUMERO")) + f.Texto(QStringLiteral("LETRA")));
         }
     }
     liberarDB_Dll();
