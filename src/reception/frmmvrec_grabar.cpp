@@ -440,7 +440,7 @@ private:
                ToziJix2::RellenaCeros(f.mClaveGrabacion.IdComprobante.left(4), 4) != PuntoDeVentaPropio;
     }
 
-    // Steps 4 to 7: the script built with the key as it stands; trapped, nothing written yet.
+    // The script built with the key as it stands, under the trap; nothing is written yet.
     bool armar()
     {
         ModGlobal::Trampa t(RutinaGrabar);
