@@ -261,6 +261,8 @@ QList<Migracion> delPrograma()
          Sql::pendientesDeProveedores()},
         {310, QStringLiteral("Borradores de carga y solicitudes de compra"),
          Sql::borradoresYSolicitudesDeCompra()},
+        {316, QStringLiteral("Equipo de las recepciones y cargos reales aplicados"),
+         Sql::grabacionDeRecepciones()},
         {318, QStringLiteral("Notas de los artículos como líneas de los comprobantes"),
          Sql::notasComoLineas()},
     };

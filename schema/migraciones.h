@@ -227,6 +227,8 @@ QString pendientesDeProveedores();
 QString altaDeCuentasRapida();
 // migraciones_cuenta_orden.cpp
 QString ventasDiariasYConsignacion();
+// migraciones_grabacion_recepciones.cpp
+QString grabacionDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();

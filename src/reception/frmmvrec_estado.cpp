@@ -285,9 +285,9 @@ void EstadoRecepcion::UtilJix1_click(QString &BTag)
             mModificacion = false;
         });
         t.paso([&] { ActualizarDatos(); });
+        // A blank reception follows the annulment.
         t.paso([&] { Inicializa(); });
         t.paso([&] { AbrirRecordset(mTablaActiva); });
-        t.paso([&] { AsignarDatos(); });
     } else if (tecla == QLatin1String("REPORTE")) {
         t.paso([&] {
             const QString nombre = ProgramasSuite::programaInformePresupuestos().trimmed();
@@ -369,13 +369,6 @@ void EstadoRecepcion::Grabar()
     TextoConsultaEditor = nullptr;
     Foco = QStringLiteral("CUENTA");
     mConsultarClientes = true;
-}
-
-void EstadoRecepcion::ActualizarDatos()
-{
-    mNumeroOcupado = false;
-    Servicios::avisoNoImplementada();
-    mError = true;
 }
 
 // ---- Set-up of a new reception --------------------------------------------------------------------

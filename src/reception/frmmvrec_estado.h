@@ -14,7 +14,7 @@
 //   f.Texto("CUENTA");                  // the customer prefix or the final-consumer account
 //
 // Settings are read with ModGlobal::Cfg in group "DATOS"; a flag is on when its value is "SI" (any
-// case). Nothing here writes to the database.
+// case). Only the save (ActualizarDatos, frmmvrec_grabar.cpp) writes to the database.
 
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
@@ -257,8 +257,9 @@ public:
     // confirmed, the printable-lines limit and the supplies' price floors (DatosValidos2). True when
     // the save may go on; a refusal leaves mError set.
     virtual bool DatosValidos();
-    // Saves (mAlta), rewrites (mModificacion) or annuls (mBaja) the reception; not there yet:
-    // "Opcion no Implementada!" and mError.
+    // Saves (mAlta), rewrites (mModificacion) or annuls (mBaja) the reception in one transaction
+    // (frmmvrec_grabar.cpp); mError when it was not stored, mNumeroOcupado when the operator asked
+    // for a new number. No mode set: nothing.
     virtual void ActualizarDatos();
     // Loads the stored document of mRecordset's row (none: only the grids are emptied): the header
     // boxes but the key and validity, the currency, the check boxes, the four discounts, the header
@@ -426,6 +427,38 @@ public:
     QString &Texto(const QString &dataField) { return Campo(dataField).Text; }
     // The number of save runs the last GRABAR made.
     int intentosGrabar() const { return m_intentosGrabar; }
+
+    // ---- The save (frmmvrec_grabar*.cpp) ----------------------------------------------------------
+    // The key a save works on, read once at its start: the type ("REC"), the point of sale, number
+    // and letter joined (13 characters) and the complement as typed.
+    struct ClaveGrabacion {
+        QString TC;
+        QString IdComprobante;
+        QString IdComplemento;
+    };
+    ClaveGrabacion mClaveGrabacion;
+    // The save's statements in their order, each with its values bound (SentenciasGrabacion); left
+    // as the last save built them.
+    ADODB::Guion mGuion;
+    // The key another program stored first when the operator accepted a new number; the next save
+    // passes over the numbers stored meanwhile. Empty once a save stored the reception.
+    QString mClaveOcupada;
+    // The steps of the save, each appending its statements to mGuion under mClaveGrabacion. A step
+    // raises ErrorVB when it cannot build them; a step that returns false has told the operator why
+    // the reception cannot be stored, and the save stops before anything is written.
+    void ArmaSentenciasBorrado();
+    void ArmaSentenciaEncabezado();
+    bool ArmaSentenciasInsumos();
+    bool ArmaSentenciasTareas();
+    bool ArmaSentenciasObservaciones();
+    bool ArmaSentenciasOtrosConceptos();
+    void ArmaSentenciaAcciones();
+    bool ArmaSentenciasCargosReales();
+    void ActualizaRemitente(ADODB::Guion &SentenciasGrabacion);
+    // What follows a stored reception, after the commit (its failures never undo it).
+    void TrasGrabar();
+    // The statements joined as one text, for the error record of a failed save.
+    QString ArmaLoteGrabacion() const;
 
 private:
     void validar(QString texto, QString dataField, const QString &tag, EditorCelda *editor,

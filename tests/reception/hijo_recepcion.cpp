@@ -1,0 +1,115 @@
+// A second workstation for the reception save: it opens the program's database object on the
+// connection string in KD_HIJO_CADENA, starts a new reception on the reception form (its number
+// proposed by the quote books) and saves it, telling the test one line at a time on its standard
+// output:
+//   espera <ms>          SQLite: how long the connection waits for another one's lock
+//   esperando            SQLite: the connection has met another one's lock and waits for it
+//   grabado <key>        the reception stored under that key
+//   fallo                the save did not store it
+//
+//   kd_hijo_recepcion grabar <name>
+#include "controls/barrautiljix.h"
+#include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "platform/dialogos.h"
+#include "reception/frmmvrec_estado.h"
+#include "startup/carga_configuracion.h"
+
+#include "support/hijo_comun.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace {
+
+struct Espera {
+    int limite = 0;
+    QElapsedTimer reloj;
+    bool dicho = false;
+};
+
+Espera espera;
+
+int alEsperar(void *dato, int veces)
+{
+    auto *e = static_cast<Espera *>(dato);
+    if (veces == 0) {
+        e->reloj.start();
+        if (!e->dicho)
+            decir(QStringLiteral("esperando"));
+        e->dicho = true;
+    }
+    if (e->reloj.elapsed() >= e->limite)
+        return 0;
+    QThread::msleep(1);
+    return 1;
+}
+
+void vigilarEsperas()
+{
+    QSqlDatabase db = baseSQLite();
+    if (!db.isValid())
+        return;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        espera.limite = q.value(0).toInt();
+    decir(QStringLiteral("espera %1").arg(espera.limite));
+    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
+                         &espera);
+}
+
+class Ventana : public Recepcion::VentanaRecepcion {
+public:
+    void MuestraPlanilla(const QString &, const QString &) override {}
+    void MenuExes(const QString &, const QString &) override {}
+    void Descargar() override {}
+    QString ElegirFecha(const QString &) override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    Dialogos::instalar(std::make_unique<DialogosGuionados>());
+    ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR2");
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+
+    DB_Dll &db = gDB_Dll();
+    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
+    if (!db.gOpenFlag) {
+        decir(QStringLiteral("sin conexion"));
+        return 2;
+    }
+    if (args.value(0) != u"grabar" || args.size() != 2) {
+        decir(QStringLiteral("uso: kd_hijo_recepcion grabar <nombre>"));
+        return 2;
+    }
+    int resultado = 0;
+    {
+        BarraUtilJix barra;
+        Ventana ventana;
+        Recepcion::EstadoRecepcion f(barra, ventana);
+        f.Form_Load();
+        f.Inicializa();
+        f.mAlta = true;
+        f.Texto(QStringLiteral("Fecha")) = QStringLiteral("15/03/2024");
+        f.Texto(QStringLiteral("NOMBRE")) = args[1];
+        vigilarEsperas();
+        f.ActualizarDatos();
+        if (f.mError || f.mNumeroOcupado) {
+            decir(QStringLiteral("fallo"));
+            resultado = 1;
+        } else {
+            decir(QStringLiteral("grabado ") + f.Texto(QStringLiteral("SUCURSAL")) +
+                  f.Texto(QStringLiteral("NUMERO")) + f.Texto(QStringLiteral("LETRA")));
+        }
+    }
+    liberarDB_Dll();
+    return resultado;
+}
