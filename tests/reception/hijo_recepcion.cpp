@@ -68,6 +68,7 @@ public:
     void MenuExes(const QString &, const QString &) override {}
     void Descargar() override {}
     QString ElegirFecha(const QString &) override { return {}; }
+    void DatosAdicionalesTarea(DatosAdicTarea &) override {}
 };
 
 } // namespace
