@@ -1,6 +1,8 @@
 #include "platform/dialogos.h"
 
 #include "platform/estado_global.h"
+#include "platform/regional.h"
+#include "platform/reloj.h"
 
 #include <QtGlobal>
 #include <utility>
@@ -23,6 +25,8 @@ QString nombreClase(DialogoVisto::Clase clase)
         return QStringLiteral("formulario");
     case DialogoVisto::Menu:
         return QStringLiteral("menú");
+    case DialogoVisto::Fecha:
+        return QStringLiteral("fecha");
     }
     return {};
 }
@@ -191,6 +195,18 @@ void fijarNombradorFormularios(NombradorFormularios nombrador)
     g_nombrador = nombrador;
 }
 
+std::optional<QDate> fechaDe(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const std::optional<QDateTime> leida = Regional::leerFecha(t);
+    // A time alone reads as that time on the zero date: it names no day.
+    if (!leida || !leida->date().isValid() || leida->date() == Regional::fechaCero())
+        return std::nullopt;
+    return leida->date();
+}
+
 QString nombreFormulario(QWidget *formulario)
 {
     if (!formulario)
@@ -226,6 +242,9 @@ QString describir(const DialogoVisto &visto)
         break;
     case DialogoVisto::Menu:
         s += QStringLiteral("menú «%1», entradas «%2»").arg(visto.titulo, visto.texto);
+        break;
+    case DialogoVisto::Fecha:
+        s += QStringLiteral("título «%1», abierta en «%2»").arg(visto.titulo, visto.porDefecto);
         break;
     }
     if (!visto.motivo.isEmpty())
@@ -302,6 +321,8 @@ QStringList DialogosGuionados::pendientes() const
             break;
         case DialogoVisto::Menu:
             l << QStringLiteral("[menú] «%1»").arg(r.texto);
+            break;
+        case DialogoVisto::Fecha: // dates take the answers of inputs
             break;
         }
     }
@@ -449,6 +470,49 @@ int DialogosGuionados::MostrarModal(QWidget *formulario)
 int ServicioDialogos::MenuEmergente(const QString &, const QStringList &)
 {
     return -1;
+}
+
+namespace {
+std::optional<QString> textoFecha(const std::optional<QDate> &fecha)
+{
+    if (!fecha)
+        return std::nullopt;
+    return fecha->toString(Regional::FormatoFechaCorta);
+}
+} // namespace
+
+std::optional<QString> ServicioDialogos::ElegirFecha(const QString &titulo, const QString &inicial)
+{
+    bool cancelado = false;
+    const QString porDefecto =
+        Dialogos::fechaDe(inicial).value_or(Reloj::hoy()).toString(Regional::FormatoFechaCorta);
+    const QString texto =
+        InputBox(QStringLiteral("Ingrese la fecha (dd/mm/aaaa):"), titulo, porDefecto, false, &cancelado);
+    if (cancelado)
+        return std::nullopt;
+    return textoFecha(Dialogos::fechaDe(texto));
+}
+
+std::optional<QString> DialogosGuionados::ElegirFecha(const QString &titulo, const QString &inicial)
+{
+    DialogoVisto v;
+    v.clase = DialogoVisto::Fecha;
+    v.titulo = titulo;
+    v.porDefecto = inicial;
+    v.botones = vbOKCancel;
+    v.codigo = vbOKCancel;
+    const auto r = tomar(DialogoVisto::Entrada);
+    std::optional<QString> fecha;
+    if (!r) {
+        v.motivo = QStringLiteral("sin respuesta preparada");
+        fecha = textoFecha(Dialogos::fechaDe(inicial).value_or(Reloj::hoy()));
+    } else if (!r->cancelar) {
+        fecha = textoFecha(Dialogos::fechaDe(r->texto));
+    }
+    v.respuesta = fecha ? vbOK : vbCancel;
+    v.respuestaTexto = fecha.value_or(QString());
+    registrar(v, !r);
+    return fecha;
 }
 
 int DialogosGuionados::MenuEmergente(const QString &nombre, const QStringList &entradas)

@@ -1,6 +1,7 @@
 #pragma once
-// Operator dialogs. Every message box, input box, file dialog and modal form of the program goes
-// through one service, so the program shows real Qt dialogs and the tests answer them from a script.
+// Operator dialogs. Every message box, input box, date choice, file dialog and modal form of the
+// program goes through one service, so the program shows real Qt dialogs and the tests answer them from a
+// script.
 //
 //   Dialogos::MsgBox("texto", vbYesNo + vbQuestion, "Aviso al operador")
 //
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,11 @@ public:
     // returns the index of the entry chosen, -1 when the menu was dismissed. The base shows nothing
     // and answers -1.
     virtual int MenuEmergente(const QString &nombre, const QStringList &entradas);
+    // A date chosen by the operator, opened on the date the text inicial holds (see Dialogos::fechaDe;
+    // today when it holds none); the date as dd/mm/yyyy, nullopt when the operator chose none. The
+    // program shows its calendar; the base, for a service without one, asks for the date typed in an
+    // input box and answers nullopt for a text that holds no date.
+    virtual std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial);
 };
 
 namespace Dialogos {
@@ -81,6 +88,17 @@ inline int MenuEmergente(const QString &nombre, const QStringList &entradas)
 {
     return servicio().MenuEmergente(nombre, entradas);
 }
+// The date choice of the program, as a box's date lookup uses it:
+//
+//   if (const auto fecha = Dialogos::ElegirFecha(QStringLiteral("Fecha"), caja->text()))
+//       caja->setText(*fecha);
+inline std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial = {})
+{
+    return servicio().ElegirFecha(titulo, inicial);
+}
+// The date a text holds for a date choice: dd/mm/yyyy, dd/mm/yy or ISO yyyy-mm-dd, a time after it
+// ignored; nullopt for a blank text, one holding no date, or a time alone.
+std::optional<QDate> fechaDe(const QString &texto);
 
 // Parts of a message-box code.
 inline int conjuntoBotones(int botones)
@@ -119,7 +137,7 @@ QString nombreFormulario(QWidget *formulario);
 
 // A dialog that the scripted double answered.
 struct DialogoVisto {
-    enum Clase { Mensaje, Entrada, Archivo, Formulario, Menu };
+    enum Clase { Mensaje, Entrada, Archivo, Formulario, Menu, Fecha };
     Clase clase = Mensaje;
     QString titulo;           // menus: the menu's name
     QString texto;            // message, input prompt; the starting folder of a file dialog; menus:
@@ -129,8 +147,9 @@ struct DialogoVisto {
     int codigo = 0;           // the whole code passed to the message box (buttons + icon + default)
     QString nombreFormulario; // forms: objectName or class name
     int respuesta = 0;        // button code; inputs and files vbOK/vbCancel; forms the result code
-    QString respuestaTexto;   // inputs: the text; files: the path; menus: the entry chosen
-    QString porDefecto;       // inputs: the default text
+    QString respuestaTexto;   // inputs: the text; files: the path; menus: the entry chosen; dates: the
+                              // date as dd/mm/yyyy, "" when none was chosen
+    QString porDefecto;       // inputs: the default text; dates: the text the choice opened on
     bool enmascarado = false; // inputs: masked
     QString filtro;           // files: the filter as given
     bool guardar = false;     // files: a save dialog
@@ -147,7 +166,8 @@ public:
 
     // The next message box answers this button.
     void responder(int boton);
-    // The next input box answers this text, or is cancelled.
+    // The next input box or date choice answers this text, or is cancelled. A date choice answers the
+    // date the text holds (Dialogos::fechaDe) as dd/mm/yyyy, and none for a text holding no date.
     void responderTexto(const QString &texto, bool cancelar = false);
     // The next file dialog (open or save) chooses this path; nullopt cancels it.
     void responderArchivo(const std::optional<QString> &ruta);
@@ -177,6 +197,9 @@ public:
                                           const QString &carpeta) override;
     int MostrarModal(QWidget *formulario) override;
     int MenuEmergente(const QString &nombre, const QStringList &entradas) override;
+    // Recorded as a dialog of the class Fecha; unscripted, it is unexpected and answers the date it
+    // opened on, as an input box answers its default text.
+    std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial) override;
 
 private:
     struct Respuesta {

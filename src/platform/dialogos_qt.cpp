@@ -1,11 +1,15 @@
 #include "platform/dialogos_qt.h"
 
+#include "platform/regional.h"
+#include "platform/reloj.h"
 #include "platform/tozijix2.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -17,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -219,6 +224,29 @@ QAction *Dialogos::MostrarMenu(QMenu *menu)
         return nullptr;
     acciones[i]->trigger();
     return acciones[i];
+}
+
+std::optional<QString> ServicioDialogosQt::ElegirFecha(const QString &titulo, const QString &inicial)
+{
+    QDialog d(QApplication::activeWindow());
+    d.setObjectName(QStringLiteral("frmElegirFecha"));
+    d.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Fecha") : titulo);
+    auto *calendario = new QCalendarWidget(&d);
+    calendario->setObjectName(QStringLiteral("Calendario"));
+    calendario->setSelectedDate(Dialogos::fechaDe(inicial).value_or(Reloj::hoy()));
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    auto *capa = new QVBoxLayout(&d);
+    capa->addWidget(calendario);
+    capa->addWidget(botones);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    // A double click or Enter on a day chooses it.
+    QObject::connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
+    if (MostrarModal(&d) != QDialog::Accepted)
+        return std::nullopt;
+    return calendario->selectedDate().toString(Regional::FormatoFechaCorta);
 }
 
 int ServicioDialogosQt::MostrarModal(QWidget *formulario)

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog service of the program: Qt message boxes, input boxes and file dialogs with Spanish
-// button texts, and the modal loop of forms.
+// The dialog service of the program: Qt message boxes, input boxes, the date choice and file dialogs
+// with Spanish button texts, and the modal loop of forms.
 
 #include "platform/dialogos.h"
 
@@ -20,6 +20,9 @@ public:
     int MostrarModal(QWidget *formulario) override;
     // A menu of the entries, executed at the mouse pointer.
     int MenuEmergente(const QString &nombre, const QStringList &entradas) override;
+    // The calendar dialog "frmElegirFecha" (its calendar "Calendario") on the modal road, opened on
+    // the initial date or today; Aceptar, Enter or a double click on a day chooses the date selected.
+    std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial) override;
 };
 
 class QAction;

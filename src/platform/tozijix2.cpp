@@ -70,14 +70,8 @@ bool EsVacio(const QString &texto)
 
 QString PideFecha()
 {
-    bool cancelado = false;
-    const QString texto =
-        Dialogos::InputBox(QStringLiteral("Ingrese la fecha (dd/mm/aaaa):"), QStringLiteral("Fecha"),
-                           Reloj::hoy().toString(Regional::FormatoFechaCorta), false, &cancelado);
-    if (cancelado)
-        return {};
-    const std::optional<QDateTime> fecha = Regional::leerFecha(texto);
-    return fecha ? fecha->date().toString(Regional::FormatoFechaCorta) : QString();
+    return Dialogos::ElegirFecha(QStringLiteral("Fecha"), Reloj::hoy().toString(Regional::FormatoFechaCorta))
+        .value_or(QString());
 }
 
 QString QuitaCaracteres(const QString &texto, QChar c1, QChar c2, QChar c3)

@@ -36,8 +36,8 @@ inline QString SustituyeTexto(const QString &texto, const QString &viejo, const 
 QString TextoCampo(const QString &texto);
 // Whether a text is empty once its blanks around are removed.
 bool EsVacio(const QString &texto);
-// A date asked of the operator through the dialog service, as dd/mm/yyyy; "" when the operator
-// cancelled or typed no date. The prompt offers today's date.
+// A date chosen by the operator in the program's date choice (Dialogos::ElegirFecha), opened on
+// today, as dd/mm/yyyy; "" when the operator chose none.
 QString PideFecha();
 // The text without the characters that belong to no code, description or number (control
 // characters, apostrophes, quotes, "|" and "\").

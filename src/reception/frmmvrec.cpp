@@ -891,24 +891,8 @@ void FrmMvRec::Descargar()
 
 QString FrmMvRec::ElegirFecha(const QString &actual)
 {
-    QDialog d(this);
-    d.setObjectName(QStringLiteral("frmElegirFecha"));
-    d.setWindowTitle(QStringLiteral("Fecha"));
-    auto *calendario = new QCalendarWidget(&d);
-    calendario->setObjectName(QStringLiteral("Calendario"));
     // The box holds the form's own short date ("28/12/26") or one typed day first.
-    if (const std::optional<QDateTime> inicial = Regional::leerFecha(actual))
-        calendario->setSelectedDate(inicial->date());
-    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    auto *capa = new QVBoxLayout(&d);
-    capa->addWidget(calendario);
-    capa->addWidget(botones);
-    connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
-    if (Dialogos::MostrarModal(&d) != QDialog::Accepted)
-        return QString();
-    return calendario->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return Dialogos::ElegirFecha(QStringLiteral("Fecha"), actual).value_or(QString());
 }
 
 void FrmMvRec::DatosAdicionalesTarea(DatosAdicTarea &datos)

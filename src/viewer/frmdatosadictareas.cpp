@@ -6,7 +6,6 @@
 #include "platform/dialogos.h"
 #include "platform/tozijix2_ui.h"
 #include "util/rtf.h"
-#include "viewer/eleccion_fecha_ui.h"
 #include "viewer/ortografia.h"
 #include "viewer/visor_filtros.h"
 
@@ -396,7 +395,7 @@ void FrmDatosAdicTareas::CmdConsultar_Click()
         return;
     QString resultado;
     if (igualTexto(tag, "FECHA")) {
-        resultado = Visor::ElegirFecha(this, caja->text()).value_or(QString());
+        resultado = Dialogos::ElegirFecha(QStringLiteral("Fecha"), caja->text()).value_or(QString());
     } else {
         QString tabla = tag, descripcion, clave, otra;
         Def_QConsulta::ConsultaTabla(tabla, descripcion, clave, otra, true, QString());

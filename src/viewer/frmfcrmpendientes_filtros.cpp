@@ -9,7 +9,6 @@
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"
 #include "platform/dialogos.h"
-#include "platform/regional.h"
 #include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
@@ -18,17 +17,13 @@
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/acciones_visor.h"
-#include "viewer/eleccion_fecha_ui.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/visor_datos.h"
 #include "viewer/visor_filas.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,7 +34,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,27 +45,6 @@ bool igual(const QString &a, const char *b)
 }
 
 } // namespace
-
-std::optional<QString> Visor::ElegirFecha(QWidget *padre, const QString &actual)
-{
-    QDialog d(padre);
-    d.setObjectName(QStringLiteral("frmElegirFecha"));
-    d.setWindowTitle(QStringLiteral("Fecha"));
-    auto *capas = new QVBoxLayout(&d);
-    auto *calendario = new QCalendarWidget(&d);
-    calendario->setObjectName(QStringLiteral("Calendario"));
-    if (const auto f = Visor::LeerFecha(actual))
-        calendario->setSelectedDate(*f);
-    capas->addWidget(calendario);
-    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
-    capas->addWidget(botones);
-    if (Dialogos::MostrarModal(&d) != QDialog::Accepted)
-        return std::nullopt;
-    return calendario->selectedDate().toString(Regional::FormatoFechaCorta);
-}
 
 void FrmFCRmPendientes::protegido(const char *rutina, const std::function<void()> &manejador)
 {
@@ -291,7 +264,7 @@ void FrmFCRmPendientes::ConsultaFiltro()
     if (tag.isEmpty())
         return;
     if (igual(tag, "FECHA")) {
-        if (const auto fecha = Visor::ElegirFecha(this, caja->text()))
+        if (const auto fecha = Dialogos::ElegirFecha(QStringLiteral("Fecha"), caja->text()))
             caja->setText(*fecha);
     } else if (igual(tag, "MA_CLIENTES")) {
         Lib_ClsCons3 &consulta = gLib_ClsCons3();

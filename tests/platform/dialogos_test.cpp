@@ -1,11 +1,15 @@
 #include "platform/dialogos.h"
 #include "platform/dialogos_qt.h"
+#include "platform/reloj.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,6 +146,71 @@ TEST(DialogosGuionados, FormActionRunsInsteadOfTheModalLoop)
     dialogos->alMostrar([](QWidget *) { return 9; });
     EXPECT_EQ(Dialogos::MostrarModal(&sinNombre), 9);
     EXPECT_EQ(dialogos->ultimo().nombreFormulario, QStringLiteral("QWidget"));
+}
+
+// A date choice takes the answers of input boxes: the date the text holds, in the short form; none
+// when cancelled or when the text holds no date. Unscripted, it answers the date it opened on.
+TEST(DialogosGuionados, DateChoiceTakesTheInputAnswersAsDates)
+{
+    Reloj::usarFalso(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    DialogosGuionados g;
+    g.responderTexto(QStringLiteral("1/2/26"));
+    g.responderTexto(QStringLiteral("01/01/2026"), true);
+    g.responderTexto(QStringLiteral("31/02/2026"));
+    g.responderTexto(QStringLiteral("10:30"));
+    EXPECT_EQ(g.ElegirFecha(QStringLiteral("Fecha"), QStringLiteral("05/03/2026")),
+              std::optional<QString>(QStringLiteral("01/02/2026")));
+    EXPECT_EQ(g.ElegirFecha(QStringLiteral("Fecha"), {}), std::nullopt);
+    EXPECT_EQ(g.ElegirFecha(QStringLiteral("Fecha"), {}), std::nullopt);
+    EXPECT_EQ(g.ElegirFecha(QStringLiteral("Fecha"), {}), std::nullopt);
+    EXPECT_TRUE(g.inesperados().isEmpty());
+    EXPECT_TRUE(g.pendientes().isEmpty());
+    ASSERT_EQ(g.vistos().size(), 4);
+    const DialogoVisto &elegida = g.vistos()[0];
+    EXPECT_EQ(elegida.clase, DialogoVisto::Fecha);
+    EXPECT_EQ(elegida.titulo, QStringLiteral("Fecha"));
+    EXPECT_EQ(elegida.porDefecto, QStringLiteral("05/03/2026"));
+    EXPECT_EQ(elegida.respuesta, vbOK);
+    EXPECT_EQ(elegida.respuestaTexto, QStringLiteral("01/02/2026"));
+    EXPECT_EQ(g.vistos()[1].respuesta, vbCancel);
+    EXPECT_EQ(g.vistos()[1].respuestaTexto, QString());
+
+    // Unscripted: the date it opened on (a time after it aside), today where the text holds none.
+    EXPECT_EQ(g.ElegirFecha(QStringLiteral("Vto"), QStringLiteral("2026-12-31 08:00:00")),
+              std::optional<QString>(QStringLiteral("31/12/2026")));
+    EXPECT_EQ(g.ElegirFecha(QStringLiteral("Vto"), QStringLiteral("10:30")),
+              std::optional<QString>(QStringLiteral("05/03/2026")));
+    ASSERT_EQ(g.inesperados().size(), 2);
+    EXPECT_TRUE(describir(g.inesperados()[0]).startsWith(QStringLiteral("[fecha] título «Vto»")));
+
+    // The through-dialogs road: Dialogos::ElegirFecha reaches the installed service.
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responderTexto(QStringLiteral("2026-01-15"));
+        EXPECT_EQ(Dialogos::ElegirFecha(QStringLiteral("Fecha"), QStringLiteral("01/01/2026")),
+                  std::optional<QString>(QStringLiteral("15/01/2026")));
+    }
+    Reloj::usarReal();
+}
+
+// A service without a calendar of its own asks for the date typed, offering the initial date or
+// today, and answers only a text that holds a date.
+TEST(ServicioDialogos, DateChoiceOfAServiceWithoutCalendarIsAnInputBox)
+{
+    Reloj::usarFalso(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    DialogosGuionados g;
+    const auto base = [&g](const QString &inicial) { return g.ServicioDialogos::ElegirFecha({}, inicial); };
+    g.responderTexto(QStringLiteral("2026-01-15"));
+    EXPECT_EQ(base(QStringLiteral("20/02/2026")), std::optional<QString>(QStringLiteral("15/01/2026")));
+    EXPECT_EQ(g.ultimo().clase, DialogoVisto::Entrada);
+    EXPECT_EQ(g.ultimo().porDefecto, QStringLiteral("20/02/2026"));
+    g.responderTexto(QStringLiteral("mañana"));
+    EXPECT_EQ(base({}), std::nullopt);
+    EXPECT_EQ(g.ultimo().porDefecto, QStringLiteral("05/03/2026"));
+    g.responderTexto(QStringLiteral("15/01/2026"), true);
+    EXPECT_EQ(base({}), std::nullopt);
+    EXPECT_TRUE(g.inesperados().isEmpty());
+    Reloj::usarReal();
 }
 
 // ---- Installing services ----
@@ -383,6 +452,65 @@ TEST(ServicioDialogosQt, ModalFormsAnswerTheirResult)
     QWidget sinResultado;
     alAparecerModal([](QWidget *w) { w->hide(); });
     EXPECT_EQ(qt.MostrarModal(&sinResultado), 0);
+}
+
+QPushButton *botonDeCaja(QWidget *dialogo, const QString &texto)
+{
+    for (auto *caja : dialogo->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : caja->buttons())
+            if (b->text() == texto)
+                return qobject_cast<QPushButton *>(b);
+    return nullptr;
+}
+
+// The calendar dialog: opened on the initial date (today where the text holds none), it answers the
+// day selected with Aceptar or chosen with Enter on the calendar, and nothing when cancelled.
+TEST(ServicioDialogosQt, DateChoiceShowsTheCalendarAndAnswersTheDayChosen)
+{
+    ServicioDialogosQt qt;
+    QString nombre, titulo;
+    QDate abierta;
+    alAparecerModal([&](QWidget *w) {
+        nombre = w->objectName();
+        titulo = w->windowTitle();
+        auto *calendario = w->findChild<QCalendarWidget *>(QStringLiteral("Calendario"));
+        ASSERT_NE(calendario, nullptr);
+        abierta = calendario->selectedDate();
+        calendario->setSelectedDate(QDate(2025, 3, 8));
+        QPushButton *aceptar = botonDeCaja(w, QStringLiteral("Aceptar"));
+        ASSERT_NE(aceptar, nullptr);
+        aceptar->click();
+    });
+    EXPECT_EQ(qt.ElegirFecha(QStringLiteral("Fecha"), QStringLiteral("12/03/25")),
+              std::optional<QString>(QStringLiteral("08/03/2025")));
+    EXPECT_EQ(nombre, QStringLiteral("frmElegirFecha"));
+    EXPECT_EQ(titulo, QStringLiteral("Fecha"));
+    EXPECT_EQ(abierta, QDate(2025, 3, 12));
+
+    Reloj::usarFalso(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    alAparecerModal([&](QWidget *w) {
+        auto *calendario = w->findChild<QCalendarWidget *>(QStringLiteral("Calendario"));
+        ASSERT_NE(calendario, nullptr);
+        abierta = calendario->selectedDate();
+        auto *dias = calendario->findChild<QAbstractItemView *>();
+        ASSERT_NE(dias, nullptr);
+        QTest::keyClick(dias, Qt::Key_Right);
+        QTest::keyClick(dias, Qt::Key_Return);
+    });
+    EXPECT_EQ(qt.ElegirFecha(QStringLiteral("Fecha"), QStringLiteral("sin fecha")),
+              std::optional<QString>(QStringLiteral("06/03/2026")));
+    EXPECT_EQ(abierta, QDate(2026, 3, 5));
+    Reloj::usarReal();
+
+    alAparecerModal([](QWidget *w) {
+        w->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2025, 1, 1));
+        QPushButton *cancelar = botonDeCaja(w, QStringLiteral("Cancelar"));
+        ASSERT_NE(cancelar, nullptr);
+        cancelar->click();
+    });
+    EXPECT_EQ(qt.ElegirFecha(QStringLiteral("Fecha"), QStringLiteral("12/03/2025")), std::nullopt);
+    alAparecerModal([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(qt.ElegirFecha(QStringLiteral("Fecha"), {}), std::nullopt);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ TEST(ToziJix2Stock, PideFecha)
         DialogosDePrueba dialogos;
         dialogos->responderTexto(c.tecleado, c.cancelar);
         EXPECT_EQ(ToziJix2::PideFecha(), c.fecha);
+        EXPECT_EQ(dialogos->ultimo().clase, DialogoVisto::Fecha);
         EXPECT_EQ(dialogos->ultimo().porDefecto, QStringLiteral("05/03/2026"));
     }
     Reloj::usarReal();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFile>
@@ -247,19 +246,13 @@ TEST_F(DatosAdicTareas, F5AbreElCalendarioOLaConsultaYF2Acepta)
     {
         // The date picker's date fills the box and is checked as Enter checks it.
         DialogosDePrueba guion;
-        guion->alMostrar([](QWidget *w) {
-            EXPECT_EQ(w->objectName(), QStringLiteral("frmElegirFecha"));
-            auto *cal = w->findChild<QCalendarWidget *>(QStringLiteral("Calendario"));
-            EXPECT_NE(cal, nullptr);
-            if (cal) {
-                EXPECT_EQ(cal->selectedDate(), QDate(2025, 3, 12));
-                cal->setSelectedDate(QDate(2025, 3, 8));
-            }
-            return int(QDialog::Accepted);
-        });
+        guion->responderTexto(QStringLiteral("08/03/2025"));
         guion->responder(vbOK);
         caja("FechaEstFin")->setFocus();
         QTest::keyClick(caja("FechaEstFin"), Qt::Key_F5);
+        ASSERT_FALSE(guion->vistos().isEmpty());
+        EXPECT_EQ(guion->vistos().first().clase, DialogoVisto::Fecha);
+        EXPECT_EQ(guion->vistos().first().porDefecto, QStringLiteral("12/03/2025"));
         EXPECT_EQ(caja("FechaEstFin")->text(), QStringLiteral("08/03/2025"));
         EXPECT_TRUE(f->lHayError);
         EXPECT_EQ(guion->ultimo().texto,
@@ -267,7 +260,7 @@ TEST_F(DatosAdicTareas, F5AbreElCalendarioOLaConsultaYF2Acepta)
     }
     {
         DialogosDePrueba guion;
-        guion->alMostrar([](QWidget *) { return int(QDialog::Rejected); });
+        guion->responderTexto(QString(), true);
         QTest::keyClick(caja("FechaEstFin"), Qt::Key_F5);
         EXPECT_EQ(caja("FechaEstFin")->text(), QStringLiteral("08/03/2025"));
     }
