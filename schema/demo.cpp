@@ -186,12 +186,13 @@ INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
-// desk 1.
+// desk 1, and every price class (0 to 8) among the ones he may use.
 void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const QString &clave)
 {
     cn.Execute(
         QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, PassWord, Administrador, ADMINCENTRAL, "
-                       "ESGRUPO, UNegocio, IdCaja) VALUES (%1, %2, %3, 1, 1, 0, %4, %4)")
+                       "ESGRUPO, UNegocio, IdCaja, clasepusa) VALUES (%1, %2, %3, 1, 1, 0, %4, %4, "
+                       "'0,1,2,3,4,5,6,7,8')")
             .arg(literal(usuario.trimmed()), literal(QString::fromLatin1(SistemaPrograma)),
                  literal(claveParaGuardar(clave)), literal(QString::fromLatin1(CodigoUno))));
 }
