@@ -231,7 +231,8 @@ public:
     // The header entry (false) or reception entry (true) the last DetalleOn left.
     bool EnRecepcion() const { return m_enRecepcion; }
     void AbrirRecordset(const QString &Tabla);
-    // Proposes the next key of the "PR" book into SUCURSAL, NUMERO and LETRA.
+    // Proposes the next key of the "PR" book into SUCURSAL, NUMERO and LETRA; the three boxes are
+    // editable when the book lets the number be changed or the form works on stored receptions.
     void AsignarNumeroComprobante(QString &Sucursal);
     // Prints a stored work order, quote or reception: the print work table filled for that one
     // document (print option 3), then the print driver with the report variant "OT" to the type's
