@@ -742,8 +742,12 @@ bool FrmMvRec::teclaEnEditor(int i, int codigo, const QString &texto)
 bool FrmMvRec::teclaEnCaja(int indice, int codigo)
 {
     tomarEdiciones();
-    m_estado->CampoValida(m_estado->txtfields[std::size_t(indice)]);
+    // A refusal's message box takes the focus from the box: that is not the operator leaving it, so
+    // the box is not validated (nor its refusal shown) a second time.
     m_validarAlSalir[std::size_t(indice)] = false;
+    m_validandoCaja = true;
+    m_estado->CampoValida(m_estado->txtfields[std::size_t(indice)]);
+    m_validandoCaja = false;
     mostrar();
     if (m_estado->mError)
         return true;

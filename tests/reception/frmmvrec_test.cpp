@@ -144,6 +144,45 @@ TEST_F(VentanaRecepcion, LaBarraDeComandosNoValidaLaCajaQueDeja)
     }
 }
 
+// A box refused on Enter shows its refusal once: the message box taking the focus from the box does
+// not validate it again.
+TEST_F(VentanaRecepcion, UnaCajaRechazadaConEnterLoDiceUnaVez)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QString nuevo = QStringLiteral("NUEVO");
+    {
+        DialogosDePrueba dialogos;
+        f.estado().UtilJix1_click(nuevo);
+        f.mostrar();
+    }
+    QLineEdit *cuenta = f.caja(QStringLiteral("CUENTA"));
+    cuenta->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    cuenta->setText(QStringLiteral("NOEXISTE"));
+    auto guion = std::make_unique<prueba::DialogosConAccion>();
+    prueba::DialogosConAccion &dialogos = *guion;
+    auto anterior = Dialogos::instalar(std::move(guion));
+    // As a real message box does, each one takes the focus while it is shown.
+    const auto quitaFoco = [] {
+        if (QWidget *w = QApplication::focusWidget())
+            w->clearFocus();
+    };
+    dialogos.antesDeCaja(1, quitaFoco);
+    dialogos.antesDeCaja(2, quitaFoco);
+    dialogos.responder(vbOK);
+    QTest::keyClick(cuenta, Qt::Key_Return);
+    QApplication::processEvents();
+    const int cajas = dialogos.cajas();
+    const QString texto = dialogos.ultimo().texto;
+    Dialogos::instalar(std::move(anterior));
+    EXPECT_EQ(cajas, 1);
+    EXPECT_EQ(texto, QStringLiteral("La Cuenta Informada no Existe!!!"));
+}
+
 // A concept typed on its grid: the first key opens the editor over the cell, Enter keeps the text
 // in the cell and moves to the amount, whose Enter starts a new line; every tab shows the same net.
 TEST_F(VentanaRecepcion, UnConceptoSeTipeaEnSuGrilla)
