@@ -92,6 +92,29 @@ TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
     EXPECT_FALSE(f.isVisible());
 }
 
+// What the operator types goes where the caret or the selection of the box is: a selected text is
+// typed over, a caret moved into the text inserts there (each key is previewed by the form, which
+// shows the window again before the box takes the key).
+TEST_F(VentanaRecepcion, LoTipeadoVaDondeEstaElCursorDeLaCaja)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.mostrar();
+    QLineEdit *cuenta = f.caja(QStringLiteral("CUENTA"));
+    ASSERT_EQ(cuenta->text(), QStringLiteral("CL"));
+    cuenta->setFocus();
+    cuenta->selectAll();
+    QTest::keyClicks(cuenta, QStringLiteral("C9"));
+    EXPECT_EQ(cuenta->text(), QStringLiteral("C9"));
+    QTest::keyClick(cuenta, Qt::Key_Home);
+    QTest::keyClicks(cuenta, QStringLiteral("X"));
+    EXPECT_EQ(cuenta->text(), QStringLiteral("XC9"));
+    EXPECT_EQ(f.estado().Texto(QStringLiteral("CUENTA")), QStringLiteral("XC9"));
+}
+
 TEST_F(VentanaRecepcion, LasObservacionesPorOmisionSeMuestran)
 {
     QFile enc(archivo("DAVIDIZ.ENC"));
