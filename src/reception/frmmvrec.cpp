@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -809,9 +810,15 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     }
     // A click on the command bar takes the focus without leaving the box for another field: the
     // command runs on what the box holds (a save validates every field itself), and the box is
-    // still validated when the operator leaves it for another control.
+    // still validated when the operator leaves it for another control. So does a message box or a
+    // menu that opens over the window (the box gets the focus back when it closes): validating the
+    // box then would run inside the routine that opened it, and overwrite its outcome.
+    const auto dejaLaVentana = [evento] {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    };
     if (indiceCaja >= 0 && evento->type() == QEvent::FocusOut && m_validarAlSalir[std::size_t(indiceCaja)] &&
-        !m_validandoCaja && !m_mostrando && QApplication::focusWidget() != UtilJix1) {
+        !m_validandoCaja && !m_mostrando && QApplication::focusWidget() != UtilJix1 && !dejaLaVentana()) {
         // Leaving a box validates it once; the focus goes where the operator sent it.
         m_validandoCaja = true;
         m_validarAlSalir[std::size_t(indiceCaja)] = false;

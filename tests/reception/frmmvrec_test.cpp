@@ -167,6 +167,34 @@ TEST_F(VentanaRecepcion, LaBarraDeComandosNoValidaLaCajaQueDeja)
     }
 }
 
+// A message box or a menu that opens over the window takes the focus from the box without the
+// operator leaving it: the box is validated only when the focus goes to another control.
+TEST_F(VentanaRecepcion, UnMensajeSobreLaVentanaNoValidaLaCaja)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.mostrar();
+    QLineEdit *fecha = f.caja(QStringLiteral("Fecha"));
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(fecha, &entra);
+    fecha->clear();
+    for (const Qt::FocusReason r : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        DialogosDePrueba dialogos;
+        QFocusEvent sale(QEvent::FocusOut, r);
+        QApplication::sendEvent(fecha, &sale);
+        EXPECT_TRUE(dialogos->vistos().empty()) << r;
+    }
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(fecha, &sale);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Se debe informar el Campo: Fecha"));
+}
+
 // A concept typed on its grid: the first key opens the editor over the cell, Enter keeps the text
 // in the cell and moves to the amount, whose Enter starts a new line; every tab shows the same net.
 TEST_F(VentanaRecepcion, UnConceptoSeTipeaEnSuGrilla)

@@ -12,8 +12,8 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
-#include "recorrido/operador.h"
 #include "reception/frmmvrec.h"
+#include "recorrido/operador.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "support/base_prueba.h"
 

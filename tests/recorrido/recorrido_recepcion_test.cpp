@@ -1,9 +1,10 @@
 // The road of an equipment reception through the program's real windows, on the demo company of the
 // engine of the run: the reception as the first window, «Nuevo» on the command bar with the number
 // the quote book proposes, the customer typed by its code, articles typed in the supplies grid (one
-// the master lacks is refused), a reception of its header alone saved with F2 and every row it
-// writes, then that reception opened in the window that changes stored ones, loaded by its number
-// and annulled with «Borrar».
+// the master lacks is refused); the save refused while the user may not use the customer's price
+// class; a reception of its header alone saved with F2 and every row it writes, then that
+// reception opened in the window that changes stored ones, loaded by its key and annulled with
+// «Borrar».
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
@@ -120,8 +121,9 @@ protected:
     {
         nuevaRecepcion();
         const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
-        operador.espera(QStringLiteral("detalle vacío"), mensajeCon(QStringLiteral("no se han informado datos")),
-                        boton(QStringLiteral("Sí")));
+        operador.espera(QStringLiteral("detalle vacío"),
+                        mensajeCon(QStringLiteral("no se han informado datos")), boton(QStringLiteral("Sí")));
+        operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
         operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
         return id;
     }
@@ -187,7 +189,34 @@ TEST_F(RecorridoRecepcion, ElClienteLlenaElEncabezadoYLosArticulosSusLineas)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'REC'")).CLng(), 2);
 }
 
-TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
+// The demo's administrator has no price classes of their own, and the reception lets a user only
+// the classes listed for them: the customer's class is refused when the reception is saved, and the
+// refusal stands though its message takes the focus from the box the operator was in.
+TEST_F(RecorridoRecepcion, SinClasesDePrecioDelUsuarioNoSeGraba)
+{
+    nuevaRecepcion();
+    EXPECT_EQ(texto("CLASEPR"), QStringLiteral("1"));
+    operador.espera(QStringLiteral("clase de precio"), mensajeCon(QStringLiteral("no esta autorizado")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'REC'")).CLng(), 2);
+    EXPECT_EQ(texto("CUENTA"), Cliente);
+    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+}
+
+// The administrator with the price class of the customers, as the users' window loads it.
+class RecepcionConClases : public RecorridoRecepcion {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRecepcion::llenarBase(cn);
+        cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET clasepusa = '1' WHERE NOMBRE = 'ADMIN'"));
+    }
+};
+
+TEST_F(RecepcionConClases, LaRecepcionSinDetalleSeGrabaYSeAnula)
 {
     const int proximo = contador();
     const QString id = recepcionSinDetalle();
@@ -197,9 +226,9 @@ TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
     const QString clave = QStringLiteral("TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id);
 
     // The header of the reception, its action row "A" and the book past its number.
-    const auto cabecera =
-        filas(QStringLiteral("SELECT CUENTA, NOMBRE, SUCURSAL, NUMERO, LETRA, ANULADA FROM V_MV_CPTE WHERE ") +
-              clave);
+    const auto cabecera = filas(
+        QStringLiteral("SELECT CUENTA, NOMBRE, SUCURSAL, NUMERO, LETRA, ANULADA FROM V_MV_CPTE WHERE ") +
+        clave);
     ASSERT_EQ(cabecera.size(), 1);
     EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), Cliente);
     EXPECT_EQ(cabecera[0][QStringLiteral("NOMBRE")].textoNoNulo().trimmed(), QStringLiteral("LOPEZ MARIA"));
@@ -209,9 +238,9 @@ TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE ") + clave).CLng(), 0);
     const auto acciones = [&] {
         QStringList l;
-        for (const Fila &r :
-             filas(QStringLiteral("SELECT ACCION FROM V_MV_CPTEACCIONES WHERE ") + clave + QStringLiteral(" ORDER BY ID")))
-            l << r[QStringLiteral("ACCION")].textoNoNulo().trimmed();
+        for (const Fila &r : filas(QStringLiteral("SELECT TIPO_ACCION FROM V_MV_CPTEACCIONES WHERE ") +
+                                   clave + QStringLiteral(" ORDER BY ID")))
+            l << r[QStringLiteral("TIPO_ACCION")].textoNoNulo().trimmed();
         return l;
     };
     EXPECT_EQ(acciones(), QStringList{QStringLiteral("A")});
@@ -236,7 +265,8 @@ TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
     EXPECT_TRUE(f->UtilJix1->BorrarEnabled().CBool());
 
     // «Borrar», confirmed, and the annulment accepted.
-    operador.espera(QStringLiteral("confirma la baja"), mensajeCon(QStringLiteral("Confirma la baja de este registro?")),
+    operador.espera(QStringLiteral("confirma la baja"),
+                    mensajeCon(QStringLiteral("Confirma la baja de este registro?")),
                     boton(QStringLiteral("Sí")));
     operador.espera(QStringLiteral("anular"), mensajeCon(QStringLiteral("desea anular este comprobante")),
                     boton(QStringLiteral("Sí")));
@@ -248,10 +278,13 @@ TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
     EXPECT_TRUE(valor(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE WHERE ") + clave).CBool());
     EXPECT_EQ(acciones(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(contador(), proximo + 1);
-    // A blank reception follows.
-    EXPECT_TRUE(texto("NOMBRE").isEmpty());
-    EXPECT_TRUE(texto("NUMERO").isEmpty() || texto("NUMERO") != QString::number(proximo));
+    // A blank reception follows, in header entry, for the key of the next one.
+    for (const char *vacio : {"NOMBRE", "DOMICILIO", "LOCALIDAD", "TELEFONO"})
+        EXPECT_TRUE(texto(vacio).isEmpty()) << vacio;
+    EXPECT_NE(texto("NUMERO"), QStringLiteral("%1").arg(proximo, 8, 10, QChar(u'0')));
     EXPECT_FALSE(f->FrmEnc[2]->isEnabled());
+    EXPECT_TRUE(f->UtilJix1->NuevoEnabled().CBool());
+    EXPECT_TRUE(caja("SUCURSAL")->isEnabled());
     EXPECT_EQ(terminaciones, 0);
 }
 
