@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -524,8 +525,15 @@ void FrmMvRec::tomarEdiciones()
     e.ChkUltimosDiez = ChkUltimosDiez->isChecked();
     e.ChkComplementario = ChkComplementario->isChecked();
     e.chkCargaRapida = chkCargaRapida->isChecked();
-    for (std::size_t i = 0; i < txtfields.size(); ++i)
-        e.txtfields[i].Text = txtfields[i]->text();
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        // The text and where the operator left the caret or the selection: the window is shown
+        // again from them before the key that follows reaches the box.
+        const QLineEdit *w = txtfields[i];
+        Recepcion::CampoRecepcion &c = e.txtfields[i];
+        c.Text = w->text();
+        c.SelStart = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+        c.SelLength = w->hasSelectedText() ? w->selectionLength() : 0;
+    }
     e.CmbEstado.Text = CmbEstado->currentText();
 }
 
@@ -551,13 +559,17 @@ void FrmMvRec::mostrar()
     for (std::size_t i = 0; i < txtfields.size(); ++i) {
         const Recepcion::CampoRecepcion &c = e.txtfields[i];
         QLineEdit *w = txtfields[i];
+        // A new length sets the text again, which drops the selection and moves the caret: only
+        // when it changes, and before the caret is placed.
+        const int largo = c.MaxLength > 0 ? c.MaxLength : 32767;
+        if (w->maxLength() != largo)
+            w->setMaxLength(largo);
         if (w->text() != c.Text)
             w->setText(c.Text);
         if (c.SelLength > 0)
             w->setSelection(c.SelStart, c.SelLength);
         else
             w->setCursorPosition(c.SelStart);
-        w->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
         w->setEnabled(c.Enabled);
         w->setVisible(c.Visible);
     }
@@ -679,7 +691,9 @@ void FrmMvRec::mostrarLineas()
         }
         const GrillaFlex &g = l.grilla(i);
         c->setGeometry(MSFlexGrid[i]->visualRect(g.index(g.Row(), g.Col())));
-        c->setMaxLength(e.maxLength() > 0 ? e.maxLength() : 32767);
+        const int largo = e.maxLength() > 0 ? e.maxLength() : 32767;
+        if (c->maxLength() != largo)
+            c->setMaxLength(largo);
         if (c->text() != e.text())
             c->setText(e.text());
         c->setCursorPosition(e.SelStart());
@@ -800,9 +814,15 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     }
     // A click on the command bar takes the focus without leaving the box for another field: the
     // command runs on what the box holds (a save validates every field itself), and the box is
-    // still validated when the operator leaves it for another control.
+    // still validated when the operator leaves it for another control. So does a message box or a
+    // menu that opens over the window (the box gets the focus back when it closes): validating the
+    // box then would run inside the routine that opened it, and overwrite its outcome.
+    const auto dejaLaVentana = [evento] {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    };
     if (indiceCaja >= 0 && evento->type() == QEvent::FocusOut && m_validarAlSalir[std::size_t(indiceCaja)] &&
-        !m_validandoCaja && !m_mostrando && QApplication::focusWidget() != UtilJix1) {
+        !m_validandoCaja && !m_mostrando && QApplication::focusWidget() != UtilJix1 && !dejaLaVentana()) {
         // Leaving a box validates it once; the focus goes where the operator sent it.
         m_validandoCaja = true;
         m_validarAlSalir[std::size_t(indiceCaja)] = false;

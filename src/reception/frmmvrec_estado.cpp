@@ -667,8 +667,7 @@ void EstadoRecepcion::AsignarNumeroComprobante(QString &Sucursal)
     QString mensaje;
     if (!ast::ValidaNumeroComprobante(QStringLiteral("PR"), Sucursal, numero, letra, mensaje, QString()))
         Dialogos::MsgBox(mensaje, vbCritical, QStringLiteral("Aviso al Operador!!!"));
-    // A form working on stored receptions keeps the three boxes open: the operator types the number
-    // of the reception to load there.
+    // The form of stored receptions takes the key of the one to load in these boxes.
     for (const char *n : {"SUCURSAL", "NUMERO", "LETRA"})
         Campo(QString::fromLatin1(n)).Enabled = PModificaNumeracion || PEsModificacionCpte;
 }

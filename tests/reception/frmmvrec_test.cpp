@@ -92,6 +92,29 @@ TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
     EXPECT_FALSE(f.isVisible());
 }
 
+// What the operator types goes where the caret or the selection of the box is: a selected text is
+// typed over, a caret moved into the text inserts there (each key is previewed by the form, which
+// shows the window again before the box takes the key).
+TEST_F(VentanaRecepcion, LoTipeadoVaDondeEstaElCursorDeLaCaja)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.mostrar();
+    QLineEdit *cuenta = f.caja(QStringLiteral("CUENTA"));
+    ASSERT_EQ(cuenta->text(), QStringLiteral("CL"));
+    cuenta->setFocus();
+    cuenta->selectAll();
+    QTest::keyClicks(cuenta, QStringLiteral("C9"));
+    EXPECT_EQ(cuenta->text(), QStringLiteral("C9"));
+    QTest::keyClick(cuenta, Qt::Key_Home);
+    QTest::keyClicks(cuenta, QStringLiteral("X"));
+    EXPECT_EQ(cuenta->text(), QStringLiteral("XC9"));
+    EXPECT_EQ(f.estado().Texto(QStringLiteral("CUENTA")), QStringLiteral("XC9"));
+}
+
 TEST_F(VentanaRecepcion, LasObservacionesPorOmisionSeMuestran)
 {
     QFile enc(archivo("DAVIDIZ.ENC"));
@@ -181,6 +204,34 @@ TEST_F(VentanaRecepcion, UnaCajaRechazadaConEnterLoDiceUnaVez)
     Dialogos::instalar(std::move(anterior));
     EXPECT_EQ(cajas, 1);
     EXPECT_EQ(texto, QStringLiteral("La Cuenta Informada no Existe!!!"));
+}
+
+// A message box or a menu that opens over the window takes the focus from the box without the
+// operator leaving it: the box is validated only when the focus goes to another control.
+TEST_F(VentanaRecepcion, UnMensajeSobreLaVentanaNoValidaLaCaja)
+{
+    FrmMvRec f;
+    f.Form_Load();
+    f.show();
+    QString nuevo = QStringLiteral("NUEVO");
+    f.estado().UtilJix1_click(nuevo);
+    f.mostrar();
+    QLineEdit *fecha = f.caja(QStringLiteral("Fecha"));
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(fecha, &entra);
+    fecha->clear();
+    for (const Qt::FocusReason r : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        DialogosDePrueba dialogos;
+        QFocusEvent sale(QEvent::FocusOut, r);
+        QApplication::sendEvent(fecha, &sale);
+        EXPECT_TRUE(dialogos->vistos().empty()) << r;
+    }
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(fecha, &sale);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Se debe informar el Campo: Fecha"));
 }
 
 // A concept typed on its grid: the first key opens the editor over the cell, Enter keeps the text

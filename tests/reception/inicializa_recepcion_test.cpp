@@ -179,14 +179,17 @@ TEST_F(InicializaRecepcion, ElNumeroPropuestoPorElLibroPR)
     EXPECT_FALSE(f->PModificaNumeracion);
     for (const char *campo : {"SUCURSAL", "NUMERO", "LETRA"})
         EXPECT_FALSE(f->Campo(QString::fromLatin1(campo)).Enabled) << campo;
-    // A form working on stored receptions keeps them open, to type the number to load.
-    auto m = formulario();
-    m->PEsModificacionCpte = true;
-    m->Form_Load();
-    m->Inicializa();
-    EXPECT_FALSE(m->PModificaNumeracion);
-    for (const char *campo : {"SUCURSAL", "NUMERO", "LETRA"})
-        EXPECT_TRUE(m->Campo(QString::fromLatin1(campo)).Enabled) << campo;
+    // The form of stored receptions takes there the key of the one to load, whatever the book.
+    {
+        auto m = formulario();
+        m->PEsModificacionCpte = true;
+        m->Form_Load();
+        m->Inicializa();
+        EXPECT_FALSE(m->PModificaNumeracion);
+        for (const char *campo : {"SUCURSAL", "NUMERO", "LETRA"})
+            EXPECT_TRUE(m->Campo(QString::fromLatin1(campo)).Enabled) << campo;
+        EXPECT_EQ(m->Foco, QStringLiteral("SUCURSAL"));
+    }
     // The proposal reserves nothing.
     EXPECT_EQ(filas(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'PR'"))
                   .value(0)

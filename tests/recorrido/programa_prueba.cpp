@@ -89,6 +89,21 @@ QWidget &ProgramaEnDemo::abrirVisor()
     return *ventana;
 }
 
+FrmMvRec &ProgramaEnDemo::abrirRecepcion(Inicio::Ventana cual)
+{
+    if (cual != Inicio::Ventana::Recepcion && cual != Inicio::Ventana::RecepcionModificacion)
+        throw std::invalid_argument("no es una ventana de recepción");
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    if (!p.error.isEmpty() || p.cancelado)
+        throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
+    ventana = Inicio::abrirVentana(cual, p.linea);
+    auto *f = dynamic_cast<FrmMvRec *>(ventana.get());
+    if (!f)
+        throw std::runtime_error("la primera ventana no es la recepción de equipos");
+    esperar(50);
+    return *f;
+}
+
 void ProgramaEnDemo::esperaReciboAplicado(const QString &id, Moneda total)
 {
     const auto aplicacion =

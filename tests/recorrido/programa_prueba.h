@@ -12,6 +12,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
+#include "reception/frmmvrec.h"
 #include "recorrido/operador.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "support/base_prueba.h"
@@ -45,6 +46,10 @@ protected:
     FrmMvVadoza &abrirVentas();
     // Starts the program with the viewer as its first window.
     QWidget &abrirVisor();
+    // Starts the program with the equipment reception as its first window: the one of new
+    // receptions (Recepcion, as --ventana recepcion) or the one that changes, consults and annuls
+    // stored ones (RecepcionModificacion).
+    FrmMvRec &abrirRecepcion(Inicio::Ventana cual = Inicio::Ventana::Recepcion);
     // The rows of a query on a connection of its own to the company database.
     QList<Fila> filas(const QString &sql);
     // The one value of a query (Null when there is no row).

@@ -11,6 +11,7 @@ kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/progra
   DEPS gestion_ganchos schema)
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_bonos_test.cpp) # voucher books into the sales form
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_borrador_test.cpp) # the article picker's loading sheet into the sales form
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_recepcion_test.cpp) # the equipment reception as the first window
 # The templates the program ships, which the printed sale's road prints.
 target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json"

@@ -1,0 +1,290 @@
+// The road of an equipment reception through the program's real windows, on the demo company of the
+// engine of the run: the reception as the first window, «Nuevo» on the command bar with the number
+// the quote book proposes, the customer typed by its code, articles typed in the supplies grid (one
+// the master lacks is refused); the save refused while the user may not use the customer's price
+// class; a reception of its header alone saved with F2 and every row it writes, then that
+// reception opened in the window that changes stored ones, loaded by its key and annulled with
+// «Borrar».
+#include "controls/utiljix.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "platform/ini.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+// The demo's final consumer with an address of her own.
+const QString Cliente = ClienteConsumidorFinal;
+
+class RecorridoRecepcion : public ProgramaEnDemo {
+protected:
+    void SetUp() override
+    {
+        ProgramaEnDemo::SetUp();
+        // The default observation files and the INI of the program folder are this test's own.
+        ASSERT_TRUE(carpeta.isValid());
+        Ini::fijarCarpetaPrograma(carpeta.path());
+    }
+    void TearDown() override
+    {
+        ProgramaEnDemo::TearDown();
+        Ini::fijarCarpetaPrograma({});
+    }
+
+    QLineEdit *caja(const char *dataField)
+    {
+        QLineEdit *c = f->caja(QString::fromLatin1(dataField));
+        if (!c)
+            ADD_FAILURE() << "sin campo " << dataField;
+        return c;
+    }
+    QString texto(const char *dataField)
+    {
+        QLineEdit *c = caja(dataField);
+        return c ? c->text().trimmed() : QString();
+    }
+    // The command bar's item of that key, clicked with the mouse.
+    void comando(const char *clave)
+    {
+        UtilJix *barra = f->UtilJix1;
+        const int indice = barra->BuscarItem(QString::fromLatin1(clave));
+        ASSERT_GE(indice, 0) << clave;
+        for (const ItemDispuesto &item : barra->disposicionActual().items) {
+            if (item.indice != indice)
+                continue;
+            const QPoint centro = (item.caja.center() / 15).toPoint();
+            operador.ejecuta([&] { QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, centro); });
+            return;
+        }
+        ADD_FAILURE() << "la barra no muestra " << clave;
+    }
+    // A header box typed over and left with Enter.
+    void escribirCampo(const char *dataField, const QString &valor)
+    {
+        QLineEdit *c = caja(dataField);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->isEnabled()) << dataField;
+        QTest::mouseClick(c, Qt::LeftButton);
+        c->selectAll();
+        teclear(c, valor);
+        operador.ejecuta([&] { QTest::keyClick(c, Qt::Key_Return); });
+    }
+    // The supplies tab, clicked on its tab.
+    void solapaArticulos()
+    {
+        QTabBar *solapas = f->SSTab1->tabBar();
+        QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(2).center());
+        esperar(20);
+        ASSERT_EQ(f->SSTab1->currentIndex(), 2);
+    }
+    // An article code typed on the supplies grid's current cell: the first key opens the cell
+    // editor, the rest go into it, Enter confirms it.
+    void codigoArticulo(const QString &codigo)
+    {
+        QLineEdit *editor = f->txtEdit[1];
+        if (editor->isVisible()) {
+            // The editor still open on the cell: its text typed over.
+            ASSERT_TRUE(editor->hasFocus());
+            editor->selectAll();
+            teclear(editor, codigo);
+        } else {
+            QWidget *grilla = f->MSFlexGrid[1];
+            ASSERT_TRUE(grilla->hasFocus());
+            QTest::keyClick(grilla, codigo.at(0).toLatin1());
+            ASSERT_TRUE(editor->isVisible());
+            teclear(editor, codigo.mid(1));
+        }
+        EXPECT_EQ(editor->text(), codigo);
+        operador.ejecuta([&] { QTest::keyClick(editor, Qt::Key_Return); });
+    }
+    // «Nuevo», then the customer typed in its box.
+    void nuevaRecepcion()
+    {
+        f = &abrirRecepcion();
+        comando("NUEVO");
+        escribirCampo("CUENTA", Cliente);
+    }
+    // The reception of the header alone, saved with F2 and the empty detail accepted; its key.
+    QString recepcionSinDetalle()
+    {
+        nuevaRecepcion();
+        const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
+        operador.espera(QStringLiteral("detalle vacío"),
+                        mensajeCon(QStringLiteral("no se han informado datos")), boton(QStringLiteral("Sí")));
+        operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
+        operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+        return id;
+    }
+    int contador()
+    {
+        return valor(QStringLiteral("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'PR'")).CLng();
+    }
+
+    QTemporaryDir carpeta;
+    FrmMvRec *f = nullptr;
+};
+
+TEST_F(RecorridoRecepcion, ElClienteLlenaElEncabezadoYLosArticulosSusLineas)
+{
+    const int proximo = contador();
+    f = &abrirRecepcion();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Carga de REC"));
+    comando("NUEVO");
+    // The number the quote book proposes, not to be changed; the focus on the customer.
+    EXPECT_EQ(texto("SUCURSAL"), QStringLiteral("0001"));
+    EXPECT_EQ(texto("NUMERO"), QStringLiteral("%1").arg(proximo, 8, 10, QChar(u'0')));
+    EXPECT_EQ(texto("LETRA"), QStringLiteral("X"));
+    EXPECT_FALSE(caja("NUMERO")->isEnabled());
+    EXPECT_TRUE(caja("CUENTA")->hasFocus());
+    EXPECT_FALSE(f->UtilJix1->GrabarEnabled().CBool());
+
+    escribirCampo("CUENTA", Cliente);
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_EQ(texto("CUENTA"), Cliente);
+    EXPECT_EQ(texto("NOMBRE"), QStringLiteral("LOPEZ MARIA"));
+    EXPECT_EQ(texto("DOMICILIO"), QStringLiteral("LAVALLE 2210"));
+    EXPECT_EQ(texto("LOCALIDAD"), QStringLiteral("CIUDAD DE BUENOS AIRES"));
+    EXPECT_EQ(texto("CODIGOPOSTAL"), QStringLiteral("1052"));
+    EXPECT_EQ(texto("TELEFONO"), QStringLiteral("011-49512233"));
+    EXPECT_EQ(texto("CONDICIONIVA"), QStringLiteral("3"));
+    EXPECT_EQ(f->lblContacto->text(), QStringLiteral("Contacto: Maria Lopez"));
+    // Entry moves on: the reception is open, its grids too.
+    EXPECT_FALSE(caja("CUENTA")->hasFocus());
+    EXPECT_TRUE(f->FrmEnc[2]->isEnabled());
+    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+    EXPECT_FALSE(f->UtilJix1->NuevoEnabled().CBool());
+
+    // A code the master lacks is refused with its message and leaves the line blank; the code
+    // typed again over it fills the line from the general list (price without VAT).
+    solapaArticulos();
+    const GrillaFlex &g = f->estado().MSFlexGrid2;
+    operador.espera(QStringLiteral("código inexistente"),
+                    mensajeCon(QStringLiteral("El Código Informado no es Correcto")), pulsar(Qt::Key_Return));
+    codigoArticulo(QStringLiteral("ZZ-99"));
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), ColArticulo::Codigo);
+    EXPECT_TRUE(g.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
+    codigoArticulo(QStringLiteral("1006"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Descripcion).trimmed(), QStringLiteral("CINTA METRICA 5 M"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioSinIVA)), Moneda(4500));
+    EXPECT_GT(g.Col(), ColArticulo::Codigo);
+    // Nothing was written.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'REC'")).CLng(), 2);
+}
+
+// A user without price classes of his own: the reception lets a user only the classes listed for
+// him, so the customer's class is refused when the reception is saved, and the refusal stands though
+// its message takes the focus from the box the operator was in.
+class RecepcionSinClases : public RecorridoRecepcion {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRecepcion::llenarBase(cn);
+        cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET clasepusa = NULL WHERE NOMBRE = 'ADMIN'"));
+    }
+};
+
+TEST_F(RecepcionSinClases, SinClasesDePrecioDelUsuarioNoSeGraba)
+{
+    nuevaRecepcion();
+    EXPECT_EQ(texto("CLASEPR"), QStringLiteral("1"));
+    operador.espera(QStringLiteral("clase de precio"), mensajeCon(QStringLiteral("no esta autorizado")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'REC'")).CLng(), 2);
+    EXPECT_EQ(texto("CUENTA"), Cliente);
+    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+}
+
+TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
+{
+    const int proximo = contador();
+    const QString id = recepcionSinDetalle();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    ASSERT_EQ(id, QStringLiteral("0001%1X").arg(proximo, 8, 10, QChar(u'0')));
+    const QString clave = QStringLiteral("TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id);
+
+    // The header of the reception, its action row "A" and the book past its number.
+    const auto cabecera = filas(
+        QStringLiteral("SELECT CUENTA, NOMBRE, SUCURSAL, NUMERO, LETRA, ANULADA FROM V_MV_CPTE WHERE ") +
+        clave);
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_EQ(cabecera[0][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), Cliente);
+    EXPECT_EQ(cabecera[0][QStringLiteral("NOMBRE")].textoNoNulo().trimmed(), QStringLiteral("LOPEZ MARIA"));
+    EXPECT_EQ(cabecera[0][QStringLiteral("NUMERO")].textoNoNulo().trimmed(),
+              QStringLiteral("%1").arg(proximo, 8, 10, QChar(u'0')));
+    EXPECT_FALSE(cabecera[0][QStringLiteral("ANULADA")].CBool());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE ") + clave).CLng(), 0);
+    const auto acciones = [&] {
+        QStringList l;
+        for (const Fila &r : filas(QStringLiteral("SELECT TIPO_ACCION FROM V_MV_CPTEACCIONES WHERE ") +
+                                   clave + QStringLiteral(" ORDER BY ID")))
+            l << r[QStringLiteral("TIPO_ACCION")].textoNoNulo().trimmed();
+        return l;
+    };
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(contador(), proximo + 1);
+    // The form is back to header entry, ready for another reception.
+    EXPECT_FALSE(f->FrmEnc[2]->isEnabled());
+    EXPECT_TRUE(f->UtilJix1->NuevoEnabled().CBool());
+
+    // The program again, with the window of stored receptions: «Nuevo», the key typed, the
+    // reception loaded.
+    ventana.reset();
+    f = &abrirRecepcion(Inicio::Ventana::RecepcionModificacion);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Modificacion - Consulta - Anulación de REC"));
+    comando("NUEVO");
+    EXPECT_TRUE(caja("SUCURSAL")->hasFocus());
+    escribirCampo("SUCURSAL", QStringLiteral("1"));
+    escribirCampo("NUMERO", QString::number(proximo));
+    escribirCampo("LETRA", QStringLiteral("X"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(texto("CUENTA"), Cliente);
+    EXPECT_EQ(texto("NOMBRE"), QStringLiteral("LOPEZ MARIA"));
+    EXPECT_TRUE(f->UtilJix1->BorrarEnabled().CBool());
+
+    // «Borrar», confirmed, and the annulment accepted.
+    operador.espera(QStringLiteral("confirma la baja"),
+                    mensajeCon(QStringLiteral("Confirma la baja de este registro?")),
+                    boton(QStringLiteral("Sí")));
+    operador.espera(QStringLiteral("anular"), mensajeCon(QStringLiteral("desea anular este comprobante")),
+                    boton(QStringLiteral("Sí")));
+    operador.espera(QStringLiteral("anulado"), mensajeCon(QStringLiteral("fue anulado con éxito")),
+                    pulsar(Qt::Key_Return));
+    comando("BORRAR");
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE WHERE ") + clave).CBool());
+    EXPECT_EQ(acciones(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(contador(), proximo + 1);
+    // A blank reception follows, in header entry, for the key of the next one.
+    for (const char *vacio : {"NOMBRE", "DOMICILIO", "LOCALIDAD", "TELEFONO"})
+        EXPECT_TRUE(texto(vacio).isEmpty()) << vacio;
+    EXPECT_NE(texto("NUMERO"), QStringLiteral("%1").arg(proximo, 8, 10, QChar(u'0')));
+    EXPECT_FALSE(f->FrmEnc[2]->isEnabled());
+    EXPECT_TRUE(f->UtilJix1->NuevoEnabled().CBool());
+    EXPECT_TRUE(caja("SUCURSAL")->isEnabled());
+    EXPECT_EQ(terminaciones, 0);
+}
+
+} // namespace
