@@ -178,6 +178,7 @@ public:
 
     // ---- Form-level members -----------------------------------------------------------------------
     QString mTablaActiva;
+    // The header recordset (LrcsCabecera): the stored reception the number check found, read-only.
     ADODB::Recordset mRecordset;
     // The form's totals engine and document helper, created on first use.
     clsTotales &mTotales();
