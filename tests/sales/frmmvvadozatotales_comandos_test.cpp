@@ -138,13 +138,15 @@ TEST_F(ComandosVentana, ElPrimerClicEnUnBotonValidaElCampoQueDejaYCorreElBoton)
 {
     // The press takes the focus from the discount box: the box is validated (the totals are worked
     // out again, reading the settings) before the button's step, and that first click is enough.
+    // Here the release is sent once the press is done; on a display it may already be waiting while
+    // the box is validated, and the reads in there leave it for later (see DbDllComun).
     struct Caso {
         QPushButton *FrmMvVadozaTotales::*boton;
         const char *paso;
     };
     const Caso casos[] = {
-        {&FrmMvVadozaTotales::CmdAceptar, "aceptar"},    {&FrmMvVadozaTotales::Command1, "aceptar"},
-        {&FrmMvVadozaTotales::Command2, "aceptar"},      {&FrmMvVadozaTotales::CmdConsulta, "consultar"},
+        {&FrmMvVadozaTotales::CmdAceptar, "aceptar"},   {&FrmMvVadozaTotales::Command1, "aceptar"},
+        {&FrmMvVadozaTotales::Command2, "aceptar"},     {&FrmMvVadozaTotales::CmdConsulta, "consultar"},
         {&FrmMvVadozaTotales::CmdCancelar, "cancelar"},
     };
     for (const Caso &c : casos) {
@@ -160,7 +162,8 @@ TEST_F(ComandosVentana, ElPrimerClicEnUnBotonValidaElCampoQueDejaYCorreElBoton)
             ASSERT_EQ(QApplication::focusWidget(), descuento);
             w.pasos.clear();
             QTest::mouseClick(w.*c.boton, Qt::LeftButton);
-            EXPECT_EQ(w.pasos, (QStringList{QStringLiteral("valida %1").arg(campo), QString::fromLatin1(c.paso)}));
+            EXPECT_EQ(w.pasos,
+                      (QStringList{QStringLiteral("valida %1").arg(campo), QString::fromLatin1(c.paso)}));
         });
     }
 }
