@@ -16,4 +16,14 @@ inline void atenderEventos()
         QCoreApplication::processEvents();
 }
 
+// Lets the window repaint and the timers and queued calls run, but leaves the user's keys and
+// mouse for when the handler that is working returns. A read runs inside a handler: the focus
+// change of a mouse press, for one, validates the box it leaves before the press reaches the
+// button, and a release taken in there would reach the button before its press and be lost.
+inline void atenderEventosSinEntrada()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace DbDllComun

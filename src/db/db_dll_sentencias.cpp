@@ -32,7 +32,7 @@ void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sent
 }
 
 // Lets pending window events run, so the program stays responsive during long work.
-using DbDllComun::atenderEventos;
+using DbDllComun::atenderEventosSinEntrada;
 
 // What ADO gives for a statement without a row set: a recordset that is closed.
 std::shared_ptr<ADODB::Recordset> resultado(std::shared_ptr<ADODB::Recordset> rs)
@@ -285,7 +285,7 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                             return true;
                         },
                         [&] {
-                            atenderEventos();
+                            atenderEventosSinEntrada();
                             return true;
                         },
                     },

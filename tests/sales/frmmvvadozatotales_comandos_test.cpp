@@ -39,11 +39,14 @@ public:
     void CmdConsultar() override { pasos << QStringLiteral("consultar"); }
     void CampoValida(const Ventas::RefControl &Texto) override
     {
+        if (validarDeVerdad)
+            FrmMvVadozaTotales::CampoValida(Texto);
         pasos << QStringLiteral("valida %1").arg(Texto.indice);
     }
 
     QStringList pasos;
     bool rechazar = false;
+    bool validarDeVerdad = false;
 };
 
 class ComandosVentana : public prueba::ConAjustes {
@@ -129,6 +132,40 @@ TEST_F(ComandosVentana, SinFormularioDeVentasElAceptarCorreIgual)
     mostrar(w, [&] { QTest::mouseClick(w.Command2, Qt::LeftButton); });
     EXPECT_EQ(w.pasos, QStringList{QStringLiteral("aceptar")});
     EXPECT_TRUE(w.pAcepto);
+}
+
+TEST_F(ComandosVentana, ElPrimerClicEnUnBotonValidaElCampoQueDejaYCorreElBoton)
+{
+    // The press takes the focus from the discount box: the box is validated (the totals are worked
+    // out again, reading the settings) before the button's step, and that first click is enough.
+    // Here the release is sent once the press is done; on a display it may already be waiting while
+    // the box is validated, and the reads in there leave it for later (see DbDllComun).
+    struct Caso {
+        QPushButton *FrmMvVadozaTotales::*boton;
+        const char *paso;
+    };
+    const Caso casos[] = {
+        {&FrmMvVadozaTotales::CmdAceptar, "aceptar"},   {&FrmMvVadozaTotales::Command1, "aceptar"},
+        {&FrmMvVadozaTotales::Command2, "aceptar"},     {&FrmMvVadozaTotales::CmdConsulta, "consultar"},
+        {&FrmMvVadozaTotales::CmdCancelar, "cancelar"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.paso);
+        VentanaRegistrada w;
+        w.validarDeVerdad = true;
+        w.pTotal = Moneda(100);
+        mostrar(w, [&] {
+            const int campo = w.IndiceCampo(QStringLiteral("PorcentDescuento"));
+            QLineEdit *descuento = w.txtfields[std::size_t(campo)];
+            descuento->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), descuento);
+            w.pasos.clear();
+            QTest::mouseClick(w.*c.boton, Qt::LeftButton);
+            EXPECT_EQ(w.pasos,
+                      (QStringList{QStringLiteral("valida %1").arg(campo), QString::fromLatin1(c.paso)}));
+        });
+    }
 }
 
 TEST_F(ComandosVentana, ConsultarCorreLaConsulta)
