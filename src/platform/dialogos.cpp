@@ -382,55 +382,58 @@ int DialogosGuionados::MsgBox(const QString &texto, int botones, const QString &
     return v.respuesta;
 }
 
+namespace {
+// A box of the class with OK and Cancel buttons, as recorded before it is answered.
+DialogoVisto cuadroAceptarCancelar(DialogoVisto::Clase clase, const QString &titulo)
+{
+    DialogoVisto v;
+    v.clase = clase;
+    v.titulo = titulo;
+    v.botones = vbOKCancel;
+    v.codigo = vbOKCancel;
+    return v;
+}
+} // namespace
+
+std::optional<QString> DialogosGuionados::registrarEleccion(DialogoVisto &visto, bool preparada,
+                                                            std::optional<QString> eleccion)
+{
+    if (!preparada)
+        visto.motivo = QStringLiteral("sin respuesta preparada");
+    visto.respuesta = eleccion ? vbOK : vbCancel;
+    visto.respuestaTexto = eleccion.value_or(QString());
+    registrar(visto, !preparada);
+    return eleccion;
+}
+
 QString DialogosGuionados::InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
                                     bool enmascarado, bool *cancelado)
 {
-    DialogoVisto v;
-    v.clase = DialogoVisto::Entrada;
-    v.titulo = titulo;
+    DialogoVisto v = cuadroAceptarCancelar(DialogoVisto::Entrada, titulo);
     v.texto = mensaje;
-    v.botones = vbOKCancel;
-    v.codigo = vbOKCancel;
     v.porDefecto = porDefecto;
     v.enmascarado = enmascarado;
     const auto r = tomar(DialogoVisto::Entrada);
-    bool cancelada = false;
-    if (!r) {
-        v.respuestaTexto = porDefecto;
-        v.motivo = QStringLiteral("sin respuesta preparada");
-    } else if (r->cancelar) {
-        cancelada = true;
-    } else {
-        v.respuestaTexto = r->texto;
-    }
-    v.respuesta = cancelada ? vbCancel : vbOK;
-    registrar(v, !r);
+    std::optional<QString> texto;
+    if (!r)
+        texto = porDefecto;
+    else if (!r->cancelar)
+        texto = r->texto;
+    registrarEleccion(v, r.has_value(), texto);
     if (cancelado)
-        *cancelado = cancelada;
-    return v.respuestaTexto;
+        *cancelado = !texto;
+    return texto.value_or(QString());
 }
 
 std::optional<QString> DialogosGuionados::archivo(bool guardar, const QString &titulo, const QString &filtro,
                                                   const QString &carpeta)
 {
-    DialogoVisto v;
-    v.clase = DialogoVisto::Archivo;
-    v.titulo = titulo;
+    DialogoVisto v = cuadroAceptarCancelar(DialogoVisto::Archivo, titulo);
     v.texto = carpeta;
     v.filtro = filtro;
     v.guardar = guardar;
-    v.botones = vbOKCancel;
-    v.codigo = vbOKCancel;
     const auto r = tomar(DialogoVisto::Archivo);
-    std::optional<QString> ruta;
-    if (!r)
-        v.motivo = QStringLiteral("sin respuesta preparada");
-    else
-        ruta = r->ruta;
-    v.respuesta = ruta ? vbOK : vbCancel;
-    v.respuestaTexto = ruta.value_or(QString());
-    registrar(v, !r);
-    return ruta;
+    return registrarEleccion(v, r.has_value(), r ? r->ruta : std::nullopt);
 }
 
 std::optional<QString> DialogosGuionados::AbrirArchivo(const QString &titulo, const QString &filtro,
@@ -495,24 +498,15 @@ std::optional<QString> ServicioDialogos::ElegirFecha(const QString &titulo, cons
 
 std::optional<QString> DialogosGuionados::ElegirFecha(const QString &titulo, const QString &inicial)
 {
-    DialogoVisto v;
-    v.clase = DialogoVisto::Fecha;
-    v.titulo = titulo;
+    DialogoVisto v = cuadroAceptarCancelar(DialogoVisto::Fecha, titulo);
     v.porDefecto = inicial;
-    v.botones = vbOKCancel;
-    v.codigo = vbOKCancel;
     const auto r = tomar(DialogoVisto::Entrada);
     std::optional<QString> fecha;
-    if (!r) {
-        v.motivo = QStringLiteral("sin respuesta preparada");
+    if (!r)
         fecha = textoFecha(Dialogos::fechaDe(inicial).value_or(Reloj::hoy()));
-    } else if (!r->cancelar) {
+    else if (!r->cancelar)
         fecha = textoFecha(Dialogos::fechaDe(r->texto));
-    }
-    v.respuesta = fecha ? vbOK : vbCancel;
-    v.respuestaTexto = fecha.value_or(QString());
-    registrar(v, !r);
-    return fecha;
+    return registrarEleccion(v, r.has_value(), fecha);
 }
 
 int DialogosGuionados::MenuEmergente(const QString &nombre, const QStringList &entradas)

@@ -214,6 +214,10 @@ private:
     std::optional<QString> archivo(bool guardar, const QString &titulo, const QString &filtro,
                                    const QString &carpeta);
     void registrar(const DialogoVisto &visto, bool inesperado);
+    // Records an OK/Cancel box that gives a text, or nothing when cancelled; unexpected when the
+    // script had no answer for it. The text given.
+    std::optional<QString> registrarEleccion(DialogoVisto &visto, bool preparada,
+                                             std::optional<QString> eleccion);
 
     std::deque<Respuesta> m_cola;
     QList<DialogoVisto> m_vistos;

@@ -472,12 +472,7 @@ private:
 
     bool guardar()
     {
-        ADODB::Connection &cn = db.gCnn();
-        db.tomarFallaEnTransaccion();
-        cn.Errors().Clear();
-        std::optional<ADODB::Transaccion> tx;
-        try {
-            tx.emplace(cn);
+        const auto primero = [this](std::optional<ADODB::Transaccion> &tx) {
             if (tomaNumero() ? !numerar() : registraNumero() && !registrarContador())
                 return parar(tx);
             if (!m_asociado.isEmpty())
@@ -485,6 +480,28 @@ private:
                     QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, PRVENTA = ? WHERE TC = ? AND "
                                    "IDCOMPROBANTE = ?"),
                     {Valor(f.mClaveGrabacion.IdComprobante), Valor(TipoRecepcion), Valor(m_asociado)}};
+            return true;
+        };
+        return enTransaccion(
+            primero, [this](const Falla &falla) { fallo(falla); }, true);
+    }
+
+    // Runs `primero` (the first steps inside the transaction; false when they stopped the save and
+    // ended the transaction) and then the script, in one transaction committed once; true when it
+    // was committed. A failure of the database is rolled back before `alFallar` sees it; any other
+    // exception is rolled back too, then handed to `alFallar` as error 5 when `otrasFallas`, else
+    // passed on.
+    template <class Primero, class AlFallar>
+    bool enTransaccion(Primero primero, AlFallar alFallar, bool otrasFallas)
+    {
+        ADODB::Connection &cn = db.gCnn();
+        db.tomarFallaEnTransaccion();
+        cn.Errors().Clear();
+        std::optional<ADODB::Transaccion> tx;
+        try {
+            tx.emplace(cn);
+            if (!primero(tx))
+                return false;
             cn.Execute(f.mGuion);
             if (const auto callada = db.tomarFallaEnTransaccion())
                 throw *callada;
@@ -497,10 +514,12 @@ private:
         } catch (const ErrorVB &e) {
             const Falla falla = fallaDe(cn, e);
             rollbackSilencioso(tx);
-            fallo(falla);
+            alFallar(falla);
         } catch (const std::exception &e) {
             rollbackSilencioso(tx);
-            fallo({5, QString::fromLocal8Bit(e.what())});
+            if (!otrasFallas)
+                throw;
+            alFallar(Falla{5, QString::fromLocal8Bit(e.what())});
         }
         return false;
     }
@@ -689,28 +708,13 @@ private:
             detener();
             return;
         }
-        ADODB::Connection &cn = db.gCnn();
-        db.tomarFallaEnTransaccion();
-        cn.Errors().Clear();
-        std::optional<ADODB::Transaccion> tx;
-        try {
-            tx.emplace(cn);
-            cn.Execute(f.mGuion);
-            if (const auto callada = db.tomarFallaEnTransaccion())
-                throw *callada;
-            tx->commit();
-            tx.reset();
-        } catch (const ModGlobal::InterrupcionDePrograma &) {
-            rollbackSilencioso(tx);
-            throw;
-        } catch (const ErrorVB &e) {
-            const Falla falla = fallaDe(cn, e);
-            rollbackSilencioso(tx);
+        const auto alFallar = [this](const Falla &falla) {
             f.mError = true;
             Dialogos::MsgBox(falla.descripcion, vbCritical + vbOKOnly, AvisoOperador);
             registrar(f.ArmaLoteGrabacion(), falla.nativo, falla.descripcion);
+        };
+        if (!enTransaccion([](std::optional<ADODB::Transaccion> &) { return true; }, alFallar, false))
             return;
-        }
         Dialogos::MsgBox(QStringLiteral("El Comprobante fue anulado con éxito"), vbInformation + vbOKOnly,
                          AvisoOperador);
     }

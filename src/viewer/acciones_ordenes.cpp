@@ -1,6 +1,5 @@
 #include "viewer/acciones_ordenes.h"
 
-#include "lookup/lib_clscons3.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_qt.h"
@@ -155,15 +154,7 @@ void AccionesOrdenes::cambiarEstado(FrmFCRmPendientes &visor, ModGlobal::TrampaE
     if (!m)
         return;
     QString codigo;
-    t.paso([&] {
-        Lib_ClsCons3 &consulta = gLib_ClsCons3();
-        consulta.CampoDevuelto = QStringLiteral("CODIGOESTADO");
-        RefColeccion ninguna;
-        QString busqueda, where;
-        consulta.ConsultaSearch(QStringLiteral("V_TA_STATUS"), ninguna, QString(), busqueda, where, QString(),
-                                false, QString());
-        codigo = consulta.ValorDevuelto.textoNoNulo().trimmed();
-    });
+    t.paso([&] { codigo = frmEstadosOT::ConsultaCodigoEstado(); });
     if (codigo.isEmpty())
         return;
     std::optional<Visor::EstadoElegido> estado;

@@ -127,7 +127,7 @@ void frmEstadosOT::CampoValida(QLineEdit *caja)
                          QStringLiteral("Aviso"));
 }
 
-void frmEstadosOT::CmdConsultar()
+QString frmEstadosOT::ConsultaCodigoEstado()
 {
     Lib_ClsCons3 &consulta = gLib_ClsCons3();
     consulta.CampoDevuelto = QStringLiteral("CODIGOESTADO");
@@ -135,7 +135,12 @@ void frmEstadosOT::CmdConsultar()
     QString busqueda, where;
     consulta.ConsultaSearch(QStringLiteral("V_TA_STATUS"), ninguna, QString(), busqueda, where, QString(),
                             false, QString());
-    txtEstado->setText(consulta.ValorDevuelto.textoNoNulo().trimmed());
+    return consulta.ValorDevuelto.textoNoNulo().trimmed();
+}
+
+void frmEstadosOT::CmdConsultar()
+{
+    txtEstado->setText(ConsultaCodigoEstado());
     CampoValida(txtEstado);
 }
 

@@ -54,6 +54,9 @@ public:
     // Checks the status code in the box: its description, or the message of an unknown code.
     void CampoValida(QLineEdit *caja);
     void CmdConsultar();
+    // The status code the operator picks in the catalogue search (V_TA_STATUS), trimmed; empty when
+    // none was picked.
+    static QString ConsultaCodigoEstado();
     void Form_KeyDown(int KeyCode);
     void CmdGuardar_Click();
     void cmdEliminar_Click();

@@ -17,56 +17,7 @@
 
 #include "support/hijo_comun.h"
 
-#include <cstdio>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QThread>
-
-#include <sqlite3.h>
-
-namespace {
-
-struct Espera {
-    int limite = 0;
-    QElapsedTimer reloj;
-    bool dicho = false;
-};
-
-int alEsperar(void *dato, int veces)
-{
-    auto *espera = static_cast<Espera *>(dato);
-    if (veces == 0) {
-        espera->reloj.start();
-        if (!espera->dicho)
-            decir(QStringLiteral("esperando"));
-        espera->dicho = true;
-    }
-    if (espera->reloj.elapsed() >= espera->limite)
-        return 0;
-    QThread::msleep(1);
-    return 1;
-}
-
-Espera espera;
-
-// Tells the test how long a lock is waited for and when the first wait begins.
-void vigilarEsperas()
-{
-    QSqlDatabase db = baseSQLite();
-    if (!db.isValid())
-        return;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
-        espera.limite = q.value(0).toInt();
-    decir(QStringLiteral("espera %1").arg(espera.limite));
-    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
-                         &espera);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -74,18 +25,14 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     Dialogos::instalar(std::make_unique<DialogosGuionados>());
 
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
+    if (!abrirBaseDelHijo())
         return 2;
-    }
     vigilarEsperas();
 
-    if (args.value(0) != u"grabar" || args.size() != 4) {
-        decir(QStringLiteral("uso: kd_hijo_numeracion grabar <tc> <letra> <cantidad>"));
+    if (!ordenValida(args, QStringLiteral("grabar"), 3,
+                     QStringLiteral("uso: kd_hijo_numeracion grabar <tc> <letra> <cantidad>")))
         return 2;
-    }
+    DB_Dll &db = gDB_Dll();
     int grabados = 0, fallidos = 0;
     const int cantidad = args[3].toInt();
     for (int i = 0; i < cantidad; ++i) {

@@ -23,47 +23,7 @@
 
 #include "support/hijo_comun.h"
 
-#include <cstdio>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QThread>
-
-#include <sqlite3.h>
-
-namespace {
-
-struct Espera {
-    QElapsedTimer reloj;
-    bool dicho = false;
-};
-Espera espera;
-
-int alEsperar(void *, int veces)
-{
-    if (veces == 0) {
-        espera.reloj.start();
-        if (!espera.dicho)
-            decir(QStringLiteral("esperando"));
-        espera.dicho = true;
-    }
-    if (espera.reloj.elapsed() >= 60000)
-        return 0;
-    QThread::msleep(1);
-    return 1;
-}
-
-// SQLite: tells the test when the connection begins to wait for another one's lock.
-void vigilarEsperas()
-{
-    const QSqlDatabase db = baseSQLite();
-    if (db.isValid())
-        sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
-                             nullptr);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -78,13 +38,11 @@ int main(int argc, char **argv)
             "<sucursal> <numero> <letra>"));
         return 2;
     }
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
+    if (!abrirBaseDelHijo())
         return 2;
-    }
-    vigilarEsperas();
+    // A lock is waited for up to a minute, whatever the connection was given.
+    vigilarEsperas({.limite = 60000});
+    DB_Dll &db = gDB_Dll();
     try {
         ADODB::Transaccion tx(db.gCnn());
         if (modo == u"asiento") {

@@ -18,49 +18,8 @@
 #include "support/hijo_comun.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QThread>
-
-#include <sqlite3.h>
 
 namespace {
-
-struct Espera {
-    int limite = 0;
-    QElapsedTimer reloj;
-    bool dicho = false;
-};
-
-Espera espera;
-
-int alEsperar(void *dato, int veces)
-{
-    auto *e = static_cast<Espera *>(dato);
-    if (veces == 0) {
-        e->reloj.start();
-        if (!e->dicho)
-            decir(QStringLiteral("esperando"));
-        e->dicho = true;
-    }
-    if (e->reloj.elapsed() >= e->limite)
-        return 0;
-    QThread::msleep(1);
-    return 1;
-}
-
-void vigilarEsperas()
-{
-    QSqlDatabase db = baseSQLite();
-    if (!db.isValid())
-        return;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
-        espera.limite = q.value(0).toInt();
-    decir(QStringLiteral("espera %1").arg(espera.limite));
-    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
-                         &espera);
-}
 
 class Ventana : public Recepcion::VentanaRecepcion {
 public:
@@ -77,20 +36,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    Dialogos::instalar(std::make_unique<DialogosGuionados>());
-    ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR2");
-    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
-
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
+    sesionSegundoPuesto();
+    if (!abrirBaseDelHijo() || !ordenValida(args, QStringLiteral("grabar"), 1,
+                                            QStringLiteral("uso: kd_hijo_recepcion grabar <nombre>")))
         return 2;
-    }
-    if (args.value(0) != u"grabar" || args.size() != 2) {
-        decir(QStringLiteral("uso: kd_hijo_recepcion grabar <nombre>"));
-        return 2;
-    }
     int resultado = 0;
     {
         BarraUtilJix barra;

@@ -62,9 +62,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    Dialogos::instalar(std::make_unique<DialogosGuionados>());
-    ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR2");
-    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    sesionSegundoPuesto();
     ModGlobal::InstalaLectorAjustes();
     DocumentoMutual mutual;
     return grabarEnSerie(args, QStringLiteral("asientos"),

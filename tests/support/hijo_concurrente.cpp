@@ -20,53 +20,9 @@
 
 #include "hijo_comun.h"
 
-#include <cstdio>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QThread>
-
-#include <sqlite3.h>
 
 namespace {
-
-// The wait for a lock as the connection was set up, telling the test when it begins.
-struct Espera {
-    int limite = 0;
-    QElapsedTimer reloj;
-};
-
-int alEsperar(void *dato, int veces)
-{
-    auto *espera = static_cast<Espera *>(dato);
-    if (veces == 0) {
-        espera->reloj.start();
-        decir(QStringLiteral("esperando"));
-    }
-    if (espera->reloj.elapsed() >= espera->limite)
-        return 0;
-    QThread::msleep(5);
-    return 1;
-}
-
-Espera espera;
-
-// Tells the test how long a lock is waited for, and when the wait begins (the wait itself keeps
-// the limit the connection was given).
-void vigilarEsperas()
-{
-    QSqlDatabase db = baseSQLite();
-    if (!db.isValid())
-        return;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
-        espera.limite = q.value(0).toInt();
-    decir(QStringLiteral("espera %1").arg(espera.limite));
-    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
-                         &espera);
-}
 
 void decirMensajes(const DialogosGuionados &dialogos)
 {
@@ -85,13 +41,11 @@ int main(int argc, char **argv)
     DialogosGuionados *dialogos = guion.get();
     Dialogos::instalar(std::move(guion));
 
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
+    if (!abrirBaseDelHijo())
         return 2;
-    }
-    vigilarEsperas();
+    // Every wait told; the wait itself keeps the limit the connection was given.
+    vigilarEsperas({.decirUnaVez = false, .pausa = 5});
+    DB_Dll &db = gDB_Dll();
 
     if (args.value(0) == u"alta" && args.size() == 3) {
         dialogos->responder(vbOK); // the quick add's one message, if it shows one

@@ -19,55 +19,7 @@
 
 #include "support/hijo_comun.h"
 
-#include <cstdio>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QThread>
-
-#include <sqlite3.h>
-
-namespace {
-
-struct EsperaEstados {
-    int limite = 0;
-    QElapsedTimer reloj;
-    bool dicho = false;
-};
-
-EsperaEstados espera;
-
-int alEsperar(void *dato, int veces)
-{
-    auto *e = static_cast<EsperaEstados *>(dato);
-    if (veces == 0) {
-        e->reloj.start();
-        if (!e->dicho)
-            decir(QStringLiteral("esperando"));
-        e->dicho = true;
-    }
-    if (e->reloj.elapsed() >= e->limite)
-        return 0;
-    QThread::msleep(1);
-    return 1;
-}
-
-void vigilarEsperas()
-{
-    QSqlDatabase db = baseSQLite();
-    if (!db.isValid())
-        return;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
-        espera.limite = q.value(0).toInt();
-    decir(QStringLiteral("espera %1").arg(espera.limite));
-    sqlite3_busy_handler(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()), &alEsperar,
-                         &espera);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -77,12 +29,8 @@ int main(int argc, char **argv)
     DialogosGuionados *dialogos = guion.get();
     Dialogos::instalar(std::move(guion));
 
-    DB_Dll &db = gDB_Dll();
-    db.OpenServerADODB(false, ADODB::adUseClient, qEnvironmentVariable("KD_HIJO_CADENA"), false, false);
-    if (!db.gOpenFlag) {
-        decir(QStringLiteral("sin conexion"));
+    if (!abrirBaseDelHijo())
         return 2;
-    }
     vigilarEsperas();
     if (args.size() != 2) {
         decir(QStringLiteral("uso: kd_hijo_estados <unidad> <comprobante>"));
