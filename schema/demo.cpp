@@ -198,7 +198,8 @@ void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const 
 }
 
 // A few documents of the repair flow, so the viewer lists something: the dollar (the local currency
-// comes with the reference data), two customers with their zones, the status catalogue, two receptions (one
+// comes with the reference data), two customers with their zones, the status catalogue, the tasks of
+// the documents' task lines (for a new reception's services too), two receptions (one
 // with its damage analysis made from a template), the quote and the work order of the first one, a finished
 // work order and its delivery note, and an annulled quote; lines, tasks and notes for the text search, status
 // movements for the work orders' last status; the equipment of the first reception and the quantities and
@@ -214,6 +215,12 @@ INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   1',
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   2', 'EN REPARACION', 'A', 16744448);
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   3', 'FINALIZADO', 'F', 49152);
 INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES ('   4', 'ENTREGADO', 'T', NULL);
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, HorasEstimadas, ValorHora, Costo, Exento, TasaIVA)
+  VALUES ('DIAG', 'DIAGNOSTICO DE PLACA', 60, 20000, 8000, 0, 21);
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, HorasEstimadas, ValorHora, Costo, Exento, TasaIVA)
+  VALUES ('CAMB', 'CAMBIO DE PLACA MADRE', 120, 25000, 10000, 0, 21);
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, HorasEstimadas, ValorHora, Costo, Exento, TasaIVA)
+  VALUES ('SERV', 'SERVICE COMPLETO', 90, 15000, 6000, 0, 21);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio)
   VALUES ('DATOS', 'TEMPLATE_ANALISIS_1_DAÑOS_GENERALES', 'Daños generales', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2024', 0);
