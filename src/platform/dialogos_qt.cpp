@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -233,6 +234,8 @@ std::optional<QString> ServicioDialogosQt::ElegirFecha(const QString &titulo, co
     d.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Fecha") : titulo);
     auto *calendario = new QCalendarWidget(&d);
     calendario->setObjectName(QStringLiteral("Calendario"));
+    // Month and day names in the program's language, whatever the machine's locale.
+    calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
     calendario->setSelectedDate(Dialogos::fechaDe(inicial).value_or(Reloj::hoy()));
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));

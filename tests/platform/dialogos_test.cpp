@@ -470,12 +470,14 @@ TEST(ServicioDialogosQt, DateChoiceShowsTheCalendarAndAnswersTheDayChosen)
     ServicioDialogosQt qt;
     QString nombre, titulo;
     QDate abierta;
+    QLocale::Language idioma = QLocale::AnyLanguage;
     alAparecerModal([&](QWidget *w) {
         nombre = w->objectName();
         titulo = w->windowTitle();
         auto *calendario = w->findChild<QCalendarWidget *>(QStringLiteral("Calendario"));
         ASSERT_NE(calendario, nullptr);
         abierta = calendario->selectedDate();
+        idioma = calendario->locale().language();
         calendario->setSelectedDate(QDate(2025, 3, 8));
         QPushButton *aceptar = botonDeCaja(w, QStringLiteral("Aceptar"));
         ASSERT_NE(aceptar, nullptr);
@@ -486,6 +488,7 @@ TEST(ServicioDialogosQt, DateChoiceShowsTheCalendarAndAnswersTheDayChosen)
     EXPECT_EQ(nombre, QStringLiteral("frmElegirFecha"));
     EXPECT_EQ(titulo, QStringLiteral("Fecha"));
     EXPECT_EQ(abierta, QDate(2025, 3, 12));
+    EXPECT_EQ(idioma, QLocale::Spanish);
 
     Reloj::usarFalso(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
     alAparecerModal([&](QWidget *w) {
