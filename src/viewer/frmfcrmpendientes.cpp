@@ -55,12 +55,17 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
+        if (evento->type() == QEvent::KeyRelease)
+            m_vista = nullptr; // the next press is another key, wherever it lies in memory
         if (evento->type() != QEvent::KeyPress)
             return false;
         auto *w = qobject_cast<QWidget *>(objeto);
-        // Once per key: at the widget that receives it first, not again as it goes up to the parents.
-        if (!w || w->window() != m_form || (QApplication::focusWidget() && w != QApplication::focusWidget()))
+        // Once per key: at the widget that receives it first, not again as it goes up to the parents
+        // (also when a dialog the key opened has left no widget with the focus when it closed).
+        if (!w || w->window() != m_form || evento == m_vista ||
+            (QApplication::focusWidget() && w != QApplication::focusWidget()))
             return false;
+        m_vista = evento;
         const auto *k = static_cast<QKeyEvent *>(evento);
         const int codigo = FrmFCRmPendientes::CodigoTecla(k->key(), k->text());
         const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
@@ -72,6 +77,7 @@ protected:
 
 private:
     FrmFCRmPendientes *m_form;
+    const QEvent *m_vista = nullptr; // the key press already previewed
 };
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto)

@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -317,6 +318,41 @@ TEST_F(VentanaVisor, FilterBoxesCheckConfirmAndLookUp)
     f.CampoValida(f.indiceCampo(QStringLiteral("Fecha_Hasta")));
     EXPECT_TRUE(f.mErrorValidacion);
     EXPECT_EQ(dialogos->ultimo().texto, u"El Campo Fechahasta no es una Fecha Valida");
+}
+
+// F5 runs its lookup once, also when the dialogs it opened leave no widget with the focus as they
+// close (the key then goes on up to the list's parents).
+TEST_F(VentanaVisor, F5RunsItsLookupOnceWhateverTheFocusAfterIt)
+{
+    FrmFCRmPendientes &f = abrir();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.ListView1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    auto guion = std::make_unique<prueba::DialogosConAccion>();
+    prueba::DialogosConAccion &dialogos = *guion;
+    auto anterior = Dialogos::instalar(std::move(guion));
+    // The date choice of the hidden date box is given up: its check tells the date is missing, and
+    // that message leaves the focus nowhere, as a closing dialog may.
+    dialogos.responderTexto(QString(), true);
+    dialogos.responderTexto(QString(), true);
+    dialogos.antesDeCaja(1, [] {
+        if (QWidget *w = QApplication::focusWidget())
+            w->clearFocus();
+    });
+    dialogos.responder(vbOK);
+    dialogos.responder(vbOK);
+    QTest::keyClick(f.ListView1, Qt::Key_F5);
+    QApplication::processEvents();
+    int fechas = 0;
+    for (const DialogoVisto &d : dialogos.vistos())
+        fechas += d.clase == DialogoVisto::Fecha ? 1 : 0;
+    const int cajas = dialogos.cajas();
+    dialogos.limpiar();
+    Dialogos::instalar(std::move(anterior));
+    EXPECT_EQ(fechas, 1);
+    EXPECT_EQ(cajas, 1);
 }
 
 TEST_F(VentanaVisor, BusinessUnitsOfTheUser)
