@@ -38,6 +38,15 @@ protected:
             ejecutar(*db, QString::fromLatin1(sql));
         ajuste("TituloClientes", "CL");
     }
+    // The window shown with a new reception set up («Nuevo»).
+    static void nuevaRecepcion(FrmMvRec &f)
+    {
+        f.Form_Load();
+        f.show();
+        QString nuevo = QStringLiteral("NUEVO");
+        f.estado().UtilJix1_click(nuevo);
+        f.mostrar();
+    }
 };
 
 TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
@@ -98,11 +107,7 @@ TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
 TEST_F(VentanaRecepcion, LoTipeadoVaDondeEstaElCursorDeLaCaja)
 {
     FrmMvRec f;
-    f.Form_Load();
-    f.show();
-    QString nuevo = QStringLiteral("NUEVO");
-    f.estado().UtilJix1_click(nuevo);
-    f.mostrar();
+    nuevaRecepcion(f);
     QLineEdit *cuenta = f.caja(QStringLiteral("CUENTA"));
     ASSERT_EQ(cuenta->text(), QStringLiteral("CL"));
     cuenta->setFocus();
@@ -172,16 +177,12 @@ TEST_F(VentanaRecepcion, LaBarraDeComandosNoValidaLaCajaQueDeja)
 TEST_F(VentanaRecepcion, UnaCajaRechazadaConEnterLoDiceUnaVez)
 {
     FrmMvRec f;
-    f.Form_Load();
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QString nuevo = QStringLiteral("NUEVO");
     {
         DialogosDePrueba dialogos;
-        f.estado().UtilJix1_click(nuevo);
-        f.mostrar();
+        nuevaRecepcion(f);
     }
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QLineEdit *cuenta = f.caja(QStringLiteral("CUENTA"));
     cuenta->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
@@ -211,11 +212,7 @@ TEST_F(VentanaRecepcion, UnaCajaRechazadaConEnterLoDiceUnaVez)
 TEST_F(VentanaRecepcion, UnMensajeSobreLaVentanaNoValidaLaCaja)
 {
     FrmMvRec f;
-    f.Form_Load();
-    f.show();
-    QString nuevo = QStringLiteral("NUEVO");
-    f.estado().UtilJix1_click(nuevo);
-    f.mostrar();
+    nuevaRecepcion(f);
     QLineEdit *fecha = f.caja(QStringLiteral("Fecha"));
     QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(fecha, &entra);
