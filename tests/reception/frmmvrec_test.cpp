@@ -5,6 +5,7 @@
 #include "reception/recepcion_prueba.h"
 
 #include "controls/utiljix.h"
+#include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/color_vb.h"
 #include "platform/regional.h"
@@ -378,3 +379,21 @@ TEST_F(VentanaRecepcion, ElUltimoPrecioElegidoVaALaLinea)
 }
 
 } // namespace
+
+// The supplies grid is laid out while its tab is not shown yet: the view's default size is not
+// taken for the grid's width, so no column is cut down to it and the description stays wider than
+// the code, also once the tab is shown.
+TEST_F(VentanaRecepcion, LaDescripcionDeLosInsumosEsMasAnchaQueElCodigo)
+{
+    FrmMvRec f;
+    nuevaRecepcion(f);
+    const GrillaFlex &g = f.estado().MSFlexGrid2;
+    ASSERT_FALSE(f.MSFlexGrid[1]->isVisible());
+    EXPECT_GT(g.ColWidth(ColArticulo::Descripcion), g.ColWidth(ColArticulo::Codigo));
+    f.SSTab1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.MSFlexGrid[1]->isVisible());
+    EXPECT_GT(g.ColWidth(ColArticulo::Descripcion), g.ColWidth(ColArticulo::Codigo));
+    EXPECT_GT(f.MSFlexGrid[1]->columnWidth(ColArticulo::Descripcion),
+              f.MSFlexGrid[1]->columnWidth(ColArticulo::Codigo));
+}

@@ -105,7 +105,10 @@ void GrillaFlexVista::setGrilla(GrillaFlex *grilla)
     todasLasColumnas();
     todasLasFilas();
     seguirCeldaActual();
-    informarGeometria();
+    // A view never laid out (a tab page not shown yet) still has the default size of a new widget,
+    // which is not the grid's: the grid keeps its width until the view is shown and sized.
+    if (isVisible() || testAttribute(Qt::WA_Resized))
+        informarGeometria();
 }
 
 void GrillaFlexVista::aplicarColumnas(int primera, int ultima)
