@@ -109,6 +109,11 @@ inline constexpr long NativoNulo = 515;
 inline constexpr long NativoClaveForanea = 547;
 inline constexpr long NativoClaveDuplicada = 2627;
 inline constexpr long NativoIndiceDuplicado = 2601;
+// A native number of a key or unique index a row already holds (2627 or 2601).
+inline constexpr bool EsClaveDuplicada(long nativo)
+{
+    return nativo == NativoClaveDuplicada || nativo == NativoIndiceDuplicado;
+}
 inline constexpr long NativoTruncado = 8152;
 inline constexpr long NativoDivisionPorCero = 8134;
 inline constexpr long NativoBloqueoMutuo = 1205;

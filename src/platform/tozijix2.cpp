@@ -193,6 +193,11 @@ int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
     return Dialogos::MsgBox(mensaje, botones, titulo);
 }
 
+int ManejaErrorConDialogo(const ErrorVB &e, const std::optional<QString> &rutina)
+{
+    return DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
+}
+
 void DialogoArchivo::ShowOpen()
 {
     const auto ruta = Dialogos::AbrirArchivo(Titulo, Filtro, InitDir);

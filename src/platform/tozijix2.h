@@ -10,6 +10,7 @@
 #include "platform/moneda.h"
 #include "platform/valor.h"
 
+#include <optional>
 #include <QChar>
 #include <QString>
 
@@ -91,6 +92,10 @@ void FijarCarpetaInformes(const QString &carpeta);
 // Shows an error: "Ha ocurrido el Siguiente Error (<number>) <description>", titled with the
 // error's source and " - " + the routine when one is given; returns the button pressed.
 int DialogoError(const ErrorVB &e, int botones = vbAbortRetryIgnore + vbCritical, const QString &rutina = {});
+// The same as the handler of an error trap: the dialog with Abort, Retry and Ignore under the trap's
+// routine label, its answer deciding what the trap does.
+//   ModGlobal::TrampaErrores t(QStringLiteral("ListView1"), &ToziJix2::ManejaErrorConDialogo);
+int ManejaErrorConDialogo(const ErrorVB &e, const std::optional<QString> &rutina);
 
 // The open-file dialog of a database object.
 class DialogoArchivo {

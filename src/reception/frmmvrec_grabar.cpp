@@ -139,11 +139,6 @@ QString sinApostrofes(const QString &texto, int largo)
     return r.isNull() ? QStringLiteral("") : r;
 }
 
-bool esClaveDuplicada(long nativo)
-{
-    return nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado;
-}
-
 // What a failed transaction left: the native number and the description of its first error.
 struct Falla {
     long nativo = 0;
@@ -620,7 +615,7 @@ private:
     void fallo(const Falla &falla)
     {
         const QString lote = f.ArmaLoteGrabacion();
-        if (esClaveDuplicada(falla.nativo) && !f.mModificacion) {
+        if (ADODB::Errores::EsClaveDuplicada(falla.nativo) && !f.mModificacion) {
             registrar(lote, falla.nativo, falla.descripcion);
             preguntarNuevoNumero();
             return;

@@ -47,10 +47,7 @@ void borrarDocumento(FrmFCRmPendientes &visor, const QString &id)
 
 void AccionesOrdenes::cmdBotones_Click(FrmFCRmPendientes &visor, int Index)
 {
-    ModGlobal::TrampaErrores t(
-        QStringLiteral("cmdBotones_Click"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
-            return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
-        });
+    ModGlobal::TrampaErrores t(QStringLiteral("cmdBotones_Click"), &ToziJix2::ManejaErrorConDialogo);
     const QString id = visor.txtidcpte->text();
     switch (Index) {
     case 0:

@@ -104,10 +104,7 @@ namespace {
 // runs it again, Ignore goes on with the next step, any other answer ends the handler.
 ModGlobal::TrampaErrores trampaListView1()
 {
-    return ModGlobal::TrampaErrores(
-        QStringLiteral("ListView1"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
-            return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
-        });
+    return ModGlobal::TrampaErrores(QStringLiteral("ListView1"), &ToziJix2::ManejaErrorConDialogo);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ bool claveDuplicada(ADODB::Connection &cn)
     ADODB::ErrorsCollection &errores = cn.Errors();
     for (int i = 0; i < errores.Count(); ++i) {
         const long nativo = errores.Item(i).NativeError;
-        if (nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado)
+        if (ADODB::Errores::EsClaveDuplicada(nativo))
             return true;
     }
     return false;

@@ -64,7 +64,7 @@ bool esDuplicado(ADODB::Connection &cn)
     if (cn.Errors().Count() == 0)
         return false;
     const long nativo = cn.Errors().Item(0).NativeError;
-    return nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado;
+    return ADODB::Errores::EsClaveDuplicada(nativo);
 }
 
 [[noreturn]] void agotados(const QString &donde)

@@ -562,12 +562,6 @@ bool imagenAdmitida(const QString &archivo)
     return !Rt_ImgThumbs::LeeImagen(archivo).imagen.isNull();
 }
 
-// The support library's error report, for the look-ups' traps.
-int reporteError(const ErrorVB &e, const std::optional<QString> &rutina)
-{
-    return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
-}
-
 } // namespace
 
 QString FrmArtAlta::ObtenerDescMaestra(const QString &codigoBarra, bool &pError, QString &mensaje)
@@ -666,7 +660,7 @@ QString FrmArtAlta::ObtenerDescMaestra2025(const QString &codigoBarra, bool &pEr
 {
     (void)pError; // accepted, as the callers pass them
     (void)mensaje;
-    ModGlobal::TrampaErrores t(QStringLiteral("ObtenerDescMaestra2025"), &reporteError);
+    ModGlobal::TrampaErrores t(QStringLiteral("ObtenerDescMaestra2025"), &ToziJix2::ManejaErrorConDialogo);
     if (!llenarlist) {
         t.paso([&] { Inicializa(); });
         t.paso([&] { txtFields[Codigo]->setText(codigoBarra); });
@@ -1501,10 +1495,7 @@ void FrmArtAlta::CalcularPrecioUtilidad(const QString &campoCambiado, const QStr
 
 void FrmArtAlta::AddGetPriceListItem(QTreeWidget *lista, const ArticuloAlta::OfertaReferencia &oferta)
 {
-    ModGlobal::TrampaErrores t(
-        QStringLiteral("AddGetPriceListItem"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
-            return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
-        });
+    ModGlobal::TrampaErrores t(QStringLiteral("AddGetPriceListItem"), &ToziJix2::ManejaErrorConDialogo);
     QTreeWidgetItem *fila = nullptr;
     t.paso([&] {
         if (!lista)

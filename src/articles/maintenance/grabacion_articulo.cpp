@@ -100,7 +100,7 @@ bool esDuplicadoGrab(ADODB::Connection &cn)
     if (cn.Errors().Count() == 0)
         return false;
     const long nativo = cn.Errors().Item(0).NativeError;
-    return nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado;
+    return ADODB::Errores::EsClaveDuplicada(nativo);
 }
 
 // The statement of a list of columns and values, bound.

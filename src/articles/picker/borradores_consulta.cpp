@@ -59,7 +59,7 @@ bool claveDuplicadaBorrador(const ADODB::ErrorsCollection &errores)
 {
     for (int i = 0; i < errores.Count(); ++i) {
         const long nativo = errores.Item(i).NativeError;
-        if (nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado)
+        if (ADODB::Errores::EsClaveDuplicada(nativo))
             return true;
     }
     return false;

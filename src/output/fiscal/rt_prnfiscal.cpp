@@ -108,10 +108,7 @@ void FijaIndicadorOcx(bool valor)
 
 void CargarRespuesta()
 {
-    ModGlobal::TrampaErrores trampa(
-        QStringLiteral("CargarRespuesta"), [](const ErrorVB &e, const std::optional<QString> &rutina) {
-            return ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, rutina.value_or(QString()));
-        });
+    ModGlobal::TrampaErrores trampa(QStringLiteral("CargarRespuesta"), &ToziJix2::ManejaErrorConDialogo);
     const ControlFiscal &ocx = control();
     for (int n = 1; n <= 19 && trampa.ok(); ++n)
         trampa.paso([&] { Respuesta(n) = ocx.Respuesta(n); });

@@ -63,11 +63,6 @@ QString &caja(EstadoVentas &f, const char *dataField)
 
 using AyudasVentas::enModificacion;
 
-bool esClaveDuplicada(long nativo)
-{
-    return nativo == ADODB::Errores::NativoClaveDuplicada || nativo == ADODB::Errores::NativoIndiceDuplicado;
-}
-
 // The first error of the connection's collection: its native number and description.
 struct Falla {
     bool hubo = false;
@@ -275,7 +270,7 @@ private:
             return true;
         // The key taken by another program: the caller numbers again, without a message (except
         // for the fiscal edition's own types).
-        g.mRenumerar = esClaveDuplicada(falla.nativo);
+        g.mRenumerar = ADODB::Errores::EsClaveDuplicada(falla.nativo);
         if (instalacion().EdicionVentasFiscal && tipoDeLaEdicionFiscal())
             g.mRenumerar = false;
         deshacer();
@@ -515,7 +510,8 @@ private:
         }
         g.mRenumerar = false;
         ADODB::Connection &cn = db.gCnn();
-        const bool duplicado = cn.Errors().Count() > 0 && esClaveDuplicada(cn.Errors().Item(0).NativeError);
+        const bool duplicado =
+            cn.Errors().Count() > 0 && ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError);
         deshacer();
         f.mHayError = true;
         if (duplicado) {
