@@ -8,6 +8,7 @@
 #include "document/numeracion/ast.h"
 #include "document/stock/stock_insumos.h"
 #include "document/stock/stock_precio.h"
+#include "platform/decimal.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace Recepcion {
 
@@ -44,26 +44,13 @@ QString importeEnDecimales(Moneda m)
 // The amount rounded to a number of decimals (0 to 4), halves to the even digit.
 Moneda redondeadaPar(Moneda m, int decimales)
 {
-    std::int64_t paso = 1;
-    for (int i = decimales; i < 4; ++i)
-        paso *= 10;
-    const std::int64_t crudo = m.crudo();
-    std::int64_t cociente = crudo / paso;
-    const std::int64_t resto = std::llabs(crudo % paso) * 2;
-    if (resto > paso || (resto == paso && cociente % 2 != 0))
-        cociente += crudo < 0 ? -1 : 1;
-    return Moneda::desdeCrudo(cociente * paso);
+    return Decimal::desdeMoneda(m).redondear(decimales).aMoneda();
 }
 
 // The amount divided by a whole number, to four decimals with halves to the even digit.
 Moneda divididaPar(Moneda m, std::int64_t divisor)
 {
-    const std::int64_t crudo = m.crudo();
-    std::int64_t cociente = crudo / divisor;
-    const std::int64_t resto = std::llabs(crudo % divisor) * 2;
-    if (resto > divisor || (resto == divisor && cociente % 2 != 0))
-        cociente += (crudo < 0) != (divisor < 0) ? -1 : 1;
-    return Moneda::desdeCrudo(cociente);
+    return (Decimal::desdeMoneda(m) / Decimal(divisor)).aMoneda();
 }
 
 // The cells of a grid row, to put the line back after a refusal.
