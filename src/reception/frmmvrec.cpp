@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -559,11 +558,8 @@ void FrmMvRec::mostrar()
     for (std::size_t i = 0; i < txtfields.size(); ++i) {
         const Recepcion::CampoRecepcion &c = e.txtfields[i];
         QLineEdit *w = txtfields[i];
-        // A new length sets the text again, which drops the selection and moves the caret: only
-        // when it changes, and before the caret is placed.
-        const int largo = c.MaxLength > 0 ? c.MaxLength : 32767;
-        if (w->maxLength() != largo)
-            w->setMaxLength(largo);
+        // Before the caret is placed: a new length sets the text again.
+        Controles::FijaLargoMaximo(w, c.MaxLength);
         if (w->text() != c.Text)
             w->setText(c.Text);
         if (c.SelLength > 0)
@@ -592,10 +588,9 @@ void FrmMvRec::mostrar()
         // The classification colour: a Windows colour number (0x00BBGGRR), or the button face.
         QPalette paleta = LblClasificacion->palette();
         const qint64 c = e.LblClasificacionBackColor;
-        paleta.setColor(QPalette::Window,
-                        e.LblClasificacionColorBoton || c < 0 || c > 0xFFFFFF
-                            ? palette().color(QPalette::Button)
-                            : QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        paleta.setColor(QPalette::Window, e.LblClasificacionColorBoton || c < 0 || c > 0xFFFFFF
+                                              ? palette().color(QPalette::Button)
+                                              : Controles::ColorQt(ColorVB(c)));
         LblClasificacion->setPalette(paleta);
     }
     for (int i = 0; i < 3; ++i)
@@ -691,9 +686,7 @@ void FrmMvRec::mostrarLineas()
         }
         const GrillaFlex &g = l.grilla(i);
         c->setGeometry(MSFlexGrid[i]->visualRect(g.index(g.Row(), g.Col())));
-        const int largo = e.maxLength() > 0 ? e.maxLength() : 32767;
-        if (c->maxLength() != largo)
-            c->setMaxLength(largo);
+        Controles::FijaLargoMaximo(c, e.maxLength());
         if (c->text() != e.text())
             c->setText(e.text());
         c->setCursorPosition(e.SelStart());

@@ -155,12 +155,9 @@ void EstadoRecepcion::ValidaCuenta(Validacion &v)
                                         {"TELEFONO", "Telefono"},    {"CONDICIONIVA", "Iva"},
                                         {"IdLista", "idLista"},      {"IDCOND_CPRA_VTA", "IDCOND_CPRA_VTA"},
                                         {"CLASEPR", "Clase"},        {"IDMOTIVOVTA", "IdMotivoVta"}};
-            for (const Copia &c : Copias) {
+            for (const Copia &c : Copias)
                 Texto(QString::fromLatin1(c.caja)) = r.recortado(c.columna);
-                if (mismoTextoCuenta(QString::fromLatin1(c.caja), "NOMBRE"))
-                    Texto(QStringLiteral("DOMICILIO")) =
-                        r.recortado("Calle") + u' ' + r.recortado("Numero") + u' ';
-            }
+            Texto(QStringLiteral("DOMICILIO")) = r.recortado("Calle") + u' ' + r.recortado("Numero") + u' ';
             lblContacto = QStringLiteral("Contacto: ") + r.texto("Contacto");
             Texto(QStringLiteral("IdVendedor")) = r.recortado("IdVendedor");
             if (Texto(QStringLiteral("CLASEPR")).trimmed().isEmpty())
