@@ -451,3 +451,55 @@ TEST_F(TotalesFiscalPrueba, UnSubtotalQueNoSonCifrasFallaElPaso)
 }
 
 } // namespace
+
+// A close whose answer is lost: the driver asks the printer. A ticket it printed counts as printed
+// with the printer's number; one it never closed is cancelled on it and fails; a printer that
+// cannot tell leaves the close unconfirmed, nothing cancelled. On both back-ends.
+TEST_F(TotalesFiscalPrueba, UnCierreSinRespuestaSePreguntaALaImpresora)
+{
+    enum Fin { Impreso, NoImpreso, SinConfirmar };
+    const struct {
+        const char *caso;
+        bool hecho;    // the printer closed the ticket before the answer was lost
+        bool enmudece; // and answers nothing more after it
+        Fin fin;
+    } casos[] = {
+        {"cerrado y respuesta perdida", true, false, Impreso},
+        {"el cierre no llegó", false, false, NoImpreso},
+        {"cerrado y la impresora calla", true, true, SinConfirmar},
+        {"no cerrado y la impresora calla", false, true, SinConfirmar},
+    };
+    for (const QString &m : {ModeloControl, Rt_PrnFiscal::ModeloBiblioteca}) {
+        modelo(m);
+        for (const auto &c : casos) {
+            SCOPED_TRACE(m.toStdString() + " " + c.caso);
+            impresora.enmudecida = false;
+            documentoDe("TK", "B", "121", "121");
+            impresora.contadores[QStringLiteral("TK|")] = numero - 1;
+            const std::size_t cerrados = impresora.cerrados().size();
+            impresora.perderRespuesta =
+                SimuladorFiscal::PerdidaRespuesta{QStringLiteral("CERRAR"), c.hecho, PerdidaFiscal::Silencio, 1,
+                                                  c.enmudece};
+            DialogosDePrueba dialogos;
+            if (c.fin == NoImpreso) {
+                dialogos->responder(vbOK); // the Cierre Z notice of a ticket that did not close
+                dialogos->responder(vbOK); // "Encienda el controlador Fiscal ..."
+            }
+            const auto s = imprimir(Moneda(121));
+            const Rt_PrnFiscal::CierreImpresionFiscal cierre = Rt_PrnFiscal::UltimoCierreFiscal();
+            EXPECT_EQ(s.error, c.fin != Impreso);
+            EXPECT_EQ(cierre.sinConfirmar, c.fin == SinConfirmar);
+            EXPECT_EQ(impresora.cerrados().size(), cerrados + (c.hecho ? 1 : 0));
+            if (c.fin == Impreso)
+                EXPECT_EQ(cierre.numero, std::optional<qint64>(numero));
+            if (c.fin == NoImpreso) {
+                EXPECT_FALSE(impresora.documentoAbierto());
+                EXPECT_GE(impresora.cancelados(), 1);
+            }
+            if (c.fin == SinConfirmar)
+                for (const DialogoVisto &v : dialogos->vistos())
+                    EXPECT_NE(v.titulo, QStringLiteral("Aviso al operador")) << v.texto.toStdString();
+        }
+    }
+    impresora.enmudecida = false;
+}

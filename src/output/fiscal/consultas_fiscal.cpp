@@ -11,6 +11,8 @@
 #include "startup/configuracion.h"
 #include "util/globales.h"
 
+#include <algorithm>
+
 namespace Rt_PrnFiscal {
 
 namespace {
@@ -223,6 +225,47 @@ QString ObtieneFechaFiscal()
         return Reloj::hoy().toString(QStringLiteral("yyMMdd"));
     ConsultaFechaHoraFiscal(QStringLiteral("G"), QString(), QString());
     return Respuesta(3);
+}
+
+std::optional<SerieFiscal> ConsultaSerieFiscal(const QString &TC, const QString &Letra)
+{
+    if (ModGlobal::gModoPruebaFiscal)
+        return std::nullopt;
+    const auto numero = [](QString texto) -> std::optional<qint64> {
+        texto = sinNulos(texto).trimmed();
+        if (texto.isEmpty() || texto.size() > 8 ||
+            !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+        return texto.toLongLong();
+    };
+    const QString tipo = TC.trimmed().toUpper();
+    SerieFiscal serie;
+    try {
+        std::optional<qint64> ultimo;
+        if (UsaDllFiscal()) {
+            BibliotecaFiscal &dll = biblioteca();
+            dll.Conectar();
+            QString buffer(60, QChar(0));
+            if (dll.ConsultarNumeroComprobanteUltimo(CodigoUltimoNumeroFiscal(tipo, Letra), buffer, 60) != 0)
+                return std::nullopt;
+            ultimo = numero(buffer);
+        } else {
+            ControlFiscal &ocx = control();
+            if (!ocx.Status(QStringLiteral("A")))
+                return std::nullopt;
+            QString letra = Letra;
+            for (int i = 1; i <= 19; ++i)
+                Respuesta(i) = ocx.Respuesta(i);
+            serie.abierto = igualA(Respuesta(2), "B220");
+            ultimo = numero(ultimoDelControl(tipo, letra).ultimo);
+        }
+        if (!ultimo)
+            return std::nullopt;
+        serie.ultimo = *ultimo;
+    } catch (const ErrorVB &) {
+        return std::nullopt;
+    }
+    return serie;
 }
 
 Moneda ImporteMaximoFiscal(const QString &TC)

@@ -16,6 +16,7 @@
 
 #include "platform/moneda.h"
 
+#include <optional>
 #include <QString>
 
 namespace Rt_PrnFiscal {
@@ -54,5 +55,16 @@ void ConsultaFechaHoraFiscal(const QString &modo, const QString &fecha, const QS
 // "TKFC" and "NC" the amount of Respuesta(7) of the status "C" (0 becomes 250000), any other 0.
 // Never fails: a step that does, leaves the amount as it stood.
 Moneda ImporteMaximoFiscal(const QString &TC);
+
+// What the printer says of the series of a type and letter, its answers read as untrusted: the last
+// number it issued (digits only, at most eight; anything else is no answer) and, on the control,
+// whether a document is open on it (fiscal status "B220"). Control: the status "A"; library: its
+// last-number query. Nothing is shown: a printer that does not answer, refuses or answers garbage
+// gives nullopt. Not in test mode (nullopt).
+struct SerieFiscal {
+    qint64 ultimo = 0;
+    bool abierto = false;
+};
+std::optional<SerieFiscal> ConsultaSerieFiscal(const QString &TC, const QString &Letra);
 
 } // namespace Rt_PrnFiscal

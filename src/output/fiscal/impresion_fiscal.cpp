@@ -31,6 +31,7 @@ constexpr const char *GanchoUtilidades = "Rt_PrnFiscal::ProgramaUtilidadesFiscal
 KD_GANCHO(GanchoEncomiendas, [] { return g_programaEncomiendas.has_value(); });
 KD_GANCHO(GanchoUtilidades, [] { return g_programaUtilidades.has_value(); });
 KD_GLOBAL(IniciadorUtilidad, g_iniciador);
+KD_GLOBAL(CierreImpresionFiscal, g_ultimoCierre);
 constexpr const char *GanchoIniciador = "Rt_PrnFiscal::iniciadorUtilidad";
 KD_GANCHO(GanchoIniciador, [] { return bool(g_iniciador); });
 
@@ -152,6 +153,11 @@ void BloqueErrorFiscal(CorridaFiscal &r, bool &HayError, std::int16_t &HayError2
     r.ok = false;
 }
 
+CierreImpresionFiscal UltimoCierreFiscal()
+{
+    return g_ultimoCierre;
+}
+
 void FijarProgramaEncomiendas(const QString &nombre)
 {
     g_programaEncomiendas = nombre;
@@ -213,6 +219,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
                         const QString &NombreEfectivo)
 {
     CorridaFiscal r;
+    g_ultimoCierre = {};
     bool terminado = false; // the trap's Abort: the call is over
     ModGlobal::TrampaErrores t(
         QStringLiteral("IMPRIMIRCPTEFISCAL"), [&](const ErrorVB &e, const std::optional<QString> &rutina) {
@@ -288,6 +295,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
         documento.PIVAREC = r.PIVAREC;
         documento.Fila = fila;
         r = std::move(documento);
+        g_ultimoCierre = {};
         t.paso([&] {
             const QString id = fila.value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo().trimmed();
             r.Sucursal = id.mid(0, 4);
@@ -328,6 +336,7 @@ void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, co
             continue;
         // 7. The road of the document's kind: closed, or cancelled by the error block.
         TotalesFiscal(r, t, cierre, HayError, HayError2);
+        g_ultimoCierre = {r.CierreSinConfirmar, r.NumeroImpreso};
         if (terminado)
             return;
     }

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -58,7 +59,20 @@ struct CorridaFiscal {
     // The header's values the later steps read.
     QString LetraFactura, LetraIvaEmpresa, LetraIvaCliente;
     bool Terminar = false; // the library refused the customer: the whole call ends
+    // The close: the printer's number of the document when it told it; sinConfirmar when the close
+    // got no answer and the printer could not tell afterwards whether it printed the document.
+    std::optional<qint64> NumeroImpreso;
+    bool CierreSinConfirmar = false;
 };
+
+// What the last call knows of the close of its last document (see CorridaFiscal). A close without
+// confirmation also sets the failure flags, but the document may be printed: the caller neither
+// annuls it nor counts it as printed, and settles it with the printer later.
+struct CierreImpresionFiscal {
+    bool sinConfirmar = false;
+    std::optional<qint64> numero;
+};
+CierreImpresionFiscal UltimoCierreFiscal();
 
 // The installation's values: the executable name of the suite's parcel-shipment build (empty: this
 // is no such build) and the file name, in the program folder, of the suite's fiscal utility program

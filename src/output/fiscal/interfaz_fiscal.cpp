@@ -108,12 +108,15 @@ void fijarBackEnds(std::unique_ptr<BibliotecaFiscal> dll, std::unique_ptr<Contro
 
 RespuestaFiscal BibliotecaEpson::llamar(const QString &comando, const QStringList &campos)
 {
+    m_sinRespuesta = false;
     if (!m_linea) {
         RespuestaFiscal r;
         r.resultado = NoConectada;
         return r;
     }
-    return m_linea->enviar(comando, campos);
+    RespuestaFiscal r = m_linea->enviar(comando, campos);
+    m_sinRespuesta = r.resultado == SinRespuesta;
+    return r;
 }
 
 std::int32_t BibliotecaEpson::Desconectar()

@@ -67,6 +67,9 @@ public:
     // The daily closes: a Cierre X (the day's report) and a Cierre Z (the day's end).
     virtual std::int32_t ImprimirCierreX() = 0;
     virtual std::int32_t ImprimirCierreZ() = 0;
+    // The last call got no answer it could read (silence, spoilt frames, a closed line): whether
+    // the printer did it is not known.
+    virtual bool UltimaSinRespuesta() const { return false; }
 };
 
 class ControlFiscal {
@@ -154,10 +157,12 @@ public:
                                              std::int32_t largo) override;
     std::int32_t ImprimirCierreX() override;
     std::int32_t ImprimirCierreZ() override;
+    bool UltimaSinRespuesta() const override { return m_sinRespuesta; }
 
 private:
     RespuestaFiscal llamar(const QString &comando, const QStringList &campos);
     QString m_puerto = QStringLiteral("COM1");
+    bool m_sinRespuesta = false;
     std::unique_ptr<LineaFiscal> m_linea;
 };
 

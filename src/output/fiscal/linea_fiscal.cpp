@@ -49,6 +49,26 @@ bool escribirTodo(int fd, const QByteArray &bytes)
     return true;
 }
 
+// An answer as a spoilt line delivers it: nothing, its first half, a wrong last checksum digit, or
+// bytes without a frame's start.
+QByteArray estropeada(const QByteArray &respuesta, PerdidaFiscal forma)
+{
+    switch (forma) {
+    case PerdidaFiscal::Silencio:
+        return {};
+    case PerdidaFiscal::Cortada:
+        return respuesta.left(respuesta.size() / 2);
+    case PerdidaFiscal::SumaErronea: {
+        QByteArray r = respuesta;
+        r[r.size() - 1] = r.at(r.size() - 1) == '0' ? '1' : '0';
+        return r;
+    }
+    case PerdidaFiscal::Basura:
+        return QByteArray("\x15?#\xff\x7f", 5);
+    }
+    return {};
+}
+
 RespuestaFiscal sinRespuesta()
 {
     RespuestaFiscal r;
@@ -173,6 +193,10 @@ QList<QByteArray> ServidorSerieFiscal::tramasRecibidas() const
 void ServidorSerieFiscal::atender()
 {
     QByteArray buffer;
+    // The last frame done and its answer, for a frame sent again.
+    unsigned char ultimaSecuencia = 0;
+    QString ultimoComando;
+    QByteArray ultimaRespuesta;
     while (!m_fin) {
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
@@ -194,10 +218,21 @@ void ServidorSerieFiscal::atender()
                 std::lock_guard<std::mutex> g(m_mutex);
                 m_recibidas << bytes;
             }
-            const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
-            QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
-            campos += r.campos;
-            escribirTodo(m_fd, ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos));
+            const bool repetida = !ultimaRespuesta.isEmpty() && l.trama.secuencia == ultimaSecuencia &&
+                                  l.trama.comando == ultimoComando;
+            std::optional<PerdidaFiscal> perdida;
+            if (repetida) {
+                perdida = m_simulador.perdidaAlRepetir(l.trama.comando);
+            } else {
+                const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
+                QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
+                campos += r.campos;
+                ultimaSecuencia = l.trama.secuencia;
+                ultimoComando = l.trama.comando;
+                ultimaRespuesta = ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos);
+                perdida = r.perdida;
+            }
+            escribirTodo(m_fd, perdida ? estropeada(ultimaRespuesta, *perdida) : ultimaRespuesta);
         }
     }
 }

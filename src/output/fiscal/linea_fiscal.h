@@ -43,7 +43,12 @@ public:
     void cerrar() override {}
     RespuestaFiscal enviar(const QString &comando, const QStringList &campos) override
     {
-        return m_simulador.atender(comando, campos);
+        RespuestaFiscal r = m_simulador.atender(comando, campos);
+        if (!r.perdida)
+            return r;
+        RespuestaFiscal sinRespuesta;
+        sinRespuesta.resultado = CodigosFiscales::SinRespuesta;
+        return sinRespuesta;
     }
 
 private:
@@ -73,7 +78,9 @@ private:
 };
 
 // The simulator answering frames on the master side of a pseudo-terminal (or any descriptor), on a
-// thread of its own, until it is destroyed. It keeps the bytes of every frame it received.
+// thread of its own, until it is destroyed. It keeps the bytes of every frame it received. A frame
+// sent again (the sequence byte and command of the last one) is not done twice: it gets the last
+// answer again, as the printer does. An answer the simulator marks lost goes out spoilt.
 class ServidorSerieFiscal {
 public:
     ServidorSerieFiscal(SimuladorFiscal &simulador, int descriptor);

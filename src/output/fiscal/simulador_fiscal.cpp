@@ -208,9 +208,39 @@ QStringList SimuladorFiscal::estado(const QString &letra) const
     return f;
 }
 
+std::optional<PerdidaFiscal> SimuladorFiscal::perdidaAlRepetir(const QString &comando)
+{
+    if (enmudecida)
+        return PerdidaFiscal::Silencio;
+    if (!perderRespuesta || perderRespuesta->comando.compare(comando.trimmed(), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const PerdidaFiscal forma = perderRespuesta->forma;
+    if (--perderRespuesta->veces <= 0)
+        perderRespuesta.reset();
+    return forma;
+}
+
 RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const QStringList &c)
 {
     const QString comando = comandoRecibido.trimmed().toUpper();
+    if (enmudecida) {
+        RespuestaFiscal r = responder(CodigosFiscales::Ok);
+        r.perdida = PerdidaFiscal::Silencio;
+        return r;
+    }
+    if (!perderRespuesta || !m_abierto || perderRespuesta->comando.compare(comando, Qt::CaseInsensitive) != 0)
+        return ejecutar(comando, c);
+    const PerdidaRespuesta p = *perderRespuesta;
+    if (--perderRespuesta->veces <= 0)
+        perderRespuesta.reset();
+    RespuestaFiscal r = p.hecho ? ejecutar(comando, c) : responder(CodigosFiscales::Ok);
+    r.perdida = p.forma;
+    enmudecida = p.luegoEnmudece;
+    return r;
+}
+
+RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringList &c)
+{
     m_comandos << comando;
     if (comando == u"ESTADO") {
         const QStringList f = estado(campo(c, 0));

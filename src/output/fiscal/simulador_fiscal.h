@@ -36,6 +36,10 @@
 // Status words: the printer's "C080"; the fiscal "B220" while a document is open, "8A20" when a
 // Cierre Z is due (a day with documents is over), "0600" otherwise. A refused command answers its
 // error code (CodigosFiscales) and changes nothing.
+//
+// An answer can be lost on the way (perderRespuesta): the command done or not done, and the answer
+// that comes back marked lost, with how a serial line spoils it (silence, a cut frame, a wrong
+// checksum, bytes that are no frame). In this process a lost answer reads as no answer.
 
 #include <map>
 #include <optional>
@@ -62,11 +66,16 @@ inline constexpr int YaConectada = 16777219;   // Conectar while connected (coun
 QString Texto(int codigo);
 } // namespace CodigosFiscales
 
+// How an answer is lost on its way back.
+enum class PerdidaFiscal { Silencio, Cortada, SumaErronea, Basura };
+
 struct RespuestaFiscal {
     QString estadoImpresora;
     QString estadoFiscal;
     int resultado = CodigosFiscales::Ok;
     QStringList campos;
+    // Set when the answer does not reach the caller (its fields are what the printer answered).
+    std::optional<PerdidaFiscal> perdida;
     bool ok() const { return resultado == CodigosFiscales::Ok; }
 };
 
@@ -129,8 +138,26 @@ public:
     std::optional<RechazoCierre> rechazoProximoCierre;
     // The printer refusing the next opening of a document with this error code; used once.
     std::optional<int> rechazoProximaApertura;
+    // The answers to the next `veces` calls of a command made while a document is open lost (a
+    // call sent again counts too).
+    // `hecho`: the printer did the command (a close: the document printed and numbered) and the
+    // answer was lost; else the command never reached it and nothing changed.
+    struct PerdidaRespuesta {
+        QString comando;
+        bool hecho = true;
+        PerdidaFiscal forma = PerdidaFiscal::Silencio;
+        int veces = 1;
+        bool luegoEnmudece = false; // then the printer answers nothing more (enmudecida)
+    };
+    std::optional<PerdidaRespuesta> perderRespuesta;
+    // Every command lost before the printer does it, until this is cleared.
+    bool enmudecida = false;
+    // For a call sent again (the same frame, after an answer that did not arrive): the way its
+    // answer is lost again, while perderRespuesta still counts calls of that command.
+    std::optional<PerdidaFiscal> perdidaAlRepetir(const QString &comando);
 
 private:
+    RespuestaFiscal ejecutar(const QString &comando, const QStringList &campos);
     RespuestaFiscal responder(int resultado, QStringList campos = {}) const;
     QStringList estado(const QString &letra) const;
 

@@ -2,7 +2,9 @@
 
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
+#include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
+#include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "platform/dialogos.h"
@@ -49,6 +51,15 @@ Moneda importeFilaTotal(const QHash<QString, Valor> &fila, const char *columna)
     return v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur();
 }
 
+// A document number as digits, at most eight; nullopt for anything else.
+std::optional<qint64> numeroDe(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 8 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return t.toLongLong();
+}
+
 // The steps of one road: each printer operation is a step of the driver's trap, sent only while
 // every step before it went well.
 class PasosCierre {
@@ -79,6 +90,54 @@ public:
             if (camino == Camino::Factura)
                 return EnviaPagoFactura(descripcion, texto, calificador, opcion, tc) != 0;
             return EnviaPagoTicket(descripcion, texto, calificador, opcion, tc);
+        });
+    }
+
+    // The close: its answer becomes the ok flag and, on the control, the printer's number of the
+    // document is its first answer field. A close whose answer was lost is settled by asking the
+    // printer: its series past the document's number is a close done; else a document still open
+    // is cancelled and the close counts as failed; a printer that cannot tell leaves it unconfirmed.
+    void cierre(const std::function<bool()> &operacion)
+    {
+        if (!m_r.ok || !m_t.ok())
+            return;
+        bool perdida = false;
+        m_t.paso([&] {
+            try {
+                m_r.ok = operacion();
+                perdida = !m_r.ok && UsaDllFiscal() && biblioteca().UltimaSinRespuesta();
+            } catch (const ErrorVB &e) {
+                if (e.Number != CodigosFiscales::SinRespuesta)
+                    throw;
+                m_r.ok = false;
+                perdida = true;
+            }
+        });
+        if (!perdida) {
+            if (m_r.ok && !UsaDllFiscal())
+                m_r.NumeroImpreso = numeroDe(control().Respuesta(3));
+            return;
+        }
+        const QString tc = m_r.ValoresFiltro.value(0).textoNoNulo();
+        const std::optional<qint64> numero = numeroDe(m_r.Numero);
+        const std::optional<SerieFiscal> serie = ConsultaSerieFiscal(tc, m_r.Letra);
+        if (!serie || !numero) {
+            m_r.CierreSinConfirmar = true;
+            return;
+        }
+        if (serie->ultimo >= *numero && !serie->abierto) {
+            m_r.ok = true;
+            m_r.NumeroImpreso = serie->ultimo;
+            return;
+        }
+        // Not closed: what the printer holds open goes, on the back-end that serves.
+        auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CancelaComprobante"));
+        t.paso([] {
+            if (UsaDllFiscal())
+                biblioteca().Cancelar();
+            else
+                control().SendInvoicePayment(QStringLiteral("CANCELACION"), QStringLiteral("000"),
+                                             QStringLiteral("C"));
         });
     }
 
@@ -346,20 +405,20 @@ void TotalesFiscal(CorridaFiscal &r, ModGlobal::TrampaErrores &t, CierreFiscal &
         road.pagos(Camino::Ticket,
                    c.NombreEfectivo.isEmpty() ? QStringLiteral("Efectivo ") : c.NombreEfectivo, 7);
         QString estado;
-        road.enviar([&] { return CierraTicketFiscal(estado); });
-        if (!r.ok && estado != u"B640")
+        road.cierre([&] { return CierraTicketFiscal(estado); });
+        if (!r.ok && estado != u"B640" && !r.CierreSinConfirmar)
             Dialogos::MsgBox(QStringLiteral("APARENTEMENTE NO SE REALIZÓ EL CIERRE Z DEL DIA ANTERIOR\r\n"
                                             "RECUERDE REALIZAR EL CIERRE"),
                              vbInformation, QStringLiteral("ATENCION"));
     } else if (clase == u"E") {
-        road.enviar([&] {
+        road.cierre([&] {
             return CierraFacturaFiscal(clase, r.LetraFactura, QStringLiteral("Gracias por su compra"));
         });
     } else if (clase == u"N" || clase == u"M") {
         road.percepcion(false);
         road.descuento(Camino::NotaCredito);
         road.pagos(Camino::Ticket, QStringLiteral("Efectivo "), 7);
-        road.enviar([&] { return CierraFacturaFiscal(clase, r.LetraFactura, QString()); });
+        road.cierre([&] { return CierraFacturaFiscal(clase, r.LetraFactura, QString()); });
     } else if (clase == u"F" || clase == u"D" || clase == u"T") {
         road.percepcion(true);
         road.descuento(Camino::Factura);
@@ -377,9 +436,16 @@ void TotalesFiscal(CorridaFiscal &r, ModGlobal::TrampaErrores &t, CierreFiscal &
                 QString ceros = NueveCeros;
                 return EnviaPagoFactura(r.LineaVendedor, ceros, QStringLiteral("T"), 0, QString()) != 0;
             });
-        road.enviar([&] { return CierraFacturaFiscal(clase, r.LetraFactura, QStringLiteral(".")); });
+        road.cierre([&] { return CierraFacturaFiscal(clase, r.LetraFactura, QStringLiteral(".")); });
     } else {
         road.enviar([] { return CierraNoFiscal(); });
+    }
+    if (r.CierreSinConfirmar) {
+        // Neither printed nor refused: nothing is cancelled, and the caller settles it later.
+        HayError = true;
+        HayError2 = -1;
+        r.ok = false;
+        return;
     }
     if (!r.ok && t.ok())
         BloqueErrorFiscal(r, HayError, HayError2);
